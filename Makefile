@@ -1,0 +1,29 @@
+# make run: install, build, start Caldrivo on the embedded demo database.
+# make test: install, build, run every test with CTest.
+BUILD ?= build
+TESTBUILD ?= build-test
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test deps build build-test clean
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVAN_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run-caldrivo $(BUILD)
+
+build-test: deps
+	@cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVAN_SANITIZE=ON \
+	  -DCMAKE_UNITY_BUILD=$(if $(CI),ON,OFF) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(TESTBUILD) -j $(JOBS)
+
+test: build-test
+	@bash scripts/run-tests $(TESTBUILD) $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(TESTBUILD)

@@ -1,0 +1,67 @@
+# Shared build settings and the helpers every subsystem folder uses.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(MERVAN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(MERVAN_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:suppressions=${CMAKE_SOURCE_DIR}/scripts/asan.supp"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "MERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
+# mervan_biblioteca(<name> [LINKS targets...])
+# One static library from every .cpp in the current folder; an interface library while the folder has none.
+# The target is named after the folder path (plataforma/vcl -> plataforma_vcl) with an alias mervan::<name>.
+function(mervan_biblioteca nome)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(fontes)
+    add_library(${nome} STATIC ${fontes})
+    target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${nome} PUBLIC ${A_LINKS})
+  else()
+    add_library(${nome} INTERFACE)
+    target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${nome} INTERFACE ${A_LINKS})
+  endif()
+endfunction()
+
+# mervan_testes(<library> [LINKS targets...])
+# One GoogleTest program from tests/<folder>/*.cpp of the library's folder, registered with CTest.
+function(mervan_testes nome pasta)
+  cmake_parse_arguments(A "" "" "LINKS;LABELS" ${ARGN})
+  if(NOT MERVAN_TESTS)
+    return()
+  endif()
+  file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${pasta}/*.cpp)
+  if(NOT fontes)
+    return()
+  endif()
+  set(exe teste_${nome})
+  add_executable(${exe} ${fontes})
+  target_link_libraries(${exe} PRIVATE ${nome} ${A_LINKS} mervan_teste_apoio Threads::Threads)
+  if(TARGET mervan_fakes)
+    target_link_libraries(${exe} PRIVATE mervan_fakes)
+  endif()
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1)
+  set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900)
+  if(A_LABELS)
+    set_tests_properties(${nome} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,35 @@
+// Currency.h - money as a 64-bit count of ten-thousandths.
+#pragma once
+#include <cstdint>
+#include <compare>
+
+class Currency {
+public:
+    static constexpr int64_t Escala = 10000;
+
+    constexpr Currency() = default;
+    // Whole units (Currency(5) is 5.0000).
+    constexpr explicit Currency(int unidades) : m_v(int64_t(unidades) * Escala) {}
+
+    // Nearest ten-thousandth, ties to even, as a floating value is stored in the money type.
+    static Currency DeDouble(double v);
+    static constexpr Currency DeBruto(int64_t decimilesimos) { Currency c; c.m_v = decimilesimos; return c; }
+
+    constexpr int64_t Bruto() const { return m_v; }
+    double ToDouble() const { return double(m_v) / Escala; }
+
+    constexpr Currency operator-() const { return DeBruto(-m_v); }
+    constexpr Currency operator+(Currency o) const { return DeBruto(m_v + o.m_v); }
+    constexpr Currency operator-(Currency o) const { return DeBruto(m_v - o.m_v); }
+    Currency& operator+=(Currency o) { m_v += o.m_v; return *this; }
+    Currency& operator-=(Currency o) { m_v -= o.m_v; return *this; }
+    // Products and quotients keep four decimals, ties to even.
+    Currency operator*(Currency o) const;
+    Currency operator/(Currency o) const;
+    constexpr Currency operator*(int64_t n) const { return DeBruto(m_v * n); }
+
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    int64_t m_v = 0;
+};

@@ -1,0 +1,6 @@
+#include "plataforma/sistema/Excecoes.h"
+
+void Abort()
+{
+    throw EAbort();
+}

@@ -1,0 +1,64 @@
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(Currency, DeDoubleArredondaParaOParMaisProximo)
+{
+    const struct { double v; int64_t bruto; } casos[] = {
+        {1.0, 10000},
+        {0.00015, 1},     // binary value lies below the tie
+        {-2.5, -25000},
+        {0.125, 1250},
+        {1e-5, 0},        // below half a ten-thousandth
+        {123456789.1234, 1234567891234},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(Currency::DeDouble(c.v).Bruto(), c.bruto);
+    }
+}
+
+TEST(Currency, ProdutoEQuocienteGuardamQuatroCasas)
+{
+    // 0.3333 * 0.5 = 0.16665 -> tie, to even 0.1666
+    EXPECT_EQ((Currency::DeBruto(3333) * Currency::DeBruto(5000)).Bruto(), 1666);
+    // 0.3335 * 0.5 = 0.16675 -> tie, to even 0.1668
+    EXPECT_EQ((Currency::DeBruto(3335) * Currency::DeBruto(5000)).Bruto(), 1668);
+    // large amounts do not overflow the intermediate product
+    EXPECT_EQ((Currency(90000000) * Currency(100)).Bruto(), int64_t(9000000000) * 10000);
+    EXPECT_EQ((Currency(10) / Currency(3)).Bruto(), 33333);
+    EXPECT_THROW(Currency(1) / Currency(), Exception);
+}
+
+TEST(DataHora, DiaZeroBissextosEIdaEVolta)
+{
+    EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
+    EXPECT_EQ(EncodeDate(1900, 1, 1), 2.0);
+    EXPECT_EQ(EncodeDate(2000, 3, 1) - EncodeDate(2000, 2, 28), 2.0);   // 2000 is leap
+    EXPECT_EQ(EncodeDate(1900, 3, 1) - EncodeDate(1900, 2, 28), 1.0);   // 1900 is not
+    EXPECT_EQ(EncodeDate(2025, 1, 1), 45658.0);
+    EXPECT_THROW(EncodeDate(2025, 2, 29), EConvertError);
+    for (TDateTime d : {-1.25, 0.0, 45658.5, 2958465.0}) {
+        SCOPED_TRACE(d);
+        auto p = DecodeDate(d);
+        EXPECT_EQ(EncodeDate(p.ano, p.mes, p.dia), std::trunc(d));
+    }
+    EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 15)), 3);  // a Tuesday
+    auto h = DecodeTime(EncodeDate(2025, 1, 1) + EncodeTime(23, 59, 59, 999));
+    EXPECT_EQ(h.hora, 23);
+    EXPECT_EQ(h.milissegundo, 999);
+}
+
+TEST(Relogio, RelogioDeTesteNaoDormeDeVerdade)
+{
+    RelogioDeTeste r(EncodeDate(2026, 1, 2));
+    Relogio::Definir(&r);
+    Sleep(60000);
+    EXPECT_EQ(r.Dormido(), 60000);
+    EXPECT_EQ(DecodeTime(Now()).minuto, 1);
+    EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
+    Relogio::Definir(nullptr);
+}
