@@ -148,10 +148,9 @@ create table USUARIO (
     GERENTE   CHAR(1),
     LOJA      VARCHAR(2),
     DESCVENDA NUMERIC(18,4),
-    constraint PK_USUARIO primary key (CODIGO)
+    constraint PK_USUARIO primary key (CODIGO),
+    constraint UK_USUARIO_1 unique (NOME)
 );
-create unique index UK_USUARIO_1 on USUARIO computed by (nullif(trim(NOME), ''));
-create index IX_USUARIO_1 on USUARIO (NOME);
 
 -- One row per password change while password expiry is on (password history and age).
 create table USUARIO_EXPIRA (
@@ -219,9 +218,9 @@ create table CAD_UF (
     UF_COD_IBGE VARCHAR(2) NOT NULL,
     NOME_ESTADO VARCHAR(30),
     UF          CHAR(2),
-    constraint PK_CAD_UF primary key (UF_COD_IBGE)
+    constraint PK_CAD_UF primary key (UF_COD_IBGE),
+    constraint UK_CAD_UF_1 unique (UF)
 );
-create unique index UK_CAD_UF_1 on CAD_UF (UF);
 
 -- Municipalities with IBGE codes; the row ('9999999','99','EXTERIOR') is forced for abroad.
 create table CAD_CIDADE (
@@ -259,9 +258,9 @@ create table CAD_ADQUIRENTELOJA (
     ANTECIPACAO  CHAR(1),
     ID           INTEGER NOT NULL,
     IDADQUIRENTE INTEGER NOT NULL,
-    constraint PK_CAD_ADQUIRENTELOJA primary key (ID)
+    constraint PK_CAD_ADQUIRENTELOJA primary key (ID),
+    constraint UK_CAD_ADQUIRENTELOJA_1 unique (IDADQUIRENTE, LOJA)
 );
-create unique index UK_CAD_ADQUIRENTELOJA_1 on CAD_ADQUIRENTELOJA (IDADQUIRENTE, LOJA);
 
 -- Rate sets of an acquirer, in percent per term.
 create table CAD_ADQUIRENTETAXA (

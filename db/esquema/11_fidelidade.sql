@@ -7,10 +7,9 @@ create table CLIE01_PROMOCART (
     CARTSENHA     VARCHAR(20),
     RESGATEPEDIDO VARCHAR(10),
     RESGATEDATA   TIMESTAMP,
-    constraint PK_CLIE01_PROMOCART primary key (PROMOID, CARTNRO)
+    constraint PK_CLIE01_PROMOCART primary key (PROMOID, CARTNRO),
+    constraint UK_CLIE01_PROMOCART_1 unique (CARTNRO)
 );
-create unique index UK_CLIE01_PROMOCART_1 on CLIE01_PROMOCART computed by (nullif(trim(CARTNRO), ''));
-create index IX_CLIE01_PROMOCART_1 on CLIE01_PROMOCART (CARTNRO);
 
 -- Customer traffic: customers attended per store, day and seller, and the seller's presence.
 create table CLIE01_CIRCULA (

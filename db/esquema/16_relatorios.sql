@@ -25,9 +25,9 @@ create table COTAS (
     DECRESCIMO           DOUBLE PRECISION,
     META_LOJA            DOUBLE PRECISION,
     ESTOQUE_REGULADOR    DOUBLE PRECISION,
-    VENDAMINIMAGARANTIDA DOUBLE PRECISION
+    VENDAMINIMAGARANTIDA DOUBLE PRECISION,
+    constraint UK_COTAS_1 unique (LOJA, ANO, MES)
 );
-create unique index UK_COTAS_1 on COTAS (LOJA, ANO, MES);
 
 -- Holidays per city (a sale on a holiday of the store's city counts as Sunday/holiday).
 create table CAD_FERIADOS (
