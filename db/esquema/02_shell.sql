@@ -314,7 +314,7 @@ create table AREA01 (
     constraint PK_AREA01 primary key (CODAREA)
 );
 
--- Payment documents (cash, cheque, cards, PIX, store credit, benefit kinds …) with their numeric kind TP_DOC.
+-- Payment documents (cash, cheque, cards, PIX, store credit, benefit kinds ...) with their numeric kind TP_DOC.
 create table TIPO_DOC (
     CODIGO         VARCHAR(2) NOT NULL,
     DESCRICAO      VARCHAR(15),

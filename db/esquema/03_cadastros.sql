@@ -95,7 +95,7 @@ create table PROD01_COR (
     constraint PK_PROD01_COR primary key (COD_COR)
 );
 
--- Articles (kinds of goods); a description containing "CALCADO"/"CALÇADO" marks shoes in reports.
+-- Articles (kinds of goods); a description containing "CALCADO"/"CALCADO" marks shoes in reports.
 create table PROD01_ARTIGO (
     COD_ARTIGO  INTEGER NOT NULL,
     DESCR       VARCHAR(30),
@@ -130,7 +130,7 @@ create table PROD01_LOJAPRECO (
     constraint PK_PROD01_LOJAPRECO primary key (CODPROD, LOJA)
 );
 
--- Campaign promotions ("Cadastro de promoção por campanha").
+-- Campaign promotions ("Cadastro de promocao por campanha").
 create table PROD01_PROMO (
     ID        INTEGER NOT NULL,
     DESCRICAO VARCHAR(60),

@@ -27,7 +27,7 @@ create index IX_NOTA01_1 on NOTA01 (CHAVE);
 create index IX_NOTA01_2 on NOTA01 (DATA);
 create index IX_NOTA01_3 on NOTA01 (NUMERO, MODELO);
 
--- Status history of a document: one row per tax-authority answer code other than 0, 100, 101 (−1 = exception).
+-- Status history of a document: one row per tax-authority answer code other than 0, 100, 101 (-1 = exception).
 create table NOTA01_STATUS (
     PEDIDO    VARCHAR(10) NOT NULL,
     NUMERO    VARCHAR(9) NOT NULL,

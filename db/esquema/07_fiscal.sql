@@ -1,6 +1,6 @@
 -- Fiscal printers, sequences, history copies and audit tables.
 
--- Sequence counters per store and module key ("IdNFCe", "TRNCENTRE", "EPHARMAWEB", "TP3.PONTUAL", "MDFE", …), incremented by Gera_Seq_Inc.
+-- Sequence counters per store and module key ("IdNFCe", "TRNCENTRE", "EPHARMAWEB", "TP3.PONTUAL", "MDFE", ...), incremented by Gera_Seq_Inc.
 create table GERA_SEQ (
     LOJA       VARCHAR(2) NOT NULL,
     MODULO     VARCHAR(30) NOT NULL,
@@ -8,7 +8,7 @@ create table GERA_SEQ (
     constraint PK_GERA_SEQ primary key (LOJA, MODULO)
 );
 
--- Sequence counters per fiscal printer and module ("VIDALINK", …).
+-- Sequence counters per fiscal printer and module ("VIDALINK", ...).
 create table GERA_SEQECF (
     ECFID      INTEGER NOT NULL,
     MODULO     VARCHAR(30) NOT NULL,

@@ -1,6 +1,6 @@
 -- Sale closing: customer campaigns and expiry stock.
 
--- Customer campaigns ("Promoção por campanha/Feed Back"): minimum sale, kind, discount, commission, period; gift cards hang from them.
+-- Customer campaigns ("Promocao por campanha/Feed Back"): minimum sale, kind, discount, commission, period; gift cards hang from them.
 create table CLIE01_PROMO (
     ID         INTEGER NOT NULL,
     NOME       VARCHAR(80),

@@ -1,6 +1,6 @@
 -- Receivables, payables, cash desk and bank tables.
 
--- Installments receivable of sales, orders, contracts, returns paid back and employee advances ("VALE…" orders), with settlement, TEF/PIX and boleto data.
+-- Installments receivable of sales, orders, contracts, returns paid back and employee advances ("VALE..." orders), with settlement, TEF/PIX and boleto data.
 create table RECE01 (
     PEDIDO                VARCHAR(10) NOT NULL,
     PARCELA               VARCHAR(3) NOT NULL,
@@ -177,7 +177,7 @@ create table HISTORICO_PAGA01 (
 );
 create index IX_HISTORICO_PAGA01_1 on HISTORICO_PAGA01 (PEDIDO, PARCELA, LOJA);
 
--- Employee cash advances (type "01" salary advance, "02", "03" …, in the first characters of OBS).
+-- Employee cash advances (type "01" salary advance, "02", "03" ..., in the first characters of OBS).
 create table VALES (
     COD_VALE INTEGER NOT NULL,
     LOJA     VARCHAR(2),
