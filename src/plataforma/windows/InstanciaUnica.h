@@ -1,0 +1,40 @@
+// InstanciaUnica.h - one running copy of a program per work root.
+//
+// The first copy holds the lock "<root>/Log/<name>.lock" and listens on a local socket named after the root
+// and the name; a later copy fails to take the lock and may knock on that socket so the first can come to the
+// front. The lock goes with the object, and a lock left by a copy that died is taken over.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLockFile;
+class QLocalServer;
+
+class TInstanciaUnica {
+public:
+    explicit TInstanciaUnica(std::string nomePrograma);
+    ~TInstanciaUnica();
+    TInstanciaUnica(const TInstanciaUnica&) = delete;
+    TInstanciaUnica& operator=(const TInstanciaUnica&) = delete;
+
+    // True when this copy is (now) the only one; creates the root's Log folder when missing.
+    bool Adquirir();
+    bool Primeira() const { return m_primeira; }
+    void Liberar();
+
+    // Run on the first copy, from its event loop, with the text each later copy sent.
+    void AoSerChamada(std::function<void(const std::string&)> aviso) { m_aviso = std::move(aviso); }
+    // From a later copy: hands mensagem to the first; false when no first copy answered.
+    bool AvisarPrimeira(const std::string& mensagem = std::string());
+
+    std::string ArquivoTrava() const;
+    std::string NomeCanal() const;
+
+private:
+    std::string m_nome;
+    bool m_primeira = false;
+    std::unique_ptr<QLockFile> m_trava;
+    std::unique_ptr<QLocalServer> m_canal;
+    std::function<void(const std::string&)> m_aviso;
+};
