@@ -1,0 +1,29 @@
+-- Vehicles (cargo manifests and driving lessons), a route with the states it crosses, an instructor's
+-- vehicles and lesson timetable, and a gift list.
+
+insert into CAD_VEICULO (PLACA, COD_UF, RENAVAM, TARA, TVEICULO, TCARROCERIA, NOME, CAMBIO, ATIVO)
+values ('ABC1D23', '35', '12345678901', 3500, '02', 2, 'CAMINHÃO BAÚ 3/4', 'MANUAL', 'S');
+insert into CAD_VEICULO (PLACA, COD_UF, RENAVAM, TARA, TVEICULO, TCARROCERIA, NOME, CAMBIO, ATIVO)
+values ('EFG4H56', '35', '10987654321', 1100, '06', 0, 'HATCH AUTOESCOLA', 'MANUAL', 'S');
+insert into CAD_VEICULO (PLACA, COD_UF, RENAVAM, TARA, TVEICULO, TCARROCERIA, NOME, CAMBIO, ATIVO)
+values ('IJK7L89', '35', '11223344556', 1150, '06', 0, 'SEDÃ AUTOMÁTICO', 'AUTOMÁTICO', 'S');
+
+insert into CAD_ROTA (ID, NOME, UFINI, UFFIM, ATIVO) values (gen_id(GEN_CAD_ROTA, 1), 'SÃO PAULO - PORTO ALEGRE', 'SP', 'RS', 'A');
+insert into CAD_ROTAPER (IDROTA, PERSEQ, UF) values (gen_id(GEN_CAD_ROTA, 0), 1, 'PR');
+insert into CAD_ROTAPER (IDROTA, PERSEQ, UF) values (gen_id(GEN_CAD_ROTA, 0), 2, 'SC');
+
+insert into CAD_VEICULOINSTRUTOR (VENDEDOR, PLACA, ATIVO) values ('0004', 'EFG4H56', 'S');
+insert into CAD_VEICULOINSTRUTOR (VENDEDOR, PLACA, ATIVO) values ('0004', 'IJK7L89', 'S');
+
+insert into VEND01HORARIOINSTRUTOR (VENDEDOR, AULA, DOMINGO, SEGUNDA, TERCA, QUARTA, QUINTA, SEXTA, SABADO)
+values ('0004', 1, null, '08:00', '08:00', '08:00', '08:00', '08:00', '08:00');
+insert into VEND01HORARIOINSTRUTOR (VENDEDOR, AULA, DOMINGO, SEGUNDA, TERCA, QUARTA, QUINTA, SEXTA, SABADO)
+values ('0004', 2, null, '09:00', '09:00', '09:00', '09:00', '09:00', '09:00');
+insert into VEND01HORARIOINSTRUTOR (VENDEDOR, AULA, DOMINGO, SEGUNDA, TERCA, QUARTA, QUINTA, SEXTA, SABADO)
+values ('0004', 3, null, '10:00', '10:00', '10:00', '10:00', '10:00', null);
+insert into VEND01HORARIOINSTRUTOR (VENDEDOR, AULA, DOMINGO, SEGUNDA, TERCA, QUARTA, QUINTA, SEXTA, SABADO)
+values ('0004', 4, null, '14:00', '14:00', '14:00', '14:00', '14:00', null);
+
+insert into LISTA_EVENTO (ID, NOME, DATA, LOCAL_EVENTO, TAMANHO) values (gen_id(GEN_LISTA_EVENTO, 1), 'CHÁ DE BEBÊ DA ANA', '2026-12-20', 'SALÃO DE FESTAS PARAÍSO', 'M');
+insert into LISTA_EVENTO_ITENS (ID_LISTA, CODPROD, NUMERO) values (gen_id(GEN_LISTA_EVENTO, 0), '00010', '001');
+insert into LISTA_EVENTO_ITENS (ID_LISTA, CODPROD, NUMERO) values (gen_id(GEN_LISTA_EVENTO, 0), '00013', '001');
