@@ -1,0 +1,80 @@
+-- Generators read by the programs with GEN_ID(<name>, <n>); names come from this fixed list.
+
+create sequence GEN_NOTA01_HIST;
+create sequence GEN_CLIE01;
+create sequence GEN_FORN01;
+create sequence GEN_VALES;
+create sequence GEN_AC_ECF;
+create sequence GEN_CAD_ETIQUETA;
+create sequence GEN_CAD_ROTA;
+create sequence GEN_QTDA01LOTE_ID;
+create sequence GEN_CAD_FOTO_ID;
+create sequence GEN_USUARIO_EXPIRA;
+create sequence GEN_LISTA_EVENTO;
+create sequence GEN_CARTAOLOJA;
+
+-- Login ids handed out by PR_AD_MACLOGIN.
+create sequence GEN_AD_MACLOGIN;
+
+-- NF-e numbers per numbering store: "GEN_NOTA" + the store code padded to two digits.
+-- One for each of the sixty stores, so any store may be switched to issue NF-e.
+create sequence GEN_NOTA01;
+create sequence GEN_NOTA02;
+create sequence GEN_NOTA03;
+create sequence GEN_NOTA04;
+create sequence GEN_NOTA05;
+create sequence GEN_NOTA06;
+create sequence GEN_NOTA07;
+create sequence GEN_NOTA08;
+create sequence GEN_NOTA09;
+create sequence GEN_NOTA10;
+create sequence GEN_NOTA11;
+create sequence GEN_NOTA12;
+create sequence GEN_NOTA13;
+create sequence GEN_NOTA14;
+create sequence GEN_NOTA15;
+create sequence GEN_NOTA16;
+create sequence GEN_NOTA17;
+create sequence GEN_NOTA18;
+create sequence GEN_NOTA19;
+create sequence GEN_NOTA20;
+create sequence GEN_NOTA21;
+create sequence GEN_NOTA22;
+create sequence GEN_NOTA23;
+create sequence GEN_NOTA24;
+create sequence GEN_NOTA25;
+create sequence GEN_NOTA26;
+create sequence GEN_NOTA27;
+create sequence GEN_NOTA28;
+create sequence GEN_NOTA29;
+create sequence GEN_NOTA30;
+create sequence GEN_NOTA31;
+create sequence GEN_NOTA32;
+create sequence GEN_NOTA33;
+create sequence GEN_NOTA34;
+create sequence GEN_NOTA35;
+create sequence GEN_NOTA36;
+create sequence GEN_NOTA37;
+create sequence GEN_NOTA38;
+create sequence GEN_NOTA39;
+create sequence GEN_NOTA40;
+create sequence GEN_NOTA41;
+create sequence GEN_NOTA42;
+create sequence GEN_NOTA43;
+create sequence GEN_NOTA44;
+create sequence GEN_NOTA45;
+create sequence GEN_NOTA46;
+create sequence GEN_NOTA47;
+create sequence GEN_NOTA48;
+create sequence GEN_NOTA49;
+create sequence GEN_NOTA50;
+create sequence GEN_NOTA51;
+create sequence GEN_NOTA52;
+create sequence GEN_NOTA53;
+create sequence GEN_NOTA54;
+create sequence GEN_NOTA55;
+create sequence GEN_NOTA56;
+create sequence GEN_NOTA57;
+create sequence GEN_NOTA58;
+create sequence GEN_NOTA59;
+create sequence GEN_NOTA60;
