@@ -8,24 +8,27 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
-TInstanciaUnica::TInstanciaUnica(std::string nomePrograma) : m_nome(std::move(nomePrograma)) {}
+namespace {
+
+std::string InstanciaCanal(const std::string& nome)
+{
+    // Socket paths are short: the root goes in as a digest.
+    const QByteArray raiz = QByteArray::fromStdString(RaizMervan());
+    const QString resumo = QCryptographicHash::hash(raiz, QCryptographicHash::Sha256).toHex().left(16);
+    return ("mervan-" + resumo + "-" + QString::fromStdString(nome).toLower()).toStdString();
+}
+
+} // namespace
+
+TInstanciaUnica::TInstanciaUnica(std::string nomePrograma)
+    : m_arquivoTrava(CaminhoReal("C:\\Mervan\\Log\\" + nomePrograma + ".lock")),
+      m_nomeCanal(InstanciaCanal(nomePrograma))
+{
+}
 
 TInstanciaUnica::~TInstanciaUnica()
 {
     Liberar();
-}
-
-std::string TInstanciaUnica::ArquivoTrava() const
-{
-    return CaminhoReal("C:\\Mervan\\Log\\" + m_nome + ".lock");
-}
-
-std::string TInstanciaUnica::NomeCanal() const
-{
-    // Socket paths are short: the root goes in as a digest. The name is upper-cased like a window title search.
-    const QByteArray raiz = QByteArray::fromStdString(RaizMervan());
-    const QString resumo = QCryptographicHash::hash(raiz, QCryptographicHash::Sha256).toHex().left(16);
-    return ("mervan-" + resumo + "-" + QString::fromStdString(m_nome).toLower()).toStdString();
 }
 
 bool TInstanciaUnica::Adquirir()

@@ -13,6 +13,7 @@ class QLocalServer;
 
 class TInstanciaUnica {
 public:
+    // Bound to the work root in force when it is made.
     explicit TInstanciaUnica(std::string nomePrograma);
     ~TInstanciaUnica();
     TInstanciaUnica(const TInstanciaUnica&) = delete;
@@ -28,11 +29,12 @@ public:
     // From a later copy: hands mensagem to the first; false when no first copy answered.
     bool AvisarPrimeira(const std::string& mensagem = std::string());
 
-    std::string ArquivoTrava() const;
-    std::string NomeCanal() const;
+    std::string ArquivoTrava() const { return m_arquivoTrava; }
+    std::string NomeCanal() const { return m_nomeCanal; }
 
 private:
-    std::string m_nome;
+    std::string m_arquivoTrava;
+    std::string m_nomeCanal;
     bool m_primeira = false;
     std::unique_ptr<QLockFile> m_trava;
     std::unique_ptr<QLocalServer> m_canal;
