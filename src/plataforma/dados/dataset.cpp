@@ -1,0 +1,1087 @@
+#include "plataforma/dados/dataset.h"
+#include "plataforma/dados/filtro.h"
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::string Maiusculas(const std::string& s)
+{
+    std::string r = s;
+    for (auto& c : r)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return r;
+}
+
+bool MesmoNome(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && Maiusculas(a) == Maiusculas(b);
+}
+
+std::string Aparar(const std::string& s)
+{
+    size_t i = s.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos)
+        return {};
+    size_t f = s.find_last_not_of(" \t\r\n");
+    return s.substr(i, f - i + 1);
+}
+
+std::vector<std::string> Partes(const std::string& lista)
+{
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (i <= lista.size()) {
+        size_t f = lista.find(';', i);
+        if (f == std::string::npos)
+            f = lista.size();
+        std::string p = Aparar(lista.substr(i, f - i));
+        if (!p.empty())
+            r.push_back(p);
+        i = f + 1;
+    }
+    return r;
+}
+
+std::string Dois(int v)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+std::string TextoData(TDateTime d)
+{
+    auto p = DecodeDate(d);
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
+    return b;
+}
+
+std::string TextoHora(TDateTime d)
+{
+    auto h = DecodeTime(d);
+    return Dois(h.hora) + ":" + Dois(h.minuto) + ":" + Dois(h.segundo);
+}
+
+// Money with a decimal comma and no trailing zeros, as the Brazilian locale writes it.
+std::string TextoMoeda(int64_t bruto)
+{
+    bool neg = bruto < 0;
+    uint64_t v = neg ? uint64_t(-(bruto + 1)) + 1 : uint64_t(bruto);
+    std::string s = std::to_string(v / 10000);
+    unsigned frac = unsigned(v % 10000);
+    if (frac) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%04u", frac);
+        std::string f = b;
+        while (f.back() == '0')
+            f.pop_back();
+        s += "," + f;
+    }
+    return neg ? "-" + s : s;
+}
+
+std::string TextoReal(double d)
+{
+    if (std::isnan(d) || std::isinf(d))
+        return d != d ? "NAN" : (d > 0 ? "INF" : "-INF");
+    char b[40];
+    for (int prec = 15; prec <= 17; ++prec) {
+        std::snprintf(b, sizeof b, "%.*g", prec, d);
+        if (std::strtod(b, nullptr) == d)
+            break;
+    }
+    std::string s = b;
+    for (auto& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// Reads a number written with a decimal comma or point ("1.234,5" or "1234.5").
+bool LerNumero(const std::string& texto, double& d)
+{
+    std::string s = Aparar(texto);
+    if (s.empty())
+        return false;
+    if (s.find(',') != std::string::npos) {
+        std::string t;
+        for (char c : s)
+            if (c == ',')
+                t += '.';
+            else if (c != '.')
+                t += c;
+        s = t;
+    }
+    char* fim = nullptr;
+    d = std::strtod(s.c_str(), &fim);
+    return fim && *fim == 0;
+}
+
+bool LerInteiro(const std::string& texto, int64_t& v)
+{
+    std::string s = Aparar(texto);
+    if (s.empty())
+        return false;
+    char* fim = nullptr;
+    errno = 0;
+    long long r = std::strtoll(s.c_str(), &fim, 10);
+    if (!fim || *fim != 0 || errno == ERANGE)
+        return false;
+    v = r;
+    return true;
+}
+
+// Exact money from text: "12,3456", "-0.5", "1.234,56".
+bool LerMoeda(const std::string& texto, int64_t& bruto)
+{
+    std::string s = Aparar(texto);
+    if (s.empty())
+        return false;
+    char dec = s.find(',') != std::string::npos ? ',' : '.';
+    bool neg = false;
+    size_t i = 0;
+    if (s[0] == '-' || s[0] == '+') {
+        neg = s[0] == '-';
+        i = 1;
+    }
+    __int128 inteiro = 0;
+    int casas = -1;
+    int64_t frac = 0;
+    bool algum = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == dec) {
+            if (casas >= 0)
+                return false;
+            casas = 0;
+        } else if (c >= '0' && c <= '9') {
+            algum = true;
+            if (casas < 0) {
+                inteiro = inteiro * 10 + (c - '0');
+                if (inteiro > INT64_MAX / 10000)
+                    return false;
+            } else if (casas < 4) {
+                frac = frac * 10 + (c - '0');
+                ++casas;
+            } else if (casas == 4) {
+                // Fifth decimal: round half to even.
+                int d = c - '0';
+                bool maisDigitos = s.find_first_of("123456789", i + 1) != std::string::npos;
+                if (d > 5 || (d == 5 && (maisDigitos || (frac & 1))))
+                    ++frac;
+                casas = 5;
+            }
+        } else if (c == '.' && dec == ',') {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    if (!algum)
+        return false;
+    int c = casas < 0 ? 0 : std::min(casas, 4);
+    for (int k = c; k < 4; ++k)
+        frac *= 10;
+    __int128 r = inteiro * 10000 + frac;
+    bruto = int64_t(neg ? -r : r);
+    return true;
+}
+
+bool LerData(const std::string& texto, TDateTime& d)
+{
+    std::string s = Aparar(texto);
+    int a = 0, m = 0, di = 0, h = 0, mi = 0, se = 0, ms = 0;
+    int n = 0;
+    if (std::sscanf(s.c_str(), "%d/%d/%d %n", &di, &m, &a, &n) == 3 ||
+        (std::sscanf(s.c_str(), "%d-%d-%d%n", &a, &m, &di, &n) == 3 && a > 31)) {
+        std::string resto = Aparar(s.substr(size_t(n)));
+        if (!resto.empty() && resto[0] == 'T')
+            resto = resto.substr(1);
+        if (!resto.empty() && std::sscanf(resto.c_str(), "%d:%d:%d.%d", &h, &mi, &se, &ms) < 2)
+            return false;
+        if (!IsValidDate(a, m, di) || h > 23 || mi > 59 || se > 59)
+            return false;
+        d = EncodeDate(a, m, di) + EncodeTime(h, mi, se, ms % 1000);
+        return true;
+    }
+    if (std::sscanf(s.c_str(), "%d:%d:%d", &h, &mi, &se) >= 2 && h < 24 && mi < 60 && se < 60) {
+        d = EncodeTime(h, mi, se);
+        return true;
+    }
+    return false;
+}
+
+[[noreturn]] void NaoConverte(const std::string& s, const char* tipo)
+{
+    throw EConvertError("'" + s + "' is not a valid " + tipo);
+}
+
+size_t BytesDeCaracteres(const std::string& s, int n)
+{
+    size_t i = 0;
+    for (int k = 0; k < n && i < s.size(); ++k) {
+        unsigned char c = (unsigned char)s[i];
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    return std::min(i, s.size());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TValor
+
+std::string TValor::AsString() const
+{
+    switch (m_tipo) {
+    case Nulo: return {};
+    case Inteiro: return std::to_string(m_i);
+    case Real: return TextoReal(m_d);
+    case Moeda: return TextoMoeda(m_i);
+    case Texto:
+    case Bytes: return m_s;
+    case Logico: return m_i ? "True" : "False";
+    case DataHora: {
+        double dia = std::trunc(m_d);
+        bool temHora = std::fabs(m_d - dia) > 1e-9;
+        if (dia == 0 && temHora)
+            return TextoHora(m_d);
+        return temHora ? TextoData(m_d) + " " + TextoHora(m_d) : TextoData(m_d);
+    }
+    }
+    return {};
+}
+
+int64_t TValor::AsLargeInt() const
+{
+    switch (m_tipo) {
+    case Nulo: return 0;
+    case Inteiro:
+    case Logico: return m_i;
+    case Real:
+    case DataHora: return int64_t(std::llround(m_d));
+    case Moeda: {
+        // Rounds half to even as the money type converts to an integer.
+        int64_t q = m_i / 10000, r = m_i % 10000;
+        if (r > 5000 || (r == 5000 && (q & 1)))
+            ++q;
+        else if (r < -5000 || (r == -5000 && (q & 1)))
+            --q;
+        return q;
+    }
+    case Texto:
+    case Bytes: {
+        int64_t v;
+        if (!LerInteiro(m_s, v))
+            NaoConverte(m_s, "integer value");
+        return v;
+    }
+    }
+    return 0;
+}
+
+double TValor::AsFloat() const
+{
+    switch (m_tipo) {
+    case Nulo: return 0;
+    case Inteiro:
+    case Logico: return double(m_i);
+    case Moeda: return double(m_i) / 10000.0;
+    case Real:
+    case DataHora: return m_d;
+    case Texto:
+    case Bytes: {
+        double d;
+        if (!LerNumero(m_s, d))
+            NaoConverte(m_s, "floating point value");
+        return d;
+    }
+    }
+    return 0;
+}
+
+Currency TValor::AsCurrency() const
+{
+    switch (m_tipo) {
+    case Nulo: return Currency();
+    case Inteiro:
+    case Logico: return Currency::DeBruto(m_i * 10000);
+    case Moeda: return Currency::DeBruto(m_i);
+    case Real:
+    case DataHora: return Currency::DeDouble(m_d);
+    case Texto:
+    case Bytes: {
+        int64_t b;
+        if (!LerMoeda(m_s, b))
+            NaoConverte(m_s, "currency value");
+        return Currency::DeBruto(b);
+    }
+    }
+    return Currency();
+}
+
+TDateTime TValor::AsDateTime() const
+{
+    switch (m_tipo) {
+    case Nulo: return 0;
+    case Texto:
+    case Bytes: {
+        TDateTime d;
+        if (!LerData(m_s, d))
+            NaoConverte(m_s, "date and time");
+        return d;
+    }
+    default: return AsFloat();
+    }
+}
+
+bool TValor::AsBoolean() const
+{
+    switch (m_tipo) {
+    case Nulo: return false;
+    case Texto:
+    case Bytes: {
+        std::string s = Maiusculas(Aparar(m_s));
+        if (s == "TRUE" || s == "T" || s == "S" || s == "1")
+            return true;
+        if (s == "FALSE" || s == "F" || s == "N" || s == "0" || s.empty())
+            return false;
+        NaoConverte(m_s, "boolean value");
+    }
+    case Real:
+    case DataHora: return m_d != 0;
+    default: return m_i != 0;
+    }
+}
+
+TValor TValor::Para(TFieldType t) const
+{
+    if (IsNull())
+        return *this;
+    switch (t) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo:
+    case ftWideMemo: return m_tipo == Texto ? *this : TValor(AsString());
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint: return m_tipo == Inteiro ? *this : TValor((long long)AsLargeInt());
+    case ftBoolean: return m_tipo == Logico ? *this : TValor(AsBoolean());
+    case ftFloat:
+    case ftFMTBcd: return m_tipo == Real ? *this : TValor(AsFloat());
+    case ftCurrency:
+    case ftBCD: return m_tipo == Moeda ? *this : TValor(AsCurrency());
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftTimeStamp: return m_tipo == DataHora ? *this : Data(AsDateTime());
+    case ftBlob:
+    case ftBytes:
+    case ftVarBytes: return m_tipo == Bytes ? *this : Binario(AsString());
+    default: return *this;
+    }
+}
+
+int TValor::Comparar(const TValor& a, const TValor& b, bool semCaixa)
+{
+    if (a.IsNull() || b.IsNull())
+        return int(!a.IsNull()) - int(!b.IsNull());
+    bool textoA = a.m_tipo == Texto || a.m_tipo == Bytes, textoB = b.m_tipo == Texto || b.m_tipo == Bytes;
+    if (textoA && textoB) {
+        if (semCaixa)
+            return QString::fromUtf8(a.m_s.data(), qsizetype(a.m_s.size()))
+                .compare(QString::fromUtf8(b.m_s.data(), qsizetype(b.m_s.size())), Qt::CaseInsensitive);
+        int c = a.m_s.compare(b.m_s);
+        return (c > 0) - (c < 0);
+    }
+    if (textoA || textoB) {
+        // Text against a number: compare as numbers when the text reads as one, else as texts.
+        const TValor& t = textoA ? a : b;
+        double d;
+        if (LerNumero(t.m_s, d)) {
+            double x = textoA ? d : a.AsFloat(), y = textoA ? b.AsFloat() : d;
+            return (x > y) - (x < y);
+        }
+        return Comparar(TValor(a.AsString()), TValor(b.AsString()), semCaixa);
+    }
+    bool inteiros = (a.m_tipo == Inteiro || a.m_tipo == Logico || a.m_tipo == Moeda) &&
+                    (b.m_tipo == Inteiro || b.m_tipo == Logico || b.m_tipo == Moeda);
+    if (inteiros) {
+        __int128 x = a.m_tipo == Moeda ? __int128(a.m_i) : __int128(a.m_i) * 10000;
+        __int128 y = b.m_tipo == Moeda ? __int128(b.m_i) : __int128(b.m_i) * 10000;
+        return (x > y) - (x < y);
+    }
+    double x = a.AsFloat(), y = b.AsFloat();
+    return (x > y) - (x < y);
+}
+
+// ---------------------------------------------------------------- TField
+
+TField::TField(TDataSet& ds, int indice, std::string nome, TFieldType tipo, int tamanho, int escala)
+    : m_ds(ds), m_indice(indice), m_nome(std::move(nome)), m_tipo(tipo), m_tamanho(tamanho), m_escala(escala)
+{
+}
+
+TValor TField::Value() const
+{
+    return m_ds.ValorCampo(m_indice);
+}
+
+void TField::Value(const TValor& v)
+{
+    TValor c = v.Para(m_tipo);
+    if ((m_tipo == ftString || m_tipo == ftFixedChar || m_tipo == ftWideString) && m_tamanho > 0 && !c.IsNull()) {
+        // A text field keeps at most its size in characters, as a string field does.
+        const std::string& s = c.AsString();
+        size_t n = BytesDeCaracteres(s, m_tamanho);
+        if (n < s.size())
+            c = TValor(s.substr(0, n));
+    }
+    m_ds.ValorCampo(m_indice, c);
+}
+
+std::string TField::DisplayText() const
+{
+    TValor v = Value();
+    if (v.IsNull())
+        return {};
+    switch (m_tipo) {
+    case ftDate: return TextoData(v.AsDateTime());
+    case ftTime: return TextoHora(v.AsDateTime());
+    case ftCurrency:
+    case ftBCD: {
+        // Money with the column's decimals (at least two), a decimal comma.
+        int casas = m_escala > 0 ? m_escala : 2;
+        int64_t b = v.AsCurrency().Bruto();
+        std::string s = TextoMoeda(b);
+        size_t virgula = s.find(',');
+        int tem = virgula == std::string::npos ? 0 : int(s.size() - virgula - 1);
+        if (virgula == std::string::npos)
+            s += ",";
+        for (int k = tem; k < casas; ++k)
+            s += '0';
+        return s;
+    }
+    default: return v.AsString();
+    }
+}
+
+// ---------------------------------------------------------------- TFieldDefs
+
+void TFieldDefs::Add(const std::string& nome, TFieldType tipo, int tamanho, bool obrigatorio)
+{
+    TFieldDef d;
+    d.Name = nome;
+    d.DataType = tipo;
+    d.Size = tamanho;
+    d.Required = obrigatorio;
+    if (tipo == ftBCD || tipo == ftFMTBcd) {
+        // Decimal fields are sized by their decimals.
+        d.Scale = tamanho > 0 ? tamanho : 4;
+        d.Size = d.Scale;
+    }
+    m_defs.push_back(d);
+}
+
+int TFieldDefs::IndexOf(const std::string& nome) const
+{
+    for (size_t i = 0; i < m_defs.size(); ++i)
+        if (MesmoNome(m_defs[i].Name, nome))
+            return int(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- TParam(s)
+
+void TParam::ValorLinha(int i, const TValor& v)
+{
+    if (i < 0)
+        throw EDatabaseError("Parameter '" + m_nome + "': invalid array row " + std::to_string(i));
+    if (size_t(i) >= m_linhas.size())
+        m_linhas.resize(size_t(i) + 1);
+    m_linhas[size_t(i)] = v;
+}
+
+TValor TParam::ValorLinha(int i) const
+{
+    if (i >= 0 && size_t(i) < m_linhas.size())
+        return m_linhas[size_t(i)];
+    return TValor();
+}
+
+TParam* TParams::FindParam(const std::string& nome)
+{
+    for (auto& p : m_params)
+        if (MesmoNome(p->Name(), nome))
+            return p.get();
+    return nullptr;
+}
+
+TParam& TParams::ParamByName(const std::string& nome)
+{
+    if (TParam* p = FindParam(nome))
+        return *p;
+    throw EDatabaseError("Parameter '" + nome + "' not found");
+}
+
+TParam& TParams::Add(const std::string& nome)
+{
+    if (TParam* p = FindParam(nome))
+        return *p;
+    m_params.push_back(std::make_unique<TParam>(nome));
+    return *m_params.back();
+}
+
+void TParams::Redefinir(const std::vector<std::string>& nomes)
+{
+    std::vector<std::unique_ptr<TParam>> novos;
+    for (const auto& n : nomes) {
+        bool repetido = false;
+        for (auto& p : novos)
+            repetido = repetido || MesmoNome(p->Name(), n);
+        if (repetido)
+            continue;
+        std::unique_ptr<TParam> p;
+        for (auto& velho : m_params)
+            if (velho && MesmoNome(velho->Name(), n))
+                p = std::move(velho);
+        novos.push_back(p ? std::move(p) : std::make_unique<TParam>(n));
+    }
+    m_params = std::move(novos);
+}
+
+// ---------------------------------------------------------------- TDataSet
+
+TDataSet::TDataSet() = default;
+TDataSet::~TDataSet() = default;
+
+void TDataSet::Open()
+{
+    if (Active())
+        return;
+    CriarCampos(std::vector<TFieldDef>(m_defs.begin(), m_defs.end()));
+    m_linhas.clear();
+    Abrir();
+}
+
+void TDataSet::Close()
+{
+    Fechar();
+}
+
+void TDataSet::CriarCampos(const std::vector<TFieldDef>& defs)
+{
+    // Display settings of fields that stay survive a reopen (grids hide or relabel fields once).
+    std::vector<std::unique_ptr<TField>> velhos = std::move(m_campos);
+    m_campos.clear();
+    for (const auto& d : defs) {
+        auto f = std::make_unique<TField>(*this, int(m_campos.size()), d.Name, d.DataType, d.Size, d.Scale);
+        for (auto& v : velhos)
+            if (v && MesmoNome(v->FieldName(), d.Name) && v->DataType() == d.DataType) {
+                f->DisplayLabel(v->DisplayLabel() == v->FieldName() ? std::string() : v->DisplayLabel());
+                f->Visible(v->Visible());
+                f->DisplayWidth(v->DisplayWidth());
+            }
+        m_campos.push_back(std::move(f));
+    }
+}
+
+void TDataSet::Abrir()
+{
+    m_estado = dsBrowse;
+    if (!m_indice.empty())
+        IndexFieldNames(m_indice);
+    if (!m_filtroTexto.empty())
+        m_filtro = TDataSetFiltro::Compilar(*this, m_filtroTexto, m_opcoesFiltro);
+    ReconstruirVisao();
+    Posicionar(m_visao.empty() ? -1 : 0);
+    Avisar(TEventoDataSet::Estrutura);
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void TDataSet::Fechar()
+{
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(*this);
+    m_estado = dsInactive;
+    m_linhas.clear();
+    m_visao.clear();
+    m_buffer.clear();
+    m_pos = -1;
+    m_eof = m_bof = true;
+    Avisar(TEventoDataSet::Estrutura);
+}
+
+void TDataSet::ExigirAtivo() const
+{
+    if (!Active())
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::ExigirBrowse() const
+{
+    ExigirAtivo();
+}
+
+int TDataSet::CursorLinha() const
+{
+    return m_pos >= 0 && size_t(m_pos) < m_visao.size() ? m_visao[size_t(m_pos)] : -1;
+}
+
+void TDataSet::Posicionar(int pos)
+{
+    if (m_visao.empty()) {
+        m_pos = -1;
+        m_eof = m_bof = true;
+    } else {
+        m_pos = std::clamp(pos, 0, int(m_visao.size()) - 1);
+        m_eof = m_bof = false;
+    }
+}
+
+void TDataSet::First()
+{
+    ExigirAtivo();
+    if (m_estado != dsBrowse)
+        Post();
+    Posicionar(0);
+    m_bof = true;
+    m_eof = m_visao.empty();
+    Avisar(TEventoDataSet::Posicao);
+    if (AfterScroll)
+        AfterScroll(*this);
+}
+
+void TDataSet::Last()
+{
+    ExigirAtivo();
+    if (m_estado != dsBrowse)
+        Post();
+    Posicionar(int(m_visao.size()) - 1);
+    m_eof = true;
+    m_bof = m_visao.empty();
+    Avisar(TEventoDataSet::Posicao);
+    if (AfterScroll)
+        AfterScroll(*this);
+}
+
+void TDataSet::Next()
+{
+    ExigirAtivo();
+    if (m_estado != dsBrowse)
+        Post();
+    if (m_pos + 1 < int(m_visao.size())) {
+        ++m_pos;
+        m_bof = false;
+        m_eof = false;
+        Avisar(TEventoDataSet::Posicao);
+        if (AfterScroll)
+            AfterScroll(*this);
+    } else {
+        m_eof = true;
+    }
+}
+
+void TDataSet::Prior()
+{
+    ExigirAtivo();
+    if (m_estado != dsBrowse)
+        Post();
+    if (m_pos > 0) {
+        --m_pos;
+        m_eof = false;
+        m_bof = false;
+        Avisar(TEventoDataSet::Posicao);
+        if (AfterScroll)
+            AfterScroll(*this);
+    } else {
+        m_bof = true;
+    }
+}
+
+int TDataSet::RecordCount() const
+{
+    return Active() ? int(m_visao.size()) : 0;
+}
+
+int TDataSet::RecNo() const
+{
+    return m_pos < 0 ? 0 : m_pos + 1;
+}
+
+void TDataSet::RecNo(int n)
+{
+    ExigirAtivo();
+    Posicionar(n - 1);
+    Avisar(TEventoDataSet::Posicao);
+}
+
+TField* TDataSet::FindField(const std::string& nome)
+{
+    for (auto& f : m_campos)
+        if (MesmoNome(f->FieldName(), nome))
+            return f.get();
+    return nullptr;
+}
+
+TField& TDataSet::FieldByName(const std::string& nome)
+{
+    if (TField* f = FindField(nome))
+        return *f;
+    throw EDatabaseError((m_nome.empty() ? std::string() : m_nome + ": ") + "Field '" + nome + "' not found");
+}
+
+TValor TDataSet::ValorCampo(int i) const
+{
+    if (m_estado == dsEdit || m_estado == dsInsert)
+        return m_buffer.at(size_t(i));
+    int l = CursorLinha();
+    if (l < 0)
+        return TValor();
+    return m_linhas[size_t(l)].at(size_t(i));
+}
+
+void TDataSet::ValorCampo(int i, const TValor& v)
+{
+    if (m_estado != dsEdit && m_estado != dsInsert)
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Dataset not in edit or insert mode");
+    m_buffer.at(size_t(i)) = v;
+}
+
+TValor TDataSet::ValorNaLinha(int linha, int campo) const
+{
+    if (linha < 0 || size_t(linha) >= m_visao.size() || campo < 0 || size_t(campo) >= m_campos.size())
+        return TValor();
+    if ((m_estado == dsEdit && linha == m_pos))
+        return m_buffer[size_t(campo)];
+    return m_linhas[size_t(m_visao[size_t(linha)])][size_t(campo)];
+}
+
+void TDataSet::Append()
+{
+    ExigirAtivo();
+    if (!Editavel())
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot modify a read-only dataset");
+    if (m_estado != dsBrowse)
+        Post();
+    m_buffer.assign(m_campos.size(), TValor());
+    m_linhaEditada = -1;
+    m_estado = dsInsert;
+}
+
+void TDataSet::Insert()
+{
+    Append();
+}
+
+void TDataSet::Edit()
+{
+    ExigirAtivo();
+    if (!Editavel())
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot modify a read-only dataset");
+    if (m_estado == dsEdit || m_estado == dsInsert)
+        return;
+    int l = CursorLinha();
+    if (l < 0) {
+        Append();
+        return;
+    }
+    m_buffer = m_linhas[size_t(l)];
+    m_linhaEditada = l;
+    m_estado = dsEdit;
+}
+
+void TDataSet::Post()
+{
+    ExigirAtivo();
+    if (m_estado == dsBrowse)
+        return;
+    if (BeforePost)
+        BeforePost(*this);
+    int linha;
+    if (m_estado == dsInsert) {
+        m_linhas.push_back(std::move(m_buffer));
+        linha = int(m_linhas.size()) - 1;
+    } else {
+        linha = m_linhaEditada;
+        m_linhas[size_t(linha)] = std::move(m_buffer);
+        auto it = std::find(m_visao.begin(), m_visao.end(), linha);
+        if (it != m_visao.end())
+            m_visao.erase(it);
+    }
+    m_buffer.clear();
+    m_estado = dsBrowse;
+    // Keeps the view ordered without re-sorting everything: one insertion per post.
+    if (Passa(linha)) {
+        auto pos = m_ordem.empty()
+                       ? m_visao.end()
+                       : std::upper_bound(m_visao.begin(), m_visao.end(), linha,
+                                          [this](int a, int b) { return Menor(a, b); });
+        pos = m_visao.insert(pos, linha);
+        Posicionar(int(pos - m_visao.begin()));
+    } else {
+        Posicionar(m_pos);
+    }
+    Avisar(TEventoDataSet::Dados);
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void TDataSet::Cancel()
+{
+    if (m_estado == dsEdit || m_estado == dsInsert) {
+        m_buffer.clear();
+        m_estado = dsBrowse;
+        Avisar(TEventoDataSet::Registro);
+    }
+}
+
+void TDataSet::Delete()
+{
+    ExigirAtivo();
+    if (!Editavel())
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot modify a read-only dataset");
+    if (m_estado == dsInsert) {
+        Cancel();
+        return;
+    }
+    Cancel();
+    int l = CursorLinha();
+    if (l < 0)
+        throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot perform this operation on an empty dataset");
+    m_linhas.erase(m_linhas.begin() + l);
+    m_visao.erase(m_visao.begin() + m_pos);
+    for (auto& v : m_visao)
+        if (v > l)
+            --v;
+    Posicionar(m_pos);
+    Avisar(TEventoDataSet::Dados);
+}
+
+void TDataSet::IndexFieldNames(const std::string& campos)
+{
+    std::vector<ChaveOrdem> ordem;
+    if (Active()) {
+        for (const auto& p : Partes(campos)) {
+            std::string nome = p;
+            bool desc = false, semCaixa = false;
+            size_t dois = p.find(':');
+            if (dois != std::string::npos) {
+                nome = Aparar(p.substr(0, dois));
+                std::string opc = Maiusculas(p.substr(dois + 1));
+                desc = opc.find('D') != std::string::npos;
+                semCaixa = opc.find('N') != std::string::npos;
+            }
+            ordem.push_back({FieldByName(nome).Index(), desc, semCaixa});
+        }
+    }
+    m_indice = campos;
+    m_ordem = std::move(ordem);
+    if (Active()) {
+        if (m_estado != dsBrowse)
+            Post();
+        int l = CursorLinha();
+        ReconstruirVisao();
+        auto it = std::find(m_visao.begin(), m_visao.end(), l);
+        Posicionar(it == m_visao.end() ? 0 : int(it - m_visao.begin()));
+        Avisar(TEventoDataSet::Dados);
+    }
+}
+
+void TDataSet::Filter(const std::string& expressao)
+{
+    std::shared_ptr<NoFiltro> f;
+    if (Active() && !Aparar(expressao).empty())
+        f = TDataSetFiltro::Compilar(*this, expressao, m_opcoesFiltro);  // a bad expression throws, nothing changes
+    m_filtroTexto = expressao;
+    m_filtro = f;
+    if (Active() && m_filtrado) {
+        ReconstruirVisao();
+        Posicionar(0);
+        Avisar(TEventoDataSet::Dados);
+    }
+}
+
+void TDataSet::FilterOptions(TFilterOptions o)
+{
+    m_opcoesFiltro = o;
+    Filter(m_filtroTexto);
+}
+
+void TDataSet::Filtered(bool f)
+{
+    if (f == m_filtrado)
+        return;
+    m_filtrado = f;
+    if (Active()) {
+        if (m_estado != dsBrowse)
+            Post();
+        ReconstruirVisao();
+        Posicionar(0);
+        Avisar(TEventoDataSet::Dados);
+    }
+}
+
+bool TDataSet::Passa(int linha)
+{
+    if (!m_filtrado)
+        return true;
+    if (m_filtro && !TDataSetFiltro::Avaliar(*m_filtro, m_linhas[size_t(linha)]))
+        return false;
+    if (OnFilterRecord) {
+        // The handler reads fields through the cursor: point it at the row being tested.
+        auto visao = std::move(m_visao);
+        int pos = m_pos;
+        TDataSetState estado = m_estado;
+        m_visao = {linha};
+        m_pos = 0;
+        m_estado = dsBrowse;
+        bool ok = OnFilterRecord(*this);
+        m_visao = std::move(visao);
+        m_pos = pos;
+        m_estado = estado;
+        return ok;
+    }
+    return true;
+}
+
+bool TDataSet::Menor(int a, int b) const
+{
+    for (const auto& k : m_ordem) {
+        int c = TValor::Comparar(m_linhas[size_t(a)][size_t(k.campo)], m_linhas[size_t(b)][size_t(k.campo)], k.semCaixa);
+        if (c != 0)
+            return k.desc ? c > 0 : c < 0;
+    }
+    return false;
+}
+
+void TDataSet::ReconstruirVisao()
+{
+    m_visao.clear();
+    m_visao.reserve(m_linhas.size());
+    for (int i = 0; i < int(m_linhas.size()); ++i)
+        if (Passa(i))
+            m_visao.push_back(i);
+    if (!m_ordem.empty())
+        std::stable_sort(m_visao.begin(), m_visao.end(), [this](int a, int b) { return Menor(a, b); });
+}
+
+bool TDataSet::Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o) const
+{
+    for (size_t k = 0; k < campos.size(); ++k) {
+        const TValor& v = m_linhas[size_t(linha)][size_t(campos[k])];
+        const TValor& alvo = valores[k];
+        if (v.IsNull() || alvo.IsNull()) {
+            if (v.IsNull() != alvo.IsNull())
+                return false;
+            continue;
+        }
+        if ((o & loPartialKey) && v.tipo() == TValor::Texto) {
+            std::string a = v.AsString(), b = alvo.AsString();
+            if (a.size() < b.size())
+                return false;
+            if (TValor::Comparar(TValor(a.substr(0, b.size())), TValor(b), o & loCaseInsensitive) != 0)
+                return false;
+            continue;
+        }
+        TValor conv;
+        try {
+            conv = alvo.Para(m_campos[size_t(campos[k])]->DataType());
+        } catch (const EConvertError&) {
+            return false;
+        }
+        if (TValor::Comparar(v, conv, o & loCaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool TDataSet::Locate(const std::string& campos, const TValores& valores, TLocateOptions opcoes)
+{
+    ExigirAtivo();
+    std::vector<int> indices;
+    for (const auto& p : Partes(campos))
+        indices.push_back(FieldByName(p).Index());
+    if (indices.size() != valores.size())
+        throw EDatabaseError("Locate: " + std::to_string(indices.size()) + " fields and " +
+                             std::to_string(valores.size()) + " values");
+    if (m_estado != dsBrowse)
+        Post();
+    for (size_t pos = 0; pos < m_visao.size(); ++pos)
+        if (Casa(m_visao[pos], indices, valores, opcoes)) {
+            Posicionar(int(pos));
+            Avisar(TEventoDataSet::Posicao);
+            if (AfterScroll)
+                AfterScroll(*this);
+            return true;
+        }
+    return false;
+}
+
+TValor TDataSet::Lookup(const std::string& campos, const TValores& valores, const std::string& campoResultado)
+{
+    ExigirAtivo();
+    std::vector<int> indices;
+    for (const auto& p : Partes(campos))
+        indices.push_back(FieldByName(p).Index());
+    int resultado = FieldByName(campoResultado).Index();
+    if (indices.size() != valores.size())
+        throw EDatabaseError("Lookup: fields and values differ in number");
+    for (int l : m_visao)
+        if (Casa(l, indices, valores, 0))
+            return m_linhas[size_t(l)][size_t(resultado)];
+    return TValor();
+}
+
+int TDataSet::GetBookmark() const
+{
+    return CursorLinha();
+}
+
+bool TDataSet::GotoBookmark(int marca)
+{
+    ExigirAtivo();
+    auto it = std::find(m_visao.begin(), m_visao.end(), marca);
+    if (it == m_visao.end())
+        return false;
+    Posicionar(int(it - m_visao.begin()));
+    Avisar(TEventoDataSet::Posicao);
+    return true;
+}
+
+void TDataSet::EnableControls()
+{
+    if (m_controlesDesligados > 0 && --m_controlesDesligados == 0)
+        Avisar(TEventoDataSet::Estrutura);
+}
+
+int TDataSet::Observar(std::function<void(TEventoDataSet)> f)
+{
+    int k = m_proximoObservador++;
+    m_observadores[k] = std::move(f);
+    return k;
+}
+
+void TDataSet::Desobservar(int chave)
+{
+    m_observadores.erase(chave);
+}
+
+void TDataSet::Avisar(TEventoDataSet e)
+{
+    if (m_controlesDesligados > 0)
+        return;
+    for (auto& [k, f] : m_observadores)
+        f(e);
+}

@@ -1,0 +1,87 @@
+// ibc.h - connection, transaction, query, command, stored procedure and generators of the main database stack.
+// One connection per thread: a connection and everything on it is used by one thread at a time.
+#pragma once
+#include "plataforma/dados/motor.h"
+
+class TIBCTransaction;
+
+class TIBCConnection : public MotorConexao {
+public:
+    TIBCConnection() : MotorConexao(false) {}
+    void Open() { Connect(); }
+    void Close() { Disconnect(); }
+
+    // The connection's own transaction, for work that names no other.
+    void StartTransaction() { TransacaoPadrao().StartTransaction(); }
+    void Commit() { TransacaoPadrao().Commit(); }
+    void CommitRetaining() { TransacaoPadrao().CommitRetaining(); }
+    void Rollback() { TransacaoPadrao().Rollback(); }
+    void RollbackRetaining() { TransacaoPadrao().RollbackRetaining(); }
+    bool InTransaction() { return TransacaoPadrao().Active(); }
+
+    // Runs one statement without a result (auto-commit rules as a query's).
+    int64_t ExecSQL(const std::string& sql);
+};
+
+class TIBCTransaction : public MotorTransacao {
+public:
+    TIBCTransaction() : MotorTransacao(nullptr) {}
+    explicit TIBCTransaction(TIBCConnection& c) : MotorTransacao(&c) {}
+    TIBCConnection* DefaultConnection() const { return static_cast<TIBCConnection*>(MotorTransacao::DefaultConnection()); }
+    void DefaultConnection(TIBCConnection* c) { MotorTransacao::DefaultConnection(c); }
+};
+
+class TIBCQuery : public TSQLDataSet {
+public:
+    TIBCQuery() : TSQLDataSet(false) {}
+    explicit TIBCQuery(TIBCConnection& c) : TSQLDataSet(false) { Conexao(&c); }
+    // On the transaction's connection, in that transaction, without auto-commit.
+    explicit TIBCQuery(TIBCTransaction& t);
+    TIBCQuery(TIBCConnection& c, TIBCTransaction& t);
+
+    TIBCConnection* Connection() const { return static_cast<TIBCConnection*>(Conexao()); }
+    void Connection(TIBCConnection* c) { Conexao(c); }
+    TIBCTransaction* Transaction() const { return static_cast<TIBCTransaction*>(Transacao()); }
+    void Transaction(TIBCTransaction* t) { Transacao(t); }
+    // Fetching is always whole here; kept for the callers that set it.
+    bool FetchAll() const { return true; }
+    void FetchAll(bool) {}
+};
+
+// A statement without a result set (outputs of EXECUTE PROCEDURE or RETURNING answer through Params).
+class TIBCSQL : public TSQLDataSet {
+public:
+    TIBCSQL() : TSQLDataSet(false) {}
+    explicit TIBCSQL(TIBCConnection& c) : TSQLDataSet(false) { Conexao(&c); }
+    explicit TIBCSQL(TIBCTransaction& t);
+    TIBCConnection* Connection() const { return static_cast<TIBCConnection*>(Conexao()); }
+    void Connection(TIBCConnection* c) { Conexao(c); }
+    TIBCTransaction* Transaction() const { return static_cast<TIBCTransaction*>(Transacao()); }
+    void Transaction(TIBCTransaction* t) { Transacao(t); }
+    void Execute() { ExecSQL(); }
+};
+
+// A stored procedure by name: input parameters from the catalogue, outputs through Params after ExecProc.
+class TIBCStoredProc : public TSQLDataSet {
+public:
+    TIBCStoredProc() : TSQLDataSet(false) {}
+    explicit TIBCStoredProc(TIBCConnection& c) : TSQLDataSet(false) { Conexao(&c); }
+    explicit TIBCStoredProc(TIBCTransaction& t);
+    TIBCConnection* Connection() const { return static_cast<TIBCConnection*>(Conexao()); }
+    void Connection(TIBCConnection* c) { Conexao(c); }
+    TIBCTransaction* Transaction() const { return static_cast<TIBCTransaction*>(Transacao()); }
+    void Transaction(TIBCTransaction* t) { Transacao(t); }
+
+    std::string StoredProcName() const { return m_nome; }
+    // Only an identifier is accepted; reads the input parameters from the database.
+    void StoredProcName(const std::string& nome);
+    void PrepareSQL();
+    void ExecProc();
+
+private:
+    std::string m_nome;
+};
+
+// The generator's value after adding the increment (0 reads it). The name must be an identifier.
+int64_t GeneratorValue(TIBCConnection& c, const std::string& gerador, int64_t incremento = 1);
+int64_t GeneratorValue(TIBCTransaction& t, const std::string& gerador, int64_t incremento = 1);

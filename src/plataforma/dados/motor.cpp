@@ -1,0 +1,1069 @@
+#include "plataforma/dados/motor.h"
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace {
+
+struct Cliente {
+    IMaster* mestre;
+    IProvider* provedor;
+    IUtil* util;
+};
+
+Cliente& Fb()
+{
+    static Cliente c = [] {
+        IMaster* m = fb_get_master_interface();
+        return Cliente{m, m->getDispatcher(), m->getUtilInterface()};
+    }();
+    return c;
+}
+
+// One status per call; disposed on leaving.
+struct Status {
+    IStatus* st;
+    CheckStatusWrapper w;
+    Status() : st(Fb().mestre->getStatus()), w(st) {}
+    ~Status() { st->dispose(); }
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+    bool Falhou() const { return (st->getState() & IStatus::STATE_ERRORS) != 0; }
+    CheckStatusWrapper* operator&() { return &w; }
+};
+
+constexpr int kUtf8 = 4, kOctets = 1;
+// Days from the engine's day 0 (1858-11-17) to 1899-12-30.
+constexpr int kDiasAte1899 = 15018;
+constexpr double kFracoesDia = 864000000.0;  // the engine counts time in 1/10000 s
+
+std::string TextoStatus(const IStatus* st)
+{
+    char buf[4096];
+    Fb().util->formatStatus(buf, sizeof buf, const_cast<IStatus*>(st));
+    std::string s = buf;
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+// The gds codes of a status vector, in order.
+std::vector<int64_t> Codigos(const intptr_t* v)
+{
+    std::vector<int64_t> r;
+    while (v && *v != isc_arg_end) {
+        intptr_t tipo = v[0];
+        if (tipo == isc_arg_gds)
+            r.push_back(v[1]);
+        v += tipo == isc_arg_cstring ? 3 : 2;
+    }
+    return r;
+}
+
+bool CodigoDePerda(int64_t c)
+{
+    switch (c) {
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_lost_db_connection:
+    case isc_conn_lost:
+    case isc_att_shutdown:
+    case isc_shutdown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+EIBCError ErroDoStatus(const IStatus* st, bool& perdida)
+{
+    std::string texto = TextoStatus(st);
+    auto cods = Codigos(st->getErrors());
+    perdida = std::any_of(cods.begin(), cods.end(), CodigoDePerda);
+    int sqlcode = int(isc_sqlcode(const_cast<ISC_STATUS*>(st->getErrors())));
+    return EIBCError(texto, cods.empty() ? 0 : cods.front(), sqlcode, perdida);
+}
+
+[[noreturn]] void FalharSemConexao(Status& s)
+{
+    bool perdida;
+    throw ErroDoStatus(s.st, perdida);
+}
+
+std::vector<unsigned char> Dpb(const std::string& usuario, const std::string& senha, const std::string& papel,
+                               int pagina, const std::string& charsetPadrao)
+{
+    Status s;
+    IXpbBuilder* b = Fb().util->getXpbBuilder(&s, IXpbBuilder::DPB, nullptr, 0);
+    if (!usuario.empty())
+        b->insertString(&s, isc_dpb_user_name, usuario.c_str());
+    if (!senha.empty())
+        b->insertString(&s, isc_dpb_password, senha.c_str());
+    if (!papel.empty())
+        b->insertString(&s, isc_dpb_sql_role_name, papel.c_str());
+    b->insertString(&s, isc_dpb_lc_ctype, "UTF8");
+    b->insertInt(&s, isc_dpb_sql_dialect, 3);
+    if (pagina > 0)
+        b->insertInt(&s, isc_dpb_page_size, pagina);
+    if (!charsetPadrao.empty())
+        b->insertString(&s, isc_dpb_set_db_charset, charsetPadrao.c_str());
+    std::vector<unsigned char> r(b->getBuffer(&s), b->getBuffer(&s) + b->getBufferLength(&s));
+    b->dispose();
+    if (s.Falhou())
+        FalharSemConexao(s);
+    return r;
+}
+
+int BytesPorCaractere(int charset)
+{
+    switch (charset) {
+    case kUtf8: return 4;
+    case 3: return 3;  // UNICODE_FSS
+    default: return 1;
+    }
+}
+
+int64_t Potencia10(int n)
+{
+    int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Day number <-> engine date and time; before day 0 the fraction still counts forward within the day.
+void ParaMotor(TDateTime d, ISC_DATE& data, ISC_TIME& hora)
+{
+    double dia = std::trunc(d);
+    double frac = std::fabs(d - dia);
+    int64_t t = std::llround(frac * kFracoesDia);
+    int64_t di = int64_t(dia);
+    if (t >= int64_t(kFracoesDia)) {
+        t -= int64_t(kFracoesDia);
+        di += d < 0 ? -1 : 1;
+    }
+    data = ISC_DATE(di + kDiasAte1899);
+    hora = ISC_TIME(t);
+}
+
+TDateTime DoMotor(ISC_DATE data, ISC_TIME hora)
+{
+    double dia = double(int64_t(data) - kDiasAte1899);
+    double frac = double(hora) / kFracoesDia;
+    return dia < 0 ? dia - frac : dia + frac;
+}
+
+bool EhBlob(unsigned tipo)
+{
+    return tipo == SQL_BLOB;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the statement
+
+struct Coluna {
+    unsigned tipo, deslocamento, nulo, tamanho;
+    int subtipo, escala, charset;
+};
+
+class MotorComando {
+public:
+    MotorConexao* conexao;
+    int geracao;
+    IStatement* st = nullptr;
+    unsigned tipoComando = 0;
+    IMessageMetadata* entrada = nullptr;  // as the statement describes it
+    IMessageMetadata* saida = nullptr;
+    std::vector<TFieldDef> defs;
+    std::vector<Coluna> colunas;
+    unsigned tamanhoSaida = 0;
+    // Input message built for the value types of the last run, kept while they repeat.
+    IMessageMetadata* msgEntrada = nullptr;
+    std::vector<int> assinatura;
+
+    MotorComando(MotorConexao* c) : conexao(c), geracao(c->Geracao()) {}
+    ~MotorComando() { Liberar(); }
+
+    void Liberar()
+    {
+        if (msgEntrada)
+            msgEntrada->release();
+        if (entrada)
+            entrada->release();
+        if (saida)
+            saida->release();
+        msgEntrada = entrada = saida = nullptr;
+        if (st) {
+            Status s;
+            st->free(&s);
+            if (s.Falhou())
+                st->release();
+            st = nullptr;
+        }
+    }
+};
+
+// ---------------------------------------------------------------- free functions
+
+std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::string>& nomes)
+{
+    nomes.clear();
+    std::string r;
+    r.reserve(sql.size());
+    size_t i = 0, n = sql.size();
+    auto identInicio = [](char c) { return std::isalpha((unsigned char)c) || c == '_'; };
+    auto ident = [](char c) { return std::isalnum((unsigned char)c) || c == '_' || c == '$'; };
+    while (i < n) {
+        char c = sql[i];
+        if (c == '\'' || c == '"') {
+            // Literal or quoted name: copied whole, doubled quotes included.
+            size_t f = i + 1;
+            while (f < n) {
+                if (sql[f] == c) {
+                    if (f + 1 < n && sql[f + 1] == c) {
+                        f += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++f;
+            }
+            f = std::min(f + 1, n);
+            r.append(sql, i, f - i);
+            i = f;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            size_t f = sql.find('\n', i);
+            f = f == std::string::npos ? n : f;
+            r.append(sql, i, f - i);
+            i = f;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            size_t f = sql.find("*/", i + 2);
+            f = f == std::string::npos ? n : f + 2;
+            r.append(sql, i, f - i);
+            i = f;
+        } else if (c == ':' && i + 1 < n && identInicio(sql[i + 1])) {
+            size_t f = i + 1;
+            while (f < n && ident(sql[f]))
+                ++f;
+            nomes.push_back(sql.substr(i + 1, f - i - 1));
+            r += '?';
+            i = f;
+        } else if (c == ':' && i + 1 < n && sql[i + 1] == '"') {
+            size_t f = sql.find('"', i + 2);
+            if (f == std::string::npos) {
+                r.append(sql, i, n - i);
+                break;
+            }
+            nomes.push_back(sql.substr(i + 2, f - i - 2));
+            r += '?';
+            i = f + 1;
+        } else {
+            r += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
+std::string SQL_Identificador(const std::string& nome)
+{
+    bool ok = !nome.empty() && nome.size() <= 63 && std::isalpha((unsigned char)nome[0]);
+    for (char c : nome)
+        ok = ok && (std::isalnum((unsigned char)c) || c == '_' || c == '$');
+    if (!ok)
+        throw EDatabaseError("Invalid identifier: '" + nome + "'");
+    return nome;
+}
+
+void CreateDatabase(const std::string& banco, const std::string& usuario, const std::string& senha,
+                    int tamanhoPagina, const std::string& charsetPadrao)
+{
+    auto dpb = Dpb(usuario, senha, "", tamanhoPagina, charsetPadrao);
+    Status s;
+    IAttachment* a = Fb().provedor->createDatabase(&s, banco.c_str(), unsigned(dpb.size()), dpb.data());
+    if (s.Falhou())
+        FalharSemConexao(s);
+    a->detach(&s);
+    if (s.Falhou()) {
+        a->release();
+        FalharSemConexao(s);
+    }
+}
+
+void DropDatabase(const std::string& banco, const std::string& usuario, const std::string& senha)
+{
+    auto dpb = Dpb(usuario, senha, "", 0, "");
+    Status s;
+    IAttachment* a = Fb().provedor->attachDatabase(&s, banco.c_str(), unsigned(dpb.size()), dpb.data());
+    if (s.Falhou())
+        FalharSemConexao(s);
+    a->dropDatabase(&s);
+    if (s.Falhou()) {
+        a->release();
+        FalharSemConexao(s);
+    }
+}
+
+// ---------------------------------------------------------------- MotorConexao
+
+MotorConexao::MotorConexao(bool faceFD) : m_faceFD(faceFD)
+{
+    m_padrao.reset(new MotorTransacao(this));
+}
+
+MotorConexao::~MotorConexao()
+{
+    try {
+        Disconnect();
+    } catch (const std::exception&) {
+        Perder();
+    }
+    m_padrao.reset();
+    for (auto* t : std::set<MotorTransacao*>(m_transacoes))
+        t->m_conexao = nullptr;
+}
+
+std::string MotorConexao::NomeCompleto() const
+{
+    if (m_servidor.empty())
+        return m_banco;
+    std::string host = m_servidor;
+    if (host.find('/') == std::string::npos && !m_porta.empty() && m_porta != "3050")
+        host += "/" + m_porta;
+    return host + ":" + m_banco;
+}
+
+void MotorConexao::Connect()
+{
+    if (Connected())
+        return;
+    if (BeforeConnect)
+        BeforeConnect(*this);
+    auto dpb = Dpb(m_usuario, m_senha, m_papel, 0, "");
+    Status s;
+    std::string nome = NomeCompleto();
+    IAttachment* a = Fb().provedor->attachDatabase(&s, nome.c_str(), unsigned(dpb.size()), dpb.data());
+    if (s.Falhou()) {
+        bool perdida;
+        EIBCError e = ErroDoStatus(s.st, perdida);
+        if (m_faceFD)
+            throw EFDDBEngineException("[FireDAC][Phys][FB]" + std::string(e.what()), e.ErrorCode(), e.SQLCode(), perdida);
+        throw e;
+    }
+    m_anexo = a;
+    ++m_geracao;
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void MotorConexao::Disconnect()
+{
+    if (!Connected())
+        return;
+    if (BeforeDisconnect)
+        BeforeDisconnect(*this);
+    for (auto* t : std::set<MotorTransacao*>(m_transacoes)) {
+        try {
+            t->Encerrar();
+        } catch (const EDatabaseError&) {
+            t->Abandonar();
+        }
+        if (!Connected())
+            return;  // the link went while ending them
+    }
+    ++m_geracao;  // statements of this link are freed by their queries
+    Status s;
+    m_anexo->detach(&s);
+    if (s.Falhou())
+        m_anexo->release();
+    m_anexo = nullptr;
+    if (AfterDisconnect)
+        AfterDisconnect(*this);
+}
+
+void MotorConexao::Perder()
+{
+    if (!m_anexo)
+        return;
+    for (auto* t : std::set<MotorTransacao*>(m_transacoes))
+        t->Abandonar();
+    ++m_geracao;
+    Status s;
+    m_anexo->detach(&s);
+    if (s.Falhou())
+        m_anexo->release();
+    m_anexo = nullptr;
+}
+
+void MotorConexao::Falhar(const void* status)
+{
+    bool perdida;
+    EIBCError e = ErroDoStatus(static_cast<const IStatus*>(status), perdida);
+    if (perdida)
+        Perder();
+    if (m_faceFD)
+        throw EFDDBEngineException("[FireDAC][Phys][FB]" + std::string(e.what()), e.ErrorCode(), e.SQLCode(), perdida);
+    throw e;
+}
+
+void MotorConexao::FalharTexto(const std::string& texto)
+{
+    if (m_faceFD)
+        throw EFDException("[FireDAC][Phys][FB]" + texto);
+    throw EIBCError(texto);
+}
+
+bool MotorConexao::TratarPerda(TConnLostCause causa, bool podeRepetir)
+{
+    TRetryMode modo = rmRaise;
+    if (OnConnectionLost)
+        OnConnectionLost(*this, causa, modo);
+    if (modo == rmRaise)
+        return false;
+    try {
+        Connect();
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    return modo == rmReconnectExecute && podeRepetir;
+}
+
+// ---------------------------------------------------------------- MotorTransacao
+
+MotorTransacao::MotorTransacao(MotorConexao* c)
+{
+    DefaultConnection(c);
+}
+
+MotorTransacao::~MotorTransacao()
+{
+    try {
+        Encerrar();
+    } catch (const std::exception&) {
+        Abandonar();
+    }
+    if (m_conexao)
+        m_conexao->Desregistrar(this);
+}
+
+void MotorTransacao::DefaultConnection(MotorConexao* c)
+{
+    if (c == m_conexao)
+        return;
+    if (Active())
+        throw EDatabaseError("Cannot change the connection of an active transaction");
+    if (m_conexao)
+        m_conexao->Desregistrar(this);
+    m_conexao = c;
+    if (c)
+        c->Registrar(this);
+}
+
+void MotorTransacao::StartTransaction()
+{
+    if (!m_conexao)
+        throw EDatabaseError("Transaction has no connection");
+    if (Active())
+        throw EDatabaseError("Transaction is already active");
+    if (!m_conexao->Connected())
+        m_conexao->Connect();
+    Status s;
+    IXpbBuilder* b = Fb().util->getXpbBuilder(&s, IXpbBuilder::TPB, nullptr, 0);
+    bool leitura = m_somenteLeitura || m_isolamento == iblReadOnlyReadCommitted;
+    b->insertTag(&s, leitura ? isc_tpb_read : isc_tpb_write);
+    switch (m_isolamento) {
+    case iblSnapshot: b->insertTag(&s, isc_tpb_concurrency); break;
+    case iblTableStability: b->insertTag(&s, isc_tpb_consistency); break;
+    default:
+        b->insertTag(&s, isc_tpb_read_committed);
+        b->insertTag(&s, isc_tpb_rec_version);
+    }
+    if (m_espera == 0) {
+        b->insertTag(&s, isc_tpb_nowait);
+    } else {
+        b->insertTag(&s, isc_tpb_wait);
+        if (m_espera > 0)
+            b->insertInt(&s, isc_tpb_lock_timeout, m_espera);
+    }
+    std::vector<unsigned char> tpb(b->getBuffer(&s), b->getBuffer(&s) + b->getBufferLength(&s));
+    b->dispose();
+    ITransaction* t = m_conexao->Anexo()->startTransaction(&s, unsigned(tpb.size()), tpb.data());
+    if (s.Falhou())
+        m_conexao->Falhar(s.st);
+    m_tr = t;
+}
+
+ITransaction* MotorTransacao::Handle()
+{
+    if (!m_tr)
+        StartTransaction();
+    return m_tr;
+}
+
+void MotorTransacao::Terminar(int como)
+{
+    if (!m_tr)
+        throw EDatabaseError("Transaction is not active");
+    Status s;
+    switch (como) {
+    case taCommit: m_tr->commit(&s); break;
+    case taRollback: m_tr->rollback(&s); break;
+    case taCommitRetaining: m_tr->commitRetaining(&s); break;
+    default: m_tr->rollbackRetaining(&s); break;
+    }
+    if (s.Falhou()) {
+        MotorConexao* c = m_conexao;
+        c->Falhar(s.st);
+    }
+    if (como == taCommit || como == taRollback)
+        m_tr = nullptr;  // a successful end releases the handle
+}
+
+void MotorTransacao::Commit() { Terminar(taCommit); }
+void MotorTransacao::CommitRetaining() { Terminar(taCommitRetaining); }
+void MotorTransacao::Rollback() { Terminar(taRollback); }
+void MotorTransacao::RollbackRetaining() { Terminar(taRollbackRetaining); }
+
+void MotorTransacao::Abandonar()
+{
+    if (!m_tr)
+        return;
+    Status s;
+    m_tr->rollback(&s);
+    if (s.Falhou())
+        m_tr->release();
+    m_tr = nullptr;
+}
+
+void MotorTransacao::Encerrar()
+{
+    if (!m_tr)
+        return;
+    // Retaining actions mean "keep working"; at the end they become the plain commit or rollback.
+    Terminar(m_acao == taCommit || m_acao == taCommitRetaining ? taCommit : taRollback);
+}
+
+// ---------------------------------------------------------------- TSQLDataSet
+
+TSQLDataSet::TSQLDataSet(bool faceFD) : m_faceFD(faceFD) {}
+
+TSQLDataSet::~TSQLDataSet() = default;
+
+void TSQLDataSet::Conexao(MotorConexao* c)
+{
+    if (c == m_conexao)
+        return;
+    Close();
+    m_cmd.reset();
+    m_conexao = c;
+}
+
+void TSQLDataSet::Transacao(MotorTransacao* t)
+{
+    m_transacao = t;
+}
+
+void TSQLDataSet::ParamCheck(bool c)
+{
+    m_checarParametros = c;
+    PrepararTexto();
+}
+
+void TSQLDataSet::SQL(const std::string& texto)
+{
+    Close();
+    m_cmd.reset();
+    m_sql = texto;
+    PrepararTexto();
+}
+
+void TSQLDataSet::SQLAdd(const std::string& linha)
+{
+    SQL(m_sql.empty() ? linha : m_sql + "\n" + linha);
+}
+
+void TSQLDataSet::PrepararTexto()
+{
+    m_cmd.reset();
+    if (m_checarParametros) {
+        m_sqlMotor = SQL_TraduzirParametros(m_sql, m_posicoes);
+    } else {
+        m_sqlMotor = m_sql;
+        m_posicoes.clear();
+    }
+    m_params.Redefinir(m_posicoes);
+}
+
+bool TSQLDataSet::Prepared() const
+{
+    return m_cmd && m_conexao && m_cmd->geracao == m_conexao->Geracao() && m_cmd->st;
+}
+
+void TSQLDataSet::UnPrepare()
+{
+    m_cmd.reset();
+}
+
+void TSQLDataSet::Prepare()
+{
+    if (!m_conexao)
+        throw EDatabaseError(Name() + ": Connection not defined");
+    if (!m_conexao->Connected())
+        m_conexao->Connect();
+    MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
+    // A transaction started only to prepare ends here, so the next statement still commits its own.
+    bool iniciou = !tr.Active();
+    Preparar(tr);
+    if (iniciou && tr.Active())
+        tr.Commit();
+}
+
+void TSQLDataSet::Preparar(MotorTransacao& tr)
+{
+    if (Prepared())
+        return;
+    m_cmd.reset();
+    if (m_sqlMotor.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw EDatabaseError(Name() + ": SQL statement is empty");
+    auto cmd = std::make_unique<MotorComando>(m_conexao);
+    Status s;
+    ITransaction* t = tr.Handle();
+    cmd->st = m_conexao->Anexo()->prepare(&s, t, 0, m_sqlMotor.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    if (s.Falhou())
+        m_conexao->Falhar(s.st);
+    cmd->tipoComando = cmd->st->getType(&s);
+    cmd->entrada = cmd->st->getInputMetadata(&s);
+    cmd->saida = cmd->st->getOutputMetadata(&s);
+    if (s.Falhou())
+        m_conexao->Falhar(s.st);
+    IMessageMetadata* o = cmd->saida;
+    unsigned n = o->getCount(&s);
+    cmd->tamanhoSaida = o->getMessageLength(&s);
+    for (unsigned i = 0; i < n; ++i) {
+        Coluna c{o->getType(&s, i) & ~1u, o->getOffset(&s, i), o->getNullOffset(&s, i), o->getLength(&s, i),
+                 o->getSubType(&s, i), o->getScale(&s, i), int(o->getCharSet(&s, i))};
+        TFieldDef d;
+        const char* alias = o->getAlias(&s, i);
+        d.Name = alias && *alias ? alias : o->getField(&s, i);
+        for (int k = 1;; ++k) {
+            bool repetido = false;
+            for (auto& x : cmd->defs)
+                repetido = repetido || x.Name == d.Name;
+            if (!repetido)
+                break;
+            d.Name = std::string(alias && *alias ? alias : o->getField(&s, i)) + "_" + std::to_string(k);
+        }
+        switch (c.tipo) {
+        case SQL_TEXT:
+            d.DataType = c.charset == kOctets ? ftBytes : ftFixedChar;
+            d.Size = int(c.tamanho) / BytesPorCaractere(c.charset);
+            break;
+        case SQL_VARYING:
+            d.DataType = c.charset == kOctets ? ftVarBytes : ftString;
+            d.Size = int(c.tamanho) / BytesPorCaractere(c.charset);
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (c.escala == 0)
+                d.DataType = c.tipo == SQL_SHORT ? ftSmallint : c.tipo == SQL_LONG ? ftInteger : ftLargeint;
+            else
+                d.DataType = c.escala >= -4 ? ftBCD : ftFMTBcd;
+            d.Scale = -c.escala;
+            d.Size = d.Scale;
+            break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: d.DataType = ftFloat; break;
+        case SQL_TIMESTAMP: d.DataType = ftDateTime; break;
+        case SQL_TYPE_DATE: d.DataType = ftDate; break;
+        case SQL_TYPE_TIME: d.DataType = ftTime; break;
+        case SQL_BLOB: d.DataType = c.subtipo == 1 ? ftMemo : ftBlob; break;
+        case SQL_BOOLEAN: d.DataType = ftBoolean; break;
+        default: d.DataType = ftString; break;
+        }
+        cmd->defs.push_back(d);
+        cmd->colunas.push_back(c);
+    }
+    if (s.Falhou())
+        m_conexao->Falhar(s.st);
+    m_cmd = std::move(cmd);
+}
+
+void TSQLDataSet::Open()
+{
+    if (Active())
+        return;
+    Executar(true, -1);
+}
+
+void TSQLDataSet::ExecSQL()
+{
+    Close();
+    Executar(false, -1);
+}
+
+void TSQLDataSet::Execute(int vezes, int inicio)
+{
+    if (vezes <= 0)
+        vezes = m_params.ArraySize();
+    if (vezes <= 0) {
+        ExecSQL();
+        return;
+    }
+    Close();
+    int64_t total = 0;
+    for (int i = inicio; i < vezes; ++i) {
+        Executar(false, i);
+        total += m_afetados;
+    }
+    m_afetados = total;
+}
+
+namespace {
+
+// Writes one parameter value into the message; blobs are created in the statement's transaction.
+void EscreverValor(MotorConexao& con, ITransaction* tr, IMessageMetadata* m, unsigned i, unsigned char* buf,
+                   const TValor& v)
+{
+    Status s;
+    unsigned tipo = m->getType(&s, i) & ~1u;
+    unsigned desl = m->getOffset(&s, i), nulo = m->getNullOffset(&s, i);
+    int escala = m->getScale(&s, i);
+    if (s.Falhou())
+        con.Falhar(s.st);
+    auto* ind = reinterpret_cast<ISC_SHORT*>(buf + nulo);
+    if (v.IsNull()) {
+        *ind = -1;
+        return;
+    }
+    *ind = 0;
+    unsigned char* p = buf + desl;
+    switch (tipo) {
+    case SQL_VARYING: {
+        std::string t = v.AsString();
+        auto len = ISC_USHORT(t.size());
+        std::memcpy(p, &len, sizeof len);
+        std::memcpy(p + sizeof len, t.data(), t.size());
+        break;
+    }
+    case SQL_INT64: {
+        int64_t x = escala == -4 ? v.AsCurrency().Bruto() : v.AsLargeInt();
+        std::memcpy(p, &x, sizeof x);
+        break;
+    }
+    case SQL_DOUBLE: {
+        double x = v.AsFloat();
+        std::memcpy(p, &x, sizeof x);
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        ParaMotor(v.AsDateTime(), ts.timestamp_date, ts.timestamp_time);
+        std::memcpy(p, &ts, sizeof ts);
+        break;
+    }
+    case SQL_BOOLEAN: {
+        FB_BOOLEAN b = v.AsBoolean() ? FB_TRUE : FB_FALSE;
+        std::memcpy(p, &b, sizeof b);
+        break;
+    }
+    case SQL_BLOB: {
+        std::string dados = v.AsString();
+        ISC_QUAD id;
+        IBlob* blob = con.Anexo()->createBlob(&s, tr, &id, 0, nullptr);
+        if (s.Falhou())
+            con.Falhar(s.st);
+        for (size_t k = 0; k < dados.size() && !s.Falhou(); k += 32767)
+            blob->putSegment(&s, unsigned(std::min<size_t>(32767, dados.size() - k)), dados.data() + k);
+        if (s.Falhou()) {
+            blob->release();
+            con.Falhar(s.st);
+        }
+        blob->close(&s);
+        if (s.Falhou())
+            con.Falhar(s.st);
+        std::memcpy(p, &id, sizeof id);
+        break;
+    }
+    default:
+        con.FalharTexto("Unsupported parameter type " + std::to_string(tipo));
+    }
+}
+
+TValor LerValor(MotorConexao& con, ITransaction* tr, const Coluna& c, const unsigned char* buf)
+{
+    ISC_SHORT ind;
+    std::memcpy(&ind, buf + c.nulo, sizeof ind);
+    if (ind)
+        return TValor();
+    const unsigned char* p = buf + c.deslocamento;
+    auto escalado = [&](int64_t x) -> TValor {
+        if (c.escala == 0)
+            return TValor((long long)x);
+        if (c.escala >= -4)
+            return TValor(Currency::DeBruto(x * Potencia10(4 + c.escala)));
+        return TValor(double(x) / double(Potencia10(-c.escala)));
+    };
+    switch (c.tipo) {
+    case SQL_TEXT: {
+        std::string t(reinterpret_cast<const char*>(p), c.tamanho);
+        if (c.charset == kOctets)
+            return TValor::Binario(t);
+        int bpc = BytesPorCaractere(c.charset);
+        if (bpc > 1) {
+            // A multi-byte buffer is padded to its byte length: keep the padding of the declared characters.
+            size_t fim = t.find_last_not_of(' ');
+            t.resize(fim == std::string::npos ? 0 : fim + 1);
+            size_t chars = 0;
+            for (unsigned char ch : t)
+                chars += (ch & 0xC0) != 0x80;
+            size_t total = c.tamanho / unsigned(bpc);
+            if (chars < total)
+                t.append(total - chars, ' ');
+        }
+        return TValor(t);
+    }
+    case SQL_VARYING: {
+        ISC_USHORT len;
+        std::memcpy(&len, p, sizeof len);
+        std::string t(reinterpret_cast<const char*>(p + sizeof len), len);
+        return c.charset == kOctets ? TValor::Binario(t) : TValor(t);
+    }
+    case SQL_SHORT: {
+        ISC_SHORT x;
+        std::memcpy(&x, p, sizeof x);
+        return escalado(x);
+    }
+    case SQL_LONG: {
+        ISC_LONG x;
+        std::memcpy(&x, p, sizeof x);
+        return escalado(x);
+    }
+    case SQL_INT64: {
+        ISC_INT64 x;
+        std::memcpy(&x, p, sizeof x);
+        return escalado(x);
+    }
+    case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, p, sizeof x);
+        return TValor(double(x));
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, p, sizeof x);
+        return TValor(x);
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        return TValor::Data(DoMotor(ts.timestamp_date, ts.timestamp_time));
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE d;
+        std::memcpy(&d, p, sizeof d);
+        return TValor::Data(DoMotor(d, 0));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        return TValor::Data(double(t) / kFracoesDia);
+    }
+    case SQL_BOOLEAN: return TValor(*p != 0);
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, p, sizeof id);
+        Status s;
+        IBlob* b = con.Anexo()->openBlob(&s, tr, &id, 0, nullptr);
+        if (s.Falhou())
+            con.Falhar(s.st);
+        std::string dados;
+        char pedaco[32768];
+        for (;;) {
+            unsigned lidos = 0;
+            int r = b->getSegment(&s, sizeof pedaco, pedaco, &lidos);
+            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                dados.append(pedaco, lidos);
+            else
+                break;
+        }
+        if (s.Falhou()) {
+            b->release();
+            con.Falhar(s.st);
+        }
+        b->close(&s);
+        if (s.Falhou())
+            b->release();
+        return c.subtipo == 1 ? TValor(dados) : TValor::Binario(dados);
+    }
+    default: return TValor();
+    }
+}
+
+}  // namespace
+
+void TSQLDataSet::Executar(bool abrir, int linhaArray)
+{
+    if (!m_conexao)
+        throw EDatabaseError(Name() + ": Connection not defined");
+    for (int tentativa = 0;; ++tentativa) {
+        MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
+        bool iniciou = false;
+        bool autoCommit = false;
+        try {
+            if (!m_conexao->Connected())
+                m_conexao->Connect();
+            iniciou = !tr.Active();
+            autoCommit = iniciou && m_autoCommit && m_conexao->AutoCommit();
+            ITransaction* t = tr.Handle();
+            Preparar(tr);
+            MotorComando& cmd = *m_cmd;
+            Status s;
+
+            // Input message: each value travels in its own type; the server converts to the column's.
+            unsigned n = cmd.entrada->getCount(&s);
+            if (n != m_posicoes.size() && m_checarParametros)
+                m_conexao->FalharTexto("Parameter count mismatch: the statement takes " + std::to_string(n) +
+                                       ", the text names " + std::to_string(m_posicoes.size()));
+            std::vector<TValor> valores(n);
+            for (unsigned i = 0; i < n && i < m_posicoes.size(); ++i) {
+                TParam& p = m_params.ParamByName(m_posicoes[i]);
+                valores[i] = linhaArray >= 0 ? p.ValorLinha(linhaArray) : p.Value();
+            }
+            std::vector<int> assinatura;
+            assinatura.reserve(n * 2);
+            for (unsigned i = 0; i < n; ++i) {
+                unsigned descrito = cmd.entrada->getType(&s, i) & ~1u;
+                int tipo = valores[i].tipo();
+                int tamanho = 0;
+                if (!EhBlob(descrito) && (tipo == TValor::Texto || tipo == TValor::Bytes))
+                    tamanho = int(valores[i].AsString().size());
+                assinatura.push_back(tipo);
+                assinatura.push_back(tamanho);
+            }
+            if (!cmd.msgEntrada || assinatura != cmd.assinatura) {
+                if (cmd.msgEntrada)
+                    cmd.msgEntrada->release();
+                cmd.msgEntrada = nullptr;
+                IMetadataBuilder* b = cmd.entrada->getBuilder(&s);
+                if (s.Falhou())
+                    m_conexao->Falhar(s.st);
+                for (unsigned i = 0; i < n; ++i) {
+                    unsigned descrito = cmd.entrada->getType(&s, i) & ~1u;
+                    const TValor& v = valores[i];
+                    bool texto = v.tipo() == TValor::Texto || v.tipo() == TValor::Bytes;
+                    auto definir = [&](unsigned tipo, unsigned tam, int escala, unsigned charset) {
+                        b->setType(&s, i, tipo + 1);
+                        b->setSubType(&s, i, 0);
+                        b->setLength(&s, i, tam);
+                        b->setScale(&s, i, escala);
+                        b->setCharSet(&s, i, charset);
+                    };
+                    if (EhBlob(descrito))
+                        continue;  // blobs keep the column's blob type
+
+                    if (v.IsNull()) {
+                        if (descrito == SQL_NULL)
+                            definir(SQL_VARYING, 1, 0, kUtf8);
+                        continue;
+                    }
+                    if (texto)
+                        definir(SQL_VARYING, unsigned(std::max<size_t>(1, v.AsString().size())), 0,
+                                v.tipo() == TValor::Bytes ? kOctets : kUtf8);
+                    else if (v.tipo() == TValor::Inteiro)
+                        definir(SQL_INT64, 8, 0, 0);
+                    else if (v.tipo() == TValor::Moeda)
+                        definir(SQL_INT64, 8, -4, 0);
+                    else if (v.tipo() == TValor::Real)
+                        definir(SQL_DOUBLE, 8, 0, 0);
+                    else if (v.tipo() == TValor::DataHora)
+                        definir(SQL_TIMESTAMP, 8, 0, 0);
+                    else if (v.tipo() == TValor::Logico)
+                        definir(SQL_BOOLEAN, 1, 0, 0);
+                }
+                cmd.msgEntrada = b->getMetadata(&s);
+                b->release();
+                if (s.Falhou())
+                    m_conexao->Falhar(s.st);
+                cmd.assinatura = assinatura;
+            }
+            std::vector<unsigned char> entrada(cmd.msgEntrada->getMessageLength(&s), 0);
+            for (unsigned i = 0; i < n; ++i)
+                EscreverValor(*m_conexao, t, cmd.msgEntrada, i, entrada.data(), valores[i]);
+
+            std::vector<unsigned char> saida(std::max(1u, cmd.tamanhoSaida), 0);
+            bool cursor = cmd.tipoComando == isc_info_sql_stmt_select ||
+                          cmd.tipoComando == isc_info_sql_stmt_select_for_upd;
+            if (abrir && !cursor && cmd.colunas.empty())
+                throw EDatabaseError(Name() + ": SQL statement doesn't return rows");
+            m_linhas.clear();
+            if (cursor) {
+                IResultSet* rs = cmd.st->openCursor(&s, t, cmd.msgEntrada, entrada.data(), cmd.saida, 0);
+                if (s.Falhou())
+                    m_conexao->Falhar(s.st);
+                while (rs->fetchNext(&s, saida.data()) == IStatus::RESULT_OK) {
+                    Linha l;
+                    l.reserve(cmd.colunas.size());
+                    for (const auto& c : cmd.colunas)
+                        l.push_back(LerValor(*m_conexao, t, c, saida.data()));
+                    AcrescentarLinha(std::move(l));
+                }
+                if (s.Falhou()) {
+                    rs->release();
+                    m_linhas.clear();
+                    m_conexao->Falhar(s.st);
+                }
+                rs->close(&s);
+                if (s.Falhou())
+                    rs->release();
+                m_afetados = int64_t(m_linhas.size());
+            } else {
+                cmd.st->execute(&s, t, cmd.msgEntrada, entrada.data(), cmd.saida,
+                                cmd.colunas.empty() ? nullptr : saida.data());
+                if (s.Falhou())
+                    m_conexao->Falhar(s.st);
+                m_afetados = int64_t(cmd.st->getAffectedRecords(&s));
+                if (!cmd.colunas.empty()) {
+                    Linha l;
+                    for (size_t i = 0; i < cmd.colunas.size(); ++i) {
+                        l.push_back(LerValor(*m_conexao, t, cmd.colunas[i], saida.data()));
+                        // Outputs of a procedure or RETURNING also answer through the parameters.
+                        m_params.Add(cmd.defs[i].Name).Value(l.back());
+                    }
+                    AcrescentarLinha(std::move(l));
+                }
+            }
+            if (autoCommit)
+                tr.Commit();
+            if (abrir || cursor || !cmd.colunas.empty()) {
+                CriarCampos(cmd.defs);
+                Abrir();
+            } else {
+                m_linhas.clear();
+            }
+            return;
+        } catch (const EDatabaseError& e) {
+            m_linhas.clear();
+            if (e.ConexaoPerdida()) {
+                if (tentativa < 10 && m_conexao->TratarPerda(abrir ? clOpen : clExecute, iniciou))
+                    continue;
+                throw;
+            }
+            if (autoCommit && tr.Active()) {
+                try {
+                    tr.Rollback();
+                } catch (const EDatabaseError&) {
+                }
+            }
+            throw;
+        }
+    }
+}

@@ -1,0 +1,237 @@
+// motor.h - the one database engine under both component faces (ibc.h and fd.h), over the Firebird client.
+// One connection belongs to one thread at a time; background jobs open their own connection.
+#pragma once
+#include "plataforma/dados/dataset.h"
+#include <set>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+class IStatement;
+class IMessageMetadata;
+}
+
+// Errors of the engine: what() is the server's own text, unchanged (callers match on it).
+class EIBCError : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+class EFDException : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+// Engine errors of the second face carry the prefix "[FireDAC][Phys][FB]" before the server's text.
+class EFDDBEngineException : public EFDException {
+public:
+    using EFDException::EFDException;
+};
+
+// What to do after a lost connection, answered by the connection's OnConnectionLost handler.
+enum TRetryMode { rmRaise, rmReconnect, rmReconnectExecute };
+enum TConnLostCause { clUnknown, clExecute, clOpen, clTransStart, clConnect };
+
+enum TIBCIsolationLevel { iblReadCommitted, iblSnapshot, iblReadOnlyReadCommitted, iblTableStability };
+enum TTransactionAction { taCommit, taRollback, taCommitRetaining, taRollbackRetaining };
+
+// Database creation: "path" through the embedded engine, "host:path" or "host/port:path" on a server.
+// Default character set WIN1252, dialect 3. Throws EIBCError with the server's text.
+void CreateDatabase(const std::string& banco, const std::string& usuario, const std::string& senha,
+                    int tamanhoPagina = 8192, const std::string& charsetPadrao = "WIN1252");
+// Drops (deletes) a database file, embedded or on a server.
+void DropDatabase(const std::string& banco, const std::string& usuario, const std::string& senha);
+
+// The named parameters of an SQL text (":NAME", not inside literals, quoted names or comments), in order
+// of appearance with repeats; the text comes back with "?" in their place.
+std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::string>& nomes);
+
+class MotorTransacao;
+class MotorComando;
+
+class MotorConexao {
+public:
+    virtual ~MotorConexao();
+    MotorConexao(const MotorConexao&) = delete;
+    MotorConexao& operator=(const MotorConexao&) = delete;
+
+    std::string Server() const { return m_servidor; }
+    void Server(const std::string& s) { m_servidor = s; }
+    std::string Database() const { return m_banco; }
+    void Database(const std::string& d) { m_banco = d; }
+    std::string Port() const { return m_porta; }
+    void Port(const std::string& p) { m_porta = p; }
+    std::string Username() const { return m_usuario; }
+    void Username(const std::string& u) { m_usuario = u; }
+    std::string Password() const { return m_senha; }
+    void Password(const std::string& s) { m_senha = s; }
+    std::string Role() const { return m_papel; }
+    void Role(const std::string& r) { m_papel = r; }
+    // Statements outside an explicit transaction commit at once.
+    bool AutoCommit() const { return m_autoCommit; }
+    void AutoCommit(bool a) { m_autoCommit = a; }
+    // Kept for the callers that set them; the engine always talks dialect 3 in UTF-8.
+    int SQLDialect() const { return m_dialeto; }
+    void SQLDialect(int d) { m_dialeto = d; }
+    bool LoginPrompt() const { return false; }
+    void LoginPrompt(bool) {}
+    std::string ClientLibrary() const { return m_biblioteca; }
+    void ClientLibrary(const std::string& b) { m_biblioteca = b; }
+
+    // The name the client library gets: "path", "host:path" or "host/port:path".
+    std::string NomeCompleto() const;
+
+    // False after a network failure until the next successful connect.
+    bool Connected() const { return m_anexo != nullptr; }
+    void Connected(bool c) { c ? Connect() : Disconnect(); }
+    void Connect();
+    // Ends open transactions by their default close action, then detaches.
+    void Disconnect();
+
+    std::function<void(MotorConexao&)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
+    // Told when a statement finds the connection lost; `modo` (rmRaise unless changed) says how to go on.
+    std::function<void(MotorConexao&, TConnLostCause, TRetryMode& modo)> OnConnectionLost;
+
+    // The transaction of statements that name none.
+    MotorTransacao& TransacaoPadrao() { return *m_padrao; }
+
+    // Bumped at every connect and loss, so prepared statements of an older link are dropped.
+    int Geracao() const { return m_geracao; }
+    Firebird::IAttachment* Anexo() const { return m_anexo; }
+
+    // Engine failure -> exception of this face; marks the connection lost when the text says so.
+    [[noreturn]] void Falhar(const void* status);
+    [[noreturn]] void FalharTexto(const std::string& texto);
+    // After a lost connection: tells the handler and reconnects when asked; true to run the statement again.
+    bool TratarPerda(TConnLostCause causa, bool podeRepetir);
+
+    void Registrar(MotorTransacao* t) { m_transacoes.insert(t); }
+    void Desregistrar(MotorTransacao* t) { m_transacoes.erase(t); }
+
+protected:
+    explicit MotorConexao(bool faceFD);
+    bool m_faceFD;
+
+private:
+    void Perder();
+
+    std::string m_servidor, m_banco, m_porta = "3050", m_usuario = "SYSDBA", m_senha, m_papel, m_biblioteca;
+    bool m_autoCommit = true;
+    int m_dialeto = 3;
+    Firebird::IAttachment* m_anexo = nullptr;
+    int m_geracao = 0;
+    std::unique_ptr<MotorTransacao> m_padrao;
+    std::set<MotorTransacao*> m_transacoes;
+};
+
+class MotorTransacao {
+public:
+    virtual ~MotorTransacao();
+    MotorTransacao(const MotorTransacao&) = delete;
+    MotorTransacao& operator=(const MotorTransacao&) = delete;
+
+    MotorConexao* DefaultConnection() const { return m_conexao; }
+    void DefaultConnection(MotorConexao* c);
+
+    // Read committed, record versions, no wait unless a lock timeout is set.
+    TIBCIsolationLevel IsolationLevel() const { return m_isolamento; }
+    void IsolationLevel(TIBCIsolationLevel n) { m_isolamento = n; }
+    // Seconds to wait for a locked record; 0 fails at once ("lock conflict on no wait transaction"), -1 waits.
+    int LockTimeout() const { return m_espera; }
+    void LockTimeout(int s) { m_espera = s; }
+    bool ReadOnly() const { return m_somenteLeitura; }
+    void ReadOnly(bool r) { m_somenteLeitura = r; }
+    // How the transaction ends when its connection disconnects or it is destroyed while active.
+    TTransactionAction DefaultCloseAction() const { return m_acao; }
+    void DefaultCloseAction(TTransactionAction a) { m_acao = a; }
+
+    bool Active() const { return m_tr != nullptr; }
+    void StartTransaction();
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+
+    // The engine's handle, started when needed (statements start their transaction as the components do).
+    Firebird::ITransaction* Handle();
+    // Forgets the handle without ending it (the link is gone).
+    void Abandonar();
+    // Ends by the default close action (disconnect, destruction).
+    void Encerrar();
+
+protected:
+    explicit MotorTransacao(MotorConexao* c);
+    friend class MotorConexao;
+
+private:
+    void Terminar(int como);
+
+    MotorConexao* m_conexao = nullptr;
+    Firebird::ITransaction* m_tr = nullptr;
+    TIBCIsolationLevel m_isolamento = iblReadCommitted;
+    int m_espera = 0;
+    bool m_somenteLeitura = false;
+    TTransactionAction m_acao = taCommit;
+};
+
+// A statement with named parameters whose result rows fill the dataset; base of the query classes.
+class TSQLDataSet : public TDataSet {
+public:
+    ~TSQLDataSet() override;
+
+    MotorConexao* Conexao() const { return m_conexao; }
+    void Conexao(MotorConexao* c);
+    // The transaction to run in; none: the connection's default transaction.
+    MotorTransacao* Transacao() const { return m_transacao; }
+    void Transacao(MotorTransacao* t);
+    // With auto-commit (here and on the connection) a statement that starts its transaction commits it.
+    bool AutoCommit() const { return m_autoCommit; }
+    void AutoCommit(bool a) { m_autoCommit = a; }
+    // Off: ":" is left to the server (PSQL bodies with :variables).
+    bool ParamCheck() const { return m_checarParametros; }
+    void ParamCheck(bool c);
+
+    std::string SQL() const { return m_sql; }
+    void SQL(const std::string& texto);
+    void SQLAdd(const std::string& linha);
+    void SQLClear() { SQL(std::string()); }
+
+    TParams& Params() { return m_params; }
+    TParam& ParamByName(const std::string& nome) { return m_params.ParamByName(nome); }
+    TParam* FindParam(const std::string& nome) { return m_params.FindParam(nome); }
+    int ParamCount() const { return const_cast<TParams&>(m_params).Count(); }
+
+    // Prepares now (the statement is kept until the SQL or the connection changes).
+    void Prepare();
+    void UnPrepare();
+    bool Prepared() const;
+    // Runs the statement; a SELECT (or a procedure with outputs) also fills the dataset.
+    void Open() override;
+    void ExecSQL();
+    // Runs the statement once per parameter row (Params().ArraySize() rows when n is 0).
+    void Execute(int vezes = 0, int inicio = 0);
+    int64_t RowsAffected() const { return m_afetados; }
+
+protected:
+    explicit TSQLDataSet(bool faceFD);
+    bool Editavel() const override { return m_editavelLocal; }
+    // Local edits of the fetched rows (in-memory copies of a result); off for queries.
+    bool m_editavelLocal = false;
+
+private:
+    void Executar(bool abrir, int linhaArray);
+    void Preparar(MotorTransacao& tr);
+    void PrepararTexto();
+
+    bool m_faceFD;
+    MotorConexao* m_conexao = nullptr;
+    MotorTransacao* m_transacao = nullptr;
+    bool m_autoCommit = true;
+    bool m_checarParametros = true;
+    std::string m_sql, m_sqlMotor;
+    std::vector<std::string> m_posicoes;  // parameter name of each "?"
+    TParams m_params;
+    std::unique_ptr<MotorComando> m_cmd;
+    int64_t m_afetados = 0;
+};
+
+// Identifiers picked by code (generators, procedures): only letters, digits, "_" and "$"; anything else throws.
+std::string SQL_Identificador(const std::string& nome);
