@@ -1,0 +1,204 @@
+#include "esquema/Esquema.h"
+#include "esquema/SenhaDemo.h"
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace esquema {
+
+namespace {
+
+std::string Ambiente(const char* nome)
+{
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+std::string LerArquivo(const fs::path& arquivo)
+{
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in)
+        throw EEsquema(arquivo.string() + ": cannot be read");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool TemTabelaDeVersao(TIBCConnection& c)
+{
+    TIBCTransaction tr(c);
+    TIBCQuery q(tr);
+    q.SQL("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'ESQUEMA_VERSAO'");
+    q.Open();
+    const bool tem = !q.Eof();
+    q.Close();
+    tr.Commit();
+    return tem;
+}
+
+void RegistrarVersao(TIBCConnection& c, int versao, const std::string& origem)
+{
+    TIBCTransaction tr(c);
+    TIBCSQL cmd(tr);
+    cmd.SQL("insert into ESQUEMA_VERSAO (VERSAO, ORIGEM, APLICADA) values (:VERSAO, :ORIGEM, current_timestamp)");
+    cmd.ParamByName("VERSAO").AsInteger(versao);
+    cmd.ParamByName("ORIGEM").AsString(origem);
+    cmd.ExecSQL();
+    tr.Commit();
+}
+
+void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
+{
+    Script_Aplicar(c, a.arquivo);
+    RegistrarVersao(c, a.versao, a.arquivo.filename().string());
+}
+
+} // namespace
+
+Credenciais Credenciais_DoAmbiente()
+{
+    Credenciais cred;
+    if (const auto u = Ambiente("MERVAN_FB_USUARIO"); !u.empty()) {
+        cred.usuario = u;
+        cred.senha = Ambiente("MERVAN_FB_SENHA");
+    } else if (const auto iu = Ambiente("ISC_USER"); !iu.empty()) {
+        cred.usuario = iu;
+        cred.senha = Ambiente("ISC_PASSWORD");
+    }
+    return cred;
+}
+
+void Banco_Conectar(TIBCConnection& c, const std::string& banco, const Credenciais& cred)
+{
+    c.Server("");
+    c.Database(banco);
+    c.Username(cred.usuario);
+    c.Password(cred.senha);
+    c.Connect();
+}
+
+void Script_Aplicar(TIBCConnection& c, const fs::path& arquivo)
+{
+    std::vector<Comando> comandos;
+    try {
+        comandos = Script_Dividir(LerArquivo(arquivo));
+    } catch (const EEsquema& e) {
+        throw EEsquema(arquivo.string() + ": " + e.what());
+    }
+    for (const auto& cmd : comandos) {
+        TIBCTransaction tr(c);
+        tr.DefaultCloseAction(taRollback);
+        try {
+            TIBCSQL sql(tr);
+            sql.ParamCheck(false);  // PSQL bodies use :variables
+            sql.SQL(cmd.texto);
+            sql.ExecSQL();
+            tr.Commit();
+        } catch (const EDatabaseError& e) {
+            if (tr.Active())
+                tr.Rollback();
+            throw EEsquema(arquivo.string() + ": statement " + std::to_string(cmd.numero) + " (line "
+                           + std::to_string(cmd.linha) + ") failed: " + e.what());
+        }
+    }
+}
+
+int Versao_Atual(TIBCConnection& c)
+{
+    if (!TemTabelaDeVersao(c))
+        throw EEsquema("the database " + c.NomeCompleto()
+                       + " has no ESQUEMA_VERSAO table: it was not made by mervan-db");
+    TIBCTransaction tr(c);
+    TIBCQuery q(tr);
+    q.SQL("select coalesce(max(VERSAO), 0) as VERSAO from ESQUEMA_VERSAO");
+    q.Open();
+    const int v = q.FieldByName("VERSAO").AsInteger();
+    q.Close();
+    tr.Commit();
+    return v;
+}
+
+int Esquema_Aplicar(TIBCConnection& c, const Pastas& p)
+{
+    const auto atualizacoes = Pastas_Atualizacoes(p.atualizacoes);  // bad names fail before any change
+    const auto scripts = Pastas_Scripts(p.esquema);
+    if (scripts.empty())
+        throw EEsquema(p.esquema.string() + ": no schema files");
+    if (TemTabelaDeVersao(c))
+        throw EEsquema("the database " + c.NomeCompleto() + " already has a schema");
+    c.ExecSQL("create table ESQUEMA_VERSAO (\n"
+              "    VERSAO   INTEGER NOT NULL,\n"
+              "    ORIGEM   VARCHAR(200),\n"
+              "    APLICADA TIMESTAMP,\n"
+              "    constraint PK_ESQUEMA_VERSAO primary key (VERSAO)\n"
+              ")");
+    for (const auto& s : scripts)
+        Script_Aplicar(c, s);
+    RegistrarVersao(c, 1, p.esquema.filename().string());
+    int versao = 1;
+    for (const auto& a : atualizacoes) {
+        AplicarAtualizacao(c, a);
+        versao = a.versao;
+    }
+    return versao;
+}
+
+std::vector<int> Esquema_Atualizar(TIBCConnection& c, const fs::path& atualizacoes)
+{
+    const auto lista = Pastas_Atualizacoes(atualizacoes);
+    const int atual = Versao_Atual(c);
+    std::vector<int> aplicadas;
+    for (const auto& a : lista) {
+        if (a.versao <= atual)
+            continue;
+        AplicarAtualizacao(c, a);
+        aplicadas.push_back(a.versao);
+    }
+    return aplicadas;
+}
+
+void Demo_Carregar(TIBCConnection& c, const fs::path& demo)
+{
+    for (const auto& s : Pastas_Scripts(demo))
+        Script_Aplicar(c, s);
+}
+
+std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& senha)
+{
+    TIBCTransaction tr(c);
+    tr.DefaultCloseAction(taRollback);
+    std::vector<std::string> nomes;
+    {
+        TIBCQuery q(tr);
+        q.SQL("select NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            nomes.push_back(q.FieldByName("NOME").AsString());
+    }
+    TIBCSQL cmd(tr);
+    cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
+    cmd.ParamByName("SENHA").AsString(SenhaDemo_FormaGravada(senha));
+    cmd.ExecSQL();
+    tr.Commit();
+    return nomes;
+}
+
+BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
+{
+    CreateDatabase(banco, cred.usuario, cred.senha);
+    TIBCConnection c;
+    Banco_Conectar(c, banco, cred);
+    BancoCriado r;
+    r.versao = Esquema_Aplicar(c, p);
+    if (demo) {
+        Demo_Carregar(c, p.demo);
+        r.senhaDemo = SenhaDemo_Gerar();
+        r.usuariosDemo = Demo_GravarSenha(c, r.senhaDemo);
+    }
+    c.Disconnect();
+    return r;
+}
+
+} // namespace esquema
