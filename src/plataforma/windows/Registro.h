@@ -2,7 +2,8 @@
 //
 // The key "\Software\Quintorra\Mervan" of HKEY_CURRENT_USER is the top of the file ([General]); its subkeys are
 // the file's groups. Any other key of the hive lives in the group "HKEY_CURRENT_USER" under its own path.
-// Key and value names are found without regard to case, as on the registry.
+// Key and value names are found without regard to case, as on the registry. The station key exists when the
+// file does; a write to any key creates the file, and an empty subkey is not kept.
 //
 // The file keeps no types: a value is text, and reads as an integer, Boolean or real when its text is one.
 //   ReadString of a missing value gives "" (a missing text reads as empty).

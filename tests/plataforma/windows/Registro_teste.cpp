@@ -43,6 +43,7 @@ TEST_F(Registro, ValoresGravadosVoltamComSeuTipoDepoisDeFecharAChave)
         reg.WriteString("Arroba", "@Variant(x)");            // QSettings' own type marker
         reg.WriteString("Nome", "Loja São João \"Centro\"");
         reg.WriteString("Vazio", "");
+        reg.WriteString("ServidorB", "  srv2 ");                // blanks around are the value's own
         reg.WriteInteger("Caixa_Num", 3);
         reg.WriteInteger("Negativo", -42);
         reg.WriteInteger("Maior", INT_MAX);
@@ -62,6 +63,7 @@ TEST_F(Registro, ValoresGravadosVoltamComSeuTipoDepoisDeFecharAChave)
     EXPECT_EQ(reg.ReadString("Nome"), "Loja São João \"Centro\"");
     EXPECT_TRUE(reg.ValueExists("Vazio"));
     EXPECT_EQ(reg.ReadString("Vazio"), "");
+    EXPECT_EQ(reg.ReadString("ServidorB"), "  srv2 ");
     EXPECT_EQ(reg.ReadInteger("Caixa_Num"), 3);
     EXPECT_EQ(reg.ReadInteger("Negativo"), -42);
     EXPECT_EQ(reg.ReadInteger("Maior"), INT_MAX);
