@@ -22,7 +22,10 @@ set(MERVAN_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:suppressions=${CMAKE_SOURCE_DIR}/scripts/asan.supp"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-  "MERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  "MERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  # tests never touch the user's own configuration or work folder
+  "MERVAN_CONFIG=${CMAKE_BINARY_DIR}/teste-usuario/Mervan.conf"
+  "MERVAN_HOME=${CMAKE_BINARY_DIR}/teste-usuario/Mervan")
 
 # mervan_biblioteca(<name> [LINKS targets...])
 # One static library from every .cpp in the current folder; an interface library while the folder has none.
