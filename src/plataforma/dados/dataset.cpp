@@ -603,9 +603,17 @@ void TDataSet::Abrir()
         m_filtro = TDataSetFiltro::Compilar(*this, m_filtroTexto, m_opcoesFiltro);
     ReconstruirVisao();
     Posicionar(m_visao.empty() ? -1 : 0);
+    m_bof = true;
     Avisar(TEventoDataSet::Estrutura);
     if (AfterOpen)
         AfterOpen(*this);
+}
+
+void TDataSet::Reorganizar()
+{
+    ReconstruirVisao();
+    Posicionar(m_visao.empty() ? -1 : 0);
+    Avisar(TEventoDataSet::Dados);
 }
 
 void TDataSet::Fechar()

@@ -334,6 +334,8 @@ protected:
     // Called after rows were loaded: builds the view and goes to the first record.
     void Abrir();
     void Fechar();
+    // After rows changed in bulk: rebuilds the view and goes to the first record.
+    void Reorganizar();
     virtual bool Editavel() const { return false; }
     void Avisar(TEventoDataSet e);
     std::vector<std::unique_ptr<TField>> m_campos;

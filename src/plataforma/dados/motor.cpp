@@ -345,6 +345,7 @@ void MotorConexao::Connect()
         return;
     if (BeforeConnect)
         BeforeConnect(*this);
+    AntesDeConectar();
     auto dpb = Dpb(m_usuario, m_senha, m_papel, 0, "");
     Status s;
     std::string nome = NomeCompleto();

@@ -108,6 +108,8 @@ public:
 
 protected:
     explicit MotorConexao(bool faceFD);
+    // After BeforeConnect, before attaching: a face copies its own settings in.
+    virtual void AntesDeConectar() {}
     bool m_faceFD;
 
 private:

@@ -1,5 +1,6 @@
 #include "BancoLocal.h"
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -12,11 +13,16 @@ protected:
         for (const char* ddl : {
                  "create table TIPOS (ID integer not null primary key, TEXTO varchar(40), FIXO char(5), "
                  "VALOR numeric(18,4), PRECO numeric(15,2), QTD double precision, QUANDO timestamp, DIA date, "
-                 "HORA time, NOTA blob sub_type text, BIN blob, GRANDE bigint)",
+                 "HORA time, NOTA blob sub_type text, BIN blob, GRANDE bigint, TAXA numeric(18,6))",
                  "create table PESSOA (CODIGO integer not null primary key, NOME varchar(60) not null, "
                  "constraint UQ_PESSOA_NOME unique (NOME))",
                  "create generator GEN_TESTE"})
             c->ExecSQL(ddl);
+        TIBCSQL proc(*c);
+        proc.ParamCheck(false);  // the body's :variables belong to the server
+        proc.SQL("create procedure DOBRO (X integer, SUFIXO varchar(10)) returns (Y integer, T varchar(20)) as\n"
+                 "begin\n  Y = :X * 2;\n  T = 'v:' || :SUFIXO;\n  suspend;\nend");
+        proc.Execute();
     }
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
@@ -25,32 +31,412 @@ protected:
         con->ExecSQL("delete from TIPOS");
         con->ExecSQL("delete from PESSOA");
     }
+    int Contar(const std::string& tabela)
+    {
+        auto outra = banco->Conectar();  // another connection sees only what was committed
+        TIBCQuery q(*outra);
+        q.SQL("select count(*) as N from " + tabela);
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    }
+    void Pessoa(TIBCQuery& q, int codigo, const std::string& nome)
+    {
+        q.SQL("insert into PESSOA (CODIGO, NOME) values (:CODIGO, :NOME)");
+        q.ParamByName("CODIGO").AsInteger(codigo);
+        q.ParamByName("NOME").AsString(nome);
+        q.ExecSQL();
+    }
     static inline std::unique_ptr<BancoLocal> banco;
     std::unique_ptr<TIBCConnection> con;
 };
 
-TEST_F(IbcBanco, ValoresIdaEVolta)
+TEST_F(IbcBanco, DinheiroExatoAoDecimoDeMilesimo)
 {
-    TIBCQuery ins(*con);
-    ins.SQL("insert into TIPOS (ID, TEXTO, VALOR, QUANDO, NOTA) values (:ID, :TEXTO, :VALOR, :QUANDO, :NOTA)");
-    ins.ParamByName("ID").AsInteger(1);
-    ins.ParamByName("TEXTO").AsString("ação çÇ");
-    ins.ParamByName("VALOR").AsCurrency(Currency::DeBruto(-12345678901234));
-    ins.ParamByName("QUANDO").AsDateTime(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 250));
-    ins.ParamByName("NOTA").AsString("linha 1\nlinha 2");
-    ins.ExecSQL();
-    EXPECT_EQ(ins.RowsAffected(), 1);
-
+    const int64_t casos[] = {
+        1,                      // smallest step
+        -1,                     // smallest negative
+        -12345678901234,        // -1234567890.1234, beyond double's exact cents
+        999999999999999999,     // largest NUMERIC(18,4)
+        -999999999999999999,
+        10000 * 3 + 3333,       // 3.3333: a double round trip would give 3.3332999...
+    };
     TIBCQuery q(*con);
-    q.SQL("select * from TIPOS where ID = :ID");
-    q.ParamByName("ID").AsInteger(1);
+    for (int64_t bruto : casos) {
+        SCOPED_TRACE(bruto);
+        con->ExecSQL("delete from TIPOS");
+        q.SQL("insert into TIPOS (ID, VALOR) values (1, :V)");
+        q.ParamByName("V").AsCurrency(Currency::DeBruto(bruto));
+        q.ExecSQL();
+        q.SQL("select VALOR from TIPOS where VALOR = :V");
+        q.ParamByName("V").AsCurrency(Currency::DeBruto(bruto));
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1);
+        EXPECT_EQ(q.FieldByName("VALOR").AsCurrency().Bruto(), bruto);
+        EXPECT_EQ(q.FieldByName("VALOR").DataType(), ftBCD);
+    }
+}
+
+TEST_F(IbcBanco, OutrasEscalasENumeros)
+{
+    TIBCQuery q(*con);
+    q.SQL("insert into TIPOS (ID, PRECO, QTD, GRANDE, TAXA) values (1, :PRECO, :QTD, :GRANDE, :TAXA)");
+    q.ParamByName("PRECO").AsString("12.34");  // text: the server converts it to the column's type
+    q.ParamByName("QTD").AsFloat(0.1);
+    q.ParamByName("GRANDE").AsLargeInt(int64_t(1) << 40);
+    q.ParamByName("TAXA").AsFloat(1.234567);
+    q.ExecSQL();
+    q.SQL("select PRECO, QTD, GRANDE, TAXA from TIPOS");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("PRECO").AsCurrency().Bruto(), 123400);
+    EXPECT_EQ(q.FieldByName("PRECO").AsString(), "12,34");
+    EXPECT_EQ(q.FieldByName("QTD").AsFloat(), 0.1);
+    EXPECT_EQ(q.FieldByName("GRANDE").AsLargeInt(), int64_t(1) << 40);
+    EXPECT_EQ(q.FieldByName("GRANDE").DataType(), ftLargeint);
+    EXPECT_DOUBLE_EQ(q.FieldByName("TAXA").AsFloat(), 1.234567);
+}
+
+TEST_F(IbcBanco, DatasEHorasComoNumeroDoDia)
+{
+    const struct { const char* nome; TDateTime quando; } casos[] = {
+        {"day 0", 0.0},
+        {"milliseconds kept", EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 250)},
+        {"last millisecond of a day", EncodeDate(1999, 12, 31) + EncodeTime(23, 59, 59, 999)},
+        {"leap day", EncodeDate(2024, 2, 29) + EncodeTime(12, 0, 0)},
+        {"before day 0: fraction still the time of day", EncodeDate(1850, 6, 1) - EncodeTime(18, 0, 0)},
+    };
+    TIBCQuery q(*con);
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        q.SQL("insert into TIPOS (ID, QUANDO, DIA, HORA) values (:ID, :Q, :Q, :Q)");
+        q.ParamByName("ID").AsInteger(++id);
+        q.ParamByName("Q").AsDateTime(c.quando);
+        q.ExecSQL();
+        q.SQL("select QUANDO, DIA, HORA from TIPOS where ID = :ID");
+        q.ParamByName("ID").AsInteger(id);
+        q.Open();
+        EXPECT_NEAR(q.FieldByName("QUANDO").AsDateTime(), c.quando, 1e-9);
+        EXPECT_EQ(q.FieldByName("DIA").AsDateTime(), std::trunc(c.quando));
+        EXPECT_NEAR(q.FieldByName("HORA").AsDateTime(), std::fabs(c.quando - std::trunc(c.quando)), 1e-9);
+        EXPECT_EQ(q.FieldByName("DIA").DataType(), ftDate);
+    }
+    q.SQL("select DIA from TIPOS where ID = 2");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("DIA").AsString(), "14/03/2026");
+}
+
+TEST_F(IbcBanco, TextosBlobsENulos)
+{
+    const std::string binario("\0\x01\xff\xfe fim", 9);
+    const std::string longo(100000, 'x');
+    TIBCQuery q(*con);
+    q.SQL("insert into TIPOS (ID, TEXTO, FIXO, NOTA, BIN) values (1, :TEXTO, :FIXO, :NOTA, :BIN)");
+    q.ParamByName("TEXTO").AsString("ação çÇ Ãé");  // through a WIN1252 column
+    q.ParamByName("FIXO").AsString("ção");
+    q.ParamByName("NOTA").AsString(longo);
+    q.ParamByName("BIN").AsBlob(binario);
+    q.ExecSQL();
+    q.SQL("insert into TIPOS (ID) values (2)");
+    q.ExecSQL();
+
+    q.SQL("select * from TIPOS order by ID");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), "ação çÇ Ãé");
+    EXPECT_EQ(q.FieldByName("FIXO").AsString(), "ção  ");  // padded to five characters, not bytes
+    EXPECT_EQ(q.FieldByName("NOTA").AsString(), longo);
+    EXPECT_EQ(q.FieldByName("NOTA").DataType(), ftMemo);
+    EXPECT_EQ(q.FieldByName("BIN").AsBytes(), binario);
+    EXPECT_EQ(q.FieldByName("TEXTO").Size(), 40);
+    q.Next();
+    for (const char* campo : {"TEXTO", "FIXO", "VALOR", "QUANDO", "NOTA", "BIN"}) {
+        SCOPED_TRACE(campo);
+        EXPECT_TRUE(q.FieldByName(campo).IsNull());
+        EXPECT_EQ(q.FieldByName(campo).AsString(), "");
+        EXPECT_EQ(q.FieldByName(campo).AsInteger(), 0);
+    }
+
+    // A character the column's set lacks is refused by the server, not silently changed.
+    q.SQL("update TIPOS set TEXTO = :T where ID = 2");
+    q.ParamByName("T").AsString("€ ok");  // the euro sign exists in WIN1252
+    q.ExecSQL();
+    q.ParamByName("T").AsString("日本");
+    EXPECT_THROW(q.ExecSQL(), EIBCError);
+}
+
+TEST_F(IbcBanco, ParametrosNuncaViramSQL)
+{
+    TIBCQuery q(*con);
+    Pessoa(q, 1, "O'Brien");
+    Pessoa(q, 2, "x'); delete from PESSOA; --");
+    q.SQL("select NOME, 'a:b' as LITERAL, cast(:NOME as varchar(60)) as ECO from PESSOA /* :NAO */ where NOME = :NOME -- :NADA\n"
+          "order by CODIGO");
+    ASSERT_EQ(q.ParamCount(), 1);  // the same name twice is one parameter
+    q.ParamByName("NOME").AsString("O'Brien");
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), "ação çÇ");
-    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency().Bruto(), -12345678901234);
-    EXPECT_DOUBLE_EQ(q.FieldByName("QUANDO").AsDateTime(), EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 250));
-    EXPECT_EQ(q.FieldByName("NOTA").AsString(), "linha 1\nlinha 2");
-    EXPECT_TRUE(q.FieldByName("FIXO").IsNull());
+    EXPECT_EQ(q.FieldByName("LITERAL").AsString(), "a:b");
+    EXPECT_EQ(q.FieldByName("ECO").AsString(), "O'Brien");
+    EXPECT_EQ(Contar("PESSOA"), 2);
+    EXPECT_THROW(q.ParamByName("OUTRO"), EDatabaseError);
+}
+
+TEST(SQL_TraduzirParametros, SoForaDeLiteraisENomesEComentarios)
+{
+    const struct { const char* sql; const char* traduzido; std::vector<std::string> nomes; } casos[] = {
+        {"select * from T where A = :A and B = :b_2", "select * from T where A = ? and B = ?", {"A", "b_2"}},
+        {"select ':A', 'it''s :B' from T where C = :C", "select ':A', 'it''s :B' from T where C = ?", {"C"}},
+        {"select \"X:Y\" from T -- :Z\nwhere :W = 1", "select \"X:Y\" from T -- :Z\nwhere ? = 1", {"W"}},
+        {"select /* :A */ 1 from T where :A=:A", "select /* :A */ 1 from T where ?=?", {"A", "A"}},
+        {"update T set H = '10:30:00' where ID = :ID", "update T set H = '10:30:00' where ID = ?", {"ID"}},
+        {"select 1 from T where A = :\"Nome Citado\"", "select 1 from T where A = ?", {"Nome Citado"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        std::vector<std::string> nomes;
+        EXPECT_EQ(SQL_TraduzirParametros(c.sql, nomes), c.traduzido);
+        EXPECT_EQ(nomes, c.nomes);
+    }
+}
+
+TEST_F(IbcBanco, CommitERollbackDaTransacao)
+{
+    TIBCTransaction tr(*con);
+    TIBCQuery q(tr);
+    Pessoa(q, 1, "A");
+    EXPECT_TRUE(tr.Active());  // a statement starts its transaction
+    EXPECT_EQ(Contar("PESSOA"), 0);
+    tr.Commit();
+    EXPECT_FALSE(tr.Active());
+    EXPECT_EQ(Contar("PESSOA"), 1);
+
+    Pessoa(q, 2, "B");
+    tr.Rollback();
+    EXPECT_EQ(Contar("PESSOA"), 1);
+    EXPECT_THROW(tr.Commit(), EDatabaseError);  // nothing to commit
+}
+
+TEST_F(IbcBanco, RetencaoMantemATransacaoEOsDados)
+{
+    TIBCTransaction tr(*con);
+    TIBCQuery q(tr);
+    Pessoa(q, 1, "A");
+    TIBCQuery leitura(tr);
+    leitura.SQL("select NOME from PESSOA");
+    leitura.Open();
+    tr.CommitRetaining();
+    EXPECT_TRUE(tr.Active());
+    EXPECT_EQ(Contar("PESSOA"), 1);
+    EXPECT_EQ(leitura.FieldByName("NOME").AsString(), "A");  // still readable after commit-retaining
+
+    Pessoa(q, 2, "B");
+    tr.RollbackRetaining();
+    EXPECT_TRUE(tr.Active());
+    leitura.Close();
+    leitura.Open();
+    EXPECT_EQ(leitura.RecordCount(), 1);
+    tr.Commit();
+}
+
+TEST_F(IbcBanco, AcaoPadraoAoDesconectar)
+{
+    const struct { TTransactionAction acao; int ficam; } casos[] = {
+        {taCommit, 1},
+        {taCommitRetaining, 1},
+        {taRollback, 0},
+        {taRollbackRetaining, 0},  // the close action the sale transaction uses
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.acao));
+        con->ExecSQL("delete from PESSOA");
+        auto outra = banco->Conectar();
+        TIBCTransaction tr(*outra);
+        tr.DefaultCloseAction(c.acao);
+        TIBCQuery q(tr);
+        Pessoa(q, 1, "A");
+        outra->Disconnect();
+        EXPECT_FALSE(tr.Active());
+        EXPECT_EQ(Contar("PESSOA"), c.ficam);
+    }
+}
+
+TEST_F(IbcBanco, AutoCommitDaConexao)
+{
+    TIBCQuery q(*con);  // no transaction named: the connection's own
+    Pessoa(q, 1, "A");
+    EXPECT_EQ(Contar("PESSOA"), 1);
+    EXPECT_FALSE(con->InTransaction());
+
+    con->AutoCommit(false);
+    Pessoa(q, 2, "B");
+    EXPECT_TRUE(con->InTransaction());
+    EXPECT_EQ(Contar("PESSOA"), 1);
+    con->Commit();
+    EXPECT_EQ(Contar("PESSOA"), 2);
+
+    // An explicit start keeps auto-commit away until the caller ends it.
+    con->AutoCommit(true);
+    con->StartTransaction();
+    Pessoa(q, 3, "C");
+    EXPECT_EQ(Contar("PESSOA"), 2);
+    con->Rollback();
+    EXPECT_EQ(Contar("PESSOA"), 2);
+}
+
+TEST_F(IbcBanco, TextoDoErroChegaComoOServidorEscreve)
+{
+    TIBCQuery q(*con);
+    Pessoa(q, 1, "A");
+    try {
+        Pessoa(q, 2, "A");
+        FAIL() << "duplicate accepted";
+    } catch (const EIBCError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("violation of PRIMARY or UNIQUE KEY constraint \"UQ_PESSOA_NOME\" on table \"PESSOA\""),
+                  std::string::npos) << m;
+        EXPECT_EQ(e.ErrorCode(), 335544665);
+        EXPECT_EQ(e.SQLCode(), -803);
+        EXPECT_FALSE(e.ConexaoPerdida());
+    }
+    // The failed auto-commit statement left nothing open and the connection works.
+    EXPECT_FALSE(con->InTransaction());
+    Pessoa(q, 3, "C");
+    EXPECT_EQ(Contar("PESSOA"), 2);
+
+    q.SQL("selec 1 from RDB$DATABASE");
+    try {
+        q.Open();
+        FAIL();
+    } catch (const EIBCError& e) {
+        EXPECT_NE(std::string(e.what()).find("Token unknown"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(IbcBanco, ConflitoDeTravaSemEspera)
+{
+    TIBCQuery q(*con);
+    Pessoa(q, 1, "A");
+    auto outra = banco->Conectar();
+    TIBCTransaction t1(*con), t2(*outra);
+    TIBCQuery u1(t1), u2(t2);
+    u1.SQL("update PESSOA set NOME = 'X' where CODIGO = 1");
+    u1.ExecSQL();
+    u2.SQL("update PESSOA set NOME = 'Y' where CODIGO = 1");
+    try {
+        u2.ExecSQL();
+        FAIL() << "second writer did not conflict";
+    } catch (const EIBCError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("deadlock"), std::string::npos) << m;  // the word the saving screens look for
+        EXPECT_NE(m.find("update conflicts with concurrent update"), std::string::npos) << m;
+    }
+    t1.Commit();
+    t2.Rollback();
+}
+
+TEST_F(IbcBanco, Geradores)
+{
+    int64_t a = GeneratorValue(*con, "GEN_TESTE");
+    EXPECT_EQ(GeneratorValue(*con, "GEN_TESTE", 0), a);  // 0 reads without changing
+    EXPECT_EQ(GeneratorValue(*con, "gen_teste", 10), a + 10);
+    TIBCTransaction tr(*con);
+    EXPECT_EQ(GeneratorValue(tr, "GEN_TESTE"), a + 11);
+    tr.Rollback();
+    EXPECT_EQ(GeneratorValue(*con, "GEN_TESTE", 0), a + 11);  // generators are outside transactions
+
+    for (const char* nome : {"", "GEN_TESTE, 1) from RDB$DATABASE; --", "GEN TESTE", "\"GEN_TESTE\"", "1GEN"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(GeneratorValue(*con, nome), EDatabaseError);
+    }
+}
+
+TEST_F(IbcBanco, ProcedimentoEComandoComSaida)
+{
+    TIBCStoredProc sp(*con);
+    sp.StoredProcName("DOBRO");
+    sp.ParamByName("X").AsInteger(21);
+    sp.ParamByName("SUFIXO").AsString("ok");
+    sp.ExecProc();
+    EXPECT_EQ(sp.ParamByName("Y").AsInteger(), 42);
+    EXPECT_EQ(sp.ParamByName("T").AsString(), "v:ok");
+    EXPECT_THROW(sp.StoredProcName("DOBRO; drop table PESSOA"), EDatabaseError);
+
+    TIBCQuery q(*con);
+    q.SQL("select Y, T from DOBRO(:X, :S)");
+    q.ParamByName("X").AsInteger(5);
+    q.ParamByName("S").AsString("a");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("Y").AsInteger(), 10);
+
+    TIBCSQL ins(*con);
+    ins.SQL("insert into PESSOA (CODIGO, NOME) values (7, 'R') returning CODIGO * 2 as DOBRADO");
+    ins.Execute();
+    EXPECT_EQ(ins.ParamByName("DOBRADO").AsInteger(), 14);
+}
+
+TEST_F(IbcBanco, NavegarOrdenarFiltrarELocalizarUmaConsulta)
+{
+    TIBCQuery q(*con);
+    Pessoa(q, 1, "Carla");
+    Pessoa(q, 2, "ana");
+    Pessoa(q, 3, "Bruno");
+    q.SQL("select CODIGO, NOME from PESSOA order by CODIGO");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_TRUE(q.Bof());
+    std::string ordem;
+    for (q.First(); !q.Eof(); q.Next())
+        ordem += q.FieldByName("NOME").AsString() + ";";
+    EXPECT_EQ(ordem, "Carla;ana;Bruno;");
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);  // Eof stays on the last record
+
+    q.IndexFieldNames("NOME:N");
+    q.First();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "ana");
+    EXPECT_TRUE(q.Locate("NOME", "BRUNO", loCaseInsensitive));
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+    EXPECT_FALSE(q.Locate("NOME", "Zeca"));
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+
+    q.Filter("CODIGO >= 2");
+    q.Filtered(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_THROW(q.Edit(), EDatabaseError);  // query rows are read-only
+
+    q.SQL("update PESSOA set NOME = NOME || '!' where CODIGO >= 2");
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 2);
+    EXPECT_FALSE(q.Active());
+}
+
+TEST(TIBCConnection, NomeDoBancoParaOCliente)
+{
+    const struct { const char* servidor; const char* porta; const char* banco; const char* nome; } casos[] = {
+        {"", "3050", "/dados/MERVAN.GDB", "/dados/MERVAN.GDB"},           // embedded
+        {"srv", "3050", "D:\\Dados\\MERVAN.GDB", "srv:D:\\Dados\\MERVAN.GDB"},  // default port not written
+        {"srv", "3051", "/d/M.GDB", "srv/3051:/d/M.GDB"},
+        {"srv/3052", "3051", "/d/M.GDB", "srv/3052:/d/M.GDB"},           // the server's own port wins
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TIBCConnection con;
+        con.Server(c.servidor);
+        con.Port(c.porta);
+        con.Database(c.banco);
+        EXPECT_EQ(con.NomeCompleto(), c.nome);
+    }
+}
+
+TEST_F(IbcBanco, BancoInexistenteNaoConecta)
+{
+    TIBCConnection c;
+    c.Database(banco->Caminho() + ".nao-existe");
+    try {
+        c.Connect();
+        FAIL();
+    } catch (const EIBCError& e) {
+        EXPECT_NE(std::string(e.what()).find("I/O error"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(c.Connected());
 }
 
 }  // namespace

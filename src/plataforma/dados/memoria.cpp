@@ -1,0 +1,70 @@
+#include "plataforma/dados/memoria.h"
+
+void TMemDataSet::EmptyTable()
+{
+    if (!Active()) {
+        Open();
+        return;
+    }
+    Cancel();
+    m_linhas.clear();
+    Reorganizar();
+}
+
+void TMemDataSet::AddField(const std::string& nome, TFieldType tipo, int tamanho, bool obrigatorio)
+{
+    if (Active())
+        throw EDatabaseError(Name() + ": Cannot perform this operation on an open dataset");
+    m_defs.Add(nome, tipo, tamanho, obrigatorio);
+}
+
+void TMemDataSet::CopiarDe(TDataSet& origem, bool estrutura, bool dados)
+{
+    if (estrutura) {
+        Close();
+        m_defs.Clear();
+        for (int i = 0; i < origem.FieldCount(); ++i) {
+            TField& f = origem.Fields(i);
+            m_defs.Add(f.FieldName(), f.DataType(), f.DataType() == ftBCD || f.DataType() == ftFMTBcd ? f.Scale() : f.Size());
+        }
+        Open();
+        for (int i = 0; i < origem.FieldCount() && i < FieldCount(); ++i)
+            Fields(i).DisplayLabel(origem.Fields(i).DisplayLabel());
+    } else if (!Active()) {
+        Open();
+    }
+    if (dados)
+        AcrescentarDe(origem);
+}
+
+void TMemDataSet::AcrescentarDe(TDataSet& origem)
+{
+    if (!Active())
+        Open();
+    Cancel();
+    std::vector<int> mapa(size_t(FieldCount()), -1);
+    for (int i = 0; i < FieldCount(); ++i)
+        if (TField* f = origem.FindField(Fields(i).FieldName()))
+            mapa[size_t(i)] = f->Index();
+    int n = origem.RecordCount();
+    m_linhas.reserve(m_linhas.size() + size_t(n));
+    for (int l = 0; l < n; ++l) {
+        Linha linha(static_cast<size_t>(FieldCount()));
+        for (int i = 0; i < FieldCount(); ++i)
+            if (mapa[size_t(i)] >= 0)
+                linha[size_t(i)] = origem.ValorNaLinha(l, mapa[size_t(i)]).Para(Fields(i).DataType());
+        AcrescentarLinha(std::move(linha));
+    }
+    Reorganizar();
+}
+
+void TFDMemTable::CopyDataSet(TDataSet& origem, TFDCopyDataSetOptions opcoes)
+{
+    if (opcoes & coStructure) {
+        CopiarDe(origem, true, true);
+        return;
+    }
+    if (!(opcoes & coAppend))
+        EmptyTable();
+    AcrescentarDe(origem);
+}

@@ -1,0 +1,48 @@
+// memoria.h - in-memory tables: the virtual table, the client dataset and the second stack's memory table.
+// All share one in-memory dataset: fields from FieldDefs, append/edit/post/delete, sort, filter, locate.
+#pragma once
+#include "plataforma/dados/dataset.h"
+
+class TMemDataSet : public TDataSet {
+public:
+    // Opens with the fields of FieldDefs (an open table keeps its rows).
+    void CreateDataSet() { Open(); }
+    // Removes every record; the table stays open.
+    void EmptyTable();
+    void EmptyDataSet() { EmptyTable(); }
+    void Clear() { EmptyTable(); }
+    // Adds a field definition (the table must be closed).
+    void AddField(const std::string& nome, TFieldType tipo, int tamanho = 0, bool obrigatorio = false);
+
+    // Copies the source's fields (name, type, size) and, with dados, its records in view order;
+    // the source's cursor does not move.
+    void CopiarDe(TDataSet& origem, bool estrutura, bool dados);
+    // Appends the source's records, field by name; target fields the source lacks stay null.
+    void AcrescentarDe(TDataSet& origem);
+
+protected:
+    bool Editavel() const override { return true; }
+};
+
+class TVirtualTable : public TMemDataSet {
+public:
+    // Structure and records of the source.
+    void Assign(TDataSet& origem) { CopiarDe(origem, true, true); }
+    void LoadFromDataSet(TDataSet& origem) { CopiarDe(origem, true, true); }
+};
+
+class TClientDataSet : public TMemDataSet {
+public:
+    bool LogChanges() const { return false; }
+    void LogChanges(bool) {}
+    void MergeChangeLog() {}
+};
+
+enum TFDCopyDataSetOption : unsigned { coStructure = 1, coRestart = 2, coAppend = 4 };
+using TFDCopyDataSetOptions = unsigned;
+
+class TFDMemTable : public TMemDataSet {
+public:
+    // coStructure: take the source's fields; coAppend: keep the records already here.
+    void CopyDataSet(TDataSet& origem, TFDCopyDataSetOptions opcoes = coStructure | coRestart | coAppend);
+};
