@@ -448,28 +448,13 @@ void TField::Value(const TValor& v)
     m_ds.ValorCampo(m_indice, c);
 }
 
-std::string TField::DisplayText() const
+std::string TField::Texto(const TValor& v) const
 {
-    TValor v = Value();
     if (v.IsNull())
         return {};
     switch (m_tipo) {
     case ftDate: return TextoData(v.AsDateTime());
     case ftTime: return TextoHora(v.AsDateTime());
-    case ftCurrency:
-    case ftBCD: {
-        // Money with the column's decimals (at least two), a decimal comma.
-        int casas = m_escala > 0 ? m_escala : 2;
-        int64_t b = v.AsCurrency().Bruto();
-        std::string s = TextoMoeda(b);
-        size_t virgula = s.find(',');
-        int tem = virgula == std::string::npos ? 0 : int(s.size() - virgula - 1);
-        if (virgula == std::string::npos)
-            s += ",";
-        for (int k = tem; k < casas; ++k)
-            s += '0';
-        return s;
-    }
     default: return v.AsString();
     }
 }

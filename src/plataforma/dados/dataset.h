@@ -68,6 +68,7 @@ public:
     // Conversions as fields read them; null gives empty text, 0, false.
     std::string AsString() const;
     int64_t AsLargeInt() const;
+    int AsInteger() const { return int(AsLargeInt()); }
     double AsFloat() const;
     Currency AsCurrency() const;
     TDateTime AsDateTime() const;
@@ -130,8 +131,10 @@ public:
     // Blob and byte fields: the raw bytes.
     std::string AsBytes() const { return Value().AsString(); }
     void AsBytes(const std::string& b) { Value(TValor::Binario(b)); }
-    // The text a grid shows: dates as dd/mm/yyyy, money with its decimals.
-    std::string DisplayText() const;
+    // The text a grid shows: dates as dd/mm/yyyy, times as hh:mm:ss, numbers with a decimal comma.
+    std::string DisplayText() const { return Texto(Value()); }
+    // The same for any value of this field (grids format rows that are not current).
+    std::string Texto(const TValor& v) const;
 
 private:
     TDataSet& m_ds;

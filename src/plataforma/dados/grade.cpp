@@ -1,6 +1,5 @@
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/dataset.h"
-#include <cmath>
 
 TDataSetModel::TDataSetModel(TDataSet* ds, QObject* pai) : QAbstractTableModel(pai)
 {
@@ -79,21 +78,7 @@ QVariant TDataSetModel::data(const QModelIndex& i, int papel) const
         return {};
     TValor v = m_ds->ValorNaLinha(i.row(), f->Index());
     switch (papel) {
-    case Qt::DisplayRole: {
-        if (v.IsNull())
-            return QString();
-        // The field formats; it reads the current record, so format a copy of the value by the field's rules.
-        switch (f->DataType()) {
-        case ftDate: return QString::fromStdString(TValor::Data(std::trunc(v.AsDateTime())).AsString());
-        case ftTime: return QString::fromStdString(v.AsString());
-        case ftCurrency:
-        case ftBCD: {
-            QString s = QString::number(v.AsCurrency().ToDouble(), 'f', f->Scale() > 0 ? f->Scale() : 2);
-            return s.replace('.', ',');
-        }
-        default: return QString::fromStdString(v.AsString());
-        }
-    }
+    case Qt::DisplayRole: return QString::fromStdString(f->Texto(v));
     case Qt::EditRole:
         switch (v.tipo()) {
         case TValor::Nulo: return {};

@@ -1,0 +1,263 @@
+#include "plataforma/dados/memoria.h"
+#include "BancoLocal.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// CODIGO, NOME, VALOR, DATA; rows in insertion order.
+void Preencher(TMemDataSet& t)
+{
+    t.FieldDefs().Add("CODIGO", ftInteger);
+    t.FieldDefs().Add("NOME", ftString, 10);
+    t.FieldDefs().Add("VALOR", ftBCD, 4);
+    t.FieldDefs().Add("DATA", ftDate);
+    t.CreateDataSet();
+    const struct { int codigo; const char* nome; int64_t valor; int dia; } linhas[] = {
+        {3, "Carla", 150000, 10}, {1, "ana", 25000, 12}, {2, "Bruno", -5000, 11}, {4, "bia", 0, 10},
+    };
+    for (const auto& l : linhas) {
+        t.Append();
+        t.FieldByName("CODIGO").AsInteger(l.codigo);
+        t.FieldByName("NOME").AsString(l.nome);
+        t.FieldByName("VALOR").AsCurrency(Currency::DeBruto(l.valor));
+        t.FieldByName("DATA").AsDateTime(EncodeDate(2026, 3, l.dia));
+        t.Post();
+    }
+}
+
+std::string Codigos(TDataSet& t)
+{
+    std::string r;
+    int marca = t.GetBookmark();
+    for (t.First(); !t.Eof(); t.Next())
+        r += t.FieldByName("CODIGO").AsString();
+    t.GotoBookmark(marca);
+    return r;
+}
+
+TEST(TVirtualTable, AcrescentarEditarCancelarExcluir)
+{
+    TVirtualTable t;
+    Preencher(t);
+    EXPECT_EQ(t.RecordCount(), 4);
+    EXPECT_EQ(t.FieldByName("CODIGO").AsInteger(), 4);  // on the last posted record
+
+    ASSERT_TRUE(t.Locate("CODIGO", 1));
+    t.Edit();
+    t.FieldByName("NOME").AsString("Ana Maria da Silva");  // cut to the field's 10 characters
+    EXPECT_EQ(t.State(), dsEdit);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), "Ana Maria ");
+
+    t.Edit();
+    t.FieldByName("VALOR").Clear();
+    t.Cancel();
+    EXPECT_EQ(t.FieldByName("VALOR").AsCurrency().Bruto(), 25000);
+
+    t.Append();
+    t.FieldByName("CODIGO").AsInteger(9);
+    t.Cancel();
+    EXPECT_EQ(t.RecordCount(), 4);
+
+    t.Delete();
+    EXPECT_EQ(Codigos(t), "324");
+    EXPECT_THROW(t.FieldByName("CODIGO").AsInteger(5), EDatabaseError);  // not in edit mode
+    EXPECT_THROW(t.FieldByName("NAO_EXISTE"), EDatabaseError);
+    EXPECT_EQ(t.FindField("nome"), &t.FieldByName("NOME"));
+}
+
+TEST(TVirtualTable, OrdemLocalSegueOsRegistrosNovos)
+{
+    const struct { const char* indice; const char* ordem; } casos[] = {
+        {"", "3124"},
+        {"CODIGO", "1234"},
+        {"CODIGO:D", "4321"},
+        {"NOME", "2314"},      // bytes: capitals first
+        {"NOME:N", "1423"},    // without case
+        {"DATA;VALOR", "4321"},  // ties broken by the second field
+        {"VALOR:D;CODIGO", "3142"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        TVirtualTable t;
+        Preencher(t);
+        t.IndexFieldNames(c.indice);
+        EXPECT_EQ(Codigos(t), c.ordem);
+    }
+    TVirtualTable t;
+    Preencher(t);
+    t.IndexFieldNames("CODIGO");
+    t.Append();
+    t.FieldByName("CODIGO").AsInteger(0);
+    t.Post();
+    EXPECT_EQ(t.RecNo(), 1);  // the cursor follows the posted record to its place
+    t.Last();
+    t.Edit();
+    t.FieldByName("CODIGO").AsInteger(-1);
+    t.Post();
+    EXPECT_EQ(Codigos(t), "-10123");  // the last record (4) moved to the front
+    EXPECT_THROW(t.IndexFieldNames("NAO_EXISTE"), EDatabaseError);
+}
+
+TEST(TVirtualTable, Filtros)
+{
+    const struct { const char* filtro; TFilterOptions opcoes; const char* resta; } casos[] = {
+        {"CODIGO > 2", 0, "34"},
+        {"NOME = 'ana'", 0, "1"},
+        {"NOME = 'B*'", 0, "2"},
+        {"NOME = 'B*'", foCaseInsensitive, "24"},
+        {"NOME = 'B*'", foNoPartialCompare, ""},
+        {"upper(NOME) like '%A'", 0, "314"},
+        {"VALOR < 0 or DATA = '12/03/2026'", 0, "12"},
+        {"not (CODIGO in (1, 2)) and VALOR >= 0", 0, "34"},
+        {"VALOR <> 0 and NOME <> 'ana'", 0, "32"},
+        {"  ", 0, "3124"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        TVirtualTable t;
+        Preencher(t);
+        t.FilterOptions(c.opcoes);
+        t.Filter(c.filtro);
+        t.Filtered(true);
+        EXPECT_EQ(Codigos(t), c.resta);
+        t.Filtered(false);
+        EXPECT_EQ(t.RecordCount(), 4);
+    }
+    TVirtualTable t;
+    Preencher(t);
+    EXPECT_THROW(t.Filter("CODIGO = "), EDatabaseError);
+    EXPECT_THROW(t.Filter("SEM_CAMPO = 1"), EDatabaseError);
+    t.Filter("CODIGO <= 2");
+    t.Filtered(true);
+    t.Append();
+    t.FieldByName("CODIGO").AsInteger(7);
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), 2);  // a record outside the filter is kept but not shown
+    t.Filtered(false);
+    EXPECT_EQ(t.RecordCount(), 5);
+
+    t.OnFilterRecord = [](TDataSet& ds) { return ds.FieldByName("CODIGO").AsInteger() % 2 == 1; };
+    t.Filter("");
+    t.Filtered(true);
+    EXPECT_EQ(Codigos(t), "317");
+}
+
+TEST(TVirtualTable, Localizar)
+{
+    const struct { const char* campos; TValores valores; TLocateOptions opcoes; int achado; } casos[] = {
+        {"CODIGO", {2}, 0, 2},
+        {"CODIGO", {"2"}, 0, 2},            // text converted to the field's type
+        {"NOME", {"ANA"}, 0, 0},
+        {"NOME", {"ANA"}, loCaseInsensitive, 1},
+        {"NOME", {"Br"}, loPartialKey, 2},
+        {"NOME", {"b"}, loPartialKey | loCaseInsensitive, 2},  // first in view order
+        {"DATA;NOME", {TValor::Data(EncodeDate(2026, 3, 10)), "bia"}, 0, 4},
+        {"VALOR", {Currency::DeBruto(-5000)}, 0, 2},
+        {"VALOR", {"abc"}, 0, 0},           // not a number: no match, no error
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campos);
+        TVirtualTable t;
+        Preencher(t);
+        t.First();
+        EXPECT_EQ(t.Locate(c.campos, c.valores, c.opcoes), c.achado != 0);
+        EXPECT_EQ(t.FieldByName("CODIGO").AsInteger(), c.achado ? c.achado : 3);
+    }
+    TVirtualTable t;
+    Preencher(t);
+    EXPECT_EQ(t.Lookup("NOME", {"Bruno"}, "CODIGO").AsInteger(), 2);
+    EXPECT_TRUE(t.Lookup("NOME", {"Zeca"}, "CODIGO").IsNull());
+    EXPECT_THROW(t.Locate("CODIGO;NOME", TValores{1}), EDatabaseError);
+}
+
+TEST(TVirtualTable, EsvaziarMantemAberta)
+{
+    TVirtualTable t;
+    Preencher(t);
+    t.Filter("CODIGO = 1");
+    t.Filtered(true);
+    t.EmptyTable();
+    EXPECT_TRUE(t.Active());
+    EXPECT_TRUE(t.IsEmpty());
+    EXPECT_TRUE(t.Eof() && t.Bof());
+    t.Append();
+    t.FieldByName("CODIGO").AsInteger(1);
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), 1);
+}
+
+TEST(TVirtualTable, CopiaDeUmaConsultaPorNome)
+{
+    BancoLocal banco("create table T (A integer, B varchar(10), C numeric(18,4))");
+    auto con = banco.Conectar();
+    con->ExecSQL("insert into T values (1, 'um', 1.5)");
+    con->ExecSQL("insert into T values (2, 'dois', null)");
+    con->ExecSQL("insert into T values (3, 'três', 3.25)");
+    TIBCQuery q(*con);
+    q.SQL("select * from T order by A");
+    q.Open();
+    q.Next();
+
+    TVirtualTable copia;
+    copia.Assign(q);
+    EXPECT_EQ(copia.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName("A").AsInteger(), 2);  // the source did not move
+    EXPECT_EQ(copia.FieldByName("C").DataType(), ftBCD);
+    ASSERT_TRUE(copia.Locate("A", 3));
+    EXPECT_EQ(copia.FieldByName("B").AsString(), "três");
+    EXPECT_EQ(copia.FieldByName("C").AsCurrency().Bruto(), 32500);
+
+    // Target fields drive the load: B and C come, D stays null, A is not there.
+    TClientDataSet alvo;
+    alvo.FieldDefs().Add("B", ftString, 10);
+    alvo.FieldDefs().Add("C", ftFloat);
+    alvo.FieldDefs().Add("D", ftInteger);
+    alvo.CreateDataSet();
+    alvo.AcrescentarDe(q);
+    ASSERT_EQ(alvo.RecordCount(), 3);
+    alvo.Last();
+    EXPECT_EQ(alvo.FieldByName("B").AsString(), "três");
+    EXPECT_DOUBLE_EQ(alvo.FieldByName("C").AsFloat(), 3.25);
+    EXPECT_TRUE(alvo.FieldByName("D").IsNull());
+    alvo.RecNo(2);
+    EXPECT_TRUE(alvo.FieldByName("C").IsNull());  // a null stays null
+
+    TFDMemTable mem;
+    mem.CopyDataSet(q, coStructure);
+    mem.CopyDataSet(q, coAppend);
+    EXPECT_EQ(mem.RecordCount(), 6);
+    mem.CopyDataSet(q, 0);
+    EXPECT_EQ(mem.RecordCount(), 3);
+}
+
+TEST(TValor, ConversoesDeTexto)
+{
+    const struct { TValor v; const char* texto; } casos[] = {
+        {TValor(Currency::DeBruto(123400)), "12,34"},
+        {TValor(Currency::DeBruto(-1)), "-0,0001"},
+        {TValor(Currency::DeBruto(INT64_MIN)), "-922337203685477,5808"},
+        {TValor(0.1), "0,1"},
+        {TValor::Data(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)), "14/03/2026 09:05:07"},
+        {TValor::Data(EncodeTime(23, 59, 0)), "23:59:00"},
+        {TValor(true), "True"},
+        {TValor(), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(c.v.AsString(), c.texto);
+    }
+    const struct { const char* texto; int64_t bruto; } moedas[] = {
+        {"12,34", 123400}, {"1.234,5", 12345000}, {"-0.00005", 0}, {"0,00015", 2}, {"-7", -70000},
+    };
+    for (const auto& m : moedas) {
+        SCOPED_TRACE(m.texto);
+        EXPECT_EQ(TValor(m.texto).AsCurrency().Bruto(), m.bruto);
+    }
+    EXPECT_THROW(TValor("12a").AsInteger(), EConvertError);
+    EXPECT_THROW(TValor("x").AsCurrency(), EConvertError);
+    EXPECT_EQ(TValor("31/12/2025").AsDateTime(), EncodeDate(2025, 12, 31));
+    EXPECT_THROW(TValor("31/02/2025").AsDateTime(), EConvertError);
+}
+
+}  // namespace
