@@ -1,0 +1,207 @@
+// Against the real server that the test runner starts (scripts/fb-server); skipped when it is not there.
+#include "plataforma/dados/fd.h"
+#include "plataforma/dados/ibc.h"
+#include <gtest/gtest.h>
+#include <QUuid>
+#include <cstdlib>
+
+namespace {
+
+std::string Ambiente(const char* nome)
+{
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+// Runs the server control script; its output (the export lines carry the password) is not shown.
+bool Servidor(const char* acao)
+{
+    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// Starts the server again whatever the test did.
+struct ServidorVolta {
+    ~ServidorVolta() { Servidor("start"); }
+};
+
+class NoServidor : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            return;
+        arquivo = Ambiente("MERVAN_FB_PASTA") + "/dados_" +
+                  QUuid::createUuid().toString(QUuid::Id128).toStdString() + ".fdb";
+        CreateDatabase(Nome(), Ambiente("MERVAN_FB_USUARIO"), Ambiente("MERVAN_FB_SENHA"));
+        auto c = Conectar();
+        c->ExecSQL("create table VENDA (ID integer not null primary key, CLIENTE varchar(40), "
+                   "TOTAL numeric(18,4), QUANDO timestamp, OBS blob sub_type text)");
+    }
+    static void TearDownTestSuite()
+    {
+        if (!arquivo.empty()) {
+            try {
+                DropDatabase(Nome(), Ambiente("MERVAN_FB_USUARIO"), Ambiente("MERVAN_FB_SENHA"));
+            } catch (const EDatabaseError&) {
+            }
+        }
+    }
+    void SetUp() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        auto c = Conectar();
+        c->ExecSQL("delete from VENDA");
+    }
+    static std::string Nome() { return Ambiente("MERVAN_FB_SERVIDOR") + ":" + arquivo; }
+    static std::unique_ptr<TIBCConnection> Conectar()
+    {
+        auto c = std::make_unique<TIBCConnection>();
+        c->Server(Ambiente("MERVAN_FB_SERVIDOR"));
+        c->Database(arquivo);
+        c->Username(Ambiente("MERVAN_FB_USUARIO"));
+        c->Password(Ambiente("MERVAN_FB_SENHA"));
+        c->Connect();
+        return c;
+    }
+    static void Inserir(TIBCConnection& c, int id)
+    {
+        TIBCQuery q(c);
+        q.SQL("insert into VENDA (ID, CLIENTE, TOTAL) values (:ID, :C, :T)");
+        q.ParamByName("ID").AsInteger(id);
+        q.ParamByName("C").AsString("João");
+        q.ParamByName("T").AsCurrency(Currency::DeBruto(-123456789));
+        q.ExecSQL();
+    }
+    static int Contar(TIBCConnection& c)
+    {
+        TIBCQuery q(c);
+        q.SQL("select count(*) as N from VENDA");
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    }
+    static inline std::string arquivo;
+};
+
+bool TextoDeConexaoPerdida(const std::string& m)
+{
+    for (const char* t : {"Unable to complete network request to host", "connection shutdown",
+                          "Error writing data to the connection", "Error reading data from the connection",
+                          "connection lost"})
+        if (m.find(t) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(NoServidor, ValoresPelaRede)
+{
+    auto c = Conectar();
+    TIBCQuery q(*c);
+    q.SQL("insert into VENDA (ID, CLIENTE, TOTAL, QUANDO, OBS) values (1, :C, :T, :Q, :O)");
+    q.ParamByName("C").AsString("ação çÇ O'Brien");
+    q.ParamByName("T").AsCurrency(Currency::DeBruto(999999999999999999));
+    q.ParamByName("Q").AsDateTime(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 250));
+    q.ParamByName("O").AsString(std::string(70000, 'z'));
+    q.ExecSQL();
+    q.SQL("select * from VENDA");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("CLIENTE").AsString(), "ação çÇ O'Brien");
+    EXPECT_EQ(q.FieldByName("TOTAL").AsCurrency().Bruto(), 999999999999999999);
+    EXPECT_NEAR(q.FieldByName("QUANDO").AsDateTime(), EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 250), 1e-9);
+    EXPECT_EQ(q.FieldByName("OBS").AsString().size(), 70000u);
+
+    TFDConnection fd;
+    fd.Params().Values("Server", Ambiente("MERVAN_FB_SERVIDOR"));
+    fd.Params().Database(arquivo);
+    fd.Params().UserName(Ambiente("MERVAN_FB_USUARIO"));
+    fd.Params().Password(Ambiente("MERVAN_FB_SENHA"));
+    EXPECT_EQ(fd.ExecSQLScalar("select count(*) from VENDA").AsInteger(), 1);
+}
+
+TEST_F(NoServidor, SenhaErradaNaoConecta)
+{
+    TIBCConnection c;
+    c.Server(Ambiente("MERVAN_FB_SERVIDOR"));
+    c.Database(arquivo);
+    c.Username(Ambiente("MERVAN_FB_USUARIO"));
+    c.Password(Ambiente("MERVAN_FB_SENHA") + "x");
+    try {
+        c.Connect();
+        FAIL();
+    } catch (const EIBCError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("Your user name and password are not defined"), std::string::npos) << m;
+        EXPECT_EQ(m.find(Ambiente("MERVAN_FB_SENHA")), std::string::npos);
+    }
+    EXPECT_FALSE(c.Connected());
+}
+
+TEST_F(NoServidor, QuedaDoServidorNoMeioDoTrabalho)
+{
+    auto c = Conectar();
+    int perdas = 0;
+    c->OnConnectionLost = [&](MotorConexao&, TConnLostCause, TRetryMode& modo) {
+        ++perdas;
+        EXPECT_EQ(modo, rmRaise);
+    };
+    Inserir(*c, 1);
+    {
+        ServidorVolta volta;
+        ASSERT_TRUE(Servidor("stop"));
+        try {
+            Inserir(*c, 2);
+            FAIL() << "statement ran with the server stopped";
+        } catch (const EIBCError& e) {
+            EXPECT_TRUE(TextoDeConexaoPerdida(e.what())) << e.what();
+            EXPECT_TRUE(e.ConexaoPerdida());
+        }
+        EXPECT_EQ(perdas, 1);
+        EXPECT_FALSE(c->Connected());
+        try {
+            c->Connect();  // still down
+            FAIL();
+        } catch (const EIBCError& e) {
+            EXPECT_NE(std::string(e.what()).find("Unable to complete network request to host"), std::string::npos)
+                << e.what();
+        }
+    }
+    c->Connect();
+    Inserir(*c, 2);
+    EXPECT_EQ(Contar(*c), 2);
+}
+
+TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
+{
+    auto c = Conectar();
+    Inserir(*c, 1);
+    int perdas = 0, conexoes = 0;
+    c->AfterConnect = [&](MotorConexao&) { ++conexoes; };
+    c->OnConnectionLost = [&](MotorConexao&, TConnLostCause causa, TRetryMode& modo) {
+        ++perdas;
+        EXPECT_EQ(causa, clExecute);
+        Servidor("start");
+        modo = rmReconnectExecute;
+    };
+    ServidorVolta volta;
+    ASSERT_TRUE(Servidor("stop"));
+    Inserir(*c, 2);  // no error: reconnected and ran again
+    EXPECT_EQ(perdas, 1);
+    EXPECT_EQ(conexoes, 1);
+    EXPECT_TRUE(c->Connected());
+    EXPECT_EQ(Contar(*c), 2);
+
+    // Inside an explicit transaction the work before the loss is gone: reconnect, but do not repeat.
+    TIBCTransaction tr(*c);
+    TIBCQuery q(tr);
+    q.SQL("insert into VENDA (ID) values (3)");
+    q.ExecSQL();
+    ASSERT_TRUE(Servidor("stop"));
+    q.SQL("insert into VENDA (ID) values (4)");
+    EXPECT_THROW(q.ExecSQL(), EIBCError);
+    EXPECT_EQ(perdas, 2);
+    EXPECT_FALSE(tr.Active());
+    EXPECT_EQ(Contar(*c), 2);
+}
+
+}  // namespace
