@@ -1,5 +1,6 @@
 #include "esquema/Esquema.h"
 #include "esquema/SenhaDemo.h"
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,18 @@ std::string LerArquivo(const fs::path& arquivo)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Statements on rows only, which may share a transaction.
+bool EhDeLinhas(const std::string& texto)
+{
+    std::string palavra;
+    for (char ch : texto) {
+        if (!std::isalpha(static_cast<unsigned char>(ch)))
+            break;
+        palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    return palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE" || palavra == "MERGE";
 }
 
 bool TemTabelaDeVersao(TIBCConnection& c)
@@ -87,15 +100,19 @@ void Script_Aplicar(TIBCConnection& c, const fs::path& arquivo)
     } catch (const EEsquema& e) {
         throw EEsquema(arquivo.string() + ": " + e.what());
     }
-    for (const auto& cmd : comandos) {
-        TIBCTransaction tr(c);
-        tr.DefaultCloseAction(taRollback);
+    // DDL is seen only after its commit, so each DDL statement commits alone; a run of row
+    // statements (the demo data, an upgrade's updates) shares one transaction up to the next DDL.
+    TIBCTransaction tr(c);
+    tr.DefaultCloseAction(taRollback);
+    for (size_t i = 0; i < comandos.size(); ++i) {
+        const auto& cmd = comandos[i];
         try {
             TIBCSQL sql(tr);
             sql.ParamCheck(false);  // PSQL bodies use :variables
             sql.SQL(cmd.texto);
             sql.ExecSQL();
-            tr.Commit();
+            if (!EhDeLinhas(cmd.texto) || i + 1 == comandos.size() || !EhDeLinhas(comandos[i + 1].texto))
+                tr.Commit();
         } catch (const EDatabaseError& e) {
             if (tr.Active())
                 tr.Rollback();

@@ -3,8 +3,8 @@
 // Versions: the schema folder (db/esquema) is version 1; each upgrade file db/atualizacoes/NNNN_*.sql
 // is version NNNN. ESQUEMA_VERSAO keeps one row per version applied. A new database gets the
 // schema folder and then every upgrade, so a fresh database and an upgraded one take one path.
-// DDL is visible only after its commit, so every statement runs and commits on its own; the row
-// of a version is written when all its statements are in.
+// DDL is visible only after its commit, so each DDL statement commits on its own; the row of a
+// version is written when all its statements are in.
 #pragma once
 #include "esquema/Pastas.h"
 #include "esquema/Script.h"
@@ -27,7 +27,8 @@ Credenciais Credenciais_DoAmbiente();
 // Connects c to banco ("path", "host:path" or "host/port:path").
 void Banco_Conectar(TIBCConnection& c, const std::string& banco, const Credenciais& cred);
 
-// Runs the file's statements in order, each in its own transaction, committed. A failure throws
+// Runs the file's statements in order, each DDL statement committed on its own, a run of row
+// statements (insert, update, delete, merge) committed together. A failure throws
 // EEsquema naming the file, the statement's number and line, and the engine's text.
 void Script_Aplicar(TIBCConnection& c, const std::filesystem::path& arquivo);
 

@@ -1,0 +1,196 @@
+// The mervan-db tool as a user runs it, and databases made from the project's db/.
+#include "apoio/BancoDeTeste.h"
+#include "esquema/Esquema.h"
+#include "esquema/SenhaDemo.h"
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace fs = std::filesystem;
+using namespace esquema;
+
+namespace {
+
+struct Saida {
+    int codigo = -1;
+    std::string out, err;
+};
+
+Saida Rodar(const QStringList& args, const QProcessEnvironment& amb = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(amb);
+    p.start(MERVAN_DB_EXE, args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+// The version a new database reaches from the project's db/.
+int VersaoEsperada()
+{
+    const auto lista = Pastas_Atualizacoes(Pastas_De(Pastas_RaizDoFonte()).atualizacoes);
+    return lista.empty() ? 1 : lista.back().versao;
+}
+
+std::string SenhaGravada(TIBCConnection& c, const std::string& usuario)
+{
+    TIBCQuery q(c);
+    q.SQL("select SENHA from USUARIO where NOME = :NOME");
+    q.ParamByName("NOME").AsString(usuario);
+    q.Open();
+    return q.Eof() ? "<no user>" : q.FieldByName("SENHA").AsString();
+}
+
+} // namespace
+
+TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
+{
+    QTemporaryDir tmp;
+    const std::string banco = tmp.filePath("DEMO.FDB").toStdString();
+    const auto s = Rodar({"criar", "--demo", QString::fromStdString(banco)});
+    ASSERT_EQ(s.codigo, 0) << s.err;
+
+    std::smatch m;
+    const std::regex linha("Demo password: ([a-z0-9]{5})\n");
+    ASSERT_TRUE(std::regex_search(s.out, m, linha)) << s.out;
+    const std::string senha = m[1];
+    EXPECT_EQ(s.out.find("Demo password:"), s.out.rfind("Demo password:"));  // printed once
+    EXPECT_EQ(s.err.find(senha), std::string::npos);
+
+    TIBCConnection c;
+    Banco_Conectar(c, banco, {});
+    EXPECT_EQ(Versao_Atual(c), VersaoEsperada());
+    for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"}) {
+        SCOPED_TRACE(usuario);
+        EXPECT_EQ(SenhaGravada(c, usuario), SenhaDemo_FormaGravada(senha));
+    }
+    c.Disconnect();
+
+    // A second run neither overwrites the database nor draws a new password.
+    const auto de_novo = Rodar({"criar", "--demo", QString::fromStdString(banco)});
+    EXPECT_NE(de_novo.codigo, 0);
+    EXPECT_EQ(de_novo.out.find("Demo password:"), std::string::npos);
+    Banco_Conectar(c, banco, {});
+    EXPECT_EQ(SenhaGravada(c, "GERENTE"), SenhaDemo_FormaGravada(senha));
+    c.Disconnect();
+
+    const auto atualizar = Rodar({"upgrade", QString::fromStdString(banco)});
+    EXPECT_EQ(atualizar.codigo, 0) << atualizar.err;
+    EXPECT_NE(atualizar.out.find("is current"), std::string::npos) << atualizar.out;
+}
+
+TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
+{
+    // A source tree of one table is enough to see where the password comes from.
+    QTemporaryDir tmp;
+    const fs::path raiz = tmp.path().toStdString();
+    fs::create_directories(raiz / "db" / "esquema");
+    fs::create_directories(raiz / "db" / "demo");
+    std::ofstream(raiz / "db" / "esquema" / "01_usuario.sql")
+        << "create table USUARIO (CODIGO INTEGER NOT NULL primary key, NOME VARCHAR(60), SENHA VARCHAR(32));\n";
+    std::ofstream(raiz / "db" / "demo" / "01_usuario.sql") << "insert into USUARIO (CODIGO, NOME) values (1, 'GERENTE');\n";
+    std::set<std::string> senhas;
+    for (const char* nome : {"A.FDB", "B.FDB"}) {
+        const auto s = Rodar({"criar", "--demo", "--fonte", tmp.path(), tmp.filePath(nome)});
+        ASSERT_EQ(s.codigo, 0) << s.err;
+        const auto p = s.out.find("Demo password: ");
+        ASSERT_NE(p, std::string::npos) << s.out;
+        senhas.insert(s.out.substr(p + 15, 5));
+    }
+    EXPECT_EQ(senhas.size(), 2u);  // drawn, not built in
+}
+
+TEST(MervanDb, EstacaoGravaSoOQueFalta)
+{
+    QTemporaryDir tmp;
+    const QString cfg = tmp.filePath("Mervan.conf");
+    {
+        QSettings s(cfg, QSettings::IniFormat);
+        s.setValue("LOJA", "05");
+        s.setValue("Caixa_Num", 7);
+    }
+    auto amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("MERVAN_CONFIG", cfg);
+    const auto r = Rodar({"estacao", tmp.filePath("Dados")}, amb);
+    ASSERT_EQ(r.codigo, 0) << r.err;
+
+    QSettings s(cfg, QSettings::IniFormat);
+    EXPECT_EQ(s.value("LOJA").toString(), "05");      // kept
+    EXPECT_EQ(s.value("Caixa_Num").toInt(), 7);       // kept
+    EXPECT_EQ(s.value("CAMINHO").toString(), tmp.filePath("Dados"));
+    EXPECT_EQ(s.value("BancoEmbutido").toInt(), 1);
+    EXPECT_EQ(s.value("NFCe").toInt(), 0);            // required by the station loader
+    EXPECT_FALSE(s.contains("CNH"));                  // no password is written for the embedded engine
+}
+
+TEST(BancoNovo, DoDbDoProjetoNoServidor)
+{
+    const char* servidor = std::getenv("MERVAN_FB_SERVIDOR");
+    const char* pasta = std::getenv("MERVAN_FB_PASTA");
+    if (!servidor || !pasta)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set";
+    const std::string banco =
+        std::string(servidor) + ":" + (fs::path(pasta) / ("mervan-db-" + std::to_string(getpid()) + ".fdb")).string();
+    const auto cred = Credenciais_DoAmbiente();
+    const auto r = Banco_Criar(banco, cred, Pastas_De(Pastas_RaizDoFonte()), true);
+    EXPECT_EQ(r.versao, VersaoEsperada());
+    {
+        TIBCConnection c;
+        Banco_Conectar(c, banco, cred);
+        EXPECT_EQ(Versao_Atual(c), VersaoEsperada());
+        EXPECT_EQ(SenhaGravada(c, "GERENTE"), SenhaDemo_FormaGravada(r.senhaDemo));
+    }
+    DropDatabase(banco, cred.usuario, cred.senha);
+}
+
+TEST(BancoDeTeste, CopiasSeparadasQueSomemNoFim)
+{
+    std::string caminho;
+    {
+        auto a = BancoDeTeste::Novo();
+        auto b = BancoDeTeste::Novo();
+        ASSERT_NE(a->Caminho(), b->Caminho());
+        caminho = a->Caminho();
+        EXPECT_EQ(Versao_Atual(a->Conexao()), VersaoEsperada());
+
+        auto tr = a->Transacao();
+        TIBCQuery q(tr);
+        q.SQL("insert into AREA01 (CODAREA, LOCAL) values ('999', 'SO EM A')");
+        q.ExecSQL();
+        tr.Commit();
+        TIBCQuery l(b->Conexao());
+        l.SQL("select count(*) from AREA01 where CODAREA = '999'");
+        l.Open();
+        EXPECT_EQ(l.Fields(0).AsInteger(), 0);  // a suite never sees another's rows
+    }
+    EXPECT_FALSE(fs::exists(caminho));
+}
+
+TEST(BancoDeTeste, DemoComSenhaPropria)
+{
+    auto a = BancoDeTeste::NovoComDemo();
+    auto b = BancoDeTeste::NovoComDemo();
+    ASSERT_EQ(a->SenhaDemo().size(), 5u);
+    EXPECT_EQ(SenhaGravada(a->Conexao(), "GERENTE"), SenhaDemo_FormaGravada(a->SenhaDemo()));
+    EXPECT_EQ(SenhaGravada(b->Conexao(), "CAIXA"), SenhaDemo_FormaGravada(b->SenhaDemo()));
+    EXPECT_TRUE(BancoDeTeste::Novo()->SenhaDemo().empty());
+}
+
+TEST(BancoDeTeste, NoServidor)
+{
+    auto b = BancoDeTeste::NoServidor();
+    if (!b)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set";
+    EXPECT_NE(b->Caminho().find(std::getenv("MERVAN_FB_SERVIDOR")), std::string::npos);
+    EXPECT_EQ(Versao_Atual(b->Conexao()), VersaoEsperada());
+    TIBCQuery q(b->Conexao());
+    q.SQL("select mon$remote_protocol from mon$attachments where mon$attachment_id = current_connection");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString().substr(0, 4), "TCPv");  // really over the network
+}
