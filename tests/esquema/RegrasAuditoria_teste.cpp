@@ -3,6 +3,8 @@
 #include "esquema/RegrasApoio.h"
 #include <gtest/gtest.h>
 
+namespace regras_auditoria {
+
 using namespace regras;
 
 class AuditoriaBanco : public testing::Test {
@@ -11,8 +13,6 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     static inline std::unique_ptr<BancoDeTeste> banco;
 };
-
-namespace regras_auditoria {
 
 struct CasoAuditoria {
     const char* caso;
@@ -105,10 +105,6 @@ const CasoAuditoria casosAuditoria[] = {
      "update AC_ECF_RECE01 set DATAHORA_EMISSAO = '2026-02-05 10:00:00' where PEDIDO = 'A2'",
      "AD_AC_ECF_RECE01_DATA where PEDIDO = 'A2' and upper(NOME_CAMPO) = 'DATAHORA_EMISSAO'", nullptr, nullptr},
 };
-
-} // namespace regras_auditoria
-
-using namespace regras_auditoria;
 
 TEST_F(AuditoriaBanco, CampoAlteradoGravaUmaLinhaComOUsuarioDoPrograma)
 {
@@ -213,3 +209,5 @@ TEST_F(AuditoriaBanco, UsuarioQueNaoENumeroContaComoForaDoPrograma)
     Usuario(tr, "");
     tr.Rollback();
 }
+
+} // namespace regras_auditoria

@@ -4,6 +4,8 @@
 #include "esquema/RegrasApoio.h"
 #include <gtest/gtest.h>
 
+namespace regras_banco {
+
 using namespace regras;
 
 class RegrasBanco : public testing::Test {
@@ -12,8 +14,6 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     static inline std::unique_ptr<BancoDeTeste> banco;
 };
-
-namespace regras_banco {
 
 void Parcela(TIBCTransaction& tr, const std::string& pedido, const std::string& parcela, double valor,
              const std::string& cliente = "000001")
@@ -28,10 +28,6 @@ int Contar(TIBCTransaction& tr, const std::string& tabela, const std::string& pe
     // The table names come from the tests themselves.
     return int(Valor(tr, "select count(*) from " + tabela + " where PEDIDO = :P", {{"P", pedido}}).AsLargeInt());
 }
-
-} // namespace regras_banco
-
-using namespace regras_banco;
 
 TEST_F(RegrasBanco, ValorLiquidoDaParcelaEDerivado)
 {
@@ -424,3 +420,5 @@ TEST_F(RegrasBanco, ExcluirParcelasDoPedidoApagaSoAsDele)
     EXPECT_EQ(Contar(tr, "RECE01", "K2"), 1);
     tr.Rollback();
 }
+
+} // namespace regras_banco

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-using namespace regras;
-
 namespace regras_estoque {
+
+using namespace regras;
 
 struct Estoque {
     double loja1, loja2, total;
@@ -52,10 +52,6 @@ double Lote(TIBCTransaction& tr, int id)
 {
     return Numero(tr, "select ESTOQUE from QTDA01LOTE where ID = :ID", {{"ID", id}});
 }
-
-} // namespace regras_estoque
-
-using namespace regras_estoque;
 
 class EstoqueBanco : public testing::Test {
 protected:
@@ -285,8 +281,6 @@ TEST_F(EstoqueBanco, EstoqueDoLoteAcompanhaOsItensComLote)
     tr.Rollback();
 }
 
-namespace regras_estoque {
-
 // Two stations sell the same product at the same moment: the second waits for the first and both
 // quantities come off the stock.
 void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
@@ -331,8 +325,6 @@ void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
     ver.Rollback();
 }
 
-} // namespace regras_estoque
-
 TEST_F(EstoqueBanco, DuasVendasSimultaneasBaixamAsDuas)
 {
     DuasVendasAoMesmoTempo(*banco, "T0010");
@@ -345,3 +337,5 @@ TEST(EstoqueServidor, DuasVendasSimultaneasBaixamAsDuas)
         GTEST_SKIP() << "sem servidor Firebird (MERVAN_FB_SERVIDOR)";
     DuasVendasAoMesmoTempo(*banco, "T0011");
 }
+
+} // namespace regras_estoque

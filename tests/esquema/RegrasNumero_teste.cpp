@@ -6,9 +6,9 @@
 #include <mutex>
 #include <thread>
 
-using namespace regras;
-
 namespace regras_numero {
+
+using namespace regras;
 
 std::string Sortear(TIBCTransaction& tr, const std::string& chave)
 {
@@ -67,10 +67,6 @@ void ConferirConsecutivos(std::vector<std::string> numeros, const std::string& c
         ASSERT_EQ(numeros[size_t(i)], esperado) << "posicao " << i;
     }
 }
-
-} // namespace regras_numero
-
-using namespace regras_numero;
 
 class NumeroBanco : public testing::Test {
 protected:
@@ -228,3 +224,5 @@ TEST_F(NumeroBanco, IncluirPedidoGravaOCabecalhoComONumeroDaChave)
     EXPECT_EQ(q.FieldByName("VL_FATU").AsFloat(), 150.5);
     tr.Rollback();
 }
+
+} // namespace regras_numero
