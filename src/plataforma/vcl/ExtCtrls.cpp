@@ -1,0 +1,467 @@
+#include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Ponte.h"
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+
+using namespace vcl_interno;
+
+namespace {
+void LinhasDeBevel(QPainter& p, QRect r, bool elevado, int largura)
+{
+    const QColor claro = QCor(clBtnHighlight), escuro = QCor(clBtnShadow);
+    for (int i = 0; i < largura; ++i) {
+        p.setPen(elevado ? claro : escuro);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(elevado ? escuro : claro);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- TPanel
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new Q<QWidget>())
+{
+    Color(clBtnFace);
+    SetBounds(0, 0, 185, 41);
+}
+
+int TPanel::Bevels() const
+{
+    return (m_externo != bvNone ? m_larguraBevel : 0) + (m_interno != bvNone ? m_larguraBevel : 0);
+}
+
+TRect TPanel::AreaDeAlinhamento() const
+{
+    const int b = Bevels() + (m_tipoBevel != bkNone ? (m_tipoBevel == bkFlat ? 1 : 2) : 0);
+    return {b, b, std::max(b, ClientWidth() - b), std::max(b, ClientHeight() - b)};
+}
+
+void TPanel::BevelOuter(TPanelBevel b) { m_externo = b; Realign(); Invalidate(); }
+void TPanel::BevelInner(TPanelBevel b) { m_interno = b; Realign(); Invalidate(); }
+void TPanel::BevelWidth(int v) { m_larguraBevel = std::max(1, v); Realign(); Invalidate(); }
+void TPanel::BevelKind(TBevelKind k) { m_tipoBevel = k; Realign(); Invalidate(); }
+void TPanel::Alignment(TAlignment a) { m_alinhamento = a; Invalidate(); }
+void TPanel::VerticalAlignment(TVerticalAlignment a) { m_vertical = a; Invalidate(); }
+void TPanel::ShowCaption(bool v) { m_mostraTitulo = v; Invalidate(); }
+void TPanel::ParentBackground(bool v) { m_fundoPai = v; AplicarCor(); }
+
+void TPanel::DefinirTexto(const std::string& s)
+{
+    TWinControl::DefinirTexto(s);
+    Invalidate();
+}
+
+void TPanel::AplicarCor()
+{
+    PreencherFundo();
+    Widget()->setAutoFillBackground(!m_fundoPai);
+}
+
+void TPanel::Pintar(QPainter& p)
+{
+    const TPoint o = OrigemCliente();
+    QRect r(o.X, o.Y, ClientWidth(), ClientHeight());
+    if (m_externo == bvLowered || m_externo == bvRaised) {
+        LinhasDeBevel(p, r.adjusted(0, 0, -1, -1), m_externo == bvRaised, m_larguraBevel);
+    }
+    if (m_externo != bvNone)
+        r.adjust(m_larguraBevel, m_larguraBevel, -m_larguraBevel, -m_larguraBevel);
+    if (m_interno == bvLowered || m_interno == bvRaised)
+        LinhasDeBevel(p, r.adjusted(0, 0, -1, -1), m_interno == bvRaised, m_larguraBevel);
+    if (m_interno != bvNone)
+        r.adjust(m_larguraBevel, m_larguraBevel, -m_larguraBevel, -m_larguraBevel);
+    if (m_mostraTitulo && !Caption().empty()) {
+        const Qt::Alignment h = m_alinhamento == taLeftJustify ? Qt::AlignLeft : m_alinhamento == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+        const Qt::Alignment v = m_vertical == taAlignTop ? Qt::AlignTop : m_vertical == taAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+        p.setPen(QCor(Font().Color()));
+        p.setFont(Widget()->font());
+        p.drawText(r, int(h | v | Qt::TextShowMnemonic), QS(Caption()));
+    }
+}
+
+// ---------------------------------------------------------------- TSplitter
+
+TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
+{
+    m_cliqueProprio = true;
+    Align(alLeft);
+    Cursor(crHSplit);
+    SetBounds(0, 0, 3, 100);
+}
+
+void TSplitter::Enabled(bool v)
+{
+    TControl::Enabled(v);
+    const bool horizontal = Align() == alTop || Align() == alBottom;
+    Cursor(v ? (horizontal ? crVSplit : crHSplit) : crDefault);
+}
+
+TControl* TSplitter::Vizinho() const
+{
+    TWinControl* p = Parent();
+    if (!p)
+        return nullptr;
+    for (int i = 0; i < p->ControlCount(); ++i) {
+        TControl* c = p->Controls(i);
+        if (c == this || !c->Visible() || c->Align() != Align())
+            continue;
+        switch (Align()) {
+        case alLeft: if (c->Left() + c->Width() == Left()) return c; break;
+        case alRight: if (c->Left() == Left() + Width()) return c; break;
+        case alTop: if (c->Top() + c->Height() == Top()) return c; break;
+        case alBottom: if (c->Top() == Top() + Height()) return c; break;
+        default: break;
+        }
+    }
+    return nullptr;
+}
+
+bool TSplitter::EventoQt(QEvent* e)
+{
+    if (Enabled()) {
+        const bool horizontal = Align() == alTop || Align() == alBottom;
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            m_vizinho = Vizinho();
+            m_arrastando = m_vizinho && m->button() == Qt::LeftButton;
+            m_inicio = horizontal ? int(m->globalPosition().y()) : int(m->globalPosition().x());
+            if (m_vizinho)
+                m_tamanhoInicial = horizontal ? m_vizinho->Height() : m_vizinho->Width();
+        } else if (e->type() == QEvent::MouseMove && m_arrastando) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            int d = (horizontal ? int(m->globalPosition().y()) : int(m->globalPosition().x())) - m_inicio;
+            if (Align() == alRight || Align() == alBottom)
+                d = -d;
+            const int novo = std::max(m_minimo, m_tamanhoInicial + d);
+            if (horizontal)
+                m_vizinho->Height(novo);
+            else
+                m_vizinho->Width(novo);
+        } else if (e->type() == QEvent::MouseButtonRelease && m_arrastando) {
+            m_arrastando = false;
+            if (OnMoved)
+                EntradaDeEvento(this, [this] { if (OnMoved) OnMoved(this); });
+        }
+    }
+    return TControl::EventoQt(e);
+}
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
+{
+    m_figura.AoMudar = [this] {
+        if (m_autoTamanho && !m_figura.Empty())
+            SetBounds(Left(), Top(), m_figura.Width(), m_figura.Height());
+        Invalidate();
+    };
+    SetBounds(0, 0, 105, 105);
+}
+
+void TImage::AutoSize(bool v)
+{
+    m_autoTamanho = v;
+    if (v && !m_figura.Empty())
+        SetBounds(Left(), Top(), m_figura.Width(), m_figura.Height());
+}
+
+TRect TImage::AreaDaFigura() const
+{
+    const int w = Width(), h = Height();
+    int fw = m_figura.Width(), fh = m_figura.Height();
+    if (fw <= 0 || fh <= 0)
+        return {0, 0, 0, 0};
+    if (m_esticar || (m_proporcional && (fw > w || fh > h))) {
+        if (m_proporcional) {
+            // Scaled to the control keeping the shape of the picture.
+            if (double(w) / fw < double(h) / fh) {
+                fh = fh * w / fw;
+                fw = w;
+            } else {
+                fw = fw * h / fh;
+                fh = h;
+            }
+        } else {
+            fw = w;
+            fh = h;
+        }
+    }
+    const int x = m_centro ? (w - fw) / 2 : 0, y = m_centro ? (h - fh) / 2 : 0;
+    return {x, y, x + fw, y + fh};
+}
+
+void TImage::Pintar(QPainter& p)
+{
+    if (m_figura.Empty())
+        return;
+    const TRect r = AreaDaFigura();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), m_figura.Graphic());
+}
+
+// ---------------------------------------------------------------- TTimer
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), m_timer(new QTimer)
+{
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
+        EntradaDeEvento(this, [this] { if (OnTimer) OnTimer(this); });
+    });
+    Ajustar();
+}
+
+TTimer::~TTimer() { delete m_timer; }
+
+void TTimer::Enabled(bool v)
+{
+    m_ligado = v;
+    Ajustar();
+}
+
+void TTimer::Interval(int ms)
+{
+    m_intervalo = ms;
+    Ajustar();
+}
+
+void TTimer::Ajustar()
+{
+    m_timer->stop();
+    if (m_ligado && m_intervalo > 0)
+        m_timer->start(m_intervalo);
+}
+
+// ---------------------------------------------------------------- TBevel, TShape
+
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
+{
+    SetBounds(0, 0, 50, 50);
+}
+
+void TBevel::Pintar(QPainter& p)
+{
+    const QColor claro = QCor(clBtnHighlight), escuro = QCor(clBtnShadow);
+    const QColor a = m_estilo == bsLowered ? escuro : claro, b = m_estilo == bsLowered ? claro : escuro;
+    const int w = Width() - 1, h = Height() - 1;
+    switch (m_forma) {
+    case bsBox:
+        LinhasDeBevel(p, QRect(0, 0, Width(), Height()).adjusted(0, 0, -1, -1), m_estilo == bsRaised, 1);
+        break;
+    case bsFrame:
+        p.setPen(a);
+        p.drawRect(0, 0, w - 1, h - 1);
+        p.setPen(b);
+        p.drawRect(1, 1, w - 1, h - 1);
+        break;
+    case bsTopLine:
+        p.setPen(a); p.drawLine(0, 0, w, 0);
+        p.setPen(b); p.drawLine(0, 1, w, 1);
+        break;
+    case bsBottomLine:
+        p.setPen(a); p.drawLine(0, h - 1, w, h - 1);
+        p.setPen(b); p.drawLine(0, h, w, h);
+        break;
+    case bsLeftLine:
+        p.setPen(a); p.drawLine(0, 0, 0, h);
+        p.setPen(b); p.drawLine(1, 0, 1, h);
+        break;
+    case bsRightLine:
+        p.setPen(a); p.drawLine(w - 1, 0, w - 1, h);
+        p.setPen(b); p.drawLine(w, 0, w, h);
+        break;
+    case bsSpacer:
+        break;
+    }
+}
+
+TShape::TShape(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
+{
+    m_pincel.AoMudar = [this] { Invalidate(); };
+    m_caneta.AoMudar = [this] { Invalidate(); };
+    SetBounds(0, 0, 65, 65);
+}
+
+void TShape::Pintar(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(m_caneta.Style() == psClear ? QPen(Qt::NoPen) : QPen(QCor(m_caneta.Color()), m_caneta.Width()));
+    p.setBrush(m_pincel.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(QCor(m_pincel.Color())));
+    const int m = m_caneta.Width() / 2;
+    QRect r(m, m, Width() - m_caneta.Width(), Height() - m_caneta.Width());
+    if (m_forma == stSquare || m_forma == stRoundSquare || m_forma == stCircle) {
+        const int l = std::min(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - l) / 2, r.top() + (r.height() - l) / 2, l, l);
+    }
+    switch (m_forma) {
+    case stRoundRect:
+    case stRoundSquare: {
+        const int raio = std::min(r.width(), r.height()) / 4;
+        p.drawRoundedRect(r, raio, raio);
+        break;
+    }
+    case stEllipse:
+    case stCircle: p.drawEllipse(r); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+// ---------------------------------------------------------------- TRadioGroup
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner)
+{
+    m_itens.AoMudar = [this] { Recriar(); };
+}
+
+void TRadioGroup::Recriar()
+{
+    for (QWidget* b : m_botoes)
+        delete b;
+    m_botoes.clear();
+    const auto itens = m_itens.Linhas();
+    for (size_t i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(QS(itens[i]), Widget());
+        b->setFont(Widget()->font());
+        const int n = int(i);
+        QObject::connect(b, &QRadioButton::clicked, Contexto(), [this, n] {
+            EntradaDeEvento(this, [this, n] {
+                m_indice = n;
+                if (OnClick)
+                    OnClick(this);
+            });
+        });
+        b->show();
+        m_botoes.push_back(b);
+    }
+    if (m_indice >= int(m_botoes.size()))
+        m_indice = -1;
+    if (m_indice >= 0)
+        static_cast<QRadioButton*>(m_botoes[size_t(m_indice)])->setChecked(true);
+    Dispor();
+}
+
+void TRadioGroup::Dispor()
+{
+    if (m_botoes.empty())
+        return;
+    const TRect r = AreaDeAlinhamento();
+    const int colunas = std::max(1, m_colunas);
+    const int linhas = (int(m_botoes.size()) + colunas - 1) / colunas;
+    const int lw = r.Width() / colunas, lh = std::max(1, r.Height() / linhas);
+    for (size_t i = 0; i < m_botoes.size(); ++i) {
+        const int c = int(i) / linhas, l = int(i) % linhas;
+        m_botoes[i]->setGeometry(r.Left + 8 + c * lw, r.Top + l * lh, std::max(0, lw - 8), lh);
+    }
+}
+
+void TRadioGroup::TamanhoMudou()
+{
+    TGroupBox::TamanhoMudou();
+    Dispor();
+}
+
+void TRadioGroup::ItemIndex(int i)
+{
+    if (i < -1 || i >= int(m_botoes.size()))
+        i = -1;
+    if (i == m_indice)
+        return;
+    m_indice = i;
+    for (size_t k = 0; k < m_botoes.size(); ++k) {
+        auto* b = static_cast<QRadioButton*>(m_botoes[k]);
+        const QSignalBlocker bl(b);
+        b->setAutoExclusive(false);
+        b->setChecked(int(k) == i);
+        b->setAutoExclusive(true);
+    }
+    Click();
+}
+
+void TRadioGroup::Columns(int n)
+{
+    m_colunas = std::max(1, n);
+    Dispor();
+}
+
+// ---------------------------------------------------------------- TNotebook
+
+TPage::TPage(TNotebook* dono, const std::string& nome) : TWinControl(dono, new Q<QWidget>()), m_titulo(nome) {}
+
+TNotebook::TNotebook(TComponent* AOwner) : TWinControl(AOwner, new Q<QStackedWidget>())
+{
+    m_paginas.AoMudar = [this] { Sincronizar(); };
+    auto* s = static_cast<QStackedWidget*>(Widget());
+    QObject::connect(s, &QStackedWidget::currentChanged, Contexto(), [this] {
+        if (OnPageChanged)
+            EntradaDeEvento(this, [this] { if (OnPageChanged) OnPageChanged(this); });
+    });
+    m_paginas.Add("Default");
+    SetBounds(0, 0, 150, 150);
+}
+
+void TNotebook::Sincronizar()
+{
+    const auto nomes = m_paginas.Linhas();
+    while (m_objetos.size() > nomes.size())
+        delete m_objetos.back();
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        if (i < m_objetos.size())
+            m_objetos[i]->Caption(nomes[i]);
+        else
+            new TPage(this, nomes[i]);
+    }
+}
+
+void TNotebook::InserirFilho(TControl* c)
+{
+    if (auto* p = dynamic_cast<TPage*>(c)) {
+        TWinControl::InserirFilho(c);
+        m_objetos.push_back(p);
+        static_cast<QStackedWidget*>(Widget())->addWidget(p->Widget());
+        p->SetBounds(0, 0, ClientWidth(), ClientHeight());
+        return;
+    }
+    TWinControl::InserirFilho(c);
+}
+
+void TNotebook::RemoverFilho(TControl* c)
+{
+    m_objetos.erase(std::remove(m_objetos.begin(), m_objetos.end(), c), m_objetos.end());
+    TWinControl::RemoverFilho(c);
+}
+
+void TNotebook::TamanhoMudou()
+{
+    TWinControl::TamanhoMudou();
+    for (TPage* p : m_objetos)
+        p->SetBounds(0, 0, ClientWidth(), ClientHeight());
+}
+
+int TNotebook::PageIndex() const { return static_cast<QStackedWidget*>(Widget())->currentIndex(); }
+
+void TNotebook::PageIndex(int i)
+{
+    if (i >= 0 && i < int(m_objetos.size()))
+        static_cast<QStackedWidget*>(Widget())->setCurrentWidget(m_objetos[size_t(i)]->Widget());
+}
+
+std::string TNotebook::ActivePage() const
+{
+    const int i = PageIndex();
+    return i >= 0 && i < int(m_objetos.size()) ? m_objetos[size_t(i)]->Caption() : std::string();
+}
+
+void TNotebook::ActivePage(const std::string& nome)
+{
+    const int i = m_paginas.IndexOf(nome);
+    if (i >= 0)
+        PageIndex(i);
+}

@@ -1,0 +1,206 @@
+// Forms.h - forms, the application object and the screen.
+#pragma once
+#include "plataforma/vcl/Controls.h"
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QEventLoop;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+                 poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+// A window. A derived form builds its controls in its constructor, as the designer would; make it with
+// NovoForm or Application->CreateForm so that OnCreate runs once it is built (a form made with plain new
+// runs OnCreate when it is first shown).
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    // Shows the form and waits until its ModalResult is set; returns that result. Closing the window gives
+    // mrCancel. Under the test hook (ModalTeste.h) the registered action plays the user instead.
+    virtual int ShowModal();
+    TModalResult ModalResult() const { return m_resultado; }
+    void ModalResult(TModalResult r);
+    // Shown modally and not yet closed.
+    bool Modal() const { return m_modal; }
+
+    // Shows the form (OnCreate when still due, Position, OnShow) or, when shown, brings it to the front.
+    void Show();
+    void Hide();
+    // OnCloseQuery may refuse; OnClose chooses the action (hide by default). A modal form gets mrCancel;
+    // closing the main form ends the program.
+    void Close();
+    // Frees the form once the current event is over.
+    void Release();
+    void SetFocus() override;
+    void BringToFront();
+
+    TPosition Position() const { return m_posicao; }
+    void Position(TPosition p) { m_posicao = p; }
+    TFormBorderStyle BorderStyle() const { return m_estiloBorda; }
+    void BorderStyle(TFormBorderStyle b);
+    TWindowState WindowState() const { return m_estadoJanela; }
+    void WindowState(TWindowState w);
+    TFormStyle FormStyle() const { return m_estilo; }
+    void FormStyle(TFormStyle f);
+    bool AlphaBlend() const { return m_alfa; }
+    void AlphaBlend(bool v);
+    int AlphaBlendValue() const { return m_valorAlfa; }
+    void AlphaBlendValue(int v);
+    // The form's OnKeyDown and OnKeyPress see every key before the focused control does.
+    bool KeyPreview() const { return m_previa; }
+    void KeyPreview(bool v) { m_previa = v; }
+    // The control with the focus, or the one that gets it when the form is shown.
+    TWinControl* ActiveControl() const;
+    void ActiveControl(TWinControl* c);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // Runs OnCreate, once (NovoForm and CreateForm call it).
+    void DoCreate();
+    bool EventoQt(QEvent* e) override;
+
+    // Layer side: the modal form on top, and the test hook's check after every handled event.
+    static TForm* ModalDoTopo();
+    static void VerificarModais();
+
+protected:
+    void AplicarCor() override;
+    void AplicarVisivel() override;
+    std::string Texto() const override;
+    void DefinirTexto(const std::string& s) override;
+    void Pintar(QPainter& p) override;
+    bool TeclaNaoUsada(Word vk, TShiftState s) override;
+
+private:
+    friend class ModalTeste;
+    friend class TApplication;
+    void Posicionar();
+    void FocarInicial();
+    bool FecharModal();
+    void FimDoModal();
+    int ModalReal();
+    int ModalDeTeste();
+
+    TModalResult m_resultado = mrNone;
+    bool m_modal = false;
+    bool m_fechado = false;
+    bool m_criado = false;
+    bool m_previa = false;
+    bool m_alfa = false;
+    int m_valorAlfa = 255;
+    TPosition m_posicao = poDesigned;
+    TFormBorderStyle m_estiloBorda = bsSizeable;
+    TWindowState m_estadoJanela = wsNormal;
+    TFormStyle m_estilo = fsNormal;
+    QPointer<QWidget> m_ativoPendente;
+    QEventLoop* m_laco = nullptr;
+};
+
+// A form of class F made and created (OnCreate run); a failing constructor or OnCreate frees it and throws.
+template <class F, class... A>
+F* NovoForm(TComponent* AOwner, A&&... args)
+{
+    F* f = new F(AOwner, std::forward<A>(args)...);
+    try {
+        f->DoCreate();
+    } catch (...) {
+        delete f;
+        throw;
+    }
+    return f;
+}
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    // The form made into ref, owned by the application; the first one becomes the main form.
+    template <class F>
+    void CreateForm(F*& ref)
+    {
+        ref = nullptr;
+        ref = NovoForm<F>(this);
+        if (!m_principal)
+            m_principal = ref;
+    }
+    // Shows the main form and runs the event loop until Terminate.
+    void Run();
+    void ProcessMessages();
+    void Terminate();
+    bool Terminated() const { return m_terminado; }
+    // Tests that checked a termination put the application back to running.
+    void Reiniciar() { m_terminado = false; }
+
+    TForm* MainForm() const { return m_principal; }
+    void MainForm(TForm* f) { m_principal = f; }
+    std::string Title() const { return m_titulo; }
+    void Title(const std::string& t);
+    std::string ExeName() const;
+    void BringToFront();
+
+    // Every exception that an event handler lets out, except EAbort, comes here: OnException when set,
+    // else ShowException.
+    TExceptionEvent OnException;
+    void HandleException(TObject* Sender, const std::exception& e);
+    // The default report: the program can replace it with OnException; this one writes to the error output.
+    void ShowException(const std::exception& e);
+
+private:
+    friend class TForm;
+    friend class TScreen;
+    void Preparar();
+    TForm* m_principal = nullptr;
+    std::string m_titulo;
+    bool m_terminado = false;
+    bool m_preparado = false;
+    QEventLoop* m_laco = nullptr;
+};
+
+extern TApplication* Application;
+
+class TScreen {
+public:
+    int Width() const;
+    int Height() const;
+    TRect WorkAreaRect() const;
+    int WorkAreaLeft() const { return WorkAreaRect().Left; }
+    int WorkAreaTop() const { return WorkAreaRect().Top; }
+    int WorkAreaWidth() const { return WorkAreaRect().Width(); }
+    int WorkAreaHeight() const { return WorkAreaRect().Height(); }
+    // The cursor of the whole program (crHourGlass while working, crDefault back).
+    TCursor Cursor() const { return m_cursor; }
+    void Cursor(TCursor c);
+    TForm* ActiveForm() const;
+    TWinControl* ActiveControl() const;
+    int FormCount() const;
+    TForm* Forms(int i) const;
+
+private:
+    TCursor m_cursor = crDefault;
+};
+
+extern TScreen* Screen;

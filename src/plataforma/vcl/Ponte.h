@@ -1,0 +1,41 @@
+// Ponte.h - layer inside: the widget classes that hand their events to their control first.
+#pragma once
+#include "plataforma/vcl/Controls.h"
+#include <QCursor>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+namespace vcl_interno {
+
+class Ponte {
+public:
+    virtual ~Ponte() = default;
+    virtual bool Base(QEvent* e) = 0;
+    TControl* controle = nullptr;
+};
+
+template <class B>
+class Q : public B, public Ponte {
+public:
+    template <class... A>
+    explicit Q(A&&... a) : B(std::forward<A>(a)...) {}
+    bool event(QEvent* e) override { return controle ? controle->EventoQt(e) : B::event(e); }
+    bool Base(QEvent* e) override { return B::event(e); }
+};
+
+// A handler called from a widget's signal or event: exceptions never travel back into the toolkit.
+void EntradaDeEvento(TObject* Sender, const std::function<void()>& acao, bool doToolkit = true);
+
+QString QS(const std::string& s);
+std::string SS(const QString& s);
+QColor QCor(TColor c);
+QCursor QCursorDe(TCursor c);
+
+// Virtual key of a toolkit key event and back.
+Word VkDeQt(int tecla, Qt::KeyboardModifiers m);
+int QtDeVk(Word vk);
+TShiftState ShiftDe(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton);
+
+} // namespace vcl_interno

@@ -1,0 +1,650 @@
+#include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Ponte.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+using namespace vcl_interno;
+
+namespace {
+Qt::Alignment AlinhamentoQt(TAlignment a)
+{
+    return a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void PintarBase(QWidget* w, TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QCor(c));
+    w->setPalette(p);
+}
+
+std::vector<std::string> Separar(const QString& t)
+{
+    std::vector<std::string> r;
+    if (t.isEmpty())
+        return r;
+    for (const QString& l : t.split(u'\n'))
+        r.push_back(SS(l));
+    return r;
+}
+} // namespace
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new Q<QLabel>())
+{
+    auto* l = static_cast<QLabel*>(Widget());
+    // Plain text always: a caption that starts with a tag is not a page.
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBounds(0, 0, 65, 13);
+}
+
+void TLabel::DefinirTexto(const std::string& s)
+{
+    TControl::DefinirTexto(s);
+    auto* l = static_cast<QLabel*>(Widget());
+    if (m_foco && m_acelerador)
+        l->setText(QS(s));
+    else
+        l->setText(QS(m_acelerador ? TextoSemAcelerador(s) : s));
+    Ajustar();
+}
+
+void TLabel::Ajustar()
+{
+    if (!m_autoTamanho)
+        return;
+    auto* l = static_cast<QLabel*>(Widget());
+    const QSize s = l->sizeHint();
+    if (m_quebra)
+        SetBounds(Left(), Top(), Width(), l->heightForWidth(Width()) > 0 ? l->heightForWidth(Width()) : s.height());
+    else
+        SetBounds(Left(), Top(), s.width(), s.height());
+}
+
+void TLabel::Alignment(TAlignment a)
+{
+    m_alinhamento = a;
+    Layout(m_layout);
+}
+
+void TLabel::Layout(TTextLayout t)
+{
+    m_layout = t;
+    const Qt::Alignment v = t == tlCenter ? Qt::AlignVCenter : t == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+    static_cast<QLabel*>(Widget())->setAlignment(AlinhamentoQt(m_alinhamento) | v);
+}
+
+void TLabel::WordWrap(bool v)
+{
+    m_quebra = v;
+    static_cast<QLabel*>(Widget())->setWordWrap(v);
+    Ajustar();
+}
+
+void TLabel::AutoSize(bool v)
+{
+    m_autoTamanho = v;
+    Ajustar();
+}
+
+void TLabel::Transparent(bool v)
+{
+    m_transparente = v;
+    AplicarCor();
+}
+
+void TLabel::ShowAccelChar(bool v)
+{
+    m_acelerador = v;
+    DefinirTexto(Caption());
+}
+
+void TLabel::FocusControl(TWinControl* c)
+{
+    m_foco = c;
+    static_cast<QLabel*>(Widget())->setBuddy(c ? c->Widget() : nullptr);
+    DefinirTexto(Caption());
+}
+
+void TLabel::AplicarCor()
+{
+    // Without a colour of its own the label shows its parent's background, as the platform's labels do.
+    if (Color() != clBtnFace)
+        m_corPropria = true;
+    QPalette p = Widget()->palette();
+    p.setColor(QPalette::Window, QCor(Color()));
+    Widget()->setPalette(p);
+    Widget()->setAutoFillBackground(m_corPropria && !m_transparente);
+}
+
+void TLabel::AplicarFonte()
+{
+    TControl::AplicarFonte();
+    Ajustar();
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new Q<QPushButton>())
+{
+    Ligar();
+}
+
+TButton::TButton(TComponent* AOwner, QWidget* w) : TWinControl(AOwner, w)
+{
+    Ligar();
+}
+
+void TButton::Ligar()
+{
+    m_cliqueProprio = true;
+    Widget()->setFocusPolicy(Qt::StrongFocus);
+    auto* b = static_cast<QAbstractButton*>(Widget());
+    QObject::connect(b, &QAbstractButton::clicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
+    SetBounds(0, 0, 75, 25);
+}
+
+std::string TButton::Texto() const { return SS(static_cast<QAbstractButton*>(Widget())->text()); }
+void TButton::DefinirTexto(const std::string& s) { static_cast<QAbstractButton*>(Widget())->setText(QS(s)); }
+
+void TButton::Default(bool v)
+{
+    m_padrao = v;
+    if (auto* b = dynamic_cast<QPushButton*>(Widget()))
+        b->setDefault(v);
+}
+
+void TButton::Click()
+{
+    DispararEvento(this, [this] {
+        if (m_resultado != mrNone)
+            if (TForm* f = FormPai())
+                f->ModalResult(m_resultado);
+        if (OnClick)
+            OnClick(this);
+    });
+}
+
+bool TButton::EventoQt(QEvent* e)
+{
+    // Alt and the caption's accelerator: the click happens now, not after the toolkit's pressed look.
+    if (e->type() == QEvent::Shortcut) {
+        EntradaDeEvento(this, [this] { Click(); });
+        return true;
+    }
+    return TWinControl::EventoQt(e);
+}
+
+bool TButton::TeclaPropria(Word vk)
+{
+    if (vk != VK_RETURN)
+        return false;
+    Click();
+    return true;
+}
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new Q<QLineEdit>())
+{
+    auto* e = static_cast<QLineEdit*>(Widget());
+    QObject::connect(e, &QLineEdit::textEdited, Contexto(), [this] { EntradaDeEvento(this, [this] { Mudou(); }); });
+    Color(clWindow);
+    SetBounds(0, 0, 121, 21);
+}
+
+std::string TEdit::Texto() const { return SS(static_cast<QLineEdit*>(Widget())->text()); }
+
+void TEdit::DefinirTexto(const std::string& s)
+{
+    auto* e = static_cast<QLineEdit*>(Widget());
+    const QString q = QS(s);
+    if (q == e->text())
+        return;
+    e->setText(q);
+    if (OnChange)
+        DispararEvento(this, [this] { if (OnChange) OnChange(this); });
+}
+
+void TEdit::Mudou()
+{
+    if (m_caixa != ecNormal) {
+        auto* e = static_cast<QLineEdit*>(Widget());
+        const int pos = e->cursorPosition();
+        const QSignalBlocker b(e);
+        e->setText(m_caixa == ecUpperCase ? e->text().toUpper() : e->text().toLower());
+        e->setCursorPosition(pos);
+    }
+    if (OnChange)
+        OnChange(this);
+}
+
+int TEdit::MaxLength() const
+{
+    const int n = static_cast<QLineEdit*>(Widget())->maxLength();
+    return n >= 32767 ? 0 : n;
+}
+
+void TEdit::MaxLength(int n) { static_cast<QLineEdit*>(Widget())->setMaxLength(n > 0 ? n : 32767); }
+bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
+void TEdit::ReadOnly(bool v) { static_cast<QLineEdit*>(Widget())->setReadOnly(v); }
+
+void TEdit::PasswordChar(Char c)
+{
+    m_senha = c;
+    static_cast<QLineEdit*>(Widget())->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TEdit::CharCase(TEditCharCase c)
+{
+    m_caixa = c;
+    if (c != ecNormal) {
+        const QString t = QS(Text());
+        Text(SS(c == ecUpperCase ? t.toUpper() : t.toLower()));
+    }
+}
+
+void TEdit::Alignment(TAlignment a)
+{
+    m_alinhamento = a;
+    static_cast<QLineEdit*>(Widget())->setAlignment(AlinhamentoQt(a) | Qt::AlignVCenter);
+}
+
+void TEdit::BorderStyle(bool comBorda) { static_cast<QLineEdit*>(Widget())->setFrame(comBorda); }
+
+int TEdit::SelStart() const
+{
+    auto* e = static_cast<QLineEdit*>(Widget());
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void TEdit::SelStart(int i) { static_cast<QLineEdit*>(Widget())->setCursorPosition(i); }
+int TEdit::SelLength() const { return int(static_cast<QLineEdit*>(Widget())->selectedText().size()); }
+
+void TEdit::SelLength(int n)
+{
+    auto* e = static_cast<QLineEdit*>(Widget());
+    e->setSelection(SelStart(), n);
+}
+
+std::string TEdit::SelText() const { return SS(static_cast<QLineEdit*>(Widget())->selectedText()); }
+void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
+void TEdit::ClearSelection() { static_cast<QLineEdit*>(Widget())->deselect(); }
+void TEdit::AplicarCor() { PintarBase(Widget(), Color()); }
+
+// ---------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new Q<QPlainTextEdit>())
+{
+    auto* m = static_cast<QPlainTextEdit*>(Widget());
+    m_linhas.AoLer = [m](std::vector<std::string>& v) { v = Separar(m->toPlainText()); };
+    m_linhas.AoMudar = [this] {
+        QString t;
+        const auto v = m_linhas.Linhas();
+        for (size_t i = 0; i < v.size(); ++i)
+            t += (i ? QStringLiteral("\n") : QString()) + QS(v[i]);
+        DefinirTexto(SS(t));
+    };
+    QObject::connect(m, &QPlainTextEdit::textChanged, Contexto(), [this] {
+        if (!m_gravando && OnChange)
+            EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
+    });
+    Color(clWindow);
+    SetBounds(0, 0, 185, 89);
+}
+
+std::string TMemo::Texto() const
+{
+    QString t = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return SS(t);
+}
+
+void TMemo::DefinirTexto(const std::string& s)
+{
+    QString t = QS(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    auto* m = static_cast<QPlainTextEdit*>(Widget());
+    if (t == m->toPlainText())
+        return;
+    m_gravando = true;
+    m->setPlainText(t);
+    m_gravando = false;
+    if (OnChange)
+        DispararEvento(this, [this] { if (OnChange) OnChange(this); });
+}
+
+bool TMemo::ReadOnly() const { return static_cast<QPlainTextEdit*>(Widget())->isReadOnly(); }
+void TMemo::ReadOnly(bool v) { static_cast<QPlainTextEdit*>(Widget())->setReadOnly(v); }
+
+void TMemo::WordWrap(bool v)
+{
+    m_quebra = v;
+    static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::ScrollBars(TScrollStyle s)
+{
+    m_barras = s;
+    auto* m = static_cast<QPlainTextEdit*>(Widget());
+    m->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
+void TMemo::AplicarCor() { PintarBase(Widget(), Color()); }
+
+// ---------------------------------------------------------------- TComboBox
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new Q<QComboBox>())
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    m_itens.AoMudar = [this, c] {
+        const QSignalBlocker b(c);
+        const QString texto = c->isEditable() ? c->currentText() : QString();
+        c->clear();
+        for (const auto& s : m_itens.Linhas())
+            c->addItem(QS(s));
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(texto);
+    };
+    QObject::connect(c, &QComboBox::activated, Contexto(), [this] {
+        EntradaDeEvento(this, [this] {
+            if (OnClick)
+                OnClick(this);
+            if (OnSelect)
+                OnSelect(this);
+            else if (OnChange)
+                OnChange(this);
+        });
+    });
+    Ligar();
+    Color(clWindow);
+    SetBounds(0, 0, 145, 21);
+}
+
+void TComboBox::Ligar()
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    if (QLineEdit* e = c->lineEdit())
+        QObject::connect(e, &QLineEdit::textEdited, Contexto(), [this] {
+            EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
+        });
+}
+
+void TComboBox::Style(TComboBoxStyle s)
+{
+    m_estilo = s;
+    auto* c = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker b(c);
+    c->setEditable(s != csDropDownList);
+    if (c->isEditable())
+        c->setInsertPolicy(QComboBox::NoInsert);
+    Ligar();
+}
+
+std::string TComboBox::Texto() const { return SS(static_cast<QComboBox*>(Widget())->currentText()); }
+
+void TComboBox::DefinirTexto(const std::string& s)
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker b(c);
+    if (c->isEditable()) {
+        const int i = c->findText(QS(s), Qt::MatchFixedString);
+        if (i >= 0 && c->itemText(i) == QS(s))
+            c->setCurrentIndex(i);
+        c->setEditText(QS(s));
+    } else {
+        c->setCurrentIndex(c->findText(QS(s), Qt::MatchFixedString));
+    }
+}
+
+int TComboBox::ItemIndex() const
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    if (c->isEditable() && c->currentIndex() >= 0 && c->currentText() != c->itemText(c->currentIndex()))
+        return -1;
+    return c->currentIndex();
+}
+
+void TComboBox::ItemIndex(int i)
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker b(c);
+    c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+    if (c->isEditable() && c->currentIndex() < 0)
+        c->setEditText(QString());
+}
+
+int TComboBox::DropDownCount() const { return static_cast<QComboBox*>(Widget())->maxVisibleItems(); }
+void TComboBox::DropDownCount(int n) { static_cast<QComboBox*>(Widget())->setMaxVisibleItems(n); }
+
+int TComboBox::MaxLength() const
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    return c->lineEdit() && c->lineEdit()->maxLength() < 32767 ? c->lineEdit()->maxLength() : 0;
+}
+
+void TComboBox::MaxLength(int n)
+{
+    if (auto* e = static_cast<QComboBox*>(Widget())->lineEdit())
+        e->setMaxLength(n > 0 ? n : 32767);
+}
+
+bool TComboBox::DroppedDown() const
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    return c->view() && c->view()->isVisible();
+}
+
+void TComboBox::DroppedDown(bool v)
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    if (v)
+        c->showPopup();
+    else
+        c->hidePopup();
+}
+
+void TComboBox::SelectAll()
+{
+    if (auto* e = static_cast<QComboBox*>(Widget())->lineEdit())
+        e->selectAll();
+}
+
+void TComboBox::Clear()
+{
+    m_itens.Clear();
+    Text("");
+}
+
+void TComboBox::AplicarCor() { PintarBase(Widget(), Color()); }
+
+// ---------------------------------------------------------------- TCheckBox, TRadioButton
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new Q<QCheckBox>())
+{
+    m_cliqueProprio = true;
+    Widget()->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, Contexto(),
+                     [this] { EntradaDeEvento(this, [this] { Click(); }); });
+    SetBounds(0, 0, 97, 17);
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    const auto s = static_cast<QCheckBox*>(Widget())->checkState();
+    return s == Qt::Checked ? cbChecked : s == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+}
+
+void TCheckBox::State(TCheckBoxState s)
+{
+    if (s == State())
+        return;
+    auto* c = static_cast<QCheckBox*>(Widget());
+    {
+        const QSignalBlocker b(c);
+        c->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    Click();
+}
+
+bool TCheckBox::EventoQt(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        EntradaDeEvento(this, [this] {
+            Widget()->setFocus(Qt::ShortcutFocusReason);
+            Checked(!Checked());
+        });
+        return true;
+    }
+    return TWinControl::EventoQt(e);
+}
+
+bool TCheckBox::AllowGrayed() const { return static_cast<QCheckBox*>(Widget())->isTristate(); }
+void TCheckBox::AllowGrayed(bool v) { static_cast<QCheckBox*>(Widget())->setTristate(v); }
+std::string TCheckBox::Texto() const { return SS(static_cast<QCheckBox*>(Widget())->text()); }
+void TCheckBox::DefinirTexto(const std::string& s) { static_cast<QCheckBox*>(Widget())->setText(QS(s)); }
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<QRadioButton>())
+{
+    m_cliqueProprio = true;
+    Widget()->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(static_cast<QRadioButton*>(Widget()), &QRadioButton::clicked, Contexto(),
+                     [this] { EntradaDeEvento(this, [this] { Click(); }); });
+    SetBounds(0, 0, 113, 17);
+}
+
+bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+
+void TRadioButton::Checked(bool v)
+{
+    auto* r = static_cast<QRadioButton*>(Widget());
+    if (v == r->isChecked())
+        return;
+    {
+        const QSignalBlocker b(r);
+        r->setChecked(v);
+    }
+    if (v)
+        Click();
+}
+
+bool TRadioButton::EventoQt(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        EntradaDeEvento(this, [this] {
+            Widget()->setFocus(Qt::ShortcutFocusReason);
+            Checked(true);
+        });
+        return true;
+    }
+    return TWinControl::EventoQt(e);
+}
+
+std::string TRadioButton::Texto() const { return SS(static_cast<QRadioButton*>(Widget())->text()); }
+void TRadioButton::DefinirTexto(const std::string& s) { static_cast<QRadioButton*>(Widget())->setText(QS(s)); }
+
+// ---------------------------------------------------------------- TGroupBox
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TGroupBox(AOwner, new Q<QGroupBox>()) {}
+
+TGroupBox::TGroupBox(TComponent* AOwner, QWidget* w) : TWinControl(AOwner, w)
+{
+    SetBounds(0, 0, 185, 105);
+}
+
+std::string TGroupBox::Texto() const { return SS(static_cast<QGroupBox*>(Widget())->title()); }
+void TGroupBox::DefinirTexto(const std::string& s) { static_cast<QGroupBox*>(Widget())->setTitle(QS(s)); }
+
+TRect TGroupBox::AreaDeAlinhamento() const
+{
+    const QRect r = Widget()->contentsRect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TGroupBox::AplicarCor() { PreencherFundo(); }
+
+// ---------------------------------------------------------------- TListBox, TCheckListBox
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner, new Q<QListWidget>())
+{
+    auto* l = static_cast<QListWidget*>(Widget());
+    m_cliqueProprio = true;
+    m_itens.AoMudar = [this] { ItensMudaram(); };
+    QObject::connect(l, &QListWidget::itemClicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnDblClick) OnDblClick(this); });
+    });
+    Color(clWindow);
+    SetBounds(0, 0, 121, 97);
+}
+
+void TListBox::ItensMudaram()
+{
+    auto* l = static_cast<QListWidget*>(Widget());
+    const QSignalBlocker b(l);
+    l->clear();
+    for (const auto& s : m_itens.Linhas())
+        l->addItem(QS(s));
+}
+
+int TListBox::ItemIndex() const { return static_cast<QListWidget*>(Widget())->currentRow(); }
+
+void TListBox::ItemIndex(int i)
+{
+    auto* l = static_cast<QListWidget*>(Widget());
+    const QSignalBlocker b(l);
+    l->setCurrentRow(i >= 0 && i < l->count() ? i : -1);
+}
+
+void TListBox::AplicarCor() { PintarBase(Widget(), Color()); }
+
+TCheckListBox::TCheckListBox(TComponent* AOwner) : TListBox(AOwner)
+{
+    QObject::connect(static_cast<QListWidget*>(Widget()), &QListWidget::itemChanged, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnClickCheck) OnClickCheck(this); });
+    });
+}
+
+void TCheckListBox::ItensMudaram()
+{
+    TListBox::ItensMudaram();
+    auto* l = static_cast<QListWidget*>(Widget());
+    const QSignalBlocker b(l);
+    for (int i = 0; i < l->count(); ++i) {
+        l->item(i)->setFlags(l->item(i)->flags() | Qt::ItemIsUserCheckable);
+        l->item(i)->setCheckState(Qt::Unchecked);
+    }
+}
+
+bool TCheckListBox::Checked(int i) const
+{
+    auto* it = static_cast<QListWidget*>(Widget())->item(i);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::Checked(int i, bool v)
+{
+    auto* l = static_cast<QListWidget*>(Widget());
+    if (auto* it = l->item(i)) {
+        const QSignalBlocker b(l);
+        it->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+    }
+}
