@@ -19,7 +19,18 @@ std::string Maiusculas(const std::string& s)
 
 bool MesmoNome(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && Maiusculas(a) == Maiusculas(b);
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z')
+            x = char(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = char(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
 std::string Aparar(const std::string& s)
@@ -534,11 +545,7 @@ void TParams::Redefinir(const std::vector<std::string>& nomes)
             repetido = repetido || MesmoNome(p->Name(), n);
         if (repetido)
             continue;
-        std::unique_ptr<TParam> p;
-        for (auto& velho : m_params)
-            if (velho && MesmoNome(velho->Name(), n))
-                p = std::move(velho);
-        novos.push_back(p ? std::move(p) : std::make_unique<TParam>(n));
+        novos.push_back(std::make_unique<TParam>(n));
     }
     m_params = std::move(novos);
 }

@@ -228,7 +228,7 @@ public:
     void ArraySize(int n) { m_tamanhoArray = n; }
     void Clear() { m_params.clear(); }
     TParam& Add(const std::string& nome);
-    // Keeps the values of the parameters that stay; drops the rest.
+    // A new set of parameters (null) for the names of a new SQL text.
     void Redefinir(const std::vector<std::string>& nomes);
 
 private:

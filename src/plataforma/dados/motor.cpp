@@ -919,9 +919,10 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
         MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
         bool iniciou = false;
         bool autoCommit = false;
+        // A connect that fails is no lost connection: its error goes straight to the caller.
+        if (!m_conexao->Connected())
+            m_conexao->Connect();
         try {
-            if (!m_conexao->Connected())
-                m_conexao->Connect();
             iniciou = !tr.Active();
             autoCommit = iniciou && m_autoCommit && m_conexao->AutoCommit();
             ITransaction* t = tr.Handle();

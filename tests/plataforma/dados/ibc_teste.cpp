@@ -13,7 +13,7 @@ protected:
         for (const char* ddl : {
                  "create table TIPOS (ID integer not null primary key, TEXTO varchar(40), FIXO char(5), "
                  "VALOR numeric(18,4), PRECO numeric(15,2), QTD double precision, QUANDO timestamp, DIA date, "
-                 "HORA time, NOTA blob sub_type text, BIN blob, GRANDE bigint, TAXA numeric(18,6))",
+                 "HORA time, NOTA blob sub_type text, BIN blob, GRANDE bigint, TAXA numeric(18,6), ATIVO boolean)",
                  "create table PESSOA (CODIGO integer not null primary key, NOME varchar(60) not null, "
                  "constraint UQ_PESSOA_NOME unique (NOME))",
                  "create generator GEN_TESTE"})
@@ -79,14 +79,17 @@ TEST_F(IbcBanco, DinheiroExatoAoDecimoDeMilesimo)
 TEST_F(IbcBanco, OutrasEscalasENumeros)
 {
     TIBCQuery q(*con);
-    q.SQL("insert into TIPOS (ID, PRECO, QTD, GRANDE, TAXA) values (1, :PRECO, :QTD, :GRANDE, :TAXA)");
+    q.SQL("insert into TIPOS (ID, PRECO, QTD, GRANDE, TAXA, ATIVO) values (1, :PRECO, :QTD, :GRANDE, :TAXA, :ATIVO)");
+    q.ParamByName("ATIVO").AsBoolean(true);
     q.ParamByName("PRECO").AsString("12.34");  // text: the server converts it to the column's type
     q.ParamByName("QTD").AsFloat(0.1);
     q.ParamByName("GRANDE").AsLargeInt(int64_t(1) << 40);
     q.ParamByName("TAXA").AsFloat(1.234567);
     q.ExecSQL();
-    q.SQL("select PRECO, QTD, GRANDE, TAXA from TIPOS");
+    q.SQL("select PRECO, QTD, GRANDE, TAXA, ATIVO from TIPOS");
     q.Open();
+    EXPECT_TRUE(q.FieldByName("ATIVO").AsBoolean());
+    EXPECT_EQ(q.FieldByName("ATIVO").DataType(), ftBoolean);
     EXPECT_EQ(q.FieldByName("PRECO").AsCurrency().Bruto(), 123400);
     EXPECT_EQ(q.FieldByName("PRECO").AsString(), "12,34");
     EXPECT_EQ(q.FieldByName("QTD").AsFloat(), 0.1);
@@ -178,6 +181,12 @@ TEST_F(IbcBanco, ParametrosNuncaViramSQL)
     EXPECT_EQ(q.FieldByName("ECO").AsString(), "O'Brien");
     EXPECT_EQ(Contar("PESSOA"), 2);
     EXPECT_THROW(q.ParamByName("OUTRO"), EDatabaseError);
+
+    // A new text starts with null parameters: a value set for the last statement never leaks into the next.
+    q.SQL("select count(*) as N from PESSOA where NOME = :NOME");
+    EXPECT_TRUE(q.ParamByName("NOME").IsNull());
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
 }
 
 TEST(SQL_TraduzirParametros, SoForaDeLiteraisENomesEComentarios)

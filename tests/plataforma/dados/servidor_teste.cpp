@@ -165,6 +165,8 @@ TEST_F(NoServidor, QuedaDoServidorNoMeioDoTrabalho)
             EXPECT_NE(std::string(e.what()).find("Unable to complete network request to host"), std::string::npos)
                 << e.what();
         }
+        EXPECT_THROW(Inserir(*c, 3), EIBCError);  // a failed connect is not another lost connection
+        EXPECT_EQ(perdas, 1);
     }
     c->Connect();
     Inserir(*c, 2);
