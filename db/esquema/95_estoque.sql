@@ -17,6 +17,8 @@
 -- PEDI01_CANCELADO) none of its items moves stock: cancelling an order undoes what its items
 -- did, and restoring it applies them again. Items without a header count by their own kind.
 --
+-- TOTAL is always the sum of the sixty store columns (trigger QTDA01_TOTAL).
+--
 -- Every change is an increment of the stored value inside the writer's transaction
 -- (LOJAn = LOJAn + delta), so two stations selling the same product both lower it: the second
 -- waits for the first (WAIT transactions) and, in READ COMMITTED, adds to the value the first
@@ -71,8 +73,14 @@ begin
         if (N is null or N < 1 or N > 60) then
             exception EXC_VALORINVALIDO 'Loja "' || coalesce(LOJA, '') || '" inválida no estoque do produto ' || coalesce(CODPROD, '') || '/' || coalesce(NUMERO, '') || '!';
         D = SINAL_LOJA * FATOR * QTDADE;
+        -- A grade without its stock row gets one; another station may create it meanwhile.
         if (not exists (select 1 from QTDA01 q where q.CODPROD = :CODPROD and q.NUMERO = :NUMERO)) then
+        begin
             insert into QTDA01 (CODPROD, NUMERO) values (:CODPROD, :NUMERO);
+        when gdscode unique_key_violation do
+            begin
+            end
+        end
         TENTATIVA = 0;
         while (1 = 1) do
         begin
@@ -138,8 +146,7 @@ begin
                     LOJA57 = iif(:N = 57, coalesce(LOJA57, 0) + :D, LOJA57),
                     LOJA58 = iif(:N = 58, coalesce(LOJA58, 0) + :D, LOJA58),
                     LOJA59 = iif(:N = 59, coalesce(LOJA59, 0) + :D, LOJA59),
-                    LOJA60 = iif(:N = 60, coalesce(LOJA60, 0) + :D, LOJA60),
-                    TOTAL = coalesce(TOTAL, 0) + :D
+                    LOJA60 = iif(:N = 60, coalesce(LOJA60, 0) + :D, LOJA60)
                  where CODPROD = :CODPROD and NUMERO = :NUMERO;
                 leave;
             -- A concurrent writer committed this row while we waited: add again to its value.
@@ -166,6 +173,73 @@ begin
             end
         end
     end
+end^
+
+create or alter trigger QTDA01_TOTAL for QTDA01
+active before insert or update position 0
+as
+begin
+    new.TOTAL =
+        coalesce(new.LOJA1, 0) +
+        coalesce(new.LOJA2, 0) +
+        coalesce(new.LOJA3, 0) +
+        coalesce(new.LOJA4, 0) +
+        coalesce(new.LOJA5, 0) +
+        coalesce(new.LOJA6, 0) +
+        coalesce(new.LOJA7, 0) +
+        coalesce(new.LOJA8, 0) +
+        coalesce(new.LOJA9, 0) +
+        coalesce(new.LOJA10, 0) +
+        coalesce(new.LOJA11, 0) +
+        coalesce(new.LOJA12, 0) +
+        coalesce(new.LOJA13, 0) +
+        coalesce(new.LOJA14, 0) +
+        coalesce(new.LOJA15, 0) +
+        coalesce(new.LOJA16, 0) +
+        coalesce(new.LOJA17, 0) +
+        coalesce(new.LOJA18, 0) +
+        coalesce(new.LOJA19, 0) +
+        coalesce(new.LOJA20, 0) +
+        coalesce(new.LOJA21, 0) +
+        coalesce(new.LOJA22, 0) +
+        coalesce(new.LOJA23, 0) +
+        coalesce(new.LOJA24, 0) +
+        coalesce(new.LOJA25, 0) +
+        coalesce(new.LOJA26, 0) +
+        coalesce(new.LOJA27, 0) +
+        coalesce(new.LOJA28, 0) +
+        coalesce(new.LOJA29, 0) +
+        coalesce(new.LOJA30, 0) +
+        coalesce(new.LOJA31, 0) +
+        coalesce(new.LOJA32, 0) +
+        coalesce(new.LOJA33, 0) +
+        coalesce(new.LOJA34, 0) +
+        coalesce(new.LOJA35, 0) +
+        coalesce(new.LOJA36, 0) +
+        coalesce(new.LOJA37, 0) +
+        coalesce(new.LOJA38, 0) +
+        coalesce(new.LOJA39, 0) +
+        coalesce(new.LOJA40, 0) +
+        coalesce(new.LOJA41, 0) +
+        coalesce(new.LOJA42, 0) +
+        coalesce(new.LOJA43, 0) +
+        coalesce(new.LOJA44, 0) +
+        coalesce(new.LOJA45, 0) +
+        coalesce(new.LOJA46, 0) +
+        coalesce(new.LOJA47, 0) +
+        coalesce(new.LOJA48, 0) +
+        coalesce(new.LOJA49, 0) +
+        coalesce(new.LOJA50, 0) +
+        coalesce(new.LOJA51, 0) +
+        coalesce(new.LOJA52, 0) +
+        coalesce(new.LOJA53, 0) +
+        coalesce(new.LOJA54, 0) +
+        coalesce(new.LOJA55, 0) +
+        coalesce(new.LOJA56, 0) +
+        coalesce(new.LOJA57, 0) +
+        coalesce(new.LOJA58, 0) +
+        coalesce(new.LOJA59, 0) +
+        coalesce(new.LOJA60, 0);
 end^
 
 create or alter trigger MOVI01_ESTOQUE for MOVI01

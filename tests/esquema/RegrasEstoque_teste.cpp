@@ -225,6 +225,27 @@ TEST_F(EstoqueBanco, GradeSemLinhaDeEstoqueGanhaALinha)
     tr.Rollback();
 }
 
+TEST_F(EstoqueBanco, TotalESempreASomaDasLojas)
+{
+    auto tr = banco->Transacao();
+    const struct {
+        const char* passo;
+        const char* sql;
+        double total;
+    } passos[] = {
+        {"linha gravada com um total errado",
+         "insert into QTDA01 (CODPROD, NUMERO, LOJA5, LOJA60, TOTAL) values ('T0012', '001', 3, 2, 99)", 5},
+        {"coluna de uma loja acertada a mao", "update QTDA01 set LOJA5 = 1 where CODPROD = 'T0012'", 3},
+        {"total escrito a mao", "update QTDA01 set TOTAL = 0 where CODPROD = 'T0012'", 3},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        Executar(tr, p.sql);
+        EXPECT_EQ(Numero(tr, "select TOTAL from QTDA01 where CODPROD = 'T0012'"), p.total);
+    }
+    tr.Rollback();
+}
+
 TEST_F(EstoqueBanco, LojaForaDaListaERecusada)
 {
     for (const char* loja : {"61", "0", "", "X1"}) {

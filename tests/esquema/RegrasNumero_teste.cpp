@@ -155,6 +155,23 @@ TEST_F(NumeroBanco, SegundaEstacaoEsperaAPrimeiraEPegaOProximo)
     EXPECT_EQ(numeroB, "0182000003");
 }
 
+TEST_F(NumeroBanco, SemEsperaASegundaEstacaoRecebeOConflitoEPegaOProximoDepois)
+{
+    // A NO WAIT transaction is refused at once while the row is locked; the caller's retry then
+    // gets the next number.
+    TIBCConnection estacaoA, estacaoB;
+    Conectar(estacaoA, *banco);
+    Conectar(estacaoB, *banco);
+    TIBCTransaction trA(estacaoA), trB(estacaoB);
+    trA.LockTimeout(-1);
+    trB.LockTimeout(0);
+    EXPECT_EQ(Sortear(trA, "018300"), "0183000001");
+    EXPECT_NE(Erro([&] { Sortear(trB, "018300"); }), "");
+    trA.Commit();
+    EXPECT_EQ(Sortear(trB, "018300"), "0183000002");
+    trB.Commit();
+}
+
 TEST_F(NumeroBanco, NumeroDeTransacaoDesfeitaNaoFicaGasto)
 {
     // The number belongs to the order saved with it: a rolled-back save hands it out again.
