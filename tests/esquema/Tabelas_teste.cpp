@@ -243,3 +243,97 @@ TEST_F(TabelasBanco, RegrasUnicasRecusamODuplicadoEAceitamOsVazios)
         tr.Rollback();
     }
 }
+
+class TabelasDemo : public testing::Test {  // fresh embedded database from db/ with the demo data
+protected:
+    static void SetUpTestSuite() { banco = BancoDeTeste::NovoComDemo(); }
+    static void TearDownTestSuite() { banco.reset(); }
+    static inline std::unique_ptr<BancoDeTeste> banco;
+};
+
+namespace {
+
+struct CasoDemo {
+    const char* oQue;
+    const char* sql;  // one row, column QT
+    bool nenhum;      // true: QT must be 0 (rows that would break a screen); false: QT must be above 0
+};
+
+const CasoDemo casosDemo[] = {
+    {"a product with several grades, each with its own barcode",
+     "select count(*) as QT from (select CODPROD from QTDA01 where trim(CODBARRA) <> ''"
+     " group by CODPROD having count(*) > 1)", false},
+    {"a scale product: sold by weight, numeric code, grade 001",
+     "select count(*) as QT from PROD01 p join QTDA01 q on q.CODPROD = p.CODPROD and q.NUMERO = '001'"
+     " where p.UN = '0' and p.VENDERPORPESO = 'S' and p.CODPROD similar to '[0-9]+'", false},
+    {"a kit whose components are stock rows",
+     "select count(*) as QT from RECEITA r where r.TIPO = 'K' and exists (select 1 from REC_ITENS i"
+     " where i.CODPROD = r.CODPROD and i.NUMERO = r.NUMERO)", false},
+    {"kit components that are no stock row",
+     "select count(*) as QT from REC_ITENS i where not exists (select 1 from QTDA01 q"
+     " where q.CODPROD = i.CODCOMP and q.NUMERO = i.NUMCOMP)", true},
+    {"a lot-controlled product with lots",
+     "select count(*) as QT from PROD01 p where p.CONTROLARLOTE = 'S'"
+     " and exists (select 1 from QTDA01LOTE l where l.CODPROD = p.CODPROD)", false},
+    {"an active price table with items that count",
+     "select count(*) as QT from PROD01_TABPRECO t join PROD01_TABPRECOITEM i on i.IDTAB = t.ID"
+     " where t.ATIVO = 'A' and i.ATIVO = 'A'", false},
+    {"a campaign with discount tiers",
+     "select count(*) as QT from PROD01_PROMO p join PROD01_PROMODESC d on d.PROMOID = p.ID", false},
+    {"acquirer rates for a store's brand",
+     "select count(*) as QT from CAD_ADQUIRENTE a join CAD_ADQUIRENTELOJA l on l.IDADQUIRENTE = a.ID"
+     " join CAD_ADQUIRENTETAXA t on t.IDADQUIRENTE = a.ID"
+     " join CAD_ADQUIRENTETAXABAND b on b.IDTAXA = t.IDTAXA and b.LOJA = l.LOJA", false},
+    {"the abroad state and city rows",
+     "select count(*) as QT from CAD_UF u join CAD_CIDADE c on c.UF_COD_IBGE = u.UF_COD_IBGE"
+     " where u.UF_COD_IBGE = '99' and u.UF = 'EX' and c.MUNICIPIO_COD_IBGE = '9999999'", false},
+    {"stores without their own cash account",
+     "select count(*) as QT from LOJA01 l where not exists (select 1 from LOJA01_CC c"
+     " where c.LOJA = l.CODLOJA and c.BANCO = 'CL')", true},
+    {"stores whose city has no holiday",
+     "select count(*) as QT from LOJA01 l where not exists (select 1 from CAD_FERIADOS f"
+     " where f.COD_CIDA = l.COD_CIDA)", true},
+    {"stores, customers and suppliers in a city that is not registered",
+     "select count(*) as QT from (select COD_CIDA from LOJA01 union all select COD_CIDA from CLIE01"
+     " union all select COD_CIDA from FORN01) x where x.COD_CIDA is not null"
+     " and not exists (select 1 from CAD_CIDADE c where c.MUNICIPIO_COD_IBGE = x.COD_CIDA)", true},
+    {"products whose NCM or group is not registered",
+     "select count(*) as QT from PROD01 p where (p.NCM <> '00' and not exists (select 1 from PROD01_NCM n"
+     " where n.NCM = p.NCM)) or not exists (select 1 from GRUP01 g where g.GRUPO = p.GRUPO)", true},
+    // A new registration draws its code from the generator: it must not meet a demo row.
+    {"customer codes the generator would hand out again",
+     "select count(*) as QT from CLIE01 where cast(CODCLIE as integer) > (select gen_id(GEN_CLIE01, 0)"
+     " from rdb$database)", true},
+    {"supplier codes the generator would hand out again",
+     "select count(*) as QT from FORN01 where cast(CODFORN as integer) > (select gen_id(GEN_FORN01, 0)"
+     " from rdb$database)", true},
+    {"label models, routes, lots and gift lists the generators would number again",
+     "select (select count(*) from CAD_ETIQUETA where ID > gen_id(GEN_CAD_ETIQUETA, 0))"
+     " + (select count(*) from CAD_ROTA where ID > gen_id(GEN_CAD_ROTA, 0))"
+     " + (select count(*) from QTDA01LOTE where ID > gen_id(GEN_QTDA01LOTE_ID, 0))"
+     " + (select count(*) from LISTA_EVENTO where ID > gen_id(GEN_LISTA_EVENTO, 0)) as QT"
+     " from rdb$database", true},
+    {"secrets written by the demo files",
+     "select (select count(*) from CAD_EMAIL where SENHA is not null)"
+     " + (select count(*) from CLIE01_PROMOCART where CARTSENHA is not null)"
+     " + (select count(*) from LOJA01_CC where CEDENTEWS_CLIENTSECRET is not null or CEDENTEWS_KEYUSER is not null)"
+     " as QT from rdb$database", true},
+};
+
+} // namespace
+
+TEST_F(TabelasDemo, CadaSubsistemaTemOQueMostrarESemLinhasQueQuebram)
+{
+    auto tr = banco->Transacao();
+    for (const auto& c : casosDemo) {
+        SCOPED_TRACE(c.oQue);
+        TIBCQuery q(tr);
+        q.SQL(c.sql);
+        q.Open();
+        const int qt = q.FieldByName("QT").AsInteger();
+        if (c.nenhum)
+            EXPECT_EQ(qt, 0);
+        else
+            EXPECT_GT(qt, 0);
+    }
+}
