@@ -193,4 +193,14 @@ begin
         exception EXCLUIR_CARGA;
 end^
 
+-- An order on a delivery load is not moved to another load; leaving the load (null) is allowed.
+create or alter trigger PEDI01_CARGA for PEDI01
+active before update position 0
+as
+begin
+    if (coalesce(trim(old.CODCARG), '') <> '' and coalesce(trim(new.CODCARG), '') <> ''
+        and old.CODCARG <> new.CODCARG) then
+        exception PEDIDO_JA_ESTA_NA_CARGA 'Pedido ' || old.PEDIDO || ' já está na carga ' || old.CODCARG || '!';
+end^
+
 set term ; ^

@@ -216,13 +216,13 @@ TEST_F(RegrasBanco, ParcelasEContasApagadasGuardamCopia)
     tr.Rollback();
 }
 
-TEST_F(RegrasBanco, CadastroEmUsoNaoPodeSerExcluido)
+TEST_F(RegrasBanco, CadastroEmUsoNaoPodeSerExcluidoNemPedidoTrocarDeCarga)
 {
     const struct {
         const char* caso;
         std::vector<const char*> preparar;
-        const char* excluir;
-        const char* texto;  // empty: the delete goes through
+        const char* comando;
+        const char* texto;  // empty: the statement goes through
     } casos[] = {
         {"cliente com parcela",
          {"insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000100', 'ANA', 'D')",
@@ -266,6 +266,14 @@ TEST_F(RegrasBanco, CadastroEmUsoNaoPodeSerExcluido)
          {"insert into CARG01 (CODCARG) values ('000002')",
           "insert into PEDI01 (PEDIDO, TIPO, CODCARG) values ('X1', '1', '000002')"},
          "delete from CARG01 where CODCARG = '000002'", "Carga possui pedidos"},
+        {"pedido de uma carga levado para outra",
+         {"insert into PEDI01 (PEDIDO, TIPO, CODCARG) values ('X1', '1', '000002')"},
+         "update PEDI01 set CODCARG = '000003' where PEDIDO = 'X1'", "Pedido X1 já está na carga 000002"},
+        {"pedido posto numa carga", {"insert into PEDI01 (PEDIDO, TIPO) values ('X1', '1')"},
+         "update PEDI01 set CODCARG = '000003' where PEDIDO = 'X1'", ""},
+        {"pedido tirado da carga ao ser cancelado",
+         {"insert into PEDI01 (PEDIDO, TIPO, CODCARG) values ('X1', '1', '000002')"},
+         "UPDATE Pedi01 SET CodUsr_Update=1, CodCarg=null, Tipo='Z' WHERE (Pedido='X1')", ""},
         {"condicao de uma venda",
          {"insert into COND01 (CODAREA, CONDICAO, DESCR) values ('001', '07', 'C')",
           "insert into PEDI01 (PEDIDO, TIPO, CONDICAO, CODAREA) values ('X1', '1', '07', '001')"},
@@ -280,7 +288,7 @@ TEST_F(RegrasBanco, CadastroEmUsoNaoPodeSerExcluido)
         auto tr = banco->Transacao();
         for (const char* sql : c.preparar)
             Executar(tr, sql);
-        const auto erro = Erro([&] { Executar(tr, c.excluir); });
+        const auto erro = Erro([&] { Executar(tr, c.comando); });
         if (*c.texto)
             EXPECT_NE(erro.find(c.texto), std::string::npos) << erro;
         else
