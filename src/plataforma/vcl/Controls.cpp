@@ -550,6 +550,15 @@ bool TWinControl::Focused() const
 }
 
 namespace {
+// The toolkit's key code of a typed character: Latin-1 characters are their upper-case code.
+int TeclaDoCaractere(char16_t u)
+{
+    if (u < 0x20)
+        return Qt::Key_unknown;
+    const char16_t m = QChar(u).toUpper().unicode();
+    return m < 0x100 ? int(m) : int(Qt::Key_unknown);
+}
+
 // A key event that a control did not use and that climbs to its parents: they see it only as the window.
 QEvent* g_teclaSubindo = nullptr;
 
@@ -644,7 +653,7 @@ bool TWinControl::TratarTecla(QEvent* e)
         }
         if (c != original) {
             // The handler changed the character: the widget gets the new one.
-            QKeyEvent outro(k->type(), k->key(), k->modifiers(), QString(QChar(c)));
+            QKeyEvent outro(k->type(), TeclaDoCaractere(c), k->modifiers(), QString(QChar(c)));
             EventoBase(&outro);
             k->setAccepted(outro.isAccepted());
             if (!outro.isAccepted() && !Widget()->isWindow())
@@ -709,15 +718,8 @@ void TWinControl::Digitar(const std::string& texto)
     const QString q = QS(texto);
     for (QChar ch : q) {
         const char16_t u = ch.unicode();
-        Word vk = 0;
-        if (u >= 'a' && u <= 'z')
-            vk = Word(u - 'a' + 'A');
-        else if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            vk = Word(u);
-        else if (u == ' ')
-            vk = VK_SPACE;
-        const int tecla = vk ? QtDeVk(vk) : int(Qt::Key_unknown);
-        const Qt::KeyboardModifiers m = (u >= 'A' && u <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+        const int tecla = u == u' ' ? int(Qt::Key_Space) : TeclaDoCaractere(u);
+        const Qt::KeyboardModifiers m = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QWidget* alvo = Widget()->focusProxy() ? Widget()->focusProxy() : Widget();
         QKeyEvent press(QEvent::KeyPress, tecla, m, QString(ch));
         QApplication::sendEvent(alvo, &press);
