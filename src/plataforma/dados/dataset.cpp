@@ -1044,6 +1044,54 @@ TValor TDataSet::Lookup(const std::string& campos, const TValores& valores, cons
     return TValor();
 }
 
+TValor TDataSet::Agregado(const std::string& funcao, const std::string& campo)
+{
+    ExigirAtivo();
+    std::string f = Maiusculas(Aparar(funcao));
+    int c = FieldByName(campo).Index();
+    int64_t n = 0;
+    TValor melhor;
+    __int128 somaInt = 0;
+    double somaReal = 0;
+    bool real = false, moeda = false;
+    for (int l : m_visao) {
+        const TValor& v = m_linhas[size_t(l)][size_t(c)];
+        if (v.IsNull())
+            continue;
+        ++n;
+        if (f == "MIN" || f == "MAX") {
+            int cmp = melhor.IsNull() ? 0 : TValor::Comparar(v, melhor);
+            if (melhor.IsNull() || (f == "MIN" ? cmp < 0 : cmp > 0))
+                melhor = v;
+        } else if (f == "SUM" || f == "AVG") {
+            if (v.tipo() == TValor::Moeda) {
+                moeda = true;
+                somaInt += v.AsCurrency().Bruto();
+            } else if (v.tipo() == TValor::Inteiro || v.tipo() == TValor::Logico) {
+                somaInt += __int128(v.AsLargeInt()) * 10000;
+            } else {
+                real = true;
+                somaReal += v.AsFloat();
+            }
+        }
+    }
+    if (f == "COUNT")
+        return TValor((long long)n);
+    if (f == "MIN" || f == "MAX")
+        return melhor;
+    if (f != "SUM" && f != "AVG")
+        throw EDatabaseError("Unknown aggregate '" + funcao + "'");
+    if (n == 0)
+        return TValor();
+    if (f == "AVG")
+        return TValor((double(somaInt) / 10000.0 + somaReal) / double(n));
+    if (real)
+        return TValor(double(somaInt) / 10000.0 + somaReal);
+    if (moeda)
+        return TValor(Currency::DeBruto(int64_t(somaInt)));
+    return TValor((long long)(somaInt / 10000));
+}
+
 int TDataSet::GetBookmark() const
 {
     return CursorLinha();

@@ -253,6 +253,8 @@ public:
 
     virtual void Open();
     virtual void Close();
+    // Reads the rows again where they come from (queries, client datasets fed by a provider).
+    virtual void Refresh() {}
     bool Active() const { return m_estado != dsInactive; }
     void Active(bool a) { a ? Open() : Close(); }
     TDataSetState State() const { return m_estado; }
@@ -305,6 +307,10 @@ public:
     }
     // The value of campoResultado in the first matching record, null when none; the cursor stays.
     TValor Lookup(const std::string& campos, const TValores& valores, const std::string& campoResultado);
+
+    // SUM, COUNT, MIN, MAX or AVG of a field over the records in view, nulls left out; SUM of money stays exact.
+    // COUNT of no records is 0, the others null.
+    TValor Agregado(const std::string& funcao, const std::string& campo);
 
     // A record's identity that survives sorts and filters; -1 when there is none.
     int GetBookmark() const;

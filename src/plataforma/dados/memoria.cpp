@@ -3,7 +3,7 @@
 void TMemDataSet::EmptyTable()
 {
     if (!Active()) {
-        Open();
+        TDataSet::Open();
         return;
     }
     Cancel();
@@ -27,11 +27,11 @@ void TMemDataSet::CopiarDe(TDataSet& origem, bool estrutura, bool dados)
             TField& f = origem.Fields(i);
             m_defs.Add(f.FieldName(), f.DataType(), f.DataType() == ftBCD || f.DataType() == ftFMTBcd ? f.Scale() : f.Size());
         }
-        Open();
+        TDataSet::Open();
         for (int i = 0; i < origem.FieldCount() && i < FieldCount(); ++i)
             Fields(i).DisplayLabel(origem.Fields(i).DisplayLabel());
     } else if (!Active()) {
-        Open();
+        TDataSet::Open();
     }
     if (dados)
         AcrescentarDe(origem);
@@ -40,7 +40,7 @@ void TMemDataSet::CopiarDe(TDataSet& origem, bool estrutura, bool dados)
 void TMemDataSet::AcrescentarDe(TDataSet& origem)
 {
     if (!Active())
-        Open();
+        TDataSet::Open();
     Cancel();
     std::vector<int> mapa(size_t(FieldCount()), -1);
     for (int i = 0; i < FieldCount(); ++i)
@@ -67,4 +67,32 @@ void TFDMemTable::CopyDataSet(TDataSet& origem, TFDCopyDataSetOptions opcoes)
     if (!(opcoes & coAppend))
         EmptyTable();
     AcrescentarDe(origem);
+}
+
+void TClientDataSet::Open()
+{
+    if (Active())
+        return;
+    if (!m_provedor) {
+        TDataSet::Open();
+        return;
+    }
+    bool aberto = m_provedor->Active();
+    if (!aberto)
+        m_provedor->Open();
+    CopiarDe(*m_provedor, true, true);
+    if (!aberto)
+        m_provedor->Close();
+}
+
+void TClientDataSet::Refresh()
+{
+    if (!m_provedor || !Active())
+        return;
+    bool aberto = m_provedor->Active();
+    Close();
+    m_provedor->Close();
+    Open();
+    if (aberto)
+        m_provedor->Open();
 }

@@ -31,11 +31,20 @@ public:
     void LoadFromDataSet(TDataSet& origem) { CopiarDe(origem, true, true); }
 };
 
+// With a provider dataset, opening reads all its records (opening and closing it as needed).
 class TClientDataSet : public TMemDataSet {
 public:
+    TDataSet* ProviderDataSet() const { return m_provedor; }
+    void ProviderDataSet(TDataSet* ds) { m_provedor = ds; }
+    void Open() override;
+    void Refresh() override;
+
     bool LogChanges() const { return false; }
     void LogChanges(bool) {}
     void MergeChangeLog() {}
+
+private:
+    TDataSet* m_provedor = nullptr;
 };
 
 enum TFDCopyDataSetOption : unsigned { coStructure = 1, coRestart = 2, coAppend = 4 };

@@ -704,6 +704,17 @@ void TSQLDataSet::Open()
     Executar(true, -1);
 }
 
+void TSQLDataSet::Refresh()
+{
+    if (!Active())
+        return;
+    int n = RecNo();
+    Close();
+    Open();
+    if (n > 0 && !IsEmpty())
+        RecNo(std::min(n, RecordCount()));
+}
+
 void TSQLDataSet::ExecSQL()
 {
     Close();

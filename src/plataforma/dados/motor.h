@@ -207,6 +207,8 @@ public:
     bool Prepared() const;
     // Runs the statement; a SELECT (or a procedure with outputs) also fills the dataset.
     void Open() override;
+    // Runs the query again and goes back to the same record number.
+    void Refresh() override;
     void ExecSQL();
     // Runs the statement once per parameter row (Params().ArraySize() rows when n is 0).
     void Execute(int vezes = 0, int inicio = 0);

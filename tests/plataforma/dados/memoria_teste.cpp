@@ -231,6 +231,64 @@ TEST(TVirtualTable, CopiaDeUmaConsultaPorNome)
     EXPECT_EQ(mem.RecordCount(), 3);
 }
 
+TEST(TVirtualTable, Agregados)
+{
+    TVirtualTable t;
+    Preencher(t);
+    t.Append();
+    t.FieldByName("CODIGO").AsInteger(5);  // VALOR and DATA null: left out
+    t.Post();
+    const struct { const char* funcao; const char* campo; TValor esperado; } casos[] = {
+        {"SUM", "VALOR", TValor(Currency::DeBruto(170000))},  // 15 + 2.5 - 0.5 + 0: exact money
+        {"sum", "CODIGO", TValor(15)},
+        {"COUNT", "VALOR", TValor(4)},
+        {"MIN", "NOME", TValor("Bruno")},
+        {"MAX", "DATA", TValor::Data(EncodeDate(2026, 3, 12))},
+        {"AVG", "CODIGO", TValor(3.0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.funcao);
+        TValor v = t.Agregado(c.funcao, c.campo);
+        EXPECT_EQ(v.tipo(), c.esperado.tipo());
+        EXPECT_EQ(v.AsString(), c.esperado.AsString());
+    }
+    t.Filter("CODIGO > 3");
+    t.Filtered(true);
+    EXPECT_EQ(t.Agregado("SUM", "CODIGO").AsInteger(), 9);  // only the records in view
+    t.Filter("CODIGO > 9");
+    EXPECT_TRUE(t.Agregado("SUM", "VALOR").IsNull());
+    EXPECT_EQ(t.Agregado("COUNT", "VALOR").AsInteger(), 0);
+    EXPECT_THROW(t.Agregado("MEDIAN", "VALOR"), EDatabaseError);
+}
+
+TEST(TClientDataSet, AlimentadoPorProvedorERelido)
+{
+    BancoLocal banco("create table T (A integer, B varchar(10))");
+    auto con = banco.Conectar();
+    con->ExecSQL("insert into T values (1, 'um')");
+    TIBCQuery q(*con);
+    q.SQL("select * from T order by A");
+    TClientDataSet cds;
+    cds.ProviderDataSet(&q);
+    cds.Open();
+    EXPECT_EQ(cds.RecordCount(), 1);
+    EXPECT_FALSE(q.Active());  // the provider's query was opened only to read
+    cds.Append();
+    cds.FieldByName("A").AsInteger(9);  // local rows are editable
+    cds.Post();
+    con->ExecSQL("insert into T values (2, 'dois')");
+    cds.Refresh();
+    EXPECT_EQ(cds.RecordCount(), 2);
+    EXPECT_FALSE(cds.Locate("A", 9));
+
+    q.Open();
+    q.Last();
+    con->ExecSQL("insert into T values (3, 'três')");
+    q.Refresh();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.RecNo(), 2);  // back on the same record number
+}
+
 TEST(TValor, ConversoesDeTexto)
 {
     const struct { TValor v; const char* texto; } casos[] = {
