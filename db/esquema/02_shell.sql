@@ -34,7 +34,7 @@ create table PARAM01 (
     NFECERT_NUMSERIE    VARCHAR(200)
 );
 
--- Named company-wide settings: a plain row is a flag, a bracketed row "[name\|value]" carries a value.
+-- Named company-wide settings: a plain row is a flag, a bracketed row "[name|value]" carries a value.
 create table PARAM01_MODULO (
     MODULO VARCHAR(300) NOT NULL,
     ENTRAR CHAR(1)
@@ -121,6 +121,7 @@ create table LOJA01_CC (
     CEDENTEWS_ARQUIVOKEY   BLOB SUB_TYPE BINARY,
     constraint PK_LOJA01_CC primary key (ID)
 );
+-- One store-cash account ("CL") per store.
 create unique index UK_LOJA01_CC_1 on LOJA01_CC computed by (case when BANCO = 'CL' then LOJA end);
 create index IX_LOJA01_CC_1 on LOJA01_CC (LOJA);
 
@@ -140,6 +141,7 @@ create table LOJA01_CONTADOR (
 );
 
 -- Users of the programs: login name, stored password, manager flag, store restriction and discount limit.
+-- Login finds the user by name: one user per name.
 create table USUARIO (
     CODIGO    INTEGER NOT NULL,
     NOME      VARCHAR(60),
@@ -210,10 +212,12 @@ create table CAD_FOTO (
     FOTO       BLOB SUB_TYPE BINARY NOT NULL,
     constraint PK_CAD_FOTO primary key (ID)
 );
+-- Logos and label pictures: one per owner; other owners may have several.
 create unique index UK_CAD_FOTO_1 on CAD_FOTO computed by (case when TABELA in ('LOJA01', 'GRUP01') then TABELA || '|' || VALORCHAVE end);
 create index IX_CAD_FOTO_1 on CAD_FOTO (TABELA, VALORCHAVE);
 
 -- Brazilian states with IBGE codes; the row ('99','EXTERIOR','EX') is forced for abroad.
+-- State letters name one state.
 create table CAD_UF (
     UF_COD_IBGE VARCHAR(2) NOT NULL,
     NOME_ESTADO VARCHAR(30),
@@ -253,6 +257,7 @@ create table CAD_ADQUIRENTE (
 );
 
 -- Acquirers per store (the first row of a store is its default acquirer) with the anticipation flag.
+-- An acquirer is listed once per store.
 create table CAD_ADQUIRENTELOJA (
     LOJA         VARCHAR(2),
     ANTECIPACAO  CHAR(1),
@@ -456,6 +461,7 @@ create table PEDI01 (
     CODUSR_UPDATE     INTEGER,
     constraint PK_PEDI01 primary key (PEDIDO)
 );
+-- One cash float (TIPO "G") per store, cashier and day; other kinds give NULL and never collide.
 create unique index UK_PEDI01_1 on PEDI01 computed by (case when TIPO = 'G' then LOJA || '|' || OPERADOR || '|' || cast(DATA as varchar(10)) end);
 create index IX_PEDI01_1 on PEDI01 (DATA, LOJA);
 create index IX_PEDI01_2 on PEDI01 (TIPO, LOJA);

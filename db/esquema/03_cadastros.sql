@@ -236,6 +236,7 @@ create table QTDA01 (
     COD_USR     INTEGER,
     constraint PK_QTDA01 primary key (CODPROD, NUMERO)
 );
+-- A barcode belongs to one grade; grades without a barcode are many.
 create unique index UK_QTDA01_1 on QTDA01 computed by (nullif(trim(CODBARRA), ''));
 create index IX_QTDA01_1 on QTDA01 (CODBARRA);
 
@@ -318,6 +319,7 @@ create table CLIE01 (
     PROFNREGISTRO       VARCHAR(20),
     constraint PK_CLIE01 primary key (CODCLIE)
 );
+-- A loyalty card number belongs to one customer; customers without a card are many.
 create unique index UK_CLIE01_1 on CLIE01 computed by (nullif(trim(DOCCLIE), ''));
 create index IX_CLIE01_1 on CLIE01 (NOME);
 create index IX_CLIE01_2 on CLIE01 (CPF);

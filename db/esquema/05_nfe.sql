@@ -22,6 +22,7 @@ create table NOTA01 (
     XMLSTATUS    VARCHAR(120),
     constraint PK_NOTA01 primary key (PEDIDO, NUMERO)
 );
+-- One document per access key; documents not yet keyed are many.
 create unique index UK_NOTA01_1 on NOTA01 computed by (nullif(trim(CHAVE), ''));
 create index IX_NOTA01_1 on NOTA01 (CHAVE);
 create index IX_NOTA01_2 on NOTA01 (DATA);

@@ -79,6 +79,7 @@ create table RECE01_BOLETO (
     PIX            BLOB SUB_TYPE TEXT,
     constraint PK_RECE01_BOLETO primary key (PEDIDO, PARCELA)
 );
+-- A bank own number is used once per account, leading zeros aside.
 create unique index UK_RECE01_BOLETO_1 on RECE01_BOLETO computed by (case when trim(NOSSONUMERO) <> '' then coalesce(IDCONTA, 0) || '|' || trim(leading '0' from trim(NOSSONUMERO)) end);
 create index IX_RECE01_BOLETO_1 on RECE01_BOLETO (NOSSONUMERO);
 

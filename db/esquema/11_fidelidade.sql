@@ -1,6 +1,7 @@
 -- Loyalty, gift cards, customer traffic and services.
 
 -- Gift cards of a campaign: number, password and redemption.
+-- A gift card number is unique across campaigns.
 create table CLIE01_PROMOCART (
     PROMOID       INTEGER NOT NULL,
     CARTNRO       VARCHAR(20) NOT NULL,

@@ -69,6 +69,7 @@ create table DEVI01 (
     QTEMB   INTEGER,
     constraint PK_DEVI01 primary key (CODPROD, CODCLIE, DEFEITO)
 );
+-- An extra barcode belongs to one grade.
 create unique index UK_DEVI01_1 on DEVI01 computed by (nullif(trim(DEFEITO), ''));
 create index IX_DEVI01_1 on DEVI01 (DEFEITO);
 
@@ -93,5 +94,6 @@ create table MOVI01_CONF (
     QTDADE  INTEGER,
     COD_USR INTEGER
 );
+-- One counted group per order, item, kind, lot and grade; an empty item or lot counts as one value.
 create unique index UK_MOVI01_CONF_1 on MOVI01_CONF computed by (PEDIDO || '|' || coalesce(NROITEM, '') || '|' || coalesce(TIPO, '') || '|' || coalesce(IDLOTE, '') || '|' || CODPROD || '|' || NUMERO);
 create index IX_MOVI01_CONF_1 on MOVI01_CONF (PEDIDO);

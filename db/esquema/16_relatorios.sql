@@ -1,6 +1,7 @@
 -- Sales quotas and holidays.
 
 -- Monthly sales quotas per store: tier bounds, commission percentages (ordinary days, Sundays and holidays), target and guaranteed minimum.
+-- One quota row per store and month.
 create table COTAS (
     CHAVE                VARCHAR(6),
     MES                  VARCHAR(2),
