@@ -2,7 +2,8 @@
 --
 -- Numbers are drawn inside the caller's transaction. Callers run READ COMMITTED WAIT
 -- transactions: the counter row stays locked until the caller ends, a second station waits
--- for it and then goes on with the next number. In SNAPSHOT isolation the second station
+-- for it and then goes on with the next number. A NO WAIT caller is refused at once while the
+-- row is locked and gets the number on its retry. In SNAPSHOT isolation the second station
 -- would get an update conflict that no retry can clear until its transaction restarts.
 
 -- Logins registered by PR_AD_MACLOGIN, one row per login.

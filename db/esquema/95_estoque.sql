@@ -21,8 +21,9 @@
 --
 -- Every change is an increment of the stored value inside the writer's transaction
 -- (LOJAn = LOJAn + delta), so two stations selling the same product both lower it: the second
--- waits for the first (WAIT transactions) and, in READ COMMITTED, adds to the value the first
--- committed.
+-- waits for the first (READ COMMITTED WAIT transactions), is told of the conflict when the
+-- first commits, and adds again to the value the first committed. A NO WAIT writer is refused
+-- while the row is locked.
 
 set term ^ ;
 
