@@ -8,18 +8,18 @@ using namespace esquema;
 
 namespace {
 
-void Gravar(const fs::path& arq, const std::string& texto)
+void GravarArquivoDeFonte(const fs::path& arq, const std::string& texto)
 {
     fs::create_directories(arq.parent_path());
     std::ofstream(arq, std::ios::binary) << texto;
 }
 
 // A small source tree of its own: version 1 is one table, upgrades are added by the tests.
-class FonteDeTeste {
+class FonteDeAtualizacao {
 public:
-    FonteDeTeste() : raiz(tmp.path().toStdString()), pastas(Pastas_De(raiz))
+    FonteDeAtualizacao() : raiz(tmp.path().toStdString()), pastas(Pastas_De(raiz))
     {
-        Gravar(pastas.esquema / "01_clientes.sql",
+        GravarArquivoDeFonte(pastas.esquema / "01_clientes.sql",
                "-- first version\n"
                "create table CLIENTE_T (\n"
                "    ID   INTEGER NOT NULL,\n"
@@ -35,7 +35,7 @@ public:
                "SET TERM ; ^\n");
         fs::create_directories(pastas.atualizacoes);
     }
-    void Atualizacao(const std::string& nome, const std::string& texto) { Gravar(pastas.atualizacoes / nome, texto); }
+    void Atualizacao(const std::string& nome, const std::string& texto) { GravarArquivoDeFonte(pastas.atualizacoes / nome, texto); }
     // An empty database file, connected.
     std::string NovoBanco(const std::string& nome, TIBCConnection& c)
     {
@@ -50,7 +50,7 @@ public:
     Pastas pastas;
 };
 
-int Contar(TIBCConnection& c, const std::string& sql)
+int ContarLinhas(TIBCConnection& c, const std::string& sql)
 {
     TIBCQuery q(c);
     q.SQL(sql);
@@ -58,7 +58,7 @@ int Contar(TIBCConnection& c, const std::string& sql)
     return q.Fields(0).AsInteger();
 }
 
-std::string Colunas(TIBCConnection& c, const std::string& tabela)
+std::string ColunasDaTabela(TIBCConnection& c, const std::string& tabela)
 {
     TIBCQuery q(c);
     q.SQL("select trim(RDB$FIELD_NAME) as N from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T "
@@ -71,7 +71,7 @@ std::string Colunas(TIBCConnection& c, const std::string& tabela)
     return s;
 }
 
-void Inserir(TIBCConnection& c, int id, const std::string& nome)
+void InserirCliente(TIBCConnection& c, int id, const std::string& nome)
 {
     TIBCQuery q(c);
     q.SQL("insert into CLIENTE_T (ID, NOME) values (:ID, :NOME)");
@@ -84,12 +84,12 @@ void Inserir(TIBCConnection& c, int id, const std::string& nome)
 
 TEST(Esquema_Atualizar, LinhasSobrevivemVersaoGravadaESegundaVezNadaFaz)
 {
-    FonteDeTeste f;
+    FonteDeAtualizacao f;
     TIBCConnection c;
     f.NovoBanco("antigo", c);
     ASSERT_EQ(Esquema_Aplicar(c, f.pastas), 1);
-    Inserir(c, 1, "ANA");
-    Inserir(c, 2, "JOÃO");
+    InserirCliente(c, 1, "ANA");
+    InserirCliente(c, 2, "JOÃO");
 
     f.Atualizacao("0002_email.sql", "alter table CLIENTE_T add EMAIL VARCHAR(80);\n"
                                     "update CLIENTE_T set EMAIL = lower(NOME) || '@x.invalid';\n");
@@ -106,17 +106,17 @@ TEST(Esquema_Atualizar, LinhasSobrevivemVersaoGravadaESegundaVezNadaFaz)
     q.Next();
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "JOÃO");
     q.Close();
-    EXPECT_EQ(Contar(c, "select count(*) from ESQUEMA_VERSAO where VERSAO in (1, 2, 3)"), 3);
+    EXPECT_EQ(ContarLinhas(c, "select count(*) from ESQUEMA_VERSAO where VERSAO in (1, 2, 3)"), 3);
 
     // Again: nothing to do, nothing applied twice.
     EXPECT_TRUE(Esquema_Atualizar(c, f.pastas.atualizacoes).empty());
-    EXPECT_EQ(Contar(c, "select count(*) from CLIENTE_T"), 2);
-    EXPECT_EQ(Contar(c, "select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IX_CLIENTE_T_EMAIL'"), 1);
+    EXPECT_EQ(ContarLinhas(c, "select count(*) from CLIENTE_T"), 2);
+    EXPECT_EQ(ContarLinhas(c, "select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IX_CLIENTE_T_EMAIL'"), 1);
 }
 
 TEST(Esquema_Aplicar, BancoNovoEBancoAtualizadoTemOMesmoEsquema)
 {
-    FonteDeTeste f;
+    FonteDeAtualizacao f;
     TIBCConnection antigo;
     f.NovoBanco("antigo", antigo);
     Esquema_Aplicar(antigo, f.pastas);
@@ -128,18 +128,18 @@ TEST(Esquema_Aplicar, BancoNovoEBancoAtualizadoTemOMesmoEsquema)
     f.NovoBanco("novo", novo);
     EXPECT_EQ(Esquema_Aplicar(novo, f.pastas), 4);
     EXPECT_EQ(Versao_Atual(novo), 4);
-    EXPECT_EQ(Colunas(novo, "CLIENTE_T"), "ID,NOME,EMAIL,ATIVO,");
-    EXPECT_EQ(Colunas(antigo, "CLIENTE_T"), Colunas(novo, "CLIENTE_T"));
-    EXPECT_EQ(Contar(novo, "select count(*) from ESQUEMA_VERSAO"), 3);  // 1, 2 and 4
+    EXPECT_EQ(ColunasDaTabela(novo, "CLIENTE_T"), "ID,NOME,EMAIL,ATIVO,");
+    EXPECT_EQ(ColunasDaTabela(antigo, "CLIENTE_T"), ColunasDaTabela(novo, "CLIENTE_T"));
+    EXPECT_EQ(ContarLinhas(novo, "select count(*) from ESQUEMA_VERSAO"), 3);  // 1, 2 and 4
 }
 
 TEST(Esquema_Atualizar, FalhaDizArquivoComandoELinhaEVersaoFica)
 {
-    FonteDeTeste f;
+    FonteDeAtualizacao f;
     TIBCConnection c;
     f.NovoBanco("banco", c);
     Esquema_Aplicar(c, f.pastas);
-    Inserir(c, 1, "ANA");
+    InserirCliente(c, 1, "ANA");
     f.Atualizacao("0002_ok.sql", "alter table CLIENTE_T add EMAIL VARCHAR(80);\n");
     f.Atualizacao("0003_ruim.sql", "alter table CLIENTE_T add FONE VARCHAR(20);\n\n"
                                    "alter table NAO_EXISTE add X INTEGER;\n");
@@ -152,12 +152,12 @@ TEST(Esquema_Atualizar, FalhaDizArquivoComandoELinhaEVersaoFica)
         EXPECT_NE(m.find("NAO_EXISTE"), std::string::npos) << m;  // the engine's own text
     }
     EXPECT_EQ(Versao_Atual(c), 2);  // version 3 is not recorded half-done
-    EXPECT_EQ(Contar(c, "select count(*) from CLIENTE_T"), 1);
+    EXPECT_EQ(ContarLinhas(c, "select count(*) from CLIENTE_T"), 1);
 }
 
 TEST(Esquema_Atualizar, RecusaBancoSemTabelaDeVersao)
 {
-    FonteDeTeste f;
+    FonteDeAtualizacao f;
     TIBCConnection c;
     f.NovoBanco("alheio", c);
     c.ExecSQL("create table OUTRA (X INTEGER)");

@@ -16,12 +16,12 @@ using namespace esquema;
 
 namespace {
 
-struct Saida {
+struct SaidaDaFerramenta {
     int codigo = -1;
     std::string out, err;
 };
 
-Saida Rodar(const QStringList& args, const QProcessEnvironment& amb = QProcessEnvironment::systemEnvironment())
+SaidaDaFerramenta RodarMervanDb(const QStringList& args, const QProcessEnvironment& amb = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(amb);
@@ -32,13 +32,13 @@ Saida Rodar(const QStringList& args, const QProcessEnvironment& amb = QProcessEn
 }
 
 // The version a new database reaches from the project's db/.
-int VersaoEsperada()
+int VersaoDoProjeto()
 {
     const auto lista = Pastas_Atualizacoes(Pastas_De(Pastas_RaizDoFonte()).atualizacoes);
     return lista.empty() ? 1 : lista.back().versao;
 }
 
-std::string SenhaGravada(TIBCConnection& c, const std::string& usuario)
+std::string SenhaGravadaDe(TIBCConnection& c, const std::string& usuario)
 {
     TIBCQuery q(c);
     q.SQL("select SENHA from USUARIO where NOME = :NOME");
@@ -53,7 +53,7 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
 {
     QTemporaryDir tmp;
     const std::string banco = tmp.filePath("DEMO.FDB").toStdString();
-    const auto s = Rodar({"criar", "--demo", QString::fromStdString(banco)});
+    const auto s = RodarMervanDb({"criar", "--demo", QString::fromStdString(banco)});
     ASSERT_EQ(s.codigo, 0) << s.err;
 
     std::smatch m;
@@ -65,22 +65,22 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
 
     TIBCConnection c;
     Banco_Conectar(c, banco, {});
-    EXPECT_EQ(Versao_Atual(c), VersaoEsperada());
+    EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
     for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"}) {
         SCOPED_TRACE(usuario);
-        EXPECT_EQ(SenhaGravada(c, usuario), SenhaDemo_FormaGravada(senha));
+        EXPECT_EQ(SenhaGravadaDe(c, usuario), SenhaDemo_FormaGravada(senha));
     }
     c.Disconnect();
 
     // A second run neither overwrites the database nor draws a new password.
-    const auto de_novo = Rodar({"criar", "--demo", QString::fromStdString(banco)});
+    const auto de_novo = RodarMervanDb({"criar", "--demo", QString::fromStdString(banco)});
     EXPECT_NE(de_novo.codigo, 0);
     EXPECT_EQ(de_novo.out.find("Demo password:"), std::string::npos);
     Banco_Conectar(c, banco, {});
-    EXPECT_EQ(SenhaGravada(c, "GERENTE"), SenhaDemo_FormaGravada(senha));
+    EXPECT_EQ(SenhaGravadaDe(c, "GERENTE"), SenhaDemo_FormaGravada(senha));
     c.Disconnect();
 
-    const auto atualizar = Rodar({"upgrade", QString::fromStdString(banco)});
+    const auto atualizar = RodarMervanDb({"upgrade", QString::fromStdString(banco)});
     EXPECT_EQ(atualizar.codigo, 0) << atualizar.err;
     EXPECT_NE(atualizar.out.find("is current"), std::string::npos) << atualizar.out;
 }
@@ -97,7 +97,7 @@ TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
     std::ofstream(raiz / "db" / "demo" / "01_usuario.sql") << "insert into USUARIO (CODIGO, NOME) values (1, 'GERENTE');\n";
     std::set<std::string> senhas;
     for (const char* nome : {"A.FDB", "B.FDB"}) {
-        const auto s = Rodar({"criar", "--demo", "--fonte", tmp.path(), tmp.filePath(nome)});
+        const auto s = RodarMervanDb({"criar", "--demo", "--fonte", tmp.path(), tmp.filePath(nome)});
         ASSERT_EQ(s.codigo, 0) << s.err;
         const auto p = s.out.find("Demo password: ");
         ASSERT_NE(p, std::string::npos) << s.out;
@@ -117,7 +117,7 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
     }
     auto amb = QProcessEnvironment::systemEnvironment();
     amb.insert("MERVAN_CONFIG", cfg);
-    const auto r = Rodar({"estacao", tmp.filePath("Dados")}, amb);
+    const auto r = RodarMervanDb({"estacao", tmp.filePath("Dados")}, amb);
     ASSERT_EQ(r.codigo, 0) << r.err;
 
     QSettings s(cfg, QSettings::IniFormat);
@@ -139,12 +139,12 @@ TEST(BancoNovo, DoDbDoProjetoNoServidor)
         std::string(servidor) + ":" + (fs::path(pasta) / ("mervan-db-" + std::to_string(getpid()) + ".fdb")).string();
     const auto cred = Credenciais_DoAmbiente();
     const auto r = Banco_Criar(banco, cred, Pastas_De(Pastas_RaizDoFonte()), true);
-    EXPECT_EQ(r.versao, VersaoEsperada());
+    EXPECT_EQ(r.versao, VersaoDoProjeto());
     {
         TIBCConnection c;
         Banco_Conectar(c, banco, cred);
-        EXPECT_EQ(Versao_Atual(c), VersaoEsperada());
-        EXPECT_EQ(SenhaGravada(c, "GERENTE"), SenhaDemo_FormaGravada(r.senhaDemo));
+        EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
+        EXPECT_EQ(SenhaGravadaDe(c, "GERENTE"), SenhaDemo_FormaGravada(r.senhaDemo));
     }
     DropDatabase(banco, cred.usuario, cred.senha);
 }
@@ -157,7 +157,7 @@ TEST(BancoDeTeste, CopiasSeparadasQueSomemNoFim)
         auto b = BancoDeTeste::Novo();
         ASSERT_NE(a->Caminho(), b->Caminho());
         caminho = a->Caminho();
-        EXPECT_EQ(Versao_Atual(a->Conexao()), VersaoEsperada());
+        EXPECT_EQ(Versao_Atual(a->Conexao()), VersaoDoProjeto());
 
         auto tr = a->Transacao();
         TIBCQuery q(tr);
@@ -177,8 +177,8 @@ TEST(BancoDeTeste, DemoComSenhaPropria)
     auto a = BancoDeTeste::NovoComDemo();
     auto b = BancoDeTeste::NovoComDemo();
     ASSERT_EQ(a->SenhaDemo().size(), 5u);
-    EXPECT_EQ(SenhaGravada(a->Conexao(), "GERENTE"), SenhaDemo_FormaGravada(a->SenhaDemo()));
-    EXPECT_EQ(SenhaGravada(b->Conexao(), "CAIXA"), SenhaDemo_FormaGravada(b->SenhaDemo()));
+    EXPECT_EQ(SenhaGravadaDe(a->Conexao(), "GERENTE"), SenhaDemo_FormaGravada(a->SenhaDemo()));
+    EXPECT_EQ(SenhaGravadaDe(b->Conexao(), "CAIXA"), SenhaDemo_FormaGravada(b->SenhaDemo()));
     EXPECT_TRUE(BancoDeTeste::Novo()->SenhaDemo().empty());
 }
 
@@ -188,7 +188,7 @@ TEST(BancoDeTeste, NoServidor)
     if (!b)
         GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set";
     EXPECT_NE(b->Caminho().find(std::getenv("MERVAN_FB_SERVIDOR")), std::string::npos);
-    EXPECT_EQ(Versao_Atual(b->Conexao()), VersaoEsperada());
+    EXPECT_EQ(Versao_Atual(b->Conexao()), VersaoDoProjeto());
     TIBCQuery q(b->Conexao());
     q.SQL("select mon$remote_protocol from mon$attachments where mon$attachment_id = current_connection");
     q.Open();

@@ -9,7 +9,7 @@ using namespace esquema;
 
 namespace {
 
-void Gravar(const fs::path& arq, const std::string& texto)
+void GravarArquivoDePasta(const fs::path& arq, const std::string& texto)
 {
     fs::create_directories(arq.parent_path());
     std::ofstream(arq, std::ios::binary) << texto;
@@ -36,7 +36,7 @@ TEST(Pastas_Atualizacoes, OrdemPorNumeroENomesRecusados)
         QTemporaryDir tmp;
         const fs::path pasta = tmp.path().toStdString();
         for (const auto& a : c.arquivos)
-            Gravar(pasta / a, "select 1 from rdb$database;\n");
+            GravarArquivoDePasta(pasta / a, "select 1 from rdb$database;\n");
         if (c.versoes.empty()) {
             try {
                 Pastas_Atualizacoes(pasta);
@@ -59,17 +59,17 @@ TEST(Pastas_Impressao, MudaComQualquerArquivo)
     QTemporaryDir tmp;
     const fs::path raiz = tmp.path().toStdString();
     const Pastas p = Pastas_De(raiz);
-    Gravar(p.esquema / "01_a.sql", "create table A (X int);\n");
-    Gravar(p.demo / "01_d.sql", "insert into A values (1);\n");
+    GravarArquivoDePasta(p.esquema / "01_a.sql", "create table A (X int);\n");
+    GravarArquivoDePasta(p.demo / "01_d.sql", "insert into A values (1);\n");
     const std::string base = Pastas_Impressao(p);
     EXPECT_EQ(base.size(), 64u);
     EXPECT_EQ(Pastas_Impressao(p), base);
 
     // Each change would otherwise hand tests a database made from old files.
     const struct { const char* nome; std::function<void()> mudar, desfazer; } casos[] = {
-        {"schema content", [&] { Gravar(p.esquema / "01_a.sql", "create table A (X bigint);\n"); },
-         [&] { Gravar(p.esquema / "01_a.sql", "create table A (X int);\n"); }},
-        {"new upgrade", [&] { Gravar(p.atualizacoes / "0002_b.sql", "alter table A add Y int;\n"); },
+        {"schema content", [&] { GravarArquivoDePasta(p.esquema / "01_a.sql", "create table A (X bigint);\n"); },
+         [&] { GravarArquivoDePasta(p.esquema / "01_a.sql", "create table A (X int);\n"); }},
+        {"new upgrade", [&] { GravarArquivoDePasta(p.atualizacoes / "0002_b.sql", "alter table A add Y int;\n"); },
          [&] { fs::remove(p.atualizacoes / "0002_b.sql"); }},
         {"demo renamed", [&] { fs::rename(p.demo / "01_d.sql", p.demo / "02_d.sql"); },
          [&] { fs::rename(p.demo / "02_d.sql", p.demo / "01_d.sql"); }},

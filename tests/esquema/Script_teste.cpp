@@ -5,7 +5,7 @@ using esquema::Script_Dividir;
 
 namespace {
 
-std::vector<std::string> Textos(const std::string& script)
+std::vector<std::string> TextosDosComandos(const std::string& script)
 {
     std::vector<std::string> t;
     for (const auto& c : Script_Dividir(script))
@@ -37,7 +37,7 @@ TEST(Script_Dividir, TerminadorSoForaDeTextosEComentarios)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(Textos(c.script), c.esperado);
+        EXPECT_EQ(TextosDosComandos(c.script), c.esperado);
     }
 }
 
