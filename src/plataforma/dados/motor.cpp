@@ -319,6 +319,11 @@ MotorConexao::MotorConexao(bool faceFD) : m_faceFD(faceFD)
 
 MotorConexao::~MotorConexao()
 {
+    for (auto* q : std::set<TSQLDataSet*>(m_clientes)) {
+        q->m_cmd.reset();
+        q->m_conexao = nullptr;
+    }
+    m_clientes.clear();
     try {
         Disconnect();
     } catch (const std::exception&) {
@@ -378,7 +383,9 @@ void MotorConexao::Disconnect()
         if (!Connected())
             return;  // the link went while ending them
     }
-    ++m_geracao;  // statements of this link are freed by their queries
+    for (auto* q : m_clientes)
+        q->m_cmd.reset();
+    ++m_geracao;
     Status s;
     m_anexo->detach(&s);
     if (s.Falhou())
@@ -444,6 +451,10 @@ MotorTransacao::MotorTransacao(MotorConexao* c)
 
 MotorTransacao::~MotorTransacao()
 {
+    for (auto* q : m_clientes) {
+        q->m_transacao = nullptr;
+        q->m_transacaoDestruida = true;
+    }
     try {
         Encerrar();
     } catch (const std::exception&) {
@@ -554,7 +565,14 @@ void MotorTransacao::Encerrar()
 
 TSQLDataSet::TSQLDataSet(bool faceFD) : m_faceFD(faceFD) {}
 
-TSQLDataSet::~TSQLDataSet() = default;
+TSQLDataSet::~TSQLDataSet()
+{
+    m_cmd.reset();
+    if (m_conexao)
+        m_conexao->Desregistrar(this);
+    if (m_transacao)
+        m_transacao->Desregistrar(this);
+}
 
 void TSQLDataSet::Conexao(MotorConexao* c)
 {
@@ -562,12 +580,21 @@ void TSQLDataSet::Conexao(MotorConexao* c)
         return;
     Close();
     m_cmd.reset();
+    if (m_conexao)
+        m_conexao->Desregistrar(this);
     m_conexao = c;
+    if (c)
+        c->Registrar(this);
 }
 
 void TSQLDataSet::Transacao(MotorTransacao* t)
 {
+    if (m_transacao)
+        m_transacao->Desregistrar(this);
     m_transacao = t;
+    m_transacaoDestruida = false;
+    if (t)
+        t->Registrar(this);
 }
 
 void TSQLDataSet::ParamCheck(bool c)
@@ -926,6 +953,8 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
 {
     if (!m_conexao)
         throw EDatabaseError(Name() + ": Connection not defined");
+    if (m_transacaoDestruida)
+        throw EDatabaseError(Name() + ": Transaction not defined");
     for (int tentativa = 0;; ++tentativa) {
         MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
         bool iniciou = false;
@@ -1022,12 +1051,17 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 IResultSet* rs = cmd.st->openCursor(&s, t, cmd.msgEntrada, entrada.data(), cmd.saida, 0);
                 if (s.Falhou())
                     m_conexao->Falhar(s.st);
-                while (rs->fetchNext(&s, saida.data()) == IStatus::RESULT_OK) {
-                    Linha l;
-                    l.reserve(cmd.colunas.size());
-                    for (const auto& c : cmd.colunas)
-                        l.push_back(LerValor(*m_conexao, t, c, saida.data()));
-                    AcrescentarLinha(std::move(l));
+                try {
+                    while (rs->fetchNext(&s, saida.data()) == IStatus::RESULT_OK) {
+                        Linha l;
+                        l.reserve(cmd.colunas.size());
+                        for (const auto& c : cmd.colunas)
+                            l.push_back(LerValor(*m_conexao, t, c, saida.data()));
+                        AcrescentarLinha(std::move(l));
+                    }
+                } catch (...) {
+                    rs->release();
+                    throw;
                 }
                 if (s.Falhou()) {
                     rs->release();

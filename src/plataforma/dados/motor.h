@@ -46,6 +46,7 @@ std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::stri
 
 class MotorTransacao;
 class MotorComando;
+class TSQLDataSet;
 
 class MotorConexao {
 public:
@@ -105,6 +106,8 @@ public:
 
     void Registrar(MotorTransacao* t) { m_transacoes.insert(t); }
     void Desregistrar(MotorTransacao* t) { m_transacoes.erase(t); }
+    void Registrar(TSQLDataSet* q) { m_clientes.insert(q); }
+    void Desregistrar(TSQLDataSet* q) { m_clientes.erase(q); }
 
 protected:
     explicit MotorConexao(bool faceFD);
@@ -122,6 +125,7 @@ private:
     int m_geracao = 0;
     std::unique_ptr<MotorTransacao> m_padrao;
     std::set<MotorTransacao*> m_transacoes;
+    std::set<TSQLDataSet*> m_clientes;  // queries on this connection: their statements go before it does
 };
 
 class MotorTransacao {
@@ -158,6 +162,8 @@ public:
     void Abandonar();
     // Ends by the default close action (disconnect, destruction).
     void Encerrar();
+    void Registrar(TSQLDataSet* q) { m_clientes.insert(q); }
+    void Desregistrar(TSQLDataSet* q) { m_clientes.erase(q); }
 
 protected:
     explicit MotorTransacao(MotorConexao* c);
@@ -172,6 +178,7 @@ private:
     int m_espera = 0;
     bool m_somenteLeitura = false;
     TTransactionAction m_acao = taCommit;
+    std::set<TSQLDataSet*> m_clientes;
 };
 
 // A statement with named parameters whose result rows fill the dataset; base of the query classes.
@@ -181,7 +188,8 @@ public:
 
     MotorConexao* Conexao() const { return m_conexao; }
     void Conexao(MotorConexao* c);
-    // The transaction to run in; none: the connection's default transaction.
+    // The transaction to run in; none: the connection's default transaction. Both must outlive their use
+    // here; a query whose transaction was destroyed refuses to run until it gets another.
     MotorTransacao* Transacao() const { return m_transacao; }
     void Transacao(MotorTransacao* t);
     // With auto-commit (here and on the connection) a statement that starts its transaction commits it.
@@ -225,9 +233,12 @@ private:
     void Preparar(MotorTransacao& tr);
     void PrepararTexto();
 
+    friend class MotorConexao;
+    friend class MotorTransacao;
     bool m_faceFD;
     MotorConexao* m_conexao = nullptr;
     MotorTransacao* m_transacao = nullptr;
+    bool m_transacaoDestruida = false;  // never fall back to auto-commit behind the caller's back
     bool m_autoCommit = true;
     bool m_checarParametros = true;
     std::string m_sql, m_sqlMotor;

@@ -1,6 +1,8 @@
 #include "BancoLocal.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -446,6 +448,66 @@ TEST_F(IbcBanco, BancoInexistenteNaoConecta)
         EXPECT_NE(std::string(e.what()).find("I/O error"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(c.Connected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IbcBanco, ConsultaSobreviveAConexaoQueSeFoi)
+{
+    auto outra = banco->Conectar();
+    auto q = std::make_unique<TIBCQuery>(*outra);
+    q->SQL("select count(*) as N from PESSOA");
+    q->Open();
+    outra->Disconnect();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 0);  // the fetched rows stay
+    q->Close();
+    q->Open();  // connects again and prepares anew
+    EXPECT_TRUE(outra->Connected());
+    outra.reset();  // the connection goes first
+    EXPECT_EQ(q->Conexao(), nullptr);
+    EXPECT_THROW(q->Refresh(), EDatabaseError);
+    q.reset();
+
+    // A query whose transaction went away refuses to run instead of committing on its own.
+    TIBCQuery semTr(*con);
+    {
+        TIBCTransaction tr(*con);
+        semTr.Transaction(&tr);
+        semTr.AutoCommit(false);
+    }
+    Pessoa(*std::make_unique<TIBCQuery>(*con), 1, "A");
+    semTr.SQL("delete from PESSOA");
+    EXPECT_THROW(semTr.ExecSQL(), EDatabaseError);
+    EXPECT_EQ(Contar("PESSOA"), 1);
+}
+
+TEST_F(IbcBanco, UmaConexaoPorThread)
+{
+    std::vector<std::thread> threads;
+    std::atomic<int> falhas{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            try {
+                auto c = banco->Conectar();
+                TIBCTransaction tr(*c);
+                TIBCQuery q(tr);
+                q.SQL("insert into PESSOA (CODIGO, NOME) values (:C, :N)");
+                for (int i = 0; i < 50; ++i) {
+                    q.ParamByName("C").AsInteger(t * 1000 + i);
+                    q.ParamByName("N").AsString("t" + std::to_string(t) + "_" + std::to_string(i));
+                    q.ExecSQL();
+                }
+                tr.Commit();
+            } catch (const std::exception&) {
+                ++falhas;
+            }
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(falhas, 0);
+    EXPECT_EQ(Contar("PESSOA"), 200);
 }
 
 }  // namespace
