@@ -2,6 +2,7 @@
 #include "esquema/Esquema.h"
 #include "esquema/SenhaDemo.h"
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -42,31 +43,51 @@ private:
     int m_fd;
 };
 
-// The template for the current db/: built once, then reused while db/ stays the same.
+// Templates of older contents of db/ that nobody touched for a day.
+void LimparModelosAntigos(const fs::path& dir, const std::string& impressao)
+{
+    std::error_code ec;
+    const auto limite = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.rfind(impressao, 0) == 0 || e.last_write_time(ec) > limite)
+            continue;
+        fs::remove(e.path(), ec);
+    }
+}
+
+// The template for the current db/: built once, then reused while db/ stays the same. The demo
+// one starts from a copy of the schema one.
 fs::path Modelo(bool demo)
 {
-    static std::mutex mutex;
+    static std::recursive_mutex mutex;
     static std::map<bool, fs::path> prontos;
-    std::lock_guard<std::mutex> guarda(mutex);
+    std::lock_guard<std::recursive_mutex> guarda(mutex);
     if (auto it = prontos.find(demo); it != prontos.end() && fs::exists(it->second))
         return it->second;
 
     const auto pastas = esquema::Pastas_De(esquema::Pastas_RaizDoFonte());
     const fs::path dir = PastaDosModelos();
     fs::create_directories(dir);
-    const std::string base = esquema::Pastas_Impressao(pastas) + (demo ? "-demo" : "-esquema");
+    const std::string impressao = esquema::Pastas_Impressao(pastas);
+    const std::string base = impressao + (demo ? "-demo" : "-esquema");
     const fs::path modelo = dir / (base + ".fdb");
+    const fs::path esquemaSo = demo ? Modelo(false) : fs::path();
     Trava trava(dir / (base + ".lock"));
     if (!fs::exists(modelo)) {
         const fs::path temporario = dir / (base + ".tmp" + std::to_string(getpid()));
         fs::remove(temporario);
         try {
-            CreateDatabase(temporario.string(), "SYSDBA", "");
+            if (demo)
+                fs::copy_file(esquemaSo, temporario);
+            else
+                CreateDatabase(temporario.string(), "SYSDBA", "");
             TIBCConnection c;
             esquema::Banco_Conectar(c, temporario.string(), {});
-            esquema::Esquema_Aplicar(c, pastas);
             if (demo)
                 esquema::Demo_Carregar(c, pastas.demo);  // passwords are drawn per copy
+            else
+                esquema::Esquema_Aplicar(c, pastas);
             c.Disconnect();
         } catch (...) {
             fs::remove(temporario);
@@ -74,6 +95,7 @@ fs::path Modelo(bool demo)
         }
         // Others see the template whole or not at all.
         fs::rename(temporario, modelo);
+        LimparModelosAntigos(dir, impressao);
     }
     prontos[demo] = modelo;
     return modelo;
