@@ -387,4 +387,30 @@ begin
         values (:U, new.PEDIDO, new.PARCELA, new.CODIGO_ECF, 'DATAHORA_EMISSAO', 'U', old.DATAHORA_EMISSAO, new.DATAHORA_EMISSAO);
 end^
 
+-- The order fields the fiscal registers watch (document model, gross value, discount) changed
+-- outside the program: a row of the general audit trail without user code. The program writes
+-- its own rows of that table, with the user, for the changes it makes.
+create or alter trigger PEDI01_AUDITORIA for PEDI01
+active after update position 30
+as
+declare CHAVE VARCHAR(500);
+begin
+    if (AUDITORIA_USUARIO() is not null) then
+        exit;
+    CHAVE = 'PEDIDO="' || new.PEDIDO || '"';
+    if (old.PEDIDOIMP is distinct from new.PEDIDOIMP) then
+        insert into AD_GERAL_TEXTO (DATA, OPERACAO, NOME_TABELA, NOME_CHAVEANDVALUE, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)
+        values (current_timestamp(0), 'U', 'PEDI01', :CHAVE, 'PEDIDOIMP',
+                coalesce('''' || replace(old.PEDIDOIMP, '''', '''''') || '''', 'Null'),
+                coalesce('''' || replace(new.PEDIDOIMP, '''', '''''') || '''', 'Null'));
+    if (old.BRUTO is distinct from new.BRUTO) then
+        insert into AD_GERAL_TEXTO (DATA, OPERACAO, NOME_TABELA, NOME_CHAVEANDVALUE, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)
+        values (current_timestamp(0), 'U', 'PEDI01', :CHAVE, 'BRUTO',
+                coalesce(cast(old.BRUTO as VARCHAR(30)), 'Null'), coalesce(cast(new.BRUTO as VARCHAR(30)), 'Null'));
+    if (old.DESCONTO is distinct from new.DESCONTO) then
+        insert into AD_GERAL_TEXTO (DATA, OPERACAO, NOME_TABELA, NOME_CHAVEANDVALUE, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)
+        values (current_timestamp(0), 'U', 'PEDI01', :CHAVE, 'DESCONTO',
+                coalesce(cast(old.DESCONTO as VARCHAR(30)), 'Null'), coalesce(cast(new.DESCONTO as VARCHAR(30)), 'Null'));
+end^
+
 set term ; ^

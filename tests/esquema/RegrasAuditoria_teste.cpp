@@ -199,6 +199,39 @@ TEST_F(AuditoriaBanco, EstoqueMovidoPorUmaVendaLevaOUsuarioDaVenda)
     }
 }
 
+TEST_F(AuditoriaBanco, CamposFiscaisDoPedidoAlteradosForaDoProgramaVaoParaATrilhaGeral)
+{
+    const struct {
+        const char* usuario;
+        int linhas;  // the program writes its own rows of the general trail
+    } casos[] = {{"", 3}, {"4", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(*c.usuario ? "pelo programa" : "fora do programa");
+        auto tr = banco->Transacao();
+        Executar(tr, "insert into PEDI01 (PEDIDO, TIPO, PEDIDOIMP, BRUTO, DESCONTO) values ('0160360001', '1', '65', 10, 0)");
+        Usuario(tr, c.usuario);
+        Executar(tr, "update PEDI01 set PEDIDOIMP = '55', BRUTO = 12.5, DESCONTO = 1, OBS = 'x'"
+                     " where PEDIDO = '0160360001'");
+        TIBCQuery q(tr);
+        q.SQL("select NOME_CHAVEANDVALUE, NOME_CAMPO, OPERACAO, VALOR_ANTERIOR, VALOR_NOVO, COD_USR"
+              " from AD_GERAL_TEXTO where NOME_TABELA = 'PEDI01' order by NOME_CAMPO");
+        q.Open();
+        int linhas = 0;
+        for (; !q.Eof(); q.Next(), ++linhas) {
+            EXPECT_EQ(q.FieldByName("NOME_CHAVEANDVALUE").AsString(), "PEDIDO=\"0160360001\"");
+            EXPECT_EQ(q.FieldByName("OPERACAO").AsString(), "U");
+            EXPECT_TRUE(q.FieldByName("COD_USR").IsNull());
+            if (q.FieldByName("NOME_CAMPO").AsString() == "PEDIDOIMP") {
+                EXPECT_EQ(q.FieldByName("VALOR_ANTERIOR").AsString(), "'65'");
+                EXPECT_EQ(q.FieldByName("VALOR_NOVO").AsString(), "'55'");
+            }
+        }
+        EXPECT_EQ(linhas, c.linhas);
+        Usuario(tr, "");
+        tr.Rollback();
+    }
+}
+
 TEST_F(AuditoriaBanco, UsuarioQueNaoENumeroContaComoForaDoPrograma)
 {
     auto tr = banco->Transacao();
