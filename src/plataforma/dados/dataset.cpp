@@ -576,6 +576,7 @@ void TDataSet::CriarCampos(const std::vector<TFieldDef>& defs)
     m_campos.clear();
     for (const auto& d : defs) {
         auto f = std::make_unique<TField>(*this, int(m_campos.size()), d.Name, d.DataType, d.Size, d.Scale);
+        f->Required(d.Required);
         for (auto& v : velhos)
             if (v && MesmoNome(v->FieldName(), d.Name) && v->DataType() == d.DataType) {
                 f->DisplayLabel(v->DisplayLabel() == v->FieldName() ? std::string() : v->DisplayLabel());
@@ -809,6 +810,9 @@ void TDataSet::Post()
         return;
     if (BeforePost)
         BeforePost(*this);
+    for (const auto& f : m_campos)
+        if (f->Required() && m_buffer[size_t(f->Index())].IsNull())
+            throw EDatabaseError("Field '" + f->FieldName() + "' must have a value");
     int linha;
     if (m_estado == dsInsert) {
         m_linhas.push_back(std::move(m_buffer));

@@ -106,6 +106,9 @@ public:
     void DisplayLabel(const std::string& r) { m_rotulo = r; }
     bool Visible() const { return m_visivel; }
     void Visible(bool v) { m_visivel = v; }
+    // A required field refuses to post while null.
+    bool Required() const { return m_obrigatorio; }
+    void Required(bool r) { m_obrigatorio = r; }
     int DisplayWidth() const { return m_largura > 0 ? m_largura : (m_tamanho > 0 && m_tamanho < 60 ? m_tamanho : 10); }
     void DisplayWidth(int w) { m_largura = w; }
 
@@ -143,6 +146,7 @@ private:
     TFieldType m_tipo;
     int m_tamanho, m_escala, m_largura = 0;
     bool m_visivel = true;
+    bool m_obrigatorio = false;
 };
 
 struct TFieldDef {

@@ -5,9 +5,25 @@
 
 class TIBCTransaction;
 
+// Settings the set-up code gives; the engine keeps them but neither pools nor works disconnected, and it
+// always reports lost connections through OnConnectionLost.
+struct TIBCConnectionOptions {
+    bool LocalFailover = false;
+    bool DisconnectedMode = false;
+};
+struct TIBCPoolingOptions {
+    int MaxPoolSize = 100;
+    int MinPoolSize = 0;
+    bool Validate = false;
+};
+
 class TIBCConnection : public MotorConexao {
 public:
     TIBCConnection() : MotorConexao(false) {}
+    TIBCConnectionOptions& Options() { return m_opcoes; }
+    bool Pooling() const { return m_pool; }
+    void Pooling(bool p) { m_pool = p; }
+    TIBCPoolingOptions& PoolingOptions() { return m_opcoesPool; }
     void Open() { Connect(); }
     void Close() { Disconnect(); }
 
@@ -21,6 +37,11 @@ public:
 
     // Runs one statement without a result (auto-commit rules as a query's).
     int64_t ExecSQL(const std::string& sql);
+
+private:
+    TIBCConnectionOptions m_opcoes;
+    TIBCPoolingOptions m_opcoesPool;
+    bool m_pool = false;
 };
 
 class TIBCTransaction : public MotorTransacao {

@@ -171,6 +171,21 @@ TEST(TVirtualTable, Localizar)
     EXPECT_THROW(t.Locate("CODIGO;NOME", TValores{1}), EDatabaseError);
 }
 
+TEST(TVirtualTable, CampoObrigatorio)
+{
+    TVirtualTable t;
+    t.FieldDefs().Add("CODIGO", ftInteger, 0, true);
+    t.FieldDefs().Add("OBS", ftString, 20);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("OBS").AsString("sem código");
+    EXPECT_THROW(t.Post(), EDatabaseError);
+    EXPECT_EQ(t.State(), dsInsert);  // still editing: the caller can fill it in
+    t.FieldByName("CODIGO").AsInteger(1);
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), 1);
+}
+
 TEST(TVirtualTable, EsvaziarMantemAberta)
 {
     TVirtualTable t;
