@@ -205,16 +205,25 @@ std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& 
 BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
 {
     CreateDatabase(banco, cred.usuario, cred.senha);
-    TIBCConnection c;
-    Banco_Conectar(c, banco, cred);
     BancoCriado r;
-    r.versao = Esquema_Aplicar(c, p);
-    if (demo) {
-        Demo_Carregar(c, p.demo);
-        r.senhaDemo = SenhaDemo_Gerar();
-        r.usuariosDemo = Demo_GravarSenha(c, r.senhaDemo);
+    try {
+        TIBCConnection c;
+        Banco_Conectar(c, banco, cred);
+        r.versao = Esquema_Aplicar(c, p);
+        if (demo) {
+            Demo_Carregar(c, p.demo);
+            r.senhaDemo = SenhaDemo_Gerar();
+            r.usuariosDemo = Demo_GravarSenha(c, r.senhaDemo);
+        }
+        c.Disconnect();
+    } catch (...) {
+        // Half a schema is no database to open later: the file made here goes.
+        try {
+            DropDatabase(banco, cred.usuario, cred.senha);
+        } catch (const std::exception&) {
+        }
+        throw;
     }
-    c.Disconnect();
     return r;
 }
 

@@ -58,7 +58,8 @@ struct BancoCriado {
 };
 
 // Creates the database (default character set WIN1252, dialect 3) and fills it from the folders;
-// with demo, loads the demo data and draws the demo users' password.
+// with demo, loads the demo data and draws the demo users' password. On a failure the new
+// database is dropped again.
 BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo);
 
 } // namespace esquema

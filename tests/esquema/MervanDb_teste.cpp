@@ -106,6 +106,21 @@ TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
     EXPECT_EQ(senhas.size(), 2u);  // drawn, not built in
 }
 
+TEST(MervanDb, ErroNoEsquemaDizOndeENaoDeixaBancoPelaMetade)
+{
+    QTemporaryDir tmp;
+    const fs::path raiz = tmp.path().toStdString();
+    fs::create_directories(raiz / "db" / "esquema");
+    std::ofstream(raiz / "db" / "esquema" / "01_a.sql") << "create table A (X INTEGER);\n";
+    std::ofstream(raiz / "db" / "esquema" / "02_b.sql") << "create table B (Y INTEGER);\n\nalter table NADA add Z INTEGER;\n";
+    const QString banco = tmp.filePath("MEIO.FDB");
+    const auto s = RodarMervanDb({"criar", "--fonte", tmp.path(), banco});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.err.find("02_b.sql: statement 2 (line 3) failed"), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find("NADA"), std::string::npos) << s.err;  // the engine's text
+    EXPECT_FALSE(fs::exists(banco.toStdString()));
+}
+
 TEST(MervanDb, EstacaoGravaSoOQueFalta)
 {
     QTemporaryDir tmp;
