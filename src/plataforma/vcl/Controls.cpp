@@ -174,9 +174,9 @@ void TControl::Parent(TWinControl* p)
         p->InserirFilho(this);
         const TPoint o = p->OrigemCliente();
         m_w->move(l + o.X, t + o.Y);
-        m_w->setVisible(m_visivel);
         if (m_fontePai)
             FonteDoPai();
+        AplicarVisivel();
         p->Realign();
     } else {
         m_w->setParent(nullptr);
@@ -407,11 +407,20 @@ bool TControl::EventoQt(QEvent* e)
 
 // ---------------------------------------------------------------- TWinControl
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* w, bool donoEhPai) : TControl(AOwner, w, donoEhPai) {}
+TWinControl::TWinControl(TComponent* AOwner, QWidget* w, bool donoEhPai) : TControl(AOwner, w, false)
+{
+    // Parented here, not in TControl, so that the parent sees a windowed control (tab order).
+    if (donoEhPai)
+        if (auto* p = dynamic_cast<TWinControl*>(AOwner))
+            Parent(p);
+}
 
 TWinControl::~TWinControl()
 {
     m_destruindo = true;
+    // The derived parts are gone: their signal handlers must not run while the children go.
+    delete m_contexto;
+    m_contexto = nullptr;
     while (!m_filhos.empty())
         delete m_filhos.back();
 }

@@ -393,7 +393,10 @@ void TRadioGroup::Columns(int n)
 
 // ---------------------------------------------------------------- TNotebook
 
-TPage::TPage(TNotebook* dono, const std::string& nome) : TWinControl(dono, new Q<QWidget>()), m_titulo(nome) {}
+TPage::TPage(TNotebook* dono, const std::string& nome) : TWinControl(dono, new Q<QWidget>(), false), m_titulo(nome)
+{
+    Parent(dono);
+}
 
 TNotebook::TNotebook(TComponent* AOwner) : TWinControl(AOwner, new Q<QStackedWidget>())
 {

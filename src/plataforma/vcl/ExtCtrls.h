@@ -178,6 +178,8 @@ public:
 protected:
     std::string Texto() const override { return m_titulo; }
     void DefinirTexto(const std::string& s) override { m_titulo = s; }
+    // The notebook shows one page at a time.
+    void AplicarVisivel() override {}
 
 private:
     std::string m_titulo;

@@ -1,10 +1,15 @@
 // vcl.h - the whole UI layer.
 #pragma once
+#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/Classes.h"
+#include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Controls.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Graphics.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/vcl/Teclas.h"
+#include "plataforma/vcl/WebBrowser.h"

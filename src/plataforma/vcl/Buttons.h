@@ -1,0 +1,38 @@
+// Buttons.h - buttons with a picture and flat tool buttons.
+#pragma once
+#include "plataforma/vcl/StdCtrls.h"
+
+// A push button with a picture beside its caption.
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(TComponent* AOwner);
+    TPicture& Glyph() { return m_figura; }
+
+private:
+    TPicture m_figura;
+};
+
+// A button that never takes the focus; with a GroupIndex it stays down until another of the group goes down.
+class TSpeedButton : public TControl {
+public:
+    explicit TSpeedButton(TComponent* AOwner);
+    bool Flat() const { return m_plano; }
+    void Flat(bool v);
+    TPicture& Glyph() { return m_figura; }
+    int GroupIndex() const { return m_grupo; }
+    void GroupIndex(int g);
+    bool Down() const;
+    void Down(bool v);
+    bool AllowAllUp() const { return m_todosAcima; }
+    void AllowAllUp(bool v) { m_todosAcima = v; }
+    void Click() override;
+
+protected:
+    std::string Texto() const override;
+    void DefinirTexto(const std::string& s) override;
+
+private:
+    TPicture m_figura;
+    bool m_plano = false, m_todosAcima = false;
+    int m_grupo = 0;
+};

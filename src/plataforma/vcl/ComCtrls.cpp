@@ -1,0 +1,147 @@
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/Ponte.h"
+#include <QProgressBar>
+#include <QTabWidget>
+#include <algorithm>
+
+using namespace vcl_interno;
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner, new Q<QWidget>(), false)
+{
+    Color(clBtnFace);
+    // Parented once built, so that the page control sees a sheet.
+    if (auto* p = dynamic_cast<TPageControl*>(AOwner))
+        Parent(p);
+}
+
+TPageControl* TTabSheet::PageControl() const
+{
+    TPageControl* p = dynamic_cast<TPageControl*>(Parent());
+    return p && !p->m_destruindo ? p : nullptr;
+}
+void TTabSheet::PageControl(TPageControl* p) { Parent(p); }
+
+int TTabSheet::PageIndex() const
+{
+    TPageControl* p = PageControl();
+    if (!p)
+        return -1;
+    return int(std::find(p->m_paginas.begin(), p->m_paginas.end(), this) - p->m_paginas.begin());
+}
+
+std::string TTabSheet::Texto() const { return m_titulo; }
+
+void TTabSheet::DefinirTexto(const std::string& s)
+{
+    m_titulo = s;
+    if (TPageControl* p = PageControl())
+        static_cast<QTabWidget*>(p->Widget())->setTabText(PageIndex(), QS(s));
+}
+
+void TTabSheet::TabVisible(bool v)
+{
+    m_abaVisivel = v;
+    if (TPageControl* p = PageControl())
+        static_cast<QTabWidget*>(p->Widget())->setTabVisible(PageIndex(), v);
+}
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new Q<QTabWidget>())
+{
+    auto* t = static_cast<QTabWidget*>(Widget());
+    QObject::connect(t, &QTabWidget::currentChanged, Contexto(), [this] {
+        if (!m_porCodigo && OnChange)
+            EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
+    });
+    SetBounds(0, 0, 289, 193);
+}
+
+void TPageControl::InserirFilho(TControl* c)
+{
+    TWinControl::InserirFilho(c);
+    if (auto* p = dynamic_cast<TTabSheet*>(c)) {
+        m_porCodigo = true;
+        m_paginas.push_back(p);
+        auto* t = static_cast<QTabWidget*>(Widget());
+        t->addTab(p->Widget(), QS(p->Caption()));
+        t->setTabVisible(t->count() - 1, p->TabVisible());
+        m_porCodigo = false;
+    }
+}
+
+void TPageControl::RemoverFilho(TControl* c)
+{
+    // A sheet being freed is no longer a TTabSheet here: it is found by address.
+    for (auto it = m_paginas.begin(); it != m_paginas.end(); ++it) {
+        if (static_cast<TControl*>(*it) != c)
+            continue;
+        m_porCodigo = true;
+        auto* t = static_cast<QTabWidget*>(Widget());
+        const int i = t->indexOf(c->Widget());
+        if (i >= 0)
+            t->removeTab(i);
+        m_paginas.erase(it);
+        m_porCodigo = false;
+        break;
+    }
+    TWinControl::RemoverFilho(c);
+}
+
+TPageControl::~TPageControl()
+{
+    // The sheets go with the control; they must not look for it any more.
+    m_destruindo = true;
+    while (!m_paginas.empty())
+        delete m_paginas.back();
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    const int i = ActivePageIndex();
+    return i >= 0 ? m_paginas[size_t(i)] : nullptr;
+}
+
+void TPageControl::ActivePage(TTabSheet* p)
+{
+    if (p && p->PageControl() == this)
+        ActivePageIndex(p->PageIndex());
+}
+
+int TPageControl::ActivePageIndex() const
+{
+    auto* t = static_cast<QTabWidget*>(Widget());
+    QWidget* w = t->currentWidget();
+    for (size_t i = 0; i < m_paginas.size(); ++i)
+        if (m_paginas[i]->Widget() == w)
+            return int(i);
+    return -1;
+}
+
+void TPageControl::ActivePageIndex(int i)
+{
+    if (i < 0 || i >= PageCount())
+        return;
+    m_porCodigo = true;
+    static_cast<QTabWidget*>(Widget())->setCurrentWidget(m_paginas[size_t(i)]->Widget());
+    m_porCodigo = false;
+}
+
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner, new Q<QProgressBar>())
+{
+    auto* b = static_cast<QProgressBar*>(Widget());
+    b->setRange(0, 100);
+    b->setValue(0);
+    b->setTextVisible(false);
+    SetBounds(0, 0, 150, 17);
+}
+
+int TProgressBar::Min() const { return static_cast<QProgressBar*>(Widget())->minimum(); }
+void TProgressBar::Min(int v) { static_cast<QProgressBar*>(Widget())->setMinimum(v); }
+int TProgressBar::Max() const { return static_cast<QProgressBar*>(Widget())->maximum(); }
+void TProgressBar::Max(int v) { static_cast<QProgressBar*>(Widget())->setMaximum(v); }
+int TProgressBar::Position() const { return static_cast<QProgressBar*>(Widget())->value(); }
+
+void TProgressBar::Position(int v)
+{
+    auto* b = static_cast<QProgressBar*>(Widget());
+    b->setValue(std::clamp(v, b->minimum(), b->maximum()));
+}

@@ -1,0 +1,402 @@
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Ponte.h"
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+using namespace vcl_interno;
+
+static_assert(PapelNomeDoCampo == Qt::UserRole + 1);
+
+// ---------------------------------------------------------------- columns
+
+void TColumnTitle::Caption(const std::string& s) { m_titulo = s; if (m_mudou) m_mudou(); }
+void TColumnTitle::Alignment(TAlignment a) { m_alinhamento = a; if (m_mudou) m_mudou(); }
+void TColumnTitle::Color(TColor c) { m_cor = c; if (m_mudou) m_mudou(); }
+
+TColumn::TColumn(TDBGrid* g) : m_grade(g)
+{
+    m_titulo.m_mudou = [this] { Mudou(false); };
+    m_fonte.AoMudar = [this] { Mudou(false); };
+}
+
+void TColumn::Mudou(bool estrutura)
+{
+    if (estrutura)
+        m_grade->Estrutura();
+    else
+        m_grade->Aparencia();
+}
+
+void TColumn::FieldName(const std::string& f)
+{
+    m_campo = f;
+    if (m_titulo.m_titulo.empty())
+        m_titulo.m_titulo = f;
+    Mudou(true);
+}
+
+void TColumn::Width(int w) { m_largura = std::max(0, w); Mudou(false); }
+void TColumn::Visible(bool v) { m_visivel = v; Mudou(false); }
+void TColumn::Alignment(TAlignment a) { m_alinhamento = a; Mudou(false); }
+void TColumn::ReadOnly(bool v) { m_soLeitura = v; Mudou(false); }
+void TColumn::Color(TColor c) { m_cor = c; Mudou(false); }
+
+int TColumn::Index() const
+{
+    const auto& v = m_grade->Columns().m_colunas;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this)
+            return int(i);
+    return -1;
+}
+
+TColumn* TDBGridColumns::Add()
+{
+    m_colunas.push_back(std::unique_ptr<TColumn>(new TColumn(m_grade)));
+    m_grade->Estrutura();
+    return m_colunas.back().get();
+}
+
+void TDBGridColumns::Delete(int i)
+{
+    m_colunas.erase(m_colunas.begin() + i);
+    m_grade->Estrutura();
+}
+
+void TDBGridColumns::Clear()
+{
+    m_colunas.clear();
+    m_grade->Estrutura();
+}
+
+int TDBGridColumns::IndexOf(const std::string& campo) const
+{
+    const QString alvo = QS(campo);
+    for (size_t i = 0; i < m_colunas.size(); ++i)
+        if (QS(m_colunas[i]->FieldName()).compare(alvo, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- the model the view sees
+
+class TDBGrid::Modelo_ : public QAbstractTableModel {
+public:
+    explicit Modelo_(TDBGrid* g) : m_g(g) {}
+
+    void Fonte(QAbstractItemModel* m)
+    {
+        beginResetModel();
+        if (m_fonte)
+            QObject::disconnect(m_fonte, nullptr, this, nullptr);
+        m_fonte = m;
+        if (m) {
+            connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+            connect(m, &QAbstractItemModel::modelReset, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
+            connect(m, &QAbstractItemModel::layoutChanged, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int a, int b) { beginInsertRows({}, a, b); });
+            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+            connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int a, int b) { beginRemoveRows({}, a, b); });
+            connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+            connect(m, &QAbstractItemModel::columnsAboutToBeInserted, this, [this] { beginResetModel(); });
+            connect(m, &QAbstractItemModel::columnsInserted, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this] { beginResetModel(); });
+            connect(m, &QAbstractItemModel::columnsRemoved, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+                emit dataChanged(index(a.row(), 0), index(b.row(), std::max(0, columnCount() - 1)));
+            });
+        }
+        Remapear();
+        endResetModel();
+    }
+
+    void Reiniciar()
+    {
+        beginResetModel();
+        Remapear();
+        endResetModel();
+    }
+
+    void Remapear()
+    {
+        m_mapa.clear();
+        if (!m_fonte)
+            return;
+        const int n = m_fonte->columnCount();
+        auto nome = [this](int c) {
+            QVariant v = m_fonte->headerData(c, Qt::Horizontal, PapelNomeDoCampo);
+            if (!v.isValid() || v.toString().isEmpty())
+                v = m_fonte->headerData(c, Qt::Horizontal, Qt::DisplayRole);
+            return v.toString();
+        };
+        if (m_g->m_colunas.Count() == 0) {
+            for (int c = 0; c < n; ++c)
+                m_mapa.push_back(c);
+            return;
+        }
+        for (int i = 0; i < m_g->m_colunas.Count(); ++i) {
+            const QString campo = QS(m_g->m_colunas[i]->FieldName());
+            int achou = -1;
+            for (int c = 0; c < n && achou < 0; ++c)
+                if (nome(c).compare(campo, Qt::CaseInsensitive) == 0)
+                    achou = c;
+            m_mapa.push_back(achou);
+        }
+    }
+
+    int Origem(int coluna) const { return coluna >= 0 && size_t(coluna) < m_mapa.size() ? m_mapa[size_t(coluna)] : -1; }
+    QModelIndex Fonte(const QModelIndex& i) const
+    {
+        const int c = Origem(i.column());
+        return m_fonte && c >= 0 ? m_fonte->index(i.row(), c) : QModelIndex();
+    }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() || !m_fonte ? 0 : m_fonte->rowCount(); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_mapa.size()); }
+
+    QVariant data(const QModelIndex& i, int papel) const override
+    {
+        const QModelIndex f = Fonte(i);
+        if (papel == Qt::TextAlignmentRole) {
+            TColumn* c = i.column() < m_g->m_colunas.Count() ? m_g->m_colunas[i.column()] : nullptr;
+            const TAlignment a = c ? c->Alignment() : taLeftJustify;
+            return int((a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        return f.isValid() ? f.data(papel) : QVariant();
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& v, int papel) override
+    {
+        const QModelIndex f = Fonte(i);
+        return f.isValid() && m_fonte->setData(f, v, papel);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        const QModelIndex f = Fonte(i);
+        Qt::ItemFlags fl = f.isValid() ? m_fonte->flags(f) : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const bool coluna = i.column() < m_g->m_colunas.Count() && m_g->m_colunas[i.column()]->ReadOnly();
+        if (m_g->m_soLeitura || coluna || !(m_g->m_opcoes & dgEditing))
+            fl &= ~Qt::ItemIsEditable;
+        return fl;
+    }
+
+    QVariant headerData(int s, Qt::Orientation o, int papel) const override
+    {
+        if (o == Qt::Vertical)
+            return papel == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+        if (s < m_g->m_colunas.Count()) {
+            TColumn* c = m_g->m_colunas[s];
+            if (papel == Qt::DisplayRole)
+                return QS(c->Title().Caption());
+            if (papel == PapelNomeDoCampo)
+                return QS(c->FieldName());
+            if (papel == Qt::TextAlignmentRole) {
+                const TAlignment a = c->Title().Alignment();
+                return int((a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            }
+            return {};
+        }
+        const int c = Origem(s);
+        return m_fonte && c >= 0 ? m_fonte->headerData(c, o, papel) : QVariant();
+    }
+
+private:
+    TDBGrid* m_g;
+    QAbstractItemModel* m_fonte = nullptr;
+    std::vector<int> m_mapa;
+};
+
+// Paints each cell in the column's colours, or those the grid's handler chooses.
+class TDBGrid::Delegado : public QStyledItemDelegate {
+public:
+    Delegado(TDBGrid* g, QObject* pai) : QStyledItemDelegate(pai), m_g(g) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& i) const override
+    {
+        QStyleOptionViewItem o = opcao;
+        initStyleOption(&o, i);
+        auto* vista = static_cast<QTableView*>(m_g->Widget());
+        TColumn* c = i.column() < m_g->m_colunas.Count() ? m_g->m_colunas[i.column()] : nullptr;
+        TColor fundo = c ? c->Color() : clWindow;
+        TColor fonte = c ? c->Font().Color() : m_g->Font().Color();
+        TGridDrawState estado = 0;
+        const QModelIndex atual = vista->currentIndex();
+        const bool linha = atual.isValid() && atual.row() == i.row();
+        const bool foco = vista->hasFocus();
+        if (linha && ((m_g->m_opcoes & dgRowSelect) || atual.column() == i.column()))
+            estado |= gdSelected;
+        if (foco && atual == i)
+            estado |= gdFocused;
+        const bool realce = (estado & gdSelected) && (foco || (m_g->m_opcoes & dgAlwaysShowSelection));
+        if (realce && !m_g->OnCoresCelula) {
+            fundo = clHighlight;
+            fonte = clHighlightText;
+        }
+        if (m_g->OnCoresCelula) {
+            const int row = i.row();
+            EntradaDeEvento(m_g, [&] { if (m_g->OnCoresCelula) m_g->OnCoresCelula(m_g, row, c, estado, fundo, fonte); });
+        }
+        p->save();
+        p->fillRect(o.rect, QCor(fundo));
+        p->setPen(QCor(fonte));
+        p->setFont(c ? QFont(QS(c->Font().Name()), c->Font().Size()) : o.font);
+        const int alinhamento = i.data(Qt::TextAlignmentRole).toInt();
+        const QRect r = o.rect.adjusted(2, 0, -2, 0);
+        p->drawText(r, alinhamento, o.fontMetrics.elidedText(o.text, Qt::ElideRight, r.width()));
+        p->restore();
+    }
+
+private:
+    TDBGrid* m_g;
+};
+
+// ---------------------------------------------------------------- TDBGrid
+
+TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()), m_colunas(this)
+{
+    auto* v = static_cast<QTableView*>(Widget());
+    m_proxy = new Modelo_(this);
+    v->setModel(m_proxy);
+    v->setItemDelegate(new Delegado(this, v));
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->verticalHeader()->setDefaultSectionSize(18);
+    v->horizontalHeader()->setHighlightSections(false);
+    m_cliqueProprio = true;
+    QObject::connect(v, &QTableView::doubleClicked, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnDblClick) OnDblClick(this); });
+    });
+    QObject::connect(v, &QTableView::clicked, Contexto(), [this](const QModelIndex& i) {
+        EntradaDeEvento(this, [this, i] {
+            if (OnClick)
+                OnClick(this);
+            if (OnCellClick && i.column() < m_colunas.Count())
+                OnCellClick(m_colunas[i.column()]);
+        });
+    });
+    QObject::connect(v->horizontalHeader(), &QHeaderView::sectionClicked, Contexto(), [this](int s) {
+        EntradaDeEvento(this, [this, s] { if (OnTitleClick && s < m_colunas.Count()) OnTitleClick(m_colunas[s]); });
+    });
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, Contexto(), [this](const QModelIndex& a) {
+        if (a.column() != m_colunaAnterior) {
+            m_colunaAnterior = a.column();
+            EntradaDeEvento(this, [this] { if (OnColEnter) OnColEnter(this); });
+        }
+        static_cast<QTableView*>(Widget())->viewport()->update();
+    });
+    Color(clWindow);
+    Options(m_opcoes);
+    SetBounds(0, 0, 320, 120);
+}
+
+TDBGrid::~TDBGrid()
+{
+    static_cast<QTableView*>(Widget())->setModel(nullptr);
+    delete m_proxy;
+}
+
+void TDBGrid::Modelo(QAbstractItemModel* m)
+{
+    m_modelo = m;
+    m_proxy->Fonte(m);
+    Aparencia();
+}
+
+void TDBGrid::Estrutura()
+{
+    const int linha = Row(), coluna = SelectedIndex();
+    m_proxy->Reiniciar();
+    Aparencia();
+    if (linha >= 0)
+        static_cast<QTableView*>(Widget())->setCurrentIndex(m_proxy->index(linha, std::max(0, coluna)));
+}
+
+void TDBGrid::Aparencia()
+{
+    auto* v = static_cast<QTableView*>(Widget());
+    for (int i = 0; i < m_colunas.Count(); ++i) {
+        v->setColumnHidden(i, !m_colunas[i]->Visible());
+        v->setColumnWidth(i, m_colunas[i]->Width());
+    }
+    v->viewport()->update();
+    v->horizontalHeader()->viewport()->update();
+}
+
+void TDBGrid::Options(TDBGridOptions o)
+{
+    m_opcoes = o;
+    auto* v = static_cast<QTableView*>(Widget());
+    v->horizontalHeader()->setVisible(o & dgTitles);
+    v->verticalHeader()->setVisible(o & dgIndicator);
+    v->setShowGrid(o & (dgColLines | dgRowLines));
+    v->setSelectionBehavior(o & dgRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    v->setSelectionMode(o & dgMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    v->setEditTriggers((o & dgEditing) && !m_soLeitura
+                           ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+void TDBGrid::ReadOnly(bool v)
+{
+    m_soLeitura = v;
+    Options(m_opcoes);
+}
+
+int TDBGrid::Row() const
+{
+    const QModelIndex i = static_cast<QTableView*>(Widget())->currentIndex();
+    if (i.isValid())
+        return i.row();
+    return RowCount() > 0 ? 0 : -1;
+}
+
+void TDBGrid::Row(int r)
+{
+    if (r < 0 || r >= RowCount())
+        return;
+    static_cast<QTableView*>(Widget())->setCurrentIndex(m_proxy->index(r, std::max(0, SelectedIndex())));
+}
+
+int TDBGrid::RowCount() const { return m_proxy->rowCount(); }
+
+int TDBGrid::SelectedIndex() const
+{
+    const QModelIndex i = static_cast<QTableView*>(Widget())->currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void TDBGrid::SelectedIndex(int c)
+{
+    if (c < 0 || c >= m_proxy->columnCount() || RowCount() == 0)
+        return;
+    static_cast<QTableView*>(Widget())->setCurrentIndex(m_proxy->index(std::max(0, Row()), c));
+}
+
+TColumn* TDBGrid::SelectedColumn() const
+{
+    const int i = SelectedIndex();
+    return i < m_colunas.Count() ? m_colunas[i] : nullptr;
+}
+
+std::string TDBGrid::Celula(int row, int coluna) const
+{
+    return SS(m_proxy->data(m_proxy->index(row, coluna), Qt::DisplayRole).toString());
+}
+
+TRect TDBGrid::CellRect(int coluna, int row) const
+{
+    auto* v = static_cast<QTableView*>(Widget());
+    const QRect r = v->visualRect(m_proxy->index(row, coluna));
+    const QPoint o = v->viewport()->mapTo(v, QPoint(0, 0));
+    return {r.left() + o.x(), r.top() + o.y(), r.left() + o.x() + r.width(), r.top() + o.y() + r.height()};
+}
+
+int TDBGrid::DefaultRowHeight() const { return static_cast<QTableView*>(Widget())->verticalHeader()->defaultSectionSize(); }
+void TDBGrid::DefaultRowHeight(int h) { static_cast<QTableView*>(Widget())->verticalHeader()->setDefaultSectionSize(h); }
+
+int TDBGrid::ColunaDoModelo(int coluna) const { return m_proxy->Origem(coluna); }
