@@ -731,6 +731,21 @@ void TSQLDataSet::Open()
     Executar(true, -1);
 }
 
+int64_t TSQLDataSet::RowsAffected() const
+{
+    if (m_afetadosPendente) {
+        m_afetadosPendente = false;
+        if (m_cmd && m_cmd->st && m_conexao && m_conexao->Connected() && m_cmd->geracao == m_conexao->Geracao()) {
+            Status s;
+            ISC_UINT64 n = m_cmd->st->getAffectedRecords(&s);
+            m_afetados = s.Falhou() ? -1 : int64_t(n);
+        } else {
+            m_afetados = -1;
+        }
+    }
+    return m_afetados;
+}
+
 void TSQLDataSet::Refresh()
 {
     if (!Active())
@@ -760,9 +775,10 @@ void TSQLDataSet::Execute(int vezes, int inicio)
     int64_t total = 0;
     for (int i = inicio; i < vezes; ++i) {
         Executar(false, i);
-        total += m_afetados;
+        total += RowsAffected();
     }
     m_afetados = total;
+    m_afetadosPendente = false;
 }
 
 namespace {
@@ -1072,12 +1088,14 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 if (s.Falhou())
                     rs->release();
                 m_afetados = int64_t(m_linhas.size());
+                m_afetadosPendente = false;
             } else {
                 cmd.st->execute(&s, t, cmd.msgEntrada, entrada.data(), cmd.saida,
                                 cmd.colunas.empty() ? nullptr : saida.data());
                 if (s.Falhou())
                     m_conexao->Falhar(s.st);
-                m_afetados = int64_t(cmd.st->getAffectedRecords(&s));
+                m_afetados = 0;
+                m_afetadosPendente = true;  // one round trip less per statement on a server
                 if (!cmd.colunas.empty()) {
                     Linha l;
                     for (size_t i = 0; i < cmd.colunas.size(); ++i) {

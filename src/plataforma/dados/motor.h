@@ -220,7 +220,8 @@ public:
     void ExecSQL();
     // Runs the statement once per parameter row (Params().ArraySize() rows when n is 0).
     void Execute(int vezes = 0, int inicio = 0);
-    int64_t RowsAffected() const { return m_afetados; }
+    // Rows the last statement changed (or fetched); asked of the server only when read.
+    int64_t RowsAffected() const;
 
 protected:
     explicit TSQLDataSet(bool faceFD);
@@ -245,7 +246,8 @@ private:
     std::vector<std::string> m_posicoes;  // parameter name of each "?"
     TParams m_params;
     std::unique_ptr<MotorComando> m_cmd;
-    int64_t m_afetados = 0;
+    mutable int64_t m_afetados = 0;
+    mutable bool m_afetadosPendente = false;
 };
 
 // Identifiers picked by code (generators, procedures): only letters, digits, "_" and "$"; anything else throws.
