@@ -173,3 +173,34 @@ TEST(Esquema_Atualizar, RecusaBancoSemTabelaDeVersao)
     Esquema_Aplicar(d, f.pastas);
     EXPECT_THROW(Esquema_Aplicar(d, f.pastas), EEsquema);
 }
+
+TEST(Script_Aplicar, CorpoPsqlComDoisPontosELinhasEmUmaTransacao)
+{
+    FonteDeAtualizacao f;
+    TIBCConnection c;
+    f.NovoBanco("psql", c);
+    Esquema_Aplicar(c, f.pastas);
+    InserirCliente(c, 7, "RITA");
+    {
+        // The procedure's ":ID" reached the server as PSQL, not as a parameter of ours.
+        TIBCQuery q(c);
+        q.SQL("select NOME from CLIENTE_T_NOME(7)");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "RITA");
+    }
+
+    const fs::path dados = f.raiz / "dados.sql";
+    GravarArquivoDeFonte(dados, "insert into CLIENTE_T (ID, NOME) values (1, 'A');\n"
+                                "insert into CLIENTE_T (ID, NOME) values (2, 'B;C');\n"
+                                "insert into CLIENTE_T (ID, NOME) values (1, 'DUPLICADO');\n");
+    try {
+        Script_Aplicar(c, dados);
+        FAIL() << "no error";
+    } catch (const EEsquema& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("dados.sql: statement 3 (line 3)"), std::string::npos) << m;
+        EXPECT_NE(m.find("violation of PRIMARY or UNIQUE KEY constraint"), std::string::npos) << m;
+    }
+    // The run of inserts is one transaction: none of it stays.
+    EXPECT_EQ(ContarLinhas(c, "select count(*) from CLIENTE_T"), 1);
+}
