@@ -57,14 +57,18 @@ TComponent* TComponent::FindComponent(const std::string& nome) const
 
 void TStrings::Ler() const
 {
-    if (AoLer)
+    if (AoLer && !m_avisando)
         AoLer(m_linhas);
 }
 
 void TStrings::Mudou()
 {
-    if (m_atualizando == 0 && AoMudar)
-        AoMudar();
+    if (m_atualizando != 0 || !AoMudar)
+        return;
+    // While the control takes the new list, the list is not read back from it.
+    m_avisando = true;
+    AoMudar();
+    m_avisando = false;
 }
 
 void TStrings::EndUpdate()

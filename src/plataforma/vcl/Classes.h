@@ -91,6 +91,7 @@ private:
     void Ler() const;
     mutable std::vector<std::string> m_linhas;
     int m_atualizando = 0;
+    bool m_avisando = false;
 };
 
 // Modifier keys and mouse buttons held during an event.

@@ -1,0 +1,202 @@
+#include "plataforma/vcl/vcl.h"
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Edicoes : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.reset(new TForm(nullptr));
+        form->Show();
+    }
+    std::unique_ptr<TForm> form;
+};
+
+TEST_F(Edicoes, MascaraDaPlataformaTextoEExibicao)
+{
+    const struct {
+        const char* mascara;
+        const char* definido;
+        const char* digitado;
+        const char* texto;
+        const char* exibido;
+    } casos[] = {
+        {"99/99/9999;1;_", "12/03/2025", "", "12/03/2025", "12/03/2025"},
+        {"99/99/9999;1;_", "", "1203", "12/03/    ", "12/03/____"},          // blanks read as spaces
+        {"99999-999;0;_", "01310100", "", "01310100", "01310-100"},        // literals not saved
+        {"99999-999;0;_", "", "", "        ", "_____-___"},
+        {"(99)99999-9999;1; ", "", "11987654321", "(11)98765-4321", "(11)98765-4321"},
+        {">LLL-0A00;1;_", "", "abc1d23", "ABC-1D23", "ABC-1D23"},          // a plate, upper-cased
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " " + c.definido + c.digitado);
+        auto* e = new TMaskEdit(form.get());
+        e->EditMask(c.mascara);
+        e->SetFocus();
+        if (*c.definido)
+            e->Text(c.definido);
+        e->Digitar(c.digitado);
+        EXPECT_EQ(e->Text(), c.texto);
+        EXPECT_EQ(e->EditText(), c.exibido);
+        delete e;
+    }
+}
+
+TEST_F(Edicoes, ValorEmDinheiroFormatadoELido)
+{
+    const struct {
+        long long bruto;
+        int casas;
+        const char* texto;
+    } formatos[] = {
+        {12345600, 2, "1.234,56"},
+        {50, 2, "0,01"},            // half a cent rounds away from zero
+        {-40, 2, "0,00"},           // no minus sign on a zero
+        {-12345000, 2, "-1.234,50"},
+        {10000000000, 0, "1.000.000"},
+        {123456, 4, "12,3456"},
+        {9999, 0, "1"},
+    };
+    for (const auto& c : formatos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(TCurrencyEdit::Formatar(Currency::DeBruto(c.bruto), c.casas), c.texto);
+    }
+    const struct {
+        const char* texto;
+        long long bruto;
+    } leituras[] = {
+        {"1.234,56", 12345600}, {"1234,56", 12345600}, {"-0,5", -5000}, {"", 0}, {"7", 70000},
+        {"1,23456", 12346},     // beyond four decimals: to nearest
+        {"0,00005", 0},         // a tie goes to even
+        {"0,00015", 2},
+    };
+    for (const auto& c : leituras) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(TCurrencyEdit::Ler(c.texto).Bruto(), c.bruto);
+    }
+    EXPECT_THROW(TCurrencyEdit::Ler("12a"), EConvertError);
+    EXPECT_THROW(TCurrencyEdit::Ler("1,2,3"), EConvertError);
+}
+
+TEST_F(Edicoes, CampoDeDinheiroMostraComMilharesForaDoFoco)
+{
+    auto* v = new TCurrencyEdit(form.get());
+    auto* outro = new TEdit(form.get());
+    v->Value(Currency::DeBruto(12345050));  // 1234.505
+    EXPECT_EQ(v->Text(), "1.234,51");
+    EXPECT_EQ(v->Value().Bruto(), 12345100) << "the value is what the field shows";
+    v->SetFocus();
+    EXPECT_EQ(v->Text(), "1234,51");
+    v->SelectAll();
+    v->Digitar("9,999");
+    outro->SetFocus();
+    EXPECT_EQ(v->Text(), "10,00");
+    v->DecimalPlaces(0);
+    EXPECT_EQ(v->Text(), "10");
+    EXPECT_EQ(v->AsInteger(), 10);
+}
+
+TEST_F(Edicoes, CampoDeDataVazioValeZeroEDataInexistenteFalha)
+{
+    auto* d = new TDateEdit(form.get());
+    EXPECT_EQ(d->Date(), 0);
+    d->Date(EncodeDate(2026, 2, 5));
+    EXPECT_EQ(d->Text(), "05/02/2026");
+    EXPECT_EQ(d->Date(), EncodeDate(2026, 2, 5));
+    for (const char* ruim : {"31/02/2026", "12/03/20"}) {
+        SCOPED_TRACE(ruim);
+        d->Text(ruim);
+        EXPECT_THROW(d->Date(), EConvertError);
+    }
+    d->Date(0);
+    EXPECT_EQ(d->Date(), 0);
+}
+
+TEST_F(Edicoes, OnChangeDoCampoPorCodigoEPorDigitacao)
+{
+    auto* e = new TEdit(form.get());
+    std::vector<std::string> vistos;
+    e->OnChange = [&](TObject*) { vistos.push_back(e->Text()); };
+    e->Text("a");
+    e->Text("a");  // the same text changes nothing
+    e->CharCase(ecUpperCase);
+    e->SetFocus();
+    e->Digitar("b");
+    e->MaxLength(2);
+    e->Digitar("c");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"a", "A", "AB"}));
+    EXPECT_EQ(e->Text(), "AB");
+}
+
+TEST_F(Edicoes, ComboListaEIndice)
+{
+    auto* c = new TComboBox(form.get());
+    int mudancas = 0;
+    c->OnChange = [&](TObject*) { ++mudancas; };
+    c->Items().Add("Dinheiro");
+    c->Items().Add("Cartão");
+    c->Items().Add("PIX");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    c->ItemIndex(1);
+    EXPECT_EQ(c->Text(), "Cartão");
+    c->Style(csDropDownList);
+    c->Text("pix");
+    EXPECT_EQ(c->ItemIndex(), 2);
+    c->Text("Cheque");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(mudancas, 0) << "choices by code fire no OnChange";
+    c->Items().Clear();
+    EXPECT_EQ(c->Items().Count(), 0);
+}
+
+TEST_F(Edicoes, MemoLinhasETexto)
+{
+    auto* m = new TMemo(form.get());
+    m->Lines().Add("primeira");
+    m->Lines().Add("segunda");
+    EXPECT_EQ(m->Text(), "primeira\r\nsegunda");
+    EXPECT_EQ(m->Lines().Text(), "primeira\r\nsegunda\r\n");
+    m->SetFocus();
+    m->Digitar("!");
+    ASSERT_EQ(m->Lines().Count(), 2);
+    m->Text("a\r\nb\r\nc");
+    EXPECT_EQ(m->Lines()[2], "c");
+    m->Lines().Delete(0);
+    EXPECT_EQ(m->Text(), "b\r\nc");
+}
+
+TEST_F(Edicoes, CaixaDeMarcarDisparaOnClickSoNaMudanca)
+{
+    auto* c = new TCheckBox(form.get());
+    int cliques = 0;
+    c->OnClick = [&](TObject*) { ++cliques; };
+    c->Checked(true);
+    c->Checked(true);
+    c->Checked(false);
+    EXPECT_EQ(cliques, 2);
+    c->AllowGrayed(true);
+    c->State(cbGrayed);
+    EXPECT_EQ(c->State(), cbGrayed);
+    EXPECT_FALSE(c->Checked());
+}
+
+TEST_F(Edicoes, RotuloTextoSimplesQuebraEAutoTamanho)
+{
+    auto* l = new TLabel(form.get());
+    l->Caption("<Html>não é página</Html>");
+    EXPECT_EQ(static_cast<QLabel*>(l->Widget())->textFormat(), Qt::PlainText);
+    const int curto = (l->Caption("Curto"), l->Width());
+    l->Caption("Um texto bem mais comprido");
+    EXPECT_GT(l->Width(), curto);
+    l->AutoSize(false);
+    l->Width(60);
+    l->WordWrap(true);
+    l->AutoSize(true);
+    EXPECT_EQ(l->Width(), 60) << "a wrapping label keeps its width and grows down";
+    EXPECT_GT(l->Height(), static_cast<QLabel*>(l->Widget())->fontMetrics().height());
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "plataforma/vcl/vcl.h"
+#include <QImage>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Grade : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        modelo.setColumnCount(3);
+        modelo.setHorizontalHeaderLabels({"CODIGO", "DESCRICAO", "PRECO"});
+        const char* linhas[][3] = {{"1", "Arroz", "25,90"}, {"2", "Feijão", "8,50"}, {"3", "Café", "17,00"}};
+        for (auto& l : linhas) {
+            QList<QStandardItem*> itens;
+            for (const char* c : l)
+                itens << new QStandardItem(QString::fromUtf8(c));
+            modelo.appendRow(itens);
+        }
+        form.reset(new TForm(nullptr));
+        form->SetBounds(0, 0, 400, 200);
+        grade = new TDBGrid(form.get());
+        grade->Align(alClient);
+        grade->Modelo(&modelo);
+    }
+    QStandardItemModel modelo;
+    std::unique_ptr<TForm> form;
+    TDBGrid* grade = nullptr;
+};
+
+TEST_F(Grade, SemColunasMostraTodasDoModelo)
+{
+    ASSERT_EQ(grade->RowCount(), 3);
+    EXPECT_EQ(grade->Celula(1, 1), "Feijão");
+    EXPECT_EQ(grade->Celula(2, 2), "17,00");
+    EXPECT_EQ(grade->Row(), 0);
+}
+
+TEST_F(Grade, ColunasPeloNomeDoCampoEmQualquerOrdem)
+{
+    auto* preco = grade->Columns().Add();
+    preco->FieldName("preco");  // letter case is not significant
+    preco->Title().Caption("Preço");
+    preco->Alignment(taRightJustify);
+    auto* desc = grade->Columns().Add();
+    desc->FieldName("DESCRICAO");
+    auto* falta = grade->Columns().Add();
+    falta->FieldName("ESTOQUE");
+    auto* v = static_cast<QTableView*>(grade->Widget());
+    ASSERT_EQ(v->model()->columnCount(), 3);
+    EXPECT_EQ(grade->Celula(0, 0), "25,90");
+    EXPECT_EQ(grade->Celula(0, 1), "Arroz");
+    EXPECT_EQ(grade->Celula(0, 2), "") << "a field the model lacks shows empty";
+    EXPECT_EQ(grade->ColunaDoModelo(2), -1);
+    EXPECT_EQ(v->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Preço");
+    EXPECT_EQ(v->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "DESCRICAO") << "title defaults to the field";
+    EXPECT_EQ(v->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(grade->Columns().IndexOf("Descricao"), 1);
+
+    desc->Width(120);
+    falta->Visible(false);
+    EXPECT_EQ(v->columnWidth(1), 120);
+    EXPECT_TRUE(v->isColumnHidden(2));
+    preco->ReadOnly(true);
+    EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(v->model()->flags(v->model()->index(0, 1)) & Qt::ItemIsEditable);
+    grade->Columns().Delete(0);
+    EXPECT_EQ(grade->Celula(0, 0), "Arroz");
+}
+
+TEST_F(Grade, LinhaAtualEColunaSelecionadaAcompanhamOModelo)
+{
+    form->Show();
+    grade->Row(2);
+    grade->SelectedIndex(1);
+    EXPECT_EQ(grade->Row(), 2);
+    EXPECT_EQ(grade->SelectedIndex(), 1);
+    grade->Row(7);
+    EXPECT_EQ(grade->Row(), 2) << "a row out of range changes nothing";
+    modelo.insertRow(0, {new QStandardItem("0"), new QStandardItem("Sal"), new QStandardItem("2,00")});
+    EXPECT_EQ(grade->RowCount(), 4);
+    EXPECT_EQ(grade->Celula(0, 1), "Sal");
+    modelo.removeRows(0, 4);
+    EXPECT_EQ(grade->Row(), -1);
+}
+
+TEST_F(Grade, TeclasEDuploCliqueVaoAosHandlersDaGrade)
+{
+    form->Show();
+    std::vector<Word> teclas;
+    grade->OnKeyDown = [&](TObject*, Word& k, TShiftState) {
+        teclas.push_back(k);
+        if (k == VK_RETURN)
+            k = 0;
+    };
+    grade->SetFocus();
+    grade->PressionarTecla(VK_RETURN);
+    grade->PressionarTecla(VK_DOWN);
+    EXPECT_EQ(teclas, (std::vector<Word>{VK_RETURN, VK_DOWN}));
+    EXPECT_EQ(grade->Row(), 1) << "an arrow the handler left moves the row";
+}
+
+TEST_F(Grade, CoresDaCelulaPeloHandlerComOEstadoDaLinha)
+{
+    std::vector<int> selecionadas;
+    grade->OnCoresCelula = [&](TObject*, int row, TColumn*, TGridDrawState estado, TColor& fundo, TColor&) {
+        if (estado & gdSelected) {
+            selecionadas.push_back(row);
+            fundo = TColor(0x954A00);
+        } else if (row == 2) {
+            fundo = clYellow;
+        }
+    };
+    grade->Options(grade->Options() | dgRowSelect);
+    form->Show();
+    grade->Row(1);
+    const QImage img = grade->Widget()->grab().toImage();
+    auto cor = [&](int coluna, int row) {
+        const TRect r = grade->CellRect(coluna, row);
+        return img.pixelColor(r.Right - 3, (r.Top + r.Bottom) / 2);
+    };
+    EXPECT_EQ(cor(2, 1), QColor(0x00, 0x4A, 0x95)) << "the whole current row with a row-select grid";
+    EXPECT_EQ(cor(0, 1), QColor(0x00, 0x4A, 0x95));
+    EXPECT_EQ(cor(1, 2), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(cor(1, 0), QColor(0xFF, 0xFF, 0xFF));
+    ASSERT_FALSE(selecionadas.empty());
+    for (int r : selecionadas)
+        EXPECT_EQ(r, 1);
+}
+
+} // namespace
