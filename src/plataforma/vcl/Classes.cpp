@@ -66,9 +66,11 @@ void TStrings::Mudou()
     if (m_atualizando != 0 || !AoMudar)
         return;
     // While the control takes the new list, the list is not read back from it.
-    m_avisando = true;
+    struct Aviso {
+        bool& b;
+        ~Aviso() { b = false; }
+    } aviso{m_avisando = true};
     AoMudar();
-    m_avisando = false;
 }
 
 void TStrings::EndUpdate()

@@ -1,8 +1,12 @@
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Ponte.h"
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <limits>
 
 using namespace vcl_interno;
 
@@ -144,4 +148,45 @@ void TProgressBar::Position(int v)
 {
     auto* b = static_cast<QProgressBar*>(Widget());
     b->setValue(std::clamp(v, b->minimum(), b->maximum()));
+}
+
+TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, new Q<QSpinBox>())
+{
+    auto* b = static_cast<QSpinBox*>(Widget());
+    // No limits until the screen sets them, as the platform's spin edit.
+    b->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    QObject::connect(b, &QSpinBox::valueChanged, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
+    });
+    SetBounds(0, 0, 121, 22);
+}
+
+int TSpinEdit::Value() const { return static_cast<QSpinBox*>(Widget())->value(); }
+
+void TSpinEdit::Value(int v)
+{
+    auto* b = static_cast<QSpinBox*>(Widget());
+    const int antes = b->value();
+    {
+        const QSignalBlocker bl(b);
+        b->setValue(v);
+    }
+    if (b->value() != antes && OnChange)
+        DispararEvento(this, [this] { if (OnChange) OnChange(this); });
+}
+
+int TSpinEdit::MinValue() const { return static_cast<QSpinBox*>(Widget())->minimum(); }
+void TSpinEdit::MinValue(int v) { static_cast<QSpinBox*>(Widget())->setMinimum(v); }
+int TSpinEdit::MaxValue() const { return static_cast<QSpinBox*>(Widget())->maximum(); }
+void TSpinEdit::MaxValue(int v) { static_cast<QSpinBox*>(Widget())->setMaximum(v); }
+int TSpinEdit::Increment() const { return static_cast<QSpinBox*>(Widget())->singleStep(); }
+void TSpinEdit::Increment(int v) { static_cast<QSpinBox*>(Widget())->setSingleStep(v); }
+void TSpinEdit::SelectAll() { static_cast<QSpinBox*>(Widget())->selectAll(); }
+std::string TSpinEdit::Texto() const { return SS(static_cast<QSpinBox*>(Widget())->text()); }
+
+void TSpinEdit::DefinirTexto(const std::string& s)
+{
+    bool ok = false;
+    const int v = QS(s).trimmed().toInt(&ok);
+    Value(ok ? v : 0);
 }

@@ -66,3 +66,33 @@ public:
 private:
     int m_passo = 10;
 };
+
+// A progress gauge counted as Progress of MaxValue.
+class TGauge : public TProgressBar {
+public:
+    using TProgressBar::TProgressBar;
+    int Progress() const { return Position(); }
+    void Progress(int v) { Position(v); }
+    int MaxValue() const { return Max(); }
+    void MaxValue(int v) { Max(v); }
+};
+
+// A whole number with up and down arrows.
+class TSpinEdit : public TWinControl {
+public:
+    explicit TSpinEdit(TComponent* AOwner);
+    int Value() const;
+    void Value(int v);
+    int MinValue() const;
+    void MinValue(int v);
+    int MaxValue() const;
+    void MaxValue(int v);
+    int Increment() const;
+    void Increment(int v);
+    void SelectAll();
+    TNotifyEvent OnChange;
+
+protected:
+    std::string Texto() const override;
+    void DefinirTexto(const std::string& s) override;
+};

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -164,6 +165,10 @@ void TForm::AplicarVisivel()
 
 void TForm::Posicionar()
 {
+    if (Align() == alClient) {
+        SetBounds(0, 0, Screen->Width(), Screen->Height());
+        return;
+    }
     TRect ref;
     switch (m_posicao) {
     case poScreenCenter:
@@ -229,6 +234,21 @@ void TForm::BringToFront()
     Widget()->raise();
     if (Widget()->isVisible())
         QApplication::setActiveWindow(Widget());
+}
+
+void TForm::MoverPeloMouse()
+{
+    if (QWindow* j = Widget()->windowHandle())
+        j->startSystemMove();
+}
+
+TRect TForm::AreaDeTrabalhoDoMonitor() const
+{
+    QScreen* s = Widget()->isVisible() && Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return Screen->WorkAreaRect();
+    const QRect r = s->availableGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void TForm::BorderStyle(TFormBorderStyle b)
@@ -459,6 +479,10 @@ bool TForm::EventoQt(QEvent* e)
         e->ignore();
         EntradaDeEvento(this, [this] { Close(); });
         return true;
+    case QEvent::Move:
+        if (OnMove)
+            EntradaDeEvento(this, [this] { if (OnMove) OnMove(this); });
+        return EventoBase(e);
     case QEvent::WindowActivate:
         if (OnActivate)
             EntradaDeEvento(this, [this] { if (OnActivate) OnActivate(this); });

@@ -20,7 +20,7 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
-// A window. A derived form builds its controls in its constructor, as the designer would; make it with
+// A window; Align alClient makes it fill the screen when shown. A derived form builds its controls in its constructor, as the designer would; make it with
 // NovoForm or Application->CreateForm so that OnCreate runs once it is built (a form made with plain new
 // runs OnCreate when it is first shown).
 class TForm : public TWinControl {
@@ -46,6 +46,11 @@ public:
     void Release();
     void SetFocus() override;
     void BringToFront();
+    // Starts moving the window with the mouse, as pressing its caption bar does (a borderless form's own
+    // caption panel calls it from its OnMouseDown).
+    void MoverPeloMouse();
+    // The work area of the monitor that shows the form (the primary monitor before it is shown).
+    TRect AreaDeTrabalhoDoMonitor() const;
 
     TPosition Position() const { return m_posicao; }
     void Position(TPosition p) { m_posicao = p; }
@@ -72,6 +77,8 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
     TNotifyEvent OnPaint;
+    // The window was moved (by the user or by code).
+    TNotifyEvent OnMove;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 

@@ -367,6 +367,26 @@ TEST(Formulario, PosicaoCentralizadaNaTela)
     EXPECT_EQ(f->Top(), (Screen->Height() - 201) / 2);
 }
 
+TEST(Formulario, SombraSemBordaCobreATelaComTransparencia)
+{
+    std::unique_ptr<TForm> sombra(new TForm(nullptr));
+    sombra->BorderStyle(bsNone);
+    sombra->Align(alClient);
+    sombra->Color(clBlack);
+    sombra->AlphaBlend(true);
+    sombra->AlphaBlendValue(20);
+    int movimentos = 0;
+    sombra->OnMove = [&](TObject*) { ++movimentos; };
+    sombra->Show();
+    EXPECT_EQ(sombra->BoundsRect(), (TRect{0, 0, Screen->Width(), Screen->Height()}));
+    EXPECT_TRUE(sombra->Widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NEAR(sombra->Widget()->windowOpacity(), 20 / 255.0, 0.01);
+    sombra->Left(-30);
+    Application->ProcessMessages();
+    EXPECT_EQ(sombra->Left(), -30);
+    EXPECT_GE(movimentos, 1);
+}
+
 TEST(Formulario, CreateFormDaAplicacaoEhDonaELiberaComOsControles)
 {
     TfrmDemonstracao* f = nullptr;
