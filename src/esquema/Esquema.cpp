@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -51,21 +52,67 @@ bool TemTabelaDeVersao(TIBCConnection& c)
     return tem;
 }
 
-void RegistrarVersao(TIBCConnection& c, int versao, const std::string& origem)
+void RegistrarVersao(TIBCTransaction& tr, int versao, const std::string& origem)
 {
-    TIBCTransaction tr(c);
     TIBCSQL cmd(tr);
     cmd.SQL("insert into ESQUEMA_VERSAO (VERSAO, ORIGEM, APLICADA) values (:VERSAO, :ORIGEM, current_timestamp)");
     cmd.ParamByName("VERSAO").AsInteger(versao);
     cmd.ParamByName("ORIGEM").AsString(origem);
     cmd.ExecSQL();
+}
+
+void RegistrarVersao(TIBCConnection& c, int versao, const std::string& origem)
+{
+    TIBCTransaction tr(c);
+    RegistrarVersao(tr, versao, origem);
     tr.Commit();
 }
 
+// The statements of a file; `noFim` runs in the transaction of the last one, so that what it
+// writes commits together with that statement.
+void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const std::function<void(TIBCTransaction&)>& noFim)
+{
+    std::vector<Comando> comandos;
+    try {
+        comandos = Script_Dividir(LerArquivo(arquivo));
+    } catch (const EEsquema& e) {
+        throw EEsquema(arquivo.string() + ": " + e.what());
+    }
+    // DDL is seen only after its commit, so each DDL statement commits alone; a run of row
+    // statements (the demo data, an upgrade's updates) shares one transaction up to the next DDL.
+    TIBCTransaction tr(c);
+    tr.DefaultCloseAction(taRollback);
+    for (size_t i = 0; i < comandos.size(); ++i) {
+        const auto& cmd = comandos[i];
+        const bool ultimo = i + 1 == comandos.size();
+        try {
+            TIBCSQL sql(tr);
+            sql.ParamCheck(false);  // PSQL bodies use :variables
+            sql.SQL(cmd.texto);
+            sql.ExecSQL();
+            if (ultimo && noFim)
+                noFim(tr);
+            if (ultimo || !EhDeLinhas(cmd.texto) || !EhDeLinhas(comandos[i + 1].texto))
+                tr.Commit();
+        } catch (const EDatabaseError& e) {
+            if (tr.Active())
+                tr.Rollback();
+            throw EEsquema(arquivo.string() + ": statement " + std::to_string(cmd.numero) + " (line "
+                           + std::to_string(cmd.linha) + ") failed: " + e.what());
+        }
+    }
+    if (comandos.empty() && noFim) {
+        noFim(tr);
+        tr.Commit();
+    }
+}
+
+// The version row commits with the file's last statement: a one-statement upgrade is whole or absent.
 void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
 {
-    Script_Aplicar(c, a.arquivo);
-    RegistrarVersao(c, a.versao, a.arquivo.filename().string());
+    AplicarComandos(c, a.arquivo, [&](TIBCTransaction& tr) {
+        RegistrarVersao(tr, a.versao, a.arquivo.filename().string());
+    });
 }
 
 } // namespace
@@ -94,32 +141,7 @@ void Banco_Conectar(TIBCConnection& c, const std::string& banco, const Credencia
 
 void Script_Aplicar(TIBCConnection& c, const fs::path& arquivo)
 {
-    std::vector<Comando> comandos;
-    try {
-        comandos = Script_Dividir(LerArquivo(arquivo));
-    } catch (const EEsquema& e) {
-        throw EEsquema(arquivo.string() + ": " + e.what());
-    }
-    // DDL is seen only after its commit, so each DDL statement commits alone; a run of row
-    // statements (the demo data, an upgrade's updates) shares one transaction up to the next DDL.
-    TIBCTransaction tr(c);
-    tr.DefaultCloseAction(taRollback);
-    for (size_t i = 0; i < comandos.size(); ++i) {
-        const auto& cmd = comandos[i];
-        try {
-            TIBCSQL sql(tr);
-            sql.ParamCheck(false);  // PSQL bodies use :variables
-            sql.SQL(cmd.texto);
-            sql.ExecSQL();
-            if (!EhDeLinhas(cmd.texto) || i + 1 == comandos.size() || !EhDeLinhas(comandos[i + 1].texto))
-                tr.Commit();
-        } catch (const EDatabaseError& e) {
-            if (tr.Active())
-                tr.Rollback();
-            throw EEsquema(arquivo.string() + ": statement " + std::to_string(cmd.numero) + " (line "
-                           + std::to_string(cmd.linha) + ") failed: " + e.what());
-        }
-    }
+    AplicarComandos(c, arquivo, {});
 }
 
 int Versao_Atual(TIBCConnection& c)

@@ -4,7 +4,7 @@
 // is version NNNN. ESQUEMA_VERSAO keeps one row per version applied. A new database gets the
 // schema folder and then every upgrade, so a fresh database and an upgraded one take one path.
 // DDL is visible only after its commit, so each DDL statement commits on its own; the row of a
-// version is written when all its statements are in.
+// version commits together with the file's last statement.
 #pragma once
 #include "esquema/Pastas.h"
 #include "esquema/Script.h"
@@ -41,7 +41,7 @@ int Versao_Atual(TIBCConnection& c);
 int Esquema_Aplicar(TIBCConnection& c, const Pastas& p);
 
 // Applies, in order, the upgrades whose version is above the recorded one; each file's version is
-// recorded once its statements are in. Answers the versions applied (none: already current).
+// recorded with its last statement. Answers the versions applied (none: already current).
 std::vector<int> Esquema_Atualizar(TIBCConnection& c, const std::filesystem::path& atualizacoes);
 
 // Runs the demo folder's scripts in file-name order. Passwords are not part of them.
