@@ -117,7 +117,8 @@ public:
     bool IsNull() const { return Value().IsNull(); }
     void Clear() { Value(TValor()); }
 
-    std::string AsString() const { return Value().AsString(); }
+    // Date fields read dd/mm/yyyy, time fields hh:mm:ss, others as their value converts.
+    std::string AsString() const { return Texto(Value()); }
     void AsString(const std::string& v) { Value(TValor(v)); }
     int AsInteger() const { return int(Value().AsLargeInt()); }
     void AsInteger(int v) { Value(TValor(v)); }

@@ -125,9 +125,13 @@ TEST_F(IbcBanco, DatasEHorasComoNumeroDoDia)
         EXPECT_NEAR(q.FieldByName("HORA").AsDateTime(), std::fabs(c.quando - std::trunc(c.quando)), 1e-9);
         EXPECT_EQ(q.FieldByName("DIA").DataType(), ftDate);
     }
-    q.SQL("select DIA from TIPOS where ID = 2");
+    q.SQL("select DIA, HORA from TIPOS where ID = 2");
     q.Open();
     EXPECT_EQ(q.FieldByName("DIA").AsString(), "14/03/2026");
+    EXPECT_EQ(q.FieldByName("HORA").AsString(), "09:05:07");
+    q.SQL("select HORA from TIPOS where ID = 1");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("HORA").AsString(), "00:00:00");  // midnight is a time, not day 0
 }
 
 TEST_F(IbcBanco, TextosBlobsENulos)
