@@ -69,7 +69,11 @@ fs::path Modelo(bool demo)
     const auto pastas = esquema::Pastas_De(esquema::Pastas_RaizDoFonte());
     const fs::path dir = PastaDosModelos();
     fs::create_directories(dir);
-    const std::string impressao = esquema::Pastas_Impressao(pastas);
+    // The schema template does not change with the demo files.
+    auto origem = pastas;
+    if (!demo)
+        origem.demo.clear();
+    const std::string impressao = esquema::Pastas_Impressao(origem);
     const std::string base = impressao + (demo ? "-demo" : "-esquema");
     const fs::path modelo = dir / (base + ".fdb");
     const fs::path esquemaSo = demo ? Modelo(false) : fs::path();
@@ -97,6 +101,9 @@ fs::path Modelo(bool demo)
         fs::rename(temporario, modelo);
         LimparModelosAntigos(dir, impressao);
     }
+    // Marks it in use, so that the clean-up of old templates leaves it alone.
+    std::error_code ec;
+    fs::last_write_time(modelo, fs::file_time_type::clock::now(), ec);
     prontos[demo] = modelo;
     return modelo;
 }
