@@ -434,11 +434,9 @@ bool MotorConexao::TratarPerda(TConnLostCause causa, bool podeRepetir)
         OnConnectionLost(*this, causa, modo);
     if (modo == rmRaise)
         return false;
-    try {
-        Connect();
-    } catch (const EDatabaseError&) {
-        return false;
-    }
+    // A reconnect that fails raises its own error ("Unable to complete network request to host" while the
+    // server is away), which is the text the callers' retry rules wait for.
+    Connect();
     return modo == rmReconnectExecute && podeRepetir;
 }
 

@@ -102,6 +102,7 @@ public:
     [[noreturn]] void Falhar(const void* status);
     [[noreturn]] void FalharTexto(const std::string& texto);
     // After a lost connection: tells the handler and reconnects when asked; true to run the statement again.
+    // A failed reconnect throws the connect error.
     bool TratarPerda(TConnLostCause causa, bool podeRepetir);
 
     void Registrar(MotorTransacao* t) { m_transacoes.insert(t); }

@@ -193,6 +193,29 @@ TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
     EXPECT_TRUE(c->Connected());
     EXPECT_EQ(Contar(*c), 2);
 
+    // The server does not come back: the failed reconnect's own text reaches the caller.
+    c->OnConnectionLost = [&](MotorConexao&, TConnLostCause, TRetryMode& modo) {
+        ++perdas;
+        modo = rmReconnectExecute;
+    };
+    ASSERT_TRUE(Servidor("stop"));
+    try {
+        Inserir(*c, 3);
+        FAIL() << "statement ran with the server stopped";
+    } catch (const EIBCError& e) {
+        EXPECT_NE(std::string(e.what()).find("Unable to complete network request to host"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(perdas, 2);
+    EXPECT_FALSE(c->Connected());
+    ASSERT_TRUE(Servidor("start"));
+    c->Connect();
+    c->OnConnectionLost = [&](MotorConexao&, TConnLostCause, TRetryMode& modo) {
+        ++perdas;
+        Servidor("start");
+        modo = rmReconnectExecute;
+    };
+
     // Inside an explicit transaction the work before the loss is gone: reconnect, but do not repeat.
     TIBCTransaction tr(*c);
     TIBCQuery q(tr);
@@ -201,7 +224,7 @@ TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
     ASSERT_TRUE(Servidor("stop"));
     q.SQL("insert into VENDA (ID) values (4)");
     EXPECT_THROW(q.ExecSQL(), EIBCError);
-    EXPECT_EQ(perdas, 2);
+    EXPECT_EQ(perdas, 3);
     EXPECT_FALSE(tr.Active());
     EXPECT_EQ(Contar(*c), 2);
 }
