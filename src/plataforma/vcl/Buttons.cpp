@@ -70,5 +70,5 @@ void TSpeedButton::Click()
     TControl::Click();
 }
 
-std::string TSpeedButton::Texto() const { return SS(static_cast<QToolButton*>(Widget())->text()); }
-void TSpeedButton::DefinirTexto(const std::string& s) { static_cast<QToolButton*>(Widget())->setText(QS(s)); }
+std::string TSpeedButton::TextoVcl() const { return SS(static_cast<QToolButton*>(Widget())->text()); }
+void TSpeedButton::DefinirTextoVcl(const std::string& s) { static_cast<QToolButton*>(Widget())->setText(QS(s)); }

@@ -28,8 +28,8 @@ public:
     void Click() override;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
 
 private:
     TPicture m_figura;

@@ -33,9 +33,9 @@ int TTabSheet::PageIndex() const
     return int(std::find(p->m_paginas.begin(), p->m_paginas.end(), this) - p->m_paginas.begin());
 }
 
-std::string TTabSheet::Texto() const { return m_titulo; }
+std::string TTabSheet::TextoVcl() const { return m_titulo; }
 
-void TTabSheet::DefinirTexto(const std::string& s)
+void TTabSheet::DefinirTextoVcl(const std::string& s)
 {
     m_titulo = s;
     if (TPageControl* p = PageControl())
@@ -59,9 +59,9 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new Q<QTabW
     SetBounds(0, 0, 289, 193);
 }
 
-void TPageControl::InserirFilho(TControl* c)
+void TPageControl::InserirFilhoVcl(TControl* c)
 {
-    TWinControl::InserirFilho(c);
+    TWinControl::InserirFilhoVcl(c);
     if (auto* p = dynamic_cast<TTabSheet*>(c)) {
         m_porCodigo = true;
         m_paginas.push_back(p);
@@ -72,7 +72,7 @@ void TPageControl::InserirFilho(TControl* c)
     }
 }
 
-void TPageControl::RemoverFilho(TControl* c)
+void TPageControl::RemoverFilhoVcl(TControl* c)
 {
     // A sheet being freed is no longer a TTabSheet here: it is found by address.
     for (auto it = m_paginas.begin(); it != m_paginas.end(); ++it) {
@@ -87,7 +87,7 @@ void TPageControl::RemoverFilho(TControl* c)
         m_porCodigo = false;
         break;
     }
-    TWinControl::RemoverFilho(c);
+    TWinControl::RemoverFilhoVcl(c);
 }
 
 TPageControl::~TPageControl()
@@ -182,9 +182,9 @@ void TSpinEdit::MaxValue(int v) { static_cast<QSpinBox*>(Widget())->setMaximum(v
 int TSpinEdit::Increment() const { return static_cast<QSpinBox*>(Widget())->singleStep(); }
 void TSpinEdit::Increment(int v) { static_cast<QSpinBox*>(Widget())->setSingleStep(v); }
 void TSpinEdit::SelectAll() { static_cast<QSpinBox*>(Widget())->selectAll(); }
-std::string TSpinEdit::Texto() const { return SS(static_cast<QSpinBox*>(Widget())->text()); }
+std::string TSpinEdit::TextoVcl() const { return SS(static_cast<QSpinBox*>(Widget())->text()); }
 
-void TSpinEdit::DefinirTexto(const std::string& s)
+void TSpinEdit::DefinirTextoVcl(const std::string& s)
 {
     bool ok = false;
     const int v = QS(s).trimmed().toInt(&ok);

@@ -16,10 +16,10 @@ public:
     int PageIndex() const;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    void AplicarVisivel() override {}
-    void AplicarCor() override { PreencherFundo(); }
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void AplicarVisivelVcl() override {}
+    void AplicarCorVcl() override { PreencherFundo(); }
 
 private:
     std::string m_titulo;
@@ -40,8 +40,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    void InserirFilho(TControl* c) override;
-    void RemoverFilho(TControl* c) override;
+    void InserirFilhoVcl(TControl* c) override;
+    void RemoverFilhoVcl(TControl* c) override;
 
 private:
     friend class TTabSheet;
@@ -93,6 +93,6 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
 };

@@ -128,13 +128,13 @@ TControl::TControl(TComponent* AOwner, QWidget* w, bool donoEhPai)
     m_fonte.AoMudar = [this] {
         if (!m_copiandoFonte)
             m_fontePai = false;
-        AplicarFonte();
+        AplicarFonteVcl();
         if (auto* wc = dynamic_cast<TWinControl*>(this))
             for (auto* c : wc->m_filhos)
                 if (c->m_fontePai)
                     c->FonteDoPai();
     };
-    AplicarFonte();
+    AplicarFonteVcl();
     if (donoEhPai)
         if (auto* p = dynamic_cast<TWinControl*>(AOwner))
             Parent(p);
@@ -143,7 +143,7 @@ TControl::TControl(TComponent* AOwner, QWidget* w, bool donoEhPai)
 TControl::~TControl()
 {
     if (m_pai) {
-        m_pai->RemoverFilho(this);
+        m_pai->RemoverFilhoVcl(this);
         m_pai = nullptr;
     }
     if (auto* p = dynamic_cast<Ponte*>(m_w))
@@ -168,15 +168,15 @@ void TControl::Parent(TWinControl* p)
         throw EInvalidOperation("Um controle não pode ser pai de si mesmo");
     const int l = Left(), t = Top();
     if (m_pai)
-        m_pai->RemoverFilho(this);
+        m_pai->RemoverFilhoVcl(this);
     m_pai = p;
     if (p) {
-        p->InserirFilho(this);
-        const TPoint o = p->OrigemCliente();
+        p->InserirFilhoVcl(this);
+        const TPoint o = p->OrigemClienteVcl();
         m_w->move(l + o.X, t + o.Y);
         if (m_fontePai)
             FonteDoPai();
-        AplicarVisivel();
+        AplicarVisivelVcl();
         p->Realign();
     } else {
         m_w->setParent(nullptr);
@@ -207,8 +207,8 @@ TForm* TControl::FormPai() const
     return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
-int TControl::Left() const { return m_w->x() - (m_pai ? m_pai->OrigemCliente().X : 0); }
-int TControl::Top() const { return m_w->y() - (m_pai ? m_pai->OrigemCliente().Y : 0); }
+int TControl::Left() const { return m_w->x() - (m_pai ? m_pai->OrigemClienteVcl().X : 0); }
+int TControl::Top() const { return m_w->y() - (m_pai ? m_pai->OrigemClienteVcl().Y : 0); }
 int TControl::Width() const { return m_w->width(); }
 int TControl::Height() const { return m_w->height(); }
 void TControl::Left(int v) { SetBounds(v, Top(), Width(), Height()); }
@@ -218,14 +218,14 @@ void TControl::Height(int v) { SetBounds(Left(), Top(), Width(), v); }
 
 void TControl::SetBounds(int l, int t, int w, int h)
 {
-    const TPoint o = m_pai ? m_pai->OrigemCliente() : TPoint{};
+    const TPoint o = m_pai ? m_pai->OrigemClienteVcl() : TPoint{};
     m_w->setGeometry(l + o.X, t + o.Y, std::max(w, 0), std::max(h, 0));
-    TamanhoMudou();
+    TamanhoMudouVcl();
     if (m_pai && m_align != alNone)
         m_pai->Realign();
 }
 
-void TControl::TamanhoMudou()
+void TControl::TamanhoMudouVcl()
 {
     if (m_w->width() == m_ultLarg && m_w->height() == m_ultAlt)
         return;
@@ -239,14 +239,14 @@ void TControl::TamanhoMudou()
 
 TPoint TControl::ClientToScreen(TPoint p) const
 {
-    const TPoint o = OrigemCliente();
+    const TPoint o = OrigemClienteVcl();
     const QPoint g = m_w->mapToGlobal(QPoint(p.X + o.X, p.Y + o.Y));
     return {g.x(), g.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const
 {
-    const TPoint o = OrigemCliente();
+    const TPoint o = OrigemClienteVcl();
     const QPoint l = m_w->mapFromGlobal(QPoint(p.X, p.Y));
     return {l.x() - o.X, l.y() - o.Y};
 }
@@ -263,10 +263,10 @@ void TControl::Align(TAlign a)
 void TControl::Visible(bool v)
 {
     m_visivel = v;
-    AplicarVisivel();
+    AplicarVisivelVcl();
 }
 
-void TControl::AplicarVisivel()
+void TControl::AplicarVisivelVcl()
 {
     // A control without a parent is never a window of its own.
     if (!m_pai)
@@ -287,12 +287,12 @@ void TControl::Enabled(bool v)
 void TControl::Color(TColor c)
 {
     m_cor = c;
-    AplicarCor();
+    AplicarCorVcl();
 }
 
-void TControl::AplicarCor() {}
+void TControl::AplicarCorVcl() {}
 
-void TControl::AplicarFonte()
+void TControl::AplicarFonteVcl()
 {
     QFont f(QS(m_fonte.Name()));
     f.setPointSize(std::max(1, m_fonte.Size()));
@@ -352,7 +352,7 @@ bool TControl::EventoQt(QEvent* e)
         const bool r = EventoBase(e);
         auto* m = static_cast<QMouseEvent*>(e);
         const TMouseButton b = m->button() == Qt::RightButton ? mbRight : m->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-        const TPoint o = OrigemCliente();
+        const TPoint o = OrigemClienteVcl();
         const int x = int(m->position().x()) - o.X, y = int(m->position().y()) - o.Y;
         m_pressionado = m->button() == Qt::LeftButton;
         if (OnMouseDown)
@@ -363,7 +363,7 @@ bool TControl::EventoQt(QEvent* e)
         const bool r = EventoBase(e);
         auto* m = static_cast<QMouseEvent*>(e);
         const TMouseButton b = m->button() == Qt::RightButton ? mbRight : m->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-        const TPoint o = OrigemCliente();
+        const TPoint o = OrigemClienteVcl();
         const int x = int(m->position().x()) - o.X, y = int(m->position().y()) - o.Y;
         const bool clicou = m_pressionado && !m_cliqueProprio && b == mbLeft && m_w->rect().contains(m->position().toPoint());
         m_pressionado = false;
@@ -383,7 +383,7 @@ bool TControl::EventoQt(QEvent* e)
         const bool r = EventoBase(e);
         if (OnMouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);
-            const TPoint o = OrigemCliente();
+            const TPoint o = OrigemClienteVcl();
             const int x = int(m->position().x()) - o.X, y = int(m->position().y()) - o.Y;
             EntradaDeEvento(this, [&] { if (OnMouseMove) OnMouseMove(this, ShiftDe(m->modifiers(), m->buttons()), x, y); });
         }
@@ -392,12 +392,12 @@ bool TControl::EventoQt(QEvent* e)
     case QEvent::Paint: {
         const bool r = EventoBase(e);
         QPainter p(m_w);
-        Pintar(p);
+        PintarVcl(p);
         return r;
     }
     case QEvent::Resize: {
         const bool r = EventoBase(e);
-        TamanhoMudou();
+        TamanhoMudouVcl();
         return r;
     }
     default:
@@ -425,7 +425,7 @@ TWinControl::~TWinControl()
         delete m_filhos.back();
 }
 
-QWidget* TWinControl::WidgetCliente() const { return Widget(); }
+QWidget* TWinControl::WidgetClienteVcl() const { return Widget(); }
 
 bool TWinControl::ContainsControl(const TControl* c) const
 {
@@ -435,17 +435,17 @@ bool TWinControl::ContainsControl(const TControl* c) const
     return false;
 }
 
-void TWinControl::InserirFilho(TControl* c)
+void TWinControl::InserirFilhoVcl(TControl* c)
 {
     m_filhos.push_back(c);
-    c->m_w->setParent(WidgetCliente());
+    c->m_w->setParent(WidgetClienteVcl());
     if (auto* wc = dynamic_cast<TWinControl*>(c)) {
         m_ordemTab.push_back(wc);
         AplicarOrdemTab();
     }
 }
 
-void TWinControl::RemoverFilho(TControl* c)
+void TWinControl::RemoverFilhoVcl(TControl* c)
 {
     m_filhos.erase(std::remove(m_filhos.begin(), m_filhos.end(), c), m_filhos.end());
     m_ordemTab.erase(std::remove_if(m_ordemTab.begin(), m_ordemTab.end(), [c](TWinControl* w) { return static_cast<TControl*>(w) == c; }), m_ordemTab.end());
@@ -499,7 +499,7 @@ void TWinControl::BorderWidth(int v)
 int TWinControl::ClientWidth() const { return std::max(0, Width() - 2 * m_borda); }
 int TWinControl::ClientHeight() const { return std::max(0, Height() - 2 * m_borda); }
 
-void TWinControl::TamanhoMudou() { TControl::TamanhoMudou(); }
+void TWinControl::TamanhoMudouVcl() { TControl::TamanhoMudouVcl(); }
 
 void TWinControl::EnableAlign()
 {
@@ -512,8 +512,8 @@ void TWinControl::Realign()
     if (m_alinhando || m_semAlinhar > 0 || m_destruindo)
         return;
     m_alinhando = true;
-    TRect r = AreaDeAlinhamento();
-    const TPoint o = OrigemCliente();
+    TRect r = AreaDeAlinhamentoVcl();
+    const TPoint o = OrigemClienteVcl();
     // The platform's order: top, bottom, left, right, then what remains to the client controls.
     for (TAlign fase : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (auto* c : m_filhos) {
@@ -529,7 +529,7 @@ void TWinControl::Realign()
             default: g = r; break;
             }
             c->m_w->setGeometry(g.Left + o.X, g.Top + o.Y, std::max(0, g.Width()), std::max(0, g.Height()));
-            c->TamanhoMudou();
+            c->TamanhoMudouVcl();
         }
     }
     m_alinhando = false;
@@ -615,7 +615,7 @@ bool TWinControl::TratarTecla(QEvent* e)
     const Word vk0 = VkDeQt(k->key(), k->modifiers());
     if (e == g_teclaSubindo) {
         const bool r = EventoBase(e);
-        if (press && !k->isAccepted() && Widget()->isWindow() && TeclaNaoUsada(vk0, ShiftDe(k->modifiers()))) {
+        if (press && !k->isAccepted() && Widget()->isWindow() && TeclaNaoUsadaVcl(vk0, ShiftDe(k->modifiers()))) {
             k->accept();
             g_teclaSubindo = nullptr;
             return true;
@@ -670,14 +670,14 @@ bool TWinControl::TratarTecla(QEvent* e)
             return true;
         }
     }
-    if (TeclaPropria(vk)) {
+    if (TeclaPropriaVcl(vk)) {
         k->accept();
         return true;
     }
     const bool r = EventoBase(e);
     if (!k->isAccepted()) {
         if (Widget()->isWindow()) {
-            if (TeclaNaoUsada(vk, s)) {
+            if (TeclaNaoUsadaVcl(vk, s)) {
                 k->accept();
                 return true;
             }

@@ -83,10 +83,10 @@ public:
     void Cursor(TCursor c);
 
     // Caption and Text are one value, as on the platform; edits keep their contents there.
-    std::string Caption() const { return Texto(); }
-    void Caption(const std::string& s) { DefinirTexto(s); }
-    std::string Text() const { return Texto(); }
-    void Text(const std::string& s) { DefinirTexto(s); }
+    std::string Caption() const { return TextoVcl(); }
+    void Caption(const std::string& s) { DefinirTextoVcl(s); }
+    std::string Text() const { return TextoVcl(); }
+    void Text(const std::string& s) { DefinirTextoVcl(s); }
 
     void BringToFront();
     void SendToBack();
@@ -119,20 +119,20 @@ protected:
     TControl(TComponent* AOwner, QWidget* w, bool donoEhPai = true);
     // Context of the signal connections: they end with the control.
     QObject* Contexto() const { return m_contexto; }
-    virtual std::string Texto() const { return m_texto; }
-    virtual void DefinirTexto(const std::string& s) { m_texto = s; }
-    // Background paint and font are applied here; controls that paint themselves override Pintar.
-    virtual void AplicarCor();
-    virtual void AplicarFonte();
+    virtual std::string TextoVcl() const { return m_texto; }
+    virtual void DefinirTextoVcl(const std::string& s) { m_texto = s; }
+    // Background paint and font are applied here; controls that paint themselves override PintarVcl.
+    virtual void AplicarCorVcl();
+    virtual void AplicarFonteVcl();
     // The Visible flag changed: show or hide the widget.
-    virtual void AplicarVisivel();
-    virtual void Pintar(QPainter&) {}
+    virtual void AplicarVisivelVcl();
+    virtual void PintarVcl(QPainter&) {}
     // Delivers the event to the widget's own class.
     bool EventoBase(QEvent* e);
     // Fires OnResize and lays out the children when the size changed.
-    virtual void TamanhoMudou();
+    virtual void TamanhoMudouVcl();
     // Offset of the client origin inside the widget.
-    virtual TPoint OrigemCliente() const { return {0, 0}; }
+    virtual TPoint OrigemClienteVcl() const { return {0, 0}; }
     // Controls whose widget reports clicks itself (buttons, check boxes) do not click on mouse release.
     bool m_cliqueProprio = false;
 
@@ -206,19 +206,19 @@ public:
 protected:
     TWinControl(TComponent* AOwner, QWidget* w, bool donoEhPai = true);
     // Where the children's widgets go (a page, a scroll area's viewport ...).
-    virtual QWidget* WidgetCliente() const;
+    virtual QWidget* WidgetClienteVcl() const;
     // The area the aligned children share, in client coordinates (panels leave room for their bevels).
-    virtual TRect AreaDeAlinhamento() const { return ClientRect(); }
-    virtual void InserirFilho(TControl* c);
-    virtual void RemoverFilho(TControl* c);
-    void TamanhoMudou() override;
-    TPoint OrigemCliente() const override { return {m_borda, m_borda}; }
+    virtual TRect AreaDeAlinhamentoVcl() const { return ClientRect(); }
+    virtual void InserirFilhoVcl(TControl* c);
+    virtual void RemoverFilhoVcl(TControl* c);
+    void TamanhoMudouVcl() override;
+    TPoint OrigemClienteVcl() const override { return {m_borda, m_borda}; }
     // Paints the background in Color (containers).
     void PreencherFundo();
     // A key the control handles itself before the widget (a button clicks on Enter); true when used.
-    virtual bool TeclaPropria(Word) { return false; }
+    virtual bool TeclaPropriaVcl(Word) { return false; }
     // A key that no control used, offered to the window (a form's default and cancel buttons).
-    virtual bool TeclaNaoUsada(Word, TShiftState) { return false; }
+    virtual bool TeclaNaoUsadaVcl(Word, TShiftState) { return false; }
     bool m_destruindo = false;
 
 private:

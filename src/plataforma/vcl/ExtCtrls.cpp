@@ -40,7 +40,7 @@ int TPanel::Bevels() const
     return (m_externo != bvNone ? m_larguraBevel : 0) + (m_interno != bvNone ? m_larguraBevel : 0);
 }
 
-TRect TPanel::AreaDeAlinhamento() const
+TRect TPanel::AreaDeAlinhamentoVcl() const
 {
     const int b = Bevels() + (m_tipoBevel != bkNone ? (m_tipoBevel == bkFlat ? 1 : 2) : 0);
     return {b, b, std::max(b, ClientWidth() - b), std::max(b, ClientHeight() - b)};
@@ -53,23 +53,23 @@ void TPanel::BevelKind(TBevelKind k) { m_tipoBevel = k; Realign(); Invalidate();
 void TPanel::Alignment(TAlignment a) { m_alinhamento = a; Invalidate(); }
 void TPanel::VerticalAlignment(TVerticalAlignment a) { m_vertical = a; Invalidate(); }
 void TPanel::ShowCaption(bool v) { m_mostraTitulo = v; Invalidate(); }
-void TPanel::ParentBackground(bool v) { m_fundoPai = v; AplicarCor(); }
+void TPanel::ParentBackground(bool v) { m_fundoPai = v; AplicarCorVcl(); }
 
-void TPanel::DefinirTexto(const std::string& s)
+void TPanel::DefinirTextoVcl(const std::string& s)
 {
-    TWinControl::DefinirTexto(s);
+    TWinControl::DefinirTextoVcl(s);
     Invalidate();
 }
 
-void TPanel::AplicarCor()
+void TPanel::AplicarCorVcl()
 {
     PreencherFundo();
     Widget()->setAutoFillBackground(!m_fundoPai);
 }
 
-void TPanel::Pintar(QPainter& p)
+void TPanel::PintarVcl(QPainter& p)
 {
-    const TPoint o = OrigemCliente();
+    const TPoint o = OrigemClienteVcl();
     QRect r(o.X, o.Y, ClientWidth(), ClientHeight());
     if (m_externo == bvLowered || m_externo == bvRaised) {
         LinhasDeBevel(p, r.adjusted(0, 0, -1, -1), m_externo == bvRaised, m_larguraBevel);
@@ -200,7 +200,7 @@ TRect TImage::AreaDaFigura() const
     return {x, y, x + fw, y + fh};
 }
 
-void TImage::Pintar(QPainter& p)
+void TImage::PintarVcl(QPainter& p)
 {
     if (m_figura.Empty())
         return;
@@ -247,7 +247,7 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
     SetBounds(0, 0, 50, 50);
 }
 
-void TBevel::Pintar(QPainter& p)
+void TBevel::PintarVcl(QPainter& p)
 {
     const QColor claro = QCor(clBtnHighlight), escuro = QCor(clBtnShadow);
     const QColor a = m_estilo == bsLowered ? escuro : claro, b = m_estilo == bsLowered ? claro : escuro;
@@ -290,7 +290,7 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
     SetBounds(0, 0, 65, 65);
 }
 
-void TShape::Pintar(QPainter& p)
+void TShape::PintarVcl(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(m_caneta.Style() == psClear ? QPen(Qt::NoPen) : QPen(QCor(m_caneta.Color()), m_caneta.Width()));
@@ -352,7 +352,7 @@ void TRadioGroup::Dispor()
 {
     if (m_botoes.empty())
         return;
-    const TRect r = AreaDeAlinhamento();
+    const TRect r = AreaDeAlinhamentoVcl();
     const int colunas = std::max(1, m_colunas);
     const int linhas = (int(m_botoes.size()) + colunas - 1) / colunas;
     const int lw = r.Width() / colunas, lh = std::max(1, r.Height() / linhas);
@@ -362,9 +362,9 @@ void TRadioGroup::Dispor()
     }
 }
 
-void TRadioGroup::TamanhoMudou()
+void TRadioGroup::TamanhoMudouVcl()
 {
-    TGroupBox::TamanhoMudou();
+    TGroupBox::TamanhoMudouVcl();
     Dispor();
 }
 
@@ -423,27 +423,27 @@ void TNotebook::Sincronizar()
     }
 }
 
-void TNotebook::InserirFilho(TControl* c)
+void TNotebook::InserirFilhoVcl(TControl* c)
 {
     if (auto* p = dynamic_cast<TPage*>(c)) {
-        TWinControl::InserirFilho(c);
+        TWinControl::InserirFilhoVcl(c);
         m_objetos.push_back(p);
         static_cast<QStackedWidget*>(Widget())->addWidget(p->Widget());
         p->SetBounds(0, 0, ClientWidth(), ClientHeight());
         return;
     }
-    TWinControl::InserirFilho(c);
+    TWinControl::InserirFilhoVcl(c);
 }
 
-void TNotebook::RemoverFilho(TControl* c)
+void TNotebook::RemoverFilhoVcl(TControl* c)
 {
     m_objetos.erase(std::remove(m_objetos.begin(), m_objetos.end(), c), m_objetos.end());
-    TWinControl::RemoverFilho(c);
+    TWinControl::RemoverFilhoVcl(c);
 }
 
-void TNotebook::TamanhoMudou()
+void TNotebook::TamanhoMudouVcl()
 {
-    TWinControl::TamanhoMudou();
+    TWinControl::TamanhoMudouVcl();
     for (TPage* p : m_objetos)
         p->SetBounds(0, 0, ClientWidth(), ClientHeight());
 }

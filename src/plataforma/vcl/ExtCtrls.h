@@ -36,10 +36,10 @@ public:
     void ParentBackground(bool v);
 
 protected:
-    void DefinirTexto(const std::string& s) override;
-    TRect AreaDeAlinhamento() const override;
-    void AplicarCor() override;
-    void Pintar(QPainter& p) override;
+    void DefinirTextoVcl(const std::string& s) override;
+    TRect AreaDeAlinhamentoVcl() const override;
+    void AplicarCorVcl() override;
+    void PintarVcl(QPainter& p) override;
 
 private:
     int Bevels() const;
@@ -88,7 +88,7 @@ public:
     TRect AreaDaFigura() const;
 
 protected:
-    void Pintar(QPainter& p) override;
+    void PintarVcl(QPainter& p) override;
 
 private:
     TPicture m_figura;
@@ -122,7 +122,7 @@ public:
     void Style(TBevelStyle s) { m_estilo = s; Invalidate(); }
 
 protected:
-    void Pintar(QPainter& p) override;
+    void PintarVcl(QPainter& p) override;
 
 private:
     TBevelShape m_forma = bsBox;
@@ -138,7 +138,7 @@ public:
     TPen& Pen() { return m_caneta; }
 
 protected:
-    void Pintar(QPainter& p) override;
+    void PintarVcl(QPainter& p) override;
 
 private:
     TShapeType m_forma = stRectangle;
@@ -157,7 +157,7 @@ public:
     void Columns(int n);
 
 protected:
-    void TamanhoMudou() override;
+    void TamanhoMudouVcl() override;
 
 private:
     void Recriar();
@@ -176,10 +176,10 @@ public:
     TPage(TNotebook* dono, const std::string& nome);
 
 protected:
-    std::string Texto() const override { return m_titulo; }
-    void DefinirTexto(const std::string& s) override { m_titulo = s; }
+    std::string TextoVcl() const override { return m_titulo; }
+    void DefinirTextoVcl(const std::string& s) override { m_titulo = s; }
     // The notebook shows one page at a time.
-    void AplicarVisivel() override {}
+    void AplicarVisivelVcl() override {}
 
 private:
     std::string m_titulo;
@@ -199,9 +199,9 @@ public:
     TNotifyEvent OnPageChanged;
 
 protected:
-    void InserirFilho(TControl* c) override;
-    void RemoverFilho(TControl* c) override;
-    void TamanhoMudou() override;
+    void InserirFilhoVcl(TControl* c) override;
+    void RemoverFilhoVcl(TControl* c) override;
+    void TamanhoMudouVcl() override;
 
 private:
     void Sincronizar();

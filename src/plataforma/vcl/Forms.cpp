@@ -114,12 +114,12 @@ void TForm::DoCreate()
         OnCreate(this);
 }
 
-std::string TForm::Texto() const { return SS(Widget()->windowTitle()); }
-void TForm::DefinirTexto(const std::string& s) { Widget()->setWindowTitle(QS(s)); }
+std::string TForm::TextoVcl() const { return SS(Widget()->windowTitle()); }
+void TForm::DefinirTextoVcl(const std::string& s) { Widget()->setWindowTitle(QS(s)); }
 
-void TForm::AplicarCor() { PreencherFundo(); }
+void TForm::AplicarCorVcl() { PreencherFundo(); }
 
-void TForm::Pintar(QPainter&)
+void TForm::PintarVcl(QPainter&)
 {
     if (OnPaint)
         EntradaDeEvento(this, [this] { if (OnPaint) OnPaint(this); });
@@ -136,7 +136,7 @@ void TForm::Show()
 
 void TForm::Hide() { Visible(false); }
 
-void TForm::AplicarVisivel()
+void TForm::AplicarVisivelVcl()
 {
     QWidget* w = Widget();
     if (Visible()) {
@@ -448,7 +448,7 @@ void TForm::Release()
     });
 }
 
-bool TForm::TeclaNaoUsada(Word vk, TShiftState)
+bool TForm::TeclaNaoUsadaVcl(Word vk, TShiftState)
 {
     if (vk != VK_RETURN && vk != VK_ESCAPE)
         return false;

@@ -91,12 +91,12 @@ public:
     static void VerificarModais();
 
 protected:
-    void AplicarCor() override;
-    void AplicarVisivel() override;
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    void Pintar(QPainter& p) override;
-    bool TeclaNaoUsada(Word vk, TShiftState s) override;
+    void AplicarCorVcl() override;
+    void AplicarVisivelVcl() override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void PintarVcl(QPainter& p) override;
+    bool TeclaNaoUsadaVcl(Word vk, TShiftState s) override;
 
 private:
     friend class ModalTeste;

@@ -86,10 +86,10 @@ void TMaskEdit::EditMask(const std::string& m)
 
 std::string TMaskEdit::EditText() const { return SS(static_cast<QLineEdit*>(Widget())->displayText()); }
 
-std::string TMaskEdit::Texto() const
+std::string TMaskEdit::TextoVcl() const
 {
     if (m_mascara.empty())
-        return TEdit::Texto();
+        return TEdit::TextoVcl();
     const QString mostrado = static_cast<QLineEdit*>(Widget())->displayText();
     const QString digitado = static_cast<QLineEdit*>(Widget())->text();
     QString r;

@@ -20,7 +20,7 @@ public:
     bool IsMasked() const { return !m_mascara.empty(); }
 
 protected:
-    std::string Texto() const override;
+    std::string TextoVcl() const override;
 
 private:
     std::string m_mascara;

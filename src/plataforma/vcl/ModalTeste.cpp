@@ -1,5 +1,6 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 struct RegistroModal {
@@ -75,4 +76,12 @@ std::exception_ptr ModalTeste::TomarFalha()
     auto e = g_falha;
     g_falha = nullptr;
     return e;
+}
+
+void ModalTeste::Clicar(TControl& c)
+{
+    if (!c.Showing() || !c.Enabled() || !c.Widget()->isEnabled())
+        throw EModalTeste("O controle " + (c.Name().empty() ? c.ClassName() : c.Name()) + " \"" + c.Caption() +
+                          "\" não está visível e habilitado para o clique");
+    c.Click();
 }

@@ -39,6 +39,9 @@ public:
     // Class names of one-shot registrations that no form used.
     static std::vector<std::string> NaoUsados();
 
+    // A click as only a user can make it: throws EModalTeste when the control is hidden or disabled.
+    static void Clicar(TControl& c);
+
     // Clears the hook when a test ends.
     struct Escopo {
         Escopo() { Limpar(); }

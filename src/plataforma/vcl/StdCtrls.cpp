@@ -50,9 +50,9 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new Q<QLabel>())
     SetBounds(0, 0, 65, 13);
 }
 
-void TLabel::DefinirTexto(const std::string& s)
+void TLabel::DefinirTextoVcl(const std::string& s)
 {
-    TControl::DefinirTexto(s);
+    TControl::DefinirTextoVcl(s);
     auto* l = static_cast<QLabel*>(Widget());
     if (m_foco && m_acelerador)
         l->setText(QS(s));
@@ -102,23 +102,23 @@ void TLabel::AutoSize(bool v)
 void TLabel::Transparent(bool v)
 {
     m_transparente = v;
-    AplicarCor();
+    AplicarCorVcl();
 }
 
 void TLabel::ShowAccelChar(bool v)
 {
     m_acelerador = v;
-    DefinirTexto(Caption());
+    DefinirTextoVcl(Caption());
 }
 
 void TLabel::FocusControl(TWinControl* c)
 {
     m_foco = c;
     static_cast<QLabel*>(Widget())->setBuddy(c ? c->Widget() : nullptr);
-    DefinirTexto(Caption());
+    DefinirTextoVcl(Caption());
 }
 
-void TLabel::AplicarCor()
+void TLabel::AplicarCorVcl()
 {
     // Without a colour of its own the label shows its parent's background, as the platform's labels do.
     if (Color() != clBtnFace)
@@ -129,9 +129,9 @@ void TLabel::AplicarCor()
     Widget()->setAutoFillBackground(m_corPropria && !m_transparente);
 }
 
-void TLabel::AplicarFonte()
+void TLabel::AplicarFonteVcl()
 {
-    TControl::AplicarFonte();
+    TControl::AplicarFonteVcl();
     Ajustar();
 }
 
@@ -156,8 +156,8 @@ void TButton::Ligar()
     SetBounds(0, 0, 75, 25);
 }
 
-std::string TButton::Texto() const { return SS(static_cast<QAbstractButton*>(Widget())->text()); }
-void TButton::DefinirTexto(const std::string& s) { static_cast<QAbstractButton*>(Widget())->setText(QS(s)); }
+std::string TButton::TextoVcl() const { return SS(static_cast<QAbstractButton*>(Widget())->text()); }
+void TButton::DefinirTextoVcl(const std::string& s) { static_cast<QAbstractButton*>(Widget())->setText(QS(s)); }
 
 void TButton::Default(bool v)
 {
@@ -187,7 +187,7 @@ bool TButton::EventoQt(QEvent* e)
     return TWinControl::EventoQt(e);
 }
 
-bool TButton::TeclaPropria(Word vk)
+bool TButton::TeclaPropriaVcl(Word vk)
 {
     if (vk != VK_RETURN)
         return false;
@@ -200,14 +200,14 @@ bool TButton::TeclaPropria(Word vk)
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new Q<QLineEdit>())
 {
     auto* e = static_cast<QLineEdit*>(Widget());
-    QObject::connect(e, &QLineEdit::textEdited, Contexto(), [this] { EntradaDeEvento(this, [this] { Mudou(); }); });
+    QObject::connect(e, &QLineEdit::textEdited, Contexto(), [this] { EntradaDeEvento(this, [this] { MudouVcl(); }); });
     Color(clWindow);
     SetBounds(0, 0, 121, 21);
 }
 
-std::string TEdit::Texto() const { return SS(static_cast<QLineEdit*>(Widget())->text()); }
+std::string TEdit::TextoVcl() const { return SS(static_cast<QLineEdit*>(Widget())->text()); }
 
-void TEdit::DefinirTexto(const std::string& s)
+void TEdit::DefinirTextoVcl(const std::string& s)
 {
     auto* e = static_cast<QLineEdit*>(Widget());
     const QString q = QS(s);
@@ -218,7 +218,7 @@ void TEdit::DefinirTexto(const std::string& s)
         DispararEvento(this, [this] { if (OnChange) OnChange(this); });
 }
 
-void TEdit::Mudou()
+void TEdit::MudouVcl()
 {
     if (m_caixa != ecNormal) {
         auto* e = static_cast<QLineEdit*>(Widget());
@@ -282,7 +282,7 @@ void TEdit::SelLength(int n)
 std::string TEdit::SelText() const { return SS(static_cast<QLineEdit*>(Widget())->selectedText()); }
 void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
 void TEdit::ClearSelection() { static_cast<QLineEdit*>(Widget())->deselect(); }
-void TEdit::AplicarCor() { PintarBase(Widget(), Color()); }
+void TEdit::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 // ---------------------------------------------------------------- TMemo
 
@@ -295,7 +295,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new Q<QPlainTextEdit>())
         const auto v = m_linhas.Linhas();
         for (size_t i = 0; i < v.size(); ++i)
             t += (i ? QStringLiteral("\n") : QString()) + QS(v[i]);
-        DefinirTexto(SS(t));
+        DefinirTextoVcl(SS(t));
     };
     QObject::connect(m, &QPlainTextEdit::textChanged, Contexto(), [this] {
         if (!m_gravando && OnChange)
@@ -305,14 +305,14 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new Q<QPlainTextEdit>())
     SetBounds(0, 0, 185, 89);
 }
 
-std::string TMemo::Texto() const
+std::string TMemo::TextoVcl() const
 {
     QString t = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return SS(t);
 }
 
-void TMemo::DefinirTexto(const std::string& s)
+void TMemo::DefinirTextoVcl(const std::string& s)
 {
     QString t = QS(s);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -345,7 +345,7 @@ void TMemo::ScrollBars(TScrollStyle s)
 }
 
 void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
-void TMemo::AplicarCor() { PintarBase(Widget(), Color()); }
+void TMemo::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 // ---------------------------------------------------------------- TComboBox
 
@@ -399,9 +399,9 @@ void TComboBox::Style(TComboBoxStyle s)
     Ligar();
 }
 
-std::string TComboBox::Texto() const { return SS(static_cast<QComboBox*>(Widget())->currentText()); }
+std::string TComboBox::TextoVcl() const { return SS(static_cast<QComboBox*>(Widget())->currentText()); }
 
-void TComboBox::DefinirTexto(const std::string& s)
+void TComboBox::DefinirTextoVcl(const std::string& s)
 {
     auto* c = static_cast<QComboBox*>(Widget());
     const QSignalBlocker b(c);
@@ -474,7 +474,7 @@ void TComboBox::Clear()
     Text("");
 }
 
-void TComboBox::AplicarCor() { PintarBase(Widget(), Color()); }
+void TComboBox::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 // ---------------------------------------------------------------- TCheckBox, TRadioButton
 
@@ -519,8 +519,8 @@ bool TCheckBox::EventoQt(QEvent* e)
 
 bool TCheckBox::AllowGrayed() const { return static_cast<QCheckBox*>(Widget())->isTristate(); }
 void TCheckBox::AllowGrayed(bool v) { static_cast<QCheckBox*>(Widget())->setTristate(v); }
-std::string TCheckBox::Texto() const { return SS(static_cast<QCheckBox*>(Widget())->text()); }
-void TCheckBox::DefinirTexto(const std::string& s) { static_cast<QCheckBox*>(Widget())->setText(QS(s)); }
+std::string TCheckBox::TextoVcl() const { return SS(static_cast<QCheckBox*>(Widget())->text()); }
+void TCheckBox::DefinirTextoVcl(const std::string& s) { static_cast<QCheckBox*>(Widget())->setText(QS(s)); }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<QRadioButton>())
 {
@@ -558,8 +558,8 @@ bool TRadioButton::EventoQt(QEvent* e)
     return TWinControl::EventoQt(e);
 }
 
-std::string TRadioButton::Texto() const { return SS(static_cast<QRadioButton*>(Widget())->text()); }
-void TRadioButton::DefinirTexto(const std::string& s) { static_cast<QRadioButton*>(Widget())->setText(QS(s)); }
+std::string TRadioButton::TextoVcl() const { return SS(static_cast<QRadioButton*>(Widget())->text()); }
+void TRadioButton::DefinirTextoVcl(const std::string& s) { static_cast<QRadioButton*>(Widget())->setText(QS(s)); }
 
 // ---------------------------------------------------------------- TGroupBox
 
@@ -570,16 +570,16 @@ TGroupBox::TGroupBox(TComponent* AOwner, QWidget* w) : TWinControl(AOwner, w)
     SetBounds(0, 0, 185, 105);
 }
 
-std::string TGroupBox::Texto() const { return SS(static_cast<QGroupBox*>(Widget())->title()); }
-void TGroupBox::DefinirTexto(const std::string& s) { static_cast<QGroupBox*>(Widget())->setTitle(QS(s)); }
+std::string TGroupBox::TextoVcl() const { return SS(static_cast<QGroupBox*>(Widget())->title()); }
+void TGroupBox::DefinirTextoVcl(const std::string& s) { static_cast<QGroupBox*>(Widget())->setTitle(QS(s)); }
 
-TRect TGroupBox::AreaDeAlinhamento() const
+TRect TGroupBox::AreaDeAlinhamentoVcl() const
 {
     const QRect r = Widget()->contentsRect();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void TGroupBox::AplicarCor() { PreencherFundo(); }
+void TGroupBox::AplicarCorVcl() { PreencherFundo(); }
 
 // ---------------------------------------------------------------- TListBox, TCheckListBox
 
@@ -614,7 +614,7 @@ void TListBox::ItemIndex(int i)
     l->setCurrentRow(i >= 0 && i < l->count() ? i : -1);
 }
 
-void TListBox::AplicarCor() { PintarBase(Widget(), Color()); }
+void TListBox::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 TCheckListBox::TCheckListBox(TComponent* AOwner) : TListBox(AOwner)
 {

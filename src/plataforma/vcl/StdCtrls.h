@@ -30,9 +30,9 @@ public:
     void FocusControl(TWinControl* c);
 
 protected:
-    void DefinirTexto(const std::string& s) override;
-    void AplicarCor() override;
-    void AplicarFonte() override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void AplicarCorVcl() override;
+    void AplicarFonteVcl() override;
 
 private:
     void Ajustar();
@@ -59,9 +59,9 @@ public:
 
 protected:
     TButton(TComponent* AOwner, QWidget* w);
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    bool TeclaPropria(Word vk) override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    bool TeclaPropriaVcl(Word vk) override;
 
 private:
     void Ligar();
@@ -94,11 +94,11 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    void AplicarCor() override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void AplicarCorVcl() override;
     // The text the user left changed: CharCase, then OnChange.
-    virtual void Mudou();
+    virtual void MudouVcl();
 
 private:
     Char m_senha = 0;
@@ -121,9 +121,9 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    void AplicarCor() override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void AplicarCorVcl() override;
 
 private:
     TStrings m_linhas;
@@ -152,9 +152,9 @@ public:
     TNotifyEvent OnSelect;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    void AplicarCor() override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    void AplicarCorVcl() override;
 
 private:
     void Ligar();
@@ -175,8 +175,8 @@ public:
     bool EventoQt(QEvent* e) override;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
 };
 
 class TRadioButton : public TWinControl {
@@ -188,8 +188,8 @@ public:
     bool EventoQt(QEvent* e) override;
 
 protected:
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
 };
 
 class TGroupBox : public TWinControl {
@@ -198,10 +198,10 @@ public:
 
 protected:
     TGroupBox(TComponent* AOwner, QWidget* w);
-    std::string Texto() const override;
-    void DefinirTexto(const std::string& s) override;
-    TRect AreaDeAlinhamento() const override;
-    void AplicarCor() override;
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+    TRect AreaDeAlinhamentoVcl() const override;
+    void AplicarCorVcl() override;
 };
 
 class TListBox : public TWinControl {
@@ -214,7 +214,7 @@ public:
     void Clear() { m_itens.Clear(); }
 
 protected:
-    void AplicarCor() override;
+    void AplicarCorVcl() override;
     TStrings m_itens;
     virtual void ItensMudaram();
 };

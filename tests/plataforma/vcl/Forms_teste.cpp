@@ -402,3 +402,59 @@ TEST(Formulario, CreateFormDaAplicacaoEhDonaELiberaComOsControles)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CaixaDeMensagem, BotoesDosFlagsRespostaEPadrao)
+{
+    ModalTeste::Escopo escopo;
+    const struct {
+        int flags;
+        std::vector<int> respostas;
+        int padrao;
+        int resposta;
+    } casos[] = {
+        {MB_OK | MB_ICONERROR, {IDOK}, IDOK, IDOK},
+        {MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, IDYES, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, {IDYES, IDNO}, IDNO, IDYES},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, IDRETRY},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.flags);
+        ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& m) {
+            EXPECT_EQ(m.Mensagem(), "O botão '&Sim' é obrigatorio para a mensagem selecionada!");
+            EXPECT_EQ(m.Caption(), "Erro");
+            EXPECT_EQ(m.Respostas(), c.respostas);
+            auto* ativo = dynamic_cast<TButton*>(m.ActiveControl());
+            ASSERT_NE(ativo, nullptr);
+            EXPECT_EQ(ativo->ModalResult(), c.padrao);
+            m.Responder(c.resposta);
+        });
+        EXPECT_EQ(MessageBox("O botão '&Sim' é obrigatorio para a mensagem selecionada!", "Erro", c.flags), c.resposta);
+    }
+}
+
+TEST(CaixaDeMensagem, RespostaQueACaixaNaoTemFalhaNoTeste)
+{
+    ModalTeste::Escopo escopo;
+    ModalTeste::Registrar<TCaixaDeMensagem>([](TCaixaDeMensagem& m) { m.Responder(IDYES); });
+    EXPECT_THROW(ShowMessage("Gravado"), EModalTeste);
+}
+
+TEST(CliqueDeTeste, ControleOcultoOuDesabilitadoNaoRecebeOClique)
+{
+    ModalTeste::Escopo escopo;
+    ModalTeste::Registrar<TfrmDemonstracao>([](TfrmDemonstracao& f) {
+        f.btnOK->Visible(false);
+        EXPECT_THROW(ModalTeste::Clicar(*f.btnOK), EModalTeste);
+        f.pnlBotoes->Enabled(false);
+        EXPECT_THROW(ModalTeste::Clicar(*f.btnCancelar), EModalTeste);
+        f.pnlBotoes->Enabled(true);
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    std::unique_ptr<TfrmDemonstracao> f(NovoForm<TfrmDemonstracao>(nullptr));
+    EXPECT_EQ(f->ShowModal(), mrCancel);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+#include <memory>
+
+namespace {
+struct BotaoDaCaixa {
+    int id;
+    const char* legenda;
+};
+
+std::vector<BotaoDaCaixa> BotoesDe(int flags)
+{
+    switch (flags & 0xF) {
+    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancelar"}};
+    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Anular"}, {IDRETRY, "&Repetir"}, {IDIGNORE, "&Ignorar"}};
+    case MB_YESNOCANCEL: return {{IDYES, "&Sim"}, {IDNO, "&Não"}, {IDCANCEL, "Cancelar"}};
+    case MB_YESNO: return {{IDYES, "&Sim"}, {IDNO, "&Não"}};
+    case MB_RETRYCANCEL: return {{IDRETRY, "&Repetir"}, {IDCANCEL, "Cancelar"}};
+    default: return {{IDOK, "OK"}};
+    }
+}
+} // namespace
+
+TCaixaDeMensagem::TCaixaDeMensagem(TComponent* AOwner, const std::string& texto, const std::string& titulo, int flags)
+    : TForm(AOwner), m_texto(texto), m_titulo(titulo), m_flags(flags)
+{
+    BorderStyle(bsDialog);
+    Position(poScreenCenter);
+    Caption(titulo);
+    pnlBotoes = new TPanel(this);
+    pnlBotoes->Align(alBottom);
+    pnlBotoes->Height(41);
+    pnlBotoes->BevelOuter(bvNone);
+    lblTexto = new TLabel(this);
+    lblTexto->ShowAccelChar(false);
+    lblTexto->WordWrap(true);
+    lblTexto->AutoSize(false);
+    lblTexto->Layout(tlCenter);
+    lblTexto->Caption(texto);
+
+    const auto botoes = BotoesDe(flags);
+    const int largura = std::clamp(QFontMetrics(lblTexto->Widget()->font()).horizontalAdvance(QString::fromStdString(texto)) + 40,
+                                   int(botoes.size()) * 81 + 20, 480);
+    ClientWidth(largura);
+    lblTexto->SetBounds(16, 12, largura - 32, 10);
+    const int altura = std::max(20, static_cast<QLabel*>(lblTexto->Widget())->heightForWidth(largura - 32));
+    lblTexto->Height(altura);
+    ClientHeight(altura + 24 + pnlBotoes->Height());
+
+    const int padrao = (flags & MB_DEFBUTTON3) ? 2 : (flags & MB_DEFBUTTON2) ? 1 : 0;
+    int x = largura - int(botoes.size()) * 81 - 4;
+    for (size_t i = 0; i < botoes.size(); ++i) {
+        auto* b = new TButton(pnlBotoes);
+        b->Caption(botoes[i].legenda);
+        b->ModalResult(botoes[i].id);
+        b->SetBounds(x, 8, 75, 25);
+        b->Default(int(i) == padrao);
+        b->Cancel(botoes[i].id == IDCANCEL || botoes.size() == 1);
+        x += 81;
+        Botoes.push_back(b);
+    }
+    if (size_t(padrao) < Botoes.size())
+        ActiveControl(Botoes[size_t(padrao)]);
+}
+
+std::vector<int> TCaixaDeMensagem::Respostas() const
+{
+    std::vector<int> r;
+    for (auto* b : Botoes)
+        r.push_back(b->ModalResult());
+    return r;
+}
+
+void TCaixaDeMensagem::Responder(int id)
+{
+    for (auto* b : Botoes)
+        if (b->ModalResult() == id) {
+            ModalTeste::Clicar(*b);
+            return;
+        }
+    throw EModalTeste("A caixa \"" + m_texto + "\" não tem o botão da resposta " + std::to_string(id));
+}
+
+int MessageBox(const std::string& texto, const std::string& titulo, int flags)
+{
+    std::unique_ptr<TCaixaDeMensagem> caixa(NovoForm<TCaixaDeMensagem>(nullptr, texto, titulo, flags));
+    return caixa->ShowModal();
+}
+
+void ShowMessage(const std::string& texto)
+{
+    MessageBox(texto, Application->Title(), MB_OK);
+}
