@@ -645,7 +645,17 @@ void TSQLDataSet::Prepare()
     MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
     // A transaction started only to prepare ends here, so the next statement still commits its own.
     bool iniciou = !tr.Active();
-    Preparar(tr);
+    try {
+        Preparar(tr);
+    } catch (const EDatabaseError&) {
+        if (iniciou && tr.Active()) {
+            try {
+                tr.Rollback();
+            } catch (const EDatabaseError&) {
+            }
+        }
+        throw;
+    }
     if (iniciou && tr.Active())
         tr.Commit();
 }

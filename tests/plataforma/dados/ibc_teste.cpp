@@ -515,3 +515,28 @@ TEST_F(IbcBanco, UmaConexaoPorThread)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IbcBanco, PrepararAntesNaoPrendeATransacao)
+{
+    TIBCQuery q(*con);
+    q.SQL("insert into PESSOA (CODIGO, NOME) values (:C, :N)");
+    q.Prepare();
+    EXPECT_TRUE(q.Prepared());
+    EXPECT_FALSE(con->InTransaction());  // so the statement still commits its own work
+    for (int i = 1; i <= 3; ++i) {
+        q.ParamByName("C").AsInteger(i);
+        q.ParamByName("N").AsString("n" + std::to_string(i));
+        q.ExecSQL();
+    }
+    EXPECT_TRUE(q.Prepared());
+    EXPECT_EQ(Contar("PESSOA"), 3);
+
+    q.SQL("select NADA from PESSOA");
+    EXPECT_FALSE(q.Prepared());
+    EXPECT_THROW(q.Prepare(), EIBCError);  // the server's complaint comes at prepare
+    EXPECT_FALSE(con->InTransaction());
+}
+
+}  // namespace
