@@ -1,5 +1,11 @@
 // ibc.h - connection, transaction, query, command, stored procedure and generators of the main database stack.
 // One connection per thread: a connection and everything on it is used by one thread at a time.
+//
+// A statement starts its transaction when it is not active; with auto-commit on the query and on the
+// connection, a statement that started it commits it (or rolls it back on failure). Values travel as bound
+// parameters (":NAME" in the text). Failures raise EIBCError with the server's own text; a lost connection
+// also tells OnConnectionLost, whose answer may reconnect and run the statement again when that is safe
+// (it ran in a transaction of its own). Queries fetch all rows at Open, so they stay readable after commits.
 #pragma once
 #include "plataforma/dados/motor.h"
 
