@@ -1,6 +1,7 @@
 // Lookups on a 200,000-row table and the save of a 20-item sale, embedded and (with MERVAN_FB_SERVIDOR set)
 // over the loopback server.
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -152,6 +153,28 @@ void Venda(benchmark::State& st, const Base* b)
     }
 }
 
+// A screen's working copy: 5,000 appended records kept in order, then 100 lookups by code.
+void TabelaMemoria(benchmark::State& st)
+{
+    for (auto _ : st) {
+        TVirtualTable t;
+        t.FieldDefs().Add("CODIGO", ftInteger);
+        t.FieldDefs().Add("NOME", ftString, 40);
+        t.FieldDefs().Add("VALOR", ftBCD, 4);
+        t.CreateDataSet();
+        t.IndexFieldNames("NOME");
+        for (int i = 0; i < 5000; ++i) {
+            t.Append();
+            t.FieldByName("CODIGO").AsInteger((i * 7919) % 5000);
+            t.FieldByName("NOME").AsString("PRODUTO " + std::to_string((i * 104729) % 5000));
+            t.FieldByName("VALOR").AsCurrency(Currency::DeBruto(i * 125));
+            t.Post();
+        }
+        for (int i = 0; i < 100; ++i)
+            benchmark::DoNotOptimize(t.Locate("CODIGO", (i * 37) % 5000));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +200,7 @@ int main(int argc, char** argv)
         bases.emplace_back("servidor", srv);
     }
     int rc = 0;
+    benchmark::RegisterBenchmark("TabelaMemoria/5000Ordenados100Buscas", TabelaMemoria)->Unit(benchmark::kMillisecond);
     try {
         for (auto& [rotulo, b] : bases) {
             Criar(b);
