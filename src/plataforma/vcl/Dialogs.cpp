@@ -1,6 +1,9 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QLabel>
 #include <algorithm>
 #include <memory>
@@ -93,4 +96,47 @@ int MessageBox(const std::string& texto, const std::string& titulo, int flags)
 void ShowMessage(const std::string& texto)
 {
     MessageBox(texto, Application->Title(), MB_OK);
+}
+
+std::string TOpenDialog::FiltroDoToolkit(const std::string& filtro)
+{
+    const QStringList partes = QString::fromStdString(filtro).split(u'|');
+    QStringList r;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString padroes = partes[i + 1];
+        padroes.replace(u';', u' ');
+        r << partes[i] + QStringLiteral(" (") + padroes.trimmed() + QStringLiteral(")");
+    }
+    return r.join(QStringLiteral(";;")).toStdString();
+}
+
+bool TOpenDialog::Execute()
+{
+    m_confirmado = false;
+    if (ModalTeste::Ativo()) {
+        ModalTeste::AnotarMostrado(ClassName());
+        ModalTeste::Acao acao;
+        if (!ModalTeste::Proxima(typeid(*this), acao))
+            throw EModalTeste("O diálogo " + ClassName() + " foi exibido sem ação registrada no teste");
+        acao(*this);
+        return m_confirmado;
+    }
+    const QStringList filtros = QString::fromStdString(FiltroDoToolkit(m_filtro)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QString escolhido = m_indice >= 1 && m_indice <= filtros.size() ? filtros[m_indice - 1] : QString();
+    QString pasta = QString::fromStdString(m_pasta);
+    if (!m_arquivo.empty())
+        pasta = QDir(pasta).filePath(QString::fromStdString(m_arquivo));
+    QFileDialog::Options op;
+    if (!(m_opcoes & ofOverwritePrompt))
+        op |= QFileDialog::DontConfirmOverwrite;
+    QWidget* pai = Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr;
+    const QString titulo = QString::fromStdString(m_titulo);
+    const QString f = filtros.join(QStringLiteral(";;"));
+    const QString r = Salvar() ? QFileDialog::getSaveFileName(pai, titulo, pasta, f, &escolhido, op)
+                               : QFileDialog::getOpenFileName(pai, titulo, pasta, f, &escolhido, op);
+    if (r.isEmpty())
+        return false;
+    m_arquivo = r.toStdString();
+    m_indice = int(filtros.indexOf(escolhido)) + 1;
+    return true;
 }

@@ -40,3 +40,51 @@ private:
 int MessageBox(const std::string& texto, const std::string& titulo, int flags);
 // An information box with OK, titled with the application's title.
 void ShowMessage(const std::string& texto);
+
+enum TOpenOption : unsigned { ofOverwritePrompt = 1, ofFileMustExist = 2, ofPathMustExist = 4, ofHideReadOnly = 8,
+                              ofAllowMultiSelect = 16 };
+using TOpenOptions = unsigned;
+
+// The file choice of the system. Filter as "Textos|*.txt;*.csv|Todos|*.*"; FilterIndex counts from 1.
+class TOpenDialog : public TComponent {
+public:
+    explicit TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
+    std::string FileName() const { return m_arquivo; }
+    void FileName(const std::string& s) { m_arquivo = s; }
+    std::string Filter() const { return m_filtro; }
+    void Filter(const std::string& s) { m_filtro = s; }
+    int FilterIndex() const { return m_indice; }
+    void FilterIndex(int i) { m_indice = i; }
+    std::string InitialDir() const { return m_pasta; }
+    void InitialDir(const std::string& s) { m_pasta = s; }
+    std::string Title() const { return m_titulo; }
+    void Title(const std::string& s) { m_titulo = s; }
+    std::string DefaultExt() const { return m_extensao; }
+    void DefaultExt(const std::string& s) { m_extensao = s; }
+    TOpenOptions Options() const { return m_opcoes; }
+    void Options(TOpenOptions o) { m_opcoes = o; }
+    // True when the user chose a file (then in FileName). Under the test hook the registered action
+    // answers: it sets FileName and calls Confirmar; without Confirmar the choice is cancelled.
+    bool Execute();
+    void Confirmar() { m_confirmado = true; }
+
+    // "Textos (*.txt *.csv);;Todos (*.*)" for the toolkit's dialogs.
+    static std::string FiltroDoToolkit(const std::string& filtro);
+
+protected:
+    virtual bool Salvar() const { return false; }
+
+private:
+    std::string m_arquivo, m_filtro, m_pasta, m_titulo, m_extensao;
+    int m_indice = 1;
+    TOpenOptions m_opcoes = ofHideReadOnly;
+    bool m_confirmado = false;
+};
+
+class TSaveDialog : public TOpenDialog {
+public:
+    using TOpenDialog::TOpenDialog;
+
+protected:
+    bool Salvar() const override { return true; }
+};

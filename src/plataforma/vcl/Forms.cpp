@@ -509,6 +509,7 @@ void TApplication::Preparar()
     m_preparado = true;
     // The forms owned by the application go before the toolkit does.
     qAddPostRoutine([] {
+        Application->BloquearEntrada(false);
         Application->DestroyComponents();
         Application->m_preparado = false;
     });
@@ -541,6 +542,48 @@ void TApplication::Terminate()
     for (TForm* f : g_modais)
         if (f->m_laco)
             f->m_laco->quit();
+}
+
+namespace {
+class FiltroDeEntrada : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!e->spontaneous())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+} // namespace
+
+void TApplication::BloquearEntrada(bool ligado)
+{
+    if (ligado == EntradaBloqueada() || !qApp)
+        return;
+    if (ligado) {
+        m_bloqueio = new FiltroDeEntrada;
+        qApp->installEventFilter(m_bloqueio);
+    } else {
+        qApp->removeEventFilter(m_bloqueio);
+        delete m_bloqueio;
+        m_bloqueio = nullptr;
+    }
 }
 
 void TApplication::Title(const std::string& t)

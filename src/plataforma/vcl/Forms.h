@@ -169,6 +169,11 @@ public:
     std::string ExeName() const;
     void BringToFront();
 
+    // The station's input block: while on, keys, mouse, wheel and touch from the user reach no window.
+    // Events sent by code (tests) still arrive.
+    void BloquearEntrada(bool ligado);
+    bool EntradaBloqueada() const { return m_bloqueio != nullptr; }
+
     // Every exception that an event handler lets out, except EAbort, comes here: OnException when set,
     // else ShowException.
     TExceptionEvent OnException;
@@ -185,6 +190,7 @@ private:
     bool m_terminado = false;
     bool m_preparado = false;
     QEventLoop* m_laco = nullptr;
+    QObject* m_bloqueio = nullptr;
 };
 
 extern TApplication* Application;

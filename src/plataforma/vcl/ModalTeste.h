@@ -18,10 +18,11 @@ public:
 
 class ModalTeste {
 public:
-    using Acao = std::function<void(TForm&)>;
+    using Acao = std::function<void(TObject&)>;
 
     // The next ShowModal of a form of class F (exactly F) runs acao after the form's show handlers; what
-    // the action leaves in ModalResult is the answer. One registration per show, used in order.
+    // the action leaves in ModalResult is the answer. One registration per show, used in order. File dialogs
+    // (TOpenDialog, TSaveDialog) are answered the same way.
     template <class F>
     static void Registrar(std::function<void(F&)> acao) { Guardar(typeid(F), Envolver<F>(std::move(acao)), false); }
     // Every ShowModal of a form of class F runs acao, until Limpar.
@@ -60,7 +61,7 @@ private:
     template <class F>
     static Acao Envolver(std::function<void(F&)> a)
     {
-        return [a = std::move(a)](TForm& f) { a(dynamic_cast<F&>(f)); };
+        return [a = std::move(a)](TObject& f) { a(dynamic_cast<F&>(f)); };
     }
     static void Guardar(const std::type_info& t, Acao acao, bool sempre);
 };
