@@ -397,7 +397,7 @@ bool TControl::EventoQt(QEvent* e)
     }
     case QEvent::Resize: {
         const bool r = EventoBase(e);
-        TamanhoMudouVcl();
+        EntradaDeEvento(this, [this] { TamanhoMudouVcl(); });
         return r;
     }
     default:

@@ -102,7 +102,7 @@ void TLabel::AutoSize(bool v)
 void TLabel::Transparent(bool v)
 {
     m_transparente = v;
-    AplicarCorVcl();
+    Widget()->setAutoFillBackground(m_corPropria && !m_transparente);
 }
 
 void TLabel::ShowAccelChar(bool v)
@@ -120,13 +120,12 @@ void TLabel::FocusControl(TWinControl* c)
 
 void TLabel::AplicarCorVcl()
 {
-    // Without a colour of its own the label shows its parent's background, as the platform's labels do.
-    if (Color() != clBtnFace)
-        m_corPropria = true;
+    // Until a colour is set the label shows its parent's background, as the platform's labels do.
+    m_corPropria = true;
     QPalette p = Widget()->palette();
     p.setColor(QPalette::Window, QCor(Color()));
     Widget()->setPalette(p);
-    Widget()->setAutoFillBackground(m_corPropria && !m_transparente);
+    Widget()->setAutoFillBackground(!m_transparente);
 }
 
 void TLabel::AplicarFonteVcl()
