@@ -1,7 +1,10 @@
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Ponte.h"
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -189,4 +192,149 @@ void TSpinEdit::DefinirTextoVcl(const std::string& s)
     bool ok = false;
     const int v = QS(s).trimmed().toInt(&ok);
     Value(ok ? v : 0);
+}
+
+// ---------------------------------------------------------------- TStatusBar
+
+void TStatusPanel::Text(const std::string& s) { m_texto = s; m_barra->Invalidate(); }
+void TStatusPanel::Width(int w) { m_largura = std::max(0, w); m_barra->Invalidate(); }
+void TStatusPanel::Alignment(TAlignment a) { m_alinhamento = a; m_barra->Invalidate(); }
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner, new Q<QWidget>())
+{
+    Color(clBtnFace);
+    SetBounds(0, 0, 200, 19);
+    Align(alBottom);
+}
+
+TStatusBar::~TStatusBar() { ClearPanels(); }
+
+TStatusPanel* TStatusBar::AddPanel()
+{
+    m_paineis.push_back(new TStatusPanel(this));
+    Invalidate();
+    return m_paineis.back();
+}
+
+void TStatusBar::ClearPanels()
+{
+    for (auto* p : m_paineis)
+        delete p;
+    m_paineis.clear();
+    Invalidate();
+}
+
+TRect TStatusBar::PanelRect(int i) const
+{
+    int x = 0;
+    for (int k = 0; k < i; ++k)
+        x += m_paineis[size_t(k)]->Width();
+    const bool ultimo = i == PanelCount() - 1;
+    const int w = ultimo ? std::max(0, ClientWidth() - x) : m_paineis[size_t(i)]->Width();
+    return {x, 0, x + w, ClientHeight()};
+}
+
+void TStatusBar::PintarVcl(QPainter& p)
+{
+    p.setFont(Widget()->font());
+    p.setPen(QCor(Font().Color()));
+    if (m_simples) {
+        p.drawText(QRect(4, 0, ClientWidth() - 8, ClientHeight()), int(Qt::AlignLeft | Qt::AlignVCenter), QS(m_textoSimples));
+        return;
+    }
+    for (int i = 0; i < PanelCount(); ++i) {
+        const TRect r = PanelRect(i);
+        const QRect q(r.Left, r.Top, r.Width(), r.Height());
+        p.setPen(QCor(clBtnShadow));
+        p.drawRect(q.adjusted(0, 1, -2, -1));
+        p.setPen(QCor(Font().Color()));
+        const TAlignment a = m_paineis[size_t(i)]->Alignment();
+        const int h = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+        p.drawText(q.adjusted(3, 0, -4, 0), h | Qt::AlignVCenter, QS(m_paineis[size_t(i)]->Text()));
+    }
+}
+
+// ---------------------------------------------------------------- TToolBar
+
+TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolButton>())
+{
+    m_cliqueProprio = true;
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    m_figura.AoMudar = [this, b] {
+        b->setIcon(m_figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(m_figura.Graphic())));
+        if (!m_figura.Empty())
+            b->setIconSize(QSize(m_figura.Width(), m_figura.Height()));
+    };
+    QObject::connect(b, &QToolButton::clicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
+    SetBounds(0, 0, 23, 22);
+}
+
+void TToolButton::Style(TToolButtonStyle s)
+{
+    m_estilo = s;
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setCheckable(s == tbsCheck);
+    const bool separador = s == tbsSeparator || s == tbsDivider;
+    b->setEnabled(!separador && Enabled());
+    if (separador)
+        Width(8);
+}
+
+bool TToolButton::Down() const { return static_cast<QToolButton*>(Widget())->isChecked(); }
+void TToolButton::Down(bool v) { static_cast<QToolButton*>(Widget())->setChecked(v); }
+
+void TToolButton::Click()
+{
+    if (m_estilo == tbsSeparator || m_estilo == tbsDivider)
+        return;
+    TControl::Click();
+}
+
+std::string TToolButton::TextoVcl() const { return SS(static_cast<QToolButton*>(Widget())->text()); }
+void TToolButton::DefinirTextoVcl(const std::string& s) { static_cast<QToolButton*>(Widget())->setText(QS(s)); }
+
+TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner, new Q<QWidget>())
+{
+    Color(clBtnFace);
+    SetBounds(0, 0, 200, 29);
+    Align(alTop);
+}
+
+void TToolBar::InserirFilhoVcl(TControl* c)
+{
+    TWinControl::InserirFilhoVcl(c);
+    Dispor();
+}
+
+void TToolBar::TamanhoMudouVcl()
+{
+    TWinControl::TamanhoMudouVcl();
+    Dispor();
+}
+
+void TToolBar::ShowCaptions(bool v)
+{
+    m_legendas = v;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* b = dynamic_cast<QToolButton*>(Controls(i)->Widget()))
+            b->setToolButtonStyle(v ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    Dispor();
+}
+
+void TToolBar::Dispor()
+{
+    if (m_dispondo)
+        return;
+    m_dispondo = true;
+    int x = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (!c->Visible())
+            continue;
+        c->SetBounds(x, 2, c->Width(), std::max(0, ClientHeight() - 4));
+        x += c->Width();
+    }
+    m_dispondo = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "plataforma/vcl/Controls.h"
 #include <string>
+#include <vector>
 
 class TPageControl;
 
@@ -95,4 +96,93 @@ public:
 protected:
     std::string TextoVcl() const override;
     void DefinirTextoVcl(const std::string& s) override;
+};
+
+class TStatusBar;
+
+class TStatusPanel {
+public:
+    std::string Text() const { return m_texto; }
+    void Text(const std::string& s);
+    int Width() const { return m_largura; }
+    void Width(int w);
+    TAlignment Alignment() const { return m_alinhamento; }
+    void Alignment(TAlignment a);
+
+private:
+    friend class TStatusBar;
+    explicit TStatusPanel(TStatusBar* b) : m_barra(b) {}
+    TStatusBar* m_barra;
+    std::string m_texto;
+    int m_largura = 50;
+    TAlignment m_alinhamento = taLeftJustify;
+};
+
+// A bar of text panels at the bottom of a window; the last panel takes the rest of the width.
+class TStatusBar : public TWinControl {
+public:
+    explicit TStatusBar(TComponent* AOwner);
+    ~TStatusBar() override;
+    int PanelCount() const { return int(m_paineis.size()); }
+    TStatusPanel* Panels(int i) const { return m_paineis.at(size_t(i)); }
+    TStatusPanel* AddPanel();
+    void ClearPanels();
+    // One text over the whole bar instead of the panels.
+    bool SimplePanel() const { return m_simples; }
+    void SimplePanel(bool v) { m_simples = v; Invalidate(); }
+    std::string SimpleText() const { return m_textoSimples; }
+    void SimpleText(const std::string& s) { m_textoSimples = s; Invalidate(); }
+    // Where a panel is drawn, in client coordinates.
+    TRect PanelRect(int i) const;
+
+protected:
+    void PintarVcl(QPainter& p) override;
+    void AplicarCorVcl() override { PreencherFundo(); }
+
+private:
+    std::vector<TStatusPanel*> m_paineis;
+    bool m_simples = false;
+    std::string m_textoSimples;
+};
+
+enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+
+// A button of a tool bar; separators are gaps of their Width.
+class TToolButton : public TControl {
+public:
+    explicit TToolButton(TComponent* AOwner);
+    TToolButtonStyle Style() const { return m_estilo; }
+    void Style(TToolButtonStyle s);
+    bool Down() const;
+    void Down(bool v);
+    TPicture& Glyph() { return m_figura; }
+    void Click() override;
+
+protected:
+    std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
+
+private:
+    TToolButtonStyle m_estilo = tbsButton;
+    TPicture m_figura;
+};
+
+// A bar that places its visible buttons from the left, in creation order, each as wide as it is.
+class TToolBar : public TWinControl {
+public:
+    explicit TToolBar(TComponent* AOwner);
+    // Lays the buttons out again (the layer does it when one is added, shown, hidden or resized).
+    void Dispor();
+    bool ShowCaptions() const { return m_legendas; }
+    void ShowCaptions(bool v);
+
+protected:
+    void InserirFilhoVcl(TControl* c) override;
+    void FilhoMudouVcl(TControl*) override { Dispor(); }
+    void TamanhoMudouVcl() override;
+    void AplicarCorVcl() override { PreencherFundo(); }
+
+private:
+    bool m_legendas = false;
+    bool m_dispondo = false;
 };

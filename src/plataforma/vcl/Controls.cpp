@@ -1,7 +1,9 @@
 #include "plataforma/vcl/Controls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/Ponte.h"
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -221,8 +223,8 @@ void TControl::SetBounds(int l, int t, int w, int h)
     const TPoint o = m_pai ? m_pai->OrigemClienteVcl() : TPoint{};
     m_w->setGeometry(l + o.X, t + o.Y, std::max(w, 0), std::max(h, 0));
     TamanhoMudouVcl();
-    if (m_pai && m_align != alNone)
-        m_pai->Realign();
+    if (m_pai)
+        m_pai->FilhoMudouVcl(this);
 }
 
 void TControl::TamanhoMudouVcl()
@@ -272,8 +274,7 @@ void TControl::AplicarVisivelVcl()
     if (!m_pai)
         return;
     m_w->setVisible(m_visivel);
-    if (m_align != alNone)
-        m_pai->Realign();
+    m_pai->FilhoMudouVcl(this);
 }
 
 bool TControl::Showing() const { return m_w->isVisible(); }
@@ -395,6 +396,16 @@ bool TControl::EventoQt(QEvent* e)
         PintarVcl(p);
         return r;
     }
+    case QEvent::ContextMenu:
+        if (m_popup) {
+            const QPoint g = static_cast<QContextMenuEvent*>(e)->globalPos();
+            EntradaDeEvento(this, [this, g] {
+                m_popup->PopupComponent(this);
+                m_popup->Popup(g.x(), g.y());
+            });
+            return true;
+        }
+        return EventoBase(e);
     case QEvent::Resize: {
         const bool r = EventoBase(e);
         EntradaDeEvento(this, [this] { TamanhoMudouVcl(); });
@@ -450,6 +461,12 @@ void TWinControl::RemoverFilhoVcl(TControl* c)
     m_filhos.erase(std::remove(m_filhos.begin(), m_filhos.end(), c), m_filhos.end());
     m_ordemTab.erase(std::remove_if(m_ordemTab.begin(), m_ordemTab.end(), [c](TWinControl* w) { return static_cast<TControl*>(w) == c; }), m_ordemTab.end());
     if (!m_destruindo && c->m_align != alNone)
+        Realign();
+}
+
+void TWinControl::FilhoMudouVcl(TControl* c)
+{
+    if (c->m_align != alNone)
         Realign();
 }
 

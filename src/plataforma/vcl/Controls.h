@@ -13,6 +13,7 @@ class QObject;
 class QPainter;
 class TWinControl;
 class TForm;
+class TPopupMenu;
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
@@ -81,6 +82,9 @@ public:
     void ShowHint(bool v);
     TCursor Cursor() const { return m_cursor; }
     void Cursor(TCursor c);
+    // The menu that a right click opens on the control.
+    TPopupMenu* PopupMenu() const { return m_popup; }
+    void PopupMenu(TPopupMenu* p) { m_popup = p; }
 
     // Caption and Text are one value, as on the platform; edits keep their contents there.
     std::string Caption() const { return TextoVcl(); }
@@ -149,6 +153,7 @@ private:
     std::string m_dica;
     bool m_mostraDica = false;
     TCursor m_cursor = crDefault;
+    TPopupMenu* m_popup = nullptr;
     std::string m_texto;
     int m_ultLarg = -1, m_ultAlt = -1;
     bool m_fontePai = true;
@@ -211,6 +216,8 @@ protected:
     virtual TRect AreaDeAlinhamentoVcl() const { return ClientRect(); }
     virtual void InserirFilhoVcl(TControl* c);
     virtual void RemoverFilhoVcl(TControl* c);
+    // A child's bounds or visibility changed; an aligned child makes the parent lay out again.
+    virtual void FilhoMudouVcl(TControl* c);
     void TamanhoMudouVcl() override;
     TPoint OrigemClienteVcl() const override { return {m_borda, m_borda}; }
     // Paints the background in Color (containers).

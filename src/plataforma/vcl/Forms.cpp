@@ -1,4 +1,5 @@
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Ponte.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -7,6 +8,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -234,6 +236,42 @@ void TForm::BringToFront()
     Widget()->raise();
     if (Widget()->isVisible())
         QApplication::setActiveWindow(Widget());
+}
+
+int TForm::AlturaDoMenu() const { return m_barra && !m_barra->isHidden() ? m_barra->sizeHint().height() : 0; }
+
+TPoint TForm::OrigemClienteVcl() const
+{
+    const TPoint o = TWinControl::OrigemClienteVcl();
+    return {o.X, o.Y + AlturaDoMenu()};
+}
+
+int TForm::ClientHeight() const { return std::max(0, TWinControl::ClientHeight() - AlturaDoMenu()); }
+
+void TForm::TamanhoMudouVcl()
+{
+    if (m_barra)
+        m_barra->setGeometry(BorderWidth(), BorderWidth(), ClientWidth(), AlturaDoMenu());
+    TWinControl::TamanhoMudouVcl();
+}
+
+void TForm::Menu(TMainMenu* m)
+{
+    const int antes = AlturaDoMenu();
+    if (m_barra)
+        m_barra->hide();
+    m_menu = m;
+    m_barra = m ? m->Barra() : nullptr;
+    if (m_barra) {
+        m_barra->setParent(Widget());
+        m_barra->show();
+        m_barra->setGeometry(BorderWidth(), BorderWidth(), ClientWidth(), m_barra->sizeHint().height());
+    }
+    // The children keep their client coordinates below the bar.
+    const int d = AlturaDoMenu() - antes;
+    for (int i = 0; i < ControlCount(); ++i)
+        Controls(i)->Widget()->move(Controls(i)->Widget()->pos() + QPoint(0, d));
+    Realign();
 }
 
 void TForm::MoverPeloMouse()

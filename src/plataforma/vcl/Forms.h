@@ -8,6 +8,8 @@
 #include <vector>
 
 class QEventLoop;
+class QMenuBar;
+class TMainMenu;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
@@ -67,6 +69,11 @@ public:
     // The form's OnKeyDown and OnKeyPress see every key before the focused control does.
     bool KeyPreview() const { return m_previa; }
     void KeyPreview(bool v) { m_previa = v; }
+    // The menu bar at the top of the window; the client area starts below it.
+    TMainMenu* Menu() const { return m_menu; }
+    void Menu(TMainMenu* m);
+    int ClientHeight() const override;
+    using TControl::ClientHeight;
     // The control with the focus, or the one that gets it when the form is shown.
     TWinControl* ActiveControl() const;
     void ActiveControl(TWinControl* c);
@@ -93,6 +100,8 @@ public:
 protected:
     void AplicarCorVcl() override;
     void AplicarVisivelVcl() override;
+    TPoint OrigemClienteVcl() const override;
+    void TamanhoMudouVcl() override;
     std::string TextoVcl() const override;
     void DefinirTextoVcl(const std::string& s) override;
     void PintarVcl(QPainter& p) override;
@@ -119,7 +128,10 @@ private:
     TFormBorderStyle m_estiloBorda = bsSizeable;
     TWindowState m_estadoJanela = wsNormal;
     TFormStyle m_estilo = fsNormal;
+    int AlturaDoMenu() const;
     QPointer<QWidget> m_ativoPendente;
+    TMainMenu* m_menu = nullptr;
+    QPointer<QMenuBar> m_barra;
     QEventLoop* m_laco = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "plataforma/vcl/Graphics.h"
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/vcl/Teclas.h"
