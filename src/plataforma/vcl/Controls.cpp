@@ -176,6 +176,7 @@ void TControl::Parent(TWinControl* p)
         p->InserirFilhoVcl(this);
         const TPoint o = p->OrigemClienteVcl();
         m_w->move(l + o.X, t + o.Y);
+        GuardarDistancias();
         if (m_fontePai)
             FonteDoPai();
         AplicarVisivelVcl();
@@ -222,9 +223,25 @@ void TControl::SetBounds(int l, int t, int w, int h)
 {
     const TPoint o = m_pai ? m_pai->OrigemClienteVcl() : TPoint{};
     m_w->setGeometry(l + o.X, t + o.Y, std::max(w, 0), std::max(h, 0));
+    GuardarDistancias();
     TamanhoMudouVcl();
     if (m_pai)
         m_pai->FilhoMudouVcl(this);
+}
+
+void TControl::GuardarDistancias()
+{
+    if (!m_pai)
+        return;
+    const TRect a = m_pai->AreaDeAlinhamentoVcl();
+    m_distDireita = a.Right - (Left() + Width());
+    m_distBaixo = a.Bottom - (Top() + Height());
+}
+
+void TControl::Anchors(TAnchors a)
+{
+    m_ancoras = a;
+    GuardarDistancias();
 }
 
 void TControl::TamanhoMudouVcl()
@@ -531,6 +548,28 @@ void TWinControl::Realign()
     m_alinhando = true;
     TRect r = AreaDeAlinhamentoVcl();
     const TPoint o = OrigemClienteVcl();
+    // Controls anchored right or bottom follow the parent's new size.
+    for (auto* c : m_filhos) {
+        if (c->m_align != alNone || !(c->m_ancoras & (akRight | akBottom)))
+            continue;
+        int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+        if (c->m_ancoras & akRight) {
+            if (c->m_ancoras & akLeft)
+                w = std::max(0, r.Right - c->m_distDireita - l);
+            else
+                l = r.Right - c->m_distDireita - w;
+        }
+        if (c->m_ancoras & akBottom) {
+            if (c->m_ancoras & akTop)
+                h = std::max(0, r.Bottom - c->m_distBaixo - t);
+            else
+                t = r.Bottom - c->m_distBaixo - h;
+        }
+        if (l != c->Left() || t != c->Top() || w != c->Width() || h != c->Height()) {
+            c->m_w->setGeometry(l + o.X, t + o.Y, w, h);
+            c->TamanhoMudouVcl();
+        }
+    }
     // The platform's order: top, bottom, left, right, then what remains to the client controls.
     for (TAlign fase : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (auto* c : m_filhos) {

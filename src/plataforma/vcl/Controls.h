@@ -20,6 +20,8 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
     mrNo = 7, mrClose = 8, mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = unsigned;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 
@@ -58,6 +60,10 @@ public:
 
     TAlign Align() const { return m_align; }
     void Align(TAlign a);
+    // The sides that keep their distance to the parent's when it is resized (left and top by default);
+    // the distances are those of the moment the anchors or the bounds were last set.
+    TAnchors Anchors() const { return m_ancoras; }
+    void Anchors(TAnchors a);
 
     // Visible and Enabled are the control's own flags, as set; a hidden parent does not change them.
     bool Visible() const { return m_visivel; }
@@ -146,6 +152,9 @@ private:
     QObject* m_contexto;
     TWinControl* m_pai = nullptr;
     TAlign m_align = alNone;
+    TAnchors m_ancoras = akLeft | akTop;
+    int m_distDireita = 0, m_distBaixo = 0;
+    void GuardarDistancias();
     bool m_visivel = true;
     bool m_habilitado = true;
     TColor m_cor = clBtnFace;

@@ -321,3 +321,33 @@ TEST(Eventos, CliqueNoPainelEOnEnterOnExit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ancoras, LadosAncoradosAcompanhamORedimensionamentoDoPai)
+{
+    std::unique_ptr<TPanel> p(new TPanel(nullptr));
+    p->BevelOuter(bvNone);
+    p->SetBounds(0, 0, 400, 300);
+    const struct {
+        TAnchors ancoras;
+        TRect depois;
+    } casos[] = {
+        {akLeft | akTop, {300, 250, 375, 275}},
+        {akRight | akBottom, {400, 350, 475, 375}},           // moves with the corner
+        {akLeft | akTop | akRight, {300, 250, 475, 275}},     // stretches
+        {akLeft | akTop | akRight | akBottom, {300, 250, 475, 375}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ancoras);
+        p->SetBounds(0, 0, 400, 300);
+        auto* b = new TButton(p.get());
+        b->SetBounds(300, 250, 75, 25);
+        b->Anchors(c.ancoras);
+        p->SetBounds(0, 0, 500, 400);
+        EXPECT_EQ(b->BoundsRect(), c.depois);
+        delete b;
+    }
+}
+
+} // namespace
