@@ -283,6 +283,11 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()),
         EntradaDeEvento(this, [this, s] { if (OnTitleClick && s < m_colunas.Count()) OnTitleClick(m_colunas[s]); });
     });
     QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, Contexto(), [this](const QModelIndex& a) {
+        if (a.row() != m_linhaAnterior) {
+            m_linhaAnterior = a.row();
+            const int r = a.row();
+            EntradaDeEvento(this, [this, r] { if (AoMudarLinha) AoMudarLinha(r); });
+        }
         if (a.column() != m_colunaAnterior) {
             m_colunaAnterior = a.column();
             EntradaDeEvento(this, [this] { if (OnColEnter) OnColEnter(this); });

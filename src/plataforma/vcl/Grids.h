@@ -122,6 +122,8 @@ public:
     int DefaultRowHeight() const;
     void DefaultRowHeight(int h);
 
+    // The current row moved (by the user or by Row): a dataset shown in the grid moves its record here.
+    std::function<void(int Row)> AoMudarLinha;
     TDBGridClickEvent OnCellClick;
     TDBGridClickEvent OnTitleClick;
     TNotifyEvent OnColEnter;
@@ -141,4 +143,5 @@ private:
     TDBGridOptions m_opcoes = dgEditing | dgTitles | dgIndicator | dgColLines | dgRowLines;
     bool m_soLeitura = false;
     int m_colunaAnterior = -1;
+    int m_linhaAnterior = -1;
 };

@@ -74,6 +74,8 @@ TEST_F(Grade, ColunasPeloNomeDoCampoEmQualquerOrdem)
 
 TEST_F(Grade, LinhaAtualEColunaSelecionadaAcompanhamOModelo)
 {
+    std::vector<int> linhas;
+    grade->AoMudarLinha = [&](int r) { linhas.push_back(r); };
     form->Show();
     grade->Row(2);
     grade->SelectedIndex(1);
@@ -81,6 +83,8 @@ TEST_F(Grade, LinhaAtualEColunaSelecionadaAcompanhamOModelo)
     EXPECT_EQ(grade->SelectedIndex(), 1);
     grade->Row(7);
     EXPECT_EQ(grade->Row(), 2) << "a row out of range changes nothing";
+    grade->SelectedIndex(2);
+    EXPECT_EQ(linhas, (std::vector<int>{0, 2})) << "a new column on the same row is no row change";
     modelo.insertRow(0, {new QStandardItem("0"), new QStandardItem("Sal"), new QStandardItem("2,00")});
     EXPECT_EQ(grade->RowCount(), 4);
     EXPECT_EQ(grade->Celula(0, 1), "Sal");
