@@ -105,8 +105,9 @@ public:
     void Refresh() { Repaint(); }
     void Update();
 
-    // A click as the user makes it: the control's action (a button's modal result), then OnClick, through
-    // the event dispatch (see DispararEvento).
+    // The click: the control's action (a button's modal result), then OnClick, through the event dispatch
+    // (see DispararEvento). As on the platform it also runs on a hidden or disabled control; a test that
+    // plays the user clicks with ModalTeste::Clicar, which refuses those.
     virtual void Click();
 
     TNotifyEvent OnClick;
