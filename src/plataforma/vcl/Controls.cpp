@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPalette>
 #include <algorithm>
 
@@ -625,7 +626,25 @@ int TeclaDoCaractere(char16_t u)
 }
 
 // A key event that a control did not use and that climbs to its parents: they see it only as the window.
-QEvent* g_teclaSubindo = nullptr;
+struct TeclaSubindo {
+    QEvent* evento = nullptr;
+    QEvent::Type tipo = QEvent::None;
+    int tecla = 0;
+    quint64 quando = 0;
+    QPointer<QWidget> origem;
+} g_subindo;
+
+void MarcarSubida(QKeyEvent* k, QWidget* origem)
+{
+    g_subindo = {k, k->type(), k->key(), k->timestamp(), origem};
+}
+
+// The same event climbing from a child, not a new one that the toolkit placed at the same address.
+bool EstaSubindo(QKeyEvent* k, QWidget* w)
+{
+    return k == g_subindo.evento && k->type() == g_subindo.tipo && k->key() == g_subindo.tecla &&
+           k->timestamp() == g_subindo.quando && g_subindo.origem && w->isAncestorOf(g_subindo.origem);
+}
 
 Char TextoDaTecla(Word vk, TShiftState s)
 {
@@ -669,15 +688,15 @@ bool TWinControl::TratarTecla(QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     const bool press = e->type() == QEvent::KeyPress;
     const Word vk0 = VkDeQt(k->key(), k->modifiers());
-    if (e == g_teclaSubindo) {
+    if (EstaSubindo(k, Widget())) {
         const bool r = EventoBase(e);
         if (press && !k->isAccepted() && Widget()->isWindow() && TeclaNaoUsadaVcl(vk0, ShiftDe(k->modifiers()))) {
             k->accept();
-            g_teclaSubindo = nullptr;
+            g_subindo = {};
             return true;
         }
         if (k->isAccepted() || Widget()->isWindow())
-            g_teclaSubindo = nullptr;
+            g_subindo = {};
         return r;
     }
     const TShiftState s = ShiftDe(k->modifiers());
@@ -722,7 +741,7 @@ bool TWinControl::TratarTecla(QEvent* e)
             EventoBase(&outro);
             k->setAccepted(outro.isAccepted());
             if (!outro.isAccepted() && !Widget()->isWindow())
-                g_teclaSubindo = e;
+                MarcarSubida(k, Widget());
             return true;
         }
     }
@@ -738,7 +757,7 @@ bool TWinControl::TratarTecla(QEvent* e)
                 return true;
             }
         } else {
-            g_teclaSubindo = e;
+            MarcarSubida(k, Widget());
         }
     }
     return r;
