@@ -1,12 +1,15 @@
 // Brivalto - document follow-up program in the notification area.
+#include "plataforma/vcl/vcl.h"
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow janela;
-    janela.setWindowTitle("Brivalto");
-    janela.show();
-    return app.exec();
+    QApplication qt(argc, argv);
+    Application->Initialize();
+    Application->Title("Brivalto");
+    TForm* principal = nullptr;
+    Application->CreateForm(principal);
+    principal->Caption("Brivalto");
+    Application->Run();
+    return 0;
 }

@@ -1,15 +1,18 @@
 // Caldrivo - point of sale and back office.
+#include "plataforma/vcl/vcl.h"
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow janela;
-    janela.setWindowTitle("Caldrivo");
-    janela.setCentralWidget(new QLabel("Caldrivo"));
-    janela.resize(1024, 700);
-    janela.show();
-    return app.exec();
+    QApplication qt(argc, argv);
+    Application->Initialize();
+    Application->Title("Caldrivo");
+    TForm* principal = nullptr;
+    Application->CreateForm(principal);
+    principal->Caption("Caldrivo");
+    principal->Width(1024);
+    principal->Height(700);
+    principal->Position(poScreenCenter);
+    Application->Run();
+    return 0;
 }

@@ -108,12 +108,16 @@ QVariant TDataSetModel::data(const QModelIndex& i, int papel) const
 
 QVariant TDataSetModel::headerData(int secao, Qt::Orientation o, int papel) const
 {
-    if (papel != Qt::DisplayRole)
-        return {};
     if (o == Qt::Vertical)
-        return secao + 1;
+        return papel == Qt::DisplayRole ? QVariant(secao + 1) : QVariant();
     TField* f = CampoDaColuna(secao);
-    return f ? QVariant(QString::fromStdString(f->DisplayLabel())) : QVariant();
+    if (!f)
+        return {};
+    if (papel == Qt::DisplayRole)
+        return QString::fromStdString(f->DisplayLabel());
+    if (papel == TDataSetModel::PapelNomeDoCampo)  // the grid binds its columns by field name
+        return QString::fromStdString(f->FieldName());
+    return {};
 }
 
 void TDataSetModel::IrParaLinha(int linha)

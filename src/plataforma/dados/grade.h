@@ -10,6 +10,9 @@ enum class TEventoDataSet;
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Header role that carries each column's field name (the UI grid reads the same role).
+    static constexpr int PapelNomeDoCampo = Qt::UserRole + 1;
+
     explicit TDataSetModel(TDataSet* ds = nullptr, QObject* pai = nullptr);
     ~TDataSetModel() override;
 

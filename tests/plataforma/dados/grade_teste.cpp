@@ -34,6 +34,7 @@ TEST_F(GradeTabela, LinhasColunasETextos)
     ASSERT_EQ(m.columnCount(), 3);  // the hidden field is no column
     EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), "CODIGO");
     EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Valor (R$)");
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal, TDataSetModel::PapelNomeDoCampo).toString(), "VALOR");
     EXPECT_EQ(Texto(1, 0), "20");
     EXPECT_EQ(Texto(1, 1), "2,5");
     EXPECT_EQ(Texto(2, 2), "03/03/2026");
