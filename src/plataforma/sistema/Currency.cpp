@@ -1,6 +1,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,8 +23,12 @@ int64_t DivideParaPar(__int128 a, __int128 b)
 
 Currency Currency::DeDouble(double v)
 {
-    // As the money type stores a floating value: the scaled binary value, to nearest, ties to even.
-    return DeBruto(int64_t(std::nearbyint(v * double(Escala))));
+    // 53 significant bits times 625 * 16 fit the extended type: the product is exact, rounded only once.
+    static_assert(std::numeric_limits<long double>::digits >= 63);
+    const long double escalado = std::nearbyint(static_cast<long double>(v) * Escala);
+    if (!(escalado >= -0x1p63L && escalado < 0x1p63L))
+        throw Exception("Valor fora da faixa da moeda");
+    return DeBruto(int64_t(escalado));
 }
 
 Currency Currency::operator*(Currency o) const

@@ -11,7 +11,8 @@ public:
     // Whole units (Currency(5) is 5.0000).
     constexpr explicit Currency(int unidades) : m_v(int64_t(unidades) * Escala) {}
 
-    // Nearest ten-thousandth, ties to even, as a floating value is stored in the money type.
+    // Nearest ten-thousandth of the exact binary value, ties to even, as a floating value is stored in the
+    // money type; throws Exception for a value outside the money range (or not a number).
     static Currency DeDouble(double v);
     static constexpr Currency DeBruto(int64_t decimilesimos) { Currency c; c.m_v = decimilesimos; return c; }
 

@@ -3,13 +3,18 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Currency, DeDoubleArredondaParaOParMaisProximo)
 {
     const struct { double v; int64_t bruto; } casos[] = {
         {1.0, 10000},
         {0.00015, 1},     // binary value lies below the tie
+        {0.00025, 3},     // binary value lies just above the tie
+        {0.00125, 13},    // the double product would round onto the tie and then to even
+        {0.00035, 3},     // the double product would round up onto the tie
         {-2.5, -25000},
         {0.125, 1250},
         {1e-5, 0},        // below half a ten-thousandth
@@ -18,6 +23,12 @@ TEST(Currency, DeDoubleArredondaParaOParMaisProximo)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.v);
         EXPECT_EQ(Currency::DeDouble(c.v).Bruto(), c.bruto);
+    }
+    EXPECT_EQ(Currency::DeDouble(-922337203685477.0).Bruto(), -9223372036854770000);
+    for (double fora : {1e15, -1e15, std::numeric_limits<double>::quiet_NaN(),
+                        std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(fora);
+        EXPECT_THROW(Currency::DeDouble(fora), Exception);
     }
 }
 
