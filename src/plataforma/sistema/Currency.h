@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <compare>
+#include <string>
 
 class Currency {
 public:
@@ -30,6 +31,13 @@ public:
     constexpr Currency operator*(int64_t n) const { return DeBruto(m_v * n); }
 
     constexpr auto operator<=>(const Currency&) const = default;
+
+    // The Brazilian money text: "1.234,56" for 1234.56 with 2 decimals (0 to 4), "." between thousands when
+    // asked; the shown value rounds half away from zero, as display formats do, and a zero has no sign.
+    std::string Formatar(int casas, bool milhares = true) const;
+    // Reads "1.234,56", "1234,56", "-0,5" or "7" (blanks and "." ignored, empty is zero); beyond four decimals
+    // to nearest, ties to even. Throws EConvertError for any other text or a value outside the money range.
+    static Currency Ler(const std::string& texto);
 
 private:
     int64_t m_v = 0;

@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 using namespace vcl_interno;
 
@@ -116,96 +115,16 @@ TCurrencyEdit::TCurrencyEdit(TComponent* AOwner) : TEdit(AOwner)
     Value(Currency());
 }
 
-std::string TCurrencyEdit::Formatar(Currency v, int casas, bool milhares)
-{
-    casas = std::clamp(casas, 0, 4);
-    long long div = 1;
-    for (int i = casas; i < 4; ++i)
-        div *= 10;
-    const long long bruto = v.Bruto();
-    const bool negativo = bruto < 0;
-    const unsigned long long a = negativo ? 0ull - static_cast<unsigned long long>(bruto) : static_cast<unsigned long long>(bruto);
-    // Half away from zero, as the display format of the platform rounds.
-    const unsigned long long arred = (a + static_cast<unsigned long long>(div / 2)) / static_cast<unsigned long long>(div);
-    unsigned long long escala = 1;
-    for (int i = 0; i < casas; ++i)
-        escala *= 10;
-    const std::string inteiro = std::to_string(arred / escala);
-    std::string r;
-    for (size_t i = 0; i < inteiro.size(); ++i) {
-        if (milhares && i > 0 && (inteiro.size() - i) % 3 == 0)
-            r += '.';
-        r += inteiro[i];
-    }
-    if (casas > 0) {
-        std::string frac = std::to_string(arred % escala);
-        r += ',' + std::string(size_t(casas) - frac.size(), '0') + frac;
-    }
-    return (negativo && arred != 0 ? "-" : "") + r;
-}
-
-Currency TCurrencyEdit::Ler(const std::string& texto)
-{
-    std::string t;
-    for (char c : texto)
-        if (c != '.' && c != ' ')
-            t += c;
-    if (t.empty() || t == "-")
-        return Currency();
-    size_t i = 0;
-    const bool negativo = t[0] == '-';
-    if (negativo)
-        ++i;
-    long long inteiro = 0, frac = 0;
-    int casas = 0;
-    bool virgula = false, algum = false;
-    int resto = -1;  // the fifth decimal and beyond decide the rounding
-    bool depois = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == ',' && !virgula) {
-            virgula = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            throw EConvertError("'" + texto + "' não é um valor válido");
-        algum = true;
-        if (!virgula) {
-            if (inteiro > 90000000000000LL)
-                throw EConvertError("'" + texto + "' não é um valor válido");
-            inteiro = inteiro * 10 + (c - '0');
-        } else if (casas < 4) {
-            frac = frac * 10 + (c - '0');
-            ++casas;
-        } else if (resto < 0) {
-            resto = c - '0';
-        } else if (c != '0') {
-            depois = true;
-        }
-    }
-    if (!algum)
-        throw EConvertError("'" + texto + "' não é um valor válido");
-    while (casas < 4) {
-        frac *= 10;
-        ++casas;
-    }
-    long long v = inteiro * Currency::Escala + frac;
-    // Ties to even, as a value is stored in the money type.
-    if (resto > 5 || (resto == 5 && (depois || (v % 2) != 0)))
-        ++v;
-    return Currency::DeBruto(negativo ? -v : v);
-}
-
 Currency TCurrencyEdit::Value() const
 {
     try {
-        return Ler(Text());
+        return Currency::Ler(Text());
     } catch (const EConvertError&) {
         return Currency();
     }
 }
 
-void TCurrencyEdit::Value(Currency v) { Text(Formatar(v, m_casas, !Widget()->hasFocus())); }
+void TCurrencyEdit::Value(Currency v) { Text(v.Formatar(m_casas, !Widget()->hasFocus())); }
 
 void TCurrencyEdit::DecimalPlaces(int n)
 {
@@ -222,7 +141,7 @@ bool TCurrencyEdit::EventoQt(QEvent* e)
         // Plain while typing, with thousands when left.
         auto* le = static_cast<QLineEdit*>(Widget());
         const QSignalBlocker b(le);
-        le->setText(QS(Formatar(Value(), m_casas, e->type() == QEvent::FocusOut)));
+        le->setText(QS(Value().Formatar(m_casas, e->type() == QEvent::FocusOut)));
     }
     return r;
 }

@@ -30,7 +30,7 @@ private:
 };
 
 // A money edit: the value shows with DecimalPlaces decimals, "." between thousands and "," before the
-// decimals; while focused the text has no thousands separators.
+// decimals (Currency::Formatar and Currency::Ler); while focused the text has no thousands separators.
 class TCurrencyEdit : public TEdit {
 public:
     explicit TCurrencyEdit(TComponent* AOwner);
@@ -41,11 +41,6 @@ public:
     void DecimalPlaces(int n);
     int AsInteger() const;
     bool EventoQt(QEvent* e) override;
-
-    // "1.234,56" for 1234.56 with 2 decimals; the layer's display of a money value.
-    static std::string Formatar(Currency v, int casas, bool milhares = true);
-    // Reads "1.234,56", "1234,56" or "-0,5"; throws EConvertError for anything else.
-    static Currency Ler(const std::string& texto);
 
 private:
     int m_casas = 2;

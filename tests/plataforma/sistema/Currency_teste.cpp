@@ -32,6 +32,49 @@ TEST(Currency, DeDoubleArredondaParaOParMaisProximo)
     }
 }
 
+TEST(Currency, TextoBrasileiroFormatadoELido)
+{
+    const struct {
+        long long bruto;
+        int casas;
+        const char* texto;
+    } formatos[] = {
+        {12345600, 2, "1.234,56"},
+        {50, 2, "0,01"},            // half a cent rounds away from zero
+        {-40, 2, "0,00"},           // no minus sign on a zero
+        {-12345000, 2, "-1.234,50"},
+        {10000000000, 0, "1.000.000"},
+        {123456, 4, "12,3456"},
+        {9999, 0, "1"},
+        {INT64_MIN, 4, "-922.337.203.685.477,5808"},
+    };
+    for (const auto& c : formatos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Currency::DeBruto(c.bruto).Formatar(c.casas), c.texto);
+    }
+    EXPECT_EQ(Currency::DeBruto(12345600).Formatar(2, false), "1234,56");
+    const struct {
+        const char* texto;
+        long long bruto;
+    } leituras[] = {
+        {"1.234,56", 12345600}, {"1234,56", 12345600}, {"-0,5", -5000}, {"", 0}, {"7", 70000},
+        {"1,23456", 12346},     // beyond four decimals: to nearest
+        {"0,00005", 0},         // a tie goes to even
+        {"0,00015", 2},
+        {"922.337.203.685.477,5807", INT64_MAX},
+        {"-922.337.203.685.477,5808", INT64_MIN},
+        {"920000000000000", 9200000000000000000},
+    };
+    for (const auto& c : leituras) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Currency::Ler(c.texto).Bruto(), c.bruto);
+    }
+    for (const char* invalido : {"12a", "1,2,3", ",", "922.337.203.685.477,5808", "99999999999999999999999"}) {
+        SCOPED_TRACE(invalido);
+        EXPECT_THROW(Currency::Ler(invalido), EConvertError);
+    }
+}
+
 TEST(Currency, ProdutoEQuocienteGuardamQuatroCasas)
 {
     // 0.3333 * 0.5 = 0.16665 -> tie, to even 0.1666

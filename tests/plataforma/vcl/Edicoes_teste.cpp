@@ -45,42 +45,6 @@ TEST_F(Edicoes, MascaraDaPlataformaTextoEExibicao)
     }
 }
 
-TEST_F(Edicoes, ValorEmDinheiroFormatadoELido)
-{
-    const struct {
-        long long bruto;
-        int casas;
-        const char* texto;
-    } formatos[] = {
-        {12345600, 2, "1.234,56"},
-        {50, 2, "0,01"},            // half a cent rounds away from zero
-        {-40, 2, "0,00"},           // no minus sign on a zero
-        {-12345000, 2, "-1.234,50"},
-        {10000000000, 0, "1.000.000"},
-        {123456, 4, "12,3456"},
-        {9999, 0, "1"},
-    };
-    for (const auto& c : formatos) {
-        SCOPED_TRACE(c.texto);
-        EXPECT_EQ(TCurrencyEdit::Formatar(Currency::DeBruto(c.bruto), c.casas), c.texto);
-    }
-    const struct {
-        const char* texto;
-        long long bruto;
-    } leituras[] = {
-        {"1.234,56", 12345600}, {"1234,56", 12345600}, {"-0,5", -5000}, {"", 0}, {"7", 70000},
-        {"1,23456", 12346},     // beyond four decimals: to nearest
-        {"0,00005", 0},         // a tie goes to even
-        {"0,00015", 2},
-    };
-    for (const auto& c : leituras) {
-        SCOPED_TRACE(c.texto);
-        EXPECT_EQ(TCurrencyEdit::Ler(c.texto).Bruto(), c.bruto);
-    }
-    EXPECT_THROW(TCurrencyEdit::Ler("12a"), EConvertError);
-    EXPECT_THROW(TCurrencyEdit::Ler("1,2,3"), EConvertError);
-}
-
 TEST_F(Edicoes, CampoDeDinheiroMostraComMilharesForaDoFoco)
 {
     auto* v = new TCurrencyEdit(form.get());
