@@ -826,12 +826,11 @@ void TDataSet::Post()
     }
     m_buffer.clear();
     m_estado = dsBrowse;
-    // Keeps the view ordered without re-sorting everything: one insertion per post.
+    // Keeps the view ordered without re-sorting everything: one insertion per post, where a full sort would
+    // put the record (an edited record whose keys stay keeps its place).
     if (Passa(linha)) {
-        auto pos = m_ordem.empty()
-                       ? m_visao.end()
-                       : std::upper_bound(m_visao.begin(), m_visao.end(), linha,
-                                          [this](int a, int b) { return Menor(a, b); });
+        auto pos = std::upper_bound(m_visao.begin(), m_visao.end(), linha,
+                                    [this](int a, int b) { return Menor(a, b); });
         pos = m_visao.insert(pos, linha);
         Posicionar(int(pos - m_visao.begin()));
     } else {
@@ -967,7 +966,7 @@ bool TDataSet::Menor(int a, int b) const
         if (c != 0)
             return k.desc ? c > 0 : c < 0;
     }
-    return false;
+    return a < b;  // ties, and no order at all, keep the rows' own order
 }
 
 void TDataSet::ReconstruirVisao()

@@ -99,6 +99,29 @@ TEST(TVirtualTable, OrdemLocalSegueOsRegistrosNovos)
     EXPECT_THROW(t.IndexFieldNames("NAO_EXISTE"), EDatabaseError);
 }
 
+TEST(TVirtualTable, EditarNumLacoVisitaCadaRegistroUmaVez)
+{
+    // An edit that leaves the order's fields alone keeps the record in place: the loop goes on from there.
+    const char* indices[] = {"", "DATA", "NOME:N"};  // none, ties on DATA (3 and 4), a text order
+    for (const char* indice : indices) {
+        SCOPED_TRACE(indice);
+        TVirtualTable t;
+        Preencher(t);
+        t.IndexFieldNames(indice);
+        const std::string antes = Codigos(t);
+        std::string visitados;
+        for (t.First(); !t.Eof(); t.Next()) {
+            visitados += t.FieldByName("CODIGO").AsString();
+            t.Edit();
+            t.FieldByName("VALOR").AsCurrency(Currency(1));
+            t.Post();
+        }
+        EXPECT_EQ(visitados, antes);
+        EXPECT_EQ(Codigos(t), antes);
+        EXPECT_EQ(t.Agregado("SUM", "VALOR").AsCurrency(), Currency(4));
+    }
+}
+
 TEST(TVirtualTable, Filtros)
 {
     const struct { const char* filtro; TFilterOptions opcoes; const char* resta; } casos[] = {
