@@ -1,4 +1,5 @@
 #include "plataforma/vcl/Classes.h"
+#include <QString>
 #include <algorithm>
 #include <cxxabi.h>
 #include <cstdlib>
@@ -137,9 +138,10 @@ void TStrings::Clear()
 int TStrings::IndexOf(const std::string& s) const
 {
     Ler();
-    const std::string alvo = MinusculasAscii(s);
+    // Accented letters too: "CARTÃO" is "Cartão".
+    const QString alvo = QString::fromStdString(s);
     for (size_t i = 0; i < m_linhas.size(); ++i)
-        if (MinusculasAscii(m_linhas[i]) == alvo)
+        if (QString::fromStdString(m_linhas[i]).compare(alvo, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }

@@ -112,6 +112,13 @@ TEST_F(Edicoes, ComboListaEIndice)
     c->Text("Cheque");
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(mudancas, 0) << "choices by code fire no OnChange";
+    const struct { const char* texto; int indice; } procuras[] = {
+        {"CARTÃO", 1}, {"cartão", 1}, {"dinheiro", 0}, {"CARTAO", -1}, {"PIX ", -1},
+    };
+    for (const auto& p : procuras) {
+        SCOPED_TRACE(p.texto);
+        EXPECT_EQ(c->Items().IndexOf(p.texto), p.indice);
+    }
     c->Items().Clear();
     EXPECT_EQ(c->Items().Count(), 0);
 }
