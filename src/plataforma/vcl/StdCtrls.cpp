@@ -599,9 +599,24 @@ void TListBox::ItensMudaram()
 {
     auto* l = static_cast<QListWidget*>(Widget());
     const QSignalBlocker b(l);
-    l->clear();
-    for (const auto& s : m_itens.Linhas())
-        l->addItem(QS(s));
+    // Only the rows between the unchanged start and end are replaced: the others keep their check mark and
+    // the current row, as adding, inserting or deleting an item leaves the rest as it was.
+    const std::vector<std::string> novos = m_itens.Linhas();
+    const int antes = l->count(), depois = int(novos.size());
+    int ini = 0;
+    while (ini < antes && ini < depois && SS(l->item(ini)->text()) == novos[size_t(ini)])
+        ++ini;
+    int fim = 0;
+    while (fim < antes - ini && fim < depois - ini &&
+           SS(l->item(antes - 1 - fim)->text()) == novos[size_t(depois - 1 - fim)])
+        ++fim;
+    const int atual = l->currentRow();
+    for (int i = antes - fim - 1; i >= ini; --i)
+        delete l->takeItem(i);
+    for (int i = ini; i < depois - fim; ++i)
+        l->insertItem(i, QS(novos[size_t(i)]));
+    if (atual >= ini && atual < antes - fim)
+        l->setCurrentRow(-1);
 }
 
 int TListBox::ItemIndex() const { return static_cast<QListWidget*>(Widget())->currentRow(); }
@@ -627,9 +642,13 @@ void TCheckListBox::ItensMudaram()
     TListBox::ItensMudaram();
     auto* l = static_cast<QListWidget*>(Widget());
     const QSignalBlocker b(l);
+    // New rows come unchecked.
     for (int i = 0; i < l->count(); ++i) {
-        l->item(i)->setFlags(l->item(i)->flags() | Qt::ItemIsUserCheckable);
-        l->item(i)->setCheckState(Qt::Unchecked);
+        QListWidgetItem* it = l->item(i);
+        if (it->data(Qt::CheckStateRole).isValid())
+            continue;
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "plataforma/vcl/vcl.h"
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -121,6 +122,40 @@ TEST_F(Edicoes, ComboListaEIndice)
     }
     c->Items().Clear();
     EXPECT_EQ(c->Items().Count(), 0);
+}
+
+TEST_F(Edicoes, ListasGuardamMarcasEItemAtualAoMudarOsItens)
+{
+    auto* l = new TCheckListBox(form.get());
+    auto marcas = [&] {
+        std::string r;
+        for (int i = 0; i < l->Count(); ++i)
+            r += l->Items()[i] + (l->Checked(i) ? "+ " : "- ");
+        return r;
+    };
+    l->Items().Add("A");
+    l->Checked(0, true);
+    l->Items().Add("B");
+    l->Items().Add("C");
+    l->Checked(2, true);
+    l->ItemIndex(1);
+    const struct {
+        std::function<void()> mudanca;
+        const char* marcas;
+        int atual;
+    } passos[] = {
+        {[&] { l->Items().Add("D"); }, "A+ B- C+ D- ", 1},
+        {[&] { l->Items().Insert(1, "X"); }, "A+ X- B- C+ D- ", 2},
+        {[&] { l->Items().Delete(0); }, "X- B- C+ D- ", 1},
+        {[&] { l->Items().Strings(1, "Y"); }, "X- Y- C+ D- ", -1},  // the current item was replaced
+        {[&] { l->Items().Clear(); }, "", -1},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.marcas);
+        p.mudanca();
+        EXPECT_EQ(marcas(), p.marcas);
+        EXPECT_EQ(l->ItemIndex(), p.atual);
+    }
 }
 
 TEST_F(Edicoes, MemoLinhasETexto)
