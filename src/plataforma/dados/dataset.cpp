@@ -589,11 +589,17 @@ void TDataSet::CriarCampos(const std::vector<TFieldDef>& defs)
 
 void TDataSet::Abrir()
 {
+    // Order and filter name fields by position: resolve both against the new fields before the view is
+    // built. A field the new structure lacks fails the open and leaves the dataset closed.
+    m_ordem.clear();
+    m_filtro.reset();
+    auto ordem = LerOrdem(m_indice);
+    std::shared_ptr<NoFiltro> filtro;
+    if (!Aparar(m_filtroTexto).empty())
+        filtro = TDataSetFiltro::Compilar(*this, m_filtroTexto, m_opcoesFiltro);
+    m_ordem = std::move(ordem);
+    m_filtro = std::move(filtro);
     m_estado = dsBrowse;
-    if (!m_indice.empty())
-        IndexFieldNames(m_indice);
-    if (!m_filtroTexto.empty())
-        m_filtro = TDataSetFiltro::Compilar(*this, m_filtroTexto, m_opcoesFiltro);
     ReconstruirVisao();
     Posicionar(m_visao.empty() ? -1 : 0);
     m_bof = true;
@@ -872,23 +878,29 @@ void TDataSet::Delete()
     Avisar(TEventoDataSet::Dados);
 }
 
+std::vector<TDataSet::ChaveOrdem> TDataSet::LerOrdem(const std::string& campos)
+{
+    std::vector<ChaveOrdem> ordem;
+    for (const auto& p : Partes(campos)) {
+        std::string nome = p;
+        bool desc = false, semCaixa = false;
+        size_t dois = p.find(':');
+        if (dois != std::string::npos) {
+            nome = Aparar(p.substr(0, dois));
+            std::string opc = Maiusculas(p.substr(dois + 1));
+            desc = opc.find('D') != std::string::npos;
+            semCaixa = opc.find('N') != std::string::npos;
+        }
+        ordem.push_back({FieldByName(nome).Index(), desc, semCaixa});
+    }
+    return ordem;
+}
+
 void TDataSet::IndexFieldNames(const std::string& campos)
 {
     std::vector<ChaveOrdem> ordem;
-    if (Active()) {
-        for (const auto& p : Partes(campos)) {
-            std::string nome = p;
-            bool desc = false, semCaixa = false;
-            size_t dois = p.find(':');
-            if (dois != std::string::npos) {
-                nome = Aparar(p.substr(0, dois));
-                std::string opc = Maiusculas(p.substr(dois + 1));
-                desc = opc.find('D') != std::string::npos;
-                semCaixa = opc.find('N') != std::string::npos;
-            }
-            ordem.push_back({FieldByName(nome).Index(), desc, semCaixa});
-        }
-    }
+    if (Active())
+        ordem = LerOrdem(campos);
     m_indice = campos;
     m_ordem = std::move(ordem);
     if (Active()) {

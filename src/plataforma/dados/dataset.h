@@ -359,6 +359,7 @@ protected:
 private:
     struct ChaveOrdem { int campo; bool desc; bool semCaixa; };
 
+    std::vector<ChaveOrdem> LerOrdem(const std::string& campos);
     void ReconstruirVisao();
     bool Passa(int linha);
     bool Menor(int a, int b) const;

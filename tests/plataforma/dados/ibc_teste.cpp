@@ -423,6 +423,33 @@ TEST_F(IbcBanco, NavegarOrdenarFiltrarELocalizarUmaConsulta)
     EXPECT_FALSE(q.Active());
 }
 
+TEST_F(IbcBanco, FiltroEOrdemLidosNosCamposDaNovaConsulta)
+{
+    TIBCQuery q(*con);
+    Pessoa(q, 1, "Ana");
+    Pessoa(q, 2, "Bia");
+    Pessoa(q, 3, "Caio");
+    q.SQL("select CODIGO, NOME from PESSOA");
+    q.Open();
+    q.IndexFieldNames("CODIGO:D");
+    q.Filter("NOME <> 'Bia'");
+    q.Filtered(true);
+
+    q.SQL("select CODIGO from PESSOA");  // the filtered field is gone: the open fails and nothing is open
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    EXPECT_FALSE(q.Active());
+
+    q.SQL("select NOME, CODIGO from PESSOA");  // the same fields in other places
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+
+    q.Filter(" ");  // a blank filter shows everything, also after a reopen
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
 TEST(TIBCConnection, NomeDoBancoParaOCliente)
 {
     const struct { const char* servidor; const char* porta; const char* banco; const char* nome; } casos[] = {
