@@ -74,14 +74,6 @@ begin
         if (N is null or N < 1 or N > 60) then
             exception EXC_VALORINVALIDO 'Loja "' || coalesce(LOJA, '') || '" inválida no estoque do produto ' || coalesce(CODPROD, '') || '/' || coalesce(NUMERO, '') || '!';
         D = SINAL_LOJA * FATOR * QTDADE;
-        -- A grade without its stock row gets one; another station may create it meanwhile.
-        if (not exists (select 1 from QTDA01 q where q.CODPROD = :CODPROD and q.NUMERO = :NUMERO)) then
-        begin
-            insert into QTDA01 (CODPROD, NUMERO) values (:CODPROD, :NUMERO);
-        when gdscode unique_key_violation do
-            begin
-            end
-        end
         TENTATIVA = 0;
         while (1 = 1) do
         begin
@@ -149,9 +141,15 @@ begin
                     LOJA59 = iif(:N = 59, coalesce(LOJA59, 0) + :D, LOJA59),
                     LOJA60 = iif(:N = 60, coalesce(LOJA60, 0) + :D, LOJA60)
                  where CODPROD = :CODPROD and NUMERO = :NUMERO;
-                leave;
+                if (row_count > 0) then
+                    leave;
+                -- A grade without its stock row gets one, and the next round moves it. A row that
+                -- another station created and this transaction cannot see (not yet committed, or
+                -- after its snapshot) refuses the insert: the move is retried, or refused, never
+                -- dropped.
+                insert into QTDA01 (CODPROD, NUMERO) values (:CODPROD, :NUMERO);
             -- A concurrent writer committed this row while we waited: add again to its value.
-            when gdscode deadlock, gdscode update_conflict do
+            when gdscode deadlock, gdscode update_conflict, gdscode unique_key_violation do
                 if (TENTATIVA >= 1000) then
                     exception;
             end

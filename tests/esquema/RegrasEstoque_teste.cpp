@@ -225,6 +225,52 @@ TEST_F(EstoqueBanco, GradeSemLinhaDeEstoqueGanhaALinha)
     tr.Rollback();
 }
 
+// Two stations move a grade that has no stock row yet. A second station that cannot wait for the
+// first one's new row (NO WAIT, or a snapshot taken before the row was committed) is refused, never
+// left with a sale that moved no stock; its retry then counts.
+TEST_F(EstoqueBanco, GradeNovaMovidaPorDuasEstacoesNaoPerdeAVenda)
+{
+    const struct {
+        const char* caso;
+        TIBCIsolationLevel isolamento;
+        bool primeiraJaGravou;  // the first station commits before the second writes
+        const char* codprod;
+    } casos[] = {
+        {"sem espera, linha nova ainda aberta", iblReadCommitted, false, "T0013"},
+        {"instantaneo anterior a linha nova", iblSnapshot, true, "T0014"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TIBCConnection estacaoA, estacaoB;
+        Conectar(estacaoA, *banco);
+        Conectar(estacaoB, *banco);
+        TIBCTransaction trA(estacaoA), trB(estacaoB);
+        trB.IsolationLevel(c.isolamento);
+        trB.LockTimeout(0);
+        Anexo(trB);  // B's transaction starts here
+        Pedido(trA, std::string("N") + c.codprod + "A", "1");
+        Item(trA, std::string("N") + c.codprod + "A", "1", "01", c.codprod, 2, TValor(), 1);
+        if (c.primeiraJaGravou)
+            trA.Commit();
+        Pedido(trB, std::string("N") + c.codprod + "B", "1");
+        EXPECT_NE(Erro([&] { Item(trB, std::string("N") + c.codprod + "B", "1", "01", c.codprod, 3, TValor(), 1); }),
+                  "");
+        trB.Rollback();
+        if (!c.primeiraJaGravou)
+            trA.Commit();
+
+        // The second station saves its sale again.
+        TIBCTransaction de_novo(estacaoB);
+        Pedido(de_novo, std::string("N") + c.codprod + "B", "1");
+        Item(de_novo, std::string("N") + c.codprod + "B", "1", "01", c.codprod, 3, TValor(), 1);
+        de_novo.Commit();
+        auto ver = banco->Transacao();
+        EXPECT_EQ(EstoqueDe(ver, c.codprod).loja1, -5);
+        EXPECT_EQ(EstoqueDe(ver, c.codprod).total, -5);
+        ver.Rollback();
+    }
+}
+
 TEST_F(EstoqueBanco, TotalESempreASomaDasLojas)
 {
     auto tr = banco->Transacao();
@@ -303,12 +349,13 @@ TEST_F(EstoqueBanco, EstoqueDoLoteAcompanhaOsItensComLote)
 }
 
 // Two stations sell the same product at the same moment: the second waits for the first and both
-// quantities come off the stock.
-void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
+// quantities come off the stock, also when the first sale creates the grade's stock row.
+void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod, bool linhaNova = false)
 {
-    {
+    const int inicial = linhaNova ? 0 : 10;
+    if (!linhaNova) {
         auto tr = banco.Transacao();
-        Produto(tr, codprod, 10, 0);
+        Produto(tr, codprod, inicial, 0);
         tr.Commit();
     }
     TIBCConnection estacaoA, estacaoB, leitura;
@@ -324,10 +371,11 @@ void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
     TIBCTransaction trB(estacaoB);
     trB.LockTimeout(-1);
     const int64_t anexoB = Anexo(trB);
+    // The header first, so that B's only statement in the thread is the one held on the stock row.
+    Pedido(trB, "S" + codprod + "B", "1");
     std::string erroB;
     std::thread vendaB([&] {
         erroB = Erro([&] {
-            Pedido(trB, "S" + codprod + "B", "1");
             Item(trB, "S" + codprod + "B", "1", "01", codprod, 3, TValor(), 1);
             trB.Commit();
         });
@@ -340,8 +388,8 @@ void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
 
     TIBCTransaction ver(leitura);
     const auto e = EstoqueDe(ver, codprod);
-    EXPECT_EQ(e.loja1, 5);
-    EXPECT_EQ(e.total, 5);
+    EXPECT_EQ(e.loja1, inicial - 5);
+    EXPECT_EQ(e.total, inicial - 5);
     EXPECT_EQ(Numero(ver, "select count(*) from MOVI01 where CODPROD = :P", {{"P", codprod}}), 2);
     ver.Rollback();
 }
@@ -349,6 +397,11 @@ void DuasVendasAoMesmoTempo(BancoDeTeste& banco, const std::string& codprod)
 TEST_F(EstoqueBanco, DuasVendasSimultaneasBaixamAsDuas)
 {
     DuasVendasAoMesmoTempo(*banco, "T0010");
+}
+
+TEST_F(EstoqueBanco, DuasVendasSimultaneasDeGradeSemLinhaBaixamAsDuas)
+{
+    DuasVendasAoMesmoTempo(*banco, "T0015", true);
 }
 
 TEST(EstoqueServidor, DuasVendasSimultaneasBaixamAsDuas)
