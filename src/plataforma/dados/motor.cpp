@@ -37,6 +37,7 @@ struct Status {
 };
 
 constexpr int kUtf8 = 4, kOctets = 1;
+constexpr size_t kMaxTextoParametro = 32765;  // longest VARCHAR of a message
 // Days from the engine's day 0 (1858-11-17) to 1899-12-30.
 constexpr int kDiasAte1899 = 15018;
 constexpr double kFracoesDia = 864000000.0;  // the engine counts time in 1/10000 s
@@ -1010,8 +1011,15 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 unsigned descrito = cmd.entrada->getType(&s, i) & ~1u;
                 int tipo = valores[i].tipo();
                 int tamanho = 0;
-                if (!EhBlob(descrito) && (tipo == TValor::Texto || tipo == TValor::Bytes))
-                    tamanho = int(valores[i].AsString().size());
+                if (!EhBlob(descrito) && (tipo == TValor::Texto || tipo == TValor::Bytes)) {
+                    // The length travels in 16 bits: a longer text would reach the server cut short.
+                    size_t bytes = valores[i].AsString().size();
+                    if (bytes > kMaxTextoParametro)
+                        m_conexao->FalharTexto("Parameter '" + (i < m_posicoes.size() ? m_posicoes[i] : "?") +
+                                               "': a text of " + std::to_string(bytes) + " bytes is longer than " +
+                                               std::to_string(kMaxTextoParametro) + ", the most a parameter carries");
+                    tamanho = int(bytes);
+                }
                 assinatura.push_back(tipo);
                 assinatura.push_back(tamanho);
             }

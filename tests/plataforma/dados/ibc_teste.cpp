@@ -170,6 +170,13 @@ TEST_F(IbcBanco, TextosBlobsENulos)
     q.ExecSQL();
     q.ParamByName("T").AsString("日本");
     EXPECT_THROW(q.ExecSQL(), EIBCError);
+
+    // A text longer than a parameter carries fails whole: 65541 bytes would otherwise arrive as 5.
+    q.ParamByName("T").AsString(std::string(65536 + 5, 'x'));
+    EXPECT_THROW(q.ExecSQL(), EIBCError);
+    q.SQL("select TEXTO from TIPOS where ID = 2");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), "€ ok");
 }
 
 TEST_F(IbcBanco, ParametrosNuncaViramSQL)
