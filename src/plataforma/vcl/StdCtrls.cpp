@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <utility>
 
 using namespace vcl_interno;
 
@@ -26,6 +27,27 @@ void PintarBase(QWidget* w, TColor c)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QCor(c));
     w->setPalette(p);
+}
+
+// A bound list changed: only the rows between the unchanged start and end are replaced, so that the others
+// keep their state (check mark, current row), as adding, inserting or deleting an item leaves the rest as it
+// was. Gives the first replaced row and the end of the replaced old rows.
+template <class Texto, class Tirar, class Por>
+std::pair<int, int> TrocarLinhasMudadas(int antes, const std::vector<std::string>& novos, Texto texto, Tirar tirar,
+                                        Por por)
+{
+    const int depois = int(novos.size());
+    int ini = 0;
+    while (ini < antes && ini < depois && SS(texto(ini)) == novos[size_t(ini)])
+        ++ini;
+    int fim = 0;
+    while (fim < antes - ini && fim < depois - ini && SS(texto(antes - 1 - fim)) == novos[size_t(depois - 1 - fim)])
+        ++fim;
+    for (int i = antes - fim - 1; i >= ini; --i)
+        tirar(i);
+    for (int i = ini; i < depois - fim; ++i)
+        por(i, QS(novos[size_t(i)]));
+    return {ini, antes - fim};
 }
 
 std::vector<std::string> Separar(const QString& t)
@@ -356,10 +378,12 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new Q<QComboBox>(
     m_itens.AoMudar = [this, c] {
         const QSignalBlocker b(c);
         const QString texto = c->isEditable() ? c->currentText() : QString();
-        c->clear();
-        for (const auto& s : m_itens.Linhas())
-            c->addItem(QS(s));
-        c->setCurrentIndex(-1);
+        const int atual = c->currentIndex();
+        const auto [ini, fim] = TrocarLinhasMudadas(
+            c->count(), m_itens.Linhas(), [c](int i) { return c->itemText(i); }, [c](int i) { c->removeItem(i); },
+            [c](int i, const QString& t) { c->insertItem(i, t); });
+        if (atual < 0 || (atual >= ini && atual < fim))
+            c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText(texto);
     };
@@ -599,23 +623,11 @@ void TListBox::ItensMudaram()
 {
     auto* l = static_cast<QListWidget*>(Widget());
     const QSignalBlocker b(l);
-    // Only the rows between the unchanged start and end are replaced: the others keep their check mark and
-    // the current row, as adding, inserting or deleting an item leaves the rest as it was.
-    const std::vector<std::string> novos = m_itens.Linhas();
-    const int antes = l->count(), depois = int(novos.size());
-    int ini = 0;
-    while (ini < antes && ini < depois && SS(l->item(ini)->text()) == novos[size_t(ini)])
-        ++ini;
-    int fim = 0;
-    while (fim < antes - ini && fim < depois - ini &&
-           SS(l->item(antes - 1 - fim)->text()) == novos[size_t(depois - 1 - fim)])
-        ++fim;
     const int atual = l->currentRow();
-    for (int i = antes - fim - 1; i >= ini; --i)
-        delete l->takeItem(i);
-    for (int i = ini; i < depois - fim; ++i)
-        l->insertItem(i, QS(novos[size_t(i)]));
-    if (atual >= ini && atual < antes - fim)
+    const auto [ini, fim] = TrocarLinhasMudadas(
+        l->count(), m_itens.Linhas(), [l](int i) { return l->item(i)->text(); },
+        [l](int i) { delete l->takeItem(i); }, [l](int i, const QString& t) { l->insertItem(i, t); });
+    if (atual >= ini && atual < fim)
         l->setCurrentRow(-1);
 }
 

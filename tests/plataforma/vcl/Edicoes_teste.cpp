@@ -113,6 +113,13 @@ TEST_F(Edicoes, ComboListaEIndice)
     c->Text("Cheque");
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(mudancas, 0) << "choices by code fire no OnChange";
+    c->ItemIndex(1);
+    c->Items().Add("Cheque");
+    EXPECT_EQ(c->ItemIndex(), 1) << "an item added keeps the choice";
+    EXPECT_EQ(c->Text(), "Cartão");
+    c->Items().Delete(1);
+    EXPECT_EQ(c->ItemIndex(), -1) << "the chosen item is gone";
+    c->Items().Insert(1, "Cartão");
     const struct { const char* texto; int indice; } procuras[] = {
         {"CARTÃO", 1}, {"cartão", 1}, {"dinheiro", 0}, {"CARTAO", -1}, {"PIX ", -1},
     };
