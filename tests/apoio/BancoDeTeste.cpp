@@ -9,7 +9,6 @@
 #include <map>
 #include <mutex>
 #include <sys/file.h>
-#include <type_traits>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -185,25 +184,8 @@ BancoDeTeste::~BancoDeTeste()
         fs::remove(m_arquivo, ec);
 }
 
-namespace {
-
-// Started at once where the type can be handed back by value; otherwise unstarted, and its first
-// statement starts it.
-template <typename T>
-T TransacaoPronta(TIBCConnection& c)
-{
-    if constexpr (std::is_move_constructible_v<T>) {
-        T tr(c);
-        tr.StartTransaction();
-        return tr;
-    } else {
-        return T(c);
-    }
-}
-
-} // namespace
-
+// Unstarted: its first statement starts it.
 TIBCTransaction BancoDeTeste::Transacao()
 {
-    return TransacaoPronta<TIBCTransaction>(m_conexao);
+    return TIBCTransaction(m_conexao);
 }
