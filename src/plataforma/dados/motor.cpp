@@ -637,13 +637,21 @@ void TSQLDataSet::UnPrepare()
     m_cmd.reset();
 }
 
-void TSQLDataSet::Prepare()
+MotorTransacao& TSQLDataSet::TransacaoDeTrabalho()
 {
     if (!m_conexao)
         throw EDatabaseError(Name() + ": Connection not defined");
+    if (m_transacaoDestruida)
+        throw EDatabaseError(Name() + ": Transaction not defined");
+    // A connect that fails is no lost connection: its error goes straight to the caller.
     if (!m_conexao->Connected())
         m_conexao->Connect();
-    MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
+    return m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
+}
+
+void TSQLDataSet::Prepare()
+{
+    MotorTransacao& tr = TransacaoDeTrabalho();
     // A transaction started only to prepare ends here, so the next statement still commits its own.
     bool iniciou = !tr.Active();
     try {
@@ -781,10 +789,28 @@ void TSQLDataSet::Execute(int vezes, int inicio)
         return;
     }
     Close();
+    MotorTransacao& tr = TransacaoDeTrabalho();
+    // With auto-commit the rows go in one transaction of their own: all or none, so the whole array can
+    // run again after a failure without finding half of it already there.
+    bool propria = !tr.Active() && m_autoCommit && m_conexao->AutoCommit();
+    if (propria)
+        tr.StartTransaction();
     int64_t total = 0;
-    for (int i = inicio; i < vezes; ++i) {
-        Executar(false, i);
-        total += RowsAffected();
+    try {
+        for (int i = inicio; i < vezes; ++i) {
+            Executar(false, i);
+            total += RowsAffected();
+        }
+        if (propria)
+            tr.Commit();
+    } catch (...) {
+        if (propria && tr.Active()) {
+            try {
+                tr.Rollback();
+            } catch (const EDatabaseError&) {
+            }
+        }
+        throw;
     }
     m_afetados = total;
     m_afetadosPendente = false;
@@ -976,17 +1002,10 @@ TValor LerValor(MotorConexao& con, ITransaction* tr, const Coluna& c, const unsi
 
 void TSQLDataSet::Executar(bool abrir, int linhaArray)
 {
-    if (!m_conexao)
-        throw EDatabaseError(Name() + ": Connection not defined");
-    if (m_transacaoDestruida)
-        throw EDatabaseError(Name() + ": Transaction not defined");
     for (int tentativa = 0;; ++tentativa) {
-        MotorTransacao& tr = m_transacao ? *m_transacao : m_conexao->TransacaoPadrao();
+        MotorTransacao& tr = TransacaoDeTrabalho();
         bool iniciou = false;
         bool autoCommit = false;
-        // A connect that fails is no lost connection: its error goes straight to the caller.
-        if (!m_conexao->Connected())
-            m_conexao->Connect();
         try {
             iniciou = !tr.Active();
             autoCommit = iniciou && m_autoCommit && m_conexao->AutoCommit();

@@ -231,6 +231,8 @@ protected:
     bool m_editavelLocal = false;
 
 private:
+    // The transaction a statement runs in, the connection up; a query without either is refused.
+    MotorTransacao& TransacaoDeTrabalho();
     void Executar(bool abrir, int linhaArray);
     void Preparar(MotorTransacao& tr);
     void PrepararTexto();

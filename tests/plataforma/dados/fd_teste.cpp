@@ -81,6 +81,25 @@ TEST_F(FdBanco, ExecucaoEmArray)
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "item 2");
 }
 
+TEST_F(FdBanco, ArrayComFalhaNaoDeixaMetade)
+{
+    TFDQuery q(con);
+    q.SQL("insert into ITEM (ID) values (:ID)");
+    q.Params().ArraySize(3);
+    const int ids[] = {1, 2, 1};  // the third row repeats the key
+    for (int i = 0; i < 3; ++i)
+        q.ParamByName("ID").AsIntegers(i, ids[i]);
+    EXPECT_THROW(q.Execute(3), EFDDBEngineException);
+    EXPECT_FALSE(con.InTransaction());
+    EXPECT_EQ(con.ExecSQLScalar("select count(*) from ITEM").AsInteger(), 0);
+
+    q.ParamByName("ID").AsIntegers(2, 3);  // mended, the whole array runs again
+    q.Execute(3);
+    EXPECT_EQ(q.RowsAffected(), 3);
+    EXPECT_EQ(con.ExecSQLScalar("select count(*) from ITEM").AsInteger(), 3);
+    EXPECT_FALSE(con.InTransaction());
+}
+
 TEST_F(FdBanco, TransacaoPropria)
 {
     TFDTransaction tr(con);
