@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
-#include <csignal>
 
 namespace {
 
@@ -56,13 +55,13 @@ TEST_F(Processos, EsperaERetornaOCodigoDeSaida)
 
 TEST_F(Processos, PassadoOLimiteOProcessoEMortoENaoFicaRodando)
 {
-    const QString pid = EmRaiz("pid");
-    const ResultadoProcesso r = Processo_ExecutarEsperar(
-        "/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 30", pid.toStdString()}, 200);
+    // A program of its own name, found by name afterwards: nothing to write first that a loaded machine could
+    // leave unwritten when the limit comes.
+    const QString nome = "caldrivo_teste_limite";
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable("sleep"), EmRaiz(nome)));
+    const ResultadoProcesso r = Processo_ExecutarEsperar(EmRaiz(nome).toStdString(), {"30"}, 200);
     EXPECT_EQ(r.estado, ResultadoProcesso::TempoEsgotado);
-    const long long id = Ler(pid).trimmed().toLongLong();
-    ASSERT_GT(id, 0);
-    EXPECT_NE(::kill(static_cast<pid_t>(id), 0), 0) << "process " << id << " still there";
+    EXPECT_FALSE(Processo_Ativo(nome.toStdString())) << "still running";
 }
 
 TEST_F(Processos, ArgumentosChegamComoEstaoSemShell)
