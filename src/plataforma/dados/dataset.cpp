@@ -2,6 +2,7 @@
 #include "plataforma/dados/filtro.h"
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,11 +215,16 @@ bool LerData(const std::string& texto, TDateTime& d)
         std::string resto = Aparar(s.substr(size_t(n)));
         if (!resto.empty() && resto[0] == 'T')
             resto = resto.substr(1);
-        if (!resto.empty() && std::sscanf(resto.c_str(), "%d:%d:%d.%d", &h, &mi, &se, &ms) < 2)
+        if (!resto.empty() && std::sscanf(resto.c_str(), "%d:%d:%d", &h, &mi, &se) < 2)
             return false;
+        // Fractions of a second are decimals: ".5" is half a second; the server writes four places.
+        size_t ponto = resto.find('.');
+        if (ponto != std::string::npos)
+            for (size_t k = ponto + 1; k < ponto + 4; ++k)
+                ms = ms * 10 + (k < resto.size() && std::isdigit((unsigned char)resto[k]) ? resto[k] - '0' : 0);
         if (!IsValidDate(a, m, di) || h > 23 || mi > 59 || se > 59)
             return false;
-        d = EncodeDate(a, m, di) + EncodeTime(h, mi, se, ms % 1000);
+        d = EncodeDate(a, m, di) + EncodeTime(h, mi, se, ms);
         return true;
     }
     if (std::sscanf(s.c_str(), "%d:%d:%d", &h, &mi, &se) >= 2 && h < 24 && mi < 60 && se < 60) {

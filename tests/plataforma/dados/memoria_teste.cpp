@@ -352,7 +352,17 @@ TEST(TValor, ConversoesDeTexto)
     }
     EXPECT_THROW(TValor("12a").AsInteger(), EConvertError);
     EXPECT_THROW(TValor("x").AsCurrency(), EConvertError);
-    EXPECT_EQ(TValor("31/12/2025").AsDateTime(), EncodeDate(2025, 12, 31));
+    const struct { const char* texto; TDateTime data; } datas[] = {
+        {"31/12/2025", EncodeDate(2025, 12, 31)},
+        {"14/03/2026 09:05", EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 0)},
+        {"2026-03-14 09:05:07.5", EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 500)},     // half a second
+        {"2026-03-14 09:05:07.1234", EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 123)},  // the server's four places
+        {"2026-03-14T09:05:07.050", EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7, 50)},
+    };
+    for (const auto& d : datas) {
+        SCOPED_TRACE(d.texto);
+        EXPECT_NEAR(TValor(d.texto).AsDateTime(), d.data, 1e-9);
+    }
     EXPECT_THROW(TValor("31/02/2025").AsDateTime(), EConvertError);
 }
 
