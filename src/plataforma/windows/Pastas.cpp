@@ -1,5 +1,6 @@
 // Pastas.cpp - the work root and the Windows path mapping.
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Niveis.h"
 #include "plataforma/windows/Registro.h"
 #include <QDir>
 #include <QFileInfo>
@@ -8,29 +9,13 @@
 #include <cstdlib>
 #include <vector>
 
+using windows_interno::Niveis;
+
 namespace {
 
 bool PastaSeparador(char c)
 {
     return c == '\\' || c == '/';
-}
-
-std::vector<std::string> PastaNiveis(const std::string& texto)
-{
-    std::vector<std::string> niveis;
-    std::string atual;
-    for (char c : texto) {
-        if (PastaSeparador(c)) {
-            if (!atual.empty())
-                niveis.push_back(atual);
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.empty())
-        niveis.push_back(atual);
-    return niveis;
 }
 
 // "." and ".." resolved on the text; ".." at the top stays at the top, as "C:\.." is "C:\".
@@ -105,17 +90,17 @@ std::string CaminhoReal(const std::string& w)
         return w;
     std::vector<std::string> niveis;
     if (w.size() >= 2 && std::isalpha(static_cast<unsigned char>(w[0])) && w[1] == ':') {
-        niveis = PastaColapsar(PastaNiveis(w.substr(2)));
+        niveis = PastaColapsar(Niveis(w.substr(2)));
         const std::string unidade(1, static_cast<char>(std::toupper(static_cast<unsigned char>(w[0]))));
         if (unidade == "C" && !niveis.empty() && PastaIguais(niveis[0], "Mervan"))
             niveis.erase(niveis.begin());
         else
             niveis.insert(niveis.begin(), unidade);
     } else if (w[0] == '\\' && w.size() >= 2 && PastaSeparador(w[1])) {
-        niveis = PastaColapsar(PastaNiveis(w.substr(2)));
+        niveis = PastaColapsar(Niveis(w.substr(2)));
         niveis.insert(niveis.begin(), "UNC");
     } else if (w[0] == '\\') {
-        niveis = PastaColapsar(PastaNiveis(w.substr(1)));
+        niveis = PastaColapsar(Niveis(w.substr(1)));
         if (!niveis.empty() && PastaIguais(niveis[0], "Mervan"))
             niveis.erase(niveis.begin());
         else
@@ -141,7 +126,7 @@ std::string CaminhoWindows(const std::string& real)
     std::string limpo = QDir::cleanPath(QString::fromStdString(real)).toStdString();
     if (limpo != raiz && limpo.rfind(raiz + "/", 0) != 0)
         return real;
-    std::vector<std::string> niveis = PastaNiveis(limpo.substr(raiz.size()));
+    std::vector<std::string> niveis = Niveis(limpo.substr(raiz.size()));
     std::string w;
     auto juntar = [&](size_t desde) {
         for (size_t i = desde; i < niveis.size(); ++i)

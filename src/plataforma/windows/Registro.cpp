@@ -1,5 +1,6 @@
 // Registro.cpp - the registry key over QSettings in INI form.
 #include "plataforma/windows/Registro.h"
+#include "plataforma/windows/Niveis.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,27 +11,11 @@
 #include <cstdlib>
 #include <optional>
 
+using windows_interno::Niveis;
+
 namespace {
 
 const char* const kGrupoHkcu = "HKEY_CURRENT_USER";
-
-std::vector<std::string> RegPartes(const std::string& chave)
-{
-    std::vector<std::string> partes;
-    std::string atual;
-    for (char c : chave) {
-        if (c == '\\' || c == '/') {
-            if (!atual.empty())
-                partes.push_back(atual);
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.empty())
-        partes.push_back(atual);
-    return partes;
-}
 
 bool RegIguais(const QString& a, const QString& b)
 {
@@ -128,9 +113,9 @@ bool TRegistry::Abrir(const std::string& chave, bool criar, bool soLeitura)
 {
     if (m_raiz != HKEY_CURRENT_USER)
         return false;
-    std::vector<std::string> caminho = RegPartes(chave);
+    std::vector<std::string> caminho = Niveis(chave);
     if (!chave.empty() && chave[0] != '\\' && chave[0] != '/' && !m_caminho.empty()) {
-        std::vector<std::string> base = RegPartes(m_caminho);
+        std::vector<std::string> base = Niveis(m_caminho);
         caminho.insert(caminho.begin(), base.begin(), base.end());
     }
     std::vector<std::string> grupo = RegGrupoPedido(caminho);
