@@ -89,10 +89,10 @@ void TClientDataSet::Refresh()
 {
     if (!m_provedor || !Active())
         return;
-    bool aberto = m_provedor->Active();
     Close();
-    m_provedor->Close();
+    // An open provider reads again in place (an in-memory provider keeps its records); a closed one is
+    // opened and closed by Open.
+    if (m_provedor->Active())
+        m_provedor->Refresh();
     Open();
-    if (aberto)
-        m_provedor->Open();
 }

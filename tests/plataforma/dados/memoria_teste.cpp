@@ -327,6 +327,25 @@ TEST(TClientDataSet, AlimentadoPorProvedorERelido)
     EXPECT_EQ(q.RecNo(), 2);  // back on the same record number
 }
 
+TEST(TClientDataSet, ReleProvedorAbertoSemEsvaziarNemMover)
+{
+    TVirtualTable origem;
+    Preencher(origem);
+    TClientDataSet cds;
+    cds.ProviderDataSet(&origem);
+    cds.Open();
+    origem.RecNo(2);
+    origem.Append();
+    origem.FieldByName("CODIGO").AsInteger(5);
+    origem.Post();
+    origem.RecNo(2);
+    cds.Refresh();
+    EXPECT_EQ(cds.RecordCount(), 5);
+    EXPECT_EQ(Codigos(cds), "31245");
+    EXPECT_EQ(origem.RecordCount(), 5);  // an in-memory provider is not emptied by the reread
+    EXPECT_EQ(origem.RecNo(), 2);
+}
+
 TEST(TValor, ConversoesDeTexto)
 {
     const struct { TValor v; const char* texto; } casos[] = {
