@@ -736,8 +736,18 @@ int TDataSet::RecNo() const
 void TDataSet::RecNo(int n)
 {
     ExigirAtivo();
-    Posicionar(n - 1);
+    IrPara(n - 1);
+}
+
+void TDataSet::IrPara(int pos)
+{
+    // A move leaves no edit behind on the record left, and screens that follow the cursor are told.
+    if (m_estado != dsBrowse)
+        Post();
+    Posicionar(pos);
     Avisar(TEventoDataSet::Posicao);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 TField* TDataSet::FindField(const std::string& nome)
@@ -1121,11 +1131,12 @@ int TDataSet::GetBookmark() const
 bool TDataSet::GotoBookmark(int marca)
 {
     ExigirAtivo();
+    if (m_estado != dsBrowse)
+        Post();
     auto it = std::find(m_visao.begin(), m_visao.end(), marca);
     if (it == m_visao.end())
         return false;
-    Posicionar(int(it - m_visao.begin()));
-    Avisar(TEventoDataSet::Posicao);
+    IrPara(int(it - m_visao.begin()));
     return true;
 }
 

@@ -364,6 +364,7 @@ private:
     bool Passa(int linha);
     bool Menor(int a, int b) const;
     void Posicionar(int pos);
+    void IrPara(int pos);
     void ExigirAtivo() const;
     void ExigirBrowse() const;
     bool Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o) const;

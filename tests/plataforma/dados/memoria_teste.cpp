@@ -122,6 +122,32 @@ TEST(TVirtualTable, EditarNumLacoVisitaCadaRegistroUmaVez)
     }
 }
 
+TEST(TVirtualTable, IrAUmRegistroGravaAEdicaoEAvisa)
+{
+    const struct { const char* nome; void (*ir)(TDataSet&, int marca); } casos[] = {
+        {"RecNo", [](TDataSet& t, int) { t.RecNo(3); }},  // the grid's row pick
+        {"GotoBookmark", [](TDataSet& t, int marca) { ASSERT_TRUE(t.GotoBookmark(marca)); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TVirtualTable t;
+        Preencher(t);
+        t.RecNo(3);
+        const int marca = t.GetBookmark();
+        t.First();
+        int rolagens = 0;
+        t.AfterScroll = [&](TDataSet&) { ++rolagens; };
+        t.Edit();
+        t.FieldByName("NOME").AsString("Editada");
+        c.ir(t, marca);
+        EXPECT_EQ(t.State(), dsBrowse);
+        EXPECT_EQ(t.FieldByName("CODIGO").AsInteger(), 2);  // the record moved to, not the edit buffer
+        EXPECT_EQ(rolagens, 1);
+        t.First();
+        EXPECT_EQ(t.FieldByName("NOME").AsString(), "Editada");
+    }
+}
+
 TEST(TVirtualTable, Filtros)
 {
     const struct { const char* filtro; TFilterOptions opcoes; const char* resta; } casos[] = {
