@@ -91,6 +91,8 @@ void DispararEvento(TObject* Sender, const std::function<void()>& acao)
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new Q<QWidget>(nullptr, Qt::Window), false)
 {
     g_forms.push_back(this);
+    // Forms left to the application are freed while the toolkit is still there.
+    Application->Preparar();
     Widget()->setAttribute(Qt::WA_QuitOnClose, false);
     Color(clBtnFace);
     SetBounds(0, 0, 320, 240);
@@ -538,7 +540,11 @@ bool TForm::EventoQt(QEvent* e)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // Here, not in the base: a form going away still asks the application whether it was the main form.
+    DestroyComponents();
+}
 
 void TApplication::Preparar()
 {

@@ -1,5 +1,9 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/vcl.h"
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -385,6 +389,34 @@ TEST(Formulario, SombraSemBordaCobreATelaComTransparencia)
     Application->ProcessMessages();
     EXPECT_EQ(sombra->Left(), -30);
     EXPECT_GE(movimentos, 1);
+}
+
+// Child side of the next test: forms left to the application when the program ends without its loop.
+TEST(FormularioFilho, FormulariosDaAplicacaoFicamAteOFim)
+{
+    if (!std::getenv("MERVAN_TESTE_FILHO_FORMS"))
+        GTEST_SKIP() << "only as the child of FormulariosDaAplicacaoLiberadosAoSairSemOLaco";
+    TfrmDemonstracao* f = nullptr;
+    Application->CreateForm(f);
+    NovoForm<TfrmOutro>(Application);
+    std::printf("\ncriados\n");
+}
+
+TEST(Formulario, FormulariosDaAplicacaoLiberadosAoSairSemOLaco)
+{
+    QProcess filho;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("MERVAN_TESTE_FILHO_FORMS", "1");
+    filho.setProcessEnvironment(amb);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=FormularioFilho.FormulariosDaAplicacaoFicamAteOFim"});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const std::string saida = filho.readAll().toStdString();
+    EXPECT_NE(saida.find("\ncriados\n"), std::string::npos) << saida;
+    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit) << saida;
+    EXPECT_EQ(filho.exitCode(), 0) << saida;
+    EXPECT_EQ(saida.find("runtime error"), std::string::npos) << saida;
 }
 
 TEST(Formulario, CreateFormDaAplicacaoEhDonaELiberaComOsControles)
