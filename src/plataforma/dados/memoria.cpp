@@ -46,15 +46,20 @@ void TMemDataSet::AcrescentarDe(TDataSet& origem)
     for (int i = 0; i < FieldCount(); ++i)
         if (TField* f = origem.FindField(Fields(i).FieldName()))
             mapa[size_t(i)] = f->Index();
+    // Converted apart first: a value that does not convert fails the load and leaves the table as it was.
     int n = origem.RecordCount();
-    m_linhas.reserve(m_linhas.size() + size_t(n));
+    std::vector<Linha> novas;
+    novas.reserve(size_t(n));
     for (int l = 0; l < n; ++l) {
         Linha linha(static_cast<size_t>(FieldCount()));
         for (int i = 0; i < FieldCount(); ++i)
             if (mapa[size_t(i)] >= 0)
                 linha[size_t(i)] = origem.ValorNaLinha(l, mapa[size_t(i)]).Para(Fields(i).DataType());
-        AcrescentarLinha(std::move(linha));
+        novas.push_back(std::move(linha));
     }
+    m_linhas.reserve(m_linhas.size() + novas.size());
+    for (auto& linha : novas)
+        AcrescentarLinha(std::move(linha));
     Reorganizar();
 }
 

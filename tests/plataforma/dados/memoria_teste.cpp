@@ -295,6 +295,24 @@ TEST(TVirtualTable, CopiaDeUmaConsultaPorNome)
     EXPECT_EQ(mem.RecordCount(), 3);
 }
 
+TEST(TVirtualTable, CargaQueNaoConverteDeixaATabelaComoEstava)
+{
+    TVirtualTable origem;
+    origem.FieldDefs().Add("CODIGO", ftString, 5);
+    origem.CreateDataSet();
+    for (const char* codigo : {"7", "x", "9"}) {  // the second does not read as a number
+        origem.Append();
+        origem.FieldByName("CODIGO").AsString(codigo);
+        origem.Post();
+    }
+    TVirtualTable alvo;
+    Preencher(alvo);
+    EXPECT_THROW(alvo.AcrescentarDe(origem), EConvertError);
+    EXPECT_EQ(Codigos(alvo), "3124");
+    alvo.IndexFieldNames("CODIGO");  // a rebuilt view finds no half-loaded records either
+    EXPECT_EQ(Codigos(alvo), "1234");
+}
+
 TEST(TVirtualTable, Agregados)
 {
     TVirtualTable t;
