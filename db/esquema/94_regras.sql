@@ -26,7 +26,7 @@ begin
     new.DATA = current_timestamp;
 end^
 
--- A lot inserted without an id gets the next one; a new lot starts with no stock.
+-- A lot inserted without an id gets the next one; one inserted without stock starts at zero.
 create or alter trigger QTDA01LOTE_ID for QTDA01LOTE
 active before insert position 0
 as
@@ -48,8 +48,8 @@ begin
     if (new.TIPO not in ('W', 'Z', 'Y') or old.TIPO is not distinct from new.TIPO) then
         exit;
     delete from HISTORICO_PEDI01 where PEDIDO = old.PEDIDO;
+    -- The copy's CODCLIE is the order's CODFORN, which holds the customer on sales.
     insert into HISTORICO_PEDI01 (CODCLIE,
-
                                   PEDIDO, TIPO, DATA, DTA_PROC, DTA_PRODUCAO, DTA_FATU,
                                   DATA_ENVIO_CONT, LOJA, CONDICAO, CODFORN, VENDEDOR, OPERADOR,
                                   BANCO, NF, NUMNOTA, NFE_CHAVE, PEDIDOIMP, PEDIDOORIGEM,
@@ -84,8 +84,7 @@ create or alter trigger RECE01_HISTORICO for RECE01
 active after delete position 20
 as
 begin
-    insert into HISTORICO_RECE01 (
-PEDIDO, PARCELA, LOJA, TIPODOC, TIPODOC_TPDOC, CODCLIE, DATA,
+    insert into HISTORICO_RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, TIPODOC_TPDOC, CODCLIE, DATA,
                                   DTA_VENCI, DTA_PAGTO, VL_DEVI, VL_DESC, VL_ACRESC,
                                   VL_DEVI_LIG, VL_PAGO, BANCO, DOCUMENTO, PAGOU, CPF, OBS,
                                   VENCI_REAL, DEVI_REAL, AMREFE, RECEITA, DEVOLVIDO, SPC,
@@ -109,8 +108,7 @@ create or alter trigger PAGA01_HISTORICO for PAGA01
 active after delete position 20
 as
 begin
-    insert into HISTORICO_PAGA01 (
-PEDIDO, PARCELA, LOJA, TIPODOC, TIPODOC_PAGO, CODFORN,
+    insert into HISTORICO_PAGA01 (PEDIDO, PARCELA, LOJA, TIPODOC, TIPODOC_PAGO, CODFORN,
                                   PLANOCONTA, VL_DEVI, VL_DESC, VL_ACRESC, VL_DEVI_LIG, VL_PAGO,
                                   DTA_VENCI, DTA_PAGTO, BANCO, DOCUMENTO, PAGOU, OBS, AMREFE,
                                   DATA, TIPO, DESPESA, USUARIO_INCL, USUARIO_BX, TIPO_BX,
