@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -94,6 +95,8 @@ public:
             QObject::disconnect(m_fonte, nullptr, this, nullptr);
         m_fonte = m;
         if (m) {
+            // Freed before the grid: no rows any more.
+            connect(m, &QObject::destroyed, this, [this] { Reiniciar(); });
             connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
             connect(m, &QAbstractItemModel::modelReset, this, [this] { Remapear(); endResetModel(); });
             connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
@@ -113,6 +116,8 @@ public:
         Remapear();
         endResetModel();
     }
+
+    QAbstractItemModel* Fonte() const { return m_fonte; }
 
     void Reiniciar()
     {
@@ -207,7 +212,7 @@ public:
 
 private:
     TDBGrid* m_g;
-    QAbstractItemModel* m_fonte = nullptr;
+    QPointer<QAbstractItemModel> m_fonte;
     std::vector<int> m_mapa;
 };
 
@@ -305,9 +310,10 @@ TDBGrid::~TDBGrid()
     delete m_proxy;
 }
 
+QAbstractItemModel* TDBGrid::Modelo() const { return m_proxy->Fonte(); }
+
 void TDBGrid::Modelo(QAbstractItemModel* m)
 {
-    m_modelo = m;
     m_proxy->Fonte(m);
     Aparencia();
 }

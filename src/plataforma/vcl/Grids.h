@@ -98,9 +98,9 @@ public:
     explicit TDBGrid(TComponent* AOwner);
     ~TDBGrid() override;
 
-    // The rows shown; the grid does not own the model. Without columns of its own the grid shows every
-    // column of the model.
-    QAbstractItemModel* Modelo() const { return m_modelo; }
+    // The rows shown; the grid does not own the model, and a model freed first leaves the grid empty.
+    // Without columns of its own the grid shows every column of the model.
+    QAbstractItemModel* Modelo() const;
     void Modelo(QAbstractItemModel* m);
     TDBGridColumns& Columns() { return m_colunas; }
     TDBGridOptions Options() const { return m_opcoes; }
@@ -138,7 +138,6 @@ private:
     class Modelo_;
     class Delegado;
     TDBGridColumns m_colunas;
-    QAbstractItemModel* m_modelo = nullptr;
     Modelo_* m_proxy;
     TDBGridOptions m_opcoes = dgEditing | dgTitles | dgIndicator | dgColLines | dgRowLines;
     bool m_soLeitura = false;

@@ -32,6 +32,24 @@ protected:
     TDBGrid* grade = nullptr;
 };
 
+TEST_F(Grade, ModeloLiberadoAntesDaGradeADeixaVazia)
+{
+    auto* outro = new QStandardItemModel(2, 1);
+    outro->setItem(1, 0, new QStandardItem("segunda"));
+    grade->Modelo(outro);
+    grade->Row(1);
+    EXPECT_EQ(grade->Celula(1, 0), "segunda");
+    delete outro;
+    EXPECT_EQ(grade->Modelo(), nullptr);
+    EXPECT_EQ(grade->RowCount(), 0);
+    EXPECT_EQ(grade->Row(), -1);
+    form->Show();
+    grade->Widget()->repaint();
+    grade->Modelo(&modelo);
+    EXPECT_EQ(grade->RowCount(), 3);
+    EXPECT_EQ(grade->Celula(2, 1), "Café");
+}
+
 TEST_F(Grade, SemColunasMostraTodasDoModelo)
 {
     ASSERT_EQ(grade->RowCount(), 3);
