@@ -149,59 +149,28 @@ bool LerInteiro(const std::string& texto, int64_t& v)
     return true;
 }
 
-// Exact money from text: "12,3456", "-0.5", "1.234,56".
+// Exact money from text: "12,3456", "-0.5", "1.234,56". Without a comma a point is the decimal
+// separator (the way SQL writes numbers); the money type reads the rest.
 bool LerMoeda(const std::string& texto, int64_t& bruto)
 {
     std::string s = Aparar(texto);
+    if (!s.empty() && s[0] == '+')
+        s.erase(0, 1);
     if (s.empty())
         return false;
-    char dec = s.find(',') != std::string::npos ? ',' : '.';
-    bool neg = false;
-    size_t i = 0;
-    if (s[0] == '-' || s[0] == '+') {
-        neg = s[0] == '-';
-        i = 1;
-    }
-    __int128 inteiro = 0;
-    int casas = -1;
-    int64_t frac = 0;
-    bool algum = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == dec) {
-            if (casas >= 0)
+    if (s.find(',') == std::string::npos) {
+        size_t ponto = s.find('.');
+        if (ponto != std::string::npos) {
+            if (s.find('.', ponto + 1) != std::string::npos)
                 return false;
-            casas = 0;
-        } else if (c >= '0' && c <= '9') {
-            algum = true;
-            if (casas < 0) {
-                inteiro = inteiro * 10 + (c - '0');
-                if (inteiro > INT64_MAX / 10000)
-                    return false;
-            } else if (casas < 4) {
-                frac = frac * 10 + (c - '0');
-                ++casas;
-            } else if (casas == 4) {
-                // Fifth decimal: round half to even.
-                int d = c - '0';
-                bool maisDigitos = s.find_first_of("123456789", i + 1) != std::string::npos;
-                if (d > 5 || (d == 5 && (maisDigitos || (frac & 1))))
-                    ++frac;
-                casas = 5;
-            }
-        } else if (c == '.' && dec == ',') {
-            continue;
-        } else {
-            return false;
+            s[ponto] = ',';
         }
     }
-    if (!algum)
+    try {
+        bruto = Currency::Ler(s).Bruto();
+    } catch (const EConvertError&) {
         return false;
-    int c = casas < 0 ? 0 : std::min(casas, 4);
-    for (int k = c; k < 4; ++k)
-        frac *= 10;
-    __int128 r = inteiro * 10000 + frac;
-    bruto = int64_t(neg ? -r : r);
+    }
     return true;
 }
 

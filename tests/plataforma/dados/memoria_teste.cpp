@@ -408,10 +408,15 @@ TEST(TValor, ConversoesDeTexto)
     }
     const struct { const char* texto; int64_t bruto; } moedas[] = {
         {"12,34", 123400}, {"1.234,5", 12345000}, {"-0.00005", 0}, {"0,00015", 2}, {"-7", -70000},
+        {"+1.5", 15000}, {" 922337203685477,5807 ", INT64_MAX}, {"-922337203685477,5808", INT64_MIN},
     };
     for (const auto& m : moedas) {
         SCOPED_TRACE(m.texto);
         EXPECT_EQ(TValor(m.texto).AsCurrency().Bruto(), m.bruto);
+    }
+    for (const char* fora : {"922337203685477,5808", "1.234.567", "", "1,2,3"}) {  // past the top, ambiguous, empty
+        SCOPED_TRACE(fora);
+        EXPECT_THROW(TValor(fora).AsCurrency(), EConvertError);
     }
     EXPECT_THROW(TValor("12a").AsInteger(), EConvertError);
     EXPECT_THROW(TValor("x").AsCurrency(), EConvertError);
