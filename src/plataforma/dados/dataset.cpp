@@ -83,19 +83,11 @@ std::string TextoHora(TDateTime d)
 // Money with a decimal comma and no trailing zeros, as the Brazilian locale writes it.
 std::string TextoMoeda(int64_t bruto)
 {
-    bool neg = bruto < 0;
-    uint64_t v = neg ? uint64_t(-(bruto + 1)) + 1 : uint64_t(bruto);
-    std::string s = std::to_string(v / 10000);
-    unsigned frac = unsigned(v % 10000);
-    if (frac) {
-        char b[8];
-        std::snprintf(b, sizeof b, "%04u", frac);
-        std::string f = b;
-        while (f.back() == '0')
-            f.pop_back();
-        s += "," + f;
-    }
-    return neg ? "-" + s : s;
+    std::string s = Currency::DeBruto(bruto).Formatar(4, false);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == ',')
+        s.pop_back();
+    return s;
 }
 
 std::string TextoReal(double d)

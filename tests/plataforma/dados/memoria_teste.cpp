@@ -395,6 +395,8 @@ TEST(TValor, ConversoesDeTexto)
     const struct { TValor v; const char* texto; } casos[] = {
         {TValor(Currency::DeBruto(123400)), "12,34"},
         {TValor(Currency::DeBruto(-1)), "-0,0001"},
+        {TValor(Currency(100)), "100"},  // the integer's own zeros stay
+        {TValor(Currency()), "0"},
         {TValor(Currency::DeBruto(INT64_MIN)), "-922337203685477,5808"},
         {TValor(0.1), "0,1"},
         {TValor::Data(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)), "14/03/2026 09:05:07"},
