@@ -219,7 +219,8 @@ public:
     // Runs the query again and goes back to the same record number.
     void Refresh() override;
     void ExecSQL();
-    // Runs the statement once per parameter row (Params().ArraySize() rows when n is 0).
+    // Runs the statement once per parameter row (Params().ArraySize() rows when n is 0); under auto-commit
+    // the rows share one transaction, so they are saved all or none.
     void Execute(int vezes = 0, int inicio = 0);
     // Rows the last statement changed (or fetched); asked of the server only when read.
     int64_t RowsAffected() const;
