@@ -1,4 +1,5 @@
 #include "esquema/Pastas.h"
+#include "esquema/Resumo.h"
 #include "esquema/Script.h"
 #include <algorithm>
 #include <cstdlib>
@@ -61,14 +62,9 @@ std::vector<Atualizacao> Pastas_Atualizacoes(const fs::path& pasta)
 
 std::string Pastas_Impressao(const Pastas& p)
 {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        throw EEsquema("SHA-256 is not available");
-    auto acrescentar = [&](const std::string& s) {
-        const std::string tamanho = std::to_string(s.size()) + ":";
-        EVP_DigestUpdate(ctx.get(), tamanho.data(), tamanho.size());
-        EVP_DigestUpdate(ctx.get(), s.data(), s.size());
-    };
+    // Each piece goes in with its length, so moving text from one file to the next changes the print.
+    std::string tudo;
+    auto acrescentar = [&](const std::string& s) { tudo += std::to_string(s.size()) + ":" + s; };
     for (const auto* pasta : {&p.esquema, &p.atualizacoes, &p.demo}) {
         acrescentar(pasta == &p.esquema ? "esquema" : pasta == &p.atualizacoes ? "atualizacoes" : "demo");
         for (const auto& arq : Pastas_Scripts(*pasta)) {
@@ -79,16 +75,7 @@ std::string Pastas_Impressao(const Pastas& p)
             acrescentar(conteudo.str());
         }
     }
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_DigestFinal_ex(ctx.get(), md, &n);
-    static const char hex[] = "0123456789abcdef";
-    std::string saida;
-    for (unsigned i = 0; i < n; ++i) {
-        saida += hex[md[i] >> 4];
-        saida += hex[md[i] & 0xF];
-    }
-    return saida;
+    return Resumo_Hex(EVP_sha256(), tudo);
 }
 
 } // namespace esquema

@@ -1,4 +1,5 @@
 #include "esquema/SenhaDemo.h"
+#include "esquema/Resumo.h"
 #include "esquema/Script.h"
 #include <memory>
 #include <openssl/evp.h>
@@ -30,20 +31,7 @@ std::string SenhaDemo_FormaGravada(const std::string& senha)
         antiga += std::string(10 - senha.size(), ' ');
     antiga += senha;
 
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1
-        || EVP_DigestUpdate(ctx.get(), antiga.data(), antiga.size()) != 1
-        || EVP_DigestFinal_ex(ctx.get(), md, &n) != 1)
-        throw EEsquema("MD5 is not available");
-    static const char hex[] = "0123456789abcdef";
-    std::string saida;
-    for (unsigned i = 0; i < n; ++i) {
-        saida += hex[md[i] >> 4];
-        saida += hex[md[i] & 0xF];
-    }
-    return saida;
+    return Resumo_Hex(EVP_md5(), antiga);
 }
 
 } // namespace esquema
