@@ -63,6 +63,7 @@ TColumn* TDBGridColumns::Add()
 
 void TDBGridColumns::Delete(int i)
 {
+    (void)m_colunas.at(size_t(i));  // a column that is not there raises, as Items does
     m_colunas.erase(m_colunas.begin() + i);
     m_grade->Estrutura();
 }

@@ -88,6 +88,11 @@ TEST_F(Grade, ColunasPeloNomeDoCampoEmQualquerOrdem)
     EXPECT_TRUE(v->model()->flags(v->model()->index(0, 1)) & Qt::ItemIsEditable);
     grade->Columns().Delete(0);
     EXPECT_EQ(grade->Celula(0, 0), "Arroz");
+    for (int fora : {-1, 2}) {
+        SCOPED_TRACE(fora);
+        EXPECT_THROW(grade->Columns().Delete(fora), std::out_of_range);
+    }
+    EXPECT_EQ(grade->Columns().Count(), 2);
 }
 
 TEST_F(Grade, LinhaAtualEColunaSelecionadaAcompanhamOModelo)
