@@ -382,16 +382,18 @@ void MotorConexao::Disconnect()
             t->Abandonar();
         }
         if (!Connected())
-            return;  // the link went while ending them
+            break;  // the link went while ending them: disconnected all the same
     }
-    for (auto* q : m_clientes)
-        q->m_cmd.reset();
-    ++m_geracao;
-    Status s;
-    m_anexo->detach(&s);
-    if (s.Falhou())
-        m_anexo->release();
-    m_anexo = nullptr;
+    if (Connected()) {
+        for (auto* q : m_clientes)
+            q->m_cmd.reset();
+        ++m_geracao;
+        Status s;
+        m_anexo->detach(&s);
+        if (s.Falhou())
+            m_anexo->release();
+        m_anexo = nullptr;
+    }
     if (AfterDisconnect)
         AfterDisconnect(*this);
 }

@@ -146,6 +146,13 @@ TEST_F(NoServidor, QuedaDoServidorNoMeioDoTrabalho)
         EXPECT_EQ(modo, rmRaise);
     };
     Inserir(*c, 1);
+    auto aberta = Conectar();  // a second link with work still open when the server goes
+    int desconexoes = 0;
+    aberta->AfterDisconnect = [&](MotorConexao&) { ++desconexoes; };
+    TIBCTransaction tr(*aberta);
+    TIBCQuery q(tr);
+    q.SQL("insert into VENDA (ID) values (9)");
+    q.ExecSQL();
     {
         ServidorVolta volta;
         ASSERT_TRUE(Servidor("stop"));
@@ -167,6 +174,11 @@ TEST_F(NoServidor, QuedaDoServidorNoMeioDoTrabalho)
         }
         EXPECT_THROW(Inserir(*c, 3), EIBCError);  // a failed connect is not another lost connection
         EXPECT_EQ(perdas, 1);
+
+        aberta->Disconnect();  // ending its work finds the link gone: disconnected, and told so, all the same
+        EXPECT_FALSE(aberta->Connected());
+        EXPECT_FALSE(tr.Active());
+        EXPECT_EQ(desconexoes, 1);
     }
     c->Connect();
     Inserir(*c, 2);
