@@ -558,8 +558,6 @@ void TDataSet::Abrir()
 {
     // Order and filter name fields by position: resolve both against the new fields before the view is
     // built. A field the new structure lacks fails the open and leaves the dataset closed.
-    m_ordem.clear();
-    m_filtro.reset();
     auto ordem = LerOrdem(m_indice);
     std::shared_ptr<NoFiltro> filtro;
     if (!Aparar(m_filtroTexto).empty())
@@ -601,11 +599,6 @@ void TDataSet::ExigirAtivo() const
 {
     if (!Active())
         throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot perform this operation on a closed dataset");
-}
-
-void TDataSet::ExigirBrowse() const
-{
-    ExigirAtivo();
 }
 
 int TDataSet::CursorLinha() const

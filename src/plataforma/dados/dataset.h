@@ -366,7 +366,6 @@ private:
     void Posicionar(int pos);
     void IrPara(int pos);
     void ExigirAtivo() const;
-    void ExigirBrowse() const;
     bool Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o) const;
     int CursorLinha() const;
 
