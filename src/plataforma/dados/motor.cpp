@@ -1,4 +1,5 @@
 #include "plataforma/dados/motor.h"
+#include <exception>
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <algorithm>
@@ -445,7 +446,7 @@ bool MotorConexao::TratarPerda(TConnLostCause causa, bool podeRepetir)
 
 // ---------------------------------------------------------------- MotorTransacao
 
-MotorTransacao::MotorTransacao(MotorConexao* c)
+MotorTransacao::MotorTransacao(MotorConexao* c) : m_excecoesAoCriar(std::uncaught_exceptions())
 {
     DefaultConnection(c);
 }
@@ -456,10 +457,14 @@ MotorTransacao::~MotorTransacao()
         q->m_transacao = nullptr;
         q->m_transacaoDestruida = true;
     }
-    try {
-        Encerrar();
-    } catch (const std::exception&) {
+    if (std::uncaught_exceptions() > m_excecoesAoCriar) {
         Abandonar();
+    } else {
+        try {
+            Encerrar();
+        } catch (const std::exception&) {
+            Abandonar();
+        }
     }
     if (m_conexao)
         m_conexao->Desregistrar(this);

@@ -146,7 +146,8 @@ public:
     void LockTimeout(int s) { m_espera = s; }
     bool ReadOnly() const { return m_somenteLeitura; }
     void ReadOnly(bool r) { m_somenteLeitura = r; }
-    // How the transaction ends when its connection disconnects or it is destroyed while active.
+    // How the transaction ends when its connection disconnects or it is destroyed while active; destroyed
+    // while an exception unwinds the stack it rolls back, so an interrupted save never commits half its work.
     TTransactionAction DefaultCloseAction() const { return m_acao; }
     void DefaultCloseAction(TTransactionAction a) { m_acao = a; }
 
@@ -179,6 +180,7 @@ private:
     int m_espera = 0;
     bool m_somenteLeitura = false;
     TTransactionAction m_acao = taCommit;
+    int m_excecoesAoCriar = 0;
     std::set<TSQLDataSet*> m_clientes;
 };
 

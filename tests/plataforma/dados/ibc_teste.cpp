@@ -281,6 +281,25 @@ TEST_F(IbcBanco, AcaoPadraoAoDesconectar)
     }
 }
 
+TEST_F(IbcBanco, TransacaoDesfeitaPorExcecaoNaoGravaMetade)
+{
+    // Destroyed normally, the default close action commits; destroyed by an exception, nothing stays.
+    {
+        TIBCTransaction tr(*con);
+        TIBCQuery q(tr);
+        Pessoa(q, 1, "A");
+    }
+    EXPECT_EQ(Contar("PESSOA"), 1);
+    try {
+        TIBCTransaction tr(*con);
+        TIBCQuery q(tr);
+        Pessoa(q, 2, "B");
+        throw std::runtime_error("falha entre dois passos da gravação");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Contar("PESSOA"), 1);
+}
+
 TEST_F(IbcBanco, AutoCommitDaConexao)
 {
     TIBCQuery q(*con);  // no transaction named: the connection's own
