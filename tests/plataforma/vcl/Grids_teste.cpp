@@ -1,3 +1,5 @@
+#include "plataforma/dados/grade.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/vcl.h"
 #include <QImage>
 #include <QPixmap>
@@ -157,6 +159,33 @@ TEST_F(Grade, CoresDaCelulaPeloHandlerComOEstadoDaLinha)
     ASSERT_FALSE(selecionadas.empty());
     for (int r : selecionadas)
         EXPECT_EQ(r, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A grid over a dataset binds its columns by field name, not by the caption the field shows.
+TEST(GradeSobreDataSet, ColunasPeloNomeDoCampo)
+{
+    TVirtualTable t;
+    t.FieldDefs().Add("CODIGO", ftInteger);
+    t.FieldDefs().Add("NOME", ftString, 30);
+    t.CreateDataSet();
+    t.FieldByName("NOME").DisplayLabel("Nome do cliente");
+    for (const char* nome : {"Ana", "João"}) {
+        t.Append();
+        t.FieldByName("CODIGO").AsInteger(int(t.RecordCount()) + 1);
+        t.FieldByName("NOME").AsString(nome);
+        t.Post();
+    }
+    TDataSetModel m(&t);
+    TForm form(nullptr);
+    auto* grade = new TDBGrid(&form);
+    auto* coluna = grade->Columns().Add();
+    coluna->FieldName("nome");
+    grade->Modelo(&m);
+    EXPECT_EQ(grade->Celula(1, 0), "João");
 }
 
 } // namespace
