@@ -38,15 +38,6 @@ public:
     TFDConnection() : MotorConexao(true) {}
     TFDConnectionParams& Params() { return m_params; }
     TFDTxOptions& TxOptions() { return m_tx; }
-    void Open() { Connect(); }
-    void Close() { Disconnect(); }
-
-    void StartTransaction() { TransacaoPadrao().StartTransaction(); }
-    void Commit() { TransacaoPadrao().Commit(); }
-    void CommitRetaining() { TransacaoPadrao().CommitRetaining(); }
-    void Rollback() { TransacaoPadrao().Rollback(); }
-    void RollbackRetaining() { TransacaoPadrao().RollbackRetaining(); }
-    bool InTransaction() { return TransacaoPadrao().Active(); }
 
     int64_t ExecSQL(const std::string& sql);
     // First column of the first row; null when no row.

@@ -30,16 +30,6 @@ public:
     bool Pooling() const { return m_pool; }
     void Pooling(bool p) { m_pool = p; }
     TIBCPoolingOptions& PoolingOptions() { return m_opcoesPool; }
-    void Open() { Connect(); }
-    void Close() { Disconnect(); }
-
-    // The connection's own transaction, for work that names no other.
-    void StartTransaction() { TransacaoPadrao().StartTransaction(); }
-    void Commit() { TransacaoPadrao().Commit(); }
-    void CommitRetaining() { TransacaoPadrao().CommitRetaining(); }
-    void Rollback() { TransacaoPadrao().Rollback(); }
-    void RollbackRetaining() { TransacaoPadrao().RollbackRetaining(); }
-    bool InTransaction() { return TransacaoPadrao().Active(); }
 
     // Runs one statement without a result (auto-commit rules as a query's).
     int64_t ExecSQL(const std::string& sql);

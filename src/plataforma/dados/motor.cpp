@@ -444,6 +444,13 @@ bool MotorConexao::TratarPerda(TConnLostCause causa, bool podeRepetir)
     return modo == rmReconnectExecute && podeRepetir;
 }
 
+void MotorConexao::StartTransaction() { m_padrao->StartTransaction(); }
+void MotorConexao::Commit() { m_padrao->Commit(); }
+void MotorConexao::CommitRetaining() { m_padrao->CommitRetaining(); }
+void MotorConexao::Rollback() { m_padrao->Rollback(); }
+void MotorConexao::RollbackRetaining() { m_padrao->RollbackRetaining(); }
+bool MotorConexao::InTransaction() const { return m_padrao->Active(); }
+
 // ---------------------------------------------------------------- MotorTransacao
 
 MotorTransacao::MotorTransacao(MotorConexao* c) : m_excecoesAoCriar(std::uncaught_exceptions())

@@ -93,6 +93,15 @@ public:
 
     // The transaction of statements that name none.
     MotorTransacao& TransacaoPadrao() { return *m_padrao; }
+    // The connection's own transaction, for work that names no other (both faces offer these).
+    void Open() { Connect(); }
+    void Close() { Disconnect(); }
+    void StartTransaction();
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+    bool InTransaction() const;
 
     // Bumped at every connect and loss, so prepared statements of an older link are dropped.
     int Geracao() const { return m_geracao; }
