@@ -8,12 +8,7 @@ using namespace vcl_interno;
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner)
 {
-    m_figura.AoMudar = [this] {
-        auto* b = static_cast<QPushButton*>(Widget());
-        b->setIcon(m_figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(m_figura.Graphic())));
-        if (!m_figura.Empty())
-            b->setIconSize(QSize(m_figura.Width(), m_figura.Height()));
-    };
+    IconeSegueFigura(m_figura, static_cast<QPushButton*>(Widget()));
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolButton>())
@@ -22,11 +17,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolBut
     auto* b = static_cast<QToolButton*>(Widget());
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_figura.AoMudar = [this, b] {
-        b->setIcon(m_figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(m_figura.Graphic())));
-        if (!m_figura.Empty())
-            b->setIconSize(QSize(m_figura.Width(), m_figura.Height()));
-    };
+    IconeSegueFigura(m_figura, b);
     QObject::connect(b, &QToolButton::clicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
     SetBounds(0, 0, 23, 22);
 }

@@ -262,11 +262,7 @@ TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolButto
     auto* b = static_cast<QToolButton*>(Widget());
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
-    m_figura.AoMudar = [this, b] {
-        b->setIcon(m_figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(m_figura.Graphic())));
-        if (!m_figura.Empty())
-            b->setIconSize(QSize(m_figura.Width(), m_figura.Height()));
-    };
+    IconeSegueFigura(m_figura, b);
     QObject::connect(b, &QToolButton::clicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
     SetBounds(0, 0, 23, 22);
 }

@@ -2,6 +2,8 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/Ponte.h"
+#include <QIcon>
+#include <QPixmap>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -23,6 +25,15 @@ QColor QCor(TColor c)
 {
     c = ColorToRGB(c);
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+void IconeSegueFigura(TPicture& figura, QAbstractButton* b)
+{
+    figura.AoMudar = [&figura, b] {
+        b->setIcon(figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(figura.Graphic())));
+        if (!figura.Empty())
+            b->setIconSize(QSize(figura.Width(), figura.Height()));
+    };
 }
 
 namespace {

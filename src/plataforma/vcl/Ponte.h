@@ -1,6 +1,8 @@
 // Ponte.h - layer inside: the widget classes that hand their events to their control first.
 #pragma once
 #include "plataforma/vcl/Controls.h"
+#include "plataforma/vcl/Graphics.h"
+#include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
@@ -32,6 +34,8 @@ QString QS(const std::string& s);
 std::string SS(const QString& s);
 QColor QCor(TColor c);
 QCursor QCursorDe(TCursor c);
+// The button shows the picture as its icon, at the picture's size, whenever the picture changes.
+void IconeSegueFigura(TPicture& figura, QAbstractButton* b);
 
 // Virtual key of a toolkit key event and back.
 Word VkDeQt(int tecla, Qt::KeyboardModifiers m);
