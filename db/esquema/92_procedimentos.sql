@@ -103,32 +103,6 @@ begin
     suspend;
 end^
 
--- One item of a quote written by the orders screen. The order total (VVRPEDIDO) is accepted
--- for the callers; the header keeps the total its writer gives it.
-create or alter procedure INCLUIR_ITEM (
-    VPEDIDO       TYPE OF COLUMN MOVI01.PEDIDO,
-    VCODPROD      TYPE OF COLUMN MOVI01.CODPROD,
-    VNUMERO       TYPE OF COLUMN MOVI01.NUMERO,
-    VLOJA         TYPE OF COLUMN MOVI01.LOJA,
-    VPRECO        TYPE OF COLUMN MOVI01.PRECO,
-    VTIPO         TYPE OF COLUMN MOVI01.TIPO,
-    VQTDADE       TYPE OF COLUMN MOVI01.QTDADE,
-    VQTDADESOL    TYPE OF COLUMN MOVI01.QTDADESOL,
-    VDTA_PED      TYPE OF COLUMN MOVI01.DTA_PED,
-    VPCUSTO       TYPE OF COLUMN MOVI01.PCUSTO,
-    VPEDIDOORIGEM TYPE OF COLUMN MOVI01.PEDIDOORIGEM,
-    VPRECO_BRUTO  TYPE OF COLUMN MOVI01.PRECO_BRUTO,
-    VDESCONTO     TYPE OF COLUMN MOVI01.DESCONTO,
-    VCUSTO        TYPE OF COLUMN MOVI01.CUSTO,
-    VVRPEDIDO     NUMERIC(18,4))
-as
-begin
-    insert into MOVI01 (PEDIDO, CODPROD, NUMERO, LOJA, PRECO, TIPO, QTDADE, QTDADESOL, DTA_PED,
-                        PCUSTO, PEDIDOORIGEM, PRECO_BRUTO, DESCONTO, CUSTO)
-    values (:VPEDIDO, :VCODPROD, :VNUMERO, :VLOJA, :VPRECO, :VTIPO, :VQTDADE, :VQTDADESOL,
-            :VDTA_PED, :VPCUSTO, nullif(:VPEDIDOORIGEM, ''), :VPRECO_BRUTO, :VDESCONTO, :VCUSTO);
-end^
-
 -- Items of a sale, one call per item (same values as INCLUIR_ITEM, with the item position).
 create or alter procedure INCLUIR_ITENS_MOVI01 (
     VPEDIDO       TYPE OF COLUMN MOVI01.PEDIDO,
@@ -154,6 +128,30 @@ begin
     values (:VPEDIDO, :VNROITEM, :VCODPROD, :VNUMERO, :VLOJA, :VPRECO, :VTIPO, :VQTDADE,
             :VQTDADESOL, :VDTA_PED, :VPCUSTO, nullif(:VPEDIDOORIGEM, ''), :VPRECO_BRUTO,
             :VDESCONTO, :VCUSTO, :VIDLOTE);
+end^
+
+-- One item of a quote written by the orders screen. The order total (VVRPEDIDO) is accepted
+-- for the callers; the header keeps the total its writer gives it.
+create or alter procedure INCLUIR_ITEM (
+    VPEDIDO       TYPE OF COLUMN MOVI01.PEDIDO,
+    VCODPROD      TYPE OF COLUMN MOVI01.CODPROD,
+    VNUMERO       TYPE OF COLUMN MOVI01.NUMERO,
+    VLOJA         TYPE OF COLUMN MOVI01.LOJA,
+    VPRECO        TYPE OF COLUMN MOVI01.PRECO,
+    VTIPO         TYPE OF COLUMN MOVI01.TIPO,
+    VQTDADE       TYPE OF COLUMN MOVI01.QTDADE,
+    VQTDADESOL    TYPE OF COLUMN MOVI01.QTDADESOL,
+    VDTA_PED      TYPE OF COLUMN MOVI01.DTA_PED,
+    VPCUSTO       TYPE OF COLUMN MOVI01.PCUSTO,
+    VPEDIDOORIGEM TYPE OF COLUMN MOVI01.PEDIDOORIGEM,
+    VPRECO_BRUTO  TYPE OF COLUMN MOVI01.PRECO_BRUTO,
+    VDESCONTO     TYPE OF COLUMN MOVI01.DESCONTO,
+    VCUSTO        TYPE OF COLUMN MOVI01.CUSTO,
+    VVRPEDIDO     NUMERIC(18,4))
+as
+begin
+    execute procedure INCLUIR_ITENS_MOVI01(:VPEDIDO, null, :VCODPROD, :VNUMERO, :VLOJA, :VPRECO, :VTIPO,
+        :VQTDADE, :VQTDADESOL, :VDTA_PED, :VPCUSTO, :VPEDIDOORIGEM, :VPRECO_BRUTO, :VDESCONTO, :VCUSTO, null);
 end^
 
 -- Removes an order whole: items (their stock is taken back), installments and header.
