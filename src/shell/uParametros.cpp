@@ -1,0 +1,5 @@
+#include "shell/uParametros.h"
+
+namespace shell {
+
+} // namespace shell
