@@ -1,5 +1,6 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/Pastas.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -138,5 +139,31 @@ bool TOpenDialog::Execute()
         return false;
     m_arquivo = r.toStdString();
     m_indice = int(filtros.indexOf(escolhido)) + 1;
+    return true;
+}
+
+bool TFolderDialog::Execute()
+{
+    m_confirmado = false;
+    if (ModalTeste::Ativo()) {
+        ModalTeste::AnotarMostrado(ClassName());
+        ModalTeste::Acao acao;
+        if (!ModalTeste::Proxima(typeid(*this), acao))
+            throw EModalTeste("O diálogo " + ClassName() + " foi exibido sem ação registrada no teste");
+        acao(*this);
+        return m_confirmado;
+    }
+    QWidget* pai = Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr;
+    QFileDialog::Options op = QFileDialog::ShowDirsOnly;
+    QFileDialog d(pai, QString::fromStdString(m_titulo),
+                  m_pasta.empty() ? QString() : QString::fromStdString(CaminhoReal(m_pasta)));
+    d.setFileMode(QFileDialog::Directory);
+    d.setOptions(op);
+    // A read-only view has no new-folder button.
+    if (!m_novaPasta)
+        d.setOption(QFileDialog::ReadOnly, true);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return false;
+    m_pasta = CaminhoWindows(d.selectedFiles().first().toStdString());
     return true;
 }

@@ -88,3 +88,24 @@ public:
 protected:
     bool Salvar() const override { return true; }
 };
+
+// The folder choice of the system. Folder is a Windows path, in and out; a chosen folder that has no path
+// leaves it empty. Under the test hook the registered action sets Folder and calls Confirmar.
+class TFolderDialog : public TComponent {
+public:
+    explicit TFolderDialog(TComponent* AOwner) : TComponent(AOwner) {}
+    std::string Folder() const { return m_pasta; }
+    void Folder(const std::string& s) { m_pasta = s; }
+    std::string Title() const { return m_titulo; }
+    void Title(const std::string& s) { m_titulo = s; }
+    // Offers the button that makes a new folder.
+    bool NewFolderButton() const { return m_novaPasta; }
+    void NewFolderButton(bool v) { m_novaPasta = v; }
+    bool Execute();
+    void Confirmar() { m_confirmado = true; }
+
+private:
+    std::string m_pasta, m_titulo;
+    bool m_novaPasta = false;
+    bool m_confirmado = false;
+};

@@ -1,0 +1,28 @@
+// bibliotecaErroTraduz.h - English error texts (database, form library, HTTP, certificate store) turned into
+// Portuguese sentences a cashier can read.
+#pragma once
+#include <string>
+
+namespace core {
+
+// The only entry point: cleans the text, then the first translator that recognises it gives the result;
+// an unrecognised text comes back cleaned. Never fails; an empty text comes back empty.
+void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido);
+std::string Erro_Traduzir(const std::string& pErro);
+
+// The steps, in the order Erro_Traduzir runs them. Each translator rewrites pTexto and answers true when it
+// recognises it, else answers false and leaves it alone.
+std::string ErroTraduz_Limpar(const std::string& pTexto);
+bool ErroTraduz_ConexaoPerdida(std::string& pTexto);
+bool ErroTraduz_ViolacaoChave(std::string& pTexto);
+bool ErroTraduz_ValoresCampo(std::string& pTexto);
+bool ErroTraduz_ErroSql(std::string& pTexto);
+bool ErroTraduz_Foco(std::string& pTexto);
+bool ErroTraduz_Http429(std::string& pTexto);
+bool ErroTraduz_CanceladoCertificado(std::string& pTexto);
+
+// The names of the key-violation message (compared upper-cased; an unknown name comes back unchanged).
+std::string ErroTraduz_NomeTabela(const std::string& pTabela);
+std::string ErroTraduz_NomeConstraint(const std::string& pConstraint);
+
+} // namespace core
