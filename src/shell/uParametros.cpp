@@ -2,4 +2,6 @@
 
 namespace shell {
 
+bool vPar_DesabilitarValidacaoDeEAN = false;
+
 } // namespace shell

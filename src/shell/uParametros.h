@@ -4,4 +4,6 @@
 
 namespace shell {
 
+extern bool vPar_DesabilitarValidacaoDeEAN;  // typed barcodes are not checked, only cleared of blanks
+
 } // namespace shell
