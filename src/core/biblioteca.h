@@ -1,0 +1,74 @@
+// biblioteca.h - the core's everyday routines: the order number of the day, the off-line folders, barcode
+// normalisation, the busy cursor, and small text and date formatters.
+#pragma once
+#include "plataforma/sistema/DataHora.h"
+#include <string>
+
+class TIBCTransaction;
+
+namespace core {
+
+// The station's off-line folders of the working day (Windows paths); "" until Pasta_LogOffline runs.
+extern std::string vPastaOffline_Mes;
+extern std::string vPastaOffline_Dia;
+// The computer's date when DataComputador_Guardar last ran.
+extern TDateTime vDataComputador;
+
+// ---- order number of the day (from the station's store vCfg_LOJA and the working date vDataHoje)
+
+// Last digit of the year of vDataHoje ("6" for 2026).
+std::string Pedido_ChaveAno();
+// Day of the year of vDataHoje, 1 January = 1, without leading zeros.
+std::string Pedido_ChaveDiaDoAno();
+// Store code + year digit + day of the year in three digits ("16036": store 1, 5 February 2026).
+std::string Pedido_ChaveDoDia();
+// The same for a given store and day.
+std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia);
+
+// How long Pedido_GerarNumero keeps asking while the database refuses, and the pause between attempts.
+inline constexpr int PEDIDO_GERAR_LIMITE_MS = 5000;
+inline constexpr int PEDIDO_GERAR_PAUSA_MS = 50;
+
+// The next order number of the day key from GER_NUMERO: inside tr when given (the save that uses it), else
+// on the main connection. A refusal (locked row, lost connection) is asked again every 50 ms; after about
+// 5 s the error box says so and the answer is false.
+bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr = nullptr);
+
+// ---- folders and dates
+
+// Builds and creates "<program folder>\Log\Off-line\<server-database>\YYYY-MM\DD" of vDataHoje and keeps the
+// month and day folders in vPastaOffline_Mes and vPastaOffline_Dia.
+void Pasta_LogOffline();
+// The folder name of a connection: server + "-" when there is a server, then the database path, without
+// "\Mervan.gdb", with ":", "\" and "/" turned into "-".
+std::string Pasta_LogOfflineNome(const std::string& servidor, const std::string& banco);
+
+// vDataComputador := the computer's current date.
+void DataComputador_Guardar();
+
+// Days from inicio to fim, both counted; 0 when inicio is later.
+int Data_QtdeDias(TDateTime inicio, TDateTime fim);
+// vDataHoje as "yyyymmdd".
+std::string Data_TrabalhoAAAAMMDD();
+
+// ---- barcode, cursor, texts
+
+// The typed code trimmed. With vPar_DesabilitarValidacaoDeEAN every blank is removed and that is the answer;
+// otherwise a code that is not a non-zero number becomes "" (with mostrarMensagem, after the error box).
+std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem);
+
+// The hourglass (true) or the default cursor over the whole program.
+void Cursor_Espera(bool ligado);
+// The same with the cursor of database work.
+void Cursor_EsperaSql(bool ligado);
+
+// The trimmed text with "0" in front up to the length; a longer text whole.
+std::string Str_ZerosAEsquerda(const std::string& texto, int tamanho);
+// The trimmed text filled with the character up to the length, in front for lado "E", behind otherwise;
+// then cut to the length. Lengths count characters.
+std::string Str_Completar(const std::string& preenchimento, int tamanho, const std::string& texto,
+                          const std::string& lado);
+// The text without ( ) * + , - . / : and "\" (and without blanks with semBrancos), trimmed.
+std::string Str_SemPontuacao(const std::string& texto, bool semBrancos);
+
+} // namespace core

@@ -1,0 +1,77 @@
+#include "plataforma/web/Http.h"
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace web {
+
+EHttpStatus::EHttpStatus(long status, const std::string& texto)
+    : Exception(texto), m_status(status)
+{
+}
+
+namespace {
+
+void IniciarCurl()
+{
+    static std::once_flag uma;
+    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t Receber(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    static_cast<std::string*>(destino)->append(dados, tamanho * n);
+    return tamanho * n;
+}
+
+int Progresso(void* cliente, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* c = static_cast<const ClienteHttp*>(cliente);
+    return c->AoProgredir && !c->AoProgredir() ? 1 : 0;
+}
+
+} // namespace
+
+RespostaHttp ClienteHttp::Get(const std::string& endereco) const
+{
+    IniciarCurl();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        throw ESemResposta("Não foi possível iniciar a conexão com " + endereco);
+    RespostaHttp r;
+    char erro[CURL_ERROR_SIZE] = {};
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, endereco.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConexaoMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TotalMs));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long((SemProgressoMs + 999) / 1000));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Receber);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.corpo);
+    if (AoProgredir) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
+    const CURLcode rc = curl_easy_perform(h);
+    if (rc != CURLE_OK)
+        throw ESemResposta("Sem resposta de " + endereco + ": " + (erro[0] ? erro : curl_easy_strerror(rc)));
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
+    return r;
+}
+
+std::string ClienteHttp::Baixar(const std::string& endereco) const
+{
+    RespostaHttp r = Get(endereco);
+    if (r.status < 200 || r.status > 299)
+        throw EHttpStatus(r.status, "HTTP " + std::to_string(r.status) + " em " + endereco);
+    return std::move(r.corpo);
+}
+
+} // namespace web

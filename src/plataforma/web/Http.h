@@ -1,0 +1,46 @@
+// Http.h - HTTP(S) requests over libcurl, each with a time limit.
+#pragma once
+#include "plataforma/sistema/Excecoes.h"
+#include <functional>
+#include <string>
+
+namespace web {
+
+// The service did not answer: refused, unknown host, TLS failure, time limit.
+class ESemResposta : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The service answered with a status other than 2xx.
+class EHttpStatus : public Exception {
+public:
+    EHttpStatus(long status, const std::string& texto);
+    long Status() const { return m_status; }
+
+private:
+    long m_status;
+};
+
+struct RespostaHttp {
+    long status = 0;
+    std::string corpo;
+};
+
+class ClienteHttp {
+public:
+    // Limits in milliseconds: connecting, and a whole request (0: none, for long downloads); a transfer that
+    // stalls (under 1 byte/s) for SemProgressoMs ends too.
+    int ConexaoMs = 15000;
+    int TotalMs = 0;
+    int SemProgressoMs = 60000;
+    // Called while a transfer runs (a window may repaint there); returning false ends it as ESemResposta.
+    std::function<bool()> AoProgredir;
+
+    // GET of the address; whatever status the server answered. Raises ESemResposta when none came.
+    RespostaHttp Get(const std::string& endereco) const;
+    // GET that also raises EHttpStatus when the status is not 2xx; the body.
+    std::string Baixar(const std::string& endereco) const;
+};
+
+} // namespace web
