@@ -1,0 +1,61 @@
+// bibliotecaControles.h - position, size, visibility, focus and placement of any control, by its kind.
+// Each routine knows its own list of control kinds; any other kind gets an error box naming the control
+// and a false result, so that a screen built with a new kind is caught the first time it runs.
+#pragma once
+#include "plataforma/vcl/vcl.h"
+#include <QImage>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// Set one property; false (after the box) for a kind not handled.
+bool DefineTopo(TControl* obj, int topo);
+bool DefineEsquerda(TControl* obj, int esquerda);
+bool DefineLargura(TControl* obj, int largura);
+
+// Read one property into the out value; false (after the box) for a kind not handled.
+bool ObjetoVisivel(TControl* obj, bool& visivel);
+bool Obj_Habilitado(TControl* obj, bool& habilitado);
+bool ObjetoTopo(TControl* obj, int& topo);
+bool ObjetoEsquerda(TControl* obj, int& esquerda);
+bool ObjetoPai(TControl* obj, TWinControl*& pai);
+bool ObjetoAltura(TControl* obj, int& altura);
+bool ObjetoLargura(TControl* obj, int& largura);
+// The name of any component; always true.
+bool NomeDoObjeto(TComponent* obj, std::string& nome);
+
+// Draws the picture at x, y on the control: an image control keeps it in its picture.
+bool DesenhaNoObjeto(TControl* obj, int x, int y, const QImage& grafico);
+
+// List routines: true for an empty list and when every control was handled; they stop at the first
+// control they cannot handle (what was done before stays done).
+bool AlinhaObjetos(const std::vector<TControl*>& objetos, TAlign alinhamento);
+bool DefineTopoObjetos(const std::vector<TControl*>& objetos, int topo);
+// left := left + delta; a control whose left cannot be read is skipped.
+bool DeslocaEsquerdaObjetos(const std::vector<TControl*>& objetos, int delta);
+bool VisivelObjetos(const std::vector<TControl*>& objetos, bool visivel);
+bool TransparenteObjetos(const std::vector<TControl*>& objetos, bool transparente);
+
+// Puts the focus on the control and, with selecionarTudo, selects its content. Labels, bevels, data
+// texts and speed buttons cannot take the focus: false without a box.
+bool FocaObjeto(TControl* obj, bool selecionarTudo);
+
+// Placement codes. Horizontal: 0 start (left, or before the reference), 1 end (right, or after),
+// 2 centred. Vertical: 0 top (or above), 1 bottom (or below), 2 centred. Any other keeps the coordinate.
+constexpr int cAlinhar_Inicio = 0, cAlinhar_Fim = 1, cAlinhar_Centro = 2;
+
+// Places obj relative to ref: inside it when ref is obj's parent (margins 3 left and right, 2 top,
+// 3 bottom), else beside it 2 px apart; beside a hidden ref obj takes ref's place. False, with nothing
+// moved, when a property of either cannot be read.
+bool Obj_AlinharAoObj(TControl* ref, TControl* obj, int horizontal, int vertical);
+// Obj_AlinharAoObj with the control's parent as the reference.
+bool Obj_AlinharNoPai(TControl* obj, int horizontal, int vertical);
+// Each control placed relative to the one before it in the list.
+bool Obj_AlinharLista(const std::vector<TControl*>& objetos, int horizontal, int vertical);
+
+// The data source and the field name of a data-aware control; nullptr and "" for any other control.
+TDataSource* DbObj_DataSource(TControl* obj);
+std::string DbObj_DataField(TControl* obj);
+
+} // namespace core

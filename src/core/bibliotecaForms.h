@@ -1,0 +1,70 @@
+// bibliotecaForms.h - screens created on demand into their globals, shown modally over their caller, and
+// placed on the screen.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <functional>
+
+namespace core {
+
+// Pause between two attempts to create a screen.
+constexpr int cForm_PausaTentativaMs = 200;
+
+namespace detalhe {
+// Runs criar until atribuido answers true, retrying a failed creation up to tentativas more times after a
+// pause each; when every attempt failed, the system error box and a silent abort (EAbort).
+void Form_CriarComTentativas(const std::function<void()>& criar, const std::function<bool()>& atribuido,
+                             int tentativas);
+} // namespace detalhe
+
+// Creates a form of class F through the application object into form, unless it already holds one. A
+// failing creation is retried (callers pass 3: four attempts in all); when it keeps failing the user sees
+// "Ocorreu um erro na criação de uma tela..." and the caller's action ends silently, form left empty.
+template <class F>
+void Form_CriarSeNil(F*& form, int tentativas)
+{
+    detalhe::Form_CriarComTentativas([&form] { Application->CreateForm(form); },
+                                     [&form] { return form != nullptr; }, tentativas);
+}
+
+// Same, for a variable declared with a base class of the form made.
+template <class F, class V>
+void Form_CriarSeNil(V*& form, int tentativas)
+{
+    detalhe::Form_CriarComTentativas(
+        [&form] {
+            F* f = nullptr;
+            Application->CreateForm(f);
+            form = f;
+        },
+        [&form] { return form != nullptr; }, tentativas);
+}
+
+// True when the variable holds a form.
+template <class F>
+bool Obj_Atribuido(F* const& form)
+{
+    return form != nullptr;
+}
+
+// Shows form modally over the caller (disabled meanwhile), over a faint dark shade of the whole screen with
+// sombra; returns the shown form's modal result. The caller is enabled again and the shade gone also when
+// the form fails.
+int MostraModal(TForm* chamador, TForm* form, bool sombra);
+
+void FormVisivel(TForm* form, bool visivel);
+// Processes pending window messages, then brings the window to the foreground.
+void TrazJanelaParaFrente(TForm* janela);
+// Brings the control to the front of its siblings when it is visible and enabled.
+void TrazControleParaFrente(TControl* controle);
+// Moves the form back inside the screen: left and top at least 0, then the right and bottom edges pulled
+// in (a form wider than the screen ends with a negative left).
+void FormDentroDaTela(TForm* form);
+void CentralizaFormNaTela(TForm* form);
+// Centres the form in the work area of the monitor that shows it.
+void CentralizaFormNoMonitor(TForm* form);
+void CentralizaFormSobreForm(TForm* referencia, TForm* form);
+// Centres the control inside the container (container coordinates).
+void CentralizaControle(TWinControl* container, TControl* controle);
+void CentralizaEditNoPainel(TWinControl* painel, TControl* edit);
+
+} // namespace core
