@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QEventLoop;
@@ -149,6 +150,26 @@ F* NovoForm(TComponent* AOwner, A&&... args)
     return f;
 }
 
+// A container of non-visual components (connections, queries, in-memory tables); never shown. Made with
+// NovoForm or Application->CreateForm like a form, so that OnCreate runs once it is built; never the main form.
+class TDataModule : public TComponent {
+public:
+    explicit TDataModule(TComponent* AOwner) : TComponent(AOwner) {}
+    TNotifyEvent OnCreate;
+    // Runs OnCreate, once.
+    void DoCreate()
+    {
+        if (m_criado)
+            return;
+        m_criado = true;
+        if (OnCreate)
+            OnCreate(this);
+    }
+
+private:
+    bool m_criado = false;
+};
+
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
 class TApplication : public TComponent {
@@ -163,8 +184,9 @@ public:
     {
         ref = nullptr;
         ref = NovoForm<F>(this);
-        if (!m_principal)
-            m_principal = ref;
+        if constexpr (std::is_base_of_v<TForm, F>)
+            if (!m_principal)
+                m_principal = ref;
     }
     // Shows the main form and runs the event loop until Terminate.
     void Run();

@@ -1,0 +1,19 @@
+// uDmMasterProd01Qtda01.cpp
+#include "cadastros/uDmMasterProd01Qtda01.h"
+
+namespace cadastros {
+
+TDmMasterProd01Qtda01* DmMasterProd01Qtda01 = nullptr;
+
+TDmMasterProd01Qtda01::TDmMasterProd01Qtda01(TComponent* AOwner) : TDataModule(AOwner)
+{
+    Name("DmMasterProd01Qtda01");
+}
+
+TDmMasterProd01Qtda01::~TDmMasterProd01Qtda01()
+{
+    if (DmMasterProd01Qtda01 == this)
+        DmMasterProd01Qtda01 = nullptr;
+}
+
+} // namespace cadastros

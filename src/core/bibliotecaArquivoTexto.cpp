@@ -1,0 +1,510 @@
+// bibliotecaArquivoTexto.cpp
+#include "core/bibliotecaArquivoTexto.h"
+#include "plataforma/sistema/Cp1252.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <cctype>
+#include <memory>
+
+namespace core {
+
+TFBibliotecaArquivoTexto* FBibliotecaArquivoTexto = nullptr;
+
+TFBibliotecaArquivoTexto::TFBibliotecaArquivoTexto(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FBibliotecaArquivoTexto");
+}
+
+TFBibliotecaArquivoTexto::~TFBibliotecaArquivoTexto()
+{
+    if (FBibliotecaArquivoTexto == this)
+        FBibliotecaArquivoTexto = nullptr;
+}
+
+namespace {
+
+QString Real(const std::string& arquivo)
+{
+    return QString::fromStdString(CaminhoReal(arquivo));
+}
+
+void MostrarErro(const std::string& texto, int largura, int altura)
+{
+    // the message routines of the core show it
+    (void)texto, (void)largura, (void)altura;
+}
+
+void MostrarInformacao(const std::string& texto, int largura, int altura)
+{
+    (void)texto, (void)largura, (void)altura;
+}
+
+bool Confirmar(const std::string& texto, int largura, int altura)
+{
+    (void)texto, (void)largura, (void)altura;
+    return false;
+}
+
+// The reason of a failure in the user's words.
+std::string Razao(const std::exception& e)
+{
+    return e.what();
+}
+
+// The whole file, or nothing: a temporary file beside it takes its name at the end.
+void GravarInteiro(const std::string& arquivo, const std::string& bytes)
+{
+    const QString real = Real(arquivo);
+    QSaveFile f(real);
+    if (!f.open(QIODevice::WriteOnly))
+        throw Exception(f.errorString().toStdString());
+    if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        const std::string erro = f.errorString().toStdString();
+        f.cancelWriting();
+        throw Exception(erro);
+    }
+    if (!f.commit())
+        throw Exception(f.errorString().toStdString());
+}
+
+std::string LerBytes(const std::string& arquivo)
+{
+    QFile f(Real(arquivo));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(f.errorString().toStdString());
+    const QByteArray b = f.readAll();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+// A text file as a list of lines, as the platform's string lists load and save it: lines split at \r\n, \n
+// or \r, saved with \r\n after each, in the encoding the file came in.
+struct ArquivoLinhas {
+    std::vector<std::string> linhas;
+    bool utf8 = false;
+    bool bom = false;
+
+    static ArquivoLinhas Ler(const std::string& arquivo)
+    {
+        ArquivoLinhas r;
+        std::string b = LerBytes(arquivo);
+        if (b.rfind("\xEF\xBB\xBF", 0) == 0) {
+            r.bom = r.utf8 = true;
+            b.erase(0, 3);
+        } else {
+            bool alto = false;
+            for (char c : b)
+                alto = alto || (static_cast<unsigned char>(c) >= 0x80);
+            r.utf8 = alto && Utf8Valido(b);
+        }
+        const std::string t = r.utf8 ? b : Cp1252ParaUtf8(b);
+        std::string linha;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\r' || t[i] == '\n') {
+                r.linhas.push_back(linha);
+                linha.clear();
+                if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+                    ++i;
+            } else {
+                linha += t[i];
+            }
+        }
+        if (!linha.empty())
+            r.linhas.push_back(linha);
+        return r;
+    }
+
+    void Gravar(const std::string& arquivo) const
+    {
+        std::string t;
+        for (const auto& l : linhas)
+            t += l + "\r\n";
+        GravarInteiro(arquivo, utf8 ? (bom ? "\xEF\xBB\xBF" : "") + t : Utf8ParaCp1252(t));
+    }
+
+    size_t Indice(int linha) const
+    {
+        if (linha < 1 || size_t(linha) > linhas.size())
+            throw Exception("List index out of bounds (" + std::to_string(linha - 1) + ")");
+        return size_t(linha - 1);
+    }
+};
+
+// The shared text file: written to its temporary file, which takes the file's name when it is closed.
+std::unique_ptr<QSaveFile> g_compartilhado;
+
+void ErroTexto(const std::string& razao)
+{
+    MostrarErro("Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao, 500, 220);
+}
+
+// OpenSSL ------------------------------------------------------------------------------------------------
+
+struct LiberaChave {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct LiberaContexto {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using Chave = std::unique_ptr<EVP_PKEY, LiberaChave>;
+using Contexto = std::unique_ptr<EVP_MD_CTX, LiberaContexto>;
+
+// The private key of the installation, only when it is an RSA key of 1024 bits (the EAD line holds 256 digits).
+Chave LerChave()
+{
+    const std::string bytes = LerBytes(ArquivoTexto_EadChave());
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(bytes.data(), int(bytes.size())), &BIO_free);
+    if (!bio)
+        return nullptr;
+    Chave chave(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+    if (!chave || !EVP_PKEY_is_a(chave.get(), "RSA") || EVP_PKEY_get_bits(chave.get()) != 1024)
+        return nullptr;
+    return chave;
+}
+
+std::string Hex(const unsigned char* p, size_t n)
+{
+    static const char* d = "0123456789abcdef";
+    std::string r;
+    for (size_t i = 0; i < n; ++i) {
+        r += d[p[i] >> 4];
+        r += d[p[i] & 15];
+    }
+    return r;
+}
+
+std::string DeHex(const std::string& h)
+{
+    std::string r;
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        r += char(std::stoi(h.substr(i, 2), nullptr, 16));
+    return r;
+}
+
+// Signature of the MD5 digest (PKCS #1 v1.5), in lower-case hexadecimal as the openssl tool prints it.
+std::string Assinar(EVP_PKEY* chave, const std::string& conteudo)
+{
+    Contexto ctx(EVP_MD_CTX_new());
+    size_t n = 0;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_md5(), nullptr, chave) != 1
+        || EVP_DigestSign(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(conteudo.data()),
+                          conteudo.size()) != 1)
+        return {};
+    std::string assinatura(n, '\0');
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &n,
+                       reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size()) != 1)
+        return {};
+    return Hex(reinterpret_cast<const unsigned char*>(assinatura.data()), n);
+}
+
+bool Verificar(EVP_PKEY* chave, const std::string& conteudo, const std::string& hex)
+{
+    const std::string assinatura = DeHex(hex);
+    Contexto ctx(EVP_MD_CTX_new());
+    return ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_md5(), nullptr, chave) == 1
+        && EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.data()), assinatura.size(),
+                            reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size())
+        == 1;
+}
+
+// Start of the file's last line (after its last line break).
+size_t InicioUltimaLinha(const std::string& bytes)
+{
+    const size_t p = bytes.find_last_of("\r\n");
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+} // namespace
+
+// Whole files and appends ---------------------------------------------------------------------------------
+
+bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, bool terminar)
+{
+    try {
+        GravarInteiro(arquivo, Utf8ParaCp1252(texto));
+        return true;
+    } catch (const std::exception& e) {
+        MostrarErro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        if (terminar)
+            Application->Terminate();
+        return false;
+    }
+}
+
+bool ArquivoTexto_Adicionar(const std::string& arquivo, const std::string& texto, bool quebraLinha)
+{
+    QFile f(Real(arquivo));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw Exception(f.errorString().toStdString());
+    const std::string bytes = Utf8ParaCp1252(quebraLinha ? texto + "\r\n" : texto);
+    if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !f.flush())
+        throw Exception(f.errorString().toStdString());
+    return true;
+}
+
+bool ArquivoTexto_SalvarLista(TForm*, const std::string& arquivo, const std::vector<std::string>& linhas,
+                              bool terminar)
+{
+    try {
+        std::string t;
+        for (const auto& l : linhas)
+            t += l + "\r\n";
+        GravarInteiro(arquivo, Utf8ParaCp1252(t));
+        return true;
+    } catch (const std::exception& e) {
+        ErroTexto(Razao(e));
+        if (terminar)
+            Application->Terminate();
+        return false;
+    }
+}
+
+bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, bool mensagem, bool assinar,
+                          bool blocoDeNotas)
+{
+    std::string t = texto;
+    if (t.size() < 2 || t.compare(t.size() - 2, 2, "\r\n") != 0)
+        t += "\r\n";
+    const std::string naoGravado = "Aquivo \r\n'" + arquivo + "'\r\n não foi gravado!";
+    try {
+        GravarInteiro(arquivo, Utf8ParaCp1252(t));
+    } catch (const std::exception&) {
+        if (mensagem)
+            MostrarErro(naoGravado, 500, 220);
+        throw;
+    }
+    const bool ok = !assinar || ArquivoTexto_EadAssinar(arquivo);
+    if (mensagem) {
+        if (!ok) {
+            MostrarErro(naoGravado, 500, 220);
+        } else if (blocoDeNotas) {
+            if (Confirmar("O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
+                          400, 220))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(Real(arquivo)));
+        } else {
+            MostrarInformacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
+        }
+    }
+    return ok;
+}
+
+bool ArquivoTexto_SalvarMsg(const std::string& arquivo, const std::string& texto, bool mensagem)
+{
+    return ArquivoFiscal_Salvar(arquivo, texto, mensagem, false, false);
+}
+
+// The shared text file -----------------------------------------------------------------------------------
+
+bool ArquivoTexto_Abrir(const std::string& arquivo)
+{
+    try {
+        if (!FBibliotecaArquivoTexto)
+            FBibliotecaArquivoTexto = NovoForm<TFBibliotecaArquivoTexto>(Application);
+        if (g_compartilhado)
+            g_compartilhado->commit();  // one at a time: the one before is finished
+        auto f = std::make_unique<QSaveFile>(Real(arquivo));
+        if (!f->open(QIODevice::WriteOnly))
+            throw Exception(f->errorString().toStdString());
+        g_compartilhado = std::move(f);
+        return true;
+    } catch (const std::exception& e) {
+        g_compartilhado.reset();
+        ErroTexto(Razao(e));
+        return false;
+    }
+}
+
+void ArquivoTexto_VtLinhaAdd(TVirtualTable& tabela, const std::string& texto)
+{
+    tabela.Append();
+    tabela.FieldByName("Linha").AsString(texto);
+    tabela.Post();
+}
+
+bool ArquivoTexto_VtGravar(TVirtualTable& tabela)
+{
+    bool ok = true;
+    tabela.First();
+    while (!tabela.Eof()) {
+        const std::string linha = tabela.FieldByName("Linha").AsString();
+        tabela.Next();
+        ok = ArquivoTexto_Escrever(linha, !tabela.Eof()) && ok;
+    }
+    return ok;
+}
+
+bool ArquivoTexto_Escrever(const std::string& texto, bool quebraLinha)
+{
+    try {
+        if (!g_compartilhado)
+            throw Exception("O arquivo de texto não está aberto.");
+        const std::string bytes = Utf8ParaCp1252(quebraLinha ? texto + "\r\n" : texto);
+        if (g_compartilhado->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            throw Exception(g_compartilhado->errorString().toStdString());
+        if (!quebraLinha)
+            g_compartilhado->flush();
+        return true;
+    } catch (const std::exception& e) {
+        ErroTexto(Razao(e));
+        return false;
+    }
+}
+
+bool ArquivoTexto_Fechar()
+{
+    bool ok = true;
+    try {
+        if (!g_compartilhado)
+            throw Exception("O arquivo de texto não está aberto.");
+        auto f = std::move(g_compartilhado);
+        if (!f->commit())
+            throw Exception(f->errorString().toStdString());
+    } catch (const std::exception& e) {
+        ErroTexto(Razao(e));
+        ok = false;
+    }
+    delete FBibliotecaArquivoTexto;
+    return ok;
+}
+
+// Single-line edits ----------------------------------------------------------------------------------------
+
+bool ArquivoTexto_ExcluirLinha(const std::string& arquivo, int linha)
+{
+    auto a = ArquivoLinhas::Ler(arquivo);
+    a.linhas.erase(a.linhas.begin() + long(a.Indice(linha)));
+    a.Gravar(arquivo);
+    return true;
+}
+
+bool ArquivoTexto_LocalizarLinha(const std::string& arquivo, const std::string& texto, int& linha)
+{
+    const auto a = ArquivoLinhas::Ler(arquivo);
+    for (size_t i = 0; i < a.linhas.size(); ++i)
+        if (a.linhas[i].find(texto) != std::string::npos) {
+            linha = int(i + 1);
+            return true;
+        }
+    linha = -1;
+    return false;
+}
+
+bool ArquivoTexto_SubstituirNaLinha(const std::string& arquivo, int linha, const std::string& antigo,
+                                    const std::string& novo)
+{
+    auto a = ArquivoLinhas::Ler(arquivo);
+    std::string& l = a.linhas[a.Indice(linha)];
+    if (!antigo.empty())
+        for (size_t p = l.find(antigo); p != std::string::npos; p = l.find(antigo, p + novo.size()))
+            l.replace(p, antigo.size(), novo);
+    a.Gravar(arquivo);
+    return true;
+}
+
+bool ArquivoTexto_RemoverUltimaLinha(const std::string& arquivo)
+{
+    auto a = ArquivoLinhas::Ler(arquivo);
+    a.linhas.erase(a.linhas.begin() + long(a.Indice(int(a.linhas.size()))));
+    a.Gravar(arquivo);
+    return true;
+}
+
+// Signature ------------------------------------------------------------------------------------------------
+
+std::string ArquivoTexto_EadChave()
+{
+    try {
+        TRegistry reg;
+        if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(kArquivoTexto_EadChaveValor)) {
+            const std::string valor = reg.ReadString(kArquivoTexto_EadChaveValor);
+            if (valor.find_first_not_of(' ') != std::string::npos)
+                return valor;
+        }
+    } catch (const std::exception&) {
+        // an unreadable settings file leaves the default
+    }
+    return kArquivoTexto_EadChavePadrao;
+}
+
+bool ArquivoTexto_LinhaEad(const std::string& linha)
+{
+    if (linha.size() != 259 || linha.compare(0, 3, "EAD") != 0)
+        return false;
+    for (size_t i = 3; i < linha.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(linha[i])))
+            return false;
+    return true;
+}
+
+bool ArquivoTexto_EadAssinar(const std::string& arquivo)
+{
+    const std::string chaveArquivo = ArquivoTexto_EadChave();
+    if (!QFileInfo(Real(chaveArquivo)).isFile()) {
+        MostrarErro("O regitro \"" + chaveArquivo + "\" não foi localizado,\r\nentre em contato com a equipe desenvolvedora!",
+                    500, 220);
+        return false;
+    }
+    std::string conteudo;
+    try {
+        Chave chave = LerChave();
+        if (!chave) {
+            MostrarErro("A chave \"" + chaveArquivo + "\" não pôde ser lida,\r\nentre em contato com a equipe desenvolvedora!",
+                        500, 220);
+            return false;
+        }
+        conteudo = LerBytes(arquivo);
+        // The EAD line is a line of its own.
+        if (!conteudo.empty() && conteudo.back() != '\n' && conteudo.back() != '\r')
+            conteudo += "\r\n";
+        const std::string hex = Assinar(chave.get(), conteudo);
+        if (hex.size() != 256)
+            throw Exception("Falha na assinatura do arquivo.");
+        GravarInteiro(arquivo, conteudo + "EAD" + hex);
+        if (ArquivoTexto_EadConferir(arquivo))
+            return true;
+        GravarInteiro(arquivo, conteudo);
+        MostrarErro("A assinatura do arquivo \"" + arquivo + "\" não confere.", 500, 220);
+        return false;
+    } catch (const std::exception& e) {
+        MostrarErro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        return false;
+    }
+}
+
+bool ArquivoTexto_AssinarEad(const std::string& arquivo)
+{
+    try {
+        const std::string bytes = LerBytes(arquivo);
+        // Only an old EAD line goes: a file signed for the first time keeps all its lines.
+        if (ArquivoTexto_LinhaEad(bytes.substr(InicioUltimaLinha(bytes))))
+            ArquivoTexto_RemoverUltimaLinha(arquivo);
+    } catch (const std::exception& e) {
+        MostrarErro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        return false;
+    }
+    return ArquivoTexto_EadAssinar(arquivo);
+}
+
+bool ArquivoTexto_EadConferir(const std::string& arquivo)
+{
+    try {
+        const std::string bytes = LerBytes(arquivo);
+        const size_t inicio = InicioUltimaLinha(bytes);
+        const std::string linha = bytes.substr(inicio);
+        if (!ArquivoTexto_LinhaEad(linha))
+            return false;
+        Chave chave = LerChave();
+        return chave && Verificar(chave.get(), bytes.substr(0, inicio), linha.substr(3));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace core

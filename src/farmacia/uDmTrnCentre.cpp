@@ -1,0 +1,19 @@
+// uDmTrnCentre.cpp
+#include "farmacia/uDmTrnCentre.h"
+
+namespace farmacia {
+
+TDmTrnCentre* DmTrnCentre = nullptr;
+
+TDmTrnCentre::TDmTrnCentre(TComponent* AOwner) : TDataModule(AOwner)
+{
+    Name("DmTrnCentre");
+}
+
+TDmTrnCentre::~TDmTrnCentre()
+{
+    if (DmTrnCentre == this)
+        DmTrnCentre = nullptr;
+}
+
+} // namespace farmacia

@@ -1,0 +1,19 @@
+// uDmEcf.cpp
+#include "fiscal/uDmEcf.h"
+
+namespace fiscal {
+
+TDmEcf* DmEcf = nullptr;
+
+TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
+{
+    Name("DmEcf");
+}
+
+TDmEcf::~TDmEcf()
+{
+    if (DmEcf == this)
+        DmEcf = nullptr;
+}
+
+} // namespace fiscal

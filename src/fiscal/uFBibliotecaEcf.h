@@ -1,0 +1,25 @@
+// uFBibliotecaEcf.h - fiscal-printer service host; one instance, made by the program block at start and kept
+// to the end. Also the installation's support telephone shown in the fiscal identifications.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <string>
+
+namespace fiscal {
+
+class TFBibliotecaEcf : public TForm {
+public:
+    explicit TFBibliotecaEcf(TComponent* AOwner);
+    ~TFBibliotecaEcf() override;
+};
+
+extern TFBibliotecaEcf* FBibliotecaEcf;
+
+// Name of the station setting that holds the support telephone, and the number used while it is unset.
+inline constexpr const char* kSoftwareHouse_TelefoneValor = "SoftwareHouse_Telefone";
+inline constexpr const char* kSoftwareHouse_TelefonePadrao = "(00) 0000-0000";
+
+// The support telephone of the software house: the station setting, or the default when it is unset or
+// blank. Never empty; never fails.
+std::string SoftwareHouse_Telefone();
+
+} // namespace fiscal

@@ -1,0 +1,19 @@
+// uFBibliotecaMovDeOlhoNoImposto.cpp
+#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+
+namespace nfe {
+
+TFBibliotecaMovDeOlhoNoImposto* FBibliotecaMovDeOlhoNoImposto = nullptr;
+
+TFBibliotecaMovDeOlhoNoImposto::TFBibliotecaMovDeOlhoNoImposto(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FBibliotecaMovDeOlhoNoImposto");
+}
+
+TFBibliotecaMovDeOlhoNoImposto::~TFBibliotecaMovDeOlhoNoImposto()
+{
+    if (FBibliotecaMovDeOlhoNoImposto == this)
+        FBibliotecaMovDeOlhoNoImposto = nullptr;
+}
+
+} // namespace nfe

@@ -1,0 +1,15 @@
+// uFBibliotecaMovDeOlhoNoImposto.h - approximate-tax host; one instance, made by the program block at start and kept to the end.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+
+namespace nfe {
+
+class TFBibliotecaMovDeOlhoNoImposto : public TForm {
+public:
+    explicit TFBibliotecaMovDeOlhoNoImposto(TComponent* AOwner);
+    ~TFBibliotecaMovDeOlhoNoImposto() override;
+};
+
+extern TFBibliotecaMovDeOlhoNoImposto* FBibliotecaMovDeOlhoNoImposto;
+
+} // namespace nfe

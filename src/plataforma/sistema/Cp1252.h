@@ -1,0 +1,14 @@
+// Cp1252.h - texts of the program (UTF-8) to and from the Windows code page (Windows-1252), for files and
+// devices that demand 8-bit texts.
+#pragma once
+#include <string>
+
+// Each character becomes its byte of the code page; a character the code page lacks becomes "?".
+// Invalid UTF-8 bytes are taken as code-page bytes already, so an 8-bit text passes unchanged.
+std::string Utf8ParaCp1252(const std::string& texto);
+
+// Each byte becomes its character; the five bytes the code page leaves undefined keep their own code point.
+std::string Cp1252ParaUtf8(const std::string& texto);
+
+// True when the text is well-formed UTF-8 (a pure ASCII text is).
+bool Utf8Valido(const std::string& texto);

@@ -1,0 +1,176 @@
+// ProgramaPrincipal.cpp
+#include "shell/ProgramaPrincipal.h"
+#include "cadastros/uDMMasterClie01.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "cadastros/uFrmWebConsCnpjCpf.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/uFrmBuscaSimples.h"
+#include "estoque/uDmMasterForn01.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
+#include "farmacia/uFrmVendas_TrnCentre.h"
+#include "farmacia/uFrmVendas_Vidalink.h"
+#include "financeiro/uDmACBrBoleto.h"
+#include "financeiro/uDmRece01.h"
+#include "fiscal/uDmEcf.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
+#include "nfe/uDmNota.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
+#include "nfeadm/uFrmMenuMDFeAdm.h"
+#include "pagamentos/uFrmFuncoesTEF_Msg.h"
+#include "relatorios/uFrmBuscaFornecedores.h"
+#include "relatorios/uRelatFechaCaixa.h"
+#include "relatorios/ufrmBuscaClientes.h"
+#include "shell/uDmMasterCadGerais.h"
+#include "shell/uDmMasterFireDAC.h"
+#include "shell/uDmPedido.h"
+#include "shell/uFBibliotecaAuditoria.h"
+#include "shell/uFrmAtualizaAutomatico.h"
+#include "shell/uFrmPrincipal.h"
+#include "vendas/uFrmVendasImportPedido.h"
+#include "vendas/uFrmWebAutorizacao.h"
+// #include "core/bibliotecaDisco.h"
+// #include "core/bibliotecaFormsDialogs.h"
+// #include "shell/uDMMaster.h"
+#include "core/uBibliotecaImagens.h"
+#include "plataforma/vcl/Dialogs.h"
+#include "plataforma/windows/InstanciaUnica.h"
+#include "plataforma/windows/Pastas.h"
+#include <QFileInfo>
+
+namespace shell {
+
+std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
+
+namespace {
+
+void CriarResidentes()
+{
+    // The main form first: it becomes the application's main form, and its creation handler runs before any
+    // data module exists.
+    Application->CreateForm(shell::frmPrincipal);
+    Application->CreateForm(financeiro::DmACBrBoleto);
+    Application->CreateForm(estoque::DmMasterForn01);
+    Application->CreateForm(fiscal::FBibliotecaEcf);
+    // Application->CreateForm(core::frmBibliotecaDisco);
+    Application->CreateForm(core::FBibliotecaArquivoTexto);
+    // Application->CreateForm(core::frmAguarde);
+    // Application->CreateForm(shell::DMMaster);
+    Application->CreateForm(shell::DmMasterFireDAC);
+    Application->CreateForm(shell::DmMasterCadGerais);
+    Application->CreateForm(cadastros::DMMasterClie01);
+    Application->CreateForm(cadastros::DmMasterProd01Qtda01);
+    Application->CreateForm(shell::DmPedido);
+    Application->CreateForm(financeiro::DmRece01);
+    Application->CreateForm(nfe::DmNota);
+    Application->CreateForm(fiscal::DmEcf);
+    Application->CreateForm(farmacia::DmTrnCentre);
+    Application->CreateForm(farmacia::DmVidaLink);
+    Application->CreateForm(farmacia::DmFuncional);
+    Application->CreateForm(farmacia::DmEPharmaWeb);
+    Application->CreateForm(cadastros::FrmWebConsCnpjCpf);
+    Application->CreateForm(vendas::FrmVendasImportPedido);
+    Application->CreateForm(nfe::frmPedidosDeVenda_NFe_Integracao);
+    Application->CreateForm(nfeadm::FrmMenuMDFeAdm);
+    Application->CreateForm(relatorios::frmBuscaClientes);
+    Application->CreateForm(shell::FBibliotecaAuditoria);
+    Application->CreateForm(pagamentos::FrmFuncoesTEF_Msg);
+    Application->CreateForm(vendas::FrmWebAutorizacao);
+    Application->CreateForm(core::FrmBuscaSimples);
+    Application->CreateForm(nfe::FBibliotecaMovDeOlhoNoImposto);
+    Application->CreateForm(relatorios::RelatFechaCaixa);
+    Application->CreateForm(shell::FrmAtualizaAutomatico);
+    Application->CreateForm(relatorios::FrmBuscaFornecedores);
+    Application->CreateForm(fiscal::FBibliotecaImpressoraTexto);
+    Application->CreateForm(farmacia::FrmVendas_TrnCentre);
+    Application->CreateForm(fiscal::FBibliotecaEcf_MovimentoPorECF);
+    Application->CreateForm(farmacia::FrmVendas_Vidalink);
+    Application->CreateForm(fiscal::FBibliotecaEcf_VendasPorPeriodo);
+    Application->CreateForm(fiscal::FrmMenuFiscal_RegistrosDoPafEcf);
+    Application->CreateForm(nfe::FBibliotecaACBrNFe);
+}
+
+} // namespace
+
+bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
+{
+    Application->Initialize();
+    // The lock of the work root, not a window title: another program's window never blocks the start.
+    if (!instancia.Adquirir() && !QFileInfo::exists(QString::fromStdString(CaminhoReal(vArqInstancias)))) {
+        MessageBox(kProgramaOutraCopia, "Informacao", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    // Owned by the application, but never candidates for the main form.
+    core::BibliotecaImagens = NovoForm<core::TBibliotecaImagens>(Application);
+    // frmSplash = NovoForm<TfrmSplash>(Application); frmSplash->Show(); "Carregando telas iniciais."
+    Application->Title(kProgramaTitulo);
+    CriarResidentes();
+    return true;
+}
+
+void ProgramaPrincipal_Finalizar()
+{
+    Application->DestroyComponents();
+    // Units whose objects do not clear their own global.
+    shell::frmPrincipal = nullptr;
+    financeiro::DmACBrBoleto = nullptr;
+    estoque::DmMasterForn01 = nullptr;
+    fiscal::FBibliotecaEcf = nullptr;
+    // core::frmBibliotecaDisco = nullptr;
+    core::FBibliotecaArquivoTexto = nullptr;
+    // core::frmAguarde = nullptr;
+    // shell::DMMaster = nullptr;
+    shell::DmMasterFireDAC = nullptr;
+    shell::DmMasterCadGerais = nullptr;
+    cadastros::DMMasterClie01 = nullptr;
+    cadastros::DmMasterProd01Qtda01 = nullptr;
+    shell::DmPedido = nullptr;
+    financeiro::DmRece01 = nullptr;
+    nfe::DmNota = nullptr;
+    fiscal::DmEcf = nullptr;
+    farmacia::DmTrnCentre = nullptr;
+    farmacia::DmVidaLink = nullptr;
+    farmacia::DmFuncional = nullptr;
+    farmacia::DmEPharmaWeb = nullptr;
+    cadastros::FrmWebConsCnpjCpf = nullptr;
+    vendas::FrmVendasImportPedido = nullptr;
+    nfe::frmPedidosDeVenda_NFe_Integracao = nullptr;
+    nfeadm::FrmMenuMDFeAdm = nullptr;
+    relatorios::frmBuscaClientes = nullptr;
+    shell::FBibliotecaAuditoria = nullptr;
+    pagamentos::FrmFuncoesTEF_Msg = nullptr;
+    vendas::FrmWebAutorizacao = nullptr;
+    core::FrmBuscaSimples = nullptr;
+    nfe::FBibliotecaMovDeOlhoNoImposto = nullptr;
+    relatorios::RelatFechaCaixa = nullptr;
+    shell::FrmAtualizaAutomatico = nullptr;
+    relatorios::FrmBuscaFornecedores = nullptr;
+    fiscal::FBibliotecaImpressoraTexto = nullptr;
+    farmacia::FrmVendas_TrnCentre = nullptr;
+    fiscal::FBibliotecaEcf_MovimentoPorECF = nullptr;
+    farmacia::FrmVendas_Vidalink = nullptr;
+    fiscal::FBibliotecaEcf_VendasPorPeriodo = nullptr;
+    fiscal::FrmMenuFiscal_RegistrosDoPafEcf = nullptr;
+    nfe::FBibliotecaACBrNFe = nullptr;
+    core::BibliotecaImagens = nullptr;
+}
+
+int ProgramaPrincipal()
+{
+    TInstanciaUnica instancia(kProgramaInstancia);
+    if (!ProgramaPrincipal_Iniciar(instancia))
+        return 0;
+    Application->Run();
+    ProgramaPrincipal_Finalizar();
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,36 @@
+// uFrmPrincipal.cpp
+#include "shell/uFrmPrincipal.h"
+
+namespace shell {
+
+TfrmPrincipal* frmPrincipal = nullptr;
+
+TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("frmPrincipal");
+    Width(1024);
+    Height(700);
+    Position(poScreenCenter);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::FormCreate(TObject*)
+{
+    // Runs before any data module exists: nothing here may reach them.
+    vSisFormClose = false;
+    vSisPodeAbrir = false;
+    Caption(Application->Title());
+}
+
+void TfrmPrincipal::FormShow(TObject*)
+{
+}
+
+} // namespace shell
