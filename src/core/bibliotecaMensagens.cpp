@@ -1,0 +1,326 @@
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/windows/Pastas.h"
+#include <filesystem>
+
+namespace core {
+
+bool vEntradaBloqueada = false;
+
+namespace {
+
+TEscritorMensagens& Escritor()
+{
+    static TEscritorMensagens e;
+    return e;
+}
+
+void ProcessarMensagens()
+{
+    if (Application)
+        Application->ProcessMessages();
+}
+
+// Lifts the block for a box; answers whether it was on.
+bool LevantarBloqueio()
+{
+    const bool estava = vEntradaBloqueada;
+    if (estava)
+        Entrada_Bloquear(false);
+    return estava;
+}
+
+bool NoLog(const char* tipo, const std::string& texto)
+{
+    if (!Escritor())
+        return false;
+    Escritor()(tipo, texto);
+    return true;
+}
+
+const char* TituloDoTipo(TDovrMsgDlgType t)
+{
+    switch (t) {
+    case cmtDeleteConfirmation:
+    case cmtConfirmation: return "Confirmação";
+    case cmtWarning: return "Advertência";
+    case cmtInformation: return "Informação";
+    case cmtError: return "Erro";
+    default: return "";
+    }
+}
+
+void Refocar(TWinControl* c)
+{
+    if (c && c->CanFocus())
+        c->SetFocus();
+}
+
+// The owner is disabled while the box is up; afterwards (also when the box fails) it gets back the state
+// that the routine's rule gives it.
+class DonoDesabilitado {
+public:
+    enum Regra {
+        Sempre,        // always enabled and refocused afterwards
+        SeHabilitado,  // touched only when it was enabled
+        Estado,        // its own state back; refocused only when it was enabled
+    };
+    DonoDesabilitado(TWinControl* dono, Regra regra) : m_dono(dono), m_regra(regra)
+    {
+        if (!m_dono)
+            return;
+        m_habilitado = m_dono->Enabled();
+        if (m_regra != SeHabilitado || m_habilitado)
+            m_dono->Enabled(false);
+    }
+    ~DonoDesabilitado()
+    {
+        if (!m_dono)
+            return;
+        if (m_regra == Sempre) {
+            m_dono->Enabled(true);
+            Refocar(m_dono);
+        } else if (m_habilitado) {
+            m_dono->Enabled(true);
+            Refocar(m_dono);
+        }
+    }
+    DonoDesabilitado(const DonoDesabilitado&) = delete;
+    DonoDesabilitado& operator=(const DonoDesabilitado&) = delete;
+
+private:
+    TWinControl* m_dono;
+    Regra m_regra;
+    bool m_habilitado = false;
+};
+
+// Information and warning: the block found on comes back after the box, also when the box fails.
+void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, int w, int h, bool restaura)
+{
+    if (NoLog(TituloDoTipo(tipo), texto))
+        return;
+    const bool estava = LevantarBloqueio();
+    struct Volta {
+        bool ligar;
+        ~Volta()
+        {
+            if (ligar)
+                Entrada_Bloquear(true);
+        }
+    } volta{estava && restaura};
+    ProcessarMensagens();
+    TfrmMensagens::Mensagem(tipo, texto, tmbOk, w, h);
+}
+
+bool ExecutarDialogo(TOpenDialog& d, bool salvar)
+{
+    if (auto& g = GanchoMensagens().Arquivo)
+        return g(d, salvar);
+    return d.Execute();
+}
+
+std::string PastaAtual() { return CaminhoWindows(std::filesystem::current_path().string()); }
+
+bool DialogoDeArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro, bool salvar)
+{
+    if (NoLog(salvar ? "Salvar arquivo" : "Abrir arquivo", pArquivo))
+        return false;
+    const bool estava = LevantarBloqueio();
+    std::unique_ptr<TOpenDialog> d(salvar ? new TSaveDialog(pForm) : new TOpenDialog(pForm));
+    d->InitialDir(PastaAtual());
+    if (salvar) {
+        const size_t barra = pArquivo.find_last_of("\\/");
+        if (barra != std::string::npos) {
+            std::string pasta = pArquivo.substr(0, barra);
+            if (pasta.size() == 2 && pasta[1] == ':')
+                pasta += '\\';  // the root of a drive keeps its backslash
+            if (!pasta.empty())
+                d->InitialDir(pasta);
+            d->FileName(pArquivo.substr(barra + 1));
+        } else {
+            d->FileName(pArquivo);
+        }
+    } else {
+        d->Options(d->Options() | ofFileMustExist);
+    }
+    size_t i = 0, f = pFiltro.size();
+    while (i < f && static_cast<unsigned char>(pFiltro[i]) <= ' ')
+        ++i;
+    while (f > i && static_cast<unsigned char>(pFiltro[f - 1]) <= ' ')
+        --f;
+    d->Filter(pFiltro.substr(i, f - i));
+    if (!d->Filter().empty())
+        d->FilterIndex(1);
+    const bool ok = ExecutarDialogo(*d, salvar);
+    if (ok) {
+        pArquivo = d->FileName();
+        if (pForm)
+            pForm->Repaint();
+    }
+    if (estava)
+        Entrada_Bloquear(ok);
+    return ok;
+}
+
+} // namespace
+
+void Entrada_Bloquear(bool pBloquear)
+{
+    if (pBloquear == vEntradaBloqueada)
+        return;
+    ProcessarMensagens();
+    vEntradaBloqueada = pBloquear;
+    if (Application)
+        Application->BloquearEntrada(pBloquear);
+    ProcessarMensagens();
+}
+
+void Entrada_BloquearVazio(bool) {}
+
+void Msg_Informacao(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    CaixaDeOk(cmtInformation, Texto, pDlgWidth, pDlgHeigtht, true);
+}
+
+void Msg_Advertencia(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    CaixaDeOk(cmtWarning, Texto, pDlgWidth, pDlgHeigtht, true);
+}
+
+void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    CaixaDeOk(cmtError, Texto, pDlgWidth, pDlgHeigtht, false);
+}
+
+bool Msg_ConfirmacaoBase(TComponent*, const std::string& Texto, bool pDefaultNao, bool pConfirmacao, int pDlgWidth,
+                         int pDlgHeigtht)
+{
+    if (NoLog("Confirmação", Texto))
+        return false;
+    const bool estava = LevantarBloqueio();
+    ProcessarMensagens();
+    const bool sim = TfrmMensagens::Mensagem(pConfirmacao ? cmtConfirmation : cmtDeleteConfirmation, Texto,
+                                             pDefaultNao ? tmbNao : tmbSim, pDlgWidth, pDlgHeigtht);
+    if (estava)
+        Entrada_Bloquear(sim);
+    return sim;
+}
+
+bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    return Msg_ConfirmacaoBase(pHandle, Texto, false, true, pDlgWidth, pDlgHeigtht);
+}
+
+bool Msg_ConfirmacaoObj(TWinControl* pObj, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
+                        int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pObj, DonoDesabilitado::SeHabilitado);
+    return Msg_ConfirmacaoBase(pObj, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht);
+}
+
+bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    return Msg_ConfirmacaoObj(pForm, Texto, false, true, pDlgWidth, pDlgHeigtht);
+}
+
+bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    return Msg_ConfirmacaoObj(pForm, Texto, false, false, pDlgWidth, pDlgHeigtht);
+}
+
+TMyButtons Msg_PersonalizadaJanela(TComponent*, TDovrMsgDlgType pDlgType, const std::string& Texto,
+                                   TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
+                                   const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+{
+    if (NoLog(TituloDoTipo(pDlgType), Texto))
+        return tmbNaoDefinido;
+    ProcessarMensagens();
+    return TfrmMensagens::MensagemPersonal(pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
+                                           pDlgHeigtht);
+}
+
+TMyButtons Msg_Personalizada(TForm* pForm, TDovrMsgDlgType pDlgType, const std::string& Texto,
+                             TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
+                             const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pForm, DonoDesabilitado::SeHabilitado);
+    return Msg_PersonalizadaJanela(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
+                                   pDlgHeigtht);
+}
+
+bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo)
+{
+    if (NoLog("Confirmação", Texto))
+        return false;
+    ProcessarMensagens();
+    return CaixaDoSistema(Texto, "Confirmação", MB_YESNO | MB_ICONQUESTION | (pDefaultNo ? MB_DEFBUTTON2 : 0)) ==
+           IDYES;
+}
+
+void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
+    ProcessarMensagens();
+    Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
+}
+
+void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
+    ProcessarMensagens();
+    Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
+}
+
+void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pForm, DonoDesabilitado::Estado);
+    ProcessarMensagens();
+    Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
+}
+
+void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
+    LevantarBloqueio();
+    Msg_Erro(Texto, pDlgWidth, pDlgHeigtht);
+}
+
+void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+{
+    Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
+    // Text, money and date edits are all edits here.
+    TWinControl* foco = dynamic_cast<TEdit*>(pObj);
+    if (!foco)
+        foco = dynamic_cast<TComboBox*>(pObj);
+    if (!foco)
+        foco = dynamic_cast<TCheckBox*>(pObj);
+    if (!foco) {
+        Msg_Informacao("\"O " + (pObj ? pObj->Name() : std::string()) + "\" não foi focalizado!", 500, 220);
+        return;
+    }
+    try {
+        foco->SetFocus();
+    } catch (const Exception&) {
+        // A control that cannot take the focus now is left as it is.
+    }
+}
+
+void Msg_EmConstrucao() { Msg_Informacao("Este módulo está em fase de construção !", 500, 220); }
+
+bool Dlg_AbrirArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro)
+{
+    return DialogoDeArquivo(pForm, pArquivo, pFiltro, false);
+}
+
+bool Dlg_SalvarArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro)
+{
+    return DialogoDeArquivo(pForm, pArquivo, pFiltro, true);
+}
+
+void Mensagens_DestinoLog(TEscritorMensagens escritor) { Escritor() = std::move(escritor); }
+
+bool Mensagens_NoLog() { return static_cast<bool>(Escritor()); }
+
+} // namespace core

@@ -1,0 +1,426 @@
+#include "core/uFrmMensagens.h"
+#include "plataforma/sistema/Excecoes.h"
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
+#include <memory>
+
+namespace core {
+
+namespace {
+
+// Blanks as the platform's Trim sees them: every character up to the space.
+std::string SemBrancos(const std::string& s)
+{
+    size_t i = 0, f = s.size();
+    while (i < f && static_cast<unsigned char>(s[i]) <= ' ')
+        ++i;
+    while (f > i && static_cast<unsigned char>(s[f - 1]) <= ' ')
+        --f;
+    return s.substr(i, f - i);
+}
+
+const char* const kCaptionsPadrao[] = {"&Sim", "&Não", "&OK", "&Cancelar", "&Abortar"};
+
+QImage Figura(QStyle::StandardPixmap p)
+{
+    return QApplication::style()->standardIcon(p).pixmap(48, 48).toImage();
+}
+
+} // namespace
+
+TGanchoMensagens& GanchoMensagens()
+{
+    static TGanchoMensagens g;
+    return g;
+}
+
+int CaixaDoSistema(const std::string& texto, const std::string& titulo, int flags)
+{
+    if (auto& g = GanchoMensagens().CaixaDoSistema)
+        return g(texto, titulo, flags);
+    return MessageBox(texto, titulo, flags);
+}
+
+TfrmMensagens::TfrmMensagens(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("frmMensagens");
+    BorderStyle(bsDialog);
+    BorderWidth(2);
+    ClientWidth(465);
+    ClientHeight(177);
+    Position(poScreenCenter);
+
+    pnlForm = new TPanel(this);
+    pnlForm->Name("pnlForm");
+    pnlForm->Align(alClient);
+    pnlForm->Caption("");
+
+    pnlCaption = new TPanel(pnlForm);
+    pnlCaption->Name("pnlCaption");
+    pnlCaption->Align(alTop);
+    pnlCaption->Height(25);
+    pnlCaption->Caption("");
+    lblPnlCaption = new TLabel(pnlCaption);
+    lblPnlCaption->Name("lblPnlCaption");
+    lblPnlCaption->Align(alClient);
+    lblPnlCaption->Alignment(taCenter);
+    lblPnlCaption->Layout(tlCenter);
+    TFont& fonte = lblPnlCaption->Font();
+    fonte.Style(fonte.Style() | fsBold);
+
+    pnlBotoes = new TPanel(pnlForm);
+    pnlBotoes->Name("pnlBotoes");
+    pnlBotoes->Align(alBottom);
+    pnlBotoes->Height(37);
+    pnlBotoes->Caption("");
+    auto botao = [this](const char* nome, int esquerda) {
+        auto* b = new TButton(pnlBotoes);
+        b->Name(nome);
+        b->SetBounds(esquerda, 3, 82, 31);
+        return b;
+    };
+    btnSim = botao("btnSim", 10);
+    btnNao = botao("btnNao", 94);
+    btnOK = botao("btnOK", 178);
+    btnCancel = botao("btnCancel", 262);
+    btnAbort = botao("btnAbort", 346);
+    btnSim->OnClick = [this](TObject* s) { btnSimClick(s); };
+    btnNao->OnClick = [this](TObject* s) { btnNaoClick(s); };
+    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    btnCancel->OnClick = [this](TObject* s) { btnCancelClick(s); };
+    btnAbort->OnClick = [this](TObject* s) { btnAbortClick(s); };
+
+    pnlIcones = new TPanel(pnlForm);
+    pnlIcones->Name("pnlIcones");
+    pnlIcones->Align(alLeft);
+    pnlIcones->Width(60);
+    pnlIcones->Caption("");
+    auto imagem = [this](const char* nome, QStyle::StandardPixmap p) {
+        auto* i = new TImage(pnlIcones);
+        i->Name(nome);
+        i->Proportional(true);
+        i->Stretch(true);
+        i->Transparent(true);
+        i->Picture().Assign(Figura(p));
+        return i;
+    };
+    imgDeletar = imagem("imgDeletar", QStyle::SP_TrashIcon);
+    imgQuestao = imagem("imgQuestao", QStyle::SP_MessageBoxQuestion);
+    imgCuidado = imagem("imgCuidado", QStyle::SP_MessageBoxWarning);
+    imgInformacao = imagem("imgInformacao", QStyle::SP_MessageBoxInformation);
+    imgErro = imagem("imgErro", QStyle::SP_MessageBoxCritical);
+
+    pnlMensagem = new TPanel(pnlForm);
+    pnlMensagem->Name("pnlMensagem");
+    pnlMensagem->Align(alClient);
+    pnlMensagem->Caption("");
+    Splitter1 = new TSplitter(pnlMensagem);
+    Splitter1->Name("Splitter1");
+    Splitter1->Align(alLeft);
+    Splitter1->Width(15);
+    Splitter2 = new TSplitter(pnlMensagem);
+    Splitter2->Name("Splitter2");
+    Splitter2->Align(alRight);
+    Splitter2->Width(15);
+    lblMensagem = new TLabel(pnlMensagem);
+    lblMensagem->Name("lblMensagem");
+    lblMensagem->AutoSize(false);
+    lblMensagem->Align(alClient);
+    // Messages are shown as written: an "&" of the data is no accelerator.
+    lblMensagem->ShowAccelChar(false);
+    WebBrowser1 = new TWebBrowser(pnlMensagem);
+    WebBrowser1->Name("WebBrowser1");
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnMove = [this](TObject* s) { FormMoved(s); };
+    pnlCaption->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        pnlCaptionMouseDown(s, b, sh, x, y);
+    };
+    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
+}
+
+void TfrmMensagens::FormCreate(TObject*)
+{
+    lblMensagem->Layout(tlCenter);
+    lblMensagem->WordWrap(true);
+    for (TImage* i : {imgDeletar, imgQuestao, imgCuidado, imgInformacao, imgErro}) {
+        i->Visible(false);
+        i->Left(10);
+        i->Width(pnlIcones->Width() - 14);
+        i->Height(i->Width());
+    }
+    // Fixed margins beside the text, not bars to drag.
+    Splitter1->Enabled(false);
+    Splitter2->Enabled(false);
+    for (TButton* b : {btnSim, btnNao, btnOK, btnCancel, btnAbort})
+        b->Visible(false);
+}
+
+void TfrmMensagens::FormShow(TObject*)
+{
+    lblPnlCaption->Caption(Caption());
+    for (TImage* i : {imgDeletar, imgQuestao, imgCuidado, imgInformacao, imgErro})
+        i->Top(pnlIcones->Height() / 2 - i->Height() / 2);
+    TButton* b = Botao(vDefaultButton);
+    if (b && b->Visible() && b->CanFocus())
+        b->SetFocus();
+}
+
+void TfrmMensagens::pnlCaptionMouseDown(TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); }
+
+void TfrmMensagens::btnSimClick(TObject*) { ModalResult(mrYes); }
+void TfrmMensagens::btnNaoClick(TObject*) { ModalResult(mrNo); }
+void TfrmMensagens::btnOKClick(TObject*) { ModalResult(mrOk); }
+void TfrmMensagens::btnCancelClick(TObject*) { ModalResult(mrCancel); }
+void TfrmMensagens::btnAbortClick(TObject*) { ModalResult(mrAbort); }
+
+void TfrmMensagens::FormMoved(TObject*)
+{
+    if (m_movendo)
+        return;
+    m_movendo = true;
+    int l = Left(), t = Top();
+    if (l + Width() > Screen->Width())
+        l = Screen->Width() - Width();
+    if (t + Height() > Screen->Height())
+        t = Screen->Height() - Height();
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    if (l != Left() || t != Top())
+        SetBounds(l, t, Width(), Height());
+    m_movendo = false;
+}
+
+TButton* TfrmMensagens::Botao(TMyButtons b) const
+{
+    switch (b) {
+    case tmbSim: return btnSim;
+    case tmbNao: return btnNao;
+    case tmbOk: return btnOK;
+    case tmbCancel: return btnCancel;
+    case tmbAbort: return btnAbort;
+    default: return nullptr;
+    }
+}
+
+std::vector<TButton*> TfrmMensagens::BotoesVisiveis() const
+{
+    std::vector<TButton*> r;
+    for (TButton* b : {btnSim, btnNao, btnOK, btnCancel, btnAbort})
+        if (b->Visible())
+            r.push_back(b);
+    std::stable_sort(r.begin(), r.end(), [](TButton* a, TButton* b) { return a->Left() < b->Left(); });
+    return r;
+}
+
+TMyButtons TfrmMensagens::RespostaDoResultado(TModalResult r)
+{
+    switch (r) {
+    case mrYes: return tmbSim;
+    case mrNo: return tmbNao;
+    case mrOk: return tmbOk;
+    case mrCancel: return tmbCancel;
+    case mrAbort: return tmbAbort;
+    default: return tmbNaoDefinido;
+    }
+}
+
+bool TfrmMensagens::EhTextoHtml(const std::string& texto)
+{
+    std::string inicio = SemBrancos(texto).substr(0, 6);
+    for (char& c : inicio)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return inicio == "<HTML>";
+}
+
+void TfrmMensagens::ResetarBotoes()
+{
+    int i = 0;
+    for (TButton* b : {btnSim, btnNao, btnOK, btnCancel, btnAbort}) {
+        b->Caption(kCaptionsPadrao[i++]);
+        b->Visible(false);
+    }
+}
+
+void TfrmMensagens::AplicarTipo(TDovrMsgDlgType tipo, const TDynamicMyButtons& botoes,
+                                const TDynamicStringArray& legendas)
+{
+    m_tipo = tipo;
+    TImage* figura = imgInformacao;
+    switch (tipo) {
+    case cmtDeleteConfirmation: m_tituloTipo = "Confirmação"; figura = imgDeletar; break;
+    case cmtConfirmation: m_tituloTipo = "Confirmação"; figura = imgQuestao; break;
+    case cmtWarning: m_tituloTipo = "Advertência"; figura = imgCuidado; break;
+    case cmtInformation: m_tituloTipo = "Informação"; break;
+    case cmtError: m_tituloTipo = "Erro"; figura = imgErro; break;
+    default: m_tituloTipo.clear(); break;
+    }
+    figura->Visible(true);
+    for (size_t i = 0; i < botoes.size(); ++i) {
+        TButton* b = Botao(botoes[i]);
+        if (!b)
+            continue;
+        // A shorter caption list keeps the default captions of the buttons it does not reach.
+        if (i < legendas.size() && !SemBrancos(legendas[i]).empty())
+            b->Caption(legendas[i]);
+        b->Visible(true);
+    }
+}
+
+void TfrmMensagens::VerificarObrigatorios()
+{
+    std::vector<TButton*> obrigatorios;
+    if (m_tipo == cmtDeleteConfirmation || m_tipo == cmtConfirmation)
+        obrigatorios = {btnNao, btnSim};
+    else
+        obrigatorios = {btnOK};
+    for (TButton* b : obrigatorios) {
+        if (b->Visible())
+            continue;
+        // A programming slip of the caller: meant to be loud, and the program ends.
+        CaixaDoSistema("O botão '" + b->Caption() + "' é obrigatorio para a mensagem selecionada!", "Erro",
+                       MB_OK | MB_ICONWARNING);
+        Application->Terminate();
+        Abort();
+    }
+}
+
+void TfrmMensagens::PrepararAreaDaMensagem(const std::string& texto)
+{
+    m_texto = texto;
+    WebBrowser1->Top(WebBrowser1->Top() - 1000);
+    WebBrowser1->Align(alNone);
+    WebBrowser1->Visible(false);
+    lblMensagem->Align(alNone);
+    lblMensagem->Visible(false);
+    Splitter2->Visible(false);
+    m_html = EhTextoHtml(texto);
+    if (!m_html) {
+        lblMensagem->Caption(texto);
+        lblMensagem->Align(alClient);
+        lblMensagem->Visible(true);
+        Splitter2->Visible(true);
+        return;
+    }
+    if (WebBrowser1->Html().empty())
+        WebBrowser1->Navigate("about:blank");
+    WebBrowser1->Html(texto);
+    WebBrowser1->Align(alClient);
+    WebBrowser1->Visible(true);
+}
+
+bool TfrmMensagens::Mensagem(TDovrMsgDlgType pDlgType, const std::string& Texto, TMyButtons pDefaultButton,
+                             int pDlgWidth, int pDlgHeigtht)
+{
+    TDynamicMyButtons botoes;
+    if (pDlgType == cmtDeleteConfirmation || pDlgType == cmtConfirmation)
+        botoes = {tmbNao, tmbSim};
+    else
+        botoes = {tmbOk};
+    const TMyButtons r = MensagemPersonal(pDlgType, Texto, pDefaultButton, botoes,
+                                          TDynamicStringArray(botoes.size()), pDlgWidth, pDlgHeigtht);
+    return r == tmbSim || r == tmbOk;
+}
+
+TMyButtons TfrmMensagens::MensagemPersonal(TDovrMsgDlgType pDlgType, const std::string& Texto,
+                                           TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
+                                           const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+{
+    std::unique_ptr<TfrmMensagens> f(NovoForm<TfrmMensagens>(nullptr));
+    f->Width(std::max(pDlgWidth, 250));
+    f->Height(std::max(pDlgHeigtht, 170));
+    f->ResetarBotoes();
+    f->AplicarTipo(pDlgType, pBotoes, pBtnCaption);
+    f->VerificarObrigatorios();
+    f->vDefaultButton = pDefaultButton;
+    f->Caption(f->m_tituloTipo);
+    f->PrepararAreaDaMensagem(Texto);
+
+    TModalResult r;
+    if (auto& gancho = GanchoMensagens().Dialogo) {
+        f->Show();
+        gancho(*f);
+        r = f->ModalResult() == mrNone ? mrCancel : f->ModalResult();
+        f->Hide();
+    } else {
+        r = f->ShowModal();
+    }
+    return RespostaDoResultado(r);
+}
+
+static std::string InicioDaPagina()
+{
+    // Background of the core look; no routine changes it at run time.
+    static const std::string kFundo = "White";
+    return "<Html>\r\n"
+           "<head>\r\n"
+           " <meta charset=\"utf-8\">\r\n"
+           "<title></title>\r\n"
+           "<style>\r\n"
+           "html\r\n"
+           "{\r\n"
+           " position:fixed;\r\n"
+           " overflow:hidden;\r\n"
+           " -ms-overflow-style: none;\r\n"
+           "    border:0px;\r\n"
+           "    background-color:" +
+           kFundo +
+           "\r\n"
+           " }</style>\r\n"
+           " </head>\r\n"
+           "  <body>\r\n";
+}
+
+std::string TfrmMensagens::TextoHtml(const std::string& TextoConteudoDoBbody)
+{
+    return InicioDaPagina() + TextoConteudoDoBbody + "\r\n  </body>\r\n</Html>";
+}
+
+std::string TfrmMensagens::TextoHtmlDetal(const std::string& pBodyMsgResumido, const std::string& pBodyMsgDetalhado)
+{
+    return InicioDaPagina() +
+           "    <font color=#4682B4>\r\n" + pBodyMsgResumido + "\r\n"
+           "    </font>\r\n"
+           "<br>\r\n"
+           "<br>\r\n"
+           "    <font color=#000000>\r\n"
+           "<a href=\"#\" onclick=\"var d = document.getElementById('detalhe'); "
+           "d.style.display = (d.style.display == 'none') ? '' : 'none'; return false;\">\r\n"
+           "clique aqui para detalhar\r\n"
+           "</a>\r\n"
+           "<div id=\"detalhe\" style=\"display:none\">" + pBodyMsgDetalhado + "</div>\r\n"
+           "    </font>\r\n"
+           "  </body>\r\n"
+           "</Html>";
+}
+
+std::string TfrmMensagens::TextoParaHtml(const std::string& texto)
+{
+    std::string r;
+    r.reserve(texto.size());
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        switch (c) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        case '\'': r += "&#39;"; break;
+        case '\r':
+            if (i + 1 < texto.size() && texto[i + 1] == '\n')
+                ++i;
+            r += "<br>";
+            break;
+        case '\n': r += "<br>"; break;
+        default: r += c; break;
+        }
+    }
+    return r;
+}
+
+int TfrmMensagens::HeigthtScreen(int pHeigtht, int pMaxHeigtht) { return std::min(pHeigtht, pMaxHeigtht - 100); }
+
+} // namespace core
