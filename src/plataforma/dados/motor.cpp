@@ -98,7 +98,8 @@ EIBCError ErroDoStatus(const IStatus* st, bool& perdida)
 }
 
 std::vector<unsigned char> Dpb(const std::string& usuario, const std::string& senha, const std::string& papel,
-                               int pagina, const std::string& charsetPadrao)
+                               int pagina, const std::string& charsetPadrao, const std::string& plugins = {},
+                               const std::string& criptografia = {})
 {
     Status s;
     IXpbBuilder* b = Fb().util->getXpbBuilder(&s, IXpbBuilder::DPB, nullptr, 0);
@@ -114,6 +115,10 @@ std::vector<unsigned char> Dpb(const std::string& usuario, const std::string& se
         b->insertInt(&s, isc_dpb_page_size, pagina);
     if (!charsetPadrao.empty())
         b->insertString(&s, isc_dpb_set_db_charset, charsetPadrao.c_str());
+    if (!plugins.empty())
+        b->insertString(&s, isc_dpb_auth_plugin_list, plugins.c_str());
+    if (!criptografia.empty())
+        b->insertString(&s, isc_dpb_config, ("WireCrypt = " + criptografia).c_str());
     std::vector<unsigned char> r(b->getBuffer(&s), b->getBuffer(&s) + b->getBufferLength(&s));
     b->dispose();
     if (s.Falhou())
@@ -353,7 +358,10 @@ void MotorConexao::Connect()
     if (BeforeConnect)
         BeforeConnect(*this);
     AntesDeConectar();
-    auto dpb = Dpb(m_usuario, m_senha, m_papel, 0, "");
+    // The embedded engine neither authenticates nor uses the wire: those options go to servers only.
+    const bool remoto = !m_servidor.empty();
+    auto dpb = Dpb(m_usuario, m_senha, m_papel, 0, "", remoto ? m_plugins : std::string(),
+                   remoto ? m_criptografia : std::string());
     Status s;
     std::string nome = NomeCompleto();
     IAttachment* a = Fb().provedor->attachDatabase(&s, nome.c_str(), unsigned(dpb.size()), dpb.data());

@@ -76,6 +76,12 @@ public:
     void LoginPrompt(bool) {}
     std::string ClientLibrary() const { return m_biblioteca; }
     void ClientLibrary(const std::string& b) { m_biblioteca = b; }
+    // Links to a server only: the authentication plug-ins offered ("Srp256,Srp") and the wire encryption
+    // asked for ("Required", "Enabled", "Disabled"); empty keeps the client library's default.
+    std::string AuthPlugins() const { return m_plugins; }
+    void AuthPlugins(const std::string& p) { m_plugins = p; }
+    std::string WireCrypt() const { return m_criptografia; }
+    void WireCrypt(const std::string& c) { m_criptografia = c; }
 
     // The name the client library gets: "path", "host:path" or "host/port:path".
     std::string NomeCompleto() const;
@@ -129,6 +135,7 @@ private:
     void Perder();
 
     std::string m_servidor, m_banco, m_porta = "3050", m_usuario = "SYSDBA", m_senha, m_papel, m_biblioteca;
+    std::string m_plugins, m_criptografia;
     bool m_autoCommit = true;
     int m_dialeto = 3;
     Firebird::IAttachment* m_anexo = nullptr;

@@ -1,0 +1,605 @@
+#include "shell/uConfiguracaoEstacao.h"
+#include "core/bibliotecaSenha.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uFrmSplash.h"
+#include "shell/uPastasSistema.h"
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+namespace shell {
+
+std::string vCfg_LOJA;
+int vCfg_LojaNum = 0;
+
+std::string vCfg_USER;
+std::string vCfg_CNH;
+std::string vCfg_DbPorta;
+bool vCfg_UsaBancoOffLine = false;
+bool vCfg_USA_VARIOS_BANCOS = false;
+std::string vCfg_SERVIDORLETRA;
+std::string vCfg_CaminhoA;
+std::string vCfg_LETRABANCO;
+std::string vCfg_CAMINHO;
+bool vCfg_LOCAL_SERVER = false;
+std::string vCfg_BancoLocalRemoto;
+std::string vCfg_SerieNFe;
+std::string vCfg_ServidorC;
+bool vCfg_TemEscritorio = false;
+bool vCfg_BancoEmbutido = false;
+
+bool vCfg_CONSISTIR_ESTOQUE = false;
+std::string vCfg_hora_encomenda;
+std::string vCfg_Impressora_Salgado;
+std::string vCfg_Porta_ImpressoraLocal;
+std::string vCfg_Porta_ImpressoraEtiqueta;
+bool vCfg_CONF_PLACA_VENDA = false;
+std::string vCfg_Dia_Parcela;
+std::string vCfg_Venda_CliPadrao;
+bool vCfg_EXIBIR_EMBALAGEM = false;
+bool vCfg_EXIBIR_ICMS = false;
+bool vCfg_MobileAvaliador_Ativar = false;
+int vCfg_MobileAvaliador_Local = 0;
+bool vCfg_IMPRIME_ORCAMENTO = false;
+bool vCfg_PROMOCAO_PDV = true;
+bool vCfg_ESC_PDV = false;
+bool vCfg_CONFIRMA_DATA = false;
+bool vCfg_DT_VALIDADE = false;
+bool vCfg_CONFIRMA_PRECO = false;
+bool vCfg_CONFIRMA_PRECO_TROCA = false;
+int vCfg_ALIQUOTA = 0;
+bool vCfg_EXIBE_CONDPAGTO = true;
+bool vCfg_CREDIARIO = false;
+bool vCfg_TIPO_PROMOCAO = false;
+bool vCfg_PROMOCAOENTREDATAS = true;
+bool vCfg_POSSUI_GAVETA = false;
+bool vCfg_EAN13 = true;
+bool vCfg_CONFEITARIA = false;
+bool vCfg_QTD_FRACIONADA = false;
+bool vCfg_TROCANODESCONTO = false;
+bool vCfg_CONTAPED = false;
+bool vCfg_LJ_CODCLI = false;
+int vCfg_NUMCONTAPED = 0;
+int vCfg_Segmento = 0;
+int vCfg_Caixa_Num = 0;
+
+bool vCfg_NFCe = false;
+int vCfg_NFePrint_Drive = 0;
+std::string vCfg_NFePrint_DevicePorta;
+int vCfg_NFePrint_DeviceBaud = 0;
+int vCfg_NFePrint_PaginaDeCodigo = 0;
+std::string vCfg_NFCePrint_Windows;
+double vCfg_NFCePrint_Windows_MargemSuperior = 0.8;
+double vCfg_NFCePrint_Windows_MargemInferior = 0.8;
+double vCfg_NFCePrint_Windows_MargemEsquerda = 0.5;
+double vCfg_NFCePrint_Windows_MargemDireita = 4.0;
+int vCfg_NFeGeral_TpDanfe = 0;
+int vCfg_NFeGeral_FormaEmis = 0;
+bool vCfg_NFeGeral_Salvar = false;
+std::string vCfg_NFeGeral_PathSalvar;
+std::string vCfg_NFeGeral_PathSalvar_2;
+std::string vCfg_PastaSchemasMDFe;
+std::string vCfg_NFeGeral_LogoMarca;
+int vCfg_NFeWebServ_TpAmb = 0;
+bool vCfg_NFeWebServ_Visualizar = false;
+bool vCfg_NFeWebServ_AjustarAut = false;
+int vCfg_NFeWebServ_Aguardar = 0;
+int vCfg_NFeWebServ_Tentativas = 0;
+int vCfg_NFeWebServ_Intervalo = 0;
+std::string vCfg_ProxyHost;
+std::string vCfg_ProxyPorta;
+std::string vCfg_ProxyUser;
+std::string vCfg_ProxySenha;
+std::string vCfg_POSSUI_IF;
+std::string vCfg_ICMS_7;
+std::string vCfg_ICMS_12;
+std::string vCfg_ICMS_17;
+std::string vCfg_ICMS_25;
+std::string vCfg_ISENTO;
+std::string vCfg_SUBS_TRIB;
+std::string vCfg_MSG_IF;
+int vCfg_COPIAS_TEF = 0;
+int vCfg_COPIAS_ORCAMENTO = 0;
+bool vCfg_IMPRESSORA_RESTAURANTE = false;
+bool vCfg_POSSUI_BALANCA = false;
+int vCfg_BalancaModelo = 0;
+int vCfg_BalancaBaud = 0;
+int vCfg_BalancaData = 0;
+int vCfg_BalancaParity = 0;
+int vCfg_BalancaStop = 0;
+int vCfg_BalancaHandShake = 0;
+int vCfg_BalancaTimeOut = 0;
+std::string vCfg_BalancaPorta;
+bool vCfg_BalancaMonitorar = false;
+std::string vCfg_VidalinkDiretorio;
+int vCfg_IF = 0;
+std::string vCfg_COM;
+
+bool vCfg_SAT = false;
+int vCfg_SAT_Modelo = 0;
+std::string vCfg_SAT_CodAtivacao;
+std::string vCfg_SAT_NomeDLL;
+bool vCfg_SAT_UTF8 = false;
+int vCfg_SAT_PagCod = 0;
+std::string vCfg_SAT_SwHAssinatura;
+
+int vCfg_TIPO_TEF = 2;
+bool vCfg_ACBrTipoTEF = false;
+int vCfg_ACBrTefQRCode = 0;
+int vCfg_ACBrTefExibicaoQRCode = 1;
+bool vCfg_ACBrTefCliSiTef = false;
+
+bool vCfgCarregada = false;
+std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
+bool vBancoLocalOffLine = false;
+TConfigServer* vConfigServer = nullptr;
+TConfigServer* vConfigServerEscritorio = nullptr;
+bool vMarcaDaguaAtiva = false;
+
+std::function<bool(bool ligar)> vConfig_EcfAtivar;
+
+namespace {
+
+// Built-in values of the settings shared with the configuration tool.
+constexpr int kAdicionalPadrao = 37;
+constexpr const char* kSufixoPadrao = "qzv";
+constexpr const char* kSentinelaPadrao = "p@lmgrove";
+constexpr const char* kAdministradorPadrao = "plumcedar";
+
+constexpr const char* kTextoInstancias = "Essa distribuição permiterá abrir mais de uma istância do Mervan";
+
+// The records live to the end of the run; a new load replaces them.
+std::unique_ptr<TConfigServer> gConfigServer, gConfigServerEscritorio;
+
+std::string Aparar(const std::string& s)
+{
+    size_t i = 0, f = s.size();
+    while (i < f && static_cast<unsigned char>(s[i]) <= ' ')
+        ++i;
+    while (f > i && static_cast<unsigned char>(s[f - 1]) <= ' ')
+        --f;
+    return s.substr(i, f - i);
+}
+
+int NumeroOuZero(const std::string& s)
+{
+    const std::string t = Aparar(s);
+    if (t.empty())
+        return 0;
+    size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size())
+        return 0;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(t[i])))
+            return 0;
+        v = v * 10 + (t[i] - '0');
+        if (v > 2147483647LL)
+            return 0;
+    }
+    return int(t[0] == '-' ? -v : v);
+}
+
+std::string MaiusculasAZ(std::string s)
+{
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+// The three readers of values with a default; a value without one is read straight (required).
+class Leitor {
+public:
+    explicit Leitor(TRegistry& reg) : m_reg(reg) {}
+    std::string Texto(const char* nome) { return m_reg.ReadString(nome); }
+    std::string TextoOu(const char* nome, const char* seVazio)
+    {
+        const std::string v = m_reg.ReadString(nome);
+        return Aparar(v).empty() ? seVazio : v;
+    }
+    int Inteiro(const char* nome, int padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadInteger(nome) : padrao; }
+    bool Booleano(const char* nome, bool padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadBool(nome) : padrao; }
+    double Real(const char* nome, double padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadFloat(nome) : padrao; }
+    int InteiroObrigatorio(const char* nome) { return m_reg.ReadInteger(nome); }
+    bool BooleanoObrigatorio(const char* nome) { return m_reg.ReadBool(nome); }
+    bool Existe(const char* nome) { return m_reg.ValueExists(nome); }
+    // A secret setting kept scrambled; its default in clear when missing.
+    std::string Segredo(const char* nome, const char* padrao, int adicional)
+    {
+        if (!m_reg.ValueExists(nome))
+            return padrao;
+        return Desembaralhar(m_reg.ReadString(nome), adicional);
+    }
+
+    static std::string Desembaralhar(const std::string& gravado, int adicional)
+    {
+        std::string claro;
+        core::EmbaralhaTexto(gravado, Config_ChaveSenha(Caracteres(gravado), adicional), claro);
+        return claro;
+    }
+    static int Caracteres(const std::string& s)
+    {
+        int n = 0;
+        for (unsigned char c : s)
+            if ((c & 0xC0) != 0x80)
+                ++n;
+        return n;
+    }
+
+private:
+    TRegistry& m_reg;
+};
+
+// Ends the start-up: the application is told to terminate and the loader answers false.
+bool Encerrar()
+{
+    if (Application)
+        Application->Terminate();
+    return false;
+}
+
+void Caixa(int tipo, TForm* principal, const std::string& texto, int largura, int altura);
+
+bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar);
+void LerOpcoesGerais(Leitor& r);
+bool LerNFCe(Leitor& r);
+void LerSat(Leitor& r);
+bool LerTef(Leitor& r);
+void MarcarInstancias();
+
+} // namespace
+
+uint16_t Config_ChaveSenha(int caracteres, int adicional)
+{
+    return uint16_t(caracteres + adicional);
+}
+
+std::string Config_SenhaDoBanco(const std::string& cnhGravada, int adicional, const std::string& sufixo,
+                                const std::string& sentinela, const std::string& administrador)
+{
+    if (cnhGravada.empty())
+        return sufixo;
+    const std::string claro = Leitor::Desembaralhar(cnhGravada, adicional);
+    if (claro == sentinela)
+        return administrador;
+    return claro + sufixo;
+}
+
+std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar)
+{
+    for (const auto& servidor : candidatos)
+        if (testar(servidor))
+            return servidor;
+    return std::string();
+}
+
+int Config_TipoTef()
+{
+    return vCfg_TIPO_TEF == 0 || vCfg_TIPO_TEF == 1 ? vCfg_TIPO_TEF : 2;
+}
+
+bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
+{
+    if (vCfgCarregada)
+        return true;
+    TRegistry reg;
+    reg.RootKey(HKEY_CURRENT_USER);
+    if (!reg.OpenKeyReadOnly(kChaveEstacao)) {
+        Caixa(0, principal, "Erro de inicialização do Banco de Dados. Execute o Mervan Config", 500, 220);
+        return Encerrar();
+    }
+    Leitor r(reg);
+
+    vCfg_LOJA = r.Texto("LOJA");
+    vCfg_LojaNum = NumeroOuZero(vCfg_LOJA);
+    if (Aparar(vCfg_LOJA).empty()) {
+        Caixa(1, principal, "Loja não atribuida - Execute o MervanConfig", 500, 220);
+        return Encerrar();
+    }
+    if (!LerBanco(r, principal, testar))
+        return Encerrar();
+    LerOpcoesGerais(r);
+    vCfg_Segmento = r.Inteiro("Segmento", 0);
+    vCfg_Caixa_Num = r.InteiroObrigatorio("Caixa_Num");
+    if (!LerNFCe(r))
+        return Encerrar();
+    LerSat(r);
+    if (!LerTef(r))
+        return Encerrar();
+    MarcarInstancias();
+    reg.CloseKey();
+
+    vBancoLocalOffLine = false;
+    if (vCfg_UsaBancoOffLine) {
+        vCfg_CONTAPED = true;
+        if (vCfg_LOCAL_SERVER) {
+            vCfg_NUMCONTAPED = 1000;
+            vBancoLocalOffLine = true;
+        } else {
+            vCfg_POSSUI_IF = "N";
+            vCfg_NUMCONTAPED = 0;
+        }
+    }
+    vCfgCarregada = true;
+    return true;
+}
+
+namespace {
+
+void Caixa(int tipo, TForm* principal, const std::string& texto, int largura, int altura)
+{
+    (void)tipo;
+    (void)principal;
+    (void)texto;
+    (void)largura;
+    (void)altura;
+}
+
+bool Perguntar(TForm* principal, const std::string& texto, int largura, int altura)
+{
+    (void)principal;
+    (void)texto;
+    (void)largura;
+    (void)altura;
+    return true;
+}
+
+std::string SenhaDaEstacao(Leitor& r)
+{
+    const int adicional = r.Inteiro(kCfg_SenhaAdicional, kAdicionalPadrao);
+    return Config_SenhaDoBanco(r.Texto("CNH"), adicional, r.Segredo(kCfg_SenhaSufixo, kSufixoPadrao, adicional),
+                               r.Segredo(kCfg_SenhaSentinela, kSentinelaPadrao, adicional),
+                               r.Segredo(kCfg_SenhaAdministrador, kAdministradorPadrao, adicional));
+}
+
+bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
+{
+    vCfg_USER = r.TextoOu("USER", "SYSDBA");
+    vCfg_CNH = SenhaDaEstacao(r);
+    vCfg_DbPorta = r.TextoOu("DbPorta", "3050");
+    vCfg_UsaBancoOffLine = r.Booleano("UsaBancoOffLine", false);
+    vCfg_USA_VARIOS_BANCOS = r.Booleano("USA_VARIOS_BANCOS", false);
+    vCfg_BancoEmbutido = r.Booleano("BancoEmbutido", false);
+
+    vCfg_SERVIDORLETRA = r.Inteiro("LOCAL_SERVERLETRA", 1) != 0 ? r.TextoOu("SERVIDORLETRA", "LOCALHOST")
+                                                                 : std::string("LOCALHOST");
+    vCfg_CaminhoA = r.Texto("CaminhoA");
+    vCfg_SerieNFe = "001";
+    vCfg_LOCAL_SERVER = false;
+    vCfg_BancoLocalRemoto.clear();
+    vCfg_LETRABANCO.clear();
+    vCfg_CAMINHO.clear();
+    core::TDynamicStringArray candidatos;
+
+    if (vCfg_USA_VARIOS_BANCOS) {
+        const std::string letra = r.Texto("LETRABANCO");
+        vCfg_LETRABANCO = r.Texto(("CAMINHO" + letra).c_str());
+        candidatos.push_back(Aparar(vCfg_SERVIDORLETRA));
+        vCfg_ServidorC = vCfg_LETRABANCO;
+    } else {
+        const int localServer = r.Inteiro("LOCAL_SERVER", 1);
+        vCfg_LOCAL_SERVER = true;
+        if (vCfg_UsaBancoOffLine) {
+            vCfg_LOCAL_SERVER = Perguntar(principal, "Banco local?", 400, 220);
+            vCfg_BancoLocalRemoto = vCfg_LOCAL_SERVER ? "Local" : "Remoto";
+            if (vCfg_LOCAL_SERVER)
+                vCfg_SerieNFe = "002";
+        }
+        if (vCfg_LOCAL_SERVER) {
+            vCfg_CAMINHO = r.Texto("CAMINHO");
+            vCfg_ServidorC = vCfg_CAMINHO;
+            if (localServer != 0) {
+                candidatos.push_back(r.TextoOu("SERVIDOR", "LOCALHOST"));
+                for (const char* nome : {"ServidorB", "ServidorC"}) {
+                    const std::string s = Aparar(r.Texto(nome));
+                    if (!s.empty())
+                        candidatos.push_back(s);
+                }
+            } else {
+                candidatos.push_back("LOCALHOST");
+            }
+        } else {
+            candidatos.push_back(Aparar(vCfg_SERVIDORLETRA));
+            vCfg_ServidorC = vCfg_CaminhoA;
+        }
+    }
+
+    // The embedded engine opens the file itself: there is no server to look for.
+    std::string escolhido;
+    if (!vCfg_BancoEmbutido)
+        escolhido = Config_EscolherServidor(candidatos, testar ? testar : TTestarServidor(Db_ServidorTestar));
+
+    gConfigServer = std::make_unique<TConfigServer>();
+    gConfigServer->UserName = vCfg_USER;
+    gConfigServer->PassWord = vCfg_CNH;
+    gConfigServer->Port = vCfg_DbPorta;
+    gConfigServer->Server = escolhido;
+    gConfigServer->Database = vCfg_ServidorC;
+    vConfigServer = gConfigServer.get();
+
+    vCfg_TemEscritorio = false;
+    gConfigServerEscritorio.reset();
+    vConfigServerEscritorio = nullptr;
+    if (vCfg_UsaBancoOffLine && vCfg_LOCAL_SERVER) {
+        gConfigServerEscritorio = std::make_unique<TConfigServer>();
+        gConfigServerEscritorio->UserName = vCfg_USER;
+        gConfigServerEscritorio->PassWord = vCfg_CNH;
+        gConfigServerEscritorio->Port = vCfg_DbPorta;
+        gConfigServerEscritorio->Server = vCfg_SERVIDORLETRA;
+        gConfigServerEscritorio->Database = vCfg_CaminhoA;
+        vConfigServerEscritorio = gConfigServerEscritorio.get();
+        vCfg_TemEscritorio = true;
+    }
+
+    if (!vCfg_BancoEmbutido && Aparar(escolhido).empty()) {
+        Caixa(2, principal,
+              "Atenção!!!\r\nServidor não disponível,\r\nverifique a configuração no \"MervanConfig\" ou sua "
+              "conexão da internet.",
+              500, 220);
+        return false;
+    }
+    return true;
+}
+
+void LerOpcoesGerais(Leitor& r)
+{
+    vCfg_CONSISTIR_ESTOQUE = r.BooleanoObrigatorio("CONSISTIR_ESTOQUE");
+    vCfg_hora_encomenda = r.Texto("hora_encomenda");
+    vCfg_Impressora_Salgado = r.Texto("Impressora_Salgado");
+    vCfg_Porta_ImpressoraLocal = r.Existe("Porta_ImpressoraLocal") ? r.Texto("Porta_ImpressoraLocal") : "LPT1";
+    vCfg_Porta_ImpressoraEtiqueta =
+        r.Existe("Porta_ImpressoraEtiqueta") ? r.Texto("Porta_ImpressoraEtiqueta") : "LPT1";
+    vCfg_CONF_PLACA_VENDA = r.Booleano("CONF_PLACA_VENDA", false);
+    vCfg_Dia_Parcela = r.Texto("Dia_Parcela");
+    vCfg_Venda_CliPadrao = r.Texto("Venda_CliPadrao");
+    vCfg_EXIBIR_EMBALAGEM = r.Booleano("EXIBIR_EMBALAGEM", false);
+    vCfg_EXIBIR_ICMS = r.Booleano("EXIBIR_ICMS", false);
+    vCfg_MobileAvaliador_Ativar = r.Booleano("MobileAvaliador_Ativar", false);
+    vCfg_MobileAvaliador_Local = r.Inteiro("MobileAvaliador_Local", 0);
+    vCfg_IMPRIME_ORCAMENTO = r.Booleano("IMPRIME_ORCAMENTO", false);
+    vCfg_PROMOCAO_PDV = r.Booleano("PROMOCAO_PDV", true);
+    vCfg_ESC_PDV = r.Booleano("ESC_PDV", false);
+    vCfg_CONFIRMA_DATA = r.Booleano("CONFIRMA_DATA", false);
+    vCfg_DT_VALIDADE = r.Booleano("DT_VALIDADE", false);
+    vCfg_CONFIRMA_PRECO = r.Booleano("CONFIRMA_PRECO", false);
+    vCfg_CONFIRMA_PRECO_TROCA = r.Booleano("CONFIRMA_PRECO_TROCA", false);
+    vCfg_ALIQUOTA = r.Inteiro("ALIQUOTA", 0);
+    vCfg_EXIBE_CONDPAGTO = r.Booleano("EXIBE_CONDPAGTO", true);
+    vCfg_CREDIARIO = r.Booleano("CREDIARIO", false);
+    vCfg_TIPO_PROMOCAO = false;
+    vCfg_PROMOCAOENTREDATAS = r.Booleano("PROMOCAOENTREDATAS", true);
+    vCfg_POSSUI_GAVETA = r.Booleano("POSSUI_GAVETA", false);
+    vCfg_EAN13 = r.Booleano("EAN13", true);
+    vCfg_CONFEITARIA = r.Booleano("CONFEITARIA", false);
+    vCfg_QTD_FRACIONADA = r.Booleano("QTD_FRACIONADA", false);
+    vCfg_TROCANODESCONTO = r.Booleano("TROCANODESCONTO", false);
+    vCfg_CONTAPED = r.Booleano("CONTAPED", false);
+    vCfg_LJ_CODCLI = r.Booleano("LJ_CODCLI", false);
+    vCfg_NUMCONTAPED = r.Inteiro("NUMCONTAPED", 0);
+    vMarcaDaguaAtiva = true;
+}
+
+std::string PortaDoEcf(int com)
+{
+    if (com >= 0 && com <= 9)
+        return "COM" + std::to_string(com + 1);
+    return com == 10 ? "USB" : std::string();
+}
+
+bool LerNFCe(Leitor& r)
+{
+    vCfg_NFCe = r.BooleanoObrigatorio("NFCe");
+    vCfg_NFePrint_Drive = r.InteiroObrigatorio("NFePrint_Drive");
+    vCfg_NFePrint_DevicePorta = r.Texto("NFePrint_DevicePorta");
+    if (MaiusculasAZ(vCfg_NFePrint_DevicePorta) == "AUTO")
+        vCfg_NFePrint_DevicePorta = "USB:DARUMA";
+    vCfg_NFePrint_DeviceBaud = r.InteiroObrigatorio("NFePrint_DeviceBaud");
+    vCfg_NFePrint_PaginaDeCodigo = r.InteiroObrigatorio("NFePrint_PaginaDeCodigo");
+    vCfg_NFCePrint_Windows = r.Texto("NFCePrint_Windows");
+    vCfg_NFCePrint_Windows_MargemSuperior = r.Real("NFCePrint_Windows_MargemSuperior", 0.8);
+    vCfg_NFCePrint_Windows_MargemInferior = r.Real("NFCePrint_Windows_MargemInferior", 0.8);
+    vCfg_NFCePrint_Windows_MargemEsquerda = r.Real("NFCePrint_Windows_MargemEsquerda", 0.5);
+    vCfg_NFCePrint_Windows_MargemDireita = r.Real("NFCePrint_Windows_MargemDireita", 4.0);
+    vCfg_NFeGeral_TpDanfe = r.InteiroObrigatorio("NFeGeral_TpDanfe");
+    vCfg_NFeGeral_FormaEmis = r.InteiroObrigatorio("NFeGeral_FormaEmis");
+    vCfg_NFeGeral_Salvar = r.BooleanoObrigatorio("NFeGeral_Salvar");
+    const std::string salvar = r.Texto("NFeGeral_PathSalvar");
+    vCfg_NFeGeral_PathSalvar = Aparar(salvar);
+    vCfg_NFeGeral_PathSalvar_2 = Aparar(salvar + "\\MDFe");
+    vCfg_PastaSchemasMDFe = Aparar(vPastaSchemas + "\\MDFe");
+    vCfg_NFeGeral_LogoMarca = r.Texto("NFeGeral_LogoMarca");
+    vCfg_NFeWebServ_TpAmb = r.InteiroObrigatorio("NFeWebServ_TpAmb");
+    vCfg_NFeWebServ_Visualizar = r.BooleanoObrigatorio("NFeWebServ_Visualizar");
+    vCfg_NFeWebServ_AjustarAut = r.BooleanoObrigatorio("NFeWebServ_AjustarAut");
+    vCfg_NFeWebServ_Aguardar = r.InteiroObrigatorio("NFeWebServ_Aguardar");
+    vCfg_NFeWebServ_Tentativas = r.InteiroObrigatorio("NFeWebServ_Tentativas");
+    vCfg_NFeWebServ_Intervalo = r.InteiroObrigatorio("NFeWebServ_Intervalo");
+    vCfg_ProxyHost = r.Texto("ProxyHost");
+    vCfg_ProxyPorta = r.Texto("ProxyPorta");
+    vCfg_ProxyUser = r.Texto("ProxyUser");
+    vCfg_ProxySenha = r.Texto("ProxySenha");
+    vCfg_POSSUI_IF = r.Texto("POSSUI_IF");
+    vCfg_ICMS_7 = r.Texto("ICMS_7");
+    vCfg_ICMS_12 = r.Texto("ICMS_12");
+    vCfg_ICMS_17 = r.Texto("ICMS_17");
+    vCfg_ICMS_25 = r.Texto("ICMS_25");
+    vCfg_ISENTO = r.Texto("ISENTO");
+    vCfg_SUBS_TRIB = r.Texto("SUBS_TRIB");
+    vCfg_MSG_IF = Aparar(r.Texto("MSG_IF"));
+    vCfg_COPIAS_TEF = r.InteiroObrigatorio("COPIAS_TEF");
+    vCfg_COPIAS_ORCAMENTO = r.InteiroObrigatorio("COPIAS_ORCAMENTO");
+    vCfg_IMPRESSORA_RESTAURANTE = r.Booleano("IMPRESSORA_RESTAURANTE", false);
+    vCfg_POSSUI_BALANCA = r.Booleano("POSSUI_BALANCA", false);
+    if (r.Existe("POSSUI_BALANCA")) {
+        vCfg_BalancaModelo = r.InteiroObrigatorio("BalancaModelo");
+        vCfg_BalancaPorta = r.Texto("BalancaPorta");
+        vCfg_BalancaBaud = r.InteiroObrigatorio("BalancaBaud");
+        vCfg_BalancaData = r.InteiroObrigatorio("BalancaData");
+        vCfg_BalancaParity = r.InteiroObrigatorio("BalancaParity");
+        vCfg_BalancaStop = r.InteiroObrigatorio("BalancaStop");
+        vCfg_BalancaHandShake = r.InteiroObrigatorio("BalancaHandShake");
+        vCfg_BalancaTimeOut = r.InteiroObrigatorio("BalancaTimeOut");
+        vCfg_BalancaMonitorar = r.BooleanoObrigatorio("BalancaMonitorar");
+    }
+    vCfg_VidalinkDiretorio = r.Texto("VidalinkDiretorio");
+    vCfg_COM.clear();
+    if (r.Existe("IF")) {
+        vCfg_IF = r.InteiroObrigatorio("IF");
+        vCfg_COM = PortaDoEcf(r.InteiroObrigatorio("COM"));
+    }
+
+    const bool ecfLigado = vConfig_EcfAtivar ? vConfig_EcfAtivar(true) : true;
+    if (ecfLigado && vCfg_NFCe && vCfg_POSSUI_IF == "S") {
+        Caixa(1, nullptr,
+              "Problemas de configuração no \"Mervan Config\".\r\n\r\nNão foi reconhecido corretamente parâmetros "
+              "da guia \"NFC-e/ECF\",\r\nfavor configure novamente esses parâmetros.",
+              500, 220);
+        return false;
+    }
+    return true;
+}
+
+void LerSat(Leitor& r)
+{
+    vCfg_SAT = r.BooleanoObrigatorio("SAT");
+    vCfg_SAT_Modelo = r.InteiroObrigatorio("SAT_Modelo");
+    vCfg_SAT_CodAtivacao = r.Texto("SAT_CodAtivacao");
+    vCfg_SAT_NomeDLL = r.Texto("SAT_NomeDLL");
+    vCfg_SAT_UTF8 = r.BooleanoObrigatorio("SAT_UTF8");
+    vCfg_SAT_PagCod = r.InteiroObrigatorio("SAT_PagCod");
+    vCfg_SAT_SwHAssinatura = r.Texto("SAT_SwHAssinatura");
+}
+
+bool LerTef(Leitor& r)
+{
+    const int t = r.Inteiro("TIPO_TEF", 2);
+    if (vCfg_POSSUI_IF == "S" || vCfg_NFCe || vCfg_SAT)
+        vCfg_TIPO_TEF = t == 0 || t == 1 ? t : 2;
+    else
+        vCfg_TIPO_TEF = 2;
+    vCfg_ACBrTipoTEF = t == 0 ? r.Booleano("ACBrTipoTEF", false) : false;
+    const int gerenciador = vCfg_ACBrTipoTEF ? r.Inteiro("ACBrTefGP", 0) : 0;
+    vCfg_ACBrTefQRCode = gerenciador;
+    vCfg_ACBrTefExibicaoQRCode = vCfg_ACBrTipoTEF ? r.Inteiro("ACBrTefQRCode", 1) : 1;
+    if (vCfg_ACBrTipoTEF && gerenciador == 0) {
+        Caixa(1, nullptr,
+              "Conflito de parâmetro,\r\npara o parâmetro \"ACBr TEF\" é necessário selecionar um \"Gerenciador "
+              "TEF\",\r\nExecute o MervanConfig!",
+              500, 220);
+        return false;
+    }
+    vCfg_ACBrTefCliSiTef = vCfg_ACBrTipoTEF && gerenciador == 4;
+    return true;
+}
+
+void MarcarInstancias()
+{
+    (void)kTextoInstancias;
+}
+
+} // namespace
+
+} // namespace shell

@@ -1,0 +1,245 @@
+#include "shell/uFrmSplash.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include <filesystem>
+
+namespace shell {
+
+TfrmSplash* frmSplash = nullptr;
+core::TDynamicStringArray vDbTabelas;
+bool vDbTemCad_Foto = false;
+
+namespace {
+
+std::string Maiusculas(std::string s)
+{
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+// Catalogue names come in CHAR columns, padded with blanks.
+std::string SemBrancosNoFim(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    return s;
+}
+
+bool ArquivoExiste(const std::string& caminho)
+{
+    std::error_code e;
+    return std::filesystem::is_regular_file(CaminhoReal(caminho), e);
+}
+
+// The splash shows the step text only while it is on the screen.
+bool SplashVisivel()
+{
+    return frmSplash && frmSplash->Visible();
+}
+
+} // namespace
+
+TfrmSplash::TfrmSplash(TComponent* AOwner) : TForm(AOwner)
+{
+    BorderStyle(bsNone);
+    Position(poScreenCenter);
+    Panel2 = new TPanel(this);
+    Panel2->Parent(this);
+    Panel2->Color(clOlive);
+    Panel2->SetBounds(0, 0, 520, 330);
+    Image4 = new TImage(Panel2);
+    Image4->Parent(Panel2);
+    Image4->SetBounds(0, 0, 520, 260);
+    Image3 = new TImage(Panel2);
+    Image3->Parent(Panel2);
+    Image3->SetBounds(16, 16, 120, 60);
+    img_pnl_logotipo = new TImage(Panel2);
+    img_pnl_logotipo->Parent(Panel2);
+    img_pnl_logotipo->SetBounds(384, 16, 120, 60);
+    lblAguarde = new TLabel(Panel2);
+    lblAguarde->Parent(Panel2);
+    lblAguarde->Caption("Aguarde, carregando...");
+    lblAguarde->SetBounds(16, 200, 200, 20);
+    Label9 = new TLabel(Panel2);
+    Label9->Parent(Panel2);
+    Label9->Caption("Vendas");
+    Label9->SetBounds(16, 90, 120, 24);
+    LblCarregarObjeto = new TLabel(Panel2);
+    LblCarregarObjeto->Parent(Panel2);
+    LblCarregarObjeto->AutoSize(false);
+    LblCarregarObjeto->Alignment(taCenter);
+    LblCarregarObjeto->SetBounds(16, 120, 488, 70);
+    MemoInformacao = new TMemo(Panel2);
+    MemoInformacao->Parent(Panel2);
+    MemoInformacao->SetBounds(0, 260, 520, 70);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+}
+
+void TfrmSplash::FormCreate(TObject*)
+{
+    Panel2->BevelOuter(bvNone);
+    LblCarregarObjeto->Caption("");
+    Panel2->Width(Image4->Width());
+    MemoInformacao->Visible(false);
+    Panel2->Height(Panel2->Height() - MemoInformacao->Height());
+    ClientWidth(Panel2->Width());
+    ClientHeight(Panel2->Height());
+    LblCarregarObjeto->Layout(tlCenter);
+    LblCarregarObjeto->WordWrap(true);
+}
+
+void TfrmSplash::CarregarObjeto(const std::string& pNomeObj)
+{
+    if (!frmSplash)
+        return;
+    if (!frmSplash->Visible())
+        frmSplash->Show();
+    frmSplash->LblCarregarObjeto->Caption(pNomeObj);
+    frmSplash->Repaint();
+}
+
+void Db_ClientLibraryLocalizar(std::string& biblioteca)
+{
+    std::string pastaPrograma;
+    if (Application) {
+        const std::string exe = CaminhoWindows(Application->ExeName());
+        const auto fim = exe.find_last_of("\\/");
+        pastaPrograma = fim == std::string::npos ? std::string() : exe.substr(0, fim + 1);
+    }
+    const std::string candidatos[] = {
+        pastaPrograma + "fbclient.dll",
+        "C:\\Arquivos de programas\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
+        "C:\\Arquivos de programas\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
+        "C:\\Program Files\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
+        "C:\\Program Files\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
+    };
+    biblioteca.clear();
+    for (const auto& c : candidatos)
+        if (ArquivoExiste(c)) {
+            biblioteca = c;
+            return;
+        }
+}
+
+bool Db_ServidorTestar(const std::string& servidor)
+{
+    const bool mostrar = SplashVisivel();
+    std::string anterior;
+    const std::string texto = "Testando servidor\r\n[" + servidor + "]";
+    if (mostrar) {
+        anterior = frmSplash->LblCarregarObjeto->Caption();
+        TfrmSplash::CarregarObjeto(texto);
+    }
+    TConfigServer config;
+    config.Server = servidor;
+    config.Port = vCfg_DbPorta;
+    config.UserName = vCfg_USER;
+    config.PassWord = vCfg_CNH;
+    config.Database = vCfg_ServidorC;
+    bool conectou = false;
+    {
+        TIBCConnection conexao;
+        try {
+            conexao.AutoCommit(true);
+            Conexao_ConfigurarIBDAC(conexao, config);
+            conexao.Connect();
+            conectou = true;
+        } catch (...) {
+            // The server's text may name the account: only the failure is shown.
+            if (SplashVisivel()) {
+                TfrmSplash::CarregarObjeto(texto + "\r\n" + "Falha ...");
+                Sleep(1000);
+            }
+        }
+    }
+    if (SplashVisivel() && mostrar)
+        TfrmSplash::CarregarObjeto(anterior);
+    return conectou;
+}
+
+void Db_TabelasSql(std::string& sql)
+{
+    sql = "select Rdb$Relation_Name as Tabela\r\n"
+          "from   Rdb$Relations\r\n"
+          "where (Rdb$Flags = 1) and (Rdb$View_Blr is null) ";
+}
+
+bool Db_TabelasDoSistema(TIBCQuery& consulta, bool atualizar)
+{
+    if (atualizar)
+        vDbTabelas.clear();
+    if (!vDbTabelas.empty())
+        return true;
+    std::string sql;
+    Db_TabelasSql(sql);
+    consulta.Close();
+    consulta.SQL(sql);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return false;
+    for (consulta.First(); !consulta.Eof(); consulta.Next())
+        vDbTabelas.push_back(SemBrancosNoFim(consulta.FieldByName("Tabela").AsString()));
+    return true;
+}
+
+bool Db_TabelaExiste(TIBCQuery& consulta, const std::string& tabela)
+{
+    if (!Db_TabelasDoSistema(consulta, false))
+        return false;
+    const std::string procurada = Maiusculas(tabela);
+    for (const auto& t : vDbTabelas)
+        if (Maiusculas(t) == procurada)
+            return true;
+    return false;
+}
+
+bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& tabela, bool mostrarMensagem)
+{
+    TIBCQuery consulta(conexao);
+    if (Db_TabelaExiste(consulta, Maiusculas(tabela)))
+        return true;
+    if (mostrarMensagem) {
+        (void)form;
+    }
+    return false;
+}
+
+bool Db_TabelasObrigatorias(TIBCQuery& consulta)
+{
+    if (!Db_TabelasDoSistema(consulta, true))
+        return false;
+    vDbTemCad_Foto = Db_TabelaExiste(consulta, "Cad_Foto");
+    return true;
+}
+
+std::string Db_TabelaNome(int indice)
+{
+    static const char* const nomes[] = {"Forn01",        "Pedi01",     "Prod01",         "Qtda01",     "Prod01_Artigo",
+                                        "Prod01_Marca",  "Grup01",     "Prod01_Colecao", "Prod01_Cor", "Prod01_Genero"};
+    return indice >= 0 && indice < 10 ? nomes[indice] : std::string();
+}
+
+std::string Db_TabelaDescricao(const std::string& tabela)
+{
+    static const std::pair<const char*, const char*> descricoes[] = {
+        {"PEDI01", "Pedido"},
+        {"PEDI01TRANSP", "Transporte do pedido"},
+        {"MOVI01", "Itens do pedido"},
+        {"MOVI01_CONF", "Conf. de itens do pedido"},
+        {"RECE01", "Contas a Receber"},
+        {"PAGA01", "Contas a Pagar"},
+        {"NOTA01", "Nota fiscal"},
+    };
+    const std::string nome = Maiusculas(tabela);
+    for (const auto& [t, d] : descricoes)
+        if (nome == t)
+            return d;
+    return nome;
+}
+
+} // namespace shell
