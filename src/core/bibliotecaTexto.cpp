@@ -1,5 +1,6 @@
 // bibliotecaTexto.cpp - text utilities counted in characters.
 #include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/Cp1252.h"
 #include <algorithm>
 
 namespace core {
@@ -92,12 +93,6 @@ std::string Codificar(const std::u32string& s)
     return r;
 }
 
-// Characters of 0x80..0x9F of the code page; the five unused bytes stand for the control of the same number.
-constexpr char32_t kWin1252Alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
-    0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
-    0x0153, 0x009D, 0x017E, 0x0178};
-
 bool EhBranco(char32_t c) { return c == U' '; }
 
 std::u32string Aparar(const std::u32string& s)
@@ -155,35 +150,6 @@ std::string TextoCopia(const std::string& pTexto, int pInicio, int pQuantidade)
     if (pQuantidade <= 0 || std::size_t(pInicio) > u.size())
         return "";
     return Codificar(u.substr(std::size_t(pInicio - 1), std::size_t(pQuantidade)));
-}
-
-std::string TextoParaWin1252(const std::string& pTexto)
-{
-    std::string r;
-    r.reserve(pTexto.size());
-    for (char32_t cp : Decodificar(pTexto)) {
-        if (cp >= kByteSolto + 0x80 && cp <= kByteSolto + 0xFF) {
-            r.push_back(char(cp - kByteSolto));
-        } else if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            r.push_back(char(cp));
-        } else {
-            const auto* fim = kWin1252Alto + 32;
-            const auto* achou = std::find(kWin1252Alto, fim, cp);
-            r.push_back(achou == fim ? '?' : char(0x80 + (achou - kWin1252Alto)));
-        }
-    }
-    return r;
-}
-
-std::string TextoDeWin1252(const std::string& pBytes)
-{
-    std::string r;
-    r.reserve(pBytes.size() + pBytes.size() / 4);
-    for (unsigned char b : pBytes) {
-        const char32_t cp = b >= 0x80 && b <= 0x9F ? kWin1252Alto[b - 0x80] : char32_t(b);
-        Codificar(cp, r);
-    }
-    return r;
 }
 
 std::string CompletaEspacos(const std::string& pTexto, const std::string& pLado, int pLargura)
@@ -411,7 +377,8 @@ Currency VariantParaCurrency(const TValor& pValor, Currency pPadrao)
 std::unique_ptr<std::stringstream> TextoParaStream(const std::string& pTexto)
 {
     auto s = std::make_unique<std::stringstream>(std::ios::in | std::ios::out | std::ios::binary);
-    *s << TextoParaWin1252(pTexto);
+    *s << Utf8ParaCp1252(pTexto);
+    s->seekg(0, std::ios::end);
     return s;
 }
 

@@ -17,11 +17,6 @@ namespace core {
 int TextoTamanho(const std::string& pTexto);
 // pQuantidade characters from the pInicio-th (1 = first), as far as the text goes.
 std::string TextoCopia(const std::string& pTexto, int pInicio, int pQuantidade);
-// The text in Windows-1252 bytes, for the files and devices that demand it; a character the code page
-// has not becomes "?".
-std::string TextoParaWin1252(const std::string& pTexto);
-// Windows-1252 bytes read from a file or device, as a text of the program.
-std::string TextoDeWin1252(const std::string& pBytes);
 
 // Side "D" (right, either case): cut to pLargura and filled with blanks on the right; side "E" (left): filled
 // with blanks on the left, never cut; any other side: the text unchanged.

@@ -178,23 +178,24 @@ TEST(VariantPara, SoNullTomaOPadrao)
     EXPECT_TRUE(VariantParaValor(TValor::Null(), TValor::Null()).IsNull());
 }
 
-TEST(Win1252, IdaEVolta)
+TEST(TextoCaracteres, ContaCaracteresNaoBytes)
 {
-    EXPECT_EQ(TextoParaWin1252("Ação €"), std::string("A\xE7\xE3o \x80"));
-    EXPECT_EQ(TextoDeWin1252(std::string("A\xE7\xE3o \x80\x96")), "Ação €–");
-    EXPECT_EQ(TextoParaWin1252("日"), "?");
-    // A stray byte survives both ways and counts as one character.
+    // A stray byte counts as one character and comes back unchanged.
     const std::string solto("a\xE9z");
     EXPECT_EQ(TextoTamanho(solto), 3);
-    EXPECT_EQ(TextoParaWin1252(solto), solto);
     EXPECT_EQ(CompletaEspacos(solto, "D", 4), solto + " ");
+    EXPECT_EQ(InverteTexto(solto), "z\xE9" "a");
     EXPECT_EQ(TextoCopia("Ação", 2, 2), "çã");
     EXPECT_EQ(TextoCopia("Ação", 4, 9), "o");
     EXPECT_EQ(TextoCopia("Ação", 5, 1), "");
+}
 
+TEST(TextoParaStream, BytesDaPaginaDeCodigoNoFim)
+{
     auto s = TextoParaStream("pão");
     EXPECT_EQ(s->str(), std::string("p\xE3o"));
     EXPECT_EQ(s->tellp(), 3);
+    EXPECT_EQ(s->tellg(), 3);
     s->seekg(0);
     std::string lido;
     *s >> lido;

@@ -1,0 +1,472 @@
+// bibliotecaData.cpp - date routines and the checks of the date and time fields.
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/vcl/DBCtrls.h"
+#include "plataforma/vcl/Mask.h"
+#include "shell/uSessao.h"
+#include <QDateTime>
+#include <QTimeZone>
+#include <cmath>
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+const char* const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+const char* const kDiasDaSemana[7] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                      "quinta-feira", "sexta-feira",   "sábado"};
+
+constexpr int kLargura = 500, kAltura = 220;
+
+bool Legivel(TDateTime d)
+{
+    // 01/01/0001 .. 31/12/9999
+    return std::isfinite(d) && d >= -693593.0 && d < 2958466.0;
+}
+
+std::string Aparado(const std::string& s)
+{
+    std::size_t ini = 0, fim = s.size();
+    while (ini < fim && static_cast<unsigned char>(s[ini]) <= ' ')
+        ++ini;
+    while (fim > ini && static_cast<unsigned char>(s[fim - 1]) <= ' ')
+        --fim;
+    return s.substr(ini, fim - ini);
+}
+
+bool LerInteiro(const std::string& texto, int& valor)
+{
+    const std::string t = Aparado(texto);
+    if (t.empty() || t.size() > 11)
+        return false;
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size())
+        return false;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+        v = v * 10 + (t[i] - '0');
+    }
+    if (t[0] == '-')
+        v = -v;
+    if (v < INT32_MIN || v > INT32_MAX)
+        return false;
+    valor = int(v);
+    return true;
+}
+
+int Inteiro(const std::string& texto)
+{
+    int v = 0;
+    if (!LerInteiro(texto, v))
+        throw EConvertError("'" + texto + "' não é um número inteiro válido");
+    return v;
+}
+
+std::string DoisDigitos(int n)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+// Upper-casing of the 8-bit routines: only a-z change.
+std::string MaiusculasAZ(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+TDateTime Hoje() { return Date(); }
+
+int AnoAtual() { return DecodeDate(Hoje()).ano; }
+
+// Hours, minutes and seconds as the station writes them: "hh:nn" or "hh:nn:ss".
+bool LerHora(const std::string& texto, TDateTime& hora)
+{
+    const std::string t = Aparado(texto);
+    int partes[3] = {0, 0, 0};
+    int n = 0;
+    std::size_t i = 0;
+    while (n < 3) {
+        const std::size_t ini = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == ini || i - ini > 2)
+            return false;
+        partes[n++] = std::stoi(t.substr(ini, i - ini));
+        if (i == t.size())
+            break;
+        if (t[i] != ':')
+            return false;
+        ++i;
+    }
+    if (i != t.size() || n < 2 || partes[0] > 23 || partes[1] > 59 || partes[2] > 59)
+        return false;
+    hora = EncodeTime(partes[0], partes[1], partes[2]);
+    return true;
+}
+
+void Informar(bool mostrar, const std::string& texto)
+{
+    if (mostrar)
+        Msg_Informacao(texto, kLargura, kAltura);
+}
+
+} // namespace
+
+TDateTime Data_SoData(TDateTime pData) { return std::trunc(pData); }
+
+TDateTime Data_SoHora(TDateTime pData) { return std::fabs(pData - std::trunc(pData)); }
+
+int Data_Dia(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).dia : 1; }
+
+int Data_Ano(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).ano : 2000; }
+
+int64_t Data_EmMinutos(TDateTime pData)
+{
+    const int dia = std::trunc(pData) == 0 ? 0 : Data_Dia(pData);
+    const THoraPartes h = DecodeTime(pData);
+    return int64_t(dia) * 1440 + h.hora * 60 + h.minuto;
+}
+
+int64_t Data_EmSegundos(TDateTime pData)
+{
+    const int dia = std::trunc(pData) == 0 ? 0 : Data_Dia(pData);
+    const THoraPartes h = DecodeTime(pData);
+    return int64_t(dia) * 86400 + h.hora * 3600 + h.minuto * 60 + h.segundo;
+}
+
+TDateTime Data_DeNumeros(int pDia, int pMes, int pAno) { return EncodeDate(pAno, pMes, pDia); }
+
+TDateTime Data_DeTextos(const std::string& pDia, const std::string& pMes, const std::string& pAno)
+{
+    return Data_DeNumeros(Inteiro(pDia), Inteiro(pMes), Inteiro(pAno));
+}
+
+TDateTime Data_DeTextoDMA(const std::string& pTexto)
+{
+    return Data_DeTextos(TextoCopia(pTexto, 1, 2), TextoCopia(pTexto, 4, 2), TextoCopia(pTexto, 7, 4));
+}
+
+TDateTime Data_ComDia(const std::string& pDia, TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    return Data_DeNumeros(Inteiro(pDia), p.mes, p.ano);
+}
+
+TDateTime Hora_DeMilissegundos(int64_t pMilissegundos)
+{
+    if (pMilissegundos < 0 || pMilissegundos >= 86400000)
+        throw EConvertError("Hora inválida");
+    const int horas = int(pMilissegundos / 3600000);
+    const int64_t resto = pMilissegundos % 3600000;
+    return EncodeTime(horas, int(resto / 60000), int(resto % 60000 / 1000));
+}
+
+TDateTime Data_PrimeiroDiaDoMes(TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    return EncodeDate(p.ano, p.mes, 1);
+}
+
+TDateTime Data_PrimeiroDiaMesAno(int pMes, int pAno) { return EncodeDate(pAno, pMes, 1); }
+
+TDateTime Data_UltimoDiaDoMes(TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    return EncodeDate(p.ano, p.mes, DaysInMonth(p.ano, p.mes));
+}
+
+TDateTime Data_UltimoDiaMesAno(int pMes, int pAno)
+{
+    // Month 0 would silently give December of the year before.
+    if (pMes < 1)
+        throw EConvertError("Mês inválido: " + std::to_string(pMes));
+    int mes = pMes + 1, ano = pAno;
+    while (mes > 12) {
+        mes -= 12;
+        ++ano;
+    }
+    return EncodeDate(ano, mes, 1) - 1;
+}
+
+int Data_DiasDoMes(TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    return DaysInMonth(p.ano, p.mes);
+}
+
+int Data_DiasDoMesAno(const std::string& pMes, const std::string& pAno)
+{
+    const int mes = Inteiro(pMes);
+    const int ano = Inteiro(Data_AnoQuatroDigitos(pAno));
+    if (mes < 1 || mes > 12)
+        throw EConvertError("Mês inválido: " + pMes);
+    return DaysInMonth(ano, mes);
+}
+
+std::string Data_AnoQuatroDigitos(const std::string& pAno)
+{
+    const int tamanho = TextoTamanho(pAno);
+    if (tamanho == 1 || tamanho == 2) {
+        int valor = 0;
+        LerInteiro(pAno, valor);
+        return (valor > 50 ? "19" : "20") + pAno;
+    }
+    if (tamanho > 4)
+        return TextoCopia(pAno, tamanho - 3, 4);
+    if (tamanho == 3)
+        return ZerosEsquerda(pAno, 4);
+    return pAno;
+}
+
+bool Data_AnoBissexto(int pAno) { return IsLeapYear(pAno); }
+
+TDateTime Data_SomarMeses(int pMeses, TDateTime pData)
+{
+    TDataPartes p = DecodeDate(pData);
+    if (pMeses > 0) {
+        const int64_t total = int64_t(p.ano) * 12 + (p.mes - 1) + pMeses;
+        p.ano = int(total / 12);
+        p.mes = int(total % 12) + 1;
+    }
+    return EncodeDate(p.ano, p.mes, std::min(p.dia, DaysInMonth(p.ano, p.mes)));
+}
+
+TDateTime Data_SubtrairMeses(int pMeses, TDateTime pData)
+{
+    TDataPartes p = DecodeDate(pData);
+    if (pMeses > 0) {
+        const int64_t total = int64_t(p.ano) * 12 + (p.mes - 1) - pMeses;
+        if (total < 12)
+            throw EConvertError("Data inválida: " + std::to_string(pMeses) + " meses antes de " + Data_Texto(pData));
+        p.ano = int(total / 12);
+        p.mes = int(total % 12) + 1;
+    }
+    return EncodeDate(p.ano, p.mes, std::min(p.dia, DaysInMonth(p.ano, p.mes)));
+}
+
+TDateTime Data_SomarAnos(int pAnos, TDateTime pData) { return Data_SomarMeses(pAnos * 12, pData); }
+
+TDateTime Data_SubtrairAnos(int pAnos, TDateTime pData) { return Data_SubtrairMeses(pAnos * 12, pData); }
+
+std::string Data_DiaDaSemanaNome(TDateTime pData) { return Data_DiaDaSemanaNomePorNumero(DayOfWeek(pData)); }
+
+std::string Data_DiaDaSemanaNomePorNumero(int pDia)
+{
+    return pDia >= 1 && pDia <= 7 ? kDiasDaSemana[pDia - 1] : "";
+}
+
+std::string Data_MesNome(const std::string& pMes)
+{
+    int mes = 0;
+    if (LerInteiro(pMes, mes) && mes >= 1 && mes <= 12)
+        return kMeses[mes - 1];
+    return "(Mês \"" + pMes + "\" Fora do Calendário)";
+}
+
+int Data_MesNumero(const std::string& pNome)
+{
+    const std::string procurado = MaiusculasAZ(pNome);
+    for (int m = 0; m < 12; ++m) {
+        const std::string nome = MaiusculasAZ(kMeses[m]);
+        if (nome == procurado || TextoCopia(nome, 1, 3) == procurado)
+            return m + 1;
+    }
+    // Taking an unknown name for January would file the data under the wrong month.
+    throw EConvertError("Mês \"" + pNome + "\" Fora do Calendário");
+}
+
+std::string Data_Texto(TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    char b[32];
+    std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
+    return b;
+}
+
+std::string Data_Extenso(TDateTime pData)
+{
+    const TDataPartes p = DecodeDate(pData);
+    char ano[16];
+    std::snprintf(ano, sizeof ano, "%04d", p.ano);
+    return DoisDigitos(p.dia) + " de " + kMeses[p.mes - 1] + " de " + ano;
+}
+
+std::string Data_FusoHorario()
+{
+    // The standard offset of the zone: daylight saving time is not applied, a half hour is dropped.
+    const TDataPartes d = DecodeDate(Now());
+    const QDateTime agora(QDate(d.ano, d.mes, d.dia), QTime(12, 0));
+    const int vies = -QTimeZone::systemTimeZone().standardTimeOffset(agora) / 60;
+    const int horas = vies / -60;
+    return (horas < 0 ? "-" + DoisDigitos(-horas) : DoisDigitos(horas)) + ":00";
+}
+
+std::string Data_Iso8601(TDateTime pData)
+{
+    const TDataPartes d = DecodeDate(pData);
+    const THoraPartes h = DecodeTime(pData);
+    char b[40];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", d.ano, d.mes, d.dia, h.hora, h.minuto, h.segundo);
+    return b + Data_FusoHorario();
+}
+
+bool Data_ConfereServidor(bool pMostrar)
+{
+    if (Data_SoData(shell::vDataHoje) == Data_SoData(shell::vDataServidor))
+        return true;
+    if (pMostrar)
+        Msg_Erro("A data confirmada \"" + Data_Texto(shell::vDataHoje) + "\" não confere\r\ncom a data do servidor \"" +
+                     Data_Texto(shell::vDataServidor) + "\"!",
+                 kLargura, kAltura);
+    return false;
+}
+
+bool DataPreenchida(TComponent* pEdit, bool pMostrar)
+{
+    const auto* edit = dynamic_cast<TDateEdit*>(pEdit);
+    if (edit && !Aparado(SubstituiTexto(edit->Text(), "/", "")).empty())
+        return true;
+    Informar(pMostrar, "Campo \"data\" não foi preenchido!");
+    return false;
+}
+
+TDateTime DataAnoIntervalo(TComponent* pEdit, int pAnoMin, int pAnoMax)
+{
+    auto* edit = dynamic_cast<TDateEdit*>(pEdit);
+    if (!edit) {
+        Msg_Erro("Erro na função \"DataAnoIntervalo\",\r\nObjeto não programado!", kLargura, kAltura);
+        return Hoje();
+    }
+    const int anoMin = pAnoMin == -1 ? AnoAtual() - 120 : pAnoMin;
+    const int anoMax = pAnoMax == -1 ? AnoAtual() + 10 : pAnoMax;
+    TDateTime data = 0;
+    try {
+        data = edit->Date();
+    } catch (const EConvertError&) {
+        data = 0;  // an unreadable edit reads as the blank date
+    }
+    TDataPartes p = DecodeDate(data);
+    if (p.ano < anoMin)
+        p.ano = anoMin;
+    else if (p.ano > anoMax)
+        p.ano = anoMax;
+    if (p.mes == 2 && p.dia == 29 && !Data_AnoBissexto(p.ano))
+        p.dia = 28;
+    return EncodeDate(p.ano, p.mes, p.dia);
+}
+
+bool Data_EditValidar(TDateEdit* pEdit, bool pObrigatorio, bool pMostrar)
+{
+    if (pObrigatorio) {
+        if (!DataPreenchida(pEdit, pMostrar))
+            return false;
+    } else if (!DataPreenchida(pEdit, false)) {
+        return true;
+    }
+    try {
+        pEdit->Date();
+    } catch (const EConvertError& e) {
+        Informar(pMostrar, Erro_Traduzir(e.what()));
+        return false;
+    }
+    pEdit->Date(DataAnoIntervalo(pEdit, 1900, -1));
+    return true;
+}
+
+bool Data_DBEditValidar(TDBDateEdit* pEdit, bool pObrigatorio, bool pMostrar)
+{
+    return Data_EditValidar(pEdit, pObrigatorio, pMostrar);
+}
+
+bool Hora_Preenchida(const std::string& pHora, bool pMostrar)
+{
+    if (!Aparado(SubstituiTexto(pHora, ":", "")).empty())
+        return true;
+    Informar(pMostrar, "Campo \"hora\" não foi preenchido!");
+    return false;
+}
+
+bool Hora_Validar(const std::string& pHora, bool pObrigatorio, bool pMostrar)
+{
+    if (pObrigatorio) {
+        if (!Hora_Preenchida(pHora, pMostrar))
+            return false;
+    } else if (!Hora_Preenchida(pHora, false)) {
+        return true;
+    }
+    TDateTime hora = 0;
+    if (!LerHora(pHora, hora)) {
+        Informar(pMostrar, Erro_Traduzir("'" + pHora + "' não é uma hora válida"));
+        return false;
+    }
+    return true;
+}
+
+bool Data_IntervaloValido(bool pMostrar, TDateTime pDataIni, TDateTime pDataFim)
+{
+    if (pDataIni <= pDataFim)
+        return true;
+    Informar(pMostrar, "Data inicial maior que data final.");
+    return false;
+}
+
+bool Data_LimiteConferir(int pUnidade, int pLimite, int pQuantidade, TDateTime pData, const std::string& pLegenda,
+                         bool pMostrar)
+{
+    const std::string legenda = Aparado(pLegenda).empty() ? "Data" : pLegenda;
+    static const int kPadrao[3] = {30, 12, 10};
+    const int quantidade = pQuantidade < 0 && pUnidade >= 0 && pUnidade <= 2 ? kPadrao[pUnidade] : pQuantidade;
+    const TDateTime hoje = Hoje();
+    TDateTime limite = hoje;
+    if (pLimite == 0 || pLimite == 1) {
+        const bool inferior = pLimite == 0;
+        switch (pUnidade) {
+        case 0: limite = inferior ? hoje - quantidade : hoje + quantidade; break;
+        case 1: limite = inferior ? Data_SubtrairMeses(quantidade, hoje) : Data_SomarMeses(quantidade, hoje); break;
+        case 2: limite = inferior ? Data_SubtrairAnos(quantidade, hoje) : Data_SomarAnos(quantidade, hoje); break;
+        default: break;
+        }
+    }
+    // The limit is a day: any time on it is inside.
+    const TDateTime dia = Data_SoData(pData);
+    const char* texto = nullptr;
+    if (pLimite == 0 && dia < limite)
+        texto = " não pode ser inferior a ";
+    else if (pLimite == 1 && dia > limite)
+        texto = " não pode ser superior a ";
+    if (!texto)
+        return true;
+    Informar(pMostrar, "'" + legenda + "'" + texto + (limite == hoje ? "hoje" : "data " + Data_Texto(limite)) + "!");
+    return false;
+}
+
+bool Data_DentroDoLimite(int pUnidade, int pQuantidadeAntes, int pQuantidadeDepois, TDateTime pData,
+                         const std::string& pLegenda, bool pMostrar)
+{
+    return Data_LimiteConferir(pUnidade, 0, pQuantidadeAntes, pData, pLegenda, pMostrar) &&
+           Data_LimiteConferir(pUnidade, 1, pQuantidadeDepois, pData, pLegenda, pMostrar);
+}
+
+int Data_DiasEntre(bool pSoDatas, TDateTime pData1, TDateTime pData2)
+{
+    if (pSoDatas) {
+        pData1 = Data_SoData(pData1);
+        pData2 = Data_SoData(pData2);
+    }
+    // Counted in milliseconds, so that a day's worth of time is never a hair short of a day.
+    const int64_t ms = std::llround((pData2 - pData1) * 86400000.0);
+    return int(ms / 86400000);
+}
+
+} // namespace core
