@@ -1,5 +1,8 @@
 // bibliotecaArquivoTexto.cpp
 #include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
@@ -36,27 +39,10 @@ QString Real(const std::string& arquivo)
     return QString::fromStdString(CaminhoReal(arquivo));
 }
 
-void MostrarErro(const std::string& texto, int largura, int altura)
-{
-    // the message routines of the core show it
-    (void)texto, (void)largura, (void)altura;
-}
-
-void MostrarInformacao(const std::string& texto, int largura, int altura)
-{
-    (void)texto, (void)largura, (void)altura;
-}
-
-bool Confirmar(const std::string& texto, int largura, int altura)
-{
-    (void)texto, (void)largura, (void)altura;
-    return false;
-}
-
 // The reason of a failure in the user's words.
 std::string Razao(const std::exception& e)
 {
-    return e.what();
+    return Erro_Traduzir(e.what());
 }
 
 // The whole file, or nothing: a temporary file beside it takes its name at the end.
@@ -142,7 +128,7 @@ std::unique_ptr<QSaveFile> g_compartilhado;
 
 void ErroTexto(const std::string& razao)
 {
-    MostrarErro("Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao, 500, 220);
+    Msg_Erro("Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao, 500, 220);
 }
 
 // OpenSSL ------------------------------------------------------------------------------------------------
@@ -231,7 +217,7 @@ bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, b
         GravarInteiro(arquivo, Utf8ParaCp1252(texto));
         return true;
     } catch (const std::exception& e) {
-        MostrarErro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
         if (terminar)
             Application->Terminate();
         return false;
@@ -277,19 +263,19 @@ bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, 
         GravarInteiro(arquivo, Utf8ParaCp1252(t));
     } catch (const std::exception&) {
         if (mensagem)
-            MostrarErro(naoGravado, 500, 220);
+            Msg_Erro(naoGravado, 500, 220);
         throw;
     }
     const bool ok = !assinar || ArquivoTexto_EadAssinar(arquivo);
     if (mensagem) {
         if (!ok) {
-            MostrarErro(naoGravado, 500, 220);
+            Msg_Erro(naoGravado, 500, 220);
         } else if (blocoDeNotas) {
-            if (Confirmar("O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
+            if (Msg_ConfirmacaoJanela(Application, "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
                           400, 220))
                 QDesktopServices::openUrl(QUrl::fromLocalFile(Real(arquivo)));
         } else {
-            MostrarInformacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
+            Msg_Informacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
         }
     }
     return ok;
@@ -304,9 +290,8 @@ bool ArquivoTexto_SalvarMsg(const std::string& arquivo, const std::string& texto
 
 bool ArquivoTexto_Abrir(const std::string& arquivo)
 {
+    Form_CriarSeNil(FBibliotecaArquivoTexto, 3);
     try {
-        if (!FBibliotecaArquivoTexto)
-            FBibliotecaArquivoTexto = NovoForm<TFBibliotecaArquivoTexto>(Application);
         if (g_compartilhado)
             g_compartilhado->commit();  // one at a time: the one before is finished
         auto f = std::make_unique<QSaveFile>(Real(arquivo));
@@ -447,7 +432,7 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
 {
     const std::string chaveArquivo = ArquivoTexto_EadChave();
     if (!QFileInfo(Real(chaveArquivo)).isFile()) {
-        MostrarErro("O regitro \"" + chaveArquivo + "\" não foi localizado,\r\nentre em contato com a equipe desenvolvedora!",
+        Msg_Erro("O regitro \"" + chaveArquivo + "\" não foi localizado,\r\nentre em contato com a equipe desenvolvedora!",
                     500, 220);
         return false;
     }
@@ -455,7 +440,7 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
     try {
         Chave chave = LerChave();
         if (!chave) {
-            MostrarErro("A chave \"" + chaveArquivo + "\" não pôde ser lida,\r\nentre em contato com a equipe desenvolvedora!",
+            Msg_Erro("A chave \"" + chaveArquivo + "\" não pôde ser lida,\r\nentre em contato com a equipe desenvolvedora!",
                         500, 220);
             return false;
         }
@@ -470,10 +455,10 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
         if (ArquivoTexto_EadConferir(arquivo))
             return true;
         GravarInteiro(arquivo, conteudo);
-        MostrarErro("A assinatura do arquivo \"" + arquivo + "\" não confere.", 500, 220);
+        Msg_Erro("A assinatura do arquivo \"" + arquivo + "\" não confere.", 500, 220);
         return false;
     } catch (const std::exception& e) {
-        MostrarErro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
         return false;
     }
 }
@@ -486,7 +471,7 @@ bool ArquivoTexto_AssinarEad(const std::string& arquivo)
         if (ArquivoTexto_LinhaEad(bytes.substr(InicioUltimaLinha(bytes))))
             ArquivoTexto_RemoverUltimaLinha(arquivo);
     } catch (const std::exception& e) {
-        MostrarErro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
         return false;
     }
     return ArquivoTexto_EadAssinar(arquivo);

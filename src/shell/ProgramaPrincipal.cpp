@@ -37,8 +37,8 @@
 #include "shell/uFrmPrincipal.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmWebAutorizacao.h"
-// #include "core/bibliotecaDisco.h"
-// #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaFormsDialogs.h"
 // #include "shell/uDMMaster.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/vcl/Dialogs.h"
@@ -60,9 +60,9 @@ void CriarResidentes()
     Application->CreateForm(financeiro::DmACBrBoleto);
     Application->CreateForm(estoque::DmMasterForn01);
     Application->CreateForm(fiscal::FBibliotecaEcf);
-    // Application->CreateForm(core::frmBibliotecaDisco);
+    Application->CreateForm(core::frmBibliotecaDisco);
     Application->CreateForm(core::FBibliotecaArquivoTexto);
-    // Application->CreateForm(core::frmAguarde);
+    Application->CreateForm(core::frmAguarde);
     // Application->CreateForm(shell::DMMaster);
     Application->CreateForm(shell::DmMasterFireDAC);
     Application->CreateForm(shell::DmMasterCadGerais);
@@ -124,9 +124,9 @@ void ProgramaPrincipal_Finalizar()
     financeiro::DmACBrBoleto = nullptr;
     estoque::DmMasterForn01 = nullptr;
     fiscal::FBibliotecaEcf = nullptr;
-    // core::frmBibliotecaDisco = nullptr;
+    core::frmBibliotecaDisco = nullptr;
     core::FBibliotecaArquivoTexto = nullptr;
-    // core::frmAguarde = nullptr;
+    core::frmAguarde = nullptr;
     // shell::DMMaster = nullptr;
     shell::DmMasterFireDAC = nullptr;
     shell::DmMasterCadGerais = nullptr;

@@ -1,0 +1,120 @@
+#include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/InstanciaUnica.h"
+#include "plataforma/windows/Pastas.h"
+#include "core/uBibliotecaImagens.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "shell/ProgramaPrincipal.h"
+#include "shell/uDmMasterFireDAC.h"
+#include "shell/uFrmPrincipal.h"
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ProgramaPrincipal : public AmbienteWindows {
+protected:
+    void SetUp() override { m_antes = Application->ComponentCount(); }
+    void TearDown() override { shell::ProgramaPrincipal_Finalizar(); }
+
+    // Class names, without namespace, of what the application came to own.
+    std::vector<std::string> Criados() const
+    {
+        std::vector<std::string> r;
+        for (int i = m_antes; i < Application->ComponentCount(); ++i) {
+            const std::string n = Application->Components(i)->ClassName();
+            r.push_back(n.substr(n.rfind(':') == std::string::npos ? 0 : n.rfind(':') + 1));
+        }
+        return r;
+    }
+    void CriarMarcador()
+    {
+        const QString real = QString::fromStdString(CaminhoReal(shell::vArqInstancias));
+        QDir().mkpath(QFileInfo(real).absolutePath());
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    ModalTeste::Escopo m_modais;
+    int m_antes = 0;
+};
+
+TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
+{
+    TInstanciaUnica instancia(shell::kProgramaInstancia);
+    ASSERT_TRUE(shell::ProgramaPrincipal_Iniciar(instancia));
+    EXPECT_TRUE(instancia.Primeira());
+
+    const std::vector<std::string> esperados = {
+        "TBibliotecaImagens", "TfrmPrincipal", "TDmACBrBoleto", "TDmMasterForn01", "TFBibliotecaEcf",
+        "TfrmBibliotecaDisco", "TFBibliotecaArquivoTexto", "TfrmAguarde", "TDmMasterFireDAC",
+        "TDmMasterCadGerais", "TDMMasterClie01", "TDmMasterProd01Qtda01", "TDmPedido", "TDmRece01", "TDmNota",
+        "TDmEcf", "TDmTrnCentre", "TDmVidaLink", "TDmFuncional", "TDmEPharmaWeb", "TFrmWebConsCnpjCpf",
+        "TFrmVendasImportPedido", "TfrmPedidosDeVenda_NFe_Integracao", "TFrmMenuMDFeAdm", "TfrmBuscaClientes",
+        "TFBibliotecaAuditoria", "TFrmFuncoesTEF_Msg", "TFrmWebAutorizacao", "TFrmBuscaSimples",
+        "TFBibliotecaMovDeOlhoNoImposto", "TRelatFechaCaixa", "TFrmAtualizaAutomatico", "TFrmBuscaFornecedores",
+        "TFBibliotecaImpressoraTexto", "TFrmVendas_TrnCentre", "TFBibliotecaEcf_MovimentoPorECF",
+        "TFrmVendas_Vidalink", "TFBibliotecaEcf_VendasPorPeriodo", "TFrmMenuFiscal_RegistrosDoPafEcf",
+        "TFBibliotecaACBrNFe"};
+    EXPECT_EQ(Criados(), esperados);
+
+    EXPECT_EQ(Application->Title(), "Mervan 7KD");
+    ASSERT_NE(shell::frmPrincipal, nullptr);
+    EXPECT_EQ(Application->MainForm(), shell::frmPrincipal);
+    EXPECT_EQ(shell::frmPrincipal->Caption(), "Mervan 7KD");  // its creation handler ran
+    EXPECT_NE(core::BibliotecaImagens, nullptr);
+    EXPECT_NE(fiscal::FBibliotecaEcf, nullptr);
+    EXPECT_EQ(fiscal::FBibliotecaEcf->Owner(), Application);
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+
+    shell::ProgramaPrincipal_Finalizar();
+    EXPECT_EQ(Application->ComponentCount(), m_antes);
+    EXPECT_EQ(shell::frmPrincipal, nullptr);
+    EXPECT_EQ(shell::DmMasterFireDAC, nullptr);
+    EXPECT_EQ(core::BibliotecaImagens, nullptr);
+}
+
+TEST_F(ProgramaPrincipal, SegundaCopiaSemMarcadorERecusadaSemCriarNada)
+{
+    TInstanciaUnica primeira(shell::kProgramaInstancia);
+    ASSERT_TRUE(primeira.Adquirir());
+
+    std::string texto, titulo;
+    int flags = -1;
+    ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& c) {
+        texto = c.Mensagem(), titulo = c.Titulo(), flags = c.Flags();
+        c.Responder(IDOK);
+    });
+    TInstanciaUnica segunda(shell::kProgramaInstancia);
+    EXPECT_FALSE(shell::ProgramaPrincipal_Iniciar(segunda));
+    EXPECT_EQ(texto, "Você não pode executar outra cópia do aplicativo");
+    EXPECT_EQ(titulo, "Informacao");
+    EXPECT_EQ(flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(Criados().empty());
+    EXPECT_EQ(shell::frmPrincipal, nullptr);
+}
+
+TEST_F(ProgramaPrincipal, SegundaCopiaComMarcadorSobe)
+{
+    TInstanciaUnica primeira(shell::kProgramaInstancia);
+    ASSERT_TRUE(primeira.Adquirir());
+    CriarMarcador();
+    TInstanciaUnica segunda(shell::kProgramaInstancia);
+    ASSERT_TRUE(shell::ProgramaPrincipal_Iniciar(segunda));
+    EXPECT_FALSE(segunda.Primeira());
+    EXPECT_NE(shell::frmPrincipal, nullptr);
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+}
+
+TEST_F(ProgramaPrincipal, JanelaDeOutroProgramaComOMesmoTituloNaoImpede)
+{
+    TForm outra(nullptr);
+    outra.Caption(shell::kProgramaTitulo);
+    outra.Show();
+    TInstanciaUnica instancia(shell::kProgramaInstancia);
+    EXPECT_TRUE(shell::ProgramaPrincipal_Iniciar(instancia));
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+}
+
+} // namespace
