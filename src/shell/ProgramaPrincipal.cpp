@@ -48,8 +48,6 @@
 
 namespace shell {
 
-std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
-
 namespace {
 
 void CriarResidentes()
