@@ -220,7 +220,8 @@ std::string Data_AnoQuatroDigitos(const std::string& pAno)
     if (tamanho == 1 || tamanho == 2) {
         int valor = 0;
         LerInteiro(pAno, valor);
-        return (valor > 50 ? "19" : "20") + pAno;
+        // "7" is 2007, not the year 207.
+        return (valor > 50 ? "19" : "20") + ZerosEsquerda(pAno, 2);
     }
     if (tamanho > 4)
         return TextoCopia(pAno, tamanho - 3, 4);
@@ -350,20 +351,23 @@ TDateTime DataAnoIntervalo(TComponent* pEdit, int pAnoMin, int pAnoMax)
     }
     const int anoMin = pAnoMin == -1 ? AnoAtual() - 120 : pAnoMin;
     const int anoMax = pAnoMax == -1 ? AnoAtual() + 10 : pAnoMax;
-    TDateTime data = 0;
-    try {
-        data = edit->Date();
-    } catch (const EConvertError&) {
-        data = 0;  // an unreadable edit reads as the blank date
+    // Day, month and year are taken from the text, so that 29/02 of a year outside the range, not a day
+    // itself, still comes into it.
+    const std::string texto = edit->Text();
+    TDataPartes p;
+    if (Aparado(SubstituiTexto(texto, "/", "")).empty()) {
+        p = DecodeDate(0);  // the blank date
+    } else if (!LerInteiro(TextoCopia(texto, 1, 2), p.dia) || !LerInteiro(TextoCopia(texto, 4, 2), p.mes) ||
+               !LerInteiro(TextoCopia(texto, 7, 4), p.ano)) {
+        return Hoje();
     }
-    TDataPartes p = DecodeDate(data);
     if (p.ano < anoMin)
         p.ano = anoMin;
     else if (p.ano > anoMax)
         p.ano = anoMax;
     if (p.mes == 2 && p.dia == 29 && !Data_AnoBissexto(p.ano))
         p.dia = 28;
-    return EncodeDate(p.ano, p.mes, p.dia);
+    return IsValidDate(p.ano, p.mes, p.dia) ? EncodeDate(p.ano, p.mes, p.dia) : Hoje();
 }
 
 bool Data_EditValidar(TDateEdit* pEdit, bool pObrigatorio, bool pMostrar)

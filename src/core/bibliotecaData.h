@@ -39,7 +39,7 @@ TDateTime Data_UltimoDiaDoMes(TDateTime pData);
 TDateTime Data_UltimoDiaMesAno(int pMes, int pAno);
 int Data_DiasDoMes(TDateTime pData);
 int Data_DiasDoMesAno(const std::string& pMes, const std::string& pAno);
-// "51" -> "1951", "50" -> "2050", "987" -> "0987", "12024" -> "2024".
+// "51" -> "1951", "50" -> "2050", "7" -> "2007", "987" -> "0987", "12024" -> "2024".
 std::string Data_AnoQuatroDigitos(const std::string& pAno);
 // Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
 bool Data_AnoBissexto(int pAno);
@@ -74,7 +74,8 @@ bool Data_ConfereServidor(bool pMostrar);
 // True when a date edit's text, without "/" and trimmed, is not empty.
 bool DataPreenchida(TComponent* pEdit, bool pMostrar);
 // The edit's date with its year moved into [pAnoMin, pAnoMax] (-1: this year - 120, this year + 10), 29/02
-// becoming 28/02 in a year that is not leap; the edit is not changed. Not a date edit: error message, today.
+// becoming 28/02 in a year that is not leap; the edit is not changed. Not a date edit: error message, today;
+// an unreadable text: today.
 TDateTime DataAnoIntervalo(TComponent* pEdit, int pAnoMin, int pAnoMax);
 // Required and empty: false; optional and empty: true; unreadable: false; else the edit's year is brought
 // into 1900 .. this year + 10 and the answer is true.
