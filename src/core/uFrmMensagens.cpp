@@ -1,4 +1,5 @@
 #include "core/uFrmMensagens.h"
+#include "core/bibliotecaLayout.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <QApplication>
 #include <QStyle>
@@ -75,7 +76,7 @@ TfrmMensagens::TfrmMensagens(TComponent* AOwner) : TForm(AOwner)
     pnlBotoes->Height(37);
     pnlBotoes->Caption("");
     auto botao = [this](const char* nome, int esquerda) {
-        auto* b = new TButton(pnlBotoes);
+        auto* b = new TBitBtn(pnlBotoes);
         b->Name(nome);
         b->SetBounds(esquerda, 3, 82, 31);
         return b;
@@ -152,15 +153,18 @@ void TfrmMensagens::FormCreate(TObject*)
         i->Height(i->Width());
     }
     // Fixed margins beside the text, not bars to drag.
-    Splitter1->Enabled(false);
-    Splitter2->Enabled(false);
+    DesabilitaSplitters({Splitter1, Splitter2});
     for (TButton* b : {btnSim, btnNao, btnOK, btnCancel, btnAbort})
         b->Visible(false);
 }
 
 void TfrmMensagens::FormShow(TObject*)
 {
-    lblPnlCaption->Caption(Caption());
+    FormModerno(this, pnlForm);
+    PainelTitulo(this, pnlCaption, lblPnlCaption, {});
+    PainelBotoes(this, pnlBotoes, {btnAbort, btnCancel, btnOK, btnNao, btnSim});
+    PaineisBrancos({pnlIcones});
+    PainelConteudoBranco(pnlMensagem);
     for (TImage* i : {imgDeletar, imgQuestao, imgCuidado, imgInformacao, imgErro})
         i->Top(pnlIcones->Height() / 2 - i->Height() / 2);
     TButton* b = Botao(vDefaultButton);
@@ -353,9 +357,7 @@ TMyButtons TfrmMensagens::MensagemPersonal(TDovrMsgDlgType pDlgType, const std::
 
 static std::string InicioDaPagina()
 {
-    // Background of the core look; no routine changes it at run time.
-    static const std::string kFundo = "White";
-    return "<Html>\r\n"
+    return std::string("<Html>\r\n"
            "<head>\r\n"
            " <meta charset=\"utf-8\">\r\n"
            "<title></title>\r\n"
@@ -366,8 +368,8 @@ static std::string InicioDaPagina()
            " overflow:hidden;\r\n"
            " -ms-overflow-style: none;\r\n"
            "    border:0px;\r\n"
-           "    background-color:" +
-           kFundo +
+           "    background-color:") +
+           cLayout_CorFundoHtml +
            "\r\n"
            " }</style>\r\n"
            " </head>\r\n"

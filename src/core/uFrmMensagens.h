@@ -1,6 +1,7 @@
 // uFrmMensagens.h - the program's message dialog: kinds, buttons, the dialog form and the HTML page it shows.
 #pragma once
 #include "core/bibliotecaArray.h"
+#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
@@ -107,11 +108,11 @@ public:
     TSplitter* Splitter2;
     TWebBrowser* WebBrowser1;
     TPanel* pnlBotoes;
-    TButton* btnSim;
-    TButton* btnNao;
-    TButton* btnOK;
-    TButton* btnCancel;
-    TButton* btnAbort;
+    TBitBtn* btnSim;
+    TBitBtn* btnNao;
+    TBitBtn* btnOK;
+    TBitBtn* btnCancel;
+    TBitBtn* btnAbort;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);

@@ -1,4 +1,5 @@
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ const char* NomeDaResposta(TMyButtons b)
     default: return "tmbNaoDefinido";
     }
 }
+
+// The block as the station has it, not only as the flag says.
+bool Bloqueada() { return vEntradaBloqueada || (Application && Application->EntradaBloqueada()); }
 
 } // namespace
 
@@ -42,6 +46,12 @@ GravadorMensagens::~GravadorMensagens()
 GravadorMensagens& GravadorMensagens::Responder(TMyButtons resposta)
 {
     m_respostas.push_back(resposta);
+    return *this;
+}
+
+GravadorMensagens& GravadorMensagens::AoExibir(std::function<void(const Caixa&)> acao)
+{
+    m_aoExibir = std::move(acao);
     return *this;
 }
 
@@ -103,10 +113,13 @@ void GravadorMensagens::Dialogo(TfrmMensagens& f)
     c.altura = f.Height();
     c.padrao = f.vDefaultButton;
     c.html = f.ExibeHtml();
+    c.bloqueada = Bloqueada();
     const auto visiveis = f.BotoesVisiveis();
     for (TButton* b : visiveis)
         c.botoes.push_back(b->Caption());
     m_caixas.push_back(c);
+    if (m_aoExibir)
+        m_aoExibir(m_caixas.back());
     Caixa& gravada = m_caixas.back();
 
     TMyButtons r;
@@ -132,7 +145,7 @@ void GravadorMensagens::Dialogo(TfrmMensagens& f)
 
 int GravadorMensagens::Sistema(const std::string& texto, const std::string& titulo, int flags)
 {
-    m_sistema.push_back({texto, titulo, flags, 0});
+    m_sistema.push_back({texto, titulo, flags, Bloqueada(), 0});
     int r;
     if (!m_respostasSistema.empty()) {
         r = m_respostasSistema.front();
@@ -155,6 +168,7 @@ bool GravadorMensagens::DialogoArquivo(TOpenDialog& d, bool salvar)
     a.pasta = d.InitialDir();
     a.arquivo = d.FileName();
     a.opcoes = d.Options();
+    a.bloqueada = Bloqueada();
     m_arquivos.push_back(a);
     if (m_escolhas.empty())
         Falhar(std::string("Diálogo de ") + (salvar ? "salvar" : "abrir") +

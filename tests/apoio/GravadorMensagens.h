@@ -19,6 +19,7 @@
 #pragma once
 #include "core/uFrmMensagens.h"
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,14 @@ public:
         std::vector<std::string> botoes;    // captions of the visible buttons, left to right ("&Sim", "&Não")
         core::TMyButtons padrao = core::tmbOk;  // the default button asked for
         bool html = false;                  // shown as an HTML page
+        bool bloqueada = false;             // the input block was on while the box was up
         core::TMyButtons resposta = core::tmbNaoDefinido;
     };
     // A system message box.
     struct CaixaSistema {
         std::string texto, titulo;
         int flags = 0;                      // MB_ flags as passed
+        bool bloqueada = false;
         int resposta = 0;                   // IDYES, IDNO, IDOK ...
     };
     // A file dialog as it was opened.
@@ -49,6 +52,7 @@ public:
         std::string pasta;                  // initial folder
         std::string arquivo;                // proposed file name
         TOpenOptions opcoes = 0;
+        bool bloqueada = false;
         std::optional<std::string> escolhido;  // the path chosen; empty when cancelled
     };
 
@@ -64,6 +68,8 @@ public:
     // Script of the file dialogs: the path chosen (a Windows path, as the program keeps it) or a cancel.
     GravadorMensagens& EscolherArquivo(const std::string& caminho);
     GravadorMensagens& CancelarArquivo();
+    // Runs while each dialog box is up, before it is answered (to look at the screen behind it).
+    GravadorMensagens& AoExibir(std::function<void(const Caixa&)> acao);
 
     const std::vector<Caixa>& Caixas() const { return m_caixas; }
     const std::vector<CaixaSistema>& CaixasSistema() const { return m_sistema; }
@@ -88,4 +94,5 @@ private:
     std::vector<Caixa> m_caixas;
     std::vector<CaixaSistema> m_sistema;
     std::vector<Arquivo> m_arquivos;
+    std::function<void(const Caixa&)> m_aoExibir;
 };
