@@ -1,6 +1,7 @@
 // bibliotecaArquivos.h - parts of file names; copying, moving and deleting with bounded retries; ZIP
 // archives; file lists; Base64 data URIs. Paths are Windows texts, made real at each file-system call.
 #pragma once
+#include "core/bibliotecaArray.h"
 #include "plataforma/sistema/DataHora.h"
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ bool Arquivo_DataHora(const std::string& pArquivo, TDateTime& pData, TDateTime& 
 
 // Copy, move and delete never raise: they answer whether the wanted end state was reached.
 // Copies while the target does not exist (an existing target is never overwritten and counts as success);
-// with pTentar a new attempt every 100 ms, until the source is gone or the attempts run out (then an
-// information box says so). True when the target exists at the end.
+// with pTentar a new attempt every 100 ms, until the source is gone or ARQUIVO_TENTATIVAS_MAX attempts were
+// made. True when the target exists at the end.
 bool Arquivo_CopiarTentar(const std::string& pOrigem, const std::string& pDestino, bool pTentar);
 bool Arquivo_Copiar(const std::string& pOrigem, const std::string& pDestino);
 // Copies, overwriting, until the target's last-write moment is not earlier than the moment the call began.
@@ -38,8 +39,9 @@ bool Arquivo_MoverTentar(const std::string& pOrigem, const std::string& pDestino
 bool Arquivo_Mover(const std::string& pOrigem, const std::string& pDestino);
 bool Arquivo_MoverAnsiTentar(const std::string& pOrigem, const std::string& pDestino, bool pTentar);
 bool Arquivo_MoverAnsi(const std::string& pOrigem, const std::string& pDestino);
-// Deletes; with pInsistir retries every 100 ms, telling the user in the wait panel from the 10th attempt.
-// True when the file does not exist at the end (also when it never existed).
+// Deletes; with pInsistir retries every 100 ms, telling the user in the wait panel from the 10th attempt, and
+// after ARQUIVO_TENTATIVAS_MAX attempts gives up with an information box. True when the file does not exist
+// at the end (also when it never existed).
 bool Arquivo_Apagar(const std::string& pArquivo, bool pInsistir);
 // Up to pTentativas single deletes 500 ms apart; an information box when the file stays.
 bool Arquivo_ApagarTentativas(const std::string& pArquivo, int pTentativas);
@@ -52,8 +54,9 @@ bool Arquivo_ListarNaCaixa(TFileListBox& pCaixa, const std::string& pPasta, cons
 
 // Archives (ZIP). Errors of the ZIP reader raise Exception.
 bool Zip_Extrair(const std::string& pArquivoZip, const std::string& pPasta);
-// Empties the list and appends every entry name; an archive without entries: information box and false.
-bool Zip_ListarArquivos(TForm* pDono, const std::string& pArquivoZip, std::vector<std::string>& pLista);
+// Empties the list and appends every entry name; an archive without entries, or one that cannot be read:
+// information box (owned by pDono when given) and false.
+bool Zip_ListarArquivos(TForm* pDono, const std::string& pArquivoZip, TDynamicStringArray& pLista);
 // Format 0 ZIP, 1 the archives Arquivo_CompactarRar makes (also ZIP); other formats: box and false.
 bool Arquivo_Descompactar(int pFormato, const std::string& pArquivo, const std::string& pPastaDestino);
 // Packs a file, a folder (with its subfolders) or a folder mask ("C:\x\*.*") into the archive.

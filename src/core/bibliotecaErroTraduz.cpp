@@ -1,5 +1,338 @@
 #include "core/bibliotecaErroTraduz.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include <string_view>
+
 namespace core {
-void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido) { pTraduzido = pErro; }
-std::string Erro_Traduzir(const std::string& pErro) { std::string r; Erro_Traduzir(pErro, r); return r; }
+
+namespace {
+
+// The program's line break; the engine's texts are brought to it before any rule looks at them.
+constexpr std::string_view NL = "\r\n";
+
+bool Contem(const std::string& s, std::string_view parte) { return s.find(parte) != std::string::npos; }
+
+void TrocarTodos(std::string& s, std::string_view de, std::string_view para)
+{
+    if (de.empty())
+        return;
+    std::string r;
+    size_t ini = 0, p;
+    while ((p = s.find(de, ini)) != std::string::npos) {
+        r.append(s, ini, p - ini);
+        r.append(para);
+        ini = p + de.size();
+    }
+    r.append(s, ini);
+    s = std::move(r);
 }
+
+// The engine joins its lines with "\n-" (a continuation marker); other sources use \n, \r or \r\n.
+std::string QuebrasDeLinha(const std::string& s)
+{
+    std::string r;
+    r.reserve(s.size() + 8);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r') {
+            r.append(NL);
+            if (i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            r.append(NL);
+            if (i + 1 < s.size() && s[i + 1] == '-')
+                ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+std::string Maiusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+// The text between the first pair of double quotes from pos on; empty when there is none.
+std::string EntreAspas(const std::string& s, size_t pos)
+{
+    const size_t a = s.find('"', pos);
+    if (a == std::string::npos)
+        return {};
+    const size_t b = s.find('"', a + 1);
+    if (b == std::string::npos)
+        return {};
+    return s.substr(a + 1, b - a - 1);
+}
+
+// Exception names the database rules raise; the user reads only their message.
+constexpr const char* kExcecoes[] = {
+    "CLIENTE_COM_TITULO", "CLIENTE_COM_VENDA", "EXCLUIR_CARGA", "EXCLUIR_CONDICAO", "EXCLUIR_CONTA",
+    "EXCLUIR_GRUPO", "EXCLUIR_PRODUTO", "EXCLUIR_VENDEDOR", "EXC_CAMPO_BRANCO", "EXC_PAFECF_OPERACAOILEGAL",
+    "EXC_VALORINVALIDO", "EXP_DESC_ACEITAVEL", "EXP_NAO_ALTERA", "FORNECEDOR_COM_TITULO", "FORNECEDOR_COM_VENDA",
+    "MOTORISTA_COM_CARGA", "NOTA_COM_ITENS", "PEDIDO_JA_ESTA_NA_CARGA", "USUARIO_CADASTRADO", "VIOLACAO_PK",
+};
+
+struct Nome {
+    const char* chave;
+    const char* texto;
+};
+
+constexpr Nome kTabelas[] = {
+    {"PROD01", "Produto"},
+    {"PROD01_LOJAPRECO", "Produto preços por loja"},
+    {"PROD01_PROMO", "Cadastro de promoção por campanha"},
+    {"PROD01_PROMODESC", "Cadastro de promoção por campanha(Descontos)"},
+    {"PROD01_NCM", "NCM"},
+    {"CAD_VEICULO", "Veículos"},
+    {"CAD_EMAIL", "Cadastro de Email"},
+    {"CLIE01", "Cliente"},
+    {"CLIE01_PROMO", "Promoção por campanha/Feed Back"},
+    {"PEDI01", "Pedido"},
+    {"MOVI01", "Pedido(Item)"},
+    {"RECE01", "Cta.Receber"},
+    {"PAGA01", "Cta.Pagar"},
+    {"VALES", "Vales"},
+    {"USUARIO", "Cadastro de usuário"},
+    {"MODULO", "Cadastro de usuário(Acessos)"},
+    {"LOGIN", "Usuário conectado"},
+};
+
+constexpr Nome kConstraints[] = {
+    {"PK_PROD01", "Código do Produto"},
+    {"PK_PROD01_NCM", "Código do NCM"},
+};
+
+template <size_t N>
+std::string Procurar(const Nome (&tabela)[N], const std::string& nome)
+{
+    const std::string chave = Maiusculas(nome);
+    for (const Nome& n : tabela)
+        if (chave == n.chave)
+            return n.texto;
+    return nome;
+}
+
+// The table of a unique index named as the schema names them: "UK_" + table + "_" + number.
+std::string TabelaDoIndice(std::string indice)
+{
+    if (Maiusculas(indice.substr(0, 3)) != "UK_")
+        return indice;
+    indice.erase(0, 3);
+    const size_t p = indice.rfind('_');
+    if (p != std::string::npos && p + 1 < indice.size() &&
+        indice.find_first_not_of("0123456789", p + 1) == std::string::npos)
+        indice.erase(p);
+    return indice;
+}
+
+} // namespace
+
+std::string ErroTraduz_NomeTabela(const std::string& pTabela) { return Procurar(kTabelas, pTabela); }
+
+std::string ErroTraduz_NomeConstraint(const std::string& pConstraint) { return Procurar(kConstraints, pConstraint); }
+
+std::string ErroTraduz_Limpar(const std::string& pTexto)
+{
+    std::string t = pTexto;
+    TrocarTodos(t, "[FireDAC][Phys][FB]", "");
+    t = QuebrasDeLinha(t);
+
+    // The line that numbers a user exception; the engine's text starts with it.
+    for (int n = 1; n <= 99; ++n) {
+        const std::string linha = "exception " + std::to_string(n) + std::string(NL);
+        const std::string marca = std::string(NL) + linha;
+        const bool noInicio = t.rfind(linha, 0) == 0;
+        if (noInicio || Contem(t, marca)) {
+            if (noInicio)
+                t.erase(0, linha.size());
+            TrocarTodos(t, marca, "");
+            break;
+        }
+    }
+    for (const char* nome : kExcecoes) {
+        const std::string marca = std::string(nome) + std::string(NL);
+        if (Contem(t, marca)) {
+            TrocarTodos(t, marca, "");
+            break;
+        }
+    }
+    return t;
+}
+
+bool ErroTraduz_ConexaoPerdida(std::string& pTexto)
+{
+    if (Contem(pTexto, "Unable to complete network request to host")) {
+        std::string t = pTexto;
+        TrocarTodos(t, "Unable to complete network request to host ", "");
+        for (const char* linha : {"Error writing data to the connection", "Failed to locate host machine",
+                                  "Failed to establish a connection"})
+            TrocarTodos(t, std::string(NL) + linha, "");
+        TrocarTodos(t, "\"", "");
+        while (!t.empty() && t.back() == '.')
+            t.pop_back();
+        pTexto = "Não foi possível acessar o servidor " + t + "," + std::string(NL) +
+                 "pode ter problemas com a rede/internet ou servidor.";
+        return true;
+    }
+    if (Contem(pTexto, "connection rejected by remote interface")) {
+        TrocarTodos(pTexto, "connection rejected by remote interface", "Conexão rejeitada pela interface remota.");
+        return true;
+    }
+    return false;
+}
+
+bool ErroTraduz_ViolacaoChave(std::string& pTexto)
+{
+    constexpr std::string_view kViolacao = "violation of PRIMARY or UNIQUE KEY constraint";
+    // A unique index over an expression reports itself without a table.
+    constexpr std::string_view kIndice = "attempt to store duplicate value";
+    const size_t pViolacao = pTexto.find(kViolacao);
+    const size_t pIndice = pTexto.find(kIndice);
+    if (pViolacao == std::string::npos && pIndice == std::string::npos)
+        return false;
+
+    std::string tabela, constraint;
+    if (pViolacao != std::string::npos) {
+        constraint = EntreAspas(pTexto, pViolacao);
+        constexpr std::string_view kMarca = "\" on table \"";
+        const size_t m = pTexto.find(kMarca);
+        if (m != std::string::npos) {
+            const size_t ini = m + kMarca.size();
+            const size_t fim = pTexto.find('"', ini);
+            tabela = pTexto.substr(ini, fim == std::string::npos ? std::string::npos : fim - ini);
+        }
+    } else {
+        constraint = EntreAspas(pTexto, pIndice);
+        tabela = TabelaDoIndice(constraint);
+    }
+    tabela = ErroTraduz_NomeTabela(tabela);
+
+    constexpr std::string_view kChave = "Problematic key value is (";
+    const size_t k = pTexto.find(kChave);
+    if (k != std::string::npos) {
+        const size_t ini = k + kChave.size();
+        std::string chave = pTexto.substr(ini, pTexto.find(NL, ini) - ini);
+        if (!chave.empty() && chave.back() == ')')
+            chave.pop_back();
+        TrocarTodos(chave, "\"", "");
+        TrocarTodos(chave, "<expression> = ", "");
+        pTexto = "Já existe \"" + tabela + "\" cadastrado com " + chave + "!";
+    } else {
+        pTexto = "Já existe \"" + tabela + "\" cadastrado com esse \"" + ErroTraduz_NomeConstraint(constraint) + "\"!";
+    }
+    return true;
+}
+
+bool ErroTraduz_ValoresCampo(std::string& pTexto)
+{
+    std::string& t = pTexto;
+    if (Contem(t, "is not a valid floating point value for field")) {
+        TrocarTodos(t, "'", "\"");
+        TrocarTodos(t, "is not a valid floating point value for field", "não é um valor de número real válido para o campo");
+        return true;
+    }
+    if (Contem(t, "is not a valid value for field") && Contem(t, "The allowed range is") && Contem(t, "to")) {
+        TrocarTodos(t, " is not a valid value for field", "\" não é válido para o campo");
+        t = "\"" + t;
+        TrocarTodos(t, "The allowed range is ", std::string(NL) + std::string(NL) + "Valores  válido é de \"");
+        TrocarTodos(t, " to ", "\" até \"");
+        t += "\".";
+        return true;
+    }
+    const Nome simples[] = {
+        {"is not a valid integer value", "não válido como valor inteiro "},
+        {"is not a valid date and time", "não é um valor válido."},
+        {"is not a valid date", "não é uma data válida."},
+        {"is not a valid time", "não é uma hora válida."},
+    };
+    for (const Nome& r : simples)
+        if (Contem(t, r.chave)) {
+            TrocarTodos(t, r.chave, r.texto);
+            return true;
+        }
+    if (Contem(t, "Field") && Contem(t, "must have a value")) {
+        TrocarTodos(t, "Field", "O campo");
+        TrocarTodos(t, "must have a value", "deverá ser preenchido.");
+        return true;
+    }
+    return false;
+}
+
+bool ErroTraduz_ErroSql(std::string& pTexto)
+{
+    std::string& t = pTexto;
+    const std::string nl(NL);
+    if (Contem(t, "SQL error code =") && Contem(t, "Column unknown") && Contem(t, "At line") && Contem(t, ", column ")) {
+        TrocarTodos(t, "Dynamic SQL Error" + nl + "SQL error code = ", "Houve um erro(");
+        TrocarTodos(t, nl + "Column unknown" + nl, ") em uma consulta," + nl + "o campo \"");
+        TrocarTodos(t, nl + "At line ", "\" não foi encontrado," + nl + "linha ");
+        TrocarTodos(t, ", column ", ", coluna ");
+        t += nl + nl + "Informe equipe técnica" + nl + "Telefone: " + fiscal::SoftwareHouse_Telefone();
+        return true;
+    }
+    if (Contem(t, "At trigger ")) {
+        TrocarTodos(t, "exception 13" + nl, "");
+        const size_t p = t.find(nl + "At trigger ");
+        if (p != std::string::npos)
+            t.erase(p);
+        return true;
+    }
+    return false;
+}
+
+bool ErroTraduz_Foco(std::string& pTexto)
+{
+    if (!Contem(pTexto, "Cannot focus a disabled or invisible window"))
+        return false;
+    TrocarTodos(pTexto, "Cannot focus a disabled or invisible window",
+                "Não é possível selecionar um objeto desabilitado\r\nou não visível para a janela.");
+    return true;
+}
+
+bool ErroTraduz_Http429(std::string& pTexto)
+{
+    if (!Contem(pTexto, "HTTP/1.1 429 Too Many Requests"))
+        return false;
+    TrocarTodos(pTexto, "HTTP/1.1 429 Too Many Requests", "Foi realizado muitas requisições para um HTTP");
+    return true;
+}
+
+bool ErroTraduz_CanceladoCertificado(std::string& pTexto)
+{
+    bool reconheceu = false;
+    if (Contem(pTexto, "The requested operation has been cancelled by the user")) {
+        TrocarTodos(pTexto, "The requested operation has been cancelled by the user",
+                    "A operação solicitada foi cancelada pelo usuário.");
+        reconheceu = true;
+    }
+    if (Contem(pTexto, "PFXDataToCertContextWinApi: Senha informada está errada")) {
+        TrocarTodos(pTexto, "PFXDataToCertContextWinApi: ", "");
+        pTexto += ", \r\nentre no parâmetro da loja para cadastrar a senha!";
+        reconheceu = true;
+    }
+    return reconheceu;
+}
+
+void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido)
+{
+    std::string t = ErroTraduz_Limpar(pErro);
+    for (bool (*tradutor)(std::string&) :
+         {ErroTraduz_ConexaoPerdida, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo, ErroTraduz_ErroSql,
+          ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado})
+        if (tradutor(t))
+            break;
+    pTraduzido = std::move(t);
+}
+
+std::string Erro_Traduzir(const std::string& pErro)
+{
+    std::string r;
+    Erro_Traduzir(pErro, r);
+    return r;
+}
+
+} // namespace core

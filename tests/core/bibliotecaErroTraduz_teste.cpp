@@ -1,0 +1,172 @@
+#include "core/bibliotecaErroTraduz.h"
+#include "apoio/BancoDeTeste.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "plataforma/dados/fd.h"
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using core::Erro_Traduzir;
+
+namespace {
+
+// The engine's own text of a failing statement.
+std::string ErroDe(TIBCConnection& c, const std::string& sql)
+{
+    try {
+        c.ExecSQL(sql);
+    } catch (const EDatabaseError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "sem erro: " << sql;
+    return {};
+}
+
+std::string ErroDe(TFDConnection& c, const std::string& sql)
+{
+    try {
+        c.ExecSQL(sql);
+    } catch (const EDatabaseError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "sem erro: " << sql;
+    return {};
+}
+
+} // namespace
+
+TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
+{
+    const std::string tel = fiscal::SoftwareHouse_Telefone();
+    const struct {
+        const char* erro;
+        std::string traduzido;
+    } casos[] = {
+        // lost connection on the second stack: prefix, quotes, second line and final stops gone
+        {"[FireDAC][Phys][FB]Unable to complete network request to host \"srv01\".\r\nFailed to establish a connection.",
+         "Não foi possível acessar o servidor srv01,\r\npode ter problemas com a rede/internet ou servidor."},
+        {"Unable to complete network request to host \"srv02\".\rError writing data to the connection..",
+         "Não foi possível acessar o servidor srv02,\r\npode ter problemas com a rede/internet ou servidor."},
+        {"connection rejected by remote interface", "Conexão rejeitada pela interface remota."},
+        // a trigger's message keeps only its sentence
+        {"\rexception 7\rEXCLUIR_PRODUTO\rProduto possui movimentação e não pode ser excluído!",
+         "Produto possui movimentação e não pode ser excluído!"},
+        // exception 1 is not the marker of exception 13
+        {"exception 13\nVIOLACAO_PK\nRegistro já cadastrado!", "Registro já cadastrado!"},
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_PROD01\" on table \"PROD01\"",
+         "Já existe \"Produto\" cadastrado com esse \"Código do Produto\"!"},
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_XYZ\" on table \"xyz\"",
+         "Já existe \"xyz\" cadastrado com esse \"PK_XYZ\"!"},
+        {"Field 'PRECO' must have a value", "O campo 'PRECO' deverá ser preenchido."},
+        {"'25:61' is not a valid time", "'25:61' não é uma hora válida."},
+        {"'31/02/2026' is not a valid date", "'31/02/2026' não é uma data válida."},
+        {"'x' is not a valid date and time", "'x' não é um valor válido."},
+        {"'abc' is not a valid integer value", "'abc' não válido como valor inteiro "},
+        {"'1,2,3' is not a valid floating point value for field 'PRECO'",
+         "\"1,2,3\" não é um valor de número real válido para o campo \"PRECO\""},
+        {"200 is not a valid value for field 'QTD'. The allowed range is 1 to 99",
+         "\"200\" não é válido para o campo 'QTD'. \r\n\r\nValores  válido é de \"1\" até \"99\"."},
+        {"Dynamic SQL Error\rSQL error code = -206\rColumn unknown\rFOO\rAt line 1, column 8",
+         "Houve um erro(-206) em uma consulta,\r\no campo \"FOO\" não foi encontrado,\r\nlinha 1, coluna 8\r\n\r\n"
+         "Informe equipe técnica\r\nTelefone: " + tel},
+        {"Cannot focus a disabled or invisible window",
+         "Não é possível selecionar um objeto desabilitado\r\nou não visível para a janela."},
+        {"HTTP/1.1 429 Too Many Requests", "Foi realizado muitas requisições para um HTTP"},
+        {"The requested operation has been cancelled by the user", "A operação solicitada foi cancelada pelo usuário."},
+        {"PFXDataToCertContextWinApi: Senha informada está errada",
+         "Senha informada está errada, \r\nentre no parâmetro da loja para cadastrar a senha!"},
+        // nothing recognised: cleaned only
+        {"Access violation at address 0040A1B2", "Access violation at address 0040A1B2"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.erro);
+        EXPECT_EQ(Erro_Traduzir(c.erro), c.traduzido);
+    }
+}
+
+TEST(Erro_Traduzir, NomesDeTabelaEConstraintSemDiferencaDeCaixa)
+{
+    EXPECT_EQ(core::ErroTraduz_NomeTabela("clie01_promo"), "Promoção por campanha/Feed Back");
+    EXPECT_EQ(core::ErroTraduz_NomeTabela("LOGIN"), "Usuário conectado");
+    EXPECT_EQ(core::ErroTraduz_NomeTabela("Outra"), "Outra");
+    EXPECT_EQ(core::ErroTraduz_NomeConstraint("pk_prod01_ncm"), "Código do NCM");
+    EXPECT_EQ(core::ErroTraduz_NomeConstraint("PK_Outra"), "PK_Outra");
+}
+
+// The texts the engine really sends, through both stacks.
+class Erro_TraduzirBanco : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        auto& c = banco->Conexao();
+        c.AutoCommit(true);
+        c.ExecSQL("insert into PROD01 (CODPROD) values ('4567')");
+        c.ExecSQL("insert into CLIE01 (CODCLIE, FRETEPORCONTA, DOCCLIE) values ('1', 'N', '1234567890')");
+        c.ExecSQL("insert into USUARIO (CODIGO, NOME) values (1, 'ANA')");
+        c.ExecSQL("create table TESTE_REGRA (ID integer)");
+        c.ExecSQL("create trigger TESTE_REGRA_BI for TESTE_REGRA before insert as begin exception EXCLUIR_PRODUTO; end");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+    static inline std::unique_ptr<BancoDeTeste> banco;
+};
+
+TEST_F(Erro_TraduzirBanco, TextosDoMotor)
+{
+    const struct {
+        const char* sql;
+        const char* traduzido;
+    } casos[] = {
+        {"insert into PROD01 (CODPROD) values ('4567')", "Já existe \"Produto\" cadastrado com CODPROD = '4567'!"},
+        {"insert into CLIE01 (CODCLIE, FRETEPORCONTA) values ('1', 'N')",
+         "Já existe \"Cliente\" cadastrado com CODCLIE = '1'!"},
+        // unique constraint: the table is named, the constraint is not the table
+        {"insert into USUARIO (CODIGO, NOME) values (2, 'ANA')",
+         "Já existe \"Cadastro de usuário\" cadastrado com NOME = 'ANA'!"},
+        // unique index over an expression: the table comes from the index name
+        {"insert into CLIE01 (CODCLIE, FRETEPORCONTA, DOCCLIE) values ('2', 'N', '1234567890')",
+         "Já existe \"Cliente\" cadastrado com '1234567890'!"},
+        {"insert into TESTE_REGRA (ID) values (1)", "Produto possui movimentação e não pode ser excluído!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Erro_Traduzir(ErroDe(banco->Conexao(), c.sql)), c.traduzido);
+    }
+    EXPECT_EQ(Erro_Traduzir(ErroDe(banco->Conexao(), "select FOO from RDB$DATABASE")),
+              "Houve um erro(-206) em uma consulta,\r\no campo \"FOO\" não foi encontrado,\r\nlinha 1, coluna 8\r\n\r\n"
+              "Informe equipe técnica\r\nTelefone: " + fiscal::SoftwareHouse_Telefone());
+}
+
+TEST_F(Erro_TraduzirBanco, SegundaPilhaComPrefixo)
+{
+    TFDConnection fd;
+    fd.Params().Database(banco->Caminho());
+    fd.Params().UserName(banco->Usuario());
+    fd.Params().Password(banco->Senha());
+    fd.Connect();
+    const std::string erro = ErroDe(fd, "insert into PROD01 (CODPROD) values ('4567')");
+    ASSERT_EQ(erro.rfind("[FireDAC][Phys][FB]", 0), 0u) << erro;
+    EXPECT_EQ(Erro_Traduzir(erro), "Já existe \"Produto\" cadastrado com CODPROD = '4567'!");
+    EXPECT_EQ(Erro_Traduzir(ErroDe(fd, "insert into TESTE_REGRA (ID) values (1)")),
+              "Produto possui movimentação e não pode ser excluído!");
+}
+
+TEST(Erro_TraduzirRede, ServidorQueNaoAtende)
+{
+    // A port that was free a moment ago: the connection is refused at once.
+    QTcpServer livre;
+    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost));
+    const int porta = livre.serverPort();
+    livre.close();
+    TIBCConnection c;
+    c.Database("127.0.0.1/" + std::to_string(porta) + ":/tmp/nenhum.fdb");
+    c.Username("SYSDBA");
+    std::string erro;
+    try {
+        c.Connect();
+    } catch (const EDatabaseError& e) {
+        erro = e.what();
+    }
+    EXPECT_EQ(Erro_Traduzir(erro),
+              "Não foi possível acessar o servidor 127.0.0.1,\r\npode ter problemas com a rede/internet ou servidor.");
+}
