@@ -29,6 +29,7 @@
 #include "relatorios/uFrmBuscaFornecedores.h"
 #include "relatorios/uRelatFechaCaixa.h"
 #include "relatorios/ufrmBuscaClientes.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"

@@ -17,11 +17,9 @@ inline constexpr const char* kProgramaInstancia = "Caldrivo";
 // Text of the refusal of a second copy.
 inline constexpr const char* kProgramaOutraCopia = "Você não pode executar outra cópia do aplicativo";
 
-// The instance marker file: while it exists a second copy of the program may start. Only its existence counts.
-extern std::string vArqInstancias;
-
 // Takes the lock of the instance; when another copy holds it and the marker file is missing, shows the refusal
-// and answers false with nothing created. Otherwise makes the image repository and the splash (step text
+// (the marker vArqInstancias of the station configuration: only its existence counts) and answers false with
+// nothing created. Otherwise makes the image repository and the splash (step text
 // "Carregando telas iniciais."), sets the title and creates the resident objects, the main form first; answers
 // true. The lock stays with instancia, which the caller keeps for the whole run. An exception raised by a
 // creation passes to the caller.

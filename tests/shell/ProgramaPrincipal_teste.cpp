@@ -6,6 +6,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "shell/ProgramaPrincipal.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uFrmPrincipal.h"
 #include <QDir>
