@@ -1,0 +1,697 @@
+// bibliotecaDB.cpp - SQL execution with its retry, log and message policy.
+#include "core/bibliotecaDB.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uSessao.h"
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+namespace core {
+
+std::string Sql_UltimoErro;
+bool Sql_ErroAutoRestaurar = true;
+bool Sql_ErroMensagens = true;
+int Sql_ErroTentativas = 5;
+bool Sql_ChaveDuplicada = false;
+TDateTime Sql_TempoAbertura = 0;
+
+namespace {
+
+constexpr int kPausaPerdaMs = 5000;
+constexpr int kTentativasPadrao = 5;
+
+enum class Semantica { Leitura, Escrita, Transacao };
+
+// Puts the screen cursor back however the routine ends.
+struct CursorPadraoNoFim {
+    bool ativo;
+    ~CursorPadraoNoFim()
+    {
+        if (ativo)
+            Cursor_EsperaSql(false);
+    }
+};
+
+void MostrarErro(const std::string& texto)
+{
+    Msg_Erro(texto, Sql_MsgLargura, Sql_MsgAltura);
+}
+
+// The transaction a statement of ds would run in holds earlier work: a lost connection has rolled it back
+// on the server, so running only this statement again would save half of it.
+bool EmTransacaoExplicita(TSQLDataSet& ds)
+{
+    MotorConexao* c = ds.Conexao();
+    if (!c || !c->Connected())
+        return false;
+    MotorTransacao* t = ds.Transacao() ? ds.Transacao() : &c->TransacaoPadrao();
+    return t->Active();
+}
+
+std::vector<std::string> SegredosDe(MotorConexao* c)
+{
+    std::vector<std::string> s;
+    if (c && !c->Password().empty())
+        s.push_back(c->Password());
+    return s;
+}
+
+std::string Traduzido(const std::string& texto)
+{
+    std::string t;
+    Erro_Traduzir(texto, t);
+    return t;
+}
+
+struct Falha {
+    Semantica semantica;
+    bool perdida;             // the engine said the link is gone
+    bool podeRepetir;         // no earlier work of an explicit transaction at stake
+    bool fecharNoErro;
+    const TSQLDataSet* ds;    // for the log's SQL text and parameters; none for a transaction start
+    std::vector<std::string> segredos;
+};
+
+// The failure rule, Sql_UltimoErro holding the engine's text; repetir runs the same routine again.
+bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
+{
+    const bool perdida = f.perdida || Sql_ErroConexaoPerdida(Sql_UltimoErro);
+    if (perdida && f.podeRepetir && Sql_ErroTentativas >= 1) {
+        Sleep(kPausaPerdaMs);
+        --Sql_ErroTentativas;
+        return repetir();
+    }
+    if (Sql_ErroAutoRestaurar)
+        Sql_ErroModoPadrao(false);
+    const std::string sql = f.ds ? f.ds->SQL() : std::string();
+    const TParams* params = f.ds ? &const_cast<TSQLDataSet*>(f.ds)->Params() : nullptr;
+    std::string arquivo;
+    Sql_LogErroPilha("IbDac", Sql_UltimoErro, sql, params, f.segredos, arquivo);
+    const bool chave = !perdida && f.semantica == Semantica::Escrita &&
+                       Sql_UltimoErro.find("violation of PRIMARY or UNIQUE KEY constraint") != std::string::npos;
+    Sql_UltimoErro = Traduzido(Sql_UltimoErro);
+    if (perdida) {
+        if (Sql_ErroMensagens)
+            MostrarErro(Sql_UltimoErro);
+        return false;
+    }
+    if (chave) {
+        MostrarErro(Sql_UltimoErro);
+        Sql_ChaveDuplicada = true;
+        return false;
+    }
+    if (f.semantica != Semantica::Escrita) {
+        if (Sql_ErroMensagens)
+            MostrarErro(Sql_UltimoErro);
+        return false;
+    }
+    MostrarErro("Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe o log \r\n\"" +
+                arquivo + "\"\r\npara análise.\r\n\r\n" + Sql_UltimoErro);
+    if (f.fecharNoErro) {
+        Application->Terminate();
+        Abort();
+    }
+    return false;
+}
+
+void AplicarParametros(TSQLDataSet& ds, const TSqlParametros& parametros)
+{
+    for (const auto& [nome, valor] : parametros)
+        ds.ParamByName(nome).Value(valor);
+}
+
+bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* parametros, bool buscarTodos,
+           bool semCursorEspera)
+{
+    const TDateTime inicio = Now();
+    struct TempoNoFim {
+        TDateTime inicio;
+        ~TempoNoFim()
+        {
+            Sql_TempoAbertura = Now() - inicio;
+            Cursor_EsperaSql(false);
+        }
+    } tempo{inicio};
+    if (!semCursorEspera)
+        Cursor_EsperaSql(true);
+    Sql_UltimoErro.clear();
+    const bool explicita = EmTransacaoExplicita(query);
+    try {
+        query.IndexFieldNames("");
+        query.Close();
+        query.SQL(sql);
+        if (parametros)
+            AplicarParametros(query, *parametros);
+        query.Prepare();
+        query.Open();
+        if (buscarTodos) {
+            query.Last();
+            query.First();
+        }
+        if (Sql_ErroAutoRestaurar)
+            Sql_ErroModoPadrao(true);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        if (!semCursorEspera)
+            Aguarde_Exibir(false);
+        Sql_UltimoErro = e.what();
+        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
+        Cursor_EsperaSql(false);
+        Application->ProcessMessages();
+        Application->BringToFront();
+        Falha f{Semantica::Leitura, db && db->ConexaoPerdida(), !explicita, false, &query,
+                SegredosDe(query.Conexao())};
+        return TratarFalha(f, [&] { return Abrir(query, sql, parametros, buscarTodos, semCursorEspera); });
+    }
+}
+
+} // namespace
+
+bool Sql_ErroConexaoPerdida(const std::string& mensagem)
+{
+    return mensagem.find("Unable to complete network request to host") != std::string::npos ||
+           mensagem.find("connection rejected by remote interface") != std::string::npos;
+}
+
+void Sql_ErroModoPadrao(bool limparUltimoErro)
+{
+    Sql_ErroAutoRestaurar = true;
+    Sql_ErroMensagens = true;
+    Sql_ErroTentativas = kTentativasPadrao;
+    if (limparUltimoErro)
+        Sql_UltimoErro.clear();
+}
+
+void Sql_ErroModoSilencioso()
+{
+    Sql_ErroAutoRestaurar = false;
+    Sql_ErroMensagens = false;
+    Sql_ErroTentativas = 0;
+    Sql_UltimoErro.clear();
+}
+
+bool Sql_QueryCriar(TIBCConnection& conexao, std::unique_ptr<TIBCQuery>& query, TIBCTransaction* transacao)
+{
+    query = std::make_unique<TIBCQuery>(conexao);
+    if (transacao) {
+        query->AutoCommit(false);
+        query->Transaction(transacao);
+    } else {
+        query->AutoCommit(true);
+    }
+    return true;
+}
+
+bool Sql_IbcSqlCriar(TIBCConnection& conexao, std::unique_ptr<TIBCSQL>& comando, TIBCTransaction* transacao)
+{
+    comando = std::make_unique<TIBCSQL>(conexao);
+    if (transacao) {
+        comando->AutoCommit(false);
+        comando->Transaction(transacao);
+    } else {
+        comando->AutoCommit(true);
+    }
+    return true;
+}
+
+bool Sql_TransacaoCriar(TIBCConnection& conexao, std::unique_ptr<TIBCTransaction>& transacao)
+{
+    transacao = std::make_unique<TIBCTransaction>(conexao);
+    transacao->DefaultCloseAction(taRollbackRetaining);
+    return true;
+}
+
+bool Sql_ConexaoClonar(TIBCConnection& conexao, std::unique_ptr<TIBCConnection>& clone)
+{
+    auto c = std::make_unique<TIBCConnection>();
+    c->AutoCommit(conexao.AutoCommit());
+    c->Username(conexao.Username());
+    c->Password(conexao.Password());
+    c->Server(conexao.Server());
+    c->Port(conexao.Port());
+    c->Database(conexao.Database());
+    c->ClientLibrary(conexao.ClientLibrary());
+    c->Connect();
+    clone = std::move(c);
+    return true;
+}
+
+bool Sql_ConexaoAbrir(TIBCConnection& conexao, bool mostrarErro)
+{
+    try {
+        conexao.Connect();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        if (mostrarErro)
+            MostrarErro(Traduzido(e.what()));
+        return false;
+    }
+    return conexao.Connected();
+}
+
+bool Sql_ConexaoFechar(TIBCConnection& conexao)
+{
+    if (conexao.Connected())
+        conexao.Disconnect();
+    return true;
+}
+
+bool Sql_TransacaoIniciar(TIBCTransaction& transacao)
+{
+    Sql_UltimoErro.clear();
+    try {
+        TIBCConnection* c = transacao.DefaultConnection();
+        if (c && !c->Connected()) {
+            c->Close();
+            c->Connect();
+        }
+        if (!transacao.Active())
+            transacao.StartTransaction();
+        if (Sql_ErroAutoRestaurar)
+            Sql_ErroModoPadrao(true);
+        return transacao.Active();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        Sql_UltimoErro = e.what();
+        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
+        Application->ProcessMessages();
+        Application->BringToFront();
+        // Nothing ran in it yet: starting again after a lost connection loses nothing.
+        Falha f{Semantica::Transacao, db && db->ConexaoPerdida(), true, false, nullptr,
+                SegredosDe(transacao.DefaultConnection())};
+        return TratarFalha(f, [&] { return Sql_TransacaoIniciar(transacao); });
+    }
+}
+
+bool Sql_Abrir(TIBCQuery& query, const std::string& sql, bool buscarTodos, bool semCursorEspera)
+{
+    return Abrir(query, sql, nullptr, buscarTodos, semCursorEspera);
+}
+
+bool Sql_Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros& parametros, bool buscarTodos,
+               bool semCursorEspera)
+{
+    return Abrir(query, sql, &parametros, buscarTodos, semCursorEspera);
+}
+
+bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fecharNoErro)
+{
+    TSQLDataSet* ds = dynamic_cast<TIBCQuery*>(&componente);
+    if (!ds)
+        ds = dynamic_cast<TIBCSQL*>(&componente);
+    if (!ds) {
+        Msg_Informacao("Não foi possível executar o SQL no componente '" + componente.Name() + "'!", 500, 220);
+        return false;
+    }
+    Sql_ChaveDuplicada = false;
+    Sql_UltimoErro.clear();
+    CursorPadraoNoFim cursor{!semCursorEspera};
+    if (!semCursorEspera)
+        Cursor_EsperaSql(true);
+    const bool explicita = EmTransacaoExplicita(*ds);
+    try {
+        ds->ExecSQL();
+        if (Sql_ErroAutoRestaurar)
+            Sql_ErroModoPadrao(true);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        if (!semCursorEspera)
+            Aguarde_Exibir(false);
+        Sql_UltimoErro = e.what();
+        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
+        Cursor_EsperaSql(false);
+        Application->ProcessMessages();
+        Application->BringToFront();
+        Falha f{Semantica::Escrita, db && db->ConexaoPerdida(), !explicita, fecharNoErro, ds,
+                SegredosDe(ds->Conexao())};
+        return TratarFalha(f, [&] { return Sql_ExecutarComponente(componente, semCursorEspera, fecharNoErro); });
+    }
+}
+
+bool Sql_ExecutarAtual(TIBCQuery& query, bool semCursorEspera, bool fecharNoErro)
+{
+    return Sql_ExecutarComponente(query, semCursorEspera, fecharNoErro);
+}
+
+bool Sql_Executar(TIBCQuery& query, const std::string& sql, bool semCursorEspera, bool fecharNoErro)
+{
+    query.Close();
+    query.SQL(sql);
+    return Sql_ExecutarAtual(query, semCursorEspera, fecharNoErro);
+}
+
+bool Sql_Executar(TIBCQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera,
+                  bool fecharNoErro)
+{
+    query.Close();
+    query.SQL(sql);
+    AplicarParametros(query, parametros);
+    return Sql_ExecutarAtual(query, semCursorEspera, fecharNoErro);
+}
+
+bool Sql_ExecutarIbcSqlAtual(TIBCSQL& comando, bool semCursorEspera, bool fecharNoErro)
+{
+    return Sql_ExecutarComponente(comando, semCursorEspera, fecharNoErro);
+}
+
+bool Sql_ExecutarIbcSql(TIBCSQL& comando, const std::string& sql, bool semCursorEspera, bool fecharNoErro)
+{
+    comando.Close();
+    comando.SQL(sql);
+    return Sql_ExecutarIbcSqlAtual(comando, semCursorEspera, fecharNoErro);
+}
+
+bool Sql_ExecutarIbcSql(TIBCSQL& comando, const std::string& sql, const TSqlParametros& parametros,
+                        bool semCursorEspera, bool fecharNoErro)
+{
+    comando.Close();
+    comando.SQL(sql);
+    AplicarParametros(comando, parametros);
+    return Sql_ExecutarIbcSqlAtual(comando, semCursorEspera, fecharNoErro);
+}
+
+// ---------------------------------------------------------------- secrets
+
+namespace {
+
+std::string Maiusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+enum class Tipo { Nome, NomeAspas, Literal, Numero, Parametro, Sinal };
+
+struct Token {
+    Tipo tipo;
+    size_t inicio, fim;  // [inicio, fim) in the text
+    std::string valor;   // name (unquoted, as written), literal content, or the sign
+};
+
+bool CaractereDeNome(unsigned char c)
+{
+    return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
+}
+
+std::vector<Token> Tokens(const std::string& s)
+{
+    std::vector<Token> r;
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            size_t f = s.find("*/", i + 2);
+            i = f == std::string::npos ? n : f + 2;
+        } else if (c == '\'' || c == '"') {
+            const char q = char(c);
+            size_t j = i + 1;
+            std::string v;
+            while (j < n) {
+                if (s[j] == q) {
+                    if (j + 1 < n && s[j + 1] == q) {
+                        v += q;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                v += s[j++];
+            }
+            const size_t fim = j < n ? j + 1 : n;
+            r.push_back({q == '\'' ? Tipo::Literal : Tipo::NomeAspas, i, fim, v});
+            i = fim;
+        } else if (c == ':' && i + 1 < n && CaractereDeNome(static_cast<unsigned char>(s[i + 1])) &&
+                   !std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+            size_t j = i + 1;
+            while (j < n && CaractereDeNome(static_cast<unsigned char>(s[j])))
+                ++j;
+            r.push_back({Tipo::Parametro, i, j, s.substr(i + 1, j - i - 1)});
+            i = j;
+        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            size_t j = i;
+            while (j < n && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.'))
+                ++j;
+            r.push_back({Tipo::Numero, i, j, s.substr(i, j - i)});
+            i = j;
+        } else if (CaractereDeNome(c)) {
+            size_t j = i;
+            while (j < n && CaractereDeNome(static_cast<unsigned char>(s[j])))
+                ++j;
+            r.push_back({Tipo::Nome, i, j, s.substr(i, j - i)});
+            i = j;
+        } else {
+            static const char* duplos[] = {"<>", "!=", ":=", "==", ">=", "<=", "^="};
+            std::string sinal(1, char(c));
+            for (const char* d : duplos)
+                if (s.compare(i, 2, d) == 0)
+                    sinal = d;
+            r.push_back({Tipo::Sinal, i, i + sinal.size(), sinal});
+            i += sinal.size();
+        }
+    }
+    return r;
+}
+
+bool EhNome(const Token& t) { return t.tipo == Tipo::Nome || t.tipo == Tipo::NomeAspas; }
+bool EhSinal(const Token& t, const char* s) { return t.tipo == Tipo::Sinal && t.valor == s; }
+bool EhPalavra(const Token& t, const char* p) { return t.tipo == Tipo::Nome && Maiusculas(t.valor) == p; }
+
+// "[name|value]" of a named setting whose name is a secret.
+bool AjusteSecreto(const std::string& v, size_t& barra)
+{
+    if (v.size() < 3 || v.front() != '[' || v.back() != ']')
+        return false;
+    barra = v.find('|');
+    return barra != std::string::npos && Sql_NomeSecreto(v.substr(1, barra - 1));
+}
+
+struct Troca {
+    size_t inicio, fim;
+    std::string texto;
+};
+
+void OcultarValor(const std::string& s, const Token& t, std::vector<Troca>& trocas)
+{
+    if (t.tipo == Tipo::Literal)
+        trocas.push_back({t.inicio, t.fim, "'***'"});
+    else if (t.tipo == Tipo::NomeAspas)
+        trocas.push_back({t.inicio, t.fim, "\"***\""});
+    else if (t.tipo == Tipo::Numero)
+        trocas.push_back({t.inicio, t.fim, "***"});
+    (void)s;
+}
+
+// Values of secret columns in "into T (cols) values (vals)".
+void OcultarListaInsert(const std::string& s, const std::vector<Token>& tk, size_t i, std::vector<Troca>& trocas)
+{
+    // tk[i] is INTO; skip the table name (possibly qualified).
+    size_t j = i + 1;
+    while (j < tk.size() && (EhNome(tk[j]) || EhSinal(tk[j], ".")))
+        ++j;
+    if (j >= tk.size() || !EhSinal(tk[j], "("))
+        return;
+    std::vector<bool> secretas;
+    bool atual = false;
+    for (++j; j < tk.size() && !EhSinal(tk[j], ")"); ++j) {
+        if (EhSinal(tk[j], ",")) {
+            secretas.push_back(atual);
+            atual = false;
+        } else if (EhNome(tk[j])) {
+            atual = Sql_NomeSecreto(tk[j].valor);  // the last name of a qualified one counts
+        }
+    }
+    secretas.push_back(atual);
+    if (std::none_of(secretas.begin(), secretas.end(), [](bool b) { return b; }))
+        return;
+    for (++j; j < tk.size() && !EhPalavra(tk[j], "VALUES"); ++j)
+        if (EhPalavra(tk[j], "SELECT"))
+            return;
+    if (j + 1 >= tk.size() || !EhSinal(tk[j + 1], "("))
+        return;
+    int nivel = 0;
+    size_t coluna = 0;
+    for (j += 2; j < tk.size(); ++j) {
+        if (EhSinal(tk[j], "(")) {
+            ++nivel;
+        } else if (EhSinal(tk[j], ")")) {
+            if (nivel-- == 0)
+                break;
+        } else if (nivel == 0 && EhSinal(tk[j], ",")) {
+            ++coluna;
+        } else if (coluna < secretas.size() && secretas[coluna]) {
+            OcultarValor(s, tk[j], trocas);
+        }
+    }
+}
+
+} // namespace
+
+bool Sql_NomeSecreto(const std::string& nome)
+{
+    const std::string n = Maiusculas(nome);
+    static const char* partes[] = {"SENHA", "PASSWORD", "PASSWD", "SECRET", "TOKEN", "AUTHORIZATION",
+                                   "KEYUSER", "APIKEY", "API_KEY", "PRIVATEKEY", "PRIVATE_KEY",
+                                   "CHAVEPRIVADA", "ARQUIVOKEY"};
+    for (const char* p : partes)
+        if (n.find(p) != std::string::npos)
+            return true;
+    // Short codes count only as a whole word of the name (vCfg_CNH, TEF_PIN, PWD).
+    size_t i = 0;
+    while (i <= n.size()) {
+        size_t f = n.find_first_of("_.$ ", i);
+        if (f == std::string::npos)
+            f = n.size();
+        const std::string palavra = n.substr(i, f - i);
+        if (palavra == "CNH" || palavra == "PIN" || palavra == "PWD")
+            return true;
+        i = f + 1;
+    }
+    return false;
+}
+
+std::string Sql_OcultarSegredos(const std::string& texto)
+{
+    const std::vector<Token> tk = Tokens(texto);
+    std::vector<Troca> trocas;
+    for (size_t i = 0; i < tk.size(); ++i) {
+        const Token& t = tk[i];
+        if (t.tipo == Tipo::Literal) {
+            size_t barra;
+            if (AjusteSecreto(t.valor, barra))
+                trocas.push_back({t.inicio, t.fim, "'" + t.valor.substr(0, barra + 1) + "***]'"});
+            continue;
+        }
+        if (EhPalavra(t, "INTO")) {
+            OcultarListaInsert(texto, tk, i, trocas);
+            continue;
+        }
+        if (!EhNome(t) || !Sql_NomeSecreto(t.valor))
+            continue;
+        size_t j = i + 1;
+        if (j < tk.size() && tk[j].tipo == Tipo::Sinal &&
+            (tk[j].valor == "=" || tk[j].valor == "<>" || tk[j].valor == "!=" || tk[j].valor == ":=" ||
+             tk[j].valor == "==" || tk[j].valor == "^="))
+            ++j;
+        else if (j < tk.size() && (EhPalavra(tk[j], "LIKE") || EhPalavra(tk[j], "CONTAINING")))
+            ++j;
+        else if (j + 1 < tk.size() && EhSinal(tk[j], ",") && EhPalavra(tk[j + 1], "VALUE"))
+            j += 2;  // the engine's "column "X"."SENHA", value "..."" texts
+        if (j < tk.size() && EhSinal(tk[j], "-") && j + 1 < tk.size() && tk[j + 1].tipo == Tipo::Numero)
+            ++j;
+        if (j < tk.size() && (tk[j].tipo == Tipo::Literal || tk[j].tipo == Tipo::Numero ||
+                              (tk[j].tipo == Tipo::NomeAspas && j > i + 1)))
+            OcultarValor(texto, tk[j], trocas);
+    }
+    std::sort(trocas.begin(), trocas.end(), [](const Troca& a, const Troca& b) { return a.inicio > b.inicio; });
+    std::string r = texto;
+    size_t limite = std::string::npos;
+    for (const auto& tr : trocas) {
+        if (tr.fim > limite)
+            continue;  // overlaps one already made
+        r.replace(tr.inicio, tr.fim - tr.inicio, tr.texto);
+        limite = tr.inicio;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- log
+
+namespace {
+
+std::string Dois(int v)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+std::string SemTextos(std::string s, const std::vector<std::string>& segredos)
+{
+    for (const auto& x : segredos) {
+        if (x.empty())
+            continue;
+        for (size_t p = s.find(x); p != std::string::npos; p = s.find(x, p + 3))
+            s.replace(p, x.size(), "***");
+    }
+    return s;
+}
+
+std::string ValorParaLog(const TParam& p, const std::vector<std::string>& segredos)
+{
+    if (Sql_NomeSecreto(p.Name()))
+        return "***";
+    const TValor v = p.Value();
+    if (v.IsNull())
+        return "Null";
+    if (v.tipo() == TValor::Bytes)
+        return "(" + std::to_string(v.AsString().size()) + " bytes)";
+    std::string s = v.AsString();
+    size_t barra;
+    if (AjusteSecreto(s, barra))
+        s = s.substr(0, barra + 1) + "***]";
+    return SemTextos(s, segredos);
+}
+
+} // namespace
+
+void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const std::string& sql,
+                      const TParams* parametros, const std::vector<std::string>& segredos, std::string& arquivo)
+{
+    const TDateTime agora = Now();
+    const TDateTime dia = shell::vDataHoje != 0 ? shell::vDataHoje : std::trunc(agora);
+    const TDataPartes d = DecodeDate(dia);
+    const THoraPartes h = DecodeTime(agora);
+    const std::string mes = std::to_string(d.ano) + "-" + Dois(d.mes);
+    const std::string pasta = "C:\\Mervan\\Log\\" + mes;
+    Pasta_Criar(pasta, true, true, 5);
+    // One file per failure: a second one in the same second gets a counter after the time.
+    const std::string base = pasta + "\\" + mes + "-" + Dois(d.dia) + "_" + Dois(h.hora) + Dois(h.minuto) + Dois(h.segundo);
+    arquivo = base + "_SQL.LOG";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(CaminhoReal(arquivo), ec); ++n)
+        arquivo = base + "_" + std::to_string(n) + "_SQL.LOG";
+
+    std::string texto = pilha + "\r\nErro: " + SemTextos(Sql_OcultarSegredos(erro), segredos) + "\r\n\r\n";
+    if (!sql.empty()) {
+        texto += "SQL: \r\n" + SemTextos(Sql_OcultarSegredos(sql), segredos);
+        if (parametros && parametros->Count() > 0) {
+            texto += "\r\n\r\nParâmetros: ";
+            auto& ps = const_cast<TParams&>(*parametros);
+            for (int i = 0; i < ps.Count(); ++i)
+                texto += "\r\n" + ps[i].Name() + " = " + ValorParaLog(ps[i], segredos);
+        }
+    }
+    ArquivoTexto_Salvar(arquivo, texto, true);
+}
+
+void Sql_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo)
+{
+    Sql_LogErroPilha("IbDac", erro, sql, nullptr, {}, arquivo);
+}
+
+} // namespace core

@@ -1,0 +1,71 @@
+// uDMMaster.h - the main data module: the main connection IBServer with its lost-connection policy, the
+// sale transaction, the head-office connection, the shared queries and in-memory tables, the connection
+// test and the generators.
+#pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/Forms.h"
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// Consecutive lost connections answered with a reconnect; back to 0 on the third and on a disconnect.
+extern int vContadorConexaoPerdida;
+// Design-time select texts, kept so that callers can append conditions and put them back.
+extern std::string vSqlCadFoto;
+extern std::string vSqlProd01;
+// "(select ... from VALES)" with the column ObsTipo: callers write "from " + it + " alias".
+extern std::string vSqlValesComObsTipo;
+
+// Made by the program block (Application->CreateForm); its creation opens no connection.
+class TDMMaster : public TDataModule {
+public:
+    explicit TDMMaster(TComponent* AOwner);
+    ~TDMMaster() override;
+
+    // Connections first: everything below runs on them and goes before them.
+    TIBCConnection IBServer;
+    TIBCConnection IBServer_XuthEscritorio;
+
+    // Every write of a sale; started whenever IBServer connects; closes by rolling back with retention.
+    TIBCTransaction IBCTransaction_Venda;
+    TIBCQuery executa, VendGeralExeculta, RECE01;  // in IBCTransaction_Venda, auto-commit off
+
+    TIBCStoredProc SpGeraPedido;    // GER_NUMERO: VCHAVE_DO_DIA -> NOVO_PEDIDO
+    TIBCStoredProc EXCLUIR_PEDIDO;
+
+    TIBCQuery Consulta, Consulta2, Consulta3, Consulta4, Consulta5, Consulta6, Qry_Consulta;
+    TIBCQuery QryTestarConecxao;
+    TIBCQuery PARAM01, Loja01, ibcLoja, AREA01, COND01, COND01T, TIPO_DOC, MODULO, USUARIO, VEND01, FORN01,
+        GRUP01, REGIAO, QTDA01, QPEDI01, Pedi01, QNota01, MOVI01, Prod01, ibcProd01, Prod01_Grade,
+        tbResumo_diario, Cad_Foto, Cad_FotoPdf;
+
+    TVirtualTable cdsParam01, cdsLoja01, cdsParam01_Modulo, CdsLoja01Cc, cdsValesLimiteTotal,
+        cdsComplementoObsTipo;
+    TClientDataSet cdsCOND01, cdsTipo_Doc;  // fed from COND01T and TIPO_DOC
+
+    // Connection handlers (wired to IBServer and IBServer_XuthEscritorio at creation).
+    void IBServerBeforeConnect(MotorConexao& sender);
+    void IBServer_XuthEscritorioBeforeConnect(MotorConexao& sender);
+    void IBServerAfterConnect(MotorConexao& sender);
+    void IBServerAfterDisconnect(MotorConexao& sender);
+    void IBServerConnectionLost(MotorConexao& sender, TConnLostCause causa, TRetryMode& modo);
+
+    // True when the database answers; otherwise the translated error in a box and false.
+    bool TestarConecxao();
+    // The generator's value after adding the increment (0 reads it), drawn in the caller's transaction when
+    // one is given. A read that fails is reported and then raises: there is no value to give.
+    int64_t GeneratorValue(const std::string& gerador, int64_t incremento, TIBCTransaction* transacao = nullptr);
+
+    // OnCreate.
+    void DataModuleCreate(TObject* Sender);
+};
+
+extern TDMMaster* DMMaster;
+
+// The next value of a generator, read through the caller's query (and so in its transaction); raises when
+// the read fails.
+int64_t Db_GeneratorProximo(TIBCQuery& query, const std::string& gerador);
+
+} // namespace shell
