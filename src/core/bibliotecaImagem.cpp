@@ -32,7 +32,7 @@ void PintaGradiente(TImage* imagem, TColor corInicial, TColor corFinal, bool cen
     auto corDoPasso = [&](int q) {
         int c[3];
         for (int i = 0; i < 3; ++i)
-            c[i] = std::clamp(ini[i] + Arredondado(q * delta[i]), 0, 255);
+            c[i] = std::clamp(Arredondado(ini[i] + q * delta[i]), 0, 255);
         return QColor(c[0], c[1], c[2]);
     };
 
