@@ -1,4 +1,6 @@
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/vcl/FileCtrl.h"
 #include <QPainter>
 #include <cstdint>
 
@@ -9,8 +11,8 @@ namespace {
 // The kinds of control the routines tell apart; the most derived class decides.
 enum class Tipo : int {
     Form, Painel, GroupBox, RadioGroup, Notebook, PageControl, Bevel, Shape, Label, Edit, SpinEdit, Memo,
-    ComboBox, CheckBox, SpeedButton, BitBtn, Image, DBGrid, ListBox, CheckListBox, CurrencyEdit, DateEdit,
-    DBText, DBEdit, DBComboBox, DBLookupComboBox, DBDateEdit, DBMemo, Outro
+    ComboBox, CheckBox, SpeedButton, BitBtn, Button, Image, DBGrid, ListBox, CheckListBox, CurrencyEdit, DateEdit,
+    DBText, DBEdit, DBComboBox, DBLookupComboBox, DBDateEdit, DBMemo, FileListBox, Outro
 };
 
 Tipo TipoDe(TControl* c)
@@ -42,9 +44,11 @@ Tipo TipoDe(TControl* c)
     if (dynamic_cast<TCheckBox*>(c)) return Tipo::CheckBox;
     if (dynamic_cast<TSpeedButton*>(c)) return Tipo::SpeedButton;
     if (dynamic_cast<TBitBtn*>(c)) return Tipo::BitBtn;
+    if (dynamic_cast<TButton*>(c)) return Tipo::Button;
     if (dynamic_cast<TImage*>(c)) return Tipo::Image;
     if (dynamic_cast<TDBGrid*>(c)) return Tipo::DBGrid;
     if (dynamic_cast<TCheckListBox*>(c)) return Tipo::CheckListBox;
+    if (dynamic_cast<TFileListBox*>(c)) return Tipo::FileListBox;
     if (dynamic_cast<TListBox*>(c)) return Tipo::ListBox;
     return Tipo::Outro;
 }
@@ -61,41 +65,38 @@ constexpr Tipos Conj(std::initializer_list<Tipo> ts)
 
 constexpr bool Contem(Tipos conj, Tipo t) { return t != Tipo::Outro && (conj & (Tipos(1) << int(t))) != 0; }
 
-// The standard kinds: what can be placed, shown and enabled.
+// The standard kinds: what can be placed, shown and enabled. The layer's plain push button counts with the
+// bitmap button: the dialogs' bars are made of both.
 constexpr Tipos cPadrao = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup, Tipo::Notebook,
                                 Tipo::Bevel, Tipo::ComboBox, Tipo::CheckBox, Tipo::Label, Tipo::Edit,
                                 Tipo::SpinEdit, Tipo::CurrencyEdit, Tipo::DateEdit, Tipo::DBText, Tipo::DBEdit,
                                 Tipo::DBComboBox, Tipo::DBLookupComboBox, Tipo::DBDateEdit, Tipo::DBMemo,
-                                Tipo::SpeedButton, Tipo::BitBtn});
+                                Tipo::SpeedButton, Tipo::BitBtn, Tipo::Button});
 constexpr Tipos cComForma = cPadrao | Conj({Tipo::Shape});
 // Position and parent are not read from a data-aware edit.
 constexpr Tipos cPosicao = cComForma & ~Conj({Tipo::DBEdit});
-constexpr Tipos cTamanho = cPosicao | Conj({Tipo::DBGrid, Tipo::Image, Tipo::ListBox, Tipo::CheckListBox});
+constexpr Tipos cTamanho =
+    cPosicao | Conj({Tipo::DBGrid, Tipo::Image, Tipo::ListBox, Tipo::CheckListBox, Tipo::FileListBox});
 constexpr Tipos cDesenho = Conj({Tipo::Image});
 constexpr Tipos cAlinhamento = Conj({Tipo::Form, Tipo::Painel, Tipo::PageControl, Tipo::GroupBox, Tipo::Notebook,
                                      Tipo::Label, Tipo::Memo, Tipo::DBMemo, Tipo::DBGrid, Tipo::Image,
-                                     Tipo::ListBox, Tipo::CheckListBox});
+                                     Tipo::ListBox, Tipo::CheckListBox, Tipo::FileListBox});
 constexpr Tipos cTransparente = Conj({Tipo::Label, Tipo::DBText, Tipo::Image});
 constexpr Tipos cSemFoco = Conj({Tipo::Bevel, Tipo::Label, Tipo::DBText, Tipo::SpeedButton});
 constexpr Tipos cFoco = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup, Tipo::Notebook,
                               Tipo::ComboBox, Tipo::CheckBox, Tipo::Edit, Tipo::SpinEdit, Tipo::CurrencyEdit,
                               Tipo::DateEdit, Tipo::DBComboBox, Tipo::DBLookupComboBox, Tipo::DBDateEdit,
-                              Tipo::DBMemo, Tipo::BitBtn});
+                              Tipo::DBMemo, Tipo::BitBtn, Tipo::Button});
 constexpr Tipos cSelecionaTexto = Conj({Tipo::Edit, Tipo::SpinEdit, Tipo::Memo, Tipo::DBMemo, Tipo::CurrencyEdit,
                                        Tipo::DateEdit, Tipo::DBDateEdit, Tipo::ComboBox});
 constexpr Tipos cFocoSemSelecao = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup,
-                                        Tipo::Notebook, Tipo::CheckBox, Tipo::BitBtn});
+                                        Tipo::Notebook, Tipo::CheckBox, Tipo::BitBtn, Tipo::Button});
 
 std::string NomeEntreAspas(TControl* c) { return "'" + (c ? c->Name() : std::string()) + "'"; }
 
-void Avisar(const std::string& texto)
-{
-    (void)texto;
-}
-
 bool NaoProgramado(TControl* c, const std::string& acao)
 {
-    Avisar("Não foi possível " + acao + " o objeto " + NomeEntreAspas(c) + " pois não foi programado!");
+    Msg_Erro("Não foi possível " + acao + " o objeto " + NomeEntreAspas(c) + " pois não foi programado!", 500, 220);
     return false;
 }
 

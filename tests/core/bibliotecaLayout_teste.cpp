@@ -1,3 +1,4 @@
+#include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaLayout.h"
 #include <QColor>
@@ -145,6 +146,27 @@ TEST(PainelBotoes, DaDireitaParaAEsquerdaSemLacunaDoOculto)
     ConfereGradiente(d.pnlBotoes, d.form.get());
     EXPECT_EQ(d.form->ComponentCount(), componentes);
     EXPECT_EQ(sair->Left(), 320);
+}
+
+TEST(PainelBotoes, TipoNaoProgramadoFicaOndeEstaEORestoSeAplica)
+{
+    GravadorMensagens g;
+    Dialogo d;
+    auto* sair = d.Botao("btnSair", d.pnlBotoes);
+    auto* barra = new TProgressBar(d.form.get());
+    barra->Name("pbProgresso");
+    barra->Parent(d.pnlBotoes);
+    barra->SetBounds(10, 10, 100, 20);
+    auto* novo = d.Botao<TButton>("btnNovo", d.pnlBotoes);
+    novo->Left(1);
+    PainelBotoes(d.form.get(), d.pnlBotoes, {sair, barra, novo});
+    EXPECT_EQ(barra->BoundsRect(), (TRect{10, 10, 110, 30}));
+    // The next button is placed against the bar, which cannot be read either.
+    EXPECT_EQ(novo->Left(), 1);
+    const std::string texto = "Não foi possível alinhar o objeto 'pbProgresso' pois não foi programado!";
+    EXPECT_EQ(g.Textos(), (std::vector<std::string>{texto, texto}));
+    EXPECT_EQ(sair->Left(), 400 - 75 - 3);
+    ConfereGradiente(d.pnlBotoes, d.form.get());
 }
 
 TEST(PainelBotoesInterno, BordaEGradienteDoPainelExterno)
