@@ -172,6 +172,7 @@ TEST_F(Mensagens, FalhaDaCaixaDevolveODonoEOBloqueio)
 TEST_F(Mensagens, InformacaoEFocar)
 {
     auto dono = Dono();
+    auto* primeiro = new TEdit(dono.get());  // holds the focus before each call
     const struct { const char* nome; std::function<TControl*(TForm*)> criar; bool foca; } casos[] = {
         {"edtNome", [](TForm* f) -> TControl* { return new TEdit(f); }, true},
         {"edtValor", [](TForm* f) -> TControl* { return new TCurrencyEdit(f); }, true},
@@ -185,6 +186,7 @@ TEST_F(Mensagens, InformacaoEFocar)
         SCOPED_TRACE(c.nome);
         TControl* ctl = c.criar(dono.get());
         ctl->Name(c.nome);
+        primeiro->SetFocus();
         GravadorMensagens g;
         Msg_InformacaoEFocar(ctl, "Informe o campo.", 350, 220);
         if (c.foca) {
@@ -196,6 +198,7 @@ TEST_F(Mensagens, InformacaoEFocar)
             EXPECT_EQ(g.Caixas()[1].tipo, cmtInformation);
             EXPECT_EQ(g.Caixas()[1].largura, 500);
             EXPECT_EQ(g.Caixas()[1].altura, 220);
+            EXPECT_EQ(dono->ActiveControl(), primeiro);
         }
         delete ctl;
     }
