@@ -560,17 +560,11 @@ bool Sql_NomeSecreto(const std::string& nome)
     for (const char* p : partes)
         if (n.find(p) != std::string::npos)
             return true;
-    // Short codes count only as a whole word of the name (vCfg_CNH, TEF_PIN, PWD).
-    size_t i = 0;
-    while (i <= n.size()) {
-        size_t f = n.find_first_of("_.$ ", i);
-        if (f == std::string::npos)
-            f = n.size();
-        const std::string palavra = n.substr(i, f - i);
-        if (palavra == "CNH" || palavra == "PIN" || palavra == "PWD")
-            return true;
-        i = f + 1;
-    }
+    // Short codes count only as the last word of the name (vCfg_CNH, TEF_PIN), not as a prefix (CNH_CATEGORIA).
+    const size_t f = n.find_last_of("_.$ ");
+    const std::string ultima = f == std::string::npos ? n : n.substr(f + 1);
+    if (ultima == "CNH" || ultima == "PIN" || ultima == "PWD")
+        return true;
     return false;
 }
 

@@ -1,0 +1,536 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaDB.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uSessao.h"
+#include <QUuid>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace core;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ambiente(const char* nome)
+{
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+// Runs the server control script; its output (the export lines carry the password) is not shown.
+bool Servidor(const char* acao)
+{
+    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// A clock that runs an action on a given pause (the server coming back, a link repaired).
+class RelogioComAcao : public RelogioDeTeste {
+public:
+    using RelogioDeTeste::RelogioDeTeste;
+    void Dormir(int ms) override
+    {
+        RelogioDeTeste::Dormir(ms);
+        ++pausas;
+        if (pausas == naPausa && acao)
+            acao();
+    }
+    int pausas = 0;
+    int naPausa = 0;
+    std::function<void()> acao;
+};
+
+std::string Ler(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Every log file under the work root, by name.
+std::vector<fs::path> Logs()
+{
+    std::vector<fs::path> r;
+    const fs::path pasta = CaminhoReal("C:\\Mervan\\Log");
+    std::error_code ec;
+    if (!fs::exists(pasta, ec))
+        return r;
+    for (const auto& e : fs::recursive_directory_iterator(pasta))
+        if (e.is_regular_file() && e.path().filename().string().find("_SQL.LOG") != std::string::npos)
+            r.push_back(e.path());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+class SqlBanco : public AmbienteWindows {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        banco->Conexao().ExecSQL(
+            "create table T_SQL (ID integer not null primary key, NOME varchar(40), SENHA varchar(32))");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        Sql_ErroModoPadrao(true);
+        Sql_ChaveDuplicada = false;
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        banco->Conexao().ExecSQL("delete from T_SQL");
+        banco->Conexao().ExecSQL("insert into T_SQL (ID, NOME, SENHA) values (1, 'Ana', 'x1')");
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        Sql_ErroModoPadrao(true);
+        shell::vDataHoje = 0;
+        Application->Reiniciar();
+    }
+
+    // A connection of its own to the suite's database.
+    static std::unique_ptr<TIBCConnection> Conexao()
+    {
+        auto c = std::make_unique<TIBCConnection>();
+        Apontar(*c);
+        return c;
+    }
+    static void Apontar(TIBCConnection& c)
+    {
+        c.Server(banco->Conexao().Server());
+        c.Port(banco->Conexao().Port());
+        c.Database(banco->Conexao().Database());
+        c.Username(banco->Conexao().Username());
+        c.Password(banco->Conexao().Password());
+    }
+    // A connection to a port where nothing listens: every statement finds no server.
+    static void SemServidor(TIBCConnection& c)
+    {
+        c.Server("127.0.0.1/1");
+        c.Database("/nada/MERVAN.GDB");
+        c.Password("segredo-da-conexao");
+    }
+
+    static int Contar()
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) as N from T_SQL");
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    }
+
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+};
+
+} // namespace
+
+TEST_F(SqlBanco, AbrirComESemLinhasEValoresLigados)
+{
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    EXPECT_TRUE(Sql_Abrir(q, "select NOME from T_SQL where ID = :ID", {{"ID", 1}}));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+    // A text with a quote goes as a value, never into the statement.
+    EXPECT_TRUE(Sql_Abrir(q, "select NOME from T_SQL where NOME = :N", {{"N", "O'Brien"}}, true));
+    EXPECT_TRUE(q.Eof());  // no rows is still an opened query
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(Sql_UltimoErro.empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(SqlBanco, LeituraComErroGravaLogEMostraConformeAOpcao)
+{
+    const struct {
+        const char* nome;
+        bool silencioso;
+        size_t caixas;
+    } casos[] = {{"padrão", false, 1}, {"silencioso", true, 0}};
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gravador.Esquecer();
+        for (const auto& l : Logs())
+            fs::remove(l);
+        if (caso.silencioso)
+            Sql_ErroModoSilencioso();
+        EXPECT_FALSE(Sql_Abrir(q, "select NADA from T_SQL"));
+        ASSERT_EQ(gravador.Caixas().size(), caso.caixas);
+        if (caso.caixas) {
+            EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+            EXPECT_EQ(gravador.Ultima().texto, Sql_UltimoErro);
+            EXPECT_EQ(gravador.Ultima().largura, 500);
+            EXPECT_EQ(gravador.Ultima().altura, 260);
+        }
+        const auto logs = Logs();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs[0].parent_path().filename(), "2026-03");
+        EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_SQL.LOG");
+        const std::string texto = Ler(logs[0]);
+        EXPECT_EQ(texto.rfind("IbDac\r\nErro: ", 0), 0u) << texto;
+        EXPECT_NE(texto.find("NADA"), std::string::npos);
+        EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_SQL"), std::string::npos) << texto;
+        EXPECT_NE(texto.back(), '\n');
+        // The silent state lasts: no statement restores it.
+        EXPECT_EQ(Sql_ErroMensagens, !caso.silencioso);
+        Sql_ErroModoPadrao(true);
+    }
+}
+
+TEST_F(SqlBanco, ChaveDuplicadaSempreMostradaENaoEncerra)
+{
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    Sql_ErroModoSilencioso();
+    EXPECT_FALSE(Sql_Executar(q, "insert into T_SQL (ID, NOME) values (:ID, :N)", {{"ID", 1}, {"N", "Bia"}}, false,
+                              true));
+    EXPECT_TRUE(Sql_ChaveDuplicada);
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Já existe \"", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(Logs().size(), 1u);
+
+    Sql_ErroModoPadrao(true);
+    EXPECT_TRUE(Sql_Executar(q, "insert into T_SQL (ID, NOME) values (:ID, :N)", {{"ID", 2}, {"N", "Bia"}}, false,
+                             true));
+    EXPECT_FALSE(Sql_ChaveDuplicada);
+    EXPECT_EQ(Contar(), 2);
+}
+
+TEST_F(SqlBanco, ExecucaoComErroPedeOLogEEncerraQuandoPedido)
+{
+    auto c = Conexao();
+    TIBCSQL s(*c);
+    // Without close-on-error: the same message, false, the program goes on.
+    EXPECT_FALSE(Sql_ExecutarIbcSql(s, "update T_SQL set NADA = 1", false, false));
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string esperado = "Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe "
+                                 "o log \r\n\"C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG\"\r\npara análise."
+                                 "\r\n\r\n" + Sql_UltimoErro;
+    EXPECT_EQ(gravador.Ultima().texto, esperado);
+    EXPECT_EQ(gravador.Ultima().altura, 260);
+
+    // With it: the user's action is abandoned and the program told to end, nothing after the call runs.
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            Sql_ExecutarIbcSql(s, "update T_SQL set NADA = 1", false, true);
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(SqlBanco, DuasFalhasNoMesmoSegundoDoisArquivos)
+{
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    EXPECT_FALSE(Sql_Abrir(q, "select UM from T_SQL"));
+    EXPECT_FALSE(Sql_Abrir(q, "select DOIS from T_SQL"));
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_2_SQL.LOG");
+    EXPECT_EQ(logs[1].filename(), "2026-03-14_090507_SQL.LOG");
+    EXPECT_NE(Ler(logs[0]).find("DOIS"), std::string::npos);
+    EXPECT_NE(Ler(logs[1]).find("UM"), std::string::npos);
+}
+
+TEST_F(SqlBanco, LogDoDiaDeTrabalhoOuDeHojeAntesDoLogin)
+{
+    const struct {
+        TDateTime diaDeTrabalho;
+        const char* arquivo;
+    } casos[] = {
+        {EncodeDate(2026, 2, 27), "C:\\Mervan\\Log\\2026-02\\2026-02-27_090507_SQL.LOG"},
+        {0, "C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG"},  // before login: today
+    };
+    for (const auto& caso : casos) {
+        shell::vDataHoje = caso.diaDeTrabalho;
+        std::string arquivo;
+        Sql_LogErro("falhou", "", arquivo);
+        EXPECT_EQ(arquivo, caso.arquivo);
+        EXPECT_EQ(Ler(CaminhoReal(arquivo)), "IbDac\r\nErro: falhou\r\n\r\n");
+    }
+}
+
+TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
+{
+    const struct {
+        const char* nome;
+        std::function<bool(TIBCConnection&)> rodar;
+    } casos[] = {
+        {"leitura", [](TIBCConnection& c) { TIBCQuery q(c); return Sql_Abrir(q, "select 1 from RDB$DATABASE"); }},
+        {"execução que encerraria", [](TIBCConnection& c) {
+             TIBCQuery q(c);
+             return Sql_Executar(q, "update T_SQL set NOME = 'x'", false, true);
+         }},
+        {"início de transação", [](TIBCConnection& c) { TIBCTransaction t(c); return Sql_TransacaoIniciar(t); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gravador.Esquecer();
+        relogio.pausas = 0;
+        for (const auto& l : Logs())
+            fs::remove(l);
+        TIBCConnection c;
+        SemServidor(c);
+        EXPECT_FALSE(caso.rodar(c));
+        EXPECT_EQ(relogio.pausas, 5);  // 6 attempts, 5 s apart
+        EXPECT_FALSE(Application->Terminated());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
+        EXPECT_EQ(gravador.Ultima().altura, 260);
+        const auto logs = Logs();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(Ler(logs[0]).find("segredo-da-conexao"), std::string::npos);
+        EXPECT_EQ(Sql_ErroTentativas, 5);  // the next statement has its retries again
+    }
+    EXPECT_NEAR(relogio.Dormido(), 3 * 25000, 0);
+}
+
+TEST_F(SqlBanco, ConexaoPerdidaNoModoSilenciosoNaoRepete)
+{
+    TIBCConnection c;
+    SemServidor(c);
+    TIBCQuery q(c);
+    Sql_ErroModoSilencioso();
+    EXPECT_FALSE(Sql_Abrir(q, "select 1 from RDB$DATABASE"));
+    EXPECT_FALSE(Sql_Abrir(q, "select 1 from RDB$DATABASE"));
+    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(Logs().size(), 2u);
+    EXPECT_EQ(Sql_ErroTentativas, 0);
+}
+
+TEST_F(SqlBanco, ServidorQueVoltaDuranteAsPausas)
+{
+    TIBCConnection c;
+    SemServidor(c);
+    relogio.naPausa = 2;
+    relogio.acao = [&] { Apontar(c); };
+    TIBCQuery q(c);
+    Sql_TempoAbertura = 0;
+    EXPECT_TRUE(Sql_Abrir(q, "select NOME from T_SQL"));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+    EXPECT_EQ(relogio.pausas, 2);
+    EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);
+    EXPECT_EQ(Sql_ErroTentativas, 5);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(SqlBanco, ComponenteQueNaoExecutaSQL)
+{
+    TVirtualTable t;
+    t.Name("vtItens");
+    EXPECT_FALSE(Sql_ExecutarComponente(t, false, true));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, cmtInformation);
+    EXPECT_EQ(gravador.Ultima().texto, "Não foi possível executar o SQL no componente 'vtItens'!");
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(SqlBanco, CriacaoNaTransacaoDoChamadorOuComAutoCommit)
+{
+    auto c = Conexao();
+    std::unique_ptr<TIBCTransaction> t;
+    ASSERT_TRUE(Sql_TransacaoCriar(*c, t));
+    EXPECT_EQ(t->DefaultCloseAction(), taRollbackRetaining);
+    std::unique_ptr<TIBCQuery> naTransacao, sozinha;
+    ASSERT_TRUE(Sql_QueryCriar(*c, naTransacao, t.get()));
+    ASSERT_TRUE(Sql_QueryCriar(*c, sozinha));
+    EXPECT_FALSE(naTransacao->AutoCommit());
+    EXPECT_TRUE(sozinha->AutoCommit());
+
+    ASSERT_TRUE(Sql_TransacaoIniciar(*t));
+    EXPECT_TRUE(Sql_Executar(*naTransacao, "insert into T_SQL (ID) values (:ID)", {{"ID", 7}}, false, true));
+    std::unique_ptr<TIBCSQL> s;
+    ASSERT_TRUE(Sql_IbcSqlCriar(*c, s));
+    EXPECT_TRUE(Sql_ExecutarIbcSql(*s, "insert into T_SQL (ID) values (:ID)", {{"ID", 8}}, false, true));
+    EXPECT_EQ(Contar(), 2);  // 8 committed alone, 7 waits for its transaction
+    t->Rollback();
+    EXPECT_EQ(Contar(), 2);
+
+    std::unique_ptr<TIBCConnection> clone;
+    ASSERT_TRUE(Sql_ConexaoClonar(*c, clone));
+    EXPECT_TRUE(clone->Connected());
+    EXPECT_EQ(clone->Database(), c->Database());
+    EXPECT_TRUE(Sql_ConexaoFechar(*clone));
+    EXPECT_FALSE(clone->Connected());
+}
+
+TEST_F(SqlBanco, TransacaoIniciarReconectaAConexao)
+{
+    auto c = Conexao();
+    TIBCTransaction t(*c);
+    EXPECT_FALSE(c->Connected());
+    EXPECT_TRUE(Sql_TransacaoIniciar(t));
+    EXPECT_TRUE(c->Connected());
+    EXPECT_TRUE(t.Active());
+    EXPECT_TRUE(Sql_TransacaoIniciar(t));  // already active: stays so
+    t.Rollback();
+}
+
+TEST_F(SqlBanco, ConexaoAbrirMostraSoQuandoPedido)
+{
+    for (bool mostrar : {false, true}) {
+        gravador.Esquecer();
+        TIBCConnection c;
+        SemServidor(c);
+        EXPECT_FALSE(Sql_ConexaoAbrir(c, mostrar));
+        EXPECT_EQ(gravador.Caixas().size(), mostrar ? 1u : 0u);
+        EXPECT_EQ(relogio.pausas, 0);  // no retry
+    }
+    EXPECT_TRUE(Logs().empty());
+    auto c = Conexao();
+    EXPECT_TRUE(Sql_ConexaoAbrir(*c, true));
+}
+
+TEST(Sql_OcultarSegredos, ValoresDeColunasSecretas)
+{
+    const struct {
+        const char* sql;
+        const char* esperado;
+    } casos[] = {
+        {"update USUARIO set SENHA='abc', NOME='Ana' where CODIGO=5",
+         "update USUARIO set SENHA='***', NOME='Ana' where CODIGO=5"},
+        {"select * from USUARIO where u.Senha = 'x''y' and ID = 1",
+         "select * from USUARIO where u.Senha = '***' and ID = 1"},
+        {"insert into CAD_EMAIL (CODIGO, SENHA, HOST) values (1, 'p@ss', 'smtp')",
+         "insert into CAD_EMAIL (CODIGO, SENHA, HOST) values (1, '***', 'smtp')"},
+        {"update or insert into LOJA01_CC (LOJA, CEDENTEWS_CLIENTSECRET, CEDENTEWS_KEYUSER) values ('01', 'k1', 'k2')",
+         "update or insert into LOJA01_CC (LOJA, CEDENTEWS_CLIENTSECRET, CEDENTEWS_KEYUSER) values ('01', '***', '***')"},
+        {"insert into T (A, CARTSENHA) values (upper('a,b'), 1234)", "insert into T (A, CARTSENHA) values (upper('a,b'), ***)"},
+        {"insert into PARAM01_MODULO (MODULO_NOME) values ('[NFeCert_Senha|s3gr3d0]')",
+         "insert into PARAM01_MODULO (MODULO_NOME) values ('[NFeCert_Senha|***]')"},
+        {"update LOJA01_MODULO set NOME = '[PosMP_AccessToken|APP-123]'", "update LOJA01_MODULO set NOME = '[PosMP_AccessToken|***]'"},
+        {"create user X password 'pw'", "create user X password '***'"},
+        {"update USUARIO set SENHA = :SENHA where CODIGO = :C", "update USUARIO set SENHA = :SENHA where CODIGO = :C"},
+        {"select SENHA, NOME from USUARIO where NOME = 'SENHA'", "select SENHA, NOME from USUARIO where NOME = 'SENHA'"},
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK\" on table \"USUARIO\"\nProblematic key value is (\"SENHA\" = 'abc')",
+         "violation of PRIMARY or UNIQUE KEY constraint \"PK\" on table \"USUARIO\"\nProblematic key value is (\"SENHA\" = '***')"},
+        {"validation error for column \"USUARIO\".\"SENHA\", value \"abc\"",
+         "validation error for column \"USUARIO\".\"SENHA\", value \"***\""},
+        {"update PARAM01 set vCfg_CNH = 'masterkey', CNH_CATEGORIA = 'B'",
+         "update PARAM01 set vCfg_CNH = '***', CNH_CATEGORIA = 'B'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Sql_OcultarSegredos(c.sql), c.esperado);
+    }
+}
+
+TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
+{
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    q.SQL("update T_SQL set SENHA = 'lit-secreto', NOME = :NOME, NADA = :SENHA");
+    q.ParamByName("NOME").AsString("Ana");
+    q.ParamByName("SENHA").AsString("par-secreto");
+    EXPECT_FALSE(Sql_ExecutarAtual(q, false, false));
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string texto = Ler(logs[0]);
+    EXPECT_EQ(texto.find("lit-secreto"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("SENHA = ***"), std::string::npos) << texto;
+    if (!c->Password().empty()) {
+        EXPECT_EQ(texto.find(c->Password()), std::string::npos);
+    }
+}
+
+// Against the real server (scripts/fb-server); skipped when it is not there.
+class SqlServidor : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        banco = BancoDeTeste::NoServidor();
+        banco->Conexao().ExecSQL("create table T_VENDA (ID integer not null primary key)");
+        Relogio::Definir(&relogio);
+        Sql_ErroModoPadrao(true);
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        Sql_ErroModoPadrao(true);
+        shell::vDataHoje = 0;
+        Application->Reiniciar();
+        Servidor("start");
+    }
+    std::unique_ptr<TIBCConnection> Conexao()
+    {
+        auto c = std::make_unique<TIBCConnection>();
+        c->Server(banco->Conexao().Server());
+        c->Database(banco->Conexao().Database());
+        c->Username(banco->Conexao().Username());
+        c->Password(banco->Conexao().Password());
+        c->Connect();
+        return c;
+    }
+    int Contar()
+    {
+        auto c = Conexao();
+        TIBCQuery q(*c);
+        q.SQL("select count(*) as N from T_VENDA");
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+};
+
+TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
+{
+    auto c = Conexao();
+    TIBCQuery q(*c);
+    ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
+    ASSERT_TRUE(Servidor("stop"));
+    relogio.naPausa = 3;
+    relogio.acao = [] { Servidor("start"); };
+    EXPECT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
+    EXPECT_EQ(relogio.pausas, 3);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(Logs().empty());
+    EXPECT_EQ(Contar(), 2);
+}
+
+TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
+{
+    auto c = Conexao();
+    TIBCTransaction venda(*c);
+    TIBCQuery q(venda);
+    ASSERT_TRUE(Sql_TransacaoIniciar(venda));
+    ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
+    ASSERT_TRUE(Servidor("stop"));
+    ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
+    EXPECT_FALSE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
+    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(Logs().size(), 1u);
+    EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
+}
