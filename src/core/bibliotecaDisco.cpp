@@ -73,7 +73,14 @@ bool CriarCaminho(const std::string& caminho, bool nivelANivel, std::string& err
 {
     std::error_code ec;
     if (nivelANivel) {
-        for (const std::string& nivel : Niveis(caminho))
+        const std::vector<std::string> niveis = Niveis(caminho);
+        // A drive is always there on a station; here its folder under the work root may still be missing.
+        // A share is not made: its server level would be.
+        const bool rede = caminho.rfind("\\\\", 0) == 0 || caminho.rfind("//", 0) == 0;
+        if (!rede && !niveis.empty())
+            fs::create_directories(fs::path(CaminhoReal(niveis.front())).parent_path(), ec);
+        ec.clear();
+        for (const std::string& nivel : niveis)
             Pasta_CriarNivel(nivel);
     } else if (!PastaExiste(caminho)) {
         fs::create_directory(CaminhoReal(caminho), ec);
