@@ -9,88 +9,88 @@ namespace core {
 namespace {
 
 // The kinds of control the routines tell apart; the most derived class decides.
-enum class Tipo : int {
+enum class TipoControle : int {
     Form, Painel, GroupBox, RadioGroup, Notebook, PageControl, Bevel, Shape, Label, Edit, SpinEdit, Memo,
     ComboBox, CheckBox, SpeedButton, BitBtn, Button, Image, DBGrid, ListBox, CheckListBox, CurrencyEdit, DateEdit,
     DBText, DBEdit, DBComboBox, DBLookupComboBox, DBDateEdit, DBMemo, FileListBox, Outro
 };
 
-Tipo TipoDe(TControl* c)
+TipoControle TipoDe(TControl* c)
 {
     if (!c)
-        return Tipo::Outro;
+        return TipoControle::Outro;
     // Subclasses before their bases.
-    if (dynamic_cast<TForm*>(c)) return Tipo::Form;
-    if (dynamic_cast<TRadioGroup*>(c)) return Tipo::RadioGroup;
-    if (dynamic_cast<TGroupBox*>(c)) return Tipo::GroupBox;
-    if (dynamic_cast<TPanel*>(c)) return Tipo::Painel;
-    if (dynamic_cast<TNotebook*>(c)) return Tipo::Notebook;
-    if (dynamic_cast<TPageControl*>(c)) return Tipo::PageControl;
-    if (dynamic_cast<TBevel*>(c)) return Tipo::Bevel;
-    if (dynamic_cast<TShape*>(c)) return Tipo::Shape;
-    if (dynamic_cast<TDBText*>(c)) return Tipo::DBText;
-    if (dynamic_cast<TLabel*>(c)) return Tipo::Label;
-    if (dynamic_cast<TDBDateEdit*>(c)) return Tipo::DBDateEdit;
-    if (dynamic_cast<TDateEdit*>(c)) return Tipo::DateEdit;
-    if (dynamic_cast<TCurrencyEdit*>(c)) return Tipo::CurrencyEdit;
-    if (dynamic_cast<TDBEdit*>(c)) return Tipo::DBEdit;
-    if (dynamic_cast<TEdit*>(c)) return Tipo::Edit;
-    if (dynamic_cast<TSpinEdit*>(c)) return Tipo::SpinEdit;
-    if (dynamic_cast<TDBMemo*>(c)) return Tipo::DBMemo;
-    if (dynamic_cast<TMemo*>(c)) return Tipo::Memo;
-    if (dynamic_cast<TDBLookupComboBox*>(c)) return Tipo::DBLookupComboBox;
-    if (dynamic_cast<TDBComboBox*>(c)) return Tipo::DBComboBox;
-    if (dynamic_cast<TComboBox*>(c)) return Tipo::ComboBox;
-    if (dynamic_cast<TCheckBox*>(c)) return Tipo::CheckBox;
-    if (dynamic_cast<TSpeedButton*>(c)) return Tipo::SpeedButton;
-    if (dynamic_cast<TBitBtn*>(c)) return Tipo::BitBtn;
-    if (dynamic_cast<TButton*>(c)) return Tipo::Button;
-    if (dynamic_cast<TImage*>(c)) return Tipo::Image;
-    if (dynamic_cast<TDBGrid*>(c)) return Tipo::DBGrid;
-    if (dynamic_cast<TCheckListBox*>(c)) return Tipo::CheckListBox;
-    if (dynamic_cast<TFileListBox*>(c)) return Tipo::FileListBox;
-    if (dynamic_cast<TListBox*>(c)) return Tipo::ListBox;
-    return Tipo::Outro;
+    if (dynamic_cast<TForm*>(c)) return TipoControle::Form;
+    if (dynamic_cast<TRadioGroup*>(c)) return TipoControle::RadioGroup;
+    if (dynamic_cast<TGroupBox*>(c)) return TipoControle::GroupBox;
+    if (dynamic_cast<TPanel*>(c)) return TipoControle::Painel;
+    if (dynamic_cast<TNotebook*>(c)) return TipoControle::Notebook;
+    if (dynamic_cast<TPageControl*>(c)) return TipoControle::PageControl;
+    if (dynamic_cast<TBevel*>(c)) return TipoControle::Bevel;
+    if (dynamic_cast<TShape*>(c)) return TipoControle::Shape;
+    if (dynamic_cast<TDBText*>(c)) return TipoControle::DBText;
+    if (dynamic_cast<TLabel*>(c)) return TipoControle::Label;
+    if (dynamic_cast<TDBDateEdit*>(c)) return TipoControle::DBDateEdit;
+    if (dynamic_cast<TDateEdit*>(c)) return TipoControle::DateEdit;
+    if (dynamic_cast<TCurrencyEdit*>(c)) return TipoControle::CurrencyEdit;
+    if (dynamic_cast<TDBEdit*>(c)) return TipoControle::DBEdit;
+    if (dynamic_cast<TEdit*>(c)) return TipoControle::Edit;
+    if (dynamic_cast<TSpinEdit*>(c)) return TipoControle::SpinEdit;
+    if (dynamic_cast<TDBMemo*>(c)) return TipoControle::DBMemo;
+    if (dynamic_cast<TMemo*>(c)) return TipoControle::Memo;
+    if (dynamic_cast<TDBLookupComboBox*>(c)) return TipoControle::DBLookupComboBox;
+    if (dynamic_cast<TDBComboBox*>(c)) return TipoControle::DBComboBox;
+    if (dynamic_cast<TComboBox*>(c)) return TipoControle::ComboBox;
+    if (dynamic_cast<TCheckBox*>(c)) return TipoControle::CheckBox;
+    if (dynamic_cast<TSpeedButton*>(c)) return TipoControle::SpeedButton;
+    if (dynamic_cast<TBitBtn*>(c)) return TipoControle::BitBtn;
+    if (dynamic_cast<TButton*>(c)) return TipoControle::Button;
+    if (dynamic_cast<TImage*>(c)) return TipoControle::Image;
+    if (dynamic_cast<TDBGrid*>(c)) return TipoControle::DBGrid;
+    if (dynamic_cast<TCheckListBox*>(c)) return TipoControle::CheckListBox;
+    if (dynamic_cast<TFileListBox*>(c)) return TipoControle::FileListBox;
+    if (dynamic_cast<TListBox*>(c)) return TipoControle::ListBox;
+    return TipoControle::Outro;
 }
 
-using Tipos = std::uint64_t;
+using TiposDeControle = std::uint64_t;
 
-constexpr Tipos Conj(std::initializer_list<Tipo> ts)
+constexpr TiposDeControle ConjTipos(std::initializer_list<TipoControle> ts)
 {
-    Tipos r = 0;
-    for (Tipo t : ts)
-        r |= Tipos(1) << int(t);
+    TiposDeControle r = 0;
+    for (TipoControle t : ts)
+        r |= TiposDeControle(1) << int(t);
     return r;
 }
 
-constexpr bool Contem(Tipos conj, Tipo t) { return t != Tipo::Outro && (conj & (Tipos(1) << int(t))) != 0; }
+constexpr bool TemTipo(TiposDeControle conj, TipoControle t) { return t != TipoControle::Outro && (conj & (TiposDeControle(1) << int(t))) != 0; }
 
 // The standard kinds: what can be placed, shown and enabled. The layer's plain push button counts with the
 // bitmap button: the dialogs' bars are made of both.
-constexpr Tipos cPadrao = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup, Tipo::Notebook,
-                                Tipo::Bevel, Tipo::ComboBox, Tipo::CheckBox, Tipo::Label, Tipo::Edit,
-                                Tipo::SpinEdit, Tipo::CurrencyEdit, Tipo::DateEdit, Tipo::DBText, Tipo::DBEdit,
-                                Tipo::DBComboBox, Tipo::DBLookupComboBox, Tipo::DBDateEdit, Tipo::DBMemo,
-                                Tipo::SpeedButton, Tipo::BitBtn, Tipo::Button});
-constexpr Tipos cComForma = cPadrao | Conj({Tipo::Shape});
+constexpr TiposDeControle cPadrao = ConjTipos({TipoControle::Form, TipoControle::Painel, TipoControle::GroupBox, TipoControle::RadioGroup, TipoControle::Notebook,
+                                TipoControle::Bevel, TipoControle::ComboBox, TipoControle::CheckBox, TipoControle::Label, TipoControle::Edit,
+                                TipoControle::SpinEdit, TipoControle::CurrencyEdit, TipoControle::DateEdit, TipoControle::DBText, TipoControle::DBEdit,
+                                TipoControle::DBComboBox, TipoControle::DBLookupComboBox, TipoControle::DBDateEdit, TipoControle::DBMemo,
+                                TipoControle::SpeedButton, TipoControle::BitBtn, TipoControle::Button});
+constexpr TiposDeControle cComForma = cPadrao | ConjTipos({TipoControle::Shape});
 // Position and parent are not read from a data-aware edit.
-constexpr Tipos cPosicao = cComForma & ~Conj({Tipo::DBEdit});
-constexpr Tipos cTamanho =
-    cPosicao | Conj({Tipo::DBGrid, Tipo::Image, Tipo::ListBox, Tipo::CheckListBox, Tipo::FileListBox});
-constexpr Tipos cDesenho = Conj({Tipo::Image});
-constexpr Tipos cAlinhamento = Conj({Tipo::Form, Tipo::Painel, Tipo::PageControl, Tipo::GroupBox, Tipo::Notebook,
-                                     Tipo::Label, Tipo::Memo, Tipo::DBMemo, Tipo::DBGrid, Tipo::Image,
-                                     Tipo::ListBox, Tipo::CheckListBox, Tipo::FileListBox});
-constexpr Tipos cTransparente = Conj({Tipo::Label, Tipo::DBText, Tipo::Image});
-constexpr Tipos cSemFoco = Conj({Tipo::Bevel, Tipo::Label, Tipo::DBText, Tipo::SpeedButton});
-constexpr Tipos cFoco = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup, Tipo::Notebook,
-                              Tipo::ComboBox, Tipo::CheckBox, Tipo::Edit, Tipo::SpinEdit, Tipo::CurrencyEdit,
-                              Tipo::DateEdit, Tipo::DBComboBox, Tipo::DBLookupComboBox, Tipo::DBDateEdit,
-                              Tipo::DBMemo, Tipo::BitBtn, Tipo::Button});
-constexpr Tipos cSelecionaTexto = Conj({Tipo::Edit, Tipo::SpinEdit, Tipo::Memo, Tipo::DBMemo, Tipo::CurrencyEdit,
-                                       Tipo::DateEdit, Tipo::DBDateEdit, Tipo::ComboBox});
-constexpr Tipos cFocoSemSelecao = Conj({Tipo::Form, Tipo::Painel, Tipo::GroupBox, Tipo::RadioGroup,
-                                        Tipo::Notebook, Tipo::CheckBox, Tipo::BitBtn, Tipo::Button});
+constexpr TiposDeControle cPosicao = cComForma & ~ConjTipos({TipoControle::DBEdit});
+constexpr TiposDeControle cTamanho =
+    cPosicao | ConjTipos({TipoControle::DBGrid, TipoControle::Image, TipoControle::ListBox, TipoControle::CheckListBox, TipoControle::FileListBox});
+constexpr TiposDeControle cDesenho = ConjTipos({TipoControle::Image});
+constexpr TiposDeControle cAlinhamento = ConjTipos({TipoControle::Form, TipoControle::Painel, TipoControle::PageControl, TipoControle::GroupBox, TipoControle::Notebook,
+                                     TipoControle::Label, TipoControle::Memo, TipoControle::DBMemo, TipoControle::DBGrid, TipoControle::Image,
+                                     TipoControle::ListBox, TipoControle::CheckListBox, TipoControle::FileListBox});
+constexpr TiposDeControle cTransparente = ConjTipos({TipoControle::Label, TipoControle::DBText, TipoControle::Image});
+constexpr TiposDeControle cSemFoco = ConjTipos({TipoControle::Bevel, TipoControle::Label, TipoControle::DBText, TipoControle::SpeedButton});
+constexpr TiposDeControle cFoco = ConjTipos({TipoControle::Form, TipoControle::Painel, TipoControle::GroupBox, TipoControle::RadioGroup, TipoControle::Notebook,
+                              TipoControle::ComboBox, TipoControle::CheckBox, TipoControle::Edit, TipoControle::SpinEdit, TipoControle::CurrencyEdit,
+                              TipoControle::DateEdit, TipoControle::DBComboBox, TipoControle::DBLookupComboBox, TipoControle::DBDateEdit,
+                              TipoControle::DBMemo, TipoControle::BitBtn, TipoControle::Button});
+constexpr TiposDeControle cSelecionaTexto = ConjTipos({TipoControle::Edit, TipoControle::SpinEdit, TipoControle::Memo, TipoControle::DBMemo, TipoControle::CurrencyEdit,
+                                       TipoControle::DateEdit, TipoControle::DBDateEdit, TipoControle::ComboBox});
+constexpr TiposDeControle cFocoSemSelecao = ConjTipos({TipoControle::Form, TipoControle::Painel, TipoControle::GroupBox, TipoControle::RadioGroup,
+                                        TipoControle::Notebook, TipoControle::CheckBox, TipoControle::BitBtn, TipoControle::Button});
 
 std::string NomeEntreAspas(TControl* c) { return "'" + (c ? c->Name() : std::string()) + "'"; }
 
@@ -106,7 +106,7 @@ bool NaoAlinhado(TControl* c) { return NaoProgramado(c, "alinhar"); }
 
 bool DefineTopo(TControl* obj, int topo)
 {
-    if (!Contem(cPadrao, TipoDe(obj)))
+    if (!TemTipo(cPadrao, TipoDe(obj)))
         return NaoAlinhado(obj);
     obj->Top(topo);
     return true;
@@ -114,7 +114,7 @@ bool DefineTopo(TControl* obj, int topo)
 
 bool DefineEsquerda(TControl* obj, int esquerda)
 {
-    if (!Contem(cPadrao, TipoDe(obj)))
+    if (!TemTipo(cPadrao, TipoDe(obj)))
         return NaoAlinhado(obj);
     obj->Left(esquerda);
     return true;
@@ -122,7 +122,7 @@ bool DefineEsquerda(TControl* obj, int esquerda)
 
 bool DefineLargura(TControl* obj, int largura)
 {
-    if (!Contem(cPadrao, TipoDe(obj)))
+    if (!TemTipo(cPadrao, TipoDe(obj)))
         return NaoAlinhado(obj);
     obj->Width(largura);
     return true;
@@ -130,7 +130,7 @@ bool DefineLargura(TControl* obj, int largura)
 
 bool ObjetoVisivel(TControl* obj, bool& visivel)
 {
-    if (!Contem(cComForma, TipoDe(obj)))
+    if (!TemTipo(cComForma, TipoDe(obj)))
         return NaoAlinhado(obj);
     visivel = obj->Visible();
     return true;
@@ -138,7 +138,7 @@ bool ObjetoVisivel(TControl* obj, bool& visivel)
 
 bool Obj_Habilitado(TControl* obj, bool& habilitado)
 {
-    if (!Contem(cComForma, TipoDe(obj)))
+    if (!TemTipo(cComForma, TipoDe(obj)))
         return NaoAlinhado(obj);
     habilitado = obj->Enabled();
     return true;
@@ -146,7 +146,7 @@ bool Obj_Habilitado(TControl* obj, bool& habilitado)
 
 bool ObjetoTopo(TControl* obj, int& topo)
 {
-    if (!Contem(cPosicao, TipoDe(obj)))
+    if (!TemTipo(cPosicao, TipoDe(obj)))
         return NaoAlinhado(obj);
     topo = obj->Top();
     return true;
@@ -154,7 +154,7 @@ bool ObjetoTopo(TControl* obj, int& topo)
 
 bool ObjetoEsquerda(TControl* obj, int& esquerda)
 {
-    if (!Contem(cPosicao, TipoDe(obj)))
+    if (!TemTipo(cPosicao, TipoDe(obj)))
         return NaoAlinhado(obj);
     esquerda = obj->Left();
     return true;
@@ -162,7 +162,7 @@ bool ObjetoEsquerda(TControl* obj, int& esquerda)
 
 bool ObjetoPai(TControl* obj, TWinControl*& pai)
 {
-    if (!Contem(cPosicao, TipoDe(obj)))
+    if (!TemTipo(cPosicao, TipoDe(obj)))
         return NaoAlinhado(obj);
     pai = obj->Parent();
     return true;
@@ -170,7 +170,7 @@ bool ObjetoPai(TControl* obj, TWinControl*& pai)
 
 bool ObjetoAltura(TControl* obj, int& altura)
 {
-    if (!Contem(cTamanho, TipoDe(obj)))
+    if (!TemTipo(cTamanho, TipoDe(obj)))
         return NaoAlinhado(obj);
     altura = obj->Height();
     return true;
@@ -178,7 +178,7 @@ bool ObjetoAltura(TControl* obj, int& altura)
 
 bool ObjetoLargura(TControl* obj, int& largura)
 {
-    if (!Contem(cTamanho, TipoDe(obj)))
+    if (!TemTipo(cTamanho, TipoDe(obj)))
         return NaoAlinhado(obj);
     largura = obj->Width();
     return true;
@@ -192,7 +192,7 @@ bool NomeDoObjeto(TComponent* obj, std::string& nome)
 
 bool DesenhaNoObjeto(TControl* obj, int x, int y, const QImage& grafico)
 {
-    if (!Contem(cDesenho, TipoDe(obj)))
+    if (!TemTipo(cDesenho, TipoDe(obj)))
         return NaoProgramado(obj, "usar Canvas.Draw para");
     auto* img = static_cast<TImage*>(obj);
     QImage quadro = img->Picture().Graphic();
@@ -213,7 +213,7 @@ bool DesenhaNoObjeto(TControl* obj, int x, int y, const QImage& grafico)
 bool AlinhaObjetos(const std::vector<TControl*>& objetos, TAlign alinhamento)
 {
     for (TControl* c : objetos) {
-        if (!Contem(cAlinhamento, TipoDe(c)))
+        if (!TemTipo(cAlinhamento, TipoDe(c)))
             return NaoAlinhado(c);
         c->Align(alinhamento);
     }
@@ -246,7 +246,7 @@ bool DeslocaEsquerdaObjetos(const std::vector<TControl*>& objetos, int delta)
 bool VisivelObjetos(const std::vector<TControl*>& objetos, bool visivel)
 {
     for (TControl* c : objetos) {
-        if (!Contem(cComForma, TipoDe(c)))
+        if (!TemTipo(cComForma, TipoDe(c)))
             return NaoAlinhado(c);
         c->Visible(visivel);
     }
@@ -257,11 +257,11 @@ bool TransparenteObjetos(const std::vector<TControl*>& objetos, bool transparent
 {
     for (TControl* c : objetos) {
         switch (TipoDe(c)) {
-        case Tipo::Label:
-        case Tipo::DBText:
+        case TipoControle::Label:
+        case TipoControle::DBText:
             static_cast<TLabel*>(c)->Transparent(transparente);
             break;
-        case Tipo::Image:
+        case TipoControle::Image:
             static_cast<TImage*>(c)->Transparent(transparente);
             break;
         default:
@@ -273,15 +273,15 @@ bool TransparenteObjetos(const std::vector<TControl*>& objetos, bool transparent
 
 bool FocaObjeto(TControl* obj, bool selecionarTudo)
 {
-    const Tipo t = TipoDe(obj);
-    if (Contem(cSemFoco, t))
+    const TipoControle t = TipoDe(obj);
+    if (TemTipo(cSemFoco, t))
         return false;
-    if (!Contem(cFoco, t))
+    if (!TemTipo(cFoco, t))
         return NaoProgramado(obj, "\"SetFocus\"");
     static_cast<TWinControl*>(obj)->SetFocus();
     if (!selecionarTudo)
         return true;
-    if (Contem(cSelecionaTexto, t)) {
+    if (TemTipo(cSelecionaTexto, t)) {
         if (auto* e = dynamic_cast<TEdit*>(obj))
             e->SelectAll();
         else if (auto* s = dynamic_cast<TSpinEdit*>(obj))
@@ -292,7 +292,7 @@ bool FocaObjeto(TControl* obj, bool selecionarTudo)
             cb->SelectAll();
         return true;
     }
-    if (Contem(cFocoSemSelecao, t))
+    if (TemTipo(cFocoSemSelecao, t))
         return false;
     return NaoAlinhado(obj);
 }

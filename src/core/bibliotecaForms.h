@@ -26,19 +26,6 @@ void Form_CriarSeNil(F*& form, int tentativas)
                                      [&form] { return form != nullptr; }, tentativas);
 }
 
-// Same, for a variable declared with a base class of the form made.
-template <class F, class V>
-void Form_CriarSeNil(V*& form, int tentativas)
-{
-    detalhe::Form_CriarComTentativas(
-        [&form] {
-            F* f = nullptr;
-            Application->CreateForm(f);
-            form = f;
-        },
-        [&form] { return form != nullptr; }, tentativas);
-}
-
 // True when the variable holds a form.
 template <class F>
 bool Obj_Atribuido(F* const& form)

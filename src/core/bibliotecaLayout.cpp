@@ -33,7 +33,6 @@ TImage* Gradiente(TComponent* dono, TPanel* painel, TColor corInicial, TColor co
     TImagemGradiente* img = GradienteDoPainel(painel);
     if (!img) {
         img = new TImagemGradiente(dono);
-        img->Name("");
         img->Parent(painel);
         img->Stretch(true);
     }

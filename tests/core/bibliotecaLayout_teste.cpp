@@ -60,7 +60,7 @@ std::vector<TImagemGradiente*> Gradientes(TPanel* p)
 }
 
 QColor Pixel(TImage* img, int x, int y) { return QColor(img->Picture().Graphic().pixel(x, y)); }
-QColor Qt(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor CorQt(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 bool Perto(QColor a, QColor b)
 {
@@ -78,7 +78,7 @@ void ConfereGradiente(TPanel* p, TComponent* dono)
     EXPECT_TRUE(g[0]->Stretch());
     EXPECT_TRUE(Perto(Pixel(g[0], 0, 0), QColor(255, 255, 255))) << Pixel(g[0], 0, 0).name().toStdString();
     const QColor fundo = Pixel(g[0], 0, p->ClientHeight() - 1);
-    EXPECT_TRUE(Perto(fundo, Qt(cLayout_CorBarra))) << fundo.name().toStdString();
+    EXPECT_TRUE(Perto(fundo, CorQt(cLayout_CorBarra))) << fundo.name().toStdString();
 }
 
 TEST(FormModerno, MolduraSemBordaEPainelInternoArredondado)
@@ -192,6 +192,8 @@ TEST(PainelTitulo, LegendaCorEGradienteMesmoSemBotoes)
     EXPECT_FALSE(d.pnlTitulo->ParentBackground());
     EXPECT_EQ(d.pnlTitulo->BevelOuter(), bvNone);
     EXPECT_EQ(d.pnlTitulo->BevelInner(), bvNone);
+    ConfereGradiente(d.pnlTitulo, d.form.get());
+    PainelTitulo(d.form.get(), d.pnlTitulo, d.lblTitulo, {});
     ConfereGradiente(d.pnlTitulo, d.form.get());
 }
 
