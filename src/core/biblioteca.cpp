@@ -1,10 +1,16 @@
 #include "core/biblioteca.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
-#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,15 +37,18 @@ std::string Aparado(const std::string& s)
     return s.substr(i, f - i);
 }
 
-// Lengths of the callers count characters, not UTF-8 bytes.
-int Caracteres(const std::string& s)
+// A number as the station writes it (decimal comma, no thousands separator); anything else counts as zero.
+double NumeroOuZero(const std::string& s)
 {
-    return int(QString::fromStdString(s).size());
-}
-
-std::string Primeiros(const std::string& s, int n)
-{
-    return QString::fromStdString(s).left(n).toStdString();
+    std::string t = s;
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
+    if (t.empty() || t.find_first_not_of("0123456789,-eE") != std::string::npos)
+        return 0;
+    std::replace(t.begin(), t.end(), ',', '.');
+    double v = 0;
+    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return (erro == std::errc() && fim == t.data() + t.size() && std::isfinite(v)) ? v : 0;
 }
 
 int DiaDoAno(TDateTime dia)
@@ -73,31 +82,49 @@ std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
 
 std::string Pedido_ChaveDoDia()
 {
-    // TODO: the station's store code once the station configuration is in.
-    return Pedido_ChaveDoDia("", shell::vDataHoje);
+    return Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
 }
+
+namespace {
+
+// One call of GER_NUMERO; raises what the database raised.
+std::string GerarNumero(TIBCStoredProc& sp, const std::string& chave)
+{
+    sp.Close();
+    sp.ParamByName("VCHAVE_DO_DIA").AsString(chave);
+    sp.ExecProc();
+    return sp.ParamByName("NOVO_PEDIDO").AsString();
+}
+
+} // namespace
 
 bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
 {
     numero.clear();
-    if (!tr)
-        return false;  // TODO: the main connection's procedure component
     const std::string chave = Pedido_ChaveDoDia();
+    // Two stations asking at once: the database refuses one, which asks again shortly after. A database
+    // that stays unreachable is given a few seconds, then the user is told.
     const TDateTime limite = Relogio::Atual().Agora() + PEDIDO_GERAR_LIMITE_MS / 86400000.0;
+    std::string erro;
     for (;;) {
         try {
-            TIBCStoredProc sp(*tr);
-            sp.StoredProcName("GER_NUMERO");
-            sp.ParamByName("VCHAVE_DO_DIA").AsString(chave);
-            sp.ExecProc();
-            numero = sp.ParamByName("NOVO_PEDIDO").AsString();
+            if (tr) {
+                TIBCStoredProc sp(*tr);
+                sp.StoredProcName("GER_NUMERO");
+                numero = GerarNumero(sp, chave);
+            } else
+                throw Exception("Conexão principal indisponível");  // TODO: the main data module's procedure
             return true;
-        } catch (const Exception&) {
-            if (Relogio::Atual().Agora() >= limite)
-                return false;
-            Sleep(PEDIDO_GERAR_PAUSA_MS);
+        } catch (const Exception& e) {
+            erro = e.what();
         }
+        if (Relogio::Atual().Agora() >= limite)
+            break;
+        Sleep(PEDIDO_GERAR_PAUSA_MS);
     }
+    Msg_Erro("Não foi possível gerar o número do pedido (chave " + chave + ").\r\n" + Erro_Traduzir(erro), 500,
+             220);
+    return false;
 }
 
 // ---- folders and dates
@@ -144,8 +171,16 @@ std::string Data_TrabalhoAAAAMMDD()
 
 std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem)
 {
-    (void)mostrarMensagem;
-    return Aparado(codigo);  // TODO
+    std::string c = Aparado(codigo);
+    if (shell::vPar_DesabilitarValidacaoDeEAN) {
+        std::erase(c, ' ');
+        return c;
+    }
+    if (c.empty() || NumeroOuZero(c) != 0)
+        return c;
+    if (mostrarMensagem)
+        Msg_Erro("O código de barras \"" + c + "\"\r\nnão é um padrão de código válido!", 500, 220);
+    return "";
 }
 
 void Cursor_Espera(bool ligado)
@@ -162,11 +197,7 @@ void Cursor_EsperaSql(bool ligado)
 
 std::string Str_ZerosAEsquerda(const std::string& texto, int tamanho)
 {
-    std::string s = Aparado(texto);
-    const int n = Caracteres(s);
-    if (n < tamanho)
-        s.insert(0, size_t(tamanho - n), '0');
-    return s;
+    return ZerosEsquerda(Aparado(texto), tamanho);
 }
 
 std::string Str_Completar(const std::string& preenchimento, int tamanho, const std::string& texto,
@@ -174,10 +205,10 @@ std::string Str_Completar(const std::string& preenchimento, int tamanho, const s
 {
     std::string s = Aparado(texto);
     std::string enchimento;
-    for (int n = Caracteres(s); n < tamanho; ++n)
+    for (int n = TextoTamanho(s); n < tamanho; ++n)
         enchimento += preenchimento;
     s = lado == "E" ? enchimento + s : s + enchimento;
-    return Primeiros(s, tamanho);
+    return TextoCopia(s, 1, tamanho);
 }
 
 std::string Str_SemPontuacao(const std::string& texto, bool semBrancos)

@@ -1,5 +1,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaLayout.h"
 
 namespace core {
 
@@ -100,12 +102,14 @@ TfrmAguarde::TfrmAguarde(TComponent* AOwner) : TForm(AOwner)
 
 void TfrmAguarde::FormCreate(TObject*)
 {
-    pnlMSG->BevelOuter(bvNone);
-    pnlMSG->BevelInner(bvNone);
+    Panel_SemBordas({pnlMSG});
 }
 
 void TfrmAguarde::FormShow(TObject*)
 {
+    FormModerno(this, pnlForm);
+    PainelTitulo(this, pnlCaption, lblPnlCaption, {});
+    PainelConteudoBranco(pnlMSG);
     Animate1->Active(true);
     Animate1->Visible(true);
 }
@@ -116,8 +120,7 @@ void TfrmAguarde::Timer1Timer(TObject*)
 
 void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maximo)
 {
-    if (!frmAguarde)
-        frmAguarde = NovoForm<TfrmAguarde>(Application);
+    Form_CriarSeNil(frmAguarde, 3);
     if (!exibir) {
         Cursor_Espera(false);
         frmAguarde->Animate1->Active(false);

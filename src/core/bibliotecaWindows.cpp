@@ -1,10 +1,10 @@
 #include "core/bibliotecaWindows.h"
+#include "core/bibliotecaDisco.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Processos.h"
 #include "plataforma/windows/RelogioLocal.h"
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
@@ -194,7 +194,7 @@ bool Windows_AjustarInternet()
 std::string Pasta_LogTemp()
 {
     const std::string pasta = "C:\\Mervan\\Log\\Temp\\";
-    QDir().mkpath(QString::fromStdString(CaminhoReal(pasta)));  // TODO: the folder routine
+    Pasta_Criar(pasta, true, false, 5);
     return pasta;
 }
 

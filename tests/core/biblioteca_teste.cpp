@@ -1,14 +1,37 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
 #include "core/biblioteca.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace core;
+
+namespace {
+
+// The working date for one test, put back at the end.
+class DiaDeTrabalho {
+public:
+    explicit DiaDeTrabalho(TDateTime dia) : m_antes(shell::vDataHoje) { shell::vDataHoje = dia; }
+    ~DiaDeTrabalho() { shell::vDataHoje = m_antes; }
+
+private:
+    TDateTime m_antes;
+};
+
+} // namespace
 
 TEST(Pedido_ChaveDoDia, LojaDigitoDoAnoEDiaEmTresDigitos)
 {
     const struct { const char* loja; TDateTime dia; const char* chave; } casos[] = {
         {"1", EncodeDate(2026, 2, 5), "16036"},
         {"12", EncodeDate(2024, 12, 31), "124366"},  // day 366 of a leap year
-        {"3", EncodeDate(2025, 1, 1), "35001"},      // first day padded
+        {"3", EncodeDate(2025, 1, 1), "35001"},      // first day padded, the day after the year's last
         {"3", EncodeDate(2030, 3, 1), "30060"},      // year digit 0, after February
         {"7", EncodeDate(2025, 12, 31), "75365"},    // last day of a common year
     };
@@ -16,4 +39,221 @@ TEST(Pedido_ChaveDoDia, LojaDigitoDoAnoEDiaEmTresDigitos)
         SCOPED_TRACE(c.chave);
         EXPECT_EQ(Pedido_ChaveDoDia(c.loja, c.dia), c.chave);
     }
+}
+
+TEST(Pedido_ChaveDoDia, PartesDoDiaDeTrabalho)
+{
+    const struct { TDateTime dia; const char* ano; const char* diaDoAno; const char* aaaammdd; } casos[] = {
+        {EncodeDate(2024, 12, 31), "4", "366", "20241231"},
+        {EncodeDate(2025, 1, 1), "5", "1", "20250101"},
+        {EncodeDate(2026, 2, 5) + EncodeTime(23, 59, 0), "6", "36", "20260205"},  // the hour does not count
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aaaammdd);
+        DiaDeTrabalho dia(c.dia);
+        EXPECT_EQ(Pedido_ChaveAno(), c.ano);
+        EXPECT_EQ(Pedido_ChaveDiaDoAno(), c.diaDoAno);
+        EXPECT_EQ(Data_TrabalhoAAAAMMDD(), c.aaaammdd);
+    }
+}
+
+TEST(Pasta_LogOfflineNome, ServidorEBancoSemSeparadores)
+{
+    const struct { const char* servidor; const char* banco; const char* nome; } casos[] = {
+        {"srv", "C:\\Mervan\\Dados\\Mervan.gdb", "srv-C--Mervan-Dados"},
+        {"", "C:\\Mervan\\Dados\\Mervan.gdb", "C--Mervan-Dados"},
+        {"192.168.0.2/3050", "/dados/MERVAN.GDB", "192.168.0.2-3050--dados-MERVAN.GDB"},  // exact case only
+        {"srv", "", "srv-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Pasta_LogOfflineNome(c.servidor, c.banco), c.nome);
+    }
+}
+
+TEST(CodBarras_Normalizar, ValidacaoLigada)
+{
+    GravadorMensagens gravador;
+    const struct { const char* codigo; bool mostrar; const char* resultado; bool mensagem; } casos[] = {
+        {"  7891234567895 ", false, "7891234567895", false},  // blanks only around it
+        {"789 1234 567895", true, "", true},                   // blanks inside: not a number
+        {"789 1234 567895", false, "", false},
+        {"0000000000000", true, "", true},                     // zero is not a code
+        {"", true, "", false},
+        {"ABC123", true, "", true},
+        {"12,5", false, "12,5", false},                        // a number by the station's notation
+        {"12.5", false, "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        gravador.Esquecer();
+        EXPECT_EQ(CodBarras_Normalizar(c.codigo, c.mostrar), c.resultado);
+        ASSERT_EQ(gravador.Caixas().size(), c.mensagem ? 1u : 0u);
+    }
+    CodBarras_Normalizar(" 789 12 ", true);
+    EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+    EXPECT_EQ(gravador.Ultima().texto, "O código de barras \"789 12\"\r\nnão é um padrão de código válido!");
+}
+
+TEST(CodBarras_Normalizar, ValidacaoDesligadaTiraBrancos)
+{
+    GravadorMensagens gravador;
+    shell::vPar_DesabilitarValidacaoDeEAN = true;
+    EXPECT_EQ(CodBarras_Normalizar(" 789 1234 AB ", true), "7891234AB");
+    EXPECT_EQ(CodBarras_Normalizar("000", true), "000");
+    shell::vPar_DesabilitarValidacaoDeEAN = false;
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST(Str, ZerosCompletarESemPontuacao)
+{
+    EXPECT_EQ(Str_ZerosAEsquerda("  45", 3), "045");
+    EXPECT_EQ(Str_ZerosAEsquerda("12345", 3), "12345");
+    EXPECT_EQ(Str_ZerosAEsquerda("ção", 5), "00ção");  // characters, not bytes
+
+    const struct { const char* texto; int tamanho; const char* lado; const char* resultado; } casos[] = {
+        {"ab", 5, "E", "***ab"},
+        {"ab", 5, "D", "ab***"},
+        {" ab ", 5, "x", "ab***"},
+        {"abcdefg", 5, "E", "abcde"},
+        {"ação", 6, "E", "**ação"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resultado);
+        EXPECT_EQ(Str_Completar("*", c.tamanho, c.texto, c.lado), c.resultado);
+    }
+
+    EXPECT_EQ(Str_SemPontuacao("12.345.678/0001-95", false), "12345678000195");
+    EXPECT_EQ(Str_SemPontuacao(" (11) 3333-4444 ", false), "11 33334444");
+    EXPECT_EQ(Str_SemPontuacao(" (11) 3333-4444 ", true), "1133334444");
+    EXPECT_EQ(Str_SemPontuacao("a*b+c,d:e\\f", false), "abcdef");
+}
+
+TEST(Data_QtdeDias, AmbosOsDiasContam)
+{
+    const TDateTime d = EncodeDate(2024, 2, 28);
+    EXPECT_EQ(Data_QtdeDias(d, d), 1);
+    EXPECT_EQ(Data_QtdeDias(d, d + EncodeTime(18, 0, 0)), 1);
+    EXPECT_EQ(Data_QtdeDias(d, EncodeDate(2024, 3, 1)), 3);  // through 29 February
+    EXPECT_EQ(Data_QtdeDias(d + 1, d), 0);
+}
+
+TEST(DataComputador_Guardar, DataDoRelogio)
+{
+    RelogioDeTeste relogio(EncodeDate(2026, 7, 9) + EncodeTime(10, 30, 0));
+    Relogio::Definir(&relogio);
+    DataComputador_Guardar();
+    Relogio::Definir(nullptr);
+    EXPECT_EQ(vDataComputador, EncodeDate(2026, 7, 9));
+}
+
+TEST(Cursor_Espera, AmpulhetaEDeVolta)
+{
+    Cursor_Espera(true);
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    Cursor_EsperaSql(true);
+    EXPECT_EQ(Screen->Cursor(), crSQLWait);
+    Cursor_EsperaSql(false);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    Cursor_Espera(true);
+    Cursor_Espera(false);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+namespace {
+
+// A test clock that can act on the n-th pause (another station lets go of its lock).
+class RelogioComAcao : public RelogioDeTeste {
+public:
+    using RelogioDeTeste::RelogioDeTeste;
+    void Dormir(int ms) override
+    {
+        RelogioDeTeste::Dormir(ms);
+        if (++pausas == acaoNaPausa && acao)
+            acao();
+    }
+    int pausas = 0;
+    int acaoNaPausa = 0;
+    std::function<void()> acao;
+};
+
+class PedidoBanco : public testing::Test {
+protected:
+    static void SetUpTestSuite() { banco = BancoDeTeste::Novo(); }
+    static void TearDownTestSuite() { banco.reset(); }
+    void SetUp() override
+    {
+        shell::vCfg_LOJA = "1";
+        shell::vDataHoje = EncodeDate(2026, 2, 5);
+        Relogio::Definir(&relogio);
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        shell::vCfg_LOJA.clear();
+        shell::vDataHoje = 0;
+    }
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    RelogioComAcao relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
+};
+
+} // namespace
+
+TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
+{
+    std::set<std::string> vistos;
+    for (int i = 0; i < 3; ++i) {
+        auto tr = banco->Transacao();
+        std::string numero;
+        ASSERT_TRUE(Pedido_GerarNumero(numero, &tr));
+        tr.Commit();
+        EXPECT_FALSE(numero.empty());
+        EXPECT_TRUE(vistos.insert(numero).second) << numero;
+    }
+    TIBCQuery q(banco->Conexao());
+    q.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = '16036'");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL").AsInteger(), 3);
+    EXPECT_EQ(relogio.Dormido(), 0);
+}
+
+TEST_F(PedidoBanco, LinhaPresaPorOutraEstacaoEsperaEPega)
+{
+    {
+        auto tr = banco->Transacao();
+        std::string primeiro;
+        ASSERT_TRUE(Pedido_GerarNumero(primeiro, &tr));
+        tr.Commit();
+    }
+    // Another station draws in its own save and has not committed yet.
+    auto outra = banco->Transacao();
+    std::string daOutra;
+    ASSERT_TRUE(Pedido_GerarNumero(daOutra, &outra));
+    relogio.acaoNaPausa = 3;
+    relogio.acao = [&] { outra.Commit(); };
+
+    auto tr = banco->Transacao();
+    std::string numero;
+    GravadorMensagens gravador;
+    ASSERT_TRUE(Pedido_GerarNumero(numero, &tr));
+    tr.Commit();
+    EXPECT_EQ(relogio.pausas, 3);
+    EXPECT_EQ(relogio.Dormido(), 3 * PEDIDO_GERAR_PAUSA_MS);
+    EXPECT_NE(numero, daOutra);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
+{
+    shell::vCfg_LOJA = "1234567";  // a key longer than the database takes: every call fails
+    auto tr = banco->Transacao();
+    std::string numero = "lixo";
+    GravadorMensagens gravador;
+    EXPECT_FALSE(Pedido_GerarNumero(numero, &tr));
+    EXPECT_EQ(numero, "");
+    EXPECT_GE(relogio.Dormido(), PEDIDO_GERAR_LIMITE_MS);
+    EXPECT_LE(relogio.Dormido(), PEDIDO_GERAR_LIMITE_MS + PEDIDO_GERAR_PAUSA_MS);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+    EXPECT_NE(gravador.Ultima().texto.find("Não foi possível gerar o número do pedido"), std::string::npos);
 }
