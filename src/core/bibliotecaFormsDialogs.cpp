@@ -110,7 +110,8 @@ void TfrmAguarde::FormShow(TObject*)
     FormModerno(this, pnlForm);
     PainelTitulo(this, pnlCaption, lblPnlCaption, {});
     PainelConteudoBranco(pnlMSG);
-    Animate1->Active(true);
+    // The progress page has no use for it: it runs again when the page comes back.
+    Animate1->Active(Notebook1->ActivePage() == "Principal");
     Animate1->Visible(true);
 }
 
@@ -138,7 +139,7 @@ void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maxi
         frmAguarde->Gauge1->Progress(posicao);
     }
     frmAguarde->LblMensagem->Caption(texto);
-    if (!frmAguarde->Visible())
+    if (!frmAguarde->Showing())
         frmAguarde->Show();
     frmAguarde->Repaint();
     frmAguarde->BringToFront();

@@ -26,7 +26,7 @@ TEST_F(Aguarde, AnimacaoOuBarraDeProgressoConformeAPosicao)
 {
     Aguarde_Mensagem("Carregando produtos...", 5, 10);
     ASSERT_NE(frmAguarde, nullptr);
-    EXPECT_TRUE(frmAguarde->Visible());
+    EXPECT_TRUE(frmAguarde->Showing());
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
     EXPECT_EQ(frmAguarde->Notebook1->ActivePage(), "BarraDeProgresso");
     EXPECT_EQ(frmAguarde->Gauge1->Progress(), 5);
@@ -41,7 +41,7 @@ TEST_F(Aguarde, AnimacaoOuBarraDeProgressoConformeAPosicao)
 
     TfrmAguarde* const mesmo = frmAguarde;
     Aguarde_Exibir(false);
-    EXPECT_FALSE(frmAguarde->Visible());
+    EXPECT_FALSE(frmAguarde->Showing());
     EXPECT_FALSE(frmAguarde->Animate1->Active());
     EXPECT_EQ(Screen->Cursor(), crDefault);
     Aguarde_Exibir(false);  // already closed: no harm, cursor still restored
