@@ -1,11 +1,34 @@
 // Brivalto - document follow-up program in the notification area.
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/vcl/vcl.h"
+#include "plataforma/windows/Pastas.h"
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+// No message dialog here: every box of the shared units becomes a line of the program's log.
+void EscreverNoLog(const std::string& tipo, const std::string& texto)
+{
+    const std::string log = "C:\\Mervan\\Log\\BrivaltoMensagens.txt";
+    try {
+        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Log")));
+        const std::string hora = QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString();
+        core::ArquivoTexto_Adicionar(log, hora + " " + tipo + ": " + texto, true);
+    } catch (const std::exception&) {
+        // a log that cannot be written loses the line, not the program
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     Application->Initialize();
+    core::Mensagens_DestinoLog(EscreverNoLog);
     Application->Title("Brivalto");
     TForm* principal = nullptr;
     Application->CreateForm(principal);

@@ -36,6 +36,7 @@
 #include "shell/uFBibliotecaAuditoria.h"
 #include "shell/uFrmAtualizaAutomatico.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSplash.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmWebAutorizacao.h"
 #include "core/bibliotecaDisco.h"
@@ -109,7 +110,9 @@ bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
     }
     // Owned by the application, but never candidates for the main form.
     core::BibliotecaImagens = NovoForm<core::TBibliotecaImagens>(Application);
-    // frmSplash = NovoForm<TfrmSplash>(Application); frmSplash->Show(); "Carregando telas iniciais."
+    frmSplash = NovoForm<TfrmSplash>(Application);
+    frmSplash->Show();
+    TfrmSplash::CarregarObjeto("Carregando telas iniciais.");
     Application->Title(kProgramaTitulo);
     CriarResidentes();
     return true;
@@ -160,6 +163,7 @@ void ProgramaPrincipal_Finalizar()
     fiscal::FrmMenuFiscal_RegistrosDoPafEcf = nullptr;
     nfe::FBibliotecaACBrNFe = nullptr;
     core::BibliotecaImagens = nullptr;
+    frmSplash = nullptr;
 }
 
 int ProgramaPrincipal()

@@ -1,5 +1,6 @@
 // uFrmPrincipal.cpp
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSplash.h"
 
 namespace shell {
 
@@ -31,6 +32,12 @@ void TfrmPrincipal::FormCreate(TObject*)
 
 void TfrmPrincipal::FormShow(TObject*)
 {
+    // The start-up is over: the splash goes.
+    if (frmSplash) {
+        frmSplash->Close();
+        frmSplash->Release();
+        frmSplash = nullptr;
+    }
 }
 
 } // namespace shell

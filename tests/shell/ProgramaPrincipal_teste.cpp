@@ -9,6 +9,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSplash.h"
 #include <QDir>
 #include <QFile>
 
@@ -48,7 +49,7 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_TRUE(instancia.Primeira());
 
     const std::vector<std::string> esperados = {
-        "TBibliotecaImagens", "TfrmPrincipal", "TDmACBrBoleto", "TDmMasterForn01", "TFBibliotecaEcf",
+        "TBibliotecaImagens", "TfrmSplash", "TfrmPrincipal", "TDmACBrBoleto", "TDmMasterForn01", "TFBibliotecaEcf",
         "TfrmBibliotecaDisco", "TFBibliotecaArquivoTexto", "TfrmAguarde", "TDmMasterFireDAC",
         "TDmMasterCadGerais", "TDMMasterClie01", "TDmMasterProd01Qtda01", "TDmPedido", "TDmRece01", "TDmNota",
         "TDmEcf", "TDmTrnCentre", "TDmVidaLink", "TDmFuncional", "TDmEPharmaWeb", "TFrmWebConsCnpjCpf",
@@ -68,6 +69,13 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_NE(fiscal::FBibliotecaEcf, nullptr);
     EXPECT_EQ(fiscal::FBibliotecaEcf->Owner(), Application);
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    ASSERT_NE(shell::frmSplash, nullptr);
+    EXPECT_TRUE(shell::frmSplash->Visible());
+    EXPECT_EQ(shell::frmSplash->LblCarregarObjeto->Caption(), "Carregando telas iniciais.");
+
+    // Showing the main form ends the start-up for now: the splash goes.
+    shell::frmPrincipal->Show();
+    EXPECT_EQ(shell::frmSplash, nullptr);
 
     shell::ProgramaPrincipal_Finalizar();
     EXPECT_EQ(Application->ComponentCount(), m_antes);
