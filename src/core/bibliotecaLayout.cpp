@@ -35,6 +35,8 @@ TImage* Gradiente(TComponent* dono, TPanel* painel, TColor corInicial, TColor co
         img = new TImagemGradiente(dono);
         img->Parent(painel);
         img->Stretch(true);
+        // Decoration only: a press on the bar still reaches the bar (a caption panel drags the window).
+        img->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     img->Align(alNone);
     img->SetBounds(0, 0, painel->ClientWidth(), painel->ClientHeight());

@@ -195,6 +195,9 @@ TEST(PainelTitulo, LegendaCorEGradienteMesmoSemBotoes)
     ConfereGradiente(d.pnlTitulo, d.form.get());
     PainelTitulo(d.form.get(), d.pnlTitulo, d.lblTitulo, {});
     ConfereGradiente(d.pnlTitulo, d.form.get());
+    // The window is dragged by the caption panel: the picture does not take the mouse.
+    d.lblTitulo->Top(20);
+    EXPECT_EQ(d.pnlTitulo->Widget()->childAt(200, 5), nullptr);
 }
 
 TEST(PainelTitulo, BotoesPlanosEncadeadosDaDireita)
