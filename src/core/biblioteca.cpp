@@ -1,4 +1,5 @@
 #include "core/biblioteca.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
@@ -6,6 +7,8 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
@@ -91,6 +94,9 @@ namespace {
 std::string GerarNumero(TIBCStoredProc& sp, const std::string& chave)
 {
     sp.Close();
+    // The main module's component reads its parameters from the database at its first use.
+    if (!sp.FindParam("VCHAVE_DO_DIA"))
+        sp.PrepareSQL();
     sp.ParamByName("VCHAVE_DO_DIA").AsString(chave);
     sp.ExecProc();
     return sp.ParamByName("NOVO_PEDIDO").AsString();
@@ -113,7 +119,7 @@ bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
                 sp.StoredProcName("GER_NUMERO");
                 numero = GerarNumero(sp, chave);
             } else
-                throw Exception("Conexão principal indisponível");  // TODO: the main data module's procedure
+                numero = GerarNumero(shell::DMMaster->SpGeraPedido, chave);
             return true;
         } catch (const Exception& e) {
             erro = e.what();
@@ -145,7 +151,24 @@ std::string Pasta_LogOfflineNome(const std::string& servidor, const std::string&
 
 void Pasta_LogOffline()
 {
-    // TODO: the main connection's server and database, the folder routine.
+    // The stations keep the program in the work folder; here the program's own folder may be read-only.
+    std::string pasta = shell::vPastaRaiz;
+    while (!pasta.empty() && pasta.back() == '\\')
+        pasta.pop_back();
+    pasta += "\\Log\\Off-line";
+    const std::string nome = shell::DMMaster ? Pasta_LogOfflineNome(shell::DMMaster->IBServer.Server(),
+                                                                    shell::DMMaster->IBServer.Database())
+                                             : "";
+    if (!nome.empty())
+        pasta += "\\" + nome;
+    const TDataPartes d = DecodeDate(shell::vDataHoje);
+    char mes[16], dia[8];
+    std::snprintf(mes, sizeof mes, "%04d-%02d", d.ano, d.mes);
+    std::snprintf(dia, sizeof dia, "%02d", d.dia);
+    vPastaOffline_Mes = pasta + "\\" + mes;
+    vPastaOffline_Dia = vPastaOffline_Mes + "\\" + dia;
+    // The day folder brings every level above it.
+    Pasta_Criar(vPastaOffline_Dia, true, false, 5);
 }
 
 void DataComputador_Guardar()

@@ -4,7 +4,12 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include <QFileInfo>
 #include "shell/uSessao.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -256,4 +261,42 @@ TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().tipo, cmtError);
     EXPECT_NE(gravador.Ultima().texto.find("Não foi possível gerar o número do pedido"), std::string::npos);
+}
+
+TEST_F(PedidoBanco, NaConexaoPrincipalSemTransacaoDoChamador)
+{
+    shell::TDMMaster dm(nullptr);
+    dm.SpGeraPedido.Connection(&banco->Conexao());
+    shell::DMMaster = &dm;
+    shell::vCfg_LOJA = "2";
+    std::string a, b;
+    GravadorMensagens gravador;
+    EXPECT_TRUE(Pedido_GerarNumero(a)) << gravador.Ultima().texto;
+    EXPECT_TRUE(Pedido_GerarNumero(b));
+    shell::DMMaster = nullptr;
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(a.empty());
+}
+
+namespace {
+
+class PastaOffline : public AmbienteWindows {};
+
+} // namespace
+
+TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
+{
+    shell::TDMMaster dm(nullptr);
+    dm.IBServer.Server("srv");
+    dm.IBServer.Database("C:\\Mervan\\Dados\\Mervan.gdb");
+    shell::DMMaster = &dm;
+    DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
+    Pasta_LogOffline();
+    shell::DMMaster = nullptr;
+
+    EXPECT_EQ(vPastaOffline_Mes, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02");
+    EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02\\05");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(CaminhoReal(vPastaOffline_Dia))).isDir());
+    vPastaOffline_Mes.clear();
+    vPastaOffline_Dia.clear();
 }
