@@ -1,4 +1,5 @@
 #include "core/bibliotecaSenha.h"
+#include "plataforma/sistema/Cp1252.h"
 
 namespace core {
 
@@ -33,33 +34,6 @@ char32_t ProximoCaractere(const std::string& s, size_t& pos)
     return c;
 }
 
-void AcrescentarUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-}
-
-// The character a Windows-1252 byte stands for; the unassigned codes keep their own value, as Windows reads them.
-char32_t Cp1252ParaCaractere(unsigned char b)
-{
-    if (b >= 0x80 && b < 0xA0 && kCp1252Alto[b - 0x80] != 0)
-        return kCp1252Alto[b - 0x80];
-    return b;
-}
-
 } // namespace
 
 uint16_t CaractereParaCp1252(char32_t caractere)
@@ -72,16 +46,16 @@ uint16_t CaractereParaCp1252(char32_t caractere)
 
 void EmbaralhaTexto(const std::string& texto, uint16_t chave, std::string& resultado)
 {
-    std::string r;
+    std::string bytes;
     size_t pos = 0;
     int32_t i = 0;
     while (pos < texto.size()) {
         const int32_t c = CaractereParaCp1252(ProximoCaractere(texto, pos));
         const int32_t v = c - int32_t(chave) + i;
-        AcrescentarUtf8(r, Cp1252ParaCaractere(static_cast<unsigned char>(~v & 0xFF)));
+        bytes += char(~v & 0xFF);
         ++i;
     }
-    resultado = r;
+    resultado = Cp1252ParaUtf8(bytes);
 }
 
 } // namespace core

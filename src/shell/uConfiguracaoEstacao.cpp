@@ -1,4 +1,8 @@
 #include "shell/uConfiguracaoEstacao.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
@@ -241,8 +245,6 @@ bool Encerrar()
     return false;
 }
 
-void Caixa(int tipo, TForm* principal, const std::string& texto, int largura, int altura);
-
 bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar);
 void LerOpcoesGerais(Leitor& r);
 bool LerNFCe(Leitor& r);
@@ -288,7 +290,7 @@ bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
     TRegistry reg;
     reg.RootKey(HKEY_CURRENT_USER);
     if (!reg.OpenKeyReadOnly(kChaveEstacao)) {
-        Caixa(0, principal, "Erro de inicialização do Banco de Dados. Execute o Mervan Config", 500, 220);
+        core::Msg_Erro("Erro de inicialização do Banco de Dados. Execute o Mervan Config", 500, 220);
         return Encerrar();
     }
     Leitor r(reg);
@@ -296,7 +298,7 @@ bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
     vCfg_LOJA = r.Texto("LOJA");
     vCfg_LojaNum = NumeroOuZero(vCfg_LOJA);
     if (Aparar(vCfg_LOJA).empty()) {
-        Caixa(1, principal, "Loja não atribuida - Execute o MervanConfig", 500, 220);
+        core::Msg_Informacao("Loja não atribuida - Execute o MervanConfig", 500, 220);
         return Encerrar();
     }
     if (!LerBanco(r, principal, testar))
@@ -328,24 +330,6 @@ bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
 }
 
 namespace {
-
-void Caixa(int tipo, TForm* principal, const std::string& texto, int largura, int altura)
-{
-    (void)tipo;
-    (void)principal;
-    (void)texto;
-    (void)largura;
-    (void)altura;
-}
-
-bool Perguntar(TForm* principal, const std::string& texto, int largura, int altura)
-{
-    (void)principal;
-    (void)texto;
-    (void)largura;
-    (void)altura;
-    return true;
-}
 
 std::string SenhaDaEstacao(Leitor& r)
 {
@@ -383,7 +367,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
         const int localServer = r.Inteiro("LOCAL_SERVER", 1);
         vCfg_LOCAL_SERVER = true;
         if (vCfg_UsaBancoOffLine) {
-            vCfg_LOCAL_SERVER = Perguntar(principal, "Banco local?", 400, 220);
+            vCfg_LOCAL_SERVER = core::Msg_Confirmacao(principal, "Banco local?", 400, 220);
             vCfg_BancoLocalRemoto = vCfg_LOCAL_SERVER ? "Local" : "Remoto";
             if (vCfg_LOCAL_SERVER)
                 vCfg_SerieNFe = "002";
@@ -435,7 +419,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
     }
 
     if (!vCfg_BancoEmbutido && Aparar(escolhido).empty()) {
-        Caixa(2, principal,
+        core::Msg_InformacaoForm(principal,
               "Atenção!!!\r\nServidor não disponível,\r\nverifique a configuração no \"MervanConfig\" ou sua "
               "conexão da internet.",
               500, 220);
@@ -553,7 +537,7 @@ bool LerNFCe(Leitor& r)
 
     const bool ecfLigado = vConfig_EcfAtivar ? vConfig_EcfAtivar(true) : true;
     if (ecfLigado && vCfg_NFCe && vCfg_POSSUI_IF == "S") {
-        Caixa(1, nullptr,
+        core::Msg_Informacao(
               "Problemas de configuração no \"Mervan Config\".\r\n\r\nNão foi reconhecido corretamente parâmetros "
               "da guia \"NFC-e/ECF\",\r\nfavor configure novamente esses parâmetros.",
               500, 220);
@@ -585,7 +569,7 @@ bool LerTef(Leitor& r)
     vCfg_ACBrTefQRCode = gerenciador;
     vCfg_ACBrTefExibicaoQRCode = vCfg_ACBrTipoTEF ? r.Inteiro("ACBrTefQRCode", 1) : 1;
     if (vCfg_ACBrTipoTEF && gerenciador == 0) {
-        Caixa(1, nullptr,
+        core::Msg_Informacao(
               "Conflito de parâmetro,\r\npara o parâmetro \"ACBr TEF\" é necessário selecionar um \"Gerenciador "
               "TEF\",\r\nExecute o MervanConfig!",
               500, 220);
@@ -595,9 +579,21 @@ bool LerTef(Leitor& r)
     return true;
 }
 
+// A station without a fiscal printer may run several copies; one with a printer runs one.
 void MarcarInstancias()
 {
-    (void)kTextoInstancias;
+    if (vCfg_POSSUI_IF != "S") {
+        std::error_code e;
+        if (!std::filesystem::exists(CaminhoReal(vArqInstancias), e)) {
+            // The work folders are made later in the start-up: the marker's folder may not exist yet.
+            std::string pasta;
+            core::Arquivo_Pasta(vArqInstancias, pasta);
+            if (core::Pasta_Criar(pasta, true, false, 0))
+                core::ArquivoTexto_SalvarMsg(vArqInstancias, kTextoInstancias, false);
+        }
+    } else {
+        core::Arquivo_Apagar(vArqInstancias, true);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "shell/uFrmSplash.h"
+#include "core/bibliotecaLayout.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/Pastas.h"
@@ -39,7 +41,7 @@ bool ArquivoExiste(const std::string& caminho)
 // The splash shows the step text only while it is on the screen.
 bool SplashVisivel()
 {
-    return frmSplash && frmSplash->Visible();
+    return frmSplash && frmSplash->Showing();
 }
 
 } // namespace
@@ -82,7 +84,7 @@ TfrmSplash::TfrmSplash(TComponent* AOwner) : TForm(AOwner)
 
 void TfrmSplash::FormCreate(TObject*)
 {
-    Panel2->BevelOuter(bvNone);
+    core::Panel_BevelOuter({Panel2}, bvNone);
     LblCarregarObjeto->Caption("");
     Panel2->Width(Image4->Width());
     MemoInformacao->Visible(false);
@@ -97,7 +99,7 @@ void TfrmSplash::CarregarObjeto(const std::string& pNomeObj)
 {
     if (!frmSplash)
         return;
-    if (!frmSplash->Visible())
+    if (!frmSplash->Showing())
         frmSplash->Show();
     frmSplash->LblCarregarObjeto->Caption(pNomeObj);
     frmSplash->Repaint();
@@ -203,9 +205,11 @@ bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& 
     TIBCQuery consulta(conexao);
     if (Db_TabelaExiste(consulta, Maiusculas(tabela)))
         return true;
-    if (mostrarMensagem) {
-        (void)form;
-    }
+    if (mostrarMensagem)
+        core::Msg_InformacaoForm(form,
+                                 "A tabela \"" + Db_TabelaDescricao(tabela) + "\" não existe," + "\r\n" +
+                                     "informar equipe de suporte!",
+                                 500, 220);
     return false;
 }
 
