@@ -126,9 +126,13 @@ struct ArquivoLinhas {
 // The shared text file: written to its temporary file, which takes the file's name when it is closed.
 std::unique_ptr<QSaveFile> g_compartilhado;
 
-void ErroTexto(const std::string& razao)
+void ErroTexto(const std::string& razao, TForm* dono = nullptr)
 {
-    Msg_Erro("Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao, 500, 220);
+    const std::string texto = "Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao;
+    if (dono)
+        Msg_ErroForm(dono, texto, 500, 220);
+    else
+        Msg_Erro(texto, 500, 220);
 }
 
 // OpenSSL ------------------------------------------------------------------------------------------------
@@ -235,7 +239,7 @@ bool ArquivoTexto_Adicionar(const std::string& arquivo, const std::string& texto
     return true;
 }
 
-bool ArquivoTexto_SalvarLista(TForm*, const std::string& arquivo, const std::vector<std::string>& linhas,
+bool ArquivoTexto_SalvarLista(TForm* dono, const std::string& arquivo, const std::vector<std::string>& linhas,
                               bool terminar)
 {
     try {
@@ -245,7 +249,7 @@ bool ArquivoTexto_SalvarLista(TForm*, const std::string& arquivo, const std::vec
         GravarInteiro(arquivo, Utf8ParaCp1252(t));
         return true;
     } catch (const std::exception& e) {
-        ErroTexto(Razao(e));
+        ErroTexto(Razao(e), dono);
         if (terminar)
             Application->Terminate();
         return false;
