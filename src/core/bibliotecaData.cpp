@@ -4,6 +4,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "shell/uSessao.h"
@@ -29,19 +30,9 @@ bool Legivel(TDateTime d)
     return std::isfinite(d) && d >= -693593.0 && d < 2958466.0;
 }
 
-std::string Aparado(const std::string& s)
-{
-    std::size_t ini = 0, fim = s.size();
-    while (ini < fim && static_cast<unsigned char>(s[ini]) <= ' ')
-        ++ini;
-    while (fim > ini && static_cast<unsigned char>(s[fim - 1]) <= ' ')
-        --fim;
-    return s.substr(ini, fim - ini);
-}
-
 bool LerInteiro(const std::string& texto, int& valor)
 {
-    const std::string t = Aparado(texto);
+    const std::string t = Trim(texto);
     if (t.empty() || t.size() > 11)
         return false;
     std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -76,15 +67,6 @@ std::string DoisDigitos(int n)
     return b;
 }
 
-// Upper-casing of the 8-bit routines: only a-z change.
-std::string MaiusculasAZ(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
 TDateTime Hoje() { return Date(); }
 
 int AnoAtual() { return DecodeDate(Hoje()).ano; }
@@ -92,7 +74,7 @@ int AnoAtual() { return DecodeDate(Hoje()).ano; }
 // Hours, minutes and seconds as the station writes them: "hh:nn" or "hh:nn:ss".
 bool LerHora(const std::string& texto, TDateTime& hora)
 {
-    const std::string t = Aparado(texto);
+    const std::string t = Trim(texto);
     int partes[3] = {0, 0, 0};
     int n = 0;
     std::size_t i = 0;
@@ -277,9 +259,9 @@ std::string Data_MesNome(const std::string& pMes)
 
 int Data_MesNumero(const std::string& pNome)
 {
-    const std::string procurado = MaiusculasAZ(pNome);
+    const std::string procurado = UpperCase(pNome);
     for (int m = 0; m < 12; ++m) {
-        const std::string nome = MaiusculasAZ(kMeses[m]);
+        const std::string nome = UpperCase(kMeses[m]);
         if (nome == procurado || TextoCopia(nome, 1, 3) == procurado)
             return m + 1;
     }
@@ -336,7 +318,7 @@ bool Data_ConfereServidor(bool pMostrar)
 bool DataPreenchida(TComponent* pEdit, bool pMostrar)
 {
     const auto* edit = dynamic_cast<TDateEdit*>(pEdit);
-    if (edit && !Aparado(SubstituiTexto(edit->Text(), "/", "")).empty())
+    if (edit && !Trim(SubstituiTexto(edit->Text(), "/", "")).empty())
         return true;
     Informar(pMostrar, "Campo \"data\" não foi preenchido!");
     return false;
@@ -355,7 +337,7 @@ TDateTime DataAnoIntervalo(TComponent* pEdit, int pAnoMin, int pAnoMax)
     // itself, still comes into it.
     const std::string texto = edit->Text();
     TDataPartes p;
-    if (Aparado(SubstituiTexto(texto, "/", "")).empty()) {
+    if (Trim(SubstituiTexto(texto, "/", "")).empty()) {
         p = DecodeDate(0);  // the blank date
     } else if (!LerInteiro(TextoCopia(texto, 1, 2), p.dia) || !LerInteiro(TextoCopia(texto, 4, 2), p.mes) ||
                !LerInteiro(TextoCopia(texto, 7, 4), p.ano)) {
@@ -395,7 +377,7 @@ bool Data_DBEditValidar(TDBDateEdit* pEdit, bool pObrigatorio, bool pMostrar)
 
 bool Hora_Preenchida(const std::string& pHora, bool pMostrar)
 {
-    if (!Aparado(SubstituiTexto(pHora, ":", "")).empty())
+    if (!Trim(SubstituiTexto(pHora, ":", "")).empty())
         return true;
     Informar(pMostrar, "Campo \"hora\" não foi preenchido!");
     return false;
@@ -428,7 +410,7 @@ bool Data_IntervaloValido(bool pMostrar, TDateTime pDataIni, TDateTime pDataFim)
 bool Data_LimiteConferir(int pUnidade, int pLimite, int pQuantidade, TDateTime pData, const std::string& pLegenda,
                          bool pMostrar)
 {
-    const std::string legenda = Aparado(pLegenda).empty() ? "Data" : pLegenda;
+    const std::string legenda = Trim(pLegenda).empty() ? "Data" : pLegenda;
     static const int kPadrao[3] = {30, 12, 10};
     const int quantidade = pQuantidade < 0 && pUnidade >= 0 && pUnidade <= 2 ? kPadrao[pUnidade] : pQuantidade;
     const TDateTime hoje = Hoje();

@@ -1,6 +1,7 @@
 #include "core/uFrmMensagens.h"
 #include "core/bibliotecaLayout.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
@@ -9,17 +10,6 @@
 namespace core {
 
 namespace {
-
-// Blanks as the platform's Trim sees them: every character up to the space.
-std::string SemBrancos(const std::string& s)
-{
-    size_t i = 0, f = s.size();
-    while (i < f && static_cast<unsigned char>(s[i]) <= ' ')
-        ++i;
-    while (f > i && static_cast<unsigned char>(s[f - 1]) <= ' ')
-        --f;
-    return s.substr(i, f - i);
-}
 
 const char* const kCaptionsPadrao[] = {"&Sim", "&Não", "&OK", "&Cancelar", "&Abortar"};
 
@@ -233,7 +223,7 @@ TMyButtons TfrmMensagens::RespostaDoResultado(TModalResult r)
 
 bool TfrmMensagens::EhTextoHtml(const std::string& texto)
 {
-    std::string inicio = SemBrancos(texto).substr(0, 6);
+    std::string inicio = Trim(texto).substr(0, 6);
     for (char& c : inicio)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
@@ -268,7 +258,7 @@ void TfrmMensagens::AplicarTipo(TDovrMsgDlgType tipo, const TDynamicMyButtons& b
         if (!b)
             continue;
         // A shorter caption list keeps the default captions of the buttons it does not reach.
-        if (i < legendas.size() && !SemBrancos(legendas[i]).empty())
+        if (i < legendas.size() && !Trim(legendas[i]).empty())
             b->Caption(legendas[i]);
         b->Visible(true);
     }

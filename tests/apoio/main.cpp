@@ -3,10 +3,26 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler g_anterior = nullptr;
+
+// The offscreen platform says so each time a window asks for what only a screen can do (masks, raise).
+void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (texto.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_anterior)
+        g_anterior(tipo, contexto, texto);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    g_anterior = qInstallMessageHandler(FiltrarAvisos);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
