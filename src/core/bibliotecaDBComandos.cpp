@@ -1,0 +1,318 @@
+#include "core/bibliotecaDBComandos.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <type_traits>
+
+namespace core {
+
+std::string Sql_Campos;
+std::string Sql_Valores;
+std::string Sql_CamposValores;
+std::string Sql_Condicoes;
+
+TDateTime Sql_ServidorDataHora = 0;
+TDateTime Sql_ServidorDataHoraLocal = 0;
+int Sql_ServidorLeiturasCache = 0;
+
+// ---- literals
+
+std::string Sql_Texto(const std::string& texto)
+{
+    // Through the code page and back: the literal is valid UTF-8 and holds only what the database stores.
+    const std::string t = Cp1252ParaUtf8(Utf8ParaCp1252(texto));
+    std::string r;
+    r.reserve(t.size() + 2);
+    r += '\'';
+    for (char c : t) {
+        r += c;
+        if (c == '\'')
+            r += '\'';
+    }
+    r += '\'';
+    return r;
+}
+
+static std::string DoisDigitos(int n)
+{
+    char s[8];
+    std::snprintf(s, sizeof s, "%02d", n);
+    return s;
+}
+
+std::string Sql_DataTexto(TDateTime data)
+{
+    const TDataPartes d = DecodeDate(data);
+    char ano[8];
+    std::snprintf(ano, sizeof ano, "%04d", d.ano);
+    return DoisDigitos(d.dia) + "." + DoisDigitos(d.mes) + "." + ano;
+}
+
+std::string Sql_Data(TDateTime data) { return "'" + Sql_DataTexto(data) + "'"; }
+
+std::string Sql_DataHoraTexto(TDateTime dataHora)
+{
+    const THoraPartes h = DecodeTime(dataHora);
+    return Sql_DataTexto(dataHora) + " " + DoisDigitos(h.hora) + ":" + DoisDigitos(h.minuto) + ":" +
+           DoisDigitos(h.segundo);
+}
+
+std::string Sql_DataHora(TDateTime dataHora) { return "'" + Sql_DataHoraTexto(dataHora) + "'"; }
+
+std::string Sql_Numero(double numero)
+{
+    if (!std::isfinite(numero))
+        throw Exception("O valor informado não é um número válido para o comando SQL.");
+    // to_chars never follows the locale: the decimal separator is always ".".
+    char s[64];
+    const auto fim = std::to_chars(s, s + sizeof s, numero, std::chars_format::general, 15).ptr;
+    return std::string(s, fim);
+}
+
+std::string Sql_Numero(Currency numero)
+{
+    const int64_t bruto = numero.Bruto();
+    // The magnitude as unsigned, so that the lowest money value has one too.
+    const uint64_t m = bruto < 0 ? uint64_t(0) - uint64_t(bruto) : uint64_t(bruto);
+    std::string r = (bruto < 0 ? "-" : "") + std::to_string(m / Currency::Escala);
+    std::string frac = std::to_string(m % Currency::Escala);
+    frac.insert(0, 4 - frac.size(), '0');
+    while (!frac.empty() && frac.back() == '0')
+        frac.pop_back();
+    if (!frac.empty())
+        r += "." + frac;
+    return r;
+}
+
+std::string Sql_Numero(int numero) { return std::to_string(numero); }
+std::string Sql_Numero(long numero) { return std::to_string(numero); }
+std::string Sql_Numero(long long numero) { return std::to_string(numero); }
+
+// ---- builders
+
+void Sql_CamposLimpar()
+{
+    Sql_Campos.clear();
+    Sql_Valores.clear();
+    Sql_CamposValores.clear();
+    Sql_Condicoes.clear();
+}
+
+static void Juntar(std::string& lista, const std::string& separador, const std::string& item)
+{
+    if (!lista.empty())
+        lista += separador;
+    lista += item;
+}
+
+void Sql_CampoAdd(const std::string& coluna, const std::string& valor)
+{
+    Juntar(Sql_Campos, ",", coluna);
+    Juntar(Sql_Valores, ",", valor);
+    Juntar(Sql_CamposValores, ",", coluna + "=" + valor);
+}
+
+void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor)
+{
+    Juntar(Sql_Condicoes, " and ", UpperCase(valor) == "NULL" ? coluna + " is Null" : coluna + "=" + valor);
+}
+
+void Sql_MontarInsert(const std::string& tabela, std::string& sql)
+{
+    sql = "INSERT INTO " + tabela + "\r\n" + "       (" + Sql_Campos + ")" + "\r\n" + "VALUES (" + Sql_Valores + ")";
+}
+
+static bool TemCondicao() { return !Trim(Sql_Condicoes).empty(); }
+
+bool Sql_MontarUpdate(const std::string& tabela, std::string& sql)
+{
+    sql.clear();
+    if (!TemCondicao())
+        return false;
+    sql = "UPDATE " + tabela + " SET " + Sql_CamposValores + "\r\n" + "WHERE " + Sql_Condicoes;
+    return true;
+}
+
+void Sql_MontarUpdateOrInsert(const std::string& tabela, const std::string& colunasChave, std::string& sql)
+{
+    sql = "update or insert into " + tabela + "\r\n" + "       (" + Sql_Campos + ") " + "\r\n" + "values (" +
+          Sql_Valores + " )";
+    if (!Trim(colunasChave).empty())
+        sql += "\r\nMatching (" + colunasChave + ")";
+}
+
+bool Sql_MontarDelete(const std::string& tabela, std::string& sql)
+{
+    sql.clear();
+    if (!TemCondicao())
+        return false;
+    sql = "Delete From " + tabela + " " + "\r\n" + "Where " + Sql_Condicoes;
+    return true;
+}
+
+std::string Sql_MensagemSemCondicao(const std::string& tabela)
+{
+    return "O comando na tabela " + tabela + " não tem condição e alcançaria todos os registros.\r\n"
+           "Nada foi gravado, informe a equipe de desenvolvimento!";
+}
+
+namespace {
+
+enum class Comando { Insert, Update, UpdateOrInsert, Delete };
+
+// Builds the statement; an update or delete without condition is refused here, before the database.
+bool Montar(Comando c, const std::string& tabela, const std::string& colunasChave, std::string& sql)
+{
+    bool montou = true;
+    switch (c) {
+    case Comando::Insert: Sql_MontarInsert(tabela, sql); break;
+    case Comando::Update: montou = Sql_MontarUpdate(tabela, sql); break;
+    case Comando::UpdateOrInsert: Sql_MontarUpdateOrInsert(tabela, colunasChave, sql); break;
+    case Comando::Delete: montou = Sql_MontarDelete(tabela, sql); break;
+    }
+    if (!montou) {
+        Sql_UltimoErro = Sql_MensagemSemCondicao(tabela);
+        Msg_Erro(Sql_UltimoErro, Sql_MsgLargura, Sql_MsgAltura);
+    }
+    return montou;
+}
+
+template <class Alvo>
+bool Rodar(Alvo& alvo, Comando c, const std::string& tabela, const std::string& colunasChave, bool limpar)
+{
+    // The lists are cleared whatever happens, as asked, even when the execution ends the action.
+    struct Limpeza {
+        bool limpar;
+        ~Limpeza()
+        {
+            if (limpar)
+                Sql_CamposLimpar();
+        }
+    } limpeza{limpar};
+    std::string sql;
+    if (!Montar(c, tabela, colunasChave, sql))
+        return false;
+    if constexpr (std::is_same_v<Alvo, TIBCSQL>)
+        return Sql_ExecutarIbcSql(alvo, sql, false, true);
+    else
+        return Sql_Executar(alvo, sql, false, true);
+}
+
+} // namespace
+
+bool Sql_Insert(TIBCQuery& query, const std::string& tabela, bool limpar)
+{
+    return Rodar(query, Comando::Insert, tabela, "", limpar);
+}
+
+bool Sql_InsertIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar)
+{
+    return Rodar(comando, Comando::Insert, tabela, "", limpar);
+}
+
+bool Sql_Update(TIBCQuery& query, const std::string& tabela, bool limpar)
+{
+    return Rodar(query, Comando::Update, tabela, "", limpar);
+}
+
+bool Sql_UpdateIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar)
+{
+    return Rodar(comando, Comando::Update, tabela, "", limpar);
+}
+
+bool Sql_UpdateOrInsert(TIBCQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar)
+{
+    return Rodar(query, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+}
+
+bool Sql_UpdateOrInsertIbcSql(TIBCSQL& comando, const std::string& tabela, const std::string& colunasChave,
+                              bool limpar)
+{
+    return Rodar(comando, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+}
+
+bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar)
+{
+    return Rodar(query, Comando::Delete, tabela, "", limpar);
+}
+
+// ---- server time
+
+// Moves the cached server time on by the local time gone since the last move, in whole seconds.
+static void ServidorAvancar()
+{
+    const TDateTime agora = Now();
+    const TDateTime passado = agora - Sql_ServidorDataHoraLocal;
+    if (passado > 0 && Data_EmSegundos(passado) > 0) {
+        Sql_ServidorDataHora += passado;
+        Sql_ServidorDataHoraLocal = agora;
+    }
+}
+
+bool Sql_DataHoraServidor(TIBCConnection& conexao)
+{
+    if (Sql_ServidorLeiturasCache > 0) {
+        ServidorAvancar();
+        --Sql_ServidorLeiturasCache;
+        return true;
+    }
+    bool leu = false;
+    try {
+        TIBCQuery q(conexao);
+        q.Close();
+        q.SQL("Select current_timestamp as DataHora From RDB$DATABASE");
+        q.Prepare();
+        q.Open();
+        if (q.Eof())
+            return false;
+        Sql_ServidorDataHora = q.FieldByName("DataHora").AsDateTime();
+        leu = true;
+    } catch (const std::exception&) {
+        // Silent: the cached value goes on.
+    }
+    if (!leu && Sql_ServidorDataHoraLocal > 0)
+        ServidorAvancar();  // a failed read must not hold the clock back
+    Sql_ServidorLeiturasCache = 10;
+    Sql_ServidorDataHoraLocal = Now();
+    return true;
+}
+
+// ---- order counter of the day
+
+void Sql_GeraNumeroPreparar(TIBCConnection* conexao)
+{
+    if (!(shell::vCfg_CONTAPED && shell::vCfg_NUMCONTAPED > 0))
+        return;
+    TIBCConnection& banco = conexao ? *conexao : shell::DMMaster->IBServer;
+    const std::string chave = Sql_Texto(Pedido_ChaveDoDia());
+    const int inicio = shell::vCfg_NUMCONTAPED;
+
+    std::unique_ptr<TIBCQuery> q;
+    Sql_QueryCriar(banco, q);
+    if (!Sql_Abrir(*q, "select Sequencial from Gera_Numero where (ChaveDoDia=" + chave + ")"))
+        return;
+    if (!q->Eof()) {
+        if (q->FieldByName("Sequencial").AsInteger() < inicio)
+            Sql_Executar(*q,
+                         "update gera_numero set sequencial = " + Sql_Numero(inicio) + "\r\n" +
+                             "where (ChaveDoDia=" + chave + ")",
+                         false, true);
+    } else {
+        Sql_Executar(*q,
+                     "Insert Into Gera_Numero(ChaveDoDia, Sequencial) \r\n                Values (" + chave + "," +
+                         Sql_Numero(inicio) + ")",
+                     false, true);
+    }
+}
+
+} // namespace core

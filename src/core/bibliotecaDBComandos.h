@@ -1,0 +1,99 @@
+// bibliotecaDBComandos.h - INSERT, UPDATE, UPDATE OR INSERT and DELETE statements built from column/value
+// pairs; texts, dates and numbers as SQL literals (the one quoting routine of the program); the cached date
+// and time of the database server; the preparation of the day's order counter.
+//
+// The builder takes value texts that are already SQL literals: made by Sql_Texto, Sql_Data, Sql_DataHora,
+// Sql_Numero, or the word Null. It never quotes by itself. One builder per process: a statement is built
+// and run before another is started (user-interface thread only).
+#pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <string>
+
+namespace core {
+
+// ---- builder state
+extern std::string Sql_Campos;         // column names separated by ","
+extern std::string Sql_Valores;        // SQL value texts separated by ",", in the same order
+extern std::string Sql_CamposValores;  // column=value pairs separated by ","
+extern std::string Sql_Condicoes;      // conditions joined by " and "
+
+// ---- literals
+
+// The text as an SQL string literal: in single quotes, every single quote inside doubled. Backslashes,
+// line breaks and anything else stand as they are. A character the database's code page (Windows-1252)
+// lacks becomes "?", as the 8-bit text would hold it.
+std::string Sql_Texto(const std::string& texto);
+
+// "05.03.2026" and "'05.03.2026'".
+std::string Sql_DataTexto(TDateTime data);
+std::string Sql_Data(TDateTime data);
+// "05.03.2026 14:07:09" and the same in single quotes.
+std::string Sql_DataHoraTexto(TDateTime dataHora);
+std::string Sql_DataHora(TDateTime dataHora);
+
+// Numbers with a "." whatever the locale, no thousands separators. A double gives its shortest general
+// form with up to 15 significant digits (exponent form for very large or small values); money gives its
+// exact value without trailing zeros. A value that is not a number (NaN, infinite) raises Exception.
+std::string Sql_Numero(double numero);
+std::string Sql_Numero(Currency numero);
+std::string Sql_Numero(int numero);
+std::string Sql_Numero(long numero);
+std::string Sql_Numero(long long numero);
+
+// ---- builders
+
+// Empties the four texts; called before a statement is built.
+void Sql_CamposLimpar();
+// Appends the column and its value text (an SQL literal) to Sql_Campos, Sql_Valores and Sql_CamposValores.
+void Sql_CampoAdd(const std::string& coluna, const std::string& valor);
+// Appends "coluna=valor" to Sql_Condicoes, or "coluna is Null" when the value text is the word null in any
+// case (the quoted text 'NULL' is an equality).
+void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor);
+
+// "INSERT INTO t\r\n       (campos)\r\nVALUES (valores)".
+void Sql_MontarInsert(const std::string& tabela, std::string& sql);
+// "UPDATE t SET pares\r\nWHERE condicoes". False, with sql empty, when there is no condition: an update
+// of every row is never built.
+bool Sql_MontarUpdate(const std::string& tabela, std::string& sql);
+// "update or insert into t\r\n       (campos) \r\nvalues (valores )", with "\r\nMatching (colunas)" when the
+// matching list is not blank (without it the server matches on the primary key).
+void Sql_MontarUpdateOrInsert(const std::string& tabela, const std::string& colunasChave, std::string& sql);
+// "Delete From t \r\nWhere condicoes". False, with sql empty, when there is no condition.
+bool Sql_MontarDelete(const std::string& tabela, std::string& sql);
+
+// The message of an update or delete refused for want of a condition.
+std::string Sql_MensagemSemCondicao(const std::string& tabela);
+
+// Runners: build, execute with the SQL-wait cursor and close-on-error (bibliotecaDB), then, with limpar,
+// Sql_CamposLimpar whatever the result. False for a handled lost connection or a duplicate key, and for an
+// update or delete without condition, which is refused with an error box before it reaches the database.
+bool Sql_Insert(TIBCQuery& query, const std::string& tabela, bool limpar);
+bool Sql_InsertIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar);
+bool Sql_Update(TIBCQuery& query, const std::string& tabela, bool limpar);
+bool Sql_UpdateIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar);
+bool Sql_UpdateOrInsert(TIBCQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar);
+bool Sql_UpdateOrInsertIbcSql(TIBCSQL& comando, const std::string& tabela, const std::string& colunasChave,
+                              bool limpar);
+bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar);
+
+// ---- server time
+
+extern TDateTime Sql_ServidorDataHora;       // the server's date and time
+extern TDateTime Sql_ServidorDataHoraLocal;  // local moment when the cache last moved on
+extern int Sql_ServidorLeiturasCache;        // further calls served from the cache; 0 reads on the next call
+
+// Keeps Sql_ServidorDataHora: reads the server when the cache is spent (then serves 10 calls from it,
+// carried forward by the local clock in whole seconds). A failed read is silent and the cache carries on;
+// false only when the server answered no row.
+bool Sql_DataHoraServidor(TIBCConnection& conexao);
+
+// ---- order counter of the day
+
+// With the station settings CONTAPED and NUMCONTAPED > 0: makes the day's counter (Pedido_ChaveDoDia)
+// start at NUMCONTAPED, raising one that stands lower and leaving one at or above it. On the main
+// connection unless another is given.
+void Sql_GeraNumeroPreparar(TIBCConnection* conexao = nullptr);
+
+} // namespace core
