@@ -4,6 +4,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/FileCtrl.h"
 #include "plataforma/windows/Pastas.h"
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <zip.h>
 
@@ -90,6 +92,19 @@ bool MoverUmaVez(const std::string& origem, const std::string& destino)
         return true;
     }
     return false;
+}
+
+// Attempts while the target is missing: one without tentar, else one every 100 ms until the source is gone
+// or the attempts run out. True when the target exists at the end.
+bool AteODestinoExistir(const std::string& origem, const std::string& destino, bool tentar,
+                        const std::function<bool()>& tentativa)
+{
+    for (int n = 1; !ArquivoExiste(destino); ++n) {
+        if (tentativa() || !tentar || !ArquivoExiste(origem) || n >= ARQUIVO_TENTATIVAS_MAX)
+            break;
+        Sleep(kIntervaloMs);
+    }
+    return ArquivoExiste(destino);
 }
 
 bool ApagarUmaVez(const std::string& arquivo)
@@ -195,10 +210,7 @@ void Arquivo_Extensao(const std::string& pArquivo, std::string& pExtensao)
     std::string nome;
     Arquivo_Nome(pArquivo, nome);
     const size_t p = nome.rfind('.');
-    pExtensao = p == std::string::npos ? std::string() : nome.substr(p + 1);
-    for (char& c : pExtensao)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    pExtensao = p == std::string::npos ? std::string() : LowerCase(nome.substr(p + 1));
 }
 
 void Arquivo_SemExtensao(const std::string& pArquivo, std::string& pSemExtensao)
@@ -238,14 +250,7 @@ bool Arquivo_DataHora(const std::string& pArquivo, TDateTime& pData, TDateTime& 
 
 bool Arquivo_CopiarTentar(const std::string& pOrigem, const std::string& pDestino, bool pTentar)
 {
-    for (int tentativa = 1; !ArquivoExiste(pDestino); ++tentativa) {
-        if (CopiarUmaVez(pOrigem, pDestino, false) || !pTentar)
-            break;
-        if (!ArquivoExiste(pOrigem) || tentativa >= ARQUIVO_TENTATIVAS_MAX)
-            break;
-        Sleep(kIntervaloMs);
-    }
-    return ArquivoExiste(pDestino);
+    return AteODestinoExistir(pOrigem, pDestino, pTentar, [&] { return CopiarUmaVez(pOrigem, pDestino, false); });
 }
 
 bool Arquivo_Copiar(const std::string& pOrigem, const std::string& pDestino)
@@ -271,14 +276,7 @@ bool Arquivo_CopiarAtualizado(const std::string& pOrigem, const std::string& pDe
 
 bool Arquivo_MoverTentar(const std::string& pOrigem, const std::string& pDestino, bool pTentar)
 {
-    for (int tentativa = 1; !ArquivoExiste(pDestino); ++tentativa) {
-        if (MoverUmaVez(pOrigem, pDestino) || !pTentar)
-            break;
-        if (!ArquivoExiste(pOrigem) || tentativa >= ARQUIVO_TENTATIVAS_MAX)
-            break;
-        Sleep(kIntervaloMs);
-    }
-    return ArquivoExiste(pDestino);
+    return AteODestinoExistir(pOrigem, pDestino, pTentar, [&] { return MoverUmaVez(pOrigem, pDestino); });
 }
 
 bool Arquivo_Mover(const std::string& pOrigem, const std::string& pDestino)

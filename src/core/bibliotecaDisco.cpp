@@ -2,6 +2,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/Pastas.h"
 #include <filesystem>
@@ -16,14 +17,6 @@ TfrmBibliotecaDisco* frmBibliotecaDisco = nullptr;
 TfrmBibliotecaDisco::TfrmBibliotecaDisco(TComponent* AOwner) : TForm(AOwner) { Caption("frmBibliotecaDisco"); }
 
 namespace {
-
-std::string SemBrancos(const std::string& s)
-{
-    const size_t ini = s.find_first_not_of(' ');
-    if (ini == std::string::npos)
-        return {};
-    return s.substr(ini, s.find_last_not_of(' ') - ini + 1);
-}
 
 std::string SemBarraFinal(std::string s)
 {
@@ -104,12 +97,12 @@ bool Pasta_Selecionar(std::string& pPasta, bool pNovaPasta, const std::string& p
     TFolderDialog d(frmBibliotecaDisco);
     d.Title(pTituloExtra.empty() ? "Selecione uma pasta" : pTituloExtra + "\r\n" + "Selecione uma pasta");
     d.NewFolderButton(pNovaPasta);
-    d.Folder(SemBrancos(pPasta));
+    d.Folder(Trim(pPasta));
     if (!d.Execute())
         return false;
     const std::string escolhida = d.Folder();
     if (escolhida.empty()) {
-        pPasta = SemBrancos(pPasta);
+        pPasta = Trim(pPasta);
         return true;
     }
     pPasta = escolhida.back() == '\\' ? escolhida : escolhida + "\\";

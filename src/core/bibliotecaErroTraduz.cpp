@@ -1,5 +1,7 @@
 #include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaTexto.h"
 #include "fiscal/uFBibliotecaEcf.h"
+#include "plataforma/sistema/SysUtils.h"
 #include <string_view>
 
 namespace core {
@@ -7,24 +9,11 @@ namespace core {
 namespace {
 
 // The program's line break; the engine's texts are brought to it before any rule looks at them.
-constexpr std::string_view NL = "\r\n";
+const std::string NL = "\r\n";
 
-bool Contem(const std::string& s, std::string_view parte) { return s.find(parte) != std::string::npos; }
+bool Contem(const std::string& s, const std::string& parte) { return ContemTexto(s, parte); }
 
-void TrocarTodos(std::string& s, std::string_view de, std::string_view para)
-{
-    if (de.empty())
-        return;
-    std::string r;
-    size_t ini = 0, p;
-    while ((p = s.find(de, ini)) != std::string::npos) {
-        r.append(s, ini, p - ini);
-        r.append(para);
-        ini = p + de.size();
-    }
-    r.append(s, ini);
-    s = std::move(r);
-}
+void TrocarTodos(std::string& s, const std::string& de, const std::string& para) { s = SubstituiTexto(s, de, para); }
 
 // The engine joins its lines with "\n-" (a continuation marker); other sources use \n, \r or \r\n.
 std::string QuebrasDeLinha(const std::string& s)
@@ -46,14 +35,6 @@ std::string QuebrasDeLinha(const std::string& s)
         }
     }
     return r;
-}
-
-std::string Maiusculas(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
 }
 
 // The text between the first pair of double quotes from pos on; empty when there is none.
@@ -109,7 +90,7 @@ constexpr Nome kConstraints[] = {
 template <size_t N>
 std::string Procurar(const Nome (&tabela)[N], const std::string& nome)
 {
-    const std::string chave = Maiusculas(nome);
+    const std::string chave = UpperCase(nome);
     for (const Nome& n : tabela)
         if (chave == n.chave)
             return n.texto;
@@ -119,7 +100,7 @@ std::string Procurar(const Nome (&tabela)[N], const std::string& nome)
 // The table of a unique index named as the schema names them: "UK_" + table + "_" + number.
 std::string TabelaDoIndice(std::string indice)
 {
-    if (Maiusculas(indice.substr(0, 3)) != "UK_")
+    if (UpperCase(indice.substr(0, 3)) != "UK_")
         return indice;
     indice.erase(0, 3);
     const size_t p = indice.rfind('_');
@@ -143,8 +124,8 @@ std::string ErroTraduz_Limpar(const std::string& pTexto)
 
     // The line that numbers a user exception; the engine's text starts with it.
     for (int n = 1; n <= 99; ++n) {
-        const std::string linha = "exception " + std::to_string(n) + std::string(NL);
-        const std::string marca = std::string(NL) + linha;
+        const std::string linha = "exception " + std::to_string(n) + NL;
+        const std::string marca = NL + linha;
         const bool noInicio = t.rfind(linha, 0) == 0;
         if (noInicio || Contem(t, marca)) {
             if (noInicio)
@@ -154,7 +135,7 @@ std::string ErroTraduz_Limpar(const std::string& pTexto)
         }
     }
     for (const char* nome : kExcecoes) {
-        const std::string marca = std::string(nome) + std::string(NL);
+        const std::string marca = std::string(nome) + NL;
         if (Contem(t, marca)) {
             TrocarTodos(t, marca, "");
             break;
@@ -170,11 +151,11 @@ bool ErroTraduz_ConexaoPerdida(std::string& pTexto)
         TrocarTodos(t, "Unable to complete network request to host ", "");
         for (const char* linha : {"Error writing data to the connection", "Failed to locate host machine",
                                   "Failed to establish a connection"})
-            TrocarTodos(t, std::string(NL) + linha, "");
+            TrocarTodos(t, NL + linha, "");
         TrocarTodos(t, "\"", "");
         while (!t.empty() && t.back() == '.')
             t.pop_back();
-        pTexto = "Não foi possível acessar o servidor " + t + "," + std::string(NL) +
+        pTexto = "Não foi possível acessar o servidor " + t + "," + NL +
                  "pode ter problemas com a rede/internet ou servidor.";
         return true;
     }
@@ -238,7 +219,7 @@ bool ErroTraduz_ValoresCampo(std::string& pTexto)
     if (Contem(t, "is not a valid value for field") && Contem(t, "The allowed range is") && Contem(t, "to")) {
         TrocarTodos(t, " is not a valid value for field", "\" não é válido para o campo");
         t = "\"" + t;
-        TrocarTodos(t, "The allowed range is ", std::string(NL) + std::string(NL) + "Valores  válido é de \"");
+        TrocarTodos(t, "The allowed range is ", NL + NL + "Valores  válido é de \"");
         TrocarTodos(t, " to ", "\" até \"");
         t += "\".";
         return true;
@@ -265,18 +246,17 @@ bool ErroTraduz_ValoresCampo(std::string& pTexto)
 bool ErroTraduz_ErroSql(std::string& pTexto)
 {
     std::string& t = pTexto;
-    const std::string nl(NL);
     if (Contem(t, "SQL error code =") && Contem(t, "Column unknown") && Contem(t, "At line") && Contem(t, ", column ")) {
-        TrocarTodos(t, "Dynamic SQL Error" + nl + "SQL error code = ", "Houve um erro(");
-        TrocarTodos(t, nl + "Column unknown" + nl, ") em uma consulta," + nl + "o campo \"");
-        TrocarTodos(t, nl + "At line ", "\" não foi encontrado," + nl + "linha ");
+        TrocarTodos(t, "Dynamic SQL Error" + NL + "SQL error code = ", "Houve um erro(");
+        TrocarTodos(t, NL + "Column unknown" + NL, ") em uma consulta," + NL + "o campo \"");
+        TrocarTodos(t, NL + "At line ", "\" não foi encontrado," + NL + "linha ");
         TrocarTodos(t, ", column ", ", coluna ");
-        t += nl + nl + "Informe equipe técnica" + nl + "Telefone: " + fiscal::SoftwareHouse_Telefone();
+        t += NL + NL + "Informe equipe técnica" + NL + "Telefone: " + fiscal::SoftwareHouse_Telefone();
         return true;
     }
     if (Contem(t, "At trigger ")) {
-        TrocarTodos(t, "exception 13" + nl, "");
-        const size_t p = t.find(nl + "At trigger ");
+        TrocarTodos(t, "exception 13" + NL, "");
+        const size_t p = t.find(NL + "At trigger ");
         if (p != std::string::npos)
             t.erase(p);
         return true;
@@ -289,7 +269,7 @@ bool ErroTraduz_Foco(std::string& pTexto)
     if (!Contem(pTexto, "Cannot focus a disabled or invisible window"))
         return false;
     TrocarTodos(pTexto, "Cannot focus a disabled or invisible window",
-                "Não é possível selecionar um objeto desabilitado\r\nou não visível para a janela.");
+                "Não é possível selecionar um objeto desabilitado" + NL + "ou não visível para a janela.");
     return true;
 }
 

@@ -19,21 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The test clock, with something to do at every pause of the code under test.
-class RelogioComAcao : public RelogioDeTeste {
-public:
-    using RelogioDeTeste::RelogioDeTeste;
-    void Dormir(int ms) override
-    {
-        RelogioDeTeste::Dormir(ms);
-        ++pausas;
-        if (acao)
-            acao(pausas);
-    }
-    std::function<void(int)> acao;
-    int pausas = 0;
-};
-
 // A file that exists and that no one, not even the administrator, can delete or replace.
 const std::string kIndelevel = "/proc/self/status";
 
@@ -73,7 +58,7 @@ protected:
     }
 
     const TDateTime inicio = EncodeDate(2026, 7, 3) + EncodeTime(10, 0, 0);
-    RelogioComAcao relogio{inicio};
+    RelogioDeTeste relogio{inicio};
     GravadorMensagens mensagens;
     ModalTeste::Escopo modal;
 };
@@ -159,9 +144,9 @@ TEST_F(Arquivos, TentativasDeCopiarEMoverTemFim)
         EXPECT_TRUE(Existe("C:\\Mervan\\origem.txt"));
     }
     // The folder appears during the retries: the next attempt succeeds.
-    relogio.pausas = 0;
-    relogio.acao = [](int pausa) {
-        if (pausa == 3)
+    const int base = relogio.Pausas();
+    relogio.AoDormir = [base](int pausa) {
+        if (pausa - base == 3)
             fs::create_directories(CaminhoReal("C:\\Mervan\\Depois"));
     };
     const long long antes = relogio.Dormido();
@@ -195,9 +180,9 @@ TEST_F(Arquivos, CopiarAtualizadoEsperaUmaOrigemNova)
     EXPECT_FALSE(Arquivo_CopiarAtualizado("C:\\Mervan\\lista.txt", "C:\\Mervan\\copia.txt", true));
     EXPECT_EQ(relogio.Dormido(), (ARQUIVO_TENTATIVAS_MAX - 1) * 100);
     // The other program rewrites the list during the wait: copied over the old copy.
-    relogio.pausas = 0;
-    relogio.acao = [this](int pausa) {
-        if (pausa == 2) {
+    const int base = relogio.Pausas();
+    relogio.AoDormir = [this, base](int pausa) {
+        if (pausa - base == 2) {
             Gravar("C:\\Mervan\\lista.txt", "nova");
             Datar("C:\\Mervan\\lista.txt", Now() + EncodeTime(0, 0, 1));
         }
@@ -223,7 +208,7 @@ TEST_F(Arquivos, ApagarArquivoQueNaoExiste)
 TEST_F(Arquivos, ApagarInsistindoAvisaEDesiste)
 {
     std::vector<std::pair<int, std::string>> avisos;
-    relogio.acao = [&](int pausa) {
+    relogio.AoDormir = [&](int pausa) {
         if (frmAguarde && frmAguarde->Visible() && (avisos.empty() || avisos.back().second != frmAguarde->LblMensagem->Caption()))
             avisos.emplace_back(pausa, frmAguarde->LblMensagem->Caption());
     };

@@ -9,19 +9,9 @@ using core::Erro_Traduzir;
 
 namespace {
 
-// The engine's own text of a failing statement.
-std::string ErroDe(TIBCConnection& c, const std::string& sql)
-{
-    try {
-        c.ExecSQL(sql);
-    } catch (const EDatabaseError& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "sem erro: " << sql;
-    return {};
-}
-
-std::string ErroDe(TFDConnection& c, const std::string& sql)
+// The engine's own text of a failing statement, on either stack.
+template <class Conexao>
+std::string ErroDe(Conexao& c, const std::string& sql)
 {
     try {
         c.ExecSQL(sql);

@@ -1,6 +1,7 @@
 // Relogio.h - the one clock and sleeper of the program, so tests run without real waiting.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
+#include <functional>
 
 class Relogio {
 public:
@@ -19,13 +20,24 @@ class RelogioDeTeste : public Relogio {
 public:
     explicit RelogioDeTeste(TDateTime inicio) : m_agora(inicio) {}
     TDateTime Agora() override { return m_agora; }
-    void Dormir(int ms) override { m_agora += ms / 86400000.0; m_dormido += ms; }
+    void Dormir(int ms) override
+    {
+        m_agora += ms / 86400000.0;
+        m_dormido += ms;
+        ++m_pausas;
+        if (AoDormir)
+            AoDormir(m_pausas);
+    }
     void Avancar(TDateTime dias) { m_agora += dias; }
     long long Dormido() const { return m_dormido; }
+    int Pausas() const { return m_pausas; }
+    // Runs at the end of every pause with its number (1 for the first): what happens while the code waits.
+    std::function<void(int pausa)> AoDormir;
 
 private:
     TDateTime m_agora;
     long long m_dormido = 0;
+    int m_pausas = 0;
 };
 
 // Sleeps on the clock in force.

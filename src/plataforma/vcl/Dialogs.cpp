@@ -111,15 +111,23 @@ std::string TOpenDialog::FiltroDoToolkit(const std::string& filtro)
     return r.join(QStringLiteral(";;")).toStdString();
 }
 
+namespace {
+// Under the test hook the registered action plays the user of a system dialog.
+void RespostaDeTeste(TComponent& dialogo)
+{
+    ModalTeste::AnotarMostrado(dialogo.ClassName());
+    ModalTeste::Acao acao;
+    if (!ModalTeste::Proxima(typeid(dialogo), acao))
+        throw EModalTeste("O diálogo " + dialogo.ClassName() + " foi exibido sem ação registrada no teste");
+    acao(dialogo);
+}
+} // namespace
+
 bool TOpenDialog::Execute()
 {
     m_confirmado = false;
     if (ModalTeste::Ativo()) {
-        ModalTeste::AnotarMostrado(ClassName());
-        ModalTeste::Acao acao;
-        if (!ModalTeste::Proxima(typeid(*this), acao))
-            throw EModalTeste("O diálogo " + ClassName() + " foi exibido sem ação registrada no teste");
-        acao(*this);
+        RespostaDeTeste(*this);
         return m_confirmado;
     }
     const QStringList filtros = QString::fromStdString(FiltroDoToolkit(m_filtro)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
@@ -146,11 +154,7 @@ bool TFolderDialog::Execute()
 {
     m_confirmado = false;
     if (ModalTeste::Ativo()) {
-        ModalTeste::AnotarMostrado(ClassName());
-        ModalTeste::Acao acao;
-        if (!ModalTeste::Proxima(typeid(*this), acao))
-            throw EModalTeste("O diálogo " + ClassName() + " foi exibido sem ação registrada no teste");
-        acao(*this);
+        RespostaDeTeste(*this);
         return m_confirmado;
     }
     QWidget* pai = Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr;
