@@ -18,8 +18,7 @@ run: build
 	@bash scripts/run-caldrivo $(BUILD)
 
 build-test: deps
-	@cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVAN_SANITIZE=ON \
-	  -DCMAKE_UNITY_BUILD=$(if $(CI),ON,OFF) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVAN_SANITIZE=ON -DCMAKE_UNITY_BUILD=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TESTBUILD) -j $(JOBS)
 
 test: build-test
