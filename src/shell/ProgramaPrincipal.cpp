@@ -41,7 +41,7 @@
 #include "vendas/uFrmWebAutorizacao.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaFormsDialogs.h"
-// #include "shell/uDMMaster.h"
+#include "shell/uDMMaster.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/InstanciaUnica.h"
@@ -63,7 +63,7 @@ void CriarResidentes()
     Application->CreateForm(core::frmBibliotecaDisco);
     Application->CreateForm(core::FBibliotecaArquivoTexto);
     Application->CreateForm(core::frmAguarde);
-    // Application->CreateForm(shell::DMMaster);
+    Application->CreateForm(shell::DMMaster);
     Application->CreateForm(shell::DmMasterFireDAC);
     Application->CreateForm(shell::DmMasterCadGerais);
     Application->CreateForm(cadastros::DMMasterClie01);
@@ -129,7 +129,7 @@ void ProgramaPrincipal_Finalizar()
     core::frmBibliotecaDisco = nullptr;
     core::FBibliotecaArquivoTexto = nullptr;
     core::frmAguarde = nullptr;
-    // shell::DMMaster = nullptr;
+    shell::DMMaster = nullptr;
     shell::DmMasterFireDAC = nullptr;
     shell::DmMasterCadGerais = nullptr;
     cadastros::DMMasterClie01 = nullptr;

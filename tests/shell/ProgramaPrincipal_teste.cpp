@@ -7,6 +7,7 @@
 #include "fiscal/uFBibliotecaEcf.h"
 #include "shell/ProgramaPrincipal.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSplash.h"
@@ -50,7 +51,7 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
 
     const std::vector<std::string> esperados = {
         "TBibliotecaImagens", "TfrmSplash", "TfrmPrincipal", "TDmACBrBoleto", "TDmMasterForn01", "TFBibliotecaEcf",
-        "TfrmBibliotecaDisco", "TFBibliotecaArquivoTexto", "TfrmAguarde", "TDmMasterFireDAC",
+        "TfrmBibliotecaDisco", "TFBibliotecaArquivoTexto", "TfrmAguarde", "TDMMaster", "TDmMasterFireDAC",
         "TDmMasterCadGerais", "TDMMasterClie01", "TDmMasterProd01Qtda01", "TDmPedido", "TDmRece01", "TDmNota",
         "TDmEcf", "TDmTrnCentre", "TDmVidaLink", "TDmFuncional", "TDmEPharmaWeb", "TFrmWebConsCnpjCpf",
         "TFrmVendasImportPedido", "TfrmPedidosDeVenda_NFe_Integracao", "TFrmMenuMDFeAdm", "TfrmBuscaClientes",
@@ -68,6 +69,8 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_NE(core::BibliotecaImagens, nullptr);
     EXPECT_NE(fiscal::FBibliotecaEcf, nullptr);
     EXPECT_EQ(fiscal::FBibliotecaEcf->Owner(), Application);
+    ASSERT_NE(shell::DMMaster, nullptr);
+    EXPECT_FALSE(shell::DMMaster->IBServer.Connected());  // the block never opens the database
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     ASSERT_NE(shell::frmSplash, nullptr);
     EXPECT_TRUE(shell::frmSplash->Visible());
@@ -81,6 +84,7 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_EQ(Application->ComponentCount(), m_antes);
     EXPECT_EQ(shell::frmPrincipal, nullptr);
     EXPECT_EQ(shell::DmMasterFireDAC, nullptr);
+    EXPECT_EQ(shell::DMMaster, nullptr);
     EXPECT_EQ(core::BibliotecaImagens, nullptr);
 }
 
