@@ -5,6 +5,7 @@
 #include "core/bibliotecaTexto.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -24,21 +25,6 @@ std::string vPastaOffline_Dia;
 TDateTime vDataComputador = 0;
 
 namespace {
-
-bool EhBranco(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || (c > 0 && c < ' ');
-}
-
-std::string Aparado(const std::string& s)
-{
-    size_t i = 0, f = s.size();
-    while (i < f && EhBranco(s[i]))
-        ++i;
-    while (f > i && EhBranco(s[f - 1]))
-        --f;
-    return s.substr(i, f - i);
-}
 
 // A number as the station writes it (decimal comma, no thousands separator); anything else counts as zero.
 double NumeroOuZero(const std::string& s)
@@ -194,7 +180,7 @@ std::string Data_TrabalhoAAAAMMDD()
 
 std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem)
 {
-    std::string c = Aparado(codigo);
+    std::string c = Trim(codigo);
     if (shell::vPar_DesabilitarValidacaoDeEAN) {
         std::erase(c, ' ');
         return c;
@@ -220,13 +206,13 @@ void Cursor_EsperaSql(bool ligado)
 
 std::string Str_ZerosAEsquerda(const std::string& texto, int tamanho)
 {
-    return ZerosEsquerda(Aparado(texto), tamanho);
+    return ZerosEsquerda(Trim(texto), tamanho);
 }
 
 std::string Str_Completar(const std::string& preenchimento, int tamanho, const std::string& texto,
                           const std::string& lado)
 {
-    std::string s = Aparado(texto);
+    std::string s = Trim(texto);
     std::string enchimento;
     for (int n = TextoTamanho(s); n < tamanho; ++n)
         enchimento += preenchimento;
@@ -241,7 +227,7 @@ std::string Str_SemPontuacao(const std::string& texto, bool semBrancos)
     for (char c : texto)
         if (pontuacao.find(c) == std::string::npos && !(semBrancos && c == ' '))
             s += c;
-    return Aparado(s);
+    return Trim(s);
 }
 
 } // namespace core

@@ -1,11 +1,11 @@
 #include "core/bibliotecaWindows.h"
 #include "core/bibliotecaDisco.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Processos.h"
 #include "plataforma/windows/RelogioLocal.h"
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QProcess>
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
+#include <cctype>
 
 namespace core {
 
@@ -225,10 +225,11 @@ std::string Rede_FormatarMac(const std::string& endereco)
     std::string hex;
     for (char c : endereco) {
         if (std::isxdigit(static_cast<unsigned char>(c)))
-            hex += char(std::toupper(static_cast<unsigned char>(c)));
+            hex += c;
         else if (c != ':' && c != '-')
             return "";
     }
+    hex = UpperCase(hex);
     if (hex.size() != 12 || hex == "000000000000")
         return "";
     std::string r;
