@@ -1,4 +1,5 @@
 #include "core/bibliotecaWindows.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDisco.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/web/Http.h"
@@ -13,7 +14,6 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <cctype>
 
@@ -311,24 +311,12 @@ bool Http_BaixarArquivo(const std::string& endereco, const std::string& arquivo)
 
 std::string Sql_TextoOuNull(const std::string& texto, const std::string& marcaNull)
 {
-    if (texto == marcaNull)
-        return "null";
-    std::string r = "'";
-    for (char c : texto) {
-        r += c;
-        if (c == '\'')
-            r += '\'';
-    }
-    return r + "'";  // TODO: the core's quoting routine
+    return texto == marcaNull ? "null" : Sql_Texto(texto);
 }
 
 std::string Sql_NumeroOuNull(double numero)
 {
-    if (numero == -1)
-        return "null";
-    char s[64];
-    std::snprintf(s, sizeof s, "%.15g", numero);  // TODO: Sql_Numero
-    return s;
+    return numero == -1 ? "null" : Sql_Numero(numero);
 }
 
 } // namespace core
