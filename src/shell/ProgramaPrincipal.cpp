@@ -4,6 +4,9 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmWebConsCnpjCpf.h"
 #include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/uBibliotecaImagens.h"
 #include "core/uFrmBuscaSimples.h"
 #include "estoque/uDmMasterForn01.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -26,10 +29,14 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "nfeadm/uFrmMenuMDFeAdm.h"
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
+#include "plataforma/vcl/Dialogs.h"
+#include "plataforma/windows/InstanciaUnica.h"
+#include "plataforma/windows/Pastas.h"
 #include "relatorios/uFrmBuscaFornecedores.h"
 #include "relatorios/uRelatFechaCaixa.h"
 #include "relatorios/ufrmBuscaClientes.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
@@ -39,13 +46,6 @@
 #include "shell/uFrmSplash.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmWebAutorizacao.h"
-#include "core/bibliotecaDisco.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "shell/uDMMaster.h"
-#include "core/uBibliotecaImagens.h"
-#include "plataforma/vcl/Dialogs.h"
-#include "plataforma/windows/InstanciaUnica.h"
-#include "plataforma/windows/Pastas.h"
 #include <QFileInfo>
 
 namespace shell {
@@ -121,48 +121,9 @@ bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
 void ProgramaPrincipal_Finalizar()
 {
     Application->DestroyComponents();
-    // Units whose objects do not clear their own global.
-    shell::frmPrincipal = nullptr;
-    financeiro::DmACBrBoleto = nullptr;
-    estoque::DmMasterForn01 = nullptr;
-    fiscal::FBibliotecaEcf = nullptr;
+    // The objects of this program's own units clear their globals as they go; these do not.
     core::frmBibliotecaDisco = nullptr;
-    core::FBibliotecaArquivoTexto = nullptr;
     core::frmAguarde = nullptr;
-    shell::DMMaster = nullptr;
-    shell::DmMasterFireDAC = nullptr;
-    shell::DmMasterCadGerais = nullptr;
-    cadastros::DMMasterClie01 = nullptr;
-    cadastros::DmMasterProd01Qtda01 = nullptr;
-    shell::DmPedido = nullptr;
-    financeiro::DmRece01 = nullptr;
-    nfe::DmNota = nullptr;
-    fiscal::DmEcf = nullptr;
-    farmacia::DmTrnCentre = nullptr;
-    farmacia::DmVidaLink = nullptr;
-    farmacia::DmFuncional = nullptr;
-    farmacia::DmEPharmaWeb = nullptr;
-    cadastros::FrmWebConsCnpjCpf = nullptr;
-    vendas::FrmVendasImportPedido = nullptr;
-    nfe::frmPedidosDeVenda_NFe_Integracao = nullptr;
-    nfeadm::FrmMenuMDFeAdm = nullptr;
-    relatorios::frmBuscaClientes = nullptr;
-    shell::FBibliotecaAuditoria = nullptr;
-    pagamentos::FrmFuncoesTEF_Msg = nullptr;
-    vendas::FrmWebAutorizacao = nullptr;
-    core::FrmBuscaSimples = nullptr;
-    nfe::FBibliotecaMovDeOlhoNoImposto = nullptr;
-    relatorios::RelatFechaCaixa = nullptr;
-    shell::FrmAtualizaAutomatico = nullptr;
-    relatorios::FrmBuscaFornecedores = nullptr;
-    fiscal::FBibliotecaImpressoraTexto = nullptr;
-    farmacia::FrmVendas_TrnCentre = nullptr;
-    fiscal::FBibliotecaEcf_MovimentoPorECF = nullptr;
-    farmacia::FrmVendas_Vidalink = nullptr;
-    fiscal::FBibliotecaEcf_VendasPorPeriodo = nullptr;
-    fiscal::FrmMenuFiscal_RegistrosDoPafEcf = nullptr;
-    nfe::FBibliotecaACBrNFe = nullptr;
-    core::BibliotecaImagens = nullptr;
     frmSplash = nullptr;
 }
 
