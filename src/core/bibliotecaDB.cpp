@@ -153,7 +153,7 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
         query.SQL(sql);
         if (parametros)
             AplicarParametros(query, *parametros);
-        query.Prepare();
+        // Open prepares the statement itself, inside the engine's lost-connection handling.
         query.Open();
         if (buscarTodos) {
             query.Last();
@@ -279,10 +279,10 @@ bool Sql_TransacaoIniciar(TIBCTransaction& transacao)
             c->Close();
             c->Connect();
         }
+        // The options stay as they are: this runs inside other statements too (the main connection starts
+        // its sale transaction on every reconnect), whose retries must not be counted again.
         if (!transacao.Active())
             transacao.StartTransaction();
-        if (Sql_ErroAutoRestaurar)
-            Sql_ErroModoPadrao(true);
         return transacao.Active();
     } catch (const EAbort&) {
         throw;

@@ -3,6 +3,8 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace shell {
@@ -103,17 +105,30 @@ void TDMMaster::DataModuleCreate(TObject*)
     vSqlProd01 = Prod01.SQL();
 }
 
-void TDMMaster::IBServerBeforeConnect(MotorConexao& sender)
+namespace {
+
+// Every connect takes the station's connection record; without it there is nothing to connect to.
+void Configurar(TIBCConnection& conexao, TConfigServer* config, const char* mensagem)
 {
-    // TODO: vCfgCarregada / Conexao_ConfigurarIBDAC(IBServer, *vConfigServer) once the station
-    // configuration is on main; until then the connection keeps what its owner set.
-    (void)sender;
+    if (!vCfgCarregada || !config) {
+        core::Msg_Erro(mensagem, 500, 220);
+        Application->Terminate();
+        Abort();
+    }
+    Conexao_ConfigurarIBDAC(conexao, *config);
 }
 
-void TDMMaster::IBServer_XuthEscritorioBeforeConnect(MotorConexao& sender)
+} // namespace
+
+void TDMMaster::IBServerBeforeConnect(MotorConexao&)
 {
-    // TODO: as IBServerBeforeConnect with vConfigServerEscritorio.
-    (void)sender;
+    Configurar(IBServer, vConfigServer, "Ocorreu um erro ao recuperar dados para conexão!");
+}
+
+void TDMMaster::IBServer_XuthEscritorioBeforeConnect(MotorConexao&)
+{
+    Configurar(IBServer_XuthEscritorio, vConfigServerEscritorio,
+               "Ocorreu um erro ao recuperar dados para conexão com o escritório!");
 }
 
 void TDMMaster::IBServerAfterConnect(MotorConexao&)

@@ -1,0 +1,300 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaDB.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
+#include <QTemporaryDir>
+#include <QUuid>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ambiente(const char* nome)
+{
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+bool Servidor(const char* acao)
+{
+    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// A clock that runs an action on a given pause.
+class RelogioComAcao : public RelogioDeTeste {
+public:
+    using RelogioDeTeste::RelogioDeTeste;
+    void Dormir(int ms) override
+    {
+        RelogioDeTeste::Dormir(ms);
+        if (++pausas == naPausa && acao)
+            acao();
+    }
+    int pausas = 0;
+    int naPausa = 0;
+    std::function<void()> acao;
+};
+
+// The module with the station's connection record in place; the record and the module go at the end.
+class DMMasterTeste : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        core::Sql_ErroModoPadrao(true);
+        vContadorConexaoPerdida = 0;
+        antesCarregada = vCfgCarregada;
+        antesConfig = vConfigServer;
+        vCfgCarregada = true;
+        vConfigServer = &config;
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        vCfgCarregada = antesCarregada;
+        vConfigServer = antesConfig;
+        Relogio::Definir(nullptr);
+        core::Sql_ErroModoPadrao(true);
+        Application->Reiniciar();
+    }
+    TDMMaster& Modulo()
+    {
+        dm.reset(NovoForm<TDMMaster>(nullptr));
+        return *dm;
+    }
+    // The database file of a fresh test database, copied as the station's MERVAN.GDB.
+    void BancoEmbutido()
+    {
+        banco = BancoDeTeste::Novo();
+        banco->Conexao().Disconnect();
+        fs::copy_file(banco->Caminho(), pasta.path().toStdString() + "/MERVAN.GDB");
+        config.Server.clear();
+        config.Database = pasta.path().toStdString();
+        config.UserName = banco->Usuario();
+        config.PassWord = banco->Senha();
+    }
+
+    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+    TConfigServer config;
+    QTemporaryDir pasta;
+    std::unique_ptr<BancoDeTeste> banco;
+    std::unique_ptr<TDMMaster> dm;
+    bool antesCarregada = false;
+    TConfigServer* antesConfig = nullptr;
+};
+
+} // namespace
+
+TEST_F(DMMasterTeste, CriacaoSemConexaoComOsTiposDeComplemento)
+{
+    TDMMaster& m = Modulo();
+    EXPECT_FALSE(m.IBServer.Connected());
+    auto& t = m.cdsComplementoObsTipo;
+    ASSERT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(t.RecNo(), 1);
+    const char* esperados[][2] = {{"01", "Hora extra"}, {"02", "Domingo/Feriado"}, {"03", "Credito diversos"}};
+    for (const auto& e : esperados) {
+        EXPECT_EQ(t.FieldByName("ObsTipo").AsString(), e[0]);
+        EXPECT_EQ(t.FieldByName("Descricao").AsString(), e[1]);
+        t.Next();
+    }
+    EXPECT_EQ(vSqlCadFoto, "SELECT cf.*\r\nFROM Cad_Foto cf\r\nwhere (1=1)");
+    EXPECT_EQ(vSqlProd01, m.Prod01.SQL());
+    EXPECT_NE(vSqlProd01.find("where (1=1)"), std::string::npos);
+}
+
+TEST_F(DMMasterTeste, PerdasSeguidasReconectamDuasVezesEDepoisFalham)
+{
+    TDMMaster& m = Modulo();
+    // 'P' a lost connection (with the answer expected), 'D' a plain disconnect.
+    const struct {
+        char evento;
+        TRetryMode esperado;
+    } passos[] = {
+        {'P', rmReconnectExecute}, {'P', rmReconnectExecute}, {'P', rmRaise}, {'P', rmReconnectExecute},
+        {'D', rmRaise},            {'P', rmReconnectExecute}, {'P', rmReconnectExecute}, {'P', rmRaise},
+    };
+    int i = 0;
+    for (const auto& p : passos) {
+        SCOPED_TRACE(i++);
+        if (p.evento == 'D') {
+            m.IBServerAfterDisconnect(m.IBServer);
+            EXPECT_EQ(vContadorConexaoPerdida, 0);
+            continue;
+        }
+        TRetryMode modo = rmRaise;
+        m.IBServerConnectionLost(m.IBServer, clExecute, modo);
+        EXPECT_EQ(modo, p.esperado);
+    }
+}
+
+TEST_F(DMMasterTeste, ConectarSemConfiguracaoEncerra)
+{
+    TDMMaster& m = Modulo();
+    vCfgCarregada = false;
+    EXPECT_THROW(m.IBServer.Connect(), EAbort);
+    EXPECT_FALSE(m.IBServer.Connected());
+    EXPECT_TRUE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Ocorreu um erro ao recuperar dados para conexão!");
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+
+    vConfigServerEscritorio = nullptr;
+    Application->Reiniciar();
+    vCfgCarregada = true;
+    EXPECT_THROW(m.IBServer_XuthEscritorio.Connect(), EAbort);
+    EXPECT_EQ(gravador.Ultima().texto, "Ocorreu um erro ao recuperar dados para conexão com o escritório!");
+}
+
+TEST_F(DMMasterTeste, CadaConexaoComecaATransacaoDaVenda)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    EXPECT_TRUE(m.IBCTransaction_Venda.Active());
+    EXPECT_TRUE(m.TestarConecxao());
+    ASSERT_TRUE(core::Sql_Executar(m.executa, "insert into VALES (COD_VALE, OBS) values (1, '02-Domingo')", false,
+                                   true));
+    m.IBServer.Disconnect();  // rolls the sale back
+    EXPECT_FALSE(m.IBCTransaction_Venda.Active());
+    m.IBServer.Connect();
+    EXPECT_TRUE(m.IBCTransaction_Venda.Active());
+    ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
+    EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(DMMasterTeste, TipoDoValePelaObservacao)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    const struct {
+        int codigo;
+        const char* obs;  // nullptr: null
+        const char* tipo;
+    } casos[] = {{1, "02-Domingo", "02"}, {2, "03-Credito", "03"}, {3, "Adiantamento", "01"},
+                 {4, nullptr, "01"},      {5, "7-x", "01"}};
+    for (const auto& c : casos)
+        ASSERT_TRUE(core::Sql_Executar(m.Consulta, "insert into VALES (COD_VALE, OBS) values (:C, :O)",
+                                       {{"C", c.codigo}, {"O", c.obs ? TValor(c.obs) : TValor::Null()}}, false, true));
+    ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select v.COD_VALE, v.ObsTipo from " + vSqlValesComObsTipo +
+                                                " v order by v.COD_VALE"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_FALSE(m.Consulta.Eof());
+        EXPECT_EQ(m.Consulta.FieldByName("ObsTipo").AsString(), c.tipo);
+        m.Consulta.Next();
+    }
+}
+
+TEST_F(DMMasterTeste, TestarConecxaoSemServidorUmaMensagem)
+{
+    config.Server = "127.0.0.1/1";  // nothing listens there
+    config.Database = "/nada";
+    TDMMaster& m = Modulo();
+    EXPECT_FALSE(m.TestarConecxao());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+    EXPECT_EQ(relogio.pausas, 0);
+}
+
+TEST_F(DMMasterTeste, GeradoresNaTransacaoDoChamador)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    const int64_t atual = m.GeneratorValue("GEN_CLIE01", 0);
+    EXPECT_EQ(m.GeneratorValue("GEN_CLIE01", 0), atual);  // 0 reads without moving it
+    EXPECT_EQ(m.GeneratorValue("GEN_CLIE01", 1), atual + 1);
+    EXPECT_EQ(m.GeneratorValue("GEN_CLIE01", 5, &m.IBCTransaction_Venda), atual + 6);
+    EXPECT_EQ(Db_GeneratorProximo(m.executa, "Gen_Clie01"), atual + 7);
+    EXPECT_FALSE(m.executa.Active());
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    // A name that is no identifier never reaches the server; an unknown generator is reported, then raises.
+    EXPECT_THROW(m.GeneratorValue("GEN_CLIE01, 1) from RDB$DATABASE; --", 1), EDatabaseError);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_THROW(m.GeneratorValue("GEN_NAO_EXISTE", 1), Exception);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_THROW(Db_GeneratorProximo(m.Consulta, "GEN_NAO_EXISTE"), Exception);
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+}
+
+// Against the real server (scripts/fb-server); skipped when it is not there.
+class DMMasterServidor : public DMMasterTeste {
+protected:
+    void SetUp() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        DMMasterTeste::SetUp();
+        banco = BancoDeTeste::NoServidor();
+        banco->Conexao().Disconnect();
+        // The station's folder on the server, with the file under its fixed name.
+        pastaServidor = Ambiente("MERVAN_FB_PASTA") + "/" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        fs::create_directory(pastaServidor);
+        fs::permissions(pastaServidor, fs::perms::all);
+        const std::string arquivo = banco->Caminho().substr(banco->Caminho().find(':') + 1);
+        fs::copy_file(arquivo, pastaServidor + "/MERVAN.GDB");
+        fs::permissions(pastaServidor + "/MERVAN.GDB", fs::perms::owner_read | fs::perms::owner_write |
+                                                            fs::perms::group_read | fs::perms::group_write |
+                                                            fs::perms::others_read | fs::perms::others_write);
+        config.Server = Ambiente("MERVAN_FB_SERVIDOR");
+        config.Database = pastaServidor;
+        config.UserName = Ambiente("MERVAN_FB_USUARIO");
+        config.PassWord = Ambiente("MERVAN_FB_SENHA");
+    }
+    void TearDown() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            return;
+        Servidor("start");
+        DMMasterTeste::TearDown();
+        std::error_code ec;
+        fs::remove_all(pastaServidor, ec);
+    }
+    std::string pastaServidor;
+};
+
+TEST_F(DMMasterServidor, QuedaDoServidorReconectaELeituraEsperaPelaVolta)
+{
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    ASSERT_TRUE(Servidor("stop"));
+    relogio.naPausa = 2;
+    relogio.acao = [] { Servidor("start"); };
+    EXPECT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
+    EXPECT_EQ(relogio.pausas, 2);
+    EXPECT_EQ(vContadorConexaoPerdida, 1);  // the loss was answered with a reconnect
+    EXPECT_TRUE(m.IBServer.Connected());
+    EXPECT_TRUE(m.IBCTransaction_Venda.Active());
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
+{
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    ASSERT_TRUE(core::Sql_Executar(m.executa, "insert into VALES (COD_VALE) values (1)", false, true));
+    ASSERT_TRUE(Servidor("stop"));
+    ASSERT_TRUE(Servidor("start"));
+    // The server rolled the first row back: the second alone must not be saved in a new transaction.
+    EXPECT_FALSE(core::Sql_Executar(m.executa, "insert into VALES (COD_VALE) values (2)", false, true));
+    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    m.IBCTransaction_Venda.Rollback();  // the caller ends the sale
+    ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
+    EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
+}
