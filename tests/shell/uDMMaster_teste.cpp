@@ -57,12 +57,16 @@ protected:
         antesConfig = vConfigServer;
         vCfgCarregada = true;
         vConfigServer = &config;
+        // A form that earlier tests left as the main one would end the program when the wait panel closes.
+        antesPrincipal = Application->MainForm();
+        Application->MainForm(nullptr);
     }
     void TearDown() override
     {
         dm.reset();
         vCfgCarregada = antesCarregada;
         vConfigServer = antesConfig;
+        Application->MainForm(antesPrincipal);
         Relogio::Definir(nullptr);
         core::Sql_ErroModoPadrao(true);
         Application->Reiniciar();
@@ -92,6 +96,7 @@ protected:
     std::unique_ptr<TDMMaster> dm;
     bool antesCarregada = false;
     TConfigServer* antesConfig = nullptr;
+    TForm* antesPrincipal = nullptr;
 };
 
 } // namespace
