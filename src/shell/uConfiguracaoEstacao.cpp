@@ -246,8 +246,9 @@ bool Encerrar()
 }
 
 bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar);
+bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamento);
 void LerOpcoesGerais(Leitor& r);
-bool LerNFCe(Leitor& r);
+bool LerNFCe(Leitor& r, bool acompanhamento);
 void LerSat(Leitor& r);
 bool LerTef(Leitor& r);
 void MarcarInstancias();
@@ -285,6 +286,20 @@ int Config_TipoTef()
 
 bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
 {
+    return Carregar(principal, testar, false);
+}
+
+bool LerConfiguracaoEstacaoAcompanhamento(const TTestarServidor& testar)
+{
+    return Carregar(nullptr, testar, true);
+}
+
+namespace {
+
+// The follow-up program reads the same key with fewer values: no fiscal printer, receipt margins or TEF
+// globals, no instance marker and no off-line order counter.
+bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamento)
+{
     if (vCfgCarregada)
         return true;
     TRegistry reg;
@@ -303,12 +318,22 @@ bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
     }
     if (!LerBanco(r, principal, testar))
         return Encerrar();
-    LerOpcoesGerais(r);
-    vCfg_Segmento = r.Inteiro("Segmento", 0);
+    if (acompanhamento) {
+        vCfg_CONSISTIR_ESTOQUE = r.BooleanoObrigatorio("CONSISTIR_ESTOQUE");
+        vCfg_LJ_CODCLI = r.Booleano("LJ_CODCLI", false);
+    } else {
+        LerOpcoesGerais(r);
+        vCfg_Segmento = r.Inteiro("Segmento", 0);
+    }
     vCfg_Caixa_Num = r.InteiroObrigatorio("Caixa_Num");
-    if (!LerNFCe(r))
+    if (!LerNFCe(r, acompanhamento))
         return Encerrar();
     LerSat(r);
+    if (acompanhamento) {
+        r.Inteiro("TIPO_TEF", 2);
+        vCfgCarregada = true;
+        return true;
+    }
     if (!LerTef(r))
         return Encerrar();
     MarcarInstancias();
@@ -328,8 +353,6 @@ bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar)
     vCfgCarregada = true;
     return true;
 }
-
-namespace {
 
 std::string SenhaDaEstacao(Leitor& r)
 {
@@ -473,7 +496,7 @@ std::string PortaDoEcf(int com)
     return com == 10 ? "USB" : std::string();
 }
 
-bool LerNFCe(Leitor& r)
+bool LerNFCe(Leitor& r, bool acompanhamento)
 {
     vCfg_NFCe = r.BooleanoObrigatorio("NFCe");
     vCfg_NFePrint_Drive = r.InteiroObrigatorio("NFePrint_Drive");
@@ -483,10 +506,12 @@ bool LerNFCe(Leitor& r)
     vCfg_NFePrint_DeviceBaud = r.InteiroObrigatorio("NFePrint_DeviceBaud");
     vCfg_NFePrint_PaginaDeCodigo = r.InteiroObrigatorio("NFePrint_PaginaDeCodigo");
     vCfg_NFCePrint_Windows = r.Texto("NFCePrint_Windows");
-    vCfg_NFCePrint_Windows_MargemSuperior = r.Real("NFCePrint_Windows_MargemSuperior", 0.8);
-    vCfg_NFCePrint_Windows_MargemInferior = r.Real("NFCePrint_Windows_MargemInferior", 0.8);
-    vCfg_NFCePrint_Windows_MargemEsquerda = r.Real("NFCePrint_Windows_MargemEsquerda", 0.5);
-    vCfg_NFCePrint_Windows_MargemDireita = r.Real("NFCePrint_Windows_MargemDireita", 4.0);
+    if (!acompanhamento) {
+        vCfg_NFCePrint_Windows_MargemSuperior = r.Real("NFCePrint_Windows_MargemSuperior", 0.8);
+        vCfg_NFCePrint_Windows_MargemInferior = r.Real("NFCePrint_Windows_MargemInferior", 0.8);
+        vCfg_NFCePrint_Windows_MargemEsquerda = r.Real("NFCePrint_Windows_MargemEsquerda", 0.5);
+        vCfg_NFCePrint_Windows_MargemDireita = r.Real("NFCePrint_Windows_MargemDireita", 4.0);
+    }
     vCfg_NFeGeral_TpDanfe = r.InteiroObrigatorio("NFeGeral_TpDanfe");
     vCfg_NFeGeral_FormaEmis = r.InteiroObrigatorio("NFeGeral_FormaEmis");
     vCfg_NFeGeral_Salvar = r.BooleanoObrigatorio("NFeGeral_Salvar");
@@ -505,14 +530,16 @@ bool LerNFCe(Leitor& r)
     vCfg_ProxyPorta = r.Texto("ProxyPorta");
     vCfg_ProxyUser = r.Texto("ProxyUser");
     vCfg_ProxySenha = r.Texto("ProxySenha");
-    vCfg_POSSUI_IF = r.Texto("POSSUI_IF");
-    vCfg_ICMS_7 = r.Texto("ICMS_7");
-    vCfg_ICMS_12 = r.Texto("ICMS_12");
-    vCfg_ICMS_17 = r.Texto("ICMS_17");
-    vCfg_ICMS_25 = r.Texto("ICMS_25");
-    vCfg_ISENTO = r.Texto("ISENTO");
-    vCfg_SUBS_TRIB = r.Texto("SUBS_TRIB");
-    vCfg_MSG_IF = Aparar(r.Texto("MSG_IF"));
+    if (!acompanhamento) {
+        vCfg_POSSUI_IF = r.Texto("POSSUI_IF");
+        vCfg_ICMS_7 = r.Texto("ICMS_7");
+        vCfg_ICMS_12 = r.Texto("ICMS_12");
+        vCfg_ICMS_17 = r.Texto("ICMS_17");
+        vCfg_ICMS_25 = r.Texto("ICMS_25");
+        vCfg_ISENTO = r.Texto("ISENTO");
+        vCfg_SUBS_TRIB = r.Texto("SUBS_TRIB");
+        vCfg_MSG_IF = Aparar(r.Texto("MSG_IF"));
+    }
     vCfg_COPIAS_TEF = r.InteiroObrigatorio("COPIAS_TEF");
     vCfg_COPIAS_ORCAMENTO = r.InteiroObrigatorio("COPIAS_ORCAMENTO");
     vCfg_IMPRESSORA_RESTAURANTE = r.Booleano("IMPRESSORA_RESTAURANTE", false);
@@ -528,6 +555,8 @@ bool LerNFCe(Leitor& r)
         vCfg_BalancaTimeOut = r.InteiroObrigatorio("BalancaTimeOut");
         vCfg_BalancaMonitorar = r.BooleanoObrigatorio("BalancaMonitorar");
     }
+    if (acompanhamento)
+        return true;
     vCfg_VidalinkDiretorio = r.Texto("VidalinkDiretorio");
     vCfg_COM.clear();
     if (r.Existe("IF")) {

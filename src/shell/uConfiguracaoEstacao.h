@@ -178,6 +178,12 @@ extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
 // tried with testar, Db_ServidorTestar when none is given.
 bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar = {});
 
+// The follow-up program's load: the same key, store, database and password rules, with the general options
+// CONSISTIR_ESTOQUE and LJ_CODCLI, Caixa_Num, the NFC-e, printing, web-service, proxy and scale values and the
+// SAT values; no fiscal printer, TEF globals, instance marker or off-line order counter. Its boxes go where
+// that program sends the message routines.
+bool LerConfiguracaoEstacaoAcompanhamento(const TTestarServidor& testar = {});
+
 // Folder kind of the file-exchange TEF: 0 "C:\Tef_Dial", 1 "C:\CLIENT", 2 none.
 int Config_TipoTef();
 

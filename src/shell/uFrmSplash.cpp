@@ -1,4 +1,5 @@
 #include "shell/uFrmSplash.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/dados/ibc.h"
@@ -7,6 +8,7 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <filesystem>
+#include <memory>
 
 namespace shell {
 
@@ -179,10 +181,7 @@ bool Db_TabelasDoSistema(TIBCQuery& consulta, bool atualizar)
         return true;
     std::string sql;
     Db_TabelasSql(sql);
-    consulta.Close();
-    consulta.SQL(sql);
-    consulta.Open();
-    if (consulta.IsEmpty())
+    if (!core::Sql_Abrir(consulta, sql) || consulta.IsEmpty())
         return false;
     for (consulta.First(); !consulta.Eof(); consulta.Next())
         vDbTabelas.push_back(SemBrancosNoFim(consulta.FieldByName("Tabela").AsString()));
@@ -202,8 +201,9 @@ bool Db_TabelaExiste(TIBCQuery& consulta, const std::string& tabela)
 
 bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& tabela, bool mostrarMensagem)
 {
-    TIBCQuery consulta(conexao);
-    if (Db_TabelaExiste(consulta, Maiusculas(tabela)))
+    std::unique_ptr<TIBCQuery> consulta;
+    core::Sql_QueryCriar(conexao, consulta);
+    if (Db_TabelaExiste(*consulta, Maiusculas(tabela)))
         return true;
     if (mostrarMensagem)
         core::Msg_InformacaoForm(form,

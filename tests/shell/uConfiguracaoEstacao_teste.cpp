@@ -534,3 +534,37 @@ TEST(Config_EscolherServidor, PrimeiroQueConectaOuNenhum)
     EXPECT_EQ(Config_EscolherServidor({"a"}, testar), "");
     EXPECT_EQ(Config_EscolherServidor({}, testar), "");
 }
+
+TEST_F(ConfiguracaoEstacao, AcompanhamentoLeMenosValoresSemEcfTefNemMarcador)
+{
+    // What would stop the full load: an ECF port missing, NFC-e with ECF, the TEF component without manager.
+    Gravar({{"SERVIDOR", std::string("srv")}, {"LJ_CODCLI", true}, {"NFCe", true}, {"POSSUI_IF", std::string("S")},
+            {"IF", 1}, {"TIPO_TEF", 0}, {"ACBrTipoTEF", true}, {"Segmento", 9}, {"UsaBancoOffLine", false},
+            {"NFCePrint_Windows_MargemDireita", 1.5}, {"ProxyHost", std::string("proxy.local")}});
+    vCfg_Segmento = 0;
+    vCfg_POSSUI_IF = "N";
+    vCfg_NFCePrint_Windows_MargemDireita = 4.0;
+    vCfg_ACBrTipoTEF = false;
+    bool ecfPedido = false;
+    vConfig_EcfAtivar = [&](bool) { return ecfPedido = true; };
+    GravadorMensagens gravador;
+    m_testados.clear();
+    ASSERT_TRUE(LerConfiguracaoEstacaoAcompanhamento([this](const std::string& s) {
+        m_testados.push_back(s);
+        return true;
+    }));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(vCfgCarregada);
+    EXPECT_EQ(m_testados, std::vector<std::string>{"srv"});
+    EXPECT_EQ(vConfigServer->Server, "srv");
+    EXPECT_TRUE(vCfg_LJ_CODCLI);
+    EXPECT_TRUE(vCfg_NFCe);
+    EXPECT_EQ(vCfg_Caixa_Num, 3);
+    EXPECT_EQ(vCfg_ProxyHost, "proxy.local");
+    EXPECT_EQ(vCfg_Segmento, 0);
+    EXPECT_EQ(vCfg_POSSUI_IF, "N");
+    EXPECT_DOUBLE_EQ(vCfg_NFCePrint_Windows_MargemDireita, 4.0);
+    EXPECT_FALSE(ecfPedido);
+    EXPECT_FALSE(vCfg_ACBrTipoTEF);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Marcador())));
+}
