@@ -197,6 +197,26 @@ TEST_F(Windows, ShellExecutarEsperarComParametrosEPasta)
     EXPECT_FALSE(Windows_ShellExecutarEsperar("", "", "", SW_SHOWNORMAL));
 }
 
+TEST_F(Windows, ShellExecutarAbreDocumentoPeloAplicativoPadrao)
+{
+    // The desktop's opener, replaced by one that notes what it was asked to open.
+    const std::string bin = Temporaria() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
+    QFile f(QString::fromStdString(bin + "/xdg-open"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\necho \"$@\" > \"" + Raiz() + "/aberto.txt\"\n").c_str());
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    const std::string path = bin + ":" + std::getenv("PATH");
+    VariavelTemporaria caminho("PATH", path.c_str());
+
+    QFile doc(QString::fromStdString(CaminhoReal("C:\\Mervan\\Relatorio.pdf")));
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.close();
+    EXPECT_TRUE(Windows_ShellExecutarEsperar("C:\\Mervan\\Relatorio.pdf", "", "", SW_SHOWNORMAL));
+    EXPECT_EQ(Ler("C:\\Mervan\\aberto.txt"), CaminhoReal("C:\\Mervan\\Relatorio.pdf") + "\n");
+}
+
 TEST(Windows_ProcessoAtivo, PeloNomeDoProgramaSemPasta)
 {
     const std::string eu = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
