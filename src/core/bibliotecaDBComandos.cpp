@@ -127,6 +127,17 @@ void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor)
     Juntar(Sql_Condicoes, " and ", UpperCase(valor) == "NULL" ? coluna + " is Null" : coluna + "=" + valor);
 }
 
+std::string Sql_FiltroDias(const std::string& coluna, TDateTime inicio, TDateTime fim)
+{
+    // A moment column holds times too: the range ends before the next day's midnight.
+    return coluna + " >= " + Sql_Data(std::floor(inicio)) + " and " + coluna + " < " + Sql_Data(std::floor(fim) + 1);
+}
+
+void Sql_CondicaoDiaAdd(const std::string& coluna, TDateTime dia)
+{
+    Juntar(Sql_Condicoes, " and ", Sql_FiltroDias(coluna, dia, dia));
+}
+
 void Sql_MontarInsert(const std::string& tabela, std::string& sql)
 {
     sql = "INSERT INTO " + tabela + "\r\n" + "       (" + Sql_Campos + ")" + "\r\n" + "VALUES (" + Sql_Valores + ")";

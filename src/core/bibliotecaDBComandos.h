@@ -52,6 +52,12 @@ void Sql_CampoAdd(const std::string& coluna, const std::string& valor);
 // case (the quoted text 'NULL' is an equality).
 void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor);
 
+// The days from inicio to fim (times ignored) as a condition that holds for every moment of them, on a
+// DATE or a TIMESTAMP column alike: "coluna >= '01.03.2026' and coluna < '06.03.2026'".
+std::string Sql_FiltroDias(const std::string& coluna, TDateTime inicio, TDateTime fim);
+// Appends Sql_FiltroDias of that one day to Sql_Condicoes.
+void Sql_CondicaoDiaAdd(const std::string& coluna, TDateTime dia);
+
 // "INSERT INTO t\r\n       (campos)\r\nVALUES (valores)".
 void Sql_MontarInsert(const std::string& tabela, std::string& sql);
 // "UPDATE t SET pares\r\nWHERE condicoes". False, with sql empty, when there is no condition: an update

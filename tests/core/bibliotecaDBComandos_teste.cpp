@@ -1,0 +1,397 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uSessao.h"
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <locale>
+
+using namespace core;
+
+namespace {
+
+// A decimal comma for everything that follows the global locale.
+struct VirgulaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class LocaleComVirgula {
+public:
+    LocaleComVirgula() : m_antes(std::locale::global(std::locale(std::locale::classic(), new VirgulaDecimal))) {}
+    ~LocaleComVirgula() { std::locale::global(m_antes); }
+
+private:
+    std::locale m_antes;
+};
+
+const TDateTime k5Mar2026 = EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 9);
+
+} // namespace
+
+TEST(Sql_Literais, TextosDatasENumeros)
+{
+    const struct { std::string obtido, esperado; } casos[] = {
+        {Sql_Texto(""), "''"},
+        {Sql_Texto("D'Ávila"), "'D''Ávila'"},                     // quote doubled, accent kept
+        {Sql_Texto("''"), "''''''"},
+        {Sql_Texto("C:\\Mervan\\"), "'C:\\Mervan\\'"},             // a backslash is no escape
+        {Sql_Texto("linha1\r\nlinha2"), "'linha1\r\nlinha2'"},
+        {Sql_Texto("preço € 😀"), "'preço € ?'"},                  // outside the code page
+        {Sql_DataTexto(k5Mar2026), "05.03.2026"},
+        {Sql_Data(k5Mar2026), "'05.03.2026'"},
+        {Sql_DataHoraTexto(k5Mar2026), "05.03.2026 14:07:09"},
+        {Sql_DataHora(k5Mar2026), "'05.03.2026 14:07:09'"},
+        {Sql_DataHoraTexto(EncodeDate(1999, 12, 31)), "31.12.1999 00:00:00"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado);
+}
+
+TEST(Sql_Numero, PontoDecimalSemSeparadorDeMilhares)
+{
+    LocaleComVirgula virgula;
+    const struct { std::string obtido, esperado; } casos[] = {
+        {Sql_Numero(9876.5), "9876.5"},
+        {Sql_Numero(0.1), "0.1"},
+        {Sql_Numero(1000000.0), "1000000"},
+        {Sql_Numero(-2.5), "-2.5"},
+        {Sql_Numero(0.0), "0"},
+        {Sql_Numero(2.0 / 3.0), "0.666666666666667"},  // 15 significant digits
+        {Sql_Numero(1e20), "1e+20"},
+        {Sql_Numero(1.5e-7), "1.5e-07"},
+        {Sql_Numero(Currency::DeBruto(98765000)), "9876.5"},
+        {Sql_Numero(Currency::DeBruto(-1)), "-0.0001"},
+        {Sql_Numero(Currency::DeBruto(12345678901234567)), "1234567890123.4567"},
+        {Sql_Numero(Currency::DeBruto(std::numeric_limits<int64_t>::min())), "-922337203685477.5808"},
+        {Sql_Numero(Currency()), "0"},
+        {Sql_Numero(1000), "1000"},
+        {Sql_Numero(int64_t(-9000000000)), "-9000000000"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado);
+    EXPECT_THROW(Sql_Numero(std::nan("")), Exception);
+    EXPECT_THROW(Sql_Numero(std::numeric_limits<double>::infinity()), Exception);
+}
+
+TEST(Sql_Montar, TextosDosComandos)
+{
+    Sql_CamposLimpar();
+    Sql_CampoAdd("ID", "1");
+    Sql_CampoAdd("NOME", Sql_Texto("A"));
+    Sql_CondicaoAdd("ID", "1");
+    Sql_CondicaoAdd("OBS", "null");
+    std::string sql;
+    Sql_MontarInsert("T", sql);
+    EXPECT_EQ(sql, "INSERT INTO T\r\n       (ID,NOME)\r\nVALUES (1,'A')");
+    ASSERT_TRUE(Sql_MontarUpdate("T", sql));
+    EXPECT_EQ(sql, "UPDATE T SET ID=1,NOME='A'\r\nWHERE ID=1 and OBS is Null");
+    ASSERT_TRUE(Sql_MontarDelete("T", sql));
+    EXPECT_EQ(sql, "Delete From T \r\nWhere ID=1 and OBS is Null");
+    Sql_MontarUpdateOrInsert("T", "ID", sql);
+    EXPECT_EQ(sql, "update or insert into T\r\n       (ID,NOME) \r\nvalues (1,'A' )\r\nMatching (ID)");
+    Sql_MontarUpdateOrInsert("T", "   ", sql);  // blanks: the primary key matches
+    EXPECT_EQ(sql, "update or insert into T\r\n       (ID,NOME) \r\nvalues (1,'A' )");
+
+    Sql_CamposLimpar();
+    EXPECT_EQ(Sql_Campos + Sql_Valores + Sql_CamposValores + Sql_Condicoes, "");
+}
+
+TEST(Sql_CondicaoAdd, NullEmQualquerCaixaMasNaoOTextoNull)
+{
+    const struct { const char* valor; const char* condicao; } casos[] = {
+        {"Null", "C is Null"},
+        {"NULL", "C is Null"},
+        {"nUlL", "C is Null"},
+        {"'NULL'", "C='NULL'"},
+        {"0", "C=0"},
+    };
+    for (const auto& c : casos) {
+        Sql_CamposLimpar();
+        Sql_CondicaoAdd("C", c.valor);
+        EXPECT_EQ(Sql_Condicoes, c.condicao);
+    }
+}
+
+TEST(Sql_Montar, AtualizacaoEExclusaoSemCondicaoNaoSaoMontadas)
+{
+    Sql_CamposLimpar();
+    Sql_CampoAdd("NOME", "'X'");
+    std::string sql = "antes";
+    EXPECT_FALSE(Sql_MontarUpdate("T", sql));
+    EXPECT_EQ(sql, "");
+    sql = "antes";
+    Sql_Condicoes = "  ";
+    EXPECT_FALSE(Sql_MontarDelete("T", sql));
+    EXPECT_EQ(sql, "");
+}
+
+// ---- on a real database
+
+class SqlComandosBanco : public AmbienteWindows {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        banco->Conexao().ExecSQL("create table T_CMD (ID integer not null primary key, TXT varchar(200), "
+                                 "DIA date, MOMENTO timestamp, VALOR numeric(15,4), REAL_ double precision)");
+        banco->Conexao().ExecSQL("create table T_CMD2 (ID integer not null primary key, TXT varchar(200))");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+    void SetUp() override
+    {
+        banco->Conexao().ExecSQL("delete from T_CMD");
+        banco->Conexao().ExecSQL("delete from T_CMD2");
+        Sql_CamposLimpar();
+    }
+    static int Contar(const std::string& tabela)
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) from " + tabela);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+    static inline std::unique_ptr<BancoDeTeste> banco;
+};
+
+TEST_F(SqlComandosBanco, TextosQueParecemSqlVoltamIguais)
+{
+    const std::string textos[] = {
+        "O'Brien",
+        "'); delete from T_CMD; --",
+        "x' or '1'='1",
+        "barra \\ no fim\\",
+        "linha1\nlinha2\r\nlinha3",
+        ":ID e ?",           // parameter marks inside a literal are no parameters
+        "/* nada */ -- fim",
+        "aspas \"duplas\" e ''duas simples''",
+        "",
+    };
+    TIBCQuery q(banco->Conexao());
+    int id = 0;
+    for (const std::string& t : textos) {
+        Sql_CampoAdd("ID", Sql_Numero(++id));
+        Sql_CampoAdd("TXT", Sql_Texto(t));
+        ASSERT_TRUE(Sql_Insert(q, "T_CMD", true)) << t;
+    }
+    // The same texts find their rows as conditions and survive an update through the builders.
+    id = 0;
+    for (const std::string& t : textos) {
+        Sql_CampoAdd("TXT", Sql_Texto(t + "'"));
+        Sql_CondicaoAdd("TXT", Sql_Texto(t));
+        ASSERT_TRUE(Sql_Update(q, "T_CMD", true)) << t;
+    }
+    TIBCQuery l(banco->Conexao());
+    l.SQL("select ID, TXT from T_CMD order by ID");
+    l.Open();
+    for (const std::string& t : textos) {
+        ASSERT_FALSE(l.Eof());
+        EXPECT_EQ(l.FieldByName("TXT").AsString(), t + "'");
+        l.Next();
+    }
+    EXPECT_TRUE(l.Eof());
+}
+
+TEST_F(SqlComandosBanco, DatasENumerosComoOBancoGuarda)
+{
+    TIBCQuery q(banco->Conexao());
+    Sql_CampoAdd("ID", "1");
+    Sql_CampoAdd("DIA", Sql_Data(k5Mar2026));
+    Sql_CampoAdd("MOMENTO", Sql_DataHora(k5Mar2026));
+    Sql_CampoAdd("VALOR", Sql_Numero(Currency::DeBruto(-12345678)));
+    Sql_CampoAdd("REAL_", Sql_Numero(-2.5));
+    ASSERT_TRUE(Sql_Insert(q, "T_CMD", true));
+    Sql_CampoAdd("ID", "2");
+    Sql_CampoAdd("MOMENTO", Sql_Data(k5Mar2026));  // a day alone is its first moment
+    Sql_CampoAdd("VALOR", "Null");
+    ASSERT_TRUE(Sql_Insert(q, "T_CMD", true));
+
+    TIBCQuery l(banco->Conexao());
+    l.SQL("select * from T_CMD order by ID");
+    l.Open();
+    EXPECT_DOUBLE_EQ(l.FieldByName("DIA").AsDateTime(), EncodeDate(2026, 3, 5));
+    EXPECT_NEAR(l.FieldByName("MOMENTO").AsDateTime(), k5Mar2026, 1e-8);
+    EXPECT_EQ(l.FieldByName("VALOR").AsCurrency(), Currency::DeBruto(-12345678));
+    EXPECT_EQ(l.FieldByName("REAL_").AsFloat(), -2.5);
+    l.Next();
+    EXPECT_DOUBLE_EQ(l.FieldByName("MOMENTO").AsDateTime(), EncodeDate(2026, 3, 5));
+    EXPECT_TRUE(l.FieldByName("VALOR").IsNull());
+
+    // A moment of that day and its day alone select rows as conditions.
+    Sql_CondicaoAdd("MOMENTO", Sql_DataHora(k5Mar2026));
+    Sql_CondicaoAdd("DIA", Sql_Data(k5Mar2026));
+    ASSERT_TRUE(Sql_Delete(q, "T_CMD", true));
+    EXPECT_EQ(Contar("T_CMD"), 1);
+}
+
+TEST_F(SqlComandosBanco, FiltroDeDiasCobreOsDiasInteirosEmDataEMomento)
+{
+    const TDateTime momentos[] = {
+        EncodeDate(2026, 3, 4) + EncodeTime(23, 59, 59, 999),
+        EncodeDate(2026, 3, 5),
+        k5Mar2026,
+        EncodeDate(2026, 3, 5) + EncodeTime(23, 59, 59, 999),
+        EncodeDate(2026, 3, 6),
+        EncodeDate(2026, 3, 7) + EncodeTime(12, 0, 0),
+    };
+    TIBCQuery q(banco->Conexao());
+    int id = 0;
+    for (TDateTime m : momentos) {
+        q.SQL("insert into T_CMD (ID, DIA, MOMENTO) values (:ID, :DIA, :MOMENTO)");
+        q.ParamByName("ID").AsInteger(++id);
+        q.ParamByName("DIA").AsDate(std::floor(m));
+        q.ParamByName("MOMENTO").AsDateTime(m);
+        q.ExecSQL();
+    }
+    const struct { TDateTime inicio, fim; int linhas; } casos[] = {
+        {k5Mar2026, k5Mar2026, 3},  // the time of the bounds is ignored
+        {EncodeDate(2026, 3, 4), EncodeDate(2026, 3, 6), 5},
+        {EncodeDate(2026, 3, 8), EncodeDate(2026, 3, 9), 0},
+    };
+    for (const auto& c : casos)
+        for (const char* coluna : {"DIA", "MOMENTO"}) {
+            TIBCQuery l(banco->Conexao());
+            l.SQL(std::string("select count(*) from T_CMD where ") + Sql_FiltroDias(coluna, c.inicio, c.fim));
+            l.Open();
+            EXPECT_EQ(l.Fields(0).AsInteger(), c.linhas) << coluna << " " << l.SQL();
+        }
+    Sql_CondicaoDiaAdd("MOMENTO", k5Mar2026);
+    EXPECT_EQ(Sql_Condicoes, "MOMENTO >= '05.03.2026' and MOMENTO < '06.03.2026'");
+    ASSERT_TRUE(Sql_Delete(q, "T_CMD", true));
+    EXPECT_EQ(Contar("T_CMD"), 3);
+}
+
+TEST_F(SqlComandosBanco, UpsertCasaPelaChaveEListasFicamParaOutraTabela)
+{
+    TIBCQuery q(banco->Conexao());
+    TIBCSQL c(banco->Conexao());
+    Sql_CampoAdd("ID", "7");
+    Sql_CampoAdd("TXT", Sql_Texto("primeiro"));
+    ASSERT_TRUE(Sql_UpdateOrInsert(q, "T_CMD", "ID", false));  // lists kept for the second table
+    ASSERT_TRUE(Sql_InsertIbcSql(c, "T_CMD2", true));
+    EXPECT_EQ(Sql_Campos, "");
+    Sql_CampoAdd("ID", "7");
+    Sql_CampoAdd("TXT", Sql_Texto("segundo"));
+    ASSERT_TRUE(Sql_UpdateOrInsertIbcSql(c, "T_CMD", "", true));  // no list: the primary key
+    Sql_CampoAdd("TXT", Sql_Texto("terceiro"));
+    Sql_CondicaoAdd("ID", "7");
+    ASSERT_TRUE(Sql_UpdateIbcSql(c, "T_CMD2", true));
+
+    TIBCQuery l(banco->Conexao());
+    l.SQL("select (select count(*) from T_CMD) N, (select TXT from T_CMD where ID = 7) A, "
+          "(select TXT from T_CMD2 where ID = 7) B from RDB$DATABASE");
+    l.Open();
+    EXPECT_EQ(l.FieldByName("N").AsInteger(), 1);
+    EXPECT_EQ(l.FieldByName("A").AsString(), "segundo");
+    EXPECT_EQ(l.FieldByName("B").AsString(), "terceiro");
+}
+
+TEST_F(SqlComandosBanco, AtualizacaoOuExclusaoSemCondicaoEhRecusadaAntesDoBanco)
+{
+    TIBCQuery q(banco->Conexao());
+    Sql_CampoAdd("ID", "1");
+    Sql_CampoAdd("TXT", "'fica'");
+    ASSERT_TRUE(Sql_Insert(q, "T_CMD", true));
+
+    GravadorMensagens gravador;
+    Sql_CampoAdd("TXT", "'todos'");
+    EXPECT_FALSE(Sql_Update(q, "T_CMD", true));
+    EXPECT_EQ(Sql_CamposValores, "");  // cleared as asked, whatever the result
+    Sql_CondicaoAdd("", "");
+    Sql_Condicoes = " ";
+    EXPECT_FALSE(Sql_Delete(q, "T_CMD", false));
+    EXPECT_EQ(Sql_Condicoes, " ");
+
+    ASSERT_EQ(gravador.Caixas().size(), 2u);
+    for (const auto& caixa : gravador.Caixas()) {
+        EXPECT_EQ(caixa.tipo, cmtError);
+        EXPECT_EQ(caixa.texto, Sql_MensagemSemCondicao("T_CMD"));
+    }
+    TIBCQuery l(banco->Conexao());
+    l.SQL("select TXT from T_CMD");
+    l.Open();
+    EXPECT_EQ(l.FieldByName("TXT").AsString(), "fica");
+    EXPECT_EQ(l.RecordCount(), 1);
+}
+
+TEST_F(SqlComandosBanco, HoraDoServidorLidaNaPrimeiraENaDecimaSegundaChamada)
+{
+    RelogioDeTeste relogio(EncodeDate(2026, 3, 5) + EncodeTime(8, 0, 0));
+    Relogio::Definir(&relogio);
+    Sql_ServidorLeiturasCache = 0;
+    ASSERT_TRUE(Sql_DataHoraServidor(banco->Conexao()));
+    EXPECT_GT(Sql_ServidorDataHora, EncodeDate(2020, 1, 1));  // the server's own clock
+    EXPECT_EQ(Sql_ServidorLeiturasCache, 10);
+
+    // A mark in the cache shows which calls were served from it.
+    const TDateTime marca = EncodeDate(2000, 1, 1);
+    Sql_ServidorDataHora = marca;
+    for (int chamada = 2; chamada <= 11; ++chamada) {
+        relogio.Avancar(EncodeTime(0, 0, 2));
+        ASSERT_TRUE(Sql_DataHoraServidor(banco->Conexao()));
+        EXPECT_NEAR(Sql_ServidorDataHora, marca + (chamada - 1) * EncodeTime(0, 0, 2), 1e-9) << chamada;
+    }
+    relogio.Avancar(EncodeTime(0, 0, 0, 400));  // under a second: not carried forward yet
+    EXPECT_EQ(Sql_ServidorLeiturasCache, 0);
+    ASSERT_TRUE(Sql_DataHoraServidor(banco->Conexao()));
+    EXPECT_GT(Sql_ServidorDataHora, EncodeDate(2020, 1, 1));
+    Relogio::Definir(nullptr);
+}
+
+TEST_F(SqlComandosBanco, LeituraDaHoraQueFalhaEhSilenciosaEOCacheSegue)
+{
+    RelogioDeTeste relogio(EncodeDate(2026, 3, 5));
+    Relogio::Definir(&relogio);
+    TIBCConnection semBanco;
+    semBanco.Database(Raiz() + "/nao-existe.gdb");
+    Sql_ServidorDataHora = EncodeDate(2026, 3, 5) + EncodeTime(10, 0, 0);
+    Sql_ServidorDataHoraLocal = relogio.Agora();
+    Sql_ServidorLeiturasCache = 0;
+    relogio.Avancar(EncodeTime(0, 0, 30));
+    GravadorMensagens gravador;
+    EXPECT_TRUE(Sql_DataHoraServidor(semBanco));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(Sql_ServidorLeiturasCache, 10);
+    EXPECT_NEAR(Sql_ServidorDataHora, EncodeDate(2026, 3, 5) + EncodeTime(10, 0, 30), 1e-9);
+    Relogio::Definir(nullptr);
+}
+
+TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
+{
+    const bool contaPedAntes = shell::vCfg_CONTAPED;
+    const int numAntes = shell::vCfg_NUMCONTAPED;
+    shell::vDataHoje = EncodeDate(2026, 3, 5);
+    const std::string chave = Pedido_ChaveDoDia();
+    const struct { bool contaPed; int num; int antes; int depois; } casos[] = {
+        {true, 1000, 1200, 1200},  // already past: left alone
+        {true, 1000, 800, 1000},   // lower: raised
+        {true, 1000, 1000, 1000},
+        {true, 1000, -1, 1000},    // no counter yet: made
+        {false, 1000, 800, 800},   // switched off
+        {true, 0, -1, -1},         // no starting number
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.antes) + " -> " + std::to_string(c.depois));
+        banco->Conexao().ExecSQL("delete from GERA_NUMERO");
+        if (c.antes >= 0)
+            banco->Conexao().ExecSQL("insert into GERA_NUMERO (CHAVEDODIA, SEQUENCIAL) values (" + Sql_Texto(chave) +
+                                     ", " + Sql_Numero(c.antes) + ")");
+        shell::vCfg_CONTAPED = c.contaPed;
+        shell::vCfg_NUMCONTAPED = c.num;
+        Sql_GeraNumeroPreparar(&banco->Conexao());
+        TIBCQuery l(banco->Conexao());
+        l.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = :C");
+        l.ParamByName("C").AsString(chave);
+        l.Open();
+        EXPECT_EQ(l.Eof() ? -1 : l.Fields(0).AsInteger(), c.depois);
+    }
+    shell::vCfg_CONTAPED = contaPedAntes;
+    shell::vCfg_NUMCONTAPED = numAntes;
+}
