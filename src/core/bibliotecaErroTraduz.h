@@ -6,7 +6,8 @@
 namespace core {
 
 // The only entry point: cleans the text, then the first translator that recognises it gives the result;
-// an unrecognised text comes back cleaned. Never fails; an empty text comes back empty.
+// an unrecognised text comes back cleaned. Never fails; an empty text comes back empty. Line breaks come back
+// as "\r\n", whatever the source used (the engine's own lines are joined by "\n-").
 void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido);
 std::string Erro_Traduzir(const std::string& pErro);
 
