@@ -79,7 +79,7 @@ struct Falha {
     bool perdida;             // the engine said the link is gone
     bool podeRepetir;         // no earlier work of an explicit transaction at stake
     bool fecharNoErro;
-    const TSQLDataSet* ds;    // for the log's SQL text and parameters; none for a transaction start
+    TSQLDataSet* ds;          // for the log's SQL text and parameters; none for a transaction start
     std::vector<std::string> segredos;
 };
 
@@ -95,7 +95,7 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
     if (Sql_ErroAutoRestaurar)
         Sql_ErroModoPadrao(false);
     const std::string sql = f.ds ? f.ds->SQL() : std::string();
-    const TParams* params = f.ds ? &const_cast<TSQLDataSet*>(f.ds)->Params() : nullptr;
+    const TParams* params = f.ds ? &f.ds->Params() : nullptr;
     std::string arquivo;
     Sql_LogErroPilha("IbDac", Sql_UltimoErro, sql, params, f.segredos, arquivo);
     const bool chave = !perdida && f.semantica == Semantica::Escrita &&
@@ -244,6 +244,9 @@ bool Sql_ConexaoClonar(TIBCConnection& conexao, std::unique_ptr<TIBCConnection>&
     c->Port(conexao.Port());
     c->Database(conexao.Database());
     c->ClientLibrary(conexao.ClientLibrary());
+    // The same link security as the original, so that a server that asks for it accepts the clone too.
+    c->AuthPlugins(conexao.AuthPlugins());
+    c->WireCrypt(conexao.WireCrypt());
     c->Connect();
     clone = std::move(c);
     return true;
