@@ -4,12 +4,12 @@
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uFrmSplash.h"
 #include "shell/uPastasSistema.h"
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -157,43 +157,6 @@ constexpr const char* kTextoInstancias = "Essa distribuição permiterá abrir m
 // The records live to the end of the run; a new load replaces them.
 std::unique_ptr<TConfigServer> gConfigServer, gConfigServerEscritorio;
 
-std::string Aparar(const std::string& s)
-{
-    size_t i = 0, f = s.size();
-    while (i < f && static_cast<unsigned char>(s[i]) <= ' ')
-        ++i;
-    while (f > i && static_cast<unsigned char>(s[f - 1]) <= ' ')
-        --f;
-    return s.substr(i, f - i);
-}
-
-int NumeroOuZero(const std::string& s)
-{
-    const std::string t = Aparar(s);
-    if (t.empty())
-        return 0;
-    size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size())
-        return 0;
-    long long v = 0;
-    for (; i < t.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(t[i])))
-            return 0;
-        v = v * 10 + (t[i] - '0');
-        if (v > 2147483647LL)
-            return 0;
-    }
-    return int(t[0] == '-' ? -v : v);
-}
-
-std::string MaiusculasAZ(std::string s)
-{
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
 // The three readers of values with a default; a value without one is read straight (required).
 class Leitor {
 public:
@@ -202,7 +165,7 @@ public:
     std::string TextoOu(const char* nome, const char* seVazio)
     {
         const std::string v = m_reg.ReadString(nome);
-        return Aparar(v).empty() ? seVazio : v;
+        return Trim(v).empty() ? seVazio : v;
     }
     int Inteiro(const char* nome, int padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadInteger(nome) : padrao; }
     bool Booleano(const char* nome, bool padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadBool(nome) : padrao; }
@@ -311,8 +274,8 @@ bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamen
     Leitor r(reg);
 
     vCfg_LOJA = r.Texto("LOJA");
-    vCfg_LojaNum = NumeroOuZero(vCfg_LOJA);
-    if (Aparar(vCfg_LOJA).empty()) {
+    vCfg_LojaNum = StrToIntDef(vCfg_LOJA, 0);
+    if (Trim(vCfg_LOJA).empty()) {
         core::Msg_Informacao("Loja não atribuida - Execute o MervanConfig", 500, 220);
         return Encerrar();
     }
@@ -384,7 +347,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
     if (vCfg_USA_VARIOS_BANCOS) {
         const std::string letra = r.Texto("LETRABANCO");
         vCfg_LETRABANCO = r.Texto(("CAMINHO" + letra).c_str());
-        candidatos.push_back(Aparar(vCfg_SERVIDORLETRA));
+        candidatos.push_back(Trim(vCfg_SERVIDORLETRA));
         vCfg_ServidorC = vCfg_LETRABANCO;
     } else {
         const int localServer = r.Inteiro("LOCAL_SERVER", 1);
@@ -401,7 +364,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
             if (localServer != 0) {
                 candidatos.push_back(r.TextoOu("SERVIDOR", "LOCALHOST"));
                 for (const char* nome : {"ServidorB", "ServidorC"}) {
-                    const std::string s = Aparar(r.Texto(nome));
+                    const std::string s = Trim(r.Texto(nome));
                     if (!s.empty())
                         candidatos.push_back(s);
                 }
@@ -409,7 +372,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
                 candidatos.push_back("LOCALHOST");
             }
         } else {
-            candidatos.push_back(Aparar(vCfg_SERVIDORLETRA));
+            candidatos.push_back(Trim(vCfg_SERVIDORLETRA));
             vCfg_ServidorC = vCfg_CaminhoA;
         }
     }
@@ -441,7 +404,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
         vCfg_TemEscritorio = true;
     }
 
-    if (!vCfg_BancoEmbutido && Aparar(escolhido).empty()) {
+    if (!vCfg_BancoEmbutido && Trim(escolhido).empty()) {
         core::Msg_InformacaoForm(principal,
               "Atenção!!!\r\nServidor não disponível,\r\nverifique a configuração no \"MervanConfig\" ou sua "
               "conexão da internet.",
@@ -501,7 +464,7 @@ bool LerNFCe(Leitor& r, bool acompanhamento)
     vCfg_NFCe = r.BooleanoObrigatorio("NFCe");
     vCfg_NFePrint_Drive = r.InteiroObrigatorio("NFePrint_Drive");
     vCfg_NFePrint_DevicePorta = r.Texto("NFePrint_DevicePorta");
-    if (MaiusculasAZ(vCfg_NFePrint_DevicePorta) == "AUTO")
+    if (UpperCase(vCfg_NFePrint_DevicePorta) == "AUTO")
         vCfg_NFePrint_DevicePorta = "USB:DARUMA";
     vCfg_NFePrint_DeviceBaud = r.InteiroObrigatorio("NFePrint_DeviceBaud");
     vCfg_NFePrint_PaginaDeCodigo = r.InteiroObrigatorio("NFePrint_PaginaDeCodigo");
@@ -516,9 +479,9 @@ bool LerNFCe(Leitor& r, bool acompanhamento)
     vCfg_NFeGeral_FormaEmis = r.InteiroObrigatorio("NFeGeral_FormaEmis");
     vCfg_NFeGeral_Salvar = r.BooleanoObrigatorio("NFeGeral_Salvar");
     const std::string salvar = r.Texto("NFeGeral_PathSalvar");
-    vCfg_NFeGeral_PathSalvar = Aparar(salvar);
-    vCfg_NFeGeral_PathSalvar_2 = Aparar(salvar + "\\MDFe");
-    vCfg_PastaSchemasMDFe = Aparar(vPastaSchemas + "\\MDFe");
+    vCfg_NFeGeral_PathSalvar = Trim(salvar);
+    vCfg_NFeGeral_PathSalvar_2 = Trim(salvar + "\\MDFe");
+    vCfg_PastaSchemasMDFe = Trim(vPastaSchemas + "\\MDFe");
     vCfg_NFeGeral_LogoMarca = r.Texto("NFeGeral_LogoMarca");
     vCfg_NFeWebServ_TpAmb = r.InteiroObrigatorio("NFeWebServ_TpAmb");
     vCfg_NFeWebServ_Visualizar = r.BooleanoObrigatorio("NFeWebServ_Visualizar");
@@ -538,7 +501,7 @@ bool LerNFCe(Leitor& r, bool acompanhamento)
         vCfg_ICMS_25 = r.Texto("ICMS_25");
         vCfg_ISENTO = r.Texto("ISENTO");
         vCfg_SUBS_TRIB = r.Texto("SUBS_TRIB");
-        vCfg_MSG_IF = Aparar(r.Texto("MSG_IF"));
+        vCfg_MSG_IF = Trim(r.Texto("MSG_IF"));
     }
     vCfg_COPIAS_TEF = r.InteiroObrigatorio("COPIAS_TEF");
     vCfg_COPIAS_ORCAMENTO = r.InteiroObrigatorio("COPIAS_ORCAMENTO");

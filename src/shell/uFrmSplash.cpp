@@ -4,6 +4,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -17,22 +18,6 @@ core::TDynamicStringArray vDbTabelas;
 bool vDbTemCad_Foto = false;
 
 namespace {
-
-std::string Maiusculas(std::string s)
-{
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
-// Catalogue names come in CHAR columns, padded with blanks.
-std::string SemBrancosNoFim(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
-        s.pop_back();
-    return s;
-}
 
 bool ArquivoExiste(const std::string& caminho)
 {
@@ -48,39 +33,37 @@ bool SplashVisivel()
 
 } // namespace
 
+namespace {
+
+// A control of the design, placed on its parent.
+template <class C>
+C* NaTela(TWinControl* pai, int esquerda, int topo, int largura, int altura)
+{
+    C* c = new C(pai);
+    c->Parent(pai);
+    c->SetBounds(esquerda, topo, largura, altura);
+    return c;
+}
+
+} // namespace
+
 TfrmSplash::TfrmSplash(TComponent* AOwner) : TForm(AOwner)
 {
     BorderStyle(bsNone);
     Position(poScreenCenter);
-    Panel2 = new TPanel(this);
-    Panel2->Parent(this);
+    Panel2 = NaTela<TPanel>(this, 0, 0, 520, 330);
     Panel2->Color(clOlive);
-    Panel2->SetBounds(0, 0, 520, 330);
-    Image4 = new TImage(Panel2);
-    Image4->Parent(Panel2);
-    Image4->SetBounds(0, 0, 520, 260);
-    Image3 = new TImage(Panel2);
-    Image3->Parent(Panel2);
-    Image3->SetBounds(16, 16, 120, 60);
-    img_pnl_logotipo = new TImage(Panel2);
-    img_pnl_logotipo->Parent(Panel2);
-    img_pnl_logotipo->SetBounds(384, 16, 120, 60);
-    lblAguarde = new TLabel(Panel2);
-    lblAguarde->Parent(Panel2);
+    Image4 = NaTela<TImage>(Panel2, 0, 0, 520, 260);
+    Image3 = NaTela<TImage>(Panel2, 16, 16, 120, 60);
+    img_pnl_logotipo = NaTela<TImage>(Panel2, 384, 16, 120, 60);
+    lblAguarde = NaTela<TLabel>(Panel2, 16, 200, 200, 20);
     lblAguarde->Caption("Aguarde, carregando...");
-    lblAguarde->SetBounds(16, 200, 200, 20);
-    Label9 = new TLabel(Panel2);
-    Label9->Parent(Panel2);
+    Label9 = NaTela<TLabel>(Panel2, 16, 90, 120, 24);
     Label9->Caption("Vendas");
-    Label9->SetBounds(16, 90, 120, 24);
-    LblCarregarObjeto = new TLabel(Panel2);
-    LblCarregarObjeto->Parent(Panel2);
+    LblCarregarObjeto = NaTela<TLabel>(Panel2, 16, 120, 488, 70);
     LblCarregarObjeto->AutoSize(false);
     LblCarregarObjeto->Alignment(taCenter);
-    LblCarregarObjeto->SetBounds(16, 120, 488, 70);
-    MemoInformacao = new TMemo(Panel2);
-    MemoInformacao->Parent(Panel2);
-    MemoInformacao->SetBounds(0, 260, 520, 70);
+    MemoInformacao = NaTela<TMemo>(Panel2, 0, 260, 520, 70);
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
 
@@ -184,7 +167,8 @@ bool Db_TabelasDoSistema(TIBCQuery& consulta, bool atualizar)
     if (!core::Sql_Abrir(consulta, sql) || consulta.IsEmpty())
         return false;
     for (consulta.First(); !consulta.Eof(); consulta.Next())
-        vDbTabelas.push_back(SemBrancosNoFim(consulta.FieldByName("Tabela").AsString()));
+        // Catalogue names come in CHAR columns, padded with blanks.
+        vDbTabelas.push_back(TrimRight(consulta.FieldByName("Tabela").AsString()));
     return true;
 }
 
@@ -192,9 +176,8 @@ bool Db_TabelaExiste(TIBCQuery& consulta, const std::string& tabela)
 {
     if (!Db_TabelasDoSistema(consulta, false))
         return false;
-    const std::string procurada = Maiusculas(tabela);
     for (const auto& t : vDbTabelas)
-        if (Maiusculas(t) == procurada)
+        if (SameText(t, tabela))
             return true;
     return false;
 }
@@ -203,7 +186,7 @@ bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& 
 {
     std::unique_ptr<TIBCQuery> consulta;
     core::Sql_QueryCriar(conexao, consulta);
-    if (Db_TabelaExiste(*consulta, Maiusculas(tabela)))
+    if (Db_TabelaExiste(*consulta, UpperCase(tabela)))
         return true;
     if (mostrarMensagem)
         core::Msg_InformacaoForm(form,
@@ -239,7 +222,7 @@ std::string Db_TabelaDescricao(const std::string& tabela)
         {"PAGA01", "Contas a Pagar"},
         {"NOTA01", "Nota fiscal"},
     };
-    const std::string nome = Maiusculas(tabela);
+    const std::string nome = UpperCase(tabela);
     for (const auto& [t, d] : descricoes)
         if (nome == t)
             return d;

@@ -87,6 +87,15 @@ protected:
         ASSERT_EQ(arquivo.status(), QSettings::NoError);
     }
 
+    // A station file with only these values over the minimal ones, not yet loaded.
+    void NovaEstacao(const Valores& mudancas)
+    {
+        QFile::remove(QString::fromStdString(Configuracao()));
+        vCfgCarregada = false;
+        Application->Reiniciar();
+        Gravar(mudancas);
+    }
+
     // Loads with the servers in `respondem` answering; the servers tried go to m_testados.
     bool Ler(std::set<std::string> respondem = {"LOCALHOST"})
     {
@@ -121,9 +130,7 @@ TEST_F(ConfiguracaoEstacao, SemLojaAvisaEEncerraAntesDeProcurarServidor)
 {
     for (const std::string& loja : {kApagar, std::string("   ")}) {
         SCOPED_TRACE("[" + loja + "]");
-        QFile::remove(QString::fromStdString(Configuracao()));
-        Application->Reiniciar();
-        Gravar({{"LOJA", loja}});
+        NovaEstacao({{"LOJA", loja}});
         GravadorMensagens gravador;
         EXPECT_FALSE(Ler());
         EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Loja não atribuida - Execute o MervanConfig"});
@@ -234,9 +241,7 @@ TEST_F(ConfiguracaoEstacao, ValorObrigatorioAusenteOuDeOutroTipoInterrompeNomean
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         try {
             Ler();
             ADD_FAILURE() << "no error";
@@ -275,9 +280,7 @@ TEST_F(ConfiguracaoEstacao, CandidatosAServidor)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         std::set<std::string> todos(c.candidatos.begin(), c.candidatos.end());
         ASSERT_TRUE(Ler({c.candidatos.back()}));
         EXPECT_EQ(m_testados, c.candidatos);
@@ -388,9 +391,7 @@ TEST_F(ConfiguracaoEstacao, SenhaDoBancoGuardadaEmbaralhada)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         ASSERT_TRUE(Ler());
         EXPECT_EQ(vCfg_CNH, c.senha);
         EXPECT_EQ(vConfigServer->PassWord, c.senha);
@@ -413,10 +414,8 @@ TEST_F(ConfiguracaoEstacao, PortasDaImpressoraNFCeEDoEcf)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.devicePorta + std::string(" ") + c.com);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
         vCfg_IF = 0;
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         ASSERT_TRUE(Ler());
         EXPECT_EQ(vCfg_NFePrint_DevicePorta, c.devicePorta);
         EXPECT_EQ(vCfg_COM, c.com);
@@ -448,9 +447,7 @@ TEST_F(ConfiguracaoEstacao, TefPorTipoEDocumentoFiscal)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         GravadorMensagens gravador;
         ASSERT_TRUE(Ler());
         EXPECT_TRUE(gravador.Caixas().empty());
@@ -485,15 +482,12 @@ TEST_F(ConfiguracaoEstacao, ConflitosDaConfiguracaoAvisamEEncerram)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QFile::remove(QString::fromStdString(Configuracao()));
-        vCfgCarregada = false;
-        Application->Reiniciar();
         std::vector<bool> pedidos;
         vConfig_EcfAtivar = [&](bool ligar) {
             pedidos.push_back(ligar);
             return c.ecfLiga;
         };
-        Gravar(c.mudancas);
+        NovaEstacao(c.mudancas);
         GravadorMensagens gravador;
         EXPECT_EQ(Ler(), c.aviso == nullptr);
         EXPECT_EQ(pedidos, std::vector<bool>{true});

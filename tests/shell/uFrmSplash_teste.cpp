@@ -107,6 +107,14 @@ protected:
         frmSplash = NovoForm<TfrmSplash>(nullptr);
         TfrmSplash::CarregarObjeto(texto);
     }
+    // A new database without user tables, connected through the embedded engine.
+    void BancoVazio(TIBCConnection& c)
+    {
+        const std::string banco = Temporaria() + "/TABELAS.GDB";
+        CreateDatabase(banco, "SYSDBA", "");
+        c.Database(banco);
+        c.Connect();
+    }
     RelogioDoSplash m_relogio;
 };
 
@@ -167,11 +175,8 @@ TEST_F(Splash, ServidorTestadoNaPortaDaEstacaoOuNaQueOServidorTraz)
 
 TEST_F(Splash, TabelasDoBancoSemBrancosEEncontradasEmQualquerCaixa)
 {
-    const std::string banco = Temporaria() + "/TABELAS.GDB";
-    CreateDatabase(banco, "SYSDBA", "");
     TIBCConnection c;
-    c.Database(banco);
-    c.Connect();
+    BancoVazio(c);
     TIBCQuery q(c);
 
     // No user table: the listing has no row and nothing exists.
@@ -198,11 +203,8 @@ TEST_F(Splash, TabelasDoBancoSemBrancosEEncontradasEmQualquerCaixa)
 
 TEST_F(Splash, VerificaTabelaAvisaADescricaoDaQueFalta)
 {
-    const std::string banco = Temporaria() + "/TABELAS.GDB";
-    CreateDatabase(banco, "SYSDBA", "");
     TIBCConnection c;
-    c.Database(banco);
-    c.Connect();
+    BancoVazio(c);
     c.ExecSQL("create table NOTA01 (CODIGO integer)");
     TForm dono(nullptr);
     GravadorMensagens gravador;
