@@ -35,6 +35,11 @@ std::string Sql_Texto(const std::string& texto)
     r.reserve(t.size() + 2);
     r += '\'';
     for (char c : t) {
+        if (c == '\0') {
+            // The server's parser ends the statement at a NUL: that character goes as an expression.
+            r += "' || ascii_char(0) || '";
+            continue;
+        }
         r += c;
         if (c == '\'')
             r += '\'';

@@ -23,7 +23,8 @@ extern std::string Sql_Condicoes;      // conditions joined by " and "
 
 // The text as an SQL string literal: in single quotes, every single quote inside doubled. Backslashes,
 // line breaks and anything else stand as they are. A character the database's code page (Windows-1252)
-// lacks becomes "?", as the 8-bit text would hold it.
+// lacks becomes "?", as the 8-bit text would hold it. A NUL character, which no literal can carry,
+// becomes "' || ascii_char(0) || '" inside it.
 std::string Sql_Texto(const std::string& texto);
 
 // "05.03.2026" and "'05.03.2026'".

@@ -45,6 +45,7 @@ TEST(Sql_Literais, TextosDatasENumeros)
         {Sql_Texto("C:\\Mervan\\"), "'C:\\Mervan\\'"},             // a backslash is no escape
         {Sql_Texto("linha1\r\nlinha2"), "'linha1\r\nlinha2'"},
         {Sql_Texto("preço € 😀"), "'preço € ?'"},                  // outside the code page
+        {Sql_Texto(std::string("a\0b'", 4)), "'a' || ascii_char(0) || 'b'''"},
         {Sql_DataTexto(k5Mar2026), "05.03.2026"},
         {Sql_Data(k5Mar2026), "'05.03.2026'"},
         {Sql_DataHoraTexto(k5Mar2026), "05.03.2026 14:07:09"},
@@ -172,6 +173,7 @@ TEST_F(SqlComandosBanco, TextosQueParecemSqlVoltamIguais)
         ":ID e ?",           // parameter marks inside a literal are no parameters
         "/* nada */ -- fim",
         "aspas \"duplas\" e ''duas simples''",
+        std::string("nulo\0meio", 9),  // the parser ends a statement at a NUL
         "",
     };
     TIBCQuery q(banco->Conexao());
