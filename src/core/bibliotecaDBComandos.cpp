@@ -264,7 +264,7 @@ bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar)
 
 // ---- server time
 
-// Moves the cached server time on by the local time gone since the last move, in whole seconds.
+// Moves the cached server time on by the local time gone since the last move, once a whole second has gone.
 static void ServidorAvancar()
 {
     const TDateTime agora = Now();
