@@ -1,7 +1,9 @@
 #include "core/bibliotecaMensagens.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include <filesystem>
 
@@ -114,6 +116,20 @@ void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, int w, int h, boo
     TfrmMensagens::Mensagem(tipo, texto, tmbOk, w, h);
 }
 
+// The kinds the information box hands the focus to: text, money and date edits, combo and check boxes,
+// not their data-aware relatives.
+TWinControl* ControleFocavel(TControl* c)
+{
+    if (!c || dynamic_cast<TControleDeDados*>(c))
+        return nullptr;
+    // Money and date edits are edits here.
+    if (auto* e = dynamic_cast<TEdit*>(c))
+        return e;
+    if (auto* cb = dynamic_cast<TComboBox*>(c))
+        return cb;
+    return dynamic_cast<TCheckBox*>(c);
+}
+
 bool ExecutarDialogo(TOpenDialog& d, bool salvar)
 {
     if (auto& g = GanchoMensagens().Arquivo)
@@ -145,12 +161,7 @@ bool DialogoDeArquivo(TForm* pForm, std::string& pArquivo, const std::string& pF
     } else {
         d->Options(d->Options() | ofFileMustExist);
     }
-    size_t i = 0, f = pFiltro.size();
-    while (i < f && static_cast<unsigned char>(pFiltro[i]) <= ' ')
-        ++i;
-    while (f > i && static_cast<unsigned char>(pFiltro[f - 1]) <= ' ')
-        --f;
-    d->Filter(pFiltro.substr(i, f - i));
+    d->Filter(Trim(pFiltro));
     if (!d->Filter().empty())
         d->FilterIndex(1);
     const bool ok = ExecutarDialogo(*d, salvar);
@@ -290,12 +301,7 @@ void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDl
 void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
     Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
-    // Text, money and date edits are all edits here.
-    TWinControl* foco = dynamic_cast<TEdit*>(pObj);
-    if (!foco)
-        foco = dynamic_cast<TComboBox*>(pObj);
-    if (!foco)
-        foco = dynamic_cast<TCheckBox*>(pObj);
+    TWinControl* foco = ControleFocavel(pObj);
     if (!foco) {
         Msg_Informacao("\"O " + (pObj ? pObj->Name() : std::string()) + "\" não foi focalizado!", 500, 220);
         return;

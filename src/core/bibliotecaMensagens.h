@@ -51,14 +51,15 @@ void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, 
 void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
 void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
 
-// The information, then the focus on the control (edits, money and date edits, combo and check boxes);
-// any other control gets a second box saying it was not focused.
+// The information, then the focus on the control (text, money and date edits, combo and check boxes; not
+// their data-aware relatives); any other control gets a second box saying it was not focused.
 void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
 void Msg_EmConstrucao();
 
-// The file dialogs: true when the user chose a file, then in pArquivo (untouched otherwise). The filter is
-// "Textos|*.txt|Todos|*.*"; the first filter is preselected. The open dialog accepts existing files only;
-// the save dialog starts in the folder of pArquivo and proposes its name.
+// The file dialogs: true when the user chose a file, then in pArquivo (untouched otherwise). pFiltro is
+// written as "Textos|*.txt|Todos|*.*" (trimmed; the first filter is preselected). The open dialog starts in
+// the current folder and accepts existing files only; the save dialog starts in the folder of pArquivo
+// (the current one when it has none) and proposes its name.
 bool Dlg_AbrirArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro);
 bool Dlg_SalvarArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro);
 

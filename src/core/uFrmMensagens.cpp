@@ -1,4 +1,5 @@
 #include "core/uFrmMensagens.h"
+#include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -172,18 +173,11 @@ void TfrmMensagens::btnAbortClick(TObject*) { ModalResult(mrAbort); }
 
 void TfrmMensagens::FormMoved(TObject*)
 {
+    // Putting it back moves it again.
     if (m_movendo)
         return;
     m_movendo = true;
-    int l = Left(), t = Top();
-    if (l + Width() > Screen->Width())
-        l = Screen->Width() - Width();
-    if (t + Height() > Screen->Height())
-        t = Screen->Height() - Height();
-    l = std::max(l, 0);
-    t = std::max(t, 0);
-    if (l != Left() || t != Top())
-        SetBounds(l, t, Width(), Height());
+    FormDentroDaTela(this);
     m_movendo = false;
 }
 
@@ -223,11 +217,7 @@ TMyButtons TfrmMensagens::RespostaDoResultado(TModalResult r)
 
 bool TfrmMensagens::EhTextoHtml(const std::string& texto)
 {
-    std::string inicio = Trim(texto).substr(0, 6);
-    for (char& c : inicio)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return inicio == "<HTML>";
+    return UpperCase(Trim(texto).substr(0, 6)) == "<HTML>";
 }
 
 void TfrmMensagens::ResetarBotoes()
@@ -383,8 +373,7 @@ std::string TfrmMensagens::TextoHtmlDetal(const std::string& pBodyMsgResumido, c
            "d.style.display = (d.style.display == 'none') ? '' : 'none'; return false;\">\r\n"
            "clique aqui para detalhar\r\n"
            "</a>\r\n"
-           "<div id=\"detalhe\" style=\"display:none\">" + pBodyMsgDetalhado + "</div>\r\n"
-           "    </font>\r\n"
+           "<div id=\"detalhe\" style=\"display:none\">" + pBodyMsgDetalhado + "</div>    </font>\r\n"
            "  </body>\r\n"
            "</Html>";
 }

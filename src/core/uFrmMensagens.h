@@ -122,7 +122,7 @@ public:
     void btnOKClick(TObject* Sender);
     void btnCancelClick(TObject* Sender);
     void btnAbortClick(TObject* Sender);
-    // After every move: back inside the screen's work area.
+    // After every move: back inside the screen.
     void FormMoved(TObject* Sender);
 
 private:

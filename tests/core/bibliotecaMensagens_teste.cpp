@@ -1,5 +1,6 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaMensagens.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
@@ -180,6 +181,7 @@ TEST_F(Mensagens, InformacaoEFocar)
         {"cbxLoja", [](TForm* f) -> TControl* { return new TComboBox(f); }, true},
         {"chkAtivo", [](TForm* f) -> TControl* { return new TCheckBox(f); }, true},
         {"btnGravar", [](TForm* f) -> TControl* { return new TButton(f); }, false},
+        {"edtCodigo", [](TForm* f) -> TControl* { return new TDBEdit(f); }, false},  // data-aware: not on the list
         {"pnlTopo", [](TForm* f) -> TControl* { return new TPanel(f); }, false},
     };
     for (const auto& c : casos) {

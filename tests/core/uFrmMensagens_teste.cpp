@@ -1,4 +1,5 @@
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaLayout.h"
 #include "core/uFrmMensagens.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -92,6 +93,25 @@ TEST_F(FormMensagens, BotoesDaDireitaParaAEsquerda)
                           (std::vector<std::string>{"&Sim", "&Não", "&OK", "&Cancelar", "&Abortar"}));
                 f.btnOK->Click();
             });
+}
+
+TEST_F(FormMensagens, MostradoDeNovoReusaAsFigurasDasBarras)
+{
+    auto gradientes = [](TPanel* p) {
+        int n = 0;
+        for (int i = 0; i < p->ControlCount(); ++i)
+            n += dynamic_cast<TImagemGradiente*>(p->Controls(i)) != nullptr;
+        return n;
+    };
+    Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {}, 500, 220, [&](TfrmMensagens& f) {
+        const int componentes = f.ComponentCount();
+        f.FormShow(&f);
+        EXPECT_EQ(gradientes(f.pnlCaption), 1);
+        EXPECT_EQ(gradientes(f.pnlBotoes), 1);
+        EXPECT_EQ(f.ComponentCount(), componentes);
+        EXPECT_EQ(Legendas(f.BotoesVisiveis()), std::vector<std::string>{"&OK"});
+        f.btnOK->Click();
+    });
 }
 
 TEST_F(FormMensagens, TipoDaCaptionFiguraEBotoes)
@@ -199,14 +219,11 @@ TEST_F(FormMensagens, ArrastadoVoltaParaDentroDaTela)
             {Screen->Width() - 100, Screen->Height() - 50, Screen->Width() - 300, Screen->Height() - 200},
             {20, 30, 20, 30},
         };
-        // Left and Top of a window count its frame where the platform still gives it one.
-        f.SetBounds(100, 100, f.Width(), f.Height());
-        const int dl = f.Left() - 100, dt = f.Top() - 100;
         for (const auto& c : casos) {
             f.SetBounds(c.l, c.t, f.Width(), f.Height());
             f.FormMoved(&f);
-            EXPECT_EQ(f.Left() - dl, c.esperadoL);
-            EXPECT_EQ(f.Top() - dt, c.esperadoT);
+            EXPECT_EQ(f.Left(), c.esperadoL);
+            EXPECT_EQ(f.Top(), c.esperadoT);
         }
         f.btnOK->Click();
     });
@@ -231,7 +248,7 @@ TEST(TextoHtml, DetalheEscondidoAteOClique)
     EXPECT_NE(p.find("    <font color=#4682B4>\r\nResumo\r\n    </font>\r\n<br>\r\n<br>\r\n    <font color=#000000>\r\n<a "),
               std::string::npos);
     EXPECT_NE(p.find("getElementById('detalhe')"), std::string::npos);
-    EXPECT_NE(p.find("\r\nclique aqui para detalhar\r\n</a>\r\n<div id=\"detalhe\" style=\"display:none\">Detalhe</div>\r\n"
+    EXPECT_NE(p.find("\r\nclique aqui para detalhar\r\n</a>\r\n<div id=\"detalhe\" style=\"display:none\">Detalhe</div>"
                      "    </font>\r\n  </body>\r\n</Html>"),
               std::string::npos);
 }

@@ -233,8 +233,14 @@ void TControl::Height(int v) { SetBounds(Left(), Top(), Width(), v); }
 
 void TControl::SetBounds(int l, int t, int w, int h)
 {
-    const TPoint o = m_pai ? m_pai->OrigemClienteVcl() : TPoint{};
-    m_w->setGeometry(l + o.X, t + o.Y, std::max(w, 0), std::max(h, 0));
+    if (!m_pai && m_w->isWindow()) {
+        // A window's Left and Top are its frame's, as Left() and Top() read them back.
+        m_w->resize(std::max(w, 0), std::max(h, 0));
+        m_w->move(l, t);
+    } else {
+        const TPoint o = m_pai ? m_pai->OrigemClienteVcl() : TPoint{};
+        m_w->setGeometry(l + o.X, t + o.Y, std::max(w, 0), std::max(h, 0));
+    }
     GuardarDistancias();
     TamanhoMudouVcl();
     if (m_pai)

@@ -132,7 +132,8 @@ bool TOpenDialog::Execute()
     }
     const QStringList filtros = QString::fromStdString(FiltroDoToolkit(m_filtro)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     QString escolhido = m_indice >= 1 && m_indice <= filtros.size() ? filtros[m_indice - 1] : QString();
-    QString pasta = QString::fromStdString(m_pasta);
+    // The program keeps Windows paths; the toolkit's dialog sees the real ones.
+    QString pasta = m_pasta.empty() ? QString() : QString::fromStdString(CaminhoReal(m_pasta));
     if (!m_arquivo.empty())
         pasta = QDir(pasta).filePath(QString::fromStdString(m_arquivo));
     QFileDialog::Options op;
@@ -145,7 +146,7 @@ bool TOpenDialog::Execute()
                                : QFileDialog::getOpenFileName(pai, titulo, pasta, f, &escolhido, op);
     if (r.isEmpty())
         return false;
-    m_arquivo = r.toStdString();
+    m_arquivo = CaminhoWindows(r.toStdString());
     m_indice = int(filtros.indexOf(escolhido)) + 1;
     return true;
 }

@@ -371,6 +371,20 @@ TEST(Formulario, PosicaoCentralizadaNaTela)
     EXPECT_EQ(f->Top(), (Screen->Height() - 201) / 2);
 }
 
+TEST(Formulario, PosicaoDeJanelaComMolduraLidaComoDefinida)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->BorderStyle(bsDialog);
+    f->Show();
+    f->SetBounds(100, 80, 300, 200);
+    EXPECT_EQ(f->BoundsRect(), (TRect{100, 80, 400, 280}));
+    // Each coordinate set alone leaves the others where they were.
+    f->Left(50);
+    f->Top(40);
+    f->Width(310);
+    EXPECT_EQ(f->BoundsRect(), (TRect{50, 40, 360, 240}));
+}
+
 TEST(Formulario, SombraSemBordaCobreATelaComTransparencia)
 {
     std::unique_ptr<TForm> sombra(new TForm(nullptr));
