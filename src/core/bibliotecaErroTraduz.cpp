@@ -110,6 +110,21 @@ std::string TabelaDoIndice(std::string indice)
     return indice;
 }
 
+// The engine's texts of a server it cannot reach or that refuses the link.
+constexpr const char* kSemRede = "Unable to complete network request to host";
+constexpr const char* kRejeitada = "connection rejected by remote interface";
+// Its texts of a link that broke in the middle of the work (the server stopped, the network fell).
+constexpr const char* kLinkPerdido[] = {
+    "Error writing data to the connection", "Error reading data from the connection",
+    "connection lost to database", "Connection lost to pipe server", "connection shutdown",
+};
+
+std::string ServidorInacessivel(const std::string& servidor)
+{
+    return "Não foi possível acessar o servidor" + (servidor.empty() ? "" : " " + servidor) + "," + NL +
+           "pode ter problemas com a rede/internet ou servidor.";
+}
+
 } // namespace
 
 std::string ErroTraduz_NomeTabela(const std::string& pTabela) { return Procurar(kTabelas, pTabela); }
@@ -144,25 +159,44 @@ std::string ErroTraduz_Limpar(const std::string& pTexto)
     return t;
 }
 
+bool ErroTraduz_EhConexaoPerdida(const std::string& pTexto)
+{
+    std::string t = pTexto;
+    return ErroTraduz_ConexaoPerdida(t);
+}
+
 bool ErroTraduz_ConexaoPerdida(std::string& pTexto)
 {
-    if (Contem(pTexto, "Unable to complete network request to host")) {
+    const size_t h = pTexto.find(kSemRede);
+    if (h != std::string::npos) {
         std::string t = pTexto;
-        TrocarTodos(t, "Unable to complete network request to host ", "");
+        TrocarTodos(t, std::string(kSemRede) + " ", "");
         for (const char* linha : {"Error writing data to the connection", "Failed to locate host machine",
                                   "Failed to establish a connection"})
             TrocarTodos(t, NL + linha, "");
         TrocarTodos(t, "\"", "");
         while (!t.empty() && t.back() == '.')
             t.pop_back();
-        pTexto = "Não foi possível acessar o servidor " + t + "," + NL +
-                 "pode ter problemas com a rede/internet ou servidor.";
+        // The engine may add a line of its own (the resolver's reason, ...): the server is then the name it
+        // quotes.
+        if (t.find_first_of("\r\n") != std::string::npos) {
+            const std::string servidor = EntreAspas(pTexto, h);
+            if (!servidor.empty())
+                t = servidor;
+        }
+        pTexto = ServidorInacessivel(t);
         return true;
     }
-    if (Contem(pTexto, "connection rejected by remote interface")) {
-        TrocarTodos(pTexto, "connection rejected by remote interface", "Conexão rejeitada pela interface remota.");
+    if (Contem(pTexto, kRejeitada)) {
+        TrocarTodos(pTexto, kRejeitada, "Conexão rejeitada pela interface remota.");
         return true;
     }
+    // A link that broke while working names no server.
+    for (const char* linha : kLinkPerdido)
+        if (Contem(pTexto, linha)) {
+            pTexto = ServidorInacessivel("");
+            return true;
+        }
     return false;
 }
 

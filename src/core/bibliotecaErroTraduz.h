@@ -11,6 +11,10 @@ namespace core {
 void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido);
 std::string Erro_Traduzir(const std::string& pErro);
 
+// Whether the text is the engine's for a server out of reach, a refused link or a link broken in the middle
+// of the work: the texts ErroTraduz_ConexaoPerdida recognises (a broken link names no server).
+bool ErroTraduz_EhConexaoPerdida(const std::string& pTexto);
+
 // The steps, in the order Erro_Traduzir runs them. Each translator rewrites pTexto and answers true when it
 // recognises it, else answers false and leaves it alone.
 std::string ErroTraduz_Limpar(const std::string& pTexto);

@@ -3,7 +3,10 @@
 #include "fiscal/uFBibliotecaEcf.h"
 #include "plataforma/dados/fd.h"
 #include <QTcpServer>
+#include <firebird/Interface.h>
+#include <ibase.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 using core::Erro_Traduzir;
 
@@ -22,7 +25,61 @@ std::string ErroDe(Conexao& c, const std::string& sql)
     return {};
 }
 
+// The text the client library gives for a status of these codes, each with its text argument when given
+// (nullptr: none), read from the engine's own message file.
+std::string TextoDoMotor(const std::vector<std::pair<ISC_STATUS, const char*>>& codigos)
+{
+    std::vector<intptr_t> v;
+    for (const auto& [codigo, argumento] : codigos) {
+        v.push_back(isc_arg_gds);
+        v.push_back(codigo);
+        if (argumento) {
+            v.push_back(isc_arg_string);
+            v.push_back(intptr_t(argumento));
+        }
+    }
+    v.push_back(isc_arg_end);
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::IStatus* st = mestre->getStatus();
+    st->setErrors(v.data());
+    char texto[2048];
+    mestre->getUtilInterface()->formatStatus(texto, sizeof texto, st);
+    st->dispose();
+    return texto;
+}
+
 } // namespace
+
+TEST(Erro_Traduzir, TextosDoMotorParaConexaoPerdida)
+{
+    const std::string semServidor =
+        "Não foi possível acessar o servidor,\r\npode ter problemas com a rede/internet ou servidor.";
+    const struct {
+        std::vector<std::pair<ISC_STATUS, const char*>> codigos;
+        std::string traduzido;
+    } casos[] = {
+        {{{isc_network_error, "srv01"}, {isc_net_connect_err, nullptr}},
+         "Não foi possível acessar o servidor srv01,\r\npode ter problemas com a rede/internet ou servidor."},
+        {{{isc_network_error, "192.168.0.2"}, {isc_net_write_err, nullptr}},
+         "Não foi possível acessar o servidor 192.168.0.2,\r\npode ter problemas com a rede/internet ou servidor."},
+        // the resolver's reason on a line of its own: the server is the quoted name
+        {{{isc_network_error, "srv.loja"}, {isc_net_lookup_err, nullptr}, {isc_host_unknown, nullptr}},
+         "Não foi possível acessar o servidor srv.loja,\r\npode ter problemas com a rede/internet ou servidor."},
+        {{{isc_connect_reject, nullptr}}, "Conexão rejeitada pela interface remota."},
+        // the server stopped in the middle of the work: the first texts name no server
+        {{{isc_net_write_err, nullptr}}, semServidor},
+        {{{isc_net_read_err, nullptr}}, semServidor},
+        {{{isc_lost_db_connection, nullptr}}, semServidor},
+        {{{isc_att_shutdown, nullptr}}, semServidor},
+    };
+    for (const auto& c : casos) {
+        const std::string erro = TextoDoMotor(c.codigos);
+        SCOPED_TRACE(erro);
+        EXPECT_EQ(Erro_Traduzir(erro), c.traduzido);
+        EXPECT_TRUE(core::ErroTraduz_EhConexaoPerdida(erro));
+    }
+    EXPECT_FALSE(core::ErroTraduz_EhConexaoPerdida(TextoDoMotor({{isc_no_dup, "PK_PROD01"}})));
+}
 
 TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
 {
