@@ -2,6 +2,7 @@
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/DataHora.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include <cstdio>
@@ -73,9 +74,7 @@ void PastaDoSistema_LojaCnpj(const std::string& pLoja, std::string& pCnpj)
         return;
     }
     // A code that is no store number (outside 1 to 60 included) has no CNPJ.
-    int loja = 0;
-    if (SomenteNumeros(pLoja) && pLoja.size() <= 4)
-        loja = std::stoi(pLoja);
+    const int loja = SomenteNumeros(pLoja) && pLoja.size() <= 4 ? StrToIntDef(pLoja, 0) : 0;
     const std::string cnpj = loja >= 1 && loja <= shell::LOJAS_MAX ? shell::vLoja01_CNPJ[size_t(loja)] : "";
     pCnpj = cnpj.find_first_not_of(' ') == std::string::npos ? "SemCNPJ" : cnpj;
 }

@@ -72,6 +72,12 @@ TEST_F(Disco, CriarDeUmaVezPrecisaDoPai)
     EXPECT_EQ(caixa.tipo, cmtError);
     EXPECT_EQ(caixa.texto.rfind("Não foi possível criar a pasta \"C:\\Mervan\\A\\B\"!", 0), 0u) << caixa.texto;
     EXPECT_EQ(caixa.texto.find(RaizMervan()), std::string::npos) << "the real path stays inside the program";
+    EXPECT_FALSE(Application->Terminated());
+
+    // With the terminate flag the program is told to end after the box.
+    EXPECT_FALSE(Pasta_Criar("C:\\Mervan\\A\\B", false, true, 0));
+    EXPECT_TRUE(Application->Terminated());
+    Application->Reiniciar();
 }
 
 TEST_F(Disco, CriarNivelExistente)

@@ -11,7 +11,6 @@
 #include "plataforma/windows/Pastas.h"
 #include <QFileInfo>
 #include "shell/uSessao.h"
-#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -167,21 +166,6 @@ TEST(Cursor_Espera, AmpulhetaEDeVolta)
 
 namespace {
 
-// A test clock that can act on the n-th pause (another station lets go of its lock).
-class RelogioComAcao : public RelogioDeTeste {
-public:
-    using RelogioDeTeste::RelogioDeTeste;
-    void Dormir(int ms) override
-    {
-        RelogioDeTeste::Dormir(ms);
-        if (++pausas == acaoNaPausa && acao)
-            acao();
-    }
-    int pausas = 0;
-    int acaoNaPausa = 0;
-    std::function<void()> acao;
-};
-
 class PedidoBanco : public testing::Test {
 protected:
     static void SetUpTestSuite() { banco = BancoDeTeste::Novo(); }
@@ -199,7 +183,7 @@ protected:
         shell::vDataHoje = 0;
     }
     static inline std::unique_ptr<BancoDeTeste> banco;
-    RelogioComAcao relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
+    RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
 };
 
 } // namespace
@@ -222,6 +206,26 @@ TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
     EXPECT_EQ(relogio.Dormido(), 0);
 }
 
+TEST_F(PedidoBanco, CadaDiaTemSeuContadorNaViradaDoAno)
+{
+    const struct { TDateTime dia; const char* numero; } casos[] = {
+        {EncodeDate(2024, 12, 30), "1436500001"},
+        {EncodeDate(2024, 12, 31), "1436600001"},  // day 366 of a leap year
+        {EncodeDate(2024, 12, 31), "1436600002"},
+        {EncodeDate(2025, 1, 1), "1500100001"},    // the new year starts its own count
+        {EncodeDate(2025, 12, 31), "1536500001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        DiaDeTrabalho dia(c.dia);
+        auto tr = banco->Transacao();
+        std::string numero;
+        ASSERT_TRUE(Pedido_GerarNumero(numero, &tr));
+        tr.Commit();
+        EXPECT_EQ(numero, c.numero);
+    }
+}
+
 TEST_F(PedidoBanco, LinhaPresaPorOutraEstacaoEsperaEPega)
 {
     {
@@ -234,15 +238,17 @@ TEST_F(PedidoBanco, LinhaPresaPorOutraEstacaoEsperaEPega)
     auto outra = banco->Transacao();
     std::string daOutra;
     ASSERT_TRUE(Pedido_GerarNumero(daOutra, &outra));
-    relogio.acaoNaPausa = 3;
-    relogio.acao = [&] { outra.Commit(); };
+    relogio.AoDormir = [&](int pausa) {
+        if (pausa == 3)
+            outra.Commit();
+    };
 
     auto tr = banco->Transacao();
     std::string numero;
     GravadorMensagens gravador;
     ASSERT_TRUE(Pedido_GerarNumero(numero, &tr));
     tr.Commit();
-    EXPECT_EQ(relogio.pausas, 3);
+    EXPECT_EQ(relogio.Pausas(), 3);
     EXPECT_EQ(relogio.Dormido(), 3 * PEDIDO_GERAR_PAUSA_MS);
     EXPECT_NE(numero, daOutra);
     EXPECT_TRUE(gravador.Caixas().empty());
