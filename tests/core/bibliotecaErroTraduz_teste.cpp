@@ -3,9 +3,10 @@
 #include "fiscal/uFBibliotecaEcf.h"
 #include "plataforma/dados/fd.h"
 #include <QTcpServer>
+#include <cerrno>
 #include <firebird/Interface.h>
-#include <ibase.h>
 #include <gtest/gtest.h>
+#include <ibase.h>
 #include <vector>
 
 using core::Erro_Traduzir;
@@ -25,19 +26,28 @@ std::string ErroDe(Conexao& c, const std::string& sql)
     return {};
 }
 
-// The text the client library gives for a status of these codes, each with its text argument when given
-// (nullptr: none), read from the engine's own message file.
-std::string TextoDoMotor(const std::vector<std::pair<ISC_STATUS, const char*>>& codigos)
+// A status vector of the engine (without its end) and the text the client library gives for it, read from
+// the engine's own message file.
+using Status = std::vector<intptr_t>;
+
+Status Codigo(ISC_STATUS codigo, const char* argumento = nullptr)
 {
-    std::vector<intptr_t> v;
-    for (const auto& [codigo, argumento] : codigos) {
-        v.push_back(isc_arg_gds);
-        v.push_back(codigo);
-        if (argumento) {
-            v.push_back(isc_arg_string);
-            v.push_back(intptr_t(argumento));
-        }
-    }
+    Status s{isc_arg_gds, codigo};
+    if (argumento)
+        s.insert(s.end(), {isc_arg_string, intptr_t(argumento)});
+    return s;
+}
+
+Status ErroDoSistema(int numero) { return {isc_arg_unix, numero}; }
+
+Status operator+(Status a, const Status& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string TextoDoMotor(Status v)
+{
     v.push_back(isc_arg_end);
     Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
     Firebird::IStatus* st = mestre->getStatus();
@@ -52,33 +62,34 @@ std::string TextoDoMotor(const std::vector<std::pair<ISC_STATUS, const char*>>& 
 
 TEST(Erro_Traduzir, TextosDoMotorParaConexaoPerdida)
 {
-    const std::string semServidor =
-        "Não foi possível acessar o servidor,\r\npode ter problemas com a rede/internet ou servidor.";
+    const std::string naRede = ",\r\npode ter problemas com a rede/internet ou servidor.";
     const struct {
-        std::vector<std::pair<ISC_STATUS, const char*>> codigos;
+        Status status;
         std::string traduzido;
     } casos[] = {
-        {{{isc_network_error, "srv01"}, {isc_net_connect_err, nullptr}},
-         "Não foi possível acessar o servidor srv01,\r\npode ter problemas com a rede/internet ou servidor."},
-        {{{isc_network_error, "192.168.0.2"}, {isc_net_write_err, nullptr}},
-         "Não foi possível acessar o servidor 192.168.0.2,\r\npode ter problemas com a rede/internet ou servidor."},
-        // the resolver's reason on a line of its own: the server is the quoted name
-        {{{isc_network_error, "srv.loja"}, {isc_net_lookup_err, nullptr}, {isc_host_unknown, nullptr}},
-         "Não foi possível acessar o servidor srv.loja,\r\npode ter problemas com a rede/internet ou servidor."},
-        {{{isc_connect_reject, nullptr}}, "Conexão rejeitada pela interface remota."},
+        {Codigo(isc_network_error, "srv01") + Codigo(isc_net_connect_err),
+         "Não foi possível acessar o servidor srv01" + naRede},
+        {Codigo(isc_network_error, "192.168.0.2") + Codigo(isc_net_write_err),
+         "Não foi possível acessar o servidor 192.168.0.2" + naRede},
+        // a reason on a line the rule does not know: the server is the quoted name
+        {Codigo(isc_network_error, "srv.loja") + Codigo(isc_net_lookup_err) + Codigo(isc_host_unknown),
+         "Não foi possível acessar o servidor srv.loja" + naRede},
+        {Codigo(isc_network_error, "127.0.0.1") + Codigo(isc_net_read_err) + ErroDoSistema(ECONNRESET),
+         "Não foi possível acessar o servidor 127.0.0.1" + naRede},
+        {Codigo(isc_connect_reject), "Conexão rejeitada pela interface remota."},
         // the server stopped in the middle of the work: the first texts name no server
-        {{{isc_net_write_err, nullptr}}, semServidor},
-        {{{isc_net_read_err, nullptr}}, semServidor},
-        {{{isc_lost_db_connection, nullptr}}, semServidor},
-        {{{isc_att_shutdown, nullptr}}, semServidor},
+        {Codigo(isc_net_write_err), "Não foi possível acessar o servidor" + naRede},
+        {Codigo(isc_net_read_err), "Não foi possível acessar o servidor" + naRede},
+        {Codigo(isc_lost_db_connection), "Não foi possível acessar o servidor" + naRede},
+        {Codigo(isc_att_shutdown), "Não foi possível acessar o servidor" + naRede},
     };
     for (const auto& c : casos) {
-        const std::string erro = TextoDoMotor(c.codigos);
+        const std::string erro = TextoDoMotor(c.status);
         SCOPED_TRACE(erro);
         EXPECT_EQ(Erro_Traduzir(erro), c.traduzido);
         EXPECT_TRUE(core::ErroTraduz_EhConexaoPerdida(erro));
     }
-    EXPECT_FALSE(core::ErroTraduz_EhConexaoPerdida(TextoDoMotor({{isc_no_dup, "PK_PROD01"}})));
+    EXPECT_FALSE(core::ErroTraduz_EhConexaoPerdida(TextoDoMotor(Codigo(isc_no_dup, "PK_PROD01"))));
 }
 
 TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
