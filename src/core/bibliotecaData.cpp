@@ -9,9 +9,8 @@
 #include "plataforma/vcl/Mask.h"
 #include "shell/uSessao.h"
 #include <QDateTime>
-#include <QTimeZone>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 
 namespace core {
 
@@ -30,41 +29,22 @@ bool Legivel(TDateTime d)
     return std::isfinite(d) && d >= -693593.0 && d < 2958466.0;
 }
 
+// The platform's integer reading, within the range of an int.
 bool LerInteiro(const std::string& texto, int& valor)
 {
-    const std::string t = Trim(texto);
-    if (t.empty() || t.size() > 11)
-        return false;
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size())
-        return false;
-    long long v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        v = v * 10 + (t[i] - '0');
-    }
-    if (t[0] == '-')
-        v = -v;
-    if (v < INT32_MIN || v > INT32_MAX)
+    int64_t v = 0;
+    if (!TryStrToInt64(texto, v) || v < INT32_MIN || v > INT32_MAX)
         return false;
     valor = int(v);
     return true;
 }
 
-int Inteiro(const std::string& texto)
+// Offset from UTC, in seconds, that the station's zone has at that local moment, summer time included.
+int DeslocamentoLocal(TDateTime momento)
 {
-    int v = 0;
-    if (!LerInteiro(texto, v))
-        throw EConvertError("'" + texto + "' não é um número inteiro válido");
-    return v;
-}
-
-std::string DoisDigitos(int n)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
+    const TDataPartes d = DecodeDate(momento);
+    const THoraPartes h = DecodeTime(momento);
+    return QDateTime(QDate(d.ano, d.mes, d.dia), QTime(h.hora, h.minuto, h.segundo), Qt::LocalTime).offsetFromUtc();
 }
 
 TDateTime Hoje() { return Date(); }
@@ -131,7 +111,7 @@ TDateTime Data_DeNumeros(int pDia, int pMes, int pAno) { return EncodeDate(pAno,
 
 TDateTime Data_DeTextos(const std::string& pDia, const std::string& pMes, const std::string& pAno)
 {
-    return Data_DeNumeros(Inteiro(pDia), Inteiro(pMes), Inteiro(pAno));
+    return Data_DeNumeros(StrToInt(pDia), StrToInt(pMes), StrToInt(pAno));
 }
 
 TDateTime Data_DeTextoDMA(const std::string& pTexto)
@@ -142,7 +122,7 @@ TDateTime Data_DeTextoDMA(const std::string& pTexto)
 TDateTime Data_ComDia(const std::string& pDia, TDateTime pData)
 {
     const TDataPartes p = DecodeDate(pData);
-    return Data_DeNumeros(Inteiro(pDia), p.mes, p.ano);
+    return Data_DeNumeros(StrToInt(pDia), p.mes, p.ano);
 }
 
 TDateTime Hora_DeMilissegundos(int64_t pMilissegundos)
@@ -189,8 +169,8 @@ int Data_DiasDoMes(TDateTime pData)
 
 int Data_DiasDoMesAno(const std::string& pMes, const std::string& pAno)
 {
-    const int mes = Inteiro(pMes);
-    const int ano = Inteiro(Data_AnoQuatroDigitos(pAno));
+    const int mes = StrToInt(pMes);
+    const int ano = StrToInt(Data_AnoQuatroDigitos(pAno));
     if (mes < 1 || mes > 12)
         throw EConvertError("Mês inválido: " + pMes);
     return DaysInMonth(ano, mes);
@@ -200,10 +180,8 @@ std::string Data_AnoQuatroDigitos(const std::string& pAno)
 {
     const int tamanho = TextoTamanho(pAno);
     if (tamanho == 1 || tamanho == 2) {
-        int valor = 0;
-        LerInteiro(pAno, valor);
         // "7" is 2007, not the year 207.
-        return (valor > 50 ? "19" : "20") + ZerosEsquerda(pAno, 2);
+        return (StrToIntDef(pAno, 0) > 50 ? "19" : "20") + ZerosEsquerda(pAno, 2);
     }
     if (tamanho > 4)
         return TextoCopia(pAno, tamanho - 3, 4);
@@ -272,36 +250,32 @@ int Data_MesNumero(const std::string& pNome)
 std::string Data_Texto(TDateTime pData)
 {
     const TDataPartes p = DecodeDate(pData);
-    char b[32];
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
-    return b;
+    return IntParaStrZeros(p.dia, 2) + "/" + IntParaStrZeros(p.mes, 2) + "/" + IntParaStrZeros(p.ano, 4);
 }
 
 std::string Data_Extenso(TDateTime pData)
 {
     const TDataPartes p = DecodeDate(pData);
-    char ano[16];
-    std::snprintf(ano, sizeof ano, "%04d", p.ano);
-    return DoisDigitos(p.dia) + " de " + kMeses[p.mes - 1] + " de " + ano;
+    return IntParaStrZeros(p.dia, 2) + " de " + kMeses[p.mes - 1] + " de " + IntParaStrZeros(p.ano, 4);
 }
 
 std::string Data_FusoHorario()
 {
-    // The standard offset of the zone: daylight saving time is not applied, a half hour is dropped.
-    const TDataPartes d = DecodeDate(Now());
-    const QDateTime agora(QDate(d.ano, d.mes, d.dia), QTime(12, 0));
-    const int vies = -QTimeZone::systemTimeZone().standardTimeOffset(agora) / 60;
-    const int horas = vies / -60;
-    return (horas < 0 ? "-" + DoisDigitos(-horas) : DoisDigitos(horas)) + ":00";
+    // Whole hours, a half hour dropped; the offset in force now, so summer time counts.
+    const int horas = DeslocamentoLocal(Now()) / 3600;
+    return (horas < 0 ? "-" : "") + IntParaStrZeros(std::abs(horas), 2) + ":00";
 }
 
 std::string Data_Iso8601(TDateTime pData)
 {
     const TDataPartes d = DecodeDate(pData);
     const THoraPartes h = DecodeTime(pData);
-    char b[40];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", d.ano, d.mes, d.dia, h.hora, h.minuto, h.segundo);
-    return b + Data_FusoHorario();
+    // The offset the zone had at that moment, to the minute: a summer-time moment carries summer time.
+    const int minutos = DeslocamentoLocal(pData) / 60;
+    return IntParaStrZeros(d.ano, 4) + "-" + IntParaStrZeros(d.mes, 2) + "-" + IntParaStrZeros(d.dia, 2) + "T" +
+           IntParaStrZeros(h.hora, 2) + ":" + IntParaStrZeros(h.minuto, 2) + ":" + IntParaStrZeros(h.segundo, 2) +
+           (minutos < 0 ? "-" : "+") + IntParaStrZeros(std::abs(minutos) / 60, 2) + ":" +
+           IntParaStrZeros(std::abs(minutos) % 60, 2);
 }
 
 bool Data_ConfereServidor(bool pMostrar)

@@ -63,9 +63,10 @@ int Data_MesNumero(const std::string& pNome);
 std::string Data_Texto(TDateTime pData);
 // "05 de Março de 2024".
 std::string Data_Extenso(TDateTime pData);
-// The station's standard offset from UTC in whole hours: "-03:00", "01:00".
+// The station's offset from UTC now, summer time included, in whole hours: "-03:00", "01:00".
 std::string Data_FusoHorario();
-// "YYYY-MM-DDThh:nn:ss" + Data_FusoHorario().
+// "YYYY-MM-DDThh:nn:ss" + the offset the station's zone had at that moment ("-03:00", "+05:30"), so that a
+// moment of summer time carries the summer offset.
 std::string Data_Iso8601(TDateTime pData);
 
 // Field checks: they never raise; with pMostrar they show their message (500 by 220).

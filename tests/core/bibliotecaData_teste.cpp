@@ -179,27 +179,41 @@ TEST(Data_DiasEntre, DiasInteirosComOuSemHora)
     EXPECT_EQ(Data_DiasEntre(false, D(1, 1, 2024) + 0.1, D(2, 1, 2024) + 0.1), 1);
 }
 
-TEST(Data_FusoHorario, DeslocamentoPadraoEmHorasInteiras)
+TEST(Data_FusoHorario, DeslocamentoEmVigorComHorarioDeVerao)
 {
     const char* antes = std::getenv("TZ");
     const std::string guardado = antes ? antes : "";
-    const struct { const char* zona; const char* fuso; } casos[] = {
+    // The clock stands in June: summer time in the north.
+    const struct { const char* zona; const char* fuso; } agora[] = {
         {"America/Sao_Paulo", "-03:00"},
-        {"Europe/Lisbon", "00:00"},
-        {"Europe/Paris", "01:00"},       // summer time of June is not applied
+        {"Europe/Lisbon", "01:00"},
+        {"Europe/Paris", "02:00"},
         {"Asia/Kolkata", "05:00"},       // the half hour is dropped
-        {"America/St_Johns", "-03:00"},  // -03:30
+        {"America/St_Johns", "-02:00"},  // -02:30 in summer
         {"UTC", "00:00"},
     };
     RelogioDeTeste relogio(EncodeDate(2027, 6, 15) + EncodeTime(10, 30, 0));
     Relogio::Definir(&relogio);
-    for (const auto& c : casos) {
+    for (const auto& c : agora) {
         SCOPED_TRACE(c.zona);
         setenv("TZ", c.zona, 1);
         EXPECT_EQ(Data_FusoHorario(), c.fuso);
     }
-    setenv("TZ", "America/Sao_Paulo", 1);
-    EXPECT_EQ(Data_Iso8601(D(5, 3, 2024) + EncodeTime(14, 7, 9, 600)), "2024-03-05T14:07:09-03:00");
+    // A timestamp carries the offset its own moment had, to the minute, with its sign.
+    const struct { const char* zona; TDateTime momento; const char* texto; } carimbos[] = {
+        {"America/Sao_Paulo", D(5, 3, 2024) + EncodeTime(14, 7, 9, 600), "2024-03-05T14:07:09-03:00"},
+        {"America/Sao_Paulo", D(15, 1, 2018) + EncodeTime(9, 0, 0), "2018-01-15T09:00:00-02:00"},  // summer time then
+        {"Europe/Paris", D(15, 1, 2024) + EncodeTime(12, 0, 0), "2024-01-15T12:00:00+01:00"},
+        {"Europe/Paris", D(15, 7, 2024) + EncodeTime(12, 0, 0), "2024-07-15T12:00:00+02:00"},
+        {"Asia/Kolkata", D(1, 2, 2024), "2024-02-01T00:00:00+05:30"},
+        {"America/St_Johns", D(15, 1, 2024) + EncodeTime(23, 59, 59), "2024-01-15T23:59:59-03:30"},
+        {"UTC", D(31, 12, 2024) + EncodeTime(8, 5, 0), "2024-12-31T08:05:00+00:00"},
+    };
+    for (const auto& c : carimbos) {
+        SCOPED_TRACE(std::string(c.zona) + " " + c.texto);
+        setenv("TZ", c.zona, 1);
+        EXPECT_EQ(Data_Iso8601(c.momento), c.texto);
+    }
     Relogio::Definir(nullptr);
     if (antes)
         setenv("TZ", guardado.c_str(), 1);
