@@ -1,6 +1,7 @@
 #include "core/bibliotecaWindows.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDisco.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/windows/Pastas.h"
@@ -70,8 +71,8 @@ bool Windows_AbrirExplorer(const std::string& pasta, bool visaoExplorer, bool ra
 int Windows_ExecutarEsperar(const std::string& linhaComando, int modoExibicao)
 {
     (void)modoExibicao;
-    // The line had to fit a buffer of 512 characters with its final zero.
-    if (linhaComando.size() >= 512)
+    // The line had to fit a buffer of 512 characters with its final zero; an accented letter is one of them.
+    if (TextoTamanho(linhaComando) >= 512)
         return -1;
     std::vector<std::string> partes = Processo_DividirLinha(linhaComando);
     if (partes.empty() || partes[0].empty())
@@ -188,6 +189,7 @@ std::string Impressora_Padrao()
 
 bool Windows_AjustarInternet()
 {
+    // No per-user Internet settings to write on this system: the web layer picks the TLS versions itself.
     return false;
 }
 

@@ -184,6 +184,12 @@ TEST_F(Windows, ExecutarEsperarDevolveOCodigoDeSaida)
     EXPECT_EQ(Windows_ExecutarEsperar("C:\\Mervan\\naoexiste.exe", SW_SHOWNORMAL), -1);
     EXPECT_EQ(Windows_ExecutarEsperar("", SW_SHOWNORMAL), -1);
     EXPECT_EQ(Windows_ExecutarEsperar("C:\\Mervan\\sai.sh 0 " + std::string(500, 'x'), SW_SHOWNORMAL), -1);
+    // Counted in characters: 300 accented letters are well inside the limit, though twice as many bytes.
+    std::string acentos;
+    for (int i = 0; i < 300; ++i)
+        acentos += "ç";
+    EXPECT_EQ(Windows_ExecutarEsperar("C:\\Mervan\\sai.sh 0 " + acentos, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Ler("C:\\Mervan\\args.txt"), "0\n" + acentos + "\n");
 }
 
 TEST_F(Windows, ShellExecutarEsperarComParametrosEPasta)
