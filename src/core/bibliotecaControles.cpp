@@ -102,86 +102,66 @@ bool NaoProgramado(TControl* c, const std::string& acao)
 
 bool NaoAlinhado(TControl* c) { return NaoProgramado(c, "alinhar"); }
 
+// The action for a control of one of the kinds, else the alignment box.
+template <class F>
+bool Definir(TControl* obj, TiposDeControle tipos, F acao)
+{
+    if (!TemTipo(tipos, TipoDe(obj)))
+        return NaoAlinhado(obj);
+    acao();
+    return true;
+}
+
 } // namespace
 
 bool DefineTopo(TControl* obj, int topo)
 {
-    if (!TemTipo(cPadrao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    obj->Top(topo);
-    return true;
+    return Definir(obj, cPadrao, [&] { obj->Top(topo); });
 }
 
 bool DefineEsquerda(TControl* obj, int esquerda)
 {
-    if (!TemTipo(cPadrao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    obj->Left(esquerda);
-    return true;
+    return Definir(obj, cPadrao, [&] { obj->Left(esquerda); });
 }
 
 bool DefineLargura(TControl* obj, int largura)
 {
-    if (!TemTipo(cPadrao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    obj->Width(largura);
-    return true;
+    return Definir(obj, cPadrao, [&] { obj->Width(largura); });
 }
 
 bool ObjetoVisivel(TControl* obj, bool& visivel)
 {
-    if (!TemTipo(cComForma, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    visivel = obj->Visible();
-    return true;
+    return Definir(obj, cComForma, [&] { visivel = obj->Visible(); });
 }
 
 bool Obj_Habilitado(TControl* obj, bool& habilitado)
 {
-    if (!TemTipo(cComForma, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    habilitado = obj->Enabled();
-    return true;
+    return Definir(obj, cComForma, [&] { habilitado = obj->Enabled(); });
 }
 
 bool ObjetoTopo(TControl* obj, int& topo)
 {
-    if (!TemTipo(cPosicao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    topo = obj->Top();
-    return true;
+    return Definir(obj, cPosicao, [&] { topo = obj->Top(); });
 }
 
 bool ObjetoEsquerda(TControl* obj, int& esquerda)
 {
-    if (!TemTipo(cPosicao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    esquerda = obj->Left();
-    return true;
+    return Definir(obj, cPosicao, [&] { esquerda = obj->Left(); });
 }
 
 bool ObjetoPai(TControl* obj, TWinControl*& pai)
 {
-    if (!TemTipo(cPosicao, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    pai = obj->Parent();
-    return true;
+    return Definir(obj, cPosicao, [&] { pai = obj->Parent(); });
 }
 
 bool ObjetoAltura(TControl* obj, int& altura)
 {
-    if (!TemTipo(cTamanho, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    altura = obj->Height();
-    return true;
+    return Definir(obj, cTamanho, [&] { altura = obj->Height(); });
 }
 
 bool ObjetoLargura(TControl* obj, int& largura)
 {
-    if (!TemTipo(cTamanho, TipoDe(obj)))
-        return NaoAlinhado(obj);
-    largura = obj->Width();
-    return true;
+    return Definir(obj, cTamanho, [&] { largura = obj->Width(); });
 }
 
 bool NomeDoObjeto(TComponent* obj, std::string& nome)

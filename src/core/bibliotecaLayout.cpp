@@ -16,6 +16,15 @@ void CorPropria(TPanel* p, TColor cor)
     p->Color(cor);
 }
 
+// Content panels: no bevels, their own background in the colour.
+void PaineisDaCor(const std::vector<TPanel*>& paineis, TColor cor)
+{
+    Panel_SemBordas(paineis);
+    for (TPanel* p : paineis)
+        if (p)
+            CorPropria(p, cor);
+}
+
 // The gradient picture this look put into the panel before, if any.
 TImagemGradiente* GradienteDoPainel(TPanel* painel)
 {
@@ -229,35 +238,21 @@ TImage* ImagemGradientePainelInterno(TPanel* dono, TPanel* painel, TColor corIni
 
 void PainelConteudo(TPanel* painel)
 {
-    if (!painel)
-        return;
-    painel->Align(alClient);
+    if (painel)
+        painel->Align(alClient);
     PaineisCorFundo({painel});
 }
 
-void PaineisCorFundo(const std::vector<TPanel*>& paineis)
-{
-    Panel_SemBordas(paineis);
-    for (TPanel* p : paineis)
-        if (p)
-            CorPropria(p, cLayout_CorConteudo);
-}
+void PaineisCorFundo(const std::vector<TPanel*>& paineis) { PaineisDaCor(paineis, cLayout_CorConteudo); }
 
 void PainelConteudoBranco(TPanel* painel)
 {
-    if (!painel)
-        return;
-    painel->Align(alClient);
+    if (painel)
+        painel->Align(alClient);
     PaineisBrancos({painel});
 }
 
-void PaineisBrancos(const std::vector<TPanel*>& paineis)
-{
-    Panel_SemBordas(paineis);
-    for (TPanel* p : paineis)
-        if (p)
-            CorPropria(p, cLayout_CorBranca);
-}
+void PaineisBrancos(const std::vector<TPanel*>& paineis) { PaineisDaCor(paineis, cLayout_CorBranca); }
 
 void Panel_Bevels(const std::vector<TPanel*>& paineis, TPanelBevel interno, TPanelBevel externo, TBevelKind tipo)
 {
