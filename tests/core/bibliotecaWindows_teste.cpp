@@ -267,3 +267,28 @@ TEST_F(Windows, DownloadsParaArquivo)
                  Exception);
     EXPECT_FALSE(Url_BaixarArquivo(servidor.Url("/atualiza/Caldrivo.zip"), "C:\\Mervan\\Nao\\Existe\\x.zip"));
 }
+
+TEST_F(Windows, ImpressoraPadraoLidaUmaVezPelaRodada)
+{
+    // The print system's answer, from a stand-in that says what a test file holds.
+    const std::string bin = Temporaria() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
+    const std::string resposta = Temporaria() + "/resposta.txt";
+    QFile f(QString::fromStdString(bin + "/lpstat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\ncat \"" + resposta + "\"\n").c_str());
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    auto responder = [&](const char* texto) {
+        QFile r(QString::fromStdString(resposta));
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        r.write(texto);
+    };
+    const std::string path = bin + ":" + std::getenv("PATH");
+    VariavelTemporaria caminho("PATH", path.c_str());
+
+    responder("system default destination: Caixa_Balcão\n");
+    EXPECT_EQ(Impressora_Padrao(), "Caixa_Balcão");
+    responder("system default destination: Outra\n");
+    EXPECT_EQ(Impressora_Padrao(), "Caixa_Balcão");  // kept for the rest of the run
+}
