@@ -7,6 +7,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uSessao.h"
@@ -104,6 +105,10 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
     if (perdida) {
         if (Sql_ErroMensagens)
             MostrarErro(Sql_UltimoErro);
+        // The transaction's earlier work is gone: a caller that counts on close-on-error checks no result and
+        // would go on saving the rest of it in a new one. Its action is abandoned; the program goes on.
+        if (!f.podeRepetir && f.fecharNoErro)
+            Abort();
         return false;
     }
     if (chave) {
@@ -394,14 +399,6 @@ bool Sql_ExecutarIbcSql(TIBCSQL& comando, const std::string& sql, const TSqlPara
 
 namespace {
 
-std::string Maiusculas(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
 enum class Tipo { Nome, NomeAspas, Literal, Numero, Parametro, Sinal };
 
 struct Token {
@@ -482,7 +479,7 @@ std::vector<Token> Tokens(const std::string& s)
 
 bool EhNome(const Token& t) { return t.tipo == Tipo::Nome || t.tipo == Tipo::NomeAspas; }
 bool EhSinal(const Token& t, const char* s) { return t.tipo == Tipo::Sinal && t.valor == s; }
-bool EhPalavra(const Token& t, const char* p) { return t.tipo == Tipo::Nome && Maiusculas(t.valor) == p; }
+bool EhPalavra(const Token& t, const char* p) { return t.tipo == Tipo::Nome && UpperCase(t.valor) == p; }
 
 // "[name|value]" of a named setting whose name is a secret.
 bool AjusteSecreto(const std::string& v, size_t& barra)
@@ -498,7 +495,7 @@ struct Troca {
     std::string texto;
 };
 
-void OcultarValor(const std::string& s, const Token& t, std::vector<Troca>& trocas)
+void OcultarValor(const Token& t, std::vector<Troca>& trocas)
 {
     if (t.tipo == Tipo::Literal)
         trocas.push_back({t.inicio, t.fim, "'***'"});
@@ -506,11 +503,10 @@ void OcultarValor(const std::string& s, const Token& t, std::vector<Troca>& troc
         trocas.push_back({t.inicio, t.fim, "\"***\""});
     else if (t.tipo == Tipo::Numero)
         trocas.push_back({t.inicio, t.fim, "***"});
-    (void)s;
 }
 
 // Values of secret columns in "into T (cols) values (vals)".
-void OcultarListaInsert(const std::string& s, const std::vector<Token>& tk, size_t i, std::vector<Troca>& trocas)
+void OcultarListaInsert(const std::vector<Token>& tk, size_t i, std::vector<Troca>& trocas)
 {
     // tk[i] is INTO; skip the table name (possibly qualified).
     size_t j = i + 1;
@@ -547,7 +543,7 @@ void OcultarListaInsert(const std::string& s, const std::vector<Token>& tk, size
         } else if (nivel == 0 && EhSinal(tk[j], ",")) {
             ++coluna;
         } else if (coluna < secretas.size() && secretas[coluna]) {
-            OcultarValor(s, tk[j], trocas);
+            OcultarValor(tk[j], trocas);
         }
     }
 }
@@ -556,7 +552,7 @@ void OcultarListaInsert(const std::string& s, const std::vector<Token>& tk, size
 
 bool Sql_NomeSecreto(const std::string& nome)
 {
-    const std::string n = Maiusculas(nome);
+    const std::string n = UpperCase(nome);
     static const char* partes[] = {"SENHA", "PASSWORD", "PASSWD", "SECRET", "TOKEN", "AUTHORIZATION",
                                    "KEYUSER", "APIKEY", "API_KEY", "PRIVATEKEY", "PRIVATE_KEY",
                                    "CHAVEPRIVADA", "ARQUIVOKEY"};
@@ -584,7 +580,7 @@ std::string Sql_OcultarSegredos(const std::string& texto)
             continue;
         }
         if (EhPalavra(t, "INTO")) {
-            OcultarListaInsert(texto, tk, i, trocas);
+            OcultarListaInsert(tk, i, trocas);
             continue;
         }
         if (!EhNome(t) || !Sql_NomeSecreto(t.valor))
@@ -602,7 +598,7 @@ std::string Sql_OcultarSegredos(const std::string& texto)
             ++j;
         if (j < tk.size() && (tk[j].tipo == Tipo::Literal || tk[j].tipo == Tipo::Numero ||
                               (tk[j].tipo == Tipo::NomeAspas && j > i + 1)))
-            OcultarValor(texto, tk[j], trocas);
+            OcultarValor(tk[j], trocas);
     }
     std::sort(trocas.begin(), trocas.end(), [](const Troca& a, const Troca& b) { return a.inicio > b.inicio; });
     std::string r = texto;

@@ -3,9 +3,9 @@
 //
 // Policy of every statement routine: a lost connection is retried after 5 s while retries are left (never
 // inside an explicit transaction, whose earlier work the server has already rolled back: there the caller
-// gets false and ends the transaction itself); any other failure is logged, translated and shown. A lost
-// connection never ends the program. Values go as bound parameters (the TSqlParametros overloads, or set on
-// the query before the *Atual routines).
+// gets false, or with close-on-error its action is abandoned by EAbort, and ends the transaction itself);
+// any other failure is logged, translated and shown. A lost connection never ends the program. Values go as
+// bound parameters (the TSqlParametros overloads, or set on the query before the *Atual routines).
 #pragma once
 #include "plataforma/dados/ibc.h"
 #include <memory>
@@ -51,7 +51,8 @@ bool Sql_Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros& p
                bool semCursorEspera = false);
 
 // Executions. fecharNoErro: a failure other than a lost connection or a duplicate key ends the program
-// (after the message) and abandons the user's action with EAbort.
+// (after the message) and abandons the user's action with EAbort; a lost connection inside an explicit
+// transaction abandons the action too, without ending the program.
 bool Sql_Executar(TIBCQuery& query, const std::string& sql, bool semCursorEspera, bool fecharNoErro);
 bool Sql_Executar(TIBCQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera,
                   bool fecharNoErro);

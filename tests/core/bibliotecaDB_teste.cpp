@@ -71,6 +71,15 @@ std::vector<fs::path> Logs()
     return r;
 }
 
+// The program's main form is made first, so the wait panel that a failing statement closes is never the
+// main one (closing that would end the program); a filtered run makes no other form before.
+struct PrincipalDoPrograma {
+    PrincipalDoPrograma() : antes(Application->MainForm()) { Application->MainForm(&principal); }
+    ~PrincipalDoPrograma() { Application->MainForm(antes); }
+    TForm* antes;
+    TForm principal{nullptr};
+};
+
 class SqlBanco : public AmbienteWindows {
 protected:
     static void SetUpTestSuite()
@@ -132,6 +141,7 @@ protected:
     static inline std::unique_ptr<BancoDeTeste> banco;
     RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
+    PrincipalDoPrograma principal;
 };
 
 } // namespace
@@ -442,8 +452,9 @@ TEST(Sql_OcultarSegredos, ValoresDeColunasSecretas)
 TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
 {
     auto c = Conexao();
+    c->Password("senha-da-conexao");  // the embedded engine does not check it
     TIBCQuery q(*c);
-    q.SQL("update T_SQL set SENHA = 'lit-secreto', NOME = :NOME, NADA = :SENHA");
+    q.SQL("update T_SQL set SENHA = 'lit-secreto', NOME = :NOME, OBS = 'senha-da-conexao', NADA = :SENHA");
     q.ParamByName("NOME").AsString("Ana");
     q.ParamByName("SENHA").AsString("par-secreto");
     EXPECT_FALSE(Sql_ExecutarAtual(q, false, false));
@@ -454,9 +465,7 @@ TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
     EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
     EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
     EXPECT_NE(texto.find("SENHA = ***"), std::string::npos) << texto;
-    if (!c->Password().empty()) {
-        EXPECT_EQ(texto.find(c->Password()), std::string::npos);
-    }
+    EXPECT_EQ(texto.find("senha-da-conexao"), std::string::npos) << texto;
 }
 
 // Against the real server (scripts/fb-server); skipped when it is not there.
@@ -501,6 +510,7 @@ protected:
     std::unique_ptr<BancoDeTeste> banco;
     RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
+    PrincipalDoPrograma principal;
 };
 
 TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
@@ -520,17 +530,36 @@ TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
 
 TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
 {
-    auto c = Conexao();
-    TIBCTransaction venda(*c);
-    TIBCQuery q(venda);
-    ASSERT_TRUE(Sql_TransacaoIniciar(venda));
-    ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
-    ASSERT_TRUE(Servidor("stop"));
-    ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
-    EXPECT_FALSE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
-    EXPECT_EQ(relogio.pausas, 0);
-    EXPECT_FALSE(Application->Terminated());
-    EXPECT_EQ(gravador.Caixas().size(), 1u);
-    EXPECT_EQ(Logs().size(), 1u);
-    EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
+    for (bool fecharNoErro : {false, true}) {
+        SCOPED_TRACE(fecharNoErro);
+        gravador.Esquecer();
+        for (const auto& l : Logs())
+            fs::remove(l);
+        auto c = Conexao();
+        TIBCTransaction venda(*c);
+        TIBCQuery q(venda);
+        ASSERT_TRUE(Sql_TransacaoIniciar(venda));
+        ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
+        ASSERT_TRUE(Servidor("stop"));
+        ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
+        // Without close-on-error the caller gets false; with it, its action stops (it checks no result).
+        bool depois = false;
+        if (fecharNoErro) {
+            EXPECT_THROW(
+                {
+                    Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true);
+                    depois = true;
+                },
+                EAbort);
+        } else {
+            EXPECT_FALSE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, false));
+        }
+        EXPECT_FALSE(depois);
+        EXPECT_EQ(relogio.pausas, 0);
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(Logs().size(), 1u);
+        EXPECT_EQ(Sql_ErroTentativas, 5);
+        EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
+    }
 }

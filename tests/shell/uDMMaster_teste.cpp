@@ -294,8 +294,16 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
     ASSERT_TRUE(core::Sql_Executar(m.executa, "insert into VALES (COD_VALE) values (1)", false, true));
     ASSERT_TRUE(Servidor("stop"));
     ASSERT_TRUE(Servidor("start"));
-    // The server rolled the first row back: the second alone must not be saved in a new transaction.
-    EXPECT_FALSE(core::Sql_Executar(m.executa, "insert into VALES (COD_VALE) values (2)", false, true));
+    // The server rolled the first row back: the second alone must not be saved in the new transaction that
+    // the reconnect started, nor anything after it.
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            core::Sql_Executar(m.executa, "insert into VALES (COD_VALE) values (2)", false, true);
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
     EXPECT_EQ(relogio.pausas, 0);
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(gravador.Caixas().size(), 1u);
