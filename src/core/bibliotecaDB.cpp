@@ -130,6 +130,21 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
     return false;
 }
 
+// What every routine does with a failure before the rule: the wait window and cursor go (statements
+// only), the engine's text is kept, the window comes forward. True when the engine says the link is gone.
+bool AoFalhar(const Exception& e, bool comCursor, bool semCursorEspera)
+{
+    if (comCursor && !semCursorEspera)
+        Aguarde_Exibir(false);
+    Sql_UltimoErro = e.what();
+    if (comCursor)
+        Cursor_EsperaSql(false);
+    Application->ProcessMessages();
+    Application->BringToFront();
+    const auto* db = dynamic_cast<const EDatabaseError*>(&e);
+    return db && db->ConexaoPerdida();
+}
+
 void AplicarParametros(TSQLDataSet& ds, const TSqlParametros& parametros)
 {
     for (const auto& [nome, valor] : parametros)
@@ -170,15 +185,8 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        if (!semCursorEspera)
-            Aguarde_Exibir(false);
-        Sql_UltimoErro = e.what();
-        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
-        Cursor_EsperaSql(false);
-        Application->ProcessMessages();
-        Application->BringToFront();
-        Falha f{Semantica::Leitura, db && db->ConexaoPerdida(), !explicita, false, &query,
-                SegredosDe(query.Conexao())};
+        const bool perdida = AoFalhar(e, true, semCursorEspera);
+        Falha f{Semantica::Leitura, perdida, !explicita, false, &query, SegredosDe(query.Conexao())};
         return TratarFalha(f, [&] { return Abrir(query, sql, parametros, buscarTodos, semCursorEspera); });
     }
 }
@@ -295,12 +303,9 @@ bool Sql_TransacaoIniciar(TIBCTransaction& transacao)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        Sql_UltimoErro = e.what();
-        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
-        Application->ProcessMessages();
-        Application->BringToFront();
+        const bool perdida = AoFalhar(e, false, true);
         // Nothing ran in it yet: starting again after a lost connection loses nothing.
-        Falha f{Semantica::Transacao, db && db->ConexaoPerdida(), true, false, nullptr,
+        Falha f{Semantica::Transacao, perdida, true, false, nullptr,
                 SegredosDe(transacao.DefaultConnection())};
         return TratarFalha(f, [&] { return Sql_TransacaoIniciar(transacao); });
     }
@@ -340,15 +345,8 @@ bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fec
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        if (!semCursorEspera)
-            Aguarde_Exibir(false);
-        Sql_UltimoErro = e.what();
-        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
-        Cursor_EsperaSql(false);
-        Application->ProcessMessages();
-        Application->BringToFront();
-        Falha f{Semantica::Escrita, db && db->ConexaoPerdida(), !explicita, fecharNoErro, ds,
-                SegredosDe(ds->Conexao())};
+        const bool perdida = AoFalhar(e, true, semCursorEspera);
+        Falha f{Semantica::Escrita, perdida, !explicita, fecharNoErro, ds, SegredosDe(ds->Conexao())};
         return TratarFalha(f, [&] { return Sql_ExecutarComponente(componente, semCursorEspera, fecharNoErro); });
     }
 }

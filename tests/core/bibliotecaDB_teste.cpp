@@ -32,22 +32,6 @@ bool Servidor(const char* acao)
     return std::system(cmd.c_str()) == 0;
 }
 
-// A clock that runs an action on a given pause (the server coming back, a link repaired).
-class RelogioComAcao : public RelogioDeTeste {
-public:
-    using RelogioDeTeste::RelogioDeTeste;
-    void Dormir(int ms) override
-    {
-        RelogioDeTeste::Dormir(ms);
-        ++pausas;
-        if (pausas == naPausa && acao)
-            acao();
-    }
-    int pausas = 0;
-    int naPausa = 0;
-    std::function<void()> acao;
-};
-
 std::string Ler(const fs::path& p)
 {
     std::ifstream f(p, std::ios::binary);
@@ -139,7 +123,7 @@ protected:
     }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
-    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
     PrincipalDoPrograma principal;
 };
@@ -297,13 +281,13 @@ TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         gravador.Esquecer();
-        relogio.pausas = 0;
+        const int pausasAntes = relogio.Pausas();
         for (const auto& l : Logs())
             fs::remove(l);
         TIBCConnection c;
         SemServidor(c);
         EXPECT_FALSE(caso.rodar(c));
-        EXPECT_EQ(relogio.pausas, 5);  // 6 attempts, 5 s apart
+        EXPECT_EQ(relogio.Pausas() - pausasAntes, 5);  // 6 attempts, 5 s apart
         EXPECT_FALSE(Application->Terminated());
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
@@ -324,7 +308,7 @@ TEST_F(SqlBanco, ConexaoPerdidaNoModoSilenciosoNaoRepete)
     Sql_ErroModoSilencioso();
     EXPECT_FALSE(Sql_Abrir(q, "select 1 from RDB$DATABASE"));
     EXPECT_FALSE(Sql_Abrir(q, "select 1 from RDB$DATABASE"));
-    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_EQ(relogio.Pausas(), 0);
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_EQ(Logs().size(), 2u);
     EXPECT_EQ(Sql_ErroTentativas, 0);
@@ -334,13 +318,15 @@ TEST_F(SqlBanco, ServidorQueVoltaDuranteAsPausas)
 {
     TIBCConnection c;
     SemServidor(c);
-    relogio.naPausa = 2;
-    relogio.acao = [&] { Apontar(c); };
+    relogio.AoDormir = [&](int pausa) {
+        if (pausa == 2)
+            Apontar(c);
+    };
     TIBCQuery q(c);
     Sql_TempoAbertura = 0;
     EXPECT_TRUE(Sql_Abrir(q, "select NOME from T_SQL"));
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
-    EXPECT_EQ(relogio.pausas, 2);
+    EXPECT_EQ(relogio.Pausas(), 2);
     EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);
     EXPECT_EQ(Sql_ErroTentativas, 5);
     EXPECT_TRUE(gravador.Caixas().empty());
@@ -408,7 +394,7 @@ TEST_F(SqlBanco, ConexaoAbrirMostraSoQuandoPedido)
         SemServidor(c);
         EXPECT_FALSE(Sql_ConexaoAbrir(c, mostrar));
         EXPECT_EQ(gravador.Caixas().size(), mostrar ? 1u : 0u);
-        EXPECT_EQ(relogio.pausas, 0);  // no retry
+        EXPECT_EQ(relogio.Pausas(), 0);  // no retry
     }
     EXPECT_TRUE(Logs().empty());
     auto c = Conexao();
@@ -508,7 +494,7 @@ protected:
         return q.FieldByName("N").AsInteger();
     }
     std::unique_ptr<BancoDeTeste> banco;
-    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
     PrincipalDoPrograma principal;
 };
@@ -519,10 +505,12 @@ TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
     TIBCQuery q(*c);
     ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
     ASSERT_TRUE(Servidor("stop"));
-    relogio.naPausa = 3;
-    relogio.acao = [] { Servidor("start"); };
+    relogio.AoDormir = [](int pausa) {
+        if (pausa == 3)
+            Servidor("start");
+    };
     EXPECT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
-    EXPECT_EQ(relogio.pausas, 3);
+    EXPECT_EQ(relogio.Pausas(), 3);
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_TRUE(Logs().empty());
     EXPECT_EQ(Contar(), 2);
@@ -555,7 +543,7 @@ TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
             EXPECT_FALSE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, false));
         }
         EXPECT_FALSE(depois);
-        EXPECT_EQ(relogio.pausas, 0);
+        EXPECT_EQ(relogio.Pausas(), 0);
         EXPECT_FALSE(Application->Terminated());
         EXPECT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(Logs().size(), 1u);

@@ -30,21 +30,6 @@ bool Servidor(const char* acao)
     return std::system(cmd.c_str()) == 0;
 }
 
-// A clock that runs an action on a given pause.
-class RelogioComAcao : public RelogioDeTeste {
-public:
-    using RelogioDeTeste::RelogioDeTeste;
-    void Dormir(int ms) override
-    {
-        RelogioDeTeste::Dormir(ms);
-        if (++pausas == naPausa && acao)
-            acao();
-    }
-    int pausas = 0;
-    int naPausa = 0;
-    std::function<void()> acao;
-};
-
 // The module with the station's connection record in place; the record and the module go at the end.
 class DMMasterTeste : public AmbienteWindows {
 protected:
@@ -88,7 +73,7 @@ protected:
         config.PassWord = banco->Senha();
     }
 
-    RelogioComAcao relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
     TConfigServer config;
     QTemporaryDir pasta;
@@ -212,7 +197,7 @@ TEST_F(DMMasterTeste, TestarConecxaoSemServidorUmaMensagem)
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
     EXPECT_EQ(gravador.Ultima().altura, 220);
-    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_EQ(relogio.Pausas(), 0);
 }
 
 TEST_F(DMMasterTeste, GeradoresNaTransacaoDoChamador)
@@ -277,10 +262,12 @@ TEST_F(DMMasterServidor, QuedaDoServidorReconectaELeituraEsperaPelaVolta)
     TDMMaster& m = Modulo();
     m.IBServer.Connect();
     ASSERT_TRUE(Servidor("stop"));
-    relogio.naPausa = 2;
-    relogio.acao = [] { Servidor("start"); };
+    relogio.AoDormir = [](int pausa) {
+        if (pausa == 2)
+            Servidor("start");
+    };
     EXPECT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
-    EXPECT_EQ(relogio.pausas, 2);
+    EXPECT_EQ(relogio.Pausas(), 2);
     EXPECT_EQ(vContadorConexaoPerdida, 1);  // the loss was answered with a reconnect
     EXPECT_TRUE(m.IBServer.Connected());
     EXPECT_TRUE(m.IBCTransaction_Venda.Active());
@@ -304,7 +291,7 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
         },
         EAbort);
     EXPECT_FALSE(depois);
-    EXPECT_EQ(relogio.pausas, 0);
+    EXPECT_EQ(relogio.Pausas(), 0);
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(gravador.Caixas().size(), 1u);
     m.IBCTransaction_Venda.Rollback();  // the caller ends the sale
