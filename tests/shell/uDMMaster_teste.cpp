@@ -188,6 +188,18 @@ TEST_F(DMMasterTeste, TipoDoValePelaObservacao)
     }
 }
 
+TEST_F(DMMasterTeste, TextosDeDesenhoRodamComCondicoesAcrescentadas)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    for (const std::string* sql : {&vSqlCadFoto, &vSqlProd01}) {
+        SCOPED_TRACE(*sql);
+        EXPECT_TRUE(core::Sql_Abrir(m.Consulta, *sql + " and (1=0)"));
+        EXPECT_TRUE(m.Consulta.Eof());
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(DMMasterTeste, TestarConecxaoSemServidorUmaMensagem)
 {
     config.Server = "127.0.0.1/1";  // nothing listens there
