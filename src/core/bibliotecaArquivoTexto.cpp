@@ -3,10 +3,11 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,15 @@ std::string Razao(const std::exception& e)
 void GravarInteiro(const std::string& arquivo, const std::string& bytes)
 {
     const QString real = Real(arquivo);
+    const QFileInfo info(real);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        // A printer port or other device: nothing may take its place, it is written straight.
+        QFile d(real);
+        if (!d.open(QIODevice::WriteOnly) || d.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+            || !d.flush())
+            throw Exception(d.errorString().toStdString());
+        return;
+    }
     QSaveFile f(real);
     if (!f.open(QIODevice::WriteOnly))
         throw Exception(f.errorString().toStdString());
@@ -277,7 +287,7 @@ bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, 
         } else if (blocoDeNotas) {
             if (Msg_ConfirmacaoJanela(Application, "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
                           400, 220))
-                QDesktopServices::openUrl(QUrl::fromLocalFile(Real(arquivo)));
+                Windows_AbrirUrl(QUrl::fromLocalFile(Real(arquivo)).toString().toStdString());
         } else {
             Msg_Informacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
         }
@@ -412,8 +422,8 @@ std::string ArquivoTexto_EadChave()
     try {
         TRegistry reg;
         if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(kArquivoTexto_EadChaveValor)) {
-            const std::string valor = reg.ReadString(kArquivoTexto_EadChaveValor);
-            if (valor.find_first_not_of(' ') != std::string::npos)
+            const std::string valor = Trim(reg.ReadString(kArquivoTexto_EadChaveValor));
+            if (!valor.empty())
                 return valor;
         }
     } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 // uFBibliotecaEcf.cpp
 #include "fiscal/uFBibliotecaEcf.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Registro.h"
 
 namespace fiscal {
@@ -22,10 +23,9 @@ std::string SoftwareHouse_Telefone()
     try {
         TRegistry reg;
         if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(kSoftwareHouse_TelefoneValor)) {
-            std::string valor = reg.ReadString(kSoftwareHouse_TelefoneValor);
-            const auto ini = valor.find_first_not_of(" \t");
-            if (ini != std::string::npos)
-                return valor.substr(ini, valor.find_last_not_of(" \t") - ini + 1);
+            const std::string valor = Trim(reg.ReadString(kSoftwareHouse_TelefoneValor));
+            if (!valor.empty())
+                return valor;
         }
     } catch (const std::exception&) {
         // an unreadable settings file leaves the default

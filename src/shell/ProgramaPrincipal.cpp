@@ -120,11 +120,20 @@ bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
 
 void ProgramaPrincipal_Finalizar()
 {
-    Application->DestroyComponents();
-    // The objects of this program's own units clear their globals as they go; these do not.
-    core::frmBibliotecaDisco = nullptr;
-    core::frmAguarde = nullptr;
-    frmSplash = nullptr;
+    // Newest first, as the application frees them. The wait panel, the folder host and the splash do not clear
+    // their globals themselves: each is cleared as soon as its object is gone, so that nothing freed after it
+    // (the main form is the last) reaches a freed window through them.
+    while (Application->ComponentCount() > 0) {
+        TComponent* c = Application->Components(Application->ComponentCount() - 1);
+        const bool aguarde = c == core::frmAguarde, disco = c == core::frmBibliotecaDisco, splash = c == frmSplash;
+        delete c;
+        if (aguarde)
+            core::frmAguarde = nullptr;
+        if (disco)
+            core::frmBibliotecaDisco = nullptr;
+        if (splash)
+            frmSplash = nullptr;
+    }
 }
 
 int ProgramaPrincipal()

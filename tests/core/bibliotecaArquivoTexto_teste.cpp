@@ -8,6 +8,9 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace core;
 
@@ -51,6 +54,25 @@ TEST_F(ArquivoTexto, SalvarGravaNaPaginaDoWindowsETrocaOArquivoInteiro)
     EXPECT_TRUE(g.Caixas().empty());
     // No temporary file stays beside it.
     EXPECT_EQ(QDir(QString::fromStdString(CaminhoReal("C:\\Mervan\\Log"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ArquivoTexto, SalvarNumaPortaEscreveNelaSemTomarSeuLugar)
+{
+    // A named pipe stands for a printer port: the text goes through it and the pipe stays a pipe.
+    const std::string porta = Temporaria() + "/porta";
+    ASSERT_EQ(mkfifo(porta.c_str(), 0600), 0);
+    const int leitor = open(porta.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    GravadorMensagens g;
+    EXPECT_TRUE(ArquivoTexto_Salvar(porta, "cupom ç\r\n", false));
+    char lido[32] = {};
+    const ssize_t n = read(leitor, lido, sizeof lido);
+    close(leitor);
+    EXPECT_EQ(std::string(lido, n > 0 ? size_t(n) : 0), "cupom \xE7\r\n");
+    struct stat st {};
+    ASSERT_EQ(stat(porta.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(g.Caixas().empty());
 }
 
 TEST_F(ArquivoTexto, FalhaAoSalvarMostraOMotivoEPedeFimSoComOSinal)

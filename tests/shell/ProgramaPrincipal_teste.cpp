@@ -3,6 +3,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/uBibliotecaImagens.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "shell/ProgramaPrincipal.h"
@@ -18,8 +19,21 @@ namespace {
 
 class ProgramaPrincipal : public AmbienteWindows {
 protected:
-    void SetUp() override { m_antes = Application->ComponentCount(); }
-    void TearDown() override { shell::ProgramaPrincipal_Finalizar(); }
+    void SetUp() override
+    {
+        m_titulo = Application->Title();
+        // The block makes its own main form: one left by another test must not take its place.
+        Application->MainForm(nullptr);
+        m_antes = Application->ComponentCount();
+    }
+    void TearDown() override
+    {
+        shell::ProgramaPrincipal_Finalizar();
+        // Nothing stays behind as the main form (a wait panel there would end the program when it closes).
+        EXPECT_EQ(Application->MainForm(), nullptr);
+        Application->Title(m_titulo);
+        Application->Reiniciar();
+    }
 
     // Class names, without namespace, of what the application came to own.
     std::vector<std::string> Criados() const
@@ -41,6 +55,7 @@ protected:
 
     ModalTeste::Escopo m_modais;
     int m_antes = 0;
+    std::string m_titulo;
 };
 
 TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
@@ -80,8 +95,17 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     shell::frmPrincipal->Show();
     EXPECT_EQ(shell::frmSplash, nullptr);
 
+    // The wait panel comes and goes without ending the program; closing the main form ends it.
+    core::Aguarde_Exibir(true, "Aguarde...");
+    EXPECT_EQ(Application->MainForm(), shell::frmPrincipal);
+    core::Aguarde_Exibir(false);
+    EXPECT_FALSE(Application->Terminated());
+    shell::frmPrincipal->Close();
+    EXPECT_TRUE(Application->Terminated());
+
     shell::ProgramaPrincipal_Finalizar();
-    EXPECT_EQ(Application->ComponentCount(), m_antes);
+    EXPECT_EQ(Application->ComponentCount(), 0);
+    EXPECT_EQ(core::frmAguarde, nullptr);
     EXPECT_EQ(shell::frmPrincipal, nullptr);
     EXPECT_EQ(shell::DmMasterFireDAC, nullptr);
     EXPECT_EQ(shell::DMMaster, nullptr);
