@@ -169,25 +169,6 @@ Chave LerChave()
     return chave;
 }
 
-std::string Hex(const unsigned char* p, size_t n)
-{
-    static const char* d = "0123456789abcdef";
-    std::string r;
-    for (size_t i = 0; i < n; ++i) {
-        r += d[p[i] >> 4];
-        r += d[p[i] & 15];
-    }
-    return r;
-}
-
-std::string DeHex(const std::string& h)
-{
-    std::string r;
-    for (size_t i = 0; i + 1 < h.size(); i += 2)
-        r += char(std::stoi(h.substr(i, 2), nullptr, 16));
-    return r;
-}
-
 // Signature of the MD5 digest (PKCS #1 v1.5), in lower-case hexadecimal as the openssl tool prints it.
 std::string Assinar(EVP_PKEY* chave, const std::string& conteudo)
 {
@@ -201,15 +182,16 @@ std::string Assinar(EVP_PKEY* chave, const std::string& conteudo)
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &n,
                        reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size()) != 1)
         return {};
-    return Hex(reinterpret_cast<const unsigned char*>(assinatura.data()), n);
+    return QByteArray(assinatura.data(), qsizetype(n)).toHex().toStdString();
 }
 
 bool Verificar(EVP_PKEY* chave, const std::string& conteudo, const std::string& hex)
 {
-    const std::string assinatura = DeHex(hex);
+    const QByteArray assinatura = QByteArray::fromHex(QByteArray::fromStdString(hex));
     Contexto ctx(EVP_MD_CTX_new());
     return ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_md5(), nullptr, chave) == 1
-        && EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.data()), assinatura.size(),
+        && EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.constData()),
+                            size_t(assinatura.size()),
                             reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size())
         == 1;
 }
