@@ -1,3 +1,4 @@
+#include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
@@ -18,19 +19,6 @@ using namespace core;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Ambiente(const char* nome)
-{
-    const char* v = std::getenv(nome);
-    return v ? v : "";
-}
-
-// Runs the server control script; its output (the export lines carry the password) is not shown.
-bool Servidor(const char* acao)
-{
-    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
 
 std::string Ler(const fs::path& p)
 {

@@ -1,3 +1,4 @@
+#include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
@@ -17,18 +18,6 @@ using namespace shell;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Ambiente(const char* nome)
-{
-    const char* v = std::getenv(nome);
-    return v ? v : "";
-}
-
-bool Servidor(const char* acao)
-{
-    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
 
 // The module with the station's connection record in place; the record and the module go at the end.
 class DMMasterTeste : public AmbienteWindows {

@@ -1,4 +1,5 @@
 // Against the real server that the test runner starts (scripts/fb-server); skipped when it is not there.
+#include "apoio/ServidorDeTeste.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include <gtest/gtest.h>
@@ -6,24 +7,6 @@
 #include <cstdlib>
 
 namespace {
-
-std::string Ambiente(const char* nome)
-{
-    const char* v = std::getenv(nome);
-    return v ? v : "";
-}
-
-// Runs the server control script; its output (the export lines carry the password) is not shown.
-bool Servidor(const char* acao)
-{
-    std::string cmd = "\"" + Ambiente("MERVAN_FB_CTL") + "\" " + acao + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
-
-// Starts the server again whatever the test did.
-struct ServidorVolta {
-    ~ServidorVolta() { Servidor("start"); }
-};
 
 class NoServidor : public testing::Test {
 protected:
