@@ -195,8 +195,8 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
 
 bool Sql_ErroConexaoPerdida(const std::string& mensagem)
 {
-    return mensagem.find("Unable to complete network request to host") != std::string::npos ||
-           mensagem.find("connection rejected by remote interface") != std::string::npos;
+    // The texts of a refused link and of one that broke while working alike.
+    return ErroTraduz_EhConexaoPerdida(mensagem);
 }
 
 void Sql_ErroModoPadrao(bool limparUltimoErro)
