@@ -9,6 +9,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uFrmPrincipal.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
@@ -177,6 +178,17 @@ std::string Data_TrabalhoAAAAMMDD()
 }
 
 // ---- barcode, cursor, texts
+
+bool Acesso_Param01Modulo(const std::string& pModulo, std::string& valor)
+{
+    valor.clear();
+    TVirtualTable* t = shell::DMMaster ? &shell::DMMaster->cdsParam01_Modulo : nullptr;
+    if (t && t->Active() && t->Locate("lkModulo_Nome", TValor(pModulo))) {
+        valor = t->FieldByName("lkModulo_Valor").AsString();
+        return t->FieldByName("Entrar").AsString() == "S";
+    }
+    return shell::Empresa_Perfil("ZUV") && pModulo == "Fidelidade";
+}
 
 std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem)
 {

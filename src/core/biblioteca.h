@@ -51,6 +51,13 @@ int Data_QtdeDias(TDateTime inicio, TDateTime fim);
 // vDataHoje as "yyyymmdd".
 std::string Data_TrabalhoAAAAMMDD();
 
+// ---- module parameters
+
+// The row of the in-memory module parameters (DMMaster->cdsParam01_Modulo) whose name is exactly pModulo:
+// valor := its value, and true when it is switched on ("S"). Without a row, valor is empty and only the
+// loyalty module of the profile "ZUV" counts as on.
+bool Acesso_Param01Modulo(const std::string& pModulo, std::string& valor);
+
 // ---- barcode, cursor, texts
 
 // The typed code trimmed. With vPar_DesabilitarValidacaoDeEAN every blank is removed and that is the answer;

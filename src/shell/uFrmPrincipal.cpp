@@ -40,4 +40,9 @@ void TfrmPrincipal::FormShow(TObject*)
     }
 }
 
+bool Empresa_Perfil(const std::string& codigo)
+{
+    return frmPrincipal && frmPrincipal->vEmpresaIni == codigo;
+}
+
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -305,4 +306,45 @@ TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(CaminhoReal(vPastaOffline_Dia))).isDir());
     vPastaOffline_Mes.clear();
     vPastaOffline_Dia.clear();
+}
+
+TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
+{
+    shell::TDMMaster dm(nullptr);
+    shell::DMMaster = &dm;
+    TVirtualTable& t = dm.cdsParam01_Modulo;
+    t.AddField("lkModulo_Nome", ftString, 60);
+    t.AddField("lkModulo_Valor", ftString, 60);
+    t.AddField("Entrar", ftString, 1);
+    t.CreateDataSet();
+    auto linha = [&](const char* nome, const char* valor, const char* entrar) {
+        t.Append();
+        t.FieldByName("lkModulo_Nome").AsString(nome);
+        t.FieldByName("lkModulo_Valor").AsString(valor);
+        t.FieldByName("Entrar").AsString(entrar);
+        t.Post();
+    };
+    linha("DiasValidade", "30", "S");
+    linha("Desligado", "x", "N");
+    linha("Fidelidade", "", "s");
+
+    std::string valor = "antes";
+    EXPECT_TRUE(Acesso_Param01Modulo("DiasValidade", valor));
+    EXPECT_EQ(valor, "30");
+    EXPECT_FALSE(Acesso_Param01Modulo("Desligado", valor));
+    EXPECT_EQ(valor, "x");
+    EXPECT_FALSE(Acesso_Param01Modulo("diasvalidade", valor)) << "the name must match exactly";
+    EXPECT_EQ(valor, "");
+    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor)) << "only \"S\" switches on";
+
+    // Without a row only the loyalty module of one profile is on.
+    shell::TfrmPrincipal principal(nullptr);
+    shell::frmPrincipal = &principal;
+    t.Close();
+    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor));
+    principal.vEmpresaIni = "ZUV";
+    EXPECT_TRUE(Acesso_Param01Modulo("Fidelidade", valor));
+    EXPECT_FALSE(Acesso_Param01Modulo("Outro", valor));
+    shell::frmPrincipal = nullptr;
+    shell::DMMaster = nullptr;
 }
