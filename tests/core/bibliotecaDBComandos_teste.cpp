@@ -233,6 +233,27 @@ TEST_F(SqlComandosBanco, DatasENumerosComoOBancoGuarda)
     EXPECT_EQ(Contar("T_CMD"), 1);
 }
 
+TEST_F(SqlComandosBanco, NumerosEmFormaDeExpoenteSaoLiteraisQueOBancoAceita)
+{
+    LocaleComVirgula virgula;
+    const double numeros[] = {1e20, 1.5e-7, -2.0 / 3.0, 123456789012345.0, 1e-300};
+    TIBCQuery q(banco->Conexao());
+    int id = 0;
+    for (double n : numeros) {
+        Sql_CampoAdd("ID", Sql_Numero(++id));
+        Sql_CampoAdd("REAL_", Sql_Numero(n));
+        ASSERT_TRUE(Sql_Insert(q, "T_CMD", true)) << Sql_Numero(n);
+    }
+    TIBCQuery l(banco->Conexao());
+    l.SQL("select REAL_ from T_CMD order by ID");
+    l.Open();
+    for (double n : numeros) {
+        ASSERT_FALSE(l.Eof());
+        EXPECT_NEAR(l.Fields(0).AsFloat(), n, std::fabs(n) * 1e-14) << Sql_Numero(n);
+        l.Next();
+    }
+}
+
 TEST_F(SqlComandosBanco, FiltroDeDiasCobreOsDiasInteirosEmDataEMomento)
 {
     const TDateTime momentos[] = {
@@ -315,6 +336,8 @@ TEST_F(SqlComandosBanco, AtualizacaoOuExclusaoSemCondicaoEhRecusadaAntesDoBanco)
     for (const auto& caixa : gravador.Caixas()) {
         EXPECT_EQ(caixa.tipo, cmtError);
         EXPECT_EQ(caixa.texto, Sql_MensagemSemCondicao("T_CMD"));
+        EXPECT_EQ(caixa.largura, Sql_MsgLargura);
+        EXPECT_EQ(caixa.altura, Sql_MsgAltura);
     }
     TIBCQuery l(banco->Conexao());
     l.SQL("select TXT from T_CMD");

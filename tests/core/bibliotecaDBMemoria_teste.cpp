@@ -275,6 +275,8 @@ TEST(Ds_CampoAcumular, SomaPeloTipoDoCampoDeDestino)
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().tipo, cmtInformation);
     EXPECT_EQ(gravador.Ultima().texto, "O tipo do campo informado não foi esperado, verifique!");
+    EXPECT_EQ(gravador.Ultima().largura, 500);
+    EXPECT_EQ(gravador.Ultima().altura, 220);
 }
 
 TEST(VirtualTable_CamposVisiveis, MostraEEsconde)

@@ -77,9 +77,11 @@ TEST(Sql_OuNull, NullOuLiteral)
     EXPECT_EQ(Sql_TextoOuNull("D'Ávila", ""), "'D''Ávila'");
     EXPECT_EQ(Sql_TextoOuNull("-", "-"), "null");
     EXPECT_EQ(Sql_TextoOuNull("", "-"), "''");
+    EXPECT_EQ(Sql_TextoOuNull("C:\\x\n'", ""), "'C:\\x\n'''");  // backslash and line break stand as they are
     EXPECT_EQ(Sql_NumeroOuNull(-1), "null");
     EXPECT_EQ(Sql_NumeroOuNull(0), "0");
     EXPECT_EQ(Sql_NumeroOuNull(-2.5), "-2.5");
+    EXPECT_EQ(Sql_NumeroOuNull(1000000.5), "1000000.5");  // no thousands separator
 }
 
 TEST(IIf, ValorEscolhidoNoTipoComum)

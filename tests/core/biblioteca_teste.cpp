@@ -62,6 +62,15 @@ TEST(Pedido_ChaveDoDia, PartesDoDiaDeTrabalho)
     }
 }
 
+TEST(Pedido_ChaveDoDia, LojaDaEstacaoEDiaDeTrabalho)
+{
+    DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
+    const std::string lojaAntes = shell::vCfg_LOJA;
+    shell::vCfg_LOJA = "12";
+    EXPECT_EQ(Pedido_ChaveDoDia(), "126036");
+    shell::vCfg_LOJA = lojaAntes;
+}
+
 TEST(Pasta_LogOfflineNome, ServidorEBancoSemSeparadores)
 {
     const struct { const char* servidor; const char* banco; const char* nome; } casos[] = {
