@@ -16,7 +16,7 @@ constexpr char32_t kCp1252Alto[32] = {
 char32_t ProximoCaractere(const std::string& s, size_t& pos)
 {
     const auto b = static_cast<unsigned char>(s[pos]);
-    int resto = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+    const int resto = b >= 0xF8 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
     if (b < 0x80 || resto == 0 || pos + resto >= s.size()) {
         ++pos;
         return b;

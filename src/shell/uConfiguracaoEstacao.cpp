@@ -4,6 +4,7 @@
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
@@ -184,16 +185,8 @@ public:
     static std::string Desembaralhar(const std::string& gravado, int adicional)
     {
         std::string claro;
-        core::EmbaralhaTexto(gravado, Config_ChaveSenha(Caracteres(gravado), adicional), claro);
+        core::EmbaralhaTexto(gravado, Config_ChaveSenha(core::TextoTamanho(gravado), adicional), claro);
         return claro;
-    }
-    static int Caracteres(const std::string& s)
-    {
-        int n = 0;
-        for (unsigned char c : s)
-            if ((c & 0xC0) != 0x80)
-                ++n;
-        return n;
     }
 
 private:

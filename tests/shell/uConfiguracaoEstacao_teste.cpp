@@ -9,6 +9,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include <QFile>
 #include <QSettings>
+#include <functional>
 #include <map>
 #include <set>
 #include <variant>
@@ -194,6 +195,144 @@ TEST_F(ConfiguracaoEstacao, ValoresAusentesTomamSeusPadroes)
     QFile::remove(QString::fromStdString(Configuracao()));
     EXPECT_TRUE(Ler());
     EXPECT_TRUE(m_testados.empty());
+}
+
+// Every value with a default, by name and type: the default when missing, the stored value when present.
+TEST_F(ConfiguracaoEstacao, CadaValorComPadraoPorNomeETipo)
+{
+    using Global = std::function<Valor()>;
+    const auto texto = [](const std::string& g) { return Global([&g] { return Valor(g); }); };
+    const auto inteiro = [](const int& g) { return Global([&g] { return Valor(g); }); };
+    const auto booleano = [](const bool& g) { return Global([&g] { return Valor(g); }); };
+    const auto real = [](const double& g) { return Global([&g] { return Valor(g); }); };
+    const std::string vazio;
+    const struct {
+        const char* nome;
+        Global global;
+        Valor padrao, gravado;
+    } casos[] = {
+        {"USER", texto(vCfg_USER), std::string("SYSDBA"), std::string("VENDAS")},
+        {"DbPorta", texto(vCfg_DbPorta), std::string("3050"), std::string("3051")},
+        {"CaminhoA", texto(vCfg_CaminhoA), vazio, std::string("/matriz")},
+        {"UsaBancoOffLine", booleano(vCfg_UsaBancoOffLine), false, false},
+        {"USA_VARIOS_BANCOS", booleano(vCfg_USA_VARIOS_BANCOS), false, false},
+        {"SERVIDORLETRA", texto(vCfg_SERVIDORLETRA), std::string("LOCALHOST"), std::string("matriz")},
+        {"hora_encomenda", texto(vCfg_hora_encomenda), vazio, std::string("17:30")},
+        {"Impressora_Salgado", texto(vCfg_Impressora_Salgado), vazio, std::string("Cozinha")},
+        {"Porta_ImpressoraLocal", texto(vCfg_Porta_ImpressoraLocal), std::string("LPT1"), std::string("LPT2")},
+        {"Porta_ImpressoraEtiqueta", texto(vCfg_Porta_ImpressoraEtiqueta), std::string("LPT1"), std::string("LPT3")},
+        {"CONF_PLACA_VENDA", booleano(vCfg_CONF_PLACA_VENDA), false, true},
+        {"Dia_Parcela", texto(vCfg_Dia_Parcela), vazio, std::string("10")},
+        {"Venda_CliPadrao", texto(vCfg_Venda_CliPadrao), vazio, std::string("000001")},
+        {"EXIBIR_EMBALAGEM", booleano(vCfg_EXIBIR_EMBALAGEM), false, true},
+        {"EXIBIR_ICMS", booleano(vCfg_EXIBIR_ICMS), false, true},
+        {"MobileAvaliador_Ativar", booleano(vCfg_MobileAvaliador_Ativar), false, true},
+        {"MobileAvaliador_Local", inteiro(vCfg_MobileAvaliador_Local), 0, 2},
+        {"IMPRIME_ORCAMENTO", booleano(vCfg_IMPRIME_ORCAMENTO), false, true},
+        {"PROMOCAO_PDV", booleano(vCfg_PROMOCAO_PDV), true, false},
+        {"ESC_PDV", booleano(vCfg_ESC_PDV), false, true},
+        {"CONFIRMA_DATA", booleano(vCfg_CONFIRMA_DATA), false, true},
+        {"DT_VALIDADE", booleano(vCfg_DT_VALIDADE), false, true},
+        {"CONFIRMA_PRECO", booleano(vCfg_CONFIRMA_PRECO), false, true},
+        {"CONFIRMA_PRECO_TROCA", booleano(vCfg_CONFIRMA_PRECO_TROCA), false, true},
+        {"ALIQUOTA", inteiro(vCfg_ALIQUOTA), 0, 18},
+        {"EXIBE_CONDPAGTO", booleano(vCfg_EXIBE_CONDPAGTO), true, false},
+        {"CREDIARIO", booleano(vCfg_CREDIARIO), false, true},
+        {"TIPO_PROMOCAO", booleano(vCfg_TIPO_PROMOCAO), false, false},  // never read
+        {"PROMOCAOENTREDATAS", booleano(vCfg_PROMOCAOENTREDATAS), true, false},
+        {"POSSUI_GAVETA", booleano(vCfg_POSSUI_GAVETA), false, true},
+        {"EAN13", booleano(vCfg_EAN13), true, false},
+        {"CONFEITARIA", booleano(vCfg_CONFEITARIA), false, true},
+        {"QTD_FRACIONADA", booleano(vCfg_QTD_FRACIONADA), false, true},
+        {"TROCANODESCONTO", booleano(vCfg_TROCANODESCONTO), false, true},
+        {"CONTAPED", booleano(vCfg_CONTAPED), false, true},
+        {"LJ_CODCLI", booleano(vCfg_LJ_CODCLI), false, true},
+        {"NUMCONTAPED", inteiro(vCfg_NUMCONTAPED), 0, 500},
+        {"Segmento", inteiro(vCfg_Segmento), 0, 3},
+        {"NFePrint_DevicePorta", texto(vCfg_NFePrint_DevicePorta), vazio, std::string("COM4")},
+        {"NFCePrint_Windows", texto(vCfg_NFCePrint_Windows), vazio, std::string("Bobina")},
+        {"NFCePrint_Windows_MargemSuperior", real(vCfg_NFCePrint_Windows_MargemSuperior), 0.8, 1.5},
+        {"NFCePrint_Windows_MargemInferior", real(vCfg_NFCePrint_Windows_MargemInferior), 0.8, 1.25},
+        {"NFCePrint_Windows_MargemEsquerda", real(vCfg_NFCePrint_Windows_MargemEsquerda), 0.5, 0.75},
+        {"NFCePrint_Windows_MargemDireita", real(vCfg_NFCePrint_Windows_MargemDireita), 4.0, 3.5},
+        {"NFeGeral_PathSalvar", texto(vCfg_NFeGeral_PathSalvar), vazio, std::string("D:\\Xml")},
+        {"NFeGeral_LogoMarca", texto(vCfg_NFeGeral_LogoMarca), vazio, std::string("D:\\logo.bmp")},
+        {"ProxyHost", texto(vCfg_ProxyHost), vazio, std::string("proxy")},
+        {"ProxyPorta", texto(vCfg_ProxyPorta), vazio, std::string("8080")},
+        {"ProxyUser", texto(vCfg_ProxyUser), vazio, std::string("loja")},
+        {"ProxySenha", texto(vCfg_ProxySenha), vazio, std::string("x9")},
+        {"POSSUI_IF", texto(vCfg_POSSUI_IF), vazio, std::string("N")},
+        {"ICMS_7", texto(vCfg_ICMS_7), vazio, std::string("T07")},
+        {"ICMS_12", texto(vCfg_ICMS_12), vazio, std::string("T12")},
+        {"ICMS_17", texto(vCfg_ICMS_17), vazio, std::string("T17")},
+        {"ICMS_25", texto(vCfg_ICMS_25), vazio, std::string("T25")},
+        {"ISENTO", texto(vCfg_ISENTO), vazio, std::string("II")},
+        {"SUBS_TRIB", texto(vCfg_SUBS_TRIB), vazio, std::string("FF")},
+        {"MSG_IF", texto(vCfg_MSG_IF), vazio, std::string("Obrigado")},
+        {"IMPRESSORA_RESTAURANTE", booleano(vCfg_IMPRESSORA_RESTAURANTE), false, true},
+        {"POSSUI_BALANCA", booleano(vCfg_POSSUI_BALANCA), false, false},
+        {"BalancaPorta", texto(vCfg_BalancaPorta), vazio, vazio},
+        {"VidalinkDiretorio", texto(vCfg_VidalinkDiretorio), vazio, std::string("C:\\Vidalink")},
+        {"SAT_CodAtivacao", texto(vCfg_SAT_CodAtivacao), vazio, std::string("123456")},
+        {"SAT_NomeDLL", texto(vCfg_SAT_NomeDLL), vazio, std::string("sat.dll")},
+        {"SAT_SwHAssinatura", texto(vCfg_SAT_SwHAssinatura), vazio, std::string("abc=")},
+    };
+
+    Gravar({});
+    ASSERT_TRUE(Ler());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.global(), c.padrao);
+    }
+
+    Valores gravados;
+    for (const auto& c : casos)
+        if (std::string(c.nome) != "TIPO_PROMOCAO")
+            gravados[c.nome] = c.gravado;
+    // With the scale switch present its values are required.
+    for (const char* balanca : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
+                                "BalancaHandShake", "BalancaTimeOut"})
+        gravados[balanca] = 1;
+    gravados["BalancaMonitorar"] = false;
+    NovaEstacao(gravados);
+    ASSERT_TRUE(Ler({"LOCALHOST"}));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.global(), c.gravado);
+    }
+}
+
+// Each value without a default stops the load, named, when it is missing or holds a text of another kind.
+TEST_F(ConfiguracaoEstacao, CadaValorObrigatorioAusenteOuDeOutroTipo)
+{
+    std::vector<std::pair<std::string, Valores>> casos;
+    for (const auto& [nome, valor] : Minimos())
+        if (nome != "LOJA" && nome != "CAMINHO")
+            casos.push_back({nome, {}});
+    for (const char* balanca : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
+                                "BalancaHandShake", "BalancaTimeOut", "BalancaMonitorar"}) {
+        Valores v{{"POSSUI_BALANCA", true}};
+        for (const char* outro : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
+                                  "BalancaHandShake", "BalancaTimeOut", "BalancaMonitorar"})
+            v[outro] = 1;
+        casos.push_back({balanca, v});
+    }
+    casos.push_back({"COM", {{"IF", 1}, {"COM", 1}}});
+    for (const auto& [nome, base] : casos)
+        for (const std::string& gravado : {kApagar, std::string("x")}) {
+            SCOPED_TRACE(nome + " [" + gravado + "]");
+            Valores v = base;
+            v[nome] = gravado;
+            NovaEstacao(v);
+            std::string erro = "no error";
+            try {
+                Ler();
+            } catch (const ERegistryException& e) {
+                erro = e.what();
+            }
+            EXPECT_NE(erro.find("'" + nome + "'"), std::string::npos) << erro;
+            EXPECT_FALSE(vCfgCarregada);
+        }
 }
 
 TEST_F(ConfiguracaoEstacao, ValoresGravadosChegamAsGlobais)
