@@ -318,6 +318,18 @@ std::string SenhaDaEstacao(Leitor& r)
                                r.Segredo(kCfg_SenhaAdministrador, kAdministradorPadrao, adicional));
 }
 
+// A connection record with the station's account and port.
+std::unique_ptr<TConfigServer> NovoConfigServer(const std::string& servidor, const std::string& pasta)
+{
+    auto c = std::make_unique<TConfigServer>();
+    c->UserName = vCfg_USER;
+    c->PassWord = vCfg_CNH;
+    c->Port = vCfg_DbPorta;
+    c->Server = servidor;
+    c->Database = pasta;
+    return c;
+}
+
 bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
 {
     vCfg_USER = r.TextoOu("USER", "SYSDBA");
@@ -375,24 +387,14 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
     if (!vCfg_BancoEmbutido)
         escolhido = Config_EscolherServidor(candidatos, testar ? testar : TTestarServidor(Db_ServidorTestar));
 
-    gConfigServer = std::make_unique<TConfigServer>();
-    gConfigServer->UserName = vCfg_USER;
-    gConfigServer->PassWord = vCfg_CNH;
-    gConfigServer->Port = vCfg_DbPorta;
-    gConfigServer->Server = escolhido;
-    gConfigServer->Database = vCfg_ServidorC;
+    gConfigServer = NovoConfigServer(escolhido, vCfg_ServidorC);
     vConfigServer = gConfigServer.get();
 
     vCfg_TemEscritorio = false;
     gConfigServerEscritorio.reset();
     vConfigServerEscritorio = nullptr;
     if (vCfg_UsaBancoOffLine && vCfg_LOCAL_SERVER) {
-        gConfigServerEscritorio = std::make_unique<TConfigServer>();
-        gConfigServerEscritorio->UserName = vCfg_USER;
-        gConfigServerEscritorio->PassWord = vCfg_CNH;
-        gConfigServerEscritorio->Port = vCfg_DbPorta;
-        gConfigServerEscritorio->Server = vCfg_SERVIDORLETRA;
-        gConfigServerEscritorio->Database = vCfg_CaminhoA;
+        gConfigServerEscritorio = NovoConfigServer(vCfg_SERVIDORLETRA, vCfg_CaminhoA);
         vConfigServerEscritorio = gConfigServerEscritorio.get();
         vCfg_TemEscritorio = true;
     }

@@ -21,6 +21,9 @@ namespace {
 using Valor = std::variant<std::string, int, bool, double>;
 using Valores = std::map<std::string, Valor>;
 const std::string kApagar = "\x01apagar";  // a value left out of the key
+// Required once the scale switch is present.
+const char* const kValoresBalanca[] = {"BalancaModelo",    "BalancaBaud",    "BalancaData",     "BalancaParity",
+                                       "BalancaStop",      "BalancaHandShake", "BalancaTimeOut", "BalancaMonitorar"};
 
 // What a station needs to load: the values without a default.
 Valores Minimos()
@@ -289,11 +292,8 @@ TEST_F(ConfiguracaoEstacao, CadaValorComPadraoPorNomeETipo)
     for (const auto& c : casos)
         if (std::string(c.nome) != "TIPO_PROMOCAO")
             gravados[c.nome] = c.gravado;
-    // With the scale switch present its values are required.
-    for (const char* balanca : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
-                                "BalancaHandShake", "BalancaTimeOut"})
+    for (const char* balanca : kValoresBalanca)
         gravados[balanca] = 1;
-    gravados["BalancaMonitorar"] = false;
     NovaEstacao(gravados);
     ASSERT_TRUE(Ler({"LOCALHOST"}));
     for (const auto& c : casos) {
@@ -309,11 +309,9 @@ TEST_F(ConfiguracaoEstacao, CadaValorObrigatorioAusenteOuDeOutroTipo)
     for (const auto& [nome, valor] : Minimos())
         if (nome != "LOJA" && nome != "CAMINHO")
             casos.push_back({nome, {}});
-    for (const char* balanca : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
-                                "BalancaHandShake", "BalancaTimeOut", "BalancaMonitorar"}) {
+    for (const char* balanca : kValoresBalanca) {
         Valores v{{"POSSUI_BALANCA", true}};
-        for (const char* outro : {"BalancaModelo", "BalancaBaud", "BalancaData", "BalancaParity", "BalancaStop",
-                                  "BalancaHandShake", "BalancaTimeOut", "BalancaMonitorar"})
+        for (const char* outro : kValoresBalanca)
             v[outro] = 1;
         casos.push_back({balanca, v});
     }
