@@ -1,5 +1,6 @@
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/Cp1252.h"
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -33,6 +34,9 @@ TEST(EmbaralhaTexto, CadaCaractereInvertidoDepoisDeTirarAChaveESomarAPosicao)
     EXPECT_EQ(r, "‚");
     EmbaralhaTexto("", 44, r);
     EXPECT_EQ(r, "");
+    // Bytes that start no valid sequence stand for themselves, one character each.
+    EmbaralhaTexto("\xF8\x80\x80", 0, r);
+    EXPECT_EQ(r, Cp1252ParaUtf8("\x07\x7E\x7D"));
 }
 
 TEST(EmbaralhaTexto, DuasVezesComAMesmaChaveDevolveOTexto)
