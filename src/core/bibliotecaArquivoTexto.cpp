@@ -401,17 +401,7 @@ bool ArquivoTexto_RemoverUltimaLinha(const std::string& arquivo)
 
 std::string ArquivoTexto_EadChave()
 {
-    try {
-        TRegistry reg;
-        if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(kArquivoTexto_EadChaveValor)) {
-            const std::string valor = Trim(reg.ReadString(kArquivoTexto_EadChaveValor));
-            if (!valor.empty())
-                return valor;
-        }
-    } catch (const std::exception&) {
-        // an unreadable settings file leaves the default
-    }
-    return kArquivoTexto_EadChavePadrao;
+    return Registro_EstacaoTexto(kArquivoTexto_EadChaveValor, kArquivoTexto_EadChavePadrao);
 }
 
 bool ArquivoTexto_LinhaEad(const std::string& linha)

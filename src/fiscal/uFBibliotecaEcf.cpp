@@ -20,17 +20,7 @@ TFBibliotecaEcf::~TFBibliotecaEcf()
 
 std::string SoftwareHouse_Telefone()
 {
-    try {
-        TRegistry reg;
-        if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(kSoftwareHouse_TelefoneValor)) {
-            const std::string valor = Trim(reg.ReadString(kSoftwareHouse_TelefoneValor));
-            if (!valor.empty())
-                return valor;
-        }
-    } catch (const std::exception&) {
-        // an unreadable settings file leaves the default
-    }
-    return kSoftwareHouse_TelefonePadrao;
+    return Registro_EstacaoTexto(kSoftwareHouse_TelefoneValor, kSoftwareHouse_TelefonePadrao);
 }
 
 } // namespace fiscal

@@ -1,6 +1,7 @@
 // Registro.cpp - the registry key over QSettings in INI form.
 #include "plataforma/windows/Registro.h"
 #include "plataforma/windows/Niveis.h"
+#include "plataforma/sistema/SysUtils.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -314,4 +315,19 @@ void TRegistry::WriteBool(const std::string& nome, bool valor)
 void TRegistry::WriteFloat(const std::string& nome, double valor)
 {
     Gravar(nome, QString::number(valor, 'g', QLocale::FloatingPointShortest).toStdString());
+}
+
+std::string Registro_EstacaoTexto(const std::string& nome, const std::string& padrao)
+{
+    try {
+        TRegistry reg;
+        if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(nome)) {
+            const std::string valor = Trim(reg.ReadString(nome));
+            if (!valor.empty())
+                return valor;
+        }
+    } catch (const std::exception&) {
+        // an unreadable settings file leaves the default
+    }
+    return padrao;
 }

@@ -251,3 +251,18 @@ TEST_F(Registro, NomeDeValorComSeparadorERecusado)
 }
 
 } // namespace
+
+TEST_F(Registro, TextoDaEstacaoAparadoOuOPadrao)
+{
+    EXPECT_EQ(Registro_EstacaoTexto("Telefone", "padrao"), "padrao") << "no file yet";
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\Software\\Quintorra\\Mervan", true));
+        reg.WriteString("Telefone", "  (11) 5555-0000 ");
+        reg.WriteString("Branco", "   ");
+    }
+    EXPECT_EQ(Registro_EstacaoTexto("Telefone", "padrao"), "(11) 5555-0000");
+    EXPECT_EQ(Registro_EstacaoTexto("telefone", "padrao"), "(11) 5555-0000");
+    EXPECT_EQ(Registro_EstacaoTexto("Branco", "padrao"), "padrao");
+    EXPECT_EQ(Registro_EstacaoTexto("Falta", "padrao"), "padrao");
+}
