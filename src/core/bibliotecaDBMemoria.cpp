@@ -158,21 +158,16 @@ void Ds_CampoAcumular(TDataSet& origem, TDataSet& destino, const std::string& ca
 
 namespace {
 
-enum class Copia { Acrescentar, Copiar };
-
 // Copies every source record from the first into the opened target; the source's position comes back and
 // the cursor is put back even when a record fails.
-void Carregar(TDataSet& origem, TDataSet& destino, Copia copia)
+void Carregar(TDataSet& origem, TDataSet& destino)
 {
     Cursor_Espera(true);
     const int marca = origem.GetBookmark();
     try {
         origem.First();
         while (!origem.Eof()) {
-            if (copia == Copia::Acrescentar)
-                Ds_RegistroAcrescentar(origem, destino);
-            else
-                Ds_RegistroCopiar(origem, destino, true);
+            Ds_RegistroAcrescentar(origem, destino);
             origem.Next();
         }
         destino.First();
@@ -197,27 +192,27 @@ void Vt_Carregar(TDataSet& origem, TVirtualTable& tabela, bool limpar)
 {
     const TDateTime inicio = Now();
     Vt_Abrir(tabela, limpar);
-    Carregar(origem, tabela, Copia::Acrescentar);
+    Carregar(origem, tabela);
     Vt_TempoCarga = Now() - inicio;
 }
 
 void Vt_CarregarTodos(TDataSet& origem, TVirtualTable& tabela, bool limpar)
 {
     Vt_Abrir(tabela, limpar);
-    Carregar(origem, tabela, Copia::Copiar);
+    Carregar(origem, tabela);
 }
 
 void Vt_CarregarFD(TDataSet& origem, TVirtualTable& tabela, bool limpar)
 {
     Vt_Abrir(tabela, limpar);
-    Carregar(origem, tabela, Copia::Acrescentar);
+    Carregar(origem, tabela);
 }
 
 void Cds_CarregarQuery(TIBCQuery& origem, TClientDataSet& cds, bool esvaziar)
 {
     const TDateTime inicio = Now();
     Cds_Abrir(cds, esvaziar);
-    Carregar(origem, cds, Copia::Acrescentar);
+    Carregar(origem, cds);
     Vt_TempoCarga = Now() - inicio;
 }
 
