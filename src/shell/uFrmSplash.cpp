@@ -31,10 +31,6 @@ bool SplashVisivel()
     return frmSplash && frmSplash->Showing();
 }
 
-} // namespace
-
-namespace {
-
 // A control of the design, placed on its parent.
 template <class C>
 C* NaTela(TWinControl* pai, int esquerda, int topo, int largura, int altura)
