@@ -3,6 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -10,7 +11,6 @@
 #include "shell/uDMMaster.h"
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <type_traits>
 
@@ -48,19 +48,10 @@ std::string Sql_Texto(const std::string& texto)
     return r;
 }
 
-static std::string DoisDigitos(int n)
-{
-    char s[8];
-    std::snprintf(s, sizeof s, "%02d", n);
-    return s;
-}
-
 std::string Sql_DataTexto(TDateTime data)
 {
     const TDataPartes d = DecodeDate(data);
-    char ano[8];
-    std::snprintf(ano, sizeof ano, "%04d", d.ano);
-    return DoisDigitos(d.dia) + "." + DoisDigitos(d.mes) + "." + ano;
+    return IntParaStrZeros(d.dia, 2) + "." + IntParaStrZeros(d.mes, 2) + "." + IntParaStrZeros(d.ano, 4);
 }
 
 std::string Sql_Data(TDateTime data) { return "'" + Sql_DataTexto(data) + "'"; }
@@ -68,8 +59,8 @@ std::string Sql_Data(TDateTime data) { return "'" + Sql_DataTexto(data) + "'"; }
 std::string Sql_DataHoraTexto(TDateTime dataHora)
 {
     const THoraPartes h = DecodeTime(dataHora);
-    return Sql_DataTexto(dataHora) + " " + DoisDigitos(h.hora) + ":" + DoisDigitos(h.minuto) + ":" +
-           DoisDigitos(h.segundo);
+    return Sql_DataTexto(dataHora) + " " + IntParaStrZeros(h.hora, 2) + ":" + IntParaStrZeros(h.minuto, 2) + ":" +
+           IntParaStrZeros(h.segundo, 2);
 }
 
 std::string Sql_DataHora(TDateTime dataHora) { return "'" + Sql_DataHoraTexto(dataHora) + "'"; }
@@ -285,9 +276,8 @@ bool Sql_DataHoraServidor(TIBCConnection& conexao)
     bool leu = false;
     try {
         TIBCQuery q(conexao);
-        q.Close();
+        // Open prepares it in the same transaction; a separate Prepare would start and commit one more.
         q.SQL("Select current_timestamp as DataHora From RDB$DATABASE");
-        q.Prepare();
         q.Open();
         if (q.Eof())
             return false;
