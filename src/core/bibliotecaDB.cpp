@@ -6,6 +6,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -68,13 +68,6 @@ std::vector<std::string> SegredosDe(MotorConexao* c)
     return s;
 }
 
-std::string Traduzido(const std::string& texto)
-{
-    std::string t;
-    Erro_Traduzir(texto, t);
-    return t;
-}
-
 struct Falha {
     Semantica semantica;
     bool perdida;             // the engine said the link is gone
@@ -101,7 +94,7 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
     Sql_LogErroPilha("IbDac", Sql_UltimoErro, sql, params, f.segredos, arquivo);
     const bool chave = !perdida && f.semantica == Semantica::Escrita &&
                        Sql_UltimoErro.find("violation of PRIMARY or UNIQUE KEY constraint") != std::string::npos;
-    Sql_UltimoErro = Traduzido(Sql_UltimoErro);
+    Sql_UltimoErro = Erro_Traduzir(Sql_UltimoErro);
     if (perdida) {
         if (Sql_ErroMensagens)
             MostrarErro(Sql_UltimoErro);
@@ -145,10 +138,14 @@ bool AoFalhar(const Exception& e, bool comCursor, bool semCursorEspera)
     return db && db->ConexaoPerdida();
 }
 
-void AplicarParametros(TSQLDataSet& ds, const TSqlParametros& parametros)
+// A new text in the statement, with the values of its parameters when given.
+void Preparar(TSQLDataSet& ds, const std::string& sql, const TSqlParametros* parametros)
 {
-    for (const auto& [nome, valor] : parametros)
-        ds.ParamByName(nome).Value(valor);
+    ds.Close();
+    ds.SQL(sql);
+    if (parametros)
+        for (const auto& [nome, valor] : *parametros)
+            ds.ParamByName(nome).Value(valor);
 }
 
 bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* parametros, bool buscarTodos,
@@ -169,10 +166,7 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
     const bool explicita = EmTransacaoExplicita(query);
     try {
         query.IndexFieldNames("");
-        query.Close();
-        query.SQL(sql);
-        if (parametros)
-            AplicarParametros(query, *parametros);
+        Preparar(query, sql, parametros);
         // Open prepares the statement itself, inside the engine's lost-connection handling.
         query.Open();
         if (buscarTodos) {
@@ -216,28 +210,28 @@ void Sql_ErroModoSilencioso()
     Sql_UltimoErro.clear();
 }
 
+namespace {
+
+template <class Componente>
+bool Criar(TIBCConnection& conexao, std::unique_ptr<Componente>& componente, TIBCTransaction* transacao)
+{
+    componente = std::make_unique<Componente>(conexao);
+    componente->AutoCommit(!transacao);
+    if (transacao)
+        componente->Transaction(transacao);
+    return true;
+}
+
+} // namespace
+
 bool Sql_QueryCriar(TIBCConnection& conexao, std::unique_ptr<TIBCQuery>& query, TIBCTransaction* transacao)
 {
-    query = std::make_unique<TIBCQuery>(conexao);
-    if (transacao) {
-        query->AutoCommit(false);
-        query->Transaction(transacao);
-    } else {
-        query->AutoCommit(true);
-    }
-    return true;
+    return Criar(conexao, query, transacao);
 }
 
 bool Sql_IbcSqlCriar(TIBCConnection& conexao, std::unique_ptr<TIBCSQL>& comando, TIBCTransaction* transacao)
 {
-    comando = std::make_unique<TIBCSQL>(conexao);
-    if (transacao) {
-        comando->AutoCommit(false);
-        comando->Transaction(transacao);
-    } else {
-        comando->AutoCommit(true);
-    }
-    return true;
+    return Criar(conexao, comando, transacao);
 }
 
 bool Sql_TransacaoCriar(TIBCConnection& conexao, std::unique_ptr<TIBCTransaction>& transacao)
@@ -273,7 +267,7 @@ bool Sql_ConexaoAbrir(TIBCConnection& conexao, bool mostrarErro)
         throw;
     } catch (const Exception& e) {
         if (mostrarErro)
-            MostrarErro(Traduzido(e.what()));
+            MostrarErro(Erro_Traduzir(e.what()));
         return false;
     }
     return conexao.Connected();
@@ -358,17 +352,14 @@ bool Sql_ExecutarAtual(TIBCQuery& query, bool semCursorEspera, bool fecharNoErro
 
 bool Sql_Executar(TIBCQuery& query, const std::string& sql, bool semCursorEspera, bool fecharNoErro)
 {
-    query.Close();
-    query.SQL(sql);
+    Preparar(query, sql, nullptr);
     return Sql_ExecutarAtual(query, semCursorEspera, fecharNoErro);
 }
 
 bool Sql_Executar(TIBCQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera,
                   bool fecharNoErro)
 {
-    query.Close();
-    query.SQL(sql);
-    AplicarParametros(query, parametros);
+    Preparar(query, sql, &parametros);
     return Sql_ExecutarAtual(query, semCursorEspera, fecharNoErro);
 }
 
@@ -379,17 +370,14 @@ bool Sql_ExecutarIbcSqlAtual(TIBCSQL& comando, bool semCursorEspera, bool fechar
 
 bool Sql_ExecutarIbcSql(TIBCSQL& comando, const std::string& sql, bool semCursorEspera, bool fecharNoErro)
 {
-    comando.Close();
-    comando.SQL(sql);
+    Preparar(comando, sql, nullptr);
     return Sql_ExecutarIbcSqlAtual(comando, semCursorEspera, fecharNoErro);
 }
 
 bool Sql_ExecutarIbcSql(TIBCSQL& comando, const std::string& sql, const TSqlParametros& parametros,
                         bool semCursorEspera, bool fecharNoErro)
 {
-    comando.Close();
-    comando.SQL(sql);
-    AplicarParametros(comando, parametros);
+    Preparar(comando, sql, &parametros);
     return Sql_ExecutarIbcSqlAtual(comando, semCursorEspera, fecharNoErro);
 }
 
@@ -614,13 +602,6 @@ std::string Sql_OcultarSegredos(const std::string& texto)
 
 namespace {
 
-std::string Dois(int v)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
-
 std::string SemTextos(std::string s, const std::vector<std::string>& segredos)
 {
     for (const auto& x : segredos) {
@@ -657,11 +638,12 @@ void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const s
     const TDateTime dia = shell::vDataHoje != 0 ? shell::vDataHoje : std::trunc(agora);
     const TDataPartes d = DecodeDate(dia);
     const THoraPartes h = DecodeTime(agora);
-    const std::string mes = std::to_string(d.ano) + "-" + Dois(d.mes);
+    const std::string mes = std::to_string(d.ano) + "-" + IntParaStrZeros(d.mes, 2);
     const std::string pasta = "C:\\Mervan\\Log\\" + mes;
     Pasta_Criar(pasta, true, true, 5);
     // One file per failure: a second one in the same second gets a counter after the time.
-    const std::string base = pasta + "\\" + mes + "-" + Dois(d.dia) + "_" + Dois(h.hora) + Dois(h.minuto) + Dois(h.segundo);
+    const std::string base = pasta + "\\" + mes + "-" + IntParaStrZeros(d.dia, 2) + "_" + IntParaStrZeros(h.hora, 2) +
+                             IntParaStrZeros(h.minuto, 2) + IntParaStrZeros(h.segundo, 2);
     arquivo = base + "_SQL.LOG";
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(CaminhoReal(arquivo), ec); ++n)
