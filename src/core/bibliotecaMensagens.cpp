@@ -42,18 +42,6 @@ bool NoLog(const char* tipo, const std::string& texto)
     return true;
 }
 
-const char* TituloDoTipo(TDovrMsgDlgType t)
-{
-    switch (t) {
-    case cmtDeleteConfirmation:
-    case cmtConfirmation: return "Confirmação";
-    case cmtWarning: return "Advertência";
-    case cmtInformation: return "Informação";
-    case cmtError: return "Erro";
-    default: return "";
-    }
-}
-
 void Refocar(TWinControl* c)
 {
     if (c && c->CanFocus())
@@ -101,7 +89,7 @@ private:
 // Information and warning: the block found on comes back after the box, also when the box fails.
 void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, int w, int h, bool restaura)
 {
-    if (NoLog(TituloDoTipo(tipo), texto))
+    if (NoLog(TfrmMensagens::TituloDoTipo(tipo), texto))
         return;
     const bool estava = LevantarBloqueio();
     struct Volta {
@@ -245,7 +233,7 @@ TMyButtons Msg_PersonalizadaJanela(TComponent*, TDovrMsgDlgType pDlgType, const 
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
                                    const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
 {
-    if (NoLog(TituloDoTipo(pDlgType), Texto))
+    if (NoLog(TfrmMensagens::TituloDoTipo(pDlgType), Texto))
         return tmbNaoDefinido;
     ProcessarMensagens();
     return TfrmMensagens::MensagemPersonal(pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,

@@ -215,6 +215,18 @@ TMyButtons TfrmMensagens::RespostaDoResultado(TModalResult r)
     }
 }
 
+const char* TfrmMensagens::TituloDoTipo(TDovrMsgDlgType tipo)
+{
+    switch (tipo) {
+    case cmtDeleteConfirmation:
+    case cmtConfirmation: return "Confirmação";
+    case cmtWarning: return "Advertência";
+    case cmtInformation: return "Informação";
+    case cmtError: return "Erro";
+    default: return "";
+    }
+}
+
 bool TfrmMensagens::EhTextoHtml(const std::string& texto)
 {
     return UpperCase(Trim(texto).substr(0, 6)) == "<HTML>";
@@ -235,12 +247,11 @@ void TfrmMensagens::AplicarTipo(TDovrMsgDlgType tipo, const TDynamicMyButtons& b
     m_tipo = tipo;
     TImage* figura = imgInformacao;
     switch (tipo) {
-    case cmtDeleteConfirmation: m_tituloTipo = "Confirmação"; figura = imgDeletar; break;
-    case cmtConfirmation: m_tituloTipo = "Confirmação"; figura = imgQuestao; break;
-    case cmtWarning: m_tituloTipo = "Advertência"; figura = imgCuidado; break;
-    case cmtInformation: m_tituloTipo = "Informação"; break;
-    case cmtError: m_tituloTipo = "Erro"; figura = imgErro; break;
-    default: m_tituloTipo.clear(); break;
+    case cmtDeleteConfirmation: figura = imgDeletar; break;
+    case cmtConfirmation: figura = imgQuestao; break;
+    case cmtWarning: figura = imgCuidado; break;
+    case cmtError: figura = imgErro; break;
+    default: break;
     }
     figura->Visible(true);
     for (size_t i = 0; i < botoes.size(); ++i) {
@@ -320,7 +331,7 @@ TMyButtons TfrmMensagens::MensagemPersonal(TDovrMsgDlgType pDlgType, const std::
     f->AplicarTipo(pDlgType, pBotoes, pBtnCaption);
     f->VerificarObrigatorios();
     f->vDefaultButton = pDefaultButton;
-    f->Caption(f->m_tituloTipo);
+    f->Caption(TituloDoTipo(pDlgType));
     f->PrepararAreaDaMensagem(Texto);
 
     TModalResult r;

@@ -92,6 +92,8 @@ public:
     static TMyButtons RespostaDoResultado(TModalResult r);
     // A text the dialog shows as an HTML page: trimmed, it starts with "<html>" in any letter case.
     static bool EhTextoHtml(const std::string& texto);
+    // The caption of a kind ("Confirmação", "Advertência", "Informação", "Erro"; "" for an unknown one).
+    static const char* TituloDoTipo(TDovrMsgDlgType tipo);
 
     TPanel* pnlForm;
     TPanel* pnlCaption;
@@ -132,7 +134,6 @@ private:
     void PrepararAreaDaMensagem(const std::string& texto);
 
     TDovrMsgDlgType m_tipo = cmtInformation;
-    std::string m_tituloTipo;
     std::string m_texto;
     bool m_html = false;
     bool m_movendo = false;
