@@ -69,10 +69,7 @@ public:
     {
         if (!m_dono)
             return;
-        if (m_regra == Sempre) {
-            m_dono->Enabled(true);
-            Refocar(m_dono);
-        } else if (m_habilitado) {
+        if (m_regra == Sempre || m_habilitado) {
             m_dono->Enabled(true);
             Refocar(m_dono);
         }
