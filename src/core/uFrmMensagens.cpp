@@ -19,6 +19,14 @@ QImage Figura(QStyle::StandardPixmap p)
     return QApplication::style()->standardIcon(p).pixmap(48, 48).toImage();
 }
 
+// The buttons a kind of message must show: its standard set.
+TDynamicMyButtons BotoesDoTipo(TDovrMsgDlgType tipo)
+{
+    if (tipo == cmtDeleteConfirmation || tipo == cmtConfirmation)
+        return {tmbNao, tmbSim};
+    return {tmbOk};
+}
+
 } // namespace
 
 TGanchoMensagens& GanchoMensagens()
@@ -267,12 +275,8 @@ void TfrmMensagens::AplicarTipo(TDovrMsgDlgType tipo, const TDynamicMyButtons& b
 
 void TfrmMensagens::VerificarObrigatorios()
 {
-    std::vector<TButton*> obrigatorios;
-    if (m_tipo == cmtDeleteConfirmation || m_tipo == cmtConfirmation)
-        obrigatorios = {btnNao, btnSim};
-    else
-        obrigatorios = {btnOK};
-    for (TButton* b : obrigatorios) {
+    for (TMyButtons r : BotoesDoTipo(m_tipo)) {
+        TButton* b = Botao(r);
         if (b->Visible())
             continue;
         // A programming slip of the caller: meant to be loud, and the program ends.
@@ -310,11 +314,7 @@ void TfrmMensagens::PrepararAreaDaMensagem(const std::string& texto)
 bool TfrmMensagens::Mensagem(TDovrMsgDlgType pDlgType, const std::string& Texto, TMyButtons pDefaultButton,
                              int pDlgWidth, int pDlgHeigtht)
 {
-    TDynamicMyButtons botoes;
-    if (pDlgType == cmtDeleteConfirmation || pDlgType == cmtConfirmation)
-        botoes = {tmbNao, tmbSim};
-    else
-        botoes = {tmbOk};
+    const TDynamicMyButtons botoes = BotoesDoTipo(pDlgType);
     const TMyButtons r = MensagemPersonal(pDlgType, Texto, pDefaultButton, botoes,
                                           TDynamicStringArray(botoes.size()), pDlgWidth, pDlgHeigtht);
     return r == tmbSim || r == tmbOk;
