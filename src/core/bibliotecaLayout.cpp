@@ -55,6 +55,16 @@ TImage* Gradiente(TComponent* dono, TPanel* painel, TColor corInicial, TColor co
     return img;
 }
 
+// A panel in the gradient colour, without outer bevel, over a white-to-that-colour gradient owned by dono.
+void BarraGradiente(TComponent* dono, TPanel* painel)
+{
+    if (!painel)
+        return;
+    painel->BevelOuter(bvNone);
+    CorPropria(painel, cLayout_CorGradiente);
+    Gradiente(dono, painel, clWhite, painel->Color(), false);
+}
+
 void TituloBase(TPanel* painel, TLabel* lbl, const std::vector<TControl*>& botoes)
 {
     Panel_SemBordas({painel});
@@ -207,23 +217,9 @@ void PainelMenu(TForm* form, TPanel* painelMenu, const std::vector<TControl*>& b
     ImagemGradientePainel(form, painelMenu, clWhite, cLayout_CorBarra, false);
 }
 
-void PainelGradiente(TForm* form, TPanel* painel)
-{
-    if (!painel)
-        return;
-    painel->BevelOuter(bvNone);
-    CorPropria(painel, cLayout_CorGradiente);
-    ImagemGradientePainel(form, painel, clWhite, painel->Color(), false);
-}
+void PainelGradiente(TForm* form, TPanel* painel) { BarraGradiente(form, painel); }
 
-void PainelGradienteInterno(TPanel* painelExterno, TPanel* painel)
-{
-    if (!painel)
-        return;
-    painel->BevelOuter(bvNone);
-    CorPropria(painel, cLayout_CorGradiente);
-    ImagemGradientePainelInterno(painelExterno, painel, clWhite, painel->Color(), false);
-}
+void PainelGradienteInterno(TPanel* painelExterno, TPanel* painel) { BarraGradiente(painelExterno, painel); }
 
 TImage* ImagemGradientePainel(TForm* dono, TPanel* painel, TColor corInicial, TColor corFinal, bool centralizado)
 {
