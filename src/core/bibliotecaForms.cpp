@@ -18,7 +18,7 @@ void Form_CriarComTentativas(const std::function<void()>& criar, const std::func
             return;
         } catch (const std::exception&) {
             // A passing failure (resources, a busy database) usually clears after a short pause.
-            if (tentativas - 1 >= 0) {
+            if (tentativas > 0) {
                 --tentativas;
                 Sleep(cForm_PausaTentativaMs);
                 continue;
