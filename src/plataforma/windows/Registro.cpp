@@ -321,7 +321,7 @@ std::string Registro_EstacaoTexto(const std::string& nome, const std::string& pa
 {
     try {
         TRegistry reg;
-        if (reg.OpenKeyReadOnly("\\Software\\Quintorra\\Mervan") && reg.ValueExists(nome)) {
+        if (reg.OpenKeyReadOnly(kRegistro_ChaveEstacao) && reg.ValueExists(nome)) {
             const std::string valor = Trim(reg.ReadString(nome));
             if (!valor.empty())
                 return valor;

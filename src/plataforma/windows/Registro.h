@@ -31,7 +31,10 @@ inline constexpr HKEY HKEY_CURRENT_USER = 1;
 // The INI file in force: MERVAN_CONFIG when set, else "<user config folder>/Quintorra/Mervan.conf".
 std::string Registro_Arquivo();
 
-// A text value of the station key "\Software\Quintorra\Mervan", trimmed; padrao when it is missing, blank or the
+// The station's own key, the top of the file.
+inline constexpr const char* kRegistro_ChaveEstacao = "\\Software\\Quintorra\\Mervan";
+
+// A text value of the station key, trimmed; padrao when it is missing, blank or the
 // file cannot be read.
 std::string Registro_EstacaoTexto(const std::string& nome, const std::string& padrao);
 
