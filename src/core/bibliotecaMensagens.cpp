@@ -1,4 +1,5 @@
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaArquivos.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/Mask.h"
@@ -132,17 +133,14 @@ bool DialogoDeArquivo(TForm* pForm, std::string& pArquivo, const std::string& pF
     std::unique_ptr<TOpenDialog> d(salvar ? new TSaveDialog(pForm) : new TOpenDialog(pForm));
     d->InitialDir(PastaAtual());
     if (salvar) {
-        const size_t barra = pArquivo.find_last_of("\\/");
-        if (barra != std::string::npos) {
-            std::string pasta = pArquivo.substr(0, barra);
-            if (pasta.size() == 2 && pasta[1] == ':')
-                pasta += '\\';  // the root of a drive keeps its backslash
-            if (!pasta.empty())
-                d->InitialDir(pasta);
-            d->FileName(pArquivo.substr(barra + 1));
-        } else {
-            d->FileName(pArquivo);
-        }
+        std::string pasta, nome;
+        Arquivo_Pasta(pArquivo, pasta);
+        Arquivo_Nome(pArquivo, nome);
+        if (pasta.size() == 2 && pasta[1] == ':')
+            pasta += '\\';  // the root of a drive keeps its backslash
+        if (!pasta.empty())
+            d->InitialDir(pasta);
+        d->FileName(nome);
     } else {
         d->Options(d->Options() | ofFileMustExist);
     }
