@@ -106,18 +106,29 @@ int64_t StrToInt64Def(const std::string& s, int64_t padrao)
     return TryStrToInt64(s, v) ? v : padrao;
 }
 
+namespace {
+
+bool TryStrToInt(const std::string& s, int& v)
+{
+    int64_t v64;
+    if (!TryStrToInt64(s, v64) || v64 < std::numeric_limits<int>::min() || v64 > std::numeric_limits<int>::max())
+        return false;
+    v = int(v64);
+    return true;
+}
+
+} // namespace
+
 int StrToInt(const std::string& s)
 {
-    int64_t v;
-    if (!TryStrToInt64(s, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    int v;
+    if (!TryStrToInt(s, v))
         throw EConvertError("'" + s + "' is not a valid integer value");
-    return int(v);
+    return v;
 }
 
 int StrToIntDef(const std::string& s, int padrao)
 {
-    int64_t v;
-    if (!TryStrToInt64(s, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return padrao;
-    return int(v);
+    int v;
+    return TryStrToInt(s, v) ? v : padrao;
 }
