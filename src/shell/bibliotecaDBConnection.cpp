@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 
-constexpr const char* kPortaPadrao = "3050";
 constexpr const char* kPluginsSrp = "Srp256,Srp";
 constexpr const char* kCriptografiaExigida = "Required";
 

@@ -10,19 +10,22 @@ namespace shell {
 
 // The database file of every station; the record holds only its folder.
 inline constexpr const char* kArquivoBanco = "MERVAN.GDB";
+// The server's default port (never written into the server text) and account.
+inline constexpr const char* kPortaPadrao = "3050";
+inline constexpr const char* kUsuarioPadrao = "SYSDBA";
 
 class TConfigServer {
 public:
     std::string Server;               // host or address, may carry its own port after "/"; empty: embedded
     std::string Database;             // folder of the database file, in the server's own path syntax
-    std::string Port = "3050";
-    std::string UserName = "SYSDBA";
+    std::string Port = kPortaPadrao;
+    std::string UserName = kUsuarioPadrao;
     std::string PassWord;             // in clear: never logged or shown
 };
 
 // Database folder followed by the file name, "/" as separator when the folder has one, else "\".
 std::string Conexao_ArquivoBanco(const std::string& pasta);
-// The server text: the server followed by "/" and the port unless the port is "3050" or the server
+// The server text: the server followed by "/" and the port unless the port is the default or the server
 // already carries one.
 std::string Conexao_ServidorComPorta(const std::string& servidor, const std::string& porta);
 

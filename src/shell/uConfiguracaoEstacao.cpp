@@ -332,9 +332,9 @@ std::unique_ptr<TConfigServer> NovoConfigServer(const std::string& servidor, con
 
 bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
 {
-    vCfg_USER = r.TextoOu("USER", "SYSDBA");
+    vCfg_USER = r.TextoOu("USER", kUsuarioPadrao);
     vCfg_CNH = SenhaDaEstacao(r);
-    vCfg_DbPorta = r.TextoOu("DbPorta", "3050");
+    vCfg_DbPorta = r.TextoOu("DbPorta", kPortaPadrao);
     vCfg_UsaBancoOffLine = r.Booleano("UsaBancoOffLine", false);
     vCfg_USA_VARIOS_BANCOS = r.Booleano("USA_VARIOS_BANCOS", false);
     vCfg_BancoEmbutido = r.Booleano("BancoEmbutido", false);
