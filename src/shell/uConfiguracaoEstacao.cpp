@@ -163,6 +163,7 @@ class Leitor {
 public:
     explicit Leitor(TRegistry& reg) : m_reg(reg) {}
     std::string Texto(const char* nome) { return m_reg.ReadString(nome); }
+    std::string Texto(const char* nome, const char* padrao) { return m_reg.ValueExists(nome) ? Texto(nome) : padrao; }
     std::string TextoOu(const char* nome, const char* seVazio)
     {
         const std::string v = m_reg.ReadString(nome);
@@ -414,9 +415,8 @@ void LerOpcoesGerais(Leitor& r)
     vCfg_CONSISTIR_ESTOQUE = r.BooleanoObrigatorio("CONSISTIR_ESTOQUE");
     vCfg_hora_encomenda = r.Texto("hora_encomenda");
     vCfg_Impressora_Salgado = r.Texto("Impressora_Salgado");
-    vCfg_Porta_ImpressoraLocal = r.Existe("Porta_ImpressoraLocal") ? r.Texto("Porta_ImpressoraLocal") : "LPT1";
-    vCfg_Porta_ImpressoraEtiqueta =
-        r.Existe("Porta_ImpressoraEtiqueta") ? r.Texto("Porta_ImpressoraEtiqueta") : "LPT1";
+    vCfg_Porta_ImpressoraLocal = r.Texto("Porta_ImpressoraLocal", "LPT1");
+    vCfg_Porta_ImpressoraEtiqueta = r.Texto("Porta_ImpressoraEtiqueta", "LPT1");
     vCfg_CONF_PLACA_VENDA = r.Booleano("CONF_PLACA_VENDA", false);
     vCfg_Dia_Parcela = r.Texto("Dia_Parcela");
     vCfg_Venda_CliPadrao = r.Texto("Venda_CliPadrao");
