@@ -228,6 +228,17 @@ std::string Config_SenhaDoBanco(const std::string& cnhGravada, int adicional, co
     return claro + sufixo;
 }
 
+TConfigServer Config_Servidor(const std::string& servidor, const std::string& pasta)
+{
+    TConfigServer c;
+    c.UserName = vCfg_USER;
+    c.PassWord = vCfg_CNH;
+    c.Port = vCfg_DbPorta;
+    c.Server = servidor;
+    c.Database = pasta;
+    return c;
+}
+
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar)
 {
     for (const auto& servidor : candidatos)
@@ -319,18 +330,6 @@ std::string SenhaDaEstacao(Leitor& r)
                                r.Segredo(kCfg_SenhaAdministrador, kAdministradorPadrao, adicional));
 }
 
-// A connection record with the station's account and port.
-std::unique_ptr<TConfigServer> NovoConfigServer(const std::string& servidor, const std::string& pasta)
-{
-    auto c = std::make_unique<TConfigServer>();
-    c->UserName = vCfg_USER;
-    c->PassWord = vCfg_CNH;
-    c->Port = vCfg_DbPorta;
-    c->Server = servidor;
-    c->Database = pasta;
-    return c;
-}
-
 bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
 {
     vCfg_USER = r.TextoOu("USER", kUsuarioPadrao);
@@ -388,14 +387,15 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
     if (!vCfg_BancoEmbutido)
         escolhido = Config_EscolherServidor(candidatos, testar ? testar : TTestarServidor(Db_ServidorTestar));
 
-    gConfigServer = NovoConfigServer(escolhido, vCfg_ServidorC);
+    gConfigServer = std::make_unique<TConfigServer>(Config_Servidor(escolhido, vCfg_ServidorC));
     vConfigServer = gConfigServer.get();
 
     vCfg_TemEscritorio = false;
     gConfigServerEscritorio.reset();
     vConfigServerEscritorio = nullptr;
     if (vCfg_UsaBancoOffLine && vCfg_LOCAL_SERVER) {
-        gConfigServerEscritorio = NovoConfigServer(vCfg_SERVIDORLETRA, vCfg_CaminhoA);
+        gConfigServerEscritorio =
+            std::make_unique<TConfigServer>(Config_Servidor(vCfg_SERVIDORLETRA, vCfg_CaminhoA));
         vConfigServerEscritorio = gConfigServerEscritorio.get();
         vCfg_TemEscritorio = true;
     }

@@ -163,6 +163,9 @@ uint16_t Config_ChaveSenha(int caracteres, int adicional);
 std::string Config_SenhaDoBanco(const std::string& cnhGravada, int adicional, const std::string& sufixo,
                                 const std::string& sentinela, const std::string& administrador);
 
+// A connection record with the station's account, password and port (vCfg_USER, vCfg_CNH, vCfg_DbPorta).
+TConfigServer Config_Servidor(const std::string& servidor, const std::string& pasta);
+
 // Tries each candidate in order and answers the first that connects ("" when none does).
 using TTestarServidor = std::function<bool(const std::string& servidor)>;
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar);

@@ -118,12 +118,7 @@ bool Db_ServidorTestar(const std::string& servidor)
         anterior = frmSplash->LblCarregarObjeto->Caption();
         TfrmSplash::CarregarObjeto(texto);
     }
-    TConfigServer config;
-    config.Server = servidor;
-    config.Port = vCfg_DbPorta;
-    config.UserName = vCfg_USER;
-    config.PassWord = vCfg_CNH;
-    config.Database = vCfg_ServidorC;
+    const TConfigServer config = Config_Servidor(servidor, vCfg_ServidorC);
     bool conectou = false;
     {
         TIBCConnection conexao;
