@@ -77,6 +77,20 @@ bool LerHora(const std::string& texto, TDateTime& hora)
     return true;
 }
 
+// The same day that many months later (earlier when negative), lowered to the last day of a shorter month.
+TDateTime MoverMeses(TDateTime data, int64_t meses)
+{
+    TDataPartes p = DecodeDate(data);
+    if (meses != 0) {
+        const int64_t total = int64_t(p.ano) * 12 + (p.mes - 1) + meses;
+        if (meses < 0 && total < 12)
+            throw EConvertError("Data inválida: " + std::to_string(-meses) + " meses antes de " + Data_Texto(data));
+        p.ano = int(total / 12);
+        p.mes = int(total % 12) + 1;
+    }
+    return EncodeDate(p.ano, p.mes, std::min(p.dia, DaysInMonth(p.ano, p.mes)));
+}
+
 void Informar(bool mostrar, const std::string& texto)
 {
     if (mostrar)
@@ -93,19 +107,14 @@ int Data_Dia(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).dia : 
 
 int Data_Ano(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).ano : 2000; }
 
-int64_t Data_EmMinutos(TDateTime pData)
-{
-    const int dia = std::trunc(pData) == 0 ? 0 : Data_Dia(pData);
-    const THoraPartes h = DecodeTime(pData);
-    return int64_t(dia) * 1440 + h.hora * 60 + h.minuto;
-}
-
 int64_t Data_EmSegundos(TDateTime pData)
 {
     const int dia = std::trunc(pData) == 0 ? 0 : Data_Dia(pData);
     const THoraPartes h = DecodeTime(pData);
     return int64_t(dia) * 86400 + h.hora * 3600 + h.minuto * 60 + h.segundo;
 }
+
+int64_t Data_EmMinutos(TDateTime pData) { return Data_EmSegundos(pData) / 60; }
 
 TDateTime Data_DeNumeros(int pDia, int pMes, int pAno) { return EncodeDate(pAno, pMes, pDia); }
 
@@ -192,29 +201,9 @@ std::string Data_AnoQuatroDigitos(const std::string& pAno)
 
 bool Data_AnoBissexto(int pAno) { return IsLeapYear(pAno); }
 
-TDateTime Data_SomarMeses(int pMeses, TDateTime pData)
-{
-    TDataPartes p = DecodeDate(pData);
-    if (pMeses > 0) {
-        const int64_t total = int64_t(p.ano) * 12 + (p.mes - 1) + pMeses;
-        p.ano = int(total / 12);
-        p.mes = int(total % 12) + 1;
-    }
-    return EncodeDate(p.ano, p.mes, std::min(p.dia, DaysInMonth(p.ano, p.mes)));
-}
+TDateTime Data_SomarMeses(int pMeses, TDateTime pData) { return MoverMeses(pData, std::max(pMeses, 0)); }
 
-TDateTime Data_SubtrairMeses(int pMeses, TDateTime pData)
-{
-    TDataPartes p = DecodeDate(pData);
-    if (pMeses > 0) {
-        const int64_t total = int64_t(p.ano) * 12 + (p.mes - 1) - pMeses;
-        if (total < 12)
-            throw EConvertError("Data inválida: " + std::to_string(pMeses) + " meses antes de " + Data_Texto(pData));
-        p.ano = int(total / 12);
-        p.mes = int(total % 12) + 1;
-    }
-    return EncodeDate(p.ano, p.mes, std::min(p.dia, DaysInMonth(p.ano, p.mes)));
-}
+TDateTime Data_SubtrairMeses(int pMeses, TDateTime pData) { return MoverMeses(pData, -int64_t(std::max(pMeses, 0))); }
 
 TDateTime Data_SomarAnos(int pAnos, TDateTime pData) { return Data_SomarMeses(pAnos * 12, pData); }
 
