@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace core {
@@ -41,6 +40,9 @@ double NumeroOuZero(const std::string& s)
     return (erro == std::errc() && fim == t.data() + t.size() && std::isfinite(v)) ? v : 0;
 }
 
+// The last digit of the day's year.
+std::string DigitoDoAno(TDateTime dia) { return std::to_string(DecodeDate(dia).ano % 10); }
+
 int DiaDoAno(TDateTime dia)
 {
     const TDataPartes p = DecodeDate(dia);
@@ -51,11 +53,7 @@ int DiaDoAno(TDateTime dia)
 
 // ---- order number
 
-std::string Pedido_ChaveAno()
-{
-    const std::string ano = std::to_string(DecodeDate(shell::vDataHoje).ano);
-    return ano.substr(ano.size() - 1);
-}
+std::string Pedido_ChaveAno() { return DigitoDoAno(shell::vDataHoje); }
 
 std::string Pedido_ChaveDiaDoAno()
 {
@@ -64,10 +62,7 @@ std::string Pedido_ChaveDiaDoAno()
 
 std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
 {
-    const std::string ano = std::to_string(DecodeDate(dia).ano);
-    char d[8];
-    std::snprintf(d, sizeof d, "%03d", DiaDoAno(dia));
-    return loja + ano.substr(ano.size() - 1) + d;
+    return loja + DigitoDoAno(dia) + IntParaStrZeros(DiaDoAno(dia), 3);
 }
 
 std::string Pedido_ChaveDoDia()
@@ -149,11 +144,8 @@ void Pasta_LogOffline()
     if (!nome.empty())
         pasta += "\\" + nome;
     const TDataPartes d = DecodeDate(shell::vDataHoje);
-    char mes[16], dia[8];
-    std::snprintf(mes, sizeof mes, "%04d-%02d", d.ano, d.mes);
-    std::snprintf(dia, sizeof dia, "%02d", d.dia);
-    vPastaOffline_Mes = pasta + "\\" + mes;
-    vPastaOffline_Dia = vPastaOffline_Mes + "\\" + dia;
+    vPastaOffline_Mes = pasta + "\\" + IntParaStrZeros(d.ano, 4) + "-" + IntParaStrZeros(d.mes, 2);
+    vPastaOffline_Dia = vPastaOffline_Mes + "\\" + IntParaStrZeros(d.dia, 2);
     // The day folder brings every level above it.
     Pasta_Criar(vPastaOffline_Dia, true, false, 5);
 }
@@ -172,9 +164,7 @@ int Data_QtdeDias(TDateTime inicio, TDateTime fim)
 std::string Data_TrabalhoAAAAMMDD()
 {
     const TDataPartes p = DecodeDate(shell::vDataHoje);
-    char s[16];
-    std::snprintf(s, sizeof s, "%04d%02d%02d", p.ano, p.mes, p.dia);
-    return s;
+    return IntParaStrZeros(p.ano, 4) + IntParaStrZeros(p.mes, 2) + IntParaStrZeros(p.dia, 2);
 }
 
 // ---- barcode, cursor, texts

@@ -5,7 +5,6 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
-#include <cstdio>
 
 namespace core {
 
@@ -27,9 +26,7 @@ std::string CnpjNoCaminho(const std::string& cnpj)
 std::string AnoMes()
 {
     const TDataPartes d = DecodeDate(Date());
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d\\%02d", d.ano, d.mes);
-    return buf;
+    return IntParaStrZeros(d.ano, 4) + "\\" + IntParaStrZeros(d.mes, 2);
 }
 
 } // namespace
