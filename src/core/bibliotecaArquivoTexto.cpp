@@ -3,6 +3,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -71,6 +72,15 @@ void GravarInteiro(const std::string& arquivo, const std::string& bytes)
         throw Exception(f.errorString().toStdString());
 }
 
+// Every line followed by a line break.
+std::string JuntarLinhas(const std::vector<std::string>& linhas)
+{
+    std::string t;
+    for (const auto& l : linhas)
+        t += l + "\r\n";
+    return t;
+}
+
 std::string LerBytes(const std::string& arquivo)
 {
     QFile f(Real(arquivo));
@@ -119,9 +129,7 @@ struct ArquivoLinhas {
 
     void Gravar(const std::string& arquivo) const
     {
-        std::string t;
-        for (const auto& l : linhas)
-            t += l + "\r\n";
+        const std::string t = JuntarLinhas(linhas);
         GravarInteiro(arquivo, utf8 ? (bom ? "\xEF\xBB\xBF" : "") + t : Utf8ParaCp1252(t));
     }
 
@@ -235,10 +243,7 @@ bool ArquivoTexto_SalvarLista(TForm* dono, const std::string& arquivo, const std
                               bool terminar)
 {
     try {
-        std::string t;
-        for (const auto& l : linhas)
-            t += l + "\r\n";
-        GravarInteiro(arquivo, Utf8ParaCp1252(t));
+        GravarInteiro(arquivo, Utf8ParaCp1252(JuntarLinhas(linhas)));
         return true;
     } catch (const std::exception& e) {
         ErroTexto(Razao(e), dono);
@@ -382,9 +387,7 @@ bool ArquivoTexto_SubstituirNaLinha(const std::string& arquivo, int linha, const
 {
     auto a = ArquivoLinhas::Ler(arquivo);
     std::string& l = a.linhas[a.Indice(linha)];
-    if (!antigo.empty())
-        for (size_t p = l.find(antigo); p != std::string::npos; p = l.find(antigo, p + novo.size()))
-            l.replace(p, antigo.size(), novo);
+    l = SubstituiTexto(l, antigo, novo);
     a.Gravar(arquivo);
     return true;
 }
