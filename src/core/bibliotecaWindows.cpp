@@ -42,6 +42,16 @@ double LerMemInfo(const char* nome)
     return -1;
 }
 
+// The network adapters that are up, the loopback left out.
+QList<QNetworkInterface> AdaptadoresAtivos()
+{
+    QList<QNetworkInterface> r;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if ((i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack))
+            r.append(i);
+    return r;
+}
+
 void GravarArquivo(const std::string& arquivo, const std::string& corpo)
 {
     const QString caminho = QString::fromStdString(CaminhoReal(arquivo));
@@ -205,10 +215,7 @@ std::string Pasta_LogTemp()
 void Rede_LerIpLocal()
 {
     vRede_IpLocal.clear();
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        if (!(f & QNetworkInterface::IsUp) || (f & QNetworkInterface::IsLoopBack))
-            continue;
+    for (const QNetworkInterface& i : AdaptadoresAtivos()) {
         for (const QNetworkAddressEntry& e : i.addressEntries())
             if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback()) {
                 vRede_IpLocal = e.ip().toString().toStdString();
@@ -245,10 +252,7 @@ std::string Rede_FormatarMac(const std::string& endereco)
 
 std::string Rede_EnderecoMac()
 {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        if (!(f & QNetworkInterface::IsUp) || (f & QNetworkInterface::IsLoopBack))
-            continue;
+    for (const QNetworkInterface& i : AdaptadoresAtivos()) {
         const std::string mac = Rede_FormatarMac(i.hardwareAddress().toStdString());
         if (!mac.empty())
             return mac;
