@@ -25,6 +25,9 @@ std::string SemBarraFinal(std::string s)
     return s;
 }
 
+// A network path: "\\server\share..." (either slash).
+bool EhRede(const std::string& caminho) { return caminho.rfind("\\\\", 0) == 0 || caminho.rfind("//", 0) == 0; }
+
 bool PastaExiste(const std::string& pasta)
 {
     std::error_code ec;
@@ -37,8 +40,7 @@ std::vector<std::string> Niveis(const std::string& caminho)
 {
     std::vector<std::string> r;
     size_t i = 0;
-    const bool rede = caminho.rfind("\\\\", 0) == 0 || caminho.rfind("//", 0) == 0;
-    if (rede) {
+    if (EhRede(caminho)) {
         i = caminho.find_first_of("\\/", 2);  // end of the server name
         if (i == std::string::npos)
             return r;
@@ -69,8 +71,7 @@ bool CriarCaminho(const std::string& caminho, bool nivelANivel, std::string& err
         const std::vector<std::string> niveis = Niveis(caminho);
         // A drive is always there on a station; here its folder under the work root may still be missing.
         // A share is not made: its server level would be.
-        const bool rede = caminho.rfind("\\\\", 0) == 0 || caminho.rfind("//", 0) == 0;
-        if (!rede && !niveis.empty())
+        if (!EhRede(caminho) && !niveis.empty())
             fs::create_directories(fs::path(CaminhoReal(niveis.front())).parent_path(), ec);
         ec.clear();
         for (const std::string& nivel : niveis)
