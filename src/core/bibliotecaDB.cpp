@@ -148,6 +148,26 @@ void Preparar(TSQLDataSet& ds, const std::string& sql, const TSqlParametros* par
             ds.ParamByName(nome).Value(valor);
 }
 
+// Runs the statement's work; a failure goes through the rule, the same routine run again on a retry.
+template <class Trabalho>
+bool Tentar(Semantica semantica, TSQLDataSet& ds, bool semCursorEspera, bool fecharNoErro, Trabalho trabalho,
+            const std::function<bool()>& repetir)
+{
+    const bool explicita = EmTransacaoExplicita(ds);
+    try {
+        trabalho();
+        if (Sql_ErroAutoRestaurar)
+            Sql_ErroModoPadrao(true);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        const bool perdida = AoFalhar(e, true, semCursorEspera);
+        Falha f{semantica, perdida, !explicita, fecharNoErro, &ds, SegredosDe(ds.Conexao())};
+        return TratarFalha(f, repetir);
+    }
+}
+
 bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* parametros, bool buscarTodos,
            bool semCursorEspera)
 {
@@ -163,26 +183,19 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
     if (!semCursorEspera)
         Cursor_EsperaSql(true);
     Sql_UltimoErro.clear();
-    const bool explicita = EmTransacaoExplicita(query);
-    try {
-        query.IndexFieldNames("");
-        Preparar(query, sql, parametros);
-        // Open prepares the statement itself, inside the engine's lost-connection handling.
-        query.Open();
-        if (buscarTodos) {
-            query.Last();
-            query.First();
-        }
-        if (Sql_ErroAutoRestaurar)
-            Sql_ErroModoPadrao(true);
-        return true;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        const bool perdida = AoFalhar(e, true, semCursorEspera);
-        Falha f{Semantica::Leitura, perdida, !explicita, false, &query, SegredosDe(query.Conexao())};
-        return TratarFalha(f, [&] { return Abrir(query, sql, parametros, buscarTodos, semCursorEspera); });
-    }
+    return Tentar(
+        Semantica::Leitura, query, semCursorEspera, false,
+        [&] {
+            query.IndexFieldNames("");
+            Preparar(query, sql, parametros);
+            // Open prepares the statement itself, inside the engine's lost-connection handling.
+            query.Open();
+            if (buscarTodos) {
+                query.Last();
+                query.First();
+            }
+        },
+        [&] { return Abrir(query, sql, parametros, buscarTodos, semCursorEspera); });
 }
 
 } // namespace
@@ -330,19 +343,9 @@ bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fec
     CursorPadraoNoFim cursor{!semCursorEspera};
     if (!semCursorEspera)
         Cursor_EsperaSql(true);
-    const bool explicita = EmTransacaoExplicita(*ds);
-    try {
-        ds->ExecSQL();
-        if (Sql_ErroAutoRestaurar)
-            Sql_ErroModoPadrao(true);
-        return true;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        const bool perdida = AoFalhar(e, true, semCursorEspera);
-        Falha f{Semantica::Escrita, perdida, !explicita, fecharNoErro, ds, SegredosDe(ds->Conexao())};
-        return TratarFalha(f, [&] { return Sql_ExecutarComponente(componente, semCursorEspera, fecharNoErro); });
-    }
+    return Tentar(
+        Semantica::Escrita, *ds, semCursorEspera, fecharNoErro, [&] { ds->ExecSQL(); },
+        [&] { return Sql_ExecutarComponente(componente, semCursorEspera, fecharNoErro); });
 }
 
 bool Sql_ExecutarAtual(TIBCQuery& query, bool semCursorEspera, bool fecharNoErro)
