@@ -1,5 +1,6 @@
 #include "core/bibliotecaArquivos.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
@@ -24,6 +25,8 @@ const std::string kIndelevel = "/proc/self/status";
 
 class Arquivos : public AmbienteWindows {
 protected:
+    PrincipalDoPrograma principal;  // the wait panel shown on retries is never the main form
+
     void SetUp() override { Relogio::Definir(&relogio); }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Relogio.h"
@@ -42,15 +43,6 @@ std::vector<fs::path> Logs()
     std::sort(r.begin(), r.end());
     return r;
 }
-
-// The program's main form is made first, so the wait panel that a failing statement closes is never the
-// main one (closing that would end the program); a filtered run makes no other form before.
-struct PrincipalDoPrograma {
-    PrincipalDoPrograma() : antes(Application->MainForm()) { Application->MainForm(&principal); }
-    ~PrincipalDoPrograma() { Application->MainForm(antes); }
-    TForm* antes;
-    TForm principal{nullptr};
-};
 
 class SqlBanco : public AmbienteWindows {
 protected:

@@ -1,4 +1,5 @@
 #include "core/bibliotecaFormsDialogs.h"
+#include "apoio/PrincipalDeTeste.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,15 +10,8 @@ namespace {
 
 class Aguarde : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The first form made through the application becomes its main form; closing that one would end
-        // the program, so the wait panel must not be the first.
-        if (!Application->MainForm())
-            Application->CreateForm(principal);
-    }
+    PrincipalDoPrograma principal;
     void TearDown() override { Aguarde_Exibir(false); }
-    static inline TForm* principal = nullptr;
 };
 
 } // namespace

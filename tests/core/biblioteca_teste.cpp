@@ -200,6 +200,7 @@ protected:
 
 TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
 {
+    shell::vCfg_LOJA = "7";  // a key of its own: the suite's other tests draw from store 1
     std::set<std::string> vistos;
     for (int i = 0; i < 3; ++i) {
         auto tr = banco->Transacao();
@@ -210,7 +211,7 @@ TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
         EXPECT_TRUE(vistos.insert(numero).second) << numero;
     }
     TIBCQuery q(banco->Conexao());
-    q.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = '16036'");
+    q.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = '76036'");
     q.Open();
     EXPECT_EQ(q.FieldByName("SEQUENCIAL").AsInteger(), 3);
     EXPECT_EQ(relogio.Dormido(), 0);
