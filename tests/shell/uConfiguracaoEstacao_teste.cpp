@@ -281,6 +281,7 @@ TEST_F(ConfiguracaoEstacao, CadaValorComPadraoPorNomeETipo)
         {"SAT_SwHAssinatura", texto(vCfg_SAT_SwHAssinatura), vazio, std::string("abc=")},
     };
 
+    vCfg_BalancaPorta.clear();  // read only on a station with a scale: another test may have left one
     Gravar({});
     ASSERT_TRUE(Ler());
     for (const auto& c : casos) {
