@@ -15,73 +15,26 @@ std::u32string Decodificar(const std::string& s)
 {
     std::u32string r;
     r.reserve(s.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        int extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            r.push_back(c);
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            r.push_back(kByteSolto + c);
-            ++i;
-            continue;
-        }
-        bool ok = i + std::size_t(extra) < n;
-        for (int k = 1; ok && k <= extra; ++k) {
-            const unsigned char d = p[i + k];
-            if ((d & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        if (ok && ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-                   (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            r.push_back(kByteSolto + c);
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t cp;
+        const std::size_t n = Utf8LerCaractere(s, i, cp);
+        if (n == 0) {
+            r.push_back(kByteSolto + static_cast<unsigned char>(s[i]));
             ++i;
             continue;
         }
         r.push_back(cp);
-        i += std::size_t(extra) + 1;
+        i += n;
     }
     return r;
 }
 
 void Codificar(char32_t cp, std::string& r)
 {
-    if (cp >= kByteSolto + 0x80 && cp <= kByteSolto + 0xFF) {
+    if (cp >= kByteSolto + 0x80 && cp <= kByteSolto + 0xFF)
         r.push_back(char(cp - kByteSolto));
-    } else if (cp < 0x80) {
-        r.push_back(char(cp));
-    } else if (cp < 0x800) {
-        r.push_back(char(0xC0 | (cp >> 6)));
-        r.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        r.push_back(char(0xE0 | (cp >> 12)));
-        r.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        r.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        r.push_back(char(0xF0 | (cp >> 18)));
-        r.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        r.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        r.push_back(char(0x80 | (cp & 0x3F)));
-    }
+    else
+        Utf8AcrescentarCaractere(r, cp);
 }
 
 std::string Codificar(const std::u32string& s)

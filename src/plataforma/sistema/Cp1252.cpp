@@ -10,7 +10,9 @@ constexpr char32_t kBloco80[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E,
     0x0178};
 
-void AcrescentarUtf8(std::string& s, char32_t c)
+} // namespace
+
+void Utf8AcrescentarCaractere(std::string& s, char32_t c)
 {
     if (c < 0x80) {
         s += char(c);
@@ -29,8 +31,7 @@ void AcrescentarUtf8(std::string& s, char32_t c)
     }
 }
 
-// Length of the well-formed UTF-8 sequence at i, with its code point; 0 when the bytes there are not one.
-size_t LerUtf8(const std::string& s, size_t i, char32_t& c)
+size_t Utf8LerCaractere(const std::string& s, size_t i, char32_t& c)
 {
     const auto b0 = std::uint8_t(s[i]);
     size_t n;
@@ -60,20 +61,25 @@ size_t LerUtf8(const std::string& s, size_t i, char32_t& c)
     return n;
 }
 
-char ByteCp1252(char32_t c)
+bool Cp1252ByteDe(char32_t c, unsigned char& byte)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = static_cast<unsigned char>(c);
+        return true;
+    }
     for (int k = 0; k < 32; ++k)
-        if (kBloco80[k] == c)
-            return char(0x80 + k);
+        if (kBloco80[k] == c) {
+            byte = static_cast<unsigned char>(0x80 + k);
+            return true;
+        }
     // The undefined bytes come back as themselves from Cp1252ParaUtf8.
-    if (c >= 0x80 && c <= 0x9F && kBloco80[c - 0x80] == 0)
-        return char(c);
-    return '?';
+    if (c >= 0x80 && c <= 0x9F && kBloco80[c - 0x80] == 0) {
+        byte = static_cast<unsigned char>(c);
+        return true;
+    }
+    return false;
 }
 
-} // namespace
 
 std::string Utf8ParaCp1252(const std::string& texto)
 {
@@ -81,13 +87,14 @@ std::string Utf8ParaCp1252(const std::string& texto)
     r.reserve(texto.size());
     for (size_t i = 0; i < texto.size();) {
         char32_t c;
-        const size_t n = LerUtf8(texto, i, c);
+        const size_t n = Utf8LerCaractere(texto, i, c);
         if (n == 0) {
             r += texto[i];
             ++i;
             continue;
         }
-        r += ByteCp1252(c);
+        unsigned char b;
+        r += Cp1252ByteDe(c, b) ? char(b) : '?';
         i += n;
     }
     return r;
@@ -102,7 +109,7 @@ std::string Cp1252ParaUtf8(const std::string& texto)
         char32_t c = b;
         if (b >= 0x80 && b <= 0x9F && kBloco80[b - 0x80] != 0)
             c = kBloco80[b - 0x80];
-        AcrescentarUtf8(r, c);
+        Utf8AcrescentarCaractere(r, c);
     }
     return r;
 }
@@ -111,7 +118,7 @@ bool Utf8Valido(const std::string& texto)
 {
     for (size_t i = 0; i < texto.size();) {
         char32_t c;
-        const size_t n = LerUtf8(texto, i, c);
+        const size_t n = Utf8LerCaractere(texto, i, c);
         if (n == 0)
             return false;
         i += n;
