@@ -5,6 +5,9 @@
 namespace shell {
 
 TfrmPrincipal* frmPrincipal = nullptr;
+std::string vEmpresa;
+bool vEmpresaKZQ = false;
+std::string vPastaPrograma;
 
 TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
 {
