@@ -13,16 +13,6 @@ TCepGeral vCepGeral;
 
 namespace {
 
-std::string SemCaracteres(const std::string& pTexto, const std::string& pRetirar)
-{
-    std::string r;
-    r.reserve(pTexto.size());
-    for (char c : pTexto)
-        if (pRetirar.find(c) == std::string::npos)
-            r += c;
-    return r;
-}
-
 bool ComecaCom(const std::string& pTexto, const std::string& pInicio)
 {
     return pTexto.compare(0, pInicio.size(), pInicio) == 0;
@@ -76,7 +66,7 @@ std::string ProblemaTextoMinimo(const std::string& pTexto, bool pObrigatorio, in
 
 std::string LimpaTelefone(const std::string& pTelefone, bool pAvisar)
 {
-    const std::string r = SemCaracteres(pTelefone, "()- ");
+    const std::string r = SubstituiLista(pTelefone, {"(", ")", "-", " "}, "");
     const int n = TextoTamanho(r);
     if (pAvisar && n > 0 && (n < 6 || n > 14))
         Msg_Erro("Telefone inválido, é necessário ter entre 6 á 14 números!", 500, 220);
@@ -100,7 +90,7 @@ std::string FormataTelefoneOpcoes(const std::string& pTelefone, bool pParenteses
         break;
     default: r = t; break;
     }
-    return pParenteses ? r : SemCaracteres(r, "()");
+    return pParenteses ? r : SubstituiLista(r, {"(", ")"}, "");
 }
 
 std::string FormataTelefone(const std::string& pTelefone, bool pAvisar)
@@ -176,7 +166,7 @@ bool ValidaTelefone(TForm* pForm, const std::string& pTelefone, const std::strin
 
 std::string LimpaCep(const std::string& pCep)
 {
-    return SemCaracteres(pCep, ".- ");
+    return SubstituiLista(pCep, {".", "-", " "}, "");
 }
 
 std::string FormataCep(const std::string& pCep)
@@ -224,7 +214,7 @@ bool CepGeral(TForm* pForm, const std::string& pCep, bool pMostrar)
 
 bool PlacaValida(TForm* pForm, const std::string& pPlaca, bool pObrigatorio, bool pMostrar)
 {
-    const std::string p = SemCaracteres(pPlaca, "- ");
+    const std::string p = SubstituiLista(pPlaca, {"-", " "}, "");
     std::string msg;
     if (p.size() == 7) {
         const bool certa = Maiuscula(p[0]) && Maiuscula(p[1]) && Maiuscula(p[2]) && Digito(p[3]) &&
@@ -245,7 +235,7 @@ std::string LimpaPlaca(TForm* pForm, const std::string& pPlaca, bool pMostrar)
 {
     if (!PlacaValida(pForm, pPlaca, false, pMostrar))
         return "";
-    return SemCaracteres(pPlaca, "- ");
+    return SubstituiLista(pPlaca, {"-", " "}, "");
 }
 
 std::string FormataPlaca(TForm* pForm, const std::string& pPlaca, bool pMostrar)

@@ -1,0 +1,19 @@
+// bibliotecaTeclas.h - key filters of the edit fields that take numbers: only digits, the editing keys and,
+// where decimals are allowed, the decimal separator reach the field. The null character drops the key.
+#pragma once
+#include "plataforma/vcl/Classes.h"
+
+namespace core {
+
+inline constexpr Char TECLA_NULA = 0;
+inline constexpr Char TECLA_BACKSPACE = 8;
+inline constexpr Char TECLA_ENTER = 13;
+
+// The character to use: a digit, Backspace or Enter (with pEdicao), the decimal separator (with pDecimais: a
+// typed "," or "." becomes SeparadorDecimal); anything else TECLA_NULA. The field's text is not looked at, so
+// a second separator gets through.
+Char TeclaSomenteNumeros(Char pTecla, bool pEdicao, bool pDecimais);
+// The same test as an answer; with pDecimais a typed "," or "." is first turned into the separator in pTecla.
+bool TeclaNumericaValida(Char& pTecla, bool pEdicao, bool pDecimais);
+
+} // namespace core
