@@ -1,6 +1,8 @@
 // uDmACBrBoleto.h - boleto and bank-file data module; one instance, made by the program block at start and kept to the end.
 #pragma once
+#include "plataforma/dados/dataset.h"
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace financeiro {
 
@@ -11,5 +13,10 @@ public:
 };
 
 extern TDmACBrBoleto* DmACBrBoleto;
+
+// Saves a store account's bank web-service certificate (pTipo 0) or private key (1) from its blob to
+// "C:\Mervan\CedWs<store>_<id in 6 digits>_<store CNPJ>.Crt" (".Key"); an earlier file of that name goes
+// first. pArquivo gets the name only when the file exists afterwards (empty for a null blob).
+void GravaArquivoCedenteWS(int pTipo, const std::string& pLoja, int pId, std::string& pArquivo, TField& pCampo);
 
 } // namespace financeiro

@@ -3,7 +3,11 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaNumeros.h"
+#include "financeiro/uDmACBrBoleto.h"
 #include "shell/bibliotecaDBConnection.h"
+#include "shell/uParametros.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/vcl/Forms.h"
 
@@ -24,6 +28,80 @@ const char* const kSqlProd01 =
     "FROM Prod01 p\r\n"
     "     left join Forn01 f on (f.CODFORN = p.CODFORN)\r\n"
     "where (1=1)";
+
+void CamposCdsParam01(TVirtualTable& t)
+{
+    const struct { const char* nome; int tamanho; } textos[] = {
+        {"EMPRESA", 35}, {"CIDADE", 30}, {"UF", 2}, {"FAX", 10}, {"ENDERECO", 34}, {"NUMERO", 5},
+        {"COMPLEMENTO", 22}, {"BAIRRO", 15}, {"CEP", 8}, {"CONTATO", 28}, {"TELEFONE", 12}, {"INSC_EST", 14},
+        {"CNPJ", 14}, {"LOJA", 2}, {"CONTA", 10}, {"TIPO_DESC", 1}, {"CODAREA", 3}, {"SN1", 5}, {"SN2", 5},
+        {"SN3", 5}, {"TAB1", 30}, {"TAB2", 30}, {"TAB3", 30}, {"TAB4", 30}, {"TAB5", 30}, {"UTILIZA_ST", 1}};
+    for (const auto& c : textos)
+        t.AddField(c.nome, ftString, c.tamanho);
+    t.AddField("VR_SUBTRIB", ftFloat);
+    t.AddField("BANCO", ftString, 4);
+    t.AddField("LOCAL", ftString, 50);
+    t.AddField("NfeEmail_Ssl", ftString, 1);
+    t.AddField("NfeEmail_Senha", ftString, 30);
+    t.AddField("NfeEmail_Usuario", ftString, 60);
+    t.AddField("NfeEmail_Porta", ftInteger);
+    t.AddField("NfeEmail_Smtp", ftString, 60);
+    t.AddField("Nfe_Email", ftInteger);
+    t.AddField("NfeCert_SubjectName", ftMemo);
+    t.AddField("NfeCert_NumSerie", ftString, 200);
+}
+
+void CamposCdsLoja01(TVirtualTable& t)
+{
+    const struct { const char* nome; int tamanho; } textos[] = {
+        {"CODLOJA", 2}, {"DESCLOJA", 60}, {"ATIVA", 1}, {"CNPJ", 18}, {"INSCR", 18}, {"RAZAO_SOCIAL", 35},
+        {"CIDADE", 30}, {"UF", 2}, {"TELEFONE", 12}, {"ENDERECO", 34}, {"BAIRRO", 15}, {"NUMERO", 5}, {"CEP", 8},
+        {"EMAIL", 80}};
+    for (const auto& c : textos)
+        t.AddField(c.nome, ftString, c.tamanho);
+    t.AddField("DATA_CAD", ftDateTime);
+    t.AddField("CONTADOR_ID", ftInteger);
+    t.AddField("PERFIL", ftString, 1);
+    t.AddField("TEM_CARTAO_POS", ftString, 1);
+    t.AddField("COD_GRUPOLOJA", ftInteger);
+    t.AddField("COD_UF", ftString, 2);
+    t.AddField("COD_CIDA", ftString, 7);
+    t.AddField("TAXA_ENTREGA", ftFloat);
+    t.AddField("TABELAPRECO", ftInteger);
+    t.AddField("NfeCert_NumSerie", ftString, 200);
+    t.AddField("NfeCert_SubjectName", ftMemo);
+}
+
+void CamposCdsLoja01Cc(TVirtualTable& t)
+{
+    t.AddField("Id", ftInteger);
+    const struct { const char* nome; int tamanho; } textos[] = {
+        {"Loja", 2}, {"Cedente", 40}, {"Banco", 4}, {"Carteira", 3}, {"Agencia", 10}, {"Agencia_Dig", 1},
+        {"Conta", 8}, {"Conta_Dig", 1}, {"Ativo", 1}};
+    for (const auto& c : textos)
+        t.AddField(c.nome, ftString, c.tamanho);
+    t.AddField("Mora", ftCurrency);
+    t.AddField("Multa", ftCurrency);
+    for (const char* c : {"Protesto", "NossoNumero", "Remessa", "Lote"})
+        t.AddField(c, ftInteger);
+    t.AddField("Aceite", ftString, 1);
+    t.AddField("Convenio", ftString, 20);
+    t.AddField("ModalidadeVariacao", ftString, 3);
+    for (const char* c : {"CedenteWs_ClientId", "CedenteWs_ClientSecret", "CedenteWs_KeyUser"})
+        t.AddField(c, ftString, 400);
+    t.AddField("EspecieDoc", ftString, 2);
+    for (int i = 1; i <= 8; ++i)
+        t.AddField("Mensagem" + std::to_string(i), ftString, 200);
+    t.AddField("CodGCli", ftString, 3);
+    t.AddField("CedenteWS_EnvPorAPI", ftString, 1);
+    t.AddField("CedenteWS_ArquivoCRT", ftBlob);
+    t.AddField("CedenteWS_ArquivoKEY", ftBlob);
+    // Kept in step on every post: the in-memory table has no calculated fields.
+    t.AddField("lkCedenteWS_ArquivoCRT", ftString, 20);
+    t.AddField("lkCedenteWS_ArquivoKEY", ftString, 20);
+    t.AddField("CedenteWS_ArquivoCRT_File", ftString, 200);
+    t.AddField("CedenteWS_ArquivoKEY_File", ftString, 200);
+}
 
 } // namespace
 
@@ -66,6 +144,15 @@ TDMMaster::TDMMaster(TComponent* AOwner)
 
     cdsComplementoObsTipo.AddField("ObsTipo", ftString, 2);
     cdsComplementoObsTipo.AddField("Descricao", ftString, 30);
+    CamposCdsParam01(cdsParam01);
+    cdsParam01_Modulo.AddField("Modulo", ftString, 300);
+    cdsParam01_Modulo.AddField("Entrar", ftString, 1);
+    cdsParam01_Modulo.AddField("lkModulo_Nome", ftString, 200);
+    cdsParam01_Modulo.AddField("lkModulo_Valor", ftString, 200);
+    cdsParam01_Modulo.BeforePost = [this](TDataSet& d) { cdsParam01_ModuloBeforePost(d); };
+    CamposCdsLoja01(cdsLoja01);
+    CamposCdsLoja01Cc(CdsLoja01Cc);
+    CdsLoja01Cc.BeforePost = [this](TDataSet& d) { CdsLoja01CcBeforePost(d); };
     cdsCOND01.ProviderDataSet(&COND01T);
     cdsTipo_Doc.ProviderDataSet(&TIPO_DOC);
     OnCreate = [this](TObject* s) { DataModuleCreate(s); };
@@ -196,6 +283,99 @@ int64_t Db_GeneratorProximo(TIBCQuery& query, const std::string& gerador)
 {
     return LerGerador(query, "SELECT GEN_ID(" + SQL_Identificador(gerador) + ", 1) as Valor FROM RDB$DATABASE",
                       "Valor");
+}
+
+void TDMMaster::AbrirCdsParam01()
+{
+    const std::string sql =
+        "select p.*, b.Banco, a.Local, e.Smtp as NfeEmail_Smtp, e.Porta as NfeEmail_Porta,\r\n"
+        "       e.Usuario as NfeEmail_Usuario, e.Senha as NfeEmail_Senha, e.Ssl as NfeEmail_Ssl\r\n"
+        "from Param01 p\r\n"
+        "     left join Banc01 b on (b.Conta = p.Conta)\r\n"
+        "     left join Area01 a on (a.CodArea = p.CodArea)\r\n"
+        "     left join Cad_Email e on (e.id = p.Nfe_Email)";
+    if (!core::Sql_Abrir(PARAM01, sql, true))
+        return;
+    core::Vt_Carregar(PARAM01, cdsParam01, true);
+    PARAM01.Close();
+}
+
+void TDMMaster::AbrirCdsParam01_Modulo()
+{
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(IBServer, q);
+    if (!core::Sql_Abrir(*q, "select * from Param01_Modulo", true))
+        return;
+    core::Vt_Carregar(*q, cdsParam01_Modulo, true);
+}
+
+void TDMMaster::cdsParam01_ModuloBeforePost(TDataSet& DataSet)
+{
+    const TParam01Modulo_Linha linha = Param01Modulo_Separar(DataSet.FieldByName("Modulo").AsString());
+    DataSet.FieldByName("lkModulo_Nome").AsString(linha.Nome);
+    DataSet.FieldByName("lkModulo_Valor").AsString(linha.Valor);
+}
+
+bool TDMMaster::CdsLoja01_Locate(const std::string& pCodLoja)
+{
+    return cdsLoja01.Active() && cdsLoja01.Locate("CODLOJA", TValor(pCodLoja), loCaseInsensitive);
+}
+
+bool TDMMaster::LojaTemPOS(const std::string& pCodLoja)
+{
+    if (!cdsLoja01.Active() || !cdsLoja01.Locate("CODLOJA", TValor(pCodLoja)))
+        return false;
+    std::string pos = cdsLoja01.FieldByName("TEM_CARTAO_POS").AsString();
+    return pos == "S" || pos == "s";
+}
+
+bool TDMMaster::CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg)
+{
+    core::Vt_Abrir(CdsLoja01Cc, true);
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(IBServer, q);
+    const std::string sql =
+        "select lc.Id, lc.Loja, lc.Cedente, lc.Banco, lc.Carteira, lc.Agencia, lc.Agencia_Dig, lc.Conta,\r\n"
+        "       lc.Conta_Dig, lc.Ativo, lc.Mora, lc.Multa, lc.Protesto, lc.NossoNumero, lc.Remessa, lc.Lote,\r\n"
+        "       lc.Aceite, lc.Convenio, lc.ModalidadeVariacao, lc.CedenteWs_ClientId, lc.CedenteWs_ClientSecret,\r\n"
+        "       lc.CedenteWs_KeyUser, lc.EspecieDoc, lc.CodGCli, lc.Mensagem1, lc.Mensagem2, lc.Mensagem3,\r\n"
+        "       lc.Mensagem4, lc.Mensagem5, lc.Mensagem6, lc.Mensagem7, lc.Mensagem8, lc.CedenteWS_EnvPorAPI,\r\n"
+        "       lc.CedenteWS_ArquivoCRT, lc.CedenteWS_ArquivoKEY\r\n"
+        "from Loja01_Cc lc\r\n"
+        "order by lc.Loja, lc.Id";
+    if (core::Sql_Abrir(*q, sql, true) && !q->IsEmpty()) {
+        core::Vt_Carregar(*q, CdsLoja01Cc, true);
+        return true;
+    }
+    if (pMostrarMsg)
+        core::Msg_InformacaoForm(pForm, "Não foi possível encontrar nenhum conta cadastrada!", 500, 220);
+    return false;
+}
+
+bool TDMMaster::CdsLoja01Cc_Locate(const std::string& pId)
+{
+    return CdsLoja01Cc.Active() &&
+           CdsLoja01Cc.Locate("Id", TValor(core::StrParaInteiroPadrao(pId, -1)), loCaseInsensitive);
+}
+
+void TDMMaster::CdsLoja01CcBeforePost(TDataSet& DataSet)
+{
+    const std::string loja = DataSet.FieldByName("Loja").AsString();
+    const int id = DataSet.FieldByName("Id").AsInteger();
+    std::string crt, key;
+    financeiro::GravaArquivoCedenteWS(0, loja, id, crt, DataSet.FieldByName("CedenteWS_ArquivoCRT"));
+    financeiro::GravaArquivoCedenteWS(1, loja, id, key, DataSet.FieldByName("CedenteWS_ArquivoKEY"));
+    DataSet.FieldByName("CedenteWS_ArquivoCRT_File").AsString(crt);
+    DataSet.FieldByName("CedenteWS_ArquivoKEY_File").AsString(key);
+    CdsLoja01CcCalcFields(DataSet);
+}
+
+void TDMMaster::CdsLoja01CcCalcFields(TDataSet& DataSet)
+{
+    DataSet.FieldByName("lkCedenteWS_ArquivoCRT")
+        .AsString(DataSet.FieldByName("CedenteWS_ArquivoCRT").IsNull() ? "" : "Arquivo anexado");
+    DataSet.FieldByName("lkCedenteWS_ArquivoKEY")
+        .AsString(DataSet.FieldByName("CedenteWS_ArquivoKEY").IsNull() ? "" : "Arquivo anexado");
 }
 
 } // namespace shell

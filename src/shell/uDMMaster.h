@@ -58,6 +58,23 @@ public:
     // one is given. A read that fails is reported and then raises: there is no value to give.
     int64_t GeneratorValue(const std::string& gerador, int64_t incremento, TIBCTransaction* transacao = nullptr);
 
+    // The company row (with its bank, area and fiscal-document e-mail account) and the named settings.
+    void AbrirCdsParam01();
+    void AbrirCdsParam01_Modulo();
+    // lkModulo_Nome and lkModulo_Valor of the row being posted.
+    void cdsParam01_ModuloBeforePost(TDataSet& DataSet);
+    // Positions cdsLoja01 on CODLOJA, without regard to case.
+    bool CdsLoja01_Locate(const std::string& pCodLoja);
+    // The store's TEM_CARTAO_POS is "S" (either case); false for a store that is not in cdsLoja01.
+    bool LojaTemPOS(const std::string& pCodLoja);
+    // (Re)loads the store bank and wallet accounts; none found: a box when asked, false.
+    bool CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg);
+    // Positions CdsLoja01Cc on Id (a text that is not a number looks for -1).
+    bool CdsLoja01Cc_Locate(const std::string& pId);
+    // Writes the account's certificate and key files and keeps their names in the row.
+    void CdsLoja01CcBeforePost(TDataSet& DataSet);
+    void CdsLoja01CcCalcFields(TDataSet& DataSet);
+
     // OnCreate.
     void DataModuleCreate(TObject* Sender);
 };

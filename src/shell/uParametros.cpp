@@ -145,22 +145,8 @@ namespace {
 // Read by the loader only: an empty list switches Prod01Refe_CriarPorComp off.
 std::string sCriarPorCompList;
 
-// An integer setting kept as a flag: on for the value 1 only.
-struct TFlagDoInteiro {
-    bool* global;
-};
-
-using TGlobalParam = std::variant<bool*, std::string*, int*, Currency*, TFlagDoInteiro>;
-
-struct TParam01ModuloDef {
-    const char* nome;
-    TGlobalParam global;
-    int padrao;               // flags 0/1, integers, money in whole units; texts start empty
-    bool soSimples = false;   // compared with the whole field: a bracketed row never matches
-};
-
 // In the order the loader tests them.
-const TParam01ModuloDef cParametros[] = {
+const TParam01Modulo_Def cParametros[] = {
     {"NaoMostraFormaPgtoNoFecha", &vPar_NaoMostraFormaPgtoNoFecha, 0},
     {"NomeFantasia", &vPar_NomeFantasia, 0},
     {"VendedorTrabQualquerFilial", &vPar_VendedorTrabQualquerFilial, 0},
@@ -284,6 +270,31 @@ const TParam01ModuloDef cParametros[] = {
     {"Loja01Cc_CaixaLojaUnificado_Conta", &vPar_Loja01Cc_CaixaLojaUnificado_Conta, 0},
 };
 
+bool PerfilEmpresaValidaTpDoc13()
+{
+    for (const char* perfil : {"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"})
+        if (Empresa_Perfil(perfil))
+            return true;
+    return false;
+}
+
+void Param01Modulo_Atribuir(const std::string& pModulo, const std::string& pEntrar, bool pHomologacao)
+{
+    const TParam01Modulo_Linha linha = Param01Modulo_Separar(pModulo);
+    for (const auto& def : cParametros) {
+        if (!Param01Modulo_DefCasa(def, pModulo, linha))
+            continue;
+        if (!pHomologacao && std::string_view(def.nome) == "Prod01ConsultaHomologa")
+            return;
+        Param01Modulo_DefAtribuir(def, linha, pEntrar == "S");
+        return;
+    }
+}
+
+} // namespace
+
+namespace {
+
 struct TAtribuir {
     const std::string& valor;
     bool flag;
@@ -303,29 +314,23 @@ struct TPadrao {
     void operator()(TFlagDoInteiro g) const { *g.global = padrao == 1; }
 };
 
-bool PerfilEmpresaValidaTpDoc13()
-{
-    for (const char* perfil : {"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"})
-        if (Empresa_Perfil(perfil))
-            return true;
-    return false;
-}
-
-void Param01Modulo_Atribuir(const std::string& pModulo, const std::string& pEntrar, bool pHomologacao)
-{
-    const TParam01Modulo_Linha linha = Param01Modulo_Separar(pModulo);
-    const bool flag = pEntrar == "S";
-    for (const auto& def : cParametros) {
-        if (def.soSimples ? pModulo != def.nome : linha.Nome != def.nome)
-            continue;
-        if (!pHomologacao && std::string_view(def.nome) == "Prod01ConsultaHomologa")
-            return;
-        std::visit(TAtribuir{linha.Valor, flag}, def.global);
-        return;
-    }
-}
-
 } // namespace
+
+void Param01Modulo_DefPadrao(const TParam01Modulo_Def& pDef)
+{
+    std::visit(TPadrao{pDef.padrao}, pDef.global);
+}
+
+void Param01Modulo_DefAtribuir(const TParam01Modulo_Def& pDef, const TParam01Modulo_Linha& pLinha, bool pFlag)
+{
+    std::visit(TAtribuir{pLinha.Valor, pFlag}, pDef.global);
+}
+
+bool Param01Modulo_DefCasa(const TParam01Modulo_Def& pDef, const std::string& pModulo,
+                           const TParam01Modulo_Linha& pLinha)
+{
+    return pDef.soSimples ? pModulo == pDef.nome : pLinha.Nome == pDef.nome;
+}
 
 TParam01Modulo_Linha Param01Modulo_Separar(const std::string& pModulo)
 {
@@ -352,7 +357,7 @@ namespace {
 void PadroesDaTabela()
 {
     for (const auto& def : cParametros)
-        std::visit(TPadrao{def.padrao}, def.global);
+        Param01Modulo_DefPadrao(def);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include <string>
+#include <variant>
 
 namespace shell {
 
@@ -14,6 +15,24 @@ struct TParam01Modulo_Linha {
     bool Bracketed = false;
 };
 TParam01Modulo_Linha Param01Modulo_Separar(const std::string& pModulo);
+
+// An integer setting kept as a flag: on for the value 1 only.
+struct TFlagDoInteiro {
+    bool* global;
+};
+// A named setting and the global it fills: a flag takes ENTRAR = "S"; texts, integers (StrParaInteiro) and
+// money values (StrParaCurrency) take the value part of the row.
+struct TParam01Modulo_Def {
+    const char* nome;
+    std::variant<bool*, std::string*, int*, Currency*, TFlagDoInteiro> global;
+    int padrao;              // flags 0/1, integers, money in whole units; texts start empty
+    bool soSimples = false;  // compared with the whole field: a bracketed row never matches
+};
+void Param01Modulo_DefPadrao(const TParam01Modulo_Def& pDef);
+void Param01Modulo_DefAtribuir(const TParam01Modulo_Def& pDef, const TParam01Modulo_Linha& pLinha, bool pFlag);
+// Whether the row (its whole field pModulo, split in pLinha) is the setting's.
+bool Param01Modulo_DefCasa(const TParam01Modulo_Def& pDef, const std::string& pModulo,
+                           const TParam01Modulo_Linha& pLinha);
 
 // Every vPar_ global and the profile-derived values below at their defaults (the company profile code of the
 // main form decides vEmpresaValidaTpDoc13, vTransfObsObrigatoria and the start value of vPar_Fidelidade).
