@@ -7,10 +7,13 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uSessao.h"
 #include <QTemporaryDir>
 #include <QUuid>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -298,4 +301,80 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
     m.IBCTransaction_Venda.Rollback();  // the caller ends the sale
     ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
     EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
+}
+
+TEST_F(DMMasterTeste, LinhaDaEmpresaComBancoAreaEContaDeEmail)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    for (const char* sql : {"insert into BANC01 (CONTA, BANCO) values ('C1', '341')",
+                            "insert into AREA01 (CODAREA, LOCAL) values ('A1', 'Salao')",
+                            "insert into CAD_EMAIL (ID, SMTP, PORTA, USUARIO, SENHA, SSL) "
+                            "values (4, 'smtp.exemplo', 587, 'nfe', 'x', 'S')",
+                            "insert into PARAM01 (EMPRESA, CONTA, CODAREA, NFE_EMAIL) values ('ACME', 'C1', 'A1', 4)"})
+        ASSERT_TRUE(core::Sql_Executar(m.Consulta, sql, false, true)) << sql;
+    m.AbrirCdsParam01();
+    ASSERT_EQ(m.cdsParam01.RecordCount(), 1);
+    EXPECT_EQ(m.cdsParam01.FieldByName("EMPRESA").AsString(), "ACME");
+    EXPECT_EQ(m.cdsParam01.FieldByName("BANCO").AsString(), "341");
+    EXPECT_EQ(m.cdsParam01.FieldByName("LOCAL").AsString(), "Salao");
+    EXPECT_EQ(m.cdsParam01.FieldByName("NfeEmail_Smtp").AsString(), "smtp.exemplo");
+    EXPECT_EQ(m.cdsParam01.FieldByName("NfeEmail_Porta").AsInteger(), 587);
+    EXPECT_EQ(m.cdsParam01.FieldByName("NfeEmail_Ssl").AsString(), "S");
+    m.AbrirCdsParam01();  // reloads, not appends
+    EXPECT_EQ(m.cdsParam01.RecordCount(), 1);
+}
+
+TEST_F(DMMasterTeste, ConfiguracoesComNomeEValorSeparados)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    for (const char* sql : {"insert into PARAM01_MODULO (MODULO, ENTRAR) values ('Venda_F5Pedido', 'S')",
+                            "insert into PARAM01_MODULO (MODULO, ENTRAR) values ('[NomeFantasia|Loja|Centro]', 'N')"})
+        ASSERT_TRUE(core::Sql_Executar(m.Consulta, sql, false, true)) << sql;
+    m.AbrirCdsParam01_Modulo();
+    ASSERT_EQ(m.cdsParam01_Modulo.RecordCount(), 2);
+    ASSERT_TRUE(m.cdsParam01_Modulo.Locate("Modulo", TValor("Venda_F5Pedido")));
+    EXPECT_EQ(m.cdsParam01_Modulo.FieldByName("lkModulo_Nome").AsString(), "Venda_F5Pedido");
+    EXPECT_EQ(m.cdsParam01_Modulo.FieldByName("lkModulo_Valor").AsString(), "");
+    ASSERT_TRUE(m.cdsParam01_Modulo.Locate("Modulo", TValor("[NomeFantasia|Loja|Centro]")));
+    EXPECT_EQ(m.cdsParam01_Modulo.FieldByName("lkModulo_Nome").AsString(), "NomeFantasia");
+    EXPECT_EQ(m.cdsParam01_Modulo.FieldByName("lkModulo_Valor").AsString(), "Loja|Centro");
+}
+
+TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    EXPECT_FALSE(m.CdsLoja01Cc_Abrir(nullptr, false));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(m.CdsLoja01Cc_Abrir(nullptr, true));
+    EXPECT_EQ(gravador.Ultima().texto, "Não foi possível encontrar nenhum conta cadastrada!");
+
+    ASSERT_TRUE(core::Sql_Executar(m.Consulta,
+                                   "insert into LOJA01_CC (ID, LOJA, BANCO, CEDENTEWS_ARQUIVOCRT) values (7, '02', "
+                                   "'001', :CRT)",
+                                   {{"CRT", TValor::Binario(std::string("CERT\0DATA", 9))}}, false, true));
+    ASSERT_TRUE(core::Sql_Executar(m.Consulta, "insert into LOJA01_CC (ID, LOJA, BANCO) values (3, '01', 'CL')",
+                                   false, true));
+    vLoja01_CNPJ[2] = "11.222.333/0001-81";
+    fs::create_directories(CaminhoReal("C:\\Mervan"));  // made by the start-up
+    ASSERT_TRUE(m.CdsLoja01Cc_Abrir(nullptr, true));
+    EXPECT_EQ(m.CdsLoja01Cc.RecordCount(), 2);
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("Id").AsInteger(), 3);  // by store, then id
+    EXPECT_FALSE(m.CdsLoja01Cc_Locate("abc"));
+    ASSERT_TRUE(m.CdsLoja01Cc_Locate("7"));
+
+    // The certificate went to its file on the post (the CNPJ's "/" kept out of the name); no key, no file.
+    const std::string crt = m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString();
+    EXPECT_EQ(crt, "C:\\Mervan\\CedWs02_000007_11.222.3330001-81.Crt");
+    std::ifstream f(CaminhoReal(crt), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string("CERT\0DATA", 9));
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoKEY_File").AsString(), "");
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoKEY").AsString(), "");
+    vLoja01_CNPJ[2].clear();
 }
