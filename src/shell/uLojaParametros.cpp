@@ -288,7 +288,7 @@ void LojaDerivados()
 }
 
 // The values before any load.
-const bool sPadroesIniciais = (LojaPadroes(), LojaDerivados(), true);
+const bool sLojaPadroesIniciais = (LojaPadroes(), LojaDerivados(), true);
 
 } // namespace
 

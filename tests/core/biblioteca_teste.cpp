@@ -322,21 +322,17 @@ TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
 {
     shell::TDMMaster dm(nullptr);
     shell::DMMaster = &dm;
-    TVirtualTable& t = dm.cdsParam01_Modulo;
-    t.AddField("lkModulo_Nome", ftString, 60);
-    t.AddField("lkModulo_Valor", ftString, 60);
-    t.AddField("Entrar", ftString, 1);
+    TVirtualTable& t = dm.cdsParam01_Modulo;  // the name and value are split from Modulo on every post
     t.CreateDataSet();
-    auto linha = [&](const char* nome, const char* valor, const char* entrar) {
+    auto linha = [&](const char* modulo, const char* entrar) {
         t.Append();
-        t.FieldByName("lkModulo_Nome").AsString(nome);
-        t.FieldByName("lkModulo_Valor").AsString(valor);
+        t.FieldByName("Modulo").AsString(modulo);
         t.FieldByName("Entrar").AsString(entrar);
         t.Post();
     };
-    linha("DiasValidade", "30", "S");
-    linha("Desligado", "x", "N");
-    linha("Fidelidade", "", "s");
+    linha("[DiasValidade|30]", "S");
+    linha("[Desligado|x]", "N");
+    linha("Fidelidade", "s");
 
     std::string valor = "antes";
     EXPECT_TRUE(Acesso_Param01Modulo("DiasValidade", valor));
