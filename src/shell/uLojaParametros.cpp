@@ -5,6 +5,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
@@ -93,7 +94,6 @@ int vBalanca_ValorTipo;
 int vBalanca_ValorIni;
 int vBalanca_ValorTam;
 int vBalanca_ValorDecimais;
-std::string vLojaPar_OperadoraTefCnpjPadrao;
 
 namespace {
 
@@ -405,7 +405,7 @@ bool Loja01Modulo_Carregar(TIBCQuery& pQuery, const std::string& pLoja)
         }
         LojaDerivados();
         if (vLojaPar_FrenteDeCaixa_OperadoraTefCnpj.empty())
-            vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = vLojaPar_OperadoraTefCnpjPadrao;
+            vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = Registro_EstacaoTexto("FrenteDeCaixa_OperadoraTefCnpj", "");
         if (vLojaPar_FrenteDeCaixaFechamentoRapido && !vCfg_ACBrTipoTEF) {
             vCfg_ACBrTipoTEF = true;
             vCfg_ACBrTefQRCode = 0;

@@ -57,7 +57,7 @@ extern bool vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep;
 extern bool vLojaPar_FrenteDeCaixaFechamentoRapido;
 extern bool vLojaPar_frmMotivoCancelamento;
 extern int vLojaPar_FrenteDeCaixa_OperadoraTefCodigo;
-extern std::string vLojaPar_FrenteDeCaixa_OperadoraTefCnpj;  // the default acquirer when no row gives one
+extern std::string vLojaPar_FrenteDeCaixa_OperadoraTefCnpj;  // no row: the station setting of the same name
 extern std::string vLojaPar_ChavePIX;
 extern bool vLojaPar_PixPrintNaPreVenda;
 extern bool vLojaPar_PixPrintNaFrenteDeCaixa;
@@ -106,9 +106,6 @@ extern int vBalanca_ValorTipo;  // 2: the value is in cents; 1: its last vBalanc
 extern int vBalanca_ValorIni;
 extern int vBalanca_ValorTam;
 extern int vBalanca_ValorDecimais;
-
-// The acquirer CNPJ given to TEF operations when the store sets none (a setting of the installation).
-extern std::string vLojaPar_OperadoraTefCnpjPadrao;
 
 // The start-up step: store data, then store settings; a failure is shown on pForm and answers false.
 bool Loja01_ParametrosCarregar(TForm* pForm, TIBCConnection& pConexao, const std::string& pLoja);

@@ -270,6 +270,34 @@ const TParam01Modulo_Def cParametros[] = {
     {"Loja01Cc_CaixaLojaUnificado_Conta", &vPar_Loja01Cc_CaixaLojaUnificado_Conta, 0},
 };
 
+struct TAtribuir {
+    const std::string& valor;
+    bool flag;
+    void operator()(bool* g) const { *g = flag; }
+    void operator()(std::string* g) const { *g = valor; }
+    void operator()(int* g) const { *g = core::StrParaInteiro(valor); }
+    void operator()(Currency* g) const { *g = core::StrParaCurrency(valor); }
+    void operator()(TFlagDoInteiro g) const { *g.global = core::StrParaInteiro(valor) == 1; }
+};
+
+struct TPadrao {
+    int padrao;
+    void operator()(bool* g) const { *g = padrao != 0; }
+    void operator()(std::string* g) const { g->clear(); }
+    void operator()(int* g) const { *g = padrao; }
+    void operator()(Currency* g) const { *g = Currency(padrao); }
+    void operator()(TFlagDoInteiro g) const { *g.global = padrao == 1; }
+};
+
+void PadroesDaTabela()
+{
+    for (const auto& def : cParametros)
+        Param01Modulo_DefPadrao(def);
+}
+
+// The globals hold their defaults before the loader runs.
+const bool sPadroesIniciais = (PadroesDaTabela(), vPar_GRADE_CONS_LOJAS = true);
+
 bool PerfilEmpresaValidaTpDoc13()
 {
     for (const char* perfil : {"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"})
@@ -290,29 +318,6 @@ void Param01Modulo_Atribuir(const std::string& pModulo, const std::string& pEntr
         return;
     }
 }
-
-} // namespace
-
-namespace {
-
-struct TAtribuir {
-    const std::string& valor;
-    bool flag;
-    void operator()(bool* g) const { *g = flag; }
-    void operator()(std::string* g) const { *g = valor; }
-    void operator()(int* g) const { *g = core::StrParaInteiro(valor); }
-    void operator()(Currency* g) const { *g = core::StrParaCurrency(valor); }
-    void operator()(TFlagDoInteiro g) const { *g.global = core::StrParaInteiro(valor) == 1; }
-};
-
-struct TPadrao {
-    int padrao;
-    void operator()(bool* g) const { *g = padrao != 0; }
-    void operator()(std::string* g) const { g->clear(); }
-    void operator()(int* g) const { *g = padrao; }
-    void operator()(Currency* g) const { *g = Currency(padrao); }
-    void operator()(TFlagDoInteiro g) const { *g.global = padrao == 1; }
-};
 
 } // namespace
 
@@ -339,28 +344,14 @@ TParam01Modulo_Linha Param01Modulo_Separar(const std::string& pModulo)
         linha.Nome = pModulo;
         return linha;
     }
-    linha.Bracketed = true;
     const size_t barra = pModulo.find('|');
-    if (barra == std::string::npos) {
-        // No value part: everything after "[" but the last character is the name.
-        linha.Nome = pModulo.size() > 2 ? pModulo.substr(1, pModulo.size() - 2) : std::string();
-        return linha;
-    }
+    if (barra == std::string::npos)
+        return linha;  // a bracketed row without "|" names no setting
     linha.Nome = pModulo.substr(1, barra - 1);
     if (pModulo.size() > barra + 2)
         linha.Valor = pModulo.substr(barra + 1, pModulo.size() - barra - 2);
     return linha;
 }
-
-namespace {
-
-void PadroesDaTabela()
-{
-    for (const auto& def : cParametros)
-        Param01Modulo_DefPadrao(def);
-}
-
-} // namespace
 
 void Param01Modulo_Padroes()
 {
@@ -376,11 +367,6 @@ void Param01Modulo_Padroes()
     vPar_Venda_AguardarConfirmacaoPrecoMenor = false;
     vConsignacaoAtiva = true;
 }
-
-namespace {
-// The globals hold their defaults before the loader runs.
-const bool sPadroesIniciais = (PadroesDaTabela(), vPar_GRADE_CONS_LOJAS = true);
-} // namespace
 
 void Param01Modulo_Carregar(TIBCConnection& pConexao, bool pHomologacao)
 {

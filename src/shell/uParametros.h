@@ -12,7 +12,6 @@ namespace shell {
 struct TParam01Modulo_Linha {
     std::string Nome;   // the whole field when plain
     std::string Valor;  // empty when plain
-    bool Bracketed = false;
 };
 TParam01Modulo_Linha Param01Modulo_Separar(const std::string& pModulo);
 

@@ -4,6 +4,7 @@
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
@@ -46,7 +47,6 @@ protected:
     {
         std::tie(vCfg_UsaBancoOffLine, vCfg_LOCAL_SERVER, vCfg_ACBrTipoTEF, vCfg_ACBrTefQRCode, vCfg_Caixa_Num,
                  vCfg_TIPO_TEF, vCfg_LojaNum) = antes;
-        vLojaPar_OperadoraTefCnpjPadrao.clear();
         // Nothing that other suites read may keep what a case loaded.
         banco->Conexao().ExecSQL("delete from LOJA01_MODULO");
         banco->Conexao().ExecSQL("delete from LOJA01");
@@ -185,7 +185,11 @@ TEST_F(LojaParametros, CodigosDeLojaInvalidosIgnoradosComAvisoNoLog)
 
 TEST_F(LojaParametros, PadroesAntesDasLinhas)
 {
-    vLojaPar_OperadoraTefCnpjPadrao = "00000000000191";
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
+        reg.WriteString("FrenteDeCaixa_OperadoraTefCnpj", "00000000000191");
+    }
     ASSERT_TRUE(Modulos({{"01", "[ChavePIX|chave@exemplo]", ""}, {"01", "PixPrintNaPreVenda", "N"}}, "01"));
     ASSERT_EQ(vLojaPar_ChavePIX, "chave@exemplo");
     ASSERT_FALSE(vLojaPar_PixPrintNaPreVenda);
@@ -196,7 +200,7 @@ TEST_F(LojaParametros, PadroesAntesDasLinhas)
     EXPECT_TRUE(vLojaPar_PixPrintNaPreVenda);
     EXPECT_TRUE(vLojaPar_PixPrintNaFrenteDeCaixa);
     EXPECT_TRUE(vLojaPar_PixPrintNaFrenteDeCaixa_Comprovante);
-    EXPECT_EQ(vLojaPar_FrenteDeCaixa_OperadoraTefCnpj, "00000000000191");  // no row: the installation's
+    EXPECT_EQ(vLojaPar_FrenteDeCaixa_OperadoraTefCnpj, "00000000000191");  // no row: the station's
     EXPECT_EQ(vLojaPar_FrenteDeCaixa_TefApiCapptaQtMaxParcelas[1], 1);
     EXPECT_TRUE(vLojaPar_frmEncomendasVendaInformaOperador[60]);
     EXPECT_EQ(vLojaPar_RegimeTributario[1], 0);

@@ -64,7 +64,7 @@ TEST(Param01Modulo_Separar, NomeEValorDaLinha)
         {"[Venda_TipoComissao|2]", "Venda_TipoComissao", "2"},
         {"[NomeFantasia|Loja|Centro]", "NomeFantasia", "Loja|Centro"},  // only the first "|" splits
         {"[Venda_PedidoConfirmacaoEmail|]", "Venda_PedidoConfirmacaoEmail", ""},
-        {"[SemBarra]", "SemBarra", ""},                          // no value part at all
+        {"[Fidelidade]", "", ""},                                // no "|": names nothing
         {"[", "", ""},
         {"", "", ""},
     };
