@@ -1,0 +1,48 @@
+// CodigoBarras.cpp
+#include "plataforma/relatorios/CodigoBarras.h"
+#include "plataforma/sistema/Excecoes.h"
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <zint.h>
+
+namespace {
+
+// The modules of the symbol's single row: true for a bar.
+std::vector<bool> Modulos(const zint_symbol& s)
+{
+    std::vector<bool> m(size_t(std::max(0, s.width)));
+    for (int x = 0; x < s.width; ++x)
+        m[size_t(x)] = (s.encoded_data[0][x >> 3] >> (x & 7)) & 1;
+    return m;
+}
+
+} // namespace
+
+QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
+{
+    QImage img(std::max(1, largura), std::max(1, altura), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (texto.empty())
+        return img;
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
+    if (!s)
+        throw Exception("Não foi possível gerar o código de barras \"" + texto + "\": sem memória");
+    s->symbology = BARCODE_CODE39;
+    s->show_hrt = 0;
+    const int erro = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(texto.data()), int(texto.size()));
+    if (erro >= ZINT_ERROR)
+        throw Exception("Não foi possível gerar o código de barras \"" + texto + "\": " + s->errtxt);
+    const std::vector<bool> modulos = Modulos(*s);
+    if (modulos.empty())
+        return img;
+    // Each column takes the module under its centre, so the symbol spans the whole width.
+    for (int x = 0; x < img.width(); ++x) {
+        const size_t m = std::min(modulos.size() - 1, size_t((x + 0.5) * double(modulos.size()) / img.width()));
+        if (!modulos[m])
+            continue;
+        for (int y = 0; y < img.height(); ++y)
+            img.setPixel(x, y, qRgb(0, 0, 0));
+    }
+    return img;
+}
