@@ -1,6 +1,7 @@
 // uFrmPrincipal.cpp
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSplash.h"
+#include "plataforma/relatorios/QuickRep.h"
 
 namespace shell {
 
@@ -15,6 +16,8 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     Width(1024);
     Height(700);
     Position(poScreenCenter);
+    QRPreviewController1 = new TQRPreviewController(this);
+    QRPreviewController1->Name("QRPreviewController1");
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class TQRPreviewController;
+
 namespace shell {
 
 class TfrmPrincipal : public TForm {
@@ -38,6 +40,8 @@ public:
     std::int32_t vTimer_PingTimeCount = 0;
     // The notice board was already opened by the first activation.
     bool FrmProd01Avisos_Aberto = false;
+    // The preview controller shared by every report preview.
+    TQRPreviewController* QRPreviewController1;
 };
 
 extern TfrmPrincipal* frmPrincipal;

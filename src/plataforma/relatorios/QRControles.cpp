@@ -55,13 +55,7 @@ TQRPrintable::~TQRPrintable()
 
 void TQRPrintable::Parent(TQRCustomBand* banda)
 {
-    if (banda == m_banda)
-        return;
-    if (m_banda)
-        m_banda->Remover(this);
-    m_banda = banda;
-    if (m_banda)
-        m_banda->Inserir(this);
+    QR_TrocarPai(m_banda, banda, this);
 }
 
 TQuickRep* TQRPrintable::ParentReport() const

@@ -6,6 +6,7 @@
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Graphics.h"
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,37 @@
 class TDataSet;
 class TQRCustomBand;
 class TQuickRep;
+
+// The controls of a band, the bands of a report: in the order they were attached, each once.
+template <class T>
+class TQRFilhos {
+public:
+    int Count() const { return int(m_itens.size()); }
+    T* operator[](int i) const { return m_itens.at(size_t(i)); }
+    std::vector<T*> Copia() const { return m_itens; }
+    void Inserir(T* c)
+    {
+        if (std::find(m_itens.begin(), m_itens.end(), c) == m_itens.end())
+            m_itens.push_back(c);
+    }
+    void Remover(T* c) { m_itens.erase(std::remove(m_itens.begin(), m_itens.end(), c), m_itens.end()); }
+
+private:
+    std::vector<T*> m_itens;
+};
+
+// Moves filho from the list of its parent atual to that of novo (either may be none).
+template <class Pai, class Filho>
+void QR_TrocarPai(Pai*& atual, Pai* novo, Filho* filho)
+{
+    if (novo == atual)
+        return;
+    if (atual)
+        atual->Remover(filho);
+    atual = novo;
+    if (atual)
+        atual->Inserir(filho);
+}
 
 // The value about to print; the handler may change it.
 using TQRLabelOnPrintEvent = std::function<void(TObject* Sender, std::string& Value)>;

@@ -194,13 +194,29 @@ private:
     bool m_abrindo = false;
 };
 
-void Visualizar(const TQRDocumento& doc, const TQRPreviewSettings& config, const TQRPrinterSettings& impressora)
+} // namespace
+
+// Output -----------------------------------------------------------------------------------------------
+
+void TQRRelatorioBase::PreviewModal()
 {
-    std::unique_ptr<TQRStandardPreview> f(new TQRStandardPreview(nullptr, doc, config, impressora));
+    Prepare();
+    std::unique_ptr<TQRStandardPreview> f(
+        new TQRStandardPreview(nullptr, m_documento, ConfiguracaoDaPrevia(), m_impressora));
     f->ShowModal();
 }
 
-} // namespace
+void TQRRelatorioBase::Print()
+{
+    Prepare();
+    QR_Imprimir(m_documento, m_impressora.PrinterName, m_impressora.Copies);
+}
+
+void TQRRelatorioBase::ExportToPDF(const std::string& arquivo)
+{
+    Prepare();
+    QR_GravarPdf(m_documento, arquivo);
+}
 
 // Bands ------------------------------------------------------------------------------------------------
 
@@ -213,36 +229,19 @@ TQRCustomBand::TQRCustomBand(TComponent* AOwner, TQRBandType tipo) : TComponent(
 
 TQRCustomBand::~TQRCustomBand()
 {
-    for (TQRPrintable* c : std::vector<TQRPrintable*>(m_controles))
+    for (TQRPrintable* c : m_controles.Copia())
         c->Parent(nullptr);
     Parent(nullptr);
 }
 
 void TQRCustomBand::Parent(TQuickRep* r)
 {
-    if (r == m_relatorio)
-        return;
-    if (m_relatorio)
-        m_relatorio->Remover(this);
-    m_relatorio = r;
-    if (m_relatorio)
-        m_relatorio->Inserir(this);
+    QR_TrocarPai(m_relatorio, r, this);
 }
 
 int TQRCustomBand::Width() const
 {
     return m_relatorio ? m_relatorio->LarguraUtil() : 0;
-}
-
-void TQRCustomBand::Inserir(TQRPrintable* c)
-{
-    if (std::find(m_controles.begin(), m_controles.end(), c) == m_controles.end())
-        m_controles.push_back(c);
-}
-
-void TQRCustomBand::Remover(TQRPrintable* c)
-{
-    m_controles.erase(std::remove(m_controles.begin(), m_controles.end(), c), m_controles.end());
 }
 
 // Report -----------------------------------------------------------------------------------------------
@@ -255,7 +254,7 @@ TQRPapel TQRPage::Papel() const
     return p;
 }
 
-TQuickRep::TQuickRep(TComponent* AOwner) : TComponent(AOwner)
+TQuickRep::TQuickRep(TComponent* AOwner) : TQRRelatorioBase(AOwner)
 {
     m_fonte.Name("Arial");
     m_fonte.Size(10);
@@ -263,7 +262,7 @@ TQuickRep::TQuickRep(TComponent* AOwner) : TComponent(AOwner)
 
 TQuickRep::~TQuickRep()
 {
-    for (TQRCustomBand* b : std::vector<TQRCustomBand*>(m_bandas))
+    for (TQRCustomBand* b : m_bandas.Copia())
         b->Parent(nullptr);
 }
 
@@ -276,17 +275,6 @@ int TQuickRep::LarguraUtil() const
 const TQRPreviewSettings& TQuickRep::PreviewSettingsEmUso() const
 {
     return m_controlador ? m_controlador->Settings() : m_previa;
-}
-
-void TQuickRep::Inserir(TQRCustomBand* b)
-{
-    if (std::find(m_bandas.begin(), m_bandas.end(), b) == m_bandas.end())
-        m_bandas.push_back(b);
-}
-
-void TQuickRep::Remover(TQRCustomBand* b)
-{
-    m_bandas.erase(std::remove(m_bandas.begin(), m_bandas.end(), b), m_bandas.end());
 }
 
 void TQuickRep::Prepare()
@@ -311,24 +299,6 @@ void TQuickRep::Prepare()
     p.Fim();
 }
 
-void TQuickRep::PreviewModal()
-{
-    Prepare();
-    Visualizar(m_documento, PreviewSettingsEmUso(), m_impressora);
-}
-
-void TQuickRep::Print()
-{
-    Prepare();
-    QR_Imprimir(m_documento, m_impressora.PrinterName, m_impressora.Copies);
-}
-
-void TQuickRep::ExportToPDF(const std::string& arquivo)
-{
-    Prepare();
-    QR_GravarPdf(m_documento, arquivo);
-}
-
 // Composite ----------------------------------------------------------------------------------------------
 
 void TQRCompositeReport::Prepare()
@@ -349,22 +319,4 @@ void TQRCompositeReport::Prepare()
         for (const TQRPagina& p : r->Documento().Paginas)
             m_documento.Paginas.push_back(p);
     }
-}
-
-void TQRCompositeReport::PreviewModal()
-{
-    Prepare();
-    Visualizar(m_documento, m_previa, m_impressora);
-}
-
-void TQRCompositeReport::Print()
-{
-    Prepare();
-    QR_Imprimir(m_documento, m_impressora.PrinterName, m_impressora.Copies);
-}
-
-void TQRCompositeReport::ExportToPDF(const std::string& arquivo)
-{
-    Prepare();
-    QR_GravarPdf(m_documento, arquivo);
 }

@@ -40,15 +40,15 @@ public:
     TColor Color() const { return m_cor; }
     void Color(TColor c) { m_cor = c; }
 
-    int ControlCount() const { return int(m_controles.size()); }
-    TQRPrintable* Controls(int i) const { return m_controles.at(size_t(i)); }
+    int ControlCount() const { return m_controles.Count(); }
+    TQRPrintable* Controls(int i) const { return m_controles[i]; }
 
     // Before each print of the band; PrintBand false skips this print.
     TQRBandBeforePrintEvent BeforePrint;
 
     // Layer side.
-    void Inserir(TQRPrintable* c);
-    void Remover(TQRPrintable* c);
+    void Inserir(TQRPrintable* c) { m_controles.Inserir(c); }
+    void Remover(TQRPrintable* c) { m_controles.Remover(c); }
 
 protected:
     TQRCustomBand(TComponent* AOwner, TQRBandType tipo);
@@ -59,7 +59,7 @@ private:
     int m_altura = 40;
     bool m_habilitada = true;
     TColor m_cor = clWhite;
-    std::vector<TQRPrintable*> m_controles;
+    TQRFilhos<TQRPrintable> m_controles;
 };
 
 class TQRBand : public TQRCustomBand {
@@ -109,7 +109,37 @@ struct TQRPrinterSettings {
     int Copies = 1;
 };
 
-class TQuickRep : public TComponent {
+// What reports and composite reports share: the prepared pages and their output.
+class TQRRelatorioBase : public TComponent {
+public:
+    std::string ReportTitle() const { return m_titulo; }
+    void ReportTitle(const std::string& s) { m_titulo = s; }
+    TQRPrinterSettings& PrinterSettings() { return m_impressora; }
+
+    virtual void Prepare() = 0;
+    // The pages of the last Prepare.
+    const TQRDocumento& Documento() const { return m_documento; }
+    int PageCount() const { return m_documento.PageCount(); }
+    // Prepares and shows the pages in the preview window until it is closed. Previews are always modal here.
+    void PreviewModal();
+    void Preview() { PreviewModal(); }
+    // Prepares and prints PrinterSettings().Copies copies.
+    void Print();
+    // Prepares and writes the pages as a PDF file.
+    void ExportToPDF(const std::string& arquivo);
+
+protected:
+    explicit TQRRelatorioBase(TComponent* AOwner) : TComponent(AOwner) {}
+    // The settings the preview opens with.
+    virtual const TQRPreviewSettings& ConfiguracaoDaPrevia() const = 0;
+    TQRDocumento m_documento;
+    std::string m_titulo;
+
+private:
+    TQRPrinterSettings m_impressora;
+};
+
+class TQuickRep : public TQRRelatorioBase {
 public:
     explicit TQuickRep(TComponent* AOwner);
     ~TQuickRep() override;
@@ -118,14 +148,11 @@ public:
     const TQRPage& Page() const { return m_pagina; }
     // The default font of the report's controls is their own; this one is the report's.
     TFont& Font() { return m_fonte; }
-    std::string ReportTitle() const { return m_titulo; }
-    void ReportTitle(const std::string& s) { m_titulo = s; }
     TDataSet* DataSet() const { return m_dados; }
     void DataSet(TDataSet* d) { m_dados = d; }
-    TQRPrinterSettings& PrinterSettings() { return m_impressora; }
 
-    int BandCount() const { return int(m_bandas.size()); }
-    TQRCustomBand* Bands(int i) const { return m_bandas.at(size_t(i)); }
+    int BandCount() const { return m_bandas.Count(); }
+    TQRCustomBand* Bands(int i) const { return m_bandas[i]; }
     // The printable width of a page in report units.
     int LarguraUtil() const;
 
@@ -141,33 +168,22 @@ public:
     TQRReportBeforePrintEvent BeforePrint;
 
     // Lays the bands out into pages (the dataset is walked from its first row).
-    void Prepare();
-    // The pages of the last Prepare.
-    const TQRDocumento& Documento() const { return m_documento; }
-    int PageCount() const { return m_documento.PageCount(); }
-
-    // Prepares and shows the pages in the preview window until it is closed. Previews are always modal here.
-    void PreviewModal();
-    void Preview() { PreviewModal(); }
-    // Prepares and prints PrinterSettings().Copies copies.
-    void Print();
-    // Prepares and writes the pages as a PDF file.
-    void ExportToPDF(const std::string& arquivo);
+    void Prepare() override;
 
     // Layer side.
-    void Inserir(TQRCustomBand* b);
-    void Remover(TQRCustomBand* b);
+    void Inserir(TQRCustomBand* b) { m_bandas.Inserir(b); }
+    void Remover(TQRCustomBand* b) { m_bandas.Remover(b); }
+
+protected:
+    const TQRPreviewSettings& ConfiguracaoDaPrevia() const override { return PreviewSettingsEmUso(); }
 
 private:
     TQRPage m_pagina;
     TFont m_fonte;
-    std::string m_titulo;
     TDataSet* m_dados = nullptr;
-    TQRPrinterSettings m_impressora;
     TQRPreviewSettings m_previa;
     TQRPreviewController* m_controlador = nullptr;
-    std::vector<TQRCustomBand*> m_bandas;
-    TQRDocumento m_documento;
+    TQRFilhos<TQRCustomBand> m_bandas;
 };
 
 // The reports a composite prints, in order; filled by its OnAddReports.
@@ -183,31 +199,22 @@ private:
 };
 
 // Several reports one after the other, each from a new page, on the paper of the first.
-class TQRCompositeReport : public TComponent {
+class TQRCompositeReport : public TQRRelatorioBase {
 public:
-    explicit TQRCompositeReport(TComponent* AOwner) : TComponent(AOwner) {}
+    explicit TQRCompositeReport(TComponent* AOwner) : TQRRelatorioBase(AOwner) {}
 
     // Runs before every preparation, on an emptied list.
     TNotifyEvent OnAddReports;
     TQRReportList& Reports() { return m_relatorios; }
-    std::string ReportTitle() const { return m_titulo; }
-    void ReportTitle(const std::string& s) { m_titulo = s; }
-    TQRPrinterSettings& PrinterSettings() { return m_impressora; }
     TQRPreviewSettings& PreviewSettings() { return m_previa; }
     const TQRPreviewSettings& PreviewSettings() const { return m_previa; }
 
-    void Prepare();
-    const TQRDocumento& Documento() const { return m_documento; }
-    int PageCount() const { return m_documento.PageCount(); }
-    void PreviewModal();
-    void Preview() { PreviewModal(); }
-    void Print();
-    void ExportToPDF(const std::string& arquivo);
+    void Prepare() override;
+
+protected:
+    const TQRPreviewSettings& ConfiguracaoDaPrevia() const override { return m_previa; }
 
 private:
     TQRReportList m_relatorios;
-    std::string m_titulo;
-    TQRPrinterSettings m_impressora;
     TQRPreviewSettings m_previa;
-    TQRDocumento m_documento;
 };

@@ -98,8 +98,9 @@ TEST(TQuickRep, MuitasLinhasQuebramEmPaginasComCabecalhosERodapeEmCada)
                 detalhes.push_back(l);
         // Nothing of the body runs into the page footer.
         for (const TQRItem& item : doc.Paginas[size_t(p)].Itens) {
-            if (item.Texto != "RODAPE")
+            if (item.Texto != "RODAPE") {
                 EXPECT_LE(item.Area.bottom(), base - 20 + 0.01) << item.Texto;
+            }
         }
     }
     ASSERT_EQ(detalhes.size(), 200u);

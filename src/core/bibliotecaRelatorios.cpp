@@ -1,0 +1,179 @@
+// bibliotecaRelatorios.cpp
+#include "core/bibliotecaRelatorios.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaContatos.h"
+#include "core/bibliotecaMensagens.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "plataforma/relatorios/CodigoBarras.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+
+namespace core {
+
+namespace {
+
+TQRPreviewSettings PreviaPadrao()
+{
+    TQRPreviewSettings s;
+    s.DefaultSaveType = stPDF;
+    s.InitialZoom = qrZoomToWidth;
+    s.InitialState = wsMaximized;
+    s.ShowThumbnails = false;
+    s.ShowSearch = false;
+    return s;
+}
+
+TQRCustomLabel* TextoAlinhavel(TObject* o)
+{
+    if (auto* l = dynamic_cast<TQRLabel*>(o))
+        return l;
+    if (auto* t = dynamic_cast<TQRDBText*>(o))
+        return t;
+    if (auto* e = dynamic_cast<TQRExpr*>(o))
+        return e;
+    return nullptr;
+}
+
+// The installations whose text receipts print through the printer driver.
+bool ImprimeNoDriver()
+{
+    for (const char* perfil : {"QOV", "QOX", "ZUV", "QWK", "WXQ"})
+        if (shell::Empresa_Perfil(perfil))
+            return true;
+    return shell::vEmpresa.rfind("YAVRIN", 0) == 0;
+}
+
+} // namespace
+
+void QuickRep_ConfigurarPreview(TQuickRep& pRelatorio, bool pUsarControlador)
+{
+    TQRPreviewController* controlador =
+        pUsarControlador && shell::frmPrincipal ? shell::frmPrincipal->QRPreviewController1 : nullptr;
+    if (controlador) {
+        TQRPreviewSettings s = PreviaPadrao();
+        s.ShowMinimize = false;
+        controlador->Settings() = s;
+        pRelatorio.PreviewController(controlador);
+        pRelatorio.PreviewSettings().DefaultSaveType = stPDF;
+        return;
+    }
+    pRelatorio.PreviewController(nullptr);
+    TQRPreviewSettings& s = pRelatorio.PreviewSettings();
+    const TQRPreviewSettings padrao = PreviaPadrao();
+    s.DefaultSaveType = padrao.DefaultSaveType;
+    s.InitialZoom = padrao.InitialZoom;
+    s.InitialState = padrao.InitialState;
+    s.ShowThumbnails = padrao.ShowThumbnails;
+    s.ShowSearch = padrao.ShowSearch;
+    s.Left = 0;
+    s.Top = 20;
+}
+
+void QuickRep_VisualizarModal(TQuickRep& pRelatorio)
+{
+    QuickRep_ConfigurarPreview(pRelatorio, true);
+    pRelatorio.PreviewModal();
+}
+
+void QuickRep_VisualizarComposto(TQRCompositeReport& pComposto, TQuickRep& pRelatorio)
+{
+    QuickRep_ConfigurarPreview(pRelatorio, false);
+    pComposto.PreviewSettings() = pRelatorio.PreviewSettings();
+    pComposto.PreviewModal();
+}
+
+void QuickRep_CodBarra39(const std::string& pTexto, TQRImage& pImagem)
+{
+    pImagem.Picture().Assign(CodigoBarras_Code39(pTexto, pImagem.Width(), pImagem.Height()));
+}
+
+void QuickRep_ShapeLarguraDaBanda(TQRCustomBand& pBanda, TQRShape& pShape)
+{
+    pShape.Left(0);
+    pShape.Width(pBanda.Width());
+}
+
+void QrAlinhaProxObjTop(TObject* pObjAnterior, TObject* pObjProximo)
+{
+    int topo = 1;
+    if (TQRCustomLabel* anterior = TextoAlinhavel(pObjAnterior))
+        topo = anterior->Top() + (anterior->Enabled() ? anterior->Height() : 0);
+    else
+        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(ObjAnterior,X)\",\r\nObjeto não programado!", 500, 220);
+    if (TQRCustomLabel* proximo = TextoAlinhavel(pObjProximo))
+        proximo->Top(topo);
+    else
+        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(X,ObjProximo)\",\r\nObjeto não programado!", 500, 220);
+}
+
+void ImpTexto_CabecalhoLoja(const std::string& pLoja, std::string& pTexto)
+{
+    // A code that is no store reads the empty element 0.
+    const size_t s = size_t(shell::Loja_Indice(pLoja));
+    const bool perfilLoja = shell::Empresa_Perfil("QOV") || shell::Empresa_Perfil("VQX");
+    std::string linha;
+    if (!shell::vPar_NomeFantasia.empty())
+        linha = shell::vPar_NomeFantasia + (perfilLoja ? "-Loja:" + shell::vCfg_LOJA : "");
+    else if (!perfilLoja)
+        linha = shell::vEmpresa + "-Loja:" + shell::vCfg_LOJA;
+    else
+        linha = shell::vLoja01_DESCLOJA[s];
+
+    std::string fone;
+    if (!shell::vLoja01_TELEFONE[s].empty())
+        fone = "\r\nFone: " + FormataTelefone(shell::vLoja01_TELEFONE[s], false);
+
+    std::string endereco;
+    if (!shell::vLoja01_ENDERECO[s].empty()) {
+        endereco = "\r\n" + shell::vLoja01_ENDERECO[s];
+        if (!shell::vLoja01_NUMERO[s].empty())
+            endereco += " Nro." + shell::vLoja01_NUMERO[s];
+        const std::string& bairro = shell::vLoja01_BAIRRO[s];
+        const std::string& cep = shell::vLoja01_CEP[s];
+        const bool cidadeUf = !shell::vLoja01_CIDADE[s].empty() && !shell::vLoja01_UF[s].empty();
+        if (!bairro.empty() || !cep.empty() || cidadeUf) {
+            endereco += "\r\n";
+            if (!bairro.empty())
+                endereco += bairro + " ";
+            if (!cep.empty())
+                endereco += "Cep " + FormataCep(cep);
+            if (cidadeUf)
+                endereco += " " + shell::vLoja01_CIDADE[s] + "-" + shell::vLoja01_UF[s];
+        }
+    }
+    pTexto = linha + fone + endereco;
+}
+
+void ImpTexto_Imprimir(const std::string& pTexto, bool pPreview, int pCopias)
+{
+    std::string texto;
+    for (int i = 0; i < pCopias; ++i)
+        texto += (i > 0 ? "\r\n" : "") + pTexto;
+
+    if (shell::Empresa_Perfil("VQX")) {
+        ArquivoTexto_Salvar(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), texto, false);
+        return;
+    }
+    // The program block makes the host at start; a program without it gets one here.
+    if (!fiscal::FBibliotecaImpressoraTexto)
+        fiscal::FBibliotecaImpressoraTexto = NovoForm<fiscal::TFBibliotecaImpressoraTexto>(Application);
+    fiscal::TFBibliotecaImpressoraTexto& f = *fiscal::FBibliotecaImpressoraTexto;
+    f.Caption("Pré-visualizar impressão");
+    if (ImprimeNoDriver()) {
+        f.QRMemoTexto->Lines().Text(texto);
+        if (pPreview)
+            QuickRep_VisualizarModal(*f.QuickRep1);
+        else
+            f.QuickRep1->Print();
+        return;
+    }
+    f.MemoTexto->Lines().Text(texto);
+    if (pPreview)
+        f.ShowModal();
+    else
+        f.btnImprimirExtratoClick(nullptr);
+}
+
+} // namespace core
