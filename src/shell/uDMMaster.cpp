@@ -51,10 +51,11 @@ void CamposCdsParam01(TVirtualTable& t)
     t.AddField("NfeCert_NumSerie", ftString, 200);
 }
 
+// Text sizes of the columns: a shorter field would cut a store's legal name or an account's check digit.
 void CamposCdsLoja01(TVirtualTable& t)
 {
     const struct { const char* nome; int tamanho; } textos[] = {
-        {"CODLOJA", 2}, {"DESCLOJA", 60}, {"ATIVA", 1}, {"CNPJ", 18}, {"INSCR", 18}, {"RAZAO_SOCIAL", 35},
+        {"CODLOJA", 2}, {"DESCLOJA", 60}, {"ATIVA", 1}, {"CNPJ", 18}, {"INSCR", 18}, {"RAZAO_SOCIAL", 60},
         {"CIDADE", 30}, {"UF", 2}, {"TELEFONE", 12}, {"ENDERECO", 34}, {"BAIRRO", 15}, {"NUMERO", 5}, {"CEP", 8},
         {"EMAIL", 80}};
     for (const auto& c : textos)
@@ -76,7 +77,7 @@ void CamposCdsLoja01Cc(TVirtualTable& t)
 {
     t.AddField("Id", ftInteger);
     const struct { const char* nome; int tamanho; } textos[] = {
-        {"Loja", 2}, {"Cedente", 40}, {"Banco", 4}, {"Carteira", 3}, {"Agencia", 10}, {"Agencia_Dig", 1},
+        {"Loja", 2}, {"Cedente", 40}, {"Banco", 4}, {"Carteira", 3}, {"Agencia", 10}, {"Agencia_Dig", 2},
         {"Conta", 8}, {"Conta_Dig", 1}, {"Ativo", 1}};
     for (const auto& c : textos)
         t.AddField(c.nome, ftString, c.tamanho);

@@ -127,6 +127,8 @@ TEST_F(LojaParametros, ArraysPreenchidosPorCodigoEATabelaDeLojas)
     Loja("02", "Centro", "s");
     Loja("01", "Matriz", "S");
     Loja("60", "Ultima");
+    const std::string razao = "COMERCIO DE ARTIGOS DOMESTICOS DO CENTRO LTDA";  // 45 characters
+    banco->Conexao().ExecSQL("update LOJA01 set RAZAO_SOCIAL = '" + razao + "' where CODLOJA = '01'");
     ASSERT_TRUE(Arrays());
 
     EXPECT_EQ(vLoja01_DESCLOJA[1], "Matriz");
@@ -146,6 +148,9 @@ TEST_F(LojaParametros, ArraysPreenchidosPorCodigoEATabelaDeLojas)
     EXPECT_TRUE(dm.LojaTemPOS("02"));  // either case
     EXPECT_FALSE(dm.LojaTemPOS("60"));
     EXPECT_FALSE(dm.LojaTemPOS("07"));  // not a store
+    ASSERT_TRUE(dm.CdsLoja01_Locate("01"));
+    EXPECT_EQ(dm.cdsLoja01.FieldByName("RAZAO_SOCIAL").AsString(), razao);  // not cut
+    EXPECT_EQ(vLoja01_RAZAO_SOCIAL[1], razao);
     EXPECT_TRUE(dm.CdsLoja01_Locate("60"));
     EXPECT_EQ(dm.cdsLoja01.FieldByName("DESCLOJA").AsString(), "Ultima");
 
