@@ -16,4 +16,8 @@ TDMMasterClie01::~TDMMasterClie01()
         DMMasterClie01 = nullptr;
 }
 
+void TDMMasterClie01::PreencheTableTipoDep()
+{
+}
+
 } // namespace cadastros

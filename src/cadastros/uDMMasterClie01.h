@@ -8,6 +8,9 @@ class TDMMasterClie01 : public TDataModule {
 public:
     explicit TDMMasterClie01(TComponent* AOwner);
     ~TDMMasterClie01() override;
+
+    // The dependant kinds the start-up fills once; the list comes with the customer screens.
+    void PreencheTableTipoDep();
 };
 
 extern TDMMasterClie01* DMMasterClie01;

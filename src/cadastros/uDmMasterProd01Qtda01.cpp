@@ -16,4 +16,32 @@ TDmMasterProd01Qtda01::~TDmMasterProd01Qtda01()
         DmMasterProd01Qtda01 = nullptr;
 }
 
+void TDmMasterProd01Qtda01::AbrirCdsProd01_Un()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrirCdsProd01_UnFarm()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrirCdsProd01_Receituario()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrirCdsProd01_UsoMedicamento()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrircdsProd01_Conselho()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrircdsProd01_ClasseTerapeutica()
+{
+}
+
+void TDmMasterProd01Qtda01::AbrircdsProd01_UsoProlongado()
+{
+}
+
 } // namespace cadastros

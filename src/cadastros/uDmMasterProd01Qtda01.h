@@ -8,6 +8,15 @@ class TDmMasterProd01Qtda01 : public TDataModule {
 public:
     explicit TDmMasterProd01Qtda01(TComponent* AOwner);
     ~TDmMasterProd01Qtda01() override;
+
+    // In-memory lists the start-up fills once; the lists themselves come with the product screens.
+    void AbrirCdsProd01_Un();
+    void AbrirCdsProd01_UnFarm();
+    void AbrirCdsProd01_Receituario();
+    void AbrirCdsProd01_UsoMedicamento();
+    void AbrircdsProd01_Conselho();
+    void AbrircdsProd01_ClasseTerapeutica();
+    void AbrircdsProd01_UsoProlongado();
 };
 
 extern TDmMasterProd01Qtda01* DmMasterProd01Qtda01;

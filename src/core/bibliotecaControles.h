@@ -9,6 +9,16 @@
 
 namespace core {
 
+// A control of a screen's design, made on its parent (which owns it) at that place and size.
+template <class C>
+C* Controle_NaTela(TWinControl* pai, int esquerda, int topo, int largura, int altura)
+{
+    C* c = new C(pai);
+    c->Parent(pai);
+    c->SetBounds(esquerda, topo, largura, altura);
+    return c;
+}
+
 // Set one property; false (after the box) for a kind not handled.
 bool DefineTopo(TControl* obj, int topo);
 bool DefineEsquerda(TControl* obj, int esquerda);

@@ -16,4 +16,8 @@ TBibliotecaImagens::~TBibliotecaImagens()
         BibliotecaImagens = nullptr;
 }
 
+void CarregaLogoLoja()
+{
+}
+
 } // namespace core

@@ -12,4 +12,8 @@ public:
 
 extern TBibliotecaImagens* BibliotecaImagens;
 
+// Loads the logo of the station's store, once at start-up; the logo comes with the repository's pictures, until
+// then none is shown.
+void CarregaLogoLoja();
+
 } // namespace core

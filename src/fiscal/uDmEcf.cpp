@@ -16,4 +16,9 @@ TDmEcf::~TDmEcf()
         DmEcf = nullptr;
 }
 
+bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm*, TIBCQuery&, bool, int, TIBCTransaction&)
+{
+    return false;
+}
+
 } // namespace fiscal

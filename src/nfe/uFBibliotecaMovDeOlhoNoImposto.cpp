@@ -16,4 +16,8 @@ TFBibliotecaMovDeOlhoNoImposto::~TFBibliotecaMovDeOlhoNoImposto()
         FBibliotecaMovDeOlhoNoImposto = nullptr;
 }
 
+void OlhoImposto_NcmTaxaCarregar()
+{
+}
+
 } // namespace nfe

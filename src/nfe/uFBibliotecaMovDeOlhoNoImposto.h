@@ -12,4 +12,8 @@ public:
 
 extern TFBibliotecaMovDeOlhoNoImposto* FBibliotecaMovDeOlhoNoImposto;
 
+// Loads the approximate-tax rates per NCM into the host, once at start-up; the rates come with the
+// approximate-tax work, until then the table stays empty.
+void OlhoImposto_NcmTaxaCarregar();
+
 } // namespace nfe

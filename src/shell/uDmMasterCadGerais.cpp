@@ -16,4 +16,36 @@ TDmMasterCadGerais::~TDmMasterCadGerais()
         DmMasterCadGerais = nullptr;
 }
 
+void TDmMasterCadGerais::PreencheTableTipoCambio()
+{
+}
+
+void TDmMasterCadGerais::PreencheTableTipoVeiculo()
+{
+}
+
+void TDmMasterCadGerais::PreencheTableTipoCarroceria()
+{
+}
+
+void TDmMasterCadGerais::XmlBandeira_Ler()
+{
+}
+
+void TDmMasterCadGerais::cdsAdquirente_Preenche()
+{
+}
+
+void TDmMasterCadGerais::PreencheTableUf_Cidade()
+{
+}
+
+void TDmMasterCadGerais::PreencheTableCfop()
+{
+}
+
+void TDmMasterCadGerais::PreencheTableNatOper()
+{
+}
+
 } // namespace shell

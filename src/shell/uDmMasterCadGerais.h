@@ -8,6 +8,16 @@ class TDmMasterCadGerais : public TDataModule {
 public:
     explicit TDmMasterCadGerais(TComponent* AOwner);
     ~TDmMasterCadGerais() override;
+
+    // Lookup lists the start-up fills once; the lists themselves come with the lookup data module.
+    void PreencheTableTipoCambio();
+    void PreencheTableTipoVeiculo();
+    void PreencheTableTipoCarroceria();
+    void XmlBandeira_Ler();
+    void cdsAdquirente_Preenche();
+    void PreencheTableUf_Cidade();
+    void PreencheTableCfop();
+    void PreencheTableNatOper();
 };
 
 extern TDmMasterCadGerais* DmMasterCadGerais;

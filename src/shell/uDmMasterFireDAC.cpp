@@ -16,4 +16,9 @@ TDmMasterFireDAC::~TDmMasterFireDAC()
         DmMasterFireDAC = nullptr;
 }
 
+bool Login_RegistrarMac()
+{
+    return false;
+}
+
 } // namespace shell

@@ -12,4 +12,8 @@ public:
 
 extern TDmMasterFireDAC* DmMasterFireDAC;
 
+// Registers the login of this station on the second database stack and keeps its id in vIdMacLogin; true when
+// registered. The second stack comes with this module's own work: until then the id stays unregistered.
+bool Login_RegistrarMac();
+
 } // namespace shell

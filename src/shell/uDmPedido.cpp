@@ -16,4 +16,8 @@ TDmPedido::~TDmPedido()
         DmPedido = nullptr;
 }
 
+void TDmPedido::AbrirCdsSngpcItem_MotivoPerda()
+{
+}
+
 } // namespace shell

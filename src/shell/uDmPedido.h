@@ -8,6 +8,9 @@ class TDmPedido : public TDataModule {
 public:
     explicit TDmPedido(TComponent* AOwner);
     ~TDmPedido() override;
+
+    // The loss reasons of controlled medicines, filled once at start; the list comes with the order data module.
+    void AbrirCdsSngpcItem_MotivoPerda();
 };
 
 extern TDmPedido* DmPedido;

@@ -1,11 +1,25 @@
 // uFrmPrincipal.h - the main form of Caldrivo. It is made first of the resident objects, before any data
-// module exists: its creation handler prepares only the form itself.
+// module exists: its creation handler prepares only the form and the work folders. The start-up runs when the
+// message loop first shows it: station configuration, database checks, company and module parameters, lookup
+// lists, the date check and the login, the per-store switches, the TEF and fiscal-printer recovery. Each step
+// writes its text on the splash and most leave a timing line in the step log MemoLog. At the end the form is
+// ready for use, or stripped down to its exit button.
 #pragma once
+#include "plataforma/sistema/DataHora.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Menus.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include <cstdint>
 #include <string>
 
 class TQRPreviewController;
+
+namespace pagamentos {
+class TTefDedicado;
+}
 
 namespace shell {
 
@@ -16,6 +30,40 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormDestroy(TObject* Sender);
+
+    // False locks the drawing of the window, true releases it.
+    void FormHabilita(bool pHabForm);
+    // vVersao from the executable's file version.
+    void VersaoVer();
+    // Date check and login; true when a user logged in. Also run by "Mudar usuário".
+    bool DataConferirELogin();
+    // One line of the step log: the name, " : " and the time since the previous mark as "hh:mm:ss"; the mark
+    // restarts now.
+    void PassoRegistrar(const std::string& pPasso);
+    // Restarts the mark without a line.
+    void PassoReiniciar();
+
+    // Company profile codes, stock store and sale area; needs the main connection.
+    void EmpresaCodigoDefinir();
+    // The per-store switches and the two pre-sale controls; needs the logged-in user.
+    void ModulosLojaAplicar();
+
+    // Status bar, ping timer and menus.
+    void AtualizaBarraDeStatus();
+    void Timer_PingTimeTimer(TObject* Sender);
+    void MenusHabilitar();
+    void BotoesEncadear();
+    // Look of the form.
+    void PosicionaImagensPrincipal();
+    void AplicaVisualPrincipal();
+    // The notice area below the menu panel.
+    void AvisosAreaDispor();
+    // Loads the PAF-ECF identification into LblInfomacao; false when the main form had to close.
+    bool PafEcfIdentificar();
 
     // ---- the logged-in state, read by other screens
     // USUARIO.CODIGO of the logged-in user; set by the login.
@@ -40,8 +88,49 @@ public:
     std::int32_t vTimer_PingTimeCount = 0;
     // The notice board was already opened by the first activation.
     bool FrmProd01Avisos_Aberto = false;
+
+    // ---- controls of the start-up
+    TMainMenu* MainMenu1;
+    TMenuItem* AtualizarPrograma1;
+    TMenuItem* Menu_Orcamento;
+    TMenuItem* Encomendasbalco2;
+    TPanel* Pnl_Menu;
+    TSpeedButton* BtnMenuFrenteDeCaixaConvenio;
+    TSpeedButton* TbPedidoDeVenda;
+    TSpeedButton* BtnSair;
+    TPanel* Panel2;
+    TLabel* Lbl_Empresa;
+    TLabel* Lbl_Filial;
+    TImage* imgFundo;
+    TImage* Image1;
+    TImage* Image2;
+    TImage* ImgLojaLogoAnimada;
+    TImage* ImgLojaLogo;
+    TImage* img_logotipo_quintorra;
+    TImage* img_btnWhatsApp;
+    TShape* Shape2;
+    TSpeedButton* btnProdEnviadoParaAnalise_Retorno;
+    TSpeedButton* btnFrmProd01Avisos;
+    TSpeedButton* SpeedButton2;
+    TBevel* Bevel1;
+    TLabel* LblInfomacao;
+    TCheckBox* cbPafEcfHomologado;
+    TMemo* MemoLog;
+    TTimer* Timer_PingTime;
+    TStatusBar* BarraDeStatus;
+    pagamentos::TTefDedicado* TefDedicado;
     // The preview controller shared by every report preview.
     TQRPreviewController* QRPreviewController1;
+
+private:
+    // The readiness of step 30 and the TEF recovery of a fiscal-printer station.
+    bool ProntoParaUso();
+    void TefRecuperar();
+    // Whatever happened: the splash goes, drawing comes back, a start that is not ready keeps the exit only.
+    void FimDaAbertura();
+
+    TDateTime m_marca = 0;
+    std::string m_impressoraPadrao;
 };
 
 extern TfrmPrincipal* frmPrincipal;
@@ -55,5 +144,12 @@ extern std::string vPastaPrograma;
 
 // Whether the company profile code is exactly codigo: the one place behaviour made for one customer asks.
 bool Empresa_Perfil(const std::string& codigo);
+
+// The version text of a file version: major and minor written together, release in two digits, build in
+// three ("26.03.001" for 2.6.3.1).
+std::string Versao_Texto(int maior, int menor, int release, int build);
+
+// The message of a cancelled pending TEF transaction, lines joined by "\r"; valorCentesimos in hundredths.
+std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos);
 
 } // namespace shell

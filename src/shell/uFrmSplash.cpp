@@ -1,4 +1,5 @@
 #include "shell/uFrmSplash.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
@@ -31,15 +32,6 @@ bool SplashVisivel()
     return frmSplash && frmSplash->Showing();
 }
 
-// A control of the design, placed on its parent.
-template <class C>
-C* NaTela(TWinControl* pai, int esquerda, int topo, int largura, int altura)
-{
-    C* c = new C(pai);
-    c->Parent(pai);
-    c->SetBounds(esquerda, topo, largura, altura);
-    return c;
-}
 
 } // namespace
 
@@ -47,19 +39,19 @@ TfrmSplash::TfrmSplash(TComponent* AOwner) : TForm(AOwner)
 {
     BorderStyle(bsNone);
     Position(poScreenCenter);
-    Panel2 = NaTela<TPanel>(this, 0, 0, 520, 330);
+    Panel2 = core::Controle_NaTela<TPanel>(this, 0, 0, 520, 330);
     Panel2->Color(clOlive);
-    Image4 = NaTela<TImage>(Panel2, 0, 0, 520, 260);
-    Image3 = NaTela<TImage>(Panel2, 16, 16, 120, 60);
-    img_pnl_logotipo = NaTela<TImage>(Panel2, 384, 16, 120, 60);
-    lblAguarde = NaTela<TLabel>(Panel2, 16, 200, 200, 20);
+    Image4 = core::Controle_NaTela<TImage>(Panel2, 0, 0, 520, 260);
+    Image3 = core::Controle_NaTela<TImage>(Panel2, 16, 16, 120, 60);
+    img_pnl_logotipo = core::Controle_NaTela<TImage>(Panel2, 384, 16, 120, 60);
+    lblAguarde = core::Controle_NaTela<TLabel>(Panel2, 16, 200, 200, 20);
     lblAguarde->Caption("Aguarde, carregando...");
-    Label9 = NaTela<TLabel>(Panel2, 16, 90, 120, 24);
+    Label9 = core::Controle_NaTela<TLabel>(Panel2, 16, 90, 120, 24);
     Label9->Caption("Vendas");
-    LblCarregarObjeto = NaTela<TLabel>(Panel2, 16, 120, 488, 70);
+    LblCarregarObjeto = core::Controle_NaTela<TLabel>(Panel2, 16, 120, 488, 70);
     LblCarregarObjeto->AutoSize(false);
     LblCarregarObjeto->Alignment(taCenter);
-    MemoInformacao = NaTela<TMemo>(Panel2, 0, 260, 520, 70);
+    MemoInformacao = core::Controle_NaTela<TMemo>(Panel2, 0, 260, 520, 70);
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
 

@@ -1,3 +1,4 @@
+#include "apoio/GravadorMensagens.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -91,9 +92,16 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_TRUE(shell::frmSplash->Visible());
     EXPECT_EQ(shell::frmSplash->LblCarregarObjeto->Caption(), "Carregando telas iniciais.");
 
-    // Showing the main form ends the start-up for now: the splash goes.
-    shell::frmPrincipal->Show();
+    // Showing the main form runs the start-up: without a station key it tells so and ends the program, and the
+    // splash goes either way.
+    {
+        GravadorMensagens gravador;
+        shell::frmPrincipal->Show();
+        EXPECT_EQ(gravador.Caixas().size(), 1u);
+    }
     EXPECT_EQ(shell::frmSplash, nullptr);
+    EXPECT_TRUE(Application->Terminated());
+    Application->Reiniciar();
 
     // The wait panel comes and goes without ending the program; closing the main form ends it.
     core::Aguarde_Exibir(true, "Aguarde...");

@@ -1,0 +1,14 @@
+// bibliotecaAtualizarPrograma.cpp
+#include "core/bibliotecaAtualizarPrograma.h"
+
+namespace core {
+
+std::string vVersaoDisponivel;
+bool vVersaoNovaDisponivel = false;
+
+bool ThreadWinDownloadAtualizarPrograma(TForm*, const std::string&)
+{
+    return true;
+}
+
+} // namespace core

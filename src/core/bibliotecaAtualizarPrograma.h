@@ -1,0 +1,17 @@
+// bibliotecaAtualizarPrograma.h - the program's own update from a published package.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <string>
+
+namespace core {
+
+// Address of the update package; empty: no update is offered.
+extern std::string vVersaoDisponivel;
+// The running version is older than the announced one and the address is not empty.
+extern bool vVersaoNovaDisponivel;
+
+// Starts the silent background update when a newer version is flagged; true. Where the announcement comes from
+// is not settled yet: nothing is flagged and no thread starts.
+bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao);
+
+} // namespace core

@@ -1,0 +1,20 @@
+// FuncoesImpressoraFiscal.h - the fiscal-printer routines the start-up asks of the station's printer. Until the
+// printer layer drives a device, no coupon is open, no report needs closing and the printer reports no fault.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <string>
+
+namespace fiscal {
+
+// A fiscal coupon is open in the printer.
+bool Ecf_CupomFiscalAberto(TForm* pForm);
+// Closes an open report or linked receipt.
+void Ecf_FecharRelatorio();
+// The printer's status; 1 is OK. The status bits are then available to Ecf_StatusTexto.
+int Ecf_StatusPapel();
+// The text of the last command's return code; empty when there is nothing to report.
+void Ecf_RetornoTexto(TForm* pForm, int pCodigo, std::string& pTexto);
+// The texts of the status bits that are set; empty when none.
+void Ecf_StatusTexto(std::string& pTexto);
+
+} // namespace fiscal

@@ -1,0 +1,21 @@
+// bibliotecaPafEcf.cpp
+#include "fiscal/bibliotecaPafEcf.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace fiscal {
+
+std::string vPafEcf_NomePrograma;
+std::string vPafEcf_Executavel;
+std::string vPafEcf_ExecutavelMd5;
+std::string vPafEcf_ListaArquivos;
+std::string vPafEcf_ListaArquivosMd5;
+
+bool PafEcf_Inicializar(TForm*, bool)
+{
+    vPafEcf_NomePrograma = "Caldrivo";
+    vPafEcf_Executavel = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    return true;
+}
+
+} // namespace fiscal

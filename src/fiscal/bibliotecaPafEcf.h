@@ -1,0 +1,18 @@
+// bibliotecaPafEcf.h - the PAF-ECF identification of the station that the main form shows at login.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <string>
+
+namespace fiscal {
+
+extern std::string vPafEcf_NomePrograma;
+extern std::string vPafEcf_Executavel;
+extern std::string vPafEcf_ExecutavelMd5;
+extern std::string vPafEcf_ListaArquivos;
+extern std::string vPafEcf_ListaArquivosMd5;
+
+// Loads the identification values; true when they could be loaded. The registration file and the digests
+// come with the PAF-ECF work: until then only the names are known.
+bool PafEcf_Inicializar(TForm* pForm, bool pHomologado);
+
+} // namespace fiscal

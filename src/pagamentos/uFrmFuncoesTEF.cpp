@@ -1,0 +1,12 @@
+// uFrmFuncoesTEF.cpp
+#include "pagamentos/uFrmFuncoesTEF.h"
+#include "shell/uLojaParametros.h"
+
+namespace pagamentos {
+
+bool Cappta_Iniciar()
+{
+    return !shell::Loja_TefApiCappta();
+}
+
+} // namespace pagamentos
