@@ -1,7 +1,5 @@
 #include "core/bibliotecaNumeros.h"
-#include <cerrno>
-#include <cstdlib>
-#include <climits>
+#include "plataforma/sistema/SysUtils.h"
 
 namespace core {
 
@@ -15,20 +13,6 @@ char SeparadorDecimal()
 char SeparadorMilhar()
 {
     return SeparadorDecimal() == ',' ? '.' : ',';
-}
-
-int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao)
-{
-    const size_t ini = pTexto.find_first_not_of(' ');
-    if (ini == std::string::npos)
-        return pPadrao;
-    const std::string texto = pTexto.substr(ini, pTexto.find_last_not_of(' ') - ini + 1);
-    errno = 0;
-    char* fim = nullptr;
-    const long long v = std::strtoll(texto.c_str(), &fim, 10);
-    if (fim == texto.c_str() || *fim != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        return pPadrao;
-    return int(v);
 }
 
 static std::string SemMilhar(const std::string& pTexto)
@@ -46,7 +30,7 @@ int StrParaInteiro(const std::string& pTexto)
     const size_t dec = t.find(SeparadorDecimal());
     if (dec != std::string::npos)
         t.erase(dec);
-    return StrParaInteiroPadrao(t, 0);
+    return StrToIntDef(t, 0);
 }
 
 Currency StrParaCurrency(const std::string& pTexto)

@@ -15,8 +15,6 @@ char SeparadorDecimal();
 // "." when the decimal separator is ",", else ",".
 char SeparadorMilhar();
 
-// The whole text as an integer (blanks at the ends allowed), else pPadrao.
-int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao);
 // Thousands separators dropped, cut before the first decimal separator; 0 when it cannot be read.
 int StrParaInteiro(const std::string& pTexto);
 // Thousands separators dropped, read as a money value; 0 when it cannot be read.

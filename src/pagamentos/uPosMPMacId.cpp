@@ -1,5 +1,5 @@
 #include "pagamentos/uPosMPMacId.h"
-#include "core/bibliotecaNumeros.h"
+#include "plataforma/sistema/SysUtils.h"
 
 namespace pagamentos {
 
@@ -23,9 +23,8 @@ void PosMPMacId_Copiar(const TParam01_Modulo_PosMP_MacId& pOrigem, TParam01_Modu
 
 std::unique_ptr<TParam01_Modulo_PosMP_MacId> PosMPMacId_DeTexto(const std::string& pTexto)
 {
+    // Unset until an item names it: a text without "Cx" binds no cash desk.
     auto binding = std::make_unique<TParam01_Modulo_PosMP_MacId>();
-    binding->CaixaNum = 0;
-    binding->Devices_PosId = 0;
     size_t inicio = 0;
     while (inicio < pTexto.size()) {
         size_t fim = pTexto.find(';', inicio);
@@ -39,11 +38,11 @@ std::unique_ptr<TParam01_Modulo_PosMP_MacId> PosMPMacId_DeTexto(const std::strin
         const std::string chave = item.substr(0, igual);
         const std::string valor = item.substr(igual + 1);
         if (chave == "Cx")
-            binding->CaixaNum = core::StrParaInteiroPadrao(valor, -1);
+            binding->CaixaNum = StrToIntDef(valor, -1);
         else if (chave == "Id")
             binding->Devices_Id = valor;
         else if (chave == "PosId")
-            binding->Devices_PosId = core::StrParaInteiroPadrao(valor, -1);
+            binding->Devices_PosId = StrToIntDef(valor, -1);
         else if (chave == "StoreId")
             binding->Devices_StoreId = valor;
         else if (chave == "ExternalPosId")

@@ -4,11 +4,11 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaDBMemoria.h"
-#include "core/bibliotecaNumeros.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uParametros.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace shell {
@@ -356,7 +356,7 @@ bool TDMMaster::CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg)
 bool TDMMaster::CdsLoja01Cc_Locate(const std::string& pId)
 {
     return CdsLoja01Cc.Active() &&
-           CdsLoja01Cc.Locate("Id", TValor(core::StrParaInteiroPadrao(pId, -1)), loCaseInsensitive);
+           CdsLoja01Cc.Locate("Id", TValor(StrToIntDef(pId, -1)), loCaseInsensitive);
 }
 
 void TDMMaster::CdsLoja01CcBeforePost(TDataSet& DataSet)

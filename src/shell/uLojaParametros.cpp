@@ -202,14 +202,6 @@ void LojaTodasAtribuir(const TLojaModuloDef& pDef, int k, const std::string& pVa
     }
 }
 
-bool PerfilEntre(std::initializer_list<const char*> pPerfis)
-{
-    for (const char* perfil : pPerfis)
-        if (Empresa_Perfil(perfil))
-            return true;
-    return false;
-}
-
 // A store code that is not one of 1 to LOJAS_MAX has no element: its row is left out and the log says so,
 // once per code and load, so that one bad row does not stop the stores after it from loading.
 void LojaInvalidaRegistrar(std::set<std::string>& pAvisadas, const std::string& pTabela,
@@ -227,7 +219,7 @@ void LojaPadroes()
 {
     for (const auto& def : cLojaEstacao)
         Param01Modulo_DefPadrao(def);
-    vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep = PerfilEntre({"QJX", "KWZ", "ZOJ", "ZUV", "YUX"});
+    vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep = Empresa_PerfilEntre({"QJX", "KWZ", "ZOJ", "ZUV", "YUX"});
     pagamentos::PosMPMacId_Limpar(vLojaPar_PosMP_MacId);
     for (const auto& def : cLojaTodas)
         std::visit(TLojaPadrao{def.padrao}, def.global);
@@ -294,7 +286,7 @@ const bool sLojaPadroesIniciais = (LojaPadroes(), LojaDerivados(), true);
 
 int Loja_Indice(const std::string& pCodLoja)
 {
-    const int k = core::StrParaInteiroPadrao(pCodLoja, 0);
+    const int k = StrToIntDef(pCodLoja, 0);
     return k >= 1 && k <= LOJAS_MAX ? k : 0;
 }
 

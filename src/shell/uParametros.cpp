@@ -296,15 +296,7 @@ void PadroesDaTabela()
 }
 
 // The globals hold their defaults before the loader runs.
-const bool sPadroesIniciais = (PadroesDaTabela(), vPar_GRADE_CONS_LOJAS = true);
-
-bool PerfilEmpresaValidaTpDoc13()
-{
-    for (const char* perfil : {"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"})
-        if (Empresa_Perfil(perfil))
-            return true;
-    return false;
-}
+const bool sPadroesIniciais = (PadroesDaTabela(), true);
 
 void Param01Modulo_Atribuir(const std::string& pModulo, const std::string& pEntrar, bool pHomologacao)
 {
@@ -320,6 +312,14 @@ void Param01Modulo_Atribuir(const std::string& pModulo, const std::string& pEntr
 }
 
 } // namespace
+
+bool Empresa_PerfilEntre(std::initializer_list<const char*> pPerfis)
+{
+    for (const char* perfil : pPerfis)
+        if (Empresa_Perfil(perfil))
+            return true;
+    return false;
+}
 
 void Param01Modulo_DefPadrao(const TParam01Modulo_Def& pDef)
 {
@@ -358,11 +358,10 @@ void Param01Modulo_Padroes()
     PadroesDaTabela();
     vPar_NomeFantasia = vEmpresa;
     vPar_Fidelidade = Empresa_Perfil("ZUV");
-    vEmpresaValidaTpDoc13 = PerfilEmpresaValidaTpDoc13();
+    vEmpresaValidaTpDoc13 = Empresa_PerfilEntre({"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"});
     vTransfObsObrigatoria = Empresa_Perfil("KWX");
     vRelResumoComFreteETroca = !Empresa_Perfil("XZK");
     vPar_Qtda01EstoqueQtCasas = 2;
-    vPar_GRADE_CONS_LOJAS = !vPar_GRADE_UNICA;
     vPar_VendaComNFe = vPar_TpNegAutoEscola;
     vPar_Venda_AguardarConfirmacaoPrecoMenor = false;
     vConsignacaoAtiva = true;

@@ -3,6 +3,7 @@
 #pragma once
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
+#include <initializer_list>
 #include <string>
 #include <variant>
 
@@ -32,6 +33,9 @@ void Param01Modulo_DefAtribuir(const TParam01Modulo_Def& pDef, const TParam01Mod
 // Whether the row (its whole field pModulo, split in pLinha) is the setting's.
 bool Param01Modulo_DefCasa(const TParam01Modulo_Def& pDef, const std::string& pModulo,
                            const TParam01Modulo_Linha& pLinha);
+
+// The company profile code is one of these (Empresa_Perfil of each).
+bool Empresa_PerfilEntre(std::initializer_list<const char*> pPerfis);
 
 // Every vPar_ global and the profile-derived values below at their defaults (the company profile code of the
 // main form decides vEmpresaValidaTpDoc13, vTransfObsObrigatoria and the start value of vPar_Fidelidade).

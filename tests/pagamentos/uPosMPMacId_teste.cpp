@@ -11,7 +11,7 @@ TEST(PosMPMacId_DeTexto, ChavesExatasENumerosInvalidos)
     EXPECT_EQ(b->Devices_PosId, -1);
 
     b = PosMPMacId_DeTexto("Id=D1;StoreId=S;ExternalPosId=E;PosId=7;cx=5;;semigual;Id=D2;");
-    EXPECT_EQ(b->CaixaNum, 0);  // "cx" is not "Cx": without it the desk number stays 0
+    EXPECT_EQ(b->CaixaNum, -1);  // "cx" is not "Cx": without it no desk is named
     EXPECT_EQ(b->Devices_Id, "D2");  // a later item wins
     EXPECT_EQ(b->Devices_PosId, 7);
     EXPECT_EQ(b->Devices_StoreId, "S");
@@ -19,6 +19,7 @@ TEST(PosMPMacId_DeTexto, ChavesExatasENumerosInvalidos)
 
     b = PosMPMacId_DeTexto("Id=a=b");
     EXPECT_EQ(b->Devices_Id, "a=b");  // split at the first "="
+    EXPECT_EQ(b->Devices_PosId, -1);
 }
 
 TEST(PosMPMacId_Limpar, CopiarELimpar)

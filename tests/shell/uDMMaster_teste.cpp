@@ -368,9 +368,9 @@ TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
     EXPECT_FALSE(m.CdsLoja01Cc_Locate("abc"));
     ASSERT_TRUE(m.CdsLoja01Cc_Locate("7"));
 
-    // The certificate went to its file on the post (the CNPJ's "/" kept out of the name); no key, no file.
+    // The certificate went to its file on the post (the CNPJ's digits in the name); no key, no file.
     const std::string crt = m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString();
-    EXPECT_EQ(crt, "C:\\Mervan\\CedWs02_000007_11.222.3330001-81.Crt");
+    EXPECT_EQ(crt, "C:\\Mervan\\CedWs02_000007_11222333000181.Crt");
     std::ifstream f(CaminhoReal(crt), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string("CERT\0DATA", 9));
     EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoKEY_File").AsString(), "");

@@ -318,6 +318,12 @@ TEST_F(LojaParametros, TerminalDoCaixaDaEstacao)
     ASSERT_TRUE(Modulos({}, "01"));
     EXPECT_EQ(vLojaPar_PosMP_MacId.CaixaNum, -1);
     EXPECT_EQ(vLojaPar_PosMP_MacId.Devices_Id, "");
+
+    // A binding that names no cash desk binds none, not even desk 0.
+    banco->Conexao().ExecSQL("delete from LOJA01_MODULO");
+    vCfg_Caixa_Num = 0;
+    ASSERT_TRUE(Modulos({{"01", "[PosMP_MacId|Id=EEE;PosId=5]", ""}}, "01"));
+    EXPECT_EQ(vLojaPar_PosMP_MacId.Devices_Id, "");
 }
 
 TEST_F(LojaParametros, EstacaoOffLineNoBancoLocalLeSoASuaLoja)

@@ -255,6 +255,7 @@ TEST_F(Param01ModuloCarregar, TabelaQueNaoAbreMostraAMensagemEFicaNosPadroes)
     banco->Conexao().ExecSQL("alter table PARAM01_MODULO alter column ENTRAR_X to ENTRAR");
 
     EXPECT_EQ(vPar_Venda_TipoComissao, 3);
+    EXPECT_FALSE(vPar_GRADE_CONS_LOJAS);  // forced only after the last row
     ASSERT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(gravador.Ultima().texto,
               "Não foi possível carregar algumas informações de parametros,\n\r"
