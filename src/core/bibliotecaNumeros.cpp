@@ -15,6 +15,11 @@ char SeparadorMilhar()
     return SeparadorDecimal() == ',' ? '.' : ',';
 }
 
+int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao)
+{
+    return StrToIntDef(pTexto, pPadrao);
+}
+
 static std::string SemMilhar(const std::string& pTexto)
 {
     std::string t;

@@ -15,6 +15,8 @@ char SeparadorDecimal();
 // "." when the decimal separator is ",", else ",".
 char SeparadorMilhar();
 
+// The whole text as an integer (StrToIntDef: blanks at the ends allowed), else pPadrao.
+int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao);
 // Thousands separators dropped, cut before the first decimal separator; 0 when it cannot be read.
 int StrParaInteiro(const std::string& pTexto);
 // Thousands separators dropped, read as a money value; 0 when it cannot be read.

@@ -23,6 +23,14 @@ TEST(StrParaInteiro, MilharForaEDecimaisCortados)
     }
 }
 
+TEST(StrParaInteiroPadrao, TextoInteiroOuOPadrao)
+{
+    EXPECT_EQ(StrParaInteiroPadrao("12", -1), 12);
+    EXPECT_EQ(StrParaInteiroPadrao("1.000", -1), -1);  // no separators here
+    EXPECT_EQ(StrParaInteiroPadrao("", -1), -1);
+    EXPECT_EQ(StrParaInteiroPadrao("x", 3), 3);
+}
+
 TEST(StrParaCurrency, MilharForaEZeroQuandoNaoLe)
 {
     const struct { const char* texto; int64_t bruto; } casos[] = {
