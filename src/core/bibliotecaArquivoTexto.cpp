@@ -36,7 +36,7 @@ TFBibliotecaArquivoTexto::~TFBibliotecaArquivoTexto()
 
 namespace {
 
-QString Real(const std::string& arquivo)
+QString CaminhoQt(const std::string& arquivo)
 {
     return QString::fromStdString(CaminhoReal(arquivo));
 }
@@ -50,7 +50,7 @@ std::string Razao(const std::exception& e)
 // The whole file, or nothing: a temporary file beside it takes its name at the end.
 void GravarInteiro(const std::string& arquivo, const std::string& bytes)
 {
-    const QString real = Real(arquivo);
+    const QString real = CaminhoQt(arquivo);
     const QFileInfo info(real);
     if (info.exists() && !info.isFile() && !info.isDir()) {
         // A printer port or other device: nothing may take its place, it is written straight.
@@ -83,7 +83,7 @@ std::string JuntarLinhas(const std::vector<std::string>& linhas)
 
 std::string LerBytes(const std::string& arquivo)
 {
-    QFile f(Real(arquivo));
+    QFile f(CaminhoQt(arquivo));
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(f.errorString().toStdString());
     const QByteArray b = f.readAll();
@@ -230,7 +230,7 @@ bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, b
 
 bool ArquivoTexto_Adicionar(const std::string& arquivo, const std::string& texto, bool quebraLinha)
 {
-    QFile f(Real(arquivo));
+    QFile f(CaminhoQt(arquivo));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         throw Exception(f.errorString().toStdString());
     const std::string bytes = Utf8ParaCp1252(quebraLinha ? texto + "\r\n" : texto);
@@ -274,7 +274,7 @@ bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, 
         } else if (blocoDeNotas) {
             if (Msg_ConfirmacaoJanela(Application, "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
                           400, 220))
-                Windows_AbrirUrl(QUrl::fromLocalFile(Real(arquivo)).toString().toStdString());
+                Windows_AbrirUrl(QUrl::fromLocalFile(CaminhoQt(arquivo)).toString().toStdString());
         } else {
             Msg_Informacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
         }
@@ -295,7 +295,7 @@ bool ArquivoTexto_Abrir(const std::string& arquivo)
     try {
         if (g_compartilhado)
             g_compartilhado->commit();  // one at a time: the one before is finished
-        auto f = std::make_unique<QSaveFile>(Real(arquivo));
+        auto f = std::make_unique<QSaveFile>(CaminhoQt(arquivo));
         if (!f->open(QIODevice::WriteOnly))
             throw Exception(f->errorString().toStdString());
         g_compartilhado = std::move(f);
@@ -420,7 +420,7 @@ bool ArquivoTexto_LinhaEad(const std::string& linha)
 bool ArquivoTexto_EadAssinar(const std::string& arquivo)
 {
     const std::string chaveArquivo = ArquivoTexto_EadChave();
-    if (!QFileInfo(Real(chaveArquivo)).isFile()) {
+    if (!QFileInfo(CaminhoQt(chaveArquivo)).isFile()) {
         Msg_Erro("O regitro \"" + chaveArquivo + "\" não foi localizado,\r\nentre em contato com a equipe desenvolvedora!",
                     500, 220);
         return false;

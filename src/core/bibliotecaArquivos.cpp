@@ -27,27 +27,21 @@ namespace {
 constexpr int kIntervaloMs = 100;
 constexpr int kIntervaloContadoMs = 500;
 
-fs::path Real(const std::string& caminho) { return fs::path(CaminhoReal(caminho)); }
+fs::path CaminhoFs(const std::string& caminho) { return fs::path(CaminhoReal(caminho)); }
 
 // As Windows answers it: a folder is not a file.
 bool ArquivoExiste(const std::string& arquivo)
 {
     std::error_code ec;
-    const fs::file_status st = fs::status(Real(arquivo), ec);
+    const fs::file_status st = fs::status(CaminhoFs(arquivo), ec);
     return !ec && fs::exists(st) && !fs::is_directory(st);
-}
-
-bool PastaExiste(const std::string& pasta)
-{
-    std::error_code ec;
-    return fs::is_directory(Real(pasta), ec);
 }
 
 // Local last-write moment of the file; false when it cannot be read.
 bool UltimaEscrita(const std::string& arquivo, TDateTime& momento)
 {
     std::error_code ec;
-    const auto t = fs::last_write_time(Real(arquivo), ec);
+    const auto t = fs::last_write_time(CaminhoFs(arquivo), ec);
     if (ec)
         return false;
     const auto sis = std::chrono::file_clock::to_sys(t);
@@ -64,7 +58,7 @@ bool UltimaEscrita(const std::string& arquivo, TDateTime& momento)
 // finish is removed, so a half copy never counts as done.
 bool CopiarUmaVez(const std::string& origem, const std::string& destino, bool sobrescrever)
 {
-    const fs::path o = Real(origem), d = Real(destino);
+    const fs::path o = CaminhoFs(origem), d = CaminhoFs(destino);
     const bool existia = ArquivoExiste(destino);
     std::error_code ec;
     fs::copy_file(o, d, sobrescrever ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
@@ -81,7 +75,7 @@ bool CopiarUmaVez(const std::string& origem, const std::string& destino, bool so
 
 bool MoverUmaVez(const std::string& origem, const std::string& destino)
 {
-    const fs::path o = Real(origem), d = Real(destino);
+    const fs::path o = CaminhoFs(origem), d = CaminhoFs(destino);
     std::error_code ec;
     fs::rename(o, d, ec);
     if (!ec)
@@ -112,7 +106,7 @@ bool ApagarUmaVez(const std::string& arquivo)
     std::error_code ec;
     if (!ArquivoExiste(arquivo))
         return true;
-    fs::remove(Real(arquivo), ec);
+    fs::remove(CaminhoFs(arquivo), ec);
     return !ArquivoExiste(arquivo);
 }
 
@@ -158,7 +152,7 @@ using Zip = std::unique_ptr<zip_t, FecharZip>;
 Zip AbrirZip(const std::string& arquivo, int modo)
 {
     int erro = 0;
-    zip_t* z = zip_open(Real(arquivo).c_str(), modo, &erro);
+    zip_t* z = zip_open(CaminhoFs(arquivo).c_str(), modo, &erro);
     if (!z)
         throw Exception("Não foi possível abrir o arquivo compactado \"" + arquivo + "\": " + ErroZip(erro));
     return Zip(z);
@@ -354,7 +348,7 @@ bool Arquivo_ListarNaCaixa(TFileListBox& pCaixa, const std::string& pPasta, cons
 bool Zip_Extrair(const std::string& pArquivoZip, const std::string& pPasta)
 {
     Zip z = AbrirZip(pArquivoZip, ZIP_RDONLY);
-    const fs::path destino = Real(pPasta);
+    const fs::path destino = CaminhoFs(pPasta);
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
     // Every name is checked before anything is written: an entry that climbs out of the folder refuses the archive.
     std::vector<fs::path> caminhos;
@@ -385,7 +379,7 @@ bool Zip_ListarArquivos(TForm* pDono, const std::string& pArquivoZip, TDynamicSt
     pLista.clear();
     // An archive that cannot be read has no content for the caller either.
     int erro = 0;
-    zip_t* z = zip_open(Real(pArquivoZip).c_str(), ZIP_RDONLY, &erro);
+    zip_t* z = zip_open(CaminhoFs(pArquivoZip).c_str(), ZIP_RDONLY, &erro);
     if (z) {
         const zip_int64_t n = zip_get_num_entries(z, 0);
         for (zip_int64_t i = 0; i < n; ++i)
@@ -427,22 +421,22 @@ bool Arquivo_CompactarRar(const std::string& pArquivo, const std::string& pArqui
     std::error_code ec;
     if (nome.find_first_of("*?") != std::string::npos) {
         for (const std::string& n : ArquivosDaPasta(pasta, nome))
-            itens.emplace_back(Real(JuntarCaminho(pasta, n)), n);
-    } else if (PastaExiste(pArquivos)) {
-        const fs::path raiz = Real(pArquivos);
+            itens.emplace_back(CaminhoFs(JuntarCaminho(pasta, n)), n);
+    } else if (fs::is_directory(CaminhoFs(pArquivos), ec)) {
+        const fs::path raiz = CaminhoFs(pArquivos);
         const fs::path base = raiz.filename().empty() ? raiz.parent_path().filename() : raiz.filename();
         for (auto it = fs::recursive_directory_iterator(raiz, ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec))
             if (it->is_regular_file(ec))
                 itens.emplace_back(it->path(), (base / fs::relative(it->path(), raiz, ec)).generic_string());
     } else if (ArquivoExiste(pArquivos)) {
-        itens.emplace_back(Real(pArquivos), nome);
+        itens.emplace_back(CaminhoFs(pArquivos), nome);
     }
 
     bool feito = false;
     if (!itens.empty()) {
         int erro = 0;
-        if (zip_t* z = zip_open(Real(pArquivo).c_str(), ZIP_CREATE, &erro)) {
+        if (zip_t* z = zip_open(CaminhoFs(pArquivo).c_str(), ZIP_CREATE, &erro)) {
             feito = true;
             for (const auto& [arquivo, entrada] : itens) {
                 zip_source_t* s = zip_source_file(z, arquivo.c_str(), 0, -1);

@@ -18,8 +18,6 @@ bool ComecaCom(const std::string& pTexto, const std::string& pInicio)
     return pTexto.compare(0, pInicio.size(), pInicio) == 0;
 }
 
-bool Digito(char c) { return c >= '0' && c <= '9'; }
-bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The form a control sits on, for the boxes of the checks that are given a control.
 TForm* FormDoControle(TControl* pControle)
@@ -217,8 +215,9 @@ bool PlacaValida(TForm* pForm, const std::string& pPlaca, bool pObrigatorio, boo
     const std::string p = SubstituiLista(pPlaca, {"-", " "}, "");
     std::string msg;
     if (p.size() == 7) {
-        const bool certa = Maiuscula(p[0]) && Maiuscula(p[1]) && Maiuscula(p[2]) && Digito(p[3]) &&
-                           (Maiuscula(p[4]) || Digito(p[4])) && Digito(p[5]) && Digito(p[6]);
+        const bool certa = CaractereMaiusculo(p[0]) && CaractereMaiusculo(p[1]) && CaractereMaiusculo(p[2]) &&
+                           CaractereDigito(p[3]) && (CaractereMaiusculo(p[4]) || CaractereDigito(p[4])) &&
+                           CaractereDigito(p[5]) && CaractereDigito(p[6]);
         if (!certa)
             msg = "A placa \"" + p + "\"não é válida, deve ter o " + "\r\n" +
                   "formato \"XXX9999\" ou \"XXX9X99\"!";

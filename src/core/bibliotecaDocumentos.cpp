@@ -16,13 +16,11 @@ namespace core {
 
 namespace {
 
-bool Digito(char c) { return c >= '0' && c <= '9'; }
-bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 int Valor(char c) { return c - '0'; }  // the letters of a CNPJ count as their code minus 48 too
 
 bool SoDigitos(const std::string& s, size_t n)
 {
-    return s.size() >= n && std::all_of(s.begin(), s.begin() + long(n), Digito);
+    return s.size() >= n && std::all_of(s.begin(), s.begin() + long(n), CaractereDigito);
 }
 
 bool TodosIguais(const std::string& s)
@@ -166,7 +164,7 @@ bool IE_BA(const std::string& n)
 
 bool IE_GO(const std::string& n)
 {
-    if (n.size() != 9 || !(ComecaCom(n, {"10", "11", "15"}) || (n[0] == '2' && Digito(n[1]))))
+    if (n.size() != 9 || !(ComecaCom(n, {"10", "11", "15"}) || (n[0] == '2' && CaractereDigito(n[1]))))
         return false;
     const int numero = Numero(n, 8);
     if (numero == 11094402)  // issued with either digit
@@ -389,8 +387,9 @@ bool CnpjValido(TForm* pForm, const std::string& pCnpj, bool pMostrar)
     if (valido) {
         const std::string n = c.substr(0, 14);
         // Since July 2026 the root and the establishment may hold capital letters; the check digits never.
-        valido = std::all_of(n.begin(), n.begin() + 12, [](char ch) { return Digito(ch) || Maiuscula(ch); }) &&
-                 Digito(n[12]) && Digito(n[13]) && !TodosIguais(n) &&
+        valido = std::all_of(n.begin(), n.begin() + 12,
+                             [](char ch) { return CaractereDigito(ch) || CaractereMaiusculo(ch); }) &&
+                 CaractereDigito(n[12]) && CaractereDigito(n[13]) && !TodosIguais(n) &&
                  Confere(n, 12, Modulo11(SomaPesos(n, 12, 9))) && Confere(n, 13, Modulo11(SomaPesos(n, 13, 9)));
     }
     if (!valido && pMostrar)

@@ -42,7 +42,7 @@ std::string Grupo(int n)
     return w;
 }
 
-int Digito(char c)
+int ValorDoDigito(char c)
 {
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
@@ -181,7 +181,7 @@ void TExtenso::Escrever()
 
 std::string TExtenso::Unidades(const std::string& pDigito) const
 {
-    return pDigito.empty() ? "" : Unidade[size_t(Digito(pDigito[0]))];
+    return pDigito.empty() ? "" : Unidade[size_t(ValorDoDigito(pDigito[0]))];
 }
 
 std::string TExtenso::Dezenas(const std::string& pDigitos) const
@@ -190,7 +190,7 @@ std::string TExtenso::Dezenas(const std::string& pDigitos) const
                                        "dezessete ", "dezoito ", "dezenove "};
     if (pDigitos.size() != 2)
         return "";
-    const int d = Digito(pDigitos[0]), u = Digito(pDigitos[1]);
+    const int d = ValorDoDigito(pDigitos[0]), u = ValorDoDigito(pDigitos[1]);
     if (d == 1)
         return kDez[u];
     if (u == 0)
@@ -208,7 +208,7 @@ std::string TExtenso::Centenas(const std::string& pDigitos) const
     case 2:
         return Dezenas(pDigitos);
     case 3: {
-        const int c = Digito(pDigitos[0]);
+        const int c = ValorDoDigito(pDigitos[0]);
         const std::string dezenas = pDigitos.substr(1);
         if (dezenas == "00")
             return Centena[size_t(c)];

@@ -275,8 +275,17 @@ std::string InverteTexto(const std::string& pTexto)
 
 bool SomenteNumeros(const std::string& pTexto)
 {
-    return !pTexto.empty() &&
-           std::all_of(pTexto.begin(), pTexto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !pTexto.empty() && std::all_of(pTexto.begin(), pTexto.end(), CaractereDigito);
+}
+
+bool CaractereDigito(char pCaractere)
+{
+    return pCaractere >= '0' && pCaractere <= '9';
+}
+
+bool CaractereMaiusculo(char pCaractere)
+{
+    return pCaractere >= 'A' && pCaractere <= 'Z';
 }
 
 std::string QuebraTextoJustificado(const std::string& pTexto, int pLargura)

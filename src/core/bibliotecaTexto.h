@@ -55,6 +55,9 @@ std::string CapitalizaPalavras(const std::string& pTexto);
 std::string InverteTexto(const std::string& pTexto);
 // True when the text is not empty and every character is a digit 0-9.
 bool SomenteNumeros(const std::string& pTexto);
+// One byte: a digit 0-9; a capital A-Z (accented capitals are not).
+bool CaractereDigito(char pCaractere);
+bool CaractereMaiusculo(char pCaractere);
 
 // Lines of at most pLargura characters, each followed by "\r\n"; every line but the last justified.
 // A word longer than the width is split, nothing is lost.
