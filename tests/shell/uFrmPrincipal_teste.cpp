@@ -6,6 +6,8 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 #include "plataforma/windows/RelogioLocal.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -15,9 +17,12 @@
 #include "shell/uFrmSplash.h"
 #include "shell/uSessao.h"
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -112,6 +117,42 @@ protected:
         EXPECT_FALSE(form->Bevel1->Visible());
     }
 
+    void Escrever(const std::string& sql)
+    {
+        TIBCConnection c;
+        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {"SYSDBA", ""});
+        TIBCQuery q(c);
+        q.SQL(sql);
+        q.ExecSQL();
+        c.Disconnect();
+    }
+
+    // A file of the work root (Windows path) with these lines.
+    static void Arquivo(const std::string& caminho, const std::string& texto)
+    {
+        const std::filesystem::path real = CaminhoReal(caminho);
+        std::filesystem::create_directories(real.parent_path());
+        std::ofstream(real) << texto;
+    }
+    static bool Existe(const std::string& caminho) { return std::filesystem::exists(CaminhoReal(caminho)); }
+
+    // A station that drives a fiscal printer, with the file-exchange TEF of "C:\Tef_Dial".
+    void EstacaoComImpressoraETef()
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(shell::kChaveEstacao, true));
+        reg.WriteString("POSSUI_IF", "S");
+        reg.WriteInteger("TIPO_TEF", 0);
+        reg.CloseKey();
+        EstacaoGravar();
+    }
+    // The manager's own exchange folders, with its answer to the activity check there.
+    static void GerenciadorAtivo()
+    {
+        std::filesystem::create_directories(CaminhoReal("C:\\Tef_Dial\\REQ"));
+        Arquivo("C:\\Tef_Dial\\RESP\\IntPos.Sts", "");
+    }
+
     // A value of the copy the program works on, read on a connection of its own.
     std::string Ler(const std::string& sql)
     {
@@ -140,6 +181,7 @@ const std::vector<std::string> kPassosDeUmaEstacaoSemImpressora = {
 TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
 {
     EstacaoGravar();
+    Escrever("update PARAM01 set EMPRESA = 'LOJAS & FILHOS LTDA'");
     GravadorMensagens gravador;
     gravador.Responder(core::tmbSim);  // today's date
     LoginDoGerente();
@@ -159,7 +201,9 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
     EXPECT_EQ(form->V_LojaDeposito, "01");
     EXPECT_EQ(form->V_AREA, "001");
     EXPECT_EQ(form->vEmpresaIni, "LOJ");
-    EXPECT_EQ(form->Lbl_Empresa->Caption(), "LOJAS DEMONSTRAÇÃO LTDA");
+    // The "&" doubled only so that the label shows it once.
+    EXPECT_EQ(form->Lbl_Empresa->Caption(), "LOJAS && FILHOS LTDA");
+    EXPECT_EQ(static_cast<QLabel*>(form->Lbl_Empresa->Widget())->text().toStdString(), "LOJAS & FILHOS LTDA");
     EXPECT_EQ(form->Lbl_Filial->Caption(), "LOJA 01 - CENTRO");
     EXPECT_EQ(shell::vDataHoje, std::floor(shell::vDataHoje));
     EXPECT_TRUE(form->Timer_PingTime->Enabled());
@@ -289,6 +333,66 @@ TEST_F(Abertura, SegundaAtivacaoNaoReabreOsAvisos)
     form->FrmProd01Avisos_Aberto = true;
     form->FormActivate(form);  // nothing shown: the test hook would fail on an unexpected modal
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
+}
+
+TEST_F(Abertura, ImpressoraFiscalSemPastaDoTefFicaSoComSair)
+{
+    EstacaoComImpressoraETef();
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(Passos().back(), "If");  // the open-coupon check ran; no TEF recovery
+    EXPECT_EQ(gravador.Caixas().size(), 1u);  // the date question only
+    EsperarSoSair();
+}
+
+TEST_F(Abertura, RecuperacaoDoTefRestauraARespostaECancelaAPendente)
+{
+    EstacaoComImpressoraETef();
+    GerenciadorAtivo();
+    Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001",
+            "000-000 = CRT\r\n002-000 = 77\r\n003-000 = 1050\r\n010-000 = REDE X\r\n012-000 = 554433\r\n");
+    Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n1\r\n");
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    EXPECT_EQ(Passos().back(), "If TEF");
+    // The kept response was put back and read: its transaction is undone and told.
+    EXPECT_EQ(gravador.Textos().back(), "Cancelada a Transação:\rRede  : REDE X\rNSU   : 554433\rValor : R$ 10,50");
+    std::ifstream req(CaminhoReal("C:\\Tef_Dial\\REQ\\IntPos.001"));
+    std::string primeira;
+    std::getline(req, primeira);
+    EXPECT_EQ(primeira, "000-000 = NCN\r");
+    EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
+    for (const char* r : {"C:\\Tef_Dial\\RESP\\IntPos.001", "C:\\Tef_Dial\\RESP_Backup\\IntPos.001",
+                          "C:\\Tef_Dial\\RESP\\IntPos.Sts"})
+        EXPECT_FALSE(Existe(r)) << r;
+}
+
+TEST_F(Abertura, RespostaPresenteNaoESobrescritaEPendenteZeroNaoAvisa)
+{
+    EstacaoComImpressoraETef();
+    GerenciadorAtivo();
+    Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "012-000 = 111\r\n010-000 = REDE Y\r\n");
+    Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001", "012-000 = 554433\r\n010-000 = REDE X\r\n");
+    Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n0\r\n");
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);  // a closed transaction ("0") is not told
+    EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
+    // Nothing was sent about it: the request file holds the activity check only.
+    std::ifstream req(CaminhoReal("C:\\Tef_Dial\\REQ\\intpos.001"));
+    std::string primeira;
+    std::getline(req, primeira);
+    EXPECT_EQ(primeira, "000-000 = ATV\r");
 }
 
 } // namespace
