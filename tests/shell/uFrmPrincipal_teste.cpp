@@ -2,6 +2,7 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "esquema/Esquema.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -195,6 +196,8 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
     EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{"shell::TfrmLoginDeAcesso"});
     EXPECT_EQ(shell::frmSplash, nullptr);
     EXPECT_EQ(shell::frmLoginDeAcesso, nullptr);
+    ASSERT_NE(core::frmAguarde, nullptr);
+    EXPECT_FALSE(core::frmAguarde->Visible());  // reset and closed at the start
 
     // What the start-up set from the demo store.
     EXPECT_EQ(form->V_LOJA, "01");
