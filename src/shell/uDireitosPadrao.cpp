@@ -9,10 +9,14 @@ namespace shell {
 
 namespace {
 
-// The other station's row, committed meanwhile or still open, stands for ours: the start goes on.
-constexpr const char* kOutraEstacao = "    when gdscode unique_key_violation, gdscode no_dup, gdscode lock_conflict do\r\n"
-                                      "    begin\r\n"
-                                      "    end\r\n";
+// The other station's row, committed meanwhile or still open, stands for ours: the start goes on. For the
+// cash account only its one-per-store index counts: an id taken by another writer is a failure, not a row.
+constexpr const char* kOutraEstacaoModulo = "    when gdscode unique_key_violation, gdscode no_dup, gdscode lock_conflict do\r\n"
+                                            "    begin\r\n"
+                                            "    end\r\n";
+constexpr const char* kOutraEstacaoCaixa = "    when gdscode no_dup, gdscode lock_conflict do\r\n"
+                                           "    begin\r\n"
+                                           "    end\r\n";
 
 // A block, so the variables of PSQL stay out of the parameter parsing; every value in it is a literal.
 bool ExecutarBloco(TIBCConnection& conexao, const std::string& bloco)
@@ -85,7 +89,7 @@ bool Loja01Cc_CaixaLojaIncluir(TIBCConnection& conexao, const std::string& loja)
              "      insert (Id, Loja, Banco, Carteira, cedente, agencia, agencia_dig, conta, conta_dig, ativo)\r\n";
     bloco += "      values (:vId, " + l + ", " + core::Sql_Texto("CL") +
              ", 'XX', 'XXXXXXX', 'XXX', 'X', 'XXXXX', 'X', 'S');\r\n";
-    bloco += std::string(kOutraEstacao) + "  end\r\nend";
+    bloco += std::string(kOutraEstacaoCaixa) + "  end\r\nend";
     return ExecutarBloco(conexao, bloco);
 }
 
@@ -104,7 +108,7 @@ bool Modulo_DireitoPadrao(TIBCConnection& conexao, const std::string& modulo, co
     bloco += "    when not matched then\r\n"
              "      insert (Modulo, Usuario, Entrar, Incluir, Alterar, Excluir, Pesquisar, Todas_Loja)\r\n";
     bloco += "      values (" + m + ", :vUsuario, " + core::Sql_Texto(entrar) + ", 'S', 'S', 'S', 'S', 'S');\r\n";
-    bloco += std::string(kOutraEstacao) + "  end\r\nend";
+    bloco += std::string(kOutraEstacaoModulo) + "  end\r\nend";
     return ExecutarBloco(conexao, bloco);
 }
 

@@ -2,9 +2,12 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
 #include "esquema/Esquema.h"
+#include "esquema/Pastas.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDireitosPadrao.h"
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -148,6 +151,51 @@ TEST_F(DireitosPadrao, EstacaoQuePartiuJuntoNaoDerrubaAOutra)
     EXPECT_EQ(q.FieldByName("CAIXAS").AsInteger(), 1);
     EXPECT_EQ(q.FieldByName("REPETIDOS").AsInteger(), 0);
     EXPECT_EQ(q.FieldByName("DIREITOS").AsInteger(), 8);  // the other station's frmBoleto and this one's seven
+}
+
+TEST_F(DireitosPadrao, IdTomadoPorOutroEscritorNaoPassaPorContaGravada)
+{
+    // A writer that numbers by hand holds id 1, not yet committed: the cash account of store 01 is not written,
+    // and that is a failure, not a store that has its account.
+    TIBCConnection outra;
+    esquema::Banco_Conectar(outra, banco->Caminho(), {banco->Usuario(), banco->Senha()});
+    TIBCTransaction tr(outra);
+    tr.StartTransaction();
+    Executar(outra, {"insert into LOJA01_CC (ID, LOJA, BANCO) values (1, '01', '341')"}, &tr);
+
+    GravadorMensagens gravador;
+    EXPECT_FALSE(shell::Loja01Cc_CaixaLojaIncluir(banco->Conexao(), "01"));
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    tr.Rollback();
+    EXPECT_TRUE(Contas().empty());
+    Application->Reiniciar();
+}
+
+TEST_F(DireitosPadrao, BancoAntigoAtualizadoGanhaOGeradorSemColidir)
+{
+    // A database of the first schema version, in use before the generator: its accounts were numbered by hand.
+    QTemporaryDir tmp;
+    const auto projeto = esquema::Pastas_De(esquema::Pastas_RaizDoFonte());
+    const std::string arquivo = tmp.filePath("ANTIGO.FDB").toStdString();
+    esquema::Banco_Criar(arquivo, {}, {projeto.esquema, tmp.filePath("nenhuma").toStdString(), {}}, false);
+    TIBCConnection antigo;
+    esquema::Banco_Conectar(antigo, arquivo, {});
+    ASSERT_EQ(esquema::Versao_Atual(antigo), 1);
+    Executar(antigo, {"insert into LOJA01 (CODLOJA, DESCLOJA) values ('01', 'LOJA UM')",
+                      "insert into LOJA01 (CODLOJA, DESCLOJA) values ('02', 'LOJA DOIS')",
+                      "insert into LOJA01_CC (ID, LOJA, BANCO) values (1, '01', 'CL')",
+                      "insert into LOJA01_CC (ID, LOJA, BANCO) values (2, '01', '341')"});
+
+    const auto aplicadas = esquema::Esquema_Atualizar(antigo, projeto.atualizacoes);
+    EXPECT_NE(std::find(aplicadas.begin(), aplicadas.end(), 2), aplicadas.end());
+    GravadorMensagens gravador;
+    ASSERT_TRUE(shell::Modulo_DireitosPadrao(antigo));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    TIBCQuery q(antigo);
+    q.SQL("select ID from LOJA01_CC where LOJA = '02' and BANCO = 'CL'");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
 }
 
 TEST_F(DireitosPadrao, FalhaDeEscritaTerminaOPrograma)
