@@ -231,6 +231,17 @@ void TfrmPrincipal::FormHabilita(bool pHabForm)
         Widget()->setUpdatesEnabled(pHabForm);
 }
 
+void TfrmPrincipal::DesenharAgora()
+{
+    QWidget* w = Widget();
+    if (!w || w->updatesEnabled())
+        return;
+    w->setUpdatesEnabled(true);
+    Application->ProcessMessages();
+    w->repaint();
+    w->setUpdatesEnabled(false);
+}
+
 void TfrmPrincipal::PassoRegistrar(const std::string& pPasso)
 {
     const TDateTime agora = Now();
@@ -255,6 +266,9 @@ void TfrmPrincipal::FormShow(TObject*)
         // 2
         core::Aguarde_Mensagem("", -1);
         core::Aguarde_Exibir(false);
+        // With drawing locked the form would keep the closed panel's picture where no window system redraws
+        // it: it draws itself once now.
+        DesenharAgora();
         MemoLog->Lines().Clear();
         PassoReiniciar();
         // 3
@@ -270,7 +284,10 @@ void TfrmPrincipal::FormShow(TObject*)
         AtualizaBarraDeStatus();
         PassoRegistrar("Tela");
         // 5: a database without its table list ends the program once the sequence is over.
-        vPastaPrograma = CaminhoWindows(QCoreApplication::applicationDirPath().toStdString()) + "\\";
+        // A folder outside the work root stays a path of this machine and ends with its own separator, so
+        // that a file name added to it names a file there.
+        vPastaPrograma = CaminhoWindows(QCoreApplication::applicationDirPath().toStdString());
+        vPastaPrograma += vPastaPrograma.rfind('/', 0) == 0 ? "/" : "\\";
         if (!DMMaster) {
             Application->Terminate();
             Abort();
@@ -424,7 +441,7 @@ bool TfrmPrincipal::ProntoParaUso()
         try {
             if (!pagamentos::Cappta_Iniciar())
                 core::Msg_InformacaoForm(this, "Não foi possível acessar a integração com o TEF!", 500, 220);
-        } catch (const std::exception&) {
+        } catch (...) {
         }
         return true;
     }
@@ -565,10 +582,13 @@ bool TfrmPrincipal::DataConferirELogin()
     }
     FormHabilita(false);
     vDataHoje = std::floor(vDataHoje);
-    core::Sql_GeraNumeroPreparar();
+    delete frmLoginDeAcesso;
+    frmLoginDeAcesso = nullptr;
 
+    // The login is registered first, then today's order counter is prepared.
     Login_RegistrarMac();
     AtualizaBarraDeStatus();
+    core::Sql_GeraNumeroPreparar();
     vendas::ArqAutoSave_VerificarArquivos();
 
     std::string empresa;

@@ -128,6 +128,8 @@ private:
     void TefRecuperar();
     // Whatever happened: the splash goes, drawing comes back, a start that is not ready keeps the exit only.
     void FimDaAbertura();
+    // One drawing of the form while its drawing stays locked.
+    void DesenharAgora();
 
     TDateTime m_marca = 0;
     std::string m_impressoraPadrao;
@@ -139,7 +141,7 @@ extern TfrmPrincipal* frmPrincipal;
 extern std::string vEmpresa;
 // The company profile code is "KZQ".
 extern bool vEmpresaKZQ;
-// Folder of the executable, with a trailing backslash.
+// Folder of the executable with a trailing separator (a backslash under the work root, a slash outside it).
 extern std::string vPastaPrograma;
 
 // Whether the company profile code is exactly codigo: the one place behaviour made for one customer asks.

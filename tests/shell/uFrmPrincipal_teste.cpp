@@ -17,6 +17,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSplash.h"
 #include "shell/uSessao.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -209,6 +210,9 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
     EXPECT_EQ(static_cast<QLabel*>(form->Lbl_Empresa->Widget())->text().toStdString(), "LOJAS & FILHOS LTDA");
     EXPECT_EQ(form->Lbl_Filial->Caption(), "LOJA 01 - CENTRO");
     EXPECT_EQ(shell::vDataHoje, std::floor(shell::vDataHoje));
+    // A file name added to the program's folder names a file in that folder.
+    EXPECT_EQ(CaminhoReal(shell::vPastaPrograma + "Caldrivo.ECF"),
+              QCoreApplication::applicationDirPath().toStdString() + "/Caldrivo.ECF");
     EXPECT_TRUE(form->Timer_PingTime->Enabled());
     // The default rows are there for every demo user.
     EXPECT_EQ(Ler("select count(*) from MODULO where MODULO = 'frmBoleto'"), Ler("select count(*) from USUARIO"));
@@ -377,7 +381,23 @@ TEST_F(Abertura, RecuperacaoDoTefRestauraARespostaECancelaAPendente)
         EXPECT_FALSE(Existe(r)) << r;
 }
 
-TEST_F(Abertura, RespostaPresenteNaoESobrescritaEPendenteZeroNaoAvisa)
+TEST_F(Abertura, RespostaPresenteNaoESobrescrita)
+{
+    EstacaoComImpressoraETef();
+    GerenciadorAtivo();
+    Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "012-000 = 111\r\n010-000 = REDE Y\r\n");
+    Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001", "012-000 = 554433\r\n010-000 = REDE X\r\n");
+    Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n1\r\n");
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    // The transaction undone is the one of the response already there.
+    EXPECT_EQ(gravador.Textos().back(), "Cancelada a Transação:\rRede  : REDE Y\rNSU   : 111");
+}
+
+TEST_F(Abertura, PendenteZeroNaoAvisaNemCancela)
 {
     EstacaoComImpressoraETef();
     GerenciadorAtivo();

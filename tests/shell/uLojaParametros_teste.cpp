@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TLinhas = std::vector<std::tuple<std::string, std::string, std::string>>;  // CODLOJA, MODULO, ENTRAR
+using TLinhasLoja = std::vector<std::tuple<std::string, std::string, std::string>>;  // CODLOJA, MODULO, ENTRAR
 
 class LojaParametros : public AmbienteWindows {
 protected:
@@ -72,7 +72,7 @@ protected:
         TIBCQuery q(banco->Conexao());
         return Loja01_ArraysCarregar(q);
     }
-    bool Modulos(const TLinhas& linhas, const std::string& loja)
+    bool Modulos(const TLinhasLoja& linhas, const std::string& loja)
     {
         TIBCQuery q(banco->Conexao());
         for (const auto& [cod, modulo, entrar] : linhas) {
@@ -340,7 +340,7 @@ TEST_F(LojaParametros, EstacaoOffLineNoBancoLocalLeSoASuaLoja)
 
 TEST_F(LojaParametros, CrmBonusConfiguradoComOsCincoTextos)
 {
-    TLinhas linhas = {{"01", "[CrmBonusCodLoja|1]", ""},
+    TLinhasLoja linhas = {{"01", "[CrmBonusCodLoja|1]", ""},
                       {"01", "[CrmBonusAuthorization|a]", ""},
                       {"01", "[CrmBonusCodEmpresa|e]", ""},
                       {"01", "[CrmBonusBaseURL|http://192.0.2.7]", ""}};
