@@ -431,6 +431,10 @@ void TfrmPrincipal::FormShow(TObject*)
         throw;
     }
     FimDaAbertura();
+    // The window's own activations came while the start was running and were let pass: the first activation
+    // of a ready form is this one, right after its show.
+    if (vSisPodeAbrir)
+        FormActivate(this);
 }
 
 bool TfrmPrincipal::ProntoParaUso()

@@ -214,6 +214,7 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
     EXPECT_EQ(CaminhoReal(shell::vPastaPrograma + "Caldrivo.ECF"),
               QCoreApplication::applicationDirPath().toStdString() + "/Caldrivo.ECF");
     EXPECT_TRUE(form->Timer_PingTime->Enabled());
+    EXPECT_TRUE(form->FrmProd01Avisos_Aberto);  // the first activation follows the start
     // The default rows are there for every demo user.
     EXPECT_EQ(Ler("select count(*) from MODULO where MODULO = 'frmBoleto'"), Ler("select count(*) from USUARIO"));
     EXPECT_EQ(Ler("select count(*) from LOJA01 l where not exists (select 1 from LOJA01_CC c where c.LOJA = l.CODLOJA "
