@@ -204,6 +204,7 @@ void TfrmPrincipal::FormCreate(TObject*)
     vTimer_PingTimeCount = 0;
     VersaoVer();
     vSisPodeAbrir = false;
+    Application->HintHidePause(60000);
     m_impressoraPadrao = core::Impressora_Padrao();
     FrmProd01Avisos_Aberto = false;
     ImgLojaLogoAnimada->Visible(false);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -544,6 +545,9 @@ TApplication::~TApplication()
 {
     // Here, not in the base: a form going away still asks the application whether it was the main form.
     DestroyComponents();
+    if (m_dicas && qApp)
+        qApp->removeEventFilter(m_dicas);
+    delete m_dicas;
 }
 
 void TApplication::Preparar()
@@ -627,6 +631,34 @@ void TApplication::BloquearEntrada(bool ligado)
         qApp->removeEventFilter(m_bloqueio);
         delete m_bloqueio;
         m_bloqueio = nullptr;
+    }
+}
+
+namespace {
+// Shows every widget's tooltip for the application's hint time.
+class FiltroDeDicas : public QObject {
+public:
+    explicit FiltroDeDicas(const int& pausa) : m_pausa(pausa) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::ToolTip || !w || w->toolTip().isEmpty() || m_pausa <= 0)
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, QRect(), m_pausa);
+        return true;
+    }
+
+private:
+    const int& m_pausa;
+};
+} // namespace
+
+void TApplication::HintHidePause(int ms)
+{
+    m_pausaDica = ms;
+    if (!m_dicas && qApp) {
+        m_dicas = new FiltroDeDicas(m_pausaDica);
+        qApp->installEventFilter(m_dicas);
     }
 }
 

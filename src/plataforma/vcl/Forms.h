@@ -208,6 +208,10 @@ public:
     void BloquearEntrada(bool ligado);
     bool EntradaBloqueada() const { return m_bloqueio != nullptr; }
 
+    // How long a hint stays visible, in milliseconds; 0 leaves the toolkit's own timing.
+    int HintHidePause() const { return m_pausaDica; }
+    void HintHidePause(int ms);
+
     // Every exception that an event handler lets out, except EAbort, comes here: OnException when set,
     // else ShowException.
     TExceptionEvent OnException;
@@ -225,6 +229,8 @@ private:
     bool m_preparado = false;
     QEventLoop* m_laco = nullptr;
     QObject* m_bloqueio = nullptr;
+    QObject* m_dicas = nullptr;
+    int m_pausaDica = 0;
 };
 
 extern TApplication* Application;

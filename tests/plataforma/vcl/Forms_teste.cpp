@@ -1,7 +1,9 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/vcl.h"
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QProcess>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -504,3 +506,19 @@ TEST(CliqueDeTeste, ControleOcultoOuDesabilitadoNaoRecebeOClique)
 }
 
 } // namespace
+
+TEST(TApplication, DicaFicaVisivelPeloTempoDaAplicacao)
+{
+    auto f = std::unique_ptr<TfrmDemonstracao>(NovoForm<TfrmDemonstracao>(nullptr));
+    f->btnOK->Hint("Grava o nome");
+    f->btnOK->ShowHint(true);
+    f->Show();
+    Application->HintHidePause(60000);
+    QWidget* w = f->btnOK->Widget();
+    QHelpEvent dica(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(w, &dica);
+    EXPECT_TRUE(dica.isAccepted());
+    EXPECT_EQ(QToolTip::text(), "Grava o nome");
+    QToolTip::hideText();
+    Application->HintHidePause(0);
+}
