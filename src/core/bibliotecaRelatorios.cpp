@@ -14,15 +14,14 @@ namespace core {
 
 namespace {
 
-TQRPreviewSettings PreviaPadrao()
+// What every preview of the system opens with; the rest of the settings stay as they are.
+void AplicarPreviaPadrao(TQRPreviewSettings& s)
 {
-    TQRPreviewSettings s;
     s.DefaultSaveType = stPDF;
     s.InitialZoom = qrZoomToWidth;
     s.InitialState = wsMaximized;
     s.ShowThumbnails = false;
     s.ShowSearch = false;
-    return s;
 }
 
 TQRCustomLabel* TextoAlinhavel(TObject* o)
@@ -52,7 +51,8 @@ void QuickRep_ConfigurarPreview(TQuickRep& pRelatorio, bool pUsarControlador)
     TQRPreviewController* controlador =
         pUsarControlador && shell::frmPrincipal ? shell::frmPrincipal->QRPreviewController1 : nullptr;
     if (controlador) {
-        TQRPreviewSettings s = PreviaPadrao();
+        TQRPreviewSettings s;
+        AplicarPreviaPadrao(s);
         s.ShowMinimize = false;
         controlador->Settings() = s;
         pRelatorio.PreviewController(controlador);
@@ -61,12 +61,7 @@ void QuickRep_ConfigurarPreview(TQuickRep& pRelatorio, bool pUsarControlador)
     }
     pRelatorio.PreviewController(nullptr);
     TQRPreviewSettings& s = pRelatorio.PreviewSettings();
-    const TQRPreviewSettings padrao = PreviaPadrao();
-    s.DefaultSaveType = padrao.DefaultSaveType;
-    s.InitialZoom = padrao.InitialZoom;
-    s.InitialState = padrao.InitialState;
-    s.ShowThumbnails = padrao.ShowThumbnails;
-    s.ShowSearch = padrao.ShowSearch;
+    AplicarPreviaPadrao(s);
     s.Left = 0;
     s.Top = 20;
 }
