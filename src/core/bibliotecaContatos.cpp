@@ -13,19 +13,10 @@ TCepGeral vCepGeral;
 
 namespace {
 
-bool ComecaCom(const std::string& pTexto, const std::string& pInicio)
-{
-    return pTexto.compare(0, pInicio.size(), pInicio) == 0;
-}
-
-
 // The form a control sits on, for the boxes of the checks that are given a control.
 TForm* FormDoControle(TControl* pControle)
 {
-    for (TControl* c = pControle; c; c = c->Parent())
-        if (auto* f = dynamic_cast<TForm*>(c))
-            return f;
-    return nullptr;
+    return pControle ? pControle->FormPai() : nullptr;
 }
 
 void Informar(TForm* pForm, bool pMostrar, const std::string& pTexto, int pLargura, int pAltura)
@@ -81,7 +72,7 @@ std::string FormataTelefoneOpcoes(const std::string& pTelefone, bool pParenteses
     case 9: r = parte(1, 5) + " " + parte(6, 4); break;
     case 10: r = "(" + parte(1, 2) + ") " + parte(3, 4) + " " + parte(7, 4); break;
     case 11:
-        if (ComecaCom(t, "0800"))
+        if (t.starts_with("0800"))
             r = parte(1, 4) + " " + parte(5, 7);
         else
             r = "(" + parte(1, 2) + ") " + parte(3, 5) + " " + parte(8, 4);
@@ -130,15 +121,14 @@ bool ValidaTelefone(TForm* pForm, const std::string& pTelefone, const std::strin
     if (terceiroNove) {
         if (pTipo == TELEFONE_QUALQUER)
             pTipo = TELEFONE_CELULAR;
-        if (pTipo != TELEFONE_CELULAR && pTipo != TELEFONE_QUALQUER)
+        if (pTipo != TELEFONE_CELULAR)
             msg = "O " + rotulo + " não pode ser preenchido com um numero de celular!";
     }
     if (msg.empty()) {
-        const bool e0800 = ComecaCom(t, "0800");
-        if (e0800) {
+        if (t.starts_with("0800")) {
             if (pTipo == TELEFONE_QUALQUER)
                 pTipo = TELEFONE_0800;
-            if (pTipo != TELEFONE_0800 && pTipo != TELEFONE_QUALQUER)
+            if (pTipo != TELEFONE_0800)
                 msg = "O " + rotulo + " não pode ser preenchido com um numero de 0800!";
         } else {
             if (pTipo == TELEFONE_QUALQUER)
