@@ -18,11 +18,6 @@ namespace {
 
 int Valor(char c) { return c - '0'; }  // the letters of a CNPJ count as their code minus 48 too
 
-bool SoDigitos(const std::string& s, size_t n)
-{
-    return s.size() >= n && std::all_of(s.begin(), s.begin() + long(n), CaractereDigito);
-}
-
 bool TodosIguais(const std::string& s)
 {
     return std::all_of(s.begin(), s.end(), [&s](char c) { return c == s[0]; });
@@ -253,7 +248,7 @@ bool IE_SP(const std::string& n)
     auto primeiro = [](const std::string& s) { return SomaLista(s, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10; };
     if (!n.empty() && n[0] == 'P') {  // rural producer: P, 8 digits, the check digit, 3 digits
         const std::string d = n.substr(1);
-        return d.size() == 12 && SoDigitos(d, 12) && Confere(d, 8, primeiro(d));
+        return d.size() == 12 && Confere(d, 8, primeiro(d));
     }
     return n.size() == 12 && Confere(n, 8, primeiro(n)) && Confere(n, 11, SomaPesos(n, 11, 10) % 11 % 10);
 }
@@ -405,7 +400,7 @@ bool CpfValido(TForm* pForm, const std::string& pCpf, bool pMostrar)
     bool valido = c.size() >= 11;
     if (valido) {
         const std::string n = c.substr(0, 11);
-        valido = SoDigitos(n, 11) && !TodosIguais(n) && Confere(n, 9, Modulo11(SomaPesos(n, 9, 11))) &&
+        valido = SomenteNumeros(n) && !TodosIguais(n) && Confere(n, 9, Modulo11(SomaPesos(n, 9, 11))) &&
                  Confere(n, 10, Modulo11(SomaPesos(n, 10, 11)));
     }
     if (!valido && pMostrar)
@@ -449,17 +444,15 @@ bool ValidadorIE_Validar(const std::string& pIE, const std::string& pUF)
     if (!regra || n.empty())
         return false;
     const bool rural = UpperCase(Trim(pUF)) == "SP" && n[0] == 'P';
-    if (!SoDigitos(rural ? n.substr(1) : n, rural ? n.size() - 1 : n.size()))
+    if (!SomenteNumeros(rural ? n.substr(1) : n))
         return false;
     return regra->valida(n);
 }
 
-std::string LimpaInscricaoEstadual(const std::string& pIE, const std::string& pUF)
+std::string LimpaInscricaoEstadual(const std::string& pIE, const std::string& /*pUF*/)
 {
-    const std::string n = SemSeparadoresIE(pIE);
-    if (Trim(pUF).empty())
-        return n;
-    return SemSeparadoresIE(ValidadorIE_Formatar(n, pUF));
+    // The states' formats only add separators: formatting and stripping again gives the same number.
+    return SemSeparadoresIE(pIE);
 }
 
 bool InscricaoEstadualValida(const std::string& pIE, const std::string& pUF)

@@ -45,7 +45,7 @@ std::string ValidadorIE_Formatar(const std::string& pIE, const std::string& pUF)
 // unknown state.
 bool ValidadorIE_Validar(const std::string& pIE, const std::string& pUF);
 
-// Without ".", "/", "\", "-" and blanks; with a state, formatted by the state's rules and stripped again.
+// Without ".", "/", "\", "-" and blanks, for any state (its format adds nothing else).
 std::string LimpaInscricaoEstadual(const std::string& pIE, const std::string& pUF);
 // Exactly "ISENTO" (exempt), or a number the state's rules accept.
 bool InscricaoEstadualValida(const std::string& pIE, const std::string& pUF);
