@@ -1,5 +1,4 @@
 #include "core/bibliotecaCodigoBarras.h"
-#include "core/biblioteca.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -70,7 +69,7 @@ std::string CodigoBarras13(const std::string& pCodigo)
     const std::string codigo = Trim(pCodigo);
     if (codigo.empty())
         return codigo;
-    return Str_ZerosAEsquerda(codigo, 13);
+    return ZerosEsquerda(codigo, 13);
 }
 
 // ---- GS1 prefixes

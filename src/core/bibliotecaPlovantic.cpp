@@ -2,6 +2,7 @@
 #include "core/bibliotecaPlovantic.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaDisco.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/Pastas.h"
 #include <pugixml.hpp>
@@ -11,14 +12,9 @@ namespace core {
 namespace {
 
 // A part of a file name taken from data: it must not leave the queue folder.
-std::string ParteDeNome(std::string s)
+std::string ParteDeNome(const std::string& s)
 {
-    for (char& c : s)
-        if (c == '/' || c == '\\')
-            c = '_';
-    for (size_t p; (p = s.find("..")) != std::string::npos;)
-        s.replace(p, 2, "_");
-    return s;
+    return SubstituiTexto(SubstituiLista(s, {"/", "\\"}, "_"), "..", "_");
 }
 
 } // namespace
