@@ -1,4 +1,5 @@
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 
 namespace core {
@@ -22,11 +23,7 @@ int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao)
 
 static std::string SemMilhar(const std::string& pTexto)
 {
-    std::string t;
-    for (char c : pTexto)
-        if (c != SeparadorMilhar())
-            t += c;
-    return t;
+    return SubstituiTexto(pTexto, std::string(1, SeparadorMilhar()), "");
 }
 
 int StrParaInteiro(const std::string& pTexto)
