@@ -4,6 +4,7 @@
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uPastasSistema.h"
 #include <QFile>
 
 namespace fiscal {
@@ -98,7 +99,7 @@ std::string ImpressoraTexto_Porta(const std::string& pPorta)
         nome.pop_back();
     if (nome.empty() || nome.find_first_of("\\/:") != std::string::npos)
         return pPorta;
-    const std::string pasta = "C:\\Mervan\\Portas";
+    const std::string pasta = shell::vPastaRaiz + "\\Portas";
     core::Pasta_Criar(pasta, true, false, 5);
     return pasta + "\\" + nome;
 }
