@@ -143,7 +143,8 @@ TQRStandardPreview::TQRStandardPreview(TComponent* AOwner, const TQRDocumento& d
 
     m_estadoZoom = m_config.InitialZoom;
     m_zoom = std::clamp(m_config.Zoom, 10, 800);
-    PageNumber(1);
+    // The page is drawn when the window shows, at the zoom it opens with.
+    MudarPagina(1);
 }
 
 bool TQRStandardPreview::MinimizeButton() const
@@ -154,28 +155,37 @@ bool TQRStandardPreview::MinimizeButton() const
 
 void TQRStandardPreview::FormShow(TObject*)
 {
-    if (m_estadoZoom == qrZoomToWidth)
-        ZoomToWidth();
-    else if (m_estadoZoom == qrZoomToFit)
-        ZoomToFit();
-    else
+    if (!ReaplicarZoom())
         Desenhar();
 }
 
 void TQRStandardPreview::FormResize(TObject*)
 {
+    ReaplicarZoom();
+}
+
+bool TQRStandardPreview::ReaplicarZoom()
+{
     if (m_estadoZoom == qrZoomToWidth)
         ZoomToWidth();
     else if (m_estadoZoom == qrZoomToFit)
         ZoomToFit();
+    else
+        return false;
+    return true;
 }
 
 void TQRStandardPreview::PageNumber(int n)
 {
+    MudarPagina(n);
+    Desenhar();
+}
+
+void TQRStandardPreview::MudarPagina(int n)
+{
     m_pagina = std::clamp(n, 1, std::max(1, m_doc.PageCount()));
     lblPagina->Caption("Página " + std::to_string(m_doc.PageCount() ? m_pagina : 0) + " de " +
                        std::to_string(m_doc.PageCount()));
-    Desenhar();
 }
 
 void TQRStandardPreview::ZoomToWidth()

@@ -68,6 +68,10 @@ public:
     void btnPesquisarClick(TObject* Sender);
 
 private:
+    // The page number and its caption, without drawing.
+    void MudarPagina(int n);
+    // Fits the page again when the zoom follows the window; false when it does not.
+    bool ReaplicarZoom();
     void Desenhar();
     TQRDocumento m_doc;
     TQRPreviewSettings m_config;
