@@ -2,6 +2,7 @@
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/relatorios/QuickRep.h"
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -10,20 +11,19 @@
 namespace {
 
 // The lines of a text (\r\n, \n or \r), each word-wrapped to the width when asked.
-std::vector<std::string> Linhas(const std::string& texto, bool quebrar, double largura, const TFont& f)
+std::vector<std::string> Linhas(const std::string& texto, bool quebrar, double largura, const QFontMetricsF& m)
 {
     std::vector<std::string> saida;
     const QStringList partes = QString::fromStdString(texto).split(QRegularExpression("\r\n|\n|\r"));
     for (const QString& linha : partes) {
-        if (!quebrar || QR_LarguraDoTexto(linha.toStdString(), f.Name(), f.Size(), f.Style()) <= largura) {
+        if (!quebrar || m.horizontalAdvance(linha) <= largura) {
             saida.push_back(linha.toStdString());
             continue;
         }
         QString atual;
         for (const QString& palavra : linha.split(' ')) {
             const QString tentativa = atual.isEmpty() ? palavra : atual + ' ' + palavra;
-            if (!atual.isEmpty()
-                && QR_LarguraDoTexto(tentativa.toStdString(), f.Name(), f.Size(), f.Style()) > largura) {
+            if (!atual.isEmpty() && m.horizontalAdvance(tentativa) > largura) {
                 saida.push_back(atual.toStdString());
                 atual = palavra;
             } else
@@ -90,12 +90,14 @@ std::string TQRCustomLabel::TextoImpresso()
 double TQRCustomLabel::Imprimir(std::vector<TQRItem>& itens)
 {
     const TFont& f = Font();
-    const std::vector<std::string> linhas = Linhas(TextoImpresso(), WordWrap() && !AutoSize(), Width(), f);
-    const double alturaLinha = QR_AlturaDaLinha(f.Name(), f.Size(), f.Style());
+    // One font and its metrics for every line and word measured.
+    const QFontMetricsF metricas(QR_Fonte(f.Name(), f.Size(), f.Style()));
+    const std::vector<std::string> linhas = Linhas(TextoImpresso(), WordWrap() && !AutoSize(), Width(), metricas);
+    const double alturaLinha = metricas.height();
     double largura = Width();
     if (AutoSize() && !WordWrap())
         for (const std::string& l : linhas)
-            largura = std::max(largura, QR_LarguraDoTexto(l, f.Name(), f.Size(), f.Style()));
+            largura = std::max(largura, metricas.horizontalAdvance(QString::fromStdString(l)));
     // Without AutoStretch the lines end at the control's height; the first line always prints.
     size_t n = linhas.size();
     if (!AutoStretch())
