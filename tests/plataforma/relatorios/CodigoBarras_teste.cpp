@@ -46,7 +46,7 @@ TEST(CodigoBarras_Code39, TextoVazioDaPinturaBrancaECaractereInvalidoFalha)
 {
     const QImage branca = CodigoBarras_Code39("", 50, 10);
     EXPECT_EQ(branca.size(), QSize(50, 10));
-    EXPECT_TRUE(Faixas(branca, 5).empty() || Faixas(branca, 5) == std::vector<int>{});
+    EXPECT_TRUE(Faixas(branca, 5).empty());
     try {
         CodigoBarras_Code39("AB\x01", 100, 20);
         FAIL() << "sem exceção";
