@@ -73,17 +73,19 @@ public:
     }
 
 private:
-    bool Imprimir(TQRCustomBand& b)
+    // The band's BeforePrint lets this print through.
+    static bool Liberada(TQRCustomBand& b)
     {
-        if (!b.Enabled())
-            return false;
         bool imprimir = true;
         if (b.BeforePrint)
             b.BeforePrint(&b, imprimir);
-        if (!imprimir)
-            return false;
-        Colocar(ImprimirBanda(b));
-        return true;
+        return imprimir;
+    }
+
+    void Imprimir(TQRCustomBand& b)
+    {
+        if (b.Enabled() && Liberada(b))
+            Colocar(ImprimirBanda(b));
     }
 
     void NovaPagina()
@@ -108,10 +110,7 @@ private:
         m_aberta = false;
         double y = m_base;
         for (TQRCustomBand* b : m_rodape) {
-            bool imprimir = true;
-            if (b->BeforePrint)
-                b->BeforePrint(b, imprimir);
-            if (imprimir) {
+            if (Liberada(*b)) {
                 const BandaImpressa bi = ImprimirBanda(*b);
                 Por(bi, bi.itens, y, bi.altura);
             }
