@@ -97,11 +97,6 @@ int vBalanca_ValorDecimais;
 
 namespace {
 
-const char* const kMsgParametrosLoja =
-    "Não foi possível carregar algumas informações de parametros,\n\r"
-    "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
-    "funcionar de maneira incorreta, informe a equipe de suporte!";
-
 // Read by the loader only: they count for derived values.
 std::string sCrmBonusTokenMaster;
 TLojaArray<bool> sRegimeTributario1, sRegimeTributario2, sRegimeTributario3, sRegimeTributario3_Presumido;
@@ -407,7 +402,7 @@ bool Loja01Modulo_Carregar(TIBCQuery& pQuery, const std::string& pLoja)
             core::Arquivo_Apagar(vArqInstancias, true);
         return true;
     } catch (const std::exception&) {
-        core::Msg_Erro(kMsgParametrosLoja, 500, 220);
+        Parametros_AvisarFalhaDeCarga();
         return false;
     }
 }

@@ -381,22 +381,25 @@ void Param01Modulo_Carregar(TIBCConnection& pConexao, bool pHomologacao)
                                    pHomologacao);
         if (sCriarPorCompList.empty())
             vPar_Prod01Refe_CriarPorComp = false;
-        vRelResumoComFreteETroca = !Empresa_Perfil("XZK");
         vPar_ParticConsultaCnpjCpfNaReceita = true;
         vPar_VendaComNFe = vPar_TpNegAutoEscola;
         vPar_Venda_AguardarConfirmacaoPrecoMenor =
             vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro && !Empresa_Perfil("GXQ");
-        vConsignacaoAtiva = true;
         if (!vPar_GRADE_UNICA)
             vPar_GRADE_CONS_LOJAS = true;
         if (vCfg_UsaBancoOffLine && vCfg_LOCAL_SERVER)
             vPar_UsarCadVales = false;
     } catch (const std::exception&) {
-        core::Msg_Erro("Não foi possível carregar algumas informações de parametros,\n\r"
-                       "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
-                       "funcionar de maneira incorreta, informe a equipe de suporte!",
-                       500, 220);
+        Parametros_AvisarFalhaDeCarga();
     }
+}
+
+void Parametros_AvisarFalhaDeCarga()
+{
+    core::Msg_Erro("Não foi possível carregar algumas informações de parametros,\n\r"
+                   "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
+                   "funcionar de maneira incorreta, informe a equipe de suporte!",
+                   500, 220);
 }
 
 } // namespace shell

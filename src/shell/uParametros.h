@@ -44,6 +44,8 @@ void Param01Modulo_Padroes();
 // Reads every row of PARAM01_MODULO into the globals. pHomologacao is the main form's cbPafEcfHomologado:
 // without it Prod01ConsultaHomologa is not taken. Failures are reported by a box; the start-up goes on.
 void Param01Modulo_Carregar(TIBCConnection& pConexao, bool pHomologacao);
+// The box of a settings load that failed (company or store settings).
+void Parametros_AvisarFalhaDeCarga();
 
 extern bool vPar_NaoMostraFormaPgtoNoFecha;
 extern std::string vPar_NomeFantasia;
