@@ -128,8 +128,7 @@ void TTefDedicado::ApagaResposta()
 
 bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
 {
-    const long long tipo = 0;
-    const std::string pasta = PastaDoTipo(tipo);
+    const std::string pasta = PastaDoTipo(0);
     core::ArquivoTexto_Salvar(pasta + "\\REQ\\intpos.001", "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n",
                               false);
     for (int i = 0; i < kEsperasGerenciador; ++i) {
