@@ -3,7 +3,6 @@
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaPath.h"
 #include "plataforma/windows/Pastas.h"
-#include <filesystem>
 #include <fstream>
 
 namespace financeiro {
@@ -29,13 +28,14 @@ void GravaArquivoCedenteWS(int pTipo, const std::string& pLoja, int pId, std::st
     core::Arquivo_Apagar(arquivo, true);
     if (pCampo.IsNull())
         return;
-    {
-        std::ofstream saida(CaminhoReal(arquivo), std::ios::binary | std::ios::trunc);
-        saida << pCampo.AsBytes();
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(CaminhoReal(arquivo), ec))
+    std::ofstream saida(CaminhoReal(arquivo), std::ios::binary | std::ios::trunc);
+    saida << pCampo.AsBytes();
+    saida.close();
+    // A file cut short, or a name that could not be written, is no certificate to hand on.
+    if (saida)
         pArquivo = arquivo;
+    else
+        core::Arquivo_Apagar(arquivo, false);
 }
 
 } // namespace financeiro

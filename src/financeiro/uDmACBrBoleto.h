@@ -15,7 +15,8 @@ public:
 extern TDmACBrBoleto* DmACBrBoleto;
 
 // Saves a store account's bank web-service certificate (pTipo 0) or private key (1) from its blob to the
-// file CedenteWs_NomeArquivo names; an earlier file of that name goes first. pArquivo gets the name only when the file exists afterwards (empty for a null blob).
+// file CedenteWs_NomeArquivo names; an earlier file of that name goes first. pArquivo gets the name only when
+// the whole blob was written (empty for a null blob or a failed write).
 void GravaArquivoCedenteWS(int pTipo, const std::string& pLoja, int pId, std::string& pArquivo, TField& pCampo);
 
 } // namespace financeiro

@@ -378,3 +378,20 @@ TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
     EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoKEY").AsString(), "");
     vLoja01_CNPJ[2].clear();
 }
+
+TEST_F(DMMasterTeste, CertificadoQueNaoSeGravaNaoDaNomeDeArquivo)
+{
+    BancoEmbutido();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    ASSERT_TRUE(core::Sql_Executar(m.Consulta,
+                                   "insert into LOJA01_CC (ID, LOJA, BANCO, CEDENTEWS_ARQUIVOCRT) values (8, '03', "
+                                   "'001', :CRT)",
+                                   {{"CRT", TValor::Binario(std::string("CERT"))}}, false, true));
+    // A folder where the file should go: nothing can be written there.
+    fs::create_directories(CaminhoReal("C:\\Mervan\\CedWs03_000008_SemCNPJ.Crt"));
+    ASSERT_TRUE(m.CdsLoja01Cc_Abrir(nullptr, true));
+    ASSERT_TRUE(m.CdsLoja01Cc_Locate("8"));
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString(), "");
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
+}
