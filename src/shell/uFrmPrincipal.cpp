@@ -258,13 +258,11 @@ void TfrmPrincipal::PassoReiniciar()
 void TfrmPrincipal::FormShow(TObject*)
 {
     try {
-        // 1
         vSisPodeAbrir = false;
         FormHabilita(false);
         for (TSpeedButton* b : {btnProdEnviadoParaAnalise_Retorno, btnFrmProd01Avisos, SpeedButton2})
             b->Flat(true);
         PosicionaImagensPrincipal();
-        // 2
         core::Aguarde_Mensagem("", -1);
         core::Aguarde_Exibir(false);
         // With drawing locked the form would keep the closed panel's picture where no window system redraws
@@ -272,7 +270,6 @@ void TfrmPrincipal::FormShow(TObject*)
         DesenharAgora();
         MemoLog->Lines().Clear();
         PassoReiniciar();
-        // 3
         if (!LerConfiguracaoEstacao(this)) {
             Application->Terminate();
             Abort();
@@ -280,11 +277,9 @@ void TfrmPrincipal::FormShow(TObject*)
         V_LOJA = vCfg_LOJA;
         TefDedicado->Tag(Config_TipoTef());
         PassoRegistrar("MervanConfig");
-        // 4
         Timer_PingTimeTimer(this);
         AtualizaBarraDeStatus();
         PassoRegistrar("Tela");
-        // 5: a database without its table list ends the program once the sequence is over.
         // A folder outside the work root stays a path of this machine and ends with its own separator, so
         // that a file name added to it names a file there.
         vPastaPrograma = CaminhoWindows(QCoreApplication::applicationDirPath().toStdString());
@@ -293,17 +288,15 @@ void TfrmPrincipal::FormShow(TObject*)
             Application->Terminate();
             Abort();
         }
+        // A database without its table list ends the program once the start-up is over.
         if (!Db_TabelasObrigatorias(DMMaster->Consulta))
             Application->Terminate();
-        // 6
         Splash("Carregando dados da loja.");
         PassoRegistrar("Loja");
-        // 7
         Splash("Carregando [Parametros Gerais].");
         EmpresaCodigoDefinir();
         Loja01_ParametrosCarregar(this, DMMaster->IBServer, vCfg_LOJA);
         Param01Modulo_Carregar(DMMaster->IBServer, cbPafEcfHomologado->Checked());
-        // 8, 9
         Splash("Carregando informações virtuais [Cad.Veículo/Cambio/Tipo de Veículos/Carroceria]");
         if (DmMasterCadGerais) {
             DmMasterCadGerais->PreencheTableTipoCambio();
@@ -313,54 +306,44 @@ void TfrmPrincipal::FormShow(TObject*)
         PassoRegistrar("Parametros Gerais");
         if (DmMasterCadGerais)
             DmMasterCadGerais->XmlBandeira_Ler();
-        // 10
         Splash("Carregando [Verificando versões]");
         if (core::vVersaoNovaDisponivel) {
             AtualizarPrograma1->Visible(false);
             core::ThreadWinDownloadAtualizarPrograma(this, vModoPrograma);
         }
         AtualizarPrograma1->Visible(!core::vVersaoDisponivel.empty());
-        // 11
         Splash("Carregando mais parametros.");
         vEmpresaKZQ = vEmpresaIni == "KZQ";
         AplicaVisualPrincipal();
         PassoRegistrar("Mais parametros");
-        // 12
         Splash("Carregando Login.");
         if (!Modulo_DireitosPadrao(DMMaster->IBServer)) {
             Application->Terminate();
             Abort();
         }
         PassoRegistrar("Login");
-        // 13
         Splash("Carregando informações virtuais [.....    ]");
         if (cadastros::DmMasterProd01Qtda01)
             cadastros::DmMasterProd01Qtda01->AbrirCdsProd01_Un();
         Splash("Carregando informações virtuais [......   ]");
         if (cadastros::DmMasterProd01Qtda01)
             cadastros::DmMasterProd01Qtda01->AbrirCdsProd01_UnFarm();
-        // 14
         if (!DbUpdate_Atualizar(vModoPrograma))
             core::Msg_InformacaoForm(this,
                                      "Foram encontrados atualizações para o banco de dados que não foram "
                                      "atualizadas,\r\nentre em contato com a equipe de suporte da Quintorra!",
                                      500, 220);
-        // 15
         Splash("");
         if (DataConferirELogin()) {
-            // 16
             AvisosAreaDispor();
-            // 17
             Splash("Carregando cadastro de Conta");
             DMMaster->CdsLoja01Cc_Abrir(this, false);
             Splash("");
-            // 18
             core::CarregaLogoLoja();
             fidelidade::WhatsApp_Iniciar(this);
             img_btnWhatsApp->Visible(!fidelidade::vWhatsAppAtivo);
             FormHabilita(false);
             pagamentos::TFBibliotecaACBrTEFD::Criar(this);
-            // 19
             const std::string virtuais = "Carregando informações virtuais ";
             if (auto* p = cadastros::DmMasterProd01Qtda01) {
                 Splash(virtuais + "[......       ]");
@@ -378,7 +361,6 @@ void TfrmPrincipal::FormShow(TObject*)
             if (DmPedido)
                 DmPedido->AbrirCdsSngpcItem_MotivoPerda();
             PassoReiniciar();
-            // 20 to 25
             Splash("Carregando cadastro de Adquirente.");
             if (DmMasterCadGerais)
                 DmMasterCadGerais->cdsAdquirente_Preenche();
@@ -401,13 +383,10 @@ void TfrmPrincipal::FormShow(TObject*)
             if (DmMasterCadGerais)
                 DmMasterCadGerais->PreencheTableNatOper();
             PassoRegistrar("Nat.Operações");
-            // 26
             Timer_PingTime->Enabled(true);
             Timer_PingTimeTimer(this);
             PassoRegistrar("Senha nível");
-            // 27
             Splash("Carregando .");
-            // 28
             if (vCfg_POSSUI_IF == "S") {
                 Splash("Verifica se o cupom está aberto...");
                 if (fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
@@ -418,10 +397,8 @@ void TfrmPrincipal::FormShow(TObject*)
                 }
                 PassoRegistrar("If");
             }
-            // 29
             Splash("Carregando ...");
             pagamentos::Tef_NsuArquivoConferir();
-            // 30
             vSisPodeAbrir = ProntoParaUso();
         }
     } catch (const EAbort&) {

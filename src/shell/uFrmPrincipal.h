@@ -123,7 +123,7 @@ public:
     TQRPreviewController* QRPreviewController1;
 
 private:
-    // The readiness of step 30 and the TEF recovery of a fiscal-printer station.
+    // Whether the started form is ready for use, and the TEF recovery of a fiscal-printer station.
     bool ProntoParaUso();
     void TefRecuperar();
     // Whatever happened: the splash goes, drawing comes back, a start that is not ready keeps the exit only.
