@@ -147,8 +147,9 @@ TEST_F(Param01ModuloCarregar, LinhaSimplesDeUmValorDaZeroEUltimaLinhaVence)
     Carregar({{"Venda_TipoComissao", "S"}});  // no value part
     EXPECT_EQ(vPar_Venda_TipoComissao, 0);
 
-    // Same name twice: the later of the rows read wins (PRIMARY KEY-free table, read in insertion order).
-    banco->Conexao().ExecSQL("delete from PARAM01_MODULO");
+    // Same name twice: the later of the rows read wins (PRIMARY KEY-free table, read in insertion order). Only a
+    // table nothing was ever deleted from keeps that order: deleted rows leave room that later rows may take.
+    banco = BancoDeTeste::Novo();
     Carregar({{"[Venda_ValeDiaVencto|5]", ""}, {"[Venda_ValeDiaVencto|9]", ""}});
     EXPECT_EQ(vPar_Venda_ValeDiaVencto, 9);
 }
