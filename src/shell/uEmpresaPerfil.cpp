@@ -26,20 +26,11 @@ bool vLojaMod_FrmFarmacia = false;
 bool vLojaMod_FrmRestaurante = false;
 bool vLojaMod_FrmIndustria = false;
 
-namespace {
-
-bool Comeca(const std::string& nome, const char* prefixo)
-{
-    return nome.rfind(prefixo, 0) == 0;
-}
-
-} // namespace
-
 void Empresa_CodigosDe(const std::string& nome, std::string& ini, std::string& complemento)
 {
-    if (Comeca(nome, "ZUFEL"))
+    if (nome.starts_with("ZUFEL"))
         ini = "ZUFEL";
-    else if (Comeca(nome, "QAVO"))
+    else if (nome.starts_with("QAVO"))
         ini = "QAVO";
     else {
         ini = core::TextoCopia(nome, 1, 3);
@@ -48,9 +39,9 @@ void Empresa_CodigosDe(const std::string& nome, std::string& ini, std::string& c
         else if (ini == "QAZ" || ini == "QKW")
             ini = "KZQ";
     }
-    if (Comeca(nome, "QOJ YIQ"))
+    if (nome.starts_with("QOJ YIQ"))
         complemento = "QOJ YIQ";
-    else if (Comeca(nome, "QOJ ZELVIA"))
+    else if (nome.starts_with("QOJ ZELVIA"))
         complemento = "QOJ ZELVIA";
     else
         complemento.clear();
