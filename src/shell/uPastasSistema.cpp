@@ -51,11 +51,11 @@ void Pastas_Criar()
     CadeiaNFe();
     const TDataPartes hoje = DecodeDate(Date());
     vPastaColecao = vPastaArquivos + "\\NovaColecaoTessio";
-    vPastaColecaoRecebidos = vPastaColecao + "\\" + "Recebidos";
+    vPastaColecaoRecebidos = vPastaColecao + "\\Recebidos";
     vPastaLog = vPastaRaiz + "\\Log";
     vPastaLogMes = vPastaLog + "\\" + core::IntParaStrZeros(hoje.ano, 4) + "-" + core::IntParaStrZeros(hoje.mes, 2);
     vPastaEnviar = vPastaRaiz + "\\Enviar";
-    vPastaRecebidos = vPastaRaiz + "\\" + "Recebidos";
+    vPastaRecebidos = vPastaRaiz + "\\Recebidos";
     vPastaProcessados = vPastaRaiz + "\\Processados";
     vPastaEnviados = vPastaRaiz + "\\Enviados";
     vPastaSintegra = "C:\\sintegra";
