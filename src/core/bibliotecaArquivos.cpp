@@ -29,14 +29,6 @@ constexpr int kIntervaloContadoMs = 500;
 
 fs::path CaminhoFs(const std::string& caminho) { return fs::path(CaminhoReal(caminho)); }
 
-// As Windows answers it: a folder is not a file.
-bool ArquivoExiste(const std::string& arquivo)
-{
-    std::error_code ec;
-    const fs::file_status st = fs::status(CaminhoFs(arquivo), ec);
-    return !ec && fs::exists(st) && !fs::is_directory(st);
-}
-
 // Local last-write moment of the file; false when it cannot be read.
 bool UltimaEscrita(const std::string& arquivo, TDateTime& momento)
 {
@@ -59,7 +51,7 @@ bool UltimaEscrita(const std::string& arquivo, TDateTime& momento)
 bool CopiarUmaVez(const std::string& origem, const std::string& destino, bool sobrescrever)
 {
     const fs::path o = CaminhoFs(origem), d = CaminhoFs(destino);
-    const bool existia = ArquivoExiste(destino);
+    const bool existia = FileExists(destino);
     std::error_code ec;
     fs::copy_file(o, d, sobrescrever ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
     if (ec) {
@@ -93,21 +85,21 @@ bool MoverUmaVez(const std::string& origem, const std::string& destino)
 bool AteODestinoExistir(const std::string& origem, const std::string& destino, bool tentar,
                         const std::function<bool()>& tentativa)
 {
-    for (int n = 1; !ArquivoExiste(destino); ++n) {
-        if (tentativa() || !tentar || !ArquivoExiste(origem) || n >= ARQUIVO_TENTATIVAS_MAX)
+    for (int n = 1; !FileExists(destino); ++n) {
+        if (tentativa() || !tentar || !FileExists(origem) || n >= ARQUIVO_TENTATIVAS_MAX)
             break;
         Sleep(kIntervaloMs);
     }
-    return ArquivoExiste(destino);
+    return FileExists(destino);
 }
 
 bool ApagarUmaVez(const std::string& arquivo)
 {
     std::error_code ec;
-    if (!ArquivoExiste(arquivo))
+    if (!FileExists(arquivo))
         return true;
     fs::remove(CaminhoFs(arquivo), ec);
-    return !ArquivoExiste(arquivo);
+    return !FileExists(arquivo);
 }
 
 // Wait-panel text of the n-th attempt at deleting; empty below the 10th.
@@ -233,7 +225,7 @@ void Arquivo_Pasta(const std::string& pCaminho, std::string& pPasta)
 bool Arquivo_DataHora(const std::string& pArquivo, TDateTime& pData, TDateTime& pHora)
 {
     TDateTime m = 0;
-    if (!ArquivoExiste(pArquivo) || !UltimaEscrita(pArquivo, m)) {
+    if (!FileExists(pArquivo) || !UltimaEscrita(pArquivo, m)) {
         pData = pHora = 0;
         return false;
     }
@@ -257,11 +249,11 @@ bool Arquivo_CopiarAtualizado(const std::string& pOrigem, const std::string& pDe
     const TDateTime inicio = Now();
     auto atualizado = [&] {
         TDateTime m = 0;
-        return ArquivoExiste(pDestino) && UltimaEscrita(pDestino, m) && m >= inicio;
+        return FileExists(pDestino) && UltimaEscrita(pDestino, m) && m >= inicio;
     };
     for (int tentativa = 1;; ++tentativa) {
         CopiarUmaVez(pOrigem, pDestino, true);
-        if (atualizado() || !pTentar || !ArquivoExiste(pOrigem) || tentativa >= ARQUIVO_TENTATIVAS_MAX)
+        if (atualizado() || !pTentar || !FileExists(pOrigem) || tentativa >= ARQUIVO_TENTATIVAS_MAX)
             break;
         Sleep(kIntervaloMs);
     }
@@ -316,7 +308,7 @@ bool Arquivo_ApagarTentativas(const std::string& pArquivo, int pTentativas)
     }
     for (int i = 1; !Arquivo_Apagar(pArquivo, false) && i < pTentativas; ++i)
         Sleep(kIntervaloContadoMs);
-    if (ArquivoExiste(pArquivo)) {
+    if (FileExists(pArquivo)) {
         Msg_Informacao("Não foi possível apagar o arquivo \"" + pArquivo + "\"!", 500, 220);
         return false;
     }
@@ -429,7 +421,7 @@ bool Arquivo_CompactarRar(const std::string& pArquivo, const std::string& pArqui
              it.increment(ec))
             if (it->is_regular_file(ec))
                 itens.emplace_back(it->path(), (base / fs::relative(it->path(), raiz, ec)).generic_string());
-    } else if (ArquivoExiste(pArquivos)) {
+    } else if (FileExists(pArquivos)) {
         itens.emplace_back(CaminhoFs(pArquivos), nome);
     }
 
@@ -475,7 +467,7 @@ std::string Arquivo_DataUriPrefixo(const std::string& pExtensao)
 void Arquivo_DataUri(const std::string& pArquivo, std::string& pTexto)
 {
     pTexto.clear();
-    if (!ArquivoExiste(pArquivo))
+    if (!FileExists(pArquivo))
         return;
     QFile f(QString::fromStdString(CaminhoReal(pArquivo)));
     if (!f.open(QIODevice::ReadOnly))

@@ -28,12 +28,6 @@ std::string SemBarraFinal(std::string s)
 // A network path: "\\server\share..." (either slash).
 bool EhRede(const std::string& caminho) { return caminho.rfind("\\\\", 0) == 0 || caminho.rfind("//", 0) == 0; }
 
-bool PastaExiste(const std::string& pasta)
-{
-    std::error_code ec;
-    return fs::is_directory(CaminhoReal(pasta), ec);
-}
-
 // The levels to create, from the left: the opening "\\" with the server and a drive ("C:", "C:\") are
 // never levels of their own.
 std::vector<std::string> Niveis(const std::string& caminho)
@@ -76,15 +70,15 @@ bool CriarCaminho(const std::string& caminho, bool nivelANivel, std::string& err
         ec.clear();
         for (const std::string& nivel : niveis)
             Pasta_CriarNivel(nivel);
-    } else if (!PastaExiste(caminho)) {
+    } else if (!DirectoryExists(caminho)) {
         fs::create_directory(CaminhoReal(caminho), ec);
     }
-    if (PastaExiste(caminho))
+    if (DirectoryExists(caminho))
         return true;
     if (!ec) {
         // Ask once more for the reason the folder is missing.
         fs::create_directory(CaminhoReal(caminho), ec);
-        if (!ec && PastaExiste(caminho))
+        if (!ec && DirectoryExists(caminho))
             return true;
     }
     erro = "Não foi possível criar a pasta \"" + caminho + "\"!" + (ec ? "\r\n" + ec.message() : std::string());
@@ -129,11 +123,11 @@ bool Pasta_Criar(const std::string& pCaminho, bool pNivelANivel, bool pTerminar,
 bool Pasta_CriarNivel(const std::string& pCaminho)
 {
     const std::string caminho = SemBarraFinal(pCaminho);
-    if (!PastaExiste(caminho)) {
+    if (!DirectoryExists(caminho)) {
         std::error_code ec;
         fs::create_directory(CaminhoReal(caminho), ec);
     }
-    return PastaExiste(caminho);
+    return DirectoryExists(caminho);
 }
 
 } // namespace core

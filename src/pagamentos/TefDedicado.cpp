@@ -18,12 +18,6 @@ namespace {
 constexpr int kEsperasGerenciador = 17;
 constexpr int kPausaGerenciadorMs = 500;
 
-bool Existe(const std::string& arquivo)
-{
-    std::error_code e;
-    return std::filesystem::exists(CaminhoReal(arquivo), e);
-}
-
 std::string PrimeiraLinha(const std::string& arquivo)
 {
     std::ifstream f(CaminhoReal(arquivo));
@@ -58,7 +52,7 @@ void TTefDedicado::PastaTef(std::string& pPasta) const
 void TTefDedicado::NovoID(std::string& pId)
 {
     const std::string arquivo = DiretorioDeTrabalho + "\\NSU.tef";
-    if (!Existe(arquivo))
+    if (!FileExists(arquivo))
         core::ArquivoTexto_Salvar(arquivo, "0", false);
     pId = std::to_string(core::StrParaInteiroPadrao(PrimeiraLinha(arquivo), 0) + 1);
     core::ArquivoTexto_Salvar(arquivo, pId, false);
@@ -132,11 +126,11 @@ bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
     core::ArquivoTexto_Salvar(pasta + "\\REQ\\intpos.001", "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n",
                               false);
     for (int i = 0; i < kEsperasGerenciador; ++i) {
-        if (Existe(pasta + "\\RESP\\IntPos.sts"))
+        if (FileExists(pasta + "\\RESP\\IntPos.sts"))
             return true;
         Relogio::Atual().Dormir(kPausaGerenciadorMs);
     }
-    if (Existe(pasta + "\\RESP\\IntPos.sts"))
+    if (FileExists(pasta + "\\RESP\\IntPos.sts"))
         return true;
     if (pMostrar)
         core::Msg_Informacao("Gerênciador padrão não está ativo.\r\nFavor ativá-lo", 500, 220);
@@ -148,7 +142,7 @@ void Tef_NsuArquivoConferir()
     if (shell::Loja_TefApiCappta())
         return;
     const std::string arquivo = "C:\\Mervan\\NSU.tef";
-    if (Existe(arquivo) && !core::SomenteNumeros(PrimeiraLinha(arquivo)))
+    if (FileExists(arquivo) && !core::SomenteNumeros(PrimeiraLinha(arquivo)))
         core::Arquivo_Apagar(arquivo, true);
 }
 

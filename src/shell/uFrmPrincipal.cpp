@@ -76,18 +76,6 @@ TMenuItem* ItemDeMenu(TMainMenu* menu, const char* nome, const char* legenda)
     return item;
 }
 
-bool ArquivoExiste(const std::string& arquivo)
-{
-    std::error_code e;
-    return std::filesystem::is_regular_file(CaminhoReal(arquivo), e);
-}
-
-bool PastaExiste(const std::string& pasta)
-{
-    std::error_code e;
-    return std::filesystem::is_directory(CaminhoReal(pasta), e);
-}
-
 void Splash(const std::string& texto)
 {
     TfrmSplash::CarregarObjeto(texto);
@@ -429,7 +417,7 @@ bool TfrmPrincipal::ProntoParaUso()
     }
     if (vCfg_POSSUI_IF != "S")
         return true;
-    if (!PastaExiste("C:\\TEF_DIAL"))
+    if (!DirectoryExists("C:\\TEF_DIAL"))
         return false;
     TefRecuperar();
     return true;
@@ -448,14 +436,14 @@ void TfrmPrincipal::TefRecuperar()
     std::string pasta;
     TefDedicado->PastaTef(pasta);
     const std::string guardada = pasta + "\\RESP_Backup\\INTPOS.001", resposta = pasta + "\\RESP\\INTPOS.001";
-    while (ArquivoExiste(guardada) && !ArquivoExiste(resposta)) {
+    while (FileExists(guardada) && !FileExists(resposta)) {
         core::Arquivo_CopiarTentar(guardada, resposta, false);
-        if (!ArquivoExiste(resposta))
+        if (!FileExists(resposta))
             Relogio::Atual().Dormir(100);
     }
 
     const std::string log = TefDedicado->DiretorioDeTrabalho + "\\LogTransacaoTEF.tef";
-    if (ArquivoExiste(log)) {
+    if (FileExists(log)) {
         std::ifstream f(CaminhoReal(log));
         std::string primeira, segunda;
         std::getline(f, primeira);

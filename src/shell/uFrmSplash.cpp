@@ -20,12 +20,6 @@ bool vDbTemCad_Foto = false;
 
 namespace {
 
-bool ArquivoExiste(const std::string& caminho)
-{
-    std::error_code e;
-    return std::filesystem::is_regular_file(CaminhoReal(caminho), e);
-}
-
 // The splash shows the step text only while it is on the screen.
 bool SplashVisivel()
 {
@@ -95,7 +89,7 @@ void Db_ClientLibraryLocalizar(std::string& biblioteca)
     };
     biblioteca.clear();
     for (const auto& c : candidatos)
-        if (ArquivoExiste(c)) {
+        if (FileExists(c)) {
             biblioteca = c;
             return;
         }

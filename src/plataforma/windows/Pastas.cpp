@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 using windows_interno::Niveis;
@@ -147,4 +148,17 @@ std::string CaminhoWindows(const std::string& real)
     if (real.back() == '/' && w.back() != '\\')
         w += '\\';
     return w;
+}
+
+bool FileExists(const std::string& arquivoWindows)
+{
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(CaminhoReal(arquivoWindows), ec);
+    return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+bool DirectoryExists(const std::string& pastaWindows)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(CaminhoReal(pastaWindows), ec);
 }

@@ -24,3 +24,8 @@ std::string CaminhoReal(const std::string& caminhoWindows);
 // The way back for a real path: under the root it becomes "C:\Mervan\...", "D:\..." or "\\server\..."; any
 // other path comes back as it is, which CaminhoReal also leaves alone.
 std::string CaminhoWindows(const std::string& caminhoReal);
+
+// As Windows answers them, for a Windows path: a folder is not a file, and a missing or unreadable path is
+// neither.
+bool FileExists(const std::string& arquivoWindows);
+bool DirectoryExists(const std::string& pastaWindows);

@@ -2,6 +2,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -63,6 +64,26 @@ TEST_F(Pastas, NiveisExistentesSaoAchadosSemDiferencaDeCaixa)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.windows);
         EXPECT_EQ(QString::fromStdString(CaminhoReal(c.windows)), c.real);
+    }
+}
+
+TEST_F(Pastas, ArquivoEPastaComoOWindowsResponde)
+{
+    const QString R = QString::fromStdString(Raiz());
+    ASSERT_TRUE(QDir().mkpath(R + "/C/Tef_Dial/Resp"));
+    QFile f(R + "/C/Tef_Dial/Resp/IntPos.001");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct { const char* caminho; bool arquivo, pasta; } casos[] = {
+        {"C:\\TEF_DIAL\\RESP\\INTPOS.001", true, false},  // any spelling of an existing file
+        {"C:\\TEF_DIAL\\RESP", false, true},              // a folder is not a file
+        {"C:\\TEF_DIAL\\RESP\\INTPOS.002", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        EXPECT_EQ(FileExists(c.caminho), c.arquivo);
+        EXPECT_EQ(DirectoryExists(c.caminho), c.pasta);
     }
 }
 
