@@ -29,4 +29,20 @@ void EmbaralhaTexto(const std::string& texto, uint16_t chave, std::string& resul
     resultado = Cp1252ParaUtf8(bytes);
 }
 
+// Placeholders until the password routines land.
+bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDigitada)
+{
+    return pSenhaGravada == pSenhaDigitada;
+}
+
+std::string SenhaFormaGravada(const std::string& pSenha)
+{
+    return pSenha;
+}
+
+bool SenhaFormaAtual(const std::string&)
+{
+    return false;
+}
+
 } // namespace core

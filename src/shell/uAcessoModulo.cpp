@@ -35,4 +35,25 @@ bool Acesso_Modulo(const std::string& pModulo)
     return frmPrincipal && Acesso_ModuloUsuario(static_cast<int>(frmPrincipal->V_OPERADOR), pModulo);
 }
 
+// Placeholders until the rights routines land.
+bool Acesso_ModuloMsg(const std::string& pModulo)
+{
+    return Acesso_Modulo(pModulo);
+}
+
+bool Acesso_ModuloDireitoUsuario(int, const std::string&, const std::string&)
+{
+    return false;
+}
+
+bool Acesso_ModuloDireito(const std::string&, const std::string&)
+{
+    return false;
+}
+
+bool Acesso_Gerente(bool)
+{
+    return false;
+}
+
 } // namespace shell

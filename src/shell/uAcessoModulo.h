@@ -12,4 +12,12 @@ bool Acesso_ModuloUsuario(int pUsuario, const std::string& pModulo);
 // The logged-in user (the main form's V_OPERADOR) may enter the module.
 bool Acesso_Modulo(const std::string& pModulo);
 
+// The logged-in user may enter the module; when not, the denial box.
+bool Acesso_ModuloMsg(const std::string& pModulo);
+// The user has "S" in the right column (ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR; any case).
+bool Acesso_ModuloDireitoUsuario(int pUsuario, const std::string& pModulo, const std::string& pDireito);
+bool Acesso_ModuloDireito(const std::string& pModulo, const std::string& pDireito);
+// The logged-in user is a manager (USUARIO.GERENTE "S"); when not and asked, the error box.
+bool Acesso_Gerente(bool pMostrarMsg);
+
 } // namespace shell

@@ -379,4 +379,24 @@ void TDMMaster::CdsLoja01CcCalcFields(TDataSet& DataSet)
         .AsString(DataSet.FieldByName("CedenteWS_ArquivoKEY").IsNull() ? "" : "Arquivo anexado");
 }
 
+bool vAcesso_frmVendasAbrirEncomendasAposLida = false;
+bool vAcesso_frmConsultaPedidos = false;
+bool vAcesso_frmCadastroDeDeposito = false;
+bool vAcesso_frmVendas = false;
+bool vAcesso_frmCadastroDeClientesFidelidade = false;
+bool vAcesso_FrmRelatorioDePontuacaoDeCliente = false;
+bool vAcesso_FrmCadastroDeCirculaoDeClientes = false;
+bool vAcesso_FechaCaixa = false;
+bool vAcesso_RelatResumoDeVendasPorTipoDoc = false;
+bool vAcesso_RelatMapaDeVendasPorVendedor = false;
+bool vAcesso_RelatVendasCanceladas = false;
+bool vAcesso_FrmLocacaoReserva = false;
+bool vAcesso_FrmLocacaoLocacao = false;
+bool vAcesso_FrmLocacaoDevolucao = false;
+
+// Placeholder until the rights load lands.
+void Usuario_AcessosCarregar()
+{
+}
+
 } // namespace shell

@@ -18,6 +18,25 @@ extern std::string vSqlProd01;
 // "(select ... from VALES)" with the column ObsTipo: callers write "from " + it + " alias".
 extern std::string vSqlValesComObsTipo;
 
+// Entry rights of the logged-in user per module, filled by Usuario_AcessosCarregar after each login.
+extern bool vAcesso_frmVendasAbrirEncomendasAposLida;
+extern bool vAcesso_frmConsultaPedidos;
+extern bool vAcesso_frmCadastroDeDeposito;
+extern bool vAcesso_frmVendas;
+extern bool vAcesso_frmCadastroDeClientesFidelidade;
+extern bool vAcesso_FrmRelatorioDePontuacaoDeCliente;
+extern bool vAcesso_FrmCadastroDeCirculaoDeClientes;
+extern bool vAcesso_FechaCaixa;
+extern bool vAcesso_RelatResumoDeVendasPorTipoDoc;
+extern bool vAcesso_RelatMapaDeVendasPorVendedor;
+extern bool vAcesso_RelatVendasCanceladas;
+extern bool vAcesso_FrmLocacaoReserva;
+extern bool vAcesso_FrmLocacaoLocacao;
+extern bool vAcesso_FrmLocacaoDevolucao;
+
+// Fills the entry rights above for vCodUsr.
+void Usuario_AcessosCarregar();
+
 // Made by the program block (Application->CreateForm); its creation opens no connection.
 class TDMMaster : public TDataModule {
 public:
