@@ -655,6 +655,11 @@ void TfrmPrincipal::BotoesEncadear()
     MenusHabilitar();
 }
 
+void TfrmPrincipal::MenuFundodeCaixaClick(TObject*)
+{
+    // The cash-float screen comes with the cash desk's own work.
+}
+
 void TfrmPrincipal::PosicionaImagensPrincipal()
 {
 }

@@ -57,6 +57,9 @@ public:
     void Timer_PingTimeTimer(TObject* Sender);
     void MenusHabilitar();
     void BotoesEncadear();
+    // "Fundo de Caixa": the cashier's float of the day; also run by the cash-float check when the cashier
+    // agrees to open it.
+    void MenuFundodeCaixaClick(TObject* Sender);
     // Look of the form.
     void PosicionaImagensPrincipal();
     void AplicaVisualPrincipal();
