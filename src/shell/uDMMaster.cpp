@@ -8,6 +8,7 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uParametros.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 
@@ -394,9 +395,95 @@ bool vAcesso_FrmLocacaoReserva = false;
 bool vAcesso_FrmLocacaoLocacao = false;
 bool vAcesso_FrmLocacaoDevolucao = false;
 
-// Placeholder until the rights load lands.
+namespace {
+
+struct TAcessoModulo {
+    const char* modulo;
+    bool* flag;
+};
+
+const TAcessoModulo kAcessos[] = {
+    {"frmVendasAbrirEncomendasAposLida", &vAcesso_frmVendasAbrirEncomendasAposLida},
+    {"frmConsultaPedidos", &vAcesso_frmConsultaPedidos},
+    {"frmCadastroDeDeposito", &vAcesso_frmCadastroDeDeposito},
+    {"frmVendas", &vAcesso_frmVendas},
+    {"frmCadastroDeClientesFidelidade", &vAcesso_frmCadastroDeClientesFidelidade},
+    {"FrmRelatorioDePontuacaoDeCliente", &vAcesso_FrmRelatorioDePontuacaoDeCliente},
+    {"FrmCadastroDeCirculaoDeClientes", &vAcesso_FrmCadastroDeCirculaoDeClientes},
+    {"FechaCaixa", &vAcesso_FechaCaixa},
+    {"RelatResumoDeVendasPorTipoDoc", &vAcesso_RelatResumoDeVendasPorTipoDoc},
+    {"RelatMapaDeVendasPorVendedor", &vAcesso_RelatMapaDeVendasPorVendedor},
+    {"RelatVendasCanceladas", &vAcesso_RelatVendasCanceladas},
+    {"FrmLocacaoReserva", &vAcesso_FrmLocacaoReserva},
+    {"FrmLocacaoLocacao", &vAcesso_FrmLocacaoLocacao},
+    {"FrmLocacaoDevolucao", &vAcesso_FrmLocacaoDevolucao},
+};
+
+bool AcessosLer(TIBCQuery& q)
+{
+    if (!core::Sql_Abrir(q,
+                         " select m.modulo, m.entrar, m.incluir, m.alterar, m.excluir, m.pesquisar, m.todas_loja \r\n"
+                         " from modulo m \r\n"
+                         " where m.usuario = :USUARIO\r\n"
+                         " order by m.modulo ",
+                         {{"USUARIO", vCodUsr}}))
+        return false;
+    for (; !q.Eof(); q.Next()) {
+        const std::string modulo = q.FieldByName("modulo").AsString();
+        for (const auto& a : kAcessos)
+            if (modulo == a.modulo)
+                *a.flag = q.FieldByName("entrar").AsString() == "S";
+    }
+    q.First();
+    return true;
+}
+
+} // namespace
+
 void Usuario_AcessosCarregar()
 {
+    for (const auto& a : kAcessos)
+        *a.flag = false;
+    bool lido = false;
+    try {
+        lido = DMMaster && AcessosLer(DMMaster->Consulta);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        lido = false;
+    }
+    // An off-line station working on the head office's database must not sell nor move stock there.
+    if (vCfg_UsaBancoOffLine && !vCfg_LOCAL_SERVER) {
+        vAcesso_frmCadastroDeDeposito = false;
+        vAcesso_frmVendas = false;
+    }
+    if (!lido)
+        core::Msg_Erro("Não foi possível carregar algumas informações de parametros,\n\r"
+                       "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
+                       "funcionar de maneira incorreta, informe a equipe de suporte!",
+                       500, 220);
+}
+
+bool TDMMaster::LocalizaUsuarioPorCodigo(int pCodigo)
+{
+    if (!core::Sql_Abrir(USUARIO, " select * from USUARIO where CODIGO=:CODIGO ", {{"CODIGO", pCodigo}}) ||
+        USUARIO.IsEmpty())
+        return false;
+    LocalizaUsuarioModuloPorCodigo(pCodigo);
+    return true;
+}
+
+bool TDMMaster::LocalizaUsuarioModuloPorCodigo(int pCodigo)
+{
+    return core::Sql_Abrir(MODULO, " select * from MODULO where USUARIO=:CODIGO ", {{"CODIGO", pCodigo}}) &&
+           !MODULO.IsEmpty();
+}
+
+bool TDMMaster::LocalizaUsuarioModuloPorModulo(int pCodigo, const std::string& pModulo)
+{
+    return core::Sql_Abrir(MODULO, " select * from MODULO where (USUARIO=:CODIGO) and (MODULO=:MODULO)",
+                           {{"CODIGO", pCodigo}, {"MODULO", pModulo}}, true) &&
+           !MODULO.IsEmpty();
 }
 
 } // namespace shell

@@ -96,6 +96,14 @@ public:
 
     // OnCreate.
     void DataModuleCreate(TObject* Sender);
+
+    // ---- users and rights: the datasets stay open on the rows found, for the caller to read
+    // USUARIO on the user's row, then MODULO on the user's rights; true when the user exists.
+    bool LocalizaUsuarioPorCodigo(int pCodigo);
+    // MODULO on every rights row of the user; true when there is any.
+    bool LocalizaUsuarioModuloPorCodigo(int pCodigo);
+    // MODULO on the user's row of that module (compared exactly); true when it exists.
+    bool LocalizaUsuarioModuloPorModulo(int pCodigo, const std::string& pModulo);
 };
 
 extern TDMMaster* DMMaster;

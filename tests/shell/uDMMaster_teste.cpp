@@ -395,3 +395,140 @@ TEST_F(DMMasterTeste, CertificadoQueNaoSeGravaNaoDaNomeDeArquivo)
     EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString(), "");
     EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
 }
+
+namespace {
+
+// The module connected to a fresh database, as the program's DMMaster.
+class DMMasterDados : public DMMasterTeste {
+protected:
+    void SetUp() override
+    {
+        DMMasterTeste::SetUp();
+        BancoEmbutido();
+        Modulo().IBServer.Connect();
+        antesModulo = DMMaster;
+        DMMaster = dm.get();
+        antesUsr = vCodUsr;
+        antesOffLine = vCfg_UsaBancoOffLine;
+        antesLocal = vCfg_LOCAL_SERVER;
+        antesDataHoje = vDataHoje;
+    }
+    void TearDown() override
+    {
+        DMMaster = antesModulo;
+        vCodUsr = antesUsr;
+        vCfg_UsaBancoOffLine = antesOffLine;
+        vCfg_LOCAL_SERVER = antesLocal;
+        vDataHoje = antesDataHoje;
+        DMMasterTeste::TearDown();
+    }
+    void Executar(const std::string& sql)
+    {
+        ASSERT_TRUE(core::Sql_Executar(dm->Consulta, sql, false, true)) << sql;
+    }
+
+    TDMMaster* antesModulo = nullptr;
+    int antesUsr = 0;
+    bool antesOffLine = false, antesLocal = false;
+    TDateTime antesDataHoje = 0;
+};
+
+std::vector<bool*> TodosOsAcessos()
+{
+    return {&vAcesso_frmVendasAbrirEncomendasAposLida, &vAcesso_frmConsultaPedidos, &vAcesso_frmCadastroDeDeposito,
+            &vAcesso_frmVendas, &vAcesso_frmCadastroDeClientesFidelidade, &vAcesso_FrmRelatorioDePontuacaoDeCliente,
+            &vAcesso_FrmCadastroDeCirculaoDeClientes, &vAcesso_FechaCaixa, &vAcesso_RelatResumoDeVendasPorTipoDoc,
+            &vAcesso_RelatMapaDeVendasPorVendedor, &vAcesso_RelatVendasCanceladas, &vAcesso_FrmLocacaoReserva,
+            &vAcesso_FrmLocacaoLocacao, &vAcesso_FrmLocacaoDevolucao};
+}
+
+} // namespace
+
+TEST_F(DMMasterDados, AcessosDoUsuarioPeloModuloExatoEModoOffLine)
+{
+    Executar("insert into USUARIO (CODIGO, NOME) values (7, 'ANA')");
+    Executar("insert into USUARIO (CODIGO, NOME) values (8, 'BETO')");
+    for (const char* m : {"'frmVendas', 'S'", "'frmCadastroDeDeposito', 'S'", "'FechaCaixa', 'N'",
+                          "'RelatVendasCanceladas', 'S'", "'frmconsultapedidos', 'S'", "'cbGerente', 'S'"})
+        Executar(std::string("insert into MODULO (USUARIO, MODULO, ENTRAR) values (7, ") + m + ")");
+    Executar("insert into MODULO (USUARIO, MODULO, ENTRAR) values (8, 'FechaCaixa', 'S')");
+    vCodUsr = 7;
+    // Station modes: off-line on the head office's database loses the sale and the deposit register.
+    const struct {
+        bool offLine, local, vendas, deposito;
+    } modos[] = {{false, false, true, true}, {true, true, true, true}, {true, false, false, false}};
+    for (const auto& modo : modos) {
+        SCOPED_TRACE(std::to_string(modo.offLine) + std::to_string(modo.local));
+        for (bool* f : TodosOsAcessos())
+            *f = true;  // a previous user's rights must not stay
+        vCfg_UsaBancoOffLine = modo.offLine;
+        vCfg_LOCAL_SERVER = modo.local;
+        Usuario_AcessosCarregar();
+        EXPECT_EQ(vAcesso_frmVendas, modo.vendas);
+        EXPECT_EQ(vAcesso_frmCadastroDeDeposito, modo.deposito);
+        EXPECT_TRUE(vAcesso_RelatVendasCanceladas);
+        EXPECT_FALSE(vAcesso_FechaCaixa);          // "N", and another user's "S"
+        EXPECT_FALSE(vAcesso_frmConsultaPedidos);  // other case
+        int ligados = 0;
+        for (bool* f : TodosOsAcessos())
+            ligados += *f;
+        EXPECT_EQ(ligados, 1 + int(modo.vendas) + int(modo.deposito));
+        EXPECT_EQ(dm->Consulta.RecNo(), 1);
+        EXPECT_EQ(dm->Consulta.FieldByName("modulo").AsString(), "FechaCaixa");
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(DMMasterDados, AcessosQueNaoCarregamAvisam)
+{
+    Executar("drop table MODULO");
+    vCodUsr = 7;
+    for (bool* f : TodosOsAcessos())
+        *f = true;
+    core::Sql_ErroModoSilencioso();
+    Usuario_AcessosCarregar();
+    for (bool* f : TodosOsAcessos())
+        EXPECT_FALSE(*f);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(gravador.Ultima().texto,
+              "Não foi possível carregar algumas informações de parametros,\n\rseu banco de dados pode não estar "
+              "atualizado, o sistema pode\n\rfuncionar de maneira incorreta, informe a equipe de suporte!");
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+}
+
+TEST_F(DMMasterDados, UsuarioEDireitosPeloCodigoEPeloModulo)
+{
+    Executar("insert into USUARIO (CODIGO, NOME, GERENTE) values (7, 'ANA', 'S')");
+    Executar("insert into USUARIO (CODIGO, NOME) values (9, 'SEM DIREITOS')");
+    Executar("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (7, 'frmVendas', 'S', 'N')");
+    Executar("insert into MODULO (USUARIO, MODULO, ENTRAR) values (7, 'frmCaixa', 'N')");
+    Executar("insert into MODULO (USUARIO, MODULO, ENTRAR) values (9, 'x'' or ''1''=''1', 'S')");
+
+    ASSERT_TRUE(dm->LocalizaUsuarioPorCodigo(7));
+    EXPECT_EQ(dm->USUARIO.FieldByName("NOME").AsString(), "ANA");
+    EXPECT_EQ(dm->USUARIO.FieldByName("GERENTE").AsString(), "S");
+    EXPECT_EQ(dm->MODULO.RecordCount(), 2);  // the rights came along
+    EXPECT_FALSE(dm->LocalizaUsuarioPorCodigo(99));
+    EXPECT_TRUE(dm->LocalizaUsuarioPorCodigo(9));
+    EXPECT_FALSE(dm->LocalizaUsuarioModuloPorCodigo(8));
+
+    const struct {
+        int usuario;
+        const char* modulo;
+        bool achou;
+    } casos[] = {{7, "frmVendas", true},   {7, "frmvendas", false}, {7, "frmCaixa", true},
+                 {8, "frmVendas", false},  {7, "x' or '1'='1", false}, {9, "x' or '1'='1", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.usuario) + c.modulo);
+        EXPECT_EQ(dm->LocalizaUsuarioModuloPorModulo(c.usuario, c.modulo), c.achou);
+        if (c.achou) {
+            EXPECT_EQ(dm->MODULO.RecordCount(), 1);
+            EXPECT_EQ(dm->MODULO.FieldByName("MODULO").AsString(), c.modulo);
+        }
+    }
+    ASSERT_TRUE(dm->LocalizaUsuarioModuloPorModulo(7, "frmVendas"));
+    EXPECT_EQ(dm->MODULO.FieldByName("ENTRAR").AsString(), "S");
+    EXPECT_EQ(dm->MODULO.FieldByName("EXCLUIR").AsString(), "N");
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
