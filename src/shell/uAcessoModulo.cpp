@@ -1,8 +1,11 @@
 // uAcessoModulo.cpp
 #include "shell/uAcessoModulo.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uSessao.h"
 
 namespace shell {
 
@@ -35,25 +38,60 @@ bool Acesso_Modulo(const std::string& pModulo)
     return frmPrincipal && Acesso_ModuloUsuario(static_cast<int>(frmPrincipal->V_OPERADOR), pModulo);
 }
 
-// Placeholders until the rights routines land.
 bool Acesso_ModuloMsg(const std::string& pModulo)
 {
-    return Acesso_Modulo(pModulo);
-}
-
-bool Acesso_ModuloDireitoUsuario(int, const std::string&, const std::string&)
-{
+    if (Acesso_Modulo(pModulo))
+        return true;
+    core::Msg_Informacao("Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!",
+                         500, 220);
     return false;
 }
 
-bool Acesso_ModuloDireito(const std::string&, const std::string&)
+std::string Acesso_ColunaDireito(const std::string& pDireito)
 {
-    return false;
+    for (const char* coluna : {"ENTRAR", "INCLUIR", "ALTERAR", "EXCLUIR", "PESQUISAR"})
+        if (SameText(pDireito, coluna))
+            return coluna;
+    return {};
 }
 
-bool Acesso_Gerente(bool)
+std::string Acesso_ModuloSql()
 {
-    return false;
+    return "select * from MODULO\r\nwhere (USUARIO=:USUARIO)\r\n  and (MODULO=:MODULO)";
+}
+
+bool Acesso_ModuloDireitoUsuario(int pUsuario, const std::string& pModulo, const std::string& pDireito)
+{
+    const std::string coluna = Acesso_ColunaDireito(pDireito);
+    if (coluna.empty() || !DMMaster)
+        return false;
+    // The row stays open on MODULO: callers may read its other rights.
+    TIBCQuery& q = DMMaster->MODULO;
+    return core::Sql_Abrir(q, Acesso_ModuloSql(), {{"USUARIO", TValor(pUsuario)}, {"MODULO", TValor(pModulo)}}) &&
+           !q.Eof() && q.FieldByName(coluna).AsString() == "S";
+}
+
+bool Acesso_ModuloDireito(const std::string& pModulo, const std::string& pDireito)
+{
+    return frmPrincipal &&
+           Acesso_ModuloDireitoUsuario(static_cast<int>(frmPrincipal->V_OPERADOR), pModulo, pDireito);
+}
+
+bool Acesso_Gerente(bool pMostrarMsg)
+{
+    bool gerente = false;
+    if (DMMaster) {
+        // Opened directly: a database error here goes to the program's exception handler.
+        TIBCQuery& q = DMMaster->Consulta3;
+        q.Close();
+        q.SQL("select u.GERENTE from usuario u where u.codigo = :CODIGO");
+        q.ParamByName("CODIGO").AsInteger(vCodUsr);
+        q.Open();
+        gerente = !q.Eof() && q.Fields(0).AsString() == "S";
+    }
+    if (!gerente && pMostrarMsg)
+        core::Msg_Erro("Você necessita de acesso de \"Gerente\" para esse módulo!", 500, 220);
+    return gerente;
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -19,10 +20,12 @@ protected:
         for (const char* sql : {"insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'UtilizarNFe', 'S')",
                                 "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'FrmFarmacia', 's')",
                                 "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'O''Brien', 'S')",
-                                "insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmVendas', 'S')",
+                                "insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR) values (5, 'frmVendas', 'S', 'S', 's')",
                                 "insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmVales', 's')",
                                 "insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'Nivel''2', 'S')",
-                                "insert into MODULO (USUARIO, MODULO) values (5, 'TEF')"})
+                                "insert into MODULO (USUARIO, MODULO) values (5, 'TEF')",
+                                "insert into USUARIO (CODIGO, NOME, GERENTE) values (5, 'ANA', 'S')",
+                                "insert into USUARIO (CODIGO, NOME, GERENTE) values (6, 'BETO', 's')"})
             banco->Conexao().ExecSQL(sql);
     }
     static void TearDownTestSuite() { banco.reset(); }
@@ -30,14 +33,17 @@ protected:
     {
         dm.Consulta.Connection(&banco->Conexao());
         dm.MODULO.Connection(&banco->Conexao());
+        dm.Consulta3.Connection(&banco->Conexao());
         DMMaster = &dm;
         frmPrincipal = &principal;
         principal.V_OPERADOR = 5;
+        vCodUsr = 5;
     }
     void TearDown() override
     {
         DMMaster = nullptr;
         frmPrincipal = nullptr;
+        vCodUsr = 0;
     }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
@@ -73,6 +79,67 @@ TEST_F(AcessoModulo, SoEntrarSMaiusculoDaLinhaDaChave)
     EXPECT_FALSE(dm.Consulta.Active());
     EXPECT_FALSE(dm.MODULO.Active());
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(AcessoModulo, ModuloMsgAvisaQuandoNegado)
+{
+    GravadorMensagens gravador;
+    EXPECT_TRUE(Acesso_ModuloMsg("frmVendas"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    for (const char* modulo : {"frmVales", "frmEncomendas"}) {  // lower-case "s", no row
+        SCOPED_TRACE(modulo);
+        gravador.Esquecer();
+        EXPECT_FALSE(Acesso_ModuloMsg(modulo));
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].texto,
+                  "Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!");
+        EXPECT_EQ(gravador.Caixas()[0].largura, 500);
+        EXPECT_EQ(gravador.Caixas()[0].tipo, core::cmtInformation);
+    }
+}
+
+TEST_F(AcessoModulo, DireitoPelaColunaDaListaSemDiferencaDeCaixa)
+{
+    const struct { int usuario; const char* modulo; const char* direito; bool pode; } casos[] = {
+        {5, "frmVendas", "ENTRAR", true},
+        {5, "frmVendas", "entrar", true},       // callers pass any case
+        {5, "frmVendas", "Incluir", true},
+        {5, "frmVendas", "ALTERAR", false},     // lower-case "s"
+        {5, "frmVendas", "EXCLUIR", false},     // null
+        {5, "frmVendas", "MODULO", false},      // not a right: never read as one
+        {5, "frmVendas", "ENTRAR) or (1=1", false},
+        {5, "frmVendas", "", false},
+        {6, "frmVendas", "ENTRAR", false},      // no row
+        {5, "Nivel'2", "Entrar", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modulo) + "/" + c.direito);
+        EXPECT_EQ(Acesso_ModuloDireitoUsuario(c.usuario, c.modulo, c.direito), c.pode);
+    }
+    EXPECT_TRUE(Acesso_ModuloDireito("frmVendas", "incluir"));
+    principal.V_OPERADOR = 6;
+    EXPECT_FALSE(Acesso_ModuloDireito("frmVendas", "incluir"));
+    EXPECT_EQ(Acesso_ColunaDireito("pesquisar"), "PESQUISAR");
+    EXPECT_EQ(Acesso_ColunaDireito("TODAS_LOJA"), "");
+}
+
+TEST_F(AcessoModulo, GerenteSoComSMaiusculoEMensagemQuandoPedida)
+{
+    GravadorMensagens gravador;
+    EXPECT_TRUE(Acesso_Gerente(true));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    for (int usuario : {6, 7}) {  // lower-case "s", no such user
+        SCOPED_TRACE(usuario);
+        vCodUsr = usuario;
+        gravador.Esquecer();
+        EXPECT_FALSE(Acesso_Gerente(false));
+        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_FALSE(Acesso_Gerente(true));
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].tipo, core::cmtError);
+        EXPECT_EQ(gravador.Caixas()[0].texto, "Você necessita de acesso de \"Gerente\" para esse módulo!");
+        EXPECT_EQ(gravador.Caixas()[0].largura, 500);
+    }
 }
 
 } // namespace
