@@ -9,28 +9,26 @@
 
 namespace shell {
 
-namespace {
-
-bool EntrarS(TIBCQuery& q, const std::string& sql, const core::TSqlParametros& parametros)
+bool Acesso_ModuloLoja(const std::string& pModulo, const std::string& pLoja)
 {
-    const bool ok = core::Sql_Abrir(q, sql, parametros) && !q.Eof() && q.FieldByName("ENTRAR").AsString() == "S";
+    if (!DMMaster)
+        return false;
+    TIBCQuery& q = DMMaster->Consulta;
+    const bool ok = core::Sql_Abrir(q, "select entrar from LOJA01_MODULO \r\nwhere (codloja=:CODLOJA) and (modulo=:MODULO)",
+                                    {{"CODLOJA", TValor(pLoja)}, {"MODULO", TValor(pModulo)}}) &&
+                    !q.Eof() && q.FieldByName("ENTRAR").AsString() == "S";
     q.Close();
     return ok;
 }
 
-} // namespace
-
-bool Acesso_ModuloLoja(const std::string& pModulo, const std::string& pLoja)
-{
-    return DMMaster && EntrarS(DMMaster->Consulta,
-                               "select entrar from LOJA01_MODULO \r\nwhere (codloja=:CODLOJA) and (modulo=:MODULO)",
-                               {{"CODLOJA", TValor(pLoja)}, {"MODULO", TValor(pModulo)}});
-}
-
 bool Acesso_ModuloUsuario(int pUsuario, const std::string& pModulo)
 {
-    return DMMaster && EntrarS(DMMaster->MODULO, " select * from MODULO where (USUARIO=:USUARIO) and (MODULO=:MODULO)",
-                               {{"USUARIO", TValor(pUsuario)}, {"MODULO", TValor(pModulo)}});
+    if (!DMMaster)
+        return false;
+    const bool ok = DMMaster->LocalizaUsuarioModuloPorModulo(pUsuario, pModulo) &&
+                    DMMaster->MODULO.FieldByName("ENTRAR").AsString() == "S";
+    DMMaster->MODULO.Close();
+    return ok;
 }
 
 bool Acesso_Modulo(const std::string& pModulo)
@@ -55,20 +53,14 @@ std::string Acesso_ColunaDireito(const std::string& pDireito)
     return {};
 }
 
-std::string Acesso_ModuloSql()
-{
-    return "select * from MODULO\r\nwhere (USUARIO=:USUARIO)\r\n  and (MODULO=:MODULO)";
-}
-
 bool Acesso_ModuloDireitoUsuario(int pUsuario, const std::string& pModulo, const std::string& pDireito)
 {
     const std::string coluna = Acesso_ColunaDireito(pDireito);
     if (coluna.empty() || !DMMaster)
         return false;
     // The row stays open on MODULO: callers may read its other rights.
-    TIBCQuery& q = DMMaster->MODULO;
-    return core::Sql_Abrir(q, Acesso_ModuloSql(), {{"USUARIO", TValor(pUsuario)}, {"MODULO", TValor(pModulo)}}) &&
-           !q.Eof() && q.FieldByName(coluna).AsString() == "S";
+    return DMMaster->LocalizaUsuarioModuloPorModulo(pUsuario, pModulo) &&
+           DMMaster->MODULO.FieldByName(coluna).AsString() == "S";
 }
 
 bool Acesso_ModuloDireito(const std::string& pModulo, const std::string& pDireito)

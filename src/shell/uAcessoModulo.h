@@ -19,8 +19,6 @@ bool Acesso_ModuloDireitoUsuario(int pUsuario, const std::string& pModulo, const
 bool Acesso_ModuloDireito(const std::string& pModulo, const std::string& pDireito);
 // The column of a right name, upper case, from the fixed list; empty for any other name.
 std::string Acesso_ColunaDireito(const std::string& pDireito);
-// The MODULO row of :USUARIO and :MODULO.
-std::string Acesso_ModuloSql();
 // The logged-in user is a manager (USUARIO.GERENTE "S"); when not and asked, the error box.
 bool Acesso_Gerente(bool pMostrarMsg);
 
