@@ -1,6 +1,8 @@
 // bibliotecaSenha.h - stored passwords (the forms installations carry and the salted form the program writes),
 // MD5 digests, CRC-16 and the program's own reversible text scrambler.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,10 +20,45 @@ void EmbaralhaTexto(const std::string& texto, uint16_t chave, std::string& resul
 // digests of every earlier installation were.
 
 // The typed password matches the stored value: plain, legacy (11), MD5 of either (32), or the salted form.
+// A stored value in the salted form is checked in that form only.
 bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDigitada);
-// The salted, slow form every password the program writes is stored in.
+// The salted, slow form every password the program writes is stored in:
+// "$pbkdf2-sha256$<iterations>$<salt>$<key>", salt and key in Base64 without padding, PBKDF2-HMAC-SHA256 over
+// the password's UTF-8 bytes. Throws Exception when no random salt can be drawn.
 std::string SenhaFormaGravada(const std::string& pSenha);
 // The stored value is already in the salted form (nothing to upgrade).
 bool SenhaFormaAtual(const std::string& pSenhaGravada);
+
+inline constexpr const char* kSenha_PrefixoSalgada = "$pbkdf2-sha256$";
+inline constexpr int kSenha_Iteracoes = 310000;
+
+// "X" and the password right-aligned in 10 characters; a longer password is taken whole.
+std::string SenhaFormatoAntigo(const std::string& pSenha);
+
+// MD5 (RFC 1321).
+using TMd5Digest = std::array<uint8_t, 16>;
+struct TMd5Contexto {
+    uint32_t estado[4];
+    uint32_t contagem[2];  // bits fed so far, low word first
+    uint8_t buffer[64];
+};
+
+void Md5_Iniciar(TMd5Contexto& pContexto);
+void Md5_Atualizar(TMd5Contexto& pContexto, const void* pDados, size_t pQuantidade);
+// Writes the digest and clears the whole context.
+void Md5_Finalizar(TMd5Contexto& pContexto, TMd5Digest& pDigest);
+// The digest of the text's Windows-1252 bytes.
+void Md5_DeTexto(const std::string& pTexto, TMd5Digest& pDigest);
+// The digest of the file's bytes (a Windows path); a file that cannot be read gives the digest of no input.
+void Md5_Arquivo(const std::string& pArquivo, TMd5Digest& pDigest);
+// 32 lower-case hexadecimal digits.
+std::string Md5_ParaHex(const TMd5Digest& pDigest);
+// Md5_ParaHex of Md5_DeTexto.
+std::string Md5Texto(const std::string& pTexto);
+
+// CRC-16 over the low 8 bits of each character's code (UTF-16 units): no reflection, no final XOR.
+uint16_t CalculaCrc16(const std::string& pTexto, uint16_t pPolinomio, uint16_t pInicial);
+// CRC-16/CCITT-FALSE (polynomial $1021, initial $FFFF) that closes a PIX copy-and-paste payload.
+uint16_t Crc16Pix(const std::string& pTexto);
 
 } // namespace core
