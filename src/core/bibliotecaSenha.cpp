@@ -15,6 +15,24 @@
 
 namespace core {
 
+namespace {
+
+// The character at pos, which moves past it; a byte that starts no valid sequence stands for itself.
+char32_t CaractereSeguinte(const std::string& texto, size_t& pos)
+{
+    char32_t c;
+    const size_t n = Utf8LerCaractere(texto, pos, c);
+    if (n == 0) {
+        c = static_cast<unsigned char>(texto[pos]);
+        ++pos;
+    } else {
+        pos += n;
+    }
+    return c;
+}
+
+} // namespace
+
 uint16_t CaractereParaCp1252(char32_t caractere)
 {
     unsigned char b;
@@ -27,13 +45,7 @@ void EmbaralhaTexto(const std::string& texto, uint16_t chave, std::string& resul
     size_t pos = 0;
     int32_t i = 0;
     while (pos < texto.size()) {
-        // A byte that starts no valid sequence stands for itself.
-        char32_t lido;
-        size_t n = Utf8LerCaractere(texto, pos, lido);
-        if (n == 0)
-            lido = static_cast<unsigned char>(texto[pos]), n = 1;
-        pos += n;
-        const int32_t c = CaractereParaCp1252(lido);
+        const int32_t c = CaractereParaCp1252(CaractereSeguinte(texto, pos));
         const int32_t v = c - int32_t(chave) + i;
         bytes += char(~v & 0xFF);
         ++i;
@@ -323,11 +335,7 @@ uint16_t CalculaCrc16(const std::string& pTexto, uint16_t pPolinomio, uint16_t p
     };
     size_t pos = 0;
     while (pos < pTexto.size()) {
-        char32_t c;
-        size_t n = Utf8LerCaractere(pTexto, pos, c);
-        if (n == 0)
-            c = static_cast<unsigned char>(pTexto[pos]), n = 1;
-        pos += n;
+        const char32_t c = CaractereSeguinte(pTexto, pos);
         // A character past 16 bits was two UTF-16 units.
         if (c > 0xFFFF) {
             soma(0xD800 + ((c - 0x10000) >> 10));
