@@ -1,7 +1,8 @@
-// bibliotecaNumeros.h - numbers read from text with the system's separators, and the rounding switch of item
-// totals.
+// bibliotecaNumeros.h - rounding, truncation, decimals, percentages and markups of amounts, and numbers read
+// from and written to text with the system's separators.
 #pragma once
 #include "plataforma/sistema/Currency.h"
+#include <cstdint>
 #include <string>
 
 namespace core {
@@ -9,6 +10,24 @@ namespace core {
 // Item totals (quantity x price) are rounded instead of truncated; the store-parameter loader sets it from
 // the company profile.
 extern bool vArredondarMultiplicacao;
+
+// To pCasas decimals, to nearest with an exact half to even, on the extended value: 1.005 (stored just below)
+// gives 1.00. No decimals below 0; 18 at most (the factor is a 64-bit integer).
+double Arredonda(double pValor, int pCasas);
+// Cut to pCasas decimals after a nudge of 0.00001 of the last kept decimal away from zero, so that 1.15
+// (stored as 1.1499999...) keeps its last cent.
+double Trunca(double pValor, int pCasas);
+// Quantity x price, rounded when vArredondarMultiplicacao is on, else truncated, to pCasas decimals.
+double MultiplicaArredondando(int pCasas, double pQuantidade, double pPreco);
+// Digits after the separator in the value's shortest text (15 significant digits), kept within
+// pMenor..pMaior; a value written in exponent form counts none.
+int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor);
+// 10 in stores that price by wholesale, else 2.
+int CasasDecimaisPreco();
+double ArredondaPelasCasas(double pValor);
+double TruncaPelasCasas(double pValor);
+bool EhNumeroInteiro(double pValor);
+bool EhNumeroPar(int64_t pNumero);
 
 // The system's decimal separator (Brazilian settings).
 char SeparadorDecimal();
@@ -21,5 +40,35 @@ int StrParaInteiroPadrao(const std::string& pTexto, int pPadrao);
 int StrParaInteiro(const std::string& pTexto);
 // Thousands separators dropped, read as a money value; 0 when it cannot be read.
 Currency StrParaCurrency(const std::string& pTexto);
+
+// "0.00" for 2 decimals, "0" for none; ",0.00" with thousands grouping.
+std::string MascaraCasasDecimais(int pCasas, bool pMilhar);
+// The value through the mask of MascaraCasasDecimais with the system's separators ("1234,50"): the shown
+// digits round half away from zero, and a zero has no sign. pMilhar groups thousands (",0.00").
+std::string FormataFloatCasas(int pCasas, double pValor, bool pMilhar = false);
+std::string FormataCurrCasas(int pCasas, Currency pValor, bool pMilhar = false);
+std::string FormataPelasCasas(double pValor);
+
+// Percentages and divisions: a zero operand gives 0, none raises a division error.
+// pValor x pPercentual / 100 to 2 decimals.
+double ValorDoPercentual(double pValor, double pPercentual);
+// pValor x pPercentual / 100 to four decimals, then to two.
+Currency ValorDoPercentualCurr(Currency pPercentual, Currency pValor);
+// pParte x 100 / pTotal, to 2 decimals when pArredondar.
+double PercentualDe(bool pArredondar, double pTotal, double pParte);
+double PercentualDeArredondado(double pTotal, double pParte);
+double Divide(double pDividendo, double pDivisor);
+// The average to pCasas decimals; a negative pCasas leaves it unrounded.
+double MediaArredondada(double pTotal, int pQuantidade, int pCasas);
+// a - b to 2 decimals.
+Currency DiferencaCurr(Currency a, Currency b);
+// (price - cost) / cost x 100; 0 without a cost.
+Currency PercentualMarkup(Currency pPreco, Currency pCusto);
+// 1 + markup / 100.
+Currency IndiceMarkup(Currency pPreco, Currency pCusto);
+// (price - cost) x 100 / price; 0 for a price of 0 or below.
+Currency PercentualMargem(Currency pPreco, Currency pCusto);
+// pDividendo / pDivisor; 0 when either is 0.
+Currency DivideCurr(Currency pDivisor, Currency pDividendo);
 
 } // namespace core

@@ -1,4 +1,6 @@
 #include "core/bibliotecaNumeros.h"
+#include "shell/uEmpresaPerfil.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -44,5 +46,214 @@ TEST(StrParaCurrency, MilharForaEZeroQuandoNaoLe)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(StrParaCurrency(c.texto), Currency::DeBruto(c.bruto));
+    }
+}
+
+TEST(Arredonda, MetadeParaOParNoValorEstendido)
+{
+    const struct { double valor; int casas; double esperado; } casos[] = {
+        {2.5, 0, 2},        // an exact half goes to even, not up
+        {3.5, 0, 4},
+        {-2.5, 0, -2},      // nor away from zero
+        {-3.5, 0, -4},
+        {0.125, 2, 0.12},   // exact in binary: a true tie
+        {0.135, 2, 0.14},   // stored just above the half
+        {1.005, 2, 1.00},   // stored just below the half
+        {2.675, 2, 2.67},
+        {0.015, 2, 0.01},   // stored below the half, its double product lands on it
+        {0.155, 2, 0.15},
+        {0.025, 2, 0.03},   // stored above the half, its double product lands on it
+        {-1.237, 2, -1.24},
+        {1234.5678, 3, 1234.568},
+        {7.6, -1, 8},       // no decimals below 0
+        {0.123456789, 30, 0.123456789},  // beyond the 64-bit factor: 18 decimals
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " " << c.casas);
+        EXPECT_EQ(Arredonda(c.valor, c.casas), c.esperado);
+    }
+    EXPECT_EQ(Arredonda(1e300, 2), 1e300);  // no integer range to leave
+    EXPECT_TRUE(std::isnan(Arredonda(std::nan(""), 2)));
+}
+
+TEST(Trunca, CortaDepoisDoAjusteNoSentidoDoSinal)
+{
+    const struct { double valor; int casas; double esperado; } casos[] = {
+        {0.29, 2, 0.29},
+        {2.675, 2, 2.67},
+        {1.23456, 3, 1.234},
+        {-1.239, 2, -1.23},    // toward zero
+        {5, -1, 5},            // negative decimals count as 0
+        {5.9, -1, 5},
+        {0, 2, 0},
+        {1.15, 2, 1.15},       // 1.15 * 100 is stored just below 115
+        {4.35, 2, 4.35},
+        {-1.15, 2, -1.15},     // the nudge follows the sign
+        {0.9999999, 2, 1.00},  // within 0.00001 of a cent
+        {0.99999, 2, 0.99},    // not within it
+        {9.999, 2, 9.99},      // 10 % of 99.99
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " " << c.casas);
+        EXPECT_EQ(Trunca(c.valor, c.casas), c.esperado);
+    }
+    EXPECT_TRUE(std::signbit(Trunca(-0.0, 2)));  // a zero comes back as it is
+}
+
+class ComPerfilDeLoja : public testing::Test {  // the store switches are globals: put them back
+protected:
+    void TearDown() override
+    {
+        vArredondarMultiplicacao = false;
+        shell::vLojaMod_Prod01UsarPrecoAtacado = false;
+    }
+};
+
+TEST_F(ComPerfilDeLoja, MultiplicaTruncaOuArredondaPeloPerfil)
+{
+    // 3 x 0.335 is stored just above 1.005.
+    EXPECT_EQ(MultiplicaArredondando(2, 3, 0.335), 1.00);
+    EXPECT_EQ(MultiplicaArredondando(2, 3, 0.3351), 1.00);
+    EXPECT_EQ(MultiplicaArredondando(2, 2, 0.575), 1.15);  // stored below 1.15: nudged, not a cent short
+    vArredondarMultiplicacao = true;
+    EXPECT_EQ(MultiplicaArredondando(2, 3, 0.335), 1.01);
+    EXPECT_EQ(MultiplicaArredondando(2, 3, 0.3351), 1.01);
+    EXPECT_EQ(MultiplicaArredondando(2, 0.5, 0.25), 0.12);  // 0.125: a tie to even
+}
+
+TEST_F(ComPerfilDeLoja, CasasDoValorEDoPreco)
+{
+    const struct { int menor, maior; double valor; int casas; } casos[] = {
+        {2, 10, 12, 2},
+        {2, 10, 1.23456, 5},
+        {2, 2, 1.23456, 2},
+        {0, 10, 0.1 + 0.2, 1},         // 15 significant digits: 0.3
+        {0, 10, 1.5e-7, 0},            // exponent form
+        {0, 20, 1e15 + 0.5, 0},
+        {-3, 10, 7, 0},                // lowest below 0 counts as 0
+        {4, 1, 1.23456, 4},            // highest below lowest counts as lowest
+        {2, 10, -0.000123456789, 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor);
+        EXPECT_EQ(CasasDecimaisDoValor(c.menor, c.maior, c.valor), c.casas);
+    }
+
+    EXPECT_EQ(CasasDecimaisPreco(), 2);
+    EXPECT_EQ(ArredondaPelasCasas(1.23456), 1.23);
+    EXPECT_EQ(TruncaPelasCasas(1.239), 1.23);
+    EXPECT_EQ(FormataPelasCasas(1.5), "1,50");
+    shell::vLojaMod_Prod01UsarPrecoAtacado = true;
+    EXPECT_EQ(CasasDecimaisPreco(), 10);
+    EXPECT_EQ(ArredondaPelasCasas(1.23456), 1.23456);
+    EXPECT_EQ(TruncaPelasCasas(0.123456789012), 0.1234567890);
+    EXPECT_EQ(FormataPelasCasas(1.2345), "1,2345");
+    EXPECT_EQ(FormataPelasCasas(2), "2,00");
+}
+
+TEST(EhNumero, InteiroEPar)
+{
+    EXPECT_TRUE(EhNumeroInteiro(3));
+    EXPECT_TRUE(EhNumeroInteiro(-4));
+    EXPECT_FALSE(EhNumeroInteiro(3.0000001));
+    EXPECT_FALSE(EhNumeroInteiro(-0.5));
+    EXPECT_FALSE(EhNumeroInteiro(std::nan("")));
+    EXPECT_TRUE(EhNumeroPar(0));
+    EXPECT_TRUE(EhNumeroPar(-4));
+    EXPECT_FALSE(EhNumeroPar(-3));  // the remainder of a negative odd number is -1
+    EXPECT_FALSE(EhNumeroPar(7));
+}
+
+TEST(MascaraCasasDecimais, ZerosEAgrupamento)
+{
+    EXPECT_EQ(MascaraCasasDecimais(3, true), ",0.000");
+    EXPECT_EQ(MascaraCasasDecimais(0, false), "0");
+    EXPECT_EQ(MascaraCasasDecimais(-2, true), ",0");
+    EXPECT_EQ(MascaraCasasDecimais(2, false), "0.00");
+}
+
+TEST(FormataCasas, ValoresComOsSeparadoresDoSistema)
+{
+    const struct { int casas; double valor; const char* texto; } casos[] = {
+        {2, 1234.5, "1234,50"},
+        {2, 1.005, "1,01"},          // shown digits round half away from zero
+        {2, -1.005, "-1,01"},
+        {2, 0.125, "0,13"},
+        {0, 2.5, "3"},
+        {2, -0.004, "0,00"},         // no sign on a zero
+        {2, 9.999, "10,00"},         // the carry reaches the integer part
+        {3, 0.0004, "0,000"},
+        {3, 0.0005, "0,001"},
+        {1, 0.04, "0,0"},
+        {10, 1.2345, "1,2345000000"},
+        {2, 1e20, "100000000000000000000,00"},
+        {-1, 7.6, "8"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(FormataFloatCasas(c.casas, c.valor), c.texto);
+    }
+    EXPECT_EQ(FormataFloatCasas(2, 1234567.891, true), "1.234.567,89");
+    EXPECT_EQ(FormataFloatCasas(2, std::nan("")), "NAN");
+
+    EXPECT_EQ(FormataCurrCasas(2, Currency::DeBruto(12345050)), "1234,51");
+    EXPECT_EQ(FormataCurrCasas(2, Currency::DeBruto(12345050), true), "1.234,51");
+    EXPECT_EQ(FormataCurrCasas(0, Currency::DeBruto(-5000)), "-1");
+    EXPECT_EQ(FormataCurrCasas(6, Currency::DeBruto(12345)), "1,234500");  // past the money type's four
+}
+
+TEST(Percentuais, ZeroNaoDivide)
+{
+    EXPECT_EQ(PercentualDe(true, 0, 5), 0);
+    EXPECT_EQ(PercentualDe(true, 5, 0), 0);
+    EXPECT_EQ(PercentualDe(true, 3, 1), 33.33);
+    EXPECT_DOUBLE_EQ(PercentualDe(false, 3, 1), 100.0 / 3);
+    EXPECT_EQ(PercentualDeArredondado(8, 1), 12.5);
+    EXPECT_EQ(PercentualDeArredondado(-3, 2), -66.67);
+
+    EXPECT_EQ(ValorDoPercentual(0, 10), 0);
+    EXPECT_EQ(ValorDoPercentual(10, 0), 0);
+    EXPECT_EQ(ValorDoPercentual(99.99, 10), 10.00);  // 9.999 rounds
+    EXPECT_EQ(ValorDoPercentual(12.5, 1), 0.12);     // 0.125: to even
+
+    EXPECT_EQ(Divide(1, 0), 0);
+    EXPECT_EQ(Divide(1, 4), 0.25);
+    EXPECT_EQ(MediaArredondada(10, 3, 2), 3.33);
+    EXPECT_EQ(MediaArredondada(10, 0, 2), 0);
+    EXPECT_DOUBLE_EQ(MediaArredondada(10, 3, -1), 10.0 / 3);
+    EXPECT_EQ(MediaArredondada(5, 2, 0), 2);  // 2.5 to even
+}
+
+TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
+{
+    const auto C = [](int64_t bruto) { return Currency::DeBruto(bruto); };
+    const struct { const char* nome; Currency obtido, esperado; } casos[] = {
+        {"10% de 99,99", ValorDoPercentualCurr(C(100000), C(999900)), C(100000)},
+        // 1% of 12.50 = 0.125: a tie at the cents goes to even
+        {"1% de 12,50", ValorDoPercentualCurr(C(10000), C(125000)), C(1200)},
+        // 0.5% of 2.99 = 0.01495 -> 0.0150 (tie, to even) -> 0.02: rounded twice, not straight to 0.01
+        {"0,5% de 2,99", ValorDoPercentualCurr(C(5000), C(29900)), C(200)},
+        {"-10% de 5", ValorDoPercentualCurr(C(-100000), C(50000)), C(-5000)},
+        {"diferenca", DiferencaCurr(C(100050), C(0)), C(100000)},   // 10.0050 -> 10.00
+        {"diferenca 2", DiferencaCurr(C(100150), C(0)), C(100200)}, // 10.0150 -> 10.02
+        {"diferenca 3", DiferencaCurr(C(0), C(100051)), C(-100100)},
+        {"markup", PercentualMarkup(C(150000), C(100000)), C(500000)},        // 15 on 10: 50%
+        {"markup 1/3", PercentualMarkup(C(40000), C(30000)), C(333333)},      // 33.3333%
+        {"markup sem custo", PercentualMarkup(C(150000), C(0)), C(0)},
+        {"indice", IndiceMarkup(C(150000), C(100000)), C(15000)},
+        {"indice 1/3", IndiceMarkup(C(40000), C(30000)), C(13333)},           // 1.333333 -> 1.3333
+        {"indice sem custo", IndiceMarkup(C(150000), C(0)), C(10000)},
+        {"margem", PercentualMargem(C(150000), C(100000)), C(333333)},        // 5 of 15
+        {"margem prejuizo", PercentualMargem(C(100000), C(150000)), C(-500000)},
+        {"margem sem preco", PercentualMargem(C(0), C(100000)), C(0)},
+        {"margem preco negativo", PercentualMargem(C(-10000), C(100000)), C(0)},
+        {"divide", DivideCurr(C(30000), C(100000)), C(33333)},               // 10 / 3
+        {"divide 2/3", DivideCurr(C(30000), C(20000)), C(6667)},
+        {"divide por zero", DivideCurr(C(0), C(100000)), C(0)},
+        {"divide o zero", DivideCurr(C(30000), C(0)), C(0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.obtido.Bruto(), c.esperado.Bruto());
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // a / b rounded to nearest, ties to even, on 128 bits so products of two amounts never overflow.
-int64_t DivideParaPar(__int128 a, __int128 b)
+__int128 DivideParaPar(__int128 a, __int128 b)
 {
     if (b == 0)
         throw Exception("Divisão por zero");
@@ -16,7 +16,7 @@ int64_t DivideParaPar(__int128 a, __int128 b)
     __int128 dobro = 2 * r;
     if (dobro > b || (dobro == b && (q & 1)))
         ++q;
-    return int64_t(q);
+    return q;
 }
 
 EConvertError TextoInvalido(const std::string& texto)
@@ -36,14 +36,22 @@ Currency Currency::DeDouble(double v)
     return DeBruto(int64_t(escalado));
 }
 
+Currency Currency::DeFracao(__int128 numerador, __int128 denominador)
+{
+    const __int128 q = DivideParaPar(numerador, denominador);
+    if (q < std::numeric_limits<int64_t>::min() || q > std::numeric_limits<int64_t>::max())
+        throw Exception("Valor fora da faixa da moeda");
+    return DeBruto(int64_t(q));
+}
+
 Currency Currency::operator*(Currency o) const
 {
-    return DeBruto(DivideParaPar(__int128(m_v) * o.m_v, Escala));
+    return DeBruto(int64_t(DivideParaPar(__int128(m_v) * o.m_v, Escala)));
 }
 
 Currency Currency::operator/(Currency o) const
 {
-    return DeBruto(DivideParaPar(__int128(m_v) * Escala, o.m_v));
+    return DeBruto(int64_t(DivideParaPar(__int128(m_v) * Escala, o.m_v)));
 }
 
 std::string Currency::Formatar(int casas, bool milhares) const

@@ -16,6 +16,9 @@ public:
     // money type; throws Exception for a value outside the money range (or not a number).
     static Currency DeDouble(double v);
     static constexpr Currency DeBruto(int64_t decimilesimos) { Currency c; c.m_v = decimilesimos; return c; }
+    // The ten-thousandths numerador / denominador exactly, to nearest, ties to even; throws Exception for a zero
+    // denominator or a result outside the money range.
+    static Currency DeFracao(__int128 numerador, __int128 denominador);
 
     constexpr int64_t Bruto() const { return m_v; }
     double ToDouble() const { return double(m_v) / Escala; }

@@ -116,3 +116,16 @@ TEST(Relogio, RelogioDeTesteNaoDormeDeVerdade)
     EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
     Relogio::Definir(nullptr);
 }
+
+TEST(Currency, DeFracaoExataAoPar)
+{
+    EXPECT_EQ(Currency::DeFracao(1, 3).Bruto(), 0);
+    EXPECT_EQ(Currency::DeFracao(5, 2).Bruto(), 2);     // tie to even
+    EXPECT_EQ(Currency::DeFracao(7, 2).Bruto(), 4);
+    EXPECT_EQ(Currency::DeFracao(-5, 2).Bruto(), -2);
+    EXPECT_EQ(Currency::DeFracao(5, -2).Bruto(), -2);
+    // A product of two amounts beyond 64 bits, brought back exactly.
+    EXPECT_EQ(Currency::DeFracao(__int128(INT64_MAX) * 10000, 10000).Bruto(), INT64_MAX);
+    EXPECT_THROW(Currency::DeFracao(1, 0), Exception);
+    EXPECT_THROW(Currency::DeFracao(__int128(INT64_MAX) + 1, 1), Exception);
+}
