@@ -1,5 +1,6 @@
 #include "esquema/Esquema.h"
 #include "esquema/SenhaDemo.h"
+#include "core/bibliotecaSenha.h"
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -218,7 +219,7 @@ std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& 
     }
     TIBCSQL cmd(tr);
     cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
-    cmd.ParamByName("SENHA").AsString(SenhaDemo_FormaGravada(senha));
+    cmd.ParamByName("SENHA").AsString(core::SenhaFormaGravada(senha));
     cmd.ExecSQL();
     tr.Commit();
     return nomes;

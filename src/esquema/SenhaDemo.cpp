@@ -1,8 +1,5 @@
 #include "esquema/SenhaDemo.h"
-#include "esquema/Resumo.h"
 #include "esquema/Script.h"
-#include <memory>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 namespace esquema {
@@ -22,16 +19,6 @@ std::string SenhaDemo_Gerar()
             senha += alfabeto[b % alfabeto.size()];
     }
     return senha;
-}
-
-std::string SenhaDemo_FormaGravada(const std::string& senha)
-{
-    std::string antiga = "X";
-    if (senha.size() < 10)
-        antiga += std::string(10 - senha.size(), ' ');
-    antiga += senha;
-
-    return Resumo_Hex(EVP_md5(), antiga);
 }
 
 } // namespace esquema

@@ -1,6 +1,7 @@
 // The mervan-db tool as a user runs it, and databases made from the project's db/.
 #include "apoio/BancoDeTeste.h"
 #include "esquema/Esquema.h"
+#include "core/bibliotecaSenha.h"
 #include "esquema/SenhaDemo.h"
 #include <QProcess>
 #include <QSettings>
@@ -47,6 +48,27 @@ std::string SenhaGravadaDe(TIBCConnection& c, const std::string& usuario)
     return q.Eof() ? "<no user>" : q.FieldByName("SENHA").AsString();
 }
 
+// The user's stored password is the salted form of senha.
+testing::AssertionResult GuardaASenha(TIBCConnection& c, const std::string& usuario, const std::string& senha)
+{
+    const std::string gravada = SenhaGravadaDe(c, usuario);
+    if (core::SenhaFormaAtual(gravada) && core::SenhaConfere(gravada, senha))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << usuario << " stores " << gravada;
+}
+
+// Characters the column takes.
+int TamanhoDaColuna(TIBCConnection& c, const std::string& tabela, const std::string& coluna)
+{
+    TIBCQuery q(c);
+    q.SQL("select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS r join RDB$FIELDS f "
+          "on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = :TABELA and r.RDB$FIELD_NAME = :COLUNA");
+    q.ParamByName("TABELA").AsString(tabela);
+    q.ParamByName("COLUNA").AsString(coluna);
+    q.Open();
+    return q.Eof() ? -1 : q.Fields(0).AsInteger();
+}
+
 } // namespace
 
 TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
@@ -66,10 +88,11 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
     TIBCConnection c;
     Banco_Conectar(c, banco, {});
     EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
-    for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"}) {
-        SCOPED_TRACE(usuario);
-        EXPECT_EQ(SenhaGravadaDe(c, usuario), SenhaDemo_FormaGravada(senha));
-    }
+    for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"})
+        EXPECT_TRUE(GuardaASenha(c, usuario, senha));
+    EXPECT_EQ(TamanhoDaColuna(c, "USUARIO", "SENHA"), 128);
+    EXPECT_EQ(TamanhoDaColuna(c, "USUARIO_EXPIRA", "SENHA"), 128);
+    const std::string gravada = SenhaGravadaDe(c, "GERENTE");
     c.Disconnect();
 
     // A second run neither overwrites the database nor draws a new password.
@@ -77,12 +100,63 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
     EXPECT_NE(de_novo.codigo, 0);
     EXPECT_EQ(de_novo.out.find("Demo password:"), std::string::npos);
     Banco_Conectar(c, banco, {});
-    EXPECT_EQ(SenhaGravadaDe(c, "GERENTE"), SenhaDemo_FormaGravada(senha));
+    EXPECT_EQ(SenhaGravadaDe(c, "GERENTE"), gravada);
     c.Disconnect();
 
     const auto atualizar = RodarMervanDb({"upgrade", QString::fromStdString(banco)});
     EXPECT_EQ(atualizar.codigo, 0) << atualizar.err;
     EXPECT_NE(atualizar.out.find("is current"), std::string::npos) << atualizar.out;
+}
+
+TEST(MervanDb, UpgradeDeUmBancoDaVersao2AlargaASenhaEGuardaAsGravadas)
+{
+    // The project's schema as it stood at version 2.
+    QTemporaryDir tmp;
+    const fs::path raiz = tmp.path().toStdString();
+    const Pastas projeto = Pastas_De(Pastas_RaizDoFonte());
+    fs::create_directories(raiz / "db" / "atualizacoes");
+    fs::copy(projeto.esquema, raiz / "db" / "esquema", fs::copy_options::recursive);
+    fs::copy_file(projeto.atualizacoes / "0002_gerador_conta_loja.sql",
+                  raiz / "db" / "atualizacoes" / "0002_gerador_conta_loja.sql");
+    const QString banco = tmp.filePath("V2.FDB");
+    const auto criar = RodarMervanDb({"criar", "--fonte", tmp.path(), banco});
+    ASSERT_EQ(criar.codigo, 0) << criar.err;
+    const std::string md5 = core::Md5Texto(core::SenhaFormatoAntigo("1234"));
+    {
+        TIBCConnection c;
+        Banco_Conectar(c, banco.toStdString(), {});
+        ASSERT_EQ(Versao_Atual(c), 2);
+        EXPECT_EQ(TamanhoDaColuna(c, "USUARIO", "SENHA"), 32);
+        TIBCTransaction tr(c);
+        TIBCSQL cmd(tr);
+        cmd.SQL("insert into USUARIO (CODIGO, NOME, SENHA) values (90, 'ANTIGO', :SENHA)");
+        cmd.ParamByName("SENHA").AsString(md5);
+        cmd.ExecSQL();
+        tr.Commit();
+        c.Disconnect();
+    }
+
+    const auto atualizar = RodarMervanDb({"upgrade", "--fonte", QString::fromStdString(Pastas_RaizDoFonte().string()), banco});
+    ASSERT_EQ(atualizar.codigo, 0) << atualizar.err;
+    TIBCConnection c;
+    Banco_Conectar(c, banco.toStdString(), {});
+    EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
+    EXPECT_EQ(TamanhoDaColuna(c, "USUARIO", "SENHA"), 128);
+    EXPECT_EQ(TamanhoDaColuna(c, "USUARIO_EXPIRA", "SENHA"), 128);
+    EXPECT_EQ(SenhaGravadaDe(c, "ANTIGO"), md5);
+    // The salted form fits both columns.
+    const std::string salgada = core::SenhaFormaGravada("1234");
+    TIBCTransaction tr(c);
+    TIBCSQL cmd(tr);
+    cmd.SQL("update USUARIO set SENHA = :SENHA where CODIGO = 90");
+    cmd.ParamByName("SENHA").AsString(salgada);
+    cmd.ExecSQL();
+    cmd.SQL("insert into USUARIO_EXPIRA (ID, CODUSR, SENHA) values (1, 90, :SENHA)");
+    cmd.ParamByName("SENHA").AsString(salgada);
+    cmd.ExecSQL();
+    tr.Commit();
+    EXPECT_TRUE(GuardaASenha(c, "ANTIGO", "1234"));
+    c.Disconnect();
 }
 
 TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
@@ -93,7 +167,7 @@ TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
     fs::create_directories(raiz / "db" / "esquema");
     fs::create_directories(raiz / "db" / "demo");
     std::ofstream(raiz / "db" / "esquema" / "01_usuario.sql")
-        << "create table USUARIO (CODIGO INTEGER NOT NULL primary key, NOME VARCHAR(60), SENHA VARCHAR(32));\n";
+        << "create table USUARIO (CODIGO INTEGER NOT NULL primary key, NOME VARCHAR(60), SENHA VARCHAR(128));\n";
     std::ofstream(raiz / "db" / "demo" / "01_usuario.sql") << "insert into USUARIO (CODIGO, NOME) values (1, 'GERENTE');\n";
     std::set<std::string> senhas;
     for (const char* nome : {"A.FDB", "B.FDB"}) {
@@ -159,7 +233,7 @@ TEST(BancoNovo, DoDbDoProjetoNoServidor)
         TIBCConnection c;
         Banco_Conectar(c, banco, cred);
         EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
-        EXPECT_EQ(SenhaGravadaDe(c, "GERENTE"), SenhaDemo_FormaGravada(r.senhaDemo));
+        EXPECT_TRUE(GuardaASenha(c, "GERENTE", r.senhaDemo));
     }
     DropDatabase(banco, cred.usuario, cred.senha);
 }
@@ -192,8 +266,8 @@ TEST(BancoDeTeste, DemoComSenhaPropria)
     auto a = BancoDeTeste::NovoComDemo();
     auto b = BancoDeTeste::NovoComDemo();
     ASSERT_EQ(a->SenhaDemo().size(), 5u);
-    EXPECT_EQ(SenhaGravadaDe(a->Conexao(), "GERENTE"), SenhaDemo_FormaGravada(a->SenhaDemo()));
-    EXPECT_EQ(SenhaGravadaDe(b->Conexao(), "CAIXA"), SenhaDemo_FormaGravada(b->SenhaDemo()));
+    EXPECT_TRUE(GuardaASenha(a->Conexao(), "GERENTE", a->SenhaDemo()));
+    EXPECT_TRUE(GuardaASenha(b->Conexao(), "CAIXA", b->SenhaDemo()));
     EXPECT_TRUE(BancoDeTeste::Novo()->SenhaDemo().empty());
 }
 
