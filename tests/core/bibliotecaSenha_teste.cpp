@@ -1,3 +1,5 @@
+// The failing random source below is only reachable through the older interface.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Cp1252.h"
@@ -8,7 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <openssl/md5.h>
+#include <openssl/rand.h>
 #include <regex>
 
 using namespace core;
@@ -299,4 +301,19 @@ TEST(Crc16, CcittFalseSemReflexao)
     EXPECT_EQ(Crc16Pix("é"), Crc16Pix("\xE9"));
     EXPECT_EQ(Crc16Pix("ā"), Crc16Pix("\x01"));
     EXPECT_EQ(Crc16Pix("€"), Crc16Pix("\xAC"));  // U+20AC, not its code-page byte
+}
+
+TEST(SenhaFormaGravada, SemFonteAleatoriaNaoGravaNada)
+{
+    // A random source that always fails, put back at the end.
+    static RAND_METHOD falha{};
+    falha.bytes = [](unsigned char*, int) { return 0; };
+    falha.status = [] { return 0; };
+    const RAND_METHOD* antes = RAND_get_rand_method();
+    ASSERT_EQ(RAND_set_rand_method(&falha), 1);
+    std::string gravada = "nada";
+    EXPECT_THROW(gravada = SenhaFormaGravada("1234"), Exception);
+    RAND_set_rand_method(antes);
+    EXPECT_EQ(gravada, "nada");
+    EXPECT_TRUE(SenhaFormaAtual(SenhaFormaGravada("1234")));
 }
