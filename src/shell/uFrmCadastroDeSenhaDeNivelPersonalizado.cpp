@@ -1,0 +1,403 @@
+// uFrmCadastroDeSenhaDeNivelPersonalizado.cpp
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "core/bibliotecaControles.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaLayout.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaSenha.h"
+#include "core/bibliotecaTeclas.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uAcessoModulo.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
+#include <limits>
+#include <memory>
+
+namespace shell {
+
+TfrmCadastroDeSenhaDeNivelPersonalizado* frmCadastroDeSenhaDeNivelPersonalizado = nullptr;
+int vTentativasAutorizacao = 0;
+
+namespace {
+
+// Consent without any row for this key: the key is given to every user.
+const char* const kModuloSemLinhaLiberado = "frmDevolucaoParaFabricaConsisteEstoque";
+
+std::vector<std::string> Modulos(const std::string& pModulos)
+{
+    std::vector<std::string> r;
+    std::string::size_type inicio = 0;
+    for (;;) {
+        const auto fim = pModulos.find(',', inicio);
+        r.push_back(pModulos.substr(inicio, fim - inicio));
+        if (fim == std::string::npos)
+            return r;
+        inicio = fim + 1;
+    }
+}
+
+} // namespace
+
+bool Autorizacao_CampoUnico(const std::string& pTexto, std::string& pCodigo, std::string& pSenha)
+{
+    const auto p = pTexto.find('_');
+    if (p == std::string::npos)
+        return false;
+    pSenha = pTexto.substr(0, p);
+    pCodigo = pTexto.substr(p + 1);
+    return true;
+}
+
+TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCodigo, const std::string& pSenha,
+                                               const std::string& pLoja)
+{
+    TAutorizacaoUsuario r;
+    if (pCodigo.empty()) {
+        r.mensagem = "É obrigatorio digitar o código de operador!";
+        return r;
+    }
+    int64_t codigo = 0;
+    if (!TryStrToInt64(pCodigo, codigo) || codigo < std::numeric_limits<int>::min() ||
+        codigo > std::numeric_limits<int>::max()) {
+        r.situacao = TAutorizacaoUsuario::auCodigoInvalido;
+        r.mensagem = "O código de operador tem que ser um numero!";
+        return r;
+    }
+    r.codigo = static_cast<int>(codigo);
+    r.situacao = TAutorizacaoUsuario::auRecusado;
+    if (!core::Sql_Abrir(q, " select u.Codigo, u.loja, u.senha from usuario u where (u.Status='A') and (u.codigo=:CODIGO)",
+                         {{"CODIGO", TValor(r.codigo)}}) ||
+        q.Eof())
+        r.mensagem = "O usuário não está cadastrado ou não está ativo!";
+    else if (!core::SenhaConfere(q.FieldByName("SENHA").AsString(), pSenha))
+    {
+        r.situacao = TAutorizacaoUsuario::auSenhaInvalida;
+        r.mensagem = "Acesso Negado! - Usuario ou senha não válidos!";
+    }
+    else if (const std::string loja = q.FieldByName("LOJA").AsString(); !loja.empty() && loja != pLoja)
+        r.mensagem = "Usuário não pode autorizar para loja \"" + pLoja + "\"!";
+    else
+        r.situacao = TAutorizacaoUsuario::auAceito;
+    q.Close();
+    return r;
+}
+
+bool Autorizacao_TentativaEsgotada()
+{
+    return ++vTentativasAutorizacao >= cAutorizacao_Tentativas;
+}
+
+TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const std::string& pModulos,
+                                              const std::string& pPrivilegio)
+{
+    TAutorizacaoPrivilegio r;
+    const std::string coluna = Acesso_ColunaDireito(pPrivilegio);
+    if (coluna.empty())
+        return r;
+    const std::vector<std::string> modulos = Modulos(pModulos);
+    core::TSqlParametros parametros{{"USUARIO", TValor(pCodigo)}};
+    std::string lista;
+    for (size_t i = 0; i < modulos.size(); ++i) {
+        const std::string nome = "M" + std::to_string(i);
+        lista += (i ? ", :" : ":") + nome;
+        parametros.emplace_back(nome, TValor(modulos[i]));
+    }
+    const std::string sql = " select m.modulo, m." + coluna + " as acesso \r\n from modulo m where m.usuario=:USUARIO" +
+                            " and (m.modulo" + (modulos.size() > 1 ? " in (" + lista + ")" : "=" + lista) + ")";
+    if (!core::Sql_Abrir(q, sql, parametros))
+        return r;
+    for (; !q.Eof() && !r.acesso; q.Next()) {
+        r.linhas = true;
+        r.acesso = q.FieldByName("ACESSO").AsString() == "S";
+    }
+    q.Close();
+    if (!r.linhas)
+        r.acesso = pModulos == kModuloSemLinhaLiberado;
+    return r;
+}
+
+TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("frmCadastroDeSenhaDeNivelPersonalizado");
+    Caption("Senha de autorização");
+    Position(poScreenCenter);
+    ClientWidth(400);
+    ClientHeight(260);
+
+    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 400, 260);
+    pnlForm->Align(alClient);
+    pnlForm->Caption("");
+    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 400, 25);
+    pnlCaption->Align(alTop);
+    pnlCaption->Caption("");
+    lblPnlCaption = new TLabel(pnlCaption);
+    lblPnlCaption->Parent(pnlCaption);
+    lblPnlCaption->Align(alClient);
+    lblPnlCaption->Alignment(taCenter);
+    lblPnlCaption->Layout(tlCenter);
+
+    pnlBotoes = core::Controle_NaTela<TPanel>(pnlForm, 0, 223, 400, 37);
+    pnlBotoes->Align(alBottom);
+    pnlBotoes->Caption("");
+    btnOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, 216, 3, 82, 31);
+    btnOK->Caption("&OK");
+    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 302, 3, 82, 31);
+    btnCancelar->Caption("&Cancelar");
+    btnCancelar->Cancel(true);
+
+    pnlMensagem = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 400, 80);
+    pnlMensagem->Align(alTop);
+    pnlMensagem->Caption("");
+    Lbl_Menssagem = new TLabel(pnlMensagem);
+    Lbl_Menssagem->Parent(pnlMensagem);
+    Lbl_Menssagem->AutoSize(false);
+    Lbl_Menssagem->Align(alClient);
+    Lbl_Menssagem->ShowAccelChar(false);
+
+    pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 105, 400, 118);
+    pnlConteudo->Align(alClient);
+    pnlConteudo->Caption("");
+    // The request travels in hidden controls, as callers set them.
+    Lbl_Modulo = core::Controle_NaTela<TLabel>(pnlConteudo, 8, 4, 100, 16);
+    Lbl_Modulo->Visible(false);
+    Lbl_Privilegio = core::Controle_NaTela<TLabel>(pnlConteudo, 8, 20, 100, 16);
+    Lbl_Privilegio->Visible(false);
+    cbGerente = core::Controle_NaTela<TCheckBox>(pnlConteudo, 8, 36, 100, 16);
+    cbGerente->Caption("Gerente");
+    cbGerente->Visible(false);
+    lblUsuario = core::Controle_NaTela<TLabel>(pnlConteudo, 100, 24, 80, 20);
+    lblUsuario->Caption("Operador:");
+    Edit1 = core::Controle_NaTela<TEdit>(pnlConteudo, 190, 20, 110, 24);
+    Edit1->PasswordChar('#');
+    lblSenha = core::Controle_NaTela<TLabel>(pnlConteudo, 100, 60, 80, 20);
+    lblSenha->Caption("Senha:");
+    edSenha = core::Controle_NaTela<TEdit>(pnlConteudo, 190, 56, 110, 24);
+    edSenha->MaxLength(5);
+    edSenha->PasswordChar('#');
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    OnMove = [this](TObject* s) { FormMoved(s); };
+    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
+    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
+    Edit1->OnEnter = [this](TObject* s) { Edit1Enter(s); };
+    Edit1->OnKeyPress = [this](TObject* s, Char& k) { Edit1KeyPress(s, k); };
+    edSenha->OnKeyPress = [this](TObject* s, Char& k) { edSenhaKeyPress(s, k); };
+    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
+}
+
+TfrmCadastroDeSenhaDeNivelPersonalizado::~TfrmCadastroDeSenhaDeNivelPersonalizado()
+{
+    if (frmCadastroDeSenhaDeNivelPersonalizado == this)
+        frmCadastroDeSenhaDeNivelPersonalizado = nullptr;
+}
+
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(TForm* pForm, const std::string& pModulo,
+                                                                       const std::string& pPrivilegio,
+                                                                       const std::string& pTexto, bool pShowErro)
+{
+    core::Form_CriarSeNil(frmCadastroDeSenhaDeNivelPersonalizado, 3);
+    auto* f = frmCadastroDeSenhaDeNivelPersonalizado;
+    f->Lbl_Modulo->Caption(pModulo);
+    f->Lbl_Privilegio->Caption(pPrivilegio);
+    f->Lbl_Menssagem->Caption(pTexto);
+    f->cbGerente->Checked(false);
+    f->vShowErro = pShowErro;
+    const int resultado = core::MostraModal(pForm, f, false);
+    Application->ProcessMessages();
+    Application->BringToFront();
+    return resultado == mrOk;
+}
+
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(TForm* pForm, const std::string& pModulo,
+                                                             const std::string& pTexto, bool pShowErro)
+{
+    return VerificaAcessoPrivilegio(pForm, pModulo, "entrar", pTexto, pShowErro);
+}
+
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(TForm* pForm, const std::string& pTexto)
+{
+    core::Form_CriarSeNil(frmCadastroDeSenhaDeNivelPersonalizado, 3);
+    auto* f = frmCadastroDeSenhaDeNivelPersonalizado;
+    f->Lbl_Modulo->Caption("cbGerente");
+    f->Lbl_Privilegio->Caption("entrar");
+    f->Lbl_Menssagem->Caption(pTexto.empty() ? "Informe o usuario" : pTexto);
+    f->cbGerente->Checked(true);
+    const int resultado = core::MostraModal(pForm, f, false);
+    Application->ProcessMessages();
+    Application->BringToFront();
+    // A refusal (mrNo) is no consent.
+    return resultado == mrOk;
+}
+
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso_ComparaLogin(TForm* pForm, const std::string& pModulo,
+                                                                          const std::string& pNivel)
+{
+    if (!VerificaAcesso(pForm, pModulo, "É necessário autorização de nível\r\n\"" + pNivel + "\"!", true))
+        return false;
+    if (StrToIntDef(frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario, -1) != vCodUsr) {
+        core::Msg_Informacao("Usuário selecionado não confere com o usuário logado!", 500, 220);
+        return false;
+    }
+    return true;
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormCreate(TObject*)
+{
+    vShowErro = true;
+    // The picture of the image repository comes with the repository.
+    Lbl_Menssagem->Alignment(taCenter);
+    Lbl_Menssagem->Layout(tlCenter);
+    Lbl_Menssagem->WordWrap(true);
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormShow(TObject*)
+{
+    core::FormModerno(this, pnlForm);
+    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {});
+    core::PainelBotoes(this, pnlBotoes, {btnCancelar, btnOK});
+    core::PaineisBrancos({pnlMensagem, pnlConteudo});
+    vMsgErro.clear();
+    vNegado = false;
+    vTentativasAutorizacao = 0;
+    V_Usuario.clear();
+    // Also here: a consent of the previous request must not carry over.
+    V_GERENTE = false;
+    Edit1->Clear();
+    edSenha->Clear();
+    Edit1->SetFocus();
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormActivate(TObject*)
+{
+    V_GERENTE = false;
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormPaint(TObject*)
+{
+    if (Visible() && Enabled())
+        BringToFront();
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormCloseQuery(TObject*, bool&)
+{
+    Hide();
+    vShowErro = true;
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::FormMoved(TObject*)
+{
+    // Putting it back moves it again.
+    if (m_movendo)
+        return;
+    m_movendo = true;
+    core::FormDentroDaTela(this);
+    m_movendo = false;
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::Edit1Enter(TObject*)
+{
+    Edit1->SelectAll();
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::Edit1KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    if (Edit1->Text().find('_') != std::string::npos)
+        btnOKClick(btnOK);
+    else
+        edSenha->SetFocus();
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::edSenhaKeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    btnOKClick(btnOK);
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::btnCancelarClick(TObject*)
+{
+    ModalResult(mrCancel);
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem, int largura)
+{
+    vMsgErro = mensagem;
+    if (vShowErro)
+        core::Msg_Erro(vMsgErro, largura, 220);
+    vNegado = true;
+    ModalResult(mrNo);
+}
+
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TIBCQuery& q, int& codigo)
+{
+    std::string texto = Edit1->Text(), senha = edSenha->Text();
+    const bool campoUnico = !texto.empty() && Autorizacao_CampoUnico(Edit1->Text(), texto, senha);
+    if (campoUnico)
+        Edit1->Text(texto);
+    Edit1->Text(LowerCase(Edit1->Text()));
+    const TAutorizacaoUsuario r = Autorizacao_ConfereUsuario(q, Edit1->Text(), senha, vCfg_LOJA);
+    switch (r.situacao) {
+    case TAutorizacaoUsuario::auAceito:
+        codigo = r.codigo;
+        return true;
+    case TAutorizacaoUsuario::auCodigoVazio:
+        core::Msg_Informacao(r.mensagem, 500, 220);
+        Edit1->SetFocus();
+        return false;
+    case TAutorizacaoUsuario::auCodigoInvalido:
+        core::Msg_Informacao(r.mensagem, 350, 220);
+        Edit1->Clear();
+        Edit1->SetFocus();
+        return false;
+    case TAutorizacaoUsuario::auSenhaInvalida:
+        edSenha->Clear();
+        break;
+    case TAutorizacaoUsuario::auRecusado:
+        break;
+    }
+    if (Autorizacao_TentativaEsgotada()) {
+        Negar(r.mensagem + "\r\n" + "Número de tentativas esgotado!", 500);
+        return false;
+    }
+    core::Msg_Erro(r.mensagem, 500, 220);
+    if (campoUnico) {
+        Edit1->Clear();
+        Edit1->SetFocus();
+    } else {
+        edSenha->SetFocus();
+    }
+    return false;
+}
+
+void TfrmCadastroDeSenhaDeNivelPersonalizado::btnOKClick(TObject*)
+{
+    std::unique_ptr<TIBCQuery> q;
+    // On the main connection until the second database stack has one of its own.
+    if (!DMMaster || !core::Sql_QueryCriar(DMMaster->IBServer, q))
+        return;
+    int codigo = 0;
+    if (!ConfereUsuario(*q, codigo))
+        return;
+    const TAutorizacaoPrivilegio p =
+        Autorizacao_Privilegio(*q, codigo, Lbl_Modulo->Caption(), Lbl_Privilegio->Caption());
+    if (cbGerente->Checked() ? !p.linhas : !p.acesso) {
+        Negar("Acesso Negado! - Usuario não possui autorização!", 350);
+        return;
+    }
+    V_GERENTE = cbGerente->Checked() ? p.acesso : Acesso_ModuloDireitoUsuario(codigo, "cbGerente", "entrar");
+    V_Usuario = Edit1->Text();
+    ModalResult(mrOk);
+}
+
+} // namespace shell
