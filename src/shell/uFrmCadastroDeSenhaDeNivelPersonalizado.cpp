@@ -276,7 +276,9 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::FormShow(TObject*)
 
 void TfrmCadastroDeSenhaDeNivelPersonalizado::FormActivate(TObject*)
 {
-    V_GERENTE = false;
+    // The window system may report the activation late: never over an answer already given.
+    if (Visible() && ModalResult() == mrNone)
+        V_GERENTE = false;
 }
 
 void TfrmCadastroDeSenhaDeNivelPersonalizado::FormPaint(TObject*)
