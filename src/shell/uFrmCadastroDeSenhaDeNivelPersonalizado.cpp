@@ -3,7 +3,6 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTeclas.h"
@@ -12,7 +11,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include <limits>
 #include <memory>
 
 namespace shell {
@@ -58,14 +56,11 @@ TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& 
         r.mensagem = "É obrigatorio digitar o código de operador!";
         return r;
     }
-    int64_t codigo = 0;
-    if (!TryStrToInt64(pCodigo, codigo) || codigo < std::numeric_limits<int>::min() ||
-        codigo > std::numeric_limits<int>::max()) {
+    if (!SenhaDialogo_Codigo(pCodigo, r.codigo)) {
         r.situacao = TAutorizacaoUsuario::auCodigoInvalido;
         r.mensagem = "O código de operador tem que ser um numero!";
         return r;
     }
-    r.codigo = static_cast<int>(codigo);
     r.situacao = TAutorizacaoUsuario::auRecusado;
     if (!core::Sql_Abrir(q, " select u.Codigo, u.loja, u.senha from usuario u where (u.Status='A') and (u.codigo=:CODIGO)",
                          {{"CODIGO", TValor(r.codigo)}}) ||
@@ -118,36 +113,12 @@ TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const s
     return r;
 }
 
-TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado(TComponent* AOwner) : TForm(AOwner)
+TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado(TComponent* AOwner)
+    : TFrmSenhaDialogo(AOwner, "Senha de autorização", "Operador:")
 {
     Name("frmCadastroDeSenhaDeNivelPersonalizado");
-    Caption("Senha de autorização");
-    Position(poScreenCenter);
-    ClientWidth(400);
-    ClientHeight(260);
-
-    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 400, 260);
-    pnlForm->Align(alClient);
-    pnlForm->Caption("");
-    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 400, 25);
-    pnlCaption->Align(alTop);
-    pnlCaption->Caption("");
-    lblPnlCaption = new TLabel(pnlCaption);
-    lblPnlCaption->Parent(pnlCaption);
-    lblPnlCaption->Align(alClient);
-    lblPnlCaption->Alignment(taCenter);
-    lblPnlCaption->Layout(tlCenter);
-
-    pnlBotoes = core::Controle_NaTela<TPanel>(pnlForm, 0, 223, 400, 37);
-    pnlBotoes->Align(alBottom);
-    pnlBotoes->Caption("");
-    btnOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, 216, 3, 82, 31);
-    btnOK->Caption("&OK");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 302, 3, 82, 31);
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-
-    pnlMensagem = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 400, 80);
+    ClientHeight(250);
+    pnlMensagem = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, ClientWidth(), 80);
     pnlMensagem->Align(alTop);
     pnlMensagem->Caption("");
     Lbl_Menssagem = new TLabel(pnlMensagem);
@@ -155,10 +126,6 @@ TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado
     Lbl_Menssagem->AutoSize(false);
     Lbl_Menssagem->Align(alClient);
     Lbl_Menssagem->ShowAccelChar(false);
-
-    pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 105, 400, 118);
-    pnlConteudo->Align(alClient);
-    pnlConteudo->Caption("");
     // The request travels in hidden controls, as callers set them.
     Lbl_Modulo = core::Controle_NaTela<TLabel>(pnlConteudo, 8, 4, 100, 16);
     Lbl_Modulo->Visible(false);
@@ -167,15 +134,7 @@ TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado
     cbGerente = core::Controle_NaTela<TCheckBox>(pnlConteudo, 8, 36, 100, 16);
     cbGerente->Caption("Gerente");
     cbGerente->Visible(false);
-    lblUsuario = core::Controle_NaTela<TLabel>(pnlConteudo, 100, 24, 80, 20);
-    lblUsuario->Caption("Operador:");
-    Edit1 = core::Controle_NaTela<TEdit>(pnlConteudo, 190, 20, 110, 24);
     Edit1->PasswordChar('#');
-    lblSenha = core::Controle_NaTela<TLabel>(pnlConteudo, 100, 60, 80, 20);
-    lblSenha->Caption("Senha:");
-    edSenha = core::Controle_NaTela<TEdit>(pnlConteudo, 190, 56, 110, 24);
-    edSenha->MaxLength(5);
-    edSenha->PasswordChar('#');
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -183,13 +142,8 @@ TfrmCadastroDeSenhaDeNivelPersonalizado::TfrmCadastroDeSenhaDeNivelPersonalizado
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     OnMove = [this](TObject* s) { FormMoved(s); };
-    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
     Edit1->OnEnter = [this](TObject* s) { Edit1Enter(s); };
     Edit1->OnKeyPress = [this](TObject* s, Char& k) { Edit1KeyPress(s, k); };
-    edSenha->OnKeyPress = [this](TObject* s, Char& k) { edSenhaKeyPress(s, k); };
-    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
 }
 
 TfrmCadastroDeSenhaDeNivelPersonalizado::~TfrmCadastroDeSenhaDeNivelPersonalizado()
@@ -259,10 +213,7 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::FormCreate(TObject*)
 
 void TfrmCadastroDeSenhaDeNivelPersonalizado::FormShow(TObject*)
 {
-    core::FormModerno(this, pnlForm);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {});
-    core::PainelBotoes(this, pnlBotoes, {btnCancelar, btnOK});
-    core::PaineisBrancos({pnlMensagem, pnlConteudo});
+    AplicarVisual({pnlMensagem, pnlConteudo});
     vMsgErro.clear();
     vNegado = false;
     vTentativasAutorizacao = 0;
@@ -317,19 +268,6 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::Edit1KeyPress(TObject*, Char& Key)
         btnOKClick(btnOK);
     else
         edSenha->SetFocus();
-}
-
-void TfrmCadastroDeSenhaDeNivelPersonalizado::edSenhaKeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    btnOKClick(btnOK);
-}
-
-void TfrmCadastroDeSenhaDeNivelPersonalizado::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
 }
 
 void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem, int largura)

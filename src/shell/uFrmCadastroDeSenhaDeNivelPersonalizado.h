@@ -3,10 +3,7 @@
 // who consented. Created on first use into its global and kept for the rest of the run.
 #pragma once
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/StdCtrls.h"
+#include "shell/uFrmSenhaDialogo.h"
 #include <string>
 
 namespace shell {
@@ -49,7 +46,7 @@ struct TAutorizacaoPrivilegio {
 TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const std::string& pModulos,
                                               const std::string& pPrivilegio);
 
-class TfrmCadastroDeSenhaDeNivelPersonalizado : public TForm {
+class TfrmCadastroDeSenhaDeNivelPersonalizado : public TFrmSenhaDialogo {
 public:
     explicit TfrmCadastroDeSenhaDeNivelPersonalizado(TComponent* AOwner);
     ~TfrmCadastroDeSenhaDeNivelPersonalizado() override;
@@ -70,22 +67,11 @@ public:
     std::string vMsgErro;
     bool vShowErro = true;
 
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
     TPanel* pnlMensagem;
     TLabel* Lbl_Menssagem;
-    TPanel* pnlConteudo;
     TLabel* Lbl_Modulo;
     TLabel* Lbl_Privilegio;
     TCheckBox* cbGerente;
-    TLabel* lblUsuario;
-    TEdit* Edit1;
-    TLabel* lblSenha;
-    TEdit* edSenha;
-    TPanel* pnlBotoes;
-    TBitBtn* btnOK;
-    TBitBtn* btnCancelar;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -95,9 +81,7 @@ public:
     void FormMoved(TObject* Sender);
     void Edit1Enter(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, Char& Key);
-    void edSenhaKeyPress(TObject* Sender, Char& Key);
-    void btnOKClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
+    void btnOKClick(TObject* Sender) override;
 
 private:
     // False when the check refused (the form stays open or ends with mrNo).

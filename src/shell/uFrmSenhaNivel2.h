@@ -2,10 +2,7 @@
 // Its callers create it into its global, show it modally, treat mrCancel as refusal and release it.
 #pragma once
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/StdCtrls.h"
+#include "shell/uFrmSenhaDialogo.h"
 #include <string>
 
 namespace shell {
@@ -24,28 +21,14 @@ enum TSenhaNivel2 {
 // The answer to the typed user and password, read through q.
 TSenhaNivel2 SenhaNivel2_Conferir(TIBCQuery& q, const std::string& pUsuario, const std::string& pSenha);
 
-class TfrmSenhaNivel2 : public TForm {
+class TfrmSenhaNivel2 : public TFrmSenhaDialogo {
 public:
     explicit TfrmSenhaNivel2(TComponent* AOwner);
     ~TfrmSenhaNivel2() override;
 
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TPanel* pnlConteudo;
-    TLabel* lblUsuario;
-    TEdit* Edit1;
-    TLabel* lblSenha;
-    TEdit* edSenha;
-    TPanel* pnlBotoes;
-    TBitBtn* btnOK;
-    TBitBtn* btnCancelar;
-
     void FormShow(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, Char& Key);
-    void edSenhaKeyPress(TObject* Sender, Char& Key);
-    void btnOKClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
+    void btnOKClick(TObject* Sender) override;
 };
 
 extern TfrmSenhaNivel2* frmSenhaNivel2;

@@ -2,7 +2,6 @@
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaForms.h"
-#include "esquema/Esquema.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -35,9 +34,7 @@ protected:
 
     void SetUp() override
     {
-        dm.IBServer.BeforeConnect = nullptr;
-        dm.IBServer.AfterConnect = nullptr;
-        esquema::Banco_Conectar(dm.IBServer, banco->Caminho(), {banco->Usuario(), banco->Senha()});
+        dm.Consulta.Connection(&banco->Conexao());
         DMMaster = &dm;
         vTentativasNivel2 = 0;
     }
