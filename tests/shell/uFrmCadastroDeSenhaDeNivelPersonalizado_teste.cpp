@@ -19,7 +19,8 @@ using TForm_ = TfrmCadastroDeSenhaDeNivelPersonalizado;
 namespace {
 
 // Users: 10 manager of no store, 11 cashier of store 01 without the manager privilege, 12 inactive,
-// 13 manager bound to store 02, 14 without rights, 15 with an MD5-stored password.
+// 13 manager bound to store 02, 14 without rights, 15 and 16 with passwords stored as
+// MD5 and in the salted form.
 class Autorizacao : public AmbienteWindows {
 protected:
     static void SetUpTestSuite()
@@ -45,6 +46,9 @@ protected:
         TIBCQuery q(banco->Conexao());
         q.SQL("insert into USUARIO (CODIGO, NOME, SENHA, STATUS) values (15, 'FABIO', :SENHA, 'A')");
         q.ParamByName("SENHA").AsString(core::Md5Texto("555"));
+        q.ExecSQL();
+        q.SQL("insert into USUARIO (CODIGO, NOME, SENHA, STATUS) values (16, 'GIL', :SENHA, 'A')");
+        q.ParamByName("SENHA").AsString(core::SenhaFormaGravada("777"));
         q.ExecSQL();
     }
     static void TearDownTestSuite() { banco.reset(); }
@@ -120,6 +124,8 @@ TEST_F(Autorizacao, ConfereUsuarioAtivoSenhaELoja)
         {"10", "123", A::auAceito, ""},
         {"11", "456", A::auAceito, ""},  // bound to this very store
         {"15", "555", A::auAceito, ""},  // stored digest
+        {"16", "777", A::auAceito, ""},  // stored salted
+        {"16", "778", A::auSenhaInvalida, "Acesso Negado! - Usuario ou senha não válidos!"},
         // Bound to another store: refused whatever rights the user holds.
         {"13", "111", A::auRecusado, "Usuário não pode autorizar para loja \"01\"!"},
     };
@@ -166,6 +172,10 @@ TEST_F(Autorizacao, CampoUnicoComEnterAutorizaSemASenha)
         EXPECT_EQ(f.Lbl_Modulo->Caption(), "frmVendas");
         EXPECT_EQ(f.Lbl_Menssagem->Caption(), "Desconto acima do limite");
         EXPECT_FALSE(f.cbGerente->Checked());
+        // The explanation stands between the caption bar and the fields.
+        EXPECT_GE(f.pnlMensagem->Top(), f.pnlCaption->Top() + f.pnlCaption->Height());
+        EXPECT_GE(f.pnlConteudo->Top(), f.pnlMensagem->Top() + f.pnlMensagem->Height());
+        EXPECT_TRUE(f.Edit1->Focused());
         f.Edit1->Text("123_10");
         f.Edit1->PressionarTecla(VK_RETURN);
     });
