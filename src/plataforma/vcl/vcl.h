@@ -1,6 +1,7 @@
 // vcl.h - the whole UI layer.
 #pragma once
 #include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/AppEvnts.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Controls.h"
