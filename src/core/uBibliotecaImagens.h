@@ -8,6 +8,15 @@ class TBibliotecaImagens : public TForm {
 public:
     explicit TBibliotecaImagens(TComponent* AOwner);
     ~TBibliotecaImagens() override;
+
+    // Places pObjProximo right after pObjAnterior: the previous control's Left, plus its Width and one pixel
+    // when it is visible. Only speed and bit buttons, panels, bevels, images, currency edits and data-aware
+    // labels are placed; another class gets the error box (a previous one counts as Left 1, a next one is
+    // not moved).
+    static void AlinhaProxObjLeft(TControl* pObjAnterior, TControl* pObjProximo);
+    // Tiles the watermark logo over the main form; the logo comes with the repository's pictures, until then
+    // nothing is drawn.
+    void MarcaDaguaPrincipal(TForm* pForm);
 };
 
 extern TBibliotecaImagens* BibliotecaImagens;

@@ -8,6 +8,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaLayout.h"
@@ -20,6 +21,7 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
+#include "fiscal/uFrmMenuFiscal.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uNFContigencia.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -38,6 +40,7 @@
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmLoginAlterarSenha.h"
 #include "shell/uFrmLoginDeAcesso.h"
 #include "shell/uFrmProd01Avisos.h"
 #include "shell/uFrmSplash.h"
@@ -67,13 +70,36 @@ std::string vPastaPrograma;
 namespace {
 
 
-TMenuItem* ItemDeMenu(TMainMenu* menu, const char* nome, const char* legenda)
+TMenuItem* ItemDeMenu(TComponent* dono, TMenuItem& pai, const char* nome, const char* legenda, bool visivel = true)
 {
-    TMenuItem* item = new TMenuItem(menu);
+    TMenuItem* item = new TMenuItem(dono);
     item->Name(nome);
     item->Caption(legenda);
-    menu->Items().Add(item);
+    item->Visible(visivel);
+    pai.Add(item);
     return item;
+}
+
+TSpeedButton* BotaoDaBarra(TPanel* barra, const char* nome, const char* legenda)
+{
+    auto* b = core::Controle_NaTela<TSpeedButton>(barra, 4, 4, 72, 56);
+    b->Name(nome);
+    b->Caption(legenda);
+    return b;
+}
+
+TBevel* SeparadorDaBarra(TPanel* barra, const char* nome)
+{
+    auto* b = core::Controle_NaTela<TBevel>(barra, 4, 4, 4, 56);
+    b->Name(nome);
+    return b;
+}
+
+std::string HoraTexto(TDateTime momento)
+{
+    const THoraPartes h = DecodeTime(momento);
+    return core::IntParaStrZeros(h.hora, 2) + ":" + core::IntParaStrZeros(h.minuto, 2) + ":" +
+           core::IntParaStrZeros(h.segundo, 2);
 }
 
 void Splash(const std::string& texto)
@@ -127,23 +153,14 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     QRPreviewController1 = new TQRPreviewController(this);
     QRPreviewController1->Name("QRPreviewController1");
     MainMenu1 = new TMainMenu(this);
-    AtualizarPrograma1 = ItemDeMenu(MainMenu1, "AtualizarPrograma1", "     Atualizar Programa     ");
-    Menu_Orcamento = ItemDeMenu(MainMenu1, "Menu_Orcamento", "Orçamento");
-    Encomendasbalco2 = ItemDeMenu(MainMenu1, "Encomendasbalco2", "Pré-venda");
+    MenusCriar();
     Menu(MainMenu1);
     imgFundo = core::Controle_NaTela<TImage>(this, 0, 0, 1024, 640);
     Pnl_Menu = core::Controle_NaTela<TPanel>(this, 0, 0, 1024, 64);
-    BtnMenuFrenteDeCaixaConvenio = core::Controle_NaTela<TSpeedButton>(Pnl_Menu, 4, 4, 80, 56);
-    BtnMenuFrenteDeCaixaConvenio->Caption("Frente de Caixa");
-    TbPedidoDeVenda = core::Controle_NaTela<TSpeedButton>(Pnl_Menu, 88, 4, 80, 56);
-    TbPedidoDeVenda->Caption("Pré-venda");
-    BtnSair = core::Controle_NaTela<TSpeedButton>(Pnl_Menu, 172, 4, 80, 56);
-    BtnSair->Caption("Sair");
-    BtnSair->OnClick = [this](TObject*) { Close(); };
+    BotoesCriar();
     Panel2 = core::Controle_NaTela<TPanel>(Pnl_Menu, 700, 4, 320, 56);
     Lbl_Empresa = core::Controle_NaTela<TLabel>(Panel2, 4, 4, 312, 20);
     Lbl_Filial = core::Controle_NaTela<TLabel>(Panel2, 4, 28, 312, 20);
-    Bevel1 = core::Controle_NaTela<TBevel>(this, 0, 64, 1024, 2);
     Image1 = core::Controle_NaTela<TImage>(this, 0, 66, 1024, 560);
     Image2 = core::Controle_NaTela<TImage>(this, 0, 66, 1024, 560);
     ImgLojaLogoAnimada = core::Controle_NaTela<TImage>(this, 800, 80, 200, 100);
@@ -175,7 +192,142 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    // Active from the start: the start-up's own errors come here too.
+    ApplicationEvents1 = new TApplicationEvents(this);
+    ApplicationEvents1->OnException = [this](TObject* s, const std::exception& e) {
+        ApplicationEvents1Exception(s, e);
+    };
+    ApplicationEvents1->OnMessage = [this](TMsg& m, bool& tratado) { ApplicationEvents1Message(m, tratado); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+}
+
+void TfrmPrincipal::MenusCriar()
+{
+    TMenuItem& barra = MainMenu1->Items();
+    auto item = [this](TMenuItem* pai, const char* nome, const char* legenda, bool visivel = true) {
+        return ItemDeMenu(this, *pai, nome, legenda, visivel);
+    };
+    auto linha = [this](TMenuItem* pai) { ItemDeMenu(this, *pai, "", "-"); };
+
+    Vendas2 = ItemDeMenu(this, barra, "Vendas2", "Vendas");
+    MenuFrenteDeCaixa = item(Vendas2, "MenuFrenteDeCaixa", "Frente de caixa");
+    MenuVendaManual = item(Vendas2, "MenuVendaManual", "Venda Manual");
+    Encomendasbalco2 = item(Vendas2, "Encomendasbalco2", "Pré-venda");
+    Menu_Orcamento = item(Vendas2, "Menu_Orcamento", "Orçamento", false);
+    ConsultaVendas1 = item(Vendas2, "ConsultaVendas1", "Consulta Vendas", false);
+    Consultapedidos1 = item(Vendas2, "Consultapedidos1", "Consulta pedidos");
+    Consultaprodutovendido1 = item(Vendas2, "Consultaprodutovendido1", "Devolução");
+    Menu_ConfernciadeVendasporplaca1 =
+        item(Vendas2, "Menu_ConfernciadeVendasporplaca1", "Conferência de Vendas por placa");
+    Menu_ConfernciadeVendas1 = item(Vendas2, "Menu_ConfernciadeVendas1", "Conferência de Vendas");
+    ListadePresente1 = item(Vendas2, "ListadePresente1", "Lista de presente");
+    ConsultaCheque1 = item(Vendas2, "ConsultaCheque1", "Consulta Cheque", false);
+    Fininvest1 = item(Vendas2, "Fininvest1", "Fininvest (Consultas/Estornos)", false);
+    ManutenodeVendas1 = item(Vendas2, "ManutenodeVendas1", "Manutenção de Vendas");
+    MenuCartaoLoja = item(Vendas2, "MenuCartaoLoja", "Cartão presente");
+    MenuCadastroDeCirculaoDeClientes =
+        item(Vendas2, "MenuCadastroDeCirculaoDeClientes", "Cadastro de circulação de clientes / funcionários");
+    linha(Vendas2);
+    MenuFundodeCaixa = item(Vendas2, "MenuFundodeCaixa", "Fundo de Caixa");
+    MenuSuprimento = item(Vendas2, "MenuSuprimento", "Suprimento");
+    MenuSangria = item(Vendas2, "MenuSangria", "Sangria");
+    MenuFechamentoCaixaporValores = item(Vendas2, "MenuFechamentoCaixaporValores", "Fechamento Caixa por Valores");
+    Resumo_do_dia = item(Vendas2, "Resumo_do_dia", "Fecha dia");
+    MenuDeposito = item(Vendas2, "MenuDeposito", "Cadastro de depósito");
+    MenuVales = item(Vendas2, "MenuVales", "Vales");
+    MenuDespesas = item(Vendas2, "MenuDespesas", "Despesas");
+    linha(Vendas2);
+    Relatorios1 = item(Vendas2, "Relatorios1", "Relatórios");
+    mnuVendasCanceladas = item(Relatorios1, "mnuVendasCanceladas", "Relatório de vendas canceladas");
+    Resumodirio1 = item(Relatorios1, "Resumodirio1", "Resumo diário");
+    Resumododiaporoperador1 = item(Relatorios1, "Resumododiaporoperador1", "Resumo do dia por operador");
+    MensalNormal1 = item(Relatorios1, "MensalNormal1", "Mensal / Normal");
+    otaisporloja1 = item(Relatorios1, "otaisporloja1", "Mensal / Totais por loja");
+    MapadeVendasStotais1 = item(Relatorios1, "MapadeVendasStotais1", "Vendedores / Mapa de Vendas / Só totais");
+    itemMenuRelatorioDoCaixa = item(Relatorios1, "itemMenuRelatorioDoCaixa", "Fecha caixa / Relatório de caixa");
+    Menu_LimitesSaldosDeVendedores =
+        item(Relatorios1, "Menu_LimitesSaldosDeVendedores", "Limites/Saldos de Vendedores");
+
+    pRODUTOS1 = ItemDeMenu(this, barra, "pRODUTOS1", "Produtos");
+    EtiquetasdeCdigodeBarras1 = item(pRODUTOS1, "EtiquetasdeCdigodeBarras1", "Etiquetas de Código de Barras");
+    EtiquetadeGndola1 = item(pRODUTOS1, "EtiquetadeGndola1", "Etiqueta de Gôndola");
+    Imp40colunas1 = item(EtiquetadeGndola1, "Imp40colunas1", "Imp. 40 colunas");
+    produtosmaisvendidosporfornecedor1 =
+        item(pRODUTOS1, "produtosmaisvendidosporfornecedor1", "Produtos mais vendidos por fornecedor");
+    MenuCargaBalanca = item(pRODUTOS1, "MenuCargaBalanca", "Carga Balança");
+
+    MenuLocacao = ItemDeMenu(this, barra, "MenuLocacao", "Locação");
+    MenuLocacao_Reserva = item(MenuLocacao, "MenuLocacao_Reserva", "Locação");
+    MenuLocacao_Locacao = item(MenuLocacao, "MenuLocacao_Locacao", "Entregas");
+    MenuLocacao_Devolucao = item(MenuLocacao, "MenuLocacao_Devolucao", "Devolução");
+
+    ransferncia1 = ItemDeMenu(this, barra, "ransferncia1", "Transferência");
+    ransferncia2 = item(ransferncia1, "ransferncia2", "Transferência");
+    Controledetransferncias1 = item(ransferncia1, "Controledetransferncias1", "Confirmar transferência");
+
+    MenuAutoEscola = ItemDeMenu(this, barra, "MenuAutoEscola", "Auto escola");
+    MarcarAulasPraticas1 = item(MenuAutoEscola, "MarcarAulasPraticas1", "Marcar Aulas Praticas");
+
+    MenuFidelidade = ItemDeMenu(this, barra, "MenuFidelidade", "&Fidelidade");
+    CadastrodeCartoFidelidade1 = item(MenuFidelidade, "CadastrodeCartoFidelidade1", "Cadastro de Cartão Fidelidade");
+    Menu_RelatorioDePontuacaoDeCliente =
+        item(MenuFidelidade, "Menu_RelatorioDePontuacaoDeCliente", "Relatório de pontuação de cliente");
+
+    ADM_TEF = ItemDeMenu(this, barra, "ADM_TEF", "TEF - Transferência Eletônica de Fundos");
+    Administrativa1 = item(ADM_TEF, "Administrativa1", "Administrativa");
+
+    MenuFiscal = ItemDeMenu(this, barra, "MenuFiscal", "Menu Fiscal");
+    MenuFiscal->OnClick = [this](TObject* s) {
+        if (MenuPermitido(MenuFiscal))
+            MenuFiscalClick(s);
+    };
+
+    Ferramentas1 = ItemDeMenu(this, barra, "Ferramentas1", "Ferramentas");
+    ConverterCat521 = item(Ferramentas1, "ConverterCat521", "Converter Cat52 para Viva Nota (MA)");
+    MenuFuncoesAdministrativasParaNFe =
+        item(Ferramentas1, "MenuFuncoesAdministrativasParaNFe", "Funções administrativas para NFe");
+    MenuFuncoesAdministrativasParaSAT =
+        item(Ferramentas1, "MenuFuncoesAdministrativasParaSAT", "Funções administrativas para SAT");
+
+    Sintegra1 = ItemDeMenu(this, barra, "Sintegra1", "Sintegra", false);
+    Calculadora1 = ItemDeMenu(this, barra, "Calculadora1", "Calculadora", false);
+    MenuCalendario = ItemDeMenu(this, barra, "MenuCalendario", "Calendário", false);
+    AbrirRelatorios1 = ItemDeMenu(this, barra, "AbrirRelatorios1", "Abrir relatórios", false);
+    ConfigurarCorDoGradiente1 =
+        ItemDeMenu(this, barra, "ConfigurarCorDoGradiente1", "Configurar cor do gradiente", false);
+
+    Seguranca1 = ItemDeMenu(this, barra, "Seguranca1", "Segurança");
+    Alteracaodesenha1 = item(Seguranca1, "Alteracaodesenha1", "Alteração de senha");
+    Alteracaodesenha1->OnClick = [this](TObject* s) { Alteracaodesenha1Click(s); };
+    Mudarusuario1 = item(Seguranca1, "Mudarusuario1", "Mudar usuário");
+    Mudarusuario1->ShortCut(::ShortCut(VK_F2));
+    Mudarusuario1->OnClick = [this](TObject* s) { Mudarusuario1Click(s); };
+
+    Linksdeajuda1 = ItemDeMenu(this, barra, "Linksdeajuda1", "Links de ajuda");
+    Sair2 = ItemDeMenu(this, barra, "Sair2", "Sair");
+    Sair2->OnClick = [this](TObject* s) { Sair2Click(s); };
+    AtualizarPrograma1 = ItemDeMenu(this, barra, "AtualizarPrograma1", "     Atualizar Programa     ");
+}
+
+void TfrmPrincipal::BotoesCriar()
+{
+    BtnMenuFrenteDeCaixa = BotaoDaBarra(Pnl_Menu, "BtnMenuFrenteDeCaixa", "Frente de Caixa");
+    BtnMenuFrenteDeCaixa_Consig = BotaoDaBarra(Pnl_Menu, "BtnMenuFrenteDeCaixa_Consig", "Consignado");
+    BtnMenuFrenteDeCaixaConvenio = BotaoDaBarra(Pnl_Menu, "BtnMenuFrenteDeCaixaConvenio", "Convênio");
+    BtnMenuVendaManual = BotaoDaBarra(Pnl_Menu, "BtnMenuVendaManual", "Venda Manual");
+    TbPedidoDeVenda = BotaoDaBarra(Pnl_Menu, "TbPedidoDeVenda", "Pré-venda");
+    Bevel1 = SeparadorDaBarra(Pnl_Menu, "Bevel1");
+    BtnMenuLocacao_Reserva = BotaoDaBarra(Pnl_Menu, "BtnMenuLocacao_Reserva", "Locação");
+    BtnMenuLocacao_Locacao = BotaoDaBarra(Pnl_Menu, "BtnMenuLocacao_Locacao", "Entregas");
+    BtnMenuLocacao_Devolucao = BotaoDaBarra(Pnl_Menu, "BtnMenuLocacao_Devolucao", "Devolução");
+    Bevel3 = SeparadorDaBarra(Pnl_Menu, "Bevel3");
+    ToolButton10 = BotaoDaBarra(Pnl_Menu, "ToolButton10", "Calendário");
+    ToolButton14 = BotaoDaBarra(Pnl_Menu, "ToolButton14", "Sobre");
+    Bevel2 = SeparadorDaBarra(Pnl_Menu, "Bevel2");
+    BtnSair = BotaoDaBarra(Pnl_Menu, "BtnSair", "Sair");
+    BtnSair->OnClick = [this](TObject*) { Close(); };
 }
 
 TfrmPrincipal::~TfrmPrincipal()
@@ -557,6 +709,8 @@ bool TfrmPrincipal::DataConferirELogin()
 
     // The login is registered first, then today's order counter is prepared.
     Login_RegistrarMac();
+    if (!vNomeUsr.empty())
+        Login_AuditoriaEntrada();
     AtualizaBarraDeStatus();
     core::Sql_GeraNumeroPreparar();
     vendas::ArqAutoSave_VerificarArquivos();
@@ -634,25 +788,403 @@ void TfrmPrincipal::ModulosLojaAplicar()
 
 void TfrmPrincipal::AtualizaBarraDeStatus()
 {
-    BarraDeStatus->Panels(0)->Text(vNomeUsr);
-    BarraDeStatus->Panels(1)->Text(vCfg_LOJA);
-    if (!vNomeUsr.empty())
-        Login_AuditoriaEntrada();
+    // The login row is written once per login (DataConferirELogin), not at each refresh.
+    BarraDeStatus->Panels(0)->Text(core::Data_DiaDaSemanaNome(vDataHoje) + ", " + core::Data_Extenso(vDataHoje));
+    BarraDeStatus->Panels(1)->Text("Usuário: " + vNomeUsr + " - Código: " + std::to_string(vCodUsr));
+    BarraDeStatus->Panels(2)->Text("Versão: " + vVersao);
+    BarraDeStatus->Panels(3)->Text("Loja: " + vCfg_LOJA);
+    BarraDeStatus->Panels(4)->Text("");
 }
 
 void TfrmPrincipal::Timer_PingTimeTimer(TObject*)
 {
+    // The server is asked once every 241 ticks; in between its cached time is carried forward.
+    if (vTimer_PingTimeCount < 240) {
+        core::Sql_ServidorLeiturasCache = 10;
+    } else {
+        vTimer_PingTimeCount = 0;
+        core::Sql_ServidorLeiturasCache = 0;
+    }
+    if (DMMaster)
+        core::Sql_DataHoraServidor(DMMaster->IBServer);
+    BarraDeStatus->Panels(4)->Text("hora." + HoraTexto(core::Sql_ServidorDataHora));
     ++vTimer_PingTimeCount;
+}
+
+namespace {
+
+using RegraDeMenu = bool (*)(const TMenusContexto&);
+
+struct Regra {
+    std::vector<const char*> nomes;
+    RegraDeMenu visivel;
+};
+
+bool Qwk(const TMenusContexto& c)
+{
+    return c.EmpresaIni == "QWK";
+}
+
+bool Vales(const TMenusContexto& c)
+{
+    return c.UsarCadVales && c.Acesso("frmVales");
+}
+
+bool LocacaoReserva(const TMenusContexto& c)
+{
+    return c.FrmLocacao && c.Direito("FrmLocacaoReserva");
+}
+
+bool Transferencia(const TMenusContexto& c)
+{
+    return !c.OffLineLocal() && c.Acesso("frmTransferenciaDeProdutos");
+}
+
+bool Etiquetas(const TMenusContexto& c)
+{
+    return !Qwk(c) && c.Acesso("frmEtiquetaDeCodigoDeBarras");
+}
+
+bool Nunca(const TMenusContexto&)
+{
+    return false;
+}
+
+// In the order they are applied; an entry named twice would take the last answer.
+const std::vector<Regra>& RegrasDoMenu()
+{
+    static const std::vector<Regra> regras = {
+        {{"MenuVales", "Menu_LimitesSaldosDeVendedores"}, Vales},
+        {{"MenuDespesas"}, [](const TMenusContexto& c) { return !c.OffLineRemoto() && c.Acesso("Paga01DespesasDaLoja"); }},
+        {{"Menu_ConfernciadeVendasporplaca1"},
+         [](const TMenusContexto& c) { return !c.OffLineRemoto() && c.ConfPlacaVenda && c.Acesso("frmVendas_Conf"); }},
+        {{"Menu_ConfernciadeVendas1"},
+         [](const TMenusContexto& c) { return !c.OffLineRemoto() && !c.ConfPlacaVenda && c.Acesso("frmVendas_Conf"); }},
+        {{"MenuVendaManual", "BtnMenuVendaManual"}, Nunca},
+        {{"MenuFrenteDeCaixa", "BtnMenuFrenteDeCaixa"}, [](const TMenusContexto& c) { return c.Direito("frmVendas"); }},
+        {{"BtnMenuFrenteDeCaixa_Consig"},
+         [](const TMenusContexto& c) { return c.Direito("frmVendas") && !c.LojaFarmacia && c.LojaEncomendas; }},
+        {{"BtnMenuFrenteDeCaixaConvenio"},
+         [](const TMenusContexto& c) {
+             return c.Direito("frmVendas") && c.LojaFarmacia && (c.PossuiIF == "S" || c.NFCe);
+         }},
+        {{"MenuFiscal"}, [](const TMenusContexto& c) { return c.PossuiIF == "S"; }},
+        {{"ADM_TEF"}, [](const TMenusContexto& c) { return c.TipoTef == 0 || c.TipoTef == 1; }},
+        {{"Consultapedidos1"}, [](const TMenusContexto& c) { return c.Direito("frmConsultaPedidos"); }},
+        {{"Consultaprodutovendido1"},
+         [](const TMenusContexto& c) {
+             return !c.OffLineLocal() && c.DevolucaoDeCliente && c.Acesso("frmDevolucaoDeProdutos");
+         }},
+        {{"mnuVendasCanceladas"}, [](const TMenusContexto& c) { return !Qwk(c) && c.Direito("RelatVendasCanceladas"); }},
+        {{"Resumodirio1"}, Nunca},
+        {{"Resumododiaporoperador1"}, [](const TMenusContexto& c) { return !Qwk(c) && c.Direito("FechaCaixa"); }},
+        {{"MensalNormal1", "otaisporloja1"},
+         [](const TMenusContexto& c) {
+             return !Qwk(c) && c.Direito("RelatResumoDeVendasPorTipoDoc") && c.Gerente();
+         }},
+        {{"MapadeVendasStotais1"},
+         [](const TMenusContexto& c) {
+             return !Qwk(c) && !c.OffLineLocal() && c.Direito("RelatMapaDeVendasPorVendedor");
+         }},
+        {{"itemMenuRelatorioDoCaixa"}, [](const TMenusContexto& c) { return c.Direito("RelatResumoDeVendasPorTipoDoc"); }},
+        {{"MenuFundodeCaixa", "MenuSuprimento", "MenuSangria", "MenuFechamentoCaixaporValores"},
+         [](const TMenusContexto& c) { return c.Direito("frmVendas"); }},
+        {{"MenuDeposito"}, [](const TMenusContexto& c) { return c.Direito("frmCadastroDeDeposito"); }},
+        {{"Resumo_do_dia"},
+         [](const TMenusContexto& c) {
+             return !c.OffLineRemoto() && c.Acesso("RelatResumoDoDia") &&
+                    (c.EmpresaIni == "KZQ" || c.ReservarFundoDeCaixa);
+         }},
+        {{"MenuFidelidade", "CadastrodeCartoFidelidade1"},
+         [](const TMenusContexto& c) { return c.Fidelidade && c.Direito("frmCadastroDeClientesFidelidade"); }},
+        {{"Menu_RelatorioDePontuacaoDeCliente"},
+         [](const TMenusContexto& c) { return c.Fidelidade && c.Direito("FrmRelatorioDePontuacaoDeCliente"); }},
+        {{"MenuFuncoesAdministrativasParaNFe"}, [](const TMenusContexto& c) { return c.LojaNFe || c.NFCe; }},
+        {{"MenuFuncoesAdministrativasParaSAT"}, [](const TMenusContexto& c) { return c.SAT; }},
+        {{"MenuCartaoLoja"}, Nunca},
+        {{"MenuCadastroDeCirculaoDeClientes"},
+         [](const TMenusContexto& c) { return c.Direito("FrmCadastroDeCirculaoDeClientes"); }},
+        {{"MenuAutoEscola"}, [](const TMenusContexto& c) { return c.TpNegAutoEscola; }},
+        {{"ransferncia2", "ransferncia1"}, Transferencia},
+        {{"Controledetransferncias1"}, [](const TMenusContexto& c) { return Transferencia(c) && c.ConfTransf; }},
+        {{"MenuLocacao_Reserva", "BtnMenuLocacao_Reserva", "Bevel1"}, LocacaoReserva},
+        {{"MenuLocacao_Locacao", "BtnMenuLocacao_Locacao"},
+         [](const TMenusContexto& c) { return c.FrmLocacao && c.Direito("FrmLocacaoLocacao"); }},
+        {{"MenuLocacao_Devolucao", "BtnMenuLocacao_Devolucao"},
+         [](const TMenusContexto& c) { return c.FrmLocacao && c.Direito("FrmLocacaoDevolucao"); }},
+        {{"MenuLocacao"},
+         [](const TMenusContexto& c) {
+             return c.FrmLocacao && (c.Direito("FrmLocacaoReserva") || c.Direito("FrmLocacaoLocacao") ||
+                                     c.Direito("FrmLocacaoDevolucao"));
+         }},
+        {{"EtiquetasdeCdigodeBarras1", "Imp40colunas1", "EtiquetadeGndola1"}, Etiquetas},
+        {{"produtosmaisvendidosporfornecedor1"},
+         [](const TMenusContexto& c) { return !Qwk(c) && c.Acesso("relatProdutosMaisVendidosPorFornecedor"); }},
+        {{"MenuCargaBalanca"},
+         [](const TMenusContexto& c) { return !Qwk(c) && !c.TpNegAutoEscola && c.ControleDeComposicao; }},
+        {{"pRODUTOS1"}, [](const TMenusContexto& c) { return !Qwk(c); }},
+        {{"ManutenodeVendas1"}, [](const TMenusContexto& c) { return c.Acesso("ManutecaoVendas"); }},
+        // The manual-sale button never shows.
+        {{"Bevel3"}, [](const TMenusContexto& c) { return c.PedidoDeVendaVisivel || LocacaoReserva(c); }},
+    };
+    return regras;
+}
+
+// The entry rights kept in memory after the login, by module.
+bool DireitoEmMemoria(const std::string& modulo)
+{
+    static const std::vector<std::pair<const char*, const bool*>> direitos = {
+        {"frmConsultaPedidos", &vAcesso_frmConsultaPedidos},
+        {"frmCadastroDeDeposito", &vAcesso_frmCadastroDeDeposito},
+        {"frmVendas", &vAcesso_frmVendas},
+        {"frmCadastroDeClientesFidelidade", &vAcesso_frmCadastroDeClientesFidelidade},
+        {"FrmRelatorioDePontuacaoDeCliente", &vAcesso_FrmRelatorioDePontuacaoDeCliente},
+        {"FrmCadastroDeCirculaoDeClientes", &vAcesso_FrmCadastroDeCirculaoDeClientes},
+        {"FechaCaixa", &vAcesso_FechaCaixa},
+        {"RelatResumoDeVendasPorTipoDoc", &vAcesso_RelatResumoDeVendasPorTipoDoc},
+        {"RelatMapaDeVendasPorVendedor", &vAcesso_RelatMapaDeVendasPorVendedor},
+        {"RelatVendasCanceladas", &vAcesso_RelatVendasCanceladas},
+        {"FrmLocacaoReserva", &vAcesso_FrmLocacaoReserva},
+        {"FrmLocacaoLocacao", &vAcesso_FrmLocacaoLocacao},
+        {"FrmLocacaoDevolucao", &vAcesso_FrmLocacaoDevolucao},
+    };
+    for (const auto& [nome, flag] : direitos)
+        if (modulo == nome)
+            return *flag;
+    return false;
+}
+
+void VisivelDefinir(TComponent* c, bool visivel)
+{
+    if (auto* item = dynamic_cast<TMenuItem*>(c))
+        item->Visible(visivel);
+    else if (auto* controle = dynamic_cast<TControl*>(c))
+        controle->Visible(visivel);
+}
+
+} // namespace
+
+bool TMenusVisiveis::Visivel(const std::string& nome) const
+{
+    for (const auto& [n, v] : Itens)
+        if (n == nome)
+            return v;
+    return false;
+}
+
+TMenusVisiveis Menus_Visibilidade(const TMenusContexto& c)
+{
+    TMenusVisiveis r;
+    for (const Regra& regra : RegrasDoMenu()) {
+        const bool visivel = regra.visivel(c);
+        for (const char* nome : regra.nomes)
+            r.Itens.emplace_back(nome, visivel);
+    }
+    r.LegendaFechaDia = c.ReservarFundoDeCaixa && c.EmpresaIni != "KZQ"
+                            ? "Reservar o \"Fundo de Caixa\" para o dia seguinte"
+                            : "Fecha dia";
+    return r;
+}
+
+bool Menus_Regra(const TMenusContexto& c, const std::string& nome, bool& visivel)
+{
+    for (const Regra& regra : RegrasDoMenu())
+        for (const char* n : regra.nomes)
+            if (nome == n) {
+                visivel = regra.visivel(c);
+                return true;
+            }
+    return false;
+}
+
+TMenusContexto Menus_ContextoAtual(const std::string& empresaIni, bool pedidoDeVendaVisivel, bool direitosDoBanco)
+{
+    TMenusContexto c;
+    c.UsaBancoOffLine = vCfg_UsaBancoOffLine;
+    c.LocalServer = vCfg_LOCAL_SERVER;
+    c.ConfPlacaVenda = vCfg_CONF_PLACA_VENDA;
+    c.PossuiIF = vCfg_POSSUI_IF;
+    c.NFCe = vCfg_NFCe;
+    c.TipoTef = vCfg_TIPO_TEF;
+    c.SAT = vCfg_SAT;
+    c.EmpresaIni = empresaIni;
+    c.UsarCadVales = vPar_UsarCadVales;
+    c.ConfTransf = vPar_CONF_TRANSF;
+    c.ReservarFundoDeCaixa = vPar_ReservarFundoDeCaixaParaDiaSeguinte;
+    c.Fidelidade = vPar_Fidelidade;
+    c.TpNegAutoEscola = vPar_TpNegAutoEscola;
+    c.ControleDeComposicao = vPar_Prod01UsarControleDeComposicao;
+    c.FrmLocacao = vPar_FrmLocacao;
+    c.DevolucaoDeCliente = vLojaPar_FrmDevolucaoDeCliente;
+    c.LojaFarmacia = vLojaMod_FrmFarmacia;
+    c.LojaEncomendas = vLojaMod_frmEncomendas;
+    c.LojaNFe = vLojaMod_UtilizarNFe_Acbr;
+    c.PedidoDeVendaVisivel = pedidoDeVendaVisivel;
+    c.Acesso = [](const std::string& m) { return Acesso_Modulo(m); };
+    c.Gerente = [] { return Acesso_Gerente(false); };
+    if (direitosDoBanco)
+        // Asked now, with the off-line rule of the loaded rights: the head office's database sells nothing.
+        c.Direito = [remoto = c.OffLineRemoto()](const std::string& m) {
+            if (remoto && (m == "frmVendas" || m == "frmCadastroDeDeposito"))
+                return false;
+            return Acesso_Modulo(m);
+        };
+    else
+        c.Direito = DireitoEmMemoria;
+    return c;
 }
 
 void TfrmPrincipal::MenusHabilitar()
 {
+    ModulosLojaAplicar();
+    const TMenusVisiveis v = Menus_Visibilidade(Menus_ContextoAtual(vEmpresaIni, TbPedidoDeVenda->Visible(), false));
+    for (const auto& [nome, visivel] : v.Itens)
+        VisivelDefinir(FindComponent(nome), visivel);
+    Resumo_do_dia->Caption(v.LegendaFechaDia);
 }
 
 void TfrmPrincipal::BotoesEncadear()
 {
-    ModulosLojaAplicar();
     MenusHabilitar();
+    const std::vector<TControl*> ordem = {BtnMenuFrenteDeCaixa, BtnMenuFrenteDeCaixa_Consig,
+                                          BtnMenuFrenteDeCaixaConvenio, BtnMenuVendaManual, TbPedidoDeVenda,
+                                          Bevel1, BtnMenuLocacao_Reserva, BtnMenuLocacao_Locacao,
+                                          BtnMenuLocacao_Devolucao, Bevel3, ToolButton10, ToolButton14, Bevel2,
+                                          BtnSair};
+    for (size_t i = 1; i < ordem.size(); ++i)
+        core::TBibliotecaImagens::AlinhaProxObjLeft(ordem[i - 1], ordem[i]);
+}
+
+bool TfrmPrincipal::MenuPermitido(TComponent* pItem)
+{
+    if (!pItem)
+        return false;
+    const std::string nome = pItem->Name();
+    // The store's own entries (pre-sale, quotation) follow the store switches.
+    if (pItem == Menu_Orcamento)
+        return false;
+    if (pItem == Encomendasbalco2 || pItem == TbPedidoDeVenda)
+        return vLojaMod_frmEncomendas && Acesso_Modulo("frmEncomendas");
+    const TMenusContexto c = Menus_ContextoAtual(vEmpresaIni, MenuPermitido(TbPedidoDeVenda), true);
+    bool visivel = true;
+    if (Menus_Regra(c, nome, visivel))
+        return visivel;
+    // An entry without a rule keeps what it was made with: those hidden for good never open.
+    if (auto* item = dynamic_cast<TMenuItem*>(pItem))
+        return item->Visible();
+    return true;
+}
+
+void TfrmPrincipal::HabilitaMenuNaoFiscal(bool pHabilitar)
+{
+    for (TMenuItem* item : {Vendas2, MenuAutoEscola, MenuLocacao, ransferncia1, pRODUTOS1, ADM_TEF, Sintegra1,
+                            Calculadora1, MenuCalendario, AbrirRelatorios1, ConfigurarCorDoGradiente1, Seguranca1,
+                            Sair2})
+        item->Enabled(pHabilitar);
+    for (TSpeedButton* b : {BtnMenuFrenteDeCaixa, TbPedidoDeVenda, BtnSair})
+        b->Enabled(pHabilitar);
+}
+
+bool TfrmPrincipal::PodeUsarECF(bool vMostrarMsgErro)
+{
+    if (vCfg_POSSUI_IF != "N")
+        return true;
+    if (vMostrarMsgErro)
+        core::Msg_Erro("Só as máquinas com impressora\r\nfiscal  pode usar essa Opção.\r\n\r\nVerifique as "
+                       "configurações do \r\n\"Mervan.Config!\"",
+                       500, 220);
+    return false;
+}
+
+void TfrmPrincipal::MenuFiscalClick(TObject*)
+{
+    core::Form_CriarSeNil(fiscal::FrmMenuFiscal, 3);
+    if (!fiscal::FrmMenuFiscal)
+        return;
+    struct Liberar {
+        ~Liberar()
+        {
+            if (fiscal::FrmMenuFiscal) {
+                fiscal::FrmMenuFiscal->Release();
+                fiscal::FrmMenuFiscal = nullptr;
+            }
+        }
+    } liberar;
+    fiscal::FrmMenuFiscal->ShowModal();
+    AtualizaBarraDeStatus();
+}
+
+void TfrmPrincipal::FormPaint(TObject*)
+{
+    if (vSisFormClose || !vMarcaDaguaAtiva)
+        return;
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->MarcaDaguaPrincipal(this);
+}
+
+void TfrmPrincipal::FormResize(TObject*)
+{
+    if (!vSisFormClose)
+        PosicionaImagensPrincipal();
+}
+
+void TfrmPrincipal::ApplicationEvents1Exception(TObject*, const std::exception& E)
+{
+    const std::string mensagem = E.what();
+    const std::string traduzida = core::Erro_Traduzir(mensagem);
+    if (mensagem.find("Unable to complete network request to host") == std::string::npos &&
+        mensagem.find("connection rejected by remote interface") == std::string::npos) {
+        core::Msg_Erro(traduzida, 500, 220);
+        return;
+    }
+    bool conectado = false;
+    for (int tentativa = 0; tentativa < 3 && !conectado; ++tentativa) {
+        Relogio::Atual().Dormir(500);
+        if (!DMMaster)
+            continue;
+        try {
+            DMMaster->IBServer.Connect();
+        } catch (...) {
+            // The next try, or the closing message.
+        }
+        conectado = DMMaster->IBServer.Connected();
+    }
+    if (conectado) {
+        core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema tentará reconectar novamente.", 500, 220);
+        return;
+    }
+    core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema será fechado," + "\r\n" + "abra o sistema novamente.", 500,
+                   220);
+    Application->Terminate();
+}
+
+void TfrmPrincipal::ApplicationEvents1Message(TMsg& Msg, bool& Handled)
+{
+    if (Msg.message != WM_MOUSEWHEEL)
+        return;
+    Msg.message = WM_KEYDOWN;
+    Msg.wParam = std::int16_t(std::uint16_t(Msg.wParam >> 16)) > 0 ? VK_UP : VK_DOWN;
+    Msg.lParam = 0;
+    Handled = false;
+}
+
+void TfrmPrincipal::Alteracaodesenha1Click(TObject*)
+{
+    if (MenuPermitido(Alteracaodesenha1))
+        AlterarSenha_UsuarioAtual(this);
+}
+
+void TfrmPrincipal::Mudarusuario1Click(TObject*)
+{
+    if (!MenuPermitido(Mudarusuario1))
+        return;
+    Login_AuditoriaSaida();
+    DataConferirELogin();
+}
+
+void TfrmPrincipal::Sair2Click(TObject*)
+{
+    Close();
 }
 
 void TfrmPrincipal::MenuFundodeCaixaClick(TObject*)

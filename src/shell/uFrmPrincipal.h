@@ -6,6 +6,7 @@
 // ready for use, or stripped down to its exit button.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
+#include "plataforma/vcl/AppEvnts.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -13,7 +14,10 @@
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TQRPreviewController;
 
@@ -22,6 +26,51 @@ class TTefDedicado;
 }
 
 namespace shell {
+
+// What decides which entries of the main menu and tool bar are shown: the station, the parameters, the store
+// switches and the logged-in user.
+struct TMenusContexto {
+    bool UsaBancoOffLine = false;  // vCfg_UsaBancoOffLine
+    bool LocalServer = false;      // vCfg_LOCAL_SERVER
+    bool ConfPlacaVenda = false;
+    std::string PossuiIF;
+    bool NFCe = false;
+    int TipoTef = 2;
+    bool SAT = false;
+    std::string EmpresaIni;
+    // General parameters.
+    bool UsarCadVales = false, ConfTransf = false, ReservarFundoDeCaixa = false, Fidelidade = false,
+         TpNegAutoEscola = false, ControleDeComposicao = false, FrmLocacao = false;
+    // Store parameter FrmDevolucaoDeCliente and the store switches.
+    bool DevolucaoDeCliente = false, LojaFarmacia = false, LojaEncomendas = false, LojaNFe = false;
+    // The pre-sale button, as the store switches left it.
+    bool PedidoDeVendaVisivel = false;
+    // The user's entry right of a module (in memory after the login, or asked now).
+    std::function<bool(const std::string&)> Direito;
+    // Acesso_Modulo of a module, asked of the database.
+    std::function<bool(const std::string&)> Acesso;
+    // The user is a manager (no message).
+    std::function<bool()> Gerente;
+
+    bool OffLineRemoto() const { return UsaBancoOffLine && !LocalServer; }
+    bool OffLineLocal() const { return UsaBancoOffLine && LocalServer; }
+};
+
+struct TMenusVisiveis {
+    // Entry or button name and whether it shows, in the order of the rules.
+    std::vector<std::pair<std::string, bool>> Itens;
+    // Caption of "Fecha dia" (Resumo_do_dia).
+    std::string LegendaFechaDia;
+    // False also for a name without a rule.
+    bool Visivel(const std::string& nome) const;
+};
+
+// Every rule of the menu, evaluated now.
+TMenusVisiveis Menus_Visibilidade(const TMenusContexto& c);
+// The rule of one entry or button; false when it has none (it keeps its design-time visibility).
+bool Menus_Regra(const TMenusContexto& c, const std::string& nome, bool& visivel);
+// The context of the station and the logged-in user: rights from memory, or asked of the database now.
+TMenusContexto Menus_ContextoAtual(const std::string& empresaIni, bool pedidoDeVendaVisivel, bool direitosDoBanco);
 
 class TfrmPrincipal : public TForm {
 public:
@@ -57,6 +106,28 @@ public:
     void Timer_PingTimeTimer(TObject* Sender);
     void MenusHabilitar();
     void BotoesEncadear();
+    // The entry's (or button's) rule asked again now, rights from the database: a handler asks it first, so
+    // that a right taken away after the login closes the screen as well as its entry. No rule: true.
+    bool MenuPermitido(TComponent* pItem);
+    // Enables or disables together the entries and buttons that must not be used while a manual sale is open.
+    void HabilitaMenuNaoFiscal(bool pHabilitar);
+    // False only with the setting POSSUI_IF "N"; then, when asked, the error box.
+    bool PodeUsarECF(bool vMostrarMsgErro);
+    // The PAF-ECF fiscal menu, modal; the status bar is refreshed after it.
+    void MenuFiscalClick(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormResize(TObject* Sender);
+    // The receivables settlement may confirm a payment.
+    bool Rece01_BaixaPermitida() const { return true; }
+    // Every exception that no screen caught; a lost connection is reconnected (three tries 500 ms apart) or
+    // the program ends.
+    void ApplicationEvents1Exception(TObject* Sender, const std::exception& E);
+    // The mouse wheel becomes the up (positive delta) or down arrow.
+    void ApplicationEvents1Message(TMsg& Msg, bool& Handled);
+    // Menu entries wired here.
+    void Alteracaodesenha1Click(TObject* Sender);
+    void Mudarusuario1Click(TObject* Sender);
+    void Sair2Click(TObject* Sender);
     // "Fundo de Caixa": the cashier's float of the day; also run by the cash-float check when the cashier
     // agrees to open it.
     void MenuFundodeCaixaClick(TObject* Sender);
@@ -92,15 +163,37 @@ public:
     // The notice board was already opened by the first activation.
     bool FrmProd01Avisos_Aberto = false;
 
-    // ---- controls of the start-up
+    // ---- menu
     TMainMenu* MainMenu1;
-    TMenuItem* AtualizarPrograma1;
-    TMenuItem* Menu_Orcamento;
-    TMenuItem* Encomendasbalco2;
+    TMenuItem *Vendas2, *MenuFrenteDeCaixa, *MenuVendaManual, *Encomendasbalco2, *Menu_Orcamento,
+        *ConsultaVendas1, *Consultapedidos1, *Consultaprodutovendido1, *Menu_ConfernciadeVendasporplaca1,
+        *Menu_ConfernciadeVendas1, *ListadePresente1, *ConsultaCheque1, *Fininvest1, *ManutenodeVendas1,
+        *MenuCartaoLoja, *MenuCadastroDeCirculaoDeClientes, *MenuFundodeCaixa, *MenuSuprimento, *MenuSangria,
+        *MenuFechamentoCaixaporValores, *Resumo_do_dia, *MenuDeposito, *MenuVales, *MenuDespesas;
+    TMenuItem *Relatorios1, *mnuVendasCanceladas, *Resumodirio1, *Resumododiaporoperador1, *MensalNormal1,
+        *otaisporloja1, *MapadeVendasStotais1, *itemMenuRelatorioDoCaixa, *Menu_LimitesSaldosDeVendedores;
+    TMenuItem *pRODUTOS1, *EtiquetasdeCdigodeBarras1, *EtiquetadeGndola1, *Imp40colunas1,
+        *produtosmaisvendidosporfornecedor1, *MenuCargaBalanca;
+    TMenuItem *MenuLocacao, *MenuLocacao_Reserva, *MenuLocacao_Locacao, *MenuLocacao_Devolucao;
+    TMenuItem *ransferncia1, *ransferncia2, *Controledetransferncias1;
+    TMenuItem *MenuAutoEscola, *MarcarAulasPraticas1;
+    TMenuItem *MenuFidelidade, *CadastrodeCartoFidelidade1, *Menu_RelatorioDePontuacaoDeCliente;
+    TMenuItem *ADM_TEF, *Administrativa1;
+    TMenuItem* MenuFiscal;
+    TMenuItem *Ferramentas1, *ConverterCat521, *MenuFuncoesAdministrativasParaNFe, *MenuFuncoesAdministrativasParaSAT;
+    TMenuItem *Sintegra1, *Calculadora1, *MenuCalendario, *AbrirRelatorios1, *ConfigurarCorDoGradiente1;
+    TMenuItem *Seguranca1, *Alteracaodesenha1, *Mudarusuario1;
+    TMenuItem *Linksdeajuda1, *Sair2, *AtualizarPrograma1;
+
+    // ---- tool bar, chained from left to right by BotoesEncadear
     TPanel* Pnl_Menu;
-    TSpeedButton* BtnMenuFrenteDeCaixaConvenio;
-    TSpeedButton* TbPedidoDeVenda;
-    TSpeedButton* BtnSair;
+    TSpeedButton *BtnMenuFrenteDeCaixa, *BtnMenuFrenteDeCaixa_Consig, *BtnMenuFrenteDeCaixaConvenio,
+        *BtnMenuVendaManual, *TbPedidoDeVenda, *BtnMenuLocacao_Reserva, *BtnMenuLocacao_Locacao,
+        *BtnMenuLocacao_Devolucao, *ToolButton10, *ToolButton14, *BtnSair;
+    TBevel *Bevel1, *Bevel2, *Bevel3;
+    TApplicationEvents* ApplicationEvents1;
+
+    // ---- controls of the start-up
     TPanel* Panel2;
     TLabel* Lbl_Empresa;
     TLabel* Lbl_Filial;
@@ -115,7 +208,6 @@ public:
     TSpeedButton* btnProdEnviadoParaAnalise_Retorno;
     TSpeedButton* btnFrmProd01Avisos;
     TSpeedButton* SpeedButton2;
-    TBevel* Bevel1;
     TLabel* LblInfomacao;
     TCheckBox* cbPafEcfHomologado;
     TMemo* MemoLog;
@@ -126,6 +218,8 @@ public:
     TQRPreviewController* QRPreviewController1;
 
 private:
+    void MenusCriar();
+    void BotoesCriar();
     // Whether the started form is ready for use, and the TEF recovery of a fiscal-printer station.
     bool ProntoParaUso();
     void TefRecuperar();

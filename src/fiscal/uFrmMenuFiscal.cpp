@@ -1,0 +1,21 @@
+// uFrmMenuFiscal.cpp
+#include "fiscal/uFrmMenuFiscal.h"
+
+namespace fiscal {
+
+TFrmMenuFiscal* FrmMenuFiscal = nullptr;
+
+TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FrmMenuFiscal");
+    Caption("Menu Fiscal");
+    Position(poScreenCenter);
+}
+
+TFrmMenuFiscal::~TFrmMenuFiscal()
+{
+    if (FrmMenuFiscal == this)
+        FrmMenuFiscal = nullptr;
+}
+
+} // namespace fiscal
