@@ -954,6 +954,17 @@ bool DireitoEmMemoria(const std::string& modulo)
     return false;
 }
 
+// The component of that name among those below raiz (the tool-bar buttons belong to their panel).
+TComponent* ComponenteDoForm(TComponent* raiz, const std::string& nome)
+{
+    if (TComponent* c = raiz->FindComponent(nome))
+        return c;
+    for (int i = 0; i < raiz->ComponentCount(); ++i)
+        if (TComponent* c = ComponenteDoForm(raiz->Components(i), nome))
+            return c;
+    return nullptr;
+}
+
 void VisivelDefinir(TComponent* c, bool visivel)
 {
     if (auto* item = dynamic_cast<TMenuItem*>(c))
@@ -1039,7 +1050,7 @@ void TfrmPrincipal::MenusHabilitar()
     ModulosLojaAplicar();
     const TMenusVisiveis v = Menus_Visibilidade(Menus_ContextoAtual(vEmpresaIni, TbPedidoDeVenda->Visible(), false));
     for (const auto& [nome, visivel] : v.Itens)
-        VisivelDefinir(FindComponent(nome), visivel);
+        VisivelDefinir(ComponenteDoForm(this, nome), visivel);
     Resumo_do_dia->Caption(v.LegendaFechaDia);
 }
 

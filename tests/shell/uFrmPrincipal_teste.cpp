@@ -1,31 +1,43 @@
 #include "Estacao.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/ServidorDeTeste.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "esquema/Esquema.h"
+#include "fiscal/uFrmMenuFiscal.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "plataforma/windows/RelogioLocal.h"
+#include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmLoginDeAcesso.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSplash.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QUuid>
+#include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -41,6 +53,211 @@ TEST(Tef_MensagemCancelada, PartesPresentesUnidasPorRetorno)
               "Cancelada a Transação:\rRede  : REDE X\rNSU   : 554433\rValor : R$ 10,50");
     // Without an NSU the heading says the last one was cancelled; no network, no value, no lines for them.
     EXPECT_EQ(shell::Tef_MensagemCancelada("", "", 0), "A Última transação foi Cancelada:");
+}
+
+// A station and user for the visibility rules: every right and switch given by the test.
+struct ContextoDeTeste {
+    std::set<std::string> direitos, acessos;
+    bool gerente = true;
+    std::vector<std::string> perguntados;
+
+    shell::TMenusContexto Contexto()
+    {
+        shell::TMenusContexto c;
+        c.Direito = [this](const std::string& m) { return direitos.count(m) > 0; };
+        c.Acesso = [this](const std::string& m) {
+            perguntados.push_back(m);
+            return acessos.count(m) > 0;
+        };
+        c.Gerente = [this] { return gerente; };
+        return c;
+    }
+};
+
+const std::set<std::string> kTodosOsDireitos = {
+    "frmVendas", "frmConsultaPedidos", "frmCadastroDeDeposito", "frmCadastroDeClientesFidelidade",
+    "FrmRelatorioDePontuacaoDeCliente", "FrmCadastroDeCirculaoDeClientes", "FechaCaixa",
+    "RelatResumoDeVendasPorTipoDoc", "RelatMapaDeVendasPorVendedor", "RelatVendasCanceladas", "FrmLocacaoReserva",
+    "FrmLocacaoLocacao", "FrmLocacaoDevolucao"};
+const std::set<std::string> kTodosOsAcessos = {
+    "frmVales", "Paga01DespesasDaLoja", "frmVendas_Conf", "frmDevolucaoDeProdutos", "RelatResumoDoDia",
+    "frmTransferenciaDeProdutos", "frmEtiquetaDeCodigoDeBarras", "relatProdutosMaisVendidosPorFornecedor",
+    "ManutecaoVendas"};
+
+// Everything on: parameters, switches and rights.
+shell::TMenusContexto TudoLigado(ContextoDeTeste& t)
+{
+    t.direitos = kTodosOsDireitos;
+    t.acessos = kTodosOsAcessos;
+    shell::TMenusContexto c = t.Contexto();
+    c.ConfPlacaVenda = false;
+    c.PossuiIF = "S";
+    c.TipoTef = 1;
+    c.SAT = true;
+    c.UsarCadVales = c.ConfTransf = c.ReservarFundoDeCaixa = c.Fidelidade = c.ControleDeComposicao =
+        c.FrmLocacao = true;
+    c.DevolucaoDeCliente = c.LojaNFe = true;
+    return c;
+}
+
+TEST(Menus_Visibilidade, SemDireitoDeVendasNemCaixaNemFrente)
+{
+    ContextoDeTeste t;
+    shell::TMenusContexto c = TudoLigado(t);
+    const char* doCaixa[] = {"MenuFrenteDeCaixa", "BtnMenuFrenteDeCaixa", "MenuFundodeCaixa", "MenuSuprimento",
+                             "MenuSangria", "MenuFechamentoCaixaporValores"};
+    for (const char* nome : doCaixa)
+        EXPECT_TRUE(shell::Menus_Visibilidade(c).Visivel(nome)) << nome;
+    t.direitos.erase("frmVendas");
+    const shell::TMenusVisiveis v = shell::Menus_Visibilidade(c);
+    for (const char* nome : doCaixa)
+        EXPECT_FALSE(v.Visivel(nome)) << nome;
+    EXPECT_TRUE(v.Visivel("Consultapedidos1"));  // other rights untouched
+}
+
+TEST(Menus_Visibilidade, PerfilQwkSemProdutosNemResumosDeVendas)
+{
+    ContextoDeTeste t;
+    shell::TMenusContexto c = TudoLigado(t);
+    c.EmpresaIni = "QWK";
+    const shell::TMenusVisiveis v = shell::Menus_Visibilidade(c);
+    for (const char* nome : {"pRODUTOS1", "EtiquetasdeCdigodeBarras1", "Imp40colunas1", "EtiquetadeGndola1",
+                             "produtosmaisvendidosporfornecedor1", "MenuCargaBalanca", "mnuVendasCanceladas",
+                             "Resumododiaporoperador1", "MensalNormal1", "otaisporloja1", "MapadeVendasStotais1"})
+        EXPECT_FALSE(v.Visivel(nome)) << nome;
+    EXPECT_TRUE(v.Visivel("itemMenuRelatorioDoCaixa"));  // the cash report is not a sales summary
+    // The database is not asked for what the profile hides anyway.
+    for (const char* m : {"frmEtiquetaDeCodigoDeBarras", "relatProdutosMaisVendidosPorFornecedor"})
+        EXPECT_EQ(std::count(t.perguntados.begin(), t.perguntados.end(), m), 0) << m;
+}
+
+TEST(Menus_Visibilidade, RegrasDeCadaEntrada)
+{
+    using Ajuste = void (*)(shell::TMenusContexto&, ContextoDeTeste&);
+    const struct {
+        const char* caso;
+        Ajuste ajuste;
+        const char* nome;
+        bool visivel;
+    } casos[] = {
+        {"tudo ligado", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "MenuVales", true},
+        {"sem vales", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsarCadVales = false; },
+         "Menu_LimitesSaldosDeVendedores", false},
+        {"off-line remoto", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = true; },
+         "MenuDespesas", false},
+        {"off-line remoto", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = true; },
+         "Resumo_do_dia", false},
+        {"off-line remoto", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = true; },
+         "ransferncia1", true},
+        {"off-line local",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = c.LocalServer = true; },
+         "ransferncia1", false},
+        {"off-line local",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = c.LocalServer = true; },
+         "Consultaprodutovendido1", false},
+        {"off-line local",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.UsaBancoOffLine = c.LocalServer = true; },
+         "MenuDespesas", true},
+        {"placa", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.ConfPlacaVenda = true; },
+         "Menu_ConfernciadeVendasporplaca1", true},
+        {"placa", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.ConfPlacaVenda = true; },
+         "Menu_ConfernciadeVendas1", false},
+        {"sem placa", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "Menu_ConfernciadeVendas1", true},
+        {"nunca", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "MenuVendaManual", false},
+        {"nunca", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "BtnMenuVendaManual", false},
+        {"nunca", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "Resumodirio1", false},
+        {"nunca", [](shell::TMenusContexto&, ContextoDeTeste&) {}, "MenuCartaoLoja", false},
+        {"consignado fora da farmácia",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.LojaEncomendas = true; }, "BtnMenuFrenteDeCaixa_Consig",
+         true},
+        {"consignado na farmácia",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.LojaEncomendas = c.LojaFarmacia = true; },
+         "BtnMenuFrenteDeCaixa_Consig", false},
+        {"convênio na farmácia com impressora",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.LojaFarmacia = true; }, "BtnMenuFrenteDeCaixaConvenio",
+         true},
+        {"convênio sem impressora nem NFC-e",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) {
+             c.LojaFarmacia = true;
+             c.PossuiIF = "N";
+         },
+         "BtnMenuFrenteDeCaixaConvenio", false},
+        {"convênio com NFC-e",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) {
+             c.LojaFarmacia = c.NFCe = true;
+             c.PossuiIF = "";
+         },
+         "BtnMenuFrenteDeCaixaConvenio", true},
+        {"impressora vazia", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.PossuiIF = ""; }, "MenuFiscal", false},
+        {"TEF 0", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.TipoTef = 0; }, "ADM_TEF", true},
+        {"TEF 2", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.TipoTef = 2; }, "ADM_TEF", false},
+        {"não gerente", [](shell::TMenusContexto&, ContextoDeTeste& t) { t.gerente = false; }, "otaisporloja1", false},
+        {"não gerente", [](shell::TMenusContexto&, ContextoDeTeste& t) { t.gerente = false; },
+         "itemMenuRelatorioDoCaixa", true},
+        {"fecha dia sem reservar",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.ReservarFundoDeCaixa = false; }, "Resumo_do_dia", false},
+        {"fecha dia KZQ",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) {
+             c.ReservarFundoDeCaixa = false;
+             c.EmpresaIni = "KZQ";
+         },
+         "Resumo_do_dia", true},
+        {"fidelidade desligada", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.Fidelidade = false; },
+         "MenuFidelidade", false},
+        {"NFe só com NFC-e",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) {
+             c.LojaNFe = false;
+             c.NFCe = true;
+         },
+         "MenuFuncoesAdministrativasParaNFe", true},
+        {"confirmar transferência sem o parâmetro",
+         [](shell::TMenusContexto& c, ContextoDeTeste&) { c.ConfTransf = false; }, "Controledetransferncias1", false},
+        {"locação só com entregas",
+         [](shell::TMenusContexto&, ContextoDeTeste& t) {
+             t.direitos.erase("FrmLocacaoReserva");
+             t.direitos.erase("FrmLocacaoDevolucao");
+         },
+         "MenuLocacao", true},
+        {"locação sem reserva",
+         [](shell::TMenusContexto&, ContextoDeTeste& t) { t.direitos.erase("FrmLocacaoReserva"); }, "Bevel1", false},
+        {"locação sem o parâmetro", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.FrmLocacao = false; },
+         "MenuLocacao", false},
+        {"balança na auto escola", [](shell::TMenusContexto& c, ContextoDeTeste&) { c.TpNegAutoEscola = true; },
+         "MenuCargaBalanca", false},
+        {"separador sem pré-venda nem reserva",
+         [](shell::TMenusContexto&, ContextoDeTeste& t) { t.direitos.erase("FrmLocacaoReserva"); }, "Bevel3", false},
+        {"separador com a pré-venda",
+         [](shell::TMenusContexto& c, ContextoDeTeste& t) {
+             t.direitos.erase("FrmLocacaoReserva");
+             c.PedidoDeVendaVisivel = true;
+         },
+         "Bevel3", true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caso) + " / " + k.nome);
+        ContextoDeTeste t;
+        shell::TMenusContexto c = TudoLigado(t);
+        k.ajuste(c, t);
+        EXPECT_EQ(shell::Menus_Visibilidade(c).Visivel(k.nome), k.visivel);
+        bool visivel = !k.visivel;
+        ASSERT_TRUE(shell::Menus_Regra(c, k.nome, visivel));
+        EXPECT_EQ(visivel, k.visivel);
+    }
+    ContextoDeTeste t;
+    bool visivel = false;
+    EXPECT_FALSE(shell::Menus_Regra(t.Contexto(), "ListadePresente1", visivel));  // keeps its design-time state
+}
+
+TEST(Menus_Visibilidade, LegendaDoFechaDia)
+{
+    ContextoDeTeste t;
+    shell::TMenusContexto c = TudoLigado(t);
+    EXPECT_EQ(shell::Menus_Visibilidade(c).LegendaFechaDia, "Reservar o \"Fundo de Caixa\" para o dia seguinte");
+    c.EmpresaIni = "KZQ";
+    EXPECT_EQ(shell::Menus_Visibilidade(c).LegendaFechaDia, "Fecha dia");
+    c.EmpresaIni.clear();
+    c.ReservarFundoDeCaixa = false;
+    EXPECT_EQ(shell::Menus_Visibilidade(c).LegendaFechaDia, "Fecha dia");
 }
 
 // The start-up of a station of the demo store on a copy of the demo database, as the program runs it.
@@ -417,6 +634,301 @@ TEST_F(Abertura, PendenteZeroNaoAvisaNemCancela)
     std::string primeira;
     std::getline(req, primeira);
     EXPECT_EQ(primeira, "000-000 = ATV\r");
+}
+
+} // namespace
+
+namespace {
+
+// The main form ready after the start-up of the demo store, the manager logged in.
+class Principal : public Abertura {
+protected:
+    void Abrir()
+    {
+        EstacaoGravar();
+        gravador.Responder(core::tmbSim);  // today's date
+        LoginDoGerente();
+        form->Show();
+        ASSERT_TRUE(form->vSisPodeAbrir);
+    }
+    int LinhasDeLogin(const char* condicao = "")
+    {
+        return std::stoi(Ler(std::string("select count(*) from AD_GERAL_TEXTO where NOME_TABELA = 'LOGIN' ") +
+                             condicao));
+    }
+    void Direito(const char* modulo, const char* entrar)
+    {
+        ASSERT_TRUE(core::Sql_Executar(shell::DMMaster->Consulta,
+                                       "update or insert into MODULO (USUARIO, MODULO, ENTRAR) values (1, :M, :E) "
+                                       "matching (USUARIO, MODULO)",
+                                       {{"M", TValor(std::string(modulo))}, {"E", TValor(std::string(entrar))}},
+                                       false, true));
+    }
+    GravadorMensagens gravador;
+};
+
+TEST_F(Principal, UmaLinhaDeLoginPorLoginENaoPorAtualizacaoDaBarra)
+{
+    Abrir();
+    EXPECT_EQ(LinhasDeLogin(), 1);
+    form->AtualizaBarraDeStatus();
+    form->AtualizaBarraDeStatus();
+    ModalTeste::Registrar<fiscal::TFrmMenuFiscal>([](fiscal::TFrmMenuFiscal& f) {
+        EXPECT_EQ(f.Caption(), "Menu Fiscal");
+        f.ModalResult(mrOk);
+    });
+    form->MenuFiscalClick(form);  // refreshes the bar after it closes
+    EXPECT_EQ(fiscal::FrmMenuFiscal, nullptr);
+    EXPECT_EQ(LinhasDeLogin(), 1);
+
+    EXPECT_EQ(form->BarraDeStatus->Panels(0)->Text(),
+              core::Data_DiaDaSemanaNome(shell::vDataHoje) + ", " + core::Data_Extenso(shell::vDataHoje));
+    EXPECT_EQ(form->BarraDeStatus->Panels(1)->Text(), "Usuário: GERENTE - Código: 1");
+    EXPECT_EQ(form->BarraDeStatus->Panels(2)->Text(), "Versão: " + shell::vVersao);
+    EXPECT_EQ(form->BarraDeStatus->Panels(3)->Text(), "Loja: 01");
+    EXPECT_EQ(form->BarraDeStatus->Panels(4)->Text(), "");
+
+    // "Mudar usuário" (F2) closes the row of the user who leaves and opens one for the new login.
+    EXPECT_EQ(form->Mudarusuario1->ShortCut(), ShortCut(VK_F2));
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Mudarusuario1->Click();
+    EXPECT_EQ(LinhasDeLogin(), 2);
+    EXPECT_EQ(LinhasDeLogin("and VALOR_NOVO is not null"), 1);
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (std::vector<std::string>{"shell::TfrmLoginDeAcesso", "fiscal::TFrmMenuFiscal",
+                                        "shell::TfrmLoginDeAcesso"}));
+}
+
+TEST_F(Principal, RelogioDoServidorLidoUmaVezACada241Batidas)
+{
+    Abrir();
+    RelogioDeTeste relogio(Now());
+    Relogio::Definir(&relogio);
+    const TDateTime guardada = EncodeDate(2001, 2, 3) + EncodeTime(14, 5, 9);
+    core::Sql_ServidorDataHora = guardada;
+    core::Sql_ServidorDataHoraLocal = Now();
+    form->vTimer_PingTimeCount = 239;
+    form->Timer_PingTimeTimer(form);
+    EXPECT_EQ(form->BarraDeStatus->Panels(4)->Text(), "hora.14:05:09");  // the cached time, carried on
+    EXPECT_EQ(core::Sql_ServidorDataHora, guardada);
+    EXPECT_EQ(form->vTimer_PingTimeCount, 240);
+
+    form->Timer_PingTimeTimer(form);
+    EXPECT_EQ(form->vTimer_PingTimeCount, 1);  // asked the server and started again
+    EXPECT_NE(std::floor(core::Sql_ServidorDataHora), std::floor(guardada));
+    EXPECT_TRUE(QRegularExpression("^hora\\.\\d\\d:\\d\\d:\\d\\d$")
+                    .match(QString::fromStdString(form->BarraDeStatus->Panels(4)->Text()))
+                    .hasMatch());
+}
+
+TEST_F(Principal, DireitoRetiradoDepoisDoLoginFechaATelaMesmoComAEntradaVisivel)
+{
+    Abrir();
+    Direito("frmVendas", "S");
+    Direito("ManutecaoVendas", "S");
+    shell::vAcesso_frmVendas = true;
+    form->MenusHabilitar();
+    EXPECT_TRUE(form->MenuFundodeCaixa->Visible());
+    EXPECT_TRUE(form->ManutenodeVendas1->Visible());
+    EXPECT_TRUE(form->MenuPermitido(form->MenuFundodeCaixa));
+    EXPECT_TRUE(form->MenuPermitido(form->BtnMenuFrenteDeCaixa));
+    EXPECT_TRUE(form->MenuPermitido(form->ManutenodeVendas1));
+
+    Direito("frmVendas", "N");
+    Direito("ManutecaoVendas", "N");
+    EXPECT_TRUE(form->MenuFundodeCaixa->Visible());  // the menu of the login still shows it
+    EXPECT_FALSE(form->MenuPermitido(form->MenuFundodeCaixa));
+    EXPECT_FALSE(form->MenuPermitido(form->BtnMenuFrenteDeCaixa));
+    EXPECT_FALSE(form->MenuPermitido(form->ManutenodeVendas1));
+    // No rule: what the form was made with.
+    EXPECT_TRUE(form->MenuPermitido(form->Alteracaodesenha1));
+    EXPECT_FALSE(form->MenuPermitido(form->Sintegra1));
+    shell::vAcesso_frmVendas = false;
+}
+
+TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
+{
+    Abrir();
+    shell::vAcesso_frmVendas = true;
+    shell::vPar_FrmLocacao = true;
+    shell::vAcesso_FrmLocacaoLocacao = true;
+    form->BotoesEncadear();
+    EXPECT_TRUE(form->BtnMenuFrenteDeCaixa->Visible());
+    EXPECT_FALSE(form->BtnMenuLocacao_Reserva->Visible());
+    EXPECT_TRUE(form->BtnMenuLocacao_Locacao->Visible());
+    const std::vector<TControl*> fila = {
+        form->BtnMenuFrenteDeCaixa,     form->BtnMenuFrenteDeCaixa_Consig, form->BtnMenuFrenteDeCaixaConvenio,
+        form->BtnMenuVendaManual,       form->TbPedidoDeVenda,             form->Bevel1,
+        form->BtnMenuLocacao_Reserva,   form->BtnMenuLocacao_Locacao,      form->BtnMenuLocacao_Devolucao,
+        form->Bevel3,                   form->ToolButton10,                form->ToolButton14,
+        form->Bevel2,                   form->BtnSair};
+    for (size_t i = 1; i < fila.size(); ++i) {
+        SCOPED_TRACE(fila[i]->Name());
+        const TControl* a = fila[i - 1];
+        EXPECT_EQ(fila[i]->Left(), a->Left() + (a->Visible() ? a->Width() + 1 : 0));
+    }
+    EXPECT_EQ(form->BtnMenuLocacao_Locacao->Left(), form->BtnMenuFrenteDeCaixa->Left() + form->BtnMenuFrenteDeCaixa->Width() + 1);
+    EXPECT_TRUE(gravador.Caixas().size() == 1);  // the date question: every control of the row is placed
+    shell::vAcesso_frmVendas = shell::vAcesso_FrmLocacaoLocacao = shell::vPar_FrmLocacao = false;
+}
+
+TEST_F(Abertura, MenuNaoFiscalDesligadoJuntoEImpressoraPedida)
+{
+    form->HabilitaMenuNaoFiscal(false);
+    for (TMenuItem* m : {form->Vendas2, form->MenuAutoEscola, form->MenuLocacao, form->ransferncia1, form->pRODUTOS1,
+                         form->ADM_TEF, form->Sintegra1, form->Calculadora1, form->MenuCalendario,
+                         form->AbrirRelatorios1, form->ConfigurarCorDoGradiente1, form->Seguranca1, form->Sair2})
+        EXPECT_FALSE(m->Enabled()) << m->Caption();
+    EXPECT_FALSE(form->BtnMenuFrenteDeCaixa->Enabled());
+    EXPECT_FALSE(form->TbPedidoDeVenda->Enabled());
+    EXPECT_FALSE(form->BtnSair->Enabled());
+    EXPECT_TRUE(form->Ferramentas1->Enabled());  // the fiscal menu's neighbours stay
+    EXPECT_TRUE(form->MenuFiscal->Enabled());
+    form->HabilitaMenuNaoFiscal(true);
+    EXPECT_TRUE(form->Vendas2->Enabled());
+    EXPECT_TRUE(form->BtnSair->Enabled());
+
+    GravadorMensagens gravador;
+    const struct {
+        const char* possuiIf;
+        bool pode;
+    } casos[] = {{"", true}, {"S", true}, {"X", true}, {"N", false}};
+    for (const auto& c : casos) {
+        shell::vCfg_POSSUI_IF = c.possuiIf;
+        EXPECT_EQ(form->PodeUsarECF(false), c.pode) << c.possuiIf;
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(form->PodeUsarECF(true));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Só as máquinas com impressora\r\nfiscal  pode usar essa "
+                                                          "Opção.\r\n\r\nVerifique as configurações do \r\n"
+                                                          "\"Mervan.Config!\""});
+    shell::vCfg_POSSUI_IF.clear();
+    EXPECT_TRUE(form->Rece01_BaixaPermitida());
+}
+
+TEST_F(Abertura, RodaDoMouseNaListaAndaUmaLinhaPorPasso)
+{
+    TForm outra(nullptr);
+    outra.SetBounds(0, 0, 300, 300);
+    auto* lista = new TListBox(&outra);
+    lista->Parent(&outra);
+    lista->SetBounds(0, 0, 200, 200);
+    for (const char* s : {"um", "dois", "tres"})
+        lista->Items().Add(s);
+    lista->ItemIndex(0);
+    outra.Show();
+    QWidget* area = lista->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(area, nullptr);
+    auto roda = [&](int delta) {
+        QWheelEvent e(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area, &e);
+        return lista->ItemIndex();
+    };
+    EXPECT_EQ(roda(-120), 1);
+    EXPECT_EQ(roda(-120), 2);
+    EXPECT_EQ(roda(120), 1);
+}
+
+TEST_F(Abertura, ErroSemQuedaDeConexaoSoTraduzidoEMostrado)
+{
+    RelogioDeTeste relogio(Now());
+    Relogio::Definir(&relogio);
+    GravadorMensagens gravador;
+    for (const char* texto : {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"VALES\"",
+                              "unable to complete network request to host \"srv\"."}) {
+        SCOPED_TRACE(texto);
+        // Through the application, as an event handler's error reaches it.
+        Application->HandleException(form, Exception(texto));
+        EXPECT_EQ(gravador.Ultima().texto, core::Erro_Traduzir(texto));
+    }
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(relogio.Pausas(), 0);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+// The exception handler against the real server (scripts/fb-server), stopped and started by the test.
+class PrincipalServidor : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        banco = BancoDeTeste::NoServidor();
+        banco->Conexao().Disconnect();
+        pastaServidor = Ambiente("MERVAN_FB_PASTA") + "/" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        std::filesystem::create_directory(pastaServidor);
+        std::filesystem::permissions(pastaServidor, std::filesystem::perms::all);
+        std::filesystem::copy_file(banco->Caminho().substr(banco->Caminho().find(':') + 1),
+                                   pastaServidor + "/MERVAN.GDB");
+        std::filesystem::permissions(pastaServidor + "/MERVAN.GDB", std::filesystem::perms::all);
+        config.Server = Ambiente("MERVAN_FB_SERVIDOR");
+        config.Database = pastaServidor;
+        config.UserName = Ambiente("MERVAN_FB_USUARIO");
+        config.PassWord = Ambiente("MERVAN_FB_SENHA");
+        antesConfig = shell::vConfigServer;
+        shell::vConfigServer = &config;
+        shell::vCfgCarregada = true;
+        Relogio::Definir(&relogio);
+        shell::DMMaster = NovoForm<shell::TDMMaster>(nullptr);
+        form = NovoForm<shell::TfrmPrincipal>(nullptr);
+        shell::DMMaster->IBServer.Connect();
+        // The link is gone, as after a network failure, and the server with it.
+        shell::DMMaster->IBServer.Disconnect();
+        ASSERT_TRUE(Servidor("stop"));
+    }
+    void TearDown() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            return;
+        Servidor("start");
+        delete form;
+        delete shell::DMMaster;
+        shell::DMMaster = nullptr;
+        shell::vConfigServer = antesConfig;
+        shell::vCfgCarregada = false;
+        Relogio::Definir(nullptr);
+        Application->Reiniciar();
+        std::error_code ec;
+        std::filesystem::remove_all(pastaServidor, ec);
+    }
+    static constexpr const char* kQueda = "Unable to complete network request to host \"srv\".\nFailed to establish "
+                                          "a connection.";
+
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+    shell::TConfigServer config;
+    shell::TConfigServer* antesConfig = nullptr;
+    std::unique_ptr<BancoDeTeste> banco;
+    std::string pastaServidor;
+    shell::TfrmPrincipal* form = nullptr;
+};
+
+TEST_F(PrincipalServidor, ServidorForaNasTresTentativasFechaOPrograma)
+{
+    form->ApplicationEvents1Exception(form, Exception(kQueda));
+    EXPECT_EQ(relogio.Pausas(), 3);
+    EXPECT_EQ(relogio.Dormido(), 1500);
+    EXPECT_FALSE(shell::DMMaster->IBServer.Connected());
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{core::Erro_Traduzir(kQueda) +
+                                                          "\r\n\r\nO sistema será fechado,\r\nabra o sistema "
+                                                          "novamente."});
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(PrincipalServidor, ServidorDeVoltaNaSegundaTentativaSegueAberto)
+{
+    relogio.AoDormir = [](int pausa) {
+        if (pausa == 2)
+            Servidor("start");
+    };
+    Application->HandleException(form, Exception(kQueda));
+    EXPECT_EQ(relogio.Pausas(), 2);
+    EXPECT_TRUE(shell::DMMaster->IBServer.Connected());
+    EXPECT_EQ(gravador.Textos(),
+              std::vector<std::string>{core::Erro_Traduzir(kQueda) + "\r\n\r\nO sistema tentará reconectar novamente."});
+    EXPECT_FALSE(Application->Terminated());
 }
 
 } // namespace
