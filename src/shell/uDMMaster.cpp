@@ -440,6 +440,14 @@ bool AcessosLer(TIBCQuery& q)
 
 } // namespace
 
+bool Usuario_AcessoCarregado(const std::string& pModulo)
+{
+    for (const TAcessoModulo& a : kAcessos)
+        if (pModulo == a.modulo)
+            return *a.flag;
+    return false;
+}
+
 void Usuario_AcessosCarregar()
 {
     for (const auto& a : kAcessos)

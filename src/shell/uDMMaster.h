@@ -36,6 +36,8 @@ extern bool vAcesso_FrmLocacaoDevolucao;
 
 // Fills the entry rights above for vCodUsr.
 void Usuario_AcessosCarregar();
+// The entry right above of that module as loaded; false for a module without a flag.
+bool Usuario_AcessoCarregado(const std::string& pModulo);
 
 // Made by the program block (Application->CreateForm); its creation opens no connection.
 class TDMMaster : public TDataModule {

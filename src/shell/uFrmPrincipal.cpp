@@ -930,30 +930,6 @@ const std::vector<Regra>& RegrasDoMenu()
     return regras;
 }
 
-// The entry rights kept in memory after the login, by module.
-bool DireitoEmMemoria(const std::string& modulo)
-{
-    static const std::vector<std::pair<const char*, const bool*>> direitos = {
-        {"frmConsultaPedidos", &vAcesso_frmConsultaPedidos},
-        {"frmCadastroDeDeposito", &vAcesso_frmCadastroDeDeposito},
-        {"frmVendas", &vAcesso_frmVendas},
-        {"frmCadastroDeClientesFidelidade", &vAcesso_frmCadastroDeClientesFidelidade},
-        {"FrmRelatorioDePontuacaoDeCliente", &vAcesso_FrmRelatorioDePontuacaoDeCliente},
-        {"FrmCadastroDeCirculaoDeClientes", &vAcesso_FrmCadastroDeCirculaoDeClientes},
-        {"FechaCaixa", &vAcesso_FechaCaixa},
-        {"RelatResumoDeVendasPorTipoDoc", &vAcesso_RelatResumoDeVendasPorTipoDoc},
-        {"RelatMapaDeVendasPorVendedor", &vAcesso_RelatMapaDeVendasPorVendedor},
-        {"RelatVendasCanceladas", &vAcesso_RelatVendasCanceladas},
-        {"FrmLocacaoReserva", &vAcesso_FrmLocacaoReserva},
-        {"FrmLocacaoLocacao", &vAcesso_FrmLocacaoLocacao},
-        {"FrmLocacaoDevolucao", &vAcesso_FrmLocacaoDevolucao},
-    };
-    for (const auto& [nome, flag] : direitos)
-        if (modulo == nome)
-            return *flag;
-    return false;
-}
-
 // The component of that name among those below raiz (the tool-bar buttons belong to their panel).
 TComponent* ComponenteDoForm(TComponent* raiz, const std::string& nome)
 {
@@ -1041,7 +1017,7 @@ TMenusContexto Menus_ContextoAtual(const std::string& empresaIni, bool pedidoDeV
             return Acesso_Modulo(m);
         };
     else
-        c.Direito = DireitoEmMemoria;
+        c.Direito = Usuario_AcessoCarregado;
     return c;
 }
 
