@@ -3,7 +3,9 @@
 // message loop first shows it: station configuration, database checks, company and module parameters, lookup
 // lists, the date check and the login, the per-store switches, the TEF and fiscal-printer recovery. Each step
 // writes its text on the splash and most leave a timing line in the step log MemoLog. At the end the form is
-// ready for use, or stripped down to its exit button.
+// ready for use, or stripped down to its exit button. While the program runs it is the frame of every screen:
+// the menu and tool bar show what the user and the store may use, the status bar and the server's time stay
+// current, and every error no screen caught is reported here, reconnecting a lost database.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/AppEvnts.h"

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -67,17 +69,27 @@ private:
     const TMessageEvent& m_aoReceber;
 };
 
+// The components alive, newest last: the newest one answers the application's exceptions, whatever order
+// they go in.
+std::vector<TApplicationEvents*> g_vivos;
+// The application's handler before the first of them.
+TExceptionEvent g_anterior;
+
 } // namespace
 
 TApplicationEvents::TApplicationEvents(TComponent* AOwner) : TComponent(AOwner)
 {
-    m_anterior = Application->OnException;
-    Application->OnException = [this](TObject* Sender, const std::exception& E) {
-        if (OnException)
-            OnException(Sender, E);
-        else
-            Application->ShowException(E);
-    };
+    if (g_vivos.empty()) {
+        g_anterior = Application->OnException;
+        Application->OnException = [](TObject* Sender, const std::exception& E) {
+            TApplicationEvents* atual = g_vivos.back();
+            if (atual->OnException)
+                atual->OnException(Sender, E);
+            else
+                Application->ShowException(E);
+        };
+    }
+    g_vivos.push_back(this);
     if (qApp) {
         m_filtro = new FiltroDeMensagens(*this, OnMessage);
         qApp->installEventFilter(m_filtro);
@@ -86,7 +98,9 @@ TApplicationEvents::TApplicationEvents(TComponent* AOwner) : TComponent(AOwner)
 
 TApplicationEvents::~TApplicationEvents()
 {
-    Application->OnException = m_anterior;
+    g_vivos.erase(std::find(g_vivos.begin(), g_vivos.end(), this));
+    if (g_vivos.empty())
+        Application->OnException = g_anterior;
     if (m_filtro) {
         if (qApp)
             qApp->removeEventFilter(m_filtro);

@@ -28,12 +28,12 @@ public:
     explicit TApplicationEvents(TComponent* AOwner);
     ~TApplicationEvents() override;
 
-    // Takes Application->OnException for the component's lifetime; unset, the application's default report.
+    // Takes Application->OnException while the component lives (the newest one alive answers); unset, the
+    // application's default report.
     TExceptionEvent OnException;
     // Only the mouse wheel is presented.
     TMessageEvent OnMessage;
 
 private:
-    TExceptionEvent m_anterior;
     QObject* m_filtro = nullptr;
 };

@@ -94,4 +94,20 @@ TEST(TApplicationEvents, TomaAsExcecoesDaAplicacaoEDevolveAoSair)
     Application->OnException = nullptr;
 }
 
+TEST(TApplicationEvents, ONovoRespondeEForaDeOrdemNenhumFicaPendurado)
+{
+    std::string visto;
+    auto primeiro = std::make_unique<TApplicationEvents>(nullptr);
+    primeiro->OnException = [&](TObject*, const std::exception&) { visto = "primeiro"; };
+    auto segundo = std::make_unique<TApplicationEvents>(nullptr);
+    segundo->OnException = [&](TObject*, const std::exception&) { visto = "segundo"; };
+    Application->HandleException(nullptr, Exception("x"));
+    EXPECT_EQ(visto, "segundo");
+    primeiro.reset();  // the older one goes first: the newer keeps answering
+    Application->HandleException(nullptr, Exception("x"));
+    EXPECT_EQ(visto, "segundo");
+    segundo.reset();
+    EXPECT_FALSE(Application->OnException);
+}
+
 } // namespace
