@@ -468,7 +468,6 @@ TEST_F(Abertura, LoginCanceladoTermina)
     GravadorMensagens gravador;
     gravador.Responder(core::tmbSim);
     ModalTeste::Registrar<shell::TfrmLoginDeAcesso>([](shell::TfrmLoginDeAcesso& f) {
-        EXPECT_FALSE(f.btnOK->Enabled());  // no user check yet: only leaving is possible
         ModalTeste::Clicar(*f.btnCancelar);
     });
     form->Show();

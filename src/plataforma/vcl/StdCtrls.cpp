@@ -284,6 +284,8 @@ void TEdit::Alignment(TAlignment a)
 }
 
 void TEdit::BorderStyle(bool comBorda) { static_cast<QLineEdit*>(Widget())->setFrame(comBorda); }
+std::string TEdit::TextHint() const { return SS(static_cast<QLineEdit*>(Widget())->placeholderText()); }
+void TEdit::TextHint(const std::string& s) { static_cast<QLineEdit*>(Widget())->setPlaceholderText(QS(s)); }
 
 int TEdit::SelStart() const
 {

@@ -83,6 +83,9 @@ public:
     TAlignment Alignment() const { return m_alinhamento; }
     void Alignment(TAlignment a);
     void BorderStyle(bool comBorda);
+    // The grey text the empty field shows.
+    std::string TextHint() const;
+    void TextHint(const std::string& s);
     int SelStart() const;
     void SelStart(int i);
     int SelLength() const;
