@@ -325,11 +325,10 @@ void TfrmLoginDeAcesso::DataHojeExit(TObject*)
 void TfrmLoginDeAcesso::Recusar(const TLoginRecusa& recusa)
 {
     core::Msg_InformacaoForm(this, recusa.texto, recusa.largura, recusa.altura);
-    TWinControl* campo = recusa.campo == TLoginCampo::Senha  ? static_cast<TWinControl*>(edSenha)
-                         : recusa.campo == TLoginCampo::Data ? static_cast<TWinControl*>(DataHoje)
-                                                             : static_cast<TWinControl*>(edUsuario);
-    if (campo->CanFocus())
-        campo->SetFocus();
+    // Focused once the form is enabled again at the end of the action.
+    m_foco = recusa.campo == TLoginCampo::Senha  ? static_cast<TWinControl*>(edSenha)
+             : recusa.campo == TLoginCampo::Data ? static_cast<TWinControl*>(DataHoje)
+                                                 : static_cast<TWinControl*>(edUsuario);
 }
 
 bool TfrmLoginDeAcesso::ConfereData()
@@ -370,6 +369,9 @@ void TfrmLoginDeAcesso::btnOKClick(TObject*)
             f->btnOK->Enabled(true);
             f->btnCancelar->Enabled(true);
             f->Enabled(true);
+            if (f->m_foco && f->m_foco->CanFocus())
+                f->m_foco->SetFocus();
+            f->m_foco = nullptr;
         }
     } habilita{this};
     Enabled(false);

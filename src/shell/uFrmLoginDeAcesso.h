@@ -94,6 +94,7 @@ private:
     bool DataEscolhida(TDateTime& data) const;
     void ProximoControle();
     void Arrastar(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    TWinControl* m_foco = nullptr;  // field of the last refusal
 };
 
 extern TfrmLoginDeAcesso* frmLoginDeAcesso;

@@ -290,13 +290,15 @@ TEST_F(Login, DiaAntesDoServidorEntraAcertaORelogioEGuardaADataEscolhida)
 
 TEST_F(Login, RecusasDeixamOEstadoAnteriorEOFormularioAberto)
 {
-    const struct { const char* usuario; const char* senha; TDateTime data; const char* texto; int largura; } casos[] = {
-        {"NINGUEM", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350},
-        {"INATIVO", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350},
-        {"GERENTE", "12346", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250},
+    const TLoginCampo U = TLoginCampo::Usuario, S = TLoginCampo::Senha, D = TLoginCampo::Data;
+    const struct { const char* usuario; const char* senha; TDateTime data; const char* texto; int largura;
+                   TLoginCampo campo; } casos[] = {
+        {"NINGUEM", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, U},
+        {"INATIVO", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, U},
+        {"GERENTE", "12346", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250, S},
         // Bound to store 02 and a manager: refused at store 01 all the same.
-        {"FILIAL", "12345", kHoje, "Esse usuário está autorizado operar somente na loja '02'\rVerifique!", 500},
-        {"GERENTE", "12345", kHoje + 1, "Não é possível entrar no sistema com data superior a data atual!", 500},
+        {"FILIAL", "12345", kHoje, "Esse usuário está autorizado operar somente na loja '02'\rVerifique!", 500, U},
+        {"GERENTE", "12345", kHoje + 1, "Não é possível entrar no sistema com data superior a data atual!", 500, D},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.usuario);
@@ -305,6 +307,10 @@ TEST_F(Login, RecusasDeixamOEstadoAnteriorEOFormularioAberto)
             Entrar(f, c.usuario, c.senha);
             EXPECT_EQ(f.ModalResult(), mrNone);  // still open
             EXPECT_TRUE(f.btnOK->Enabled());
+            TWinControl* campo = c.campo == TLoginCampo::Senha  ? static_cast<TWinControl*>(f.edSenha)
+                                 : c.campo == TLoginCampo::Data ? static_cast<TWinControl*>(f.DataHoje)
+                                                                : static_cast<TWinControl*>(f.edUsuario);
+            EXPECT_EQ(f.ActiveControl(), campo);
             ModalTeste::Clicar(*f.btnCancelar);
         }, c.data);
         EXPECT_EQ(r, mrCancel);
@@ -345,6 +351,24 @@ TEST_F(Login, EstacaoQueNaoPedeADataUsaADataDoDiaSemEdicao)
                       kHoje - 2),
               mrOk);
     EXPECT_EQ(vDataHoje, kHoje);
+}
+
+TEST_F(Login, SairDaDataRecuadaDemaisLimpaOCampo)
+{
+    Escrever("insert into PARAM01 (EMPRESA) values ('JUX COMERCIO')");
+    GravadorMensagens gravador;
+    EXPECT_EQ(Mostrar([](TfrmLoginDeAcesso& f) {
+                  f.DataHojeExit(f.DataHoje);
+                  EXPECT_EQ(f.DataHoje->Date(), kHoje - 3);  // three days back still allowed
+                  f.DataHoje->Date(kHoje - 4);
+                  f.DataHojeExit(f.DataHoje);
+                  EXPECT_EQ(f.DataHoje->Date(), 0);
+                  EXPECT_EQ(f.ActiveControl(), f.DataHoje);
+                  ModalTeste::Clicar(*f.btnCancelar);
+              },
+                      kHoje - 3),
+              mrCancel);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não é possível utilizar uma data inferior a 3(três) dias!"});
 }
 
 TEST_F(Login, SenhaExpiradaNaoTrocadaMantemForaETrocadaEntra)
