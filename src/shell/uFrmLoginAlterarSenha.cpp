@@ -123,6 +123,28 @@ bool AlterarSenha_Auditar(TIBCQuery& q, int pCodUsr)
         false, true);
 }
 
+bool Senha_EmTransacao(TIBCConnection& conexao,
+                       const std::function<bool(TIBCQuery& q, TIBCTransaction& tr)>& trabalho)
+{
+    std::unique_ptr<TIBCTransaction> tr;
+    std::unique_ptr<TIBCQuery> q;
+    if (!core::Sql_TransacaoCriar(conexao, tr) || !core::Sql_QueryCriar(conexao, q, tr.get()) ||
+        !core::Sql_TransacaoIniciar(*tr))
+        return false;
+    struct DesfazNoFim {
+        TIBCTransaction& tr;
+        ~DesfazNoFim()
+        {
+            if (tr.Active())
+                tr.Rollback();
+        }
+    } desfaz{*tr};
+    if (!trabalho(*q, *tr))
+        return false;
+    tr->Commit();
+    return true;
+}
+
 void AlterarSenha_Abrir(TForm* pForm, int pCodUsr, bool pDigitarSenhaAtual)
 {
     core::Form_CriarSeNil(FrmLoginAlterarSenha, 3);
@@ -314,29 +336,19 @@ bool TFrmLoginAlterarSenha::GravaAuditoria(TIBCQuery& q)
 
 void TFrmLoginAlterarSenha::btnOKClick(TObject*)
 {
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(DMMaster->IBServer, tr) || !core::Sql_QueryCriar(DMMaster->IBServer, q, tr.get()) ||
-        !core::Sql_TransacaoIniciar(*tr))
-        return;
-    // Nothing of a change that failed half-way stays: the password, its history row and its audit go together.
-    struct DesfazNoFim {
-        TIBCTransaction& tr;
-        ~DesfazNoFim()
-        {
-            if (tr.Active())
-                tr.Rollback();
-        }
-    } desfaz{*tr};
+    bool gravada = false;
     try {
-        if (!Valida(*q) || !GravaSenha(*q, *tr) || !GravaAuditoria(*q))
-            return;
-        tr->Commit();
+        // Nothing of a change that failed half-way stays: the password, its history row and its audit go together.
+        gravada = Senha_EmTransacao(DMMaster->IBServer, [this](TIBCQuery& q, TIBCTransaction& tr) {
+            return Valida(q) && GravaSenha(q, tr) && GravaAuditoria(q);
+        });
     } catch (const EAbort&) {
         if (Application->Terminated())
             ModalResult(mrCancel);
         return;
     }
+    if (!gravada)
+        return;
     core::Msg_InformacaoForm(this, "Senha alterada com sucesso!", 500, 220);
     ModalResult(mrOk);
 }

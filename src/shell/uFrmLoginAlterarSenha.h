@@ -9,6 +9,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -34,6 +35,10 @@ bool AlterarSenha_Gravar(TIBCQuery& q, TIBCTransaction& tr, int pCodUsr, const s
                          bool historico);
 // The audit row of the change: that the password changed, never a digest of either.
 bool AlterarSenha_Auditar(TIBCQuery& q, int pCodUsr);
+// Runs trabalho with a query in a transaction of its own on the connection, made for the duration: committed
+// when trabalho answers true, rolled back when it answers false or throws. False when it could not start.
+bool Senha_EmTransacao(TIBCConnection& conexao,
+                       const std::function<bool(TIBCQuery& q, TIBCTransaction& tr)>& trabalho);
 
 class TFrmLoginAlterarSenha : public TForm {
 public:

@@ -24,7 +24,6 @@ TfrmLoginDeAcesso* frmLoginDeAcesso = nullptr;
 namespace {
 
 const char* const kSqlUsuario = " select * from Usuario where (Status='A') and (Nome=:NOME) ";
-const char* const kSqlSenhaGravar = "update Usuario u \r\nset Senha=:SENHA\r\nwhere u.Codigo=:CODIGO";
 const char* const kMsgSenhaNaoConfere = "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !";
 
 TLoginRecusa Recusa(const std::string& texto, int largura, int altura, TLoginCampo campo)
@@ -98,24 +97,9 @@ bool Login_SenhaRegravar(const std::string& senhaGravada, const std::string& per
 bool Login_SenhaGravar(TIBCConnection& conexao, int codigo, const std::string& senha)
 {
     // Its own transaction: the sale transaction may hold a sale's work that this commit must not take along.
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(conexao, tr) || !core::Sql_QueryCriar(conexao, q, tr.get()) ||
-        !core::Sql_TransacaoIniciar(*tr))
-        return false;
-    struct DesfazNoFim {
-        TIBCTransaction& tr;
-        ~DesfazNoFim()
-        {
-            if (tr.Active())
-                tr.Rollback();
-        }
-    } desfaz{*tr};
-    if (!core::Sql_Executar(*q, kSqlSenhaGravar,
-                            {{"SENHA", core::SenhaFormaGravada(senha)}, {"CODIGO", codigo}}, false, true))
-        return false;
-    tr->Commit();
-    return true;
+    return Senha_EmTransacao(conexao, [&](TIBCQuery& q, TIBCTransaction& tr) {
+        return AlterarSenha_Gravar(q, tr, codigo, senha, false);
+    });
 }
 
 void Login_EstadoGuardar(const TLoginUsuario& u, TDateTime data)

@@ -1,3 +1,4 @@
+#include "MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
@@ -45,32 +46,16 @@ TEST(AlterarSenha_UsadaAntes, CasaPorSenhaConfereOuDigestoEmMaiusculas)
 // The password change over a copy of a fresh database with one user, 3 "12345", in the main data module.
 class AlterarSenha : public AmbienteWindows {
 protected:
-    static void SetUpTestSuite()
-    {
-        modelo = BancoDeTeste::Novo();
-        modelo->Conexao().Disconnect();
-    }
+    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
     static void TearDownTestSuite() { modelo.reset(); }
 
     void SetUp() override
     {
         Relogio::Definir(&relogio);
         core::Sql_ErroModoPadrao(true);
-        pasta = Temporaria() + "/Dados";
-        fs::create_directories(pasta);
-        fs::copy_file(modelo->Caminho(), pasta + "/MERVAN.GDB");
-        config.Database = pasta;
-        config.UserName = modelo->Usuario();
-        config.PassWord = modelo->Senha();
-        antesCarregada = vCfgCarregada;
-        antesConfig = vConfigServer;
-        vCfgCarregada = true;
-        vConfigServer = &config;
         antesPrincipal = Application->MainForm();
         Application->MainForm(&principal);
-        dm.reset(NovoForm<TDMMaster>(nullptr));
-        DMMaster = dm.get();
-        DMMaster->IBServer.Connect();
+        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
         vPar_Usuario_SenhaExpirar = false;
         vPar_Usuario_SenhaExpirarQtMeses = 3;
         vCodUsr = 3;
@@ -83,11 +68,7 @@ protected:
 
     void TearDown() override
     {
-        DMMaster->IBServer.Disconnect();
-        DMMaster = nullptr;
-        dm.reset();
-        vCfgCarregada = antesCarregada;
-        vConfigServer = antesConfig;
+        mestre.reset();
         Application->MainForm(antesPrincipal);
         Application->Reiniciar();
         Relogio::Definir(nullptr);
@@ -95,30 +76,8 @@ protected:
         vCodUsr = 0;
     }
 
-    void Escrever(const std::string& sql)
-    {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {modelo->Usuario(), modelo->Senha()});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.ExecSQL();
-        c.Disconnect();
-    }
-    // Committed values only: a connection of its own.
-    std::string Ler(const std::string& sql)
-    {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {modelo->Usuario(), modelo->Senha()});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<nada>" : q.Fields(0).AsString();
-        for (int i = 1; !q.Eof() && i < q.FieldCount(); ++i)
-            v += "|" + q.Fields(i).AsString();
-        q.Close();
-        c.Disconnect();
-        return v;
-    }
+    void Escrever(const std::string& sql) { mestre->Escrever(sql); }
+    std::string Ler(const std::string& sql) { return mestre->Ler(sql); }
     std::string Senha() { return Ler("select SENHA from USUARIO where CODIGO = 3"); }
 
     // The user fills the form and presses OK.
@@ -139,12 +98,8 @@ protected:
     static inline std::unique_ptr<BancoDeTeste> modelo;
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     ModalTeste::Escopo modais;
-    std::string pasta;
-    TConfigServer config;
-    std::unique_ptr<TDMMaster> dm;
+    std::unique_ptr<MestreDeTeste> mestre;
     TForm principal{nullptr};
-    bool antesCarregada = false;
-    TConfigServer* antesConfig = nullptr;
     TForm* antesPrincipal = nullptr;
 };
 

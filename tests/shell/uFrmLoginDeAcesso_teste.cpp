@@ -1,4 +1,5 @@
 #include "Estacao.h"
+#include "MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaData.h"
@@ -95,11 +96,7 @@ TEST(Login_ConfereLoja, VinculadoSoNaPropriaLoja)
 // The login form over a copy of a fresh database, the station at store 01 and the computer's clock fixed.
 class Login : public AmbienteWindows {
 protected:
-    static void SetUpTestSuite()
-    {
-        modelo = BancoDeTeste::Novo();
-        modelo->Conexao().Disconnect();
-    }
+    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
     static void TearDownTestSuite() { modelo.reset(); }
 
     void SetUp() override
@@ -110,21 +107,9 @@ protected:
             return true;
         });
         core::Sql_ErroModoPadrao(true);
-        pasta = Temporaria() + "/Dados";
-        fs::create_directories(pasta);
-        fs::copy_file(modelo->Caminho(), pasta + "/MERVAN.GDB");
-        config.Database = pasta;
-        config.UserName = modelo->Usuario();
-        config.PassWord = modelo->Senha();
-        antesCarregada = vCfgCarregada;
-        antesConfig = vConfigServer;
-        vCfgCarregada = true;
-        vConfigServer = &config;
         antesPrincipal = Application->MainForm();
         Application->MainForm(nullptr);
-        dm.reset(NovoForm<TDMMaster>(nullptr));
-        DMMaster = dm.get();
-        DMMaster->IBServer.Connect();
+        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
         frmPrincipal = &principal;
         principal.vEmpresaIni = "LOJ";
         vCfg_LOJA = "01";
@@ -154,12 +139,7 @@ protected:
         delete frmLoginDeAcesso;
         frmLoginDeAcesso = nullptr;
         frmPrincipal = nullptr;
-        if (DMMaster)
-            DMMaster->IBServer.Disconnect();
-        DMMaster = nullptr;
-        dm.reset();
-        vCfgCarregada = antesCarregada;
-        vConfigServer = antesConfig;
+        mestre.reset();
         Application->MainForm(antesPrincipal);
         Application->Reiniciar();
         Relogio::Definir(nullptr);
@@ -170,29 +150,11 @@ protected:
         vUsrGerente.clear();
     }
 
-    void Escrever(const std::string& sql)
+    void Escrever(const std::string& sql) { mestre->Escrever(sql); }
+    std::string Senha(int codigo)
     {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {modelo->Usuario(), modelo->Senha()});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.ExecSQL();
-        c.Disconnect();
+        return mestre->Ler("select SENHA from USUARIO where CODIGO = " + std::to_string(codigo));
     }
-    // What the database holds, read on a connection of its own (so only committed work shows).
-    std::string Ler(const std::string& sql)
-    {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {modelo->Usuario(), modelo->Senha()});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.Open();
-        const std::string v = q.Eof() ? "<nada>" : q.Fields(0).AsString();
-        q.Close();
-        c.Disconnect();
-        return v;
-    }
-    std::string Senha(int codigo) { return Ler("select SENHA from USUARIO where CODIGO = " + std::to_string(codigo)); }
 
     // The form shown as the main form shows it; acao plays the user.
     int Mostrar(std::function<void(TfrmLoginDeAcesso&)> acao, TDateTime data = kHoje)
@@ -226,12 +188,8 @@ protected:
     RelogioDeTeste relogio{kHoje + EncodeTime(9, 5, 7)};
     std::vector<TDateTime> ajustes;
     ModalTeste::Escopo modais;
-    std::string pasta;
-    TConfigServer config;
-    std::unique_ptr<TDMMaster> dm;
+    std::unique_ptr<MestreDeTeste> mestre;
     TfrmPrincipal principal{nullptr};
-    bool antesCarregada = false;
-    TConfigServer* antesConfig = nullptr;
     TForm* antesPrincipal = nullptr;
 };
 
@@ -432,18 +390,7 @@ protected:
         vNomeUsr.clear();
         vUsrGerente.clear();
     }
-    std::string Ler(const std::string& sql)
-    {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, pasta + "/MERVAN.GDB", {"SYSDBA", ""});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.Open();
-        const std::string v = q.Eof() ? "<nada>" : q.Fields(0).AsString();
-        q.Close();
-        c.Disconnect();
-        return v;
-    }
+    std::string Ler(const std::string& sql) { return Banco_Ler(pasta + "/MERVAN.GDB", sql); }
 
     static inline std::unique_ptr<BancoDeTeste> demo;
     ModalTeste::Escopo modais;

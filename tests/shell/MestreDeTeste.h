@@ -1,0 +1,80 @@
+// MestreDeTeste.h - the main data module of the program connected to its own copy of a test database, as the
+// station's connection record points it, for the tests of the screens that work through it.
+#pragma once
+#include "apoio/BancoDeTeste.h"
+#include "esquema/Esquema.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// A statement or a read on a connection of its own to the database file: only committed work shows.
+inline void Banco_Escrever(const std::string& arquivo, const std::string& sql)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCQuery q(c);
+    q.SQL(sql);
+    q.ExecSQL();
+    c.Disconnect();
+}
+
+// The first row's fields joined by "|"; "<nada>" without a row.
+inline std::string Banco_Ler(const std::string& arquivo, const std::string& sql)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCQuery q(c);
+    q.SQL(sql);
+    q.Open();
+    std::string v = q.Eof() ? "<nada>" : q.Fields(0).AsString();
+    for (int i = 1; !q.Eof() && i < q.FieldCount(); ++i)
+        v += "|" + q.Fields(i).AsString();
+    q.Close();
+    c.Disconnect();
+    return v;
+}
+
+// DMMaster on a copy of modelo in pasta, connected; everything put back when it ends.
+class MestreDeTeste {
+public:
+    MestreDeTeste(BancoDeTeste& modelo, const std::string& pasta) : m_arquivo(pasta + "/MERVAN.GDB")
+    {
+        modelo.Conexao().Disconnect();
+        std::filesystem::create_directories(pasta);
+        std::filesystem::copy_file(modelo.Caminho(), m_arquivo);
+        m_config.Database = pasta;
+        m_config.UserName = modelo.Usuario();
+        m_config.PassWord = modelo.Senha();
+        m_carregada = shell::vCfgCarregada;
+        m_configAntes = shell::vConfigServer;
+        shell::vCfgCarregada = true;
+        shell::vConfigServer = &m_config;
+        m_dm.reset(NovoForm<shell::TDMMaster>(nullptr));
+        shell::DMMaster = m_dm.get();
+        shell::DMMaster->IBServer.Connect();
+    }
+    ~MestreDeTeste()
+    {
+        shell::DMMaster->IBServer.Disconnect();
+        shell::DMMaster = nullptr;
+        m_dm.reset();
+        shell::vCfgCarregada = m_carregada;
+        shell::vConfigServer = m_configAntes;
+    }
+    MestreDeTeste(const MestreDeTeste&) = delete;
+    MestreDeTeste& operator=(const MestreDeTeste&) = delete;
+
+    void Escrever(const std::string& sql) { Banco_Escrever(m_arquivo, sql); }
+    std::string Ler(const std::string& sql) { return Banco_Ler(m_arquivo, sql); }
+
+private:
+    std::string m_arquivo;
+    shell::TConfigServer m_config;
+    std::unique_ptr<shell::TDMMaster> m_dm;
+    bool m_carregada = false;
+    shell::TConfigServer* m_configAntes = nullptr;
+};
