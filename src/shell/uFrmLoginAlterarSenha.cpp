@@ -185,30 +185,44 @@ TFrmLoginAlterarSenha::TFrmLoginAlterarSenha(TComponent* AOwner) : TForm(AOwner)
     BorderStyle(bsDialog);
     KeyPreview(true);
     ClientWidth(360);
-    ClientHeight(230);
-    imgSenha = core::Controle_NaTela<TImage>(this, 16, 16, 64, 64);
-    lblSenhaAtual = core::Controle_NaTela<TLabel>(this, 96, 16, 250, 18);
+    ClientHeight(290);
+    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 360, 290);
+    pnlTitulo = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 360, 30);
+    pnlTitulo->Align(alTop);
+    lblTitulo = core::Controle_NaTela<TLabel>(pnlTitulo, 8, 6, 300, 18);
+    pnlBotoes = core::Controle_NaTela<TPanel>(pnlForm, 0, 244, 360, 46);
+    pnlBotoes->Align(alBottom);
+    pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 30, 360, 214);
+    pnlConteudo->Align(alClient);
+    imgSenha = core::Controle_NaTela<TImage>(pnlConteudo, 16, 16, 64, 64);
+    lblSenhaAtual = core::Controle_NaTela<TLabel>(pnlConteudo, 96, 12, 250, 18);
     lblSenhaAtual->Caption("Senha atual");
-    edtSenhaAtual = core::Controle_NaTela<TEdit>(this, 96, 36, 100, 24);
-    lblSenhaNova = core::Controle_NaTela<TLabel>(this, 96, 70, 250, 18);
+    edtSenhaAtual = core::Controle_NaTela<TEdit>(pnlConteudo, 96, 32, 100, 24);
+    lblSenhaNova = core::Controle_NaTela<TLabel>(pnlConteudo, 96, 70, 250, 18);
     lblSenhaNova->Caption("Nova senha");
-    edtSenhaNova = core::Controle_NaTela<TEdit>(this, 96, 90, 100, 24);
-    lblSenhaNovaConfirmacao = core::Controle_NaTela<TLabel>(this, 96, 124, 250, 18);
+    edtSenhaNova = core::Controle_NaTela<TEdit>(pnlConteudo, 96, 90, 100, 24);
+    lblSenhaNovaConfirmacao = core::Controle_NaTela<TLabel>(pnlConteudo, 96, 128, 250, 18);
     lblSenhaNovaConfirmacao->Caption("Confirme a senha");
-    edtSenhaNovaConfirmacao = core::Controle_NaTela<TEdit>(this, 96, 144, 100, 24);
+    edtSenhaNovaConfirmacao = core::Controle_NaTela<TEdit>(pnlConteudo, 96, 148, 100, 24);
     for (TEdit* e : {edtSenhaAtual, edtSenhaNova, edtSenhaNovaConfirmacao}) {
         e->MaxLength(5);
         e->PasswordChar('*');
     }
-    btnOK = core::Controle_NaTela<TBitBtn>(this, 150, 186, 96, 32);
+    btnOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, 150, 7, 96, 32);
     btnOK->Caption("&OK");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(this, 252, 186, 96, 32);
+    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 252, 7, 96, 32);
     btnCancelar->Caption("&Cancelar");
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnMove = [this](TObject*) { core::FormDentroDaTela(this); };
+    // The caption bar is the form's own panel: pressing it moves the window.
+    for (TControl* c : std::initializer_list<TControl*>{pnlTitulo, lblTitulo})
+        c->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int, int) {
+            if (b == mbLeft)
+                MoverPeloMouse();
+        };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
 }
@@ -228,7 +242,10 @@ void TFrmLoginAlterarSenha::FormCreate(TObject*)
 
 void TFrmLoginAlterarSenha::FormShow(TObject*)
 {
-    core::FormModerno(this);
+    core::FormModerno(this, pnlForm);
+    core::PainelTitulo(this, pnlTitulo, lblTitulo, {});
+    core::PainelBotoes(this, pnlBotoes, {btnCancelar, btnOK});
+    core::PainelConteudoBranco(pnlConteudo);
     vHistSenha.clear();
     m_historicoLido = false;
     if (!vDigitarSenhaAtual) {

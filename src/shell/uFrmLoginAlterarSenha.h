@@ -45,6 +45,11 @@ public:
     explicit TFrmLoginAlterarSenha(TComponent* AOwner);
     ~TFrmLoginAlterarSenha() override;
 
+    TPanel* pnlForm;
+    TPanel* pnlTitulo;
+    TLabel* lblTitulo;
+    TPanel* pnlConteudo;
+    TPanel* pnlBotoes;
     TImage* imgSenha;
     TLabel* lblSenhaAtual;
     TLabel* lblSenhaNova;

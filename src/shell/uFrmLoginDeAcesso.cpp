@@ -187,7 +187,7 @@ TfrmLoginDeAcesso::TfrmLoginDeAcesso(TComponent* AOwner) : TForm(AOwner)
         MemoInformacao->Visible(false);
         Panel2->Height(Panel2->Height() - MemoInformacao->Height());
     }
-    Panel2->Color(clFuchsia);  // the transparent colour: only the pictures and controls show
+    Panel2->Color(core::cLayout_CorMoldura);
     ClientHeight(Panel2->Height() + Panel2->Left());
     ClientWidth(Panel2->Width());
 
