@@ -98,7 +98,14 @@ bool AlterarSenha_Gravar(TIBCQuery& q, TIBCTransaction& tr, int pCodUsr, const s
         return false;
     if (!historico)
         return true;
-    const int64_t id = DMMaster->GeneratorValue("Gen_Usuario_Expira", 1, &tr);
+    int64_t id = 0;
+    try {
+        id = DMMaster->GeneratorValue("Gen_Usuario_Expira", 1, &tr);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        return false;  // the read was reported: the step fails and the change is undone
+    }
     return core::Sql_Executar(q,
                               "insert into Usuario_Expira \r\n       (Id, CodUsr, Senha, Data)\r\n"
                               "values (:ID, :CODUSR, :SENHA, 'Now')",
