@@ -195,6 +195,9 @@ protected:
 
 TEST_F(Login, SenhaSimplesEntraEGravaAFormaSalgadaComONomeEmMaiusculas)
 {
+    // Work of a sale not yet saved: the rewrite's commit must not take it along.
+    DMMaster->executa.SQL("insert into USUARIO (CODIGO, NOME, STATUS) values (9, 'PENDENTE', 'A')");
+    DMMaster->executa.ExecSQL();
     GravadorMensagens gravador;
     const int r = Mostrar([](TfrmLoginDeAcesso& f) {
         EXPECT_EQ(f.Caption(), "Login de acesso");
@@ -212,8 +215,8 @@ TEST_F(Login, SenhaSimplesEntraEGravaAFormaSalgadaComONomeEmMaiusculas)
     const std::string gravada = Senha(1);
     EXPECT_TRUE(core::SenhaFormaAtual(gravada)) << gravada;
     EXPECT_TRUE(core::SenhaConfere(gravada, "12345"));
-    // The sale transaction took no part in it.
     EXPECT_TRUE(DMMaster->IBCTransaction_Venda.Active());
+    EXPECT_EQ(mestre->Ler("select count(*) from USUARIO where CODIGO = 9"), "0");
 }
 
 TEST_F(Login, Md5ComDesativarSenhaMd5LigadoViraSalgadaNuncaTextoSimples)
