@@ -406,9 +406,12 @@ TEST_F(AberturaComLogin, GerenteDoDemoEntraEOProgramaFicaPronto)
 {
     Estacao_GravarPadrao(pasta, "01");
     RelogioLocal_DefinirAjustador([](TDateTime) { return true; });
+    const std::string senha = demo->SenhaDemo();
+    // The manager's row as an earlier version left it: the digest of the legacy form.
+    const std::string md5 = core::Md5Texto(core::SenhaFormatoAntigo(senha));
+    Banco_Escrever(pasta + "/MERVAN.GDB", "update USUARIO set SENHA = '" + md5 + "' where CODIGO = 1");
     GravadorMensagens gravador;
     gravador.Responder(core::tmbSim);  // today's date
-    const std::string senha = demo->SenhaDemo();
     ModalTeste::Registrar<TfrmLoginDeAcesso>([&senha](TfrmLoginDeAcesso& f) {
         f.edUsuario->Digitar("gerente");
         f.edSenha->Digitar(senha);
