@@ -1,16 +1,24 @@
 // uDMMaster.cpp - the main data module: connections, lost-connection policy, connection test, generators.
 #include "shell/uDMMaster.h"
+#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
-#include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaTexto.h"
 #include "financeiro/uDmACBrBoleto.h"
-#include "shell/bibliotecaDBConnection.h"
-#include "shell/uParametros.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
 
 namespace shell {
 
@@ -29,6 +37,13 @@ const char* const kSqlProd01 =
     "FROM Prod01 p\r\n"
     "     left join Forn01 f on (f.CODFORN = p.CODFORN)\r\n"
     "where (1=1)";
+const char* const kSqlCond01T = "select c.*\r\nfrom COND01 c";
+// Cash, TEF card, stand-alone card and cheque first.
+const char* const kSqlTipoDoc =
+    "select case t.tp_doc when 1 then 1 when 4 then 2 when 3 then 3 when 2 then 4 else 10 end as LKIDORDER,\r\n"
+    "       t.*\r\n"
+    "from Tipo_Doc t\r\n"
+    "order by 1, t.Codigo";
 
 void CamposCdsParam01(TVirtualTable& t)
 {
@@ -155,8 +170,15 @@ TDMMaster::TDMMaster(TComponent* AOwner)
     CamposCdsLoja01(cdsLoja01);
     CamposCdsLoja01Cc(CdsLoja01Cc);
     CdsLoja01Cc.BeforePost = [this](TDataSet& d) { CdsLoja01CcBeforePost(d); };
+    COND01T.SQL(kSqlCond01T);
+    TIPO_DOC.SQL(kSqlTipoDoc);
     cdsCOND01.ProviderDataSet(&COND01T);
     cdsTipo_Doc.ProviderDataSet(&TIPO_DOC);
+    cdsValesLimiteTotal.AddField("Vendedor", ftString, 4);
+    cdsValesLimiteTotal.AddField("CodClie", ftString, 6);
+    for (const char* c : {"Limite", "Rece01AReceber", "ValesMes", "ValeDisponivel"})
+        cdsValesLimiteTotal.AddField(c, ftCurrency);
+    Cad_FotoPdf.BeforePost = [this](TDataSet& d) { Cad_FotoPdfBeforePost(d); };
     OnCreate = [this](TObject* s) { DataModuleCreate(s); };
 }
 
@@ -470,6 +492,542 @@ void Usuario_AcessosCarregar()
                        "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
                        "funcionar de maneira incorreta, informe a equipe de suporte!",
                        500, 220);
+}
+
+Currency Usuario_DescVendaValor(TIBCQuery& pQuery, int pCodUsr, Currency pValor)
+{
+    Currency desconto;
+    if (core::Sql_Abrir(pQuery, "SELECT U.CODIGO, U.DESCVENDA FROM USUARIO U WHERE U.CODIGO = :CODIGO",
+                        {{"CODIGO", pCodUsr}}) &&
+        !pQuery.IsEmpty()) {
+        const Currency d = pValor * pQuery.FieldByName("DESCVENDA").AsCurrency() / Currency(100);
+        // Truncated to cents: the user never gets a cent more than the percentage allows.
+        desconto = Currency::DeBruto(d.Bruto() / 100 * 100);
+    }
+    pQuery.Close();
+    return desconto;
+}
+
+// ---- cash desk
+
+namespace {
+
+// Closes the caller's query on every way out.
+struct FechaAoSair {
+    TDataSet& ds;
+    ~FechaAoSair() { ds.Close(); }
+};
+
+std::string MensagemDocumentoNaoLocalizado(const std::string& pDocumento)
+{
+    return "Documento de código " + core::Sql_Texto(pDocumento) + " não foi localizado!";
+}
+
+} // namespace
+
+void FundoDeCaixa_Sql(const std::string& pLoja, const std::string& pOperador, std::string& pSql, TDateTime pData)
+{
+    pSql = "select p.Pedido, p.tipo, p.data, p.loja, p.operador, p.VL_FATU,\r\n"
+           "       p.Dta_Proc, p.Dta_Producao,\r\n"
+           "       p.Cod_Usr      , uc.Nome as lkUsuarioCaixa,\r\n"
+           "       p.CodUsr_Update, ut.Nome as lkUsuarioTesouraria\r\n"
+           "from pedi01 p\r\n"
+           "     left join Usuario uc on (uc.codigo=p.Cod_Usr)\r\n"
+           "     left join Usuario ut on (ut.codigo=p.CodUsr_Update)\r\n"
+           "where (p.tipo = 'G') \r\n"
+           "  and (p.data = " + core::Sql_Data(pData) + ") " + "\r\n" +
+           "  and (p.loja = " + core::Sql_Texto(pLoja) + ") " + "\r\n";
+    if (!Empresa_Perfil("KZQ"))
+        pSql += "  and (p.operador = " + core::Sql_Texto(pOperador) + ") " + "\r\n";
+}
+
+bool FundoDeCaixa_Verificar(TForm* pForm, bool pPerguntar, TIBCQuery& pQuery, const std::string& pOperador,
+                            const std::string& pLoja, TDateTime pData)
+{
+    FechaAoSair fecha{pQuery};
+    std::string sql;
+    FundoDeCaixa_Sql(pLoja, pOperador, sql, pData);
+    bool achou = core::Sql_Abrir(pQuery, sql) && !pQuery.IsEmpty();
+    if (!achou && pPerguntar &&
+        core::Msg_Confirmacao(pForm,
+                              "O caixa para o operador " + core::Sql_Texto(pOperador) + " não está em aberto " +
+                                  "\r\n" + "para o dia " + core::Sql_Data(pData) + " na loja " +
+                                  core::Sql_Texto(pLoja) + "\r\n" + "\r\n" + "Deseja abrir o fundo de caixa?",
+                              400, 220)) {
+        pQuery.Close();
+        if (frmPrincipal)
+            frmPrincipal->MenuFundodeCaixaClick(pForm);
+        achou = core::Sql_Abrir(pQuery, sql) && !pQuery.IsEmpty();
+    }
+    return achou;
+}
+
+bool Caixa_VerificaFechado(TForm* pForm, bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pOperador,
+                           const std::string& pLoja, TDateTime pData)
+{
+    FechaAoSair fecha{pQuery};
+    std::string sql = "select DATA, LOJA, OBS, PAGOU, VL_PAGO as Valor, VENDEDOR as operador, \r\n"
+                      "       tipo as TipoDoc_Cod, DONOCHEQ as TipoDoc_Descricao \r\n"
+                      "from CHEQ01 c \r\n"
+                      "where (c.data = :DATA) \r\n"
+                      "  and (c.loja = :LOJA) \r\n";
+    core::TSqlParametros parametros{{"DATA", TValor::Data(pData)}, {"LOJA", pLoja}};
+    // Profile KZQ closes one cash per store and day for all operators.
+    if (!Empresa_Perfil("KZQ")) {
+        sql += "  and (c.vendedor = :OPERADOR) \r\n";
+        parametros.push_back({"OPERADOR", pOperador});
+    }
+    const bool fechado = core::Sql_Abrir(pQuery, sql, parametros) && !pQuery.IsEmpty();
+    if (fechado && pMostrarMsg)
+        core::Msg_InformacaoForm(pForm,
+                                 "O caixa para o operador " + core::Sql_Texto(pOperador) + " no o dia " +
+                                     core::Sql_Data(pData) + " na loja " + core::Sql_Texto(pLoja) +
+                                     " já está fechado!",
+                                 350, 220);
+    return fechado;
+}
+
+bool Caixa_VerificaAberto(TForm* pForm, bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pOperador,
+                          const std::string& pLoja, TDateTime pData)
+{
+    return FundoDeCaixa_Verificar(pForm, pMostrarMsg, pQuery, pOperador, pLoja, pData) &&
+           !Caixa_VerificaFechado(pForm, pMostrarMsg, pQuery, pOperador, pLoja, pData);
+}
+
+bool Encomendas_PendentesBloqueiam(bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pLoja)
+{
+    if (!vLojaMod_frmEncomendas || !vPar_FrenteDeCaixa_BloquearComEncomendasPendentes)
+        return false;
+    FechaAoSair fecha{pQuery};
+    const bool bloqueia = core::Sql_Abrir(pQuery,
+                                          "select  p.PEDIDO, p.DATA, p.LOJA, c.NOME as NOME, tpvenda, p.Desc2\r\n"
+                                          "from pedi01 p\r\n"
+                                          "     inner join CLIE01 c on p.CODFORN=c.CODCLIE\r\n"
+                                          "where ((p.TpVenda is null) or (p.TpVenda<>'X')) \r\n"
+                                          "  and (p.TIPO='B')\r\n"
+                                          "  and (p.DATA < :DATA)\r\n"
+                                          "  and (p.loja = :LOJA)\r\n"
+                                          "order by p.Data desc, p.Pedido\r\n",
+                                          {{"DATA", TValor::Data(vDataHoje)}, {"LOJA", pLoja}}) &&
+                          !pQuery.IsEmpty();
+    if (bloqueia && pMostrarMsg)
+        core::Msg_Informacao("Essa tela foi bloqueada,\r\nexiste(m) encomenda(s ) não fechada(s) pelo caixa.", 500,
+                             220);
+    return bloqueia;
+}
+
+// ---- credit of a sale
+
+namespace {
+
+// ",0.00" padded on the left to 12, the column of the limit message.
+std::string ValorColuna(Currency pValor)
+{
+    return core::CompletaEspacosEsquerda(pValor.Formatar(2), 12);
+}
+
+// Open amount of unpaid receivables, per customer.
+const char* const kSqlEmAberto = "sum(coalesce(r.vl_devi_lig, 0) - coalesce(r.vl_pago, 0))";
+
+// The advances text as one line: it goes inside a common table expression.
+std::string ValesComObsTipoEmLinha()
+{
+    std::string t = core::SubstituiLista(vSqlValesComObsTipo, {"\r\n", "\n", "\r"}, "");
+    return core::SubstituiTexto(t, "   ", " ");
+}
+
+// Advances as receivables ("VALE..." orders) open in :DATAINI to :DATAFIM, per customer.
+std::string CteRece01Vales(const std::string& pNome)
+{
+    return pNome + " as (\r\n"
+                   "  select r.CodClie, " + kSqlEmAberto + " as ValesMes\r\n"
+                   "  from rece01 r\r\n"
+                   "  where (upper(r.Pedido) like 'VALE%')\r\n"
+                   "    and (coalesce(r.vl_pago, 0) = 0)\r\n"
+                   "    and (r.dta_venci between :DATAINI and :DATAFIM)\r\n"
+                   "  group by r.CodClie)\r\n";
+}
+
+// Advances of type 01 dated in :<pIni> to :<pFim>, per seller.
+std::string CteValesTipo01(const std::string& pNome, const std::string& pIni, const std::string& pFim)
+{
+    return pNome + " as (\r\n"
+                   "  select v.Vendedor, sum(v.Valor) as ValesMes\r\n"
+                   "  from " + ValesComObsTipoEmLinha() + " v\r\n"
+                   "  where (v.ObsTipo = '01')\r\n"
+                   "    and (v.Data between :" + pIni + " and :" + pFim + ")\r\n"
+                   "  group by v.Vendedor)\r\n";
+}
+
+} // namespace
+
+bool TDMMaster::TipoDoc_Localizar(const std::string& pDocumento)
+{
+    if (!cdsTipo_Doc.Active())
+        cdsTipo_DocAbrir();
+    return cdsTipo_Doc.Active() && cdsTipo_Doc.Locate("CODIGO", TValor(pDocumento));
+}
+
+bool TDMMaster::cdsTipo_DocAbrir()
+{
+    cdsTipo_Doc.Close();
+    try {
+        cdsTipo_Doc.Open();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        TIPO_DOC.Close();
+        core::Msg_Erro(core::Erro_Traduzir(e.what()), 500, 220);
+        return false;
+    }
+    return !cdsTipo_Doc.IsEmpty();
+}
+
+bool TDMMaster::ClienteComRestricao(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda,
+                                    const std::string& pDocumento, const std::string& pCodClie, bool pSomenteCheque)
+{
+    // With monthly limits each installment is tested against its own month instead.
+    if (pValorVenda > Currency() &&
+        ClienteUltraPassouLimite2(pForm, pQuery, pValorVenda, pDocumento, pCodClie, !vPar_Clie01_LimitePorMes))
+        return true;
+    return ClienteComChequeDevolvido(pForm, pQuery, pDocumento, pCodClie, pSomenteCheque);
+}
+
+bool TDMMaster::ClienteUltraPassouLimite2(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda,
+                                          const std::string& pDocumento, const std::string& pCodClie,
+                                          bool pVerificarLimite)
+{
+    return LimiteUltrapassado(pForm, pQuery, pValorVenda, pDocumento, pCodClie, pVerificarLimite, vDataHoje);
+}
+
+bool TDMMaster::ClienteUltraPassouLimite_Parcela(TForm* pForm, TIBCQuery& pQuery, Currency pValorParcela,
+                                                 const std::string& pDocumento, const std::string& pCodClie,
+                                                 TDateTime pDataVencimento)
+{
+    // The due date goes to the check: the business date stays what the login set, also while boxes show.
+    return LimiteUltrapassado(pForm, pQuery, pValorParcela, pDocumento, pCodClie, true, pDataVencimento);
+}
+
+bool TDMMaster::LimiteUltrapassado(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda,
+                                   const std::string& pDocumento, const std::string& pCodClie, bool pVerificarLimite,
+                                   TDateTime pDataReferencia)
+{
+    if (!TipoDoc_Localizar(pDocumento)) {
+        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        return true;
+    }
+    if (cdsTipo_Doc.FieldByName("LIMITE_CREDITO").AsString() != "S")
+        return false;
+    const int tpDoc = cdsTipo_Doc.FieldByName("TP_DOC").AsInteger();
+
+    const TDateTime inicio = core::Data_PrimeiroDiaDoMes(pDataReferencia);
+    const TDateTime fim = core::Data_UltimoDiaDoMes(pDataReferencia);
+    std::string rotuloMes;
+    if (vPar_Clie01_LimitePorMes) {
+        const TDataPartes d = DecodeDate(pDataReferencia);
+        rotuloMes = " para " + core::Data_MesNome(std::to_string(d.mes)) + "/" + core::IntParaStrZeros(d.ano, 4);
+    }
+    core::TSqlParametros parametros{{"CODCLIE", pCodClie}};
+    const auto periodo = [&] {
+        parametros.push_back({"DATAINI", TValor::Data(inicio)});
+        parametros.push_back({"DATAFIM", TValor::Data(fim)});
+    };
+    std::string sql = std::string("with TblRece01Pendente as (\r\n"
+                                  "  select r.CodClie, ") + kSqlEmAberto + " as VlaReceber\r\n"
+                      "  from rece01 r\r\n"
+                      "       inner join tipo_doc td on (td.Codigo = r.TipoDoc)\r\n"
+                      "       inner join pedi01 p on (p.Pedido = r.Pedido)\r\n"
+                      "  where (coalesce(td.Limite_Credito, 'N') = 'S')\r\n"
+                      "    and (p.tipo in ('1', '5'))\r\n"
+                      "    and (coalesce(r.vl_pago, 0) = 0)\r\n";
+    if (vPar_Clie01_LimitePorMes)
+        sql += "    and (r.dta_venci between :DATAINI and :DATAFIM)\r\n";
+    sql += "  group by r.CodClie)\r\n";
+    std::string valesColuna = "0.00", valesJuncao;
+    if (!vPar_FrmVales_UsarLimitesSeparados) {
+        if (vPar_FrmVales_GerarParcRece01) {
+            sql += ", " + CteRece01Vales("TblRece01ValesPeriodo");
+            valesJuncao = "     left join TblRece01ValesPeriodo vp on (vp.CodClie = c.CodClie)\r\n";
+        } else {
+            sql += ", " + CteValesTipo01("TblValesPeriodo", "VALESINI", "VALESFIM");
+            valesJuncao = "     left join TblValesPeriodo vp on (vp.Vendedor = ve.Vendedor)\r\n";
+            parametros.push_back({"VALESINI", TValor::Data(core::Data_PrimeiroDiaDoMes(vDataServidor))});
+            parametros.push_back({"VALESFIM", TValor::Data(core::Data_UltimoDiaDoMes(vDataServidor))});
+        }
+        valesColuna = "coalesce(vp.ValesMes, 0)";
+    }
+    if (vPar_Clie01_LimitePorMes || (!vPar_FrmVales_UsarLimitesSeparados && vPar_FrmVales_GerarParcRece01))
+        periodo();
+    sql += "select c.CodClie, c.Cpf, c.Cgc, c.Sigla, coalesce(c.Limite, 0) as Limite,\r\n"
+           "       coalesce(rp.VlaReceber, 0) as VlaReceber,\r\n"
+           "       ve.Vendedor, ve.Situacao, ve.CpfVend,\r\n"
+           "       " + valesColuna + " as ValesMes\r\n"
+           "from Clie01 c\r\n"
+           "     left join Vend01 ve on ((ve.cpfvend = c.cpf) or (ve.cpfvend = c.cgc))\r\n"
+           "     left join TblRece01Pendente rp on (rp.CodClie = c.CodClie)\r\n" +
+           valesJuncao + "where (c.codclie = :CODCLIE)";
+
+    bool achou = false;
+    std::string sigla, documento, situacao, vendedor;
+    Currency limite, aReceber, valesMes;
+    {
+        FechaAoSair fecha{pQuery};
+        if (core::Sql_Abrir(pQuery, sql, parametros) && !pQuery.IsEmpty()) {
+            achou = true;
+            sigla = pQuery.FieldByName("SIGLA").AsString();
+            const std::string cpf = Trim(pQuery.FieldByName("CPF").AsString());
+            documento = cpf.size() == 11 ? cpf : Trim(pQuery.FieldByName("CGC").AsString());
+            situacao = Trim(pQuery.FieldByName("SITUACAO").AsString());
+            vendedor = Trim(pQuery.FieldByName("VENDEDOR").AsString());
+            limite = pQuery.FieldByName("LIMITE").AsCurrency();
+            aReceber = pQuery.FieldByName("VLARECEBER").AsCurrency();
+            valesMes = pQuery.FieldByName("VALESMES").AsCurrency();
+        }
+    }
+    if (!achou || sigla != "A") {
+        core::Msg_Erro("Cliente inativo ou não cadastrado!", 500, 220);
+        return true;
+    }
+    if (tpDoc == 5) {  // employee withdrawal: the customer must be an active seller
+        if (!core::CnpjCpfValido(pForm, documento, false)) {
+            core::Msg_ErroForm(pForm, "CPF do cliente não foi preenchido de forma correta, verifique!", 500, 220);
+            return true;
+        }
+        if (situacao != "A") {
+            if (!situacao.empty())
+                core::Msg_InformacaoForm(pForm, "Funcionário/Vendedor inativo!", 320, 220);
+            else
+                core::Msg_InformacaoForm(pForm, "Verifique se o cliente existe no cadastro de vendedores!", 390, 220);
+            return true;
+        }
+        if (vendedor.empty()) {
+            core::Msg_ErroForm(pForm, "O CPF do cliente não encontrou um vendedor/funcionário correspondente!", 500,
+                               220);
+            return true;
+        }
+    }
+    if (!pVerificarLimite)
+        return false;
+    const Currency disponivel = limite - (aReceber + valesMes);
+    if (pValorVenda <= disponivel)
+        return false;
+    std::string msg = "Foi ultrapassado o limite de compras.\r\n   - Limite                          : " +
+                      ValorColuna(limite) + "\r\n";
+    if (aReceber > Currency())
+        msg += "   - Contas não baixadas : " + ValorColuna(aReceber) + "\r\n";
+    if (valesMes > Currency())
+        msg += "   - Vales do mês              : " + ValorColuna(valesMes) + "\r\n";
+    msg += "   - Valor a ser liberado    : " + ValorColuna(pValorVenda) + "\r\n\r\n";
+    if (disponivel > Currency())
+        msg += "   - Limite disponível" + rotuloMes + " :" + ValorColuna(disponivel) + "\r\n\r\n";
+    msg += "Verifique!";
+    core::Msg_ErroForm(pForm, msg, 500, 220);
+    return true;
+}
+
+bool TDMMaster::ClienteComChequeDevolvido(TForm* pForm, TIBCQuery& pQuery, const std::string& pDocumento,
+                                          const std::string& pCodClie, bool)
+{
+    if (!vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido)
+        return false;
+    if (!TipoDoc_Localizar(pDocumento)) {
+        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        return true;
+    }
+    FechaAoSair fecha{pQuery};
+    if (!core::Sql_Abrir(pQuery,
+                         " select r.Pedido, r.Parcela, r.Documento, r.Data, r.Dta_Venci, r.Devolvido, \r\n"
+                         "        r.Vl_Devi, r.Vl_Desc, r.Vl_Acresc, r.Vl_Devi_Lig, r.Vl_Pago \r\n"
+                         " from  Rece01 r \r\n"
+                         " where (r.devolvido is not null) and (coalesce(r.Vl_Pago, 0)=0) \r\n"
+                         "   and (coalesce(r.Vl_Devi_Lig, 0)<>0) \r\n"
+                         "   and (r.CodClie=:CODCLIE) \r\n"
+                         " order by r.Devolvido, r.Dta_Venci, r.Pedido, r.Parcela \r\n",
+                         {{"CODCLIE", pCodClie}}, true) ||
+        pQuery.IsEmpty())
+        return false;
+    std::string msg;
+    for (; !pQuery.Eof(); pQuery.Next()) {
+        if (!msg.empty())
+            msg += "\r\n";
+        msg += "O doc. de nº " + pQuery.FieldByName("Documento").AsString() + " cujo pedido é " +
+               pQuery.FieldByName("Pedido").AsString() + " parc. " + pQuery.FieldByName("Parcela").AsString() +
+               " no valor de R$ " + pQuery.FieldByName("Vl_Devi_Lig").AsCurrency().Formatar(2) +
+               ", foi devolvido na data " + core::Data_Texto(pQuery.FieldByName("Devolvido").AsDateTime()) + ".";
+    }
+    msg += "\r\n\r\nVerifique com o financeiro da loja.";
+    core::Msg_ErroForm(pForm, msg, 500, 220);
+    return true;
+}
+
+bool TDMMaster::CondicaoInvalidaQdoLimiteCredito(TForm* pForm, TIBCQuery& pQuery, const std::string& pDocumento,
+                                                 const std::string& pCondicao)
+{
+    if (!Empresa_Perfil("WZK"))
+        return false;
+    if (!TipoDoc_Localizar(pDocumento)) {
+        core::Msg_ErroForm(pForm, MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        return true;
+    }
+    if (cdsTipo_Doc.FieldByName("LIMITE_CREDITO").AsString() != "S")
+        return false;
+    bool valida = false;
+    {
+        FechaAoSair fecha{pQuery};
+        valida = core::Sql_Abrir(pQuery,
+                                 " select c.codarea, c.condicao, c.descr, c.pagto  from cond01 c "
+                                 " where (c.codarea ='001') and (c.pagto=3)    and (c.int1=30) and (c.int2=60)"
+                                 " and (c.int3=90)   and (c.condicao=:CONDICAO)",
+                                 {{"CONDICAO", pCondicao}}, true) &&
+                 pQuery.RecordCount() > 0;
+    }
+    if (valida)
+        return false;
+    core::Msg_ErroForm(pForm, "Condicao não é válida para documentos\r\nque utilize o limite de credito.\r\nVerifique!",
+                       500, 220);
+    return true;
+}
+
+bool TDMMaster::ValesLimite(TForm* pForm, const std::string& pVendedor, bool pMostrarErros,
+                            TDateTime pDataVencimento, const std::string&)
+{
+    core::Vt_Abrir(cdsValesLimiteTotal, true);
+    const TDataPartes d = DecodeDate(pDataVencimento);
+    const TDateTime inicio = core::Data_PrimeiroDiaMesAno(d.mes, d.ano);
+    const TDateTime fim = core::Data_UltimoDiaMesAno(d.mes, d.ano);
+    core::TSqlParametros parametros{{"DATAINI", TValor::Data(inicio)}, {"DATAFIM", TValor::Data(fim)}};
+
+    std::string sql = "with ";
+    std::string rece01Coluna = "0.00", rece01Juncao;
+    if (!vPar_FrmVales_UsarLimitesSeparados) {
+        sql += std::string("TblRece01 as (\r\n"
+                           "  select r.CodClie, ") + kSqlEmAberto + " as Vl_Devi\r\n"
+               "  from rece01 r\r\n"
+               "       inner join pedi01 p on (p.Pedido = r.Pedido)\r\n"
+               "  where (p.tipo in ('1', '5'))\r\n"
+               "    and (coalesce(r.vl_pago, 0) = 0)\r\n"
+               "    and (r.dta_venci between :DATAINI and :DATAFIM)\r\n"
+               "  group by r.CodClie),\r\n";
+        rece01Coluna = "coalesce(tr.Vl_Devi, 0)";
+        rece01Juncao = "     left join TblRece01 tr on (tr.CodClie = c.CodClie)\r\n";
+    }
+    std::string valesJuncao;
+    if (vPar_FrmVales_GerarParcRece01) {
+        sql += CteRece01Vales("TblRece01Vales");
+        valesJuncao = "     left join TblRece01Vales tv on (tv.CodClie = c.CodClie)\r\n";
+    } else {
+        sql += CteValesTipo01("TblVales", "DATAINI", "DATAFIM");
+        valesJuncao = "     left join TblVales tv on (tv.Vendedor = ve.Vendedor)\r\n";
+    }
+    sql += "select ve.vendedor, ve.SITUACAO, c.CodClie, c.SIGLA,\r\n"
+           "       coalesce(ve.PerLojaVen, 0) as Vend01PerLojaVen,\r\n"
+           "       coalesce(c.Limite, 0) as Limite,\r\n"
+           "       " + rece01Coluna + " as Vl_Devi,\r\n"
+           "       coalesce(tv.ValesMes, 0) as ValesMes\r\n"
+           "from vend01 ve\r\n"
+           "     inner join clie01 c on (c.cpf = ve.cpfvend)\r\n" +
+           rece01Juncao + valesJuncao + "where (1=1)";
+    if (!pVendedor.empty()) {
+        sql += "\r\n  and (ve.vendedor = :VENDEDOR)";
+        parametros.push_back({"VENDEDOR", pVendedor});
+    }
+
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(IBServer, q);
+    if (!core::Sql_Abrir(*q, sql, parametros, true) || q->IsEmpty()) {
+        if (pMostrarErros)
+            core::Msg_InformacaoForm(pForm,
+                                     "Não foi encontrado cadastro de limite de credito\r\n"
+                                     "para esse vendedor no cadastro de clentes.",
+                                     500, 220);
+        return false;
+    }
+    std::string msg;
+    for (; !q->Eof(); q->Next()) {
+        const std::string vendedor = q->FieldByName("VENDEDOR").AsString();
+        if (q->FieldByName("SIGLA").AsString() != "A" && q->FieldByName("SITUACAO").AsString() != "A") {
+            if (!msg.empty())
+                msg += "\r\n";
+            msg += "Cadastro de vendedor(" + vendedor + ") ou de cliente" + "\r\n" + "está desativado";
+            continue;
+        }
+        const Currency limite = vPar_FrmVales_UsarLimitesSeparados ? q->FieldByName("VEND01PERLOJAVEN").AsCurrency()
+                                                                    : q->FieldByName("LIMITE").AsCurrency();
+        const Currency aReceber = q->FieldByName("VL_DEVI").AsCurrency();
+        const Currency vales = q->FieldByName("VALESMES").AsCurrency();
+        cdsValesLimiteTotal.Append();
+        cdsValesLimiteTotal.FieldByName("Vendedor").AsString(vendedor);
+        cdsValesLimiteTotal.FieldByName("CodClie").AsString(q->FieldByName("CODCLIE").AsString());
+        cdsValesLimiteTotal.FieldByName("Limite").AsCurrency(limite);
+        cdsValesLimiteTotal.FieldByName("Rece01AReceber").AsCurrency(aReceber);
+        cdsValesLimiteTotal.FieldByName("ValesMes").AsCurrency(vales);
+        cdsValesLimiteTotal.FieldByName("ValeDisponivel").AsCurrency(limite - (aReceber + vales));
+        cdsValesLimiteTotal.Post();
+    }
+    if (!msg.empty()) {
+        msg += "\r\n,\r\nverifique!";
+        if (pMostrarErros)
+            core::Msg_InformacaoForm(pForm, msg, 500, 220);
+    }
+    return true;
+}
+
+// ---- reports, conditions, photos
+
+void TDMMaster::QuickRepCabecalho_DadosFilial(const std::string& pLoja, bool pMostrarCnpj, std::string& pTexto,
+                                              bool pMostrarEnderecoTelefone)
+{
+    const std::string codLoja = core::IntParaStrZeros(StrToIntDef(core::TextoCopia(pLoja, 1, 2), 0), 2);
+    pTexto = cdsParam01.Active() ? cdsParam01.FieldByName("EMPRESA").AsString() : "";
+    if (CdsLoja01_Locate(codLoja)) {
+        const auto campo = [this](const char* nome) { return cdsLoja01.FieldByName(nome).AsString(); };
+        pTexto += "\r\n" + std::string("RAZÃO SOCIAL: ") + campo("RAZAO_SOCIAL");
+        if (pMostrarCnpj)
+            pTexto += "\r\nCNPJ........: " + core::FormataCnpj(campo("CNPJ"));
+        if (pMostrarEnderecoTelefone) {
+            pTexto += "\r\n" + std::string("TELEFONE: ") + campo("TELEFONE") + "\r\n" + campo("ENDERECO");
+            if (!campo("BAIRRO").empty())
+                pTexto += " " + campo("BAIRRO");
+            if (!campo("NUMERO").empty())
+                pTexto += " " + campo("NUMERO");
+            if (!campo("CIDADE").empty())
+                pTexto += " " + campo("CIDADE") + " " + campo("UF");
+            if (!campo("CEP").empty())
+                pTexto += " CEP: " + core::FormataCep(campo("CEP"));
+        }
+    } else if (!pLoja.empty()) {
+        pTexto += "\r\n" + std::string("Loja........: ") + pLoja;
+    } else {
+        pTexto += "\r\n" + std::string("Todas as lojas ");
+    }
+}
+
+bool TDMMaster::cdsCond01Abrir(const std::string& pCodArea, const std::string& pCondicao,
+                               bool pMostrarNaFrenteDeCaixa, const std::string& pPedi01Tipo)
+{
+    // COND01T gets its own text back and ends closed, also when the read fails.
+    struct Restaura {
+        TIBCQuery& q;
+        std::string texto;
+        ~Restaura()
+        {
+            q.Close();
+            q.SQL(texto);
+        }
+    } restaura{COND01T, COND01T.SQL()};
+    cdsCOND01.Close();
+    Cond01_Consultar(COND01T, pCodArea, pCondicao, pPedi01Tipo, pMostrarNaFrenteDeCaixa);
+    if (!COND01T.Active())
+        return false;
+    cdsCOND01.Open();
+    return !cdsCOND01.IsEmpty();
+}
+
+void TDMMaster::Cad_FotoPdfBeforePost(TDataSet& DataSet)
+{
+    if (DataSet.State() == dsInsert && DataSet.FieldByName("ID").IsNull())
+        DataSet.FieldByName("ID").AsLargeInt(GeneratorValue("Gen_Cad_Foto_Id", 1));
+    DataSet.FieldByName("TABELA").AsString(UpperCase(DataSet.FieldByName("TABELA").AsString()));
 }
 
 bool TDMMaster::LocalizaUsuarioPorCodigo(int pCodigo)

@@ -4,6 +4,8 @@
 #pragma once
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <cstdint>
 #include <string>
@@ -38,6 +40,24 @@ extern bool vAcesso_FrmLocacaoDevolucao;
 void Usuario_AcessosCarregar();
 // The entry right above of that module as loaded; false for a module without a flag.
 bool Usuario_AcessoCarregado(const std::string& pModulo);
+
+// The largest discount the user may give on pValor: DESCVENDA percent of it, truncated to cents.
+Currency Usuario_DescVendaValor(TIBCQuery& pQuery, int pCodUsr, Currency pValor);
+
+// ---- cash desk (pQuery lent by the caller and closed; operator and store codes as stored)
+// The statement of the operator's cash float (an order of type "G") of the day; profile KZQ: one per store.
+void FundoDeCaixa_Sql(const std::string& pLoja, const std::string& pOperador, std::string& pSql, TDateTime pData);
+// The cash float exists; when it does not and pPerguntar, offers to open it on the main form.
+bool FundoDeCaixa_Verificar(TForm* pForm, bool pPerguntar, TIBCQuery& pQuery, const std::string& pOperador,
+                            const std::string& pLoja, TDateTime pData);
+// The operator's cash of the day is already closed (rows in CHEQ01).
+bool Caixa_VerificaFechado(TForm* pForm, bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pOperador,
+                           const std::string& pLoja, TDateTime pData);
+// Float opened and cash not closed: the gate of the sales screens and the cash menus.
+bool Caixa_VerificaAberto(TForm* pForm, bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pOperador,
+                          const std::string& pLoja, TDateTime pData);
+// Pre-sale orders of earlier days still open in the store block the screen (when the store works that way).
+bool Encomendas_PendentesBloqueiam(bool pMostrarMsg, TIBCQuery& pQuery, const std::string& pLoja);
 
 // Made by the program block (Application->CreateForm); its creation opens no connection.
 class TDMMaster : public TDataModule {
@@ -106,6 +126,46 @@ public:
     bool LocalizaUsuarioModuloPorCodigo(int pCodigo);
     // MODULO on the user's row of that module (compared exactly); true when it exists.
     bool LocalizaUsuarioModuloPorModulo(int pCodigo, const std::string& pModulo);
+
+    // ---- credit of a sale: true when the sale must not go on (the reason shown in a box). pDocumento is a
+    // Tipo_Doc code; pQuery is lent by the caller and closed.
+    // The purchase limit (per installment instead with monthly limits), then the returned cheques.
+    bool ClienteComRestricao(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda, const std::string& pDocumento,
+                             const std::string& pCodClie, bool pSomenteCheque);
+    // Active customer, employee-withdrawal checks and, with pVerificarLimite, the purchase limit; the monthly
+    // window is the month of vDataHoje.
+    bool ClienteUltraPassouLimite2(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda,
+                                   const std::string& pDocumento, const std::string& pCodClie, bool pVerificarLimite);
+    // The same for one installment, against the limit of the month it falls due.
+    bool ClienteUltraPassouLimite_Parcela(TForm* pForm, TIBCQuery& pQuery, Currency pValorParcela,
+                                          const std::string& pDocumento, const std::string& pCodClie,
+                                          TDateTime pDataVencimento);
+    bool ClienteComChequeDevolvido(TForm* pForm, TIBCQuery& pQuery, const std::string& pDocumento,
+                                   const std::string& pCodClie, bool pSomenteCheque);
+    // Profile WZK: documents on the credit limit take only the 30/60/90 condition of area 001.
+    bool CondicaoInvalidaQdoLimiteCredito(TForm* pForm, TIBCQuery& pQuery, const std::string& pDocumento,
+                                          const std::string& pCondicao);
+    // Refills cdsValesLimiteTotal with the advance limits of the month of pDataVencimento (every seller
+    // when pVendedor is empty); false when no seller has a customer row. pLojaVendedor does not filter.
+    bool ValesLimite(TForm* pForm, const std::string& pVendedor, bool pMostrarErros, TDateTime pDataVencimento,
+                     const std::string& pLojaVendedor);
+
+    // ---- reports, conditions, documents, photos
+    // Company name, then the store's legal name (CNPJ, phone and address when asked), or the store text.
+    void QuickRepCabecalho_DadosFilial(const std::string& pLoja, bool pMostrarCnpj, std::string& pTexto,
+                                       bool pMostrarEnderecoTelefone);
+    // Reloads cdsCOND01; true when it has rows. COND01T keeps its own text and ends closed.
+    bool cdsCond01Abrir(const std::string& pCodArea, const std::string& pCondicao, bool pMostrarNaFrenteDeCaixa,
+                        const std::string& pPedi01Tipo);
+    // Reloads cdsTipo_Doc (the common documents first by LKIDORDER); true when it has rows.
+    bool cdsTipo_DocAbrir();
+    // A new row without ID gets the next Gen_Cad_Foto_Id; TABELA always upper case.
+    void Cad_FotoPdfBeforePost(TDataSet& DataSet);
+
+private:
+    bool TipoDoc_Localizar(const std::string& pDocumento);
+    bool LimiteUltrapassado(TForm* pForm, TIBCQuery& pQuery, Currency pValorVenda, const std::string& pDocumento,
+                            const std::string& pCodClie, bool pVerificarLimite, TDateTime pDataReferencia);
 };
 
 extern TDMMaster* DMMaster;

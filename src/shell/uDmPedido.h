@@ -1,6 +1,8 @@
 // uDmPedido.h - order persistence; one instance, made by the program block at start and kept to the end.
 #pragma once
+#include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace shell {
 
@@ -14,5 +16,11 @@ public:
 };
 
 extern TDmPedido* DmPedido;
+
+// Opens the payment conditions of the area and condition (each only when not blank), those shown on the sales
+// screen with pMostrarNaFrenteDeCaixa, and for sales and pre-sales ("1", "2") the promotion kind of the store's
+// setting; true when any.
+bool Cond01_Consultar(TIBCQuery& pQuery, const std::string& pCodArea, const std::string& pCondicao,
+                      const std::string& pPedi01Tipo, bool pMostrarNaFrenteDeCaixa);
 
 } // namespace shell

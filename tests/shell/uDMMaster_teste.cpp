@@ -2,11 +2,16 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/uParametros.h"
 #include "shell/uLojaParametros.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uSessao.h"
@@ -15,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -412,9 +418,22 @@ protected:
         antesOffLine = vCfg_UsaBancoOffLine;
         antesLocal = vCfg_LOCAL_SERVER;
         antesDataHoje = vDataHoje;
+        antesDataServidor = vDataServidor;
+        antesChaves = {vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
+                       vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
+                       vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas};
+        antesPrincipal = frmPrincipal;
+        frmPrincipal = &principal;
+        vDataHoje = EncodeDate(2026, 3, 14);
+        vDataServidor = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
+        frmPrincipal = antesPrincipal;
+        std::tie(vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
+                 vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
+                 vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas) = antesChaves;
+        vDataServidor = antesDataServidor;
         DMMaster = antesModulo;
         vCodUsr = antesUsr;
         vCfg_UsaBancoOffLine = antesOffLine;
@@ -430,7 +449,10 @@ protected:
     TDMMaster* antesModulo = nullptr;
     int antesUsr = 0;
     bool antesOffLine = false, antesLocal = false;
-    TDateTime antesDataHoje = 0;
+    TDateTime antesDataHoje = 0, antesDataServidor = 0;
+    std::tuple<bool, bool, bool, bool, bool, bool> antesChaves;
+    TfrmPrincipal principal{nullptr};
+    TfrmPrincipal* antesPrincipal = nullptr;
 };
 
 std::vector<bool*> TodosOsAcessos()
@@ -531,4 +553,546 @@ TEST_F(DMMasterDados, UsuarioEDireitosPeloCodigoEPeloModulo)
     EXPECT_EQ(dm->MODULO.FieldByName("ENTRAR").AsString(), "S");
     EXPECT_EQ(dm->MODULO.FieldByName("EXCLUIR").AsString(), "N");
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(DMMasterDados, DescontoDoUsuarioTruncadoNosCentavos)
+{
+    Executar("insert into USUARIO (CODIGO, NOME, DESCVENDA) values (1, 'DEZ', 10)");
+    Executar("insert into USUARIO (CODIGO, NOME, DESCVENDA) values (2, 'FRACAO', 12.5)");
+    Executar("insert into USUARIO (CODIGO, NOME) values (3, 'SEM LIMITE')");
+    const struct {
+        int usuario;
+        const char* valor;
+        const char* desconto;
+    } casos[] = {
+        {1, "99,99", "9,99"},    // 9.999 is not rounded up to 10.00
+        {1, "100", "10,00"},
+        {2, "33,33", "4,16"},    // 4.16625
+        {2, "-33,33", "-4,16"},  // toward zero
+        {3, "50", "0,00"},       // DESCVENDA null
+        {4, "50", "0,00"},       // no such user
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.usuario) + " " + c.valor);
+        EXPECT_EQ(Usuario_DescVendaValor(dm->Consulta2, c.usuario, Currency::Ler(c.valor)).Formatar(4),
+                  Currency::Ler(c.desconto).Formatar(4));
+        EXPECT_FALSE(dm->Consulta2.Active());
+    }
+}
+
+TEST_F(DMMasterDados, TextoDoFundoDeCaixaComValoresCitados)
+{
+    std::string sql;
+    FundoDeCaixa_Sql("01", "0'1", sql, EncodeDate(2026, 3, 5));
+    const std::string comum =
+        "select p.Pedido, p.tipo, p.data, p.loja, p.operador, p.VL_FATU,\r\n"
+        "       p.Dta_Proc, p.Dta_Producao,\r\n"
+        "       p.Cod_Usr      , uc.Nome as lkUsuarioCaixa,\r\n"
+        "       p.CodUsr_Update, ut.Nome as lkUsuarioTesouraria\r\n"
+        "from pedi01 p\r\n"
+        "     left join Usuario uc on (uc.codigo=p.Cod_Usr)\r\n"
+        "     left join Usuario ut on (ut.codigo=p.CodUsr_Update)\r\n"
+        "where (p.tipo = 'G') \r\n"
+        "  and (p.data = '05.03.2026') \r\n"
+        "  and (p.loja = '01') \r\n";
+    EXPECT_EQ(sql, comum + "  and (p.operador = '0''1') \r\n");
+    principal.vEmpresaIni = "KZQ";  // one float per store and day
+    FundoDeCaixa_Sql("01", "0'1", sql, EncodeDate(2026, 3, 5));
+    EXPECT_EQ(sql, comum);
+    ASSERT_TRUE(core::Sql_Abrir(dm->Consulta, sql));  // runs as it is
+}
+
+TEST_F(DMMasterDados, FundoDeCaixaPerguntaEReabreDepoisDoSim)
+{
+    const TDateTime dia = EncodeDate(2026, 3, 14);
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G1', 'G', '14.03.2026', '01', '001')");
+    EXPECT_TRUE(FundoDeCaixa_Verificar(nullptr, true, dm->Consulta, "001", "01", dia));
+    EXPECT_FALSE(dm->Consulta.Active());
+    EXPECT_FALSE(FundoDeCaixa_Verificar(nullptr, false, dm->Consulta, "002", "01", dia));
+    EXPECT_FALSE(FundoDeCaixa_Verificar(nullptr, false, dm->Consulta, "001", "02", dia));
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    gravador.Responder(core::tmbNao);
+    EXPECT_FALSE(FundoDeCaixa_Verificar(nullptr, true, dm->Consulta, "002", "01", dia));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "O caixa para o operador '002' não está em aberto \r\npara o dia '14.03.2026' "
+                                       "na loja '01'\r\n\r\nDeseja abrir o fundo de caixa?");
+    EXPECT_EQ(gravador.Ultima().largura, 400);
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+
+    // The float opened on the main form while the question was up counts.
+    gravador.Responder(core::tmbSim).AoExibir([&](const GravadorMensagens::Caixa&) {
+        Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G2', 'G', '14.03.2026', '01', "
+                 "'002')");
+    });
+    EXPECT_TRUE(FundoDeCaixa_Verificar(nullptr, true, dm->Consulta, "002", "01", dia));
+    EXPECT_FALSE(dm->Consulta.Active());
+
+    principal.vEmpresaIni = "KZQ";
+    gravador.AoExibir(nullptr);
+    EXPECT_TRUE(FundoDeCaixa_Verificar(nullptr, true, dm->Consulta, "003", "01", dia));
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+}
+
+TEST_F(DMMasterDados, CaixaFechadoEAbertoPorOperadorLojaEDia)
+{
+    const TDateTime dia = EncodeDate(2026, 3, 14);
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G1', 'G', '14.03.2026', '01', '001')");
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G2', 'G', '14.03.2026', '01', '002')");
+    Executar("insert into CHEQ01 (DATA, LOJA, VENDEDOR, VL_PAGO) values ('14.03.2026', '01', '002', 10)");
+
+    EXPECT_TRUE(Caixa_VerificaAberto(nullptr, true, dm->Consulta, "001", "01", dia));
+    EXPECT_FALSE(Caixa_VerificaFechado(nullptr, true, dm->Consulta, "001", "01", dia));
+    EXPECT_FALSE(Caixa_VerificaFechado(nullptr, true, dm->Consulta, "002", "01", dia + 1));
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    EXPECT_TRUE(Caixa_VerificaFechado(nullptr, false, dm->Consulta, "002", "01", dia));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(Caixa_VerificaAberto(nullptr, true, dm->Consulta, "002", "01", dia));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "O caixa para o operador '002' no o dia '14.03.2026' na loja '01' já está fechado!");
+    EXPECT_EQ(gravador.Ultima().largura, 350);
+    EXPECT_FALSE(dm->Consulta.Active());
+
+    principal.vEmpresaIni = "KZQ";  // one closing for every operator of the store
+    EXPECT_TRUE(Caixa_VerificaFechado(nullptr, false, dm->Consulta, "001", "01", dia));
+}
+
+TEST_F(DMMasterDados, EncomendasDeDiasAnterioresBloqueiamQuandoALojaPede)
+{
+    Executar("insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000001', 'CLIENTE', 'N')");
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN) values ('B1', 'B', '14.03.2026', '01', '000001')");
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, TPVENDA) values ('B2', 'B', '13.03.2026', '01', "
+             "'000001', 'X')");
+    Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN) values ('B3', 'B', '13.03.2026', '02', '000001')");
+    const struct {
+        bool encomendas, bloquear;
+        const char* loja;
+        bool bloqueia;
+    } casos[] = {{true, true, "01", false},   // today's and a closed one
+                 {true, true, "02", true},    // yesterday's, open
+                 {false, true, "02", false},  // the store does not work with pre-sales
+                 {true, false, "02", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.loja) + std::to_string(c.encomendas) + std::to_string(c.bloquear));
+        vLojaMod_frmEncomendas = c.encomendas;
+        vPar_FrenteDeCaixa_BloquearComEncomendasPendentes = c.bloquear;
+        gravador.Esquecer();
+        EXPECT_EQ(Encomendas_PendentesBloqueiam(true, dm->Consulta, c.loja), c.bloqueia);
+        EXPECT_EQ(gravador.Textos(), c.bloqueia ? std::vector<std::string>{"Essa tela foi bloqueada,\r\nexiste(m) "
+                                                                           "encomenda(s ) não fechada(s) pelo caixa."}
+                                                : std::vector<std::string>{});
+        EXPECT_FALSE(dm->Consulta.Active());
+    }
+    gravador.Esquecer();
+    vPar_FrenteDeCaixa_BloquearComEncomendasPendentes = true;
+    EXPECT_TRUE(Encomendas_PendentesBloqueiam(false, dm->Consulta, "02"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+namespace {
+
+// Documents, a customer with a 500.00 limit and open receivables, a seller linked by the CPF.
+class DMMasterCredito : public DMMasterDados {
+protected:
+    void SetUp() override
+    {
+        DMMasterDados::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* sql : {
+                 "insert into TIPO_DOC (CODIGO, DESCRICAO, LIMITE_CREDITO, TP_DOC) values ('01', 'DINHEIRO', 'N', 1)",
+                 "insert into TIPO_DOC (CODIGO, DESCRICAO, LIMITE_CREDITO, TP_DOC) values ('05', 'CREDIARIO', 'S', 6)",
+                 "insert into TIPO_DOC (CODIGO, DESCRICAO, LIMITE_CREDITO, TP_DOC) values ('09', 'FUNCIONARIO', 'S', 5)",
+                 "insert into CLIE01 (CODCLIE, NOME, SIGLA, CPF, LIMITE, FRETEPORCONTA) "
+                 "values ('000001', 'ATIVO', 'A', '52998224725', 500, 'N')",
+                 "insert into CLIE01 (CODCLIE, NOME, SIGLA, CPF, LIMITE, FRETEPORCONTA) "
+                 "values ('000002', 'INATIVO', 'I', '11144477735', 99999, 'N')",
+                 "insert into CLIE01 (CODCLIE, NOME, SIGLA, CPF, LIMITE, FRETEPORCONTA) "
+                 "values ('000003', 'CPF ERRADO', 'A', '12345678900', 500, 'N')",
+                 "insert into CLIE01 (CODCLIE, NOME, SIGLA, CPF, LIMITE, FRETEPORCONTA) "
+                 "values ('000004', 'SEM VENDEDOR', 'A', '11144477735', 500, 'N')",
+                 "insert into CLIE01 (CODCLIE, NOME, SIGLA, CGC, LIMITE, FRETEPORCONTA) "
+                 "values ('000005', 'VENDEDOR INATIVO', 'A', '11222333000181', 500, 'N')",
+                 "insert into VEND01 (VENDEDOR, NOMEVEND, CPFVEND, SITUACAO, PERLOJAVEN) "
+                 "values ('0007', 'ATIVO', '52998224725', 'A', 150)",
+                 "insert into VEND01 (VENDEDOR, NOMEVEND, CPFVEND, SITUACAO) "
+                 "values ('0008', 'INATIVO', '11222333000181', 'I')",
+                 "insert into PEDI01 (PEDIDO, TIPO, DATA) values ('V1', '1', '01.03.2026')",
+                 "insert into PEDI01 (PEDIDO, TIPO, DATA) values ('V2', '5', '01.03.2026')",
+                 "insert into PEDI01 (PEDIDO, TIPO, DATA) values ('Q1', '4', '01.03.2026')",
+                 // 300.00 open in March on the credit document; what must not count besides
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI) "
+                 "values ('V1', '001', '05', '000001', '20.03.2026', 100)",
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI, VL_PAGO) "
+                 "values ('V1', '002', '05', '000001', '20.03.2026', 100, 0)",
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI, VL_DESC, VL_ACRESC) "
+                 "values ('V2', '001', '05', '000001', '21.03.2026', 100, 5, 5)",
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI, VL_PAGO) "
+                 "values ('V2', '002', '05', '000001', '22.03.2026', 100, 100)",  // paid
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI) "
+                 "values ('V2', '003', '01', '000001', '22.03.2026', 70)",  // cash, off the limit
+                 "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI) "
+                 "values ('Q1', '001', '05', '000001', '22.03.2026', 80)",  // not a sale
+             })
+            Executar(sql);
+    }
+    bool Limite(const char* valor, const char* documento, const char* cliente, bool verificar = true)
+    {
+        return dm->ClienteUltraPassouLimite2(nullptr, dm->Consulta3, Currency::Ler(valor), documento, cliente,
+                                             verificar);
+    }
+};
+
+const char* const kMsgLimite500 =
+    "Foi ultrapassado o limite de compras.\r\n"
+    "   - Limite                          :       500,00\r\n"
+    "   - Contas não baixadas :       300,00\r\n"
+    "   - Valor a ser liberado    :       200,01\r\n\r\n"
+    "   - Limite disponível :      200,00\r\n\r\n"
+    "Verifique!";
+
+} // namespace
+
+TEST_F(DMMasterCredito, LimiteDeComprasEVerificacoesDoCliente)
+{
+    const struct {
+        const char* valor;
+        const char* documento;
+        const char* cliente;
+        bool restrito;
+        const char* mensagem;  // nullptr: no box
+        int largura;
+    } casos[] = {
+        {"200", "05", "000001", false, nullptr, 0},
+        {"200,01", "05", "000001", true, kMsgLimite500, 500},
+        {"99999", "01", "999999", false, nullptr, 0},  // a document off the limit asks nothing
+        {"1", "77", "000001", true, "Documento de código '77' não foi localizado!", 500},
+        {"0,01", "05", "000002", true, "Cliente inativo ou não cadastrado!", 500},  // before the arithmetic
+        {"0,01", "05", "999999", true, "Cliente inativo ou não cadastrado!", 500},
+        {"0,01", "09", "000003", true, "CPF do cliente não foi preenchido de forma correta, verifique!", 500},
+        {"0,01", "09", "000004", true, "Verifique se o cliente existe no cadastro de vendedores!", 390},
+        {"0,01", "09", "000005", true, "Funcionário/Vendedor inativo!", 320},
+        {"200", "09", "000001", false, nullptr, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " " + c.documento + " " + c.cliente);
+        gravador.Esquecer();
+        EXPECT_EQ(Limite(c.valor, c.documento, c.cliente), c.restrito);
+        EXPECT_FALSE(dm->Consulta3.Active());
+        if (!c.mensagem) {
+            EXPECT_TRUE(gravador.Caixas().empty());
+            continue;
+        }
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+        EXPECT_EQ(gravador.Ultima().largura, c.largura);
+    }
+    // Without the limit check only the customer is checked.
+    gravador.Esquecer();
+    EXPECT_FALSE(Limite("9999", "05", "000001", false));
+    EXPECT_TRUE(Limite("1", "05", "000002", false));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Cliente inativo ou não cadastrado!"});
+}
+
+TEST_F(DMMasterCredito, ValesDoMesEntramNoLimite)
+{
+    // Advances of type 01 of the server's month for the linked seller: 100.00; others do not count.
+    Executar("insert into VALES (COD_VALE, VENDEDOR, DATA, VALOR, OBS) values (1, '0007', '02.03.2026', 60, null)");
+    Executar("insert into VALES (COD_VALE, VENDEDOR, DATA, VALOR, OBS) values (2, '0007', '30.03.2026', 40, 'x')");
+    Executar("insert into VALES (COD_VALE, VENDEDOR, DATA, VALOR, OBS) values (3, '0007', '03.03.2026', 9, '02-Dom')");
+    Executar("insert into VALES (COD_VALE, VENDEDOR, DATA, VALOR) values (4, '0007', '01.04.2026', 9)");
+    // Advances as receivables: 30.00 open in March.
+    Executar("insert into RECE01 (PEDIDO, PARCELA, CODCLIE, DTA_VENCI, VL_DEVI) values ('vale1', '001', '000001', "
+             "'10.03.2026', 30)");
+    Executar("insert into RECE01 (PEDIDO, PARCELA, CODCLIE, DTA_VENCI, VL_DEVI) values ('VALE2', '001', '000001', "
+             "'10.04.2026', 30)");
+    const struct {
+        bool separados, rece01;
+        const char* cabe;   // the largest value that passes
+        const char* passa;  // a cent more
+        const char* vales;  // the advances line, or nullptr
+    } casos[] = {{false, false, "100", "100,01", "   - Vales do mês              :       100,00\r\n"},
+                 {false, true, "170", "170,01", "   - Vales do mês              :        30,00\r\n"},
+                 {true, false, "200", "200,01", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.separados) + std::to_string(c.rece01));
+        vPar_FrmVales_UsarLimitesSeparados = c.separados;
+        vPar_FrmVales_GerarParcRece01 = c.rece01;
+        gravador.Esquecer();
+        EXPECT_FALSE(Limite(c.cabe, "05", "000001"));
+        EXPECT_TRUE(Limite(c.passa, "05", "000001"));
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        const std::string& texto = gravador.Ultima().texto;
+        EXPECT_EQ(texto.find("Vales do mês") != std::string::npos, c.vales != nullptr) << texto;
+        if (c.vales)
+            EXPECT_NE(texto.find(std::string("Contas não baixadas :       300,00\r\n") + c.vales), std::string::npos)
+                << texto;
+    }
+}
+
+TEST_F(DMMasterCredito, LimitePorMesNaParcelaSemTrocarADataDoDia)
+{
+    vPar_Clie01_LimitePorMes = true;
+    Executar("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI) "
+             "values ('V1', '003', '05', '000001', '20.04.2026', 450)");
+    const TDateTime hoje = vDataHoje;
+    std::vector<TDateTime> datasNaCaixa;
+    gravador.AoExibir([&](const GravadorMensagens::Caixa&) { datasNaCaixa.push_back(vDataHoje); });
+
+    // The sale as a whole: only the returned cheques (none, and the switch is off).
+    EXPECT_FALSE(dm->ClienteComRestricao(nullptr, dm->Consulta3, Currency(5000), "05", "000001", false));
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    const struct {
+        TDateTime vencimento;
+        const char* valor;
+        bool restrito;
+    } casos[] = {{EncodeDate(2026, 3, 31), "200", false},
+                 {EncodeDate(2026, 3, 1), "200,01", true},
+                 {EncodeDate(2026, 4, 30), "50", false},
+                 {EncodeDate(2026, 4, 30), "50,01", true},
+                 {EncodeDate(2026, 5, 2), "500", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(dm->ClienteUltraPassouLimite_Parcela(nullptr, dm->Consulta3, Currency::Ler(c.valor), "05", "000001",
+                                                       c.vencimento),
+                  c.restrito);
+        EXPECT_EQ(vDataHoje, hoje);
+    }
+    ASSERT_EQ(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(gravador.Caixas()[0].texto,
+              "Foi ultrapassado o limite de compras.\r\n"
+              "   - Limite                          :       500,00\r\n"
+              "   - Contas não baixadas :       300,00\r\n"
+              "   - Valor a ser liberado    :       200,01\r\n\r\n"
+              "   - Limite disponível para Março/2026 :      200,00\r\n\r\n"
+              "Verifique!");
+    EXPECT_NE(gravador.Caixas()[1].texto.find("Contas não baixadas :       450,00\r\n"), std::string::npos);
+    EXPECT_NE(gravador.Caixas()[1].texto.find("disponível para Abril/2026 :       50,00"), std::string::npos);
+    EXPECT_EQ(datasNaCaixa, (std::vector<TDateTime>{hoje, hoje}));  // untouched while the box was up
+}
+
+TEST_F(DMMasterCredito, LimiteEsgotadoNaoMostraDisponivel)
+{
+    Executar("update CLIE01 set LIMITE = 250 where CODCLIE = '000001'");
+    EXPECT_TRUE(Limite("0,01", "05", "000001"));
+    EXPECT_EQ(gravador.Ultima().texto, "Foi ultrapassado o limite de compras.\r\n"
+                                       "   - Limite                          :       250,00\r\n"
+                                       "   - Contas não baixadas :       300,00\r\n"
+                                       "   - Valor a ser liberado    :         0,01\r\n\r\n"
+                                       "Verifique!");
+}
+
+TEST_F(DMMasterCredito, ChequesDevolvidosBloqueiamQuandoLigado)
+{
+    Executar("insert into RECE01 (PEDIDO, PARCELA, DOCUMENTO, TIPODOC, CODCLIE, DTA_VENCI, DEVOLVIDO, VL_DEVI) "
+             "values ('V1', '010', '123456', '01', '000001', '05.02.2026', '10.02.2026', 1234.5)");
+    Executar("insert into RECE01 (PEDIDO, PARCELA, DOCUMENTO, TIPODOC, CODCLIE, DTA_VENCI, DEVOLVIDO, VL_DEVI) "
+             "values ('V2', '011', '654321', '01', '000001', '01.02.2026', '09.02.2026', 80)");
+    Executar("insert into RECE01 (PEDIDO, PARCELA, DOCUMENTO, TIPODOC, CODCLIE, DTA_VENCI, DEVOLVIDO, VL_DEVI, VL_PAGO)"
+             " values ('V2', '012', '777777', '01', '000001', '01.02.2026', '08.02.2026', 80, 80)");  // paid
+    EXPECT_FALSE(dm->ClienteComChequeDevolvido(nullptr, dm->Consulta3, "01", "000001", true));
+    vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido = true;
+    EXPECT_FALSE(dm->ClienteComChequeDevolvido(nullptr, dm->Consulta3, "01", "000004", false));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(dm->ClienteComRestricao(nullptr, dm->Consulta3, Currency(10), "01", "000001", false));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto,
+              "O doc. de nº 654321 cujo pedido é V2 parc. 011 no valor de R$ 80,00, foi devolvido na data 09/02/2026."
+              "\r\nO doc. de nº 123456 cujo pedido é V1 parc. 010 no valor de R$ 1.234,50, foi devolvido na data "
+              "10/02/2026.\r\n\r\nVerifique com o financeiro da loja.");
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_FALSE(dm->Consulta3.Active());
+    gravador.Esquecer();
+    EXPECT_TRUE(dm->ClienteComChequeDevolvido(nullptr, dm->Consulta3, "77", "000001", false));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Documento de código '77' não foi localizado!"});
+}
+
+TEST_F(DMMasterCredito, CondicaoDoLimiteDeCreditoSoNoPerfilWZK)
+{
+    Executar("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, INT2, INT3) values ('001', '03', '30/60/90',"
+             " 3, 30, 60, 90)");
+    Executar("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, INT2, INT3) values ('002', '04', '30/60/90',"
+             " 3, 30, 60, 90)");
+    EXPECT_FALSE(dm->CondicaoInvalidaQdoLimiteCredito(nullptr, dm->Consulta3, "05", "04"));
+    principal.vEmpresaIni = "WZK";
+    const struct {
+        const char* documento;
+        const char* condicao;
+        bool invalida;
+        const char* mensagem;
+    } casos[] = {{"05", "03", false, nullptr},
+                 {"01", "04", false, nullptr},  // off the limit
+                 {"05", "04", true, "Condicao não é válida para documentos\r\nque utilize o limite de credito.\r\n"
+                                    "Verifique!"},
+                 {"05", "0'", true, nullptr},
+                 {"77", "03", true, "Documento de código '77' não foi localizado!"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.documento) + c.condicao);
+        gravador.Esquecer();
+        EXPECT_EQ(dm->CondicaoInvalidaQdoLimiteCredito(nullptr, dm->Consulta3, c.documento, c.condicao), c.invalida);
+        EXPECT_EQ(gravador.Caixas().size(), size_t(c.invalida));
+        if (c.mensagem)
+            EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+    }
+}
+
+TEST_F(DMMasterCredito, LimitesDeValesPorVendedor)
+{
+    Executar("insert into VALES (COD_VALE, VENDEDOR, DATA, VALOR) values (1, '0007', '02.05.2026', 20)");
+    Executar("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, CODCLIE, DTA_VENCI, VL_DEVI) "
+             "values ('V1', '003', '01', '000001', '20.05.2026', 50)");
+    // Seller and customer both inactive: reported and left out.
+    Executar("insert into CLIE01 (CODCLIE, NOME, SIGLA, CPF, FRETEPORCONTA) values ('000006', 'X', 'I', '39053344705', "
+             "'N')");
+    Executar("insert into VEND01 (VENDEDOR, CPFVEND, SITUACAO) values ('0009', '39053344705', 'I')");
+    const TDateTime maio = EncodeDate(2026, 5, 15);
+
+    ASSERT_TRUE(dm->ValesLimite(nullptr, "0007", true, maio, "01"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    auto& t = dm->cdsValesLimiteTotal;
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.First();
+    EXPECT_EQ(t.FieldByName("Vendedor").AsString(), "0007");
+    EXPECT_EQ(t.FieldByName("CodClie").AsString(), "000001");
+    EXPECT_EQ(t.FieldByName("Limite").AsCurrency(), Currency(500));
+    EXPECT_EQ(t.FieldByName("Rece01AReceber").AsCurrency(), Currency(50));
+    EXPECT_EQ(t.FieldByName("ValesMes").AsCurrency(), Currency(20));
+    EXPECT_EQ(t.FieldByName("ValeDisponivel").AsCurrency(), Currency(430));
+
+    vPar_FrmVales_UsarLimitesSeparados = true;  // the seller's own limit, receivables apart
+    ASSERT_TRUE(dm->ValesLimite(nullptr, "", true, maio, "01"));
+    ASSERT_EQ(t.RecordCount(), 1);  // refilled, the inactive pair left out
+    EXPECT_EQ(t.FieldByName("Limite").AsCurrency(), Currency(150));
+    EXPECT_EQ(t.FieldByName("Rece01AReceber").AsCurrency(), Currency());
+    EXPECT_EQ(t.FieldByName("ValeDisponivel").AsCurrency(), Currency(130));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Cadastro de vendedor(0009) ou de cliente\r\nestá desativado\r\n,\r\nverifique!");
+
+    gravador.Esquecer();
+    EXPECT_FALSE(dm->ValesLimite(nullptr, "0099", false, maio, "01"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(dm->ValesLimite(nullptr, "0099", true, maio, "01"));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não foi encontrado cadastro de limite de credito\r\npara "
+                                                          "esse vendedor no cadastro de clentes."});
+    EXPECT_EQ(t.RecordCount(), 0);
+}
+
+TEST_F(DMMasterDados, CabecalhoDeRelatorioDaLoja)
+{
+    auto& p = dm->cdsParam01;
+    core::Vt_Abrir(p, true);
+    p.Append();
+    p.FieldByName("EMPRESA").AsString("ACME");
+    p.Post();
+    auto& l = dm->cdsLoja01;
+    core::Vt_Abrir(l, true);
+    l.Append();
+    l.FieldByName("CODLOJA").AsString("01");
+    l.FieldByName("RAZAO_SOCIAL").AsString("ACME LTDA");
+    l.FieldByName("CNPJ").AsString("11222333000181");
+    l.FieldByName("TELEFONE").AsString("1133334444");
+    l.FieldByName("ENDERECO").AsString("RUA A");
+    l.FieldByName("NUMERO").AsString("10");
+    l.FieldByName("CIDADE").AsString("SAO PAULO");
+    l.FieldByName("UF").AsString("SP");
+    l.FieldByName("CEP").AsString("01310100");
+    l.Post();
+    const struct {
+        const char* loja;
+        bool cnpj, endereco;
+        const char* texto;
+    } casos[] = {
+        {"07", true, true, "ACME\r\nLoja........: 07"},
+        {"", true, true, "ACME\r\nTodas as lojas "},
+        {"1", false, false, "ACME\r\nRAZÃO SOCIAL: ACME LTDA"},
+        {"01 - CENTRO", true, false, "ACME\r\nRAZÃO SOCIAL: ACME LTDA\r\nCNPJ........: 11.222.333/0001-81"},
+        {"01", false, true, "ACME\r\nRAZÃO SOCIAL: ACME LTDA\r\nTELEFONE: 1133334444\r\nRUA A 10 SAO PAULO SP CEP: "
+                            "01.310-100"},
+        {"xx", false, false, "ACME\r\nLoja........: xx"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.loja);
+        std::string texto = "antes";
+        dm->QuickRepCabecalho_DadosFilial(c.loja, c.cnpj, texto, c.endereco);
+        EXPECT_EQ(texto, c.texto);
+    }
+}
+
+TEST_F(DMMasterDados, CondicoesDePagamentoEDocumentosNasTabelasDeMemoria)
+{
+    for (const char* sql : {
+             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, MARCAO, PROMOCAO) values ('001', '01', 'A VISTA', 1,"
+             " null, 'N')",
+             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, MARCAO, PROMOCAO) values ('001', '02', 'OCULTA', 1,"
+             " 'N', 'N')",
+             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, MARCAO, PROMOCAO) values ('001', '03', 'PROMO', 1,"
+             " 'S', 'S')",
+             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO) values ('002', '01', 'OUTRA AREA', 2)",
+         })
+        Executar(sql);
+    const std::string texto = dm->COND01T.SQL();
+    const struct {
+        const char* area;
+        const char* condicao;
+        bool frente;
+        const char* tipo;
+        int linhas;
+    } casos[] = {{"001", "", false, "7", 3},  {"001", "", true, "7", 2},  {"", "01", false, "7", 2},
+                 {"001", "", false, "1", 2},  {"001", "03", false, "1", 0}, {"003", "", false, "7", 0},
+                 {"0'1", "", false, "7", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.area) + "|" + c.condicao + "|" + c.tipo);
+        EXPECT_EQ(dm->cdsCond01Abrir(c.area, c.condicao, c.frente, c.tipo), c.linhas > 0);
+        EXPECT_EQ(dm->cdsCOND01.Active() ? dm->cdsCOND01.RecordCount() : 0, c.linhas);
+        EXPECT_FALSE(dm->COND01T.Active());
+        EXPECT_EQ(dm->COND01T.SQL(), texto);
+    }
+    ASSERT_TRUE(dm->cdsCond01Abrir("001", "", false, "7"));
+    EXPECT_EQ(dm->cdsCOND01.FieldByName("DESCR").AsString(), "A VISTA");  // by description
+    EXPECT_EQ(dm->cdsCOND01.FindField("INT16") != nullptr, true);
+
+    const struct { const char* codigo; int tipo; int ordem; } docs[] = {
+        {"01", 2, 4}, {"02", 1, 1}, {"03", 7, 10}, {"04", 4, 2}, {"05", 3, 3}};
+    for (const auto& d : docs)
+        Executar("insert into TIPO_DOC (CODIGO, TP_DOC) values ('" + std::string(d.codigo) + "', " +
+                 std::to_string(d.tipo) + ")");
+    ASSERT_TRUE(dm->cdsTipo_DocAbrir());
+    std::vector<std::string> ordem;
+    for (dm->cdsTipo_Doc.First(); !dm->cdsTipo_Doc.Eof(); dm->cdsTipo_Doc.Next()) {
+        ordem.push_back(dm->cdsTipo_Doc.FieldByName("CODIGO").AsString());
+        for (const auto& d : docs)
+            if (ordem.back() == d.codigo)
+                EXPECT_EQ(dm->cdsTipo_Doc.FieldByName("LKIDORDER").AsInteger(), d.ordem) << d.codigo;
+    }
+    EXPECT_EQ(ordem, (std::vector<std::string>{"02", "04", "05", "01", "03"}));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(DMMasterDados, FotoNovaGanhaIdEFotoSempreTabelaMaiuscula)
+{
+    TVirtualTable t;
+    t.AddField("ID", ftInteger);
+    t.AddField("TABELA", ftString, 20);
+    t.Open();
+    const int64_t atual = dm->GeneratorValue("GEN_CAD_FOTO_ID", 0);
+    t.BeforePost = [this](TDataSet& d) { dm->Cad_FotoPdfBeforePost(d); };
+    t.Append();
+    t.FieldByName("TABELA").AsString("forn01.pdf");
+    t.Post();
+    EXPECT_EQ(t.FieldByName("ID").AsLargeInt(), atual + 1);
+    EXPECT_EQ(t.FieldByName("TABELA").AsString(), "FORN01.PDF");
+    t.Append();
+    t.FieldByName("ID").AsInteger(42);
+    t.FieldByName("TABELA").AsString("loja01");
+    t.Post();
+    EXPECT_EQ(t.FieldByName("ID").AsInteger(), 42);
+    t.Edit();
+    t.FieldByName("ID").Clear();
+    t.FieldByName("TABELA").AsString("grup01");
+    t.Post();
+    EXPECT_TRUE(t.FieldByName("ID").IsNull());  // only new rows are numbered
+    EXPECT_EQ(t.FieldByName("TABELA").AsString(), "GRUP01");
+    EXPECT_EQ(dm->GeneratorValue("GEN_CAD_FOTO_ID", 0), atual + 1);
 }
