@@ -404,14 +404,32 @@ TEST_F(DMMasterTeste, CertificadoQueNaoSeGravaNaoDaNomeDeArquivo)
 
 namespace {
 
-// The module connected to a fresh database, as the program's DMMaster.
+// The module connected to the suite's database, as the program's DMMaster; every test starts from empty
+// tables.
 class DMMasterDados : public DMMasterTeste {
 protected:
+    static void SetUpTestSuite()
+    {
+        auto modelo = BancoDeTeste::Novo();
+        modelo->Conexao().Disconnect();
+        pastaSuite = std::make_unique<QTemporaryDir>();
+        fs::copy_file(modelo->Caminho(), pastaSuite->path().toStdString() + "/MERVAN.GDB");
+        usuarioSuite = modelo->Usuario();
+        senhaSuite = modelo->Senha();
+    }
+    static void TearDownTestSuite() { pastaSuite.reset(); }
     void SetUp() override
     {
         DMMasterTeste::SetUp();
-        BancoEmbutido();
+        config.Server.clear();
+        config.Database = pastaSuite->path().toStdString();
+        config.UserName = usuarioSuite;
+        config.PassWord = senhaSuite;
         Modulo().IBServer.Connect();
+        // Children before their parents: the delete rules refuse registers still in use.
+        for (const char* t : {"RECE01", "CHEQ01", "VALES", "PEDI01", "MODULO", "USUARIO", "CLIE01", "VEND01",
+                              "TIPO_DOC", "COND01"})
+            Executar(std::string("delete from ") + t);
         antesModulo = DMMaster;
         DMMaster = dm.get();
         antesUsr = vCodUsr;
@@ -453,6 +471,8 @@ protected:
     std::tuple<bool, bool, bool, bool, bool, bool> antesChaves;
     TfrmPrincipal principal{nullptr};
     TfrmPrincipal* antesPrincipal = nullptr;
+    static inline std::unique_ptr<QTemporaryDir> pastaSuite;
+    static inline std::string usuarioSuite, senhaSuite;
 };
 
 std::vector<bool*> TodosOsAcessos()
@@ -501,14 +521,22 @@ TEST_F(DMMasterDados, AcessosDoUsuarioPeloModuloExatoEModoOffLine)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
-TEST_F(DMMasterDados, AcessosQueNaoCarregamAvisam)
+TEST_F(DMMasterTeste, AcessosQueNaoCarregamAvisam)
 {
-    Executar("drop table MODULO");
+    BancoEmbutido();  // its own database: the table goes
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    ASSERT_TRUE(core::Sql_Executar(m.Consulta, "drop table MODULO", false, true));
+    TDMMaster* antes = DMMaster;
+    DMMaster = &m;
+    const int antesUsr = vCodUsr;
     vCodUsr = 7;
     for (bool* f : TodosOsAcessos())
         *f = true;
     core::Sql_ErroModoSilencioso();
     Usuario_AcessosCarregar();
+    DMMaster = antes;
+    vCodUsr = antesUsr;
     for (bool* f : TodosOsAcessos())
         EXPECT_FALSE(*f);
     ASSERT_EQ(gravador.Caixas().size(), 1u);
