@@ -69,6 +69,13 @@ public:
     MestreDeTeste& operator=(const MestreDeTeste&) = delete;
 
     void Escrever(const std::string& sql) { Banco_Escrever(m_arquivo, sql); }
+    // A schema change (a trigger), made while the module is away so that its connection sees it.
+    void EscreverEsquema(const std::string& sql)
+    {
+        shell::DMMaster->IBServer.Disconnect();
+        Banco_Escrever(m_arquivo, sql);
+        shell::DMMaster->IBServer.Connect();
+    }
     std::string Ler(const std::string& sql) { return Banco_Ler(m_arquivo, sql); }
 
 private:

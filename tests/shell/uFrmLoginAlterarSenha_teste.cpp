@@ -188,6 +188,35 @@ TEST_F(AlterarSenha, ExpiracaoDesligadaAceitaAMesmaSenhaSemHistorico)
     EXPECT_EQ(Ler("select count(*) from USUARIO_EXPIRA"), "0");
 }
 
+TEST_F(AlterarSenha, AuditoriaQueFalhaDesfazASenhaEOHistorico)
+{
+    vPar_Usuario_SenhaExpirar = true;
+    Escrever("insert into USUARIO_EXPIRA (ID, CODUSR, SENHA, DATA) values (1000, 9, 'x', '2026-03-01 10:00:00')");
+    const struct { const char* gatilho; bool encerra; } casos[] = {
+        {"insert into USUARIO_EXPIRA (ID, CODUSR) values (1000, 9)", false},  // a key violation: the form stays
+        {"exception EXCLUIR_PRODUTO", true},                                 // anything else ends the program
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gatilho);
+        mestre->EscreverEsquema(std::string("create or alter trigger TESTE_AUDITORIA_BI for AD_GERAL_TEXTO before "
+                                            "insert as begin ") + c.gatilho + "; end");
+        GravadorMensagens gravador;
+        ModalTeste::Registrar<TFrmLoginAlterarSenha>([&c](TFrmLoginAlterarSenha& f) {
+            Preencher(f, "12345", "67890", "67890");
+            if (!c.encerra) {
+                EXPECT_EQ(f.ModalResult(), mrNone);
+                ModalTeste::Clicar(*f.btnCancelar);
+            }
+        });
+        AlterarSenha_UsuarioAtual(&principal);
+        EXPECT_EQ(Application->Terminated(), c.encerra);
+        EXPECT_EQ(gravador.Caixas().size(), 1u);  // the SQL layer's message, no success
+        EXPECT_EQ(Senha(), "12345");
+        EXPECT_EQ(Ler("select count(*) from USUARIO_EXPIRA where CODUSR = 3"), "0");
+        Application->Reiniciar();
+    }
+}
+
 TEST_F(AlterarSenha, ConferenciasParamNoPrimeiroCampoComProblemaSemGravarNada)
 {
     const struct { const char* atual; const char* nova; const char* confirmacao; const char* texto; } casos[] = {

@@ -284,6 +284,36 @@ TEST_F(Login, RecusasDeixamOEstadoAnteriorEOFormularioAberto)
     EXPECT_EQ(Senha(3), "12345");  // a refused user's row is not rewritten
 }
 
+TEST_F(Login, RegravacaoQueFalhaNaoEntra)
+{
+    Escrever("insert into USUARIO_EXPIRA (ID, CODUSR) values (1, 1)");
+    const struct { const char* gatilho; bool encerra; } casos[] = {
+        {"insert into USUARIO_EXPIRA (ID, CODUSR) values (1, 1)", false},  // a key violation: the login fails
+        {"exception EXCLUIR_PRODUTO", true},                              // anything else ends the program
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gatilho);
+        mestre->EscreverEsquema(std::string("create or alter trigger TESTE_SENHA_BU for USUARIO before update as "
+                                            "begin ") + c.gatilho + "; end");
+        GravadorMensagens gravador;
+        const int r = Mostrar([&c](TfrmLoginDeAcesso& f) {
+            Entrar(f, "GERENTE", "12345");
+            if (!c.encerra) {
+                EXPECT_EQ(f.ModalResult(), mrNone);
+                ModalTeste::Clicar(*f.btnCancelar);
+            }
+        });
+        EXPECT_EQ(r, mrCancel);
+        EXPECT_EQ(Application->Terminated(), c.encerra);
+        EXPECT_EQ(gravador.Caixas().size(), 1u);  // the SQL layer's message only
+        EXPECT_EQ(Senha(1), "12345");
+        EstadoAnteriorIntacto();
+        delete frmLoginDeAcesso;
+        frmLoginDeAcesso = nullptr;
+        Application->Reiniciar();
+    }
+}
+
 TEST_F(Login, TeclasEnterAvancaOuEntraEscapeSai)
 {
     GravadorMensagens gravador;
