@@ -56,7 +56,7 @@ TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& 
         r.mensagem = "É obrigatorio digitar o código de operador!";
         return r;
     }
-    if (!SenhaDialogo_Codigo(pCodigo, r.codigo)) {
+    if (!TryStrToInt(pCodigo, r.codigo)) {
         r.situacao = TAutorizacaoUsuario::auCodigoInvalido;
         r.mensagem = "O código de operador tem que ser um numero!";
         return r;

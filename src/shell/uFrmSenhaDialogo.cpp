@@ -3,20 +3,8 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaTeclas.h"
-#include "plataforma/sistema/SysUtils.h"
-#include <limits>
 
 namespace shell {
-
-bool SenhaDialogo_Codigo(const std::string& pTexto, int& pCodigo)
-{
-    int64_t codigo = 0;
-    if (!TryStrToInt64(pTexto, codigo) || codigo < std::numeric_limits<int>::min() ||
-        codigo > std::numeric_limits<int>::max())
-        return false;
-    pCodigo = static_cast<int>(codigo);
-    return true;
-}
 
 TFrmSenhaDialogo::TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCaption, const std::string& pRotuloUsuario)
     : TForm(AOwner)

@@ -10,9 +10,6 @@
 
 namespace shell {
 
-// A typed user code as a number; false for any other text (blanks around allowed).
-bool SenhaDialogo_Codigo(const std::string& pTexto, int& pCodigo);
-
 class TFrmSenhaDialogo : public TForm {
 public:
     TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCaption, const std::string& pRotuloUsuario);

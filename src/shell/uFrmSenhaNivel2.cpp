@@ -19,7 +19,7 @@ TSenhaNivel2 SenhaNivel2_Conferir(TIBCQuery& q, const std::string& pUsuario, con
         return snVazio;
     int codigo = 0;
     // A code that is no number names no user.
-    if (!SenhaDialogo_Codigo(usuario, codigo))
+    if (!TryStrToInt(usuario, codigo))
         return snNaoCadastrado;
     const bool achou = core::Sql_Abrir(q,
                                        " select u.Senha from Usuario u\r\n"

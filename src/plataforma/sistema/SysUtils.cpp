@@ -106,8 +106,6 @@ int64_t StrToInt64Def(const std::string& s, int64_t padrao)
     return TryStrToInt64(s, v) ? v : padrao;
 }
 
-namespace {
-
 bool TryStrToInt(const std::string& s, int& v)
 {
     int64_t v64;
@@ -116,8 +114,6 @@ bool TryStrToInt(const std::string& s, int& v)
     v = int(v64);
     return true;
 }
-
-} // namespace
 
 int StrToInt(const std::string& s)
 {

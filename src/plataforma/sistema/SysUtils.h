@@ -20,3 +20,5 @@ int StrToIntDef(const std::string& s, int padrao);
 int64_t StrToInt64(const std::string& s);
 int64_t StrToInt64Def(const std::string& s, int64_t padrao);
 bool TryStrToInt64(const std::string& s, int64_t& v);
+// False, v unchanged, outside the int range.
+bool TryStrToInt(const std::string& s, int& v);
