@@ -500,9 +500,10 @@ Currency Usuario_DescVendaValor(TIBCQuery& pQuery, int pCodUsr, Currency pValor)
     if (core::Sql_Abrir(pQuery, "SELECT U.CODIGO, U.DESCVENDA FROM USUARIO U WHERE U.CODIGO = :CODIGO",
                         {{"CODIGO", pCodUsr}}) &&
         !pQuery.IsEmpty()) {
-        const Currency d = pValor * pQuery.FieldByName("DESCVENDA").AsCurrency() / Currency(100);
-        // Truncated to cents: the user never gets a cent more than the percentage allows.
-        desconto = Currency::DeBruto(d.Bruto() / 100 * 100);
+        // Truncated to cents on the exact product (rounding it to four decimals first could add a cent): the
+        // user never gets a cent more than the percentage allows.
+        const __int128 produto = __int128(pValor.Bruto()) * pQuery.FieldByName("DESCVENDA").AsCurrency().Bruto();
+        desconto = Currency::DeBruto(int64_t(produto / 100000000) * 100);
     }
     pQuery.Close();
     return desconto;

@@ -588,6 +588,7 @@ TEST_F(DMMasterDados, DescontoDoUsuarioTruncadoNosCentavos)
     Executar("insert into USUARIO (CODIGO, NOME, DESCVENDA) values (1, 'DEZ', 10)");
     Executar("insert into USUARIO (CODIGO, NOME, DESCVENDA) values (2, 'FRACAO', 12.5)");
     Executar("insert into USUARIO (CODIGO, NOME) values (3, 'SEM LIMITE')");
+    Executar("insert into USUARIO (CODIGO, NOME, DESCVENDA) values (5, 'MEIO', 0.5)");
     const struct {
         int usuario;
         const char* valor;
@@ -597,6 +598,7 @@ TEST_F(DMMasterDados, DescontoDoUsuarioTruncadoNosCentavos)
         {1, "100", "10,00"},
         {2, "33,33", "4,16"},    // 4.16625
         {2, "-33,33", "-4,16"},  // toward zero
+        {5, "599,99", "2,99"},   // 2.99995: the cut is on the exact value, not on 3.0000
         {3, "50", "0,00"},       // DESCVENDA null
         {4, "50", "0,00"},       // no such user
     };
