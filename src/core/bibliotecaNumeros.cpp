@@ -2,6 +2,7 @@
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uEmpresaPerfil.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,9 +54,16 @@ int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor)
     char s[64];
     const std::string texto(s, std::to_chars(s, s + sizeof s, pValor, std::chars_format::general, 15).ptr);
     int casas = 0;
-    const size_t separador = texto.find('.');
-    if (separador != std::string::npos && texto.find('e') == std::string::npos)
-        casas = int(texto.size() - separador - 1);
+    const size_t e = texto.find('e');
+    if (e == std::string::npos) {
+        const size_t separador = texto.find('.');
+        if (separador != std::string::npos)
+            casas = int(texto.size() - separador - 1);
+    } else if (texto.compare(e, std::string::npos, "e-05") == 0) {
+        // The system's general text stays fixed down to 0.00001 ("0,0000123"), one place below to_chars.
+        const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+        casas = 4 + int(std::count_if(texto.begin(), texto.begin() + long(e), digito));
+    }
     return casas < pMenor ? pMenor : casas > pMaior ? pMaior : casas;
 }
 

@@ -20,7 +20,7 @@ double Trunca(double pValor, int pCasas);
 // Quantity x price, rounded when vArredondarMultiplicacao is on, else truncated, to pCasas decimals.
 double MultiplicaArredondando(int pCasas, double pQuantidade, double pPreco);
 // Digits after the separator in the value's shortest text (15 significant digits), kept within
-// pMenor..pMaior; a value written in exponent form counts none.
+// pMenor..pMaior; a value written in exponent form (below 0.00001, or past 15 integer digits) counts none.
 int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor);
 // 10 in stores that price by wholesale, else 2.
 int CasasDecimaisPreco();

@@ -129,6 +129,9 @@ TEST_F(ComPerfilDeLoja, CasasDoValorEDoPreco)
         {2, 2, 1.23456, 2},
         {0, 10, 0.1 + 0.2, 1},         // 15 significant digits: 0.3
         {0, 10, 1.5e-7, 0},            // exponent form
+        {2, 10, 0.00005, 5},           // still fixed down to 0.00001
+        {0, 20, -0.0000123456, 10},
+        {0, 10, 0.0000099, 0},         // below it: exponent form
         {0, 20, 1e15 + 0.5, 0},
         {-3, 10, 7, 0},                // lowest below 0 counts as 0
         {4, 1, 1.23456, 4},            // highest below lowest counts as lowest
