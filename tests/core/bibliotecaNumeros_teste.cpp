@@ -1,6 +1,8 @@
 #include "core/bibliotecaNumeros.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "shell/uEmpresaPerfil.h"
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -258,5 +260,6 @@ TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(c.obtido.Bruto(), c.esperado.Bruto());
-    }
+    }    // A quotient past the money range is refused, not wrapped round.
+    EXPECT_THROW(DivideCurr(C(1), C(INT64_MAX / 2)), Exception);
 }

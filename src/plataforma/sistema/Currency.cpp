@@ -46,12 +46,12 @@ Currency Currency::DeFracao(__int128 numerador, __int128 denominador)
 
 Currency Currency::operator*(Currency o) const
 {
-    return DeBruto(int64_t(DivideParaPar(__int128(m_v) * o.m_v, Escala)));
+    return DeFracao(__int128(m_v) * o.m_v, Escala);
 }
 
 Currency Currency::operator/(Currency o) const
 {
-    return DeBruto(int64_t(DivideParaPar(__int128(m_v) * Escala, o.m_v)));
+    return DeFracao(__int128(m_v) * Escala, o.m_v);
 }
 
 std::string Currency::Formatar(int casas, bool milhares) const
