@@ -95,6 +95,12 @@ TBevel* SeparadorDaBarra(TPanel* barra, const char* nome)
     return b;
 }
 
+// The pre-sale entry and button: the store switch and the user's right, asked now.
+bool PreVendaPermitida()
+{
+    return vLojaMod_frmEncomendas && Acesso_Modulo("frmEncomendas");
+}
+
 std::string HoraTexto(TDateTime momento)
 {
     const THoraPartes h = DecodeTime(momento);
@@ -782,7 +788,7 @@ void TfrmPrincipal::ModulosLojaAplicar()
 {
     LojaMod_Carregar(vCfg_LOJA);
     Menu_Orcamento->Visible(false);
-    Encomendasbalco2->Visible(vLojaMod_frmEncomendas && Acesso_Modulo("frmEncomendas"));
+    Encomendasbalco2->Visible(PreVendaPermitida());
     TbPedidoDeVenda->Visible(Encomendasbalco2->Visible());
 }
 
@@ -1051,8 +1057,9 @@ bool TfrmPrincipal::MenuPermitido(TComponent* pItem)
     if (pItem == Menu_Orcamento)
         return false;
     if (pItem == Encomendasbalco2 || pItem == TbPedidoDeVenda)
-        return vLojaMod_frmEncomendas && Acesso_Modulo("frmEncomendas");
-    const TMenusContexto c = Menus_ContextoAtual(vEmpresaIni, MenuPermitido(TbPedidoDeVenda), true);
+        return PreVendaPermitida();
+    // Only the separator's rule looks at the pre-sale button: the database is asked for it there alone.
+    const TMenusContexto c = Menus_ContextoAtual(vEmpresaIni, pItem == Bevel3 && PreVendaPermitida(), true);
     bool visivel = true;
     if (Menus_Regra(c, nome, visivel))
         return visivel;
