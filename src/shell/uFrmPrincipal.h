@@ -109,7 +109,8 @@ public:
     void MenusHabilitar();
     void BotoesEncadear();
     // The entry's (or button's) rule asked again now, rights from the database: a handler asks it first, so
-    // that a right taken away after the login closes the screen as well as its entry. No rule: true.
+    // that a right taken away after the login keeps the screen shut though the entry still shows. No rule:
+    // what the entry was made with.
     bool MenuPermitido(TComponent* pItem);
     // Enables or disables together the entries and buttons that must not be used while a manual sale is open.
     void HabilitaMenuNaoFiscal(bool pHabilitar);
