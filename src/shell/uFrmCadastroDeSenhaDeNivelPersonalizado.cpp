@@ -48,15 +48,19 @@ bool Autorizacao_CampoUnico(const std::string& pTexto, std::string& pCodigo, std
     return true;
 }
 
-TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCodigo, const std::string& pSenha,
-                                               const std::string& pLoja)
+TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCampoCodigo,
+                                               const std::string& pSenhaDigitada, const std::string& pLoja)
 {
     TAutorizacaoUsuario r;
-    if (pCodigo.empty()) {
+    if (pCampoCodigo.empty()) {
         r.mensagem = "É obrigatorio digitar o código de operador!";
         return r;
     }
-    if (!TryStrToInt(pCodigo, r.codigo)) {
+    // Only the field itself must be filled: "senha_" leaves a code that is not a number.
+    std::string codigo = pCampoCodigo, pSenha = pSenhaDigitada;
+    Autorizacao_CampoUnico(pCampoCodigo, codigo, pSenha);
+    r.textoCodigo = LowerCase(codigo);
+    if (!TryStrToInt(r.textoCodigo, r.codigo)) {
         r.situacao = TAutorizacaoUsuario::auCodigoInvalido;
         r.mensagem = "O código de operador tem que ser um numero!";
         return r;
@@ -281,12 +285,10 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem,
 
 bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TIBCQuery& q, int& codigo)
 {
-    std::string texto = Edit1->Text(), senha = edSenha->Text();
-    const bool campoUnico = !texto.empty() && Autorizacao_CampoUnico(Edit1->Text(), texto, senha);
-    if (campoUnico)
-        Edit1->Text(texto);
-    Edit1->Text(LowerCase(Edit1->Text()));
-    const TAutorizacaoUsuario r = Autorizacao_ConfereUsuario(q, Edit1->Text(), senha, vCfg_LOJA);
+    const bool campoUnico = Edit1->Text().find('_') != std::string::npos;
+    const TAutorizacaoUsuario r = Autorizacao_ConfereUsuario(q, Edit1->Text(), edSenha->Text(), vCfg_LOJA);
+    if (r.situacao != TAutorizacaoUsuario::auCodigoVazio)
+        Edit1->Text(r.textoCodigo);
     switch (r.situacao) {
     case TAutorizacaoUsuario::auAceito:
         codigo = r.codigo;

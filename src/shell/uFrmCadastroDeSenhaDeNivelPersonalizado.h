@@ -28,11 +28,13 @@ struct TAutorizacaoUsuario {
     TSituacao situacao = auCodigoVazio;
     std::string mensagem;
     int codigo = 0;
+    std::string textoCodigo;  // what the code field shows afterwards: the code alone, in lower case
 };
-// The active user of the code whose stored password matches, and who is not bound to a store other than
+// The user check of what was typed: the code field (or "senha_codigo" in it alone) and the password. Accepted
+// is the active user of the code whose stored password matches, and who is not bound to a store other than
 // pLoja (a user with USUARIO.LOJA set authorises in that store only).
-TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCodigo, const std::string& pSenha,
-                                               const std::string& pLoja);
+TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCampoCodigo,
+                                               const std::string& pSenha, const std::string& pLoja);
 // Counts a refused check; true when it was the last one allowed.
 bool Autorizacao_TentativaEsgotada();
 

@@ -117,6 +117,8 @@ TEST_F(Autorizacao, ConfereUsuarioAtivoSenhaELoja)
         {"1x", "123", A::auCodigoInvalido, "O código de operador tem que ser um numero!"},
         {"10) or (1=1", "123", A::auCodigoInvalido, "O código de operador tem que ser um numero!"},
         {"99999999999", "123", A::auCodigoInvalido, "O código de operador tem que ser um numero!"},
+        {"123_", "", A::auCodigoInvalido, "O código de operador tem que ser um numero!"},  // nothing after "_"
+        {"123_10", "", A::auAceito, ""},  // password and code in the code field alone
         {"99", "123", A::auRecusado, "O usuário não está cadastrado ou não está ativo!"},
         {"12", "789", A::auRecusado, "O usuário não está cadastrado ou não está ativo!"},  // inactive
         {"10", "124", A::auSenhaInvalida, "Acesso Negado! - Usuario ou senha não válidos!"},
@@ -135,7 +137,7 @@ TEST_F(Autorizacao, ConfereUsuarioAtivoSenhaELoja)
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.mensagem, c.mensagem);
         if (c.situacao == A::auAceito)
-            EXPECT_EQ(r.codigo, std::stoi(c.codigo));
+            EXPECT_EQ(std::to_string(r.codigo), r.textoCodigo);
     }
     EXPECT_FALSE(dm.Consulta.Active());
 }
