@@ -103,6 +103,13 @@ TDateTime Data_SoData(TDateTime pData) { return std::trunc(pData); }
 
 TDateTime Data_SoHora(TDateTime pData) { return std::fabs(pData - std::trunc(pData)); }
 
+TDateTime Data_AteOSegundo(TDateTime pData)
+{
+    const TDataPartes d = DecodeDate(pData);
+    const THoraPartes h = DecodeTime(pData);
+    return EncodeDate(d.ano, d.mes, d.dia) + EncodeTime(h.hora, h.minuto, h.segundo);
+}
+
 int Data_Dia(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).dia : 1; }
 
 int Data_Ano(TDateTime pData) { return Legivel(pData) ? DecodeDate(pData).ano : 2000; }

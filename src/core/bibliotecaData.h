@@ -14,6 +14,8 @@ namespace core {
 
 TDateTime Data_SoData(TDateTime pData);
 TDateTime Data_SoHora(TDateTime pData);
+// The moment without its milliseconds, as its "hh:nn:ss" text would keep it.
+TDateTime Data_AteOSegundo(TDateTime pData);
 // 1 when the date cannot be read.
 int Data_Dia(TDateTime pData);
 // 2000 when the date cannot be read.

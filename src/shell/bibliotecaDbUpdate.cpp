@@ -1,12 +1,12 @@
 // bibliotecaDbUpdate.cpp
 #include "shell/bibliotecaDbUpdate.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include <cmath>
 #include <memory>
 
 namespace shell {
@@ -17,16 +17,6 @@ std::string vLoginAuditoria_Operacao;
 TDateTime vLoginAuditoria_Data = 0;
 TDateTime vLoginAuditoria_Entrada = 0;
 TDateTime vLoginAuditoria_Saida = 0;
-
-namespace {
-
-// The row's DATA is kept to the second, so the logout finds it by equality.
-TDateTime SegundoInteiro(TDateTime momento)
-{
-    return std::round(momento * 86400.0) / 86400.0;
-}
-
-} // namespace
 
 bool DbUpdate_Atualizar(const std::string& pModoPrograma)
 {
@@ -45,7 +35,7 @@ bool Login_AuditoriaEntrada()
     std::unique_ptr<TIBCQuery> q;
     core::Sql_QueryCriar(DMMaster->IBServer, q);
     vLoginAuditoria_Entrada = Now();
-    const TDateTime data = SegundoInteiro(vLoginAuditoria_Entrada);
+    const TDateTime data = core::Data_AteOSegundo(vLoginAuditoria_Entrada);
     const std::string endMac = core::Rede_EnderecoMac();
     const bool ok = core::Sql_Executar(
         *q,

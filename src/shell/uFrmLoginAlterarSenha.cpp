@@ -19,14 +19,6 @@ TFrmLoginAlterarSenha* FrmLoginAlterarSenha = nullptr;
 
 namespace {
 
-// The moment to the second, as the audit rows keep it.
-TDateTime AteOSegundo(TDateTime momento)
-{
-    const TDataPartes d = DecodeDate(momento);
-    const THoraPartes h = DecodeTime(momento);
-    return EncodeDate(d.ano, d.mes, d.dia) + EncodeTime(h.hora, h.minuto, h.segundo);
-}
-
 // Releases the form of the global and clears it, whatever happened while it was shown.
 struct LiberaNoFim {
     ~LiberaNoFim()
@@ -121,7 +113,7 @@ bool AlterarSenha_Auditar(TIBCQuery& q, int pCodUsr)
         "NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO) VALUES (\r\n"
         ":VERSAO, :DATA, :COD_USR, 'U', 'USUARIO', :CHAVE, 'SENHA', :ANTERIOR, :NOVO)",
         {{"VERSAO", vModoPrograma + vVersao},
-         {"DATA", TValor::Data(AteOSegundo(Now()))},
+         {"DATA", TValor::Data(core::Data_AteOSegundo(Now()))},
          {"COD_USR", pCodUsr},
          {"CHAVE", "USUARIO='" + std::to_string(pCodUsr) + "'"},
          // That it changed is what the trail needs; a digest of a 5-character password is as good as the text.

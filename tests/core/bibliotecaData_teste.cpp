@@ -148,6 +148,7 @@ TEST(Data_Partes, MinutosSegundosDiaEAno)
     EXPECT_EQ(Data_EmSegundos(D(5, 3, 2024) + t), 5 * 86400 + 9015);
     EXPECT_EQ(Data_SoData(D(5, 3, 2024) + t), D(5, 3, 2024));
     EXPECT_NEAR(Data_SoHora(D(5, 3, 2024) + t), t, 1e-9);
+    EXPECT_EQ(Data_AteOSegundo(D(5, 3, 2024) + EncodeTime(23, 59, 59, 999)), D(5, 3, 2024) + EncodeTime(23, 59, 59));
     EXPECT_EQ(Data_Dia(D(5, 3, 2024)), 5);
     EXPECT_EQ(Data_Ano(D(5, 3, 2024)), 2024);
     for (double ilegivel : {std::numeric_limits<double>::quiet_NaN(), 1e12}) {
