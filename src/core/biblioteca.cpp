@@ -232,4 +232,9 @@ std::string Str_SemPontuacao(const std::string& texto, bool semBrancos)
     return Trim(s);
 }
 
+bool Loja01_LogomarcaCarregar(TComponent*, TImage*, const std::string&)
+{
+    return true;
+}
+
 } // namespace core

@@ -5,6 +5,8 @@
 #include <string>
 
 class TIBCTransaction;
+class TImage;
+class TComponent;
 
 namespace core {
 
@@ -77,5 +79,11 @@ std::string Str_Completar(const std::string& preenchimento, int tamanho, const s
                           const std::string& lado);
 // The text without ( ) * + , - . / : and "\" (and without blanks with semBrancos), trimmed.
 std::string Str_SemPontuacao(const std::string& texto, bool semBrancos);
+
+// ---- store logo
+
+// Shows the logo of the store (CAD_FOTO, table "LOJA01") in the image; true. Without the table nothing is
+// shown. The logo routines come with the picture store; until then nothing is shown.
+bool Loja01_LogomarcaCarregar(TComponent* pIgnorado, TImage* pImage, const std::string& pLoja);
 
 } // namespace core

@@ -54,4 +54,9 @@ void CarregaLogoLoja()
 {
 }
 
+bool FotoNoControle(TDataSet&, const std::string&, TImage*, bool, bool)
+{
+    return false;
+}
+
 } // namespace core

@@ -1,6 +1,10 @@
 // uBibliotecaImagens.h - image repository: icons, logos and the colour roles of fields; one instance, made by the program block at start and kept to the end.
 #pragma once
 #include "plataforma/vcl/Forms.h"
+#include <string>
+
+class TDataSet;
+class TImage;
 
 namespace core {
 
@@ -20,6 +24,12 @@ public:
 };
 
 extern TBibliotecaImagens* BibliotecaImagens;
+
+// Shows the current record's photo (a JPEG in a blob field) in the image: true when the record has one (an
+// undecodable one shows the image-not-available picture). Without one: the error box with pAvisar, the
+// image-not-available picture with pSubstituto, false. The photos come with the repository's pictures; until
+// then nothing is shown.
+bool FotoNoControle(TDataSet& pDataSet, const std::string& pCampo, TImage* pImage, bool pSubstituto, bool pAvisar);
 
 // Loads the logo of the station's store, once at start-up; the logo comes with the repository's pictures, until
 // then none is shown.

@@ -1,5 +1,6 @@
 // uDmMasterFireDAC.h - second database stack and audit; one instance, made by the program block at start and kept to the end.
 #pragma once
+#include "plataforma/dados/fd.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace shell {
@@ -8,6 +9,11 @@ class TDmMasterFireDAC : public TDataModule {
 public:
     explicit TDmMasterFireDAC(TComponent* AOwner);
     ~TDmMasterFireDAC() override;
+
+    // The second stack's connection of all newer code; its parameters come from the station before each connect.
+    TFDConnection ConexaoPrincipal;
+    // Kept for symmetry; nothing opens or configures it.
+    TFDConnection ConexaoSecundaria;
 };
 
 extern TDmMasterFireDAC* DmMasterFireDAC;
