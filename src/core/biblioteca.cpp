@@ -1,15 +1,23 @@
 #include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "core/uBibliotecaImagens.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Graphics.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSplash.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
@@ -17,6 +25,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <QByteArray>
+#include <QImage>
 
 namespace core {
 
@@ -232,9 +243,113 @@ std::string Str_SemPontuacao(const std::string& texto, bool semBrancos)
     return Trim(s);
 }
 
-bool Loja01_LogomarcaCarregar(TComponent*, TImage*, const std::string&)
+// ---- pictures and the store logo
+
+bool Cad_Foto_Abrir(TIBCQuery& pQuery, const std::string& pTabela, const std::string& pValorChave)
 {
+    if (!shell::vDbTemCad_Foto)
+        return true;
+    std::string sql = shell::vSqlCadFoto + "\r\n";
+    if (!Trim(pTabela).empty())
+        sql += "   and (cf.Tabela=" + Sql_Texto(UpperCase(pTabela)) + ")\r\n";
+    if (!Trim(pValorChave).empty())
+        sql += "   and (cf.ValorChave=" + Sql_Texto(pValorChave) + ")\r\n";
+    sql += "Order by cf.Id ";
+    return Sql_Abrir(pQuery, sql, true);
+}
+
+bool Cad_Foto_Carregar(TComponent*, TImage* pImage, const std::string& pTabela, const std::string& pValorChave)
+{
+    if (!shell::vDbTemCad_Foto)
+        return true;
+    if (!shell::DMMaster)
+        return false;
+    TIBCQuery& q = shell::DMMaster->Cad_Foto;
+    if (!Cad_Foto_Abrir(q, pTabela, pValorChave))
+        return false;
+    if (!q.IsEmpty())
+        FotoNoControle(q, "Foto", pImage, false, false);
     return true;
+}
+
+bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std::string& pTabela,
+                            const std::string& pValorChave)
+{
+    if (FileExists(pArquivo))
+        return true;
+    if (!shell::vDbTemCad_Foto || !Cad_Foto_Abrir(pQuery, pTabela, pValorChave) || pQuery.IsEmpty())
+        return false;
+    const QImage figura = QImage::fromData(QByteArray::fromStdString(pQuery.FieldByName("Foto").AsBytes()));
+    if (figura.isNull())
+        return false;
+    TImage imagem(nullptr);
+    imagem.Picture().Assign(figura);
+    // Written aside and renamed: a write that fails half-way never leaves a truncated logo for the day.
+    const std::filesystem::path destino = CaminhoReal(pArquivo);
+    std::filesystem::path provisorio = destino;
+    provisorio += ".tmp";
+    std::error_code erro;
+    if (!imagem.Picture().Graphic().save(QString::fromStdString(provisorio.string()), "JPG"))
+        erro = std::make_error_code(std::errc::io_error);
+    else
+        std::filesystem::rename(provisorio, destino, erro);
+    if (erro) {
+        std::filesystem::remove(provisorio, erro);
+        return false;
+    }
+    return true;
+}
+
+bool Loja01_LogomarcaCarregar(TComponent* pIgnorado, TImage* pImage, const std::string& pLoja)
+{
+    return Cad_Foto_Carregar(pIgnorado, pImage, "Loja01", pLoja);
+}
+
+bool Loja01_LogomarcaArquivo(TComponent*, std::string& pArquivo, const std::string& pLoja)
+{
+    pArquivo.clear();
+    // The store code becomes part of a file name: digits only, so it can never leave the day folder.
+    if (pLoja.empty() || pLoja.find_first_not_of("0123456789") != std::string::npos || vPastaOffline_Dia.empty())
+        return false;
+    pArquivo = vPastaOffline_Dia + "\\" + "LogomarcaLj" + pLoja + ".jpg";
+    Pasta_Criar(vPastaOffline_Dia, true, false, 5);
+    if (shell::DMMaster)
+        Cad_Foto_SalvarArquivo(shell::DMMaster->Cad_Foto, pArquivo, "Loja01", pLoja);
+    return FileExists(pArquivo);
+}
+
+// ---- string lists and XML text
+
+void Lista_AdicionarLinha(TStrings& pLista, const std::string& pTexto)
+{
+    pLista.Add(Cp1252ParaUtf8(Utf8ParaCp1252(pTexto)));
+}
+
+void Lista_CopiarLinhas(const TStrings& pOrigem, TStrings& pDestino, bool pLimpar)
+{
+    const std::vector<std::string> linhas = pOrigem.Linhas();
+    if (pLimpar)
+        pDestino.Clear();
+    pDestino.BeginUpdate();
+    for (const std::string& linha : linhas)
+        Lista_AdicionarLinha(pDestino, linha);
+    pDestino.EndUpdate();
+}
+
+void Xml_TagSubstituir(std::string& pXml, const std::string& pTag, const std::string& pConteudo)
+{
+    const std::string abre = "<" + pTag + ">", fecha = "</" + pTag + ">";
+    const size_t inicio = pXml.find(abre), fim = pXml.find(fecha);
+    if (inicio == std::string::npos || fim == std::string::npos || fim < inicio)
+        return;
+    const std::string trecho = pXml.substr(inicio, fim + fecha.size() - inicio);
+    const std::string novo = abre + pConteudo + fecha;
+    std::string resultado;
+    size_t de = 0;
+    for (size_t p; (p = pXml.find(trecho, de)) != std::string::npos; de = p + trecho.size())
+        resultado.append(pXml, de, p - de).append(novo);
+    resultado.append(pXml, de);
+    pXml = std::move(resultado);
 }
 
 } // namespace core

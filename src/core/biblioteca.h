@@ -1,12 +1,15 @@
 // biblioteca.h - the core's everyday routines: the order number of the day, the off-line folders, barcode
-// normalisation, the busy cursor, and small text and date formatters.
+// normalisation, the busy cursor, small text and date formatters, the pictures of CAD_FOTO and the store
+// logo, string lists and XML element text.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include <string>
 
 class TIBCTransaction;
+class TIBCQuery;
 class TImage;
 class TComponent;
+class TStrings;
 
 namespace core {
 
@@ -80,10 +83,37 @@ std::string Str_Completar(const std::string& preenchimento, int tamanho, const s
 // The text without ( ) * + , - . / : and "\" (and without blanks with semBrancos), trimmed.
 std::string Str_SemPontuacao(const std::string& texto, bool semBrancos);
 
-// ---- store logo
+// ---- pictures of CAD_FOTO (found by owner table and key) and the store logo
 
-// Shows the logo of the store (CAD_FOTO, table "LOJA01") in the image; true. Without the table nothing is
-// shown. The logo routines come with the picture store; until then nothing is shown.
+// Opens pQuery on the pictures of the table (upper-cased) and key, ordered by Id, all rows fetched; a blank
+// table or key leaves its condition out. Without the table CAD_FOTO (vDbTemCad_Foto) nothing is done and
+// the answer is true. False when the read failed (the SQL error box has been shown).
+bool Cad_Foto_Abrir(TIBCQuery& pQuery, const std::string& pTabela, const std::string& pValorChave);
+// Shows the first picture of the table and key (DMMaster->Cad_Foto) in the image, without placeholder or
+// warning. True, also without the table or without a picture; false only when the read failed.
+bool Cad_Foto_Carregar(TComponent* pIgnorado, TImage* pImage, const std::string& pTabela,
+                       const std::string& pValorChave);
+// Exports the first picture of the table and key to pArquivo as JPEG. A file already there is kept and
+// answers true at once. False without the table or without a picture; a failed write leaves no file.
+bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std::string& pTabela,
+                            const std::string& pValorChave);
+
+// Shows the logo of the store (table "LOJA01") in the image, as Cad_Foto_Carregar.
 bool Loja01_LogomarcaCarregar(TComponent* pIgnorado, TImage* pImage, const std::string& pLoja);
+// The store's logo file in the day's off-line folder, vPastaOffline_Dia\LogomarcaLj<store>.jpg, exported
+// once (the folder made when missing); true when the file exists afterwards. A store code that is not made
+// of digits alone names no file: false, pArquivo empty.
+bool Loja01_LogomarcaArquivo(TComponent* pIgnorado, std::string& pArquivo, const std::string& pLoja);
+
+// ---- string lists and XML text
+
+// Adds the text as a new line, as the code page holds it (a character it lacks becomes "?").
+void Lista_AdicionarLinha(TStrings& pLista, const std::string& pTexto);
+// Adds every line of the source to the target in order, each as Lista_AdicionarLinha adds it; with pLimpar
+// the target is emptied first. The source may be the target itself.
+void Lista_CopiarLinhas(const TStrings& pOrigem, TStrings& pDestino, bool pLimpar);
+// The piece from the first "<name>" to the end of the first "</name>", wherever it occurs in the text,
+// becomes "<name>" + content + "</name>". A text without both tags, or with the closing one first, stays.
+void Xml_TagSubstituir(std::string& pXml, const std::string& pTag, const std::string& pConteudo);
 
 } // namespace core

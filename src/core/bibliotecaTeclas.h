@@ -3,6 +3,11 @@
 #pragma once
 #include "plataforma/vcl/Classes.h"
 
+class TDBEdit;
+class TDBComboBox;
+class TEdit;
+class TCurrencyEdit;
+
 namespace core {
 
 inline constexpr Char TECLA_NULA = 0;
@@ -15,5 +20,13 @@ inline constexpr Char TECLA_ENTER = 13;
 Char TeclaSomenteNumeros(Char pTecla, bool pEdicao, bool pDecimais);
 // The same test as an answer; with pDecimais a typed "," or "." is first turned into the separator in pTecla.
 bool TeclaNumericaValida(Char& pTecla, bool pEdicao, bool pDecimais);
+
+// The filters of one field's key press: digits, Backspace and Enter pass; with pDecimais a "," or "." becomes
+// SeparadorDecimal, or TECLA_NULA (silently) when the field's text already holds the separator; anything else
+// TECLA_NULA. A missing control counts as an empty field.
+Char TeclaNumericaTDBEdit(const TDBEdit* pObj, Char pTecla, bool pDecimais);
+Char TeclaNumericaTDBComboBox(const TDBComboBox* pObj, Char pTecla, bool pDecimais);
+Char TeclaNumericaTEdit(const TEdit* pObj, Char pTecla, bool pDecimais);
+Char TeclaNumericaTCurrencyEdit(const TCurrencyEdit* pObj, Char pTecla, bool pDecimais);
 
 } // namespace core

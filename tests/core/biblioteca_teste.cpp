@@ -354,3 +354,44 @@ TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
     shell::frmPrincipal = nullptr;
     shell::DMMaster = nullptr;
 }
+
+TEST(Xml_TagSubstituir, PrimeiroElementoECopiasIdenticas)
+{
+    const struct { const char* xml; const char* tag; const char* conteudo; const char* resultado; } casos[] = {
+        // two identical elements: both replaced
+        {"<a><x>1</x><x>1</x></a>", "x", "9", "<a><x>9</x><x>9</x></a>"},
+        // same name, other content: only the first, and any copy of it
+        {"<a><x>1</x><x>2</x><x>1</x></a>", "x", "9", "<a><x>9</x><x>2</x><x>9</x></a>"},
+        {"<a><x></x></a>", "x", "novo", "<a><x>novo</x></a>"},
+        {"<a><x>1</x></a>", "x", "", "<a><x></x></a>"},
+        {"<a><xx>1</xx><x>2</x></a>", "x", "9", "<a><xx>1</xx><x>9</x></a>"},  // a longer name is not the element
+        // no element, half of it, or closing before opening: unchanged
+        {"<a><y>1</y></a>", "x", "9", "<a><y>1</y></a>"},
+        {"<a><x>1</a>", "x", "9", "<a><x>1</a>"},
+        {"<a>1</x><x>2</a>", "x", "9", "<a>1</x><x>2</a>"},
+        {"", "x", "9", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.xml);
+        std::string xml = c.xml;
+        Xml_TagSubstituir(xml, c.tag, c.conteudo);
+        EXPECT_EQ(xml, c.resultado);
+    }
+}
+
+TEST(Lista_CopiarLinhas, LimparOuAcrescentarComoTextoDaPaginaDeCodigo)
+{
+    TStrings origem, destino;
+    origem.Assign({"um", "ação", "", "três"});
+    destino.Assign({"antes"});
+    Lista_CopiarLinhas(origem, destino, false);
+    EXPECT_EQ(destino.Linhas(), (std::vector<std::string>{"antes", "um", "ação", "", "três"}));
+    Lista_CopiarLinhas(origem, destino, true);
+    EXPECT_EQ(destino.Linhas(), (std::vector<std::string>{"um", "ação", "", "três"}));
+
+    Lista_CopiarLinhas(destino, destino, false);  // a list copied onto itself doubles once
+    EXPECT_EQ(destino.Count(), 8);
+
+    Lista_AdicionarLinha(destino, "preço € 5 ✓");  // the code page has the euro sign, not the tick
+    EXPECT_EQ(destino.Strings(destino.Count() - 1), "preço € 5 ?");
+}
