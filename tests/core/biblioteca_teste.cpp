@@ -2,15 +2,20 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/biblioteca.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSplash.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <filesystem>
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -394,4 +399,137 @@ TEST(Lista_CopiarLinhas, LimparOuAcrescentarComoTextoDaPaginaDeCodigo)
 
     Lista_AdicionarLinha(destino, "preço € 5 ✓");  // the code page has the euro sign, not the tick
     EXPECT_EQ(destino.Strings(destino.Count() - 1), "preço € 5 ?");
+}
+
+namespace {
+
+// A small JPEG of the given width and height.
+std::string Jpeg(int largura, int altura)
+{
+    QImage img(largura, altura, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+class FotoBanco : public AmbienteWindows {
+protected:
+    static void SetUpTestSuite() { banco = BancoDeTeste::Novo(); }
+    static void TearDownTestSuite() { banco.reset(); }
+    void SetUp() override
+    {
+        banco->Conexao().ExecSQL("delete from CAD_FOTO");
+        dm.Cad_Foto.Connection(&banco->Conexao());
+        shell::vSqlCadFoto = dm.Cad_Foto.SQL();
+        shell::DMMaster = &dm;
+        shell::vDbTemCad_Foto = true;
+        vPastaOffline_Dia = "C:\\Mervan\\Log\\Off-line\\srv-dados\\2026-02\\05";
+    }
+    void TearDown() override
+    {
+        shell::DMMaster = nullptr;
+        shell::vDbTemCad_Foto = false;
+        shell::vSqlCadFoto.clear();
+        vPastaOffline_Dia.clear();
+    }
+    void Foto(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("insert into CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :CHAVE, :FOTO)");
+        q.ParamByName("ID").AsInteger(id);
+        q.ParamByName("TABELA").AsString(tabela);
+        q.ParamByName("CHAVE").AsString(chave);
+        q.ParamByName("FOTO").AsBlob(bytes);
+        q.ExecSQL();
+    }
+    std::string Real(const std::string& arquivo) { return CaminhoReal(arquivo); }
+
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    shell::TDMMaster dm{nullptr};
+};
+
+} // namespace
+
+TEST_F(FotoBanco, AbrirPorTabelaEmMaiusculasEChaveOrdenadoPorId)
+{
+    Foto(5, "GRUP01", "2", Jpeg(2, 2));
+    Foto(3, "PROD01", "7", Jpeg(2, 2));
+    Foto(4, "PROD01", "7", Jpeg(3, 3));
+    Foto(2, "PROD01", "8", Jpeg(2, 2));
+    Foto(6, "PROD01", "7'", Jpeg(2, 2));
+    TIBCQuery q(banco->Conexao());
+    auto ids = [&] {
+        std::string v;
+        for (q.First(); !q.Eof(); q.Next())
+            v += q.FieldByName("ID").AsString() + ";";
+        return v;
+    };
+    ASSERT_TRUE(Cad_Foto_Abrir(q, "prod01", ""));  // blank key: every picture of the table
+    EXPECT_EQ(ids(), "2;3;4;6;");
+    ASSERT_TRUE(Cad_Foto_Abrir(q, "Prod01", "7"));
+    EXPECT_EQ(ids(), "3;4;");
+    ASSERT_TRUE(Cad_Foto_Abrir(q, "PROD01", "7'"));  // a quote in the key stays a value
+    EXPECT_EQ(ids(), "6;");
+    ASSERT_TRUE(Cad_Foto_Abrir(q, "  ", " "));
+    EXPECT_EQ(ids(), "2;3;4;5;6;");
+
+    shell::vDbTemCad_Foto = false;  // an installation without the table: nothing is read
+    q.Close();
+    EXPECT_TRUE(Cad_Foto_Abrir(q, "PROD01", "7"));
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(FotoBanco, LogomarcaGravadaUmaVezNaPastaDoDia)
+{
+    Foto(1, "LOJA01", "3", Jpeg(40, 20));
+    std::string arquivo;
+    ASSERT_TRUE(Loja01_LogomarcaArquivo(nullptr, arquivo, "3"));
+    EXPECT_EQ(arquivo, vPastaOffline_Dia + "\\LogomarcaLj3.jpg");
+    QImage gravada(QString::fromStdString(Real(arquivo)), "JPG");
+    EXPECT_EQ(gravada.size(), QSize(40, 20));
+    EXPECT_FALSE(std::filesystem::exists(Real(arquivo) + ".tmp"));
+
+    // The second call finds the file and never asks the database.
+    banco->Conexao().ExecSQL("delete from CAD_FOTO");
+    const auto antes = std::filesystem::last_write_time(Real(arquivo));
+    std::string denovo;
+    EXPECT_TRUE(Loja01_LogomarcaArquivo(nullptr, denovo, "3"));
+    EXPECT_EQ(denovo, arquivo);
+    EXPECT_EQ(std::filesystem::last_write_time(Real(arquivo)), antes);
+}
+
+TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
+{
+    GravadorMensagens gravador;
+    Foto(1, "LOJA01", "4", "isto nao e uma imagem");
+    const std::string pasta = Real(vPastaOffline_Dia);
+    const struct { const char* loja; const char* arquivo; } casos[] = {
+        {"9", "LogomarcaLj9.jpg"},  // no picture
+        {"4", "LogomarcaLj4.jpg"},  // a picture that cannot be decoded
+        {"..\\..\\x", ""},        // a store code names no path
+        {"3/", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.loja);
+        std::string arquivo = "lixo";
+        EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, c.loja));
+        EXPECT_EQ(arquivo, *c.arquivo ? vPastaOffline_Dia + "\\" + c.arquivo : "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+
+    // The logo's place taken by a folder: the write fails and leaves nothing behind.
+    Foto(2, "LOJA01", "5", Jpeg(4, 4));
+    std::filesystem::create_directories(pasta + "/LogomarcaLj5.jpg/x");
+    std::string arquivo;
+    EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "5"));
+    EXPECT_FALSE(std::filesystem::exists(pasta + "/LogomarcaLj5.jpg.tmp"));
+
+    shell::vDbTemCad_Foto = false;
+    Foto(3, "LOJA01", "6", Jpeg(4, 4));
+    EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "6")) << "without the table there is no logo";
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
