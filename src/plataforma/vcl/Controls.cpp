@@ -330,14 +330,7 @@ void TControl::AplicarCorVcl() {}
 
 void TControl::AplicarFonteVcl()
 {
-    QFont f(QS(m_fonte.Name()));
-    f.setPointSize(std::max(1, m_fonte.Size()));
-    const TFontStyles s = m_fonte.Style();
-    f.setBold(s.Contains(fsBold));
-    f.setItalic(s.Contains(fsItalic));
-    f.setUnderline(s.Contains(fsUnderline));
-    f.setStrikeOut(s.Contains(fsStrikeOut));
-    m_w->setFont(f);
+    m_w->setFont(QFonteDe(m_fonte));
     QPalette p = m_w->palette();
     const QColor c = QCor(m_fonte.Color());
     p.setColor(QPalette::WindowText, c);

@@ -200,13 +200,43 @@ TRect TImage::AreaDaFigura() const
     return {x, y, x + fw, y + fh};
 }
 
+void TImage::Transparent(bool v)
+{
+    m_transparente = v;
+    if (m_figura.Grafico())
+        m_figura.Grafico()->Transparent(v);
+    Invalidate();
+}
+
+TCanvas& TImage::Canvas()
+{
+    TBitmap& b = m_figura.Bitmap();
+    if (b.Empty())
+        b.SetSize(Width(), Height());
+    return b.Canvas();
+}
+
 void TImage::PintarVcl(QPainter& p)
 {
     if (m_figura.Empty())
         return;
     const TRect r = AreaDaFigura();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), m_figura.Graphic());
+    const QImage& img = m_figura.Graphic();
+    const TGraphic* g = m_figura.Grafico();
+    if (m_transparente && dynamic_cast<const TBitmap*>(g) && !img.hasAlphaChannel()) {
+        QImage comFundo = img.convertToFormat(QImage::Format_ARGB32);
+        const QRgb fundo = img.pixel(0, img.height() - 1);
+        for (int y = 0; y < comFundo.height(); ++y) {
+            auto* linha = reinterpret_cast<QRgb*>(comFundo.scanLine(y));
+            for (int x = 0; x < comFundo.width(); ++x)
+                if (linha[x] == fundo)
+                    linha[x] = 0;
+        }
+        p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), comFundo);
+        return;
+    }
+    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), img);
 }
 
 // ---------------------------------------------------------------- TTimer

@@ -80,12 +80,16 @@ public:
     void Proportional(bool v) { m_proporcional = v; Invalidate(); }
     bool Center() const { return m_centro; }
     void Center(bool v) { m_centro = v; Invalidate(); }
+    // On: a bitmap's colour of its bottom-left pixel lets the background show through.
     bool Transparent() const { return m_transparente; }
-    void Transparent(bool v) { m_transparente = v; Invalidate(); }
+    void Transparent(bool v);
     bool AutoSize() const { return m_autoTamanho; }
     void AutoSize(bool v);
     // Where the picture is drawn inside the control, by Stretch, Proportional and Center.
     TRect AreaDaFigura() const;
+    // The canvas of the picture's bitmap (another graphic becomes a bitmap); an empty picture first becomes a
+    // white bitmap of the control's size.
+    TCanvas& Canvas();
 
 protected:
     void PintarVcl(QPainter& p) override;

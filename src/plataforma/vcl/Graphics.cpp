@@ -1,6 +1,13 @@
 #include "plataforma/vcl/Graphics.h"
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
 #include <QString>
+#include <algorithm>
 
 TColor ColorToRGB(TColor c)
 {
@@ -26,17 +33,412 @@ void TFont::Assign(const TFont& f)
     Mudou();
 }
 
+QFont QFonteDe(const TFont& fonte)
+{
+    QFont f(QString::fromStdString(fonte.Name()));
+    f.setPointSize(std::max(1, fonte.Size()));
+    const TFontStyles s = fonte.Style();
+    f.setBold(s.Contains(fsBold));
+    f.setItalic(s.Contains(fsItalic));
+    f.setUnderline(s.Contains(fsUnderline));
+    f.setStrikeOut(s.Contains(fsStrikeOut));
+    return f;
+}
+
+namespace {
+
+QColor CorQt(TColor c)
+{
+    c = ColorToRGB(c);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+template <class T>
+std::unique_ptr<TGraphic> Novo() { return std::make_unique<T>(); }
+
+// A drawing surface the platform's way: 32 bits, white where nothing was drawn yet.
+QImage Superficie(int w, int h)
+{
+    QImage img(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TGraphic
+
+void TGraphic::Ler(QIODevice& d, const std::string& origem)
+{
+    QImageReader leitor(&d, FormatoLeitura());
+    // A class reads its own format only, as the platform's classes do.
+    leitor.setAutoDetectImageFormat(*FormatoLeitura() == '\0');
+    leitor.setDecideFormatFromContent(*FormatoLeitura() == '\0');
+    const int quadros = leitor.imageCount();
+    QImage img = leitor.read();
+    if (img.isNull())
+        throw Exception("Não foi possível abrir a imagem " + origem + ": " + leitor.errorString().toStdString());
+    Lido(std::move(img), quadros);
+    Mudou();
+}
+
+void TGraphic::Gravar(QIODevice& d, const std::string& destino) const
+{
+    QImageWriter gravador(&d, FormatoGravacao());
+    if (QualidadeGravacao() >= 0)
+        gravador.setQuality(QualidadeGravacao());
+    if (m_img.isNull() || !gravador.write(m_img))
+        throw Exception("Não foi possível gravar a imagem " + destino + ": " + gravador.errorString().toStdString());
+}
+
+void TGraphic::LoadFromFile(const std::string& caminho)
+{
+    QFile f(QString::fromStdString(caminho));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception("Não foi possível abrir a imagem \"" + caminho + "\": " + f.errorString().toStdString());
+    Ler(f, "\"" + caminho + "\"");
+}
+
+void TGraphic::SaveToFile(const std::string& caminho) const
+{
+    // Written whole in memory first: a failed write leaves no half file.
+    const std::string bytes = SaveToBytes();
+    QSaveFile f(QString::fromStdString(caminho));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !f.commit())
+        throw Exception("Não foi possível gravar a imagem \"" + caminho + "\": " + f.errorString().toStdString());
+}
+
+void TGraphic::LoadFromBytes(const std::string& bytes)
+{
+    QByteArray dados(bytes.data(), qsizetype(bytes.size()));
+    QBuffer b(&dados);
+    b.open(QIODevice::ReadOnly);
+    Ler(b, "da memória");
+}
+
+std::string TGraphic::SaveToBytes() const
+{
+    QByteArray dados;
+    QBuffer b(&dados);
+    b.open(QIODevice::WriteOnly);
+    Gravar(b, "na memória");
+    return dados.toStdString();
+}
+
+void TGraphic::Assign(const TGraphic* g)
+{
+    if (g == this)
+        return;
+    m_img = g ? g->m_img : QImage();
+    if (g)
+        m_transparente = g->m_transparente;
+    Mudou();
+}
+
+void TGraphic::Assign(const QImage& img)
+{
+    m_img = img;
+    Mudou();
+}
+
+// ---------------------------------------------------------------- TBitmap
+
+TGraphicClass TBitmap::Classe() { return {"TBitmap", &Novo<TBitmap>}; }
+
+void TBitmap::SetSize(int w, int h)
+{
+    if (w == Width() && h == Height())
+        return;
+    QImage novo = Superficie(w, h);
+    if (!m_img.isNull()) {
+        QPainter p(&novo);
+        p.drawImage(0, 0, m_img);
+    }
+    m_img = novo;
+    Mudou();
+}
+
+TPixelFormat TBitmap::PixelFormat() const
+{
+    switch (m_img.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: return pf1bit;
+    case QImage::Format_Indexed8: return m_img.colorCount() <= 16 ? pf4bit : pf8bit;
+    case QImage::Format_RGB555: return pf15bit;
+    case QImage::Format_RGB16: return pf16bit;
+    case QImage::Format_RGB888: return pf24bit;
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return m_formato == pfDevice ? pfDevice : pf32bit;
+    default: return pfCustom;
+    }
+}
+
+void TBitmap::PixelFormat(TPixelFormat f)
+{
+    m_formato = f;
+    if (m_img.isNull())
+        return;
+    switch (f) {
+    case pf1bit: m_img = m_img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly); break;
+    case pf4bit: {
+        // The sixteen colours of the classic palette.
+        static const QRgb k16[] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                   0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                   0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+        m_img = m_img.convertToFormat(QImage::Format_Indexed8, QList<QRgb>(std::begin(k16), std::end(k16)),
+                                      Qt::ThresholdDither);
+        break;
+    }
+    case pf8bit: m_img = m_img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither); break;
+    case pf15bit: m_img = m_img.convertToFormat(QImage::Format_RGB555); break;
+    case pf16bit: m_img = m_img.convertToFormat(QImage::Format_RGB16); break;
+    case pf24bit: m_img = m_img.convertToFormat(QImage::Format_RGB888); break;
+    default: m_img = m_img.convertToFormat(QImage::Format_RGB32); break;
+    }
+    Mudou();
+}
+
+bool TBitmap::Monochrome() const { return PixelFormat() == pf1bit; }
+
+void TBitmap::Monochrome(bool v)
+{
+    if (v == Monochrome())
+        return;
+    PixelFormat(v ? pf1bit : pfDevice);
+}
+
+void TBitmap::Assign(const TGraphic* g)
+{
+    TGraphic::Assign(g);
+    // Drawing needs a surface the painter can work on.
+    if (!m_img.isNull() && m_img.format() != QImage::Format_RGB32 && m_img.format() != QImage::Format_ARGB32_Premultiplied
+        && m_img.format() != QImage::Format_ARGB32)
+        m_img = m_img.convertToFormat(m_img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+// ---------------------------------------------------------------- the other classes
+
+TGraphicClass TJPEGImage::Classe() { return {"TJPEGImage", &Novo<TJPEGImage>}; }
+TGraphicClass TPngImage::Classe() { return {"TPngImage", &Novo<TPngImage>}; }
+TGraphicClass TIcon::Classe() { return {"TIcon", &Novo<TIcon>}; }
+TGraphicClass TMetafile::Classe() { return {"TMetafile", &Novo<TMetafile>}; }
+TGraphicClass TWICImage::Classe() { return {"TWICImage", &Novo<TWICImage>}; }
+TGraphicClass TGIFImage::Classe() { return {"TGIFImage", &Novo<TGIFImage>}; }
+
+void TJPEGImage::Assign(const TGraphic* g)
+{
+    TGraphic::Assign(g);
+    // A JPEG has no transparency: what was transparent turns white, as a saved JPEG would show it.
+    if (!m_img.isNull() && m_img.hasAlphaChannel()) {
+        QImage fundo = Superficie(m_img.width(), m_img.height());
+        QPainter(&fundo).drawImage(0, 0, m_img);
+        m_img = fundo;
+    }
+}
+
+void TGIFImage::Lido(QImage img, int quadros)
+{
+    m_img = std::move(img);
+    m_quadros = std::max(1, quadros);
+}
+
+// ---------------------------------------------------------------- TCanvas
+
+template <class F>
+void TCanvas::Pintar(F&& f)
+{
+    QImage& img = m_alvo.Pixels();
+    if (img.isNull())
+        return;
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32_Premultiplied
+        && img.format() != QImage::Format_ARGB32)
+        img = img.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        p.setPen(m_caneta.Style() == psClear
+                     ? QPen(Qt::NoPen)
+                     : QPen(CorQt(m_caneta.Color()), std::max(1, m_caneta.Width()),
+                            m_caneta.Style() == psDash ? Qt::DashLine
+                                                       : m_caneta.Style() == psDot ? Qt::DotLine : Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(m_pincel.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(CorQt(m_pincel.Color())));
+        p.setFont(QFonteDe(m_fonte));
+        f(p);
+    }
+    m_alvo.Pintado();
+}
+
+namespace {
+// A shape inside (x1, y1)-(x2, y2) with the right and bottom edges out, as the pen's centre line.
+QRectF Caixa(int x1, int y1, int x2, int y2)
+{
+    return QRectF(x1 + 0.5, y1 + 0.5, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+} // namespace
+
+void TCanvas::FillRect(const TRect& r)
+{
+    Pintar([&](QPainter& p) {
+        if (m_pincel.Style() != bsClear)
+            p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), CorQt(m_pincel.Color()));
+    });
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    Pintar([&](QPainter& p) { p.drawRect(Caixa(x1, y1, x2, y2)); });
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    Pintar([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(Caixa(x1, y1, x2, y2));
+    });
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    Pintar([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawRoundedRect(Caixa(x1, y1, x2, y2), x3 / 2.0, y3 / 2.0);
+    });
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint de = m_pos;
+    Pintar([&](QPainter& p) {
+        QPen caneta = p.pen();
+        caneta.setCapStyle(Qt::FlatCap);
+        p.setPen(caneta);
+        p.drawLine(QPointF(de.X + 0.5, de.Y + 0.5), QPointF(x + 0.5, y + 0.5));
+    });
+    m_pos = {x, y};
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& texto)
+{
+    Pintar([&](QPainter& p) {
+        const QString t = QString::fromStdString(texto);
+        const QFontMetrics m(p.font());
+        const QRect r(x, y, m.horizontalAdvance(t), m.height());
+        if (m_pincel.Style() != bsClear)
+            p.fillRect(r, CorQt(m_pincel.Color()));
+        p.setPen(CorQt(m_fonte.Color()));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
+        m_pos = {r.right() + 1, y};
+    });
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* g)
+{
+    if (!g || g->Empty())
+        return;
+    Pintar([&](QPainter& p) { p.drawImage(x, y, g->Imagem()); });
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic* g)
+{
+    if (!g || g->Empty())
+        return;
+    Pintar([&](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), g->Imagem());
+    });
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    const QImage& img = m_alvo.Imagem();
+    if (!img.valid(x, y))
+        return clNone;
+    const QRgb c = img.pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+void TCanvas::Pixels(int x, int y, TColor c)
+{
+    if (!m_alvo.Imagem().valid(x, y))
+        return;
+    Pintar([&](QPainter& p) { p.fillRect(x, y, 1, 1, CorQt(c)); });
+}
+
+// ---------------------------------------------------------------- TPicture
+
 void TPicture::LoadFromFile(const std::string& caminho)
 {
     QImageReader leitor(QString::fromStdString(caminho));
-    QImage img = leitor.read();
-    if (img.isNull())
-        throw Exception("Não foi possível abrir a imagem \"" + caminho + "\": " + leitor.errorString().toStdString());
-    Assign(img);
+    const QByteArray formato = leitor.format().toLower();
+    TGraphicClass classe = TBitmap::Classe();
+    if (formato == "jpeg" || formato == "jpg")
+        classe = TJPEGImage::Classe();
+    else if (formato == "png")
+        classe = TPngImage::Classe();
+    else if (formato == "gif")
+        classe = TGIFImage::Classe();
+    else if (formato == "ico")
+        classe = TIcon::Classe();
+    else if (formato != "bmp")
+        classe = TWICImage::Classe();
+    std::unique_ptr<TGraphic> g = classe.Create();
+    g->LoadFromFile(caminho);
+    Grafico(std::move(g));
 }
 
 void TPicture::SaveToFile(const std::string& caminho) const
 {
-    if (!m_img.save(QString::fromStdString(caminho)))
-        throw Exception("Não foi possível gravar a imagem \"" + caminho + "\"");
+    if (!m_grafico)
+        throw Exception("Não foi possível gravar a imagem \"" + caminho + "\": não há imagem");
+    m_grafico->SaveToFile(caminho);
+}
+
+void TPicture::Assign(const QImage& img)
+{
+    auto b = std::make_unique<TBitmap>();
+    b->Assign(img);
+    Grafico(std::move(b));
+}
+
+void TPicture::Clear() { Grafico(std::unique_ptr<TGraphic>()); }
+
+const QImage& TPicture::Graphic() const
+{
+    static const QImage nenhuma;
+    return m_grafico ? m_grafico->Imagem() : nenhuma;
+}
+
+void TPicture::Grafico(const TGraphic* g)
+{
+    if (g == m_grafico.get())
+        return;
+    std::unique_ptr<TGraphic> copia;
+    if (g) {
+        copia = g->ClassType().Create();
+        copia->Assign(g);
+    }
+    Grafico(std::move(copia));
+}
+
+void TPicture::Grafico(std::unique_ptr<TGraphic> g)
+{
+    m_grafico = std::move(g);
+    if (m_grafico)
+        m_grafico->AoMudar = [this] { Mudou(); };
+    Mudou();
+}
+
+TBitmap& TPicture::Bitmap()
+{
+    if (auto* b = dynamic_cast<TBitmap*>(m_grafico.get()))
+        return *b;
+    auto b = std::make_unique<TBitmap>();
+    if (m_grafico)
+        b->Assign(m_grafico.get());
+    TBitmap& r = *b;
+    Grafico(std::move(b));
+    return r;
 }

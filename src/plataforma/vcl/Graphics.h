@@ -1,9 +1,11 @@
 // Graphics.h - colours, fonts, brushes, pens and pictures of the UI layer.
 #pragma once
 #include "plataforma/vcl/Classes.h"
+#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // A colour as the platform stores it: 0x00BBGGRR, or a system colour (0xFF0000nn).
@@ -107,20 +109,256 @@ private:
     TPenStyle m_estilo = psSolid;
 };
 
-// A picture held by an image or a button; routines that draw hand it a QImage.
-class TPicture {
+// The toolkit font of a font: name, size in points and styles.
+QFont QFonteDe(const TFont& f);
+
+class TGraphic;
+class TBitmap;
+class QIODevice;
+
+// A graphic class as a value, what a class reference is to the platform: it makes an empty graphic of its
+// class. The empty value is "no class".
+class TGraphicClass {
 public:
-    // Throws Exception when the file cannot be read as a picture.
-    void LoadFromFile(const std::string& caminho);
-    void SaveToFile(const std::string& caminho) const;
-    void Assign(const QImage& img) { m_img = img; if (AoMudar) AoMudar(); }
-    void Clear() { Assign(QImage()); }
-    const QImage& Graphic() const { return m_img; }
-    bool Empty() const { return m_img.isNull(); }
+    using Fabrica = std::unique_ptr<TGraphic> (*)();
+    constexpr TGraphicClass() = default;
+    constexpr TGraphicClass(const char* nome, Fabrica f) : m_nome(nome), m_fabrica(f) {}
+    // A new empty graphic of the class; nullptr without class.
+    std::unique_ptr<TGraphic> Create() const { return m_fabrica ? m_fabrica() : nullptr; }
+    std::string ClassName() const { return m_nome ? m_nome : ""; }
+    explicit operator bool() const { return m_fabrica != nullptr; }
+    bool operator==(const TGraphicClass& o) const { return m_fabrica == o.m_fabrica; }
+
+private:
+    const char* m_nome = nullptr;
+    Fabrica m_fabrica = nullptr;
+};
+
+// Where drawing goes: the pixels of a bitmap. Each call paints at once, as the platform's canvas does.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& alvo) : m_alvo(alvo) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    TBrush& Brush() { return m_pincel; }
+    TPen& Pen() { return m_caneta; }
+    TFont& Font() { return m_fonte; }
+    TPoint PenPos() const { return m_pos; }
+    void PenPos(TPoint p) { m_pos = p; }
+    // The rectangle in the brush, right and bottom edges excluded.
+    void FillRect(const TRect& r);
+    // Outlined with the pen and filled with the brush, inside (x1, y1)-(x2, y2), right and bottom excluded.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Corners drawn as ellipses of x3 × y3.
+    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    void MoveTo(int x, int y) { m_pos = {x, y}; }
+    // A line from the pen position to (x, y), the end point excluded; the pen moves there.
+    void LineTo(int x, int y);
+    // The text in the font, on the brush colour when the brush is solid, its top-left corner at (x, y).
+    void TextOut(int x, int y, const std::string& texto);
+    void Draw(int x, int y, const TGraphic* g);
+    void StretchDraw(const TRect& r, const TGraphic* g);
+    TColor Pixels(int x, int y) const;
+    void Pixels(int x, int y, TColor c);
+
+private:
+    template <class F>
+    void Pintar(F&& f);
+    TBitmap& m_alvo;
+    TBrush m_pincel;
+    TPen m_caneta;
+    TFont m_fonte;
+    TPoint m_pos;
+};
+
+// A picture in memory; each class reads and writes its own file format. Loading something that is not a
+// picture of the class raises Exception and leaves the graphic as it was.
+class TGraphic : public TObject {
+public:
+    TGraphic() = default;
+    TGraphic(const TGraphic&) = delete;
+    TGraphic& operator=(const TGraphic&) = delete;
+    virtual TGraphicClass ClassType() const = 0;
     int Width() const { return m_img.width(); }
     int Height() const { return m_img.height(); }
+    bool Empty() const { return m_img.isNull(); }
+    bool Transparent() const { return m_transparente; }
+    void Transparent(bool v) { m_transparente = v; Mudou(); }
+    void LoadFromFile(const std::string& caminho);
+    void SaveToFile(const std::string& caminho) const;
+    // The bytes of a file of the class (a blob field, a memory stream).
+    void LoadFromBytes(const std::string& bytes);
+    std::string SaveToBytes() const;
+    // Takes the pixels of another graphic of any class (nullptr empties this one).
+    virtual void Assign(const TGraphic* g);
+    void Assign(const QImage& img);
+    const QImage& Imagem() const { return m_img; }
+
+    std::function<void()> AoMudar;  // layer side: the picture holding the graphic
+
+protected:
+    // The reader's format name ("jpeg", "png" ...); empty reads any picture format.
+    virtual const char* FormatoLeitura() const { return ""; }
+    virtual const char* FormatoGravacao() const = 0;
+    virtual int QualidadeGravacao() const { return -1; }
+    // The frames the reader counted come along (GIF animations).
+    virtual void Lido(QImage img, int /*quadros*/) { m_img = std::move(img); }
+    void Mudou() { if (AoMudar) AoMudar(); }
+    QImage m_img;
+
+private:
+    void Ler(QIODevice& d, const std::string& origem);
+    void Gravar(QIODevice& d, const std::string& destino) const;
+    bool m_transparente = false;
+};
+
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+class TBitmap : public TGraphic {
+public:
+    TBitmap() : m_canvas(*this) {}
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+    void Width(int w) { SetSize(w, Height()); }
+    void Height(int h) { SetSize(Width(), h); }
+    using TGraphic::Height;
+    using TGraphic::Width;
+    // New pixels are white; the ones kept stay.
+    void SetSize(int w, int h);
+    TPixelFormat PixelFormat() const;
+    void PixelFormat(TPixelFormat f);
+    // On: one bit per pixel, dark pixels black and light ones white.
+    bool Monochrome() const;
+    void Monochrome(bool v);
+    TCanvas& Canvas() { return m_canvas; }
+    void Assign(const TGraphic* g) override;
+    using TGraphic::Assign;
+
+protected:
+    const char* FormatoLeitura() const override { return "bmp"; }
+    const char* FormatoGravacao() const override { return "BMP"; }
+
+private:
+    friend class TCanvas;
+    QImage& Pixels() { return m_img; }
+    void Pintado() { Mudou(); }
+    TCanvas m_canvas;
+    TPixelFormat m_formato = pfDevice;
+};
+
+class TJPEGImage : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+    int CompressionQuality() const { return m_qualidade; }
+    void CompressionQuality(int q) { m_qualidade = q; }
+    void Assign(const TGraphic* g) override;
+    using TGraphic::Assign;
+
+protected:
+    const char* FormatoLeitura() const override { return "jpeg"; }
+    const char* FormatoGravacao() const override { return "JPG"; }
+    int QualidadeGravacao() const override { return m_qualidade; }
+
+private:
+    int m_qualidade = 90;
+};
+
+class TPngImage : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+
+protected:
+    const char* FormatoLeitura() const override { return "png"; }
+    const char* FormatoGravacao() const override { return "PNG"; }
+};
+
+class TIcon : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+
+protected:
+    const char* FormatoLeitura() const override { return "ico"; }
+    const char* FormatoGravacao() const override { return "ICO"; }
+};
+
+// Windows metafiles: no reader or writer here, so loading one raises.
+class TMetafile : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+
+protected:
+    const char* FormatoLeitura() const override { return "wmf"; }
+    const char* FormatoGravacao() const override { return "WMF"; }
+};
+
+// Any format the imaging readers know; it writes TIFF where a writer for it is installed.
+class TWICImage : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+
+protected:
+    const char* FormatoGravacao() const override { return "TIFF"; }
+};
+
+// A GIF with its frames; the picture shows the first one.
+class TGIFImage : public TGraphic {
+public:
+    static TGraphicClass Classe();
+    TGraphicClass ClassType() const override { return Classe(); }
+    bool Animate() const { return m_animar; }
+    void Animate(bool v) { m_animar = v; }
+    // Milliseconds per frame.
+    int AnimationSpeed() const { return m_velocidade; }
+    void AnimationSpeed(int ms) { m_velocidade = ms; }
+    int FrameCount() const { return m_quadros; }
+
+protected:
+    const char* FormatoLeitura() const override { return "gif"; }
+    const char* FormatoGravacao() const override { return "GIF"; }
+    void Lido(QImage img, int quadros) override;
+
+private:
+    bool m_animar = false;
+    int m_velocidade = 100;
+    int m_quadros = 0;
+};
+
+// A picture held by an image or a button: one graphic of any class, or none. Routines that draw hand it a
+// QImage, which it keeps as a bitmap.
+class TPicture {
+public:
+    TPicture() = default;
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+    // Any picture format; the graphic takes the class of what was read. Throws Exception when the file cannot
+    // be read as a picture (the picture stays as it was).
+    void LoadFromFile(const std::string& caminho);
+    void SaveToFile(const std::string& caminho) const;
+    void Assign(const QImage& img);
+    // A copy of the other picture's graphic, of its class.
+    void Assign(const TPicture& p) { Grafico(p.Grafico()); }
+    void Clear();
+    // The pixels of the graphic (a null image when there is none).
+    const QImage& Graphic() const;
+    // The graphic itself (nullptr when there is none); the setter keeps a copy of g, of g's class.
+    TGraphic* Grafico() const { return m_grafico.get(); }
+    void Grafico(const TGraphic* g);
+    // Takes the graphic over.
+    void Grafico(std::unique_ptr<TGraphic> g);
+    // The graphic as a bitmap: another class is turned into one with the same pixels, none into an empty one.
+    TBitmap& Bitmap();
+    bool Empty() const { return !m_grafico || m_grafico->Empty(); }
+    int Width() const { return m_grafico ? m_grafico->Width() : 0; }
+    int Height() const { return m_grafico ? m_grafico->Height() : 0; }
     std::function<void()> AoMudar;
 
 private:
-    QImage m_img;
+    void Mudou() { if (AoMudar) AoMudar(); }
+    std::unique_ptr<TGraphic> m_grafico;
 };

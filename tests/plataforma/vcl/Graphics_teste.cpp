@@ -1,0 +1,100 @@
+#include "plataforma/vcl/vcl.h"
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QImage Quadro(int w, int h, QColor cor)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(cor);
+    return img;
+}
+
+TEST(Graficos, CadaClasseLeSoOSeuFormatoEUmaFalhaNaoApagaOQueHavia)
+{
+    TBitmap origem;
+    origem.Assign(Quadro(8, 6, QColor(200, 30, 30)));
+    TJPEGImage jpeg;
+    jpeg.Assign(&origem);
+    const std::string bytesJpeg = jpeg.SaveToBytes();
+    ASSERT_EQ(bytesJpeg.substr(0, 2), std::string("\xFF\xD8")) << "written as JPEG";
+
+    TJPEGImage lido;
+    lido.LoadFromBytes(bytesJpeg);
+    EXPECT_EQ(lido.Width(), 8);
+    EXPECT_EQ(lido.Height(), 6);
+    EXPECT_NEAR(QColor(lido.Imagem().pixel(4, 3)).red(), 200, 8);
+
+    // Not a JPEG: a PNG's bytes, and bytes of nothing.
+    TPngImage png;
+    png.Assign(&origem);
+    for (const std::string& bytes : {png.SaveToBytes(), std::string("não é imagem")}) {
+        EXPECT_THROW(lido.LoadFromBytes(bytes), Exception);
+        EXPECT_EQ(lido.Width(), 8) << "the graphic keeps what it had";
+    }
+    TMetafile wmf;
+    EXPECT_THROW(wmf.LoadFromBytes(bytesJpeg), Exception);
+}
+
+TEST(Graficos, BitmapMonocromaticoEDeQuatroBits)
+{
+    TBitmap b;
+    b.SetSize(4, 2);
+    EXPECT_EQ(QColor(b.Imagem().pixel(3, 1)), QColor(Qt::white)) << "a new bitmap is white";
+    b.Canvas().Pixels(0, 0, RGB(20, 20, 20));
+    b.Canvas().Pixels(1, 0, RGB(230, 230, 230));
+    b.PixelFormat(pf4bit);
+    EXPECT_EQ(b.PixelFormat(), pf4bit);
+    b.Monochrome(true);
+    EXPECT_TRUE(b.Monochrome());
+    EXPECT_EQ(b.PixelFormat(), pf1bit);
+    EXPECT_EQ(b.Canvas().Pixels(0, 0), clBlack);
+    EXPECT_EQ(b.Canvas().Pixels(1, 0), clWhite);
+}
+
+TEST(Figura, GuardaUmaCopiaDaClasseDoGraficoETransformaEmBitmapSemPerderPixels)
+{
+    TJPEGImage jpeg;
+    jpeg.Assign(Quadro(10, 5, QColor(0, 0, 255)));
+    TPicture f;
+    int avisos = 0;
+    f.AoMudar = [&] { ++avisos; };
+    f.Grafico(&jpeg);
+    ASSERT_NE(f.Grafico(), &jpeg) << "a copy, not the caller's graphic";
+    EXPECT_TRUE(f.Grafico()->ClassType() == TJPEGImage::Classe());
+    EXPECT_EQ(f.Width(), 10);
+    EXPECT_EQ(avisos, 1);
+
+    TBitmap& b = f.Bitmap();
+    EXPECT_TRUE(f.Grafico()->ClassType() == TBitmap::Classe());
+    EXPECT_EQ(QColor(b.Imagem().pixel(5, 2)), QColor(0, 0, 255));
+    b.Canvas().Brush().Color(clRed);
+    b.Canvas().FillRect({0, 0, 2, 2});
+    EXPECT_EQ(QColor(f.Graphic().pixel(1, 1)), QColor(255, 0, 0)) << "drawing reaches the picture";
+    EXPECT_EQ(QColor(f.Graphic().pixel(2, 2)), QColor(0, 0, 255)) << "right and bottom edges excluded";
+    EXPECT_GT(avisos, 2) << "every drawing tells the picture's owner";
+
+    f.Clear();
+    EXPECT_TRUE(f.Empty());
+    EXPECT_TRUE(f.Graphic().isNull());
+}
+
+TEST(Figura, ImagemVaziaGanhaUmBitmapDoTamanhoDoControleParaDesenhar)
+{
+    std::unique_ptr<TImage> img(new TImage(nullptr));
+    img->SetBounds(0, 0, 20, 12);
+    TCanvas& c = img->Canvas();
+    c.Pen().Color(clBlack);
+    c.MoveTo(0, 0);
+    c.LineTo(20, 0);
+    EXPECT_EQ(img->Picture().Width(), 20);
+    EXPECT_EQ(img->Picture().Height(), 12);
+    EXPECT_EQ(c.Pixels(10, 0), clBlack);
+    EXPECT_EQ(c.Pixels(10, 5), clWhite);
+    EXPECT_EQ(c.PenPos(), (TPoint{20, 0}));
+}
+
+} // namespace
