@@ -1,6 +1,8 @@
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Ponte.h"
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -9,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace vcl_interno;
@@ -333,4 +336,39 @@ void TToolBar::Dispor()
         x += c->Width();
     }
     m_dispondo = false;
+}
+
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner, new Q<QDateTimeEdit>())
+{
+    auto* e = static_cast<QDateTimeEdit*>(Widget());
+    e->setCalendarPopup(true);
+    e->setDisplayFormat("dd/MM/yyyy");
+    QObject::connect(e, &QDateTimeEdit::dateTimeChanged, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
+    });
+    SetBounds(0, 0, 186, 21);
+}
+
+TDateTime TDateTimePicker::DateTime() const
+{
+    const QDateTime m = static_cast<QDateTimeEdit*>(Widget())->dateTime();
+    const TDateTime dia = EncodeDate(m.date().year(), m.date().month(), m.date().day());
+    return dia + EncodeTime(m.time().hour(), m.time().minute(), m.time().second(), m.time().msec());
+}
+
+void TDateTimePicker::DateTime(TDateTime d)
+{
+    const TDataPartes dp = DecodeDate(d);
+    const THoraPartes hp = DecodeTime(d);
+    static_cast<QDateTimeEdit*>(Widget())->setDateTime(
+        QDateTime(QDate(dp.ano, dp.mes, dp.dia), QTime(hp.hora, hp.minuto, hp.segundo, hp.milissegundo)));
+}
+
+TDateTime TDateTimePicker::Date() const { return std::floor(DateTime()); }
+void TDateTimePicker::Date(TDateTime d) { DateTime(std::floor(d) + (DateTime() - Date())); }
+
+TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget>())
+{
+    static_cast<QTreeWidget*>(Widget())->setRootIsDecorated(false);
+    SetBounds(0, 0, 250, 150);
 }

@@ -1,5 +1,6 @@
 // ComCtrls.h - page controls with tab sheets, and progress bars.
 #pragma once
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Controls.h"
 #include <string>
 #include <vector>
@@ -185,4 +186,21 @@ protected:
 private:
     bool m_legendas = false;
     bool m_dispondo = false;
+};
+
+// A date and time chosen with a calendar drop-down.
+class TDateTimePicker : public TWinControl {
+public:
+    explicit TDateTimePicker(TComponent* AOwner);
+    TDateTime DateTime() const;
+    void DateTime(TDateTime d);
+    TDateTime Date() const;
+    void Date(TDateTime d);
+    TNotifyEvent OnChange;
+};
+
+// A list of items in columns.
+class TListView : public TWinControl {
+public:
+    explicit TListView(TComponent* AOwner);
 };

@@ -323,7 +323,15 @@ void TControl::Enabled(bool v)
 void TControl::Color(TColor c)
 {
     m_cor = c;
+    m_corPai = false;
     AplicarCorVcl();
+}
+
+void TControl::ParentColor(bool v)
+{
+    if (v && m_pai)
+        Color(m_pai->Color());
+    m_corPai = v;
 }
 
 void TControl::AplicarCorVcl() {}

@@ -77,6 +77,9 @@ public:
 
     TColor Color() const { return m_cor; }
     virtual void Color(TColor c);
+    // On: the control takes its parent's Color (now and when set again); setting Color turns it off.
+    bool ParentColor() const { return m_corPai; }
+    void ParentColor(bool v);
     TFont& Font() { return m_fonte; }
     const TFont& Font() const { return m_fonte; }
     // On by default: the control takes its parent's font until its own font is changed.
@@ -159,6 +162,7 @@ private:
     bool m_visivel = true;
     bool m_habilitado = true;
     TColor m_cor = clBtnFace;
+    bool m_corPai = false;
     TFont m_fonte;
     std::string m_dica;
     bool m_mostraDica = false;

@@ -2,6 +2,7 @@
 // The controls are the plain ones of the layer; moving values between the field and the control is the
 // screen's own work for now.
 #pragma once
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <string>
@@ -90,4 +91,14 @@ private:
 class TDBDateEdit : public TDateEdit, public TControleDeDados {
 public:
     explicit TDBDateEdit(TComponent* AOwner) : TDateEdit(AOwner) {}
+};
+
+class TDBCheckBox : public TCheckBox, public TControleDeDados {
+public:
+    explicit TDBCheckBox(TComponent* AOwner) : TCheckBox(AOwner) {}
+};
+
+class TDBRadioGroup : public TRadioGroup, public TControleDeDados {
+public:
+    explicit TDBRadioGroup(TComponent* AOwner) : TRadioGroup(AOwner) {}
 };

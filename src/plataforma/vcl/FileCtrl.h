@@ -24,3 +24,9 @@ public:
 private:
     std::string m_pasta, m_mascara = "*.*";
 };
+
+// An edit that holds a folder path (the screen offers the folder dialog beside it).
+class TDirectoryEdit : public TEdit {
+public:
+    explicit TDirectoryEdit(TComponent* AOwner) : TEdit(AOwner) {}
+};

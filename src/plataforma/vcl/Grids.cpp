@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 
 using namespace vcl_interno;
 
@@ -273,6 +274,7 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()),
     v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     v->verticalHeader()->setDefaultSectionSize(18);
     v->horizontalHeader()->setHighlightSections(false);
+    m_fonteTitulo.AoMudar = [this] { AplicarTitulos(); };
     m_cliqueProprio = true;
     QObject::connect(v, &QTableView::doubleClicked, Contexto(), [this] {
         EntradaDeEvento(this, [this] { if (OnDblClick) OnDblClick(this); });
@@ -412,3 +414,32 @@ int TDBGrid::DefaultRowHeight() const { return static_cast<QTableView*>(Widget()
 void TDBGrid::DefaultRowHeight(int h) { static_cast<QTableView*>(Widget())->verticalHeader()->setDefaultSectionSize(h); }
 
 int TDBGrid::ColunaDoModelo(int coluna) const { return m_proxy->Origem(coluna); }
+
+void TDBGrid::FixedColor(TColor c)
+{
+    m_corFixa = c;
+    AplicarTitulos();
+}
+
+void TDBGrid::DrawingStyle(TGridDrawingStyle e)
+{
+    m_estiloDesenho = e;
+    AplicarTitulos();
+}
+
+void TDBGrid::AplicarTitulos()
+{
+    QHeaderView* h = static_cast<QTableView*>(Widget())->horizontalHeader();
+    QFont f(QS(m_fonteTitulo.Name()));
+    f.setPointSize(std::max(1, m_fonteTitulo.Size()));
+    f.setBold(m_fonteTitulo.Style().Contains(fsBold));
+    f.setItalic(m_fonteTitulo.Style().Contains(fsItalic));
+    f.setUnderline(m_fonteTitulo.Style().Contains(fsUnderline));
+    h->setFont(f);
+    // The themed styles keep the toolkit's own header look; the classic one paints the fixed colour.
+    if (m_estiloDesenho == gdsClassic)
+        h->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; }")
+                             .arg(QCor(m_corFixa).name(), QCor(m_fonteTitulo.Color()).name()));
+    else
+        h->setStyleSheet(QString());
+}

@@ -91,6 +91,8 @@ using TGridDrawState = unsigned;
 // The colours of one cell: the grid passes the column's, the handler may change them.
 using TCoresCelulaEvent = std::function<void(TObject* Sender, int Row, TColumn* Column, TGridDrawState State,
                                              TColor& Fundo, TColor& Fonte)>;
+enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
+
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
 
 class TDBGrid : public TWinControl {
@@ -121,6 +123,12 @@ public:
     TRect CellRect(int coluna, int row) const;
     int DefaultRowHeight() const;
     void DefaultRowHeight(int h);
+    // The titles' font; with the classic drawing style the titles are painted in FixedColor.
+    TFont& TitleFont() { return m_fonteTitulo; }
+    TColor FixedColor() const { return m_corFixa; }
+    void FixedColor(TColor c);
+    TGridDrawingStyle DrawingStyle() const { return m_estiloDesenho; }
+    void DrawingStyle(TGridDrawingStyle e);
 
     // The current row moved (by the user or by Row): a dataset shown in the grid moves its record here.
     std::function<void(int Row)> AoMudarLinha;
@@ -141,6 +149,10 @@ private:
     Modelo_* m_proxy;
     TDBGridOptions m_opcoes = dgEditing | dgTitles | dgIndicator | dgColLines | dgRowLines;
     bool m_soLeitura = false;
+    TFont m_fonteTitulo;
+    TColor m_corFixa = clBtnFace;
+    TGridDrawingStyle m_estiloDesenho = gdsThemed;
+    void AplicarTitulos();
     int m_colunaAnterior = -1;
     int m_linhaAnterior = -1;
 };
