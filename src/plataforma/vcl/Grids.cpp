@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <algorithm>
 
 using namespace vcl_interno;
 
@@ -430,12 +429,7 @@ void TDBGrid::DrawingStyle(TGridDrawingStyle e)
 void TDBGrid::AplicarTitulos()
 {
     QHeaderView* h = static_cast<QTableView*>(Widget())->horizontalHeader();
-    QFont f(QS(m_fonteTitulo.Name()));
-    f.setPointSize(std::max(1, m_fonteTitulo.Size()));
-    f.setBold(m_fonteTitulo.Style().Contains(fsBold));
-    f.setItalic(m_fonteTitulo.Style().Contains(fsItalic));
-    f.setUnderline(m_fonteTitulo.Style().Contains(fsUnderline));
-    h->setFont(f);
+    h->setFont(QFonteDe(m_fonteTitulo));
     // The themed styles keep the toolkit's own header look; the classic one paints the fixed colour.
     if (m_estiloDesenho == gdsClassic)
         h->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; }")
