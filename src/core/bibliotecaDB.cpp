@@ -32,7 +32,7 @@ namespace {
 constexpr int kPausaPerdaMs = 5000;
 constexpr int kTentativasPadrao = 5;
 
-enum class Semantica { Leitura, Escrita, Transacao };
+const TSqlPilha kPilha{"IbDac", Sql_UltimoErro, Sql_ErroAutoRestaurar, Sql_ErroMensagens, Sql_ErroTentativas, "", ""};
 
 // Puts the screen cursor back however the routine ends.
 struct CursorPadraoNoFim {
@@ -69,7 +69,7 @@ std::vector<std::string> SegredosDe(MotorConexao* c)
 }
 
 struct Falha {
-    Semantica semantica;
+    TSqlSemantica semantica;
     bool perdida;             // the engine said the link is gone
     bool podeRepetir;         // no earlier work of an explicit transaction at stake
     bool fecharNoErro;
@@ -77,27 +77,27 @@ struct Falha {
     std::vector<std::string> segredos;
 };
 
-// The failure rule, Sql_UltimoErro holding the engine's text; repetir runs the same routine again.
-bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
+// The failure rule, the stack's last error holding the engine's text; repetir runs the same routine again.
+bool TratarFalha(const TSqlPilha& p, const Falha& f, const std::function<bool()>& repetir)
 {
-    const bool perdida = f.perdida || Sql_ErroConexaoPerdida(Sql_UltimoErro);
-    if (perdida && f.podeRepetir && Sql_ErroTentativas >= 1) {
+    const bool perdida = f.perdida || Sql_ErroConexaoPerdida(p.ultimoErro);
+    if (perdida && f.podeRepetir && p.tentativas >= 1) {
         Sleep(kPausaPerdaMs);
-        --Sql_ErroTentativas;
+        --p.tentativas;
         return repetir();
     }
-    if (Sql_ErroAutoRestaurar)
-        Sql_ErroModoPadrao(false);
+    if (p.autoRestaurar)
+        Sql_PilhaModoPadrao(p, false);
     const std::string sql = f.ds ? f.ds->SQL() : std::string();
     const TParams* params = f.ds ? &f.ds->Params() : nullptr;
     std::string arquivo;
-    Sql_LogErroPilha("IbDac", Sql_UltimoErro, sql, params, f.segredos, arquivo);
-    const bool chave = !perdida && f.semantica == Semantica::Escrita &&
-                       Sql_UltimoErro.find("violation of PRIMARY or UNIQUE KEY constraint") != std::string::npos;
-    Sql_UltimoErro = Erro_Traduzir(Sql_UltimoErro);
+    Sql_LogErroPilha(p.nome, p.ultimoErro, sql, params, f.segredos, arquivo);
+    const bool chave = !perdida && f.semantica == TSqlSemantica::Escrita &&
+                       p.ultimoErro.find("violation of PRIMARY or UNIQUE KEY constraint") != std::string::npos;
+    p.ultimoErro = Erro_Traduzir(p.ultimoErro);
     if (perdida) {
-        if (Sql_ErroMensagens)
-            MostrarErro(Sql_UltimoErro);
+        if (p.mensagens)
+            MostrarErro(p.ultimoErro);
         // The transaction's earlier work is gone: a caller that counts on close-on-error checks no result and
         // would go on saving the rest of it in a new one. Its action is abandoned; the program goes on.
         if (!f.podeRepetir && f.fecharNoErro)
@@ -105,17 +105,17 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
         return false;
     }
     if (chave) {
-        MostrarErro(Sql_UltimoErro);
+        MostrarErro(p.ultimoErro + p.textoChave);
         Sql_ChaveDuplicada = true;
         return false;
     }
-    if (f.semantica != Semantica::Escrita) {
-        if (Sql_ErroMensagens)
-            MostrarErro(Sql_UltimoErro);
+    if (f.semantica != TSqlSemantica::Escrita) {
+        if (p.mensagens)
+            MostrarErro(p.ultimoErro);
         return false;
     }
     MostrarErro("Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe o log \r\n\"" +
-                arquivo + "\"\r\npara análise.\r\n\r\n" + Sql_UltimoErro);
+                arquivo + "\"\r\npara análise.\r\n\r\n" + p.ultimoErro);
     if (f.fecharNoErro) {
         Application->Terminate();
         Abort();
@@ -125,11 +125,13 @@ bool TratarFalha(const Falha& f, const std::function<bool()>& repetir)
 
 // What every routine does with a failure before the rule: the wait window and cursor go (statements
 // only), the engine's text is kept, the window comes forward. True when the engine says the link is gone.
-bool AoFalhar(const Exception& e, bool comCursor, bool semCursorEspera)
+bool AoFalhar(const TSqlPilha& p, const Exception& e, bool comCursor, bool semCursorEspera, bool leitura)
 {
     if (comCursor && !semCursorEspera)
         Aguarde_Exibir(false);
-    Sql_UltimoErro = e.what();
+    p.ultimoErro = e.what();
+    if (leitura && *p.prefixoLeitura)
+        p.ultimoErro = SubstituiTexto(p.ultimoErro, p.prefixoLeitura, "");
     if (comCursor)
         Cursor_EsperaSql(false);
     Application->ProcessMessages();
@@ -148,44 +150,18 @@ void Preparar(TSQLDataSet& ds, const std::string& sql, const TSqlParametros* par
             ds.ParamByName(nome).Value(valor);
 }
 
-// Runs the statement's work; a failure goes through the rule, the same routine run again on a retry.
-template <class Trabalho>
-bool Tentar(Semantica semantica, TSQLDataSet& ds, bool semCursorEspera, bool fecharNoErro, Trabalho trabalho,
-            const std::function<bool()>& repetir)
-{
-    const bool explicita = EmTransacaoExplicita(ds);
-    try {
-        trabalho();
-        if (Sql_ErroAutoRestaurar)
-            Sql_ErroModoPadrao(true);
-        return true;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        const bool perdida = AoFalhar(e, true, semCursorEspera);
-        Falha f{semantica, perdida, !explicita, fecharNoErro, &ds, SegredosDe(ds.Conexao())};
-        return TratarFalha(f, repetir);
-    }
-}
-
 bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* parametros, bool buscarTodos,
            bool semCursorEspera)
 {
     const TDateTime inicio = Now();
     struct TempoNoFim {
         TDateTime inicio;
-        ~TempoNoFim()
-        {
-            Sql_TempoAbertura = Now() - inicio;
-            Cursor_EsperaSql(false);
-        }
+        ~TempoNoFim() { Sql_TempoAbertura = Now() - inicio; }
     } tempo{inicio};
-    if (!semCursorEspera)
-        Cursor_EsperaSql(true);
     Sql_UltimoErro.clear();
-    return Tentar(
-        Semantica::Leitura, query, semCursorEspera, false,
-        [&] {
+    return Sql_PilhaTentar(
+        kPilha, TSqlSemantica::Leitura, query, semCursorEspera, false,
+        [&](bool&) {
             query.IndexFieldNames("");
             Preparar(query, sql, parametros);
             // Open prepares the statement itself, inside the engine's lost-connection handling.
@@ -194,11 +170,44 @@ bool Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros* param
                 query.Last();
                 query.First();
             }
+            return true;
         },
         [&] { return Abrir(query, sql, parametros, buscarTodos, semCursorEspera); });
 }
 
 } // namespace
+
+void Sql_PilhaModoPadrao(const TSqlPilha& pilha, bool limparUltimoErro)
+{
+    pilha.autoRestaurar = true;
+    pilha.mensagens = true;
+    pilha.tentativas = kTentativasPadrao;
+    if (limparUltimoErro)
+        pilha.ultimoErro.clear();
+}
+
+bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSet& ds, bool semCursorEspera,
+                     bool fecharNoErro, const std::function<bool(bool& repetivel)>& trabalho,
+                     const std::function<bool()>& repetir)
+{
+    if (!semCursorEspera)
+        Cursor_EsperaSql(true);
+    // A read puts the default cursor back even when it set none.
+    CursorPadraoNoFim cursor{!semCursorEspera || semantica == TSqlSemantica::Leitura};
+    bool repetivel = !EmTransacaoExplicita(ds);
+    try {
+        const bool r = trabalho(repetivel);
+        if (pilha.autoRestaurar)
+            Sql_PilhaModoPadrao(pilha, true);
+        return r;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        const bool perdida = AoFalhar(pilha, e, true, semCursorEspera, semantica == TSqlSemantica::Leitura);
+        Falha f{semantica, perdida, repetivel, fecharNoErro, &ds, SegredosDe(ds.Conexao())};
+        return TratarFalha(pilha, f, repetir);
+    }
+}
 
 bool Sql_ErroConexaoPerdida(const std::string& mensagem)
 {
@@ -208,11 +217,7 @@ bool Sql_ErroConexaoPerdida(const std::string& mensagem)
 
 void Sql_ErroModoPadrao(bool limparUltimoErro)
 {
-    Sql_ErroAutoRestaurar = true;
-    Sql_ErroMensagens = true;
-    Sql_ErroTentativas = kTentativasPadrao;
-    if (limparUltimoErro)
-        Sql_UltimoErro.clear();
+    Sql_PilhaModoPadrao(kPilha, limparUltimoErro);
 }
 
 void Sql_ErroModoSilencioso()
@@ -310,11 +315,11 @@ bool Sql_TransacaoIniciar(TIBCTransaction& transacao)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        const bool perdida = AoFalhar(e, false, true);
+        const bool perdida = AoFalhar(kPilha, e, false, true, false);
         // Nothing ran in it yet: starting again after a lost connection loses nothing.
-        Falha f{Semantica::Transacao, perdida, true, false, nullptr,
+        Falha f{TSqlSemantica::Transacao, perdida, true, false, nullptr,
                 SegredosDe(transacao.DefaultConnection())};
-        return TratarFalha(f, [&] { return Sql_TransacaoIniciar(transacao); });
+        return TratarFalha(kPilha, f, [&] { return Sql_TransacaoIniciar(transacao); });
     }
 }
 
@@ -340,11 +345,12 @@ bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fec
     }
     Sql_ChaveDuplicada = false;
     Sql_UltimoErro.clear();
-    CursorPadraoNoFim cursor{!semCursorEspera};
-    if (!semCursorEspera)
-        Cursor_EsperaSql(true);
-    return Tentar(
-        Semantica::Escrita, *ds, semCursorEspera, fecharNoErro, [&] { ds->ExecSQL(); },
+    return Sql_PilhaTentar(
+        kPilha, TSqlSemantica::Escrita, *ds, semCursorEspera, fecharNoErro,
+        [&](bool&) {
+            ds->ExecSQL();
+            return true;
+        },
         [&] { return Sql_ExecutarComponente(componente, semCursorEspera, fecharNoErro); });
 }
 

@@ -8,6 +8,7 @@
 // bound parameters (the TSqlParametros overloads, or set on the query before the *Atual routines).
 #pragma once
 #include "plataforma/dados/ibc.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -86,5 +87,32 @@ bool Sql_NomeSecreto(const std::string& nome);
 
 // The engine's text says the link to the server is gone.
 bool Sql_ErroConexaoPerdida(const std::string& mensagem);
+
+// ---------------------------------------------------------------- the failure rule of both stacks
+
+// One database stack's error options and its own texts; both stacks share the rule and the log writer.
+struct TSqlPilha {
+    const char* nome;             // first line of its log: "IbDac", "FireDAC"
+    std::string& ultimoErro;
+    bool& autoRestaurar;
+    bool& mensagens;
+    int& tentativas;
+    const char* prefixoLeitura;   // removed from the engine's text of a failed read ("" for none)
+    const char* textoChave;       // follows the translated text of a key violation ("" for none)
+};
+
+enum class TSqlSemantica { Leitura, Escrita, Transacao };
+
+// Auto-restore and messages on, 5 retries; with the flag the stack's last error is cleared.
+void Sql_PilhaModoPadrao(const TSqlPilha& pilha, bool limparUltimoErro);
+
+// Runs a statement's work under the stack's rule, with the SQL-wait cursor unless told not to. Success
+// restores the options and answers the work's result; a lost connection is run again (repetir, after 5 s)
+// while retries are left and no earlier work of an explicit transaction is at stake; anything else is
+// logged, translated and shown as the semantics say. The work clears repetivel when a lost connection
+// leaves its outcome unknown (a commit whose answer never came), so that nothing saved runs twice.
+bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSet& ds, bool semCursorEspera,
+                     bool fecharNoErro, const std::function<bool(bool& repetivel)>& trabalho,
+                     const std::function<bool()>& repetir);
 
 } // namespace core

@@ -1,4 +1,4 @@
-// bibliotecaDBFireDAC.cpp
+// bibliotecaDBFireDAC.cpp - SQL on the second stack, under the failure rule of bibliotecaDB.
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -12,6 +12,9 @@ bool SqlFD_ErroMensagens = true;
 int SqlFD_ErroTentativas = 5;
 
 namespace {
+
+const TSqlPilha kPilha{"FireDAC", SqlFD_UltimoErro, SqlFD_ErroAutoRestaurar, SqlFD_ErroMensagens,
+                       SqlFD_ErroTentativas, "[FireDAC][Phys][FB]", "\r\nDados já importados."};
 
 std::map<const TFDConnection*, int>& Usuarios()
 {
@@ -29,9 +32,10 @@ int SqlFD_ConexaoUsuarios(const TFDConnection& conexao)
 
 bool SqlFD_ConexaoUsar(TFDConnection& conexao)
 {
-    ++Usuarios()[&conexao];
+    // Counted once connected: a connect that fails leaves no user behind to keep the connection open.
     if (!conexao.Connected())
         conexao.Connect();
+    ++Usuarios()[&conexao];
     return true;
 }
 
@@ -98,12 +102,67 @@ TSqlFDTransacaoLocal::~TSqlFDTransacaoLocal()
     SqlFD_TransacaoLiberar(m_conexao, m_transacao);
 }
 
-// Placeholder bodies: plain runs without the retry, log and message policy.
+namespace {
+
+// An array run under auto-commit goes in one transaction of its own, committed here: a lost connection
+// before the commit leaves nothing saved, so the whole array may run again; one lost during the commit
+// leaves the outcome unknown and is not run again.
+void ExecutarLote(TFDQuery& query, int tamanhoArray, bool& repetivel)
+{
+    MotorConexao* c = query.Conexao();
+    if (c && !c->Connected())
+        c->Connect();
+    MotorTransacao* tr = query.Transacao() ? query.Transacao() : c ? &c->TransacaoPadrao() : nullptr;
+    if (!tr || tr->Active() || !query.AutoCommit() || !c->AutoCommit()) {
+        query.Execute(tamanhoArray);
+        return;
+    }
+    tr->StartTransaction();
+    try {
+        query.Execute(tamanhoArray);
+    } catch (...) {
+        if (tr->Active()) {
+            try {
+                tr->Rollback();
+            } catch (const EDatabaseError&) {
+            }
+        }
+        throw;
+    }
+    try {
+        tr->Commit();
+    } catch (const EDatabaseError& e) {
+        if (e.ConexaoPerdida())
+            repetivel = false;
+        throw;
+    }
+}
+
+void Preparar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros)
+{
+    query.Close();
+    query.SQL(sql);
+    for (const auto& [nome, valor] : parametros)
+        query.ParamByName(nome).Value(valor);
+}
+
+} // namespace
 
 int64_t SqlFD_GeradorConexao(TFDConnection& conexao, const std::string& gerador, int incremento)
 {
     TSqlFDQueryLocal q(conexao);
-    if (!SqlFD_Abrir(*q, "SELECT GEN_ID (" + gerador + ", " + std::to_string(incremento) + ") FROM RDB$DATABASE"))
+    std::string nome;
+    // The name goes into the statement's text: one that is no plain identifier is a fault of the caller.
+    const bool valido = Sql_PilhaTentar(
+        kPilha, TSqlSemantica::Escrita, *q, false, false,
+        [&](bool&) {
+            nome = SQL_Identificador(gerador);
+            return true;
+        },
+        [] { return false; });
+    if (!valido)
+        throw Exception(SqlFD_UltimoErro);
+    if (!SqlFD_Abrir(*q, "SELECT GEN_ID (" + nome + ", " + std::to_string(incremento) + ") FROM RDB$DATABASE"))
         throw Exception(SqlFD_UltimoErro);
     return q->FieldByName("GEN_ID").AsLargeInt();
 }
@@ -121,28 +180,26 @@ bool SqlFD_Abrir(TFDQuery& query, const std::string& sql, bool buscarTodos, bool
 bool SqlFD_Abrir(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros, bool buscarTodos,
                  bool semCursorEspera, bool fatal)
 {
-    query.Close();
-    query.SQL(sql);
-    for (const auto& [nome, valor] : parametros)
-        query.ParamByName(nome).Value(valor);
+    Preparar(query, sql, parametros);
     return SqlFD_AbrirAtual(query, buscarTodos, semCursorEspera, fatal);
 }
 
-bool SqlFD_AbrirAtual(TFDQuery& query, bool buscarTodos, bool, bool)
+bool SqlFD_AbrirAtual(TFDQuery& query, bool buscarTodos, bool semCursorEspera, bool fatal)
 {
-    try {
-        query.Open();
-        if (buscarTodos) {
-            query.Last();
-            query.First();
-        }
-        return !query.IsEmpty();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        SqlFD_UltimoErro = e.what();
-        return false;
-    }
+    // A retry runs the text and the parameter values already in the query.
+    return Sql_PilhaTentar(
+        kPilha, TSqlSemantica::Leitura, query, semCursorEspera, false,
+        [&](bool&) {
+            query.IndexFieldNames("");
+            // Open prepares the statement itself, inside the engine's lost-connection handling.
+            query.Open();
+            if (buscarTodos) {
+                query.Last();
+                query.First();
+            }
+            return !query.IsEmpty();
+        },
+        [&] { return SqlFD_AbrirAtual(query, buscarTodos, semCursorEspera, fatal); });
 }
 
 bool SqlFD_Executar(TFDQuery& query, const std::string& sql, bool semCursorEspera)
@@ -152,10 +209,7 @@ bool SqlFD_Executar(TFDQuery& query, const std::string& sql, bool semCursorEsper
 
 bool SqlFD_Executar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera)
 {
-    query.Close();
-    query.SQL(sql);
-    for (const auto& [nome, valor] : parametros)
-        query.ParamByName(nome).Value(valor);
+    Preparar(query, sql, parametros);
     return SqlFD_ExecutarAtual(query, semCursorEspera, true);
 }
 
@@ -164,30 +218,25 @@ bool SqlFD_ExecutarAtual(TFDQuery& query, bool semCursorEspera, bool fecharNoErr
     return SqlFD_ExecutarArray(query, 0, semCursorEspera, fecharNoErro);
 }
 
-bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool, bool)
+bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera, bool fecharNoErro)
 {
     Sql_ChaveDuplicada = false;
-    try {
-        if (tamanhoArray > 0)
-            query.Execute(tamanhoArray);
-        else
-            query.ExecSQL();
-        return true;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        SqlFD_UltimoErro = e.what();
-        return false;
-    }
+    return Sql_PilhaTentar(
+        kPilha, TSqlSemantica::Escrita, query, semCursorEspera, fecharNoErro,
+        [&](bool& repetivel) {
+            if (tamanhoArray > 0)
+                ExecutarLote(query, tamanhoArray, repetivel);
+            else
+                query.ExecSQL();
+            return true;
+        },
+        // Again over the whole array.
+        [&] { return SqlFD_ExecutarArray(query, tamanhoArray, semCursorEspera, fecharNoErro); });
 }
 
 void SqlFD_ErroModoPadrao(bool limparUltimoErro)
 {
-    SqlFD_ErroAutoRestaurar = true;
-    SqlFD_ErroMensagens = true;
-    SqlFD_ErroTentativas = 5;
-    if (limparUltimoErro)
-        SqlFD_UltimoErro.clear();
+    Sql_PilhaModoPadrao(kPilha, limparUltimoErro);
 }
 
 void SqlFD_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo)

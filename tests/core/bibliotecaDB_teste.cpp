@@ -1,6 +1,7 @@
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/memoria.h"
@@ -21,28 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Ler(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Every log file under the work root, by name.
-std::vector<fs::path> Logs()
-{
-    std::vector<fs::path> r;
-    const fs::path pasta = CaminhoReal("C:\\Mervan\\Log");
-    std::error_code ec;
-    if (!fs::exists(pasta, ec))
-        return r;
-    for (const auto& e : fs::recursive_directory_iterator(pasta))
-        if (e.is_regular_file() && e.path().filename().string().find("_SQL.LOG") != std::string::npos)
-            r.push_back(e.path());
-    std::sort(r.begin(), r.end());
-    return r;
-}
 
 class SqlBanco : public AmbienteWindows {
 protected:
@@ -136,7 +115,7 @@ TEST_F(SqlBanco, LeituraComErroGravaLogEMostraConformeAOpcao)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         gravador.Esquecer();
-        for (const auto& l : Logs())
+        for (const auto& l : LogsSql())
             fs::remove(l);
         if (caso.silencioso)
             Sql_ErroModoSilencioso();
@@ -148,11 +127,11 @@ TEST_F(SqlBanco, LeituraComErroGravaLogEMostraConformeAOpcao)
             EXPECT_EQ(gravador.Ultima().largura, 500);
             EXPECT_EQ(gravador.Ultima().altura, 260);
         }
-        const auto logs = Logs();
+        const auto logs = LogsSql();
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs[0].parent_path().filename(), "2026-03");
         EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_SQL.LOG");
-        const std::string texto = Ler(logs[0]);
+        const std::string texto = LerArquivoDeTeste(logs[0]);
         EXPECT_EQ(texto.rfind("IbDac\r\nErro: ", 0), 0u) << texto;
         EXPECT_NE(texto.find("NADA"), std::string::npos);
         EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_SQL"), std::string::npos) << texto;
@@ -174,7 +153,7 @@ TEST_F(SqlBanco, ChaveDuplicadaSempreMostradaENaoEncerra)
     EXPECT_FALSE(Application->Terminated());
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().texto.rfind("Já existe \"", 0), 0u) << gravador.Ultima().texto;
-    EXPECT_EQ(Logs().size(), 1u);
+    EXPECT_EQ(LogsSql().size(), 1u);
 
     Sql_ErroModoPadrao(true);
     EXPECT_TRUE(Sql_Executar(q, "insert into T_SQL (ID, NOME) values (:ID, :N)", {{"ID", 2}, {"N", "Bia"}}, false,
@@ -191,7 +170,7 @@ TEST_F(SqlBanco, ExecucaoComErroPedeOLogEEncerraQuandoPedido)
     EXPECT_FALSE(Sql_ExecutarIbcSql(s, "update T_SQL set NADA = 1", false, false));
     EXPECT_FALSE(Application->Terminated());
     ASSERT_EQ(gravador.Caixas().size(), 1u);
-    const auto logs = Logs();
+    const auto logs = LogsSql();
     ASSERT_EQ(logs.size(), 1u);
     const std::string esperado = "Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe "
                                  "o log \r\n\"C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG\"\r\npara análise."
@@ -219,12 +198,12 @@ TEST_F(SqlBanco, DuasFalhasNoMesmoSegundoDoisArquivos)
     TIBCQuery q(*c);
     EXPECT_FALSE(Sql_Abrir(q, "select UM from T_SQL"));
     EXPECT_FALSE(Sql_Abrir(q, "select DOIS from T_SQL"));
-    const auto logs = Logs();
+    const auto logs = LogsSql();
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_2_SQL.LOG");
     EXPECT_EQ(logs[1].filename(), "2026-03-14_090507_SQL.LOG");
-    EXPECT_NE(Ler(logs[0]).find("DOIS"), std::string::npos);
-    EXPECT_NE(Ler(logs[1]).find("UM"), std::string::npos);
+    EXPECT_NE(LerArquivoDeTeste(logs[0]).find("DOIS"), std::string::npos);
+    EXPECT_NE(LerArquivoDeTeste(logs[1]).find("UM"), std::string::npos);
 }
 
 TEST_F(SqlBanco, LogDoDiaDeTrabalhoOuDeHojeAntesDoLogin)
@@ -241,7 +220,7 @@ TEST_F(SqlBanco, LogDoDiaDeTrabalhoOuDeHojeAntesDoLogin)
         std::string arquivo;
         Sql_LogErro("falhou", "", arquivo);
         EXPECT_EQ(arquivo, caso.arquivo);
-        EXPECT_EQ(Ler(CaminhoReal(arquivo)), "IbDac\r\nErro: falhou\r\n\r\n");
+        EXPECT_EQ(LerArquivoDeTeste(CaminhoReal(arquivo)), "IbDac\r\nErro: falhou\r\n\r\n");
     }
 }
 
@@ -262,7 +241,7 @@ TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
         SCOPED_TRACE(caso.nome);
         gravador.Esquecer();
         const int pausasAntes = relogio.Pausas();
-        for (const auto& l : Logs())
+        for (const auto& l : LogsSql())
             fs::remove(l);
         TIBCConnection c;
         SemServidor(c);
@@ -272,9 +251,9 @@ TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
         EXPECT_EQ(gravador.Ultima().altura, 260);
-        const auto logs = Logs();
+        const auto logs = LogsSql();
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(Ler(logs[0]).find("segredo-da-conexao"), std::string::npos);
+        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-da-conexao"), std::string::npos);
         EXPECT_EQ(Sql_ErroTentativas, 5);  // the next statement has its retries again
     }
     EXPECT_NEAR(relogio.Dormido(), 3 * 25000, 0);
@@ -290,7 +269,7 @@ TEST_F(SqlBanco, ConexaoPerdidaNoModoSilenciosoNaoRepete)
     EXPECT_FALSE(Sql_Abrir(q, "select 1 from RDB$DATABASE"));
     EXPECT_EQ(relogio.Pausas(), 0);
     EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_EQ(Logs().size(), 2u);
+    EXPECT_EQ(LogsSql().size(), 2u);
     EXPECT_EQ(Sql_ErroTentativas, 0);
 }
 
@@ -310,7 +289,7 @@ TEST_F(SqlBanco, ServidorQueVoltaDuranteAsPausas)
     EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);
     EXPECT_EQ(Sql_ErroTentativas, 5);
     EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_TRUE(Logs().empty());
+    EXPECT_TRUE(LogsSql().empty());
 }
 
 TEST_F(SqlBanco, ComponenteQueNaoExecutaSQL)
@@ -376,7 +355,7 @@ TEST_F(SqlBanco, ConexaoAbrirMostraSoQuandoPedido)
         EXPECT_EQ(gravador.Caixas().size(), mostrar ? 1u : 0u);
         EXPECT_EQ(relogio.Pausas(), 0);  // no retry
     }
-    EXPECT_TRUE(Logs().empty());
+    EXPECT_TRUE(LogsSql().empty());
     auto c = Conexao();
     EXPECT_TRUE(Sql_ConexaoAbrir(*c, true));
 }
@@ -424,9 +403,9 @@ TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
     q.ParamByName("NOME").AsString("Ana");
     q.ParamByName("SENHA").AsString("par-secreto");
     EXPECT_FALSE(Sql_ExecutarAtual(q, false, false));
-    const auto logs = Logs();
+    const auto logs = LogsSql();
     ASSERT_EQ(logs.size(), 1u);
-    const std::string texto = Ler(logs[0]);
+    const std::string texto = LerArquivoDeTeste(logs[0]);
     EXPECT_EQ(texto.find("lit-secreto"), std::string::npos) << texto;
     EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
     EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
@@ -492,7 +471,7 @@ TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
     EXPECT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
     EXPECT_EQ(relogio.Pausas(), 3);
     EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_TRUE(Logs().empty());
+    EXPECT_TRUE(LogsSql().empty());
     EXPECT_EQ(Contar(), 2);
 }
 
@@ -501,7 +480,7 @@ TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
     for (bool fecharNoErro : {false, true}) {
         SCOPED_TRACE(fecharNoErro);
         gravador.Esquecer();
-        for (const auto& l : Logs())
+        for (const auto& l : LogsSql())
             fs::remove(l);
         auto c = Conexao();
         TIBCTransaction venda(*c);
@@ -526,7 +505,7 @@ TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
         EXPECT_EQ(relogio.Pausas(), 0);
         EXPECT_FALSE(Application->Terminated());
         EXPECT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(Logs().size(), 1u);
+        EXPECT_EQ(LogsSql().size(), 1u);
         EXPECT_EQ(Sql_ErroTentativas, 5);
         EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
     }

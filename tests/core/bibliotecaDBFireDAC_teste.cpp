@@ -1,0 +1,497 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "apoio/LogsSqlDeTeste.h"
+#include "apoio/PrincipalDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaDBFireDACArrayDML.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uSessao.h"
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace core;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A second-stack connection to a test database, not connected.
+void Apontar(TFDConnection& c, BancoDeTeste& b)
+{
+    c.Params().Values("Server", b.Conexao().Server());
+    c.Params().Values("Port", b.Conexao().Port());
+    c.Params().Database(b.Conexao().Database());
+    c.Params().UserName(b.Conexao().Username());
+    c.Params().Password(b.Conexao().Password());
+}
+
+const std::string kChaveJaImportada = "\r\nDados já importados.";
+
+// What every test of this unit starts from and puts back.
+class SqlFDBase : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        SqlFD_ErroModoPadrao(true);
+        Sql_ChaveDuplicada = false;
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        SqlFD_ErroModoPadrao(true);
+        shell::vDataHoje = 0;
+        Application->Reiniciar();
+    }
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+    PrincipalDoPrograma principal;
+};
+
+class SqlFDBanco : public SqlFDBase {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        banco->Conexao().ExecSQL("create table T_FD (ID integer not null primary key, NOME varchar(40))");
+        banco->Conexao().ExecSQL("create sequence GEN_T_FD");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+
+    void SetUp() override
+    {
+        SqlFDBase::SetUp();
+        banco->Conexao().ExecSQL("delete from T_FD");
+        banco->Conexao().ExecSQL("insert into T_FD (ID, NOME) values (1, 'Ana')");
+        Apontar(conexao, *banco);
+    }
+
+    // A connection to a port where nothing listens: every statement finds no server.
+    static void SemServidor(TFDConnection& c)
+    {
+        c.Params().Values("Server", "127.0.0.1");
+        c.Params().Values("Port", "1");
+        c.Params().Database("/nada/MERVAN.GDB");
+        c.Params().Password("segredo-da-conexao");
+    }
+
+    static int Contar()
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) as N from T_FD");
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    }
+
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    TFDConnection conexao;
+};
+
+} // namespace
+
+TEST_F(SqlFDBanco, LeituraAnunciaSeHaLinhas)
+{
+    TSqlFDQueryLocal q(conexao);
+    EXPECT_TRUE(SqlFD_Abrir(*q, "select NOME from T_FD where ID = :ID", {{"ID", 1}}));
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Ana");
+    // No rows is false, and no failure: nothing shown, nothing logged, no error kept.
+    EXPECT_FALSE(SqlFD_Abrir(*q, "select NOME from T_FD where NOME = :N", {{"N", "O'Brien"}}, true));
+    EXPECT_TRUE(q->Active());
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+    EXPECT_TRUE(SqlFD_UltimoErro.empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(SqlFDBanco, LeituraComErroSemPrefixoLogEMensagemConformeAOpcao)
+{
+    for (bool mensagens : {true, false}) {
+        SCOPED_TRACE(mensagens);
+        gravador.Esquecer();
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        // The caller that must stay silent switches both options off itself.
+        SqlFD_ErroAutoRestaurar = mensagens;
+        SqlFD_ErroMensagens = mensagens;
+        TSqlFDQueryLocal q(conexao);
+        EXPECT_FALSE(SqlFD_Abrir(*q, "select NADA from T_FD"));
+        ASSERT_EQ(gravador.Caixas().size(), mensagens ? 1u : 0u);
+        if (mensagens) {
+            EXPECT_EQ(gravador.Ultima().texto, SqlFD_UltimoErro);
+            EXPECT_EQ(gravador.Ultima().largura, 500);
+            EXPECT_EQ(gravador.Ultima().altura, 260);
+        }
+        const auto logs = LogsSql();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_SQL.LOG");
+        const std::string texto = LerArquivoDeTeste(logs[0]);
+        EXPECT_EQ(texto.rfind("FireDAC\r\nErro: ", 0), 0u) << texto;
+        EXPECT_EQ(texto.find("[FireDAC][Phys][FB]"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("NADA"), std::string::npos);
+        EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_FD"), std::string::npos) << texto;
+        EXPECT_EQ(SqlFD_ErroMensagens, mensagens);  // silent until the caller puts it back
+        SqlFD_ErroModoPadrao(true);
+    }
+    // The main stack's options are its own.
+    EXPECT_TRUE(Sql_ErroMensagens);
+}
+
+TEST_F(SqlFDBanco, ChaveDuplicadaComDadosJaImportados)
+{
+    TSqlFDQueryLocal q(conexao);
+    SqlFD_ErroAutoRestaurar = false;
+    SqlFD_ErroMensagens = false;
+    EXPECT_FALSE(SqlFD_Executar(*q, "insert into T_FD (ID, NOME) values (:ID, :N)", {{"ID", 1}, {"N", "Bia"}}));
+    EXPECT_TRUE(Sql_ChaveDuplicada);
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);  // shown whatever the option
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Já existe \"", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(gravador.Ultima().texto, SqlFD_UltimoErro + kChaveJaImportada);
+    EXPECT_EQ(gravador.Ultima().altura, 260);
+    ASSERT_EQ(LogsSql().size(), 1u);
+    EXPECT_EQ(LerArquivoDeTeste(LogsSql()[0]).rfind("FireDAC\r\n", 0), 0u);
+
+    SqlFD_ErroModoPadrao(true);
+    EXPECT_TRUE(SqlFD_Executar(*q, "insert into T_FD (ID, NOME) values (:ID, :N)", {{"ID", 2}, {"N", "Bia"}}));
+    EXPECT_FALSE(Sql_ChaveDuplicada);
+    EXPECT_EQ(Contar(), 2);
+}
+
+TEST_F(SqlFDBanco, ExecucaoComErroPedeOLogEEncerraQuandoPedido)
+{
+    TSqlFDQueryLocal q(conexao);
+    q->SQL("update T_FD set NADA = 1");
+    EXPECT_FALSE(SqlFD_ExecutarAtual(*q, false, false));
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto,
+              "Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe o log \r\n"
+              "\"C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG\"\r\npara análise.\r\n\r\n" +
+                  SqlFD_UltimoErro);
+    // The engine's prefix stays in an execution's log, and goes from what the user reads.
+    EXPECT_NE(LerArquivoDeTeste(LogsSql()[0]).find("[FireDAC][Phys][FB]"), std::string::npos);
+    EXPECT_EQ(SqlFD_UltimoErro.find("[FireDAC]"), std::string::npos);
+
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            SqlFD_Executar(*q, "update T_FD set NADA = 1");
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(SqlFDBanco, ConexaoPerdidaRepeteCincoVezesEEscondeASenha)
+{
+    const struct {
+        const char* nome;
+        std::function<bool(TFDQuery&)> rodar;
+    } casos[] = {
+        {"leitura", [](TFDQuery& q) { return SqlFD_Abrir(q, "select 1 from RDB$DATABASE"); }},
+        {"execução que encerraria", [](TFDQuery& q) { return SqlFD_Executar(q, "update T_FD set NOME = 'x'"); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gravador.Esquecer();
+        const int pausasAntes = relogio.Pausas();
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        TFDConnection c;
+        SemServidor(c);
+        TFDQuery q(c);  // made directly: creating it through the unit would connect and raise
+        EXPECT_FALSE(caso.rodar(q));
+        EXPECT_EQ(relogio.Pausas() - pausasAntes, 5);
+        EXPECT_FALSE(Application->Terminated());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u)
+            << gravador.Ultima().texto;
+        const auto logs = LogsSql();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-da-conexao"), std::string::npos);
+        EXPECT_EQ(SqlFD_ErroTentativas, 5);
+    }
+}
+
+TEST_F(SqlFDBanco, ServidorQueVoltaDuranteAsPausasComOsMesmosValores)
+{
+    TFDConnection c;
+    SemServidor(c);
+    relogio.AoDormir = [&](int pausa) {
+        if (pausa == 2)
+            Apontar(c, *banco);
+    };
+    TFDQuery q(c);
+    EXPECT_TRUE(SqlFD_Abrir(q, "select NOME from T_FD where ID = :ID", {{"ID", 1}}));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+    EXPECT_EQ(relogio.Pausas(), 2);
+    EXPECT_EQ(SqlFD_ErroTentativas, 5);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+}
+
+TEST_F(SqlFDBanco, FalhaAntesDoLoginVaiParaAPastaDoMesDeHoje)
+{
+    shell::vDataHoje = 0;
+    relogio.Avancar(EncodeDate(2026, 5, 2) - EncodeDate(2026, 3, 14));
+    TSqlFDQueryLocal q(conexao);
+    EXPECT_FALSE(SqlFD_Abrir(*q, "select NADA from T_FD"));
+    const auto logs = LogsSql();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].parent_path().filename(), "2026-05");
+    EXPECT_EQ(logs[0].filename(), "2026-05-02_090507_SQL.LOG");
+
+    std::string arquivo;
+    SqlFD_LogErro("falhou", "", arquivo);
+    EXPECT_EQ(LerArquivoDeTeste(CaminhoReal(arquivo)), "FireDAC\r\nErro: falhou\r\n\r\n");
+}
+
+TEST_F(SqlFDBanco, LogSemSegredosNemSenhaDaConexao)
+{
+    conexao.Params().Password("senha-da-conexao");  // the embedded engine does not check it
+    TSqlFDQueryLocal q(conexao);
+    q->SQL("update T_FD set NOME = :NOME, OBS = 'senha-da-conexao', NADA = :SENHA");
+    q->ParamByName("NOME").AsString("Ana");
+    q->ParamByName("SENHA").AsString("par-secreto");
+    EXPECT_FALSE(SqlFD_ExecutarAtual(*q, false, false));
+    const auto logs = LogsSql();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string texto = LerArquivoDeTeste(logs[0]);
+    EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("senha-da-conexao"), std::string::npos) << texto;
+}
+
+TEST_F(SqlFDBanco, UsuariosContadosPorConexao)
+{
+    TFDConnection outra;
+    Apontar(outra, *banco);
+    std::unique_ptr<TFDQuery> a, b, c;
+    std::unique_ptr<TFDTransaction> t;
+    ASSERT_TRUE(SqlFD_QueryCriar(conexao, a));
+    ASSERT_TRUE(SqlFD_TransacaoCriar(conexao, t));
+    ASSERT_TRUE(SqlFD_QueryCriar(conexao, b, t.get()));
+    ASSERT_TRUE(SqlFD_QueryCriar(outra, c));
+    EXPECT_TRUE(conexao.Connected());
+    EXPECT_EQ(SqlFD_ConexaoUsuarios(conexao), 3);
+    EXPECT_EQ(SqlFD_ConexaoUsuarios(outra), 1);
+
+    // The other connection's last user closes that one only.
+    ASSERT_TRUE(SqlFD_QueryLiberar(outra, c));
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(outra.Connected());
+    EXPECT_TRUE(conexao.Connected());
+
+    ASSERT_TRUE(SqlFD_QueryLiberar(conexao, b));
+    ASSERT_TRUE(SqlFD_TransacaoLiberar(conexao, t));
+    EXPECT_FALSE(t);
+    EXPECT_TRUE(conexao.Connected());
+    ASSERT_TRUE(SqlFD_QueryLiberar(conexao, a));
+    EXPECT_FALSE(conexao.Connected());
+    EXPECT_EQ(SqlFD_ConexaoUsuarios(conexao), 0);
+
+    {
+        TSqlFDQueryLocal q(conexao);
+        TSqlFDTransacaoLocal tr(conexao);
+        EXPECT_TRUE(SqlFD_TransacaoIniciar(*tr));
+        EXPECT_TRUE(SqlFD_TransacaoIniciar(*tr));  // already active: stays so
+        EXPECT_EQ(SqlFD_ConexaoUsuarios(conexao), 2);
+    }
+    EXPECT_FALSE(conexao.Connected());
+
+    // A connect that fails passes to the caller and leaves no user counted.
+    TFDConnection longe;
+    SemServidor(longe);
+    std::unique_ptr<TFDQuery> d;
+    EXPECT_THROW(SqlFD_QueryCriar(longe, d), EDatabaseError);
+    EXPECT_EQ(SqlFD_ConexaoUsuarios(longe), 0);
+}
+
+TEST_F(SqlFDBanco, GeradorLidoOuNomeRecusado)
+{
+    const int64_t primeiro = SqlFD_GeradorConexao(conexao, "GEN_T_FD", 1);
+    EXPECT_EQ(SqlFD_GeradorConexao(conexao, "GEN_T_FD", 5), primeiro + 5);
+    EXPECT_EQ(SqlFD_GeradorConexao(conexao, "GEN_T_FD", 0), primeiro + 5);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(conexao.Connected());  // its own query, released
+
+    // A name that is no plain identifier never reaches the statement: the developer-team path, then raises.
+    for (const char* nome : {"GEN_T_FD, 1) FROM RDB$DATABASE; --", "", "GEN T"}) {
+        SCOPED_TRACE(nome);
+        gravador.Esquecer();
+        EXPECT_THROW(SqlFD_GeradorConexao(conexao, nome, 1), Exception);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível executar uma query,", 0), 0u);
+        EXPECT_FALSE(Application->Terminated());
+    }
+    EXPECT_EQ(SqlFD_GeradorConexao(conexao, "GEN_T_FD", 1), primeiro + 6);
+
+    // A generator that does not exist: the read's failure, then raises.
+    gravador.Esquecer();
+    EXPECT_THROW(SqlFD_GeradorConexao(conexao, "GEN_NAO_HA", 1), Exception);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+}
+
+TEST_F(SqlFDBanco, ArrayDeLinhasNumaSoTransacao)
+{
+    TSqlFDQueryLocal q(conexao);
+    q->SQL("insert into T_FD (ID, NOME) values (:ID, :NOME)");
+    for (int i = 0; i < 3; ++i) {
+        FDArrayDML_ParamAtribuir(*q, "ID", i, ftInteger, 10 + i);
+        FDArrayDML_ParamAtribuir(*q, "NOME", i, ftString, "N" + std::to_string(i));
+    }
+    EXPECT_TRUE(SqlFD_ExecutarArray(*q, 3, false, true));
+    EXPECT_EQ(Contar(), 4);
+
+    // A key violation on the last row saves none of them.
+    for (int i = 0; i < 3; ++i)
+        FDArrayDML_ParamAtribuir(*q, "ID", i, ftInteger, i == 2 ? 1 : 20 + i);
+    EXPECT_FALSE(SqlFD_ExecutarArray(*q, 3, false, true));
+    EXPECT_TRUE(Sql_ChaveDuplicada);
+    EXPECT_EQ(gravador.Ultima().texto, SqlFD_UltimoErro + kChaveJaImportada);
+    EXPECT_EQ(Contar(), 4);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+// Against the real server (scripts/fb-server); skipped when it is not there.
+class SqlFDServidor : public SqlFDBase {
+protected:
+    void SetUp() override
+    {
+        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        SqlFDBase::SetUp();
+        banco = BancoDeTeste::NoServidor();
+        banco->Conexao().ExecSQL("create table T_LOTE (ID integer not null, NOME varchar(20))");
+        banco->Conexao().ExecSQL("create table T_TRAVA (ID integer not null primary key, N integer)");
+        banco->Conexao().ExecSQL("insert into T_TRAVA (ID, N) values (1, 0)");
+        Apontar(conexao, *banco);
+    }
+    void TearDown() override
+    {
+        Servidor("start");
+        SqlFDBase::TearDown();
+    }
+    std::unique_ptr<TIBCConnection> ConexaoIbc()
+    {
+        auto c = std::make_unique<TIBCConnection>();
+        c->Server(banco->Conexao().Server());
+        c->Port(banco->Conexao().Port());
+        c->Database(banco->Conexao().Database());
+        c->Username(banco->Conexao().Username());
+        c->Password(banco->Conexao().Password());
+        c->Connect();
+        return c;
+    }
+    int Contar(const std::string& sql)
+    {
+        auto c = ConexaoIbc();
+        TIBCQuery q(*c);
+        q.SQL(sql);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    TFDConnection conexao;
+};
+
+TEST_F(SqlFDServidor, LoteDe200PerdidoNoMeioRodaDeNovoInteiroUmaVezSo)
+{
+    // Row 100 waits for a lock that another station holds: the server goes while the array stands there.
+    banco->Conexao().ExecSQL("create trigger T_LOTE_AI for T_LOTE after insert as begin "
+                             "if (new.ID = 100) then update T_TRAVA set N = N + 1 where ID = 1; end");
+    auto outra = ConexaoIbc();
+    TIBCTransaction trava(*outra);
+    TIBCQuery travar(trava);
+    trava.StartTransaction();
+    travar.SQL("update T_TRAVA set N = N + 1 where ID = 1");
+    travar.ExecSQL();
+
+    TSqlFDQueryLocal q(conexao);
+    conexao.TransacaoPadrao().LockTimeout(-1);
+    ASSERT_TRUE(SqlFD_Abrir(*q, "select CURRENT_CONNECTION as A from RDB$DATABASE"));
+    const int64_t anexo = q->FieldByName("A").AsLargeInt();
+
+    std::thread parar([&] {
+        // Until the array's transaction holds 99 rows (it cannot pass row 100), then the server goes.
+        auto obs = ConexaoIbc();
+        for (int i = 0; i < 600; ++i) {
+            TIBCQuery m(*obs);
+            m.SQL("select coalesce(max(r.MON$RECORD_INSERTS), 0) as N from MON$TRANSACTIONS t "
+                  "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID where t.MON$ATTACHMENT_ID = :A");
+            m.ParamByName("A").AsLargeInt(anexo);
+            m.Open();
+            if (m.FieldByName("N").AsInteger() >= 99)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        obs.reset();
+        Servidor("stop");
+    });
+    relogio.AoDormir = [&](int pausa) {
+        // Back once the stop is over (the array finds the link gone before the stop has finished).
+        if (pausa == 1) {
+            parar.join();
+            Servidor("start");
+        }
+    };
+    q->SQL("insert into T_LOTE (ID, NOME) values (:ID, :NOME)");
+    for (int i = 0; i < 200; ++i) {
+        FDArrayDML_ParamAtribuir(*q, "ID", i, ftInteger, i + 1);
+        FDArrayDML_ParamAtribuir(*q, "NOME", i, ftString, "L" + std::to_string(i + 1));
+    }
+    const bool executou = SqlFD_ExecutarArray(*q, 200, false, true);
+    if (parar.joinable())
+        parar.join();
+    EXPECT_TRUE(executou);
+    EXPECT_EQ(relogio.Pausas(), 1);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+    EXPECT_EQ(Contar("select count(*) from T_LOTE"), 200);
+    EXPECT_EQ(Contar("select count(distinct ID) from T_LOTE"), 200);
+    EXPECT_EQ(Contar("select N from T_TRAVA"), 1);  // the other station's work went with the server
+}
+
+TEST_F(SqlFDServidor, QuedaDentroDaTransacaoNaoRepete)
+{
+    for (bool fecharNoErro : {false, true}) {
+        SCOPED_TRACE(fecharNoErro);
+        gravador.Esquecer();
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        TSqlFDTransacaoLocal t(conexao);
+        TSqlFDQueryLocal q(conexao, &*t);
+        ASSERT_TRUE(SqlFD_TransacaoIniciar(*t));
+        ASSERT_TRUE(SqlFD_Executar(*q, "insert into T_LOTE (ID) values (1)"));
+        ASSERT_TRUE(Servidor("stop"));
+        ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
+        bool depois = false;
+        q->SQL("insert into T_LOTE (ID) values (2)");
+        if (fecharNoErro) {
+            EXPECT_THROW(
+                {
+                    SqlFD_ExecutarAtual(*q, false, true);
+                    depois = true;
+                },
+                EAbort);
+        } else {
+            EXPECT_FALSE(SqlFD_ExecutarAtual(*q, false, false));
+        }
+        EXPECT_FALSE(depois);
+        EXPECT_EQ(relogio.Pausas(), 0);
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(LogsSql().size(), 1u);
+        EXPECT_EQ(SqlFD_ErroTentativas, 5);
+        EXPECT_EQ(Contar("select count(*) from T_LOTE"), 0);
+    }
+}
