@@ -267,8 +267,7 @@ bool Cad_Foto_Carregar(TComponent*, TImage* pImage, const std::string& pTabela, 
     TIBCQuery& q = shell::DMMaster->Cad_Foto;
     if (!Cad_Foto_Abrir(q, pTabela, pValorChave))
         return false;
-    if (!q.IsEmpty())
-        FotoNoControle(q, "Foto", pImage, false, false);
+    FotoNoControle(q, "Foto", pImage, false, false);
     return true;
 }
 

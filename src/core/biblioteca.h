@@ -102,7 +102,7 @@ bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std:
 bool Loja01_LogomarcaCarregar(TComponent* pIgnorado, TImage* pImage, const std::string& pLoja);
 // The store's logo file in the day's off-line folder, vPastaOffline_Dia\LogomarcaLj<store>.jpg, exported
 // once (the folder made when missing); true when the file exists afterwards. A store code that is not made
-// of digits alone names no file: false, pArquivo empty.
+// of digits alone, or a day folder not yet known (Pasta_LogOffline), names no file: false, pArquivo empty.
 bool Loja01_LogomarcaArquivo(TComponent* pIgnorado, std::string& pArquivo, const std::string& pLoja);
 
 // ---- string lists and XML text
