@@ -25,9 +25,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <QByteArray>
-#include <QImage>
 
 namespace core {
 
@@ -278,22 +275,19 @@ bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std:
         return true;
     if (!shell::vDbTemCad_Foto || !Cad_Foto_Abrir(pQuery, pTabela, pValorChave) || pQuery.IsEmpty())
         return false;
-    const QImage figura = QImage::fromData(QByteArray::fromStdString(pQuery.FieldByName("Foto").AsBytes()));
-    if (figura.isNull())
-        return false;
-    TImage imagem(nullptr);
-    imagem.Picture().Assign(figura);
-    // Written aside and renamed: a write that fails half-way never leaves a truncated logo for the day.
-    const std::filesystem::path destino = CaminhoReal(pArquivo);
-    std::filesystem::path provisorio = destino;
-    provisorio += ".tmp";
-    std::error_code erro;
-    if (!imagem.Picture().Graphic().save(QString::fromStdString(provisorio.string()), "JPG"))
-        erro = std::make_error_code(std::errc::io_error);
-    else
-        std::filesystem::rename(provisorio, destino, erro);
-    if (erro) {
-        std::filesystem::remove(provisorio, erro);
+    // The stored picture goes through a picture of its own and is written as JPEG; one that cannot be decoded
+    // exports nothing, and the graphic's write never leaves half a file.
+    try {
+        TImage imagem(nullptr);
+        TJPEGImage lida;
+        lida.LoadFromBytes(pQuery.FieldByName("Foto").AsBytes());
+        imagem.Picture().Grafico(&lida);
+        TJPEGImage jpeg;
+        jpeg.Assign(imagem.Picture().Grafico());
+        jpeg.SaveToFile(CaminhoReal(pArquivo));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
         return false;
     }
     return true;

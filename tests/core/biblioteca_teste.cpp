@@ -490,7 +490,6 @@ TEST_F(FotoBanco, LogomarcaGravadaUmaVezNaPastaDoDia)
     EXPECT_EQ(arquivo, vPastaOffline_Dia + "\\LogomarcaLj3.jpg");
     QImage gravada(QString::fromStdString(Real(arquivo)), "JPG");
     EXPECT_EQ(gravada.size(), QSize(40, 20));
-    EXPECT_FALSE(std::filesystem::exists(Real(arquivo) + ".tmp"));
 
     // The second call finds the file and never asks the database.
     banco->Conexao().ExecSQL("delete from CAD_FOTO");
@@ -526,7 +525,7 @@ TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
     std::filesystem::create_directories(pasta + "/LogomarcaLj5.jpg/x");
     std::string arquivo;
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "5"));
-    EXPECT_FALSE(std::filesystem::exists(pasta + "/LogomarcaLj5.jpg.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1);
 
     shell::vDbTemCad_Foto = false;
     Foto(3, "LOJA01", "6", Jpeg(4, 4));
