@@ -3,9 +3,11 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
-#include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/bibliotecaDbUpdateClasses.h"
 #include "shell/uDMMaster.h"
+#include "shell/uFBibliotecaAuditoria.h"
 #include "shell/uSessao.h"
 #include <memory>
 
@@ -25,34 +27,28 @@ bool DbUpdate_Atualizar(const std::string& pModoPrograma)
 
 bool DbUpdate_AtualizarCampos(const std::string&)
 {
-    return true;
+    TListaDbUpdField lista(Application);
+    // This version registers no column for any program mode (ListaAdd would go here).
+    if (lista.Count() == 0)
+        return true;
+    return DMMaster && lista.Salvar(DMMaster->IBServer);
 }
 
 bool Login_AuditoriaEntrada()
 {
-    if (!DMMaster)
+    if (!DMMaster || !FBibliotecaAuditoria)
         return false;
     std::unique_ptr<TIBCQuery> q;
     core::Sql_QueryCriar(DMMaster->IBServer, q);
     vLoginAuditoria_Entrada = Now();
-    const TDateTime data = core::Data_AteOSegundo(vLoginAuditoria_Entrada);
-    const std::string endMac = core::Rede_EnderecoMac();
-    const bool ok = core::Sql_Executar(
-        *q,
-        "insert into AD_GERAL_TEXTO (IDMACLOGIN, END_MAC, VERSAO, COD_USR, DATA, OPERACAO, NOME_TABELA,\r\n"
-        "  NOME_CHAVEANDVALUE, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)\r\n"
-        "values (:IDMACLOGIN, :END_MAC, :VERSAO, :COD_USR, :DATA, 'U', 'LOGIN', :CHAVE, 'ACESSO', :ANTERIOR, null)",
-        {{"IDMACLOGIN", TValor(vIdMacLogin)}, {"END_MAC", TValor(endMac)}, {"VERSAO", TValor(vVersao)},
-         {"COD_USR", TValor(vCodUsr)}, {"DATA", TValor::Data(data)}, {"CHAVE", TValor(UpperCase(vModoPrograma))},
-         {"ANTERIOR", TValor(core::Sql_DataHoraTexto(vLoginAuditoria_Entrada))}},
-        false, true);
-    if (ok) {
-        vLoginAuditoria_EndMac = endMac;
-        vLoginAuditoria_Versao = vVersao;
-        vLoginAuditoria_Operacao = "U";
-        vLoginAuditoria_Data = data;
-    }
-    return ok;
+    if (!Auditoria_Alteracao(*q, "LOGIN", vModoPrograma, "ACESSO", core::Sql_DataHoraTexto(vLoginAuditoria_Entrada),
+                             "Null"))
+        return false;
+    vLoginAuditoria_EndMac = FBibliotecaAuditoria->getEnd_Mac();
+    vLoginAuditoria_Versao = FBibliotecaAuditoria->getVersao();
+    vLoginAuditoria_Operacao = FBibliotecaAuditoria->getStrOperacao();
+    vLoginAuditoria_Data = FBibliotecaAuditoria->getData();
+    return true;
 }
 
 void Login_AuditoriaSaida()
@@ -62,6 +58,7 @@ void Login_AuditoriaSaida()
         return;
     std::unique_ptr<TIBCQuery> q;
     core::Sql_QueryCriar(DMMaster->IBServer, q);
+    // The row's Data was written in whole seconds: the same cut finds exactly it.
     core::Sql_Executar(*q,
                        "update Ad_Geral_Texto set Valor_Novo = :SAIDA\r\n"
                        "where (End_Mac = :END_MAC) and (Versao = :VERSAO) and (Data = :DATA) and (Operacao = :OPERACAO)\r\n"
@@ -69,8 +66,9 @@ void Login_AuditoriaSaida()
                        "  and (Nome_Campo = 'ACESSO')",
                        {{"SAIDA", TValor(core::Sql_DataHoraTexto(vLoginAuditoria_Saida))},
                         {"END_MAC", TValor(vLoginAuditoria_EndMac)}, {"VERSAO", TValor(vLoginAuditoria_Versao)},
-                        {"DATA", TValor::Data(vLoginAuditoria_Data)}, {"OPERACAO", TValor(vLoginAuditoria_Operacao)},
-                        {"COD_USR", TValor(vCodUsr)}, {"CHAVE", TValor(UpperCase(vModoPrograma))}},
+                        {"DATA", TValor::Data(core::Data_AteOSegundo(vLoginAuditoria_Data))},
+                        {"OPERACAO", TValor(vLoginAuditoria_Operacao)}, {"COD_USR", TValor(vCodUsr)},
+                        {"CHAVE", TValor(UpperCase(vModoPrograma))}},
                        false, true);
 }
 

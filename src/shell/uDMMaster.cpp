@@ -3,6 +3,7 @@
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
@@ -14,6 +15,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmPrincipal.h"
@@ -356,8 +358,6 @@ bool TDMMaster::LojaTemPOS(const std::string& pCodLoja)
 bool TDMMaster::CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg)
 {
     core::Vt_Abrir(CdsLoja01Cc, true);
-    std::unique_ptr<TIBCQuery> q;
-    core::Sql_QueryCriar(IBServer, q);
     const std::string sql =
         "select lc.Id, lc.Loja, lc.Cedente, lc.Banco, lc.Carteira, lc.Agencia, lc.Agencia_Dig, lc.Conta,\r\n"
         "       lc.Conta_Dig, lc.Ativo, lc.Mora, lc.Multa, lc.Protesto, lc.NossoNumero, lc.Remessa, lc.Lote,\r\n"
@@ -367,9 +367,12 @@ bool TDMMaster::CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg)
         "       lc.CedenteWS_ArquivoCRT, lc.CedenteWS_ArquivoKEY\r\n"
         "from Loja01_Cc lc\r\n"
         "order by lc.Loja, lc.Id";
-    if (core::Sql_Abrir(*q, sql, true) && !q->IsEmpty()) {
-        core::Vt_Carregar(*q, CdsLoja01Cc, true);
-        return true;
+    if (DmMasterFireDAC) {
+        core::TSqlFDQueryLocal q(DmMasterFireDAC->ConexaoPrincipal);
+        if (core::SqlFD_Abrir(*q, sql, true)) {
+            core::Vt_CarregarFD(*q, CdsLoja01Cc, true);
+            return true;
+        }
     }
     if (pMostrarMsg)
         core::Msg_InformacaoForm(pForm, "Não foi possível encontrar nenhum conta cadastrada!", 500, 220);

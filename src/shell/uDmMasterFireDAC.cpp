@@ -1,5 +1,12 @@
 // uDmMasterFireDAC.cpp
 #include "shell/uDmMasterFireDAC.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaWindows.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uSessao.h"
+#include <memory>
 
 namespace shell {
 
@@ -8,17 +15,84 @@ TDmMasterFireDAC* DmMasterFireDAC = nullptr;
 TDmMasterFireDAC::TDmMasterFireDAC(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmMasterFireDAC");
+    for (TFDConnection* c : {&ConexaoPrincipal, &ConexaoSecundaria}) {
+        c->Params().DriverID("FB");
+        c->LoginPrompt(false);
+    }
+    ConexaoPrincipal.BeforeConnect = [this](MotorConexao& c) { ConexaoPrincipalBeforeConnect(c); };
+    ConexaoSecundaria.BeforeConnect = [this](MotorConexao& c) { ConexaoSecundariaBeforeConnect(c); };
 }
 
 TDmMasterFireDAC::~TDmMasterFireDAC()
 {
     if (DmMasterFireDAC == this)
         DmMasterFireDAC = nullptr;
+    // The handlers point at this module: none may run while the members go.
+    ConexaoPrincipal.BeforeConnect = nullptr;
+    ConexaoSecundaria.BeforeConnect = nullptr;
 }
+
+void TDmMasterFireDAC::ConexaoPrincipalBeforeConnect(MotorConexao&)
+{
+    if (!vCfgCarregada || !vConfigServer) {
+        core::Msg_Erro("Ocorreu um erro ao recuperar dados para conexão!", 500, 220);
+        Application->Terminate();
+        Abort();
+    }
+    Conexao_ConfigurarFireDAC(ConexaoPrincipal, *vConfigServer, true);
+}
+
+void TDmMasterFireDAC::ConexaoSecundariaBeforeConnect(MotorConexao&) {}
 
 bool Login_RegistrarMac()
 {
-    return false;
+    if (!DmMasterFireDAC)
+        return false;
+    Login_IdMacLogin(DmMasterFireDAC->ConexaoPrincipal);
+    return vIdMacLogin != -1;
+}
+
+void Login_IdMacLogin(TFDConnection& pConexao)
+{
+    static const char* const kSql = "select IdMacLogin from Pr_Ad_MacLogin(:END_MAC, :IP, :VERSAO, :LOJA, :COD_USR)";
+    // Silent for this call; afterwards the messages as they were and auto-restore on, whatever happened.
+    struct Silencio {
+        bool mensagens = core::SqlFD_ErroMensagens;
+        Silencio() { core::SqlFD_ErroAutoRestaurar = core::SqlFD_ErroMensagens = false; }
+        ~Silencio()
+        {
+            core::SqlFD_ErroMensagens = mensagens;
+            core::SqlFD_ErroAutoRestaurar = true;
+        }
+    } silencio;
+    struct Query {
+        TFDConnection& conexao;
+        std::unique_ptr<TFDQuery> q;
+        ~Query()
+        {
+            if (q)
+                core::SqlFD_QueryLiberar(conexao, q);
+        }
+    } consulta{pConexao, {}};
+    vIdMacLogin = -1;
+    try {
+        core::SqlFD_QueryCriar(pConexao, consulta.q);
+        if (core::SqlFD_Abrir(*consulta.q, kSql,
+                              {{"END_MAC", TValor(core::Rede_EnderecoMac())},
+                               {"IP", TValor(core::Rede_IpLocal())},
+                               {"VERSAO", TValor(vModoPrograma + vVersao)},
+                               {"LOJA", TValor(vCfg_LOJA)},
+                               {"COD_USR", TValor(vCodUsr)}},
+                              false, false))
+            vIdMacLogin = consulta.q->FieldByName("IdMacLogin").AsInteger();
+    } catch (const EAbort&) {
+        throw;  // no station configuration: the connect showed its box and the program ends
+    } catch (const Exception& e) {
+        // The connect itself failed: the SQL routines log only what reaches a statement.
+        std::string arquivo;
+        core::SqlFD_LogErro(e.what(), kSql, arquivo);
+        vIdMacLogin = -1;
+    }
 }
 
 } // namespace shell

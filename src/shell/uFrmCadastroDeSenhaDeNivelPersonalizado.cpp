@@ -1,7 +1,7 @@
 // uFrmCadastroDeSenhaDeNivelPersonalizado.cpp
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "core/bibliotecaControles.h"
-#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
@@ -9,7 +9,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uSessao.h"
 #include <memory>
 
@@ -48,7 +48,7 @@ bool Autorizacao_CampoUnico(const std::string& pTexto, std::string& pCodigo, std
     return true;
 }
 
-TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCampoCodigo,
+TAutorizacaoUsuario Autorizacao_ConfereUsuario(TFDQuery& q, const std::string& pCampoCodigo,
                                                const std::string& pSenhaDigitada, const std::string& pLoja)
 {
     TAutorizacaoUsuario r;
@@ -66,9 +66,8 @@ TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& 
         return r;
     }
     r.situacao = TAutorizacaoUsuario::auRecusado;
-    if (!core::Sql_Abrir(q, " select u.Codigo, u.loja, u.senha from usuario u where (u.Status='A') and (u.codigo=:CODIGO)",
-                         {{"CODIGO", TValor(r.codigo)}}) ||
-        q.Eof())
+    if (!core::SqlFD_Abrir(q, " select u.Codigo, u.loja, u.senha from usuario u where (u.Status='A') and (u.codigo=:CODIGO)",
+                           {{"CODIGO", TValor(r.codigo)}}))
         r.mensagem = "O usuário não está cadastrado ou não está ativo!";
     else if (!core::SenhaConfere(q.FieldByName("SENHA").AsString(), pSenha))
     {
@@ -88,7 +87,7 @@ bool Autorizacao_TentativaEsgotada()
     return ++vTentativasAutorizacao >= cAutorizacao_Tentativas;
 }
 
-TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const std::string& pModulos,
+TAutorizacaoPrivilegio Autorizacao_Privilegio(TFDQuery& q, int pCodigo, const std::string& pModulos,
                                               const std::string& pPrivilegio)
 {
     TAutorizacaoPrivilegio r;
@@ -105,7 +104,8 @@ TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const s
     }
     const std::string sql = " select m.modulo, m." + coluna + " as acesso \r\n from modulo m where m.usuario=:USUARIO" +
                             " and (m.modulo" + (modulos.size() > 1 ? " in (" + lista + ")" : "=" + lista) + ")";
-    if (!core::Sql_Abrir(q, sql, parametros))
+    // No row and a failed read both answer false: only a failure leaves the query closed.
+    if (!core::SqlFD_Abrir(q, sql, parametros) && !q.Active())
         return r;
     for (; !q.Eof() && !r.acesso; q.Next()) {
         r.linhas = true;
@@ -283,7 +283,7 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem,
     ModalResult(mrNo);
 }
 
-bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TIBCQuery& q, int& codigo)
+bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TFDQuery& q, int& codigo)
 {
     const bool campoUnico = Edit1->Text().find('_') != std::string::npos;
     const TAutorizacaoUsuario r = Autorizacao_ConfereUsuario(q, Edit1->Text(), edSenha->Text(), vCfg_LOJA);
@@ -324,10 +324,9 @@ bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TIBCQuery& q, int& 
 
 void TfrmCadastroDeSenhaDeNivelPersonalizado::btnOKClick(TObject*)
 {
-    std::unique_ptr<TIBCQuery> q;
-    // On the main connection until the second database stack has one of its own.
-    if (!DMMaster || !core::Sql_QueryCriar(DMMaster->IBServer, q))
+    if (!DmMasterFireDAC)
         return;
+    core::TSqlFDQueryLocal q(DmMasterFireDAC->ConexaoPrincipal);
     int codigo = 0;
     if (!ConfereUsuario(*q, codigo))
         return;

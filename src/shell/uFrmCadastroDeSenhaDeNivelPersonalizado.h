@@ -2,7 +2,7 @@
 // password of someone who holds a privilege on one or more module keys. Nobody logs in: the caller learns
 // who consented. Created on first use into its global and kept for the rest of the run.
 #pragma once
-#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/fd.h"
 #include "shell/uFrmSenhaDialogo.h"
 #include <string>
 
@@ -33,7 +33,7 @@ struct TAutorizacaoUsuario {
 // The user check of what was typed: the code field (or "senha_codigo" in it alone) and the password. Accepted
 // is the active user of the code whose stored password matches, and who is not bound to a store other than
 // pLoja (a user with USUARIO.LOJA set authorises in that store only).
-TAutorizacaoUsuario Autorizacao_ConfereUsuario(TIBCQuery& q, const std::string& pCampoCodigo,
+TAutorizacaoUsuario Autorizacao_ConfereUsuario(TFDQuery& q, const std::string& pCampoCodigo,
                                                const std::string& pSenha, const std::string& pLoja);
 // Counts a refused check; true when it was the last one allowed.
 bool Autorizacao_TentativaEsgotada();
@@ -45,7 +45,7 @@ struct TAutorizacaoPrivilegio {
     bool linhas = false;
     bool acesso = false;
 };
-TAutorizacaoPrivilegio Autorizacao_Privilegio(TIBCQuery& q, int pCodigo, const std::string& pModulos,
+TAutorizacaoPrivilegio Autorizacao_Privilegio(TFDQuery& q, int pCodigo, const std::string& pModulos,
                                               const std::string& pPrivilegio);
 
 class TfrmCadastroDeSenhaDeNivelPersonalizado : public TFrmSenhaDialogo {
@@ -87,7 +87,7 @@ public:
 
 private:
     // False when the check refused (the form stays open or ends with mrNo).
-    bool ConfereUsuario(TIBCQuery& q, int& codigo);
+    bool ConfereUsuario(TFDQuery& q, int& codigo);
     void Negar(const std::string& mensagem, int largura);
     bool m_movendo = false;
 };

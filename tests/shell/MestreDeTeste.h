@@ -1,5 +1,5 @@
-// MestreDeTeste.h - the main data module of the program connected to its own copy of a test database, as the
-// station's connection record points it, for the tests of the screens that work through it.
+// MestreDeTeste.h - the main data modules of the program (both database stacks) on their own copy of a test
+// database, as the station's connection record points them, for the tests of the screens that work through them.
 #pragma once
 #include "apoio/BancoDeTeste.h"
 #include "esquema/Esquema.h"
@@ -7,6 +7,7 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,7 +39,31 @@ inline std::string Banco_Ler(const std::string& arquivo, const std::string& sql)
     return v;
 }
 
-// DMMaster on a copy of modelo in pasta, connected; everything put back when it ends.
+// DmMasterFireDAC for the duration of a test, its connection set up from the station's record at every connect
+// as in the program (the second-stack routines connect it while they hold a query).
+class FireDACDeTeste {
+public:
+    FireDACDeTeste() : m_antes(shell::DmMasterFireDAC)
+    {
+        m_dm.reset(NovoForm<shell::TDmMasterFireDAC>(nullptr));
+        shell::DmMasterFireDAC = m_dm.get();
+    }
+    ~FireDACDeTeste()
+    {
+        m_dm->ConexaoPrincipal.Disconnect();
+        m_dm.reset();
+        shell::DmMasterFireDAC = m_antes;
+    }
+    FireDACDeTeste(const FireDACDeTeste&) = delete;
+    FireDACDeTeste& operator=(const FireDACDeTeste&) = delete;
+    shell::TDmMasterFireDAC& Modulo() { return *m_dm; }
+
+private:
+    shell::TDmMasterFireDAC* m_antes;
+    std::unique_ptr<shell::TDmMasterFireDAC> m_dm;
+};
+
+// DMMaster (connected) and DmMasterFireDAC on a copy of modelo in pasta; everything put back when it ends.
 class MestreDeTeste {
 public:
     MestreDeTeste(BancoDeTeste& modelo, const std::string& pasta) : m_arquivo(pasta + "/MERVAN.GDB")
@@ -56,9 +81,11 @@ public:
         m_dm.reset(NovoForm<shell::TDMMaster>(nullptr));
         shell::DMMaster = m_dm.get();
         shell::DMMaster->IBServer.Connect();
+        m_fd = std::make_unique<FireDACDeTeste>();
     }
     ~MestreDeTeste()
     {
+        m_fd.reset();
         shell::DMMaster->IBServer.Disconnect();
         shell::DMMaster = nullptr;
         m_dm.reset();
@@ -77,11 +104,13 @@ public:
         shell::DMMaster->IBServer.Connect();
     }
     std::string Ler(const std::string& sql) { return Banco_Ler(m_arquivo, sql); }
+    const std::string& Arquivo() const { return m_arquivo; }
 
 private:
     std::string m_arquivo;
     shell::TConfigServer m_config;
     std::unique_ptr<shell::TDMMaster> m_dm;
+    std::unique_ptr<FireDACDeTeste> m_fd;
     bool m_carregada = false;
     shell::TConfigServer* m_configAntes = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "MestreDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
@@ -353,6 +354,7 @@ TEST_F(DMMasterTeste, ConfiguracoesComNomeEValorSeparados)
 TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
 {
     BancoEmbutido();
+    FireDACDeTeste segunda;  // the accounts are read on the second stack
     TDMMaster& m = Modulo();
     m.IBServer.Connect();
     EXPECT_FALSE(m.CdsLoja01Cc_Abrir(nullptr, false));
@@ -388,6 +390,7 @@ TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
 TEST_F(DMMasterTeste, CertificadoQueNaoSeGravaNaoDaNomeDeArquivo)
 {
     BancoEmbutido();
+    FireDACDeTeste segunda;  // the accounts are read on the second stack
     TDMMaster& m = Modulo();
     m.IBServer.Connect();
     ASSERT_TRUE(core::Sql_Executar(m.Consulta,

@@ -1,6 +1,8 @@
+#include "MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaSenha.h"
 #include "esquema/Esquema.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -59,6 +61,12 @@ protected:
         dm.IBServer.AfterConnect = nullptr;
         esquema::Banco_Conectar(dm.IBServer, banco->Caminho(), {banco->Usuario(), banco->Senha()});
         DMMaster = &dm;
+        // The check reads on the second stack's connection, here straight on the suite's database.
+        TFDConnection& fd = segunda.Modulo().ConexaoPrincipal;
+        fd.BeforeConnect = nullptr;
+        fd.Params().Database(banco->Caminho());
+        fd.Params().UserName(banco->Usuario());
+        fd.Params().Password(banco->Senha());
         antesLoja = vCfg_LOJA;
         vCfg_LOJA = "01";
         vTentativasAutorizacao = 0;
@@ -87,6 +95,7 @@ protected:
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     TDMMaster dm{nullptr};
+    FireDACDeTeste segunda;
     std::string antesLoja;
     PrincipalDoPrograma principal;
     ModalTeste::Escopo modal;
@@ -131,15 +140,16 @@ TEST_F(Autorizacao, ConfereUsuarioAtivoSenhaELoja)
         // Bound to another store: refused whatever rights the user holds.
         {"13", "111", A::auRecusado, "Usuário não pode autorizar para loja \"01\"!"},
     };
+    core::TSqlFDQueryLocal q(segunda.Modulo().ConexaoPrincipal);
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + "/" + c.senha);
-        const A r = Autorizacao_ConfereUsuario(dm.Consulta, c.codigo, c.senha, "01");
+        const A r = Autorizacao_ConfereUsuario(*q, c.codigo, c.senha, "01");
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.mensagem, c.mensagem);
         if (c.situacao == A::auAceito)
             EXPECT_EQ(std::to_string(r.codigo), r.textoCodigo);
     }
-    EXPECT_FALSE(dm.Consulta.Active());
+    EXPECT_FALSE(q->Active());
 }
 
 TEST_F(Autorizacao, PrivilegioEmUmaOuVariasChaves)
@@ -158,9 +168,10 @@ TEST_F(Autorizacao, PrivilegioEmUmaOuVariasChaves)
         {10, "frmVendas", "modulo", false, false},                          // not a right column
         {10, "frmVendas", "entrar as acesso from modulo m --", false, false},
     };
+    core::TSqlFDQueryLocal q(segunda.Modulo().ConexaoPrincipal);
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.modulos) + "/" + c.privilegio);
-        const TAutorizacaoPrivilegio p = Autorizacao_Privilegio(dm.Consulta, c.usuario, c.modulos, c.privilegio);
+        const TAutorizacaoPrivilegio p = Autorizacao_Privilegio(*q, c.usuario, c.modulos, c.privilegio);
         EXPECT_EQ(p.linhas, c.linhas);
         EXPECT_EQ(p.acesso, c.acesso);
     }

@@ -19,7 +19,9 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uFBibliotecaAuditoria.h"
 #include "shell/uFrmLoginDeAcesso.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSplash.h"
@@ -275,6 +277,8 @@ protected:
         std::filesystem::copy_file(demo->Caminho(), pasta + "/MERVAN.GDB");
         shell::vCfgCarregada = false;
         shell::DMMaster = NovoForm<shell::TDMMaster>(nullptr);
+        shell::DmMasterFireDAC = NovoForm<shell::TDmMasterFireDAC>(nullptr);
+        shell::FBibliotecaAuditoria = NovoForm<shell::TFBibliotecaAuditoria>(nullptr);
         form = NovoForm<shell::TfrmPrincipal>(nullptr);
         shell::frmPrincipal = form;
         antes = Application->MainForm();
@@ -288,6 +292,8 @@ protected:
         else
             Application->ProcessMessages();  // the closed form frees itself
         Application->MainForm(antes);
+        delete shell::FBibliotecaAuditoria;
+        delete shell::DmMasterFireDAC;
         delete shell::DMMaster;
         shell::DMMaster = nullptr;
         shell::vCfgCarregada = false;
@@ -871,6 +877,8 @@ protected:
         shell::vCfgCarregada = true;
         Relogio::Definir(&relogio);
         shell::DMMaster = NovoForm<shell::TDMMaster>(nullptr);
+        shell::DmMasterFireDAC = NovoForm<shell::TDmMasterFireDAC>(nullptr);
+        shell::FBibliotecaAuditoria = NovoForm<shell::TFBibliotecaAuditoria>(nullptr);
         form = NovoForm<shell::TfrmPrincipal>(nullptr);
         shell::DMMaster->IBServer.Connect();
         // The link is gone, as after a network failure, and the server with it.

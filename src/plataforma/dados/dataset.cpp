@@ -413,6 +413,11 @@ TValor TField::Value() const
     return m_ds.ValorCampo(m_indice);
 }
 
+TValor TField::OldValue() const
+{
+    return m_ds.ValorOriginal(m_indice);
+}
+
 void TField::Value(const TValor& v)
 {
     TValor c = v.Para(m_tipo);
@@ -727,6 +732,15 @@ TValor TDataSet::ValorCampo(int i) const
     if (l < 0)
         return TValor();
     return m_linhas[size_t(l)].at(size_t(i));
+}
+
+TValor TDataSet::ValorOriginal(int i) const
+{
+    if (m_estado == dsInsert)
+        return TValor();
+    if (m_estado == dsEdit && m_linhaEditada >= 0)
+        return m_linhas[size_t(m_linhaEditada)].at(size_t(i));
+    return ValorCampo(i);
 }
 
 void TDataSet::ValorCampo(int i, const TValor& v)

@@ -116,6 +116,8 @@ public:
     void Value(const TValor& v);
     bool IsNull() const { return Value().IsNull(); }
     void Clear() { Value(TValor()); }
+    // The value before the pending edit: the stored record's while editing, null while inserting.
+    TValor OldValue() const;
 
     // Date fields read dd/mm/yyyy, time fields hh:mm:ss, others as their value converts.
     std::string AsString() const { return Texto(Value()); }
@@ -336,6 +338,8 @@ public:
     // Value of field i in the current record (edit buffer while editing).
     TValor ValorCampo(int i) const;
     void ValorCampo(int i, const TValor& v);
+    // Value of field i as stored, before the pending edit (null while inserting).
+    TValor ValorOriginal(int i) const;
     // Value of field i in the record at view position linha (0-based), for grids.
     TValor ValorNaLinha(int linha, int campo) const;
 

@@ -33,6 +33,16 @@ private:
     bool m_auto = true;
 };
 
+// The wait cursor of the second stack; the SQL routines show their own cursor, so it keeps its provider only.
+class TFDGUIxWaitCursor {
+public:
+    std::string Provider() const { return m_provider; }
+    void Provider(const std::string& p) { m_provider = p; }
+
+private:
+    std::string m_provider = "Forms";
+};
+
 class TFDConnection : public MotorConexao {
 public:
     TFDConnection() : MotorConexao(true) {}
