@@ -2,12 +2,19 @@
 // database, as the station's connection record points them, for the tests of the screens that work through them.
 #pragma once
 #include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "esquema/Esquema.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/AmbienteTeste.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
+#include "shell/uFBibliotecaAuditoria.h"
+#include "shell/uSessao.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -113,4 +120,50 @@ private:
     std::unique_ptr<FireDACDeTeste> m_fd;
     bool m_carregada = false;
     shell::TConfigServer* m_configAntes = nullptr;
+};
+
+// A test over a copy of a fresh database in the program's data modules, with the audit host, the clock fixed
+// at 14.03.2026 09:05:07 (plus fracao seconds), both stacks' error options at their defaults and no main form
+// (a wait panel that closes must not end the test program); user 5 of program "7Kd" version 1.2.3.0, not yet
+// registered. Everything is put back at the end.
+class ComOsMestres : public AmbienteWindows {
+protected:
+    explicit ComOsMestres(double fracao = 0) : relogio(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7) + fracao / 86400) {}
+    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
+    static void TearDownTestSuite() { modelo.reset(); }
+
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        core::Sql_ErroModoPadrao(true);
+        core::SqlFD_ErroModoPadrao(true);
+        antesPrincipal = Application->MainForm();
+        Application->MainForm(nullptr);
+        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
+        host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
+        shell::FBibliotecaAuditoria = host.get();
+        shell::vIdMacLogin = -1;
+        shell::vCodUsr = 5;
+        shell::vModoPrograma = "7Kd";
+        shell::vVersao = "1.2.3.0";
+    }
+    void TearDown() override
+    {
+        host.reset();
+        mestre.reset();
+        shell::vIdMacLogin = -1;
+        shell::vCodUsr = 0;
+        shell::vVersao.clear();
+        core::SqlFD_ErroModoPadrao(true);
+        Application->MainForm(antesPrincipal);
+        Application->Reiniciar();
+        Relogio::Definir(nullptr);
+    }
+
+    static inline std::unique_ptr<BancoDeTeste> modelo;
+    RelogioDeTeste relogio;
+    GravadorMensagens gravador;
+    std::unique_ptr<MestreDeTeste> mestre;
+    std::unique_ptr<shell::TFBibliotecaAuditoria> host;
+    TForm* antesPrincipal = nullptr;
 };

@@ -24,49 +24,22 @@ TEST(DbUpdate_Atualizar, SemColunaRegistradaVerdadeiroSemComando)
 }
 
 // Logins and logouts of one run, the clock moving between them and never on a whole second.
-class LoginAuditoria : public AmbienteWindows {
+class LoginAuditoria : public ComOsMestres {
 protected:
-    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
-    static void TearDownTestSuite() { modelo.reset(); }
+    LoginAuditoria() : ComOsMestres(0.7) {}
 
     void SetUp() override
     {
-        Relogio::Definir(&relogio);
-        core::Sql_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
-        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
-        host.reset(NovoForm<TFBibliotecaAuditoria>(nullptr));
-        FBibliotecaAuditoria = host.get();
-        vModoPrograma = "7Kd";
-        vVersao = "1.2.3.0";
-        vIdMacLogin = -1;
+        ComOsMestres::SetUp();
         vLoginAuditoria_EndMac.clear();
         vLoginAuditoria_Versao.clear();
         vLoginAuditoria_Operacao.clear();
         vLoginAuditoria_Data = 0;
     }
-    void TearDown() override
-    {
-        host.reset();
-        mestre.reset();
-        vCodUsr = 0;
-        vVersao.clear();
-        vIdMacLogin = -1;
-        Application->MainForm(antesPrincipal);
-        Relogio::Definir(nullptr);
-    }
 
     // The moment of the clock as the rows write it.
     std::string Momento() { return core::Sql_DataHoraTexto(relogio.Agora()); }
     void Passar(int segundos) { relogio.Avancar(segundos / 86400.0); }
-
-    static inline std::unique_ptr<BancoDeTeste> modelo;
-    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7) + 0.7 / 86400};
-    GravadorMensagens gravador;
-    std::unique_ptr<MestreDeTeste> mestre;
-    std::unique_ptr<TFBibliotecaAuditoria> host;
-    TForm* antesPrincipal = nullptr;
 };
 
 TEST_F(LoginAuditoria, DuasTrocasDeUsuarioCadaSaidaNaSuaLinha)

@@ -31,44 +31,21 @@ std::string LogsSql(const std::string& raiz)
     return todos;
 }
 
-class FireDAC : public AmbienteWindows {
+class FireDAC : public ComOsMestres {
 protected:
-    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
-    static void TearDownTestSuite() { modelo.reset(); }
-
     void SetUp() override
     {
-        Relogio::Definir(&relogio);
-        core::SqlFD_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
-        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
-        vCodUsr = 5;
-        vModoPrograma = "7Kd";
-        vVersao = "1.2.3.0";
+        ComOsMestres::SetUp();
         antesLoja = vCfg_LOJA;
         vCfg_LOJA = "0'1";  // a quote travels as a value
-        vIdMacLogin = -1;
     }
     void TearDown() override
     {
-        mestre.reset();
-        vCodUsr = 0;
-        vVersao.clear();
         vCfg_LOJA = antesLoja;
-        vIdMacLogin = -1;
-        core::SqlFD_ErroModoPadrao(true);
-        Application->MainForm(antesPrincipal);
-        Application->Reiniciar();
-        Relogio::Definir(nullptr);
+        ComOsMestres::TearDown();
     }
 
-    static inline std::unique_ptr<BancoDeTeste> modelo;
-    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
-    GravadorMensagens gravador;
-    std::unique_ptr<MestreDeTeste> mestre;
     std::string antesLoja;
-    TForm* antesPrincipal = nullptr;
 };
 
 TEST_F(FireDAC, ConexaoPrincipalVemDaEstacaoACadaConexao)

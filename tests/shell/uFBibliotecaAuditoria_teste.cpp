@@ -20,38 +20,10 @@ constexpr const char* kColunas =
     "IDMACLOGIN, END_MAC, VERSAO, COD_USR, DATA, OPERACAO, NOME_TABELA, NOME_CHAVEANDVALUE, NOME_CAMPO, "
     "VALOR_ANTERIOR, VALOR_NOVO";
 
-// The audit host and both stacks over a copy of a fresh database; user 5 of program "7Kd" version 1.2.3.0 with
-// the clock fixed.
-class Auditoria : public AmbienteWindows {
+// The audit host and both stacks over a copy of a fresh database; the clock between two seconds.
+class Auditoria : public ComOsMestres {
 protected:
-    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
-    static void TearDownTestSuite() { modelo.reset(); }
-
-    void SetUp() override
-    {
-        Relogio::Definir(&relogio);
-        core::Sql_ErroModoPadrao(true);
-        core::SqlFD_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
-        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
-        host.reset(NovoForm<TFBibliotecaAuditoria>(nullptr));
-        FBibliotecaAuditoria = host.get();
-        vIdMacLogin = -1;
-        vCodUsr = 5;
-        vModoPrograma = "7Kd";
-        vVersao = "1.2.3.0";
-    }
-    void TearDown() override
-    {
-        host.reset();
-        mestre.reset();
-        vIdMacLogin = -1;
-        vCodUsr = 0;
-        vVersao.clear();
-        Application->MainForm(antesPrincipal);
-        Relogio::Definir(nullptr);
-    }
+    Auditoria() : ComOsMestres(0.4) {}
 
     // Every audit row, its columns joined by "|" with "<null>" for SQL null, in the order written.
     std::vector<std::string> Linhas()
@@ -84,13 +56,6 @@ protected:
         return r;
     }
     void Limpar() { mestre->Escrever("delete from AD_GERAL_TEXTO"); }
-
-    static inline std::unique_ptr<BancoDeTeste> modelo;
-    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7) + 0.4 / 86400};
-    GravadorMensagens gravador;
-    std::unique_ptr<MestreDeTeste> mestre;
-    std::unique_ptr<TFBibliotecaAuditoria> host;
-    TForm* antesPrincipal = nullptr;
 };
 
 TEST_F(Auditoria, AlteracaoDeTextosIguaisNaoGravaEMaiusculaContraMinusculaGrava)

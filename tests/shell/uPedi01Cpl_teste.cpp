@@ -90,6 +90,7 @@ protected:
     {
         banco->Conexao().ExecSQL("delete from PEDI01_CPL");
         banco->Conexao().ExecSQL("delete from PEDI01");
+        dm.ConexaoPrincipal.BeforeConnect = nullptr;  // straight on the suite's database, not the station's
         dm.ConexaoPrincipal.Params().Database(banco->Caminho());
         dm.ConexaoPrincipal.Params().UserName(banco->Usuario());
         dm.ConexaoPrincipal.Params().Password(banco->Senha());
