@@ -65,18 +65,20 @@ void Login_IdMacLogin(TFDConnection& pConexao)
             core::SqlFD_ErroAutoRestaurar = true;
         }
     } silencio;
+    // Released only when its creation counted it: a connect that failed counted no user.
     struct Query {
         TFDConnection& conexao;
         std::unique_ptr<TFDQuery> q;
+        bool contada = false;
         ~Query()
         {
-            if (q)
+            if (contada)
                 core::SqlFD_QueryLiberar(conexao, q);
         }
     } consulta{pConexao, {}};
     vIdMacLogin = -1;
     try {
-        core::SqlFD_QueryCriar(pConexao, consulta.q);
+        consulta.contada = core::SqlFD_QueryCriar(pConexao, consulta.q);
         if (core::SqlFD_Abrir(*consulta.q, kSql,
                               {{"END_MAC", TValor(core::Rede_EnderecoMac())},
                                {"IP", TValor(core::Rede_IpLocal())},
