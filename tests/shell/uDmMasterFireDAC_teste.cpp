@@ -101,9 +101,18 @@ TEST_F(FireDAC, RegistroSemLinhaOuComFalhaVoltaAMenosUmEmSilencio)
     // A procedure that answers no row.
     mestre->EscreverEsquema(
         "create or alter procedure PR_AD_MACLOGIN (END_MAC VARCHAR(60), IP VARCHAR(60), VERSAO VARCHAR(100),\n"
-        "  LOJA VARCHAR(10), COD_USR INTEGER) returns (IDMACLOGIN INTEGER) as begin end");
+        "  LOJA VARCHAR(10), COD_USR INTEGER) returns (IDMACLOGIN INTEGER) as begin if (1 = 0) then suspend; end");
     EXPECT_FALSE(Login_RegistrarMac());
     EXPECT_EQ(vIdMacLogin, -1);
+    EXPECT_EQ(LogsSql(Raiz()), "");
+
+    // A database without the procedure: the failure goes to the log only.
+    mestre->EscreverEsquema("drop procedure PR_AD_MACLOGIN");
+    vIdMacLogin = 3;
+    EXPECT_FALSE(Login_RegistrarMac());
+    EXPECT_EQ(vIdMacLogin, -1);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_NE(LogsSql(Raiz()).find("select IdMacLogin from Pr_Ad_MacLogin("), std::string::npos);
 
     // A database the station cannot reach: nothing shown, the failure in the SQL log without the password.
     vIdMacLogin = 3;
@@ -120,7 +129,7 @@ TEST_F(FireDAC, RegistroSemLinhaOuComFalhaVoltaAMenosUmEmSilencio)
     EXPECT_TRUE(core::SqlFD_ErroAutoRestaurar);
     const std::string logs = LogsSql(Raiz());
     EXPECT_NE(logs.find("FireDAC"), std::string::npos);
-    EXPECT_NE(logs.find("Pr_Ad_MacLogin"), std::string::npos);
+    EXPECT_NE(logs.find("NaoExiste"), std::string::npos);
     EXPECT_EQ(logs.find("segredo-da-estacao"), std::string::npos);
     EXPECT_EQ(core::SqlFD_ConexaoUsuarios(DmMasterFireDAC->ConexaoPrincipal), 0);
 }
