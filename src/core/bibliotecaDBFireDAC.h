@@ -83,7 +83,9 @@ bool SqlFD_Executar(TFDQuery& query, const std::string& sql, bool semCursorEsper
 bool SqlFD_Executar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros,
                     bool semCursorEspera = false);
 bool SqlFD_ExecutarAtual(TFDQuery& query, bool semCursorEspera, bool fecharNoErro);
-// With tamanhoArray above zero, once per parameter row (see FDArrayDML_ParamAtribuir), else once.
+// With tamanhoArray above zero, once per parameter row (see FDArrayDML_ParamAtribuir), else once. Under
+// auto-commit the rows go in one transaction: a lost connection runs the whole array again, unless it was
+// lost while committing (the outcome is unknown: the failure is reported instead).
 bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera, bool fecharNoErro);
 
 // Auto-restore and messages on, 5 retries; with the flag, SqlFD_UltimoErro cleared.

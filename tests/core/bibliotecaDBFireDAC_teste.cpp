@@ -378,6 +378,8 @@ protected:
     }
     void TearDown() override
     {
+        if (parar.joinable())
+            parar.join();
         Servidor("start");
         SqlFDBase::TearDown();
     }
@@ -400,65 +402,114 @@ protected:
         q.Open();
         return q.Fields(0).AsInteger();
     }
+    // Another station holds T_TRAVA's row until the server goes: whoever updates it waits there.
+    void Travar()
+    {
+        outra = ConexaoIbc();
+        trava = std::make_unique<TIBCTransaction>(*outra);
+        TIBCQuery travar(*trava);
+        trava->StartTransaction();
+        travar.SQL("update T_TRAVA set N = N + 1 where ID = 1");
+        travar.ExecSQL();
+    }
+    // The attachment of conexao, which then waits for locks instead of failing at once.
+    int64_t Anexo(TFDQuery& q)
+    {
+        conexao.TransacaoPadrao().LockTimeout(-1);
+        EXPECT_TRUE(SqlFD_Abrir(q, "select CURRENT_CONNECTION from RDB$DATABASE"));
+        return q.Fields(0).AsLargeInt();
+    }
+    // From another thread: the server stops once the count of sql (":A" the attachment) reaches n; it
+    // comes back at the first pause of the code under test, after the stop is over.
+    void PararQuando(const std::string& sql, int64_t anexo, int n)
+    {
+        parar = std::thread([this, sql, anexo, n] {
+            auto obs = ConexaoIbc();
+            for (int i = 0; i < 600; ++i) {
+                TIBCQuery m(*obs);
+                m.SQL(sql);
+                m.ParamByName("A").AsLargeInt(anexo);
+                m.Open();
+                if (m.Fields(0).AsInteger() >= n)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            obs.reset();
+            Servidor("stop");
+        });
+        relogio.AoDormir = [this](int pausa) {
+            if (pausa == 1)
+                Voltar();
+        };
+    }
+    void Voltar()
+    {
+        if (parar.joinable())
+            parar.join();
+        Servidor("start");
+    }
+    static void Lote(TFDQuery& q)
+    {
+        q.SQL("insert into T_LOTE (ID, NOME) values (:ID, :NOME)");
+        for (int i = 0; i < 200; ++i) {
+            FDArrayDML_ParamAtribuir(q, "ID", i, ftInteger, i + 1);
+            FDArrayDML_ParamAtribuir(q, "NOME", i, ftString, "L" + std::to_string(i + 1));
+        }
+    }
     std::unique_ptr<BancoDeTeste> banco;
     TFDConnection conexao;
+    std::unique_ptr<TIBCConnection> outra;
+    std::unique_ptr<TIBCTransaction> trava;
+    std::thread parar;
 };
 
 TEST_F(SqlFDServidor, LoteDe200PerdidoNoMeioRodaDeNovoInteiroUmaVezSo)
 {
-    // Row 100 waits for a lock that another station holds: the server goes while the array stands there.
+    // Row 100 waits for the other station's lock: the server goes while the array stands there.
     banco->Conexao().ExecSQL("create trigger T_LOTE_AI for T_LOTE after insert as begin "
                              "if (new.ID = 100) then update T_TRAVA set N = N + 1 where ID = 1; end");
-    auto outra = ConexaoIbc();
-    TIBCTransaction trava(*outra);
-    TIBCQuery travar(trava);
-    trava.StartTransaction();
-    travar.SQL("update T_TRAVA set N = N + 1 where ID = 1");
-    travar.ExecSQL();
-
+    Travar();
     TSqlFDQueryLocal q(conexao);
-    conexao.TransacaoPadrao().LockTimeout(-1);
-    ASSERT_TRUE(SqlFD_Abrir(*q, "select CURRENT_CONNECTION as A from RDB$DATABASE"));
-    const int64_t anexo = q->FieldByName("A").AsLargeInt();
-
-    std::thread parar([&] {
-        // Until the array's transaction holds 99 rows (it cannot pass row 100), then the server goes.
-        auto obs = ConexaoIbc();
-        for (int i = 0; i < 600; ++i) {
-            TIBCQuery m(*obs);
-            m.SQL("select coalesce(max(r.MON$RECORD_INSERTS), 0) as N from MON$TRANSACTIONS t "
-                  "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID where t.MON$ATTACHMENT_ID = :A");
-            m.ParamByName("A").AsLargeInt(anexo);
-            m.Open();
-            if (m.FieldByName("N").AsInteger() >= 99)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        obs.reset();
-        Servidor("stop");
-    });
-    relogio.AoDormir = [&](int pausa) {
-        // Back once the stop is over (the array finds the link gone before the stop has finished).
-        if (pausa == 1) {
-            parar.join();
-            Servidor("start");
-        }
-    };
-    q->SQL("insert into T_LOTE (ID, NOME) values (:ID, :NOME)");
-    for (int i = 0; i < 200; ++i) {
-        FDArrayDML_ParamAtribuir(*q, "ID", i, ftInteger, i + 1);
-        FDArrayDML_ParamAtribuir(*q, "NOME", i, ftString, "L" + std::to_string(i + 1));
-    }
-    const bool executou = SqlFD_ExecutarArray(*q, 200, false, true);
-    if (parar.joinable())
-        parar.join();
-    EXPECT_TRUE(executou);
+    // Until the array's transaction holds 99 rows (it cannot pass row 100).
+    PararQuando("select coalesce(max(r.MON$RECORD_INSERTS), 0) from MON$TRANSACTIONS t "
+                "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID where t.MON$ATTACHMENT_ID = :A",
+                Anexo(*q), 99);
+    Lote(*q);
+    EXPECT_TRUE(SqlFD_ExecutarArray(*q, 200, false, true));
+    Voltar();
     EXPECT_EQ(relogio.Pausas(), 1);
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_TRUE(LogsSql().empty());
     EXPECT_EQ(Contar("select count(*) from T_LOTE"), 200);
     EXPECT_EQ(Contar("select count(distinct ID) from T_LOTE"), 200);
     EXPECT_EQ(Contar("select N from T_TRAVA"), 1);  // the other station's work went with the server
+}
+
+TEST_F(SqlFDServidor, QuedaNaConfirmacaoDoLoteNaoRepete)
+{
+    // The array's commit waits for the other station's lock: the server goes while its outcome is unknown.
+    banco->Conexao().ExecSQL("create trigger T_LOTE_AI for T_LOTE after insert as declare variable x integer; "
+                             "begin x = rdb$set_context('USER_TRANSACTION', 'LOTE', '1'); end");
+    banco->Conexao().ExecSQL("create trigger T_LOTE_COMMIT on transaction commit as begin "
+                             "if (rdb$get_context('USER_TRANSACTION', 'LOTE') = '1') then "
+                             "update T_TRAVA set N = N + 1 where ID = 1; end");
+    Travar();
+    TSqlFDQueryLocal q(conexao);
+    // Once its transaction holds the 200 rows and no statement of it runs: it is committing.
+    PararQuando("select count(*) from MON$TRANSACTIONS t join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$STAT_ID "
+                "where t.MON$ATTACHMENT_ID = :A and r.MON$RECORD_INSERTS >= 200 and not exists (select 1 from "
+                "MON$STATEMENTS s where s.MON$ATTACHMENT_ID = :A and s.MON$STATE = 1)",
+                Anexo(*q), 1);
+    Lote(*q);
+    EXPECT_FALSE(SqlFD_ExecutarArray(*q, 200, false, false));
+    Voltar();
+    EXPECT_EQ(relogio.Pausas(), 0);
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(LogsSql().size(), 1u);
+    EXPECT_EQ(SqlFD_ErroTentativas, 5);
+    EXPECT_EQ(Contar("select count(*) from T_LOTE"), 0);
 }
 
 TEST_F(SqlFDServidor, QuedaDentroDaTransacaoNaoRepete)
