@@ -891,6 +891,8 @@ protected:
             return;
         Servidor("start");
         delete form;
+        delete shell::FBibliotecaAuditoria;
+        delete shell::DmMasterFireDAC;
         delete shell::DMMaster;
         shell::DMMaster = nullptr;
         shell::vConfigServer = antesConfig;
