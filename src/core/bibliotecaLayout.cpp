@@ -1,5 +1,6 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaCor.h"
 #include "core/bibliotecaImagem.h"
 #include <QLineEdit>
 #include <QPainterPath>

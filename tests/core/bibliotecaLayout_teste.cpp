@@ -1,4 +1,5 @@
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaCor.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaLayout.h"
 #include <QColor>

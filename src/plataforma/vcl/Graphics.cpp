@@ -1,4 +1,5 @@
 #include "plataforma/vcl/Graphics.h"
+#include "plataforma/windows/Pastas.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
@@ -93,7 +94,7 @@ void TGraphic::Gravar(QIODevice& d, const std::string& destino) const
 
 void TGraphic::LoadFromFile(const std::string& caminho)
 {
-    QFile f(QString::fromStdString(caminho));
+    QFile f(QString::fromStdString(CaminhoReal(caminho)));
     if (!f.open(QIODevice::ReadOnly))
         throw Exception("Não foi possível abrir a imagem \"" + caminho + "\": " + f.errorString().toStdString());
     Ler(f, "\"" + caminho + "\"");
@@ -103,7 +104,7 @@ void TGraphic::SaveToFile(const std::string& caminho) const
 {
     // Written whole in memory first: a failed write leaves no half file.
     const std::string bytes = SaveToBytes();
-    QSaveFile f(QString::fromStdString(caminho));
+    QSaveFile f(QString::fromStdString(CaminhoReal(caminho)));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !f.commit())
         throw Exception("Não foi possível gravar a imagem \"" + caminho + "\": " + f.errorString().toStdString());
@@ -294,18 +295,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    Pintar([&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawEllipse(Caixa(x1, y1, x2, y2));
-    });
+    Pintar([&](QPainter& p) { p.drawEllipse(Caixa(x1, y1, x2, y2)); });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    Pintar([&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawRoundedRect(Caixa(x1, y1, x2, y2), x3 / 2.0, y3 / 2.0);
-    });
+    Pintar([&](QPainter& p) { p.drawRoundedRect(Caixa(x1, y1, x2, y2), x3 / 2.0, y3 / 2.0); });
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -315,7 +310,7 @@ void TCanvas::LineTo(int x, int y)
         QPen caneta = p.pen();
         caneta.setCapStyle(Qt::FlatCap);
         p.setPen(caneta);
-        p.drawLine(QPointF(de.X + 0.5, de.Y + 0.5), QPointF(x + 0.5, y + 0.5));
+        p.drawLine(QPoint(de.X, de.Y), QPoint(x, y));
     });
     m_pos = {x, y};
 }
@@ -371,7 +366,7 @@ void TCanvas::Pixels(int x, int y, TColor c)
 
 void TPicture::LoadFromFile(const std::string& caminho)
 {
-    QImageReader leitor(QString::fromStdString(caminho));
+    QImageReader leitor(QString::fromStdString(CaminhoReal(caminho)));
     const QByteArray formato = leitor.format().toLower();
     TGraphicClass classe = TBitmap::Classe();
     if (formato == "jpeg" || formato == "jpg")

@@ -173,7 +173,7 @@ private:
 };
 
 // A picture in memory; each class reads and writes its own file format. Loading something that is not a
-// picture of the class raises Exception and leaves the graphic as it was.
+// picture of the class raises Exception and leaves the graphic as it was. File names are Windows paths.
 class TGraphic : public TObject {
 public:
     TGraphic() = default;

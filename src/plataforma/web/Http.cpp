@@ -18,9 +18,20 @@ void IniciarCurl()
     std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Destino {
+    std::string* corpo;
+    std::size_t limite;
+    bool excedido = false;
+};
+
 size_t Receber(char* dados, size_t tamanho, size_t n, void* destino)
 {
-    static_cast<std::string*>(destino)->append(dados, tamanho * n);
+    auto* d = static_cast<Destino*>(destino);
+    if (d->limite && d->corpo->size() + tamanho * n > d->limite) {
+        d->excedido = true;
+        return 0;  // ends the transfer
+    }
+    d->corpo->append(dados, tamanho * n);
     return tamanho * n;
 }
 
@@ -53,13 +64,20 @@ RespostaHttp ClienteHttp::Get(const std::string& endereco) const
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long((SemProgressoMs + 999) / 1000));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Receber);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.corpo);
+    Destino destino{&r.corpo, LimiteBytes};
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &destino);
+    if (LimiteBytes)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(LimiteBytes));
+    if (!CertificadosCA.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, CertificadosCA.c_str());
     if (AoProgredir) {
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     }
     const CURLcode rc = curl_easy_perform(h);
+    if (destino.excedido || rc == CURLE_FILESIZE_EXCEEDED)
+        throw ELimiteExcedido("A resposta de " + endereco + " passa de " + std::to_string(LimiteBytes) + " bytes");
     if (rc != CURLE_OK)
         throw ESemResposta("Sem resposta de " + endereco + ": " + (erro[0] ? erro : curl_easy_strerror(rc)));
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);

@@ -1,6 +1,7 @@
 // Http.h - HTTP(S) requests over libcurl, each with a time limit.
 #pragma once
 #include "plataforma/sistema/Excecoes.h"
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,12 @@ private:
     long m_status;
 };
 
+// The body grew past the client's LimiteBytes; the transfer was ended there.
+class ELimiteExcedido : public Exception {
+public:
+    using Exception::Exception;
+};
+
 struct RespostaHttp {
     long status = 0;
     std::string corpo;
@@ -34,6 +41,10 @@ public:
     int ConexaoMs = 15000;
     int TotalMs = 0;
     int SemProgressoMs = 60000;
+    // Largest body taken, in bytes (0: any); a larger one raises ELimiteExcedido.
+    std::size_t LimiteBytes = 0;
+    // A PEM file of the authorities trusted for HTTPS; empty: the system's.
+    std::string CertificadosCA;
     // Called while a transfer runs (a window may repaint there); returning false ends it as ESemResposta.
     std::function<bool()> AoProgredir;
 

@@ -2,6 +2,7 @@
 // per connection, served on a thread of its own until the object goes.
 #pragma once
 #include <arpa/inet.h>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
@@ -12,14 +13,30 @@
 #include <unistd.h>
 #include <vector>
 
-class ServidorHttpFalso {
+// What a fake web server answers, by path, and the paths asked for; shared by the HTTP and HTTPS fakes.
+class RespostasHttpFalsas {
 public:
     struct Resposta {
         int status = 200;
         std::string corpo;
     };
 
-    ServidorHttpFalso()
+    // The answer for a path ("/a/b.txt"); any other path gets 404.
+    void Responder(const std::string& caminho, Resposta r)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_respostas[caminho] = std::move(r);
+    }
+    // Paths asked for, in order.
+    std::vector<std::string> Pedidos() const
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        return m_pedidos;
+    }
+
+protected:
+    // A listening socket on a free loopback port, and the pipe that stops the serving thread.
+    void Escutar()
     {
         m_escuta = ::socket(AF_INET, SOCK_STREAM, 0);
         int um = 1;
@@ -33,61 +50,38 @@ public:
         socklen_t n = sizeof a;
         ::getsockname(m_escuta, reinterpret_cast<sockaddr*>(&a), &n);
         m_porta = ntohs(a.sin_port);
-        ::pipe(m_parar);
-        m_fio = std::thread([this] { Servir(); });
+        (void)!::pipe(m_parar);
     }
-
-    ~ServidorHttpFalso()
+    void Fechar()
     {
-        const char c = 0;
-        (void)!::write(m_parar[1], &c, 1);
-        m_fio.join();
         ::close(m_escuta);
         ::close(m_parar[0]);
         ::close(m_parar[1]);
     }
-
-    ServidorHttpFalso(const ServidorHttpFalso&) = delete;
-    ServidorHttpFalso& operator=(const ServidorHttpFalso&) = delete;
-
-    // The answer for a path ("/a/b.txt"); any other path gets 404.
-    void Responder(const std::string& caminho, Resposta r)
+    void PedirParada()
     {
-        std::lock_guard<std::mutex> l(m_trava);
-        m_respostas[caminho] = std::move(r);
+        const char c = 0;
+        (void)!::write(m_parar[1], &c, 1);
     }
-    std::string Url(const std::string& caminho) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_porta) + caminho;
-    }
-    // Paths asked for, in order.
-    std::vector<std::string> Pedidos() const
-    {
-        std::lock_guard<std::mutex> l(m_trava);
-        return m_pedidos;
-    }
-
-private:
-    void Servir()
+    // The next connection, or -1 once asked to stop.
+    int Aceitar()
     {
         for (;;) {
             pollfd p[2] = {{m_escuta, POLLIN, 0}, {m_parar[0], POLLIN, 0}};
             if (::poll(p, 2, -1) < 0 || (p[1].revents & POLLIN))
-                return;
+                return -1;
             const int c = ::accept(m_escuta, nullptr, nullptr);
-            if (c < 0)
-                continue;
-            Atender(c);
-            ::close(c);
+            if (c >= 0)
+                return c;
         }
     }
-
-    void Atender(int c)
+    // Reads a request with ler (bytes read, 0 or less at the end) and writes the answer with escrever.
+    void Atender(const std::function<long(char*, size_t)>& ler, const std::function<long(const char*, size_t)>& escrever)
     {
         std::string pedido;
         char buf[4096];
         while (pedido.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            const long n = ler(buf, sizeof buf);
             if (n <= 0)
                 return;
             pedido.append(buf, size_t(n));
@@ -104,18 +98,55 @@ private:
         const std::string saida = "HTTP/1.0 " + std::to_string(r.status) + " X\r\nContent-Length: "
             + std::to_string(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
         for (size_t feito = 0; feito < saida.size();) {
-            const ssize_t n = ::send(c, saida.data() + feito, saida.size() - feito, MSG_NOSIGNAL);
+            const long n = escrever(saida.data() + feito, saida.size() - feito);
             if (n <= 0)
                 return;
             feito += size_t(n);
         }
     }
 
+    int m_porta = 0;
+
+private:
     int m_escuta = -1;
     int m_parar[2] = {-1, -1};
-    int m_porta = 0;
     mutable std::mutex m_trava;
     std::map<std::string, Resposta> m_respostas;
     std::vector<std::string> m_pedidos;
+};
+
+class ServidorHttpFalso : public RespostasHttpFalsas {
+public:
+    ServidorHttpFalso()
+    {
+        Escutar();
+        m_fio = std::thread([this] { Servir(); });
+    }
+
+    ~ServidorHttpFalso()
+    {
+        PedirParada();
+        m_fio.join();
+        Fechar();
+    }
+
+    ServidorHttpFalso(const ServidorHttpFalso&) = delete;
+    ServidorHttpFalso& operator=(const ServidorHttpFalso&) = delete;
+
+    std::string Url(const std::string& caminho) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_porta) + caminho;
+    }
+
+private:
+    void Servir()
+    {
+        for (int c; (c = Aceitar()) >= 0;) {
+            Atender([c](char* b, size_t n) { return long(::recv(c, b, n, 0)); },
+                    [c](const char* b, size_t n) { return long(::send(c, b, n, MSG_NOSIGNAL)); });
+            ::close(c);
+        }
+    }
+
     std::thread m_fio;
 };
