@@ -2,16 +2,20 @@
 #pragma once
 #include "core/uBibliotecaImagensVariaveis.h"
 #include "plataforma/vcl/Forms.h"
+#include <memory>
 #include <string>
 #include <vector>
 
+class TBitBtn;
+class TBitmap;
+class TDBGrid;
 class TDataSet;
 class TImage;
-class TPanel;
-class TDBGrid;
+class TJPEGImage;
 class TListView;
+class TPanel;
+class TQRImage;
 class TSpeedButton;
-class TBitBtn;
 
 namespace core {
 
@@ -19,6 +23,23 @@ class TBibliotecaImagens : public TForm {
 public:
     explicit TBibliotecaImagens(TComponent* AOwner);
     ~TBibliotecaImagens() override;
+
+    // The glyph count (1 or 2) of the picture last handed out by ImageDinamico; the button routines copy it.
+    int vBotaoNumGlyphs = 1;
+
+    // The bitmap of a catalogue picture: the repository's own, which callers copy and never free; nullptr for
+    // a value outside the catalogue.
+    TBitmap* ImageDinamico(TDovrNameImagem pNomeImagem);
+    // The logo of a bank code ("001" ... "756", "CL"); any other code gives the watermark logo.
+    TBitmap* ImageBancoLogo(const std::string& pBanco);
+    // The button's glyph becomes a copy of the picture, with its glyph count.
+    void ImageDinamicoIconeTBitBtn(TBitBtn* pBotao, TDovrNameImagem pNomeImagem);
+    void ImageDinamicoIconeTSpeedButton(TSpeedButton* pBotao, TDovrNameImagem pNomeImagem);
+    // The image's picture becomes a copy of the catalogue picture (each image of the list with the A form).
+    void ImageDinamicoTImage(TImage* pImage, TDovrNameImagem pNomeImagem);
+    void ImageDinamicoTImageA(const std::vector<TImage*>& pImages, TDovrNameImagem pNomeImagem);
+    // The image control that holds a catalogue picture; nullptr outside the catalogue.
+    TImage* ImagemDoCatalogo(TDovrNameImagem pNomeImagem) const;
 
     // Places pObjProximo right after pObjAnterior: the previous control's Left, plus its Width and one pixel
     // when it is visible. Only speed and bit buttons, panels, bevels, images, currency edits and data-aware
@@ -34,9 +55,15 @@ public:
     // buttons, bevels and images.
     static void AlinhaProxObjTop(TControl* pObjAnterior, TControl* pObjProximo);
 
-    // Tiles the watermark logo over the main form; the logo comes with the repository's pictures, until then
-    // nothing is drawn.
+    // Tiles the watermark logo over the main form (from its paint event).
     void MarcaDaguaPrincipal(TForm* pForm);
+
+    // Shown where a photo cannot be read.
+    TImage* Img_ImagemNaoDisponivel;
+    // The store logo, loaded once at start-up by CarregaLogoLoja; visible when the store has one.
+    TImage* img_Lojalogotipo;
+    // The watermark logo, also the catalogue's LOGOTIPO_MARCADAGUA.
+    TImage* img_pnl_logotipo_MarcaDagua;
 
     // The panels whose colours are the program's colour roles.
     TPanel* PnlCor_CampoObrigatorio;
@@ -50,7 +77,20 @@ public:
 
     // The panel of a role (letter case ignored); nullptr for a name that is no role.
     TPanel* PainelDoPapel(const std::string& pPapel) const;
+
+private:
+    void CriarImagens();
+    std::vector<TImage*> m_catalogo;
 };
+
+// The catalogue name as the enumeration spells it ("REL_OK"); empty outside the catalogue.
+std::string NomeDaImagem(TDovrNameImagem pNomeImagem);
+// True for the ten pictures that carry the enabled and the disabled look side by side.
+bool ImagemDeDoisGlifos(TDovrNameImagem pNomeImagem);
+
+// The repository's button routines.
+void IconeBotao(TSpeedButton* pBotao, TDovrNameImagem pNomeImagem);
+void IconeBotoes(const std::vector<TSpeedButton*>& pBotoes, TDovrNameImagem pNomeImagem);
 
 extern TBibliotecaImagens* BibliotecaImagens;
 
@@ -101,14 +141,31 @@ void EstadoCamposNoPainelPeloBanco(TPanel* pPainel, const std::vector<TControl*>
 
 void BotoesPlanos(const std::vector<TSpeedButton*>& pBotoes, bool pPlano);
 
-// Shows the current record's photo (a JPEG in a blob field) in the image: true when the record has one (an
-// undecodable one shows the image-not-available picture). Without one: the error box with pAvisar, the
-// image-not-available picture with pSubstituto, false. The photos come with the repository's pictures; until
-// then nothing is shown.
-bool FotoNoControle(TDataSet& pDataSet, const std::string& pCampo, TImage* pImage, bool pSubstituto, bool pAvisar);
+// Clears the image's picture; true.
+bool LimpaImagem(TImage* pImage);
+// Loads a picture file (a Windows path, any format the picture readers know): false when the file does not
+// exist, or after the error box when it cannot be read.
+bool ImagemCarregarArquivo(TImage* pImage, const std::string& pArquivo);
 
-// Loads the logo of the station's store, once at start-up; the logo comes with the repository's pictures, until
-// then none is shown.
+// Photos are JPEGs in a blob field of the current record.
+// A new JPEG of the current record's photo for the caller; false when there is no record, the field is null,
+// missing or no JPEG (the error box with pAvisar).
+bool FotoDaQuery(TDataSet& pQuery, const std::string& pCampo, std::unique_ptr<TJPEGImage>& pFoto, bool pAvisar);
+// Shows the current record's photo in the image: true when the record has one (an undecodable one shows the
+// image-not-available picture). Without one: the error box with pAvisar, the image-not-available picture
+// with pSubstituto, false.
+bool FotoNoControle(TDataSet& pDataSet, const std::string& pCampo, TImage* pImage, bool pSubstituto, bool pAvisar);
+// FotoNoControle without placeholder for an in-memory table; with pAjustar the picture is then fitted to the
+// image's size. An undecodable photo shows the image-not-available picture and its record stays.
+bool FotoDaVirtualTable(TDataSet& pTabela, const std::string& pCampo, TImage* pImage, bool pAjustar, bool pAvisar);
+// The record's photo as the report image's picture (cleared when there is none); true.
+bool FotoNoQRImage(TDataSet& pTabela, const std::string& pCampo, TQRImage* pImagem, bool pAjustar, bool pAvisar);
+
+// Loads the logo of the station's store into img_Lojalogotipo, once at start-up.
 void CarregaLogoLoja();
+// The report image is enabled when the store has a logo, and then shows it fitted.
+void LogoLojaNoRelatorio(TQRImage* pImagem);
+// Tiles the image's picture over the form's client area, from the form's paint event.
+void MarcaDaguaLadrilhar(TForm* pForm, TImage* pImage);
 
 } // namespace core

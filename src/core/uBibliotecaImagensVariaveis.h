@@ -3,7 +3,7 @@
 
 namespace core {
 
-// Ordinals 0 to 136 in this order: stored nowhere, but screens and the repository's tables follow it.
+// Ordinals 0 to 136 in this order; the repository's table of pictures follows it.
 enum class TDovrNameImagem : int {
     NOVO, ALTERAR, AlterarInativo, EXCLUIR, ExcluirInativo, SALVAR, SalvarInativo, CANCELAR, PESQUISAR,
     PesquisarLupa, Pesquisar3Pont, Pesquisar3PontPAtivo, Pesquisar3PontPInativo, IMPRIMIR, ImprimirInativo,

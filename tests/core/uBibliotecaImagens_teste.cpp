@@ -1,17 +1,29 @@
+#include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaDisco.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/vcl.h"
+#include "plataforma/relatorios/QRControles.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/FileCtrl.h"
 #include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/vcl.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uFrmSplash.h"
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace {
 
 using core::TBibliotecaImagens;
+using N = core::TDovrNameImagem;
 
 const char* const cInvalido = "Objeto inválido para essa função!";
 
@@ -365,6 +377,303 @@ TEST(BotoesPlanos, TodosDaLista)
     core::BotoesPlanos({b}, false);
     EXPECT_TRUE(a->Flat());
     EXPECT_FALSE(b->Flat());
+}
+
+// ---------------------------------------------------------------- pictures
+
+TEST_F(Repositorio, CatalogoDe137FigurasCadaUmaComSeuControle)
+{
+    auto* r = core::BibliotecaImagens;
+    EXPECT_EQ(core::NomeDaImagem(N::NOVO), "NOVO");
+    EXPECT_EQ(core::NomeDaImagem(static_cast<N>(23)), "REL_OK");
+    EXPECT_EQ(core::NomeDaImagem(static_cast<N>(87)), "LoginSenhaInt");
+    EXPECT_EQ(core::NomeDaImagem(static_cast<N>(136)), "BancoCL");
+    EXPECT_EQ(core::NomeDaImagem(static_cast<N>(137)), "");
+    std::set<std::string> controles;
+    std::set<const TBitmap*> figuras;
+    int dois = 0;
+    for (int i = 0; i < core::cTotalImagens; ++i) {
+        const auto n = static_cast<N>(i);
+        SCOPED_TRACE(core::NomeDaImagem(n));
+        TBitmap* b = r->ImageDinamico(n);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->Empty());
+        figuras.insert(b);
+        controles.insert(r->ImagemDoCatalogo(n)->Name());
+        if (core::ImagemDeDoisGlifos(n)) {
+            ++dois;
+            EXPECT_EQ(r->vBotaoNumGlyphs, 2);
+            EXPECT_EQ(b->Width(), 2 * b->Height());  // both looks side by side
+        } else {
+            EXPECT_EQ(r->vBotaoNumGlyphs, 1);
+        }
+    }
+    EXPECT_EQ(dois, 10);
+    EXPECT_EQ(controles.size(), 137u);
+    EXPECT_EQ(figuras.size(), 137u);
+    EXPECT_EQ(r->ImagemDoCatalogo(N::SALVAR)->Name(), "img_btn_Gravar");
+    EXPECT_EQ(r->ImagemDoCatalogo(N::PNL_BARRAMENU)->Name(), "img_pnl_barramenuprincipal");
+    EXPECT_EQ(r->ImagemDoCatalogo(N::Banco001)->Name(), "ImgBanco001");
+    EXPECT_EQ(r->ImagemDoCatalogo(N::LOGOTIPO_MARCADAGUA), r->img_pnl_logotipo_MarcaDagua);
+    EXPECT_EQ(r->ImageDinamico(static_cast<N>(137)), nullptr);
+    EXPECT_EQ(r->ImageDinamico(static_cast<N>(-1)), nullptr);
+}
+
+TEST_F(Repositorio, NumeroDeGlifosValeSoAteAProximaFigura)
+{
+    auto* r = core::BibliotecaImagens;
+    r->ImageDinamico(N::SAIR);
+    EXPECT_EQ(r->vBotaoNumGlyphs, 2);
+    r->ImageDinamico(N::SALVAR);
+    EXPECT_EQ(r->vBotaoNumGlyphs, 1);
+}
+
+TEST_F(Repositorio, LogoDoBancoPeloCodigo)
+{
+    auto* r = core::BibliotecaImagens;
+    TBitmap* marcaDagua = r->ImageDinamico(N::LOGOTIPO_MARCADAGUA);
+    const struct { const char* codigo; TBitmap* logo; } casos[] = {
+        {"001", r->ImageDinamico(N::Banco001)},
+        {"341", r->ImageDinamico(N::Banco341)},
+        {"756", r->ImageDinamico(N::Banco756)},
+        {"CL", r->ImageDinamico(N::BancoCL)},
+        {"999", marcaDagua},
+        {"", marcaDagua},
+        {"1", marcaDagua},  // the code is compared as it comes
+        {"cl", marcaDagua},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(r->ImageBancoLogo(c.codigo), c.logo);
+    }
+}
+
+TEST_F(Repositorio, BotoesRecebemCopiaDaFiguraESeusGlifos)
+{
+    auto* r = core::BibliotecaImagens;
+    TForm form(nullptr);
+    auto* cancelar = new TBitBtn(&form);
+    r->ImageDinamicoIconeTBitBtn(cancelar, N::REL_CANCELAR);
+    EXPECT_EQ(cancelar->NumGlyphs(), 2);
+    const QImage& duplo = r->ImageDinamico(N::REL_CANCELAR)->Imagem();
+    // The button shows the first look only.
+    EXPECT_EQ(static_cast<QAbstractButton*>(cancelar->Widget())->iconSize(), QSize(duplo.width() / 2, duplo.height()));
+    EXPECT_EQ(cancelar->Glyph().Graphic(), r->ImageDinamico(N::REL_CANCELAR)->Imagem());
+    cancelar->Glyph().Bitmap().Canvas().Pixels(0, 0, clFuchsia);  // the button's copy, not the repository's
+    EXPECT_NE(r->ImageDinamico(N::REL_CANCELAR)->Canvas().Pixels(0, 0), clFuchsia);
+
+    auto* a = new TSpeedButton(&form);
+    auto* b = new TSpeedButton(&form);
+    a->NumGlyphs(2);
+    core::IconeBotoes({a, b}, N::SALVAR);
+    EXPECT_EQ(a->NumGlyphs(), 1);
+    EXPECT_FALSE(b->Glyph().Empty());
+    core::IconeBotao(a, N::FiltroConsAdd);
+    EXPECT_EQ(a->NumGlyphs(), 2);
+
+    auto* i1 = new TImage(&form);
+    auto* i2 = new TImage(&form);
+    r->ImageDinamicoTImageA({i1, i2}, N::LoginSenhaInt);
+    EXPECT_EQ(i2->Picture().Graphic(), r->ImageDinamico(N::LoginSenhaInt)->Imagem());
+    EXPECT_TRUE(core::LimpaImagem(i1));
+    EXPECT_TRUE(i1->Picture().Empty());
+}
+
+TEST_F(Repositorio, ArquivoDeFigura)
+{
+    GravadorMensagens gravador;
+    ASSERT_TRUE(core::Pasta_Criar("C:\\Mervan\\Imagens", true, false, 5));
+    QImage img(7, 5, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(QString::fromStdString(CaminhoReal("C:\\Mervan\\Imagens\\azul.png")), "PNG"));
+    QFile lixo(QString::fromStdString(CaminhoReal("C:\\Mervan\\Imagens\\lixo.jpg")));
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("nada de imagem");
+    lixo.close();
+
+    TForm form(nullptr);
+    auto* imagem = new TImage(&form);
+    EXPECT_FALSE(core::ImagemCarregarArquivo(imagem, "C:\\Mervan\\Imagens\\nenhuma.png"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(core::ImagemCarregarArquivo(imagem, "C:\\Mervan\\Imagens\\azul.png"));
+    EXPECT_EQ(imagem->Picture().Width(), 7);
+    EXPECT_FALSE(core::ImagemCarregarArquivo(imagem, "C:\\Mervan\\Imagens\\lixo.jpg"));
+    EXPECT_EQ(gravador.Textos(),
+              std::vector<std::string>{"Erro ao abrir o arguivo \"C:\\Mervan\\Imagens\\lixo.jpg\"!"});
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(imagem->Picture().Width(), 7);  // what was shown stays
+}
+
+TEST_F(Repositorio, MarcaDaguaCobreOFormInteiro)
+{
+    TForm form(nullptr);
+    form.BorderStyle(bsNone);
+    form.SetBounds(0, 0, 35, 25);
+    form.Color(clWhite);
+    auto* marca = new TImage(&form);
+    marca->Visible(false);
+    marca->SetBounds(0, 0, 10, 10);
+    QImage vermelho(10, 10, QImage::Format_RGB32);
+    vermelho.fill(Qt::red);
+    marca->Picture().Assign(vermelho);
+    form.OnPaint = [&](TObject*) { core::MarcaDaguaLadrilhar(&form, marca); };
+    const QImage tela = form.Widget()->grab().toImage();
+    // Tiles up to and past the right and bottom edges.
+    for (const QPoint p : {QPoint(0, 0), QPoint(34, 0), QPoint(0, 24), QPoint(34, 24), QPoint(17, 12)})
+        EXPECT_EQ(tela.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
+    EXPECT_TRUE(marca->Transparent());
+
+    marca->Width(0);  // a control without size draws nothing and ends
+    const QImage vazia = form.Widget()->grab().toImage();
+    EXPECT_EQ(vazia.pixelColor(17, 12), QColor(Qt::white));
+    core::MarcaDaguaLadrilhar(&form, marca);  // outside a paint event: nothing to draw on
+}
+
+// Photos in CAD_FOTO of a real database: a JPEG and bytes that are no picture.
+class Fotos : public Repositorio {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        Gravar(1, "PROD01", "1", Jpeg(12, 9));
+        Gravar(2, "PROD01", "2", "isto não é um JPEG");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+    static std::string Jpeg(int largura, int altura)
+    {
+        QImage img(largura, altura, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "JPG");
+        return bytes.toStdString();
+    }
+    static void Gravar(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("insert into CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :CHAVE, :FOTO)");
+        q.ParamByName("ID").AsInteger(id);
+        q.ParamByName("TABELA").AsString(tabela);
+        q.ParamByName("CHAVE").AsString(chave);
+        q.ParamByName("FOTO").AsBlob(bytes);
+        q.ExecSQL();
+    }
+    // The photos of the ids from de to ate, in id order.
+    void Abrir(int de, int ate)
+    {
+        q.Connection(&banco->Conexao());
+        q.SQL("select ID, FOTO from CAD_FOTO where ID between :DE and :ATE order by ID");
+        q.ParamByName("DE").AsInteger(de);
+        q.ParamByName("ATE").AsInteger(ate);
+        q.Open();
+    }
+    const QImage& NaoDisponivel() const { return core::BibliotecaImagens->Img_ImagemNaoDisponivel->Picture().Graphic(); }
+
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    TIBCQuery q;
+    TForm form{nullptr};
+};
+
+TEST_F(Fotos, FotoDoRegistroOuAFiguraDeIndisponivel)
+{
+    Abrir(1, 2);
+    auto* imagem = new TImage(&form);
+    EXPECT_TRUE(core::FotoNoControle(q, "FOTO", imagem, false, true));
+    EXPECT_TRUE(imagem->Visible());
+    EXPECT_EQ(imagem->Picture().Width(), 12);
+    EXPECT_TRUE(dynamic_cast<TJPEGImage*>(imagem->Picture().Grafico()));
+
+    q.Next();  // bytes that are no JPEG: the placeholder, and still true
+    EXPECT_TRUE(core::FotoNoControle(q, "FOTO", imagem, false, true));
+    EXPECT_TRUE(imagem->Visible());
+    EXPECT_EQ(imagem->Picture().Graphic(), NaoDisponivel());
+
+    std::unique_ptr<TJPEGImage> foto;
+    EXPECT_FALSE(core::FotoDaQuery(q, "FOTO", foto, false));
+    EXPECT_EQ(foto, nullptr);
+    q.First();
+    ASSERT_TRUE(core::FotoDaQuery(q, "FOTO", foto, false));
+    EXPECT_EQ(foto->Height(), 9);
+}
+
+TEST_F(Fotos, SemFotoAvisaEMostraOSubstitutoSoQuandoPedido)
+{
+    GravadorMensagens gravador;
+    Abrir(100, 100);
+    auto* imagem = new TImage(&form);
+    EXPECT_FALSE(core::FotoNoControle(q, "FOTO", imagem, false, false));
+    EXPECT_FALSE(imagem->Visible());
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(core::FotoNoControle(q, "FOTO", imagem, true, true));
+    EXPECT_TRUE(imagem->Visible());
+    EXPECT_EQ(imagem->Picture().Graphic(), NaoDisponivel());
+    std::unique_ptr<TJPEGImage> foto;
+    EXPECT_FALSE(core::FotoDaQuery(q, "FOTO", foto, true));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>(2, "Não foi encontrado foto para esse cadastro!"));
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+}
+
+TEST_F(Fotos, TabelaEmMemoriaGuardaORegistroDaFotoIlegivel)
+{
+    Abrir(1, 2);
+    TVirtualTable tabela;
+    tabela.Assign(q);
+    tabela.Last();
+    auto* imagem = new TImage(&form);
+    imagem->SetBounds(0, 0, 40, 40);
+    EXPECT_TRUE(core::FotoDaVirtualTable(tabela, "FOTO", imagem, false, false));
+    EXPECT_EQ(tabela.RecordCount(), 2);  // the record stays
+    EXPECT_EQ(tabela.FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(imagem->Picture().Graphic(), NaoDisponivel());
+    EXPECT_TRUE(imagem->Visible());
+    EXPECT_TRUE(core::FotoDaVirtualTable(tabela, "FOTO", imagem, true, false));
+    EXPECT_EQ(tabela.RecordCount(), 2);
+    EXPECT_EQ(imagem->Picture().Width(), 40);  // 160 x 120 fitted into 40 x 40, proportions kept
+    EXPECT_EQ(imagem->Picture().Height(), 30);
+
+    TQRImage relatorio(nullptr);
+    relatorio.SetBounds(0, 0, 60, 45);
+    tabela.First();
+    EXPECT_TRUE(core::FotoNoQRImage(tabela, "FOTO", &relatorio, false, false));
+    EXPECT_EQ(relatorio.Picture().Width(), 12);
+    tabela.Edit();
+    tabela.FieldByName("FOTO").Clear();
+    tabela.Post();
+    EXPECT_TRUE(core::FotoNoQRImage(tabela, "FOTO", &relatorio, false, false));
+    EXPECT_TRUE(relatorio.Picture().Empty());
+}
+
+TEST_F(Fotos, LogoDaLojaDaEstacao)
+{
+    Gravar(10, "LOJA01", "3", Jpeg(30, 10));
+    shell::TDMMaster dm(nullptr);
+    dm.Cad_Foto.Connection(&banco->Conexao());
+    shell::vSqlCadFoto = dm.Cad_Foto.SQL();
+    shell::DMMaster = &dm;
+    shell::vDbTemCad_Foto = true;
+    const std::string lojaAntes = shell::vCfg_LOJA;
+    auto* logo = core::BibliotecaImagens->img_Lojalogotipo;
+    TQRImage relatorio(nullptr);
+    const struct { const char* loja; bool temLogo; } casos[] = {{"3", true}, {"4", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.loja);
+        shell::vCfg_LOJA = c.loja;
+        core::CarregaLogoLoja();
+        EXPECT_EQ(logo->Visible(), c.temLogo);
+        EXPECT_TRUE(logo->Proportional());
+        relatorio.SetBounds(0, 0, 40, 40);
+        relatorio.Picture().Clear();
+        core::LogoLojaNoRelatorio(&relatorio);
+        EXPECT_EQ(relatorio.Enabled(), c.temLogo);
+        // The 30 x 10 logo centred on a square, which the stretched report image shows whole.
+        EXPECT_EQ(relatorio.Picture().Height(), c.temLogo ? 30 : 0);
+    }
+    shell::vCfg_LOJA = lojaAntes;
+    shell::DMMaster = nullptr;
+    shell::vDbTemCad_Foto = false;
+    shell::vSqlCadFoto.clear();
+    banco->Conexao().ExecSQL("delete from CAD_FOTO where ID = 10");
 }
 
 } // namespace

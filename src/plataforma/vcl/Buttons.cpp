@@ -3,12 +3,20 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace vcl_interno;
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner)
 {
-    IconeSegueFigura(m_figura, static_cast<QPushButton*>(Widget()));
+    IconeSegueFigura(m_figura, static_cast<QPushButton*>(Widget()), &m_glifos);
+}
+
+void TBitBtn::NumGlyphs(int n)
+{
+    m_glifos = std::max(1, n);
+    if (m_figura.AoMudar)
+        m_figura.AoMudar();
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolButton>())
@@ -17,9 +25,16 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolBut
     auto* b = static_cast<QToolButton*>(Widget());
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    IconeSegueFigura(m_figura, b);
+    IconeSegueFigura(m_figura, b, &m_glifos);
     QObject::connect(b, &QToolButton::clicked, Contexto(), [this] { EntradaDeEvento(this, [this] { Click(); }); });
     SetBounds(0, 0, 23, 22);
+}
+
+void TSpeedButton::NumGlyphs(int n)
+{
+    m_glifos = std::max(1, n);
+    if (m_figura.AoMudar)
+        m_figura.AoMudar();
 }
 
 void TSpeedButton::Flat(bool v)

@@ -7,9 +7,13 @@ class TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);
     TPicture& Glyph() { return m_figura; }
+    // The glyph holds this many looks side by side (enabled, disabled ...); the button shows the first.
+    int NumGlyphs() const { return m_glifos; }
+    void NumGlyphs(int n);
 
 private:
     TPicture m_figura;
+    int m_glifos = 1;
 };
 
 // A button that never takes the focus; with a GroupIndex it stays down until another of the group goes down.
@@ -19,6 +23,9 @@ public:
     bool Flat() const { return m_plano; }
     void Flat(bool v);
     TPicture& Glyph() { return m_figura; }
+    // As the bitmap button's.
+    int NumGlyphs() const { return m_glifos; }
+    void NumGlyphs(int n);
     int GroupIndex() const { return m_grupo; }
     void GroupIndex(int g);
     bool Down() const;
@@ -35,4 +42,5 @@ private:
     TPicture m_figura;
     bool m_plano = false, m_todosAcima = false;
     int m_grupo = 0;
+    int m_glifos = 1;
 };

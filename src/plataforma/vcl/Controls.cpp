@@ -27,12 +27,17 @@ QColor QCor(TColor c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-void IconeSegueFigura(TPicture& figura, QAbstractButton* b)
+void IconeSegueFigura(TPicture& figura, QAbstractButton* b, const int* glifos)
 {
-    figura.AoMudar = [&figura, b] {
-        b->setIcon(figura.Empty() ? QIcon() : QIcon(QPixmap::fromImage(figura.Graphic())));
-        if (!figura.Empty())
-            b->setIconSize(QSize(figura.Width(), figura.Height()));
+    figura.AoMudar = [&figura, b, glifos] {
+        if (figura.Empty()) {
+            b->setIcon(QIcon());
+            return;
+        }
+        const int n = glifos && *glifos > 1 ? *glifos : 1;
+        const QImage primeiro = figura.Graphic().copy(0, 0, figura.Width() / n, figura.Height());
+        b->setIcon(QIcon(QPixmap::fromImage(primeiro)));
+        b->setIconSize(primeiro.size());
     };
 }
 

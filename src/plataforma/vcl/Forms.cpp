@@ -124,10 +124,17 @@ void TForm::DefinirTextoVcl(const std::string& s) { Widget()->setWindowTitle(QS(
 
 void TForm::AplicarCorVcl() { PreencherFundo(); }
 
-void TForm::PintarVcl(QPainter&)
+void TForm::PintarVcl(QPainter& p)
 {
-    if (OnPaint)
-        EntradaDeEvento(this, [this] { if (OnPaint) OnPaint(this); });
+    if (!OnPaint)
+        return;
+    p.save();
+    const TPoint o = OrigemClienteVcl();
+    p.translate(o.X, o.Y);
+    m_pintor = &p;
+    EntradaDeEvento(this, [this] { if (OnPaint) OnPaint(this); });
+    m_pintor = nullptr;
+    p.restore();
 }
 
 void TForm::Show()

@@ -89,6 +89,8 @@ public:
     TNotifyEvent OnMove;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
+    // While OnPaint runs: the painter of the form, its origin at the client area's; nullptr at any other time.
+    QPainter* PintorDoOnPaint() const { return m_pintor; }
 
     // Runs OnCreate, once (NovoForm and CreateForm call it).
     void DoCreate();
@@ -134,6 +136,7 @@ private:
     TMainMenu* m_menu = nullptr;
     QPointer<QMenuBar> m_barra;
     QEventLoop* m_laco = nullptr;
+    QPainter* m_pintor = nullptr;
 };
 
 // A form of class F made and created (OnCreate run); a failing constructor or OnCreate frees it and throws.

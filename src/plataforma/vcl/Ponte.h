@@ -34,8 +34,9 @@ QString QS(const std::string& s);
 std::string SS(const QString& s);
 QColor QCor(TColor c);
 QCursor QCursorDe(TCursor c);
-// The button shows the picture as its icon, at the picture's size, whenever the picture changes.
-void IconeSegueFigura(TPicture& figura, QAbstractButton* b);
+// The button shows the picture as its icon, at the picture's size, whenever the picture changes; with
+// glifos, the picture holds that many looks side by side and the icon is the first.
+void IconeSegueFigura(TPicture& figura, QAbstractButton* b, const int* glifos = nullptr);
 
 // Virtual key of a toolkit key event and back.
 Word VkDeQt(int tecla, Qt::KeyboardModifiers m);
