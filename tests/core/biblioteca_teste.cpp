@@ -1,4 +1,5 @@
 #include "apoio/BancoDeTeste.h"
+#include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/biblioteca.h"
 #include "plataforma/sistema/Relogio.h"
@@ -12,7 +13,6 @@
 #include "shell/uPastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <filesystem>
@@ -403,18 +403,6 @@ TEST(Lista_CopiarLinhas, LimparOuAcrescentarComoTextoDaPaginaDeCodigo)
 
 namespace {
 
-// A small JPEG of the given width and height.
-std::string Jpeg(int largura, int altura)
-{
-    QImage img(largura, altura, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPG");
-    return bytes.toStdString();
-}
-
 class FotoBanco : public AmbienteWindows {
 protected:
     static void SetUpTestSuite() { banco = BancoDeTeste::Novo(); }
@@ -437,13 +425,7 @@ protected:
     }
     void Foto(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
     {
-        TIBCQuery q(banco->Conexao());
-        q.SQL("insert into CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :CHAVE, :FOTO)");
-        q.ParamByName("ID").AsInteger(id);
-        q.ParamByName("TABELA").AsString(tabela);
-        q.ParamByName("CHAVE").AsString(chave);
-        q.ParamByName("FOTO").AsBlob(bytes);
-        q.ExecSQL();
+        GravarCadFoto(banco->Conexao(), id, tabela, chave, bytes);
     }
     std::string Real(const std::string& arquivo) { return CaminhoReal(arquivo); }
 
@@ -455,11 +437,11 @@ protected:
 
 TEST_F(FotoBanco, AbrirPorTabelaEmMaiusculasEChaveOrdenadoPorId)
 {
-    Foto(5, "GRUP01", "2", Jpeg(2, 2));
-    Foto(3, "PROD01", "7", Jpeg(2, 2));
-    Foto(4, "PROD01", "7", Jpeg(3, 3));
-    Foto(2, "PROD01", "8", Jpeg(2, 2));
-    Foto(6, "PROD01", "7'", Jpeg(2, 2));
+    Foto(5, "GRUP01", "2", JpegDeTeste(2, 2));
+    Foto(3, "PROD01", "7", JpegDeTeste(2, 2));
+    Foto(4, "PROD01", "7", JpegDeTeste(3, 3));
+    Foto(2, "PROD01", "8", JpegDeTeste(2, 2));
+    Foto(6, "PROD01", "7'", JpegDeTeste(2, 2));
     TIBCQuery q(banco->Conexao());
     auto ids = [&] {
         std::string v;
@@ -484,7 +466,7 @@ TEST_F(FotoBanco, AbrirPorTabelaEmMaiusculasEChaveOrdenadoPorId)
 
 TEST_F(FotoBanco, LogomarcaGravadaUmaVezNaPastaDoDia)
 {
-    Foto(1, "LOJA01", "3", Jpeg(40, 20));
+    Foto(1, "LOJA01", "3", JpegDeTeste(40, 20));
     std::string arquivo;
     ASSERT_TRUE(Loja01_LogomarcaArquivo(nullptr, arquivo, "3"));
     EXPECT_EQ(arquivo, vPastaOffline_Dia + "\\LogomarcaLj3.jpg");
@@ -521,14 +503,14 @@ TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
     EXPECT_TRUE(std::filesystem::is_empty(pasta));
 
     // The logo's place taken by a folder: the write fails and leaves nothing behind.
-    Foto(2, "LOJA01", "5", Jpeg(4, 4));
+    Foto(2, "LOJA01", "5", JpegDeTeste(4, 4));
     std::filesystem::create_directories(pasta + "/LogomarcaLj5.jpg/x");
     std::string arquivo;
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "5"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1);
 
     shell::vDbTemCad_Foto = false;
-    Foto(3, "LOJA01", "6", Jpeg(4, 4));
+    Foto(3, "LOJA01", "6", JpegDeTeste(4, 4));
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "6")) << "without the table there is no logo";
     EXPECT_TRUE(gravador.Caixas().empty());
 }

@@ -1,4 +1,5 @@
 #include "apoio/BancoDeTeste.h"
+#include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDisco.h"
 #include "core/uBibliotecaImagens.h"
@@ -14,7 +15,6 @@
 #include "shell/uDMMaster.h"
 #include "shell/uFrmSplash.h"
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -535,29 +535,13 @@ protected:
     static void SetUpTestSuite()
     {
         banco = BancoDeTeste::Novo();
-        Gravar(1, "PROD01", "1", Jpeg(12, 9));
+        Gravar(1, "PROD01", "1", JpegDeTeste(12, 9));
         Gravar(2, "PROD01", "2", "isto não é um JPEG");
     }
     static void TearDownTestSuite() { banco.reset(); }
-    static std::string Jpeg(int largura, int altura)
-    {
-        QImage img(largura, altura, QImage::Format_RGB32);
-        img.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        img.save(&buffer, "JPG");
-        return bytes.toStdString();
-    }
     static void Gravar(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
     {
-        TIBCQuery q(banco->Conexao());
-        q.SQL("insert into CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :CHAVE, :FOTO)");
-        q.ParamByName("ID").AsInteger(id);
-        q.ParamByName("TABELA").AsString(tabela);
-        q.ParamByName("CHAVE").AsString(chave);
-        q.ParamByName("FOTO").AsBlob(bytes);
-        q.ExecSQL();
+        GravarCadFoto(banco->Conexao(), id, tabela, chave, bytes);
     }
     // The photos of the ids from de to ate, in id order.
     void Abrir(int de, int ate)
@@ -646,7 +630,7 @@ TEST_F(Fotos, TabelaEmMemoriaGuardaORegistroDaFotoIlegivel)
 
 TEST_F(Fotos, LogoDaLojaDaEstacao)
 {
-    Gravar(10, "LOJA01", "3", Jpeg(30, 10));
+    Gravar(10, "LOJA01", "3", JpegDeTeste(30, 10));
     shell::TDMMaster dm(nullptr);
     dm.Cad_Foto.Connection(&banco->Conexao());
     shell::vSqlCadFoto = dm.Cad_Foto.SQL();
