@@ -823,20 +823,11 @@ bool FotoNoControle(TDataSet& pDataSet, const std::string& pCampo, TImage* pImag
 
 bool FotoDaVirtualTable(TDataSet& pTabela, const std::string& pCampo, TImage* pImage, bool pAjustar, bool pAvisar)
 {
-    if (!pImage)
-        return false;
-    pImage->Visible(false);
-    TField* f = CampoDaFoto(pTabela, pCampo);
-    if (!f) {
-        if (pAvisar)
-            Msg_Erro(cTextoSemFoto, 500, 220);
-        return false;
-    }
     // An unreadable photo keeps its record: the placeholder shows instead.
-    MostrarFoto(*f, pImage);
+    if (!FotoNoControle(pTabela, pCampo, pImage, false, pAvisar))
+        return false;
     if (pAjustar)
         ImagemAjustarAoTamanho(pImage, pImage->Width(), pImage->Height());
-    pImage->Visible(true);
     return true;
 }
 
