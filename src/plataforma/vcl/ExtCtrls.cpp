@@ -163,9 +163,37 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner, new Q<QWidget>())
     m_figura.AoMudar = [this] {
         if (m_autoTamanho && !m_figura.Empty())
             SetBounds(Left(), Top(), m_figura.Width(), m_figura.Height());
+        AjustarAnimacao();
         Invalidate();
     };
     SetBounds(0, 0, 105, 105);
+}
+
+void TImage::AjustarAnimacao()
+{
+    const auto* gif = dynamic_cast<const TGIFImage*>(m_figura.Grafico());
+    const bool animar = gif && gif->Animate() && gif->FrameCount() > 1;
+    if (!animar) {
+        m_quadro = 0;
+        if (m_animacao)
+            m_animacao->stop();
+        return;
+    }
+    if (m_quadro >= gif->FrameCount())
+        m_quadro = 0;
+    if (!m_animacao) {
+        m_animacao = new QTimer(Widget());
+        QObject::connect(m_animacao, &QTimer::timeout, m_animacao, [this] {
+            const auto* g = dynamic_cast<const TGIFImage*>(m_figura.Grafico());
+            if (!g || g->FrameCount() == 0)
+                return;
+            m_quadro = (m_quadro + 1) % g->FrameCount();
+            Invalidate();
+        });
+    }
+    const int intervalo = std::max(10, gif->AnimationSpeed());
+    if (!m_animacao->isActive() || m_animacao->interval() != intervalo)
+        m_animacao->start(intervalo);
 }
 
 void TImage::AutoSize(bool v)
@@ -222,8 +250,10 @@ void TImage::PintarVcl(QPainter& p)
         return;
     const TRect r = AreaDaFigura();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage& img = m_figura.Graphic();
     const TGraphic* g = m_figura.Grafico();
+    const auto* gif = dynamic_cast<const TGIFImage*>(g);
+    const QImage quadro = gif && m_quadro > 0 ? gif->Frame(m_quadro) : QImage();
+    const QImage& img = quadro.isNull() ? m_figura.Graphic() : quadro;
     if (m_transparente && dynamic_cast<const TBitmap*>(g) && !img.hasAlphaChannel()) {
         QImage comFundo = img.convertToFormat(QImage::Format_ARGB32);
         const QRgb fundo = img.pixel(0, img.height() - 1);

@@ -90,12 +90,18 @@ public:
     // The canvas of the picture's bitmap (another graphic becomes a bitmap); an empty picture first becomes a
     // white bitmap of the control's size.
     TCanvas& Canvas();
+    // The frame shown of an animating GIF (0 otherwise).
+    int QuadroAtual() const { return m_quadro; }
 
 protected:
     void PintarVcl(QPainter& p) override;
 
 private:
+    // A GIF with Animate on and more than one frame steps through them every AnimationSpeed milliseconds.
+    void AjustarAnimacao();
     TPicture m_figura;
+    QTimer* m_animacao = nullptr;
+    int m_quadro = 0;
     bool m_esticar = false, m_proporcional = false, m_centro = false, m_transparente = false, m_autoTamanho = false;
 };
 

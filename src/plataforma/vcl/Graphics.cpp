@@ -75,12 +75,18 @@ void TGraphic::Ler(QIODevice& d, const std::string& origem)
     // A class reads its own format only, as the platform's classes do.
     leitor.setAutoDetectImageFormat(*FormatoLeitura() == '\0');
     leitor.setDecideFormatFromContent(*FormatoLeitura() == '\0');
-    const int quadros = leitor.imageCount();
+    if (!LerDe(leitor))
+        throw Exception("Não foi possível abrir a imagem " + origem + ": " + leitor.errorString().toStdString());
+    Mudou();
+}
+
+bool TGraphic::LerDe(QImageReader& leitor)
+{
     QImage img = leitor.read();
     if (img.isNull())
-        throw Exception("Não foi possível abrir a imagem " + origem + ": " + leitor.errorString().toStdString());
-    Lido(std::move(img), quadros);
-    Mudou();
+        return false;
+    m_img = std::move(img);
+    return true;
 }
 
 void TGraphic::Gravar(QIODevice& d, const std::string& destino) const
@@ -240,10 +246,37 @@ void TJPEGImage::Assign(const TGraphic* g)
     }
 }
 
-void TGIFImage::Lido(QImage img, int quadros)
+bool TGIFImage::LerDe(QImageReader& leitor)
 {
-    m_img = std::move(img);
-    m_quadros = std::max(1, quadros);
+    std::vector<QImage> quadros;
+    for (QImage q; !(q = leitor.read()).isNull();)
+        quadros.push_back(std::move(q));
+    if (quadros.empty())
+        return false;
+    m_quadros = std::move(quadros);
+    m_img = m_quadros.front();
+    return true;
+}
+
+QImage TGIFImage::Frame(int i) const
+{
+    return i >= 0 && i < FrameCount() ? m_quadros[size_t(i)] : QImage();
+}
+
+void TGIFImage::Assign(const TGraphic* g)
+{
+    if (g == this)
+        return;
+    if (const auto* gif = dynamic_cast<const TGIFImage*>(g)) {
+        m_quadros = gif->m_quadros;
+        m_animar = gif->m_animar;
+        m_velocidade = gif->m_velocidade;
+    } else {
+        m_quadros.clear();
+    }
+    TGraphic::Assign(g);
+    if (m_quadros.empty() && !m_img.isNull())
+        m_quadros.push_back(m_img);
 }
 
 // ---------------------------------------------------------------- TCanvas

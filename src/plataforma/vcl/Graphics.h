@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A colour as the platform stores it: 0x00BBGGRR, or a system colour (0xFF0000nn).
 using TColor = std::int32_t;
@@ -115,6 +116,7 @@ QFont QFonteDe(const TFont& f);
 class TGraphic;
 class TBitmap;
 class QIODevice;
+class QImageReader;
 
 // A graphic class as a value, what a class reference is to the platform: it makes an empty graphic of its
 // class. The empty value is "no class".
@@ -202,8 +204,8 @@ protected:
     virtual const char* FormatoLeitura() const { return ""; }
     virtual const char* FormatoGravacao() const = 0;
     virtual int QualidadeGravacao() const { return -1; }
-    // The frames the reader counted come along (GIF animations).
-    virtual void Lido(QImage img, int /*quadros*/) { m_img = std::move(img); }
+    // Takes the first picture of the reader; false when it could not be decoded (nothing changed then).
+    virtual bool LerDe(QImageReader& leitor);
     void Mudou() { if (AoMudar) AoMudar(); }
     QImage m_img;
 
@@ -306,27 +308,32 @@ protected:
     const char* FormatoGravacao() const override { return "TIFF"; }
 };
 
-// A GIF with its frames; the picture shows the first one.
+// A GIF with its frames; the picture is the first one, and an image control shows them in turn while Animate
+// is on. No GIF writer here: saving raises.
 class TGIFImage : public TGraphic {
 public:
     static TGraphicClass Classe();
     TGraphicClass ClassType() const override { return Classe(); }
     bool Animate() const { return m_animar; }
-    void Animate(bool v) { m_animar = v; }
+    void Animate(bool v) { m_animar = v; Mudou(); }
     // Milliseconds per frame.
     int AnimationSpeed() const { return m_velocidade; }
-    void AnimationSpeed(int ms) { m_velocidade = ms; }
-    int FrameCount() const { return m_quadros; }
+    void AnimationSpeed(int ms) { m_velocidade = ms; Mudou(); }
+    int FrameCount() const { return int(m_quadros.size()); }
+    // Frame i (0 is the picture); a null image outside the frames.
+    QImage Frame(int i) const;
+    void Assign(const TGraphic* g) override;
+    using TGraphic::Assign;
 
 protected:
     const char* FormatoLeitura() const override { return "gif"; }
     const char* FormatoGravacao() const override { return "GIF"; }
-    void Lido(QImage img, int quadros) override;
+    bool LerDe(QImageReader& leitor) override;
 
 private:
     bool m_animar = false;
     int m_velocidade = 100;
-    int m_quadros = 0;
+    std::vector<QImage> m_quadros;
 };
 
 // A picture held by an image or a button: one graphic of any class, or none. Routines that draw hand it a

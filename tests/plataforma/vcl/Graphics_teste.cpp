@@ -1,3 +1,4 @@
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/vcl.h"
 #include <QColor>
 #include <QImage>
@@ -95,6 +96,48 @@ TEST(Figura, ImagemVaziaGanhaUmBitmapDoTamanhoDoControleParaDesenhar)
     EXPECT_EQ(c.Pixels(10, 0), clBlack);
     EXPECT_EQ(c.Pixels(10, 5), clWhite);
     EXPECT_EQ(c.PenPos(), (TPoint{20, 0}));
+}
+
+// Two 1 x 1 frames, white then black, 10 hundredths apart (the toolkit writes no GIF).
+std::string GifDeDoisQuadros()
+{
+    const unsigned char bytes[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,  // header, 2 colours
+        0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00,                                            // white, black
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,                                // frame delay
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00,  // index 0
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00,  // index 1
+        0x3B};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST(Figura, GifAnimadoMostraOsQuadrosEmSequencia)
+{
+    auto gif = std::make_unique<TGIFImage>();
+    gif->LoadFromBytes(GifDeDoisQuadros());
+    ASSERT_EQ(gif->FrameCount(), 2);
+    EXPECT_EQ(QColor(gif->Frame(0).pixel(0, 0)), QColor(Qt::white));
+    EXPECT_EQ(QColor(gif->Frame(1).pixel(0, 0)), QColor(Qt::black));
+    EXPECT_THROW(gif->SaveToBytes(), Exception);
+
+    std::unique_ptr<TImage> img(new TImage(nullptr));
+    img->Picture().Grafico(std::move(gif));
+    auto* g = static_cast<TGIFImage*>(img->Picture().Grafico());
+    for (int i = 0; i < 20; ++i)
+        Application->ProcessMessages();
+    EXPECT_EQ(img->QuadroAtual(), 0) << "still without Animate";
+    g->AnimationSpeed(10);
+    g->Animate(true);
+    bool viuOSegundo = false;
+    for (int i = 0; i < 2000 && !viuOSegundo; ++i) {
+        Application->ProcessMessages();
+        Sleep(1);
+        viuOSegundo = img->QuadroAtual() == 1;
+    }
+    EXPECT_TRUE(viuOSegundo);
+    g->Animate(false);
+    EXPECT_EQ(img->QuadroAtual(), 0) << "stopped on the picture";
 }
 
 } // namespace
