@@ -25,6 +25,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace core {
 
@@ -275,13 +276,13 @@ bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std:
         return true;
     if (!shell::vDbTemCad_Foto || !Cad_Foto_Abrir(pQuery, pTabela, pValorChave) || pQuery.IsEmpty())
         return false;
-    // The stored picture goes through a picture of its own and is written as JPEG; one that cannot be decoded
-    // exports nothing, and the graphic's write never leaves half a file.
+    // A stored picture that cannot be decoded exports nothing; the graphic's write never leaves half a file.
+    std::unique_ptr<TJPEGImage> foto;
+    if (!FotoDaQuery(pQuery, "Foto", foto, false))
+        return false;
     try {
         TImage imagem(nullptr);
-        TJPEGImage lida;
-        lida.LoadFromBytes(pQuery.FieldByName("Foto").AsBytes());
-        imagem.Picture().Grafico(&lida);
+        imagem.Picture().Grafico(std::move(foto));
         TJPEGImage jpeg;
         jpeg.Assign(imagem.Picture().Grafico());
         jpeg.SaveToFile(CaminhoReal(pArquivo));

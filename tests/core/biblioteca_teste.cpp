@@ -514,3 +514,17 @@ TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "6")) << "without the table there is no logo";
     EXPECT_TRUE(gravador.Caixas().empty());
 }
+
+TEST_F(FotoBanco, LogomarcaNaImagem)
+{
+    Foto(1, "LOJA01", "3", JpegDeTeste(40, 20));
+    TImage imagem(nullptr);
+    EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &imagem, "3"));
+    EXPECT_EQ(imagem.Picture().Width(), 40);
+    TImage vazia(nullptr);
+    EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "8"));  // a store without a logo shows none
+    EXPECT_TRUE(vazia.Picture().Empty());
+    shell::vDbTemCad_Foto = false;
+    EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "3"));
+    EXPECT_TRUE(vazia.Picture().Empty());
+}
