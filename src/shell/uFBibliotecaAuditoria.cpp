@@ -4,6 +4,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
@@ -17,15 +18,29 @@ TFBibliotecaAuditoria* FBibliotecaAuditoria = nullptr;
 
 namespace {
 
+// Widths of the text columns of AD_GERAL_TEXTO.
+constexpr int kLarguraEndMac = 17;
+constexpr int kLarguraVersao = 30;
+constexpr int kLarguraNome = 31;    // NOME_TABELA, NOME_CAMPO
+constexpr int kLarguraChave = 500;  // NOME_CHAVEANDVALUE
+constexpr int kLarguraValor = 4000; // VALOR_ANTERIOR, VALOR_NOVO
+
 bool EhNull(const std::string& texto)
 {
     return SameText(texto, "null");
 }
 
-// The column's value text: SQL null for the word null, else the text as a literal.
-std::string Literal(const std::string& texto)
+// A text longer than its column would fail the insert, and with close-on-error end the program in the middle
+// of the user's save: the row is a note, so the text is cut to the column.
+std::string Texto(const std::string& texto, int largura)
 {
-    return EhNull(texto) ? std::string("Null") : core::Sql_Texto(texto);
+    return core::Sql_Texto(core::TextoCopia(texto, 1, largura));
+}
+
+// The column's value text: SQL null for the word null, else the text as a literal.
+std::string Literal(const std::string& texto, int largura)
+{
+    return EhNull(texto) ? std::string("Null") : Texto(texto, largura);
 }
 
 void ComponenteNaoSuportado(TDataSet& pQuery)
@@ -76,15 +91,16 @@ bool TFBibliotecaAuditoria::Auditoria_Gravar(TDataSet& pQuery, int pOperacao, co
                                              const std::string& pChave, const std::string& pCampo,
                                              const std::string& pValorAnterior, const std::string& pValorNovo)
 {
-    vEnd_Mac = core::Rede_EnderecoMac();
-    vVersao = vModoPrograma + shell::vVersao;  // the member hides the global
+    // Kept as written: the logout finds the login row by them.
+    vEnd_Mac = core::TextoCopia(core::Rede_EnderecoMac(), 1, kLarguraEndMac);
+    vVersao = core::TextoCopia(vModoPrograma + shell::vVersao, 1, kLarguraVersao);  // the member hides the global
     vStrOperacao = pOperacao == cAuditoria_Inclusao ? "I" : pOperacao == cAuditoria_Alteracao ? "U" : "D";
     vData = Now();
 
     // Passwords, tokens and the like never reach the trail.
     const bool oculto = core::Sql_NomeSecreto(pCampo);
     auto valor = [oculto](const std::string& v) {
-        return oculto && !EhNull(v) ? core::Sql_Texto(cAuditoria_ValorOculto) : Literal(v);
+        return oculto && !EhNull(v) ? core::Sql_Texto(cAuditoria_ValorOculto) : Literal(v, kLarguraValor);
     };
 
     core::Sql_CamposLimpar();
@@ -95,9 +111,9 @@ bool TFBibliotecaAuditoria::Auditoria_Gravar(TDataSet& pQuery, int pOperacao, co
     core::Sql_CampoAdd("Cod_Usr", core::Sql_Numero(vCodUsr));
     core::Sql_CampoAdd("Data", core::Sql_DataHora(vData));
     core::Sql_CampoAdd("Operacao", core::Sql_Texto(vStrOperacao));
-    core::Sql_CampoAdd("Nome_Tabela", core::Sql_Texto(UpperCase(pTabela)));
-    core::Sql_CampoAdd("Nome_ChaveAndValue", core::Sql_Texto(UpperCase(pChave)));
-    core::Sql_CampoAdd("Nome_Campo", EhNull(pCampo) ? std::string("Null") : core::Sql_Texto(UpperCase(pCampo)));
+    core::Sql_CampoAdd("Nome_Tabela", Texto(UpperCase(pTabela), kLarguraNome));
+    core::Sql_CampoAdd("Nome_ChaveAndValue", Texto(UpperCase(pChave), kLarguraChave));
+    core::Sql_CampoAdd("Nome_Campo", Literal(UpperCase(pCampo), kLarguraNome));
     core::Sql_CampoAdd("Valor_Anterior", valor(pValorAnterior));
     core::Sql_CampoAdd("Valor_Novo", valor(pValorNovo));
     std::string sql;

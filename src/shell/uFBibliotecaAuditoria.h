@@ -4,7 +4,8 @@
 //
 // Values reach the routines as SQL literal texts ("'abc'", "'31.12.2025'", "12.5" or the word null in any
 // case), and the row stores that text itself (quotes kept); null becomes SQL null. Table, key and field
-// names are upper-cased (a-z only). A secret field's values (core::Sql_NomeSecreto) are stored masked.
+// names are upper-cased (a-z only). A secret field's values (core::Sql_NomeSecreto) are stored masked. A text
+// longer than its column is cut to the column's width (the row is a note: a failed insert would end the save).
 #pragma once
 #include "core/bibliotecaArray.h"
 #include "plataforma/dados/dataset.h"

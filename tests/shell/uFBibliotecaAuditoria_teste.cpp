@@ -93,6 +93,26 @@ TEST_F(Auditoria, LinhaGuardaOsLiteraisComNomesEmMaiusculasEAPalavraNullComoNulo
     }
 }
 
+TEST_F(Auditoria, TextoMaiorQueAColunaECortadoEALinhaSeGrava)
+{
+    // A memo of 4500 characters (accents and quotes among them), names and a key past their columns.
+    std::string memo = "'";
+    for (int i = 0; i < 900; ++i)
+        memo += "çã'ab";
+    memo += "'";
+    const std::string tabela(40, 't'), campo(40, 'c'), chave = "codigo='" + std::string(600, 'k') + "'";
+    vVersao = std::string(40, '9');
+    ASSERT_TRUE(Auditoria_Alteracao(DMMaster->Consulta, tabela, chave, campo, memo, "'curto'"));
+    EXPECT_EQ(mestre->Ler("select char_length(NOME_TABELA), char_length(NOME_CHAVEANDVALUE), char_length(NOME_CAMPO), "
+                          "char_length(VALOR_ANTERIOR), VALOR_NOVO, VERSAO from AD_GERAL_TEXTO"),
+              "31|500|31|4000|'curto'|7Kd" + std::string(27, '9'));
+    EXPECT_EQ(mestre->Ler("select substring(VALOR_ANTERIOR from 1 for 6), NOME_TABELA from AD_GERAL_TEXTO"),
+              "'çã'ab|" + std::string(31, 'T'));
+    // The host keeps what was written: the logout finds the row by it.
+    EXPECT_EQ(FBibliotecaAuditoria->getVersao(), "7Kd" + std::string(27, '9'));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(Auditoria, SemRegistroDoLoginDezColunasDepoisOnze)
 {
     TIBCQuery& q = DMMaster->Consulta;
