@@ -6,7 +6,6 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
-#include <memory>
 
 namespace shell {
 
@@ -65,28 +64,18 @@ void Login_IdMacLogin(TFDConnection& pConexao)
             core::SqlFD_ErroAutoRestaurar = true;
         }
     } silencio;
-    // Released only when its creation counted it: a connect that failed counted no user.
-    struct Query {
-        TFDConnection& conexao;
-        std::unique_ptr<TFDQuery> q;
-        bool contada = false;
-        ~Query()
-        {
-            if (contada)
-                core::SqlFD_QueryLiberar(conexao, q);
-        }
-    } consulta{pConexao, {}};
     vIdMacLogin = -1;
     try {
-        consulta.contada = core::SqlFD_QueryCriar(pConexao, consulta.q);
-        if (core::SqlFD_Abrir(*consulta.q, kSql,
+        // A connect that fails throws from the creation: nothing was counted, nothing is released.
+        core::TSqlFDQueryLocal q(pConexao);
+        if (core::SqlFD_Abrir(*q, kSql,
                               {{"END_MAC", TValor(core::Rede_EnderecoMac())},
                                {"IP", TValor(core::Rede_IpLocal())},
                                {"VERSAO", TValor(vModoPrograma + vVersao)},
                                {"LOJA", TValor(vCfg_LOJA)},
                                {"COD_USR", TValor(vCodUsr)}},
                               false, false))
-            vIdMacLogin = consulta.q->FieldByName("IdMacLogin").AsInteger();
+            vIdMacLogin = q->FieldByName("IdMacLogin").AsInteger();
     } catch (const EAbort&) {
         throw;  // no station configuration: the connect showed its box and the program ends
     } catch (const Exception& e) {
