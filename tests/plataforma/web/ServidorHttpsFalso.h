@@ -4,6 +4,7 @@
 #pragma once
 #include "plataforma/web/ServidorHttpFalso.h"
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <pthread.h>
 #include <string>
 #include <utility>
 
@@ -85,6 +87,12 @@ private:
 
     void Servir()
     {
+        // A client that hangs up mid-answer (a download cut at its size limit) makes the write fail here
+        // instead of ending the test program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         for (int c; (c = Aceitar()) >= 0;) {
             SSL* ssl = SSL_new(m_ctx);
             SSL_set_fd(ssl, c);
