@@ -1,5 +1,6 @@
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/relatorios/QRControles.h"
@@ -10,7 +11,9 @@
 #include <QColor>
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -270,6 +273,16 @@ std::string CorpoDoLogo(OrigemLogo origem, const std::string& endereco, const st
             web::ClienteHttp cliente = LogoAnimado_Cliente();
             if (cliente.LimiteBytes == 0 || cliente.LimiteBytes > LOGO_TAMANHO_MAX)
                 cliente.LimiteBytes = LOGO_TAMANHO_MAX;
+            // The window stays alive while the download waits: the wait panel shows and events go on.
+            cliente.AoProgredir = [] {
+                Application->ProcessMessages();
+                return true;
+            };
+            struct Painel {
+                const bool nosso = !(frmAguarde && frmAguarde->Showing());  // a caller's panel stays up
+                Painel() { if (nosso) Aguarde_Mensagem(""); }
+                ~Painel() { if (nosso) Aguarde_Exibir(false); }
+            } painel;
             return cliente.Baixar(endereco);
         } catch (const std::exception&) {
             return {};
@@ -282,6 +295,9 @@ std::string CorpoDoLogo(OrigemLogo origem, const std::string& endereco, const st
     return b.size() > qsizetype(LOGO_TAMANHO_MAX) ? std::string() : b.toStdString();
 }
 
+// A download under way: a click handled while the window waits cannot start a second one over it.
+bool g_logoBaixando = false;
+
 } // namespace
 
 bool CarregaLogoAnimado(TForm* pForm, const std::string& pEndereco, TImage* pImagem, bool pAjustar)
@@ -289,12 +305,22 @@ bool CarregaLogoAnimado(TForm* pForm, const std::string& pEndereco, TImage* pIma
     (void)pForm;  // the toolkit paints every window double-buffered already
     std::string arquivoLocal;
     const OrigemLogo origem = OrigemDoLogo(pEndereco, arquivoLocal);
-    if (origem == OrigemLogo::Recusada || !pImagem)
+    if (origem == OrigemLogo::Recusada || !pImagem || g_logoBaixando)
         return false;
     std::string extensao;
     Arquivo_Extensao(pEndereco, extensao);
     const std::string temporario = Pasta_LogTemp() + "Logo_ImgDowload." + extensao;
-    const std::string corpo = CorpoDoLogo(origem, pEndereco, arquivoLocal);
+    const QPointer<QWidget> imagemViva(pImagem->Widget());
+    std::string corpo;
+    {
+        struct Baixando {
+            Baixando() { g_logoBaixando = true; }
+            ~Baixando() { g_logoBaixando = false; }
+        } baixando;
+        corpo = CorpoDoLogo(origem, pEndereco, arquivoLocal);
+    }
+    if (!imagemViva)
+        return true;  // its window closed while the download ran
     {
         QFile f(QString::fromStdString(CaminhoReal(temporario)));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)

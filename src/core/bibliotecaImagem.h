@@ -55,7 +55,8 @@ void PintaGradiente(TImage* imagem, TColor corInicial, TColor corFinal, bool cen
 // Shows the picture at pEndereco (an https:// address, a file:// URL or a local file) in the image; a ".gif"
 // animates in the GIF the image holds. Any other address, a body over LOGO_TAMANHO_MAX or a picture that
 // cannot be read leaves the image as it was. With pAjustar the image takes the picture's size, at most the
-// screen's. True once the download ran, false for an address refused.
+// screen's. The window stays alive under the wait panel while an HTTPS download waits. True once the download
+// ran, false for an address refused or while another logo is being downloaded.
 bool CarregaLogoAnimado(TForm* pForm, const std::string& pEndereco, TImage* pImagem, bool pAjustar);
 // The client of those downloads: its time limits and trusted authorities.
 web::ClienteHttp& LogoAnimado_Cliente();

@@ -1,5 +1,7 @@
 #include "core/bibliotecaImagem.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/web/Http.h"
@@ -8,6 +10,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <filesystem>
@@ -206,6 +209,8 @@ TEST_F(ArquivosDeImagem, JpegArquivoParaBmpSoComExtensaoJpgMinuscula)
     EXPECT_FALSE(JpegArquivoParaBmp(nullptr, "C:\\Mervan\\Img\\FOTO.JPG", bmp));
     EXPECT_EQ(mensagens.Ultima().texto, "Formato diferente de jpg\rFormato atual : .JPG");
     EXPECT_EQ(mensagens.Ultima().tipo, cmtInformation);
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
     EXPECT_FALSE(Existe("C:\\Mervan\\Img\\FOTO.bmp"));
 
     Jpeg("C:\\Mervan\\Img\\foto.jpg", 10, 8);
@@ -239,6 +244,8 @@ TEST_F(ArquivosDeImagem, CopiaReduzidaComMAoLadoSemTocarNaOrigem)
     Gravar("C:\\Mervan\\Img\\logo.png", Bytes<TPngImage>(10, 10));
     EXPECT_FALSE(ImagemArquivoRedimensionar("C:\\Mervan\\Img\\logo.png", 1, 64, 41, TPngImage::Classe()));
     EXPECT_EQ(mensagens.Ultima().texto, "Falta programar esse foto!");
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
     EXPECT_FALSE(Existe("C:\\Mervan\\Img\\logo-M.png"));
 
     Gravar("C:\\Mervan\\Img\\ruim.jpg", "não é jpeg");
@@ -276,7 +283,11 @@ protected:
         img->SetBounds(3, 4, 10, 10);
         img->Picture().Assign(Quadro(7, 7, QColor(1, 2, 3)));
     }
-    void TearDown() override { LogoAnimado_Cliente().CertificadosCA.clear(); }
+    void TearDown() override
+    {
+        LogoAnimado_Cliente().CertificadosCA.clear();
+        Aguarde_Exibir(false);
+    }
     bool MostraOQueTinha() const { return img->Picture().Width() == 7 && QColor(img->Picture().Graphic().pixel(0, 0)) == QColor(1, 2, 3); }
     bool TemporariosApagados() const
     {
@@ -286,9 +297,39 @@ protected:
         return true;
     }
 
+    PrincipalDoPrograma principal;  // the wait panel is never the main form
     ServidorHttpsFalso https;
     std::unique_ptr<TImage> img;
 };
+
+TEST_F(LogoAnimado, AJanelaSegueVivaSobOPainelDeEsperaSemSegundoDownload)
+{
+    https.Responder("/logo.png", {200, Bytes<TPngImage>(20, 10)});
+    std::unique_ptr<TImage> outra(new TImage(nullptr));
+    bool painelVisivel = false, segunda = true, rodou = false;
+    // A click handled while the download waits.
+    QMetaObject::invokeMethod(qApp, [&] {
+        rodou = true;
+        painelVisivel = frmAguarde && frmAguarde->Visible();
+        segunda = CarregaLogoAnimado(nullptr, https.Url("/logo.png"), outra.get(), false);
+    }, Qt::QueuedConnection);
+    ASSERT_TRUE(CarregaLogoAnimado(nullptr, https.Url("/logo.png"), img.get(), false));
+    const bool durante = rodou;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(durante) << "events are handled while the download waits";
+    EXPECT_TRUE(painelVisivel);
+    EXPECT_FALSE(segunda) << "no second download over the first";
+    EXPECT_TRUE(outra->Picture().Empty());
+    EXPECT_EQ(img->Picture().Width(), 20);
+    EXPECT_EQ(https.Pedidos().size(), 1u);
+    EXPECT_FALSE(frmAguarde->Visible()) << "closed after the download";
+
+    // A panel the caller opened stays open.
+    Aguarde_Mensagem("Carregando");
+    ASSERT_TRUE(CarregaLogoAnimado(nullptr, https.Url("/logo.png"), img.get(), false));
+    EXPECT_TRUE(frmAguarde->Visible());
+    EXPECT_EQ(frmAguarde->LblMensagem->Caption(), "Carregando");
+}
 
 TEST_F(LogoAnimado, BaixaPorHttpsEAjustaAoTamanhoDaFigura)
 {
