@@ -364,6 +364,13 @@ TEST_F(LogoAnimado, SoHttpsOuArquivoLocal)
     }
     EXPECT_TRUE(http.Pedidos().empty()) << "a plain HTTP address is never asked";
 
+    // A server no trusted authority vouches for gets no request.
+    LogoAnimado_Cliente().CertificadosCA.clear();
+    https.Responder("/logo.png", {200, Bytes<TPngImage>(5, 5)});
+    EXPECT_TRUE(CarregaLogoAnimado(nullptr, https.Url("/logo.png"), img.get(), true));
+    EXPECT_TRUE(MostraOQueTinha());
+    EXPECT_TRUE(https.Pedidos().empty());
+
     Gravar("C:\\Mervan\\Img\\logo.jpg", Bytes<TJPEGImage>(30, 20));
     ASSERT_TRUE(CarregaLogoAnimado(nullptr, "C:\\Mervan\\Img\\logo.jpg", img.get(), false));
     EXPECT_EQ(img->Picture().Width(), 30);

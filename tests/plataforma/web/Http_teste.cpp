@@ -53,3 +53,14 @@ TEST(ClienteHttp, AoProgredirFalsoInterrompe)
     EXPECT_THROW(cliente.Get(servidor.Url("/a")), ESemResposta);
     EXPECT_GE(chamadas, 1);
 }
+
+TEST(ClienteHttp, CorpoAlemDoLimiteLevantaSuaPropriaExcecao)
+{
+    ServidorHttpFalso servidor;
+    servidor.Responder("/logo.png", {200, std::string(1000, 'x')});
+    ClienteHttp cliente;
+    cliente.LimiteBytes = 999;
+    EXPECT_THROW(cliente.Baixar(servidor.Url("/logo.png")), ELimiteExcedido);
+    cliente.LimiteBytes = 1000;
+    EXPECT_EQ(cliente.Baixar(servidor.Url("/logo.png")).size(), 1000u) << "at the limit it is taken";
+}
