@@ -4,6 +4,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -68,8 +69,6 @@ int Ordinal(TDovrNameImagem n) { return static_cast<int>(n); }
 
 bool NoCatalogo(TDovrNameImagem n) { return Ordinal(n) >= 0 && Ordinal(n) < cTotalImagens; }
 
-bool Contem(const std::string& texto, const char* parte) { return texto.find(parte) != std::string::npos; }
-
 // The tab page of the design each picture sits on, by use.
 enum Pagina { pgGeral, pgBancos, pgDisco, pgCadastro, pgAutoEscola, pgFinanceiro, pgRelatorios, pgItens, pgTotal };
 
@@ -117,7 +116,7 @@ std::string NomeDoControle(TDovrNameImagem n)
     return PaginaDe(n) == pgBancos ? "Img" + nome : "img_" + nome;
 }
 
-bool Inativa(const std::string& nome) { return Contem(nome, "Inativo") || Contem(nome, "Inativa"); }
+bool Inativa(const std::string& nome) { return ContemTexto(nome, "Inativ"); }
 
 // The short mark a glyph carries: a few well-known signs, otherwise the first letters of the name without
 // its group prefix and its state suffix.

@@ -209,7 +209,6 @@ bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso_ComparaLogin(TForm*
 void TfrmCadastroDeSenhaDeNivelPersonalizado::FormCreate(TObject*)
 {
     vShowErro = true;
-    // The picture of the image repository comes with the repository.
     Lbl_Menssagem->Alignment(taCenter);
     Lbl_Menssagem->Layout(tlCenter);
     Lbl_Menssagem->WordWrap(true);

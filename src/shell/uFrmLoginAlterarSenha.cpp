@@ -7,6 +7,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
+#include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
@@ -237,6 +238,13 @@ void TFrmLoginAlterarSenha::FormCreate(TObject*)
     for (TEdit* e : {edtSenhaAtual, edtSenhaNova, edtSenhaNovaConfirmacao})
         e->Clear();
     vDigitarSenhaAtual = true;
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoTImage(imgSenha, core::TDovrNameImagem::LoginSenhaInt);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnOK, core::TDovrNameImagem::REL_OK);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
+    }
+    btnOK->Flat(true);
+    btnCancelar->Flat(true);
 }
 
 void TFrmLoginAlterarSenha::FormShow(TObject*)

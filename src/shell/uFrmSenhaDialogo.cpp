@@ -3,6 +3,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaTeclas.h"
+#include "core/uBibliotecaImagens.h"
 
 namespace shell {
 
@@ -38,6 +39,9 @@ TFrmSenhaDialogo::TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCapti
     pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 360, 108);
     pnlConteudo->Align(alClient);
     pnlConteudo->Caption("");
+    imgSenha = core::Controle_NaTela<TImage>(pnlConteudo, 4, 22, 64, 64);
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->ImageDinamicoTImage(imgSenha, core::TDovrNameImagem::LoginSenhaInt);
     lblUsuario = core::Controle_NaTela<TLabel>(pnlConteudo, 70, 24, 80, 20);
     lblUsuario->Caption(pRotuloUsuario);
     Edit1 = core::Controle_NaTela<TEdit>(pnlConteudo, 160, 20, 110, 24);

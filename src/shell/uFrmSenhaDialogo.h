@@ -18,6 +18,7 @@ public:
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;
     TPanel* pnlConteudo;
+    TImage* imgSenha;  // the repository's "LoginSenhaInt"
     TLabel* lblUsuario;
     TEdit* Edit1;
     TLabel* lblSenha;

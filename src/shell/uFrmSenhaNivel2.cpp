@@ -45,7 +45,6 @@ TfrmSenhaNivel2::TfrmSenhaNivel2(TComponent* AOwner) : TFrmSenhaDialogo(AOwner, 
 {
     Name("frmSenhaNivel2");
     Edit1->MaxLength(5);
-    // The picture of the image repository comes with the repository.
     OnShow = [this](TObject* s) { FormShow(s); };
     Edit1->OnKeyPress = [this](TObject* s, Char& k) { Edit1KeyPress(s, k); };
 }

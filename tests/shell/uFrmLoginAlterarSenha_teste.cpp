@@ -3,6 +3,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaSenha.h"
+#include "core/uBibliotecaImagens.h"
 #include "esquema/Esquema.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -41,6 +42,20 @@ TEST(AlterarSenha_UsadaAntes, CasaPorSenhaConfereOuDigestoEmMaiusculas)
         SCOPED_TRACE(c.nova);
         EXPECT_EQ(AlterarSenha_UsadaAntes(c.historico, c.nova), c.usada);
     }
+}
+
+TEST(AlterarSenhaForm, FiguraEIconesDoRepositorioEBotoesPlanos)
+{
+    using N = core::TDovrNameImagem;
+    core::BibliotecaImagens = NovoForm<core::TBibliotecaImagens>(nullptr);
+    auto f = std::unique_ptr<TFrmLoginAlterarSenha>(NovoForm<TFrmLoginAlterarSenha>(nullptr));
+    EXPECT_EQ(f->imgSenha->Picture().Graphic(), core::BibliotecaImagens->ImageDinamico(N::LoginSenhaInt)->Imagem());
+    EXPECT_EQ(f->btnOK->Glyph().Graphic(), core::BibliotecaImagens->ImageDinamico(N::REL_OK)->Imagem());
+    EXPECT_EQ(f->btnCancelar->NumGlyphs(), 2);  // REL_CANCELAR carries both looks
+    EXPECT_TRUE(f->btnOK->Flat());
+    EXPECT_TRUE(f->btnCancelar->Flat());
+    f.reset();
+    delete core::BibliotecaImagens;
 }
 
 // The password change over a copy of a fresh database with one user, 3 "12345", in the main data module.

@@ -2,6 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaForms.h"
+#include "core/uBibliotecaImagens.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -59,6 +60,16 @@ protected:
     PrincipalDoPrograma principal;
     ModalTeste::Escopo modal;
 };
+
+TEST(SenhaDialogo, FiguraDoRepositorioAoCriar)
+{
+    core::BibliotecaImagens = NovoForm<core::TBibliotecaImagens>(nullptr);
+    auto f = std::unique_ptr<TfrmSenhaNivel2>(NovoForm<TfrmSenhaNivel2>(nullptr));
+    EXPECT_EQ(f->imgSenha->Picture().Graphic(),
+              core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::LoginSenhaInt)->Imagem());
+    f.reset();
+    delete core::BibliotecaImagens;
+}
 
 TEST_F(SenhaNivel2, UsuarioAtivoComNivel2EmS)
 {

@@ -19,6 +19,12 @@ void TBitBtn::NumGlyphs(int n)
         m_figura.AoMudar();
 }
 
+void TBitBtn::Flat(bool v)
+{
+    m_plano = v;
+    static_cast<QPushButton*>(Widget())->setFlat(v);
+}
+
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new Q<QToolButton>())
 {
     m_cliqueProprio = true;

@@ -10,10 +10,14 @@ public:
     // The glyph holds this many looks side by side (enabled, disabled ...); the button shows the first.
     int NumGlyphs() const { return m_glifos; }
     void NumGlyphs(int n);
+    // A flat button shows no frame until the mouse is over it.
+    bool Flat() const { return m_plano; }
+    void Flat(bool v);
 
 private:
     TPicture m_figura;
     int m_glifos = 1;
+    bool m_plano = false;
 };
 
 // A button that never takes the focus; with a GroupIndex it stays down until another of the group goes down.
