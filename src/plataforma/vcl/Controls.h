@@ -77,7 +77,7 @@ public:
 
     TColor Color() const { return m_cor; }
     virtual void Color(TColor c);
-    // On: the control takes its parent's Color (now and when set again); setting Color turns it off.
+    // On: the control takes its parent's Color at once; setting Color turns it off.
     bool ParentColor() const { return m_corPai; }
     void ParentColor(bool v);
     TFont& Font() { return m_fonte; }
