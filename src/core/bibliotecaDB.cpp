@@ -98,8 +98,9 @@ bool TratarFalha(const TSqlPilha& p, const Falha& f, const std::function<bool()>
     if (perdida) {
         if (p.mensagens)
             MostrarErro(p.ultimoErro);
-        // The transaction's earlier work is gone: a caller that counts on close-on-error checks no result and
-        // would go on saving the rest of it in a new one. Its action is abandoned; the program goes on.
+        // The transaction's earlier work is gone (or its commit's outcome unknown): a caller that counts on
+        // close-on-error checks no result and would go on saving the rest of it in a new one. Its action is
+        // abandoned; the program goes on.
         if (!f.podeRepetir && f.fecharNoErro)
             Abort();
         return false;

@@ -113,7 +113,7 @@ void ExecutarLote(TFDQuery& query, int tamanhoArray, bool& repetivel)
     if (c && !c->Connected())
         c->Connect();
     MotorTransacao* tr = query.Transacao() ? query.Transacao() : c ? &c->TransacaoPadrao() : nullptr;
-    if (!tr || tr->Active() || !query.AutoCommit() || !c->AutoCommit()) {
+    if (!c || !tr || tr->Active() || !query.AutoCommit() || !c->AutoCommit()) {
         query.Execute(tamanhoArray);
         return;
     }

@@ -360,6 +360,18 @@ TEST_F(SqlFDBanco, ArrayDeLinhasNumaSoTransacao)
     EXPECT_EQ(gravador.Ultima().texto, SqlFD_UltimoErro + kChaveJaImportada);
     EXPECT_EQ(Contar(), 4);
     EXPECT_FALSE(Application->Terminated());
+
+    // A query given a transaction but no connection is refused as a failed execution.
+    TFDTransaction t(conexao);
+    TFDQuery solta;
+    solta.Transaction(&t);
+    solta.SQL("insert into T_FD (ID) values (:ID)");
+    FDArrayDML_ParamAtribuir(solta, "ID", 0, ftInteger, 30);
+    gravador.Esquecer();
+    EXPECT_FALSE(SqlFD_ExecutarArray(solta, 1, false, false));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível executar uma query,", 0), 0u);
+    EXPECT_EQ(Contar(), 4);
 }
 
 // Against the real server (scripts/fb-server); skipped when it is not there.
