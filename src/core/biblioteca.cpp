@@ -283,9 +283,7 @@ bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std:
     try {
         TImage imagem(nullptr);
         imagem.Picture().Grafico(std::move(foto));
-        TJPEGImage jpeg;
-        jpeg.Assign(imagem.Picture().Grafico());
-        jpeg.SaveToFile(CaminhoReal(pArquivo));
+        imagem.Picture().SaveToFile(CaminhoReal(pArquivo));
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {

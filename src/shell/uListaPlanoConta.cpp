@@ -50,7 +50,7 @@ bool TListaPlanoConta::ListLocate(const TValor& pReduzida, TPlanoConta& pRetorno
     if (!codigo)
         return false;
     for (const auto& conta : m_contas) {
-        if (conta->fReduzida.AsLargeInt() != *codigo)
+        if (CodigoInteiro(conta->fReduzida) != codigo)
             continue;
         pRetorno_PlanoConta = *conta;
         // Gone from the table counts as deleted; a row that is still there says what it is now.

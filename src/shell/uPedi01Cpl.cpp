@@ -3,7 +3,6 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaNumeros.h"
-#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uSessao.h"
@@ -136,14 +135,8 @@ bool Pedi01Cpl_Gravar(bool pUpdateOrInsert, bool pCasarPedido, const std::string
     TFDConnection& conexao = DmMasterFireDAC->ConexaoPrincipal;
     core::TSqlFDTransacaoLocal tr(conexao);
     core::TSqlFDQueryLocal q(conexao, &*tr);
-    try {
-        core::SqlFD_TransacaoIniciar(*tr);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        core::SqlFD_UltimoErro = e.what();
-        return false;
-    }
+    // A link that cannot start a transaction fails as a failed connect does: to the caller, not silently.
+    core::SqlFD_TransacaoIniciar(*tr);
     const std::string sql = Pedi01Cpl_SqlGravar(pUpdateOrInsert, pCasarPedido, pPedido, pModulo, pCampo, pValor);
     bool gravou = false;
     try {

@@ -44,7 +44,8 @@ std::string Pedi01Cpl_SqlExcluir(const std::string& pPedido, TPedi01Cpl_Modulo p
 std::string Pedi01Cpl_SqlGravar(bool pUpdateOrInsert, bool pCasarPedido, const std::string& pPedido,
                                 TPedi01Cpl_Modulo pModulo, const std::string& pCampo, const std::string& pValor);
 // Pedi01Cpl_SqlGravar run and committed in a transaction of its own on DmMasterFireDAC->ConexaoPrincipal;
-// false after a rollback (the execute routine has shown and logged the error).
+// false after a rollback (the execute routine has shown and logged the error). A connection or transaction
+// that cannot start passes its exception to the caller.
 bool Pedi01Cpl_Gravar(bool pUpdateOrInsert, bool pCasarPedido, const std::string& pPedido, TPedi01Cpl_Modulo pModulo,
                       const std::string& pCampo, const std::string& pValor);
 

@@ -93,4 +93,16 @@ TEST_F(ListaPlanoConta, ListAddGuardaUmaCopia)
     ASSERT_TRUE(lista.ListLocate(TValor(5), achada, false));
     EXPECT_EQ(achada.fDescricao, "CAIXA");
     EXPECT_EQ(achada.fExcluido.AsInteger(), 1) << "not in the table";
+
+    // An account without a whole-number code matches no code, not even 0.
+    TPlanoConta semCodigo;
+    semCodigo.fDescricao = "SEM CODIGO";
+    lista.ListAdd(semCodigo);
+    semCodigo.fReduzida = TValor(8.6);
+    lista.ListAdd(semCodigo);
+    for (const TValor& codigo : {TValor(0), TValor(9)}) {
+        SCOPED_TRACE(codigo.AsString());
+        EXPECT_FALSE(lista.ListLocate(codigo, achada, false));
+    }
+    EXPECT_EQ(achada.fDescricao, "CAIXA");
 }

@@ -198,3 +198,24 @@ TEST_F(Pedi01CplBanco, CreditoDeTrocaPorClienteEPorLinha)
               "D1|000002|CREDITODISPONIVEL|100;K1|000002|CREDITOUTILIZADO|-30;");
     EXPECT_EQ(Ler("select count(*) from (" + Pedi01Cpl_SqlCreditoTroca("", false, "") + ")"), "4;");
 }
+
+namespace {
+
+// A database of its own whose complement table has lost its key, the only way to hold two rows of one
+// order, module and field.
+class Pedi01CplSemChave : public Pedi01CplBanco {};
+
+} // namespace
+
+TEST_F(Pedi01CplSemChave, LeituraTrazOValorMaisNovoPorData)
+{
+    banco->Conexao().ExecSQL("alter table PEDI01_CPL drop constraint PK_PEDI01_CPL");
+    banco->Conexao().ExecSQL("alter trigger PEDI01_CPL_DATA inactive");  // the dates below stay as written
+    for (const char* linha : {"'velho', '2026-01-05 10:00:00'", "'novo', '2026-03-05 10:00:00'",
+                              "'meio', '2026-02-05 10:00:00'"})
+        banco->Conexao().ExecSQL(std::string("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR, DATA) "
+                                             "values ('1001', 'GERAL', 'TROCO', ") + linha + ")");
+    std::string valor;
+    EXPECT_TRUE(Pedi01Cpl_ValorLer("1001", pcGeral, "troco", valor));
+    EXPECT_EQ(valor, "novo");
+}
