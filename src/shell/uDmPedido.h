@@ -6,6 +6,16 @@
 
 namespace shell {
 
+// Screen kinds that the sales, orders and rentals screens receive in pForm_TipoTela.
+inline constexpr const char* TipoTela_VendaFrenteCaixa = "VendaFrenteCaixa";
+inline constexpr const char* TipoTela_VendaManual = "VendaManual";
+inline constexpr const char* TipoTela_Encomenda = "Encomenda";
+inline constexpr const char* TipoTela_Orcamento = "Orcamento";
+inline constexpr const char* TipoTela_LocacaoReserva = "LocacaoReserva";
+inline constexpr const char* TipoTela_LocacaoLocacao = "LocacaoLocacao";
+inline constexpr const char* TipoTela_LocacaoDevolucao = "LocacaoDevolucao";
+inline constexpr const char* TextoBrinde = "BRINDE";
+
 class TDmPedido : public TDataModule {
 public:
     explicit TDmPedido(TComponent* AOwner);
