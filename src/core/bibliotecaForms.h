@@ -38,6 +38,36 @@ bool Obj_Atribuido(F* const& form)
 // the form fails.
 int MostraModal(TForm* chamador, TForm* form, bool sombra);
 
+// How a screen is shown: its own modal show, or over the calling form (MostraModal) with or without the shade.
+enum class TModalComo { Proprio, SobreChamador, SobreChamadorSombra };
+
+// Creates the screen into its global (Form_CriarSeNil, 3 retries), lets preparar set its fields (false: the
+// screen is released unseen), shows it modally as asked, then releases it and clears its global, also when
+// the screen raised. The modal result; mrNone when it was not shown.
+template <class F>
+int Form_MostrarModalELiberar(F*& form, TForm* chamador, TModalComo como,
+                              const std::function<bool(F&)>& preparar = {})
+{
+    Form_CriarSeNil(form, 3);
+    if (!form)
+        return mrNone;
+    struct Liberar {
+        F*& f;
+        ~Liberar()
+        {
+            if (f) {
+                f->Release();
+                f = nullptr;
+            }
+        }
+    } liberar{form};
+    if (preparar && !preparar(*form))
+        return mrNone;
+    if (como == TModalComo::Proprio)
+        return form->ShowModal();
+    return MostraModal(chamador, form, como == TModalComo::SobreChamadorSombra);
+}
+
 void FormVisivel(TForm* form, bool visivel);
 // Processes pending window messages, then brings the window to the foreground.
 void TrazJanelaParaFrente(TForm* janela);
