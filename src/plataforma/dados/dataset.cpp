@@ -563,7 +563,7 @@ void TDataSet::Abrir()
 {
     // Order and filter name fields by position: resolve both against the new fields before the view is
     // built. A field the new structure lacks fails the open and leaves the dataset closed.
-    auto ordem = LerOrdem(m_indice);
+    auto ordem = LerOrdem(m_indice.empty() ? m_ordemDoIndice : m_indice);
     std::shared_ptr<NoFiltro> filtro;
     if (!Aparar(m_filtroTexto).empty())
         filtro = TDataSetFiltro::Compilar(*this, m_filtroTexto, m_opcoesFiltro);
@@ -874,6 +874,13 @@ std::vector<TDataSet::ChaveOrdem> TDataSet::LerOrdem(const std::string& campos)
             std::string opc = Maiusculas(p.substr(dois + 1));
             desc = opc.find('D') != std::string::npos;
             semCaixa = opc.find('N') != std::string::npos;
+        } else if (size_t b = p.find_last_of(" \t"); b != std::string::npos) {
+            // The first stack's form: "FIELD DESC" or "FIELD ASC".
+            const std::string palavra = Maiusculas(p.substr(b + 1));
+            if (palavra == "DESC" || palavra == "ASC") {
+                nome = Aparar(p.substr(0, b));
+                desc = palavra == "DESC";
+            }
         }
         ordem.push_back({FieldByName(nome).Index(), desc, semCaixa});
     }
@@ -882,10 +889,21 @@ std::vector<TDataSet::ChaveOrdem> TDataSet::LerOrdem(const std::string& campos)
 
 void TDataSet::IndexFieldNames(const std::string& campos)
 {
+    AplicarOrdem(campos, false);
+}
+
+void TDataSet::OrdemDoIndice(const std::string& campos)
+{
+    AplicarOrdem(campos, true);
+}
+
+void TDataSet::AplicarOrdem(const std::string& campos, bool doIndice)
+{
     std::vector<ChaveOrdem> ordem;
     if (Active())
         ordem = LerOrdem(campos);
-    m_indice = campos;
+    m_indice = doIndice ? std::string() : campos;
+    m_ordemDoIndice = doIndice ? campos : std::string();
     m_ordem = std::move(ordem);
     if (Active()) {
         if (m_estado != dsBrowse)

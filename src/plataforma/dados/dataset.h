@@ -292,7 +292,7 @@ public:
     void Cancel();
     void Delete();
 
-    // Local order: "A;B", a field followed by ":D" sorts descending, ":N" without case.
+    // Local order: "A;B", a field followed by ":D" (or " desc") sorts descending, ":N" without case.
     std::string IndexFieldNames() const { return m_indice; }
     void IndexFieldNames(const std::string& campos);
     // Filter expression: comparisons (= <> < > <= >=), AND, OR, NOT, IS [NOT] NULL, LIKE, IN, UPPER/LOWER/TRIM;
@@ -356,6 +356,10 @@ protected:
     void Reorganizar();
     virtual bool Editavel() const { return false; }
     void Avisar(TEventoDataSet e);
+    // Orders as IndexFieldNames does, for a named index: IndexFieldNames then reads empty.
+    void OrdemDoIndice(const std::string& campos);
+    // The order set by OrdemDoIndice, empty once IndexFieldNames is set.
+    const std::string& OrdemDoIndiceAtual() const { return m_ordemDoIndice; }
     std::vector<std::unique_ptr<TField>> m_campos;
     TFieldDefs m_defs;
     std::vector<Linha> m_linhas;
@@ -381,6 +385,8 @@ private:
     Linha m_buffer;
     int m_linhaEditada = -1;
     std::string m_indice;
+    std::string m_ordemDoIndice;
+    void AplicarOrdem(const std::string& campos, bool doIndice);
     std::vector<ChaveOrdem> m_ordem;
     std::string m_filtroTexto;
     std::shared_ptr<NoFiltro> m_filtro;

@@ -18,6 +18,7 @@ void TDataSetModel::DataSet(TDataSet* ds)
     if (m_ds)
         m_ds->Desobservar(m_chave);
     m_ds = ds;
+    setProperty("TDataSet", QVariant::fromValue(static_cast<void*>(ds)));
     if (m_ds)
         m_chave = m_ds->Observar([this](TEventoDataSet e) { Evento(e); });
     Colunas();

@@ -17,7 +17,8 @@ public:
     ~TDataSetModel() override;
 
     TDataSet* DataSet() const { return m_ds; }
-    // The dataset must outlive the model or be detached (DataSet(nullptr)) first.
+    // The dataset must outlive the model or be detached (DataSet(nullptr)) first. The model's property
+    // "TDataSet" holds it too, for the grid that shows the model.
     void DataSet(TDataSet* ds);
 
     int rowCount(const QModelIndex& pai = {}) const override;
@@ -28,9 +29,9 @@ public:
     // Field shown in a column (only visible fields are columns).
     TField* CampoDaColuna(int coluna) const;
     // Moves the dataset to the record of a row; the grid calls it when the user picks a row.
-    void IrParaLinha(int linha);
+    Q_INVOKABLE void IrParaLinha(int linha);
     // Row of the dataset's current record, -1 when none.
-    int LinhaAtual() const;
+    Q_INVOKABLE int LinhaAtual() const;
 
 signals:
     void LinhaAtualMudou(int linha);

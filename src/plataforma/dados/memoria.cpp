@@ -1,4 +1,6 @@
 #include "plataforma/dados/memoria.h"
+#include <algorithm>
+#include <cctype>
 
 void TMemDataSet::EmptyTable()
 {
@@ -100,4 +102,59 @@ void TClientDataSet::Refresh()
     if (m_provedor->Active())
         m_provedor->Refresh();
     Open();
+}
+
+int TIndexDefs::IndexOf(const std::string& nome) const
+{
+    for (size_t i = 0; i < m_defs.size(); ++i)
+        if (std::equal(m_defs[i].Name.begin(), m_defs[i].Name.end(), nome.begin(), nome.end(),
+                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); }))
+            return int(i);
+    return -1;
+}
+
+const TIndexDef& TIndexDefs::Find(const std::string& nome) const
+{
+    const int i = IndexOf(nome);
+    if (i < 0)
+        throw EDatabaseError("Index '" + nome + "' not found");
+    return m_defs[size_t(i)];
+}
+
+void TIndexDefs::Add(const std::string& nome, const std::string& campos, TIndexOptions opcoes)
+{
+    const int i = IndexOf(nome);
+    if (i >= 0)
+        m_defs[size_t(i)] = {nome, campos, opcoes};
+    else
+        m_defs.push_back({nome, campos, opcoes});
+}
+
+std::string TClientDataSet::IndexName() const
+{
+    return OrdemDoIndiceAtual().empty() ? std::string() : m_nomeIndice;
+}
+
+void TClientDataSet::IndexName(const std::string& nome)
+{
+    if (nome.empty()) {
+        if (!OrdemDoIndiceAtual().empty())
+            IndexFieldNames("");
+        return;
+    }
+    const TIndexDef& d = m_indices.Find(nome);
+    std::string ordem;
+    const std::string opcoes = std::string(d.Options & ixDescending ? "D" : "") + (d.Options & ixCaseInsensitive ? "N" : "");
+    size_t i = 0;
+    while (i <= d.Fields.size()) {
+        size_t f = d.Fields.find(';', i);
+        if (f == std::string::npos)
+            f = d.Fields.size();
+        const std::string campo = d.Fields.substr(i, f - i);
+        if (!campo.empty())
+            ordem += (ordem.empty() ? "" : ";") + campo + (opcoes.empty() ? "" : ":" + opcoes);
+        i = f + 1;
+    }
+    OrdemDoIndice(ordem);
+    m_nomeIndice = d.Name;
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QToolButton>
@@ -370,5 +371,67 @@ void TDateTimePicker::Date(TDateTime d) { DateTime(std::floor(d) + (DateTime() -
 TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget>())
 {
     static_cast<QTreeWidget*>(Widget())->setRootIsDecorated(false);
+    m_pincel.AoMudar = [this] { AplicarFundo(); };
     SetBounds(0, 0, 250, 150);
+}
+
+void TListView::AplicarColunas()
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    t->setColumnCount(std::max(1, m_colunas.Count()));
+    QStringList titulos;
+    for (int i = 0; i < m_colunas.Count(); ++i)
+        titulos << QS(m_colunas[i]->Caption());
+    if (!titulos.isEmpty())
+        t->setHeaderLabels(titulos);
+    for (int i = 0; i < m_colunas.Count(); ++i)
+        t->setColumnWidth(i, m_colunas[i]->Width());
+}
+
+void TListView::AplicarFundo()
+{
+    QWidget* vp = static_cast<QTreeWidget*>(Widget())->viewport();
+    QPalette pal = vp->palette();
+    const TBitmap* b = m_pincel.Bitmap();
+    if (b && !b->Empty())
+        pal.setBrush(QPalette::Base, QBrush(b->Imagem()));
+    else
+        pal.setBrush(QPalette::Base, QBrush(QCor(m_pincel.Color())));
+    vp->setPalette(pal);
+    vp->setAutoFillBackground(true);
+    vp->update();
+}
+
+void TListViewBrush::Bitmap(std::unique_ptr<TBitmap> b)
+{
+    m_bitmap = std::move(b);
+    if (m_bitmap)
+        m_bitmap->AoMudar = [this] { if (AoMudar) AoMudar(); };
+    if (AoMudar)
+        AoMudar();
+}
+
+void TListColumn::Caption(const std::string& s) { m_titulo = s; m_lista->AplicarColunas(); }
+void TListColumn::Width(int w) { m_largura = std::max(0, w); m_lista->AplicarColunas(); }
+
+int TListColumn::Index() const
+{
+    const auto& v = m_lista->Columns().m_colunas;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this)
+            return int(i);
+    return -1;
+}
+
+TListColumn* TListColumns::Add()
+{
+    m_colunas.push_back(std::unique_ptr<TListColumn>(new TListColumn(m_lista)));
+    m_lista->AplicarColunas();
+    return m_colunas.back().get();
+}
+
+void TListColumns::Clear()
+{
+    m_colunas.clear();
+    m_lista->AplicarColunas();
 }

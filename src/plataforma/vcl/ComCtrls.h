@@ -2,6 +2,7 @@
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Controls.h"
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,8 +200,65 @@ public:
     TNotifyEvent OnChange;
 };
 
+class TListView;
+
+// A column of a list view: its title and width in pixels.
+class TListColumn {
+public:
+    std::string Caption() const { return m_titulo; }
+    void Caption(const std::string& s);
+    int Width() const { return m_largura; }
+    void Width(int w);
+    int Index() const;
+
+private:
+    friend class TListColumns;
+    explicit TListColumn(TListView* lv) : m_lista(lv) {}
+    TListView* m_lista;
+    std::string m_titulo;
+    int m_largura = 50;
+};
+
+class TListColumns {
+public:
+    int Count() const { return int(m_colunas.size()); }
+    TListColumn* Items(int i) const { return m_colunas.at(size_t(i)).get(); }
+    TListColumn* operator[](int i) const { return Items(i); }
+    TListColumn* Add();
+    void Clear();
+
+private:
+    friend class TListView;
+    friend class TListColumn;
+    explicit TListColumns(TListView* lv) : m_lista(lv) {}
+    TListView* m_lista;
+    std::vector<std::unique_ptr<TListColumn>> m_colunas;
+};
+
+// The background brush of a list view: its colour, or a picture repeated over the whole background.
+class TListViewBrush : public TBrush {
+public:
+    // The brush's picture (owned by the brush), nullptr when none.
+    TBitmap* Bitmap() const { return m_bitmap.get(); }
+    // Gives the brush a picture (nullptr takes it away); the list view shows each change of it.
+    void Bitmap(std::unique_ptr<TBitmap> b);
+
+private:
+    std::unique_ptr<TBitmap> m_bitmap;
+};
+
 // A list of items in columns.
 class TListView : public TWinControl {
 public:
     explicit TListView(TComponent* AOwner);
+    TListColumns& Columns() { return m_colunas; }
+    TListViewBrush& Brush() { return m_pincel; }
+
+    // Layer side.
+    void AplicarColunas();
+
+private:
+    void AplicarFundo();
+    TListColumns m_colunas{this};
+    TListViewBrush m_pincel;
 };

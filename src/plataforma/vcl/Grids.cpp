@@ -1,7 +1,10 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Ponte.h"
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -247,6 +250,10 @@ public:
             const int row = i.row();
             EntradaDeEvento(m_g, [&] { if (m_g->OnCoresCelula) m_g->OnCoresCelula(m_g, row, c, estado, fundo, fonte); });
         }
+        if (m_g->OnDrawColumnCell) {
+            Desenhar(p, o, i, c, estado, fundo, fonte);
+            return;
+        }
         p->save();
         p->fillRect(o.rect, QCor(fundo));
         p->setPen(QCor(fonte));
@@ -255,6 +262,83 @@ public:
         const QRect r = o.rect.adjusted(2, 0, -2, 0);
         p->drawText(r, alinhamento, o.fontMetrics.elidedText(o.text, Qt::ElideRight, r.width()));
         p->restore();
+    }
+
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* e = QStyledItemDelegate::createEditor(pai, o, i);
+        if (e)
+            e->installEventFilter(const_cast<Delegado*>(this));
+        m_editor = e;
+        return e;
+    }
+
+    void destroyEditor(QWidget* e, const QModelIndex& i) const override
+    {
+        if (m_editor == e)
+            m_editor = nullptr;
+        QStyledItemDelegate::destroyEditor(e, i);
+    }
+
+    QWidget* Editor() const { return m_editor; }
+
+protected:
+    // Keys typed in the cell editor reach the grid's OnKeyDown first, as they do on the platform.
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && m_g->OnKeyDown) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            Word vk = VkDeQt(k->key(), k->modifiers());
+            const TShiftState s = ShiftDe(k->modifiers());
+            EntradaDeEvento(m_g, [&] { if (m_g->OnKeyDown) m_g->OnKeyDown(m_g, vk, s); });
+            if (vk == 0)
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(obj, e);
+    }
+
+private:
+    // The cell is painted on the grid's canvas (by the grid when DefaultDrawing, then by the handler) and
+    // copied to the screen.
+    void Desenhar(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i, TColumn* c,
+                  TGridDrawState estado, TColor fundo, TColor fonte) const
+    {
+        auto* vista = static_cast<QTableView*>(m_g->Widget());
+        TCanvas& tela = m_g->Canvas();
+        const QSize area = vista->viewport()->size().expandedTo(QSize(o.rect.right() + 1, o.rect.bottom() + 1));
+        if (m_g->m_tela->Width() < area.width() || m_g->m_tela->Height() < area.height())
+            m_g->m_tela->SetSize(std::max(m_g->m_tela->Width(), area.width()), std::max(m_g->m_tela->Height(), area.height()));
+        const TRect r{o.rect.left(), o.rect.top(), o.rect.right() + 1, o.rect.bottom() + 1};
+        if (c)
+            tela.Font().Assign(c->Font());
+        else
+            tela.Font().Assign(m_g->Font());
+        tela.Font().Color(fonte);
+        tela.Brush().Style(bsSolid);
+        tela.Brush().Color(fundo);
+        const int dataCol = i.column();
+        m_g->m_linhaDesenhada = i.row();
+        if (m_g->m_desenhoPadrao)
+            m_g->DefaultDrawColumnCell(r, dataCol, c, estado);
+        EntradaDeEvento(m_g, [&] { if (m_g->OnDrawColumnCell) m_g->OnDrawColumnCell(m_g, r, dataCol, c, estado); });
+        m_g->m_linhaDesenhada = -1;
+        p->drawImage(o.rect, m_g->m_tela->Imagem(), o.rect);
+    }
+
+    TDBGrid* m_g;
+    mutable QWidget* m_editor = nullptr;
+};
+
+// Keeps a dataset model's current record and the grid's current row together.
+class TDBGrid::Ligacao : public QObject {
+    Q_OBJECT
+public:
+    explicit Ligacao(TDBGrid* g) : m_g(g) {}
+public slots:
+    void Linha(int r)
+    {
+        if (r >= 0 && r < m_g->RowCount() && r != m_g->Row())
+            m_g->Row(r);
     }
 
 private:
@@ -301,6 +385,13 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()),
         }
         static_cast<QTableView*>(Widget())->viewport()->update();
     });
+    m_ligacao = new Ligacao(this);
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, m_ligacao, [this](const QModelIndex& a) {
+        // The user (or Row) moved: a dataset model moves its record there.
+        QAbstractItemModel* m = m_proxy->Fonte();
+        if (m && a.isValid() && m->metaObject()->indexOfMethod("IrParaLinha(int)") >= 0)
+            QMetaObject::invokeMethod(m, "IrParaLinha", Q_ARG(int, a.row()));
+    });
     Color(clWindow);
     Options(m_opcoes);
     SetBounds(0, 0, 320, 120);
@@ -308,6 +399,7 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()),
 
 TDBGrid::~TDBGrid()
 {
+    delete m_ligacao;
     static_cast<QTableView*>(Widget())->setModel(nullptr);
     delete m_proxy;
 }
@@ -316,8 +408,93 @@ QAbstractItemModel* TDBGrid::Modelo() const { return m_proxy->Fonte(); }
 
 void TDBGrid::Modelo(QAbstractItemModel* m)
 {
+    if (QAbstractItemModel* antes = m_proxy->Fonte())
+        QObject::disconnect(antes, nullptr, m_ligacao, nullptr);
     m_proxy->Fonte(m);
     Aparencia();
+    SeguirDataSet();
+}
+
+void TDBGrid::SeguirDataSet()
+{
+    QAbstractItemModel* m = m_proxy->Fonte();
+    if (!m)
+        return;
+    const int sinal = m->metaObject()->indexOfSignal("LinhaAtualMudou(int)");
+    if (sinal < 0)
+        return;
+    QObject::connect(m, m->metaObject()->method(sinal), m_ligacao,
+                     m_ligacao->metaObject()->method(m_ligacao->metaObject()->indexOfSlot("Linha(int)")));
+    int atual = -1;
+    if (m->metaObject()->indexOfMethod("LinhaAtual()") >= 0)
+        QMetaObject::invokeMethod(m, "LinhaAtual", Q_RETURN_ARG(int, atual));
+    if (atual >= 0)
+        m_ligacao->Linha(atual);
+}
+
+TDataSet* TDBGrid::DataSet() const
+{
+    QAbstractItemModel* m = m_proxy->Fonte();
+    return m ? static_cast<TDataSet*>(m->property("TDataSet").value<void*>()) : nullptr;
+}
+
+bool TDBGrid::EditorMode() const
+{
+    return Editor() != nullptr;
+}
+
+void TDBGrid::EditorMode(bool v)
+{
+    auto* vista = static_cast<QTableView*>(Widget());
+    if (v == EditorMode())
+        return;
+    if (v) {
+        const QModelIndex i = vista->currentIndex().isValid() ? vista->currentIndex() : m_proxy->index(0, SelectedIndex());
+        if (i.isValid())
+            vista->edit(i);
+    } else if (QWidget* e = Editor()) {
+        auto* d = static_cast<Delegado*>(vista->itemDelegate());
+        emit d->commitData(e);
+        emit d->closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QWidget* TDBGrid::Editor() const
+{
+    return static_cast<Delegado*>(static_cast<QTableView*>(Widget())->itemDelegate())->Editor();
+}
+
+void TDBGrid::DefaultDrawing(bool v)
+{
+    m_desenhoPadrao = v;
+    Aparencia();
+}
+
+TCanvas& TDBGrid::Canvas()
+{
+    if (!m_tela) {
+        m_tela = std::make_unique<TBitmap>();
+        m_tela->SetSize(std::max(1, Width()), std::max(1, Height()));
+    }
+    return m_tela->Canvas();
+}
+
+void TDBGrid::DefaultDrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState)
+{
+    TCanvas& tela = Canvas();
+    tela.FillRect(Rect);
+    const int row = m_linhaDesenhada >= 0 ? m_linhaDesenhada : Row();
+    const QString texto = m_proxy->data(m_proxy->index(row, DataCol), Qt::DisplayRole).toString();
+    if (texto.isEmpty())
+        return;
+    const QFontMetrics fm(QFonteDe(tela.Font()));
+    const int largura = Rect.Right - Rect.Left - 4;
+    const QString visto = fm.elidedText(texto, Qt::ElideRight, std::max(0, largura));
+    const int w = fm.horizontalAdvance(visto);
+    const TAlignment a = Column ? Column->Alignment() : taLeftJustify;
+    const int x = a == taRightJustify ? Rect.Right - 2 - w : a == taCenter ? Rect.Left + (Rect.Right - Rect.Left - w) / 2 : Rect.Left + 2;
+    const int y = Rect.Top + std::max(0, (Rect.Bottom - Rect.Top - fm.height()) / 2);
+    tela.TextOut(x, y, SS(visto));
 }
 
 void TDBGrid::Estrutura()
@@ -437,3 +614,5 @@ void TDBGrid::AplicarTitulos()
     else
         h->setStyleSheet(QString());
 }
+
+#include "Grids.moc"

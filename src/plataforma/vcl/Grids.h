@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class TDataSet;
 class TDBGrid;
 
 // The header role in which a model names the field of each column; without it the display header is the name.
@@ -94,6 +95,9 @@ using TCoresCelulaEvent = std::function<void(TObject* Sender, int Row, TColumn* 
 enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
 
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+// Draws one data cell on the grid's Canvas; Rect is the cell in the canvas's coordinates.
+using TDrawColumnCellEvent = std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                                TGridDrawState State)>;
 
 class TDBGrid : public TWinControl {
 public:
@@ -136,6 +140,25 @@ public:
     TDBGridClickEvent OnTitleClick;
     TNotifyEvent OnColEnter;
     TCoresCelulaEvent OnCoresCelula;
+    // With DefaultDrawing the grid paints the cell before OnDrawColumnCell; without it the handler paints
+    // it whole (DefaultDrawColumnCell draws the value in the canvas's colours).
+    TDrawColumnCellEvent OnDrawColumnCell;
+    bool DefaultDrawing() const { return m_desenhoPadrao; }
+    void DefaultDrawing(bool v);
+    TCanvas& Canvas();
+    // The value of the column's cell in the row being drawn, in the canvas's font over its brush colour.
+    void DefaultDrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+    // The row whose cell is being drawn (-1 outside drawing).
+    int LinhaDesenhada() const { return m_linhaDesenhada; }
+
+    // The dataset whose model the grid shows (a dataset model), nullptr for any other model. A dataset model
+    // and the grid follow each other's current row.
+    TDataSet* DataSet() const;
+    // The editor of the current cell open (true) or closed, its value kept.
+    bool EditorMode() const;
+    void EditorMode(bool v);
+    // The open cell editor's widget, nullptr when none (keys typed while editing go to OnKeyDown first).
+    QWidget* Editor() const;
 
     // Layer side.
     int ColunaDoModelo(int coluna) const;
@@ -155,4 +178,10 @@ private:
     void AplicarTitulos();
     int m_colunaAnterior = -1;
     int m_linhaAnterior = -1;
+    bool m_desenhoPadrao = true;
+    int m_linhaDesenhada = -1;
+    std::unique_ptr<TBitmap> m_tela;
+    class Ligacao;
+    Ligacao* m_ligacao = nullptr;
+    void SeguirDataSet();
 };

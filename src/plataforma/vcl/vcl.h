@@ -5,6 +5,7 @@
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/Controls.h"
+#include "plataforma/vcl/DBCGrids.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ExtCtrls.h"

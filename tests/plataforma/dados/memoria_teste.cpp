@@ -76,6 +76,9 @@ TEST(TVirtualTable, OrdemLocalSegueOsRegistrosNovos)
         {"NOME:N", "1423"},    // without case
         {"DATA;VALOR", "4321"},  // ties broken by the second field
         {"VALOR:D;CODIGO", "3142"},
+        {"CODIGO desc", "4321"},   // the first stack's words
+        {"codigo DESC;NOME", "4321"},
+        {"DATA Desc;CODIGO desc", "1243"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.indice);
@@ -388,6 +391,27 @@ TEST(TClientDataSet, ReleProvedorAbertoSemEsvaziarNemMover)
     EXPECT_EQ(Codigos(cds), "31245");
     EXPECT_EQ(origem.RecordCount(), 5);  // an in-memory provider is not emptied by the reread
     EXPECT_EQ(origem.RecNo(), 2);
+}
+
+TEST(TClientDataSet, IndiceNomeadoEIndexFieldNamesSeExcluem)
+{
+    TClientDataSet t;
+    Preencher(t);
+    t.IndexFieldNames("CODIGO");
+    EXPECT_THROW(t.IndexName("CODIGO_INV"), EDatabaseError) << "an index not defined";
+    EXPECT_EQ(Codigos(t), "1234") << "the order stays";
+    t.IndexDefs().Add("CODIGO_INV", "CODIGO", ixDescending);
+    EXPECT_EQ(t.IndexDefs().IndexOf("codigo_inv"), 0);
+    t.IndexName("CODIGO_INV");
+    EXPECT_EQ(t.IndexName(), "CODIGO_INV");
+    EXPECT_EQ(t.IndexFieldNames(), "");
+    EXPECT_EQ(Codigos(t), "4321");
+    t.AddIndex("DN", "DATA;NOME", ixDescending | ixCaseInsensitive);
+    t.IndexName("DN");
+    EXPECT_EQ(Codigos(t), "1234");
+    t.IndexFieldNames("CODIGO");
+    EXPECT_EQ(t.IndexName(), "") << "setting the fields drops the named index";
+    EXPECT_EQ(Codigos(t), "1234");
 }
 
 TEST(TValor, ConversoesDeTexto)

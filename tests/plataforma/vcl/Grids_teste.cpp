@@ -1,11 +1,14 @@
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/vcl.h"
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -186,6 +189,92 @@ TEST(GradeSobreDataSet, ColunasPeloNomeDoCampo)
     coluna->FieldName("nome");
     grade->Modelo(&m);
     EXPECT_EQ(grade->Celula(1, 0), "João");
+}
+
+} // namespace
+
+namespace {
+
+class GradeDeDataSet : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.FieldDefs().Add("CODIGO", ftInteger);
+        t.FieldDefs().Add("NOME", ftString, 30);
+        t.CreateDataSet();
+        for (const char* nome : {"Ana", "Bia", "Caio"}) {
+            t.Append();
+            t.FieldByName("CODIGO").AsInteger(int(t.RecordCount()) + 1);
+            t.FieldByName("NOME").AsString(nome);
+            t.Post();
+        }
+        form.SetBounds(0, 0, 300, 160);
+        grade = new TDBGrid(&form);
+        grade->Align(alClient);
+        grade->Modelo(&m);
+    }
+    TVirtualTable t;
+    TDataSetModel m{&t};
+    TForm form{nullptr};
+    TDBGrid* grade = nullptr;
+};
+
+TEST_F(GradeDeDataSet, GradeEDataSetSeguemOMesmoRegistro)
+{
+    EXPECT_EQ(grade->DataSet(), &t);
+    t.Last();
+    EXPECT_EQ(grade->Row(), 2) << "the dataset moved: the grid follows";
+    grade->Row(0);
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), "Ana") << "the grid moved: the dataset follows";
+    t.Append();
+    t.FieldByName("NOME").AsString("Davi");
+    t.Post();
+    EXPECT_EQ(grade->Row(), 3);
+    QStandardItemModel outro(1, 1);
+    grade->Modelo(&outro);
+    EXPECT_EQ(grade->DataSet(), nullptr) << "a model of no dataset";
+}
+
+TEST_F(GradeDeDataSet, DesenhoDaCelulaNaTelaDaGrade)
+{
+    std::vector<int> linhas;
+    grade->DefaultDrawing(false);
+    grade->OnDrawColumnCell = [&](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState) {
+        linhas.push_back(grade->LinhaDesenhada());
+        grade->Canvas().Brush().Color(grade->LinhaDesenhada() == 1 ? clYellow : clWhite);
+        grade->Canvas().Font().Color(clBlack);
+        grade->DefaultDrawColumnCell(r, col, c, 0);
+    };
+    form.Show();
+    const QImage img = grade->Widget()->grab().toImage();
+    const TRect r = grade->CellRect(0, 1);
+    EXPECT_EQ(img.pixelColor(r.Right - 3, r.Bottom - 3), QColor(0xFF, 0xFF, 0x00));
+    const TRect r0 = grade->CellRect(0, 0);
+    EXPECT_EQ(img.pixelColor(r0.Right - 3, r0.Bottom - 3), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), 2), linhas.end());
+    EXPECT_EQ(grade->LinhaDesenhada(), -1) << "outside drawing";
+}
+
+TEST_F(GradeDeDataSet, TeclasDoEditorPassamPeloOnKeyDown)
+{
+    QStandardItemModel editavel(2, 2);
+    grade->Modelo(&editavel);
+    std::vector<Word> teclas;
+    grade->OnKeyDown = [&](TObject*, Word& k, TShiftState) {
+        teclas.push_back(k);
+        if (k == VK_RETURN)
+            k = 0;
+    };
+    form.Show();
+    grade->SetFocus();
+    grade->EditorMode(true);
+    ASSERT_TRUE(grade->EditorMode());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grade->Editor(), &enter);
+    EXPECT_EQ(teclas, std::vector<Word>{VK_RETURN});
+    EXPECT_TRUE(grade->EditorMode()) << "the key the handler took does not close the editor";
+    grade->EditorMode(false);
+    EXPECT_FALSE(grade->EditorMode());
 }
 
 } // namespace
