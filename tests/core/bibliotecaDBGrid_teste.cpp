@@ -6,11 +6,16 @@
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include <QChildEvent>
 #include <QDir>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -430,6 +435,67 @@ TEST_F(Grade, PintaCelulaRealcaALinhaAtual)
     EXPECT_EQ(cor(1, 1), QColor(0x3A, 0x6D, 0xA7)) << "white row of an unfocused grid";
     soFocado = true;
     EXPECT_EQ(cor(1, 1), QColor(0xFF, 0xFF, 0xFF)) << "only while focused";
+}
+
+// Records the keys a widget receives.
+class Teclas : public QObject {
+public:
+    std::vector<std::string> vistas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            vistas.push_back(std::string(e->type() == QEvent::KeyPress ? "+" : "-") +
+                             (k->key() == Qt::Key_Alt ? "Alt" : k->key() == Qt::Key_Up ? "Up" : "?"));
+        }
+        return false;
+    }
+};
+
+TEST(DBGrid_AbreListaDaColuna, AltSetaParaCimaNoEditorDaColuna)
+{
+    QStandardItemModel modelo(2, 2);
+    modelo.setHorizontalHeaderLabels({"UNIDADE", "QTDE"});
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 150);
+    auto* grade = new TDBGrid(&form);
+    grade->SetBounds(0, 0, 280, 120);
+    grade->Modelo(&modelo);
+    DBGrid_AdicionaColuna(grade, "UNIDADE", "Un.", 60, false);
+    DBGrid_AdicionaColuna(grade, "QTDE", "Qtde", 60, false);
+    form.Show();
+    grade->SelectedIndex(1);
+    EXPECT_TRUE(DBGrid_AbreListaDaColuna(grade, "UNIDADE"));
+    EXPECT_FALSE(grade->EditorMode()) << "another column is selected";
+
+    RelogioDeTeste relogio(EncodeDate(2026, 1, 5));
+    Relogio::Definir(&relogio);
+    grade->SelectedIndex(0);
+    Teclas teclas;
+    std::vector<std::string> naPausa;
+    relogio.AoDormir = [&](int) { naPausa = teclas.vistas; };
+    // The editor opens inside the call: watch every widget made under the grid from then on.
+    struct Observador : QObject {
+        Teclas* t;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::ChildAdded)
+                if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+                    w->installEventFilter(t);
+            return QObject::eventFilter(o, e);
+        }
+    } observador;
+    observador.t = &teclas;
+    auto* vista = static_cast<QTableView*>(grade->Widget());
+    vista->viewport()->installEventFilter(&observador);
+    EXPECT_TRUE(DBGrid_AbreListaDaColuna(grade, "unidade"));
+    Relogio::Definir(nullptr);
+    EXPECT_TRUE(grade->EditorMode());
+    EXPECT_EQ(naPausa, (std::vector<std::string>{"+Alt", "+Up"}));
+    EXPECT_EQ(relogio.Dormido(), 100);
+    EXPECT_EQ(teclas.vistas, (std::vector<std::string>{"+Alt", "+Up", "-Up", "-Alt"}));
 }
 
 class CtrlGrid : public testing::Test {
