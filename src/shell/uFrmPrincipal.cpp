@@ -451,7 +451,7 @@ void TfrmPrincipal::FormShow(TObject*)
         }
         PassoRegistrar("Parametros Gerais");
         if (DmMasterCadGerais)
-            DmMasterCadGerais->XmlBandeira_Ler();
+            DmMasterCadGerais->XmlBandeira_Ler(this);
         Splash("Carregando [Verificando versões]");
         if (core::vVersaoNovaDisponivel) {
             AtualizarPrograma1->Visible(false);
