@@ -40,16 +40,7 @@ bool FiltroVazio(const std::string& filtro)
     return f.empty() || f == "%";
 }
 
-void Campos(TVirtualTable& t, std::initializer_list<TFieldDef> defs)
-{
-    t.Close();
-    t.FieldDefs().Clear();
-    for (const TFieldDef& d : defs)
-        t.FieldDefs().Add(d.Name, d.DataType, d.Size);
-    t.CreateDataSet();
-}
-
-void Campos(TClientDataSet& t, std::initializer_list<TFieldDef> defs)
+void Campos(TMemDataSet& t, std::initializer_list<TFieldDef> defs)
 {
     t.Close();
     t.FieldDefs().Clear();
@@ -92,6 +83,16 @@ void PrepararDestino(TDataSet& origem, TVirtualTable& destino)
         destino.CopiarDe(origem, true, false);
     }
     core::Vt_Abrir(destino, true);
+}
+
+// Adds "and (<coluna> = :<parametro>)" with its value, unless the filter asks for everything.
+void FiltroAdd(std::string& sql, core::TSqlParametros& parametros, const char* coluna, const char* parametro,
+               const std::string& valor)
+{
+    if (FiltroVazio(valor))
+        return;
+    sql += std::string("  and (") + coluna + " = :" + parametro + ")\r\n";
+    parametros.push_back({parametro, TValor(valor)});
 }
 
 // Runs a read on a new second-stack query of the main connection and copies its rows into the target.
@@ -982,12 +983,9 @@ void TDmMasterCadGerais::PreencheTableCfopListShow(TForm* pChamadoPeloForm, TDat
 bool TDmMasterCadGerais::Area01Abrir(TForm* pChamadoPeloForm, TVirtualTable& cdsRetorno, const std::string& pCodArea,
                                      bool pShowMessage)
 {
-    std::string sql = "select a.*\r\nfrom AREA01 a\r\n";
+    std::string sql = "select a.*\r\nfrom AREA01 a\r\nwhere (1 = 1)\r\n";
     core::TSqlParametros parametros;
-    if (!FiltroVazio(pCodArea)) {
-        sql += "where (a.CodArea = :CODAREA)\r\n";
-        parametros.push_back({"CODAREA", TValor(pCodArea)});
-    }
+    FiltroAdd(sql, parametros, "a.CodArea", "CODAREA", pCodArea);
     sql += "order by a.CodArea, a.Local";
     if (AbrirNoDestino(cdsRetorno, sql, parametros))
         return true;
@@ -1001,14 +999,8 @@ bool TDmMasterCadGerais::Cond01Abrir(TForm* pChamadoPeloForm, TVirtualTable& cds
 {
     std::string sql = "select c.*\r\nfrom COND01 c\r\nwhere (1 = 1)\r\n";
     core::TSqlParametros parametros;
-    if (!FiltroVazio(pCodArea)) {
-        sql += "  and (c.CodArea = :CODAREA)\r\n";
-        parametros.push_back({"CODAREA", TValor(pCodArea)});
-    }
-    if (!FiltroVazio(pCondicao)) {
-        sql += "  and (c.Condicao = :CONDICAO)\r\n";
-        parametros.push_back({"CONDICAO", TValor(pCondicao)});
-    }
+    FiltroAdd(sql, parametros, "c.CodArea", "CODAREA", pCodArea);
+    FiltroAdd(sql, parametros, "c.Condicao", "CONDICAO", pCondicao);
     sql += "order by c.CodArea, c.Condicao";
     if (AbrirNoDestino(cdsRetorno, sql, parametros))
         return true;
@@ -1022,10 +1014,7 @@ bool TDmMasterCadGerais::TipoDocAbrir(TForm* pChamadoPeloForm, TVirtualTable& cd
 {
     std::string sql = "select td.*\r\nfrom TIPO_DOC td\r\nwhere (1 = 1)\r\n";
     core::TSqlParametros parametros;
-    if (!FiltroVazio(pCodigo)) {
-        sql += "  and (td.Codigo = :CODIGO)\r\n";
-        parametros.push_back({"CODIGO", TValor(pCodigo)});
-    }
+    FiltroAdd(sql, parametros, "td.Codigo", "CODIGO", pCodigo);
     if (pVerLocal == tdVerVenda)
         sql += "  and (td.Ver_Venda = 'S')\r\n";
     else if (pVerLocal == tdVerCompra)
