@@ -311,6 +311,11 @@ TDmMasterCadGerais::TDmMasterCadGerais(TComponent* AOwner) : TDataModule(AOwner)
     QryCidade.SQL("select c.municipio_cod_ibge, c.uf_cod_ibge, c.nome_municipio \r\nfrom cad_cidade c");
     TIPO_DOC.Name("TIPO_DOC");
     TIPO_DOC.SQL("select * \r\nfrom TIPO_DOC\r\norder by cast(CODIGO as integer), DESCRICAO");
+    if (DMMaster) {
+        QryUF.Connection(&DMMaster->IBServer);
+        QryCidade.Connection(&DMMaster->IBServer);
+        TIPO_DOC.Connection(&DMMaster->IBServer);
+    }
     vQryInicial_CAD_UF = QryUF.SQL();
     vQryInicial_Cad_Cidade = QryCidade.SQL();
 
@@ -458,11 +463,12 @@ const TCfopFixo cCfopCompra[] = {
     {"2", "1202", "2202", "DEVOLUÇÃO DE VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"},
     {"2", "1209", "2209", "DEVOLUÇÃO DE TRANSFERÊNCIA DE MERCADORIA"},
     {"2", "1250", "2250", "COMPRA DE ENERGIA ELETRICA"},
-    {"2", "1253", "", "COMPRA DE ENERGIA ELETRICA POR ESTABELECIMENTO COMERCIAL"},
+    {"2", "1253", "", "COMPRA DE ENERGIA ELETRICA"},
     {"2", "1303", "2303", "AQUISICAO DE SERVICO DE COMUNICACAO POR ESTABELECIMENTO COMERCIAL"},
     {"2", "1353", "2353", "AQUISICAO DE SERVICOS DE TRANSPORTES POR ESTABELECIMENTO COMERCIAL"},
     {"2", "1401", "2401",
-     "COMPRA PARA INDUSTRIALIZAÇÃO EM OPERAÇÃO COM MERCADORIA SUJEITA AO REGIME DE SUBSTITUIÇÃO TRIBUTÁRIA"},
+     "COMPRA PARA INDUSTRIALIZAÇÃO OU PRODUÇÃO RURAL EM OPERAÇÃO COM MERCADORIA SUJEITA AO REGIME DE "
+     "SUBSTITUIÇÃO TRIBUTÁRIA"},
     {"2", "1403", "2403",
      "COMPRA PARA COMERCIALIZACAO EM OPERACAO COM MERCADORIA SUJEITA AO REGIME DE SUBSTITUICAO TRIBUTARIA"},
     {"2", "1415", "2415",
