@@ -1,4 +1,5 @@
 #include "MestreDeTeste.h"
+#include "estoque/uFrmConfirmaTransf.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -267,6 +268,56 @@ TEST_F(Avisos, SoTransferenciasFechaOQuadroSozinho)
         EXPECT_EQ(v.tela, TpPedi01Tipo3EmAberto);
         EXPECT_FALSE(v.excel);
     }
+}
+
+TEST_F(Avisos, ControleDeTransferenciasAbertoPeloQuadro)
+{
+    vPar_Pedi01Tipo3EmAberto = true;
+    vDataServidor = vDataHoje;
+    frmPrincipal = &principal;
+    principal.Controledetransferncias1->Visible(true);
+    using estoque::TFrmConfirmaTransf;
+    std::string loja;
+    bool pAviso = false;
+    auto confirmar = [&](bool confirmaT2) {
+        ModalTeste::Registrar<TFrmConfirmaTransf>([&, confirmaT2](TFrmConfirmaTransf& f) {
+            pAviso = f.pAviso;
+            loja = f.edLoja->Text();
+            if (confirmaT2)
+                mestre->Escrever("update PEDI01 set FONE = 'OK' where PEDIDO = 'T2'");
+            f.ModalResult(mrOk);
+        });
+    };
+
+    // The only notice: the control opens over the board, which then closes without its transfer page.
+    confirmar(false);
+    Visto v;
+    bool naLista = false;
+    Olhar(v, [&](TFrmProd01Avisos& f) { naLista = f.PageControl1->ActivePage() == f.tsAvisos; });
+    TFrmProd01Avisos::Abrir(&principal, AvisosInicializacao);
+    EXPECT_TRUE(v.fechouSozinho);
+    EXPECT_TRUE(naLista);
+    EXPECT_TRUE(pAviso);
+    EXPECT_EQ(loja, "01");
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (std::vector<std::string>{"shell::TFrmProd01Avisos", "estoque::TFrmConfirmaTransf"}));
+
+    // Beside the price notice: the transfers left open are counted again and the list comes back.
+    vPar_Prod01AlteraPrecoRecent = true;
+    confirmar(true);
+    int abertas = -1;
+    TFrmProd01AvisosTela tela = TpNda;
+    Olhar(v, [&](TFrmProd01Avisos& f) {
+        ASSERT_TRUE(f.cdsProd01Aviso.Locate("Id", TValor(int(TpPedi01Tipo3EmAberto))));
+        f.AbrirAvisoAtual();
+        tela = f.vTipoTela;
+        if (f.cdsProd01Aviso.Locate("Id", TValor(int(TpPedi01Tipo3EmAberto))))
+            abertas = f.cdsProd01Aviso.FieldByName("Qt").AsInteger();
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    TFrmProd01Avisos::Abrir(&principal, AvisosBotao);
+    EXPECT_EQ(tela, TpPrincipal);
+    EXPECT_EQ(abertas, 1);  // T5 only
 }
 
 TEST_F(Avisos, VariosAvisosListaEFecharVoltaALista)
