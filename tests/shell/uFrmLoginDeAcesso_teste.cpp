@@ -16,6 +16,7 @@
 #include "shell/uFrmLoginAlterarSenha.h"
 #include "shell/uFrmLoginDeAcesso.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmProd01Avisos.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <cmath>
@@ -406,6 +407,11 @@ protected:
         frmPrincipal = form;
         antes = Application->MainForm();
         Application->MainForm(form);
+        // The notice board opens at the first activation: the user leaves it at once.
+        ModalTeste::RegistrarSempre<TFrmProd01Avisos>([](TFrmProd01Avisos& f) {
+            for (int vez = 0; vez < 2 && f.ModalResult() == mrNone && f.Visible(); ++vez)
+                ModalTeste::Clicar(*f.btnSair);
+        });
     }
     void TearDown() override
     {

@@ -24,6 +24,7 @@
 #include "shell/uFBibliotecaAuditoria.h"
 #include "shell/uFrmLoginDeAcesso.h"
 #include "shell/uFrmPrincipal.h"
+#include "shell/uFrmProd01Avisos.h"
 #include "shell/uFrmSplash.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -283,6 +284,11 @@ protected:
         shell::frmPrincipal = form;
         antes = Application->MainForm();
         Application->MainForm(form);
+        // The notice board opens at the first activation: the user leaves it at once.
+        ModalTeste::RegistrarSempre<shell::TFrmProd01Avisos>([](shell::TFrmProd01Avisos& f) {
+            for (int vez = 0; vez < 2 && f.ModalResult() == mrNone && f.Visible(); ++vez)
+                ModalTeste::Clicar(*f.btnSair);
+        });
     }
 
     void TearDown() override
@@ -417,7 +423,8 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
     EXPECT_EQ(Passos(), kPassosDeUmaEstacaoSemImpressora);
     EXPECT_EQ(gravador.Textos(),
               std::vector<std::string>{"A data de hoje é \"" + core::Data_Texto(Date()) + "\"?"});
-    EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{"shell::TfrmLoginDeAcesso"});
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (std::vector<std::string>{"shell::TfrmLoginDeAcesso", "shell::TFrmProd01Avisos"}));
     EXPECT_EQ(shell::frmSplash, nullptr);
     EXPECT_EQ(shell::frmLoginDeAcesso, nullptr);
     ASSERT_NE(core::frmAguarde, nullptr);
@@ -558,8 +565,12 @@ TEST_F(Abertura, SegundaAtivacaoNaoReabreOsAvisos)
     form->FormActivate(form);
     EXPECT_FALSE(form->FrmProd01Avisos_Aberto);
     form->vSisPodeAbrir = true;
-    form->FormActivate(form);
+    {
+        GravadorMensagens gravador;  // no database here: the board reports its failed reads and closes
+        form->FormActivate(form);
+    }
     EXPECT_TRUE(form->FrmProd01Avisos_Aberto);
+    ModalTeste::Limpar();
     form->FrmProd01Avisos_Aberto = true;
     form->FormActivate(form);  // nothing shown: the test hook would fail on an unexpected modal
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
@@ -701,8 +712,8 @@ TEST_F(Principal, UmaLinhaDeLoginPorLoginENaoPorAtualizacaoDaBarra)
     EXPECT_EQ(LinhasDeLogin(), 2);
     EXPECT_EQ(LinhasDeLogin("and VALOR_NOVO is not null"), 1);
     EXPECT_EQ(ModalTeste::Mostrados(),
-              (std::vector<std::string>{"shell::TfrmLoginDeAcesso", "fiscal::TFrmMenuFiscal",
-                                        "shell::TfrmLoginDeAcesso"}));
+              (std::vector<std::string>{"shell::TfrmLoginDeAcesso", "shell::TFrmProd01Avisos",
+                                        "fiscal::TFrmMenuFiscal", "shell::TfrmLoginDeAcesso"}));
 }
 
 TEST_F(Principal, RelogioDoServidorLidoUmaVezACada241Batidas)
