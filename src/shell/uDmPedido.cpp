@@ -389,6 +389,25 @@ bool TDmPedido::Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string&
     return true;
 }
 
+namespace {
+
+// Locks the order row in the query's transaction; false, without a message, when a transaction still open
+// has changed it (no wait: the holder may be this very thread).
+bool PedidoLivre(TIBCQuery& pQuery, const core::TSqlParametros& pParametros)
+{
+    const bool restaurar = core::Sql_ErroAutoRestaurar, mensagens = core::Sql_ErroMensagens;
+    const int tentativas = core::Sql_ErroTentativas;
+    core::Sql_ErroModoSilencioso();
+    const bool livre =
+        core::Sql_Abrir(pQuery, " select p.pedido from pedi01 p where p.pedido=:PEDIDO with lock", pParametros, true);
+    core::Sql_ErroAutoRestaurar = restaurar;
+    core::Sql_ErroMensagens = mensagens;
+    core::Sql_ErroTentativas = tentativas;
+    return livre;
+}
+
+} // namespace
+
 bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransaction, const std::string& pPedido,
                                  bool pAbrir)
 {
@@ -402,9 +421,16 @@ bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransactio
     if (!core::Sql_TransacaoCriar(*conexao, tr) || !core::Sql_QueryCriar(*conexao, q, tr.get()) ||
         !core::Sql_TransacaoIniciar(*tr))
         return false;
-    const bool gravou = core::Sql_Executar(*q, std::string(" update pedi01 set desc2=") + (pAbrir ? "1" : "Null") +
-                                                   " where pedido=:PEDIDO",
-                                           {{"PEDIDO", pPedido}}, false, true);
+    const core::TSqlParametros parametros{{"PEDIDO", pPedido}};
+    const std::string sql =
+        std::string(" update pedi01 set desc2=") + (pAbrir ? "1" : "Null") + " where pedido=:PEDIDO";
+    if (!PedidoLivre(*q, parametros)) {
+        // The caller's own transaction holds the row (or another terminal does): the mark goes with the
+        // caller's work, as it always went, and its commit decides.
+        tr->Rollback();
+        return core::Sql_Executar(pQuery, sql, parametros, false, true);
+    }
+    const bool gravou = core::Sql_Executar(*q, sql, parametros, false, true);
     if (gravou)
         tr->Commit();
     else if (tr->Active())

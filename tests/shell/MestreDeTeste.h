@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A statement or a read on a connection of its own to the database file: only committed work shows.
 inline void Banco_Escrever(const std::string& arquivo, const std::string& sql)
@@ -44,6 +45,26 @@ inline std::string Banco_Ler(const std::string& arquivo, const std::string& sql)
     q.Close();
     c.Disconnect();
     return v;
+}
+
+// Every row, columns joined by "|" with "<null>" for SQL null, on a connection of its own (committed work only).
+inline std::vector<std::string> Banco_Linhas(const std::string& arquivo, const std::string& sql)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCQuery q(c);
+    q.SQL(sql);
+    q.Open();
+    std::vector<std::string> r;
+    for (; !q.Eof(); q.Next()) {
+        std::string l;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            l += (i ? "|" : "") + (q.Fields(i).IsNull() ? std::string("<null>") : q.Fields(i).AsString());
+        r.push_back(l);
+    }
+    q.Close();
+    c.Disconnect();
+    return r;
 }
 
 // DmMasterFireDAC for the duration of a test, its connection set up from the station's record at every connect

@@ -49,24 +49,7 @@ protected:
         ComOsMestres::TearDown();
     }
 
-    // The rows committed, columns joined by "|", "<null>" for SQL null.
-    std::vector<std::string> Linhas(const std::string& sql)
-    {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, mestre->Arquivo(), {"SYSDBA", ""});
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.Open();
-        std::vector<std::string> r;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                l += (i ? "|" : "") + (q.Fields(i).IsNull() ? std::string("<null>") : q.Fields(i).AsString());
-            r.push_back(l);
-        }
-        c.Disconnect();
-        return r;
-    }
+    std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
 
     std::unique_ptr<TDmPedido> dm;
     TfrmPrincipal principal{nullptr};
@@ -557,6 +540,22 @@ TEST_F(Pedido, MarcaDeAbertoNaoMexeNaTransacaoDoChamador)
     EXPECT_EQ(Linhas("select PEDIDO, DESC2 from PEDI01"), std::vector<std::string>{"P1|<null>"});
     EXPECT_FALSE(dm->VerificaPedi01VendaAberta(DMMaster->Consulta, "P1"));
     EXPECT_FALSE(dm->VerificaPedi01VendaAberta(DMMaster->Consulta, "P9"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(Pedido, MarcaDeUmPedidoQueOChamadorJaAlterouVaiComOTrabalhoDele)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO) values ('P1', '2')");
+    TIBCTransaction tr(DMMaster->IBServer);
+    TIBCQuery q(tr);
+    q.SQL("update PEDI01 set OBSP1 = 'salvo' where PEDIDO = 'P1'");
+    q.ExecSQL();
+
+    // Its own row lock would make a separate write fail: the mark waits for the caller's commit.
+    EXPECT_TRUE(dm->Pedi01VendaAbrir(q, tr, "P1", true));
+    EXPECT_EQ(Linhas("select DESC2, OBSP1 from PEDI01"), std::vector<std::string>{"<null>|<null>"});
+    tr.Commit();
+    EXPECT_EQ(Linhas("select DESC2, OBSP1 from PEDI01"), std::vector<std::string>{"1|salvo"});
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 

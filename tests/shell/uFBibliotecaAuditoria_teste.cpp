@@ -28,20 +28,8 @@ protected:
     // Every audit row, its columns joined by "|" with "<null>" for SQL null, in the order written.
     std::vector<std::string> Linhas()
     {
-        TIBCConnection c;
-        esquema::Banco_Conectar(c, mestre->Arquivo(), {"SYSDBA", ""});
-        TIBCQuery q(c);
-        q.SQL(std::string("select ") + kColunas + " from AD_GERAL_TEXTO order by DATA, NOME_TABELA, NOME_CAMPO");
-        q.Open();
-        std::vector<std::string> r;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                l += (i ? "|" : "") + (q.Fields(i).IsNull() ? std::string("<null>") : q.Fields(i).AsString());
-            r.push_back(l);
-        }
-        c.Disconnect();
-        return r;
+        return Banco_Linhas(mestre->Arquivo(), std::string("select ") + kColunas +
+                                                   " from AD_GERAL_TEXTO order by DATA, NOME_TABELA, NOME_CAMPO");
     }
     // The columns after DATA: operation, table, key, field, old and new value.
     std::vector<std::string> Conteudos()
