@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 
 using namespace vcl_interno;
 
@@ -337,8 +338,14 @@ public:
 public slots:
     void Linha(int r)
     {
-        if (r >= 0 && r < m_g->RowCount() && r != m_g->Row())
-            m_g->Row(r);
+        auto* v = static_cast<QTableView*>(m_g->Widget());
+        const QModelIndex atual = v->currentIndex();
+        const int colunas = m_g->m_proxy->columnCount();
+        if (r < 0 || r >= m_g->RowCount() || colunas == 0 || (atual.isValid() && atual.row() == r))
+            return;
+        // A reset of the rows (a new order) keeps the selected column.
+        const int c = atual.isValid() ? atual.column() : std::clamp(m_g->m_colunaAnterior, 0, colunas - 1);
+        v->setCurrentIndex(m_g->m_proxy->index(r, c));
     }
 
 private:

@@ -230,6 +230,10 @@ TEST_F(GradeDeDataSet, GradeEDataSetSeguemOMesmoRegistro)
     t.FieldByName("NOME").AsString("Davi");
     t.Post();
     EXPECT_EQ(grade->Row(), 3);
+    grade->SelectedIndex(1);
+    t.IndexFieldNames("NOME:D");
+    EXPECT_EQ(grade->Row(), 0) << "a new order: the record that was current";
+    EXPECT_EQ(grade->SelectedIndex(), 1) << "the column stays";
     QStandardItemModel outro(1, 1);
     grade->Modelo(&outro);
     EXPECT_EQ(grade->DataSet(), nullptr) << "a model of no dataset";
