@@ -13,7 +13,7 @@ int SqlFD_ErroTentativas = 5;
 
 namespace {
 
-const TSqlPilha kPilha{"FireDAC", SqlFD_UltimoErro, SqlFD_ErroAutoRestaurar, SqlFD_ErroMensagens,
+const TSqlPilha kPilhaFD{"FireDAC", SqlFD_UltimoErro, SqlFD_ErroAutoRestaurar, SqlFD_ErroMensagens,
                        SqlFD_ErroTentativas, "[FireDAC][Phys][FB]", "\r\nDados já importados."};
 
 std::map<const TFDConnection*, int>& Usuarios()
@@ -154,7 +154,7 @@ int64_t SqlFD_GeradorConexao(TFDConnection& conexao, const std::string& gerador,
     std::string nome;
     // The name goes into the statement's text: one that is no plain identifier is a fault of the caller.
     const bool valido = Sql_PilhaTentar(
-        kPilha, TSqlSemantica::Escrita, *q, false, false,
+        kPilhaFD, TSqlSemantica::Escrita, *q, false, false,
         [&](bool&) {
             nome = SQL_Identificador(gerador);
             return true;
@@ -188,7 +188,7 @@ bool SqlFD_AbrirAtual(TFDQuery& query, bool buscarTodos, bool semCursorEspera, b
 {
     // A retry runs the text and the parameter values already in the query.
     return Sql_PilhaTentar(
-        kPilha, TSqlSemantica::Leitura, query, semCursorEspera, false,
+        kPilhaFD, TSqlSemantica::Leitura, query, semCursorEspera, false,
         [&](bool&) {
             query.IndexFieldNames("");
             // Open prepares the statement itself, inside the engine's lost-connection handling.
@@ -222,7 +222,7 @@ bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera
 {
     Sql_ChaveDuplicada = false;
     return Sql_PilhaTentar(
-        kPilha, TSqlSemantica::Escrita, query, semCursorEspera, fecharNoErro,
+        kPilhaFD, TSqlSemantica::Escrita, query, semCursorEspera, fecharNoErro,
         [&](bool& repetivel) {
             if (tamanhoArray > 0)
                 ExecutarLote(query, tamanhoArray, repetivel);
@@ -236,7 +236,7 @@ bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera
 
 void SqlFD_ErroModoPadrao(bool limparUltimoErro)
 {
-    Sql_PilhaModoPadrao(kPilha, limparUltimoErro);
+    Sql_PilhaModoPadrao(kPilhaFD, limparUltimoErro);
 }
 
 void SqlFD_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo)
