@@ -253,6 +253,33 @@ TEST_F(Avisos, SoPrecosAbreNaPaginaDePrecos)
     EXPECT_EQ(vazio.avisos, 0);
 }
 
+TEST_F(Avisos, ExportaPrecosSemAsContagensETeclas)
+{
+    vPar_Prod01AlteraPrecoRecent = true;
+    Visto v;
+    std::vector<bool> contagensVisiveis;
+    bool habilitado = false;
+    int linhas = -1;
+    Olhar(v, [&](TFrmProd01Avisos& f) {
+        ModalTeste::Clicar(*f.btnExcel);  // no workbook here: its message, then the board as it was
+        habilitado = f.Enabled() && f.btnExcel->Enabled();
+        for (const char* campo : {"lkAdGeralTexto_QtVenda", "lkAdGeralTexto_QtPromocao", "lkAdGeralTexto_QtIniProm",
+                                  "lkAdGeralTexto_QtFimProm"})
+            contagensVisiveis.push_back(f.cdsProdi01PrecoAlteracao.FieldByName(campo).Visible());
+        Word tecla = VK_DELETE;
+        f.DBGrid2->OnKeyDown(f.DBGrid2, tecla, TShiftState(ssCtrl));
+        EXPECT_EQ(tecla, 0);
+        linhas = f.cdsProdi01PrecoAlteracao.RecordCount();
+        tecla = VK_ESCAPE;
+        f.OnKeyDown(&f, tecla, TShiftState());
+    });
+    TFrmProd01Avisos::Abrir(&principal, AvisosBotao);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Versão do Ms-Excel\r\nIncompatível"});
+    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(contagensVisiveis, std::vector<bool>(4, true));
+    EXPECT_EQ(linhas, 3);
+}
+
 TEST_F(Avisos, SoTransferenciasFechaOQuadroSozinho)
 {
     vPar_Pedi01Tipo3EmAberto = true;
