@@ -44,4 +44,9 @@ void TDmMasterProd01Qtda01::AbrircdsProd01_UsoProlongado()
 {
 }
 
+bool Etiqueta_UsaTelaNova()
+{
+    return false;
+}
+
 } // namespace cadastros

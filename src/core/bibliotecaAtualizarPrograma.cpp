@@ -11,4 +11,9 @@ bool ThreadWinDownloadAtualizarPrograma(TForm*, const std::string&)
     return true;
 }
 
+bool AtualizarPrograma(TForm*, const std::string&, bool, bool, int)
+{
+    return false;
+}
+
 } // namespace core

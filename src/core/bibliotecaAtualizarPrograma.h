@@ -10,6 +10,11 @@ extern std::string vVersaoDisponivel;
 // The running version is older than the announced one and the address is not empty.
 extern bool vVersaoNovaDisponivel;
 
+// Downloads the update package and extracts it over the program's folder; true when it was extracted. The
+// download and extraction come with the update work: until then nothing is fetched and the answer is false.
+bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, bool pAutomatico,
+                       bool pPerguntar, int pTentativas);
+
 // Starts the silent background update when a newer version is flagged; true. Where the announcement comes from
 // is not settled yet: nothing is flagged and no thread starts.
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao);

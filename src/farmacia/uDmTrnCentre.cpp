@@ -16,4 +16,9 @@ TDmTrnCentre::~TDmTrnCentre()
         DmTrnCentre = nullptr;
 }
 
+bool TDmTrnCentre::AnularPendencia(TForm*, TIBCQuery&)
+{
+    return true;
+}
+
 } // namespace farmacia

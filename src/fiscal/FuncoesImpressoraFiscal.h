@@ -17,4 +17,11 @@ void Ecf_RetornoTexto(TForm* pForm, int pCodigo, std::string& pTexto);
 // The texts of the status bits that are set; empty when none.
 void Ecf_StatusTexto(std::string& pTexto);
 
+// Before the cash-desk functions: the station may go on. A station without fiscal printer may; on one with a
+// printer it must answer without a fault. pReservado: the main form passes false.
+bool Ecf_Verificar(TForm* pForm, bool pMostrarMsg, bool pReservado);
+// The Z reduction of the business day was already issued; with pMostrarMsg the box saying so. Never on a
+// station without fiscal printer; the printer layer does not keep the reductions yet, so never on one with it.
+bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg);
+
 } // namespace fiscal

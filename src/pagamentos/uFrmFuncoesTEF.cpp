@@ -9,4 +9,8 @@ bool Cappta_Iniciar()
     return !shell::Loja_TefApiCappta();
 }
 
+void Tef_MenuAdministrativo(TForm*)
+{
+}
+
 } // namespace pagamentos

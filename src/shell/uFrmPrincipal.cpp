@@ -45,6 +45,7 @@
 #include "shell/uFrmProd01Avisos.h"
 #include "shell/uFrmSplash.h"
 #include "shell/uLojaParametros.h"
+#include "shell/uMenuAcoes.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
@@ -207,6 +208,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     };
     ApplicationEvents1->OnMessage = [this](TMsg& m, bool& tratado) { ApplicationEvents1Message(m, tratado); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    Menu_AcoesLigar(*this);
 }
 
 void TfrmPrincipal::MenusCriar()
@@ -333,7 +335,6 @@ void TfrmPrincipal::BotoesCriar()
     ToolButton14 = BotaoDaBarra(Pnl_Menu, "ToolButton14", "Sobre");
     Bevel2 = SeparadorDaBarra(Pnl_Menu, "Bevel2");
     BtnSair = BotaoDaBarra(Pnl_Menu, "BtnSair", "Sair");
-    BtnSair->OnClick = [this](TObject*) { Close(); };
 }
 
 TfrmPrincipal::~TfrmPrincipal()
@@ -1092,19 +1093,7 @@ bool TfrmPrincipal::PodeUsarECF(bool vMostrarMsgErro)
 
 void TfrmPrincipal::MenuFiscalClick(TObject*)
 {
-    core::Form_CriarSeNil(fiscal::FrmMenuFiscal, 3);
-    if (!fiscal::FrmMenuFiscal)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (fiscal::FrmMenuFiscal) {
-                fiscal::FrmMenuFiscal->Release();
-                fiscal::FrmMenuFiscal = nullptr;
-            }
-        }
-    } liberar;
-    fiscal::FrmMenuFiscal->ShowModal();
+    core::Form_MostrarModalELiberar(fiscal::FrmMenuFiscal, this, core::TModalComo::Proprio);
     AtualizaBarraDeStatus();
 }
 
@@ -1183,7 +1172,8 @@ void TfrmPrincipal::Sair2Click(TObject*)
 
 void TfrmPrincipal::MenuFundodeCaixaClick(TObject*)
 {
-    // The cash-float screen comes with the cash desk's own work.
+    if (MenuPermitido(MenuFundodeCaixa))
+        Menu_FundoDeCaixa(*this);
 }
 
 void TfrmPrincipal::PosicionaImagensPrincipal()
@@ -1236,6 +1226,11 @@ void TfrmPrincipal::FormClose(TObject*, TCloseAction& Action)
 void TfrmPrincipal::FormDestroy(TObject*)
 {
     fidelidade::WhatsApp_Finalizar(this);
+}
+
+bool WhatsApp_PedeSuporte(const std::string&)
+{
+    return false;
 }
 
 bool Empresa_Perfil(const std::string& codigo)

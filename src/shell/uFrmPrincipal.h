@@ -244,6 +244,10 @@ extern bool vEmpresaKZQ;
 // Folder of the executable with a trailing separator (a backslash under the work root, a slash outside it).
 extern std::string vPastaPrograma;
 
+// Opens the support conversation through a WhatsApp web link with the text; true when the link was opened. The
+// link and the support number come with the main form's look: until then nothing opens.
+bool WhatsApp_PedeSuporte(const std::string& pTexto);
+
 // Whether the company profile code is exactly codigo: the one place behaviour made for one customer asks.
 bool Empresa_Perfil(const std::string& codigo);
 

@@ -1,0 +1,28 @@
+// uFrmAutoEscolaMarcarAula.cpp
+#include "encomendas/uFrmAutoEscolaMarcarAula.h"
+#include "core/bibliotecaForms.h"
+
+namespace encomendas {
+
+TFrmAutoEscolaMarcarAula* FrmAutoEscolaMarcarAula = nullptr;
+
+TFrmAutoEscolaMarcarAula::TFrmAutoEscolaMarcarAula(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FrmAutoEscolaMarcarAula");
+    Caption("Marcar Aulas Praticas");
+    Position(poScreenCenter);
+}
+
+TFrmAutoEscolaMarcarAula::~TFrmAutoEscolaMarcarAula()
+{
+    if (FrmAutoEscolaMarcarAula == this)
+        FrmAutoEscolaMarcarAula = nullptr;
+}
+
+void AutoEscolaMarcarAula_Abrir(TForm* pChamadoPeloForm)
+{
+    core::Form_MostrarModalELiberar<TFrmAutoEscolaMarcarAula>(FrmAutoEscolaMarcarAula, pChamadoPeloForm,
+                                                              core::TModalComo::SobreChamador);
+}
+
+} // namespace encomendas

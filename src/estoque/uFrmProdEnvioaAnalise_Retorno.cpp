@@ -1,0 +1,32 @@
+// uFrmProdEnvioaAnalise_Retorno.cpp
+#include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
+#include "core/bibliotecaForms.h"
+
+namespace estoque {
+
+TFrmProdEnvioaAnalise_Retorno* FrmProdEnvioaAnalise_Retorno = nullptr;
+
+TFrmProdEnvioaAnalise_Retorno::TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FrmProdEnvioaAnalise_Retorno");
+    Caption("Produto enviado p/ análise");
+    Position(poScreenCenter);
+}
+
+TFrmProdEnvioaAnalise_Retorno::~TFrmProdEnvioaAnalise_Retorno()
+{
+    if (FrmProdEnvioaAnalise_Retorno == this)
+        FrmProdEnvioaAnalise_Retorno = nullptr;
+}
+
+void TFrmProdEnvioaAnalise_Retorno::Abrir(TForm* pChamadoPeloForm, bool pRetorno)
+{
+    core::Form_MostrarModalELiberar<TFrmProdEnvioaAnalise_Retorno>(FrmProdEnvioaAnalise_Retorno, pChamadoPeloForm,
+                                                                   core::TModalComo::SobreChamador,
+                                                                   [pRetorno](TFrmProdEnvioaAnalise_Retorno& f) {
+                                                                       f.pRetorno = pRetorno;
+                                                                       return true;
+                                                                   });
+}
+
+} // namespace estoque

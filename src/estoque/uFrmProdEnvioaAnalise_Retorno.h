@@ -1,0 +1,22 @@
+// uFrmProdEnvioaAnalise_Retorno.h - the products sent for analysis and their return;
+// its content comes with the stock work.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+
+namespace estoque {
+
+class TFrmProdEnvioaAnalise_Retorno : public TForm {
+public:
+    explicit TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner);
+    ~TFrmProdEnvioaAnalise_Retorno() override;
+
+    // Opened to register the return, set by the caller.
+    bool pRetorno = false;
+
+    // Creates the screen in the mode, shows it modally over the calling form and releases it.
+    static void Abrir(TForm* pChamadoPeloForm, bool pRetorno);
+};
+
+extern TFrmProdEnvioaAnalise_Retorno* FrmProdEnvioaAnalise_Retorno;
+
+} // namespace estoque

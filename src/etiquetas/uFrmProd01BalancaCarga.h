@@ -1,0 +1,18 @@
+// uFrmProd01BalancaCarga.h - the scale-loading screen; its content comes with the labels work.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+
+namespace etiquetas {
+
+class TFrmProd01BalancaCarga : public TForm {
+public:
+    explicit TFrmProd01BalancaCarga(TComponent* AOwner);
+    ~TFrmProd01BalancaCarga() override;
+
+    // Creates the screen, shows it modally over the calling form and releases it.
+    static void Abrir(TForm* pChamadoPeloForm);
+};
+
+extern TFrmProd01BalancaCarga* FrmProd01BalancaCarga;
+
+} // namespace etiquetas
