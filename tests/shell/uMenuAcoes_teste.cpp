@@ -518,4 +518,6 @@ TEST_F(MenuAcoes, DireitoRetiradoFechaAEntrada)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
+#undef ITEM
+
 } // namespace
