@@ -1151,6 +1151,13 @@ void TfrmPrincipal::ApplicationEvents1Message(TMsg& Msg, bool& Handled)
     Handled = false;
 }
 
+void TfrmPrincipal::Frentedecaixa1Click(TObject*)
+{
+    // The entry and the button share their rule.
+    if (MenuPermitido(MenuFrenteDeCaixa))
+        Menu_VendaAbrir(*this, TVendaAbertura::FrenteDeCaixa);
+}
+
 void TfrmPrincipal::Alteracaodesenha1Click(TObject*)
 {
     if (MenuPermitido(Alteracaodesenha1))

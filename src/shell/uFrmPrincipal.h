@@ -127,7 +127,9 @@ public:
     void ApplicationEvents1Exception(TObject* Sender, const std::exception& E);
     // The mouse wheel becomes the up (positive delta) or down arrow.
     void ApplicationEvents1Message(TMsg& Msg, bool& Handled);
-    // Menu entries wired here.
+    // Menu entries wired here; the other entries and buttons are wired by Menu_AcoesLigar.
+    // "Frente de caixa" (menu and BtnMenuFrenteDeCaixa): the sales screen after its checks.
+    void Frentedecaixa1Click(TObject* Sender);
     void Alteracaodesenha1Click(TObject* Sender);
     void Mudarusuario1Click(TObject* Sender);
     void Sair2Click(TObject* Sender);

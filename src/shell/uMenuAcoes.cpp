@@ -337,7 +337,8 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
         }
     };
     TfrmPrincipal* f = &p;
-    ligar({p.MenuFrenteDeCaixa, p.BtnMenuFrenteDeCaixa}, [f] { Menu_VendaAbrir(*f, TVendaAbertura::FrenteDeCaixa); });
+    p.MenuFrenteDeCaixa->OnClick = [f](TObject* s) { f->Frentedecaixa1Click(s); };
+    p.BtnMenuFrenteDeCaixa->OnClick = [f](TObject* s) { f->Frentedecaixa1Click(s); };
     ligar({p.BtnMenuFrenteDeCaixa_Consig}, [f] { Menu_VendaAbrir(*f, TVendaAbertura::Consignado); });
     ligar({p.BtnMenuFrenteDeCaixaConvenio}, [f] { Menu_VendaAbrir(*f, TVendaAbertura::Convenio); });
     ligar({p.Encomendasbalco2, p.TbPedidoDeVenda}, [f] { Menu_EncomendasAbrir(*f, TipoTela_Encomenda, false); });

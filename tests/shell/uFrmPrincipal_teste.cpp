@@ -716,6 +716,18 @@ TEST_F(Principal, UmaLinhaDeLoginPorLoginENaoPorAtualizacaoDaBarra)
                                         "fiscal::TFrmMenuFiscal", "shell::TfrmLoginDeAcesso"}));
 }
 
+TEST_F(Principal, MudarUsuarioComLoginCanceladoTermina)
+{
+    Abrir();
+    ASSERT_FALSE(Application->Terminated());
+    gravador.Responder(core::tmbSim);  // today's date
+    ModalTeste::Registrar<shell::TfrmLoginDeAcesso>([](shell::TfrmLoginDeAcesso& f) {
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    form->Mudarusuario1->Click();
+    EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(Principal, RelogioDoServidorLidoUmaVezACada241Batidas)
 {
     Abrir();
