@@ -391,19 +391,22 @@ bool TDmPedido::Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string&
 
 namespace {
 
-// Locks the order row in the query's transaction; false, without a message, when a transaction still open
-// has changed it (no wait: the holder may be this very thread).
-bool PedidoLivre(TIBCQuery& pQuery, const core::TSqlParametros& pParametros)
+// Locks the order row in the query's transaction; false when a transaction still open has changed it (no
+// wait: the holder may be this very thread). That refusal is an answer, not a failure: nothing is shown or
+// logged. Any other failure answers true and is left to the write, which reports it.
+bool PedidoLivre(TIBCQuery& pQuery, const std::string& pPedido)
 {
-    const bool restaurar = core::Sql_ErroAutoRestaurar, mensagens = core::Sql_ErroMensagens;
-    const int tentativas = core::Sql_ErroTentativas;
-    core::Sql_ErroModoSilencioso();
-    const bool livre =
-        core::Sql_Abrir(pQuery, " select p.pedido from pedi01 p where p.pedido=:PEDIDO with lock", pParametros, true);
-    core::Sql_ErroAutoRestaurar = restaurar;
-    core::Sql_ErroMensagens = mensagens;
-    core::Sql_ErroTentativas = tentativas;
-    return livre;
+    // The engine's codes of a row held by another transaction: deadlock, lock conflict, update conflict.
+    constexpr int64_t kEmUso[] = {335544336, 335544345, 335544451};
+    try {
+        pQuery.SQL(" select p.pedido from pedi01 p where p.pedido=:PEDIDO with lock");
+        pQuery.ParamByName("PEDIDO").AsString(pPedido);
+        pQuery.Open();
+    } catch (const EDatabaseError& e) {
+        return std::find(std::begin(kEmUso), std::end(kEmUso), e.ErrorCode()) == std::end(kEmUso);
+    }
+    pQuery.Close();
+    return true;
 }
 
 } // namespace
@@ -424,7 +427,7 @@ bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransactio
     const core::TSqlParametros parametros{{"PEDIDO", pPedido}};
     const std::string sql =
         std::string(" update pedi01 set desc2=") + (pAbrir ? "1" : "Null") + " where pedido=:PEDIDO";
-    if (!PedidoLivre(*q, parametros)) {
+    if (!PedidoLivre(*q, pPedido)) {
         // The caller's own transaction holds the row (or another terminal does): the mark goes with the
         // caller's work, as it always went, and its commit decides.
         tr->Rollback();
@@ -448,43 +451,37 @@ bool TDmPedido::Pedi01ConfEncomenda(TIBCQuery& pIBCQuery, const std::string& pPe
                                     const std::string& pPedidoOrigem, const std::string& pNF,
                                     const std::string& pCodClieNew)
 {
-    core::TSqlParametros parametros{{"PEDIDO", pPedido}};
+    core::TSqlParametros itens{{"PEDIDO", pPedido}};
     std::string origem;
     if (!Trim(pPedidoOrigem).empty()) {
         origem = ", pedidoorigem=:PEDIDOORIGEM";
-        parametros.push_back({"PEDIDOORIGEM", pPedidoOrigem});
+        itens.push_back({"PEDIDOORIGEM", pPedidoOrigem});
     }
-    std::string cabecalho = " update pedi01 set tipo = '1'" + origem;
+    core::TSqlParametros cabecalho = itens;
+    std::string sqlCabecalho = " update pedi01 set tipo = '1'" + origem;
     if (!Trim(pNF).empty()) {
-        cabecalho += ", NF=:NF";
-        parametros.push_back({"NF", pNF});
+        sqlCabecalho += ", NF=:NF";
+        cabecalho.push_back({"NF", pNF});
     }
     if (!Trim(pCodClieNew).empty()) {
-        cabecalho += ", CodForn=:CODFORN";
-        parametros.push_back({"CODFORN", pCodClieNew});
+        sqlCabecalho += ", CodForn=:CODFORN";
+        cabecalho.push_back({"CODFORN", pCodClieNew});
     }
-    cabecalho += " , OBSP2 = :OBSP2 where pedido = :PEDIDO";
-    parametros.push_back({"OBSP2", "Venda=Versão " + vModoPrograma + ".Cfm" + vVersao});
+    sqlCabecalho += " , OBSP2 = :OBSP2 where pedido = :PEDIDO";
+    cabecalho.push_back({"OBSP2", "Venda=Versão " + vModoPrograma + ".Cfm" + vVersao});
 
-    const std::string comandos[] = {
-        " update movi01 set tipo = '1' " + origem +
-            " where pedido = :PEDIDO   and tipo = 'B' and (pedidoorigem is null or pedidoorigem <> 'T5')",
-        // Items that came back keep the returned kind.
-        " update movi01 set tipo = '5' " + origem +
-            " where pedido = :PEDIDO   and tipo = 'B' and (pedidoorigem is not null and pedidoorigem = 'T5') ",
-        cabecalho,
-    };
+    const std::string vendidos = " update movi01 set tipo = '1' " + origem +
+                                 " where pedido = :PEDIDO   and tipo = 'B'"
+                                 " and (pedidoorigem is null or pedidoorigem <> 'T5')";
+    // Items that came back keep the returned kind.
+    const std::string devolvidos = " update movi01 set tipo = '5' " + origem +
+                                   " where pedido = :PEDIDO   and tipo = 'B'"
+                                   " and (pedidoorigem is not null and pedidoorigem = 'T5') ";
     // A statement that failed leaves the order half confirmed in the caller's transaction: stop there, the
     // caller rolls back.
-    for (const std::string& sql : comandos) {
-        core::TSqlParametros usados;
-        for (const auto& p : parametros)
-            if (sql.find(":" + p.first) != std::string::npos)
-                usados.push_back(p);
-        if (!core::Sql_Executar(pIBCQuery, sql, usados, false, true))
-            return false;
-    }
-    return true;
+    return core::Sql_Executar(pIBCQuery, vendidos, itens, false, true) &&
+           core::Sql_Executar(pIBCQuery, devolvidos, itens, false, true) &&
+           core::Sql_Executar(pIBCQuery, sqlCabecalho, cabecalho, false, true);
 }
 
 // ---------------------------------------------------------------- payment conditions

@@ -1,5 +1,6 @@
 #include "MestreDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/LogsSqlDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/dados/memoria.h"
@@ -557,6 +558,7 @@ TEST_F(Pedido, MarcaDeUmPedidoQueOChamadorJaAlterouVaiComOTrabalhoDele)
     tr.Commit();
     EXPECT_EQ(Linhas("select DESC2, OBSP1 from PEDI01"), std::vector<std::string>{"1|salvo"});
     EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());  // the row found held is an answer, not a failure
 }
 
 TEST_F(Pedido, ExistenciaEDatasDeContagemVizinhas)

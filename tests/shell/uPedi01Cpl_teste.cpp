@@ -187,8 +187,10 @@ TEST_F(Pedi01CplBanco, CreditoDeTrocaPorClienteEPorLinha)
     Credito("X1", "CreditoDisponivel", "500.00");
     ASSERT_TRUE(Pedi01Cpl_Gravar(false, false, "D1", pcTroca, "EnvioParaAnalise", "5.00"));  // not a credit row
 
-    const std::string datas = Ler("select max(case when PEDIDO = 'D1' then DATA end), "
-                                  "max(case when PEDIDO = 'K1' then DATA end) from PEDI01_CPL");
+    // The dates of the two credit rows themselves: D1's other row was written later, maybe in another second.
+    const std::string datas =
+        Ler("select max(case when PEDIDO = 'D1' and CAMPO = 'CREDITODISPONIVEL' then DATA end), "
+            "max(case when PEDIDO = 'K1' and CAMPO = 'CREDITOUTILIZADO' then DATA end) from PEDI01_CPL");
     EXPECT_EQ(Ler(Pedi01Cpl_SqlCreditoTroca("", true, "")), "000002|" + datas.substr(0, datas.size() - 1) + "|70;");
     EXPECT_EQ(Ler(Pedi01Cpl_SqlCreditoTroca("000001", true, "")), "");
     EXPECT_EQ(Ler("select Valor from (" + Pedi01Cpl_SqlCreditoTroca("000002", true, "") + ")"), "70;");
