@@ -380,11 +380,14 @@ TEST_F(Pedido, GravarRecusaSemGravarNada)
 
 TEST_F(Pedido, LoteGravaAReceitaComOuSemData)
 {
-    const struct { const char* codprod; const char* lote; const char* receita; const char* linha; } casos[] = {
-        {"00001", "", "05/03/2026", nullptr},  // no lot, no controlled-medicine row
-        {"00002", "12", "", "00002|12|<null>|<null>|<null>|<null>|14/03/2026|5"},
-        {"00003", " 13 ", "  /  /    ", "00003|13|<null>|<null>|<null>|<null>|14/03/2026|5"},
-        {"00004", "14", "05/03/2026", "00004|14|05/03/2026|CID1|<null>|S|14/03/2026|5"},
+    TIBCSQL comando(DMMaster->IBServer);
+    core::TSqlFDQueryLocal fd(DmMasterFireDAC->ConexaoPrincipal);
+    const struct { TDataSet* componente; const char* codprod; const char* lote; const char* receita;
+                   const char* linha; } casos[] = {
+        {&DMMaster->Consulta, "00001", "", "05/03/2026", nullptr},  // no lot, no controlled-medicine row
+        {&comando, "00002", "12", "", "00002|12|<null>|<null>|<null>|<null>|14/03/2026|5"},
+        {&*fd, "00003", " 13 ", "  /  /    ", "00003|13|<null>|<null>|<null>|<null>|14/03/2026|5"},
+        {&DMMaster->Consulta, "00004", "14", "05/03/2026", "00004|14|05/03/2026|CID1|<null>|S|14/03/2026|5"},
     };
     for (const auto& c : casos) {
         TMovi01Item i = Item();
@@ -396,7 +399,7 @@ TEST_F(Pedido, LoteGravaAReceitaComOuSemData)
             i.UsoProlongado = "S";
             i.NNotifMed = "  ";  // blank: not written
         }
-        EXPECT_TRUE(Movi01_Gravar(DMMaster->Consulta, dsInsert, i)) << c.codprod;
+        EXPECT_TRUE(Movi01_Gravar(*c.componente, dsInsert, i)) << c.codprod;
         const auto linhas = Linhas("select CODPROD, IDLOTE, DPRESCRMED, CID, NNOTIFMED, USOPROLONGADO, DATA, COD_USR "
                                    "from REM_SNGPCITEM "
                                    "where CODPROD = '" + std::string(c.codprod) + "'");
@@ -412,10 +415,14 @@ TEST_F(Pedido, LoteGravaAReceitaComOuSemData)
     TMovi01Item i = Item();
     i.CodProd = "00004";
     i.IdLote = "14";
-    i.DPrescrMed = "06/03/2026";
-    EXPECT_TRUE(Movi01_Gravar(DMMaster->Consulta, dsEdit, i));
-    EXPECT_EQ(Linhas("select DPRESCRMED from REM_SNGPCITEM where CODPROD = '00004'"),
-              std::vector<std::string>{"06/03/2026"});
+    const struct { TDataSet* componente; const char* receita; } novas[] = {
+        {&DMMaster->Consulta, "06/03/2026"}, {&comando, "07/03/2026"}, {&*fd, "08/03/2026"}};
+    for (const auto& n : novas) {
+        i.DPrescrMed = n.receita;
+        EXPECT_TRUE(Movi01_Gravar(*n.componente, dsEdit, i)) << n.receita;
+        EXPECT_EQ(Linhas("select DPRESCRMED from REM_SNGPCITEM where CODPROD = '00004'"),
+                  std::vector<std::string>{n.receita});
+    }
 }
 
 TEST_F(Pedido, ProdutoPaiDoPerfilWQYSaiPorTransferencia)
