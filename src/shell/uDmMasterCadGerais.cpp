@@ -173,8 +173,6 @@ std::vector<std::string> Separar(const std::string& linha)
     }
 }
 
-const std::string cNatVenda[] = {"5101", "5102", "5202", "5912", "5913"};
-
 } // namespace
 
 // ---------------------------------------------------------------- cache files
@@ -834,10 +832,7 @@ bool TDmMasterCadGerais::Cfop_Devolucao(const std::string& pCFOP) { return pCFOP
 
 bool TDmMasterCadGerais::NatOper_Venda(int pId)
 {
-    for (const std::string& c : cNatVenda)
-        if (IntToStr(pId) == c)
-            return true;
-    return false;
+    return pId == 5101 || pId == 5102 || pId == 5202 || pId == 5912 || pId == 5913;
 }
 
 bool TDmMasterCadGerais::NatOper_Transferencia(int pId) { return pId == 5151 || pId == 5152 || pId == 5209; }

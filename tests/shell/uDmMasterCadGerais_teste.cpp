@@ -401,9 +401,9 @@ TEST_F(CadGerais, BandeirasDoArquivoDaInstalacao)
         std::vector<std::string> bandeiras;
     } casos[] = {
         {"sem arquivo", std::nullopt, {}},
-        {"lista", "<?xml version=\"1.0\"?><XML><Bandeira>VISA</Bandeira><Bandeira>MASTERCARD</Bandeira>"
-                  "<Outra>ELO</Outra></XML>", {"VISA", "MASTERCARD", "ELO"}},
-        {"danificado", "<XML><Bandeira>VISA</Bandeira><Bandeira>MAST", {}},
+        {"lista", "<?xml version=\"1.0\"?><XML><Bandeira>CARTAO A</Bandeira><Bandeira>CARTAO B</Bandeira>"
+                  "<Outra>CARTAO C</Outra></XML>", {"CARTAO A", "CARTAO B", "CARTAO C"}},
+        {"danificado", "<XML><Bandeira>CARTAO A</Bandeira><Bandeira>CART", {}},
         {"vazio", "", {}},
         {"nome longo", "<XML><Bandeira>" + std::string(90, 'A') + "</Bandeira></XML>", {std::string(80, 'A')}},
     };
@@ -420,10 +420,12 @@ TEST_F(CadGerais, BandeirasDoArquivoDaInstalacao)
 
 // ---------------------------------------------------------------- cache files
 
-TEST(CadGeraisCache, IdaEVoltaEArquivoDanificadoNaoCarregaNada)
+// A folder of the test's own: test programs of other work trees may run at the same time.
+class CadGeraisCache : public AmbienteWindows {};
+
+TEST_F(CadGeraisCache, IdaEVoltaEArquivoDanificadoNaoCarregaNada)
 {
-    const std::string pasta = testing::TempDir() + "/cadgerais_cache";
-    fs::remove_all(pasta);
+    const std::string pasta = Temporaria() + "/cache";
     const std::string arquivo = pasta + "/CdsUF.Off";
     TClientDataSet origem;
     origem.FieldDefs().Add("UF_COD_IBGE", ftString, 2);
@@ -543,8 +545,8 @@ TEST_F(CadGeraisBanco, FalhaNaLeituraAvisaESegue)
 TEST_F(CadGeraisBanco, AdquirentesComTaxasDaLoja)
 {
     EXPECT_FALSE(dm.cdsAdquirente_Preenche());
-    mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (1, 'REDE')");
-    mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (2, 'CIELO')");
+    mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (1, 'BETA')");
+    mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (2, 'ALFA')");
     mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (3, 'SEM TAXA')");
     mestre->Escrever("insert into CAD_ADQUIRENTE (ID, NOME) values (4, 'OUTRA LOJA')");
     mestre->Escrever("insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA) values (1, 1, '01')");
@@ -556,13 +558,13 @@ TEST_F(CadGeraisBanco, AdquirentesComTaxasDaLoja)
                          ", " + std::to_string(taxa) + ")");
     mestre->Escrever("insert into CAD_ADQUIRENTETAXA (IDTAXA, IDADQUIRENTE) values (5, 3)");
     // Two brands of one rate list the acquirer once; the rate of acquirer 3 has brands only for store 02.
-    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'VISA')");
-    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'ELO')");
-    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (2, '01', 'VISA')");
-    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (5, '02', 'VISA')");
-    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (4, '02', 'VISA')");
+    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'BANDEIRA A')");
+    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'BANDEIRA B')");
+    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (2, '01', 'BANDEIRA A')");
+    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (5, '02', 'BANDEIRA A')");
+    mestre->Escrever("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (4, '02', 'BANDEIRA A')");
     ASSERT_TRUE(dm.cdsAdquirente_Preenche());
-    EXPECT_EQ(Coluna(dm.cdsAdquirente, "Nome"), (std::vector<std::string>{"CIELO", "REDE"}));
+    EXPECT_EQ(Coluna(dm.cdsAdquirente, "Nome"), (std::vector<std::string>{"ALFA", "BETA"}));
     EXPECT_EQ(dm.cdsAdquirente.RecNo(), 1);
     vCfg_LOJA = "02' or '1'='1";
     EXPECT_FALSE(dm.cdsAdquirente_Preenche());
