@@ -11,9 +11,11 @@
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include <QApplication>
 #include <QChildEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QImage>
@@ -270,6 +272,52 @@ TEST_F(Grade, SetaEsquerdaAteAEditavelMaisProxima)
     k = VK_DOWN;
     DBGrid_TeclaEnter(grade, k, {}, false);
     EXPECT_EQ(k, VK_DOWN);
+}
+
+// Typing in a cell edits the record; Enter takes the typed value along before it posts and moves on.
+TEST_F(Grade, DigitadoNaCelulaEnterGravaEscCancela)
+{
+    grade->OnKeyDown = [this](TObject*, Word& k, TShiftState s) { DBGrid_TeclaEnter(grade, k, s, false); };
+    form.Show();
+    grade->SetFocus();
+    auto tecla = [](QWidget* w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    t.First();
+    grade->SelectedIndex(1);
+    grade->EditorMode(true);
+    auto* editor = qobject_cast<QLineEdit*>(grade->Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Bea");
+    tecla(editor, Qt::Key_Return);
+    EXPECT_FALSE(grade->EditorMode());
+    EXPECT_EQ(grade->SelectedIndex(), 2);
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), "Bea");
+    tecla(grade->Widget(), Qt::Key_Return);
+    EXPECT_EQ(t.State(), dsBrowse) << "the rest read-only: posted and on to the next record";
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(grade->Celula(0, 1), "Bea");
+
+    t.Edit();
+    t.FieldByName("NOME").AsString("Cris");
+    tecla(grade->Widget(), Qt::Key_Escape);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), "Caio");
+
+    // A record that cannot be posted keeps the grid on it, with the error shown.
+    std::string erro;
+    Application->OnException = [&](TObject*, const std::exception& e) { erro = e.what(); };
+    t.FieldByName("NOME").Required(true);
+    t.Edit();
+    t.FieldByName("NOME").Clear();
+    grade->Row(2);
+    Application->OnException = nullptr;
+    EXPECT_EQ(erro, "Field 'NOME' must have a value");
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(grade->Row(), 1);
 }
 
 // Title clicks on NOME: "Bia", "Caio", "Ana" in insertion order.

@@ -769,6 +769,7 @@ void TDataSet::Append()
     m_buffer.assign(m_campos.size(), TValor());
     m_linhaEditada = -1;
     m_estado = dsInsert;
+    Avisar(TEventoDataSet::Registro);
 }
 
 void TDataSet::Insert()

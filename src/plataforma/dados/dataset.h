@@ -109,6 +109,9 @@ public:
     // A required field refuses to post while null.
     bool Required() const { return m_obrigatorio; }
     void Required(bool r) { m_obrigatorio = r; }
+    // A read-only field is not edited in grids.
+    bool ReadOnly() const { return m_soLeitura; }
+    void ReadOnly(bool r) { m_soLeitura = r; }
     int DisplayWidth() const { return m_largura > 0 ? m_largura : (m_tamanho > 0 && m_tamanho < 60 ? m_tamanho : 10); }
     void DisplayWidth(int w) { m_largura = w; }
 
@@ -150,6 +153,7 @@ private:
     int m_tamanho, m_escala, m_largura = 0;
     bool m_visivel = true;
     bool m_obrigatorio = false;
+    bool m_soLeitura = false;
 };
 
 struct TFieldDef {
@@ -265,6 +269,8 @@ public:
     bool Active() const { return m_estado != dsInactive; }
     void Active(bool a) { a ? Open() : Close(); }
     TDataSetState State() const { return m_estado; }
+    // Open and open to edits (in-memory tables; queries only with local edits).
+    bool CanModify() const { return Active() && Editavel(); }
 
     void First();
     void Last();

@@ -28,6 +28,7 @@ void TDataSetModel::DataSet(TDataSet* ds)
 void TDataSetModel::Colunas()
 {
     m_colunas.clear();
+    m_linhaNova = m_ds && m_ds->State() == dsInsert;
     if (!m_ds)
         return;
     for (int i = 0; i < m_ds->FieldCount(); ++i)
@@ -46,6 +47,14 @@ void TDataSetModel::Evento(TEventoDataSet e)
         emit LinhaAtualMudou(LinhaAtual());
         break;
     case TEventoDataSet::Registro: {
+        if (m_linhaNova != (m_ds->State() == dsInsert)) {
+            // An insert begun or dropped: the extra row comes or goes.
+            beginResetModel();
+            Colunas();
+            endResetModel();
+            emit LinhaAtualMudou(LinhaAtual());
+            break;
+        }
         int l = LinhaAtual();
         if (l >= 0 && !m_colunas.empty())
             emit dataChanged(index(l, 0), index(l, int(m_colunas.size()) - 1));
@@ -57,7 +66,7 @@ void TDataSetModel::Evento(TEventoDataSet e)
 
 int TDataSetModel::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() || !m_ds ? 0 : m_ds->RecordCount();
+    return pai.isValid() || !m_ds ? 0 : m_ds->RecordCount() + (m_linhaNova ? 1 : 0);
 }
 
 int TDataSetModel::columnCount(const QModelIndex& pai) const
@@ -77,7 +86,8 @@ QVariant TDataSetModel::data(const QModelIndex& i, int papel) const
     TField* f = CampoDaColuna(i.column());
     if (!f || i.row() < 0 || i.row() >= rowCount())
         return {};
-    TValor v = m_ds->ValorNaLinha(i.row(), f->Index());
+    const bool nova = m_linhaNova && i.row() == m_ds->RecordCount();
+    TValor v = nova ? f->Value() : m_ds->ValorNaLinha(i.row(), f->Index());
     switch (papel) {
     case Qt::DisplayRole: return QString::fromStdString(f->Texto(v));
     case Qt::EditRole:
@@ -85,8 +95,8 @@ QVariant TDataSetModel::data(const QModelIndex& i, int papel) const
         case TValor::Nulo: return {};
         case TValor::Inteiro: return QVariant::fromValue<qlonglong>(v.AsLargeInt());
         case TValor::Real:
-        case TValor::Moeda:
-        case TValor::DataHora: return v.AsFloat();
+        case TValor::Moeda: return v.AsFloat();
+        case TValor::DataHora: return QString::fromStdString(f->Texto(v));  // typed as it is shown
         case TValor::Logico: return v.AsBoolean();
         default: return QString::fromStdString(v.AsString());
         }
@@ -121,13 +131,72 @@ QVariant TDataSetModel::headerData(int secao, Qt::Orientation o, int papel) cons
     return {};
 }
 
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& i) const
+{
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const TField* f = CampoDaColuna(i.column());
+    if (f && m_ds->CanModify() && !f->ReadOnly())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+bool TDataSetModel::setData(const QModelIndex& i, const QVariant& v, int papel)
+{
+    // Only the current record is edited: the grid hands over a cell's value before it moves the record, so a
+    // value for another row comes from an editor the record has already left.
+    TField* f = CampoDaColuna(i.column());
+    if (papel != Qt::EditRole || !f || !(flags(i) & Qt::ItemIsEditable) || i.row() != LinhaAtual())
+        return false;
+    // The cell editor runs inside the toolkit: a value the field refuses keeps the field as it was.
+    try {
+        if (m_ds->State() == dsBrowse)
+            m_ds->Edit();
+        TValor valor;
+        if (!v.isNull()) {
+            switch (v.typeId()) {
+            case QMetaType::Bool: valor = TValor(v.toBool()); break;
+            case QMetaType::Int:
+            case QMetaType::LongLong: valor = TValor(v.toLongLong()); break;
+            case QMetaType::Double: valor = TValor(v.toDouble()); break;
+            default: {
+                const std::string texto = v.toString().toStdString();
+                if (!texto.empty())
+                    valor = TValor(texto);
+            }
+            }
+        }
+        f->Value(valor);
+    } catch (const std::exception&) {
+        return false;
+    }
+    const int l = LinhaAtual();
+    emit dataChanged(index(l, 0), index(l, columnCount() - 1));
+    return true;
+}
+
 void TDataSetModel::IrParaLinha(int linha)
 {
-    if (m_ds && m_ds->Active() && linha >= 0 && linha < m_ds->RecordCount())
+    if (!m_ds || !m_ds->Active() || linha < 0 || linha >= m_ds->RecordCount() || linha == LinhaAtual())
+        return;
+    try {
         m_ds->RecNo(linha + 1);
+    } catch (...) {
+        emit LinhaAtualMudou(LinhaAtual());
+        throw;
+    }
 }
 
 int TDataSetModel::LinhaAtual() const
 {
-    return m_ds && m_ds->Active() ? m_ds->RecNo() - 1 : -1;
+    if (!m_ds || !m_ds->Active())
+        return -1;
+    return m_linhaNova ? m_ds->RecordCount() : m_ds->RecNo() - 1;
+}
+
+bool TDataSetModel::CancelarEdicao()
+{
+    if (!m_ds || (m_ds->State() != dsEdit && m_ds->State() != dsInsert))
+        return false;
+    m_ds->Cancel();
+    return true;
 }

@@ -25,13 +25,20 @@ public:
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& i, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int papel = Qt::DisplayRole) const override;
+    // A cell is editable when the dataset can be modified and its field is not read-only (the grid may
+    // still refuse). Setting a cell of the current record edits it; moving to another row posts it.
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    bool setData(const QModelIndex& i, const QVariant& v, int papel = Qt::EditRole) override;
 
     // Field shown in a column (only visible fields are columns).
     TField* CampoDaColuna(int coluna) const;
-    // Moves the dataset to the record of a row; the grid calls it when the user picks a row.
+    // Moves the dataset to the record of a row; the grid calls it when the user picks a row. A record that
+    // cannot be posted keeps the dataset where it was (the row is announced again) and the error goes on.
     Q_INVOKABLE void IrParaLinha(int linha);
-    // Row of the dataset's current record, -1 when none.
+    // Row of the dataset's current record, -1 when none. A record being inserted is an extra last row.
     Q_INVOKABLE int LinhaAtual() const;
+    // Drops the pending edit or insert; false when there was none.
+    Q_INVOKABLE bool CancelarEdicao();
 
 signals:
     void LinhaAtualMudou(int linha);
@@ -43,4 +50,5 @@ private:
     TDataSet* m_ds = nullptr;
     int m_chave = 0;
     std::vector<int> m_colunas;
+    bool m_linhaNova = false;
 };

@@ -291,6 +291,9 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             Word vk = VkDeQt(k->key(), k->modifiers());
             const TShiftState s = ShiftDe(k->modifiers());
+            // The typed value reaches the field before the handler posts the record or moves on.
+            if (auto* editor = qobject_cast<QWidget*>(obj); editor && vk == VK_RETURN)
+                emit const_cast<Delegado*>(this)->commitData(editor);
             EntradaDeEvento(m_g, [&] { if (m_g->OnKeyDown) m_g->OnKeyDown(m_g, vk, s); });
             if (vk == 0)
                 return true;
@@ -397,7 +400,7 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new Q<QTableView>()),
         // The user (or Row) moved: a dataset model moves its record there.
         QAbstractItemModel* m = m_proxy->Fonte();
         if (m && a.isValid() && m->metaObject()->indexOfMethod("IrParaLinha(int)") >= 0)
-            QMetaObject::invokeMethod(m, "IrParaLinha", Q_ARG(int, a.row()));
+            EntradaDeEvento(this, [m, &a] { QMetaObject::invokeMethod(m, "IrParaLinha", Q_ARG(int, a.row())); });
     });
     Color(clWindow);
     Options(m_opcoes);
@@ -464,6 +467,16 @@ void TDBGrid::EditorMode(bool v)
         emit d->commitData(e);
         emit d->closeEditor(e, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool TDBGrid::TeclaPropriaVcl(Word vk)
+{
+    // Esc outside the cell editor drops the pending edit of a dataset model's record.
+    QAbstractItemModel* m = m_proxy->Fonte();
+    bool cancelou = false;
+    if (vk == VK_ESCAPE && !Editor() && m && m->metaObject()->indexOfMethod("CancelarEdicao()") >= 0)
+        QMetaObject::invokeMethod(m, "CancelarEdicao", Q_RETURN_ARG(bool, cancelou));
+    return cancelou;
 }
 
 QWidget* TDBGrid::Editor() const

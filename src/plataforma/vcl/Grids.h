@@ -161,6 +161,7 @@ public:
     QWidget* Editor() const;
 
     // Layer side.
+    bool TeclaPropriaVcl(Word vk) override;
     int ColunaDoModelo(int coluna) const;
     void Estrutura();
     void Aparencia();

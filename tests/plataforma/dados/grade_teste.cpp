@@ -74,4 +74,40 @@ TEST_F(GradeTabela, LinhaEscolhidaMoveORegistro)
     EXPECT_EQ(m.rowCount(), 0);
 }
 
+TEST_F(GradeTabela, EditaNaCelulaEMudarDeLinhaGrava)
+{
+    t.FieldByName("CODIGO").ReadOnly(true);
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable) << "read-only field";
+    EXPECT_TRUE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.setData(m.index(0, 0), 99));
+    EXPECT_EQ(t.State(), dsBrowse);
+
+    EXPECT_FALSE(m.setData(m.index(1, 1), 7.5)) << "not the current record";
+    m.IrParaLinha(1);
+    EXPECT_TRUE(m.setData(m.index(1, 1), 7.5));
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(Texto(1, 1), "7,5");
+    EXPECT_EQ(m.data(m.index(2, 2), Qt::EditRole).toString(), "03/03/2026") << "dates are typed as shown";
+    m.IrParaLinha(2);
+    EXPECT_TRUE(m.setData(m.index(2, 2), QString("09/03/2026")));
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_FALSE(m.setData(m.index(2, 2), QString("31/02/2026"))) << "refused, the field keeps its value";
+    EXPECT_EQ(Texto(2, 2), "09/03/2026");
+    EXPECT_TRUE(m.CancelarEdicao());
+    EXPECT_FALSE(m.CancelarEdicao());
+    EXPECT_EQ(Texto(2, 2), "03/03/2026") << "the edit of the row left was posted, this one dropped";
+    EXPECT_EQ(Texto(1, 1), "7,5");
+
+    // A record being inserted shows as an extra last row until it is posted or dropped.
+    t.Append();
+    ASSERT_EQ(m.rowCount(), 4);
+    EXPECT_EQ(m.LinhaAtual(), 3);
+    EXPECT_TRUE(m.setData(m.index(3, 1), 2.0));
+    EXPECT_EQ(Texto(3, 1), "2");
+    EXPECT_TRUE(m.CancelarEdicao());
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
 }  // namespace
