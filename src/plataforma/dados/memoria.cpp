@@ -1,6 +1,5 @@
 #include "plataforma/dados/memoria.h"
-#include <algorithm>
-#include <cctype>
+#include "plataforma/sistema/SysUtils.h"
 
 void TMemDataSet::EmptyTable()
 {
@@ -107,8 +106,7 @@ void TClientDataSet::Refresh()
 int TIndexDefs::IndexOf(const std::string& nome) const
 {
     for (size_t i = 0; i < m_defs.size(); ++i)
-        if (std::equal(m_defs[i].Name.begin(), m_defs[i].Name.end(), nome.begin(), nome.end(),
-                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); }))
+        if (SameText(m_defs[i].Name, nome))
             return int(i);
     return -1;
 }
