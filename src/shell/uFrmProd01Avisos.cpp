@@ -9,6 +9,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/uBibliotecaImagens.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Menus.h"
@@ -18,6 +19,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <QWidget>
 #include <cmath>
 
 namespace shell {
@@ -168,6 +170,8 @@ void Avisos_CriarTabelas(TVirtualTable& pAvisos, TVirtualTable& pPrecos, TVirtua
                       {"FimProm", "Final Prom."},
                       {"lkAdGeralTexto_Data", "Ultima alteração"},
                       {"lkNomeUsuario", "Usuário"}});
+    for (const char* dinheiro : {"Venda", "Promocao"})
+        pPrecos.FieldByName(dinheiro).DisplayFormat(",0.00");
 
     pTransferencias.AddField("Pedido", ftString, 10);
     pTransferencias.AddField("Data", ftDate);
@@ -182,6 +186,7 @@ void Avisos_CriarTabelas(TVirtualTable& pAvisos, TVirtualTable& pPrecos, TVirtua
                               {"lkLoja01Origem_Descloja", "Loja de origem"},
                               {"lkLoja01Destino_Descloja", "Loja de destino"},
                               {"VlTotal", "Total"}});
+    pTransferencias.FieldByName("VlTotal").DisplayFormat(",0.00");
 }
 
 int Avisos_DiasDoParametro(const std::string& pModulo, int pPadrao)
@@ -378,8 +383,12 @@ void TFrmProd01Avisos::FormCreate(TObject*)
     vWidthMax = (largura > 1023 ? 1024 : largura) - 20;
     vDiasAlteraPreco = Avisos_DiasDoParametro("Prod01AlteraPrecoRecentNDias", 1);
     vTmpPedi01Tipo3EmAbertoNDias = Avisos_DiasDoParametro("Pedi01Tipo3EmAbertoNDias", 2);
-    BorderStyle(bsNone);
+    core::FormModerno(this);
     core::Panel_SemBordas({pnlTitulo, pnlBotoes, pnlLegenda});
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnExcel, core::TDovrNameImagem::EXCEL);
+    }
     PageControl1->ActivePage(tsAvisos);
 }
 
@@ -480,7 +489,7 @@ void TFrmProd01Avisos::MostrarTela(TFrmProd01AvisosTela pTela)
         break;
     }
     Caption(Avisos_Titulo(pTela));
-    lblTitulo->Caption(Caption());
+    core::PainelTitulo(this, pnlTitulo, lblTitulo, {});
     core::PainelBotoes(this, pnlBotoes, {btnSair, btnExcel});
     core::CentralizaFormNaTela(this);
 }
@@ -527,10 +536,15 @@ void TFrmProd01Avisos::btnExcelClick(TObject*)
                 f.cdsProdi01PrecoAlteracao.FieldByName(contagem).Visible(true);
             f.btnExcel->Enabled(true);
             f.Enabled(true);
+            if (f.Widget())
+                f.Widget()->setUpdatesEnabled(true);
         }
     } restaurar{*this};
     Enabled(false);
     btnExcel->Enabled(false);
+    // The hidden and shown columns are not drawn in between.
+    if (Widget())
+        Widget()->setUpdatesEnabled(false);
     for (const auto& [preco, contagem] : cCamposPreco)
         cdsProdi01PrecoAlteracao.FieldByName(contagem).Visible(false);
     if (core::Excel_Abre() && core::Excel_ExportaVirtualTable(1, 1, cdsProdi01PrecoAlteracao, false, true))

@@ -1,4 +1,5 @@
 #include "MestreDeTeste.h"
+#include "core/bibliotecaDBGrid.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -6,6 +7,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmProd01Avisos.h"
 #include "shell/uParametros.h"
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -107,8 +109,9 @@ protected:
     struct Visto {
         bool mostrado = false, fechouSozinho = false, excel = false;
         TFrmProd01AvisosTela tela = TpNda;
-        std::string titulo;
+        std::string titulo, venda;
         int avisos = 0;
+        int sobraTransferencias = 0;  // the transfer grid's width beyond its columns and 40 pixels
     };
     void Olhar(Visto& v, std::function<void(TFrmProd01Avisos&)> depois = {})
     {
@@ -119,6 +122,9 @@ protected:
             v.titulo = f.Caption();
             v.excel = f.btnExcel->Visible();
             v.avisos = f.cdsProd01Aviso.RecordCount();
+            v.sobraTransferencias = f.DBGrid3->Width() - core::DBGrid_LarguraColunas(f.DBGrid3) - 40;
+            if (f.vTipoTela == TpAtzPreco)  // the sale price of the first row as its grid shows it
+                v.venda = f.DBGrid2->Celula(0, core::DBGrid_IndiceColuna(f.DBGrid2, "Venda"));
             if (depois)
                 depois(f);
             else if (!v.fechouSozinho)
@@ -174,6 +180,8 @@ TEST_F(Avisos, PrecosAgrupadosPorProdutoEUsuario)
     precos.Locate("CodProd;lkNomeUsuario", TValores{"00001", "ANA"});
     EXPECT_EQ(precos.FieldByName("Descr").AsString(), "CAFE");
     EXPECT_EQ(precos.FieldByName("Venda").AsCurrency(), Currency::Ler("12,5"));
+    EXPECT_EQ(precos.FieldByName("Venda").DisplayText(), "12,50");
+    EXPECT_EQ(precos.FieldByName("Venda").AsString(), "12,5");
 
     ASSERT_EQ(avisos.RecordCount(), 1);
     EXPECT_EQ(avisos.FieldByName("Id").AsInteger(), TpAtzPreco);
@@ -205,6 +213,7 @@ TEST_F(Avisos, TransferenciasEmAbertoAPartirDaIdade)
     transferencias.First();
     EXPECT_EQ(transferencias.FieldByName("Pedido").AsString(), "T2");
     EXPECT_EQ(transferencias.FieldByName("VlTotal").AsCurrency(), Currency::Ler("25,50"));
+    EXPECT_EQ(transferencias.FieldByName("VlTotal").DisplayText(), "25,50");
     EXPECT_EQ(transferencias.FieldByName("lkNota01_Numero").AsString(), "");
     EXPECT_EQ(transferencias.FieldByName("lkLoja01Origem_Descloja").AsString(), "FILIAL CENTRO");
     EXPECT_EQ(transferencias.FieldByName("lkLoja01Destino_Descloja").AsString(), "MATRIZ");
@@ -242,6 +251,7 @@ TEST_F(Avisos, SoPrecosAbreNaPaginaDePrecos)
     EXPECT_EQ(v.tela, TpAtzPreco);
     EXPECT_EQ(v.titulo, "Alterações de preços");
     EXPECT_TRUE(v.excel);
+    EXPECT_EQ(v.venda, "4,00");
 
     // Nothing changed within the period: the board closes itself.
     vDataHoje = EncodeDate(2026, 4, 1);
@@ -262,7 +272,7 @@ TEST_F(Avisos, ExportaPrecosSemAsContagensETeclas)
     int linhas = -1;
     Olhar(v, [&](TFrmProd01Avisos& f) {
         ModalTeste::Clicar(*f.btnExcel);  // no workbook here: its message, then the board as it was
-        habilitado = f.Enabled() && f.btnExcel->Enabled();
+        habilitado = f.Enabled() && f.btnExcel->Enabled() && f.Widget()->updatesEnabled();
         for (const char* campo : {"lkAdGeralTexto_QtVenda", "lkAdGeralTexto_QtPromocao", "lkAdGeralTexto_QtIniProm",
                                   "lkAdGeralTexto_QtFimProm"})
             contagensVisiveis.push_back(f.cdsProdi01PrecoAlteracao.FieldByName(campo).Visible());
@@ -294,6 +304,10 @@ TEST_F(Avisos, SoTransferenciasFechaOQuadroSozinho)
         EXPECT_TRUE(v.fechouSozinho);
         EXPECT_EQ(v.tela, TpPedi01Tipo3EmAberto);
         EXPECT_FALSE(v.excel);
+        if (!menuVisivel) {  // its page, the store names fitted in steps of 5 to the grid laid out
+            EXPECT_GE(v.sobraTransferencias, 0);
+            EXPECT_LT(v.sobraTransferencias, 5);
+        }
     }
 }
 

@@ -155,6 +155,15 @@ TEST_F(ValidaDescontoTeste, CondicaoDePagamentoPedeOGerenteAcimaDoPercentual)
     EXPECT_TRUE(Validar("1000,00", "25,00"));
     Responder("", "");
     EXPECT_FALSE(Validar("1000,00", "25,01"));
+    vDescontoMaxCondicao = "10,5";
+    EXPECT_TRUE(Validar("200,00", "21,00"));
+
+    // A percentage that is no number allows no discount without the manager.
+    ModalTeste::Limpar();
+    vDescontoMaxCondicao = "abc";
+    Responder("", "");
+    EXPECT_FALSE(Validar("200,00", "0,01"));
+    EXPECT_TRUE(PediuAutorizacao());
 }
 
 TEST_F(ValidaDescontoTeste, PercentualDoUsuarioEDoQueAutoriza)

@@ -431,14 +431,23 @@ void TField::Value(const TValor& v)
     m_ds.ValorCampo(m_indice, c);
 }
 
-std::string TField::Texto(const TValor& v) const
+std::string TField::Texto(const TValor& v, bool pFormatado) const
 {
     if (v.IsNull())
         return {};
     switch (m_tipo) {
     case ftDate: return TextoData(v.AsDateTime());
     case ftTime: return TextoHora(v.AsDateTime());
-    default: return v.AsString();
+    default:
+        if (pFormatado && !m_formato.empty() &&
+            (v.tipo() == TValor::Inteiro || v.tipo() == TValor::Real || v.tipo() == TValor::Moeda)) {
+            // The mask's digits after its point (the money type keeps four); a comma groups thousands.
+            const size_t ponto = std::min(m_formato.find('.'), m_formato.size());
+            const size_t fim = std::min(m_formato.find_first_not_of("0#", ponto + 1), m_formato.size());
+            const int casas = ponto < fim ? int(std::min<size_t>(fim - ponto - 1, 4)) : 0;
+            return v.AsCurrency().Formatar(casas, m_formato.find(',') != std::string::npos);
+        }
+        return v.AsString();
     }
 }
 

@@ -104,6 +104,9 @@ public:
     TDataSet& DataSet() const { return m_ds; }
     std::string DisplayLabel() const { return m_rotulo.empty() ? m_nome : m_rotulo; }
     void DisplayLabel(const std::string& r) { m_rotulo = r; }
+    // A number mask ("0.00"; ",0.00" groups thousands) for the grid's text of a numeric field.
+    const std::string& DisplayFormat() const { return m_formato; }
+    void DisplayFormat(const std::string& f) { m_formato = f; }
     bool Visible() const { return m_visivel; }
     void Visible(bool v) { m_visivel = v; }
     // A required field refuses to post while null.
@@ -123,7 +126,7 @@ public:
     TValor OldValue() const;
 
     // Date fields read dd/mm/yyyy, time fields hh:mm:ss, others as their value converts.
-    std::string AsString() const { return Texto(Value()); }
+    std::string AsString() const { return Texto(Value(), false); }
     void AsString(const std::string& v) { Value(TValor(v)); }
     int AsInteger() const { return int(Value().AsLargeInt()); }
     void AsInteger(int v) { Value(TValor(v)); }
@@ -142,10 +145,12 @@ public:
     void AsBytes(const std::string& b) { Value(TValor::Binario(b)); }
     // The text a grid shows: dates as dd/mm/yyyy, times as hh:mm:ss, numbers with a decimal comma.
     std::string DisplayText() const { return Texto(Value()); }
-    // The same for any value of this field (grids format rows that are not current).
-    std::string Texto(const TValor& v) const;
+    // The same for any value of this field (grids format rows that are not current); the value's own text,
+    // without the DisplayFormat, when not pFormatado.
+    std::string Texto(const TValor& v, bool pFormatado = true) const;
 
 private:
+    std::string m_formato;
     TDataSet& m_ds;
     int m_indice;
     std::string m_nome, m_rotulo;
