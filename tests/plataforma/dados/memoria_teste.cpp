@@ -460,4 +460,29 @@ TEST(TValor, ConversoesDeTexto)
     EXPECT_THROW(TValor("31/02/2025").AsDateTime(), EConvertError);
 }
 
+TEST(TField, MascaraDeExibicaoDosNumeros)
+{
+    TVirtualTable t;
+    Preencher(t);
+    t.First();
+    t.Edit();
+    t.FieldByName("VALOR").AsCurrency(Currency::Ler("1234,5"));
+    t.Post();
+    const struct { const char *campo, *mascara, *texto; } casos[] = {
+        {"VALOR", ",0.00", "1.234,50"}, {"VALOR", "0.00", "1234,50"}, {"VALOR", "0", "1235"},
+        {"VALOR", "", "1234,5"},        {"CODIGO", ",0.00", "3,00"},  {"NOME", ",0.00", "Carla"},
+        {"DATA", ",0.00", "10/03/2026"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.mascara);
+        TField& f = t.FieldByName(c.campo);
+        f.DisplayFormat(c.mascara);
+        EXPECT_EQ(f.DisplayText(), c.texto);
+        f.DisplayFormat("");
+    }
+    // The value's own text stays as it was.
+    t.FieldByName("VALOR").DisplayFormat(",0.00");
+    EXPECT_EQ(t.FieldByName("VALOR").AsString(), "1234,5");
+}
+
 }  // namespace
