@@ -40,15 +40,6 @@ bool FiltroVazio(const std::string& filtro)
     return f.empty() || f == "%";
 }
 
-void Campos(TMemDataSet& t, std::initializer_list<TFieldDef> defs)
-{
-    t.Close();
-    t.FieldDefs().Clear();
-    for (const TFieldDef& d : defs)
-        t.FieldDefs().Add(d.Name, d.DataType, d.Size);
-    t.CreateDataSet();
-}
-
 TFieldDef Def(const char* nome, TFieldType tipo, int tamanho = 0)
 {
     TFieldDef d;
@@ -269,36 +260,36 @@ TDmMasterCadGerais::TDmMasterCadGerais(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmMasterCadGerais");
     cdsAdquirente.Name("cdsAdquirente");
-    Campos(cdsAdquirente, {Def("Nome", ftString, 80)});
+    cdsAdquirente.CriarComCampos({Def("Nome", ftString, 80)});
     cdsBandeira.Name("cdsBandeira");
-    Campos(cdsBandeira, {Def("Nome", ftString, 80)});
+    cdsBandeira.CriarComCampos({Def("Nome", ftString, 80)});
     CdsPais.Name("CdsPais");
-    Campos(CdsPais, {Def("CodPais", ftFloat), Def("NomePais", ftString, 30)});
+    CdsPais.CriarComCampos({Def("CodPais", ftFloat), Def("NomePais", ftString, 30)});
     CdsUF.Name("CdsUF");
-    Campos(CdsUF, {Def("UF_COD_IBGE", ftString, 2), Def("NOME_ESTADO", ftString, 30), Def("UF", ftString, 2)});
+    CdsUF.CriarComCampos({Def("UF_COD_IBGE", ftString, 2), Def("NOME_ESTADO", ftString, 30), Def("UF", ftString, 2)});
     CdsCidade.Name("CdsCidade");
-    Campos(CdsCidade, {Def("MUNICIPIO_COD_IBGE", ftString, 7), Def("UF_COD_IBGE", ftString, 2),
+    CdsCidade.CriarComCampos({Def("MUNICIPIO_COD_IBGE", ftString, 7), Def("UF_COD_IBGE", ftString, 2),
                        Def("NOME_MUNICIPIO", ftString, 50)});
     cdsCad_Veiculo.Name("cdsCad_Veiculo");
-    Campos(cdsCad_Veiculo, {Def("Placa", ftString, 8), Def("Cod_Uf", ftString, 2), Def("Uf", ftString, 2),
+    cdsCad_Veiculo.CriarComCampos({Def("Placa", ftString, 8), Def("Cod_Uf", ftString, 2), Def("Uf", ftString, 2),
                             Def("Renavam", ftString, 11), Def("Tara", ftInteger), Def("TVeiculo", ftSmallint),
                             Def("TCarroceria", ftSmallint)});
     cdsCambio.Name("cdsCambio");
-    Campos(cdsCambio, {Def("Cambio", ftSmallint), Def("Nome", ftString, 40)});
+    cdsCambio.CriarComCampos({Def("Cambio", ftSmallint), Def("Nome", ftString, 40)});
     cdsTipoVeiculo.Name("cdsTipoVeiculo");
-    Campos(cdsTipoVeiculo, {Def("TVeiculo", ftSmallint), Def("Nome", ftString, 40)});
+    cdsTipoVeiculo.CriarComCampos({Def("TVeiculo", ftSmallint), Def("Nome", ftString, 40)});
     cdsTipoCarroceria.Name("cdsTipoCarroceria");
-    Campos(cdsTipoCarroceria, {Def("TCarroceria", ftSmallint), Def("Nome", ftString, 40)});
+    cdsTipoCarroceria.CriarComCampos({Def("TCarroceria", ftSmallint), Def("Nome", ftString, 40)});
     CdsCfop.Name("CdsCfop");
-    Campos(CdsCfop, {Def("Dentro", ftBoolean), Def("CodCfop", ftString, 4), Def("NomeCfop", ftString, 50),
+    CdsCfop.CriarComCampos({Def("Dentro", ftBoolean), Def("CodCfop", ftString, 4), Def("NomeCfop", ftString, 50),
                      Def("Tipo", ftString, 1)});
     cdsNatOper.Name("cdsNatOper");
-    Campos(cdsNatOper, {Def("Order", ftInteger), Def("Id", ftInteger), Def("Nome", ftString, 50),
+    cdsNatOper.CriarComCampos({Def("Order", ftInteger), Def("Id", ftInteger), Def("Nome", ftString, 50),
                         Def("lkIdNome", ftString, 80), Def("Tipo", ftString, 1)});
     CdsRegimeTributario.Name("CdsRegimeTributario");
-    Campos(CdsRegimeTributario, {Def("Id", ftInteger), Def("Descricao", ftString, 60)});
+    CdsRegimeTributario.CriarComCampos({Def("Id", ftInteger), Def("Descricao", ftString, 60)});
     cdsVendCargo.Name("cdsVendCargo");
-    Campos(cdsVendCargo, {Def("Id", ftSmallint), Def("Nome", ftString, 40)});
+    cdsVendCargo.CriarComCampos({Def("Id", ftSmallint), Def("Nome", ftString, 40)});
     cdsArea01.Name("cdsArea01");
     cdsCond01.Name("cdsCond01");
     cdsTipoDoc.Name("cdsTipoDoc");

@@ -20,17 +20,6 @@ namespace shell {
 
 TDmPedido* DmPedido = nullptr;
 
-namespace {
-
-void CamposDefinir(TClientDataSet& cds, std::initializer_list<TFieldDef> campos)
-{
-    for (const TFieldDef& c : campos)
-        cds.FieldDefs().Add(c.Name, c.DataType, c.Size);
-    cds.CreateDataSet();
-}
-
-} // namespace
-
 TDmPedido::TDmPedido(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmPedido");
@@ -39,7 +28,7 @@ TDmPedido::TDmPedido(TComponent* AOwner) : TDataModule(AOwner)
         IBCQuery1.Connection(&DMMaster->IBServer);
 
     cdsPedi01.Name("cdsPedi01");
-    CamposDefinir(cdsPedi01, {{"Pedido", ftString, 10},          {"Data", ftDate},
+    cdsPedi01.CriarComCampos({{"Pedido", ftString, 10},          {"Data", ftDate},
                               {"Cpf", ftString, 11},             {"Tipo", ftString, 1},
                               {"CodForn", ftString, 6},          {"lkPart_Nome", ftString, 80},
                               {"lkPart_Ende", ftString, 100},    {"lkPart_Bairro", ftString, 40},
@@ -57,7 +46,7 @@ TDmPedido::TDmPedido(TComponent* AOwner) : TDataModule(AOwner)
     cdsPedi01.BeforePost = [this](TDataSet& ds) { cdsPedi01BeforePost(ds); };
 
     cdsMovi01.Name("cdsMovi01");
-    CamposDefinir(cdsMovi01, {{"Pedido", ftString, 10},        {"Tipo", ftString, 1},
+    cdsMovi01.CriarComCampos({{"Pedido", ftString, 10},        {"Tipo", ftString, 1},
                               {"Ambiente", ftString, 60},      {"CodProd", ftString, 5},
                               {"Numero", ftString, 3},         {"lkCodigo", ftString, 8},
                               {"lkProd01_Descr", ftString, 200}, {"lkProd01_Refe", ftString, 40},
@@ -67,7 +56,7 @@ TDmPedido::TDmPedido(TComponent* AOwner) : TDataModule(AOwner)
     cdsMovi01.BeforePost = [this](TDataSet& ds) { cdsMovi01BeforePost(ds); };
 
     cdsSngpcItem_MotivoPerda.Name("cdsSngpcItem_MotivoPerda");
-    CamposDefinir(cdsSngpcItem_MotivoPerda, {{"Id", ftInteger}, {"Nome", ftString, 60}});
+    cdsSngpcItem_MotivoPerda.CriarComCampos({{"Id", ftInteger}, {"Nome", ftString, 60}});
 }
 
 TDmPedido::~TDmPedido()

@@ -19,6 +19,15 @@ void TMemDataSet::AddField(const std::string& nome, TFieldType tipo, int tamanho
     m_defs.Add(nome, tipo, tamanho, obrigatorio);
 }
 
+void TMemDataSet::CriarComCampos(std::initializer_list<TFieldDef> campos)
+{
+    Close();
+    m_defs.Clear();
+    for (const TFieldDef& c : campos)
+        m_defs.Add(c.Name, c.DataType, c.Size, c.Required);
+    CreateDataSet();
+}
+
 void TMemDataSet::CopiarDe(TDataSet& origem, bool estrutura, bool dados)
 {
     if (estrutura) {

@@ -13,6 +13,8 @@ public:
     void Clear() { EmptyTable(); }
     // Adds a field definition (the table must be closed).
     void AddField(const std::string& nome, TFieldType tipo, int tamanho = 0, bool obrigatorio = false);
+    // Closes the table, takes these field definitions in place of its own and opens it empty.
+    void CriarComCampos(std::initializer_list<TFieldDef> campos);
 
     // Copies the source's fields (name, type, size) and, with dados, its records in view order;
     // the source's cursor does not move.
