@@ -1,5 +1,6 @@
 // uDmMasterProd01Qtda01.cpp
 #include "cadastros/uDmMasterProd01Qtda01.h"
+#include "shell/uFrmPrincipal.h"
 
 namespace cadastros {
 
@@ -46,7 +47,13 @@ void TDmMasterProd01Qtda01::AbrircdsProd01_UsoProlongado()
 
 bool Etiqueta_UsaTelaNova()
 {
-    return false;
+    for (const char* perfil :
+         {"QZX", "QEZ", "KWQ", "XW ", "XW.", "VQZ", "ZGQ", "-JX", "GKQ", "ZWJ", "QUV", "QGX", "XHQ"})
+        if (shell::Empresa_Perfil(perfil))
+            return false;
+    if (shell::Empresa_Perfil("ZKX") && shell::vEmpresa.find("ZOFRE") != std::string::npos)
+        return false;
+    return !shell::vEmpresa.starts_with("ZIVRA");
 }
 
 } // namespace cadastros

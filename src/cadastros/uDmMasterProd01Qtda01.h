@@ -21,8 +21,8 @@ public:
 
 extern TDmMasterProd01Qtda01* DmMasterProd01Qtda01;
 
-// The company profile uses the newer barcode-label screen. Which profiles do comes with the product screens:
-// until then none, and the older screen opens.
+// The main menu opens the newer barcode-label screen; false for the company profiles (and company names) that
+// keep the older one.
 bool Etiqueta_UsaTelaNova();
 
 } // namespace cadastros

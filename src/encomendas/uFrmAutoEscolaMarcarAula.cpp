@@ -19,10 +19,11 @@ TFrmAutoEscolaMarcarAula::~TFrmAutoEscolaMarcarAula()
         FrmAutoEscolaMarcarAula = nullptr;
 }
 
-void AutoEscolaMarcarAula_Abrir(TForm* pChamadoPeloForm)
+bool AutoEscolaMarcarAula_Abrir(TForm* pChamadoPeloForm)
 {
     core::Form_MostrarModalELiberar<TFrmAutoEscolaMarcarAula>(FrmAutoEscolaMarcarAula, pChamadoPeloForm,
                                                               core::TModalComo::SobreChamador);
+    return true;
 }
 
 } // namespace encomendas

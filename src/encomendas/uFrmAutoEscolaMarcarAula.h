@@ -12,7 +12,7 @@ public:
 
 extern TFrmAutoEscolaMarcarAula* FrmAutoEscolaMarcarAula;
 
-// Creates the lesson-booking screen, shows it modally over the calling form and releases it.
-void AutoEscolaMarcarAula_Abrir(TForm* pChamadoPeloForm);
+// Creates the lesson-booking screen, shows it modally over the calling form and releases it; true.
+bool AutoEscolaMarcarAula_Abrir(TForm* pChamadoPeloForm);
 
 } // namespace encomendas

@@ -2,13 +2,13 @@
 #include "estoque/uFrmConfirmaTransf.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include <cmath>
 
 namespace estoque {
 
@@ -66,7 +66,7 @@ void TFrmConfirmaTransf::FormShow(TObject*)
 bool ConfirmaTransf_Permitido(TDateTime dataHoje, TDateTime dataServidor, bool soLojaPropria,
                               const std::string& lojaUsuario, const std::string& lojaEstacao)
 {
-    if (std::floor(dataHoje) != std::floor(dataServidor))
+    if (core::Data_SoData(dataHoje) != core::Data_SoData(dataServidor))
         return false;
     const std::string loja = Trim(lojaUsuario);
     return !soLojaPropria || loja.empty() || loja == Trim(lojaEstacao);

@@ -9,7 +9,7 @@ TFrmProdEnvioaAnalise_Retorno* FrmProdEnvioaAnalise_Retorno = nullptr;
 TFrmProdEnvioaAnalise_Retorno::TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmProdEnvioaAnalise_Retorno");
-    Caption("Produto enviado p/ análise");
+    Caption("Produto Enviado para análise > Retorno");
     Position(poScreenCenter);
 }
 
@@ -19,12 +19,12 @@ TFrmProdEnvioaAnalise_Retorno::~TFrmProdEnvioaAnalise_Retorno()
         FrmProdEnvioaAnalise_Retorno = nullptr;
 }
 
-void TFrmProdEnvioaAnalise_Retorno::Abrir(TForm* pChamadoPeloForm, bool pRetorno)
+void TFrmProdEnvioaAnalise_Retorno::Abrir(TForm* pChamadoPeloForm, bool pInfRetorno)
 {
     core::Form_MostrarModalELiberar<TFrmProdEnvioaAnalise_Retorno>(FrmProdEnvioaAnalise_Retorno, pChamadoPeloForm,
-                                                                   core::TModalComo::SobreChamador,
-                                                                   [pRetorno](TFrmProdEnvioaAnalise_Retorno& f) {
-                                                                       f.pRetorno = pRetorno;
+                                                                   core::TModalComo::SobreChamadorSombra,
+                                                                   [pInfRetorno](TFrmProdEnvioaAnalise_Retorno& f) {
+                                                                       f.vInfRetorno = pInfRetorno;
                                                                        return true;
                                                                    });
 }

@@ -10,11 +10,11 @@ public:
     explicit TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner);
     ~TFrmProdEnvioaAnalise_Retorno() override;
 
-    // Opened to register the return, set by the caller.
-    bool pRetorno = false;
+    // Opened to register the return, set by Abrir.
+    bool vInfRetorno = false;
 
-    // Creates the screen in the mode, shows it modally over the calling form and releases it.
-    static void Abrir(TForm* pChamadoPeloForm, bool pRetorno);
+    // Creates the screen in the mode, shows it modally over the calling form with the shade and releases it.
+    static void Abrir(TForm* pChamadoPeloForm, bool pInfRetorno);
 };
 
 extern TFrmProdEnvioaAnalise_Retorno* FrmProdEnvioaAnalise_Retorno;

@@ -1,8 +1,7 @@
 // uFrmTransferenciaDeProdutos.cpp
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
-#include "shell/uSessao.h"
-#include <cmath>
 
 namespace estoque {
 
@@ -24,15 +23,14 @@ TfrmTransferenciaDeProdutos::~TfrmTransferenciaDeProdutos()
 bool TfrmTransferenciaDeProdutos::Abrir(TForm* pChamadoPeloForm, shell::TFrmTransferenciaDeProdutos_Modulo pModulo)
 {
     // Transfers move stock on the server's day only.
-    if (std::floor(shell::vDataHoje) != std::floor(shell::vDataServidor))
+    if (pModulo == shell::ModTransf && !core::Data_ConfereServidor(true))
         return false;
-    core::Form_MostrarModalELiberar<TfrmTransferenciaDeProdutos>(frmTransferenciaDeProdutos, pChamadoPeloForm,
-                                                                 core::TModalComo::SobreChamador,
-                                                                 [pModulo](TfrmTransferenciaDeProdutos& f) {
-                                                                     f.pModulo = pModulo;
-                                                                     return true;
-                                                                 });
-    return true;
+    return core::Form_MostrarModalELiberar<TfrmTransferenciaDeProdutos>(
+               frmTransferenciaDeProdutos, pChamadoPeloForm, core::TModalComo::SobreChamadorSombra,
+               [pModulo](TfrmTransferenciaDeProdutos& f) {
+                   f.vModulo = pModulo;
+                   return true;
+               }) == mrOk;
 }
 
 } // namespace estoque

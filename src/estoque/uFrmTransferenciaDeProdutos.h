@@ -10,11 +10,11 @@ public:
     explicit TfrmTransferenciaDeProdutos(TComponent* AOwner);
     ~TfrmTransferenciaDeProdutos() override;
 
-    // The kind of transfer, set by the caller.
-    shell::TFrmTransferenciaDeProdutos_Modulo pModulo = shell::ModTransf;
+    // The kind of transfer, set by Abrir.
+    shell::TFrmTransferenciaDeProdutos_Modulo vModulo = shell::ModTransf;
 
-    // Opens the screen in the module modally over the calling form; nothing opens while the business date is
-    // not the server's date. True when it was shown.
+    // Opens the screen in the module modally over the calling form with the shade; for ModTransf nothing opens
+    // while the business date is not the server's date (with its message). True when it closed with OK.
     static bool Abrir(TForm* pChamadoPeloForm, shell::TFrmTransferenciaDeProdutos_Modulo pModulo);
 };
 

@@ -19,10 +19,10 @@ TFrmProd01BalancaCarga::~TFrmProd01BalancaCarga()
         FrmProd01BalancaCarga = nullptr;
 }
 
-void TFrmProd01BalancaCarga::Abrir(TForm* pChamadoPeloForm)
+bool TFrmProd01BalancaCarga::Abrir(TForm* pChamadoPeloForm)
 {
-    core::Form_MostrarModalELiberar<TFrmProd01BalancaCarga>(FrmProd01BalancaCarga, pChamadoPeloForm,
-                                                            core::TModalComo::SobreChamador);
+    return core::Form_MostrarModalELiberar<TFrmProd01BalancaCarga>(FrmProd01BalancaCarga, pChamadoPeloForm,
+                                                                   core::TModalComo::SobreChamadorSombra) == mrOk;
 }
 
 } // namespace etiquetas

@@ -9,8 +9,9 @@ public:
     explicit TFrmProd01BalancaCarga(TComponent* AOwner);
     ~TFrmProd01BalancaCarga() override;
 
-    // Creates the screen, shows it modally over the calling form and releases it.
-    static void Abrir(TForm* pChamadoPeloForm);
+    // Creates the screen, shows it modally over the calling form with the shade and releases it; true only when
+    // it closed with OK.
+    static bool Abrir(TForm* pChamadoPeloForm);
 };
 
 extern TFrmProd01BalancaCarga* FrmProd01BalancaCarga;

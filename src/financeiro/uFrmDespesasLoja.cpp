@@ -2,6 +2,7 @@
 #include "financeiro/uFrmDespesasLoja.h"
 #include "core/bibliotecaForms.h"
 #include "shell/uAcessoModulo.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 
 namespace financeiro {
 
@@ -10,7 +11,7 @@ TFrmDespesasLoja* FrmDespesasLoja = nullptr;
 TFrmDespesasLoja::TFrmDespesasLoja(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmDespesasLoja");
-    Caption("Despesas");
+    Caption("Despesas da loja");
     Position(poScreenCenter);
 }
 
@@ -22,7 +23,10 @@ TFrmDespesasLoja::~TFrmDespesasLoja()
 
 void TFrmDespesasLoja::Abrir(TForm* pChamadoPeloForm)
 {
-    if (!shell::Acesso_ModuloMsg("Paga01DespesasDaLoja"))
+    if (!shell::Acesso_Modulo("Paga01DespesasDaLoja") &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            pChamadoPeloForm, "Paga01DespesasDaLoja", "É necessário autorização de nível\r\n\"Despesas da loja\"!",
+            true))
         return;
     core::Form_MostrarModalELiberar<TFrmDespesasLoja>(FrmDespesasLoja, pChamadoPeloForm,
                                                       core::TModalComo::SobreChamador);

@@ -9,8 +9,8 @@ public:
     explicit TFrmDespesasLoja(TComponent* AOwner);
     ~TFrmDespesasLoja() override;
 
-    // Opens the screen modally over the calling form when the user has the right "Paga01DespesasDaLoja"; the
-    // denial box otherwise.
+    // Opens the screen modally over the calling form when the user has the right "Paga01DespesasDaLoja" or a
+    // supervisor authorises it.
     static void Abrir(TForm* pChamadoPeloForm);
 };
 

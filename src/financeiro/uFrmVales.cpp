@@ -24,9 +24,11 @@ TfrmVales::~TfrmVales()
 void TfrmVales::Abrir(TForm* pChamadoPeloForm)
 {
     if (!shell::Acesso_Modulo("frmVales") &&
-        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(pChamadoPeloForm, "frmVales", "", true))
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(pChamadoPeloForm, "frmVales",
+                                                                  "É necessário autorização de nível\r\n\"Vales\"!",
+                                                                  true))
         return;
-    core::Form_MostrarModalELiberar<TfrmVales>(frmVales, pChamadoPeloForm, core::TModalComo::SobreChamador);
+    core::Form_MostrarModalELiberar<TfrmVales>(frmVales, pChamadoPeloForm, core::TModalComo::SobreChamadorSombra);
 }
 
 } // namespace financeiro

@@ -9,8 +9,8 @@ public:
     explicit TfrmVales(TComponent* AOwner);
     ~TfrmVales() override;
 
-    // Opens the screen modally over the calling form when the user has the right "frmVales" or a supervisor
-    // authorises it.
+    // Opens the screen modally over the calling form with the shade when the user has the right "frmVales" or a
+    // supervisor authorises it.
     static void Abrir(TForm* pChamadoPeloForm);
 };
 

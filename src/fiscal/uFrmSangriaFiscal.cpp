@@ -1,6 +1,7 @@
 // uFrmSangriaFiscal.cpp
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
 
 namespace fiscal {
 
@@ -21,10 +22,19 @@ TFrmSangriaFiscal::~TFrmSangriaFiscal()
 
 void SangriaFiscal_Abrir(TForm* pChamadoPeloForm, int pTipo)
 {
+    if (pTipo == 2) {
+        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!", 500,
+                             220);
+        return;
+    }
+    if (pTipo != 0 && pTipo != 1) {
+        core::Msg_Erro("Parammetro incorreto, verifique!", 500, 220);
+        return;
+    }
     core::Form_MostrarModalELiberar<TFrmSangriaFiscal>(FrmSangriaFiscal, pChamadoPeloForm,
                                                        core::TModalComo::SobreChamador,
                                                        [pTipo](TFrmSangriaFiscal& f) {
-                                                           f.pTipo = pTipo;
+                                                           f.vCaixaOperacao = pTipo == 1 ? docSangria : docSuprimento;
                                                            f.Caption(pTipo == 1 ? "Sangria" : "Suprimento");
                                                            return true;
                                                        });

@@ -1,6 +1,7 @@
 // uFrmMenuNfeAdm.cpp
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
 
 namespace nfeadm {
 
@@ -19,12 +20,17 @@ TFrmMenuNfeAdm::~TFrmMenuNfeAdm()
         FrmMenuNfeAdm = nullptr;
 }
 
-void MenuNfeAdm_Abrir(TForm* pChamadoPeloForm, TMenuNfeAdm_Documento pDocumento)
+void MenuNfeAdm_Abrir(TForm* pChamadoPeloForm, TFrmMenuNfeAdm_Tela pTela)
 {
+    if (pTela == docNda) {
+        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!", 500,
+                             220);
+        return;
+    }
     core::Form_MostrarModalELiberar<TFrmMenuNfeAdm>(FrmMenuNfeAdm, pChamadoPeloForm, core::TModalComo::SobreChamador,
-                                                    [pDocumento](TFrmMenuNfeAdm& f) {
-                                                        f.pDocumento = pDocumento;
-                                                        f.Caption(pDocumento == docSAT
+                                                    [pTela](TFrmMenuNfeAdm& f) {
+                                                        f.vTelaSel = pTela;
+                                                        f.Caption(pTela == docSAT
                                                                       ? "Funções administrativas para SAT"
                                                                       : "Funções administrativas para NFe");
                                                         return true;

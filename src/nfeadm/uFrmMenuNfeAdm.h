@@ -5,21 +5,22 @@
 
 namespace nfeadm {
 
-// The documents an administration screen serves.
-enum TMenuNfeAdm_Documento { docNFeNFCe, docSAT };
+// The documents the screen administers; docNda: no mode (outside an opening).
+enum TFrmMenuNfeAdm_Tela { docNFeNFCe, docSAT, docNda };
 
 class TFrmMenuNfeAdm : public TForm {
 public:
     explicit TFrmMenuNfeAdm(TComponent* AOwner);
     ~TFrmMenuNfeAdm() override;
 
-    // The documents it administers, set by the caller.
-    TMenuNfeAdm_Documento pDocumento = docNFeNFCe;
+    // The current mode, set by MenuNfeAdm_Abrir.
+    TFrmMenuNfeAdm_Tela vTelaSel = docNda;
 };
 
 extern TFrmMenuNfeAdm* FrmMenuNfeAdm;
 
-// The administration screen of those documents, modal over the calling form.
-void MenuNfeAdm_Abrir(TForm* pChamadoPeloForm, TMenuNfeAdm_Documento pDocumento);
+// The administration screen in the mode, modal over the calling form without the shade, released afterwards;
+// docNda is told to the technicians and opens nothing.
+void MenuNfeAdm_Abrir(TForm* pChamadoPeloForm, TFrmMenuNfeAdm_Tela pTela);
 
 } // namespace nfeadm

@@ -8,7 +8,7 @@ TFrmSelProdutosMaisVendidos* FrmSelProdutosMaisVendidos = nullptr;
 TFrmSelProdutosMaisVendidos::TFrmSelProdutosMaisVendidos(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmSelProdutosMaisVendidos");
-    Caption("Produtos mais vendidos por fornecedor");
+    Caption("Produtos mais vendidos");
     Position(poScreenCenter);
 }
 

@@ -4,27 +4,27 @@
 
 namespace relatorios {
 
-TFrmSelecaoDeData* FrmSelecaoDeData = nullptr;
+TfrmSelecaoDeData* frmSelecaoDeData = nullptr;
 
-TFrmSelecaoDeData::TFrmSelecaoDeData(TComponent* AOwner) : TForm(AOwner)
+TfrmSelecaoDeData::TfrmSelecaoDeData(TComponent* AOwner) : TForm(AOwner)
 {
-    Name("FrmSelecaoDeData");
-    Caption("Seleção de período");
+    Name("frmSelecaoDeData");
+    Caption("Relatório");
     Position(poScreenCenter);
 }
 
-TFrmSelecaoDeData::~TFrmSelecaoDeData()
+TfrmSelecaoDeData::~TfrmSelecaoDeData()
 {
-    if (FrmSelecaoDeData == this)
-        FrmSelecaoDeData = nullptr;
+    if (frmSelecaoDeData == this)
+        frmSelecaoDeData = nullptr;
 }
 
-void SelecaoDeData_Abrir(TForm* pChamadoPeloForm, int pTipoRelatorio)
+void SelecaoDeData_Abrir(TForm* pChamadoPeloForm, TRelFrmSelecaoDeDataTela pRelatorio)
 {
-    core::Form_MostrarModalELiberar<TFrmSelecaoDeData>(FrmSelecaoDeData, pChamadoPeloForm,
+    core::Form_MostrarModalELiberar<TfrmSelecaoDeData>(frmSelecaoDeData, pChamadoPeloForm,
                                                        core::TModalComo::SobreChamador,
-                                                       [pTipoRelatorio](TFrmSelecaoDeData& f) {
-                                                           f.pTipoRelatorio = pTipoRelatorio;
+                                                       [pRelatorio](TfrmSelecaoDeData& f) {
+                                                           f.vRelatorio = pRelatorio;
                                                            return true;
                                                        });
 }

@@ -1,21 +1,25 @@
-// uFrmSelecaoDeData.h - the period-selection screen of several reports; its content comes with the reports work.
+// uFrmSelecaoDeData.h - the period-selection dialog "Relatório" of the cancelled-sales and monthly totals
+// reports; its content comes with the reports work.
 #pragma once
 #include "plataforma/vcl/Forms.h"
 
 namespace relatorios {
 
-class TFrmSelecaoDeData : public TForm {
-public:
-    explicit TFrmSelecaoDeData(TComponent* AOwner);
-    ~TFrmSelecaoDeData() override;
+// The report the dialog prints; the menu passes 2 for the cancelled sales and 3 for the totals by store.
+enum TRelFrmSelecaoDeDataTela { rsRelCanceladas = 2, rsTotalizadoCaixa = 3 };
 
-    // The report it is opened for (2 cancelled sales, 3 totals by store), set by the caller.
-    int pTipoRelatorio = 0;
+class TfrmSelecaoDeData : public TForm {
+public:
+    explicit TfrmSelecaoDeData(TComponent* AOwner);
+    ~TfrmSelecaoDeData() override;
+
+    // The report of this run, set by SelecaoDeData_Abrir.
+    TRelFrmSelecaoDeDataTela vRelatorio = rsRelCanceladas;
 };
 
-extern TFrmSelecaoDeData* FrmSelecaoDeData;
+extern TfrmSelecaoDeData* frmSelecaoDeData;
 
-// The period selection for the report kind (2 cancelled sales, 3 totals by store), modal over the calling form.
-void SelecaoDeData_Abrir(TForm* pChamadoPeloForm, int pTipoRelatorio);
+// The dialog for the report, modal over the calling form without the shade, released afterwards.
+void SelecaoDeData_Abrir(TForm* pChamadoPeloForm, TRelFrmSelecaoDeDataTela pRelatorio);
 
 } // namespace relatorios

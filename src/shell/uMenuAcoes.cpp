@@ -273,7 +273,7 @@ void Menu_MapaDeVendasSoTotais(TfrmPrincipal& p)
 void Menu_TotaisPorLoja(TfrmPrincipal& p)
 {
     if (Acesso_Gerente(true))
-        relatorios::SelecaoDeData_Abrir(&p, 3);
+        relatorios::SelecaoDeData_Abrir(&p, relatorios::rsTotalizadoCaixa);
 }
 
 void Menu_ManutencaoDeVendas(TfrmPrincipal& p)
@@ -352,7 +352,7 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
                                                                         });
     });
     ligar({p.ListadePresente1}, [f] { Tela(encomendas::FrmCadListaPresente, *f, TModalComo::SobreChamadorSombra); });
-    ligar({p.mnuVendasCanceladas}, [f] { relatorios::SelecaoDeData_Abrir(f, 2); });
+    ligar({p.mnuVendasCanceladas}, [f] { relatorios::SelecaoDeData_Abrir(f, relatorios::rsRelCanceladas); });
     ligar({p.Consultapedidos1}, [f] { Tela(cadastros::frmConsultaPedidos, *f, TModalComo::SobreChamadorSombra); });
     ligar({p.Consultaprodutovendido1},
           [f] { Tela(estoque::frmDevolucaoDeProdutos, *f, TModalComo::SobreChamadorSombra); });

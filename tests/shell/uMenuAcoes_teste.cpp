@@ -11,6 +11,7 @@
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
 #include "fidelidade/uFrmCadCirculacaoClientes.h"
@@ -45,6 +46,7 @@
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendas.h"
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -133,15 +135,53 @@ struct Entrada {
     std::function<bool()> globalVazio;
 };
 
+// The screens shown over the main form, with the shade (true) or without; every other screen uses its own modal
+// show and leaves the main form enabled.
+const std::map<std::string, bool> kSobreOPrincipal = {
+    {"vendas::TfrmVendas", false},
+    {"encomendas::TFrmCadListaPresente", true},
+    {"relatorios::TfrmSelecaoDeData", false},
+    {"cadastros::TfrmConsultaPedidos", true},
+    {"estoque::TfrmDevolucaoDeProdutos", true},
+    {"relatorios::TfrmSelecionaDataELoja", true},
+    {"financeiro::TfrmVales", true},
+    {"financeiro::TFrmDespesasLoja", false},
+    {"fiscal::TFrmSangriaFiscal", false},
+    {"financeiro::TFrmFechaValores", true},
+    {"fidelidade::TfrmVendasFidelidade", false},
+    {"fidelidade::TFrmSelVendas_Pontuacao", false},
+    {"financeiro::TFrmCadDeposito", false},
+    {"encomendas::TFrmAutoEscolaMarcarAula", false},
+    {"estoque::TfrmTransferenciaDeProdutos", true},
+    {"estoque::TFrmConfirmaTransf", false},
+    {"etiquetas::TFrmProd01BalancaCarga", true},
+    {"nfeadm::TFrmMenuNfeAdm", false},
+    {"shell::TFrmAjudaLink", false},
+    {"estoque::TFrmProdEnvioaAnalise_Retorno", true},
+};
+
+bool SombraVisivel()
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->Name() == "frmSombra" && Screen->Forms(i)->Visible())
+            return true;
+    return false;
+}
+
 template <class F>
 Entrada Linha(const char* caso, std::function<TComponent*(TfrmPrincipal&)> entrada, F*& global,
               const char* classe, const char* legenda, std::function<void(F&, TfrmPrincipal&)> confere = {})
 {
     F** g = &global;
+    const auto sobre = kSobreOPrincipal.find(classe);
+    const bool sobreOPrincipal = sobre != kSobreOPrincipal.end();
+    const bool sombra = sobreOPrincipal && sobre->second;
     return {caso, std::move(entrada),
-            [legenda, confere](TfrmPrincipal& p) {
-                ModalTeste::Registrar<F>([legenda, confere, &p](F& f) {
+            [legenda, confere, sobreOPrincipal, sombra](TfrmPrincipal& p) {
+                ModalTeste::Registrar<F>([legenda, confere, sobreOPrincipal, sombra, &p](F& f) {
                     EXPECT_EQ(f.Caption(), legenda);
+                    EXPECT_EQ(p.Enabled(), !sobreOPrincipal);
+                    EXPECT_EQ(SombraVisivel(), sombra);
                     if (confere)
                         confere(f, p);
                     f.ModalResult(mrOk);
@@ -179,16 +219,16 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                                 [](encomendas::TFrmCadListaPresente&, TfrmPrincipal& p) {
                                                     EXPECT_FALSE(p.Enabled());  // over the main form
                                                 }),
-        Linha<relatorios::TFrmSelecaoDeData>("vendas canceladas", ITEM(mnuVendasCanceladas),
-                                             relatorios::FrmSelecaoDeData, "relatorios::TFrmSelecaoDeData",
-                                             "Seleção de período",
-                                             [](relatorios::TFrmSelecaoDeData& f, TfrmPrincipal&) {
-                                                 EXPECT_EQ(f.pTipoRelatorio, 2);
+        Linha<relatorios::TfrmSelecaoDeData>("vendas canceladas", ITEM(mnuVendasCanceladas),
+                                             relatorios::frmSelecaoDeData, "relatorios::TfrmSelecaoDeData",
+                                             "Relatório",
+                                             [](relatorios::TfrmSelecaoDeData& f, TfrmPrincipal&) {
+                                                 EXPECT_EQ(f.vRelatorio, 2);
                                              }),
-        Linha<relatorios::TFrmSelecaoDeData>("totais por loja", ITEM(otaisporloja1), relatorios::FrmSelecaoDeData,
-                                             "relatorios::TFrmSelecaoDeData", "Seleção de período",
-                                             [](relatorios::TFrmSelecaoDeData& f, TfrmPrincipal&) {
-                                                 EXPECT_EQ(f.pTipoRelatorio, 3);
+        Linha<relatorios::TfrmSelecaoDeData>("totais por loja", ITEM(otaisporloja1), relatorios::frmSelecaoDeData,
+                                             "relatorios::TfrmSelecaoDeData", "Relatório",
+                                             [](relatorios::TfrmSelecaoDeData& f, TfrmPrincipal&) {
+                                                 EXPECT_EQ(f.vRelatorio, 3);
                                              }),
         Linha<cadastros::TfrmConsultaPedidos>("consulta pedidos", ITEM(Consultapedidos1),
                                               cadastros::frmConsultaPedidos, "cadastros::TfrmConsultaPedidos",
@@ -214,15 +254,19 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
         Linha<financeiro::TfrmVales>("vales", ITEM(MenuVales), financeiro::frmVales, "financeiro::TfrmVales",
                                      "Vales"),
         Linha<financeiro::TFrmDespesasLoja>("despesas", ITEM(MenuDespesas), financeiro::FrmDespesasLoja,
-                                            "financeiro::TFrmDespesasLoja", "Despesas"),
+                                            "financeiro::TFrmDespesasLoja", "Despesas da loja"),
         Linha<financeiro::TfrmFundoDeCaixa>("fundo de caixa", ITEM(MenuFundodeCaixa), financeiro::frmFundoDeCaixa,
                                             "financeiro::TfrmFundoDeCaixa", "Fundo de Caixa"),
         Linha<fiscal::TFrmSangriaFiscal>("suprimento", ITEM(MenuSuprimento), fiscal::FrmSangriaFiscal,
                                          "fiscal::TFrmSangriaFiscal", "Suprimento",
-                                         [](fiscal::TFrmSangriaFiscal& f, TfrmPrincipal&) { EXPECT_EQ(f.pTipo, 0); }),
+                                         [](fiscal::TFrmSangriaFiscal& f, TfrmPrincipal&) {
+                                             EXPECT_EQ(f.vCaixaOperacao, fiscal::docSuprimento);
+                                         }),
         Linha<fiscal::TFrmSangriaFiscal>("sangria", ITEM(MenuSangria), fiscal::FrmSangriaFiscal,
                                          "fiscal::TFrmSangriaFiscal", "Sangria",
-                                         [](fiscal::TFrmSangriaFiscal& f, TfrmPrincipal&) { EXPECT_EQ(f.pTipo, 1); }),
+                                         [](fiscal::TFrmSangriaFiscal& f, TfrmPrincipal&) {
+                                             EXPECT_EQ(f.vCaixaOperacao, fiscal::docSangria);
+                                         }),
         Linha<financeiro::TFrmFechaDiaTessio>("fecha dia: a legenda da entrada sem o &", ITEM(Resumo_do_dia),
                                               financeiro::FrmFechaDiaTessio, "financeiro::TFrmFechaDiaTessio",
                                               "Fecha dia"),
@@ -278,7 +322,7 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                                     "estoque::TfrmTransferenciaDeProdutos",
                                                     "Transferência de produtos",
                                                     [](estoque::TfrmTransferenciaDeProdutos& f, TfrmPrincipal&) {
-                                                        EXPECT_EQ(f.pModulo, shell::ModTransf);
+                                                        EXPECT_EQ(f.vModulo, shell::ModTransf);
                                                     }),
         Linha<estoque::TFrmConfirmaTransf>("confirmar transferência", ITEM(Controledetransferncias1),
                                            estoque::FrmConfirmaTransf, "estoque::TFrmConfirmaTransf",
@@ -286,26 +330,26 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                            [](estoque::TFrmConfirmaTransf& f, TfrmPrincipal&) {
                                                EXPECT_FALSE(f.pAviso);
                                            }),
-        Linha<etiquetas::TfrmEtiquetaDeCodigoDeBarras>(
-            "etiquetas", ITEM(EtiquetasdeCdigodeBarras1), etiquetas::frmEtiquetaDeCodigoDeBarras,
-            "etiquetas::TfrmEtiquetaDeCodigoDeBarras", "Etiquetas de código de barras"),
+        Linha<etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo>(
+            "etiquetas", ITEM(EtiquetasdeCdigodeBarras1), etiquetas::FrmEtiquetaDeCodigoDeBarras_Novo,
+            "etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo", "Etiquetas de código de barras"),
         Linha<etiquetas::TfrmEtiquetaDeGondolas>("gôndola", ITEM(Imp40colunas1), etiquetas::frmEtiquetaDeGondolas,
                                                  "etiquetas::TfrmEtiquetaDeGondolas",
                                                  "Etiqueta de Gondolas 40 colunas"),
         Linha<relatorios::TFrmSelProdutosMaisVendidos>(
             "mais vendidos", ITEM(produtosmaisvendidosporfornecedor1), relatorios::FrmSelProdutosMaisVendidos,
-            "relatorios::TFrmSelProdutosMaisVendidos", "Produtos mais vendidos por fornecedor"),
+            "relatorios::TFrmSelProdutosMaisVendidos", "Produtos mais vendidos"),
         Linha<etiquetas::TFrmProd01BalancaCarga>("balança", ITEM(MenuCargaBalanca), etiquetas::FrmProd01BalancaCarga,
                                                  "etiquetas::TFrmProd01BalancaCarga", "Carga Balança"),
         Linha<nfeadm::TFrmMenuNfeAdm>("NF-e", ITEM(MenuFuncoesAdministrativasParaNFe), nfeadm::FrmMenuNfeAdm,
                                       "nfeadm::TFrmMenuNfeAdm", "Funções administrativas para NFe",
                                       [](nfeadm::TFrmMenuNfeAdm& f, TfrmPrincipal&) {
-                                          EXPECT_EQ(f.pDocumento, nfeadm::docNFeNFCe);
+                                          EXPECT_EQ(f.vTelaSel, nfeadm::docNFeNFCe);
                                       }),
         Linha<nfeadm::TFrmMenuNfeAdm>("SAT", ITEM(MenuFuncoesAdministrativasParaSAT), nfeadm::FrmMenuNfeAdm,
                                       "nfeadm::TFrmMenuNfeAdm", "Funções administrativas para SAT",
                                       [](nfeadm::TFrmMenuNfeAdm& f, TfrmPrincipal&) {
-                                          EXPECT_EQ(f.pDocumento, nfeadm::docSAT);
+                                          EXPECT_EQ(f.vTelaSel, nfeadm::docSAT);
                                       }),
         Linha<fiscal::TFrmConverterCat52>("cat52", ITEM(ConverterCat521), fiscal::FrmConverterCat52,
                                           "fiscal::TFrmConverterCat52", "Converter Cat52 para Viva Nota (MA)"),
@@ -320,8 +364,8 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
         Linha<estoque::TFrmProdEnvioaAnalise_Retorno>(
             "produto enviado para análise", ITEM(btnProdEnviadoParaAnalise_Retorno),
             estoque::FrmProdEnvioaAnalise_Retorno, "estoque::TFrmProdEnvioaAnalise_Retorno",
-            "Produto enviado p/ análise",
-            [](estoque::TFrmProdEnvioaAnalise_Retorno& f, TfrmPrincipal&) { EXPECT_FALSE(f.pRetorno); }),
+            "Produto Enviado para análise > Retorno",
+            [](estoque::TFrmProdEnvioaAnalise_Retorno& f, TfrmPrincipal&) { EXPECT_FALSE(f.vInfRetorno); }),
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
@@ -434,6 +478,47 @@ TEST_F(MenuAcoes, ManutencaoDeVendasPeloCodigoDoUsuarioLogado)
     form->V_OPERADOR = 9;
     form->ManutenodeVendas1->Click();
     EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{"financeiro::TFrmCorrigeContas"});
+}
+
+TEST_F(MenuAcoes, EtiquetasAbremATelaNovaMenosNosPerfisDaAntiga)
+{
+    Guardar(shell::vEmpresa, std::string());
+    const struct {
+        const char* perfil;
+        const char* empresa;
+        const char* classe;
+    } casos[] = {
+        {"LOJ", "LOJA DO BAIRRO", "etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo"},
+        {"QZX", "QZX MODAS", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"XW ", "XW CALCADOS", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"XW.", "XW.COM", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"XHQ", "XHQ", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"ZKX", "ZKX ZOFRE", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"ZKX", "ZKX CENTRO", "etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo"},
+        {"ZIV", "ZIVRA PAPELARIA", "etiquetas::TfrmEtiquetaDeCodigoDeBarras"},
+        {"ZIV", "ZIV ZIVRA", "etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.perfil) + " / " + k.empresa);
+        form->vEmpresaIni = k.perfil;
+        shell::vEmpresa = k.empresa;
+        ModalTeste::Limpar();
+        ModalTeste::Registrar<etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo>(
+            [](etiquetas::TFrmEtiquetaDeCodigoDeBarras_Novo& f) { f.ModalResult(mrOk); });
+        ModalTeste::Registrar<etiquetas::TfrmEtiquetaDeCodigoDeBarras>(
+            [](etiquetas::TfrmEtiquetaDeCodigoDeBarras& f) { f.ModalResult(mrOk); });
+        form->EtiquetasdeCdigodeBarras1->Click();
+        EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{k.classe});
+    }
+}
+
+TEST_F(MenuAcoes, TransferenciaSoNoDiaDoServidor)
+{
+    shell::vDataHoje = EncodeDate(2026, 3, 13);
+    form->ransferncia2->Click();
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    EXPECT_EQ(Textos(), std::vector<std::string>{"A data confirmada \"13/03/2026\" não confere\r\ncom a data do "
+                                                 "servidor \"14/03/2026\"!"});
 }
 
 TEST_F(MenuAcoes, CaixaFechadoNaoAbreFundoSuprimentoNemSangria)
