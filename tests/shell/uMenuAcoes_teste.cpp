@@ -40,6 +40,7 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmAjudaLink.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uLojaParametros.h"
@@ -519,6 +520,29 @@ TEST_F(MenuAcoes, TransferenciaSoNoDiaDoServidor)
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     EXPECT_EQ(Textos(), std::vector<std::string>{"A data confirmada \"13/03/2026\" não confere\r\ncom a data do "
                                                  "servidor \"14/03/2026\"!"});
+}
+
+TEST_F(MenuAcoes, ProdutoEnviadoParaAnaliseSemDireitoPedeOSupervisor)
+{
+    Direito("ProdEnviadoParaAnalise_Retorno", "N");
+    for (const TModalResult resposta : {mrCancel, mrOk}) {
+        SCOPED_TRACE(resposta);
+        ModalTeste::Limpar();
+        ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
+            [resposta](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) {
+                EXPECT_EQ(f.Lbl_Modulo->Caption(), "ProdEnviadoParaAnalise_Retorno");
+                EXPECT_EQ(f.Lbl_Menssagem->Caption(),
+                          "É necessário autorização de nível\r\n\"Retorno\" do \"Produto Enviado para análise\"!");
+                f.ModalResult(resposta);
+            });
+        ModalTeste::Registrar<estoque::TFrmProdEnvioaAnalise_Retorno>(
+            [](estoque::TFrmProdEnvioaAnalise_Retorno& f) { f.ModalResult(mrOk); });
+        form->btnProdEnviadoParaAnalise_Retorno->Click();
+        std::vector<std::string> mostrados{"shell::TfrmCadastroDeSenhaDeNivelPersonalizado"};
+        if (resposta == mrOk)
+            mostrados.push_back("estoque::TFrmProdEnvioaAnalise_Retorno");
+        EXPECT_EQ(ModalTeste::Mostrados(), mostrados);
+    }
 }
 
 TEST_F(MenuAcoes, CaixaFechadoNaoAbreFundoSuprimentoNemSangria)
