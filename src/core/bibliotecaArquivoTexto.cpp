@@ -47,31 +47,6 @@ std::string Razao(const std::exception& e)
     return Erro_Traduzir(e.what());
 }
 
-// The whole file, or nothing: a temporary file beside it takes its name at the end.
-void GravarInteiro(const std::string& arquivo, const std::string& bytes)
-{
-    const QString real = CaminhoQt(arquivo);
-    const QFileInfo info(real);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        // A printer port or other device: nothing may take its place, it is written straight.
-        QFile d(real);
-        if (!d.open(QIODevice::WriteOnly) || d.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-            || !d.flush())
-            throw Exception(d.errorString().toStdString());
-        return;
-    }
-    QSaveFile f(real);
-    if (!f.open(QIODevice::WriteOnly))
-        throw Exception(f.errorString().toStdString());
-    if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const std::string erro = f.errorString().toStdString();
-        f.cancelWriting();
-        throw Exception(erro);
-    }
-    if (!f.commit())
-        throw Exception(f.errorString().toStdString());
-}
-
 // Every line followed by a line break.
 std::string JuntarLinhas(const std::vector<std::string>& linhas)
 {
@@ -130,7 +105,7 @@ struct ArquivoLinhas {
     void Gravar(const std::string& arquivo) const
     {
         const std::string t = JuntarLinhas(linhas);
-        GravarInteiro(arquivo, utf8 ? (bom ? "\xEF\xBB\xBF" : "") + t : Utf8ParaCp1252(t));
+        Arquivo_GravarInteiro(arquivo, utf8 ? (bom ? "\xEF\xBB\xBF" : "") + t : Utf8ParaCp1252(t));
     }
 
     size_t Indice(int linha) const
@@ -213,12 +188,36 @@ size_t InicioUltimaLinha(const std::string& bytes)
 
 } // namespace
 
+void Arquivo_GravarInteiro(const std::string& arquivo, const std::string& bytes)
+{
+    const QString real = CaminhoQt(arquivo);
+    const QFileInfo info(real);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        // A printer port or other device: nothing may take its place, it is written straight.
+        QFile d(real);
+        if (!d.open(QIODevice::WriteOnly) || d.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+            || !d.flush())
+            throw Exception(d.errorString().toStdString());
+        return;
+    }
+    QSaveFile f(real);
+    if (!f.open(QIODevice::WriteOnly))
+        throw Exception(f.errorString().toStdString());
+    if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        const std::string erro = f.errorString().toStdString();
+        f.cancelWriting();
+        throw Exception(erro);
+    }
+    if (!f.commit())
+        throw Exception(f.errorString().toStdString());
+}
+
 // Whole files and appends ---------------------------------------------------------------------------------
 
 bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, bool terminar)
 {
     try {
-        GravarInteiro(arquivo, Utf8ParaCp1252(texto));
+        Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(texto));
         return true;
     } catch (const std::exception& e) {
         Msg_Erro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
@@ -243,7 +242,7 @@ bool ArquivoTexto_SalvarLista(TForm* dono, const std::string& arquivo, const std
                               bool terminar)
 {
     try {
-        GravarInteiro(arquivo, Utf8ParaCp1252(JuntarLinhas(linhas)));
+        Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(JuntarLinhas(linhas)));
         return true;
     } catch (const std::exception& e) {
         ErroTexto(Razao(e), dono);
@@ -261,7 +260,7 @@ bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, 
         t += "\r\n";
     const std::string naoGravado = "Aquivo \r\n'" + arquivo + "'\r\n não foi gravado!";
     try {
-        GravarInteiro(arquivo, Utf8ParaCp1252(t));
+        Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(t));
     } catch (const std::exception&) {
         if (mensagem)
             Msg_Erro(naoGravado, 500, 220);
@@ -440,10 +439,10 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
         const std::string hex = Assinar(chave.get(), conteudo);
         if (hex.size() != 256)
             throw Exception("Falha na assinatura do arquivo.");
-        GravarInteiro(arquivo, conteudo + "EAD" + hex);
+        Arquivo_GravarInteiro(arquivo, conteudo + "EAD" + hex);
         if (ArquivoTexto_EadConferir(arquivo))
             return true;
-        GravarInteiro(arquivo, conteudo);
+        Arquivo_GravarInteiro(arquivo, conteudo);
         Msg_Erro("A assinatura do arquivo \"" + arquivo + "\" não confere.", 500, 220);
         return false;
     } catch (const std::exception& e) {

@@ -23,6 +23,10 @@ extern TFBibliotecaArquivoTexto* FBibliotecaArquivoTexto;
 
 // Whole files and appends -------------------------------------------------------------------------------
 
+// The bytes as the whole file, or nothing: a temporary file beside it takes its name at the end (a device such
+// as a printer port is written straight). Raises Exception with the reason.
+void Arquivo_GravarInteiro(const std::string& arquivo, const std::string& bytes);
+
 // Creates or overwrites the file with exactly the text. On failure: error box "Falha ao gravar \"file\".",
 // an empty line and the translated reason (500 x 220); with terminar the program is told to terminate; false.
 bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, bool terminar);

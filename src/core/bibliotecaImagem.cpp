@@ -1,4 +1,5 @@
 #include "core/bibliotecaImagem.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
@@ -321,15 +322,10 @@ bool CarregaLogoAnimado(TForm* pForm, const std::string& pEndereco, TImage* pIma
     }
     if (!imagemViva)
         return true;  // its window closed while the download ran
-    {
-        QFile f(QString::fromStdString(CaminhoReal(temporario)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || f.write(corpo.data(), qint64(corpo.size())) != qint64(corpo.size())) {
-            const std::string erro = f.errorString().toStdString();
-            f.close();
-            Arquivo_Apagar(temporario, false);
-            throw Exception("Não foi possível gravar o arquivo \"" + temporario + "\": " + erro);
-        }
+    try {
+        Arquivo_GravarInteiro(temporario, corpo);
+    } catch (const std::exception& e) {
+        throw Exception("Não foi possível gravar o arquivo \"" + temporario + "\": " + e.what());
     }
     try {
         if (const TGraphicClass classe = ClasseGraficoPorExtensao(extensao)) {

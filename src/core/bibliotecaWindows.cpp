@@ -1,4 +1,5 @@
 #include "core/bibliotecaWindows.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaTexto.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QUrl>
 #include <cmath>
@@ -50,15 +50,6 @@ QList<QNetworkInterface> AdaptadoresAtivos()
         if ((i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack))
             r.append(i);
     return r;
-}
-
-void GravarArquivo(const std::string& arquivo, const std::string& corpo)
-{
-    const QString caminho = QString::fromStdString(CaminhoReal(arquivo));
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(corpo.data(), qint64(corpo.size())) != qint64(corpo.size())
-        || !f.commit())
-        throw Exception("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString().toStdString());
 }
 
 } // namespace
@@ -309,7 +300,12 @@ bool Url_BaixarArquivo(const std::string& endereco, const std::string& arquivo)
 bool Http_BaixarArquivo(const std::string& endereco, const std::string& arquivo)
 {
     const web::ClienteHttp cliente;
-    GravarArquivo(arquivo, cliente.Baixar(endereco));
+    const std::string corpo = cliente.Baixar(endereco);
+    try {
+        Arquivo_GravarInteiro(arquivo, corpo);
+    } catch (const std::exception& e) {
+        throw Exception("Não foi possível gravar o arquivo " + arquivo + ": " + e.what());
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // uDmMasterCadGerais.cpp
 #include "shell/uDmMasterCadGerais.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
@@ -187,23 +188,12 @@ bool CacheTabela_Salvar(TDataSet& tabela, const std::string& arquivoReal)
     std::error_code erro;
     const fs::path destino(arquivoReal);
     fs::create_directories(destino.parent_path(), erro);
-    const fs::path temporario = destino.string() + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f << texto.str();
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(temporario, erro);
-            return false;
-        }
-    }
-    fs::rename(temporario, destino, erro);
-    if (erro) {
-        fs::remove(temporario, erro);
+    try {
+        core::Arquivo_GravarInteiro(arquivoReal, texto.str());
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    return true;
 }
 
 bool CacheTabela_Carregar(TMemDataSet& tabela, const std::string& arquivoReal)
