@@ -16,4 +16,10 @@ bool AtualizarPrograma(TForm*, const std::string&, bool, bool, int)
     return false;
 }
 
+bool Atualizacao_AssinaturaValida(const std::string&, const std::string&, std::string& pMotivo)
+{
+    pMotivo = "O pacote de atualização não pôde ser verificado.";
+    return false;
+}
+
 } // namespace core

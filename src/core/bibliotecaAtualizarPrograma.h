@@ -19,4 +19,10 @@ bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistri
 // is not settled yet: nothing is flagged and no thread starts.
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao);
 
+// True when pArquivoAssinatura holds a valid detached signature of pArquivo made with the publisher's key (the
+// PEM public key named by the station setting "Atualizacao_ChavePublica"). Otherwise false, with the reason for
+// the user in pMotivo. Nothing downloaded replaces or runs anything before this answers true.
+bool Atualizacao_AssinaturaValida(const std::string& pArquivo, const std::string& pArquivoAssinatura,
+                                  std::string& pMotivo);
+
 } // namespace core
