@@ -63,9 +63,9 @@ void Adicionar(const std::string& campo)
 
 std::string Numero(int casas, double valor)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", casas, Trunca(valor, casas));
-    std::string s = buf;
+    const double t = Trunca(valor, casas);
+    std::string s(size_t(std::snprintf(nullptr, 0, "%.*f", casas, t)), '\0');
+    std::snprintf(s.data(), s.size() + 1, "%.*f", casas, t);
     if (s.find('.') != std::string::npos) {
         s.erase(s.find_last_not_of('0') + 1);
         if (s.back() == '.')
@@ -118,7 +118,7 @@ void TArquivoCsv::Escrever(const std::string& pBytes)
 void TArquivoCsv::Fechar()
 {
     if (!m_arquivo)
-        return;
+        throw Exception("O arquivo CSV não está aberto.");
     auto f = std::move(m_arquivo);
     if (!f->commit())
         throw Exception("Falha ao gravar \"" + m_nome + "\": " + f->errorString().toStdString());

@@ -34,7 +34,8 @@ public:
     bool Criar(const std::string& pNome);
     // The bytes as they are; a write error or a closed file raises Exception.
     void Escrever(const std::string& pBytes);
-    // Flushes and gives the file its name; a failure raises Exception and leaves no file behind.
+    // Flushes and gives the file its name; a failure (or a file not open) raises Exception and leaves no file
+    // behind.
     void Fechar();
 
 private:

@@ -96,7 +96,8 @@ TEST_F(Csv, CamposDaLinha)
         {"truncado, forma curta", [] { Csv_AdicionaNumero(2, 10.999); Csv_AdicionaNumero(2, 4567.5);
                                        Csv_AdicionaNumero(0, 12); Csv_AdicionaNumero(4, 1.15); }, "10,99;4567,5;12;1,15"},
         {"negativos ficam números", [] { Csv_AdicionaNumero(2, -3.456); Csv_AdicionaNumero(2, -0.001); }, "-3,45;0"},
-        {"sem separador de milhar", [] { Csv_AdicionaNumero(2, 1234567.891); }, "1234567,89"},
+        {"sem separador de milhar", [] { Csv_AdicionaNumero(2, 1234567.891); Csv_AdicionaNumero(4, 1e20); },
+         "1234567,89;1" + std::string(20, '0')},
         {"datas", [] { Csv_AdicionaData(EncodeDate(2026, 3, 5));
                        Csv_AdicionaRotuloData("Emissão", EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 59)); },
          "05/03/2026;Emissão;05/03/2026 14:07"},
@@ -112,6 +113,13 @@ TEST_F(Csv, CamposDaLinha)
         const std::string bytes = Gravar([&](TArquivoCsv& f) { c.campos(); Csv_GravaLinha(f); });
         EXPECT_EQ(bytes, Utf8ParaCp1252(c.linha) + "\r\n");
     }
+}
+
+TEST_F(Csv, NumeroDeTrezentosDigitosSaiInteiro)
+{
+    const std::string bytes = Gravar([](TArquivoCsv& f) { Csv_AdicionaNumero(0, 1e300); Csv_GravaLinha(f); });
+    ASSERT_EQ(bytes.size(), 301u + 2u);
+    EXPECT_EQ(bytes.find_first_not_of("0123456789"), 301u);
 }
 
 TEST_F(Csv, CasasNegativasAvisamENadaAcrescentam)
@@ -191,6 +199,8 @@ TEST_F(Csv, FalhaNaGravacaoLevantaEOArquivoAnteriorFica)
     EXPECT_THROW(Csv_Fecha(nullptr, f), Exception);
     EXPECT_TRUE(g.Caixas().empty()) << "no success message after a failure";
     EXPECT_THROW(Csv_GravaLinha(f), Exception);  // closed
+    EXPECT_THROW(Csv_Fecha(nullptr, f), Exception);
+    EXPECT_TRUE(g.Caixas().empty());
 }
 
 TEST_F(Csv, DataSetComCabecalhoTiposEPosicaoDeVolta)
