@@ -99,6 +99,59 @@ void ShowMessage(const std::string& texto)
     MessageBox(texto, Application->Title(), MB_OK);
 }
 
+TCaixaDeEntrada::TCaixaDeEntrada(TComponent* AOwner, const std::string& titulo, const std::string& prompt,
+                                 const std::string& valor)
+    : TForm(AOwner), m_titulo(titulo), m_prompt(prompt), m_valor(valor)
+{
+    BorderStyle(bsDialog);
+    Position(poScreenCenter);
+    Caption(titulo);
+    ClientWidth(340);
+    ClientHeight(110);
+    lblPrompt = new TLabel(this);
+    lblPrompt->Parent(this);
+    lblPrompt->ShowAccelChar(false);
+    lblPrompt->SetBounds(12, 12, 316, 18);
+    lblPrompt->Caption(prompt);
+    edtValor = new TEdit(this);
+    edtValor->Parent(this);
+    edtValor->SetBounds(12, 36, 316, 24);
+    edtValor->Text(valor);
+    btnOK = new TButton(this);
+    btnOK->Parent(this);
+    btnOK->Caption("OK");
+    btnOK->ModalResult(mrOk);
+    btnOK->Default(true);
+    btnOK->SetBounds(172, 74, 75, 25);
+    btnCancelar = new TButton(this);
+    btnCancelar->Parent(this);
+    btnCancelar->Caption("Cancelar");
+    btnCancelar->ModalResult(mrCancel);
+    btnCancelar->Cancel(true);
+    btnCancelar->SetBounds(253, 74, 75, 25);
+    ActiveControl(edtValor);
+}
+
+void TCaixaDeEntrada::Responder(const std::string& texto)
+{
+    edtValor->Text(texto);
+    ModalTeste::Clicar(*btnOK);
+}
+
+void TCaixaDeEntrada::Cancelar()
+{
+    ModalTeste::Clicar(*btnCancelar);
+}
+
+bool InputQuery(const std::string& ACaption, const std::string& APrompt, std::string& Value)
+{
+    std::unique_ptr<TCaixaDeEntrada> caixa(NovoForm<TCaixaDeEntrada>(nullptr, ACaption, APrompt, Value));
+    if (caixa->ShowModal() != mrOk)
+        return false;
+    Value = caixa->edtValor->Text();
+    return true;
+}
+
 std::string TOpenDialog::FiltroDoToolkit(const std::string& filtro)
 {
     const QStringList partes = QString::fromStdString(filtro).split(u'|');

@@ -41,6 +41,32 @@ int MessageBox(const std::string& texto, const std::string& titulo, int flags);
 // An information box with OK, titled with the application's title.
 void ShowMessage(const std::string& texto);
 
+// The input box of the system: a title, a prompt and a field that starts with the value; OK and Cancelar.
+class TCaixaDeEntrada : public TForm {
+public:
+    TCaixaDeEntrada(TComponent* AOwner, const std::string& titulo, const std::string& prompt, const std::string& valor);
+
+    std::string Titulo() const { return m_titulo; }
+    std::string Prompt() const { return m_prompt; }
+    // The value the box started with.
+    std::string ValorInicial() const { return m_valor; }
+    // Tests: types the text in the field (replacing what is there) and presses OK; or presses Cancelar.
+    void Responder(const std::string& texto);
+    void Cancelar();
+
+    TLabel* lblPrompt;
+    TEdit* edtValor;
+    TButton* btnOK;
+    TButton* btnCancelar;
+
+private:
+    std::string m_titulo, m_prompt, m_valor;
+};
+
+// Shows the input box: true with the field's text in Value after OK; false with Value as it was otherwise.
+// Under the test hook a registration for TCaixaDeEntrada answers it.
+bool InputQuery(const std::string& ACaption, const std::string& APrompt, std::string& Value);
+
 enum TOpenOption : unsigned { ofOverwritePrompt = 1, ofFileMustExist = 2, ofPathMustExist = 4, ofHideReadOnly = 8,
                               ofAllowMultiSelect = 16 };
 using TOpenOptions = unsigned;

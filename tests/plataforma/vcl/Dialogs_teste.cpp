@@ -42,6 +42,26 @@ TEST(DialogoDeArquivo, RespondidoPeloTesteConfirmandoOuCancelando)
     EXPECT_THROW(abrir.Execute(), EModalTeste) << "a save answer does not answer an open dialog";
 }
 
+TEST(CaixaDeEntrada, OkDevolveOTextoECancelarMantemOValor)
+{
+    ModalTeste::Escopo escopo;
+    ModalTeste::Registrar<TCaixaDeEntrada>([](TCaixaDeEntrada& c) {
+        EXPECT_EQ(c.Caption(), "Email");
+        EXPECT_EQ(c.lblPrompt->Caption(), "Digite:");
+        EXPECT_EQ(c.edtValor->Text(), "antes");
+        c.Responder("depois");
+    });
+    ModalTeste::Registrar<TCaixaDeEntrada>([](TCaixaDeEntrada& c) {
+        c.edtValor->Text("digitado e cancelado");
+        c.Cancelar();
+    });
+    std::string v = "antes";
+    EXPECT_TRUE(InputQuery("Email", "Digite:", v));
+    EXPECT_EQ(v, "depois");
+    EXPECT_FALSE(InputQuery("Email", "Digite:", v));
+    EXPECT_EQ(v, "depois");
+}
+
 #ifdef MERVAN_COM_QTEST
 TEST(BloqueioDeEntrada, TeclasDoUsuarioNaoChegamEAsDoCodigoSim)
 {
