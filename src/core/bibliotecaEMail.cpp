@@ -1,6 +1,7 @@
 #include "core/bibliotecaEMail.h"
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/Pastas.h"
@@ -24,12 +25,6 @@ const std::pair<const char*, const char*> TABELA_TAGS[] = {
     {"%", ""}, {"¨", ""}, {"*", ""}, {"_", ""}, {"+", ""}, {"=", ""}, {"?", ""},
 };
 
-void TrocarTodos(std::string& s, const std::string& de, const std::string& para)
-{
-    for (size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size()))
-        s.replace(i, de.size(), para);
-}
-
 } // namespace
 
 bool Email_PedeDestino(TForm* pForm, std::string& pEmail)
@@ -51,7 +46,7 @@ void Email_SubstituiTags(const std::string& pTexto, std::string& pResultado)
 {
     std::string r = pTexto;
     for (const auto& [de, para] : TABELA_TAGS)
-        TrocarTodos(r, de, para);
+        r = SubstituiTexto(r, de, para);
     pResultado = r;
 }
 

@@ -10,13 +10,13 @@ EHttpStatus::EHttpStatus(long status, const std::string& texto)
 {
 }
 
-namespace {
-
 void IniciarCurl()
 {
     static std::once_flag uma;
     std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
 
 struct Destino {
     std::string* corpo;

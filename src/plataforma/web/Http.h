@@ -29,6 +29,9 @@ public:
     using Exception::Exception;
 };
 
+// The library's one global set-up, before the first transfer of any client.
+void IniciarCurl();
+
 struct RespostaHttp {
     long status = 0;
     std::string corpo;

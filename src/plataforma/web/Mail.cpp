@@ -168,12 +168,6 @@ bool HostValido(const std::string& h)
     });
 }
 
-void IniciarCurl()
-{
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Leitura {
     const std::string* texto;
     size_t feito = 0;
