@@ -1,5 +1,6 @@
 #include "MestreDeTeste.h"
 #include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaExcel.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -7,12 +8,24 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmProd01Avisos.h"
 #include "shell/uParametros.h"
+#include "plataforma/escritorio/Planilha.h"
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace shell;
 
 namespace {
+
+// What the desktop was asked to open.
+struct PlanilhasAbertas {
+    int abertas = 0;
+    PlanilhasAbertas()
+    {
+        TAplicacaoPlanilha::AbrirArquivo = [this](const std::string&) { return ++abertas, true; };
+    }
+    ~PlanilhasAbertas() { TAplicacaoPlanilha::AbrirArquivo = nullptr; }
+};
 
 // Working date 14.03.2026 at store 01. Price changes of the audit trail: product 00001 by ANA (sale price
 // three times, promotion once) and by CIRO (promotion start), 00002 on the first moment of yesterday, 00003
@@ -270,12 +283,19 @@ TEST_F(Avisos, ExportaPrecosSemAsContagensETeclas)
     std::vector<bool> contagensVisiveis;
     bool habilitado = false;
     int linhas = -1;
+    PlanilhasAbertas abertas;
+    std::vector<std::string> titulos, titulosContagens;
     Olhar(v, [&](TFrmProd01Avisos& f) {
-        ModalTeste::Clicar(*f.btnExcel);  // no workbook here: its message, then the board as it was
+        ModalTeste::Clicar(*f.btnExcel);  // the workbook opened, then the board as it was
         habilitado = f.Enabled() && f.btnExcel->Enabled() && f.Widget()->updatesEnabled();
+        TFolhaPlanilha& folha = core::Excel_Aplicacao()->ActiveSheet();
+        for (int c = 1; folha.Celula(1, c); ++c)
+            titulos.push_back(folha.Celula(1, c)->Text());
         for (const char* campo : {"lkAdGeralTexto_QtVenda", "lkAdGeralTexto_QtPromocao", "lkAdGeralTexto_QtIniProm",
-                                  "lkAdGeralTexto_QtFimProm"})
+                                  "lkAdGeralTexto_QtFimProm"}) {
             contagensVisiveis.push_back(f.cdsProdi01PrecoAlteracao.FieldByName(campo).Visible());
+            titulosContagens.push_back(f.cdsProdi01PrecoAlteracao.FieldByName(campo).DisplayLabel());
+        }
         Word tecla = VK_DELETE;
         f.DBGrid2->OnKeyDown(f.DBGrid2, tecla, TShiftState(ssCtrl));
         EXPECT_EQ(tecla, 0);
@@ -284,7 +304,11 @@ TEST_F(Avisos, ExportaPrecosSemAsContagensETeclas)
         f.OnKeyDown(&f, tecla, TShiftState());
     });
     TFrmProd01Avisos::Abrir(&principal, AvisosBotao);
-    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Versão do Ms-Excel\r\nIncompatível"});
+    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_EQ(abertas.abertas, 1);
+    EXPECT_FALSE(titulos.empty());
+    for (const std::string& t : titulosContagens)
+        EXPECT_EQ(std::count(titulos.begin(), titulos.end(), t), 0) << t;
     EXPECT_TRUE(habilitado);
     EXPECT_EQ(contagensVisiveis, std::vector<bool>(4, true));
     EXPECT_EQ(linhas, 3);
