@@ -1,32 +1,12 @@
 // LeitorXlsx.h - just enough of an .xlsx reader for the tests: what the first sheet shows (cells with their
 // value, formula, number format, font and edges), row heights, column widths and the pictures laid over it.
 #pragma once
+#include "DocxDeTeste.h"
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <zip.h>
-
-// One entry of the ZIP, empty when it is not there.
-inline std::string Xlsx_Entrada(const std::string& arquivo, const std::string& nome)
-{
-    int erro = 0;
-    zip_t* z = zip_open(arquivo.c_str(), ZIP_RDONLY, &erro);
-    if (!z)
-        throw std::runtime_error("not a ZIP: " + arquivo);
-    std::string bytes;
-    zip_stat_t st;
-    if (zip_stat(z, nome.c_str(), 0, &st) == 0) {
-        if (zip_file_t* f = zip_fopen(z, nome.c_str(), 0)) {
-            bytes.resize(size_t(st.size));
-            zip_fread(f, bytes.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return bytes;
-}
 
 struct CelulaXlsx {
     std::string tipo;      // "s" shared text, "str" formula text, "" number
@@ -62,13 +42,13 @@ struct PlanilhaXlsx {
 inline PlanilhaXlsx Xlsx_Ler(const std::string& arquivo)
 {
     auto xml = [&](const std::string& nome, pugi::xml_document& d) {
-        const std::string t = Xlsx_Entrada(arquivo, nome);
+        const std::string t = docx_teste::Entrada(arquivo, nome);
         return !t.empty() && d.load_buffer(t.data(), t.size());
     };
     PlanilhaXlsx p;
     pugi::xml_document folha, textos, estilos, desenho;
     if (!xml("xl/worksheets/sheet1.xml", folha))
-        throw std::runtime_error("no first sheet in " + arquivo);
+        throw std::runtime_error("no first sheet in " + arquivo);  // also: not a ZIP
     std::vector<std::string> compartilhados;
     if (xml("xl/sharedStrings.xml", textos))
         for (pugi::xml_node si : textos.child("sst").children("si"))
