@@ -206,6 +206,7 @@ TEST_F(Excel, FormulasDeColunaEDeLinhas)
 
     const PlanilhaXlsx p = Mostrar();
     EXPECT_EQ(p["A3"].formula, "COUNTA(D5:D9)+COUNTBLANK(D5:D9)");
+    EXPECT_EQ(p["A3"].valor, "5") << "the result is kept for a program that does not recalculate";
     EXPECT_EQ(p["B12"].formula, "((C1+ C5)/2)");
 }
 
@@ -322,6 +323,8 @@ TEST_F(ExcelTabela, CabecalhoRegistrosTotaisEMoldura)
     EXPECT_EQ(p["B8"].valor, "Total: ");
     EXPECT_EQ(p["C8"].formula, "SUM(C4:C6)");
     EXPECT_EQ(p["D8"].formula, "SUM(D4:D6)");
+    EXPECT_EQ(p["C8"].valor, "7");
+    EXPECT_EQ(p["D8"].valor, "1012.5");
     EXPECT_EQ(p["E8"].formula, "");
     EXPECT_EQ(p["E8"].valor, "");
     EXPECT_EQ(p["B8"].baixo, "medium");

@@ -94,6 +94,169 @@ std::string FormulaParaGravar(const std::string& formula)
     return r;
 }
 
+// The result of the simple formulas the exports write (sums, averages and counts of ranges, sums of cells,
+// divisions), kept in the file: a spreadsheet program that does not recalculate on opening shows it as it is.
+// Anything else gives no result.
+class Avaliador {
+public:
+    Avaliador(const TFolhaPlanilha& folha, int profundidade = 0) : m_folha(folha), m_profundidade(profundidade) {}
+
+    bool Avaliar(const std::string& formula, double& valor)
+    {
+        m_t = formula;
+        m_i = 0;
+        try {
+            valor = Expressao();
+            Brancos();
+            return m_i == m_t.size() && std::isfinite(valor);
+        } catch (const EPlanilha&) {
+            return false;
+        }
+    }
+
+private:
+    [[noreturn]] static void Falha() { throw EPlanilha("fórmula"); }
+    void Brancos()
+    {
+        while (m_i < m_t.size() && m_t[m_i] == ' ')
+            ++m_i;
+    }
+    bool Ve(char c)
+    {
+        Brancos();
+        if (m_i < m_t.size() && m_t[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    double Expressao()
+    {
+        double v = Termo();
+        for (;;) {
+            if (Ve('+'))
+                v += Termo();
+            else if (Ve('-'))
+                v -= Termo();
+            else
+                return v;
+        }
+    }
+    double Termo()
+    {
+        double v = Fator();
+        for (;;) {
+            if (Ve('*'))
+                v *= Fator();
+            else if (Ve('/')) {
+                const double d = Fator();
+                if (d == 0)
+                    Falha();
+                v /= d;
+            } else
+                return v;
+        }
+    }
+    // Letters then digits: a reference (column, row); letters then "(": a function name.
+    bool Referencia(int& linha, int& coluna)
+    {
+        Brancos();
+        size_t j = m_i;
+        long c = 0, l = 0;
+        while (j < m_t.size() && std::isupper(static_cast<unsigned char>(m_t[j])) && c <= TFolhaPlanilha::UltimaColuna)
+            c = c * 26 + (m_t[j++] - 'A' + 1);
+        const size_t digitos = j;
+        while (j < m_t.size() && std::isdigit(static_cast<unsigned char>(m_t[j])) && l <= TFolhaPlanilha::UltimaLinha)
+            l = l * 10 + (m_t[j++] - '0');
+        if (digitos == m_i || j == digitos || c > TFolhaPlanilha::UltimaColuna || l < 1 ||
+            l > TFolhaPlanilha::UltimaLinha)
+            return false;
+        m_i = j;
+        linha = int(l);
+        coluna = int(c);
+        return true;
+    }
+    double Fator()
+    {
+        if (Ve('-'))
+            return -Fator();
+        if (Ve('(')) {
+            const double v = Expressao();
+            if (!Ve(')'))
+                Falha();
+            return v;
+        }
+        Brancos();
+        if (m_i < m_t.size() && (std::isdigit(static_cast<unsigned char>(m_t[m_i])) || m_t[m_i] == '.')) {
+            size_t fim = m_i;
+            while (fim < m_t.size() && (std::isdigit(static_cast<unsigned char>(m_t[fim])) || m_t[fim] == '.'))
+                ++fim;
+            const double v = std::stod(m_t.substr(m_i, fim - m_i));
+            m_i = fim;
+            return v;
+        }
+        const size_t inicio = m_i;
+        int linha, coluna;
+        if (Referencia(linha, coluna)) {
+            double v = 0;
+            if (!Numero(m_folha.Celula(linha, coluna), v))
+                Falha();
+            return v;
+        }
+        size_t fim = m_i;
+        while (fim < m_t.size() && std::isupper(static_cast<unsigned char>(m_t[fim])))
+            ++fim;
+        const std::string funcao = m_t.substr(inicio, fim - inicio);
+        m_i = fim;
+        int l1, c1, l2, c2;
+        if (!Ve('(') || !Referencia(l1, c1) || !Ve(':') || !Referencia(l2, c2) || !Ve(')'))
+            Falha();
+        double soma = 0;
+        int numeros = 0, preenchidas = 0, vazias = 0;
+        for (int l = std::min(l1, l2); l <= std::max(l1, l2); ++l)
+            for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
+                const TCelulaPlanilha* cel = m_folha.Celula(l, c);
+                double v = 0;
+                const bool vazia = !cel || (cel->Formula().empty() && cel->TipoValor() != TCelulaPlanilha::tcNumero &&
+                                            cel->Text().empty());
+                vazias += vazia;
+                preenchidas += !vazia;
+                if (!vazia && (cel->TipoValor() == TCelulaPlanilha::tcNumero || !cel->Formula().empty())) {
+                    if (!Numero(cel, v))
+                        Falha();
+                    soma += v;
+                    ++numeros;
+                }
+            }
+        if (funcao == "SUM")
+            return soma;
+        if (funcao == "AVERAGE" && numeros > 0)
+            return soma / numeros;
+        if (funcao == "COUNTA")
+            return preenchidas;
+        if (funcao == "COUNTBLANK")
+            return vazias;
+        Falha();
+    }
+    // A cell's number: empty is 0, a formula its result; a text has none.
+    bool Numero(const TCelulaPlanilha* c, double& v)
+    {
+        v = 0;
+        if (!c)
+            return true;
+        if (!c->Formula().empty())
+            return m_profundidade < 16 && Avaliador(m_folha, m_profundidade + 1).Avaliar(FormulaParaGravar(c->Formula()), v);
+        if (c->TipoValor() == TCelulaPlanilha::tcNumero)
+            v = c->Numero();
+        return c->TipoValor() != TCelulaPlanilha::tcTexto || c->Text().empty();
+    }
+
+    const TFolhaPlanilha& m_folha;
+    int m_profundidade;
+    std::string m_t;
+    size_t m_i = 0;
+};
+
 struct Gravador {
     lxw_workbook* livro = nullptr;
     std::map<std::tuple<std::string, bool, bool, int, int, int, int>, lxw_format*> formatos;
@@ -156,8 +319,13 @@ void GravarFolha(Gravador& g, const TFolhaPlanilha& folha)
         const lxw_col_t k = lxw_col_t(pos.second - 1);
         lxw_format* f = g.Formato(*c);
         lxw_error e = LXW_NO_ERROR;
-        if (!c->Formula().empty())
-            e = worksheet_write_formula(ws, l, k, FormulaParaGravar(c->Formula()).c_str(), f);
+        if (!c->Formula().empty()) {
+            const std::string formula = FormulaParaGravar(c->Formula());
+            double resultado = 0;
+            e = Avaliador(folha).Avaliar(formula, resultado)
+                    ? worksheet_write_formula_num(ws, l, k, formula.c_str(), f, resultado)
+                    : worksheet_write_formula(ws, l, k, formula.c_str(), f);
+        }
         else if (c->TipoValor() == TCelulaPlanilha::tcNumero)
             e = worksheet_write_number(ws, l, k, c->Numero(), f);
         else if (c->TipoValor() == TCelulaPlanilha::tcTexto && !c->Text().empty())

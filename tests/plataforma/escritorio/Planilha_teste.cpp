@@ -115,6 +115,9 @@ TEST_F(PlanilhaGravada, OQueOUsuarioVe)
     f.Cells(4, 2).Borders(bpBaixo).Weight(4);
     f.Cells(4, 2).Borders(bpEsquerda).Weight(1);
     f.Cells(4, 2).Borders(bpDireita).Weight(2);
+    f.Cells(5, 2).Formula("=((B2+ B4)/2)+COUNTA(A1:A3)*2");
+    f.Cells(5, 3).Formula("=A1+1");  // a text in the sum: no result to keep
+    f.Cells(5, 4).Formula("=B2/0");
     f.Range("A5").RowHeight(30);
     f.Columns().AutoFit();
 
@@ -129,6 +132,10 @@ TEST_F(PlanilhaGravada, OQueOUsuarioVe)
     EXPECT_EQ(p["B2"].formato, "#,##0.00_);(#,##0.00)");
     EXPECT_EQ(p["C2"].formato, "dd/mm/yyyy hh:mm");
     EXPECT_EQ(p["B4"].formula, "SUM(B2:B3)");
+    EXPECT_EQ(p["B4"].valor, "-1234.5");
+    EXPECT_EQ(p["B5"].valor, "-1228.5");  // ((-1234.5 + -1234.5) / 2) + 3 * 2
+    EXPECT_EQ(p["C5"].valor, "0");
+    EXPECT_EQ(p["D5"].valor, "0");
     EXPECT_TRUE(p["B4"].italico);
     EXPECT_EQ(p["B4"].topo, "medium");
     EXPECT_EQ(p["B4"].baixo, "thick");
