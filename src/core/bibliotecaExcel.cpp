@@ -522,23 +522,24 @@ bool Excel_EscreveFoto(int pLinha, int pColuna, TField& pCampo)
     Excel_Coluna = pColuna;
     if (pCampo.IsNull())
         return true;
-    return Automacao([&] {
-        const std::string arquivo = Pasta_LogTemp() + "ImgTmp.jpg";
+    const std::string arquivo = Pasta_LogTemp() + "ImgTmp.jpg";
+    struct Apaga {
+        const std::string& arquivo;
+        ~Apaga() { Arquivo_Apagar(arquivo, false); }
+    } apaga{arquivo};
+    const bool linhaPronta = Automacao([&] {
         Arquivo_GravarInteiro(arquivo, pCampo.AsBytes());
-        try {
-            std::string letra;
-            if (!Excel_ColunaLetra(pColuna, letra))
-                throw EPlanilha("Coluna fora da planilha");
-            PrimeiraFolha().Range(letra + std::to_string(pLinha)).RowHeight(AlturaLinhaFoto);
-            if (!Excel_EscreveCelula(pLinha, pColuna, std::string(size_t(LarguraColunaFoto / 2.4), ' '), 3))
-                throw EPlanilha("Célula da foto não escrita");
-            const TCelulaPlanilha& c = Folha().Cells(pLinha, pColuna);
-            Excel_InserirImagem(PrimeiraFolha(), arquivo, 26, c.Left() + 2, c.Top() + 2);
-        } catch (...) {
-            Arquivo_Apagar(arquivo, false);
-            throw;
-        }
-        Arquivo_Apagar(arquivo, false);
+        std::string letra;
+        if (!Excel_ColunaLetra(pColuna, letra))
+            throw EPlanilha("Coluna fora da planilha");
+        PrimeiraFolha().Range(letra + std::to_string(pLinha)).RowHeight(AlturaLinhaFoto);
+        return true;
+    });
+    if (!linhaPronta || !Excel_EscreveCelula(pLinha, pColuna, std::string(size_t(LarguraColunaFoto / 2.4), ' '), 3))
+        return false;
+    return Automacao([&] {
+        const TCelulaPlanilha& c = Folha().Cells(pLinha, pColuna);
+        Excel_InserirImagem(PrimeiraFolha(), arquivo, 26, c.Left() + 2, c.Top() + 2);
         return true;
     });
 }

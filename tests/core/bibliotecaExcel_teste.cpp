@@ -349,6 +349,16 @@ TEST_F(ExcelTabela, SemRegistrosCabecalhoETotal)
     EXPECT_EQ(Celula(5, 1).Borders(bpBaixo).Weight(), 3);
 }
 
+TEST_F(ExcelTabela, FotoForaDaFolhaUmaSoMensagemENadaDeixado)
+{
+    Linha("1", 1, Currency(1), TValor(), TValor::Binario(JpegDeTeste(10, 10)), TValor());
+    EXPECT_FALSE(Excel_EscreveFoto(1, 16385, t.FieldByName("foto")));
+    EXPECT_EQ(msgs.Textos(), std::vector<std::string>{ErroDesconhecido});
+    EXPECT_FALSE(FileExists("C:\\Mervan\\Log\\Temp\\ImgTmp.jpg"));
+    EXPECT_TRUE(Excel_EscreveFoto(2, 1, t.FieldByName("OBS"))) << "a null field writes nothing";
+    EXPECT_EQ(Folha().Celula(2, 1), nullptr);
+}
+
 TEST_F(ExcelTabela, ClientDataSetEGradeComSuasColunas)
 {
     Linha("1", 2, Currency(3), TValor(), TValor(), "a");
