@@ -228,6 +228,15 @@ std::string Config_SenhaDoBanco(const std::string& cnhGravada, int adicional, co
     return claro + sufixo;
 }
 
+std::string Config_SegredoDaEstacao(const std::string& nome)
+{
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(kChaveEstacao) || !reg.ValueExists(nome) || Trim(reg.ReadString(nome)).empty())
+        return "";
+    Leitor r(reg);
+    return Leitor::Desembaralhar(reg.ReadString(nome), r.Inteiro(kCfg_SenhaAdicional, kAdicionalPadrao));
+}
+
 TConfigServer Config_Servidor(const std::string& servidor, const std::string& pasta)
 {
     TConfigServer c;

@@ -163,6 +163,10 @@ uint16_t Config_ChaveSenha(int caracteres, int adicional);
 std::string Config_SenhaDoBanco(const std::string& cnhGravada, int adicional, const std::string& sufixo,
                                 const std::string& sentinela, const std::string& administrador);
 
+// A text of the station key kept scrambled as CNH is (key from its length and CNH_Adicional), in clear; "" when
+// the value is missing or blank.
+std::string Config_SegredoDaEstacao(const std::string& nome);
+
 // A connection record with the station's account, password and port (vCfg_USER, vCfg_CNH, vCfg_DbPorta).
 TConfigServer Config_Servidor(const std::string& servidor, const std::string& pasta);
 

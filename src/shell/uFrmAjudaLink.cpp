@@ -1,16 +1,143 @@
 // uFrmAjudaLink.cpp
 #include "shell/uFrmAjudaLink.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaLayout.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaWindows.h"
+#include "core/uBibliotecaImagens.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uFrmAtualizaAutomatico.h"
+#include "shell/uFrmAtualizaAutomatico2.h"
 
 namespace shell {
 
 TFrmAjudaLink* FrmAjudaLink = nullptr;
+
+const std::vector<TAjudaLinkItem>& AjudaLink_Itens()
+{
+    using T = TAjudaLinkTipo;
+    static const std::vector<TAjudaLinkItem> itens = {
+        {"", "Update", T::FtpDownload, "Update"},
+        {"", "Seleciona IP", T::FtpDownload, "baixarArquivo?nome=SelecionaIP.rar"},
+        {"", "XUTH", T::FtpDownload, "baixarArquivo?nome=XUTH01.rar"},
+        {"", "Firebird", T::FtpDownload, "baixarArquivo?nome=Firebird-2.1.exe"},
+        {"", "Ibexpert", T::FtpDownload, "baixarArquivo?nome=IBExpert.rar"},
+        {"", "Script ", T::FtpDownload, "baixarArquivo?nome=Quintorra.rar"},
+        {"", "Cadeia", T::FtpDownload, "baixarArquivo?nome=CADEIA_CERTIFICADOS_ATUALIZAR.rar"},
+        {"", "ACBR Demo", T::FtpDownload, "baixarArquivo?nome=ACBrNFe_demo.rar"},
+        {"Zebra", "Zebra", T::FtpDownload, "baixarArquivo?nome=zebra.exe"},
+        {"Bema \r\n4000-4200 TH", "spooler32 bits", T::FtpDownload,
+         "baixarArquivo?nome=bemasetupspooler_MP4K_32_bits.zip"},
+        {"Bema \r\n4000-4200 TH", "spooler64 bits", T::FtpDownload,
+         "baixarArquivo?nome=bemasetupspooler_MP4K_64_bits.zip"},
+        {"Elgin i7-i9", "Windows Driver", T::Download, "AjudaLink_ElginDriver"},
+        {"Elgin i7-i9", "Conversor USB/Serial", T::Download, "AjudaLink_ElginConversor"},
+        {"Elgin i7-i9", "Utility i9", T::Download, "AjudaLink_ElginUtility"},
+        {"Epson T20", "Windows Driver", T::UrlOpen, "AjudaLink_EpsonDriver"},
+        {"Epson T20", "Virtual Port", T::UrlOpen, "AjudaLink_EpsonPorta"},
+    };
+    return itens;
+}
+
+std::string AjudaLink_Endereco(const TAjudaLinkItem& pItem)
+{
+    if (pItem.Tipo == TAjudaLinkTipo::FtpDownload)
+        return Trim(Registro_EstacaoTexto("Site_Endereco", "") + "/mudancas/" + pItem.Alvo);
+    return Trim(Registro_EstacaoTexto(pItem.Alvo, ""));
+}
+
+std::string AjudaLink_ArquivoFtp(const std::string& pEndereco)
+{
+    const std::string nome = core::Url_NomeArquivo(pEndereco);
+    return SameText(nome, "Update") ? std::string(kFtpAtualizacao_Instalador) : nome;
+}
 
 TFrmAjudaLink::TFrmAjudaLink(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmAjudaLink");
     Caption("Links de ajuda");
     Position(poScreenCenter);
+    ClientWidth(520);
+    ClientHeight(330);
+
+    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 520, 330);
+    pnlForm->Align(alClient);
+    pnlForm->Caption("");
+    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 520, 25);
+    pnlCaption->Align(alTop);
+    pnlCaption->Caption("");
+    lblPnlCaption = new TLabel(pnlCaption);
+    lblPnlCaption->Parent(pnlCaption);
+    lblPnlCaption->Align(alClient);
+    lblPnlCaption->Alignment(taCenter);
+    lblPnlCaption->Layout(tlCenter);
+
+    pnlMenu = core::Controle_NaTela<TPanel>(pnlForm, 0, 290, 520, 40);
+    pnlMenu->Align(alBottom);
+    pnlMenu->Caption("");
+    imgMenu = core::Controle_NaTela<TImage>(pnlMenu, 8, 4, 32, 32);
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->ImageDinamicoTImage(imgMenu, core::TDovrNameImagem::Download);
+    btnOK = core::Controle_NaTela<TBitBtn>(pnlMenu, 420, 4, 90, 31);
+    btnOK->Caption("&OK");
+    btnOK->ModalResult(mrOk);
+    btnOK->Cancel(true);
+
+    pnlLinks = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 520, 265);
+    pnlLinks->Align(alClient);
+    pnlLinks->Caption("");
+
+    lblDrivers = core::Controle_NaTela<TLabel>(pnlLinks, 200, 10, 80, 16);
+    lblDrivers->Caption("Drivers");
+    lblDrivers->Font().Style(fsBold);
+
+    // Tools in the left column; the printer groups under "Drivers", each label beside its links.
+    int topoFerramenta = 12, topoGrupo = 36;
+    std::string grupoAtual;
+    for (const TAjudaLinkItem& item : AjudaLink_Itens()) {
+        int esquerda = 16, topo = topoFerramenta;
+        if (*item.Grupo) {
+            if (item.Grupo != grupoAtual) {
+                if (!grupoAtual.empty())
+                    topoGrupo += 8;
+                grupoAtual = item.Grupo;
+                TLabel* grupo = core::Controle_NaTela<TLabel>(pnlLinks, 200, topoGrupo, 100, 30);
+                grupo->Caption(item.Grupo);
+                lblGrupos.push_back(grupo);
+            }
+            esquerda = 310;
+            topo = topoGrupo;
+            topoGrupo += 22;
+        } else {
+            topoFerramenta += 26;
+        }
+        TLinkLabel* link = core::Controle_NaTela<TLinkLabel>(pnlLinks, esquerda, topo, 150, 19);
+        link->Caption("<a href=\"" + AjudaLink_Endereco(item) + "\">" + item.Legenda + "</a>");
+        switch (item.Tipo) {
+        case TAjudaLinkTipo::FtpDownload:
+            link->OnLinkClick = [this](TObject* s, const std::string& l, TSysLinkType t) {
+                LinkLabelGeral_LinkFtpDownloadClick(s, l, t);
+            };
+            break;
+        case TAjudaLinkTipo::Download:
+            link->OnLinkClick = [this](TObject* s, const std::string& l, TSysLinkType t) {
+                LinkLabelGeral_LinkDownloadClick(s, l, t);
+            };
+            break;
+        case TAjudaLinkTipo::UrlOpen:
+            link->OnLinkClick = [this](TObject* s, const std::string& l, TSysLinkType t) {
+                LinkLabelGeral_LinkUrlOpenClick(s, l, t);
+            };
+            break;
+        }
+        LinkLabels.push_back(link);
+    }
+
+    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
+    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
+    OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 TFrmAjudaLink::~TFrmAjudaLink()
@@ -22,6 +149,52 @@ TFrmAjudaLink::~TFrmAjudaLink()
 void TFrmAjudaLink::Abrir(TForm* pChamadoPeloForm)
 {
     core::Form_MostrarModalELiberar<TFrmAjudaLink>(FrmAjudaLink, pChamadoPeloForm, core::TModalComo::SobreChamador);
+}
+
+void TFrmAjudaLink::FormShow(TObject*)
+{
+    core::FormModerno(this, pnlForm);
+    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {});
+    core::PainelBotoes(this, pnlMenu, {btnOK});
+    core::PaineisBrancos({pnlLinks});
+}
+
+std::string TFrmAjudaLink::LinkDefinido(const std::string& pLink)
+{
+    const std::string link = Trim(pLink);
+    if (link.empty())
+        core::Msg_InformacaoForm(this, "Link não definido, verifique!", 500, 220);
+    return link;
+}
+
+void TFrmAjudaLink::LinkLabelGeral_LinkFtpDownloadClick(TObject*, const std::string& Link, TSysLinkType)
+{
+    const std::string link = LinkDefinido(Link);
+    if (link.empty())
+        return;
+    std::string local;
+    // The installer does not come back: the program ends once it started.
+    if (FtpAtualizacao_Baixar(AjudaLink_ArquivoFtp(link), local))
+        core::Msg_InformacaoForm(this, "Download foi concluído\r\n\"" + local + "\"!", 500, 220);
+    else
+        core::Msg_InformacaoForm(this, "Não foi possível concluir o download!", 500, 220);
+}
+
+void TFrmAjudaLink::LinkLabelGeral_LinkDownloadClick(TObject*, const std::string& Link, TSysLinkType)
+{
+    const std::string link = LinkDefinido(Link);
+    if (link.empty())
+        return;
+    // A failure goes to the application's exception handler.
+    core::Http_BaixarArquivo(link, Atualizacao_PastaPrograma() + core::Url_NomeArquivo(link));
+}
+
+void TFrmAjudaLink::LinkLabelGeral_LinkUrlOpenClick(TObject*, const std::string& Link, TSysLinkType)
+{
+    const std::string link = LinkDefinido(Link);
+    if (link.empty())
+        return;
+    core::Windows_AbrirUrl(link);
 }
 
 } // namespace shell

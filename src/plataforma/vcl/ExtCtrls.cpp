@@ -1,6 +1,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Ponte.h"
 #include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 
 using namespace vcl_interno;
 
@@ -527,4 +529,122 @@ void TNotebook::ActivePage(const std::string& nome)
     const int i = m_paginas.IndexOf(nome);
     if (i >= 0)
         PageIndex(i);
+}
+
+// ---------------------------------------------------------------- TLinkLabel
+
+namespace {
+
+size_t LinkAchar(const std::string& s, const std::string& alvo, size_t de)
+{
+    for (size_t i = de; i + alvo.size() <= s.size(); ++i) {
+        size_t k = 0;
+        while (k < alvo.size() && std::tolower(static_cast<unsigned char>(s[i + k])) == alvo[k])
+            ++k;
+        if (k == alvo.size())
+            return i;
+    }
+    return std::string::npos;
+}
+
+// The '>' that closes the tag opened at de, outside quoted attribute values.
+size_t LinkFimDaTag(const std::string& s, size_t de)
+{
+    char aspa = 0;
+    for (size_t i = de; i < s.size(); ++i) {
+        if (aspa) {
+            if (s[i] == aspa)
+                aspa = 0;
+        } else if (s[i] == '"' || s[i] == '\'') {
+            aspa = s[i];
+        } else if (s[i] == '>') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The value of href inside the tag's attributes; "" when it has none.
+std::string LinkHref(const std::string& atributos)
+{
+    const size_t i = LinkAchar(atributos, "href", 0);
+    if (i == std::string::npos)
+        return "";
+    size_t j = atributos.find_first_not_of(" \t", i + 4);
+    if (j == std::string::npos || atributos[j] != '=')
+        return "";
+    j = atributos.find_first_not_of(" \t", j + 1);
+    if (j == std::string::npos)
+        return "";
+    if (atributos[j] == '"' || atributos[j] == '\'') {
+        const size_t fim = atributos.find(atributos[j], j + 1);
+        return atributos.substr(j + 1, fim == std::string::npos ? std::string::npos : fim - j - 1);
+    }
+    return atributos.substr(j, atributos.find_first_of(" \t", j) - j);
+}
+
+QString LinkHtml(const std::string& s)
+{
+    QString t = QS(s).toHtmlEscaped();
+    t.replace("\r\n", "<br>");
+    t.replace('\n', "<br>");
+    return t;
+}
+
+} // namespace
+
+TLinkLabel::TLinkLabel(TComponent* AOwner) : TControl(AOwner, new Q<QLabel>())
+{
+    auto* l = static_cast<QLabel*>(Widget());
+    l->setTextFormat(Qt::RichText);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    l->setOpenExternalLinks(false);
+    // The widget's links are positions; the addresses stay as the caption wrote them.
+    QObject::connect(l, &QLabel::linkActivated, Contexto(), [this](const QString& link) {
+        bool ok = false;
+        const int i = link.mid(1).toInt(&ok);
+        if (ok)
+            EntradaDeEvento(this, [this, i] { ClicarLink(i); });
+    });
+    Cursor(crHandPoint);
+    SetBounds(0, 0, 53, 19);
+}
+
+void TLinkLabel::DefinirTextoVcl(const std::string& s)
+{
+    TControl::DefinirTextoVcl(s);
+    m_links.clear();
+    QString html;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t abre = LinkAchar(s, "<a", pos);
+        while (abre != std::string::npos && abre + 2 < s.size() && s[abre + 2] != ' ' && s[abre + 2] != '>')
+            abre = LinkAchar(s, "<a", abre + 2);
+        const size_t fimTag = abre == std::string::npos ? std::string::npos : LinkFimDaTag(s, abre + 2);
+        const size_t fecha = fimTag == std::string::npos ? std::string::npos : LinkAchar(s, "</a>", fimTag);
+        if (fecha == std::string::npos) {
+            html += LinkHtml(s.substr(pos));
+            break;
+        }
+        html += LinkHtml(s.substr(pos, abre - pos));
+        html += "<a href=\"#" + QString::number(m_links.size()) + "\">"
+            + LinkHtml(s.substr(fimTag + 1, fecha - fimTag - 1)) + "</a>";
+        m_links.push_back(LinkHref(s.substr(abre + 2, fimTag - abre - 2)));
+        pos = fecha + 4;
+    }
+    auto* l = static_cast<QLabel*>(Widget());
+    l->setText(html);
+    const QSize tamanho = l->sizeHint();
+    SetBounds(Left(), Top(), tamanho.width(), tamanho.height());
+}
+
+void TLinkLabel::ClicarLink(int indice)
+{
+    if (indice < 0 || indice >= int(m_links.size()))
+        return;
+    const std::string link = m_links[size_t(indice)];
+    DispararEvento(this, [this, link] {
+        if (OnLinkClick)
+            OnLinkClick(this, link, sltURL);
+    });
 }

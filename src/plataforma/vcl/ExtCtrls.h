@@ -218,3 +218,24 @@ private:
     TStrings m_paginas;
     std::vector<TPage*> m_objetos;
 };
+
+enum TSysLinkType { sltURL, sltID };
+using TSysLinkEvent = std::function<void(TObject* Sender, const std::string& Link, TSysLinkType LinkType)>;
+
+// A label whose caption marks links as <a href="address">text</a>; the rest of the caption is plain text. A
+// click on a link gives OnLinkClick its address exactly as written in the caption (no entity decoding).
+class TLinkLabel : public TControl {
+public:
+    explicit TLinkLabel(TComponent* AOwner);
+    // The addresses of the caption's links, in order.
+    const std::vector<std::string>& Links() const { return m_links; }
+    // The user activates the link of that position (the widget's own click comes here too).
+    void ClicarLink(int indice);
+    TSysLinkEvent OnLinkClick;
+
+protected:
+    void DefinirTextoVcl(const std::string& s) override;
+
+private:
+    std::vector<std::string> m_links;
+};

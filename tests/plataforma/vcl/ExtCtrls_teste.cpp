@@ -1,6 +1,8 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/vcl.h"
 #include <QImage>
+#include <QLabel>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -165,6 +167,37 @@ TEST(HtmlView, MostraAPaginaELimpaComAboutBlank)
     EXPECT_EQ(w->TextoVisivel(), "Venda gravada");
     w->Navigate("about:blank");
     EXPECT_EQ(w->TextoVisivel(), "");
+}
+
+TEST(LinkLabel, EnderecosComoEscritosETextoForaDosLinksSemMarcacao)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    auto* l = new TLinkLabel(f.get());
+    l->Parent(f.get());
+    std::vector<std::string> clicados;
+    l->OnLinkClick = [&](TObject* s, const std::string& link, TSysLinkType tipo) {
+        EXPECT_EQ(s, l);
+        EXPECT_EQ(tipo, sltURL);
+        clicados.push_back(link);
+    };
+    l->Caption("Baixe <a href=\"https://x.exemplo/a?b=1&c=<2>\">aqui</a> ou <A HREF='ftp://y/z'>l&aacute;</A> <b>");
+    EXPECT_EQ(l->Links(), (std::vector<std::string>{"https://x.exemplo/a?b=1&c=<2>", "ftp://y/z"}));
+    // What the widget shows: the links' texts, the rest as typed (no markup of the caption reaches it).
+    auto* q = static_cast<QLabel*>(l->Widget());
+    QTextDocument d;
+    d.setHtml(q->text());
+    EXPECT_EQ(d.toPlainText().toStdString(), "Baixe aqui ou l&aacute; <b>");
+
+    // The widget's own click and a click from code give the address as written.
+    ASSERT_TRUE(QMetaObject::invokeMethod(q, "linkActivated", Q_ARG(QString, "#1")));
+    l->ClicarLink(0);
+    l->ClicarLink(5);  // no such link: nothing
+    EXPECT_EQ(clicados, (std::vector<std::string>{"ftp://y/z", "https://x.exemplo/a?b=1&c=<2>"}));
+
+    l->Caption("<a href=\"\">Sem endereço</a>");
+    EXPECT_EQ(l->Links(), std::vector<std::string>{""});
+    l->Caption("sem link <a href=\"x\">aberto");
+    EXPECT_TRUE(l->Links().empty());
 }
 
 } // namespace

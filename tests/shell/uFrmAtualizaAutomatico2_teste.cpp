@@ -1,0 +1,217 @@
+#include "AtualizacaoDeTeste.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include <algorithm>
+
+using namespace shell;
+
+namespace {
+
+// Downloads from the update server into the program folder; the clock stands at 15.03.2026 09:05:07.
+class FtpAtualizacao : public AmbienteAtualizacao {
+protected:
+    bool PassouSenha() const
+    {
+        const auto c = servidor.Comandos();
+        return std::find(c.begin(), c.end(), "PASS segredo") != c.end()
+            && std::find(c.begin(), c.end(), "USER ftp") != c.end();
+    }
+};
+
+TEST(FtpAtualizacao_Tabela, ExecutaveisPorArquivoSemDiferencaDeCaixaENomeDoBackup)
+{
+    using V = std::vector<std::string>;
+    const struct { const char* arquivo; V executaveis; } casos[] = {
+        {"Update.Mervan.exe", {"Mervan.PDV.exe", "Caldrivo.exe", "MervanConfig.exe"}},
+        {"UPDATE.mervan.EXE", {"Mervan.PDV.exe", "Caldrivo.exe", "MervanConfig.exe"}},
+        {"caldrivo.SFX.exe", {"Caldrivo.exe"}},
+        {"Mervan.PDV.sfx.exe", {"Mervan.PDV.exe"}},
+        {"mervanconfig.exe", {"MervanConfig.exe"}},
+        {"Caldrivo.exe", {}},  // only its package replaces it
+        {"SelecionaIP.rar", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        EXPECT_EQ(FtpAtualizacao_Executaveis(c.arquivo), c.executaveis);
+    }
+    const TDateTime momento = EncodeDate(2026, 1, 2) + EncodeTime(3, 4, 5);
+    EXPECT_EQ(FtpAtualizacao_NomeBackup("Caldrivo.exe", momento), "2026-01-02 03-04-05 - Caldrivo.ex_");
+    EXPECT_EQ(FtpAtualizacao_PastaBackup("C:\\Mervan\\"), "C:\\Mervan\\Log\\Versão");
+    // A folder outside the work root keeps its own separator.
+    EXPECT_EQ(FtpAtualizacao_PastaBackup("/opt/caldrivo/"), "/opt/caldrivo/Log/Versão");
+}
+
+TEST_F(FtpAtualizacao, PacoteDoProgramaCopiaSoOSeuExecutavelEBaixaNaPastaDoPrograma)
+{
+    servidor.Arquivo("caldrivo.SFX.exe", std::string("MZ\0pacote", 9));
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "versao antiga");
+    AtualizacaoGravar(std::string(kPasta) + "Mervan.PDV.exe", "pdv");
+    // A download already there is deleted first, and a second passes before the copies.
+    AtualizacaoGravar(std::string(kPasta) + "caldrivo.SFX.exe", "download anterior");
+
+    std::string local = "lixo";
+    EXPECT_TRUE(FtpAtualizacao_Baixar("caldrivo.SFX.exe", local));
+
+    EXPECT_EQ(local, std::string(kPasta) + "caldrivo.SFX.exe");
+    EXPECT_EQ(AtualizacaoLer(local), std::string("MZ\0pacote", 9));
+    EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-08 - Caldrivo.ex_"});
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-08 - Caldrivo.ex_"), "versao antiga");
+    EXPECT_TRUE(PassouSenha());
+    // The name alone, from the account's home folder.
+    const auto comandos = servidor.Comandos();
+    EXPECT_TRUE(std::none_of(comandos.begin(), comandos.end(),
+                             [](const std::string& c) { return c.rfind("CWD", 0) == 0; }));
+    EXPECT_EQ(servidor.Enviados(), std::vector<std::string>{"caldrivo.SFX.exe"});
+    EXPECT_TRUE(mensagens.Caixas().empty());
+    EXPECT_TRUE(conferidos.empty());  // only the installer is run, and checked
+    EXPECT_TRUE(iniciados.empty());
+    EXPECT_FALSE(Application->Terminated());
+    // The panel closes and the form goes.
+    EXPECT_EQ(FrmAtualizaAutomatico2, nullptr);
+    ASSERT_NE(core::frmAguarde, nullptr);
+    EXPECT_FALSE(core::frmAguarde->Visible());
+}
+
+TEST_F(FtpAtualizacao, ArquivoForaDaTabelaNaoCopiaNada)
+{
+    servidor.Arquivo("SelecionaIP.rar", "rar");
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "programa");
+    std::string local;
+    EXPECT_TRUE(FtpAtualizacao_Baixar("SelecionaIP.rar", local));
+    EXPECT_EQ(AtualizacaoLer(local), "rar");
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(FtpAtualizacao, InstaladorAssinadoCopiaOsTresIniciaEEncerra)
+{
+    servidor.Arquivo("Update.Mervan.exe", "instalador");
+    servidor.Arquivo("Update.Mervan.exe.sig", "assinatura");
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "caldrivo");
+    AtualizacaoGravar(std::string(kPasta) + "Mervan.PDV.exe", "pdv");
+    // MervanConfig.exe is missing on this station: passed over.
+
+    std::string local;
+    EXPECT_THROW(FtpAtualizacao_Baixar("Update.Mervan.exe", local), EAbort);
+
+    EXPECT_EQ(Backups(), (std::vector<std::string>{"2026-03-15 09-05-07 - Caldrivo.ex_",
+                                                       "2026-03-15 09-05-07 - Mervan.PDV.ex_"}));
+    ASSERT_EQ(conferidos.size(), 1u);
+    EXPECT_EQ(conferidos[0].arquivo, std::string(kPasta) + "Update.Mervan.exe");
+    EXPECT_EQ(conferidos[0].assinatura, std::string(kPasta) + "Update.Mervan.exe.sig");
+    EXPECT_EQ(conferidos[0].bytesArquivo, "instalador");
+    EXPECT_EQ(conferidos[0].bytesAssinatura, "assinatura");
+    ASSERT_EQ(iniciados.size(), 1u);
+    EXPECT_EQ(iniciados[0].programa, std::string(kPasta) + "Update.Mervan.exe");
+    EXPECT_EQ(iniciados[0].pasta, kPasta);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(mensagens.Caixas().empty());
+    EXPECT_EQ(FrmAtualizaAutomatico2, nullptr);
+    EXPECT_FALSE(core::frmAguarde->Visible());
+}
+
+TEST_F(FtpAtualizacao, InstaladorSemAssinaturaValidaEApagadoENaoRoda)
+{
+    const struct { const char* caso; bool comAssinatura; } casos[] = {
+        {"assinatura que não confere", true},
+        {"sem assinatura no servidor", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ServidorFtpFalso proprio("ftp", "segredo");
+        ApontarServidor(proprio);
+        proprio.Arquivo("Update.Mervan.exe", "instalador adulterado");
+        if (c.comAssinatura)
+            proprio.Arquivo("Update.Mervan.exe.sig", "assinatura de outro");
+        assinaturaValida = false;
+        motivoRecusa = "A assinatura não confere com a chave do publicador.";
+        mensagens.Esquecer();
+        iniciados.clear();
+
+        std::string local = "x";
+        EXPECT_FALSE(FtpAtualizacao_Baixar("Update.Mervan.exe", local));
+
+        EXPECT_EQ(local, "");
+        EXPECT_TRUE(iniciados.empty());
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Update.Mervan.exe"), "<não existe>");
+        EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Update.Mervan.exe.sig"), "<não existe>");
+        ASSERT_EQ(mensagens.Caixas().size(), 1u);
+        EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
+        EXPECT_NE(mensagens.Ultima().texto.find("não tem uma assinatura válida"), std::string::npos);
+        EXPECT_NE(mensagens.Ultima().texto.find(motivoRecusa), std::string::npos);
+    }
+}
+
+TEST_F(FtpAtualizacao, InstaladorQueNaoIniciaAvisaENaoEncerra)
+{
+    servidor.Arquivo("Update.Mervan.exe", "instalador");
+    servidor.Arquivo("Update.Mervan.exe.sig", "assinatura");
+    iniciar = false;
+    std::string local;
+    EXPECT_FALSE(FtpAtualizacao_Baixar("Update.Mervan.exe", local));
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(mensagens.Ultima().texto, "Não foi possível executar o instalador \"C:\\Mervan\\Programa\\Update.Mervan.exe\"!");
+}
+
+TEST_F(FtpAtualizacao, SegundoDownloadNoMesmoSegundoNaoSobrescreveOBackup)
+{
+    servidor.Arquivo("Caldrivo.sfx.exe", "pacote");
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "primeira");
+    std::string local;
+    ASSERT_TRUE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "segunda");
+    // The second finds the first download and waits a second before its copies: 09:05:07.400 again.
+    RelogioDeTeste mesmoSegundo{EncodeDate(2026, 3, 15) + EncodeTime(9, 5, 6, 400)};
+    Relogio::Definir(&mesmoSegundo);
+    ASSERT_TRUE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
+    EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-07 - Caldrivo.ex_"});
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-07 - Caldrivo.ex_"), "primeira");
+}
+
+TEST_F(FtpAtualizacao, SemConexaoOuTransferenciaRecusadaCaixaDeErroEFalso)
+{
+    const std::string erro = "Não foi possível receber a nova versão,\r\ntente mais tarde";
+    AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "programa");
+
+    // Refused transfer: the backups already made stay, no file is left.
+    servidor.Arquivo("Caldrivo.sfx.exe", "pacote");
+    servidor.RecusarTransferencia("Caldrivo.sfx.exe");
+    std::string local = "x";
+    EXPECT_FALSE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
+    EXPECT_EQ(local, "");
+    EXPECT_EQ(mensagens.Textos(), std::vector<std::string>{erro});
+    EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Caldrivo.sfx.exe"), "<não existe>");
+
+    // A file the server does not have.
+    mensagens.Esquecer();
+    EXPECT_FALSE(FtpAtualizacao_Baixar("Nada.rar", local));
+    EXPECT_EQ(mensagens.Textos(), std::vector<std::string>{erro});
+
+    // Wrong password and no server: no connection.
+    AtualizacaoConfig(kFtpAtualizacao_Senha, AtualizacaoSenhaEmbaralhada("errada"));
+    mensagens.Esquecer();
+    EXPECT_FALSE(FtpAtualizacao_Baixar("SelecionaIP.rar", local));
+    EXPECT_EQ(mensagens.Textos(), std::vector<std::string>{erro});
+    AtualizacaoConfig(kFtpAtualizacao_Servidor, "");
+    mensagens.Esquecer();
+    EXPECT_FALSE(FtpAtualizacao_Baixar("SelecionaIP.rar", local));
+    EXPECT_EQ(mensagens.Textos(), std::vector<std::string>{erro});
+    EXPECT_EQ(FrmAtualizaAutomatico2, nullptr);
+}
+
+TEST_F(FtpAtualizacao, DataDoPacoteNoServidor)
+{
+    servidor.Arquivo("Caldrivo.sfx.exe", "pacote", "07-04-2026");
+    core::Form_CriarSeNil(FrmAtualizaAutomatico2, 3);
+    ASSERT_NE(FrmAtualizaAutomatico2, nullptr);
+    EXPECT_EQ(FrmAtualizaAutomatico2->FTPRetornaStrDataDaAtualizacao("Caldrivo"), "19990101");  // not connected
+    ASSERT_TRUE(FrmAtualizaAutomatico2->FTPConectar());
+    EXPECT_EQ(FrmAtualizaAutomatico2->FTPRetornaStrDataDaAtualizacao("Caldrivo"), "20260704");
+    EXPECT_EQ(FrmAtualizaAutomatico2->FTPRetornaStrDataDaAtualizacao("Brivalto"), "19990101");  // nothing listed
+    delete FrmAtualizaAutomatico2;
+    EXPECT_EQ(FrmAtualizaAutomatico2, nullptr);
+}
+
+} // namespace
