@@ -76,7 +76,11 @@ void Email_AdicionaDestinatarios(web::TACBrMail& pMail, int pTipo, const std::st
     TDynamicStringArray enderecos;
     if (!ArraySeparaTexto(enderecos, ";", pLista))
         return;
-    for (const auto& e : enderecos) {
+    for (const auto& item : enderecos) {
+        // "a@x.com; ;b@x.com" or a blank after the last ";": nothing to add for the empty items.
+        const std::string e = Trim(item);
+        if (e.empty())
+            continue;
         if (pTipo == 0)
             pMail.AddAddress(e);
         else if (pTipo == 1)

@@ -21,7 +21,7 @@ void Email_Cria(web::TACBrMail*& pMail);
 // it has one, becomes the reply-to address. The password is taken as given and never shown.
 void Email_Configura(web::TACBrMail& pMail, int pPorta, const std::string& pHost, bool pSslTls,
                      const std::string& pSenha, const std::string& pConta, const std::string& pEmailRemetente);
-// Every address of the ";" list as a recipient: 0 to, 1 copy, 2 blind copy.
+// Every address of the ";" list, trimmed, as a recipient: 0 to, 1 copy, 2 blind copy; empty items skipped.
 void Email_AdicionaDestinatarios(web::TACBrMail& pMail, int pTipo, const std::string& pLista);
 // Subject and body; format 0 plain text (the body also as the alternative), 1 HTML (no alternative).
 bool Email_DefineMensagem(web::TACBrMail& pMail, const std::string& pAssunto, const std::string& pCorpo,

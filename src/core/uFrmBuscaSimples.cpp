@@ -2,8 +2,8 @@
 #include "core/uFrmBuscaSimples.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
 #include "shell/uDMMaster.h"
-#include <QString>
 
 namespace core {
 
@@ -29,9 +29,10 @@ std::vector<TBuscaSimplesLinha> BuscaSimples_Pesquisar(TIBCQuery& pQuery, const 
 
 void BuscaSimples_Retornos(const TBuscaSimplesLinha& pLinha, std::string& pRetorno, std::string& pRetorno2)
 {
-    pRetorno = QString::fromStdString(pLinha.Texto()).left(4).toStdString();
-    // The name whole, whatever the code's length (a fixed offset cut codes other than 2 long).
-    pRetorno2 = pLinha.nome;
+    pRetorno = TextoCopia(pLinha.Texto(), 1, 4);
+    // 30 characters from the name's start, whatever the code's length (a fixed offset cut codes other than 2
+    // long).
+    pRetorno2 = TextoCopia(pLinha.nome, 1, 30);
 }
 
 TFrmBuscaSimples::TFrmBuscaSimples(TComponent* AOwner) : TForm(AOwner)

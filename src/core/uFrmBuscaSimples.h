@@ -22,7 +22,8 @@ struct TBuscaSimplesLinha {
 // raises EDatabaseError.
 std::vector<TBuscaSimplesLinha> BuscaSimples_Pesquisar(TIBCQuery& pQuery, const std::string& pSql, bool pSemClausula,
                                                        const std::string& pTexto);
-// The results of a row: the first 4 characters of its text, and the name after the code and its two blanks.
+// The results of a row: the first 4 characters of its text, and 30 characters of the name after the code and its
+// two blanks.
 void BuscaSimples_Retornos(const TBuscaSimplesLinha& pLinha, std::string& pRetorno, std::string& pRetorno2);
 
 class TFrmBuscaSimples : public TForm {

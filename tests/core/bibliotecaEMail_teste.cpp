@@ -150,7 +150,8 @@ TEST_F(Email, SequenciaEnviaComContaRespostaDaLojaDestinatariosEAnexo)
 
 TEST_F(Email, TiposDeDestinatarioEHtmlSemAlternativoComSslTls)
 {
-    ServidorSmtpFalso servidor(ServidorSmtpFalso::Modo::TlsDireto);
+    // The one flag on a port other than 465 (587 in the stores): STARTTLS.
+    ServidorSmtpFalso servidor(ServidorSmtpFalso::Modo::StartTls);
     shell::vLoja01_EMAIL[2] = " ";
     Email_Cria(m_mail);
     Email_Configura(*m_mail, servidor.Porta(), "127.0.0.1", true, "x", "", "envio@loja.com.br");
@@ -159,7 +160,7 @@ TEST_F(Email, TiposDeDestinatarioEHtmlSemAlternativoComSslTls)
     EXPECT_EQ(m_mail->Port, std::to_string(servidor.Porta()));
     m_mail->CertificadosCA = servidor.Certificado();
     Email_AdicionaDestinatarios(*m_mail, 0, "para@x.com.br");
-    Email_AdicionaDestinatarios(*m_mail, 1, "copia1@x.com.br;copia2@x.com.br");
+    Email_AdicionaDestinatarios(*m_mail, 1, "copia1@x.com.br;; copia2@x.com.br ; ");  // empty items skipped
     Email_AdicionaDestinatarios(*m_mail, 2, "oculta@x.com.br;");
     Email_AdicionaDestinatarios(*m_mail, 0, "");
     EXPECT_TRUE(Email_DefineMensagem(*m_mail, "Nota", "<b>Segue</b>", 1));

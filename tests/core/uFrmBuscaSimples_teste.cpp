@@ -29,7 +29,8 @@ TEST(BuscaSimples_Retornos, CodigoDeQuatroCaracteresENomeAposOsDoisBrancos)
         {"7", "O'BRIEN", "7  O", "O'BRIEN"},
         {"ÇÃ01", "AÇÃO", "ÇÃ01", "AÇÃO"},               // characters, not bytes
         {"0001", "DISTRIBUIDORA DE MEDICAMENTOS DO CENTRO OESTE", "0001",
-         "DISTRIBUIDORA DE MEDICAMENTOS DO CENTRO OESTE"},
+         "DISTRIBUIDORA DE MEDICAMENTOS "},             // a long name: its first 30 characters
+        {"01", "AÇÚCAR E CAFÉ DISTRIBUIÇÃO LTDA ME", "01  ", "AÇÚCAR E CAFÉ DISTRIBUIÇÃO LTD"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);

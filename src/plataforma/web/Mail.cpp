@@ -1,4 +1,5 @@
 #include "plataforma/web/Mail.h"
+#include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,24 +11,15 @@
 #include <mutex>
 #include <openssl/evp.h>
 #include <random>
-#include <sstream>
 
 namespace web {
 
 namespace {
 
-std::string Aparado(const std::string& s)
-{
-    const size_t i = s.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return {};
-    return s.substr(i, s.find_last_not_of(" \t") - i + 1);
-}
-
 // An address reaches the SMTP commands and the headers: nothing in it may end a line or a bracket.
 std::string EnderecoValido(const std::string& email)
 {
-    const std::string e = Aparado(email);
+    const std::string e = Trim(email);
     const bool ruim = e.empty() || e.find('@') == std::string::npos
         || std::any_of(e.begin(), e.end(), [](unsigned char c) {
                return c <= ' ' || c == 0x7f || c == '<' || c == '>' || c == ',' || c == ';' || c == '"';
@@ -269,9 +261,20 @@ std::string TACBrMail::MontarMensagem() const
     return m + corpo;
 }
 
+std::string TACBrMail::PortaUsada() const
+{
+    return Port.empty() ? (SetSSL ? "465" : "25") : Port;
+}
+
+bool TACBrMail::TlsDesdeOInicio() const
+{
+    // One setting switches both flags: a submission port (587) only speaks STARTTLS, 465 only TLS from the start.
+    return SetSSL && (!SetTLS || PortaUsada() == "465");
+}
+
 void TACBrMail::Send()
 {
-    const std::string porta = Port.empty() ? (SetSSL ? "465" : "25") : Port;
+    const std::string porta = PortaUsada();
     const bool portaValida =
         porta.size() <= 5 && std::all_of(porta.begin(), porta.end(), [](unsigned char c) { return std::isdigit(c) != 0; })
         && std::stol(porta) >= 1 && std::stol(porta) <= 65535;
@@ -292,7 +295,7 @@ void TACBrMail::Send()
     for (const auto& d : destinos)
         rcpt.reset(curl_slist_append(rcpt.release(), ("<" + d + ">").c_str()));
     char erro[CURL_ERROR_SIZE] = {};
-    const std::string url = (SetSSL ? "smtps://" : "smtp://") + servidor;
+    const std::string url = (TlsDesdeOInicio() ? "smtps://" : "smtp://") + servidor;
     const std::string de = "<" + (From.empty() ? std::string() : EnderecoValido(From)) + ">";
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");

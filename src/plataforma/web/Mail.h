@@ -36,7 +36,8 @@ public:
     std::string Port;
     std::string Username;
     std::string Password;
-    // SSL: TLS from the connection's start. TLS alone: STARTTLS, required. Both on: TLS from the start.
+    // SSL alone: TLS from the connection's start. TLS alone: STARTTLS, required. Both on: TLS from the start on
+    // port 465, STARTTLS on any other (587, 25).
     bool SetSSL = false;
     bool SetTLS = false;
     std::string Subject;
@@ -61,6 +62,10 @@ public:
 
     // The message as it goes after DATA (headers and MIME parts; blind copies are not in it).
     std::string MontarMensagem() const;
+    // The port used: Port, or its default.
+    std::string PortaUsada() const;
+    // True when the connection starts in TLS, false when it is in clear or asks for STARTTLS.
+    bool TlsDesdeOInicio() const;
     // Every address of the envelope: to, copies and blind copies.
     std::vector<std::string> Envelope() const;
     // Sends the message. Raises ESemResposta (no connection, TLS failure, time limit), EMailRecusado (the

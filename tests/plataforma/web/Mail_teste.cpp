@@ -125,7 +125,7 @@ TEST_F(Mail, ContaAutenticaPorStartTlsOuTlsDireto)
         servidor.Conta("loja@exemplo.com.br", "s3nh@-Secreta");
         TACBrMail m;
         Conta(m, servidor);
-        m.SetTLS = true;
+        m.SetTLS = modo == ServidorSmtpFalso::Modo::StartTls;
         m.SetSSL = modo == ServidorSmtpFalso::Modo::TlsDireto;
         m.Send();
         const auto msgs = servidor.Mensagens();
@@ -133,6 +133,31 @@ TEST_F(Mail, ContaAutenticaPorStartTlsOuTlsDireto)
         EXPECT_TRUE(msgs[0].tls);
         EXPECT_TRUE(msgs[0].autenticado);
         EXPECT_EQ(msgs[0].senha, "s3nh@-Secreta");
+    }
+}
+
+TEST(MailTls, AmbasAsOpcoesSoComecamEmTlsNaPorta465)
+{
+    const struct {
+        bool ssl, tls;
+        const char* porta;
+        bool direto;
+    } casos[] = {
+        {true, true, "465", true},
+        {true, true, "", true},      // the default port with SSL is 465
+        {true, true, "587", false},  // a submission server only answers STARTTLS
+        {true, true, "25", false},
+        {true, false, "587", true},  // SSL alone: as asked
+        {false, true, "465", false},
+        {false, false, "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ssl) + std::to_string(c.tls) + c.porta);
+        TACBrMail m;
+        m.SetSSL = c.ssl;
+        m.SetTLS = c.tls;
+        m.Port = c.porta;
+        EXPECT_EQ(m.TlsDesdeOInicio(), c.direto);
     }
 }
 
