@@ -1,9 +1,11 @@
 // Biblioteca.Microsoft.Word.cpp
 #include "core/Biblioteca.Microsoft.Word.h"
+#include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaWindows.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uLojaParametros.h"
@@ -55,11 +57,28 @@ void TDovrWord::SaveAs(const std::string& pArquivo)
     vDoc->SaveAs(CaminhoReal(pArquivo));
 }
 
+namespace {
+
+// The copies shown on an earlier day are done with; without this the folder would keep every contract.
+void ApagarCopiasAntigas(const QString& pasta)
+{
+    const TDateTime limite = Relogio::Atual().Agora() - 1;
+    for (const QString& nome : QDir(pasta).entryList({"*_??????.docx"}, QDir::Files)) {
+        const std::string arquivo = Pasta_LogTemp() + nome.toStdString();
+        TDateTime data, hora;
+        if (Arquivo_DataHora(arquivo, data, hora) && data + hora < limite)
+            Arquivo_Apagar(arquivo, false);
+    }
+}
+
+} // namespace
+
 // Saved as a file of its own under the temporary folder (the template stays as it is) and opened by the
 // desktop's word processor.
 void TDovrWord::Mostrar()
 {
     const QString pasta = QString::fromStdString(CaminhoReal(Pasta_LogTemp()));
+    ApagarCopiasAntigas(pasta);
     QString base = QFileInfo(QString::fromStdString(CaminhoReal(vArquivoNome))).completeBaseName();
     if (base.isEmpty())
         base = "Documento";
@@ -90,7 +109,7 @@ void TDovrWord::DocPrint(TForm* pChamadoPeloForm, int pQtCopias)
     }
     if (!vDoc)
         throw escritorio::EDocumento("Nenhum documento aberto.");
-    if (!vDoc->PrintOut(pQtCopias, CaminhoReal(Pasta_LogTemp())))
+    if (pQtCopias > 0 && !vDoc->PrintOut(pQtCopias, CaminhoReal(Pasta_LogTemp())))
         Mostrar();
     Liberar();
 }

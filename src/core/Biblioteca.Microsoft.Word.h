@@ -29,11 +29,12 @@ public:
     // document changes nothing.
     void ReplaceTagToValue(const TDynamicStringArray& pListTagAndValue);
     void SaveAs(const std::string& pArquivo);
-    // Shows the document to the user: saved under the work root's temporary folder and opened by the desktop.
+    // Shows the document to the user: saved under the work root's temporary folder and opened by the desktop
+    // (copies shown there more than a day before are removed).
     void DocPreview();
     // A negative count: the message on the form, the document stays open. Otherwise the copies are printed
     // through the office suite (without one, the document is shown as DocPreview does), the document is closed
-    // without saving and the word processor released. Zero copies prints nothing.
+    // without saving and the word processor released. Zero copies prints and shows nothing.
     void DocPrint(TForm* pChamadoPeloForm, int pQtCopias);
 
     std::string vArquivoNome;

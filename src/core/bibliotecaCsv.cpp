@@ -45,12 +45,14 @@ std::string Campo(const std::string& s)
     return r + '"';
 }
 
-// A spreadsheet would run it as a formula: kept as text.
+// A spreadsheet would run it as a formula: kept as text. A negative number is no formula and stays a number.
 std::string ComoTexto(const std::string& s)
 {
-    if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
-        return "'" + s;
-    return s;
+    if (s.empty() || (s[0] != '=' && s[0] != '+' && s[0] != '-' && s[0] != '@'))
+        return s;
+    const bool numero = s[0] == '-' && s.find_first_of("0123456789") != std::string::npos
+        && s.find_first_not_of("0123456789,.", 1) == std::string::npos;
+    return numero ? s : "'" + s;
 }
 
 void Adicionar(const std::string& campo)
@@ -216,6 +218,12 @@ bool Csv_ExportaDataSet(TArquivoCsv& pArquivo, TDataSet& pDataSet, bool, bool)
                 case ftInteger: Adicionar(Numero(0, campo.AsFloat())); break;
                 case ftFloat: Adicionar(Numero(4, campo.AsFloat())); break;
                 case ftCurrency: Adicionar(Numero(2, campo.AsFloat())); break;
+                // Numbers as the database gives them (large integers and decimals): written whole, never as text.
+                case ftLargeint:
+                case ftWord:
+                case ftAutoInc:
+                case ftBCD:
+                case ftFMTBcd: Adicionar(campo.AsString()); break;
                 case ftDate:
                 case ftDateTime:
                 case ftTimeStamp:
@@ -264,8 +272,9 @@ bool Csv_Fecha(TForm* pForm, TArquivoCsv& pArquivo)
 bool WhatsApp_AbreConversa(const std::string& pTelefone, const std::string& pTexto)
 {
     const std::string servidor = Registro_EstacaoTexto("WhatsApp_Servidor", "web.whatsapp.com");
-    const std::string endereco = "https://" + servidor + "/send?phone=55" + LimpaTelefone(pTelefone, false)
-        + "&text=" + Url_Codificar(pTexto);
+    // The phone is encoded too: a stray "&" or "#" from a record must not change the query.
+    const std::string endereco = "https://" + servidor + "/send?phone=55"
+        + Url_Codificar(LimpaTelefone(pTelefone, false)) + "&text=" + Url_Codificar(pTexto);
     Windows_AbrirUrl(endereco);
     // Gives the browser time to come up before the caller carries on.
     Relogio::Atual().Dormir(1000);

@@ -4,8 +4,8 @@
 // being assembled is process-wide. The file is written in the Windows code page with CR LF line ends; it takes
 // its name at Csv_Fecha, so a file left unclosed (an error on the way) replaces nothing.
 // Fields are separated by ";". A field holding ";", a double quote or a line break is put between double
-// quotes with its quotes doubled; a text that a spreadsheet would read as a formula ("=", "+", "-", "@" first)
-// gets a "'" in front, as leading zeros do in a dataset's text columns.
+// quotes with its quotes doubled; a text that a spreadsheet would read as a formula ("=", "+", "-", "@" first,
+// other than a negative number) gets a "'" in front, as leading zeros do in a dataset's text columns.
 #pragma once
 #include "plataforma/dados/dataset.h"
 #include "plataforma/sistema/DataHora.h"

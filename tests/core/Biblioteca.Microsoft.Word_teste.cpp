@@ -9,9 +9,11 @@
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/escritorio/DocxDeTeste.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uLojaParametros.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +137,8 @@ TEST_F(DovrWord, QuantidadeNegativaAvisaEODocumentoFicaAberto)
     ASSERT_EQ(g.Caixas().size(), 1u);
     EXPECT_EQ(g.Ultima().tipo, cmtInformation);
     EXPECT_EQ(g.Ultima().texto, "Não foi selecionada a quantidade a ser impresso!");
+    EXPECT_EQ(g.Ultima().largura, 500);
+    EXPECT_EQ(g.Ultima().altura, 220);
     ASSERT_NE(w.vDoc, nullptr);
     EXPECT_FALSE(w.vWordApp->Visible);
     EXPECT_TRUE(m_captura.arquivos.empty());
@@ -163,6 +167,39 @@ TEST_F(DovrWord, SemSuiteDeEscritorioImprimirEVisualizarAbremUmaCopiaNaPastaTemp
         lido.Open(aberto);
         EXPECT_EQ(lido.Texto().substr(0, 19), "Cliente: Ana Souza\n");
     }
+
+    m_captura.arquivos.clear();
+    TDovrWord zero;  // no copies: nothing printed, nothing shown
+    zero.Open(tAdd, "C:\\Mervan\\ContratoCrediario.docx");
+    zero.DocPrint(nullptr, 0);
+    EXPECT_EQ(zero.vDoc, nullptr);
+    EXPECT_TRUE(m_captura.arquivos.empty());
+}
+
+TEST_F(DovrWord, CopiasMostradasHaMaisDeUmDiaSaemDaPastaTemporaria)
+{
+    RelogioDeTeste relogio(EncodeDate(2026, 3, 2) + EncodeTime(12, 0, 0));
+    Relogio::Definir(&relogio);
+    const QString pasta = QString::fromStdString(CaminhoReal(Pasta_LogTemp()));
+    auto copia = [&](const QString& nome, const QDateTime& quando) {
+        QFile f(pasta + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    };
+    copia("ContratoCrediario_a1B2c3.docx", QDateTime(QDate(2026, 2, 28), QTime(9, 0)));
+    copia("ContratoCrediario_d4E5f6.docx", QDateTime(QDate(2026, 3, 1), QTime(20, 0)));
+    copia("Contrato.docx", QDateTime(QDate(2026, 1, 5), QTime(9, 0)));  // not one of the shown copies
+    TDovrWord w;
+    w.Open(tAdd, "C:\\Mervan\\ContratoCrediario.docx");
+    w.DocPreview();
+    Relogio::Definir(nullptr);
+    EXPECT_FALSE(QFile::exists(pasta + "ContratoCrediario_a1B2c3.docx"));
+    EXPECT_TRUE(QFile::exists(pasta + "ContratoCrediario_d4E5f6.docx"));
+    EXPECT_TRUE(QFile::exists(pasta + "Contrato.docx"));
+    ASSERT_EQ(m_captura.arquivos.size(), 1u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_captura.arquivos[0])));
 }
 
 TEST_F(DovrWord, ComSuiteImprimeAsCopiasELibera)

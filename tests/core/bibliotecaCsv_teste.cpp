@@ -49,6 +49,11 @@ TEST_F(WhatsApp, AbreAPaginaDeEnvioComODdiEOTextoCodificadoEEsperaUmSegundoNoRel
     EXPECT_EQ(m_captura.urls[0], "https://web.whatsapp.com/send?phone=551155550100"
                                  "&text=Ol%C3%A1%2C%20conta%2012%20%26%2013%20%3D%20vencida%0D%0AAt%C3%A9%20j%C3%A1");
     EXPECT_EQ(m_relogio.Dormido(), 1000);
+
+    // What the cleaning leaves of a badly typed phone cannot add to the query.
+    EXPECT_TRUE(WhatsApp_AbreConversa("11 5555&0100#", "x"));
+    ASSERT_EQ(m_captura.urls.size(), 2u);
+    EXPECT_EQ(m_captura.urls[1], "https://web.whatsapp.com/send?phone=55115555%260100%23&text=x");
 }
 
 TEST_F(WhatsApp, OServidorVemDaConfiguracaoDaEstacao)
@@ -107,6 +112,9 @@ TEST_F(Csv, CamposDaLinha)
         {"fórmulas viram texto", [] { Csv_AdicionaTexto("=SOMA(A1:A9)"); Csv_AdicionaTexto("+55 11");
                                       Csv_AdicionaTexto("-x"); Csv_AdicionaTexto("@cmd;1"); Csv_AdicionaTexto("a=b"); },
          "'=SOMA(A1:A9);'+55 11;'-x;\"'@cmd;1\";a=b"},
+        {"número negativo em texto fica número", [] { Csv_AdicionaTexto("-1.234,56"); Csv_AdicionaTexto("-");
+                                                      Csv_AdicionaTexto("-1+2"); },
+         "-1.234,56;'-;'-1+2"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -134,6 +142,8 @@ TEST_F(Csv, CasasNegativasAvisamENadaAcrescentam)
     ASSERT_EQ(g.Caixas().size(), 1u);
     EXPECT_EQ(g.Ultima().tipo, cmtError);
     EXPECT_EQ(g.Ultima().texto, "numero de casas decimais não pode ser inferior a zero!");
+    EXPECT_EQ(g.Ultima().largura, 500);
+    EXPECT_EQ(g.Ultima().altura, 220);
 }
 
 TEST_F(Csv, NomeExtensaoDialogoEConfirmacao)
@@ -170,6 +180,8 @@ TEST_F(Csv, NomeExtensaoDialogoEConfirmacao)
     EXPECT_EQ(Ler(nome), "A\xE7\xE3o\r\n");
     ASSERT_EQ(g.Caixas().size(), 1u);
     EXPECT_EQ(g.Ultima().texto, "Arquivo foi gravado com sucesso!");
+    EXPECT_EQ(g.Ultima().largura, 300);
+    EXPECT_EQ(g.Ultima().altura, 220);
 
     std::string semPasta = "C:\\Mervan\\NaoExiste\\x.csv";
     EXPECT_FALSE(Csv_Abre(nullptr, f, semPasta, false));  // no message: the caller tells
@@ -243,6 +255,24 @@ TEST_F(Csv, DataSetComCabecalhoTiposEPosicaoDeVolta)
                                     "' 0789123456789;1;2;3;;;\"a;b\"\r\n"
                                     "'=cmd;1;2;3;01/02/2026;;\r\n"));
     EXPECT_EQ(t.RecNo(), 2);
+}
+
+TEST_F(Csv, DataSetComInteirosGrandesEDecimaisDoBancoSaiNumero)
+{
+    // As the database layer gives BIGINT and NUMERIC columns: zero and negatives stay numbers, not texts.
+    TVirtualTable t;
+    t.FieldDefs().Add("ID", ftLargeint);
+    t.FieldDefs().Add("PRECO", ftBCD, 2);
+    t.Open();
+    const struct { long long id; double preco; } linhas[] = {{0, 0}, {-5, -12.5}, {9007199254740993LL, 1234.56}};
+    for (const auto& l : linhas) {
+        t.Append();
+        t.FieldByName("ID").AsLargeInt(l.id);
+        t.FieldByName("PRECO").AsCurrency(Currency::DeDouble(l.preco));
+        t.Post();
+    }
+    const std::string bytes = Gravar([&](TArquivoCsv& f) { Csv_ExportaDataSet(f, t); });
+    EXPECT_EQ(bytes, "ID;PRECO\r\n0;0\r\n-5;-12,5\r\n9007199254740993;1234,56\r\n");
 }
 
 } // namespace

@@ -36,8 +36,9 @@ bool ParteDeTexto(const std::string& nome)
 
 QString Qs(const std::string& s)
 {
-    // Texts of the program are UTF-8; an 8-bit text of the code page is taken as such.
-    return QString::fromStdString(Utf8Valido(s) ? s : Cp1252ParaUtf8(s));
+    // Texts of the program are UTF-8; the bytes of an 8-bit text (alone or inside a UTF-8 one, as a list value
+    // built of both) are taken as the code page's.
+    return QString::fromStdString(Utf8Valido(s) ? s : Cp1252ParaUtf8(Utf8ParaCp1252(s)));
 }
 
 std::string Razao(zip_t* z)
@@ -69,7 +70,7 @@ void GravarTexto(pugi::xml_node t, const QString& texto)
         if (c == QChar('\n') || c == QChar('\t')) {
             pecas.push_back({c == QChar('\n') ? 'b' : 'a', QString()});
             pecas.push_back({'t', QString()});
-        } else if (c.unicode() >= 0x20)
+        } else if (c.unicode() >= 0x20 && c.unicode() < 0xFFFE)
             pecas.back().second += c;
     }
     pugi::xml_node ultimo = t;
@@ -176,7 +177,11 @@ void Executar(const QString& programa, const QStringList& argumentos, const char
     p.start(programa, argumentos);
     if (!p.waitForStarted(30000))
         throw EDocumento(std::string("Não foi possível ") + etapa + ": " + p.errorString().toStdString());
-    p.waitForFinished(300000);
+    if (!p.waitForFinished(300000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        throw EDocumento(std::string("Não foi possível ") + etapa + ": o programa não terminou.");
+    }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw EDocumento(std::string("Não foi possível ") + etapa + ": "
                          + QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString());

@@ -68,13 +68,19 @@ TEST_F(Documento, ValorQueContemATagNaoSeRepeteEQuebrasETabulacoesFicam)
     d.Open(Caminho("m.docx"));
     EXPECT_EQ(d.Substituir("<T>", "<T><T>", false), 1);
     EXPECT_EQ(d.Texto(), "[<T><T>]\n");
-    EXPECT_EQ(d.Substituir("<T><T>", "linha 1\r\nlinha 2\n\tfim\x01", false), 1);
+    EXPECT_EQ(d.Substituir("<T><T>", "linha 1\r\nlinha 2\n\tfim\x01\xEF\xBF\xBF", false), 1);
     EXPECT_EQ(d.Texto(), "[linha 1\nlinha 2\n\tfim]\n");
     d.SaveAs(Caminho("s.docx"));
     const std::string xml = Entrada(Caminho("s.docx"), "word/document.xml");
     EXPECT_NE(xml.find("linha 1</w:t><w:br/><w:t xml:space=\"preserve\">linha 2</w:t><w:br/><w:tab/>"),
               std::string::npos) << xml;
     EXPECT_EQ(xml.find('\x01'), std::string::npos);  // XML cannot hold it: the file would not open
+
+    // A value of UTF-8 text and code-page bytes (an empty column written as byte 0x81): each as it is meant.
+    GravarDocx(Caminho("m.docx"), Paragrafo({"[<T>]"}));
+    d.Open(Caminho("m.docx"));
+    EXPECT_EQ(d.Substituir("<T>", "Café\r\x81\xE7", false), 1);
+    EXPECT_EQ(d.Texto(), "[Café\n\u0081ç]\n");
 }
 
 TEST_F(Documento, ModeloViraDocumentoSemNomeEOModeloFicaComoEra)
