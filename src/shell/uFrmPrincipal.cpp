@@ -6,11 +6,13 @@
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaCsv.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaImagem.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -31,6 +33,7 @@
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/bibliotecaDbUpdate.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -67,6 +70,7 @@ TfrmPrincipal* frmPrincipal = nullptr;
 std::string vEmpresa;
 bool vEmpresaKZQ = false;
 std::string vPastaPrograma;
+std::string vLojaLogoUrl;
 
 namespace {
 
@@ -170,10 +174,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     Lbl_Filial = core::Controle_NaTela<TLabel>(Panel2, 4, 28, 312, 20);
     Image1 = core::Controle_NaTela<TImage>(this, 0, 66, 1024, 560);
     Image2 = core::Controle_NaTela<TImage>(this, 0, 66, 1024, 560);
-    ImgLojaLogoAnimada = core::Controle_NaTela<TImage>(this, 800, 80, 200, 100);
-    ImgLojaLogo = core::Controle_NaTela<TImage>(this, 800, 80, 200, 100);
-    img_logotipo_quintorra = core::Controle_NaTela<TImage>(this, 16, 560, 160, 48);
-    img_btnWhatsApp = core::Controle_NaTela<TImage>(this, 960, 560, 48, 48);
+    ImagensCriar();
     Shape2 = core::Controle_NaTela<TShape>(this, 20, 74, 200, 40);
     Shape2->Shape(stRoundRect);
     btnProdEnviadoParaAnalise_Retorno = core::Controle_NaTela<TSpeedButton>(this, 22, 78, 32, 32);
@@ -319,6 +320,53 @@ void TfrmPrincipal::MenusCriar()
     AtualizarPrograma1 = ItemDeMenu(this, barra, "AtualizarPrograma1", "     Atualizar Programa     ");
 }
 
+void TfrmPrincipal::ImagensCriar()
+{
+    auto imagem = [this](const char* nome, int esquerda, int topo, int largura, int altura) {
+        auto* i = core::Controle_NaTela<TImage>(this, esquerda, topo, largura, altura);
+        i->Name(nome);
+        return i;
+    };
+    // The decorative pictures lie under the store's logo.
+    Image3 = imagem("Image3", 0, 266, 433, 374);
+    Image4 = imagem("Image4", 581, 0, 433, 374);
+    for (TImage* i : {Image3, Image4}) {
+        i->Stretch(true);
+        i->Proportional(true);
+        i->Visible(false);
+    }
+    imgLogo = imagem("imgLogo", 0, 66, 1024, 60);
+    imgLogo->Visible(false);
+    ImgLojaLogo = imagem("ImgLojaLogo", 337, 175, 350, 350);
+    ImgLojaLogo->Center(true);
+    ImgLojaLogo->Proportional(true);
+    ImgLojaLogo->Stretch(true);
+    ImgLojaLogoAnimada = imagem("ImgLojaLogoAnimada", 162, 0, 700, 700);
+    ImgLojaLogoAnimada->Center(true);
+    // Made holding a GIF, so that a GIF logo animates in it.
+    ImgLojaLogoAnimada->Picture().Grafico(std::make_unique<TGIFImage>());
+    img_logotipo_quintorra = imagem("img_logotipo_quintorra", 784, 510, 236, 119);
+    img_logotipo_quintorra->Center(true);
+    img_logotipo_quintorra->Proportional(true);
+    img_logotipo_quintorra->Stretch(true);
+    Label3 = core::Controle_NaTela<TLabel>(this, 783, 615, 232, 16);
+    Label3->Name("Label3");
+    Label3->AutoSize(false);
+    Label3->Alignment(taCenter);
+    Label3->Transparent(true);
+    Label3->Caption("Módulo para vendas");
+    img_btnWhatsApp = imagem("img_btnWhatsApp", 6, 555, 64, 65);
+    img_btnWhatsApp->Proportional(true);
+    img_btnWhatsApp->Stretch(true);
+    if (core::BibliotecaImagens) {
+        using N = core::TDovrNameImagem;
+        // The design's own decorative pictures are not in the repository: the watermark logo stands in.
+        core::BibliotecaImagens->ImageDinamicoTImageA({Image3, Image4}, N::LOGOTIPO_MARCADAGUA);
+        core::BibliotecaImagens->ImageDinamicoTImage(imgLogo, N::PNL_BARRAMENU);
+        core::BibliotecaImagens->ImageDinamicoTImage(img_btnWhatsApp, N::WhatsApp);
+    }
+}
+
 void TfrmPrincipal::BotoesCriar()
 {
     BtnMenuFrenteDeCaixa = BotaoDaBarra(Pnl_Menu, "BtnMenuFrenteDeCaixa", "Frente de Caixa");
@@ -410,6 +458,8 @@ void TfrmPrincipal::FormShow(TObject*)
         for (TSpeedButton* b : {btnProdEnviadoParaAnalise_Retorno, btnFrmProd01Avisos, SpeedButton2})
             b->Flat(true);
         PosicionaImagensPrincipal();
+        if (core::BibliotecaImagens)
+            core::BibliotecaImagens->ImageDinamicoTImage(img_logotipo_quintorra, core::TDovrNameImagem::LOGOTIPO);
         core::Aguarde_Mensagem("", -1);
         core::Aguarde_Exibir(false);
         // With drawing locked the form would keep the closed panel's picture where no window system redraws
@@ -1185,10 +1235,57 @@ void TfrmPrincipal::MenuFundodeCaixaClick(TObject*)
 
 void TfrmPrincipal::PosicionaImagensPrincipal()
 {
+    const int W = Width(), H = Height();
+    img_logotipo_quintorra->Top(H - 190);
+    img_logotipo_quintorra->Left(W - 240);
+    Label3->Top(img_logotipo_quintorra->Top() + 105);
+    Label3->Left(img_logotipo_quintorra->Left() - 1);
+    if (Image3->Visible()) {
+        Image3->Top(H - Image3->Height() - 60);
+        Image3->Left(0);
+    }
+    if (Image4->Visible()) {
+        Image4->Top(0);
+        Image4->Left(W - Image4->Width() - 10);
+    }
+    for (TImage* logo : {ImgLojaLogoAnimada, ImgLojaLogo})
+        if (logo->Visible()) {
+            logo->Top((H - logo->Height()) / 2);
+            logo->Left((W - logo->Width()) / 2);
+        }
+    img_btnWhatsApp->Top(H - img_btnWhatsApp->Height() - 80);
+    img_btnWhatsApp->Left(6);
 }
 
 void TfrmPrincipal::AplicaVisualPrincipal()
 {
+    if (vMarcaDaguaAtiva) {
+        for (TImage* i : {Image3, Image4, ImgLojaLogoAnimada, ImgLojaLogo, imgLogo})
+            i->Visible(false);
+        ConfigurarCorDoGradiente1->Visible(false);
+        for (TImage* i : {Image3, Image4}) {
+            i->Height(374);
+            i->Width(433);
+            i->Visible(true);
+        }
+        ImgLojaLogoAnimada->Height(700);
+        ImgLojaLogoAnimada->Width(ImgLojaLogoAnimada->Height());
+        ImgLojaLogo->Height(350);
+        ImgLojaLogo->Width(ImgLojaLogo->Height());
+        vLojaLogoUrl = Registro_EstacaoTexto("LojaLogoUrl", "");
+        if (!vLojaLogoUrl.empty()) {
+            std::string extensao;
+            core::Arquivo_Extensao(vLojaLogoUrl, extensao);
+            if (extensao != "gif") {
+                ImgLojaLogo->Visible(true);
+                core::CarregaLogoAnimado(this, vLojaLogoUrl, ImgLojaLogo, true);
+            } else {
+                ImgLojaLogoAnimada->Visible(true);
+                core::CarregaLogoAnimado(this, vLojaLogoUrl, ImgLojaLogoAnimada, false);
+            }
+        }
+    }
+    PosicionaImagensPrincipal();
 }
 
 void TfrmPrincipal::FormActivate(TObject*)
@@ -1235,9 +1332,24 @@ void TfrmPrincipal::FormDestroy(TObject*)
     fidelidade::WhatsApp_Finalizar(this);
 }
 
-bool WhatsApp_PedeSuporte(const std::string&)
+std::string Suporte_Saudacao(TDateTime pAgora)
 {
-    return false;
+    const int hora = DecodeTime(pAgora).hora;
+    if (hora < 12)
+        return "Bom dia, ";
+    if (hora < 18)
+        return "Boa tarde, ";
+    return "Boa noite, ";
+}
+
+std::string Suporte_Mensagem(const std::string& pTexto)
+{
+    return Suporte_Saudacao(Relogio::Atual().Agora()) + "\r" + "necessito de ajuda." + "\r\n" + pTexto;
+}
+
+bool WhatsApp_PedeSuporte(const std::string& pTexto)
+{
+    return core::WhatsApp_AbreConversa(Registro_EstacaoTexto("Suporte_WhatsApp", ""), Suporte_Mensagem(pTexto));
 }
 
 bool Empresa_Perfil(const std::string& codigo)

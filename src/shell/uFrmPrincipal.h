@@ -205,9 +205,15 @@ public:
     TImage* imgFundo;
     TImage* Image1;
     TImage* Image2;
+    // The look of the desktop: the maker's logo and its label at the bottom right, two decorative pictures,
+    // the store's logo in the middle (still or animated), the hidden top banner and the support button.
     TImage* ImgLojaLogoAnimada;
     TImage* ImgLojaLogo;
     TImage* img_logotipo_quintorra;
+    TLabel* Label3;
+    TImage* Image3;
+    TImage* Image4;
+    TImage* imgLogo;
     TImage* img_btnWhatsApp;
     TShape* Shape2;
     TSpeedButton* btnProdEnviadoParaAnalise_Retorno;
@@ -225,6 +231,7 @@ public:
 private:
     void MenusCriar();
     void BotoesCriar();
+    void ImagensCriar();
     // Whether the started form is ready for use, and the TEF recovery of a fiscal-printer station.
     bool ProntoParaUso();
     void TefRecuperar();
@@ -246,8 +253,15 @@ extern bool vEmpresaKZQ;
 // Folder of the executable with a trailing separator (a backslash under the work root, a slash outside it).
 extern std::string vPastaPrograma;
 
-// Opens the support conversation through a WhatsApp web link with the text; true when the link was opened. The
-// link and the support number come with the main form's look: until then nothing opens.
+// Address of the store's logo picture (setting LojaLogoUrl, read by the main form's look); empty: no logo.
+extern std::string vLojaLogoUrl;
+
+// "Bom dia, " before noon, "Boa tarde, " before six in the evening, else "Boa noite, ".
+std::string Suporte_Saudacao(TDateTime pAgora);
+// The support message at the program clock's time: the greeting, "necessito de ajuda." and the text.
+std::string Suporte_Mensagem(const std::string& pTexto);
+// Opens the support conversation with the support telephone (setting Suporte_WhatsApp) through a WhatsApp web
+// link; true when the link was opened.
 bool WhatsApp_PedeSuporte(const std::string& pTexto);
 
 // Whether the company profile code is exactly codigo: the one place behaviour made for one customer asks.

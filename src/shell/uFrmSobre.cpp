@@ -1,21 +1,264 @@
 // uFrmSobre.cpp
 #include "shell/uFrmSobre.h"
+#include "core/bibliotecaControles.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaLayout.h"
+#include "core/bibliotecaWindows.h"
+#include "core/uBibliotecaImagens.h"
+#include "core/uFrmMensagens.h"
+#include "plataforma/sistema/Currency.h"
+#include <vector>
 
 namespace shell {
 
 TfrmSobre* frmSobre = nullptr;
 
+namespace {
+
+using TLinha = std::vector<std::string>;
+
+const int cLarguras[] = {200, 150, 150};
+
+std::string Titulo(const std::string& titulo)
+{
+    return "<Br>\r\n    <font size=\"4\" color=#4682B4>\r\n    <b>" + titulo + "</b><Br>" + "\r\n" + "    </font>" +
+           "\r\n";
+}
+
+std::string LinhaDoCabecalho(const TLinha& colunas)
+{
+    std::string r = "            <tr BGCOLOR=#4682B4 style='color:white'>\r\n";
+    for (size_t i = 0; i < colunas.size(); ++i)
+        r += "      <th WIDTH=" + std::to_string(cLarguras[i]) + ">" + colunas[i] + "</th>" + "\r\n";
+    return r + "\r\n" + "            </tr>" + "\r\n";
+}
+
+std::string LinhaDoCorpo(const TLinha& celulas)
+{
+    std::string r = "            <tr>\r\n";
+    for (size_t i = 0; i < celulas.size(); ++i)
+        r += std::string("      <td") + (i > 0 ? " align=center" : "") + ">" + celulas[i] + "</td>" + "\r\n";
+    return r + "\r\n" + "            </tr>" + "\r\n";
+}
+
+// The last table of the page closes its body without the blank the others keep.
+std::string Tabela(const TLinha& cabecalho, const std::vector<TLinha>& linhas, bool ultima)
+{
+    std::string r = "  <Table align=\"center\" border=1 cellspacing=0 cellpadding=1 bordercolor=\"#4682B4\">";
+    r += "\r\n";
+    r += "    <thead>";
+    r += "\r\n";
+    r += LinhaDoCabecalho(cabecalho);
+    r += "    </thead>";
+    r += "\r\n";
+    r += "    <tbody BGCOLOR=white style='color:#4682B4'>";
+    r += "\r\n";
+    for (const TLinha& l : linhas)
+        r += LinhaDoCorpo(l);
+    r += ultima ? "    </tbody>" : "    </tbody >";
+    r += "\r\n";
+    r += "  </Table>";
+    r += "\r\n";
+    return r;
+}
+
+std::string Gb(double valor)
+{
+    return Currency::DeDouble(valor).Formatar(2) + " GB";
+}
+
+} // namespace
+
+std::string Sobre_PaginaRequisitos()
+{
+    const TLinha requisito = {"Requisito", "Mínimo", "Recomendado"};
+    std::string r = "<font color=#4682B4>\r\nO sistema Mervan utiliza a plataforma Windows,<Br>\r\n";
+    r += Titulo("Cliente");
+    r += Tabela(requisito,
+                {{"Memória Ram", "4 GB", "8 GB ou superior"}, {"Processador", "I3/similar", "I5/similar ou superior"}},
+                false);
+    r += Titulo("Servidor");
+    r += Tabela(requisito,
+                {{"Memória Ram", "8 GB", "16 GB ou superior"},
+                 {"Processador", "Processador I5/similar", "I7/similar) ou superior"},
+                 {"Banco de dados Firebird", "2.1", "2.5 ou susperior"}},
+                false);
+    r += "  Obs: Para melhor aproveitamento de do sistema recomendados que o servidor seja usado exclusivamente para "
+         "o Banco de dados / sistema Mervan.<Br>";
+    r += "\r\n";
+    r += Titulo("Conexão com internet exigida para quem utiliza servidor externo</b>");
+    r += Tabela({"Ambiente", "Mínimo", "Recomendado"}, {{"Cliente", "20 mb", "40 mb"}, {"Servidor", "50 mb", "100 mb"}},
+                true);
+    r += "  Obs: Caso a empresa utilize outros recursos que demande banda de internet, será necessário aumentar a "
+         "banda de internet para que sempre tenha banda de internet recomendada para o sistema.<Br>";
+    r += "\r\n";
+    return r;
+}
+
+std::string Sobre_MemoriaTexto(double pTotalGb, double pLivreGb)
+{
+    return Gb(pTotalGb) + " disponível: " + Gb(pLivreGb);
+}
+
 TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
 {
     Name("frmSobre");
     Caption("Sobre...");
+    BorderStyle(bsDialog);
+    BorderWidth(2);
+    ClientWidth(620);
+    ClientHeight(560);
     Position(poScreenCenter);
+
+    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 620, 560);
+    pnlForm->Name("pnlForm");
+    pnlForm->Align(alClient);
+    pnlForm->Caption("");
+
+    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 620, 25);
+    pnlCaption->Name("pnlCaption");
+    pnlCaption->Align(alTop);
+    pnlCaption->Caption("");
+    lblPnlCaption = core::Controle_NaTela<TLabel>(pnlCaption, 4, 0, 580, 25);
+    lblPnlCaption->Name("lblPnlCaption");
+    lblPnlCaption->Alignment(taCenter);
+    lblPnlCaption->Layout(tlCenter);
+    TFont& fonte = lblPnlCaption->Font();
+    fonte.Style(fonte.Style() | fsBold);
+    btnFechar = core::Controle_NaTela<TSpeedButton>(pnlCaption, 594, 1, 23, 23);
+    btnFechar->Name("btnFechar");
+    btnFechar->Caption("X");
+
+    PnlRodape = core::Controle_NaTela<TPanel>(pnlForm, 0, 523, 620, 37);
+    PnlRodape->Name("PnlRodape");
+    PnlRodape->Align(alBottom);
+    PnlRodape->Caption("");
+    btnOK = core::Controle_NaTela<TBitBtn>(PnlRodape, 530, 3, 82, 31);
+    btnOK->Name("btnOK");
+    btnOK->Caption("&OK");
+
+    pnlPrincipal = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 620, 498);
+    pnlPrincipal->Name("pnlPrincipal");
+    pnlPrincipal->Caption("");
+
+    pnlMsgCab = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 0, 620, 130);
+    pnlMsgCab->Name("pnlMsgCab");
+    pnlMsgCab->Align(alTop);
+    pnlMsgCab->Caption("");
+    Image3 = core::Controle_NaTela<TImage>(pnlMsgCab, 8, 8, 114, 114);
+    Image3->Name("Image3");
+    Image3->Proportional(true);
+    Image3->Stretch(true);
+    img_logotipo_quintorra = core::Controle_NaTela<TImage>(pnlMsgCab, 376, 4, 236, 119);
+    img_logotipo_quintorra->Name("img_logotipo_quintorra");
+    img_logotipo_quintorra->Proportional(true);
+    img_logotipo_quintorra->Stretch(true);
+    lblNomeSsitemaSombra = core::Controle_NaTela<TLabel>(pnlMsgCab, 132, 10, 240, 36);
+    lblNomeSsitemaSombra->Name("lblNomeSsitemaSombra");
+    lblNomeSsitema = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 8, 240, 36);
+    lblNomeSsitema->Name("lblNomeSsitema");
+    for (TLabel* l : {lblNomeSsitemaSombra, lblNomeSsitema}) {
+        l->Transparent(true);
+        TFont& f = l->Font();
+        f.Size(20);
+        f.Style(f.Style() | fsBold);
+    }
+    lblNomeSsitemaSombra->Font().Color(clSilver);
+    lblNomeSsitema->Font().Color(RGB(70, 130, 180));
+    OS = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 54, 240, 18);
+    OS->Name("OS");
+    lblMemoria = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 78, 240, 18);
+    lblMemoria->Name("lblMemoria");
+    lblMemoria->Caption("Memória avaliada pelo SO");
+    PhysMem = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 98, 240, 18);
+    PhysMem->Name("PhysMem");
+
+    pnlMsgRod = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 458, 620, 40);
+    pnlMsgRod->Name("pnlMsgRod");
+    pnlMsgRod->Align(alBottom);
+    pnlMsgRod->Caption("");
+    MemoInformacao = core::Controle_NaTela<TMemo>(pnlMsgRod, 4, 4, 612, 32);
+    MemoInformacao->Name("MemoInformacao");
+
+    pnlMsgHtml = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 130, 620, 328);
+    pnlMsgHtml->Name("pnlMsgHtml");
+    pnlMsgHtml->Caption("");
+    WebBrowser1 = new TWebBrowser(pnlMsgHtml);
+    WebBrowser1->Parent(pnlMsgHtml);
+    WebBrowser1->Name("WebBrowser1");
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnMove = [this](TObject* s) { FormMoved(s); };
+    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    btnFechar->OnClick = [this](TObject* s) { btnFecharClick(s); };
+    Image3->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        Image3MouseDown(s, b, sh, x, y);
+    };
+    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
+    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
 }
 
 TfrmSobre::~TfrmSobre()
 {
     if (frmSobre == this)
         frmSobre = nullptr;
+}
+
+void TfrmSobre::FormCreate(TObject*)
+{
+    OS->Caption(core::Windows_VersaoNome());
+    PhysMem->Caption(Sobre_MemoriaTexto(core::Windows_MemoriaFisica(0, 3), core::Windows_MemoriaFisica(1, 3)));
+    lblNomeSsitema->Caption("Caldrivo");
+    lblNomeSsitemaSombra->Caption("Caldrivo");
+    for (TControl* c : std::initializer_list<TControl*>{pnlPrincipal, pnlMsgHtml, WebBrowser1})
+        c->Align(alClient);
+    core::Panel_BevelOuter({pnlMsgCab, pnlMsgHtml, pnlMsgRod}, bvNone);
+    for (TPanel* p : {pnlMsgCab, pnlMsgHtml, pnlMsgRod})
+        p->Color(clWhite);
+    MemoInformacao->Visible(false);
+    btnOK->Flat(true);
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnOK, core::TDovrNameImagem::REL_OK);
+        core::BibliotecaImagens->ImageDinamicoTImage(img_logotipo_quintorra, core::TDovrNameImagem::LOGOTIPO);
+        // The design's own picture of this corner is not in the repository: its About icon stands there.
+        core::BibliotecaImagens->ImageDinamicoTImage(Image3, core::TDovrNameImagem::MENU_SOBRE);
+    }
+}
+
+void TfrmSobre::FormShow(TObject*)
+{
+    core::FormModerno(this, pnlForm);
+    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {btnFechar});
+    core::PainelBotoes(this, PnlRodape, {btnOK});
+    if (WebBrowser1->Html().empty())
+        WebBrowser1->Navigate("about:blank");
+    WebBrowser1->Html(core::TfrmMensagens::TextoHtml(Sobre_PaginaRequisitos()));
+}
+
+void TfrmSobre::btnOKClick(TObject*)
+{
+    ModalResult(mrOk);
+}
+
+void TfrmSobre::btnFecharClick(TObject*)
+{
+    Close();
+}
+
+void TfrmSobre::Image3MouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    MoverPeloMouse();
+}
+
+void TfrmSobre::FormMoved(TObject*)
+{
+    // Putting it back moves it again.
+    if (m_movendo)
+        return;
+    m_movendo = true;
+    core::FormDentroDaTela(this);
+    m_movendo = false;
 }
 
 } // namespace shell

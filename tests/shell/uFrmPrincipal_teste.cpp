@@ -8,6 +8,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "esquema/Esquema.h"
+#include "fidelidade/uWhatsApp.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
@@ -799,6 +800,30 @@ TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
     EXPECT_EQ(form->BtnMenuLocacao_Locacao->Left(), form->BtnMenuFrenteDeCaixa->Left() + form->BtnMenuFrenteDeCaixa->Width() + 1);
     EXPECT_TRUE(gravador.Caixas().size() == 1);  // the date question: every control of the row is placed
     shell::vAcesso_frmVendas = shell::vAcesso_FrmLocacaoLocacao = shell::vPar_FrmLocacao = false;
+}
+
+TEST_F(Principal, VisualDaAberturaComBotaoDeSuporte)
+{
+    Abrir();
+    // The station configuration turned the watermark on: the start-up look of every run.
+    EXPECT_TRUE(shell::vMarcaDaguaAtiva);
+    EXPECT_TRUE(form->Image3->Visible());
+    EXPECT_TRUE(form->Image4->Visible());
+    EXPECT_FALSE(form->ImgLojaLogo->Visible()) << "no store logo address";
+    EXPECT_FALSE(form->ImgLojaLogoAnimada->Visible());
+    EXPECT_FALSE(form->ConfigurarCorDoGradiente1->Visible());
+    EXPECT_TRUE(form->img_btnWhatsApp->Visible());
+    EXPECT_EQ(form->img_logotipo_quintorra->Top(), form->Height() - 190);
+}
+
+TEST_F(Principal, ComOGatewayDoWhatsAppSemBotaoDeSuporte)
+{
+    struct Volta {
+        ~Volta() { fidelidade::vWhatsAppAtivo = false; }
+    } volta;
+    fidelidade::vWhatsAppAtivo = true;
+    Abrir();
+    EXPECT_FALSE(form->img_btnWhatsApp->Visible());
 }
 
 TEST_F(Abertura, MenuNaoFiscalDesligadoJuntoEImpressoraPedida)
