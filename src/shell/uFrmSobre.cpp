@@ -62,6 +62,23 @@ std::string Tabela(const TLinha& cabecalho, const std::vector<TLinha>& linhas, b
     return r;
 }
 
+template <class C>
+C* Controle(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura)
+{
+    C* c = core::Controle_NaTela<C>(pai, esquerda, topo, largura, altura);
+    c->Name(nome);
+    return c;
+}
+
+TPanel* Painel(TWinControl* pai, const char* nome, TAlign alinhamento, int esquerda, int topo, int largura,
+               int altura)
+{
+    TPanel* p = Controle<TPanel>(pai, nome, esquerda, topo, largura, altura);
+    p->Align(alinhamento);
+    p->Caption("");
+    return p;
+}
+
 std::string Gb(double valor)
 {
     return Currency::DeDouble(valor).Formatar(2) + " GB";
@@ -110,53 +127,31 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
     ClientHeight(560);
     Position(poScreenCenter);
 
-    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 620, 560);
-    pnlForm->Name("pnlForm");
-    pnlForm->Align(alClient);
-    pnlForm->Caption("");
-
-    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 620, 25);
-    pnlCaption->Name("pnlCaption");
-    pnlCaption->Align(alTop);
-    pnlCaption->Caption("");
-    lblPnlCaption = core::Controle_NaTela<TLabel>(pnlCaption, 4, 0, 580, 25);
-    lblPnlCaption->Name("lblPnlCaption");
+    pnlForm = Painel(this, "pnlForm", alClient, 0, 0, 620, 560);
+    pnlCaption = Painel(pnlForm, "pnlCaption", alTop, 0, 0, 620, 25);
+    lblPnlCaption = Controle<TLabel>(pnlCaption, "lblPnlCaption", 4, 0, 580, 25);
     lblPnlCaption->Alignment(taCenter);
     lblPnlCaption->Layout(tlCenter);
     TFont& fonte = lblPnlCaption->Font();
     fonte.Style(fonte.Style() | fsBold);
-    btnFechar = core::Controle_NaTela<TSpeedButton>(pnlCaption, 594, 1, 23, 23);
-    btnFechar->Name("btnFechar");
+    btnFechar = Controle<TSpeedButton>(pnlCaption, "btnFechar", 594, 1, 23, 23);
     btnFechar->Caption("X");
 
-    PnlRodape = core::Controle_NaTela<TPanel>(pnlForm, 0, 523, 620, 37);
-    PnlRodape->Name("PnlRodape");
-    PnlRodape->Align(alBottom);
-    PnlRodape->Caption("");
-    btnOK = core::Controle_NaTela<TBitBtn>(PnlRodape, 530, 3, 82, 31);
-    btnOK->Name("btnOK");
+    PnlRodape = Painel(pnlForm, "PnlRodape", alBottom, 0, 523, 620, 37);
+    btnOK = Controle<TBitBtn>(PnlRodape, "btnOK", 530, 3, 82, 31);
     btnOK->Caption("&OK");
 
-    pnlPrincipal = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 620, 498);
-    pnlPrincipal->Name("pnlPrincipal");
-    pnlPrincipal->Caption("");
-
-    pnlMsgCab = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 0, 620, 130);
-    pnlMsgCab->Name("pnlMsgCab");
-    pnlMsgCab->Align(alTop);
-    pnlMsgCab->Caption("");
-    Image3 = core::Controle_NaTela<TImage>(pnlMsgCab, 8, 8, 114, 114);
-    Image3->Name("Image3");
-    Image3->Proportional(true);
-    Image3->Stretch(true);
-    img_logotipo_quintorra = core::Controle_NaTela<TImage>(pnlMsgCab, 376, 4, 236, 119);
-    img_logotipo_quintorra->Name("img_logotipo_quintorra");
-    img_logotipo_quintorra->Proportional(true);
-    img_logotipo_quintorra->Stretch(true);
-    lblNomeSsitemaSombra = core::Controle_NaTela<TLabel>(pnlMsgCab, 132, 10, 240, 36);
-    lblNomeSsitemaSombra->Name("lblNomeSsitemaSombra");
-    lblNomeSsitema = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 8, 240, 36);
-    lblNomeSsitema->Name("lblNomeSsitema");
+    pnlPrincipal = Painel(pnlForm, "pnlPrincipal", alNone, 0, 25, 620, 498);
+    pnlMsgCab = Painel(pnlPrincipal, "pnlMsgCab", alTop, 0, 0, 620, 130);
+    Image3 = Controle<TImage>(pnlMsgCab, "Image3", 8, 8, 114, 114);
+    img_logotipo_quintorra = Controle<TImage>(pnlMsgCab, "img_logotipo_quintorra", 376, 4, 236, 119);
+    for (TImage* i : {Image3, img_logotipo_quintorra}) {
+        i->Proportional(true);
+        i->Stretch(true);
+    }
+    // The name over its shadow, two pixels down and right.
+    lblNomeSsitemaSombra = Controle<TLabel>(pnlMsgCab, "lblNomeSsitemaSombra", 132, 10, 240, 36);
+    lblNomeSsitema = Controle<TLabel>(pnlMsgCab, "lblNomeSsitema", 130, 8, 240, 36);
     for (TLabel* l : {lblNomeSsitemaSombra, lblNomeSsitema}) {
         l->Transparent(true);
         TFont& f = l->Font();
@@ -165,27 +160,15 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
     }
     lblNomeSsitemaSombra->Font().Color(clSilver);
     lblNomeSsitema->Font().Color(RGB(70, 130, 180));
-    OS = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 54, 240, 18);
-    OS->Name("OS");
-    lblMemoria = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 78, 240, 18);
-    lblMemoria->Name("lblMemoria");
+    OS = Controle<TLabel>(pnlMsgCab, "OS", 130, 54, 240, 18);
+    lblMemoria = Controle<TLabel>(pnlMsgCab, "lblMemoria", 130, 78, 240, 18);
     lblMemoria->Caption("Memória avaliada pelo SO");
-    PhysMem = core::Controle_NaTela<TLabel>(pnlMsgCab, 130, 98, 240, 18);
-    PhysMem->Name("PhysMem");
+    PhysMem = Controle<TLabel>(pnlMsgCab, "PhysMem", 130, 98, 240, 18);
 
-    pnlMsgRod = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 458, 620, 40);
-    pnlMsgRod->Name("pnlMsgRod");
-    pnlMsgRod->Align(alBottom);
-    pnlMsgRod->Caption("");
-    MemoInformacao = core::Controle_NaTela<TMemo>(pnlMsgRod, 4, 4, 612, 32);
-    MemoInformacao->Name("MemoInformacao");
-
-    pnlMsgHtml = core::Controle_NaTela<TPanel>(pnlPrincipal, 0, 130, 620, 328);
-    pnlMsgHtml->Name("pnlMsgHtml");
-    pnlMsgHtml->Caption("");
-    WebBrowser1 = new TWebBrowser(pnlMsgHtml);
-    WebBrowser1->Parent(pnlMsgHtml);
-    WebBrowser1->Name("WebBrowser1");
+    pnlMsgRod = Painel(pnlPrincipal, "pnlMsgRod", alBottom, 0, 458, 620, 40);
+    MemoInformacao = Controle<TMemo>(pnlMsgRod, "MemoInformacao", 4, 4, 612, 32);
+    pnlMsgHtml = Painel(pnlPrincipal, "pnlMsgHtml", alNone, 0, 130, 620, 328);
+    WebBrowser1 = Controle<TWebBrowser>(pnlMsgHtml, "WebBrowser1", 0, 0, 620, 328);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
