@@ -446,6 +446,7 @@ TEST_F(Abertura, ChegaAoLoginRegistraCadaPassoEFicaPronta)
               QCoreApplication::applicationDirPath().toStdString() + "/Caldrivo.ECF");
     EXPECT_TRUE(form->Timer_PingTime->Enabled());
     EXPECT_TRUE(form->FrmProd01Avisos_Aberto);  // the first activation follows the start
+    EXPECT_TRUE(form->img_btnWhatsApp->Visible());  // no WhatsApp gateway: the support button shows
     // The default rows are there for every demo user.
     EXPECT_EQ(Ler("select count(*) from MODULO where MODULO = 'frmBoleto'"), Ler("select count(*) from USUARIO"));
     EXPECT_EQ(Ler("select count(*) from LOJA01 l where not exists (select 1 from LOJA01_CC c where c.LOJA = l.CODLOJA "
@@ -802,21 +803,7 @@ TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
     shell::vAcesso_frmVendas = shell::vAcesso_FrmLocacaoLocacao = shell::vPar_FrmLocacao = false;
 }
 
-TEST_F(Principal, VisualDaAberturaComBotaoDeSuporte)
-{
-    Abrir();
-    // The station configuration turned the watermark on: the start-up look of every run.
-    EXPECT_TRUE(shell::vMarcaDaguaAtiva);
-    EXPECT_TRUE(form->Image3->Visible());
-    EXPECT_TRUE(form->Image4->Visible());
-    EXPECT_FALSE(form->ImgLojaLogo->Visible()) << "no store logo address";
-    EXPECT_FALSE(form->ImgLojaLogoAnimada->Visible());
-    EXPECT_FALSE(form->ConfigurarCorDoGradiente1->Visible());
-    EXPECT_TRUE(form->img_btnWhatsApp->Visible());
-    EXPECT_EQ(form->img_logotipo_quintorra->Top(), form->Height() - 190);
-}
-
-TEST_F(Principal, ComOGatewayDoWhatsAppSemBotaoDeSuporte)
+TEST_F(Principal, VisualDaAberturaEGatewayDoWhatsAppSemBotaoDeSuporte)
 {
     struct Volta {
         ~Volta() { fidelidade::vWhatsAppAtivo = false; }
@@ -824,6 +811,14 @@ TEST_F(Principal, ComOGatewayDoWhatsAppSemBotaoDeSuporte)
     fidelidade::vWhatsAppAtivo = true;
     Abrir();
     EXPECT_FALSE(form->img_btnWhatsApp->Visible());
+    // The station configuration turned the watermark on: the start-up look of every run.
+    EXPECT_TRUE(shell::vMarcaDaguaAtiva);
+    EXPECT_TRUE(form->Image3->Visible());
+    EXPECT_TRUE(form->Image4->Visible());
+    EXPECT_FALSE(form->ImgLojaLogo->Visible()) << "no store logo address";
+    EXPECT_FALSE(form->ImgLojaLogoAnimada->Visible());
+    EXPECT_FALSE(form->ConfigurarCorDoGradiente1->Visible());
+    EXPECT_EQ(form->img_logotipo_quintorra->Top(), form->Height() - 190);
 }
 
 TEST_F(Abertura, MenuNaoFiscalDesligadoJuntoEImpressoraPedida)
