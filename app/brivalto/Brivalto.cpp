@@ -1,5 +1,6 @@
 // Brivalto - document follow-up program in the notification area.
 #include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     Application->Initialize();
     core::Mensagens_DestinoLog(EscreverNoLog);
+    core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);
     Application->Title("Brivalto");
     TForm* principal = nullptr;
     Application->CreateForm(principal);

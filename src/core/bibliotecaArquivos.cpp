@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace fs = std::filesystem;
@@ -162,23 +163,68 @@ fs::path CaminhoDaEntrada(std::string nome)
     return p;
 }
 
+// The Unix file mode an entry carries in its external attributes; 0 when it carries none.
+zip_uint32_t ModoUnix(zip_t* z, zip_uint64_t i)
+{
+    zip_uint8_t sistema = 0;
+    zip_uint32_t atributos = 0;
+    if (zip_file_get_external_attributes(z, i, 0, &sistema, &atributos) != 0 || sistema != ZIP_OPSYS_UNIX)
+        return 0;
+    return atributos >> 16;
+}
+
+// Written beside the target and put in its place only when whole: a failing entry leaves the file that was
+// there, never half of the new one.
 void ExtrairEntrada(zip_t* z, zip_uint64_t i, const fs::path& arquivo)
 {
     zip_file_t* f = zip_fopen_index(z, i, 0);
     if (!f)
         throw Exception(zip_strerror(z));
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+    const fs::path parcial = arquivo.string() + ".~extraindo";
+    std::ofstream saida(parcial, std::ios::binary | std::ios::trunc);
     char buf[65536];
     zip_int64_t n;
     while ((n = zip_fread(f, buf, sizeof buf)) > 0)
         saida.write(buf, n);
+    saida.close();
     const bool falhou = n < 0;
     const std::string erro = falhou ? zip_file_strerror(f) : "";
     zip_fclose(f);
-    if (falhou)
-        throw Exception(erro);
-    if (!saida)
+    std::error_code ec;
+    if (falhou || !saida) {
+        fs::remove(parcial, ec);
+        if (falhou)
+            throw Exception(erro);
         throw Exception("Não foi possível gravar o arquivo \"" + CaminhoWindows(arquivo.string()) + "\"");
+    }
+    // A program packed on a system with file modes keeps its right to run.
+    if (const fs::perms execucao = fs::perms(ModoUnix(z, i) & 0111); execucao != fs::perms::none)
+        fs::permissions(parcial, execucao, fs::perm_options::add, ec);
+    fs::rename(parcial, arquivo, ec);
+    if (ec) {
+        fs::remove(parcial, ec);
+        throw Exception("Não foi possível gravar o arquivo \"" + CaminhoWindows(arquivo.string()) + "\"");
+    }
+}
+
+// Every entry as a path inside the target folder, checked before anything is written: a name that climbs
+// out of the folder or is absolute, or an entry that is a symbolic link, refuses the whole archive.
+std::vector<fs::path> CaminhosDasEntradas(zip_t* z, const std::string& arquivoZip)
+{
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    std::vector<fs::path> caminhos;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* nome = zip_get_name(z, zip_uint64_t(i), 0);
+        const fs::path p = nome ? CaminhoDaEntrada(nome) : fs::path();
+        if (p.empty())
+            throw Exception("O arquivo compactado \"" + arquivoZip + "\" contém um caminho inválido: " +
+                            std::string(nome ? nome : ""));
+        if ((ModoUnix(z, zip_uint64_t(i)) & S_IFMT) == S_IFLNK)
+            throw Exception("O arquivo compactado \"" + arquivoZip + "\" contém um vínculo não permitido: " +
+                            std::string(nome));
+        caminhos.push_back(p);
+    }
+    return caminhos;
 }
 
 void MensagemDoDono(TForm* dono, const std::string& texto)
@@ -342,16 +388,7 @@ bool Zip_Extrair(const std::string& pArquivoZip, const std::string& pPasta)
     Zip z = AbrirZip(pArquivoZip, ZIP_RDONLY);
     const fs::path destino = CaminhoFs(pPasta);
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
-    // Every name is checked before anything is written: an entry that climbs out of the folder refuses the archive.
-    std::vector<fs::path> caminhos;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* nome = zip_get_name(z.get(), zip_uint64_t(i), 0);
-        const fs::path p = nome ? CaminhoDaEntrada(nome) : fs::path();
-        if (p.empty())
-            throw Exception("O arquivo compactado \"" + pArquivoZip + "\" contém um caminho inválido: " +
-                            std::string(nome ? nome : ""));
-        caminhos.push_back(p);
-    }
+    const std::vector<fs::path> caminhos = CaminhosDasEntradas(z.get(), pArquivoZip);
     fs::create_directories(destino);
     for (zip_int64_t i = 0; i < n; ++i) {
         const std::string nome = zip_get_name(z.get(), zip_uint64_t(i), 0);
@@ -364,6 +401,12 @@ bool Zip_Extrair(const std::string& pArquivoZip, const std::string& pPasta)
         ExtrairEntrada(z.get(), zip_uint64_t(i), alvo);
     }
     return true;
+}
+
+void Zip_Verificar(const std::string& pArquivoZip)
+{
+    Zip z = AbrirZip(pArquivoZip, ZIP_RDONLY);
+    CaminhosDasEntradas(z.get(), pArquivoZip);
 }
 
 bool Zip_ListarArquivos(TForm* pDono, const std::string& pArquivoZip, TDynamicStringArray& pLista)

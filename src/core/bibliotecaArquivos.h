@@ -52,8 +52,11 @@ bool Arquivo_CopiarPasta(TForm* pDono, const std::string& pPastaOrigem, const st
 // Points the list box at the folder with the mask, refreshes it and selects its first entry.
 bool Arquivo_ListarNaCaixa(TFileListBox& pCaixa, const std::string& pPasta, const std::string& pMascara);
 
-// Archives (ZIP). Errors of the ZIP reader raise Exception.
+// Archives (ZIP). Errors of the ZIP reader raise Exception. An archive with an entry named ".." or absolute, or
+// with a symbolic link, is refused before anything is written; each file is written whole or not at all.
 bool Zip_Extrair(const std::string& pArquivoZip, const std::string& pPasta);
+// The checks of Zip_Extrair without extracting: raises the same Exception for an unreadable or refused archive.
+void Zip_Verificar(const std::string& pArquivoZip);
 // Empties the list and appends every entry name; an archive without entries, or one that cannot be read:
 // information box (owned by pDono when given) and false.
 bool Zip_ListarArquivos(TForm* pDono, const std::string& pArquivoZip, TDynamicStringArray& pLista);

@@ -2,6 +2,7 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
+#include "core/bibliotecaMensagens.h"
 
 namespace core {
 
@@ -121,6 +122,8 @@ void TfrmAguarde::Timer1Timer(TObject*)
 
 void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maximo)
 {
+    if (Interface_ForaDaThread())
+        return Interface_Executar([&] { Aguarde_Exibir(exibir, texto, posicao, maximo); });
     Form_CriarSeNil(frmAguarde, 3);
     if (!exibir) {
         Cursor_Espera(false);

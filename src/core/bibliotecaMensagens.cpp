@@ -6,13 +6,31 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
+#include <QCoreApplication>
+#include <exception>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace core {
 
 bool vEntradaBloqueada = false;
 
 namespace {
+
+// The answer of a routine run on the user-interface thread for a background caller.
+template <class F>
+auto NaInterface(F&& f) -> decltype(f())
+{
+    using R = decltype(f());
+    if constexpr (std::is_void_v<R>) {
+        Interface_Executar(f);
+    } else {
+        R r{};
+        Interface_Executar([&] { r = f(); });
+        return r;
+    }
+}
 
 TEscritorMensagens& Escritor()
 {
@@ -127,6 +145,8 @@ std::string PastaAtual() { return CaminhoWindows(std::filesystem::current_path()
 
 bool DialogoDeArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro, bool salvar)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return DialogoDeArquivo(pForm, pArquivo, pFiltro, salvar); });
     if (NoLog(salvar ? "Salvar arquivo" : "Abrir arquivo", pArquivo))
         return false;
     const bool estava = LevantarBloqueio();
@@ -160,8 +180,45 @@ bool DialogoDeArquivo(TForm* pForm, std::string& pArquivo, const std::string& pF
 
 } // namespace
 
+// The program's first thread, which makes the application object and runs its events. Asking the toolkit
+// for the current thread would make it adopt the background thread; the thread id answers without that.
+const std::thread::id g_threadDaInterface = std::this_thread::get_id();
+
+bool Interface_ForaDaThread()
+{
+    return QCoreApplication::instance() && std::this_thread::get_id() != g_threadDaInterface;
+}
+
+void Interface_Executar(const std::function<void()>& acao)
+{
+    if (!Interface_ForaDaThread()) {
+        acao();
+        return;
+    }
+    if (QCoreApplication::closingDown())
+        return;
+    std::exception_ptr erro;
+    std::promise<void> feito;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            try {
+                acao();
+            } catch (...) {
+                erro = std::current_exception();
+            }
+            feito.set_value();
+        },
+        Qt::QueuedConnection);
+    feito.get_future().wait();
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
 void Entrada_Bloquear(bool pBloquear)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { Entrada_Bloquear(pBloquear); });
     if (pBloquear == vEntradaBloqueada)
         return;
     ProcessarMensagens();
@@ -175,22 +232,31 @@ void Entrada_BloquearVazio(bool) {}
 
 void Msg_Informacao(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht); });
     CaixaDeOk(cmtInformation, Texto, pDlgWidth, pDlgHeigtht, true);
 }
 
 void Msg_Advertencia(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht); });
     CaixaDeOk(cmtWarning, Texto, pDlgWidth, pDlgHeigtht, true);
 }
 
 void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_Erro(Texto, pDlgWidth, pDlgHeigtht); });
     CaixaDeOk(cmtError, Texto, pDlgWidth, pDlgHeigtht, false);
 }
 
-bool Msg_ConfirmacaoBase(TComponent*, const std::string& Texto, bool pDefaultNao, bool pConfirmacao, int pDlgWidth,
-                         int pDlgHeigtht)
+bool Msg_ConfirmacaoBase(TComponent* pHandle, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
+                         int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface(
+            [&] { return Msg_ConfirmacaoBase(pHandle, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht); });
     if (NoLog("Confirmação", Texto))
         return false;
     const bool estava = LevantarBloqueio();
@@ -210,6 +276,9 @@ bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, int pD
 bool Msg_ConfirmacaoObj(TWinControl* pObj, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
                         int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface(
+            [&] { return Msg_ConfirmacaoObj(pObj, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht); });
     DonoDesabilitado dono(pObj, DonoDesabilitado::SeHabilitado);
     return Msg_ConfirmacaoBase(pObj, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht);
 }
@@ -224,10 +293,15 @@ bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, int pDlgWid
     return Msg_ConfirmacaoObj(pForm, Texto, false, false, pDlgWidth, pDlgHeigtht);
 }
 
-TMyButtons Msg_PersonalizadaJanela(TComponent*, TDovrMsgDlgType pDlgType, const std::string& Texto,
+TMyButtons Msg_PersonalizadaJanela(TComponent* pHandle, TDovrMsgDlgType pDlgType, const std::string& Texto,
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
                                    const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] {
+            return Msg_PersonalizadaJanela(pHandle, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
+                                           pDlgHeigtht);
+        });
     if (NoLog(TfrmMensagens::TituloDoTipo(pDlgType), Texto))
         return tmbNaoDefinido;
     ProcessarMensagens();
@@ -239,6 +313,11 @@ TMyButtons Msg_Personalizada(TForm* pForm, TDovrMsgDlgType pDlgType, const std::
                              TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
                              const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] {
+            return Msg_Personalizada(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
+                                     pDlgHeigtht);
+        });
     DonoDesabilitado dono(pForm, DonoDesabilitado::SeHabilitado);
     return Msg_PersonalizadaJanela(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
                                    pDlgHeigtht);
@@ -246,6 +325,8 @@ TMyButtons Msg_Personalizada(TForm* pForm, TDovrMsgDlgType pDlgType, const std::
 
 bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_ConfirmacaoSistema(Texto, pDefaultNo); });
     if (NoLog("Confirmação", Texto))
         return false;
     ProcessarMensagens();
@@ -255,6 +336,8 @@ bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo)
 
 void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_InformacaoForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     ProcessarMensagens();
     Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
@@ -262,6 +345,8 @@ void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, int pDlgWidth, i
 
 void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_AdvertenciaForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     ProcessarMensagens();
     Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
@@ -269,6 +354,8 @@ void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, 
 
 void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_AdvertenciaFormEstado(pForm, Texto, pDlgWidth, pDlgHeigtht); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Estado);
     ProcessarMensagens();
     Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
@@ -276,6 +363,8 @@ void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgW
 
 void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_ErroForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     LevantarBloqueio();
     Msg_Erro(Texto, pDlgWidth, pDlgHeigtht);
@@ -283,6 +372,8 @@ void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDl
 
 void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_InformacaoEFocar(pObj, Texto, pDlgWidth, pDlgHeigtht); });
     Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
     TWinControl* foco = ControleFocavel(pObj);
     if (!foco) {

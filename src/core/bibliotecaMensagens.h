@@ -70,4 +70,11 @@ using TEscritorMensagens = std::function<void(const std::string& tipo, const std
 void Mensagens_DestinoLog(TEscritorMensagens escritor);
 bool Mensagens_NoLog();
 
+// Boxes and the wait panel asked for by a background thread are shown by the user-interface thread: true when
+// the caller is another thread (and an application object exists to hand the work to).
+bool Interface_ForaDaThread();
+// Runs acao on the user-interface thread and waits for it; what acao raises comes back to the caller. While
+// the program is closing nothing is run.
+void Interface_Executar(const std::function<void()>& acao);
+
 } // namespace core

@@ -504,6 +504,7 @@ void TfrmPrincipal::FormShow(TObject*)
         if (DmMasterCadGerais)
             DmMasterCadGerais->XmlBandeira_Ler(this);
         Splash("Carregando [Verificando versões]");
+        core::Atualizacao_LerConfiguracao(MERVAN_VERSAO_ARQUIVO);
         if (core::vVersaoNovaDisponivel) {
             AtualizarPrograma1->Visible(false);
             core::ThreadWinDownloadAtualizarPrograma(this, vModoPrograma);

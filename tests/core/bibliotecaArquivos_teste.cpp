@@ -346,6 +346,48 @@ TEST_F(Arquivos, ExtrairRecusaEntradaQueSaiDaPasta)
     EXPECT_FALSE(Existe("C:\\Mervan\\A\\B\\bom.txt"));
 }
 
+TEST_F(Arquivos, ExtrairRecusaVinculoEGravaCadaArquivoInteiro)
+{
+    fs::create_directories(CaminhoReal("C:\\Mervan"));
+    static const char dados[] = "/etc/passwd";
+    {
+        int erro = 0;
+        zip_t* z = zip_open(CaminhoReal("C:\\Mervan\\vinculo.zip").c_str(), ZIP_CREATE, &erro);
+        ASSERT_TRUE(z);
+        zip_file_add(z, "bom.txt", zip_source_buffer(z, dados, 1, 0), 0);
+        const zip_int64_t i = zip_file_add(z, "senhas", zip_source_buffer(z, dados, sizeof dados - 1, 0), 0);
+        zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(0120777) << 16);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    try {
+        Zip_Extrair("C:\\Mervan\\vinculo.zip", "C:\\Mervan\\Saida");
+        ADD_FAILURE() << "um vínculo foi extraído";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "O arquivo compactado \"C:\\Mervan\\vinculo.zip\" contém um vínculo não permitido: senhas");
+    }
+    EXPECT_THROW(Zip_Verificar("C:\\Mervan\\vinculo.zip"), Exception);
+    EXPECT_FALSE(Existe("C:\\Mervan\\Saida\\bom.txt"));
+    EXPECT_FALSE(Existe("C:\\Mervan\\Saida\\senhas"));
+
+    // An entry whose data fails its check leaves the file that was there, and no part of the new one.
+    const std::string grande(5000, 'n');
+    {
+        int erro = 0;
+        zip_t* z = zip_open(CaminhoReal("C:\\Mervan\\estragado.zip").c_str(), ZIP_CREATE, &erro);
+        ASSERT_TRUE(z);
+        const zip_int64_t i = zip_file_add(z, "Leiame.txt", zip_source_buffer(z, grande.data(), grande.size(), 0), 0);
+        zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    std::string zip = Ler("C:\\Mervan\\estragado.zip");
+    zip[zip.find("Leiame.txt") + 2000] = 'x';
+    Gravar("C:\\Mervan\\estragado.zip", zip);
+    Gravar("C:\\Mervan\\Saida\\Leiame.txt", "antigo");
+    EXPECT_THROW(Zip_Extrair("C:\\Mervan\\estragado.zip", "C:\\Mervan\\Saida"), Exception);
+    EXPECT_EQ(Ler("C:\\Mervan\\Saida\\Leiame.txt"), "antigo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(CaminhoReal("C:\\Mervan\\Saida")), fs::directory_iterator()), 1);
+}
+
 TEST_F(Arquivos, DataUri)
 {
     Gravar("C:\\Mervan\\a.PDF", "abc");
