@@ -11,10 +11,13 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include <QCoreApplication>
-#include <QFile>
+#include <QEventLoop>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,19 +49,65 @@ bool LerInteiro(const std::string& arquivo, std::string& conteudo)
     conteudo.clear();
     if (!FileExists(arquivo))
         return false;
-    QFile f(QString::fromStdString(CaminhoReal(arquivo)));
-    if (!f.open(QIODevice::ReadOnly))
+    // No toolkit object here: the background run reads the package too.
+    std::ifstream f(CaminhoReal(arquivo), std::ios::binary);
+    if (!f)
         return false;
-    const QByteArray dados = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    conteudo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+bool AssinaturaValidaCom(const std::string& arquivoChave, const std::string& pArquivo,
+                         const std::string& pArquivoAssinatura, std::string& pMotivo)
+{
+    pMotivo.clear();
+    std::string pem, assinatura, conteudo;
+    if (!LerInteiro(arquivoChave, pem)) {
+        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não foi encontrada!";
         return false;
-    conteudo.assign(dados.constData(), size_t(dados.size()));
-    return true;
+    }
+    if (!LerInteiro(pArquivoAssinatura, assinatura) || assinatura.empty()) {
+        pMotivo = "A assinatura \"" + pArquivoAssinatura + "\" do pacote não foi encontrada!";
+        return false;
+    }
+    if (!LerInteiro(pArquivo, conteudo)) {
+        pMotivo = "O pacote \"" + pArquivo + "\" não pôde ser lido!";
+        return false;
+    }
+    std::unique_ptr<BIO, LiberaBio> bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
+    std::unique_ptr<EVP_PKEY, LiberaChave> chave(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+    ERR_clear_error();
+    if (!chave) {
+        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não pôde ser lida!";
+        return false;
+    }
+    // Ed25519 signs the message itself; RSA and ECDSA sign its SHA-256 digest.
+    const EVP_MD* resumo = nullptr;
+    if (EVP_PKEY_is_a(chave.get(), "RSA") || EVP_PKEY_is_a(chave.get(), "EC"))
+        resumo = EVP_sha256();
+    else if (!EVP_PKEY_is_a(chave.get(), "ED25519")) {
+        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não é RSA, ECDSA ou Ed25519!";
+        return false;
+    }
+    std::unique_ptr<EVP_MD_CTX, LiberaContexto> ctx(EVP_MD_CTX_new());
+    const bool confere =
+        ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, resumo, nullptr, chave.get()) == 1 &&
+        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.data()), assinatura.size(),
+                         reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size()) == 1;
+    ERR_clear_error();
+    if (!confere)
+        pMotivo = "A assinatura do pacote \"" + pArquivo +
+                  "\" não confere: o pacote não é do publicador ou foi alterado!";
+    return confere;
 }
 
 // A menu run and a background run work on the same file names: one run at a time.
 std::mutex g_umaExecucao;
 std::atomic<int> g_threadsAtivas{0};
+// The background runs; never freed, as a run may still be busy when the program ends.
+std::mutex g_fiosTrava;
+std::vector<std::thread>* const g_fios = new std::vector<std::thread>;
 std::atomic<TProgramaAtualizacao> g_programa{TProgramaAtualizacao::Caldrivo};
 std::mutex g_pastaTrava;
 std::string g_pastaPrograma;
@@ -151,7 +200,7 @@ private:
 
 // Download, signature and entries of the package. False: nothing of the program's folder was touched and
 // nothing of this run is left behind but an undeletable file the file routines already reported.
-bool PacoteConferido(TForm* form, const Nomes& n, bool automatico, Progresso& progresso,
+bool PacoteConferido(TForm* form, const Nomes& n, const std::string& chave, bool automatico, Progresso& progresso,
                      TDynamicStringArray& entradas)
 {
     if (FileExists(n.backupPrograma) && !Arquivo_ApagarTentativas(n.backupPrograma, 3))
@@ -174,13 +223,14 @@ bool PacoteConferido(TForm* form, const Nomes& n, bool automatico, Progresso& pr
     std::string motivo;
     if (!Url_BaixarArquivo(endereco + ".sig", n.assinatura))
         motivo = "A assinatura do pacote não pôde ser baixada de \"" + endereco + ".sig\"!";
-    const bool assinado = motivo.empty() && Atualizacao_AssinaturaValida(n.pacote, n.assinatura, motivo);
+    const bool assinado = motivo.empty() && AssinaturaValidaCom(chave, n.pacote, n.assinatura, motivo);
     Arquivo_ApagarTentativas(n.assinatura, 3);
     if (!assinado) {
         Arquivo_ApagarTentativas(n.pacote, 3);
         if (!automatico)
-            Msg_ErroForm(form, "O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" + motivo,
-                         500, 220);
+            Msg_ErroForm(form,
+                         "O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" + motivo, 500,
+                         220);
         return false;
     }
     if (!Zip_ListarArquivos(form, n.pacote, entradas)) {
@@ -230,8 +280,8 @@ void Restaurar(const std::vector<Backup>& backups, bool falhou)
     }
 }
 
-bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, bool automatico, bool perguntar,
-                       int tentativas)
+bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const std::string& chave, bool automatico,
+                       bool perguntar, int tentativas)
 {
     if (!automatico && perguntar && !Msg_Confirmacao(form, "Deseja atualizar o programa?", 400, 220))
         return false;
@@ -239,7 +289,7 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, bool automa
     progresso.Passo("iniciando", 30);
     const Nomes n = NomesDaExecucao(Atualizacao_NomeBase(distribuicao));
     TDynamicStringArray entradas;
-    if (!PacoteConferido(form, n, automatico, progresso, entradas))
+    if (!PacoteConferido(form, n, chave, automatico, progresso, entradas))
         return false;
     const std::vector<Backup> backups = FazerBackups(n, entradas);
     progresso.Passo("preparando", 200);
@@ -256,7 +306,7 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, bool automa
         if (tentativas < 1)
             return false;
         progresso.Passo("Falha no descompactar arquivo, tentando novamente...", 500);
-        return AtualizarCaldrivo(form, distribuicao, automatico, false, tentativas - 1);
+        return AtualizarCaldrivo(form, distribuicao, chave, automatico, false, tentativas - 1);
     }
     if (extraido)
         Arquivo_ApagarTentativas(n.pacote, 3);
@@ -268,18 +318,19 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, bool automa
         Arquivo_ApagarTentativas(n.pacote, 3);
     progresso.Fechar();
     if (!automatico)
-        Msg_InformacaoForm(form, "É necessário reiniciar o sistema para que as atualizações tenha efeito!", 500, 220);
+        Msg_InformacaoForm(form, "É necessário reiniciar o sistema para que as atualizações tenha efeito!", 500,
+                           220);
     return true;
 }
 
 // The follow-up program's run: no question, no panel, only the program file backed up, one extraction.
-bool AtualizarBrivalto(TForm* form, const std::string& distribuicao, bool automatico)
+bool AtualizarBrivalto(TForm* form, const std::string& distribuicao, const std::string& chave, bool automatico)
 {
     Progresso progresso(true);
     progresso.Passo("iniciando", 30);
     const Nomes n = NomesDaExecucao(Atualizacao_NomeBase(distribuicao));
     TDynamicStringArray entradas;
-    if (!PacoteConferido(form, n, automatico, progresso, entradas))
+    if (!PacoteConferido(form, n, chave, automatico, progresso, entradas))
         return false;
     const std::vector<Backup> programa{
         {n.programa, n.backupPrograma, FileExists(n.programa) && Arquivo_MoverAnsi(n.programa, n.backupPrograma)}};
@@ -357,8 +408,10 @@ void Atualizacao_DefinirPastaPrograma(const std::string& pPasta)
         g_pastaPrograma += g_pastaPrograma.front() == '/' ? "/" : "\\";
 }
 
-bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, bool pAutomatico,
-                       bool pPerguntar, int pTentativas)
+namespace {
+
+bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, const std::string& chave,
+              bool pAutomatico, bool pPerguntar, int pTentativas)
 {
     std::unique_lock<std::mutex> trava(g_umaExecucao, std::try_to_lock);
     if (!trava.owns_lock()) {
@@ -368,26 +421,51 @@ bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistri
         return false;
     }
     if (g_programa == TProgramaAtualizacao::Brivalto)
-        return AtualizarBrivalto(pChamadoPeloForm, pMervanDistribuicao, pAutomatico);
-    return AtualizarCaldrivo(pChamadoPeloForm, pMervanDistribuicao, pAutomatico, pPerguntar, pTentativas);
+        return AtualizarBrivalto(pChamadoPeloForm, pMervanDistribuicao, chave, pAutomatico);
+    return AtualizarCaldrivo(pChamadoPeloForm, pMervanDistribuicao, chave, pAutomatico, pPerguntar, pTentativas);
+}
+
+} // namespace
+
+bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, bool pAutomatico,
+                       bool pPerguntar, int pTentativas)
+{
+    return Executar(pChamadoPeloForm, pMervanDistribuicao, Atualizacao_ChavePublica(), pAutomatico, pPerguntar,
+                    pTentativas);
 }
 
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao)
 {
+    // Settings are read here: the background thread makes no toolkit object.
+    const std::string chave = Atualizacao_ChavePublica();
     ++g_threadsAtivas;
-    std::thread([pChamadoPeloForm, pMervanDistribuicao] {
+    std::lock_guard<std::mutex> l(g_fiosTrava);
+    g_fios->emplace_back([pChamadoPeloForm, pMervanDistribuicao, chave] {
         try {
             if (vVersaoNovaDisponivel)
-                AtualizarPrograma(pChamadoPeloForm, pMervanDistribuicao, true, false, 3);
+                Executar(pChamadoPeloForm, pMervanDistribuicao, chave, true, false, 3);
         } catch (...) {
             // a silent update that failed is tried again at the next start
         }
         --g_threadsAtivas;
-    }).detach();
+    });
     return true;
 }
 
 int Atualizacao_ThreadsAtivas() { return g_threadsAtivas; }
+
+void Atualizacao_AguardarSegundoPlano()
+{
+    // The runs' reports need this thread's events while they end.
+    while (g_threadsAtivas > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::lock_guard<std::mutex> l(g_fiosTrava);
+    for (std::thread& t : *g_fios)
+        t.join();
+    g_fios->clear();
+}
 
 std::string Atualizacao_ChavePublica()
 {
@@ -397,46 +475,7 @@ std::string Atualizacao_ChavePublica()
 bool Atualizacao_AssinaturaValida(const std::string& pArquivo, const std::string& pArquivoAssinatura,
                                   std::string& pMotivo)
 {
-    pMotivo.clear();
-    const std::string arquivoChave = Atualizacao_ChavePublica();
-    std::string pem, assinatura, conteudo;
-    if (!LerInteiro(arquivoChave, pem)) {
-        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não foi encontrada!";
-        return false;
-    }
-    if (!LerInteiro(pArquivoAssinatura, assinatura) || assinatura.empty()) {
-        pMotivo = "A assinatura \"" + pArquivoAssinatura + "\" do pacote não foi encontrada!";
-        return false;
-    }
-    if (!LerInteiro(pArquivo, conteudo)) {
-        pMotivo = "O pacote \"" + pArquivo + "\" não pôde ser lido!";
-        return false;
-    }
-    std::unique_ptr<BIO, LiberaBio> bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
-    std::unique_ptr<EVP_PKEY, LiberaChave> chave(
-        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-    ERR_clear_error();
-    if (!chave) {
-        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não pôde ser lida!";
-        return false;
-    }
-    // Ed25519 signs the message itself; RSA and ECDSA sign its SHA-256 digest.
-    const EVP_MD* resumo = nullptr;
-    if (EVP_PKEY_is_a(chave.get(), "RSA") || EVP_PKEY_is_a(chave.get(), "EC"))
-        resumo = EVP_sha256();
-    else if (!EVP_PKEY_is_a(chave.get(), "ED25519")) {
-        pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não é RSA, ECDSA ou Ed25519!";
-        return false;
-    }
-    std::unique_ptr<EVP_MD_CTX, LiberaContexto> ctx(EVP_MD_CTX_new());
-    const bool confere =
-        ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, resumo, nullptr, chave.get()) == 1 &&
-        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.data()), assinatura.size(),
-                         reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size()) == 1;
-    ERR_clear_error();
-    if (!confere)
-        pMotivo = "A assinatura do pacote \"" + pArquivo + "\" não confere: o pacote não é do publicador ou foi alterado!";
-    return confere;
+    return AssinaturaValidaCom(Atualizacao_ChavePublica(), pArquivo, pArquivoAssinatura, pMotivo);
 }
 
 } // namespace core

@@ -43,6 +43,8 @@ bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistri
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao);
 // Background updates started and not yet ended.
 int Atualizacao_ThreadsAtivas();
+// On the user-interface thread: serves the background runs' reports until every run has ended.
+void Atualizacao_AguardarSegundoPlano();
 
 // Station setting naming the publisher's PEM public key, and its default.
 inline constexpr const char* kAtualizacao_ChavePublicaValor = "Atualizacao_ChavePublica";

@@ -344,13 +344,7 @@ protected:
         return n;
     }
     // The user-interface thread keeps serving the background run's reports until it ends.
-    static void EsperarSegundoPlano()
-    {
-        while (Atualizacao_ThreadsAtivas() > 0) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    static void EsperarSegundoPlano() { Atualizacao_AguardarSegundoPlano(); }
 
     static constexpr const char* kPacote = "/atualizacao/Caldrivo.zip";
     const std::string pasta = "C:\\Mervan\\Programa\\";
@@ -577,7 +571,8 @@ TEST_F(Atualizacao, ErroAoDescompactarDevolveOsAntigosETentaDeNovo)
 TEST_F(Atualizacao, NovaTentativaBemSucedidaGuardaOsAntigosComoBackup)
 {
     InstalarAntigo();
-    std::string estragado = Compactar({{"Caldrivo.exe", "programa novo"}, {"Leiame.TXT", std::string(5000, 'n'), 0, true}});
+    std::string estragado =
+        Compactar({{"Caldrivo.exe", "programa novo"}, {"Leiame.TXT", std::string(5000, 'n'), 0, true}});
     Estragar(estragado, "Leiame.TXT");
     Publicar(estragado, chave.get());
     // The publisher mends the package while the first run waits to try again.
