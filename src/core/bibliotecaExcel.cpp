@@ -9,9 +9,11 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/escritorio/Planilha.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/windows/Pastas.h"
+#include <QDir>
 #include <cmath>
 #include <memory>
 
@@ -254,9 +256,7 @@ bool ExportaTabela(int pLinha, int pColuna, TDataSet& ds, const std::vector<TFie
             }
         }
 
-        if (!campos.empty())
-            Excel_Moldura(pLinha, pColuna, linha, 0, pColuna + int(campos.size()) - 1);
-        return true;
+        return campos.empty() || Excel_Moldura(pLinha, pColuna, linha, 0, pColuna + int(campos.size()) - 1);
     } catch (const std::exception&) {
         Excel_Erro(ErroDesconhecido);
         return false;
@@ -270,6 +270,20 @@ std::vector<TField*> CamposVisiveis(TDataSet& ds)
         if (ds.Fields(i).Visible())
             campos.push_back(&ds.FieldByName(Ds_CampoNome(ds, i)));
     return campos;
+}
+
+// Workbooks shown on an earlier day are done with: without this the temporary folder keeps every one. The
+// mask is the names the application gives them.
+void ApagarPlanilhasAntigas(const std::string& pasta)
+{
+    const TDateTime limite = Relogio::Atual().Agora() - 1;
+    const QDir dir(QString::fromStdString(CaminhoReal(pasta)));
+    for (const QString& nome : dir.entryList({"Planilha??????.xlsx"}, QDir::Files)) {
+        const std::string arquivo = pasta + nome.toStdString();
+        TDateTime data, hora;
+        if (Arquivo_DataHora(arquivo, data, hora) && data + hora < limite)
+            Arquivo_Apagar(arquivo, false);
+    }
 }
 
 } // namespace
@@ -289,8 +303,10 @@ bool Excel_Abre()
 {
     Aguarde_Exibir(true);
     try {
+        const std::string pasta = Pasta_LogTemp();
+        ApagarPlanilhasAntigas(pasta);
         auto app = std::make_unique<TAplicacaoPlanilha>();
-        app->PastaArquivos(CaminhoReal(Pasta_LogTemp()));
+        app->PastaArquivos(CaminhoReal(pasta));
         app->Workbooks().Add();
         g_excel = std::move(app);
         return true;

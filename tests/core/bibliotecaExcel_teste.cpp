@@ -2,13 +2,16 @@
 #include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaWindows.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/escritorio/LeitorXlsx.h"
 #include "plataforma/escritorio/Planilha.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/windows/Pastas.h"
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -408,6 +411,28 @@ TEST_F(Excel, ErroDeAutomacaoEscondeOAguardeEDizOTexto)
     EXPECT_FALSE(Excel_Borda(-1, 1, 4, 1));
     EXPECT_FALSE(Excel_EscreveData(1, 0, 1));
     EXPECT_EQ(msgs.Caixas().size(), 4u);
+}
+
+TEST_F(Excel, AberturaApagaAsPlanilhasDeOutroDia)
+{
+    const QString pasta = QString::fromStdString(CaminhoReal(Pasta_LogTemp()));
+    const struct { const char* nome; int horas; bool fica; } casos[] = {
+        {"PlanilhaAbc123.xlsx", 30, false},
+        {"PlanilhaDef456.xlsx", 2, true},    // maybe still open
+        {"Vendas.xlsx", 30, true},           // not one of ours
+        {"PlanilhaDe vendas.xlsx", 30, true},
+    };
+    for (const auto& c : casos) {
+        QFile f(pasta + "/" + c.nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QDateTime escrita = QDateTime::currentDateTime().addSecs(-3600 * c.horas);
+        ASSERT_TRUE(f.setFileTime(escrita, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(Excel_Abre());
+    for (const auto& c : casos) {
+        EXPECT_EQ(QFile::exists(pasta + "/" + c.nome), c.fica) << c.nome;
+        QFile::remove(pasta + "/" + c.nome);
+    }
 }
 
 TEST_F(Excel, MostrarSemPastaGravavelDizOErro)

@@ -9,10 +9,10 @@
 #include <xlsxwriter.h>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <cstdio>
 #include <filesystem>
+#include <locale.h>
 #include <tuple>
 
 namespace {
@@ -191,7 +191,10 @@ private:
             size_t fim = m_i;
             while (fim < m_t.size() && (std::isdigit(static_cast<unsigned char>(m_t[fim])) || m_t[fim] == '.'))
                 ++fim;
-            const double v = std::stod(m_t.substr(m_i, fim - m_i));
+            double v = 0;
+            const auto [fimLido, erro] = std::from_chars(m_t.data() + m_i, m_t.data() + fim, v);
+            if (erro != std::errc() || fimLido != m_t.data() + fim)
+                Falha();
             m_i = fim;
             return v;
         }
@@ -581,12 +584,12 @@ void TFolhaPlanilha::TColunas::AutoFit()
                 size_t casas = 0;
                 while (ponto != std::string::npos && ponto + 1 + casas < f.size() && f[ponto + 1 + casas] == '0')
                     ++casas;
-                char texto[64];
-                std::snprintf(texto, sizeof texto, "%.*f", int(casas), std::fabs(c->Numero()));
-                const size_t inteiros = std::string(texto).find('.') == std::string::npos
-                                            ? std::strlen(texto)
-                                            : std::string(texto).find('.');
-                n = double(std::strlen(texto) + (f.find(',') != std::string::npos ? (inteiros - 1) / 3 : 0) + 1);
+                char texto[400];
+                const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(c->Numero()),
+                                                   std::chars_format::fixed, int(std::min<size_t>(casas, 30)));
+                const std::string digitos = escrito.ec == std::errc() ? std::string(texto, escrito.ptr) : "0";
+                const size_t inteiros = std::min(digitos.find('.'), digitos.size());
+                n = double(digitos.size() + (f.find(',') != std::string::npos ? (inteiros - 1) / 3 : 0) + 1);
             }
         }
         if (c->Font().Bold())
@@ -695,8 +698,38 @@ std::string Planilha_FormatoLocal(const std::string& formatoInvariante)
     });
 }
 
+namespace {
+
+// The writer prints its numbers with the C library, which follows the program's locale: under Brazilian
+// settings a width or a value would reach the file as "1234,5", which no spreadsheet program reads. While the
+// file is written this thread prints numbers as "C" does.
+class NumerosInvariantes {
+public:
+    NumerosInvariantes()
+        : m_c(newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(locale_t(0))))),
+          m_antes(m_c ? uselocale(m_c) : locale_t(0))
+    {
+        if (!m_c)
+            throw EPlanilha("Números da planilha não puderam ser preparados");
+    }
+    ~NumerosInvariantes()
+    {
+        uselocale(m_antes);
+        freelocale(m_c);
+    }
+    NumerosInvariantes(const NumerosInvariantes&) = delete;
+    NumerosInvariantes& operator=(const NumerosInvariantes&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_antes;
+};
+
+} // namespace
+
 void Planilha_Gravar(const TPastaPlanilha& pasta, const std::string& arquivo)
 {
+    const NumerosInvariantes numeros;
     // Written beside and renamed at the end, so that a failure leaves no half a workbook under the name.
     const std::string parcial = arquivo + ".parcial";
     Gravador g;

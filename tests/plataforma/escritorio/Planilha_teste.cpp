@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +182,45 @@ TEST_F(PlanilhaGravada, ImagemNaCelulaDoSeuCanto)
     EXPECT_NEAR(double(p.imagens[0].deslocX), 2 * 12700.0, 9525 * 2);  // 2 points, within a pixel or two
     EXPECT_NEAR(double(p.imagens[0].altura), 26 * 12700.0, 9525 * 2);
     EXPECT_NEAR(double(p.imagens[0].largura), 52 * 12700.0, 9525 * 2);
+}
+
+// The program runs under the station's locale; a Brazilian one prints numbers with a decimal comma.
+struct LocalComVirgula {
+    std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+    bool ativo = false;
+    LocalComVirgula()
+    {
+        for (const char* nome : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, nome) && std::string(std::localeconv()->decimal_point) == ",") {
+                ativo = true;
+                return;
+            }
+        std::setlocale(LC_NUMERIC, anterior.c_str());
+    }
+    ~LocalComVirgula() { std::setlocale(LC_NUMERIC, anterior.c_str()); }
+};
+
+TEST_F(PlanilhaGravada, NumerosDoArquivoNaoSeguemOLocalDaEstacao)
+{
+    {
+        const LocalComVirgula local;
+        if (!local.ativo)
+            GTEST_SKIP() << "no locale with a decimal comma installed";
+        app.Workbooks().Add();
+        TFolhaPlanilha& f = app.ActiveSheet();
+        f.Cells(1, 1).NumberFormatLocal("#.##0,00_);(#.##0,00)");
+        f.Cells(1, 1).Value(1234.5);
+        f.Cells(2, 1).Formula("=A1/2+0.25");
+        f.Range("A1").RowHeight(22.5);
+        f.Columns().AutoFit();
+        app.Visible(true);
+    }
+    // Read back under the test's own locale.
+    const PlanilhaXlsx p = Xlsx_Ler(abertos.arquivos.at(0));
+    EXPECT_EQ(p["A1"].valor, "1234.5");
+    EXPECT_EQ(p["A2"].valor, "617.5");
+    EXPECT_DOUBLE_EQ(p.alturas.at(1), 22.5);
+    EXPECT_LT(p.larguras.at(1), 12) << "\"1.234,50\" and the margin, not counted from a comma text";
 }
 
 TEST_F(PlanilhaGravada, CadaVezUmArquivoNovo)
