@@ -169,15 +169,7 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
     passo();
     const std::vector<std::string> executaveis = FtpAtualizacao_Executaveis(pArquivo);
     passo();
-    const std::string local = pasta + pArquivo;
-    if (FileExists(local)) {
-        core::Arquivo_Apagar(local, false);
-        Sleep(1000);
-    }
-    passo();
-    core::Form_CriarSeNil(FrmAtualizaAutomatico2, 3);
-    FrmAtualizaAutomatico2->FTPConectar();
-    passo();
+    // The copies come before the old download is deleted: "MervanConfig.exe" is both, and would be lost.
     const std::string backup = FtpAtualizacao_PastaBackup(pasta);
     core::Pasta_Criar(backup, true, true, 5);
     const TDateTime momento = Relogio::Atual().Agora();
@@ -187,6 +179,15 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
             core::Arquivo_CopiarTentar(origem, Atualizacao_NaPasta(backup, FtpAtualizacao_NomeBackup(exe, momento)),
                                        false);
     }
+    passo();
+    const std::string local = pasta + pArquivo;
+    if (FileExists(local)) {
+        core::Arquivo_Apagar(local, false);
+        Sleep(1000);
+    }
+    passo();
+    core::Form_CriarSeNil(FrmAtualizaAutomatico2, 3);
+    FrmAtualizaAutomatico2->FTPConectar();
     passo();
 
     bool baixou = false;

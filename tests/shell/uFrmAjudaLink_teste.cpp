@@ -117,6 +117,8 @@ TEST_F(AjudaLink, SelecionaIpBaixaNaPastaDoProgramaEInformaOCaminho)
     EXPECT_EQ(mensagens.Textos(),
               std::vector<std::string>{"Download foi concluído\r\n\"C:\\Mervan\\Programa\\SelecionaIP.rar\"!"});
     EXPECT_EQ(mensagens.Ultima().tipo, core::cmtInformation);
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
 }
 
 TEST_F(AjudaLink, UpdateCopiaOsExecutaveisIniciaOInstaladorEEncerraSemOutraCaixa)
@@ -143,6 +145,8 @@ TEST_F(AjudaLink, DownloadFtpQueFalhaMostraAsDuasCaixas)
     Clicar("Zebra");  // the server has no such file
     EXPECT_EQ(mensagens.Textos(), (std::vector<std::string>{"Não foi possível receber a nova versão,\r\ntente mais tarde",
                                                              "Não foi possível concluir o download!"}));
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
 }
 
 TEST_F(AjudaLink, EnderecoEmBrancoAvisaQueOLinkNaoEstaDefinido)
@@ -153,6 +157,9 @@ TEST_F(AjudaLink, EnderecoEmBrancoAvisaQueOLinkNaoEstaDefinido)
     Clicar("Virtual Port");
     form->LinkLabelGeral_LinkFtpDownloadClick(form.get(), "  ", sltURL);
     EXPECT_EQ(mensagens.Textos(), std::vector<std::string>(3, "Link não definido, verifique!"));
+    EXPECT_EQ(mensagens.Ultima().tipo, core::cmtInformation);
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
     EXPECT_TRUE(navegador.abertos.empty());
     EXPECT_TRUE(servidor.Comandos().empty());
 }

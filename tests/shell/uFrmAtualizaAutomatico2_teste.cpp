@@ -46,16 +46,22 @@ TEST_F(FtpAtualizacao, PacoteDoProgramaCopiaSoOSeuExecutavelEBaixaNaPastaDoProgr
     servidor.Arquivo("caldrivo.SFX.exe", std::string("MZ\0pacote", 9));
     AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "versao antiga");
     AtualizacaoGravar(std::string(kPasta) + "Mervan.PDV.exe", "pdv");
-    // A download already there is deleted first, and a second passes before the copies.
+    // A download already there is deleted after the copies, and a second passes.
     AtualizacaoGravar(std::string(kPasta) + "caldrivo.SFX.exe", "download anterior");
+
+    // The wait panel's text at each pause: the earlier download's second, then the one after the transfer.
+    std::vector<std::string> painel;
+    relogio.AoDormir = [&](int) { painel.push_back(core::frmAguarde->LblMensagem->Caption()); };
 
     std::string local = "lixo";
     EXPECT_TRUE(FtpAtualizacao_Baixar("caldrivo.SFX.exe", local));
+    EXPECT_EQ(painel, (std::vector<std::string>{"Download \"caldrivo.SFX.exe\" ...",
+                                                "Download \"caldrivo.SFX.exe\" ....."}));
 
     EXPECT_EQ(local, std::string(kPasta) + "caldrivo.SFX.exe");
     EXPECT_EQ(AtualizacaoLer(local), std::string("MZ\0pacote", 9));
-    EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-08 - Caldrivo.ex_"});
-    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-08 - Caldrivo.ex_"), "versao antiga");
+    EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-07 - Caldrivo.ex_"});
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-07 - Caldrivo.ex_"), "versao antiga");
     EXPECT_TRUE(PassouSenha());
     // The name alone, from the account's home folder.
     const auto comandos = servidor.Comandos();
@@ -160,12 +166,24 @@ TEST_F(FtpAtualizacao, SegundoDownloadNoMesmoSegundoNaoSobrescreveOBackup)
     std::string local;
     ASSERT_TRUE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
     AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "segunda");
-    // The second finds the first download and waits a second before its copies: 09:05:07.400 again.
-    RelogioDeTeste mesmoSegundo{EncodeDate(2026, 3, 15) + EncodeTime(9, 5, 6, 400)};
+    // The second within the same second: 09:05:07.400.
+    RelogioDeTeste mesmoSegundo{EncodeDate(2026, 3, 15) + EncodeTime(9, 5, 7, 400)};
     Relogio::Definir(&mesmoSegundo);
     ASSERT_TRUE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
     EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-07 - Caldrivo.ex_"});
     EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-07 - Caldrivo.ex_"), "primeira");
+}
+
+TEST_F(FtpAtualizacao, FerramentaDeConfiguracaoCopiadaAntesDeApagadaFicaNoBackupSeODownloadFalha)
+{
+    servidor.Arquivo("MervanConfig.exe", "nova");
+    servidor.RecusarTransferencia("MervanConfig.exe");
+    AtualizacaoGravar(std::string(kPasta) + "MervanConfig.exe", "ferramenta antiga");
+    std::string local;
+    EXPECT_FALSE(FtpAtualizacao_Baixar("MervanConfig.exe", local));
+    EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-07 - MervanConfig.ex_"});
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-07 - MervanConfig.ex_"),
+              "ferramenta antiga");
 }
 
 TEST_F(FtpAtualizacao, SemConexaoOuTransferenciaRecusadaCaixaDeErroEFalso)
@@ -181,6 +199,8 @@ TEST_F(FtpAtualizacao, SemConexaoOuTransferenciaRecusadaCaixaDeErroEFalso)
     EXPECT_EQ(local, "");
     EXPECT_EQ(mensagens.Textos(), std::vector<std::string>{erro});
     EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(mensagens.Ultima().largura, 500);
+    EXPECT_EQ(mensagens.Ultima().altura, 220);
     EXPECT_EQ(Backups().size(), 1u);
     EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Caldrivo.sfx.exe"), "<não existe>");
 
