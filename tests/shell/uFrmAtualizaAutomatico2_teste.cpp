@@ -1,7 +1,12 @@
 #include "AtualizacaoDeTeste.h"
+#include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include <QFileInfo>
 #include <algorithm>
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 using namespace shell;
 
@@ -16,6 +21,35 @@ protected:
         return std::find(c.begin(), c.end(), "PASS segredo") != c.end()
             && std::find(c.begin(), c.end(), "USER ftp") != c.end();
     }
+};
+
+// A publisher's key pair made for the test: the public half as PEM, the private half signs.
+class Publicador {
+public:
+    std::string Publica() const
+    {
+        std::unique_ptr<BIO, decltype(&BIO_free)> b(BIO_new(BIO_s_mem()), &BIO_free);
+        PEM_write_bio_PUBKEY(b.get(), m_chave.get());
+        char* p = nullptr;
+        const long n = BIO_get_mem_data(b.get(), &p);
+        return std::string(p, size_t(n));
+    }
+    std::string Assinar(const std::string& conteudo) const
+    {
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        const auto* dados = reinterpret_cast<const unsigned char*>(conteudo.data());
+        size_t n = 0;
+        EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, m_chave.get());
+        EVP_DigestSign(ctx.get(), nullptr, &n, dados, conteudo.size());
+        std::string assinatura(n, '\0');
+        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &n, dados, conteudo.size());
+        assinatura.resize(n);
+        return assinatura;
+    }
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> m_chave{EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                                &EVP_PKEY_free};
 };
 
 TEST(FtpAtualizacao_Tabela, ExecutaveisPorArquivoSemDiferencaDeCaixaENomeDoBackup)
@@ -146,6 +180,44 @@ TEST_F(FtpAtualizacao, InstaladorSemAssinaturaValidaEApagadoENaoRoda)
         EXPECT_NE(mensagens.Ultima().texto.find("não tem uma assinatura válida"), std::string::npos);
         EXPECT_NE(mensagens.Ultima().texto.find(motivoRecusa), std::string::npos);
     }
+}
+
+TEST_F(FtpAtualizacao, InstaladorConferidoComAChaveDoPublicadorERodadoDeVerdade)
+{
+    const Publicador publicador, outro;
+    const std::string chave = "C:\\Mervan\\Chaves\\publicador.pem";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Chaves"))));
+    AtualizacaoGravar(chave, publicador.Publica());
+    AtualizacaoConfig("Atualizacao_ChavePublica", chave);
+    // The real check and the real start; the check notes whether the file could already be run.
+    std::vector<bool> executavelNaConferencia;
+    vAtualizacao_ConferirAssinatura = [&](const std::string& a, const std::string& s, std::string& motivo) {
+        executavelNaConferencia.push_back(QFileInfo(QString::fromStdString(CaminhoReal(a))).isExecutable());
+        return core::Atualizacao_AssinaturaValida(a, s, motivo);
+    };
+    vAtualizacao_IniciarPrograma = nullptr;
+    const std::string instalador = "#!/bin/sh\nexit 0\n";
+    const std::string local = std::string(kPasta) + "Update.Mervan.exe";
+    servidor.Arquivo("Update.Mervan.exe", instalador);
+
+    // Signed with another key: deleted, not run.
+    servidor.Arquivo("Update.Mervan.exe.sig", outro.Assinar(instalador));
+    std::string baixado;
+    EXPECT_FALSE(FtpAtualizacao_Baixar("Update.Mervan.exe", baixado));
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(AtualizacaoLer(local), "<não existe>");
+    ASSERT_EQ(mensagens.Caixas().size(), 1u);
+    EXPECT_NE(mensagens.Ultima().texto.find("não tem uma assinatura válida"), std::string::npos);
+
+    // The publisher's signature: it may run only now, it starts and the program ends.
+    servidor.Arquivo("Update.Mervan.exe.sig", publicador.Assinar(instalador));
+    mensagens.Esquecer();
+    EXPECT_THROW(FtpAtualizacao_Baixar("Update.Mervan.exe", baixado), EAbort);
+    EXPECT_TRUE(mensagens.Caixas().empty());
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(AtualizacaoLer(local), instalador);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(CaminhoReal(local))).isExecutable());
+    EXPECT_EQ(executavelNaConferencia, (std::vector<bool>{false, false}));
 }
 
 TEST_F(FtpAtualizacao, InstaladorQueNaoIniciaAvisaENaoEncerra)
