@@ -13,7 +13,6 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uSessao.h"
-#include <QCoreApplication>
 #include <QFile>
 
 namespace shell {
@@ -25,12 +24,8 @@ std::function<bool(const std::string&, const std::string&)> vAtualizacao_Iniciar
 
 std::string Atualizacao_PastaPrograma()
 {
-    if (!vPastaPrograma.empty())
-        return vPastaPrograma;
-    // Before the main form's show the folder is not noted yet: the same rule as there.
-    std::string pasta = CaminhoWindows(QCoreApplication::applicationDirPath().toStdString());
-    pasta += pasta.rfind('/', 0) == 0 ? "/" : "\\";
-    return pasta;
+    // Before the main form's show the folder is not noted yet: the executable's folder as the update finds it.
+    return vPastaPrograma.empty() ? core::Atualizacao_PastaPrograma() : vPastaPrograma;
 }
 
 std::string Atualizacao_NaPasta(const std::string& pasta, const std::string& nome)
