@@ -5,6 +5,7 @@
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
 #include <QApplication>
+#include <clocale>
 #include <QDateTime>
 #include <QDir>
 
@@ -28,6 +29,8 @@ void EscreverNoLog(const std::string& tipo, const std::string& texto)
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
+    // The toolkit takes the station's locale; numbers written and read as text keep the dot.
+    std::setlocale(LC_NUMERIC, "C");
     Application->Initialize();
     core::Mensagens_DestinoLog(EscreverNoLog);
     core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);

@@ -2,10 +2,13 @@
 #include "shell/ProgramaPrincipal.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
+#include <clocale>
 
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
+    // The toolkit takes the station's locale; numbers written and read as text keep the dot.
+    std::setlocale(LC_NUMERIC, "C");
     try {
         return shell::ProgramaPrincipal();
     } catch (const std::exception& e) {

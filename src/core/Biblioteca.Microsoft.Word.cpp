@@ -57,28 +57,13 @@ void TDovrWord::SaveAs(const std::string& pArquivo)
     vDoc->SaveAs(CaminhoReal(pArquivo));
 }
 
-namespace {
-
-// The copies shown on an earlier day are done with; without this the folder would keep every contract.
-void ApagarCopiasAntigas(const QString& pasta)
-{
-    const TDateTime limite = Relogio::Atual().Agora() - 1;
-    for (const QString& nome : QDir(pasta).entryList({"*_??????.docx"}, QDir::Files)) {
-        const std::string arquivo = Pasta_LogTemp() + nome.toStdString();
-        TDateTime data, hora;
-        if (Arquivo_DataHora(arquivo, data, hora) && data + hora < limite)
-            Arquivo_Apagar(arquivo, false);
-    }
-}
-
-} // namespace
-
 // Saved as a file of its own under the temporary folder (the template stays as it is) and opened by the
 // desktop's word processor.
 void TDovrWord::Mostrar()
 {
     const QString pasta = QString::fromStdString(CaminhoReal(Pasta_LogTemp()));
-    ApagarCopiasAntigas(pasta);
+    // The copies shown on an earlier day are done with; without this the folder would keep every contract.
+    Arquivo_ApagarAntigos(Pasta_LogTemp(), "*_??????.docx");
     QString base = QFileInfo(QString::fromStdString(CaminhoReal(vArquivoNome))).completeBaseName();
     if (base.isEmpty())
         base = "Documento";

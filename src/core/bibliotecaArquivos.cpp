@@ -361,6 +361,17 @@ bool Arquivo_ApagarTentativas(const std::string& pArquivo, int pTentativas)
     return true;
 }
 
+void Arquivo_ApagarAntigos(const std::string& pPasta, const std::string& pMascara)
+{
+    const TDateTime limite = Relogio::Atual().Agora() - 1;
+    for (const std::string& nome : ArquivosDaPasta(pPasta, pMascara)) {
+        const std::string arquivo = JuntarCaminho(pPasta, nome);
+        TDateTime data, hora;
+        if (Arquivo_DataHora(arquivo, data, hora) && data + hora < limite)
+            Arquivo_Apagar(arquivo, false);
+    }
+}
+
 bool Arquivo_CopiarPasta(TForm* /*pDono*/, const std::string& pPastaOrigem, const std::string& pPastaDestino,
                          const std::string& pMascara)
 {

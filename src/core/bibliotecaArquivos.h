@@ -45,6 +45,9 @@ bool Arquivo_MoverAnsi(const std::string& pOrigem, const std::string& pDestino);
 bool Arquivo_Apagar(const std::string& pArquivo, bool pInsistir);
 // Up to pTentativas single deletes 500 ms apart; an information box when the file stays.
 bool Arquivo_ApagarTentativas(const std::string& pArquivo, int pTentativas);
+// Deletes, without asking, the files of the folder matching the mask that were last written more than a day
+// before the program clock's now (temporary copies the user is done with).
+void Arquivo_ApagarAntigos(const std::string& pPasta, const std::string& pMascara);
 // Copies the folder's files that match the mask (Arquivo_Copiar) into the target folder; false at the
 // first copy that fails. No matching file raises Exception "Não foi encontrado Arquivos para copiar".
 bool Arquivo_CopiarPasta(TForm* pDono, const std::string& pPastaOrigem, const std::string& pPastaDestino,

@@ -272,20 +272,6 @@ std::vector<TField*> CamposVisiveis(TDataSet& ds)
     return campos;
 }
 
-// Workbooks shown on an earlier day are done with: without this the temporary folder keeps every one. The
-// mask is the names the application gives them.
-void ApagarPlanilhasAntigas(const std::string& pasta)
-{
-    const TDateTime limite = Relogio::Atual().Agora() - 1;
-    const QDir dir(QString::fromStdString(CaminhoReal(pasta)));
-    for (const QString& nome : dir.entryList({"Planilha??????.xlsx"}, QDir::Files)) {
-        const std::string arquivo = pasta + nome.toStdString();
-        TDateTime data, hora;
-        if (Arquivo_DataHora(arquivo, data, hora) && data + hora < limite)
-            Arquivo_Apagar(arquivo, false);
-    }
-}
-
 } // namespace
 
 TAplicacaoPlanilha* Excel_Aplicacao()
@@ -304,7 +290,8 @@ bool Excel_Abre()
     Aguarde_Exibir(true);
     try {
         const std::string pasta = Pasta_LogTemp();
-        ApagarPlanilhasAntigas(pasta);
+        // Workbooks shown on an earlier day are done with: without this the temporary folder keeps every one.
+        Arquivo_ApagarAntigos(pasta, "Planilha??????.xlsx");
         auto app = std::make_unique<TAplicacaoPlanilha>();
         app->PastaArquivos(CaminhoReal(pasta));
         app->Workbooks().Add();

@@ -1,5 +1,6 @@
 // Test main: widgets need an application object; tests run on the offscreen platform.
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     g_anterior = qInstallMessageHandler(FiltrarAvisos);
     QApplication app(argc, argv);
+    // The toolkit takes the station's locale; numbers written and read as text keep the dot.
+    std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
