@@ -52,23 +52,30 @@ bool AtualizacaoIniciarDesanexado(const std::string& programa, const std::string
 
 } // namespace
 
-bool Atualizacao_IniciarInstaladorAssinado(const std::string& pInstalador, const std::string& pPasta)
+bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string& pSujeito,
+                                  const std::string& pConsequencia)
 {
-    const std::string assinatura = pInstalador + ".sig";
+    const std::string assinatura = pArquivo + ".sig";
     std::string motivo;
     const bool valida = vAtualizacao_ConferirAssinatura
-                            ? vAtualizacao_ConferirAssinatura(pInstalador, assinatura, motivo)
-                            : core::Atualizacao_AssinaturaValida(pInstalador, assinatura, motivo);
-    if (!valida) {
-        core::Arquivo_Apagar(pInstalador, false);
-        core::Arquivo_Apagar(assinatura, false);
-        std::string nome;
-        core::Arquivo_Nome(pInstalador, nome);
-        core::Msg_Erro("O instalador \"" + nome + "\" não tem uma assinatura válida: foi apagado e não será "
-                       "executado." + (motivo.empty() ? std::string() : "\r\n\r\n" + motivo),
-                       500, 220);
+                            ? vAtualizacao_ConferirAssinatura(pArquivo, assinatura, motivo)
+                            : core::Atualizacao_AssinaturaValida(pArquivo, assinatura, motivo);
+    if (valida)
+        return true;
+    core::Arquivo_Apagar(pArquivo, false);
+    core::Arquivo_Apagar(assinatura, false);
+    std::string nome;
+    core::Arquivo_Nome(pArquivo, nome);
+    core::Msg_Erro(pSujeito + " \"" + nome + "\" não tem uma assinatura válida: foi apagado e " + pConsequencia +
+                       (motivo.empty() ? std::string() : "\r\n\r\n" + motivo),
+                   500, 220);
+    return false;
+}
+
+bool Atualizacao_IniciarInstaladorAssinado(const std::string& pInstalador, const std::string& pPasta)
+{
+    if (!Atualizacao_ConferirAssinado(pInstalador, "O instalador", "não será executado."))
         return false;
-    }
     const bool iniciou = vAtualizacao_IniciarPrograma ? vAtualizacao_IniciarPrograma(pInstalador, pPasta)
                                                       : AtualizacaoIniciarDesanexado(pInstalador, pPasta);
     if (!iniciou) {

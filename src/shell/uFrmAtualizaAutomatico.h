@@ -16,6 +16,12 @@ std::string Atualizacao_PastaPrograma();
 // A name inside a folder that ends with its separator, and a folder inside it, with the folder's own separator.
 std::string Atualizacao_NaPasta(const std::string& pasta, const std::string& nome);
 
+// A downloaded file is kept only when its detached signature (its name + ".sig", beside it) holds. Otherwise both
+// files are deleted and the error box says so: pSujeito ("O instalador") + the quoted name + what happens
+// instead (pConsequencia); false.
+bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string& pSujeito,
+                                  const std::string& pConsequencia);
+
 // Before a downloaded installer runs, its detached signature (the installer's name + ".sig", beside it) must
 // hold. Otherwise both files are deleted, the error box tells why, nothing starts and the answer is false; an
 // installer that does not start gets its error box and false. True: it runs detached in a normal window with

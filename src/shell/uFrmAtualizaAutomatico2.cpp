@@ -12,6 +12,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uFrmAtualizaAutomatico.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace shell {
@@ -203,16 +204,33 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
         return false;
     }
     pArquivoLocal = local;
+    // The signature comes the same way; a missing one fails the check.
+    auto baixarAssinatura = [&] {
+        try {
+            FrmAtualizaAutomatico2->FTPBaixaArquivo("Executaveis", pasta, pArquivo + ".sig");
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception&) {
+        }
+    };
+    // A program of the folder is replaced only by a signed one; otherwise the copy just made goes back.
+    const auto substituido =
+        std::find_if(executaveis.begin(), executaveis.end(), [&](const std::string& e) { return SameText(e, pArquivo); });
+    if (substituido != executaveis.end()) {
+        baixarAssinatura();
+        if (Atualizacao_ConferirAssinado(local, "O arquivo", "a versão anterior foi mantida."))
+            return true;
+        const std::string copia = Atualizacao_NaPasta(backup, FtpAtualizacao_NomeBackup(*substituido, momento));
+        const std::string programa = pasta + *substituido;
+        if (FileExists(copia) && !FileExists(programa))
+            core::Arquivo_CopiarTentar(copia, programa, false);
+        pArquivoLocal.clear();
+        return false;
+    }
     if (!SameText(pArquivo, kFtpAtualizacao_Instalador))
         return true;
 
-    // The installer runs only with its signature, fetched the same way; a missing one fails the check.
-    try {
-        FrmAtualizaAutomatico2->FTPBaixaArquivo("Executaveis", pasta, pArquivo + ".sig");
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception&) {
-    }
+    baixarAssinatura();
     if (!Atualizacao_IniciarInstaladorAssinado(local, pasta)) {
         pArquivoLocal.clear();
         return false;

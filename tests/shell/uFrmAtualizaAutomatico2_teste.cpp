@@ -258,6 +258,33 @@ TEST_F(FtpAtualizacao, FerramentaDeConfiguracaoCopiadaAntesDeApagadaFicaNoBackup
               "ferramenta antiga");
 }
 
+TEST_F(FtpAtualizacao, FerramentaDeConfiguracaoSoESubstituidaComAssinatura)
+{
+    const struct { const char* caso; bool valida; const char* fica; } casos[] = {
+        {"assinada pelo publicador", true, "nova"},
+        {"assinatura que não confere", false, "ferramenta antiga"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        servidor.Arquivo("MervanConfig.exe", "nova");
+        servidor.Arquivo("MervanConfig.exe.sig", "assinatura");
+        AtualizacaoGravar(std::string(kPasta) + "MervanConfig.exe", "ferramenta antiga");
+        assinaturaValida = c.valida;
+        mensagens.Esquecer();
+        conferidos.clear();
+
+        std::string local;
+        EXPECT_EQ(FtpAtualizacao_Baixar("MervanConfig.exe", local), c.valida);
+
+        ASSERT_EQ(conferidos.size(), 1u);
+        EXPECT_EQ(conferidos[0].bytesArquivo, "nova");
+        EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "MervanConfig.exe"), c.fica);
+        EXPECT_EQ(local.empty(), !c.valida);
+        EXPECT_EQ(mensagens.Caixas().size(), c.valida ? 0u : 1u);
+        QDir(QString::fromStdString(CaminhoReal(std::string(kPasta) + "Log\\Versão"))).removeRecursively();
+    }
+}
+
 TEST_F(FtpAtualizacao, SemConexaoOuTransferenciaRecusadaCaixaDeErroEFalso)
 {
     const std::string erro = "Não foi possível receber a nova versão,\r\ntente mais tarde";
