@@ -3,10 +3,10 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaWindows.h"
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
-#include "plataforma/sistema/Currency.h"
 #include <vector>
 
 namespace shell {
@@ -81,7 +81,7 @@ TPanel* Painel(TWinControl* pai, const char* nome, TAlign alinhamento, int esque
 
 std::string Gb(double valor)
 {
-    return Currency::DeDouble(valor).Formatar(2) + " GB";
+    return core::FormataFloatCasas(2, valor, true) + " GB";
 }
 
 } // namespace

@@ -121,6 +121,7 @@ TEST(Sobre_MemoriaTexto, GbComMilharesEDuasCasas)
         {16, 7.25, "16,00 GB disponível: 7,25 GB"},
         {1536.5, 0.004, "1.536,50 GB disponível: 0,00 GB"},  // thousands separated; a trace of memory is 0,00
         {7.996, 3.125, "8,00 GB disponível: 3,13 GB"},       // rounded to two places, half away from zero
+        {3.12496, 0, "3,12 GB disponível: 0,00 GB"},         // rounded once, from the amount itself
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
