@@ -477,10 +477,7 @@ void TfrmPrincipal::FormShow(TObject*)
         Timer_PingTimeTimer(this);
         AtualizaBarraDeStatus();
         PassoRegistrar("Tela");
-        // A folder outside the work root stays a path of this machine and ends with its own separator, so
-        // that a file name added to it names a file there.
-        vPastaPrograma = CaminhoWindows(QCoreApplication::applicationDirPath().toStdString());
-        vPastaPrograma += vPastaPrograma.rfind('/', 0) == 0 ? "/" : "\\";
+        vPastaPrograma = core::Atualizacao_PastaPrograma();
         if (!DMMaster) {
             Application->Terminate();
             Abort();
