@@ -39,5 +39,6 @@ int main(int argc, char** argv)
     Application->CreateForm(principal);
     principal->Caption("Brivalto");
     Application->Run();
+    core::Atualizacao_AguardarSegundoPlano();
     return 0;
 }

@@ -139,15 +139,23 @@ std::string Carimbo()
     return b;
 }
 
+// What a run reads from the settings and the process, taken when it is asked for: a background run takes
+// them on the user-interface thread, before its thread starts.
+struct Origem {
+    std::string endereco, chave, pasta;
+};
+
+Origem OrigemAtual() { return {vVersaoDisponivel, Atualizacao_ChavePublica(), Atualizacao_PastaPrograma()}; }
+
 // The files of one run, all in the program's folder.
 struct Nomes {
     std::string pasta, download, pacote, assinatura, programa, backupPrograma;
 };
 
-Nomes NomesDaExecucao(const std::string& base)
+Nomes NomesDaExecucao(const Origem& origem, const std::string& base)
 {
     Nomes n;
-    n.pasta = Atualizacao_PastaPrograma();
+    n.pasta = origem.pasta;
     n.download = n.pasta + base + ".Download " + Carimbo();
     n.pacote = n.pasta + base + ".zip";
     n.assinatura = n.pacote + ".sig";
@@ -200,7 +208,7 @@ private:
 
 // Download, signature and entries of the package. False: nothing of the program's folder was touched and
 // nothing of this run is left behind but an undeletable file the file routines already reported.
-bool PacoteConferido(TForm* form, const Nomes& n, const std::string& chave, bool automatico, Progresso& progresso,
+bool PacoteConferido(TForm* form, const Nomes& n, const Origem& origem, bool automatico, Progresso& progresso,
                      TDynamicStringArray& entradas)
 {
     if (FileExists(n.backupPrograma) && !Arquivo_ApagarTentativas(n.backupPrograma, 3))
@@ -208,7 +216,7 @@ bool PacoteConferido(TForm* form, const Nomes& n, const std::string& chave, bool
     Arquivo_Apagar(n.pacote, true);
     Arquivo_Apagar(n.assinatura, true);
     progresso.Passo("download", 0);
-    const std::string endereco = vVersaoDisponivel;
+    const std::string& endereco = origem.endereco;
     if (!Url_BaixarArquivo(endereco, n.download)) {
         Arquivo_ApagarTentativas(n.download, 3);
         return false;
@@ -223,7 +231,7 @@ bool PacoteConferido(TForm* form, const Nomes& n, const std::string& chave, bool
     std::string motivo;
     if (!Url_BaixarArquivo(endereco + ".sig", n.assinatura))
         motivo = "A assinatura do pacote não pôde ser baixada de \"" + endereco + ".sig\"!";
-    const bool assinado = motivo.empty() && AssinaturaValidaCom(chave, n.pacote, n.assinatura, motivo);
+    const bool assinado = motivo.empty() && AssinaturaValidaCom(origem.chave, n.pacote, n.assinatura, motivo);
     Arquivo_ApagarTentativas(n.assinatura, 3);
     if (!assinado) {
         Arquivo_ApagarTentativas(n.pacote, 3);
@@ -280,16 +288,16 @@ void Restaurar(const std::vector<Backup>& backups, bool falhou)
     }
 }
 
-bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const std::string& chave, bool automatico,
+bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const Origem& origem, bool automatico,
                        bool perguntar, int tentativas)
 {
     if (!automatico && perguntar && !Msg_Confirmacao(form, "Deseja atualizar o programa?", 400, 220))
         return false;
     Progresso progresso(automatico);
     progresso.Passo("iniciando", 30);
-    const Nomes n = NomesDaExecucao(Atualizacao_NomeBase(distribuicao));
+    const Nomes n = NomesDaExecucao(origem, Atualizacao_NomeBase(distribuicao));
     TDynamicStringArray entradas;
-    if (!PacoteConferido(form, n, chave, automatico, progresso, entradas))
+    if (!PacoteConferido(form, n, origem, automatico, progresso, entradas))
         return false;
     const std::vector<Backup> backups = FazerBackups(n, entradas);
     progresso.Passo("preparando", 200);
@@ -306,7 +314,7 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const std::
         if (tentativas < 1)
             return false;
         progresso.Passo("Falha no descompactar arquivo, tentando novamente...", 500);
-        return AtualizarCaldrivo(form, distribuicao, chave, automatico, false, tentativas - 1);
+        return AtualizarCaldrivo(form, distribuicao, origem, automatico, false, tentativas - 1);
     }
     if (extraido)
         Arquivo_ApagarTentativas(n.pacote, 3);
@@ -324,13 +332,13 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const std::
 }
 
 // The follow-up program's run: no question, no panel, only the program file backed up, one extraction.
-bool AtualizarBrivalto(TForm* form, const std::string& distribuicao, const std::string& chave, bool automatico)
+bool AtualizarBrivalto(TForm* form, const std::string& distribuicao, const Origem& origem, bool automatico)
 {
     Progresso progresso(true);
     progresso.Passo("iniciando", 30);
-    const Nomes n = NomesDaExecucao(Atualizacao_NomeBase(distribuicao));
+    const Nomes n = NomesDaExecucao(origem, Atualizacao_NomeBase(distribuicao));
     TDynamicStringArray entradas;
-    if (!PacoteConferido(form, n, chave, automatico, progresso, entradas))
+    if (!PacoteConferido(form, n, origem, automatico, progresso, entradas))
         return false;
     const std::vector<Backup> programa{
         {n.programa, n.backupPrograma, FileExists(n.programa) && Arquivo_MoverAnsi(n.programa, n.backupPrograma)}};
@@ -410,7 +418,7 @@ void Atualizacao_DefinirPastaPrograma(const std::string& pPasta)
 
 namespace {
 
-bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, const std::string& chave,
+bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, const Origem& origem,
               bool pAutomatico, bool pPerguntar, int pTentativas)
 {
     std::unique_lock<std::mutex> trava(g_umaExecucao, std::try_to_lock);
@@ -421,8 +429,8 @@ bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, c
         return false;
     }
     if (g_programa == TProgramaAtualizacao::Brivalto)
-        return AtualizarBrivalto(pChamadoPeloForm, pMervanDistribuicao, chave, pAutomatico);
-    return AtualizarCaldrivo(pChamadoPeloForm, pMervanDistribuicao, chave, pAutomatico, pPerguntar, pTentativas);
+        return AtualizarBrivalto(pChamadoPeloForm, pMervanDistribuicao, origem, pAutomatico);
+    return AtualizarCaldrivo(pChamadoPeloForm, pMervanDistribuicao, origem, pAutomatico, pPerguntar, pTentativas);
 }
 
 } // namespace
@@ -430,25 +438,30 @@ bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, c
 bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, bool pAutomatico,
                        bool pPerguntar, int pTentativas)
 {
-    return Executar(pChamadoPeloForm, pMervanDistribuicao, Atualizacao_ChavePublica(), pAutomatico, pPerguntar,
-                    pTentativas);
+    return Executar(pChamadoPeloForm, pMervanDistribuicao, OrigemAtual(), pAutomatico, pPerguntar, pTentativas);
 }
 
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao)
 {
-    // Settings are read here: the background thread makes no toolkit object.
-    const std::string chave = Atualizacao_ChavePublica();
-    ++g_threadsAtivas;
+    // Settings and the program's folder are read here, on the user-interface thread.
+    const Origem origem = OrigemAtual();
     std::lock_guard<std::mutex> l(g_fiosTrava);
-    g_fios->emplace_back([pChamadoPeloForm, pMervanDistribuicao, chave] {
-        try {
-            if (vVersaoNovaDisponivel)
-                Executar(pChamadoPeloForm, pMervanDistribuicao, chave, true, false, 3);
-        } catch (...) {
-            // a silent update that failed is tried again at the next start
-        }
+    ++g_threadsAtivas;
+    try {
+        g_fios->emplace_back([pChamadoPeloForm, pMervanDistribuicao, origem] {
+            try {
+                if (vVersaoNovaDisponivel)
+                    Executar(pChamadoPeloForm, pMervanDistribuicao, origem, true, false, 3);
+            } catch (...) {
+                // a silent update that failed is tried again at the next start
+            }
+            --g_threadsAtivas;
+        });
+    } catch (...) {
+        // a thread that did not start is not waited for
         --g_threadsAtivas;
-    });
+        throw;
+    }
     return true;
 }
 

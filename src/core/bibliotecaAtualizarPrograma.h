@@ -43,7 +43,8 @@ bool AtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistri
 bool ThreadWinDownloadAtualizarPrograma(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao);
 // Background updates started and not yet ended.
 int Atualizacao_ThreadsAtivas();
-// On the user-interface thread: serves the background runs' reports until every run has ended.
+// On the user-interface thread: serves the background runs' reports until every run has ended. The programs
+// call it when their event loop has ended, before their forms go, so that no run is cut off halfway.
 void Atualizacao_AguardarSegundoPlano();
 
 // Station setting naming the publisher's PEM public key, and its default.

@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace core {
@@ -197,22 +198,28 @@ void Interface_Executar(const std::function<void()>& acao)
     }
     if (QCoreApplication::closingDown())
         return;
-    std::exception_ptr erro;
-    std::promise<void> feito;
+    // The request alone holds the promise: a request the closing program drops without running it breaks the
+    // promise and frees the caller, which would otherwise wait for ever.
+    auto feito = std::make_shared<std::promise<void>>();
+    std::future<void> pronto = feito->get_future();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [&] {
+        [feito, &acao] {
             try {
                 acao();
+                feito->set_value();
             } catch (...) {
-                erro = std::current_exception();
+                feito->set_exception(std::current_exception());
             }
-            feito.set_value();
         },
         Qt::QueuedConnection);
-    feito.get_future().wait();
-    if (erro)
-        std::rethrow_exception(erro);
+    feito.reset();
+    try {
+        pronto.get();
+    } catch (const std::future_error& e) {
+        if (e.code() != std::future_errc::broken_promise)
+            throw;
+    }
 }
 
 void Entrada_Bloquear(bool pBloquear)

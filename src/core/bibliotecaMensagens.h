@@ -74,7 +74,8 @@ bool Mensagens_NoLog();
 // the caller is another thread (and an application object exists to hand the work to).
 bool Interface_ForaDaThread();
 // Runs acao on the user-interface thread and waits for it; what acao raises comes back to the caller. While
-// the program is closing nothing is run.
+// the program is closing nothing is run: a request still queued when the program drops its events comes back
+// without running. The user-interface thread must keep serving its events while it waits for such a caller.
 void Interface_Executar(const std::function<void()>& acao);
 
 } // namespace core

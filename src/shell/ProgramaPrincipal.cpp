@@ -4,6 +4,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmWebConsCnpjCpf.h"
 #include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/uBibliotecaImagens.h"
@@ -142,6 +143,8 @@ int ProgramaPrincipal()
     if (!ProgramaPrincipal_Iniciar(instancia))
         return 0;
     Application->Run();
+    // A background update still working must end with the forms it reports to, and never be cut off halfway.
+    core::Atualizacao_AguardarSegundoPlano();
     ProgramaPrincipal_Finalizar();
     return 0;
 }

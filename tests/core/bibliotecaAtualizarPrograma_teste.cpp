@@ -420,7 +420,17 @@ TEST_F(Atualizacao, PacoteBomSubstituiEGuardaOsBackups)
     InstalarAntigo();
     Publicar(PacoteNovo(), chave.get());
     mensagens.Responder(tmbSim);
+    // The folder during the pause after the download: the download file carries the run's date and time.
+    std::vector<std::string> aposDownload;
+    relogio.AoDormir = [&](int) {
+        AnotarPausa();
+        if (pausas.back() == "Atualização do sistema [download]|1000")
+            for (const auto& arquivo : Pasta())
+                aposDownload.push_back(arquivo.first);
+    };
     EXPECT_TRUE(AtualizarPrograma(form, "7Kd", false, true, 3));
+    EXPECT_EQ(aposDownload, (std::vector<std::string>{"Caldrivo.Download 26-03-07 090502", "Caldrivo.exe",
+                                                      "Leiame.TXT", "Outro.dll"}));
 
     EXPECT_EQ(Pasta(), (std::map<std::string, std::string>{
                            {"Caldrivo.exe", "programa novo"},

@@ -3,11 +3,16 @@
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
+#include <QCoreApplication>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using namespace core;
 
@@ -355,4 +360,46 @@ TEST_F(Mensagens, GravadoresAninhados)
     }
     Msg_Informacao("fora", 400, 220);
     EXPECT_EQ(externo.Textos(), std::vector<std::string>{"fora"});
+}
+
+// A background thread's box is shown by this thread, its error comes back to the caller, and a request the
+// program drops unrun (as it does while closing) frees the caller instead of leaving it waiting.
+TEST_F(Mensagens, PedidoDeOutraThreadNaInterface)
+{
+    GravadorMensagens g;
+    const std::thread::id interface = std::this_thread::get_id();
+    std::thread::id mostrouEm;
+    g.AoExibir([&](const GravadorMensagens::Caixa&) { mostrouEm = std::this_thread::get_id(); });
+    const auto esperar = [](std::future<std::string>& f) {
+        while (f.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return f.get();
+    };
+    auto caixa = std::async(std::launch::async, [] {
+        EXPECT_TRUE(Interface_ForaDaThread());
+        Msg_Informacao("do segundo plano", 400, 220);
+        try {
+            Interface_Executar([] { throw Exception("falhou na interface"); });
+        } catch (const Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    });
+    EXPECT_EQ(esperar(caixa), "falhou na interface");
+    EXPECT_EQ(g.Textos(), std::vector<std::string>{"do segundo plano"});
+    EXPECT_EQ(mostrouEm, interface);
+    EXPECT_FALSE(Interface_ForaDaThread());
+
+    bool executou = false;
+    auto descartado = std::async(std::launch::async, [&] {
+        Interface_Executar([&] { executou = true; });
+        return std::string("voltou");
+    });
+    // This thread serves no event: it drops the request as the closing program does.
+    while (descartado.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(descartado.get(), "voltou");
+    EXPECT_FALSE(executou);
 }
