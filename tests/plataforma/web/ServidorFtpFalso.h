@@ -3,6 +3,7 @@
 // object goes. It knows what the client of the web layer sends: USER, PASS, PWD, CWD, TYPE, EPSV, PASV,
 // SIZE, RETR, LIST, QUIT.
 #pragma once
+#include "plataforma/web/ServidorHttpFalso.h"
 #include <arpa/inet.h>
 #include <functional>
 #include <map>
@@ -21,7 +22,7 @@ public:
     explicit ServidorFtpFalso(std::string usuario = "ftp", std::string senha = "segredo")
         : m_usuario(std::move(usuario)), m_senha(std::move(senha))
     {
-        m_escuta = Escutar(m_porta);
+        m_escuta = SocketEscutandoNoLoopback(m_porta);
         (void)!::pipe(m_parar);
         m_fio = std::thread([this] { Servir(); });
     }
@@ -92,38 +93,9 @@ private:
         std::string bytes, data;
     };
 
-    static int Escutar(int& porta)
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        int um = 1;
-        ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(s, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        porta = ntohs(a.sin_port);
-        return s;
-    }
-
-    // The next connection on s, or -1 once asked to stop.
-    int Aceitar(int s)
-    {
-        for (;;) {
-            pollfd p[2] = {{s, POLLIN, 0}, {m_parar[0], POLLIN, 0}};
-            if (::poll(p, 2, -1) < 0 || (p[1].revents & POLLIN))
-                return -1;
-            const int c = ::accept(s, nullptr, nullptr);
-            if (c >= 0)
-                return c;
-        }
-    }
-
     void Servir()
     {
-        for (int c; (c = Aceitar(m_escuta)) >= 0;) {
+        for (int c; (c = ConexaoOuParada(m_escuta, m_parar[0])) >= 0;) {
             std::lock_guard<std::mutex> l(m_trava);
             m_sessoes.emplace_back([this, c] {
                 Sessao(c);
@@ -170,7 +142,7 @@ private:
         if (passiva < 0)
             return Enviar(c, "425 Use PASV or EPSV first\r\n");
         Enviar(c, "150 Opening data connection\r\n");
-        const int d = Aceitar(passiva);
+        const int d = ConexaoOuParada(passiva, m_parar[0]);
         ::close(passiva);
         passiva = -1;
         if (d < 0)
@@ -222,7 +194,7 @@ private:
                 if (passiva >= 0)
                     ::close(passiva);
                 int porta = 0;
-                passiva = Escutar(porta);
+                passiva = SocketEscutandoNoLoopback(porta);
                 Enviar(c, cmd == "EPSV" ? "229 Entering Extended Passive Mode (|||" + std::to_string(porta) + "|)\r\n"
                                         : "227 Entering Passive Mode (127,0,0,1," + std::to_string(porta / 256) + ","
                                               + std::to_string(porta % 256) + ")\r\n");

@@ -13,6 +13,36 @@
 #include <unistd.h>
 #include <vector>
 
+// A listening socket on a free loopback port (written to porta), for the fake servers.
+inline int SocketEscutandoNoLoopback(int& porta)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    int um = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(s, 8);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    porta = ntohs(a.sin_port);
+    return s;
+}
+
+// The next connection on s, or -1 once something is written to the pipe end parar.
+inline int ConexaoOuParada(int s, int parar)
+{
+    for (;;) {
+        pollfd p[2] = {{s, POLLIN, 0}, {parar, POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0 || (p[1].revents & POLLIN))
+            return -1;
+        const int c = ::accept(s, nullptr, nullptr);
+        if (c >= 0)
+            return c;
+    }
+}
+
 // What a fake web server answers, by path, and the paths asked for; shared by the HTTP and HTTPS fakes.
 class RespostasHttpFalsas {
 public:
@@ -38,18 +68,7 @@ protected:
     // A listening socket on a free loopback port, and the pipe that stops the serving thread.
     void Escutar()
     {
-        m_escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-        int um = 1;
-        ::setsockopt(m_escuta, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        ::bind(m_escuta, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_escuta, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(m_escuta, reinterpret_cast<sockaddr*>(&a), &n);
-        m_porta = ntohs(a.sin_port);
+        m_escuta = SocketEscutandoNoLoopback(m_porta);
         (void)!::pipe(m_parar);
     }
     void Fechar()
@@ -64,17 +83,7 @@ protected:
         (void)!::write(m_parar[1], &c, 1);
     }
     // The next connection, or -1 once asked to stop.
-    int Aceitar()
-    {
-        for (;;) {
-            pollfd p[2] = {{m_escuta, POLLIN, 0}, {m_parar[0], POLLIN, 0}};
-            if (::poll(p, 2, -1) < 0 || (p[1].revents & POLLIN))
-                return -1;
-            const int c = ::accept(m_escuta, nullptr, nullptr);
-            if (c >= 0)
-                return c;
-        }
-    }
+    int Aceitar() { return ConexaoOuParada(m_escuta, m_parar[0]); }
     // Reads a request with ler (bytes read, 0 or less at the end) and writes the answer with escrever.
     void Atender(const std::function<long(char*, size_t)>& ler, const std::function<long(const char*, size_t)>& escrever)
     {
