@@ -1,14 +1,18 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -177,8 +181,10 @@ namespace {
 
 enum class Comando { Insert, Update, UpdateOrInsert, Delete };
 
-// Builds the statement; an update or delete without condition is refused here, before the database.
-bool Montar(Comando c, const std::string& tabela, const std::string& colunasChave, std::string& sql)
+// Builds the statement; an update or delete without condition is refused here, before the database, and
+// kept as the last error of the stack it was meant for.
+bool Montar(Comando c, const std::string& tabela, const std::string& colunasChave, std::string& sql,
+            std::string& ultimoErro)
 {
     bool montou = true;
     switch (c) {
@@ -188,8 +194,8 @@ bool Montar(Comando c, const std::string& tabela, const std::string& colunasChav
     case Comando::Delete: montou = Sql_MontarDelete(tabela, sql); break;
     }
     if (!montou) {
-        Sql_UltimoErro = Sql_MensagemSemCondicao(tabela);
-        Msg_Erro(Sql_UltimoErro, Sql_MsgLargura, Sql_MsgAltura);
+        ultimoErro = Sql_MensagemSemCondicao(tabela);
+        Msg_Erro(ultimoErro, Sql_MsgLargura, Sql_MsgAltura);
     }
     return montou;
 }
@@ -206,10 +212,13 @@ bool Rodar(Alvo& alvo, Comando c, const std::string& tabela, const std::string& 
                 Sql_CamposLimpar();
         }
     } limpeza{limpar};
+    constexpr bool fd = std::is_same_v<Alvo, TFDQuery>;
     std::string sql;
-    if (!Montar(c, tabela, colunasChave, sql))
+    if (!Montar(c, tabela, colunasChave, sql, fd ? SqlFD_UltimoErro : Sql_UltimoErro))
         return false;
-    if constexpr (std::is_same_v<Alvo, TIBCSQL>)
+    if constexpr (fd)
+        return SqlFD_Executar(alvo, sql, false);
+    else if constexpr (std::is_same_v<Alvo, TIBCSQL>)
         return Sql_ExecutarIbcSql(alvo, sql, false, true);
     else
         return Sql_Executar(alvo, sql, false, true);
@@ -251,6 +260,28 @@ bool Sql_UpdateOrInsertIbcSql(TIBCSQL& comando, const std::string& tabela, const
 bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar)
 {
     return Rodar(query, Comando::Delete, tabela, "", limpar);
+}
+
+bool Sql_InsertFD(TFDQuery& query, const std::string& tabela, bool limpar)
+{
+    return Rodar(query, Comando::Insert, tabela, "", limpar);
+}
+
+bool Sql_UpdateFD(TFDQuery& query, const std::string& tabela, bool limpar)
+{
+    return Rodar(query, Comando::Update, tabela, "", limpar);
+}
+
+bool Sql_UpdateOrInsertFD(TFDQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar)
+{
+    return Rodar(query, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+}
+
+bool Sql_ErroRegistroEmUso(const EDatabaseError& erro)
+{
+    // deadlock, lock conflict, update conflict
+    constexpr int64_t kEmUso[] = {335544336, 335544345, 335544451};
+    return std::find(std::begin(kEmUso), std::end(kEmUso), erro.ErrorCode()) != std::end(kEmUso);
 }
 
 // ---- server time
@@ -318,6 +349,64 @@ void Sql_GeraNumeroPreparar(TIBCConnection* conexao)
                      "Insert Into Gera_Numero(ChaveDoDia, Sequencial) \r\n                Values (" + chave + "," +
                          Sql_Numero(inicio) + ")",
                      false, true);
+    }
+}
+
+namespace {
+
+// GER_NUMERO refused while another station's save holds the day's row or is making it (its key not yet
+// committed: a unique key violation).
+bool NumeroRecusado(const EDatabaseError& e)
+{
+    constexpr int64_t kChaveUnica = 335544665;
+    return Sql_ErroRegistroEmUso(e) || e.ErrorCode() == kChaveUnica;
+}
+
+// One call of GER_NUMERO in the query under the second stack's rule; true when a row came back. With
+// recusaRepete a call refused for a held row is no failure: recusado is set, nothing is shown or logged.
+bool GerarNumeroFD(TFDQuery& q, const std::string& chave, bool recusaRepete, bool& recusado)
+{
+    recusado = false;
+    q.Close();
+    q.SQL("select NOVO_PEDIDO from GER_NUMERO(:CHAVE)");
+    q.ParamByName("CHAVE").AsString(chave);
+    return Sql_PilhaTentar(
+        SqlFD_Pilha(), TSqlSemantica::Leitura, q, false, false,
+        [&](bool&) {
+            try {
+                q.Open();
+            } catch (const EDatabaseError& e) {
+                if (!recusaRepete || !NumeroRecusado(e))
+                    throw;
+                recusado = true;
+                return false;
+            }
+            return !q.IsEmpty();
+        },
+        [&] { return GerarNumeroFD(q, chave, recusaRepete, recusado); });
+}
+
+} // namespace
+
+bool Pedido_GerarNumeroFD(std::string& numero, TFDTransaction* tr)
+{
+    TFDConnection& conexao = tr && tr->Connection() ? *tr->Connection() : shell::DmMasterFireDAC->ConexaoPrincipal;
+    const std::string chave = Pedido_ChaveDoDia();
+    TSqlFDQueryLocal q(conexao, tr);
+    // In the caller's transaction the number is spent only when its save commits.
+    q->AutoCommit(!tr);
+    // Two stations asking at once: the database refuses one while the other's save holds the day's row; it
+    // asks again shortly after, for a few seconds, and then reports the refusal.
+    const TDateTime limite = Relogio::Atual().Agora() + PEDIDO_GERAR_LIMITE_MS / 86400000.0;
+    for (;;) {
+        bool recusado = false;
+        const bool linha = GerarNumeroFD(*q, chave, Relogio::Atual().Agora() < limite, recusado);
+        if (!recusado) {
+            if (linha)
+                numero = q->FieldByName("NOVO_PEDIDO").AsString();
+            return linha;
+        }
+        Sleep(PEDIDO_GERAR_FD_PAUSA_MS);
     }
 }
 

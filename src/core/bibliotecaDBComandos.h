@@ -6,6 +6,7 @@
 // Sql_Numero, or the word Null. It never quotes by itself. One builder per process: a statement is built
 // and run before another is started (user-interface thread only).
 #pragma once
+#include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -84,6 +85,14 @@ bool Sql_UpdateOrInsert(TIBCQuery& query, const std::string& tabela, const std::
 bool Sql_UpdateOrInsertIbcSql(TIBCSQL& comando, const std::string& tabela, const std::string& colunasChave,
                               bool limpar);
 bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar);
+// The same statements on the second stack, through SqlFD_Executar (always close-on-error).
+bool Sql_InsertFD(TFDQuery& query, const std::string& tabela, bool limpar);
+bool Sql_UpdateFD(TFDQuery& query, const std::string& tabela, bool limpar);
+bool Sql_UpdateOrInsertFD(TFDQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar);
+
+// The engine refused the statement for a row another open transaction holds (deadlock, lock conflict,
+// update conflict): an answer to ask again later, not a failure.
+bool Sql_ErroRegistroEmUso(const EDatabaseError& erro);
 
 // ---- server time
 
@@ -102,5 +111,15 @@ bool Sql_DataHoraServidor(TIBCConnection& conexao);
 // start at NUMCONTAPED, raising one that stands lower and leaving one at or above it. On the main
 // connection unless another is given.
 void Sql_GeraNumeroPreparar(TIBCConnection* conexao = nullptr);
+
+// Pause between the second stack's calls of GER_NUMERO refused for a row another station holds.
+inline constexpr int PEDIDO_GERAR_FD_PAUSA_MS = 100;
+
+// The next order number of the day key (Pedido_ChaveDoDia) from GER_NUMERO on the main second-stack
+// connection; with tr, inside it, on its connection (the save that uses the number). A call refused for the
+// day's row that another station holds is asked again every 100 ms for about 5 s (PEDIDO_GERAR_LIMITE_MS).
+// False, numero unchanged, when no row comes back or the call fails: the failure is reported as every read
+// of the second stack is (log, message). A connection that cannot be opened raises, as the query creation does.
+bool Pedido_GerarNumeroFD(std::string& numero, TFDTransaction* tr = nullptr);
 
 } // namespace core

@@ -239,6 +239,8 @@ void SqlFD_ErroModoPadrao(bool limparUltimoErro)
     Sql_PilhaModoPadrao(kPilhaFD, limparUltimoErro);
 }
 
+const TSqlPilha& SqlFD_Pilha() { return kPilhaFD; }
+
 void SqlFD_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo)
 {
     Sql_LogErroPilha("FireDAC", erro, sql, nullptr, {}, arquivo);

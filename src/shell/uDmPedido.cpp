@@ -385,14 +385,12 @@ namespace {
 // logged. Any other failure answers true and is left to the write, which reports it.
 bool PedidoLivre(TIBCQuery& pQuery, const std::string& pPedido)
 {
-    // The engine's codes of a row held by another transaction: deadlock, lock conflict, update conflict.
-    constexpr int64_t kEmUso[] = {335544336, 335544345, 335544451};
     try {
         pQuery.SQL(" select p.pedido from pedi01 p where p.pedido=:PEDIDO with lock");
         pQuery.ParamByName("PEDIDO").AsString(pPedido);
         pQuery.Open();
     } catch (const EDatabaseError& e) {
-        return std::find(std::begin(kEmUso), std::end(kEmUso), e.ErrorCode()) == std::end(kEmUso);
+        return !core::Sql_ErroRegistroEmUso(e);
     }
     pQuery.Close();
     return true;

@@ -1,15 +1,22 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/LogsSqlDeTeste.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uSessao.h"
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 #include <locale>
 
 using namespace core;
@@ -419,4 +426,280 @@ TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
     }
     shell::vCfg_CONTAPED = contaPedAntes;
     shell::vCfg_NUMCONTAPED = numAntes;
+}
+
+// ---- both stacks' writers
+
+namespace {
+
+// A second-stack connection to the test database, not connected.
+void ApontarFD(TFDConnection& c, BancoDeTeste& b)
+{
+    c.Params().Database(b.Conexao().Database());
+    c.Params().UserName(b.Conexao().Username());
+    c.Params().Password(b.Conexao().Password());
+}
+
+// One stack's writers over one query of it.
+struct Escritores {
+    const char* pilha;
+    std::function<bool(const std::string& tabela, bool limpar)> insert, update;
+    std::function<bool(const std::string& tabela, const std::string& chave, bool limpar)> upsert;
+    std::string& ultimoErro;
+};
+
+class SqlComandosDuasPilhas : public SqlComandosBanco {
+protected:
+    void SetUp() override
+    {
+        SqlComandosBanco::SetUp();
+        ApontarFD(conexaoFD, *banco);
+        Sql_ErroModoPadrao(true);
+        SqlFD_ErroModoPadrao(true);
+    }
+    void TearDown() override
+    {
+        Sql_ErroModoPadrao(true);
+        SqlFD_ErroModoPadrao(true);
+        Application->Reiniciar();
+    }
+    // The row's text, "-" without the row.
+    static std::string Texto(int id)
+    {
+        TIBCQuery l(banco->Conexao());
+        l.SQL("select TXT from T_CMD where ID = :ID");
+        l.ParamByName("ID").AsInteger(id);
+        l.Open();
+        return l.Eof() ? "-" : l.Fields(0).AsString();
+    }
+    TFDConnection conexaoFD;
+    PrincipalDoPrograma principal;
+};
+
+} // namespace
+
+TEST_F(SqlComandosDuasPilhas, MesmasRegrasNasDuasPilhas)
+{
+    TIBCQuery ibc(banco->Conexao());
+    TSqlFDQueryLocal fd(conexaoFD);
+    const Escritores pilhas[] = {
+        {"IbDac", [&](const std::string& t, bool l) { return Sql_Insert(ibc, t, l); },
+         [&](const std::string& t, bool l) { return Sql_Update(ibc, t, l); },
+         [&](const std::string& t, const std::string& c, bool l) { return Sql_UpdateOrInsert(ibc, t, c, l); },
+         Sql_UltimoErro},
+        {"FireDAC", [&](const std::string& t, bool l) { return Sql_InsertFD(*fd, t, l); },
+         [&](const std::string& t, bool l) { return Sql_UpdateFD(*fd, t, l); },
+         [&](const std::string& t, const std::string& c, bool l) { return Sql_UpdateOrInsertFD(*fd, t, c, l); },
+         SqlFD_UltimoErro},
+    };
+    enum Comando { Ins, Upd, Ups };
+    const std::string nul("a\\0b\0c'", 7);
+    // Each case starts from the one row (7, 'antes') with DIA null.
+    const struct {
+        const char* nome;
+        Comando comando;
+        const char* id;       // value of the ID column, nullptr: not written
+        std::string txt;      // value text of TXT
+        std::vector<std::pair<std::string, std::string>> condicoes;
+        const char* chave;    // matching columns of the upsert
+        bool limpar, resultado;
+        int linhas, lido;     // rows afterwards, and the row whose text is checked
+        std::string texto;    // that row's text ("-": no row)
+        bool chaveDuplicada, caixa;
+    } casos[] = {
+        {"aspas e marcas de parametro", Ins, "8", Sql_Texto("O'Brien :ID e ? /* x */ -- y"), {}, "", true, true, 2, 8,
+         "O'Brien :ID e ? /* x */ -- y", false, false},
+        {"barra e NUL", Ins, "8", Sql_Texto(nul), {}, "", true, true, 2, 8, nul, false, false},
+        {"chave duplicada", Ins, "7", Sql_Texto("outra"), {}, "", true, false, 1, 7, "antes", true, true},
+        {"condicao com texto que parece SQL", Upd, nullptr, Sql_Texto("x' or '1'='1"), {{"TXT", Sql_Texto("antes")}},
+         "", true, true, 1, 7, "x' or '1'='1", false, false},
+        {"condicao is Null no banco", Upd, nullptr, Sql_Texto("dia vazio"), {{"DIA", "null"}, {"ID", "7"}}, "", true,
+         true, 1, 7, "dia vazio", false, false},
+        {"texto 'NULL' eh igualdade", Upd, nullptr, Sql_Texto("mudou"), {{"TXT", Sql_Texto("NULL")}}, "", true, true,
+         1, 7, "antes", false, false},
+        {"sem condicao recusado", Upd, nullptr, Sql_Texto("todos"), {}, "", true, false, 1, 7, "antes", false, true},
+        {"upsert pela lista", Ups, "7", Sql_Texto("novo"), {}, "ID", true, true, 1, 7, "novo", false, false},
+        {"upsert pela chave primaria, listas mantidas", Ups, "7", Sql_Texto("pela chave"), {}, "   ", false, true, 1,
+         7, "pela chave", false, false},
+        {"upsert que insere", Ups, "9", "Null", {}, "ID", true, true, 2, 9, "", false, false},
+    };
+    for (const auto& pilha : pilhas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(pilha.pilha) + ": " + c.nome);
+            banco->Conexao().ExecSQL("delete from T_CMD");
+            banco->Conexao().ExecSQL("insert into T_CMD (ID, TXT) values (7, 'antes')");
+            Sql_CamposLimpar();
+            Sql_ChaveDuplicada = false;
+            GravadorMensagens gravador;
+            if (c.id)
+                Sql_CampoAdd("ID", c.id);
+            Sql_CampoAdd("TXT", c.txt);
+            for (const auto& [coluna, valor] : c.condicoes)
+                Sql_CondicaoAdd(coluna, valor);
+            const bool r = c.comando == Ins   ? pilha.insert("T_CMD", c.limpar)
+                           : c.comando == Upd ? pilha.update("T_CMD", c.limpar)
+                                              : pilha.upsert("T_CMD", c.chave, c.limpar);
+            EXPECT_EQ(r, c.resultado);
+            EXPECT_EQ(Contar("T_CMD"), c.linhas);
+            EXPECT_EQ(Texto(c.lido), c.texto);
+            EXPECT_EQ(Sql_ChaveDuplicada, c.chaveDuplicada);
+            EXPECT_EQ(gravador.Caixas().size(), c.caixa ? 1u : 0u);
+            EXPECT_EQ(Sql_Campos.empty(), c.limpar);  // cleared as asked, whatever the result
+            EXPECT_FALSE(Application->Terminated());
+            if (c.caixa && !c.chaveDuplicada) {
+                EXPECT_EQ(gravador.Ultima().texto, Sql_MensagemSemCondicao("T_CMD"));
+                EXPECT_EQ(pilha.ultimoErro, Sql_MensagemSemCondicao("T_CMD"));
+            }
+        }
+}
+
+TEST_F(SqlComandosDuasPilhas, ErroDeExecucaoEncerraEmAmbas)
+{
+    TIBCQuery ibc(banco->Conexao());
+    TSqlFDQueryLocal fd(conexaoFD);
+    const std::function<bool()> rodar[] = {
+        [&] { return Sql_Insert(ibc, "T_CMD", true); },
+        [&] { return Sql_InsertFD(*fd, "T_CMD", true); },
+        [&] { return Sql_UpdateFD(*fd, "T_CMD", true); },
+        [&] { return Sql_UpdateOrInsertFD(*fd, "T_CMD", "ID", true); },
+    };
+    int i = 0;
+    for (const auto& r : rodar) {
+        SCOPED_TRACE(i++);
+        GravadorMensagens gravador;
+        Sql_CampoAdd("ID", "1");
+        Sql_CampoAdd("NADA", "1");  // no such column
+        Sql_CondicaoAdd("ID", "1");
+        EXPECT_THROW(r(), EAbort);
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(Sql_Campos, "");
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível executar uma query,", 0), 0u);
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+        Application->Reiniciar();
+    }
+    EXPECT_EQ(Contar("T_CMD"), 0);
+}
+
+// ---- order number on the second stack
+
+namespace {
+
+class PedidoFD : public SqlComandosDuasPilhas {
+protected:
+    void SetUp() override
+    {
+        SqlComandosDuasPilhas::SetUp();
+        banco->Conexao().ExecSQL("delete from GERA_NUMERO");
+        shell::vCfg_LOJA = "1";
+        shell::vDataHoje = EncodeDate(2026, 2, 5);
+        Relogio::Definir(&relogio);
+        modulo.ConexaoPrincipal.BeforeConnect = nullptr;
+        ApontarFD(modulo.ConexaoPrincipal, *banco);
+        antes = shell::DmMasterFireDAC;
+        shell::DmMasterFireDAC = &modulo;
+    }
+    void TearDown() override
+    {
+        shell::DmMasterFireDAC = antes;
+        Relogio::Definir(nullptr);
+        shell::vCfg_LOJA.clear();
+        shell::vDataHoje = 0;
+        SqlComandosDuasPilhas::TearDown();
+    }
+    RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
+    shell::TDmMasterFireDAC modulo{nullptr};
+    shell::TDmMasterFireDAC* antes = nullptr;
+};
+
+} // namespace
+
+TEST_F(PedidoFD, NaConexaoPrincipalNumerosSeguidosDoDia)
+{
+    GravadorMensagens gravador;
+    std::string a, b;
+    ASSERT_TRUE(Pedido_GerarNumeroFD(a)) << gravador.Ultima().texto;
+    ASSERT_TRUE(Pedido_GerarNumeroFD(b));
+    EXPECT_EQ(a, "1603600001");
+    EXPECT_EQ(b, "1603600002");
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(relogio.Pausas(), 0);
+    EXPECT_FALSE(modulo.ConexaoPrincipal.Connected());  // its own query, released
+}
+
+TEST_F(PedidoFD, DuasConexoesAoMesmoTempoNumerosDistintosESeguidos)
+{
+    // The main connection and another station's, each drawing inside its own save; the day's row is made
+    // by the first.
+    TFDConnection outra;
+    ApontarFD(outra, *banco);
+    TSqlFDTransacaoLocal trPrincipal(modulo.ConexaoPrincipal);
+    TSqlFDTransacaoLocal trOutra(outra);
+    SqlFD_TransacaoIniciar(*trPrincipal);
+    SqlFD_TransacaoIniciar(*trOutra);
+
+    GravadorMensagens gravador;
+    std::string primeiro, segundo;
+    ASSERT_TRUE(Pedido_GerarNumeroFD(primeiro, &*trPrincipal)) << gravador.Ultima().texto;
+    // The other asks while the main save holds the day's row: refused, asked again, served once it commits.
+    relogio.AoDormir = [&](int pausa) {
+        if (pausa == 3)
+            trPrincipal->Commit();
+    };
+    ASSERT_TRUE(Pedido_GerarNumeroFD(segundo, &*trOutra)) << gravador.Ultima().texto;
+    trOutra->Commit();
+    EXPECT_EQ(primeiro, "1603600001");
+    EXPECT_EQ(segundo, "1603600002");
+    EXPECT_EQ(relogio.Pausas(), 3);
+    EXPECT_EQ(relogio.Dormido(), 3 * PEDIDO_GERAR_FD_PAUSA_MS);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+
+    // A number drawn in a save that is rolled back is not spent.
+    std::string desfeito, depois;
+    SqlFD_TransacaoIniciar(*trOutra);
+    ASSERT_TRUE(Pedido_GerarNumeroFD(desfeito, &*trOutra));
+    trOutra->Rollback();
+    ASSERT_TRUE(Pedido_GerarNumeroFD(depois));
+    EXPECT_EQ(desfeito, "1603600003");
+    EXPECT_EQ(depois, "1603600003");
+}
+
+TEST_F(PedidoFD, LinhaPresaAteOFimDesisteComMensagemENumeroIntacto)
+{
+    // The day's row exists: the other station's save holds it by its update.
+    banco->Conexao().ExecSQL("insert into GERA_NUMERO (CHAVEDODIA, SEQUENCIAL) values ('16036', 0)");
+    TFDConnection outra;
+    ApontarFD(outra, *banco);
+    TSqlFDTransacaoLocal trOutra(outra);
+    SqlFD_TransacaoIniciar(*trOutra);
+    std::string daOutra;
+    ASSERT_TRUE(Pedido_GerarNumeroFD(daOutra, &*trOutra));
+    EXPECT_EQ(daOutra, "1603600001");
+
+    GravadorMensagens gravador;
+    std::string numero = "anterior";
+    EXPECT_FALSE(Pedido_GerarNumeroFD(numero));
+    EXPECT_EQ(numero, "anterior");
+    EXPECT_GE(relogio.Dormido(), PEDIDO_GERAR_LIMITE_MS);
+    EXPECT_LE(relogio.Dormido(), PEDIDO_GERAR_LIMITE_MS + PEDIDO_GERAR_FD_PAUSA_MS);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);  // the last refusal, reported as a failed read
+    EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+    EXPECT_EQ(LogsSql().size(), 1u);
+    trOutra->Rollback();
+}
+
+TEST_F(PedidoFD, ChaveRecusadaPeloBancoFalhaLogo)
+{
+    shell::vCfg_LOJA = "123456";  // a key of 10 characters, longer than the database takes
+    GravadorMensagens gravador;
+    std::string numero = "anterior";
+    EXPECT_FALSE(Pedido_GerarNumeroFD(numero));
+    EXPECT_EQ(numero, "anterior");
+    EXPECT_EQ(relogio.Pausas(), 0);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_NE(gravador.Ultima().texto.find("inválida para o número do pedido"), std::string::npos)
+        << gravador.Ultima().texto;
+    EXPECT_EQ(LogsSql().size(), 1u);
+    EXPECT_FALSE(Application->Terminated());
 }
