@@ -1,6 +1,7 @@
 // bibliotecaDBComandos.h - INSERT, UPDATE, UPDATE OR INSERT and DELETE statements built from column/value
-// pairs; texts, dates and numbers as SQL literals (the one quoting routine of the program); the cached date
-// and time of the database server; the preparation of the day's order counter.
+// pairs, run on either database stack; texts, dates and numbers as SQL literals (the one quoting routine of
+// the program); the cached date and time of the database server; the preparation of the day's order counter
+// and the order number of the day on the second stack.
 //
 // The builder takes value texts that are already SQL literals: made by Sql_Texto, Sql_Data, Sql_DataHora,
 // Sql_Numero, or the word Null. It never quotes by itself. One builder per process: a statement is built
