@@ -703,3 +703,14 @@ TEST_F(PedidoFD, ChaveRecusadaPeloBancoFalhaLogo)
     EXPECT_EQ(LogsSql().size(), 1u);
     EXPECT_FALSE(Application->Terminated());
 }
+
+TEST_F(PedidoFD, ConexaoQueNaoAbrePassaAoChamador)
+{
+    modulo.ConexaoPrincipal.Params().Database(Raiz() + "/nao-existe.gdb");
+    GravadorMensagens gravador;
+    std::string numero = "anterior";
+    EXPECT_THROW(Pedido_GerarNumeroFD(numero), EDatabaseError);
+    EXPECT_EQ(numero, "anterior");
+    EXPECT_EQ(SqlFD_ConexaoUsuarios(modulo.ConexaoPrincipal), 0);
+    EXPECT_EQ(relogio.Pausas(), 0);
+}
