@@ -68,8 +68,10 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
         svc->query(&st, 0, nullptr, sizeof pedido, pedido, sizeof resposta, resposta);
         if (falhou())
             break;
-        if (resposta[0] != isc_info_svc_line)
+        if (resposta[0] != isc_info_svc_line) {
+            v.relato = "the service manager gave no validation result";
             break;
+        }
         const auto tamanho = static_cast<unsigned>(isc_portable_integer(resposta + 1, 2));
         if (tamanho == 0) {
             v.integro = true;

@@ -1,5 +1,6 @@
 // The engine's validation of a database file, sound and damaged.
 #include "esquema/Verificacao.h"
+#include "apoio/BancoDeTeste.h"
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
@@ -66,4 +67,18 @@ TEST(Banco_Verificar, ArquivoSaoPassaEEstragadoDizOQueAchou)
     const auto ausente = Banco_Verificar(tmp.filePath("NADA.FDB").toStdString(), {});
     EXPECT_FALSE(ausente.integro);
     EXPECT_FALSE(ausente.relato.empty());
+}
+
+TEST(Banco_Verificar, NoServidorPeloGerenteDeServicos)
+{
+    auto b = BancoDeTeste::NoServidor();
+    if (!b)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set";
+    b->Conexao().Disconnect();  // the validation wants the database to itself
+    const Credenciais cred{b->Usuario(), b->Senha()};
+    const auto v = Banco_Verificar(b->Caminho(), cred);
+    EXPECT_TRUE(v.integro) << v.relato;
+    const auto recusada = Banco_Verificar(b->Caminho(), {cred.usuario, cred.senha + "x"});
+    EXPECT_FALSE(recusada.integro);
+    EXPECT_FALSE(recusada.relato.empty());
 }
