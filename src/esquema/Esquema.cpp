@@ -3,6 +3,7 @@
 #include "core/bibliotecaSenha.h"
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <csignal>
@@ -173,6 +174,7 @@ void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
 // Gives the users without a password the stored form senhaGravada; adds their names to nomes.
 void GravarSenhaDosSemSenha(TIBCTransaction& tr, const std::string& senhaGravada, std::vector<std::string>& nomes)
 {
+    const size_t antes = nomes.size();
     {
         TIBCQuery q(tr);
         q.SQL("select NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
@@ -180,7 +182,7 @@ void GravarSenhaDosSemSenha(TIBCTransaction& tr, const std::string& senhaGravada
         for (; !q.Eof(); q.Next())
             nomes.push_back(q.FieldByName("NOME").AsString());
     }
-    if (nomes.empty())
+    if (nomes.size() == antes)
         return;
     TIBCSQL cmd(tr);
     cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
