@@ -17,9 +17,11 @@ if(MERVAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# intercept_tls_get_addr=0: GCC 12's LeakSanitizer misreads the embedded engine's thread-local block and
+# crashes at exit ("Tracer caught signal 11"), depending on memory layout; leaks are still reported.
 set(MERVAN_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
-  "ASAN_OPTIONS=detect_leaks=1"
+  "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "MERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -1,17 +1,67 @@
 #include "esquema/Esquema.h"
 #include "esquema/SenhaDemo.h"
 #include "core/bibliotecaSenha.h"
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace esquema {
 
 namespace {
+
+std::atomic<bool> g_interromper{false};
+
+void VerInterrupcao()
+{
+    if (g_interromper.load())
+        throw EInterrompido("interrupted");
+}
+
+// Test builds only: MERVAN_DB_PARAR_EM=<point>[#n] stops the process at the n-th pass through a named
+// point, with kill -9 ("matar") or waiting for a signal ("esperar", MERVAN_DB_PARADA=esperar).
+void Ponto(const char* nome)
+{
+#ifdef MERVAN_PONTOS_DE_PARADA
+    static std::map<std::string, int> passagens;
+    const char* alvo = std::getenv("MERVAN_DB_PARAR_EM");
+    if (!alvo)
+        return;
+    std::string a = alvo;
+    int n = 1;
+    if (const auto h = a.find('#'); h != std::string::npos) {
+        n = std::atoi(a.c_str() + h + 1);
+        a.resize(h);
+    }
+    if (a != nome || ++passagens[a] != n)
+        return;
+    const char* modo = std::getenv("MERVAN_DB_PARADA");
+    std::fprintf(stderr, "stopped at %s\n", alvo);
+    std::fflush(stderr);
+    if (modo && std::string(modo) == "esperar") {
+        while (!g_interromper.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+    }
+    std::raise(SIGKILL);
+#else
+    (void)nome;
+#endif
+}
 
 std::string Ambiente(const char* nome)
 {
@@ -69,9 +119,11 @@ void RegistrarVersao(TIBCConnection& c, int versao, const std::string& origem)
     tr.Commit();
 }
 
-// The statements of a file; `noFim` runs in the transaction of the last one, so that what it
-// writes commits together with that statement.
-void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const std::function<void(TIBCTransaction&)>& noFim)
+// Runs before each commit of a file's statements (ultimo: the file's last one), so that what it
+// writes commits together with them.
+using AntesDoCommit = std::function<void(TIBCTransaction&, bool ultimo)>;
+
+void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const AntesDoCommit& antesDoCommit)
 {
     std::vector<Comando> comandos;
     try {
@@ -86,15 +138,17 @@ void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const std::func
     for (size_t i = 0; i < comandos.size(); ++i) {
         const auto& cmd = comandos[i];
         const bool ultimo = i + 1 == comandos.size();
+        VerInterrupcao();
         try {
             TIBCSQL sql(tr);
             sql.ParamCheck(false);  // PSQL bodies use :variables
             sql.SQL(cmd.texto);
             sql.ExecSQL();
-            if (ultimo && noFim)
-                noFim(tr);
-            if (ultimo || !EhDeLinhas(cmd.texto) || !EhDeLinhas(comandos[i + 1].texto))
+            if (ultimo || !EhDeLinhas(cmd.texto) || !EhDeLinhas(comandos[i + 1].texto)) {
+                if (antesDoCommit)
+                    antesDoCommit(tr, ultimo);
                 tr.Commit();
+            }
         } catch (const EDatabaseError& e) {
             if (tr.Active())
                 tr.Rollback();
@@ -102,8 +156,8 @@ void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const std::func
                            + std::to_string(cmd.linha) + ") failed: " + e.what());
         }
     }
-    if (comandos.empty() && noFim) {
-        noFim(tr);
+    if (comandos.empty() && antesDoCommit) {
+        antesDoCommit(tr, true);
         tr.Commit();
     }
 }
@@ -111,9 +165,91 @@ void AplicarComandos(TIBCConnection& c, const fs::path& arquivo, const std::func
 // The version row commits with the file's last statement: a one-statement upgrade is whole or absent.
 void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
 {
-    AplicarComandos(c, a.arquivo, [&](TIBCTransaction& tr) {
-        RegistrarVersao(tr, a.versao, a.arquivo.filename().string());
+    AplicarComandos(c, a.arquivo, [&](TIBCTransaction& tr, bool ultimo) {
+        if (ultimo)
+            RegistrarVersao(tr, a.versao, a.arquivo.filename().string());
     });
+}
+
+// Gives the users without a password the stored form senhaGravada; adds their names to nomes.
+void GravarSenhaDosSemSenha(TIBCTransaction& tr, const std::string& senhaGravada, std::vector<std::string>& nomes)
+{
+    const size_t antes = nomes.size();
+    {
+        TIBCQuery q(tr);
+        q.SQL("select NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            nomes.push_back(q.FieldByName("NOME").AsString());
+    }
+    if (nomes.size() == antes)
+        return;
+    TIBCSQL cmd(tr);
+    cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
+    cmd.ParamByName("SENHA").AsString(senhaGravada);
+    cmd.ExecSQL();
+}
+
+bool TemTabelaDeUsuarios(TIBCTransaction& tr)
+{
+    TIBCQuery q(tr);
+    q.SQL("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'USUARIO'");
+    q.Open();
+    return !q.Eof();
+}
+
+// Moves the finished file into place; never over an existing one.
+void Publicar(const fs::path& temporario, const fs::path& final)
+{
+    if (::renameat2(AT_FDCWD, temporario.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+        const int erro = errno;
+        if (erro == EEXIST)
+            throw EEsquema(final.string() + " already exists");
+        throw EEsquema(temporario.string() + " cannot be renamed to " + final.string() + ": " + std::strerror(erro));
+    }
+    // The rename itself reaches the disk before the tool reports success.
+    const int dir = ::open(final.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Files left by creations whose process is gone: the name carries the process id. A process of that id
+// alive (the same run, or another one under a reused id) keeps its file.
+void LimparIncompletos(const fs::path& final)
+{
+    const std::string prefixo = final.filename().string() + kSufixoIncompleto;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(final.parent_path(), ec)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.rfind(prefixo, 0) != 0)
+            continue;
+        const std::string pid = nome.substr(prefixo.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH)
+            continue;
+        fs::remove(e.path(), ec);
+    }
+}
+
+// Fills the new, empty database banco.
+BancoCriado Preencher(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
+{
+    BancoCriado r;
+    TIBCConnection c;
+    Banco_Conectar(c, banco, cred);
+    r.versao = Esquema_Aplicar(c, p, false);
+    if (demo) {
+        r.senhaDemo = SenhaDemo_Gerar();
+        r.usuariosDemo = Demo_Carregar(c, p.demo, r.senhaDemo);
+    }
+    VerInterrupcao();
+    Criacao_Terminar(c);
+    c.Disconnect();
+    Ponto("pronto");
+    return r;
 }
 
 } // namespace
@@ -145,11 +281,33 @@ void Script_Aplicar(TIBCConnection& c, const fs::path& arquivo)
     AplicarComandos(c, arquivo, {});
 }
 
-int Versao_Atual(TIBCConnection& c)
+TSituacaoVersao Versao_Situacao(TIBCConnection& c)
 {
     if (!TemTabelaDeVersao(c))
+        return TSituacaoVersao::SemTabela;
+    TIBCTransaction tr(c);
+    TIBCQuery q(tr);
+    q.SQL("select count(*) as N, min(VERSAO) as MENOR from ESQUEMA_VERSAO");
+    q.Open();
+    const bool completa = q.FieldByName("N").AsInteger() > 0 && q.FieldByName("MENOR").AsInteger() >= 1;
+    q.Close();
+    tr.Commit();
+    return completa ? TSituacaoVersao::Completa : TSituacaoVersao::Incompleta;
+}
+
+int Versao_Atual(TIBCConnection& c)
+{
+    switch (Versao_Situacao(c)) {
+    case TSituacaoVersao::SemTabela:
         throw EEsquema("the database " + c.NomeCompleto()
                        + " has no ESQUEMA_VERSAO table: it was not made by mervan-db");
+    case TSituacaoVersao::Incompleta:
+        throw EEsquema("the database " + c.NomeCompleto()
+                       + " has no complete version record: its creation did not finish; make it again with "
+                         "mervan-db criar");
+    case TSituacaoVersao::Completa:
+        break;
+    }
     TIBCTransaction tr(c);
     TIBCQuery q(tr);
     q.SQL("select coalesce(max(VERSAO), 0) as VERSAO from ESQUEMA_VERSAO");
@@ -160,7 +318,7 @@ int Versao_Atual(TIBCConnection& c)
     return v;
 }
 
-int Esquema_Aplicar(TIBCConnection& c, const Pastas& p)
+int Esquema_Aplicar(TIBCConnection& c, const Pastas& p, bool terminar)
 {
     const auto atualizacoes = Pastas_Atualizacoes(p.atualizacoes);  // bad names fail before any change
     const auto scripts = Pastas_Scripts(p.esquema);
@@ -174,15 +332,33 @@ int Esquema_Aplicar(TIBCConnection& c, const Pastas& p)
               "    APLICADA TIMESTAMP,\n"
               "    constraint PK_ESQUEMA_VERSAO primary key (VERSAO)\n"
               ")");
-    for (const auto& s : scripts)
+    // Until the creation ends, the table says so (an empty table says as much).
+    RegistrarVersao(c, 0, "criacao em curso");
+    for (const auto& s : scripts) {
         Script_Aplicar(c, s);
+        Ponto("esquema");
+    }
     RegistrarVersao(c, 1, p.esquema.filename().string());
+    Ponto("versao");
     int versao = 1;
     for (const auto& a : atualizacoes) {
+        VerInterrupcao();
         AplicarAtualizacao(c, a);
         versao = a.versao;
+        Ponto("atualizacao");
     }
+    if (terminar)
+        Criacao_Terminar(c);
     return versao;
+}
+
+void Criacao_Terminar(TIBCConnection& c)
+{
+    TIBCTransaction tr(c);
+    TIBCSQL cmd(tr);
+    cmd.SQL("delete from ESQUEMA_VERSAO where VERSAO = 0");
+    cmd.ExecSQL();
+    tr.Commit();
 }
 
 std::vector<int> Esquema_Atualizar(TIBCConnection& c, const fs::path& atualizacoes)
@@ -199,10 +375,18 @@ std::vector<int> Esquema_Atualizar(TIBCConnection& c, const fs::path& atualizaco
     return aplicadas;
 }
 
-void Demo_Carregar(TIBCConnection& c, const fs::path& demo)
+std::vector<std::string> Demo_Carregar(TIBCConnection& c, const fs::path& demo, const std::string& senha)
 {
-    for (const auto& s : Pastas_Scripts(demo))
-        Script_Aplicar(c, s);
+    std::vector<std::string> nomes;
+    const std::string gravada = senha.empty() ? std::string() : core::SenhaFormaGravada(senha);
+    for (const auto& s : Pastas_Scripts(demo)) {
+        AplicarComandos(c, s, [&](TIBCTransaction& tr, bool) {
+            if (!gravada.empty() && TemTabelaDeUsuarios(tr))
+                GravarSenhaDosSemSenha(tr, gravada, nomes);
+        });
+        Ponto("demo");
+    }
+    return nomes;
 }
 
 std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& senha)
@@ -210,44 +394,58 @@ std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& 
     TIBCTransaction tr(c);
     tr.DefaultCloseAction(taRollback);
     std::vector<std::string> nomes;
-    {
-        TIBCQuery q(tr);
-        q.SQL("select NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            nomes.push_back(q.FieldByName("NOME").AsString());
-    }
-    TIBCSQL cmd(tr);
-    cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
-    cmd.ParamByName("SENHA").AsString(core::SenhaFormaGravada(senha));
-    cmd.ExecSQL();
+    GravarSenhaDosSemSenha(tr, core::SenhaFormaGravada(senha), nomes);
     tr.Commit();
     return nomes;
 }
 
+bool Banco_NoServidor(const std::string& banco)
+{
+    if (banco.find("://") != std::string::npos)
+        return true;
+    const auto p = banco.find(':');
+    if (p == std::string::npos)
+        return false;
+    static const std::regex servidor(R"([A-Za-z0-9._-]+(/[A-Za-z0-9_-]+)?)");
+    return std::regex_match(banco.substr(0, p), servidor);
+}
+
 BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
 {
-    CreateDatabase(banco, cred.usuario, cred.senha);
-    BancoCriado r;
-    try {
-        TIBCConnection c;
-        Banco_Conectar(c, banco, cred);
-        r.versao = Esquema_Aplicar(c, p);
-        if (demo) {
-            Demo_Carregar(c, p.demo);
-            r.senhaDemo = SenhaDemo_Gerar();
-            r.usuariosDemo = Demo_GravarSenha(c, r.senhaDemo);
-        }
-        c.Disconnect();
-    } catch (...) {
-        // Half a schema is no database to open later: the file made here goes.
+    if (Banco_NoServidor(banco)) {
+        CreateDatabase(banco, cred.usuario, cred.senha);
         try {
-            DropDatabase(banco, cred.usuario, cred.senha);
-        } catch (const std::exception&) {
+            return Preencher(banco, cred, p, demo);
+        } catch (...) {
+            // Half a schema is no database to open later: the database made here goes.
+            try {
+                DropDatabase(banco, cred.usuario, cred.senha);
+            } catch (const std::exception&) {
+            }
+            throw;
         }
+    }
+    const fs::path final = fs::absolute(banco).lexically_normal();
+    LimparIncompletos(final);
+    if (fs::exists(final))
+        throw EEsquema(banco + " already exists");
+    const fs::path temporario = final.string() + kSufixoIncompleto + std::to_string(::getpid());
+    std::error_code ec;
+    fs::remove(temporario, ec);
+    try {
+        CreateDatabase(temporario.string(), cred.usuario, cred.senha);
+        BancoCriado r = Preencher(temporario.string(), cred, p, demo);
+        Publicar(temporario, final);
+        return r;
+    } catch (...) {
+        fs::remove(temporario, ec);
         throw;
     }
-    return r;
+}
+
+void Criacao_Interromper()
+{
+    g_interromper.store(true);
 }
 
 } // namespace esquema

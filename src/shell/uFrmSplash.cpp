@@ -3,6 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
+#include "esquema/Esquema.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -178,7 +179,23 @@ bool Db_TabelasObrigatorias(TIBCQuery& consulta)
     if (!Db_TabelasDoSistema(consulta, true))
         return false;
     vDbTemCad_Foto = Db_TabelaExiste(consulta, "Cad_Foto");
-    return true;
+    // A database whose creation stopped part way lacks tables the program needs: it is never opened as whole.
+    TIBCConnection* conexao = consulta.Connection();
+    if (!conexao)
+        return true;
+    switch (esquema::Versao_Situacao(*conexao)) {
+    case esquema::TSituacaoVersao::Completa:
+        return true;
+    case esquema::TSituacaoVersao::SemTabela:
+        core::Msg_Erro("O banco de dados \"" + conexao->Database() + "\" não tem o registro da versão do esquema,\r\n"
+                       "ele não foi criado pelo mervan-db. Informar equipe de suporte!", 500, 220);
+        return false;
+    case esquema::TSituacaoVersao::Incompleta:
+        break;
+    }
+    core::Msg_Erro("O banco de dados \"" + conexao->Database() + "\" está incompleto: a criação dele não terminou.\r\n"
+                   "Crie o banco novamente (mervan-db criar) ou informe a equipe de suporte!", 500, 220);
+    return false;
 }
 
 std::string Db_TabelaNome(int indice)

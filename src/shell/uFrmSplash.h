@@ -57,7 +57,9 @@ bool Db_TabelasDoSistema(TIBCQuery& consulta, bool atualizar);
 bool Db_TabelaExiste(TIBCQuery& consulta, const std::string& tabela);
 // The same on a query of its own; with mostrarMensagem a missing table is told on form.
 bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& tabela, bool mostrarMensagem);
-// The start-up's table check: refreshes the list and sets vDbTemCad_Foto; false when the list is empty.
+// The start-up's table check: refreshes the list and sets vDbTemCad_Foto; false when the list is empty, and
+// false with an error box when the database's version record is missing or incomplete (a creation that did not
+// finish).
 bool Db_TabelasObrigatorias(TIBCQuery& consulta);
 
 // Tables walked by the column update, by index 0..9; "" for any other index.

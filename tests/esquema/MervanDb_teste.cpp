@@ -3,6 +3,7 @@
 #include "esquema/Esquema.h"
 #include "core/bibliotecaSenha.h"
 #include "esquema/SenhaDemo.h"
+#include "esquema/Verificacao.h"
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <set>
 #include <gtest/gtest.h>
 #include <regex>
+#include <csignal>
 
 namespace fs = std::filesystem;
 using namespace esquema;
@@ -69,7 +71,138 @@ int TamanhoDaColuna(TIBCConnection& c, const std::string& tabela, const std::str
     return q.Eof() ? -1 : q.Fields(0).AsInteger();
 }
 
+// A source tree of one table, USUARIO; each demo file adds one user.
+void FonteDeUsuarios(const fs::path& raiz, std::initializer_list<const char*> usuarios)
+{
+    fs::create_directories(raiz / "db" / "esquema");
+    fs::create_directories(raiz / "db" / "demo");
+    std::ofstream(raiz / "db" / "esquema" / "01_usuario.sql")
+        << "create table USUARIO (CODIGO INTEGER NOT NULL primary key, NOME VARCHAR(60), SENHA VARCHAR(128));\n";
+    int codigo = 0;
+    for (const char* nome : usuarios) {
+        ++codigo;
+        std::ofstream(raiz / "db" / "demo" / ("0" + std::to_string(codigo) + "_usuario.sql"))
+            << "insert into USUARIO (CODIGO, NOME) values (" << codigo << ", '" << nome << "');\n";
+    }
+}
+
+// The files a creation left beside banco under a temporary name.
+std::vector<fs::path> Sobras(const fs::path& banco)
+{
+    std::vector<fs::path> r;
+    for (const auto& e : fs::directory_iterator(banco.parent_path()))
+        if (e.path().filename().string().rfind(banco.filename().string() + kSufixoIncompleto, 0) == 0)
+            r.push_back(e.path());
+    return r;
+}
+
+QProcessEnvironment ParadaEm(const std::string& ponto, const char* modo = "matar")
+{
+    auto amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("MERVAN_DB_PARAR_EM", QString::fromStdString(ponto));
+    amb.insert("MERVAN_DB_PARADA", modo);
+    return amb;
+}
+
 } // namespace
+
+// kill -9 at points across a creation: nothing under the final name; the leftover is never taken for a
+// whole database (upgrade refuses it), the engine finds it sound, and the next creation clears it.
+TEST(MervanDb, CriacaoMortaNaoDeixaBancoNoNomeFinalEUpgradeARecusa)
+{
+    struct Caso {
+        const char* ponto;
+        bool completa;  // everything committed, only the rename missing
+    };
+    const Caso casos[] = {
+        {"esquema#2", false}, {"versao", false}, {"atualizacao#1", false}, {"demo#1", false}, {"demo#6", false},
+        {"pronto", true},
+    };
+    QTemporaryDir tmp;
+    const fs::path banco = tmp.filePath("MERVAN.GDB").toStdString();
+    const QString nome = QString::fromStdString(banco.string());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ponto);
+        const auto s = RodarMervanDb({"criar", "--demo", nome}, ParadaEm(caso.ponto));
+        EXPECT_EQ(s.codigo, -1) << s.err;  // killed
+        ASSERT_NE(s.err.find("stopped at"), std::string::npos) << s.err;
+        EXPECT_FALSE(fs::exists(banco));
+        const auto sobras = Sobras(banco);
+        ASSERT_EQ(sobras.size(), 1u);  // the run before was cleared away
+        const QString sobra = QString::fromStdString(sobras[0].string());
+
+        const auto upgrade = RodarMervanDb({"upgrade", sobra});
+        if (caso.completa) {
+            EXPECT_EQ(upgrade.codigo, 0) << upgrade.err;
+        } else {
+            EXPECT_EQ(upgrade.codigo, 1) << upgrade.out;
+            EXPECT_NE(upgrade.err.find("no complete version record"), std::string::npos) << upgrade.err;
+            EXPECT_EQ(upgrade.out.find("upgraded"), std::string::npos) << upgrade.out;
+        }
+        // A kill can leave the engine's own tables with index entries missing: the validation says either way.
+        const auto verificar = RodarMervanDb({"verificar", sobra});
+        if (caso.completa || verificar.codigo == 0) {
+            EXPECT_EQ(verificar.codigo, 0) << verificar.out << verificar.err;
+            EXPECT_NE(verificar.out.find(" is sound"), std::string::npos) << verificar.out;
+        } else {
+            EXPECT_EQ(verificar.codigo, 1) << verificar.err;
+            EXPECT_NE(verificar.out.find(" is not sound:\nSummary of validation errors"), std::string::npos)
+                << verificar.out;
+        }
+
+        // Demo users and their passwords commit together.
+        TIBCConnection c;
+        Banco_Conectar(c, sobras[0].string(), {});
+        TIBCQuery q(c);
+        q.SQL("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'USUARIO'");
+        q.Open();
+        if (q.Fields(0).AsInteger() > 0) {
+            q.Close();
+            q.SQL("select count(*) from USUARIO where coalesce(SENHA, '') = ''");
+            q.Open();
+            EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+        }
+        q.Close();
+        c.Disconnect();
+    }
+    const auto s = RodarMervanDb({"criar", "--demo", nome});
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(Sobras(banco).empty());
+    const auto verificar = RodarMervanDb({"verificar", nome});
+    EXPECT_EQ(verificar.codigo, 0) << verificar.out << verificar.err;
+    TIBCConnection c;
+    Banco_Conectar(c, banco.string(), {});
+    EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
+}
+
+// SIGINT and SIGTERM stop the creation at its next statement and take away what it made.
+TEST(MervanDb, CriacaoInterrompidaPorSinalNaoDeixaArquivo)
+{
+    QTemporaryDir fonte;
+    FonteDeUsuarios(fonte.path().toStdString(), {"GERENTE", "CAIXA"});
+    const std::pair<const char*, int> casos[] = {{"esquema#1", SIGTERM}, {"demo#1", SIGINT}};
+    for (const auto& [ponto, sinal] : casos) {
+        SCOPED_TRACE(ponto);
+        QTemporaryDir tmp;
+        const fs::path banco = tmp.filePath("MERVAN.GDB").toStdString();
+        QProcess p;
+        p.setProcessEnvironment(ParadaEm(ponto, "esperar"));
+        p.setReadChannel(QProcess::StandardError);
+        p.start(MERVAN_DB_EXE, {"criar", "--demo", "--fonte", fonte.path(), QString::fromStdString(banco.string())});
+        std::string err;
+        while (err.find("stopped at") == std::string::npos && p.waitForReadyRead(60000))
+            err += p.readAllStandardError().toStdString();
+        ASSERT_NE(err.find("stopped at"), std::string::npos) << err;
+        ::kill(static_cast<pid_t>(p.processId()), sinal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        err += p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 128 + sinal) << err;
+        EXPECT_NE(err.find("no database was created"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(banco));
+        EXPECT_TRUE(Sobras(banco).empty());
+    }
+}
 
 TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
 {
@@ -163,12 +296,7 @@ TEST(MervanDb, DuasCriacoesTemSenhasDiferentes)
 {
     // A source tree of one table is enough to see where the password comes from.
     QTemporaryDir tmp;
-    const fs::path raiz = tmp.path().toStdString();
-    fs::create_directories(raiz / "db" / "esquema");
-    fs::create_directories(raiz / "db" / "demo");
-    std::ofstream(raiz / "db" / "esquema" / "01_usuario.sql")
-        << "create table USUARIO (CODIGO INTEGER NOT NULL primary key, NOME VARCHAR(60), SENHA VARCHAR(128));\n";
-    std::ofstream(raiz / "db" / "demo" / "01_usuario.sql") << "insert into USUARIO (CODIGO, NOME) values (1, 'GERENTE');\n";
+    FonteDeUsuarios(tmp.path().toStdString(), {"GERENTE"});
     std::set<std::string> senhas;
     for (const char* nome : {"A.FDB", "B.FDB"}) {
         const auto s = RodarMervanDb({"criar", "--demo", "--fonte", tmp.path(), tmp.filePath(nome)});

@@ -6,6 +6,8 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uFrmSplash.h"
 #include <QDir>
+#include <algorithm>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <arpa/inet.h>
@@ -115,6 +117,14 @@ protected:
         c.Database(banco);
         c.Connect();
     }
+    // The version table as mervan-db leaves it, with these rows.
+    static void RegistroDeVersao(TIBCConnection& c, std::initializer_list<int> versoes)
+    {
+        c.ExecSQL("create table ESQUEMA_VERSAO (VERSAO INTEGER NOT NULL primary key, ORIGEM VARCHAR(200), "
+                  "APLICADA TIMESTAMP)");
+        for (int v : versoes)
+            c.ExecSQL("insert into ESQUEMA_VERSAO (VERSAO) values (" + std::to_string(v) + ")");
+    }
     RelogioDoSplash m_relogio;
 };
 
@@ -183,11 +193,14 @@ TEST_F(Splash, TabelasDoBancoSemBrancosEEncontradasEmQualquerCaixa)
     EXPECT_FALSE(Db_TabelasObrigatorias(q));
     EXPECT_FALSE(Db_TabelaExiste(q, "PEDI01"));
 
+    RegistroDeVersao(c, {1});
     c.ExecSQL("create table PEDI01 (CODIGO integer)");
     EXPECT_TRUE(Db_TabelasObrigatorias(q));
     EXPECT_FALSE(vDbTemCad_Foto);
     // Catalogue names are CHAR: the list holds them without their padding.
-    EXPECT_EQ(vDbTabelas, core::TDynamicStringArray{"PEDI01"});
+    auto tabelas = vDbTabelas;
+    std::sort(tabelas.begin(), tabelas.end());
+    EXPECT_EQ(tabelas, (core::TDynamicStringArray{"ESQUEMA_VERSAO", "PEDI01"}));
     EXPECT_TRUE(Db_TabelaExiste(q, "pedi01"));
     EXPECT_TRUE(Db_TabelaExiste(q, "Pedi01"));
     EXPECT_FALSE(Db_TabelaExiste(q, "PEDI"));
@@ -199,6 +212,45 @@ TEST_F(Splash, TabelasDoBancoSemBrancosEEncontradasEmQualquerCaixa)
     EXPECT_TRUE(vDbTemCad_Foto);
     EXPECT_TRUE(Db_TabelaExiste(q, "Cad_Foto"));
     c.Disconnect();
+}
+
+TEST_F(Splash, BancoSemRegistroCompletoDaVersaoERecusadoComAviso)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TIBCConnection&)> preparar;
+        bool aceito;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"sem tabela de versao", [](TIBCConnection&) {}, false, "não foi criado pelo mervan-db"},
+        {"tabela vazia", [](TIBCConnection& c) { RegistroDeVersao(c, {}); }, false, "a criação dele não terminou"},
+        {"criacao em curso", [](TIBCConnection& c) { RegistroDeVersao(c, {0, 1, 2}); }, false,
+         "a criação dele não terminou"},
+        {"completo", [](TIBCConnection& c) { RegistroDeVersao(c, {1, 3}); }, true, nullptr},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TIBCConnection c;
+        const std::string banco = Temporaria() + "/VERSAO" + std::to_string(++n) + ".GDB";
+        CreateDatabase(banco, "SYSDBA", "");
+        c.Database(banco);
+        c.Connect();
+        c.ExecSQL("create table PEDI01 (CODIGO integer)");
+        caso.preparar(c);
+        TIBCQuery q(c);
+        GravadorMensagens gravador;
+        EXPECT_EQ(Db_TabelasObrigatorias(q), caso.aceito);
+        if (caso.aviso) {
+            ASSERT_EQ(gravador.Caixas().size(), 1u);
+            EXPECT_NE(gravador.Ultima().texto.find(caso.aviso), std::string::npos) << gravador.Ultima().texto;
+            EXPECT_NE(gravador.Ultima().texto.find(banco), std::string::npos) << gravador.Ultima().texto;
+        } else {
+            EXPECT_TRUE(gravador.Caixas().empty());
+        }
+        c.Disconnect();
+    }
 }
 
 TEST_F(Splash, VerificaTabelaAvisaADescricaoDaQueFalta)

@@ -1,12 +1,18 @@
-// mervan-db - creates a database from db/, upgrades it and loads the demo data.
+// mervan-db - creates a database from db/, upgrades it, loads the demo data and validates it.
 // Server credentials come from the environment only (MERVAN_FB_USUARIO / MERVAN_FB_SENHA or
 // ISC_USER / ISC_PASSWORD), never from the command line, where other users could read them.
 #include "Estacao.h"
 #include "esquema/Esquema.h"
+#include "esquema/Verificacao.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include <QCoreApplication>
+#include <atomic>
+#include <csignal>
+#include <cstring>
 #include <iostream>
+#include <pthread.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace esquema;
@@ -19,6 +25,7 @@ const char* const kUso =
     "  mervan-db upgrade [--fonte DIR | --atualizacoes DIR] DATABASE\n"
     "                                                     applies the upgrades above the stored version\n"
     "  mervan-db versao DATABASE                          prints the stored schema version\n"
+    "  mervan-db verificar DATABASE                       runs the engine's validation (exit 0: sound)\n"
     "  mervan-db estacao [--loja NN] FOLDER               station settings for FOLDER/MERVAN.GDB (kept when set)\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
@@ -60,6 +67,27 @@ bool Ler(int argc, char** argv, Argumentos& a)
     return a.comando == "raiz" || !a.alvo.empty();
 }
 
+std::atomic<int> g_sinal{0};
+
+// SIGINT, SIGTERM and SIGHUP go to one thread of their own, which asks the creation to stop: it then ends
+// at its next statement and removes what it made. Blocked before any other thread starts, so that
+// none of the engine's threads gets them.
+void DesviarSinais()
+{
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&sinais, s);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    std::thread([sinais] {
+        int s = 0;
+        if (sigwait(&sinais, &s) == 0) {
+            g_sinal.store(s);
+            Criacao_Interromper();
+        }
+    }).detach();
+}
+
 int Executar(const Argumentos& a)
 {
     const Pastas pastas = Pastas_De(a.fonte.empty() ? Pastas_RaizDoFonte() : a.fonte);
@@ -88,6 +116,15 @@ int Executar(const Argumentos& a)
             std::cout << "Database " << a.alvo << " upgraded to schema version " << versao << ".\n";
         return 0;
     }
+    if (a.comando == "verificar") {
+        const auto v = Banco_Verificar(a.alvo, Credenciais_DoAmbiente());
+        if (v.integro) {
+            std::cout << "Database " << a.alvo << " is sound: the engine's validation found no error.\n";
+            return 0;
+        }
+        std::cout << "Database " << a.alvo << " is not sound:\n" << v.relato << "\n";
+        return 1;
+    }
     if (a.comando == "versao") {
         TIBCConnection c;
         Banco_Conectar(c, a.alvo, Credenciais_DoAmbiente());
@@ -113,6 +150,8 @@ int Executar(const Argumentos& a)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "criar") == 0)
+        DesviarSinais();
     QCoreApplication app(argc, argv);
     Argumentos a;
     try {
@@ -121,6 +160,10 @@ int main(int argc, char** argv)
             return 2;
         }
         return Executar(a);
+    } catch (const EInterrompido&) {
+        std::cerr << "mervan-db: interrupted by signal " << g_sinal.load() << "; no database was created at " << a.alvo
+                  << "\n";
+        return 128 + g_sinal.load();
     } catch (const std::exception& e) {
         std::cerr << "mervan-db: " << e.what() << "\n";
         return 1;
