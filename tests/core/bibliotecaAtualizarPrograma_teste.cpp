@@ -505,8 +505,10 @@ TEST_F(Atualizacao, SemAssinaturaValidaAPastaFicaIntacta)
                                       0),
                           0u)
                     << texto;
-                if (c.motivo.ends_with(" "))
-                    EXPECT_TRUE(texto.ends_with("\" não confere: o pacote não é do publicador ou foi alterado!")) << texto;
+                if (c.motivo.ends_with(" ")) {
+                    EXPECT_TRUE(texto.ends_with("\" não confere: o pacote não é do publicador ou foi alterado!"))
+                        << texto;
+                }
             }
         }
     }
