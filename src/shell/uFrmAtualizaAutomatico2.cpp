@@ -12,7 +12,6 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uFrmAtualizaAutomatico.h"
-#include <algorithm>
 #include <cstdio>
 
 namespace shell {
