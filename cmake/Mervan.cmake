@@ -27,7 +27,9 @@ set(MERVAN_TEST_ENV
   "MERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   # tests never touch the user's own configuration or work folder
   "MERVAN_CONFIG=${CMAKE_BINARY_DIR}/teste-usuario/Mervan.conf"
-  "MERVAN_HOME=${CMAKE_BINARY_DIR}/teste-usuario/Mervan")
+  "MERVAN_HOME=${CMAKE_BINARY_DIR}/teste-usuario/Mervan"
+  # the logs of every temporary work root are kept here for the search of secrets after the run
+  "MERVAN_LOGS_TESTES=${CMAKE_BINARY_DIR}/logs-dos-testes")
 
 # mervan_biblioteca(<name> [LINKS targets...])
 # One static library from every .cpp in the current folder; an interface library while the folder has none.
@@ -69,7 +71,8 @@ function(mervan_testes nome pasta)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900)
+  set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900
+    FIXTURES_REQUIRED logs_dos_testes)
   if(A_LABELS)
     set_tests_properties(${nome} PROPERTIES LABELS "${A_LABELS}")
   endif()

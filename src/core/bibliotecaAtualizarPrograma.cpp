@@ -223,22 +223,22 @@ bool PacoteConferido(TForm* form, const Nomes& n, const Origem& origem, bool aut
     }
     Sleep(1000);
     progresso.Passo("download concluido", 0);
-    if (!Arquivo_MoverAnsi(n.download, n.pacote)) {
-        Arquivo_Apagar(n.download, false);
-        return false;
-    }
-    // Only what the publisher signed may replace the program's files.
+    // Only what the publisher signed may become the package: checked while it is still the dated download.
     std::string motivo;
     if (!Url_BaixarArquivo(endereco + ".sig", n.assinatura))
         motivo = "A assinatura do pacote não pôde ser baixada de \"" + endereco + ".sig\"!";
-    const bool assinado = motivo.empty() && AssinaturaValidaCom(origem.chave, n.pacote, n.assinatura, motivo);
+    const bool assinado = motivo.empty() && AssinaturaValidaCom(origem.chave, n.download, n.assinatura, motivo);
     Arquivo_ApagarTentativas(n.assinatura, 3);
     if (!assinado) {
-        Arquivo_ApagarTentativas(n.pacote, 3);
+        Arquivo_ApagarTentativas(n.download, 3);
         if (!automatico)
             Msg_ErroForm(form,
                          "O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" + motivo, 500,
                          220);
+        return false;
+    }
+    if (!Arquivo_MoverAnsi(n.download, n.pacote)) {
+        Arquivo_Apagar(n.download, false);
         return false;
     }
     if (!Zip_ListarArquivos(form, n.pacote, entradas)) {

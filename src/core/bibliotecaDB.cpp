@@ -17,6 +17,9 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <set>
 
 namespace core {
 
@@ -491,28 +494,197 @@ struct Troca {
     std::string texto;
 };
 
-void OcultarValor(const Token& t, std::vector<Troca>& trocas)
+// What the log must hide of one statement: its replaced values, the parameters bound to secret columns and,
+// when a secret is named in a shape not understood, every value (tudo).
+struct Mascara {
+    std::vector<Troca> trocas;
+    std::set<std::string> parametros;
+    bool tudo = false;
+};
+
+void OcultarValor(const Token& t, Mascara& m)
 {
     if (t.tipo == Tipo::Literal)
-        trocas.push_back({t.inicio, t.fim, "'***'"});
+        m.trocas.push_back({t.inicio, t.fim, "'***'"});
     else if (t.tipo == Tipo::NomeAspas)
-        trocas.push_back({t.inicio, t.fim, "\"***\""});
+        m.trocas.push_back({t.inicio, t.fim, "\"***\""});
     else if (t.tipo == Tipo::Numero)
-        trocas.push_back({t.inicio, t.fim, "***"});
+        m.trocas.push_back({t.inicio, t.fim, "***"});
+    else if (t.tipo == Tipo::Parametro)
+        m.parametros.insert(UpperCase(t.valor));
 }
 
-// Values of secret columns in "into T (cols) values (vals)".
-void OcultarListaInsert(const std::vector<Token>& tk, size_t i, std::vector<Troca>& trocas)
+// Every literal, number and parameter of [a, b); quoted names there are names.
+void OcultarFaixa(const std::vector<Token>& tk, size_t a, size_t b, Mascara& m)
 {
-    // tk[i] is INTO; skip the table name (possibly qualified).
-    size_t j = i + 1;
-    while (j < tk.size() && (EhNome(tk[j]) || EhSinal(tk[j], ".")))
+    for (size_t j = a; j < b && j < tk.size(); ++j)
+        if (tk[j].tipo != Tipo::NomeAspas)
+            OcultarValor(tk[j], m);
+}
+
+bool EhAlgumaPalavra(const Token& t, std::initializer_list<const char*> palavras)
+{
+    for (const char* p : palavras)
+        if (EhPalavra(t, p))
+            return true;
+    return false;
+}
+
+// Words before "(" that open no function call.
+bool AbreSemFuncao(const Token& t)
+{
+    return EhAlgumaPalavra(t, {"VALUES", "IN", "AND", "OR", "NOT", "WHERE", "SELECT", "ON", "WHEN", "THEN",
+                               "ELSE", "SET", "MATCHING", "EXISTS", "RETURNING", "INSERT", "USING", "FROM",
+                               "JOIN", "AS", "BETWEEN", "CASE", "DISTINCT", "ALL", "ANY", "SOME", "BY"});
+}
+
+// The "(" at i opens a function's arguments (not a column list, a procedure's or a sub-select).
+bool ChamadaDeFuncao(const std::vector<Token>& tk, size_t i)
+{
+    if (i == 0 || !EhSinal(tk[i], "(") || tk[i - 1].tipo != Tipo::Nome || AbreSemFuncao(tk[i - 1]))
+        return false;
+    // "into T (", "procedure P (", "from P (": a table's columns or a procedure's arguments.
+    size_t k = i - 1;
+    while (k >= 2 && EhSinal(tk[k - 1], ".") && EhNome(tk[k - 2]))
+        k -= 2;
+    return k == 0 || !EhAlgumaPalavra(tk[k - 1], {"INTO", "PROCEDURE", "FROM", "JOIN", "TABLE", "UPDATE"});
+}
+
+size_t FechaParentese(const std::vector<Token>& tk, size_t abre)
+{
+    int nivel = 0;
+    for (size_t j = abre; j < tk.size(); ++j) {
+        if (EhSinal(tk[j], "("))
+            ++nivel;
+        else if (EhSinal(tk[j], ")") && --nivel == 0)
+            return j;
+    }
+    return tk.size();
+}
+
+size_t AbreParentese(const std::vector<Token>& tk, size_t fecha)
+{
+    int nivel = 0;
+    for (size_t j = fecha + 1; j-- > 0;) {
+        if (EhSinal(tk[j], ")"))
+            ++nivel;
+        else if (EhSinal(tk[j], "(") && --nivel == 0)
+            return j;
+    }
+    return tk.size();
+}
+
+// The operand that begins at j: a value, a name, a call, a parenthesis, joined by "||"; its end.
+size_t OperandoAdiante(const std::vector<Token>& tk, size_t j)
+{
+    for (;;) {
+        if (j < tk.size() && EhSinal(tk[j], "-"))
+            ++j;
+        if (j >= tk.size())
+            return j;
+        if (EhSinal(tk[j], "(")) {
+            j = FechaParentese(tk, j) + 1;
+        } else {
+            while (j + 2 < tk.size() && EhNome(tk[j]) && EhSinal(tk[j + 1], ".") && EhNome(tk[j + 2]))
+                j += 2;
+            ++j;
+            if (j < tk.size() && EhSinal(tk[j], "("))
+                j = FechaParentese(tk, j) + 1;
+        }
+        if (j >= tk.size() || !EhSinal(tk[j], "|") || j + 1 >= tk.size() || !EhSinal(tk[j + 1], "|"))
+            return std::min(j, tk.size());
+        j += 2;
+    }
+}
+
+// The operand that ends just before fim; its start.
+size_t OperandoAtras(const std::vector<Token>& tk, size_t fim)
+{
+    size_t j = fim;
+    for (;;) {
+        if (j == 0)
+            return 0;
+        size_t k = j - 1;
+        if (EhSinal(tk[k], ")")) {
+            k = AbreParentese(tk, k);
+            if (k >= tk.size())
+                return 0;
+            if (k > 0 && tk[k - 1].tipo == Tipo::Nome && !AbreSemFuncao(tk[k - 1]))
+                --k;
+        }
+        while (k >= 2 && EhSinal(tk[k - 1], ".") && EhNome(tk[k - 2]))
+            k -= 2;
+        j = k;
+        if (j < 2 || !EhSinal(tk[j - 1], "|") || !EhSinal(tk[j - 2], "|"))
+            return j;
+        j -= 2;
+    }
+}
+
+bool EhComparacao(const Token& t)
+{
+    static const char* sinais[] = {"=", "<>", "!=", ":=", "==", "^=", "~=", "<", ">", "<=", ">=", "!<", "!>"};
+    if (t.tipo == Tipo::Sinal)
+        return std::any_of(std::begin(sinais), std::end(sinais), [&](const char* s) { return t.valor == s; });
+    return EhAlgumaPalavra(t, {"LIKE", "CONTAINING", "STARTING", "SIMILAR", "IN", "BETWEEN"});
+}
+
+// After a secret, words that end its place without giving it a value.
+bool FimNeutro(const std::vector<Token>& tk, size_t j)
+{
+    if (j >= tk.size() || EhSinal(tk[j], ",") || EhSinal(tk[j], ")") || EhSinal(tk[j], ";"))
+        return true;
+    if (EhPalavra(tk[j], "IS"))
+        return j + 1 < tk.size() && (EhPalavra(tk[j + 1], "NULL") ||
+                                     (EhPalavra(tk[j + 1], "NOT") && j + 2 < tk.size() && EhPalavra(tk[j + 2], "NULL")));
+    return EhAlgumaPalavra(tk[j], {"FROM", "AS", "ORDER", "GROUP", "WHERE", "AND", "OR", "THEN", "ELSE", "END",
+                                   "WHEN", "MATCHING", "RETURNING", "DESC", "ASC", "INTO", "VALUES",
+                                   "ON", "USING", "INNER", "LEFT", "RIGHT", "JOIN", "UNION", "HAVING"});
+}
+
+// Hides the value compared with or given to the secret that ends before j; false when none is found there.
+bool OcultarADireita(const std::vector<Token>& tk, size_t j, Mascara& m)
+{
+    if (j < tk.size() && EhPalavra(tk[j], "NOT"))
         ++j;
-    if (j >= tk.size() || !EhSinal(tk[j], "("))
-        return;
+    if (j < tk.size() && EhPalavra(tk[j], "IS")) {
+        size_t k = j + 1;
+        if (k < tk.size() && EhPalavra(tk[k], "NOT"))
+            ++k;
+        if (k + 1 < tk.size() && EhPalavra(tk[k], "DISTINCT") && EhPalavra(tk[k + 1], "FROM")) {
+            const size_t fim = OperandoAdiante(tk, k + 2);
+            OcultarFaixa(tk, k + 2, fim, m);
+            return true;
+        }
+        return false;
+    }
+    if (j >= tk.size() || !EhComparacao(tk[j]))
+        return false;
+    const bool entre = EhPalavra(tk[j], "BETWEEN");
+    ++j;
+    if (j < tk.size() && (EhPalavra(tk[j], "WITH") || EhPalavra(tk[j], "TO")))
+        ++j;  // "starting with", "similar to"
+    if (j >= tk.size())
+        return false;
+    if (tk[j].tipo == Tipo::NomeAspas && (j + 1 >= tk.size() || !EhSinal(tk[j + 1], "."))) {
+        OcultarValor(tk[j], m);  // an engine's message quotes values so
+        return true;
+    }
+    size_t fim = OperandoAdiante(tk, j);
+    if (entre && fim < tk.size() && EhPalavra(tk[fim], "AND"))
+        fim = OperandoAdiante(tk, fim + 1);
+    OcultarFaixa(tk, j, fim, m);
+    return true;
+}
+
+// The values of secret columns in "(cols) values (...)" or "(cols) select ...", the list opening at abre.
+// False when secret columns are listed and their values cannot be placed.
+bool OcultarListaInsert(const std::vector<Token>& tk, size_t abre, Mascara& m)
+{
     std::vector<bool> secretas;
     bool atual = false;
-    for (++j; j < tk.size() && !EhSinal(tk[j], ")"); ++j) {
+    size_t j = abre + 1;
+    for (; j < tk.size() && !EhSinal(tk[j], ")"); ++j) {
         if (EhSinal(tk[j], ",")) {
             secretas.push_back(atual);
             atual = false;
@@ -522,26 +694,146 @@ void OcultarListaInsert(const std::vector<Token>& tk, size_t i, std::vector<Troc
     }
     secretas.push_back(atual);
     if (std::none_of(secretas.begin(), secretas.end(), [](bool b) { return b; }))
-        return;
-    for (++j; j < tk.size() && !EhPalavra(tk[j], "VALUES"); ++j)
-        if (EhPalavra(tk[j], "SELECT"))
-            return;
-    if (j + 1 >= tk.size() || !EhSinal(tk[j + 1], "("))
-        return;
+        return true;
+    ++j;
+    size_t inicio, fim;
+    bool select = false;
+    if (j + 1 < tk.size() && EhPalavra(tk[j], "VALUES") && EhSinal(tk[j + 1], "(")) {
+        inicio = j + 2;
+        fim = FechaParentese(tk, j + 1);
+    } else if (j < tk.size() && (EhPalavra(tk[j], "SELECT") || (EhSinal(tk[j], "(") && j + 1 < tk.size() &&
+                                                                 EhPalavra(tk[j + 1], "SELECT")))) {
+        select = true;
+        inicio = j + (EhSinal(tk[j], "(") ? 2 : 1);
+        fim = tk.size();
+        while (inicio < tk.size() && EhAlgumaPalavra(tk[inicio], {"DISTINCT", "ALL", "FIRST", "SKIP"})) {
+            const bool comValor = !EhAlgumaPalavra(tk[inicio], {"DISTINCT", "ALL"});
+            ++inicio;
+            if (comValor)
+                inicio = OperandoAdiante(tk, inicio);
+        }
+    } else {
+        return false;
+    }
     int nivel = 0;
     size_t coluna = 0;
-    for (j += 2; j < tk.size(); ++j) {
-        if (EhSinal(tk[j], "(")) {
+    for (size_t k = inicio; k < fim; ++k) {
+        if (EhSinal(tk[k], "(")) {
             ++nivel;
-        } else if (EhSinal(tk[j], ")")) {
-            if (nivel-- == 0)
+        } else if (EhSinal(tk[k], ")")) {
+            if (--nivel < 0)
                 break;
-        } else if (nivel == 0 && EhSinal(tk[j], ",")) {
+        } else if (nivel == 0 && EhSinal(tk[k], ",")) {
             ++coluna;
-        } else if (coluna < secretas.size() && secretas[coluna]) {
-            OcultarValor(tk[j], trocas);
+            continue;
+        } else if (nivel == 0 && select && EhAlgumaPalavra(tk[k], {"FROM", "UNION"})) {
+            // A second select of a union gives values too: not placed here.
+            return !EhPalavra(tk[k], "UNION") &&
+                   std::none_of(tk.begin() + std::ptrdiff_t(k), tk.end(),
+                                [](const Token& t) { return EhPalavra(t, "UNION"); });
+        }
+        if (coluna < secretas.size() && secretas[coluna] && tk[k].tipo != Tipo::NomeAspas)
+            OcultarValor(tk[k], m);
+    }
+    return true;
+}
+
+// One secret name at i: its value hidden, or the whole statement marked when its shape is not understood.
+void OcultarSegredo(const std::vector<Token>& tk, size_t i, Mascara& m)
+{
+    size_t ini = i, fim = i + 1;
+    while (ini >= 2 && EhSinal(tk[ini - 1], ".") && EhNome(tk[ini - 2]))
+        ini -= 2;
+    // A secret procedure or function: its arguments are secrets.
+    if (fim < tk.size() && EhSinal(tk[fim], "(")) {
+        const size_t fecha = FechaParentese(tk, fim);
+        OcultarFaixa(tk, fim + 1, fecha, m);
+        fim = std::min(fecha + 1, tk.size());
+    }
+    // A secret inside a function call: the call stands for it ("upper(SENHA) = ...").
+    for (;;) {
+        size_t k = ini, nivel = 0;
+        bool achou = false;
+        while (k-- > 0) {
+            if (EhSinal(tk[k], ")"))
+                ++nivel;
+            else if (EhSinal(tk[k], "(") && nivel-- == 0) {
+                achou = true;
+                break;
+            }
+        }
+        if (!achou || !ChamadaDeFuncao(tk, k))
+            break;
+        const size_t fecha = FechaParentese(tk, k);
+        OcultarFaixa(tk, k + 1, fecha, m);
+        ini = k - 1;
+        fim = std::min(fecha + 1, tk.size());
+    }
+    bool entendido = false;
+    // Given or compared to the right ("SENHA = 'x'", "password 'x'", "SENHA in (...)").
+    if (OcultarADireita(tk, fim, m))
+        entendido = true;
+    else if (fim < tk.size() && (tk[fim].tipo == Tipo::Literal || tk[fim].tipo == Tipo::Numero)) {
+        OcultarValor(tk[fim], m);
+        entendido = true;
+    } else if (fim + 2 < tk.size() && EhSinal(tk[fim], ",") && EhPalavra(tk[fim + 1], "VALUE")) {
+        OcultarValor(tk[fim + 2], m);  // the engine's "column "X"."SENHA", value "..."" texts
+        entendido = true;
+    }
+    // Compared from the left ("'x' = SENHA", ":P = SENHA") or named as an alias ("'x' as SENHA").
+    if (ini > 0) {
+        const Token& antes = tk[ini - 1];
+        const bool comparado = antes.tipo == Tipo::Sinal && EhComparacao(antes) && !EhSinal(antes, "(");
+        const bool apelido = EhPalavra(antes, "AS") ||
+                             (antes.tipo == Tipo::Literal || antes.tipo == Tipo::Numero || antes.tipo == Tipo::Parametro);
+        if (comparado || apelido) {
+            const size_t fimOperando = EhPalavra(antes, "AS") || comparado ? ini - 1 : ini;
+            const size_t inicio = OperandoAtras(tk, fimOperando);
+            OcultarFaixa(tk, inicio, fimOperando, m);
+            entendido = true;
         }
     }
+    if (!entendido && !FimNeutro(tk, fim))
+        m.tudo = true;
+}
+
+Mascara Analisar(const std::string& texto)
+{
+    const std::vector<Token> tk = Tokens(texto);
+    Mascara m;
+    for (size_t i = 0; i < tk.size(); ++i) {
+        const Token& t = tk[i];
+        if (t.tipo == Tipo::Literal) {
+            size_t barra;
+            if (AjusteSecreto(t.valor, barra))
+                m.trocas.push_back({t.inicio, t.fim, "'" + t.valor.substr(0, barra + 1) + "***]'"});
+            continue;
+        }
+        // A column list: "into T (cols)", the "insert (cols)" of a merge.
+        if (EhPalavra(t, "INTO") || EhPalavra(t, "INSERT")) {
+            size_t j = i + 1;
+            if (EhPalavra(t, "INTO")) {
+                // The table, maybe qualified, and an alias.
+                if (j < tk.size() && EhNome(tk[j]))
+                    ++j;
+                while (j + 1 < tk.size() && EhSinal(tk[j], ".") && EhNome(tk[j + 1]))
+                    j += 2;
+                if (j < tk.size() && tk[j].tipo == Tipo::Nome &&
+                    !EhAlgumaPalavra(tk[j], {"VALUES", "SELECT", "USING", "DEFAULT"}))
+                    ++j;
+            }
+            if (j < tk.size() && EhSinal(tk[j], "(") && !OcultarListaInsert(tk, j, m))
+                m.tudo = true;
+            continue;
+        }
+        if (EhNome(t) && Sql_NomeSecreto(t.valor))
+            OcultarSegredo(tk, i, m);
+    }
+    if (m.tudo)
+        for (const Token& t : tk)
+            if (t.tipo == Tipo::Literal || t.tipo == Tipo::Numero)
+                OcultarValor(t, m);
+    return m;
 }
 
 } // namespace
@@ -563,40 +855,14 @@ bool Sql_NomeSecreto(const std::string& nome)
     return false;
 }
 
-std::string Sql_OcultarSegredos(const std::string& texto)
+namespace {
+
+std::string Aplicar(const std::string& texto, std::vector<Troca> trocas)
 {
-    const std::vector<Token> tk = Tokens(texto);
-    std::vector<Troca> trocas;
-    for (size_t i = 0; i < tk.size(); ++i) {
-        const Token& t = tk[i];
-        if (t.tipo == Tipo::Literal) {
-            size_t barra;
-            if (AjusteSecreto(t.valor, barra))
-                trocas.push_back({t.inicio, t.fim, "'" + t.valor.substr(0, barra + 1) + "***]'"});
-            continue;
-        }
-        if (EhPalavra(t, "INTO")) {
-            OcultarListaInsert(tk, i, trocas);
-            continue;
-        }
-        if (!EhNome(t) || !Sql_NomeSecreto(t.valor))
-            continue;
-        size_t j = i + 1;
-        if (j < tk.size() && tk[j].tipo == Tipo::Sinal &&
-            (tk[j].valor == "=" || tk[j].valor == "<>" || tk[j].valor == "!=" || tk[j].valor == ":=" ||
-             tk[j].valor == "==" || tk[j].valor == "^="))
-            ++j;
-        else if (j < tk.size() && (EhPalavra(tk[j], "LIKE") || EhPalavra(tk[j], "CONTAINING")))
-            ++j;
-        else if (j + 1 < tk.size() && EhSinal(tk[j], ",") && EhPalavra(tk[j + 1], "VALUE"))
-            j += 2;  // the engine's "column "X"."SENHA", value "..."" texts
-        if (j < tk.size() && EhSinal(tk[j], "-") && j + 1 < tk.size() && tk[j + 1].tipo == Tipo::Numero)
-            ++j;
-        if (j < tk.size() && (tk[j].tipo == Tipo::Literal || tk[j].tipo == Tipo::Numero ||
-                              (tk[j].tipo == Tipo::NomeAspas && j > i + 1)))
-            OcultarValor(tk[j], trocas);
-    }
-    std::sort(trocas.begin(), trocas.end(), [](const Troca& a, const Troca& b) { return a.inicio > b.inicio; });
+    // The widest first where two begin together; one inside a replaced value is dropped.
+    std::sort(trocas.begin(), trocas.end(), [](const Troca& a, const Troca& b) {
+        return a.inicio != b.inicio ? a.inicio > b.inicio : a.fim > b.fim;
+    });
     std::string r = texto;
     size_t limite = std::string::npos;
     for (const auto& tr : trocas) {
@@ -606,6 +872,13 @@ std::string Sql_OcultarSegredos(const std::string& texto)
         limite = tr.inicio;
     }
     return r;
+}
+
+} // namespace
+
+std::string Sql_OcultarSegredos(const std::string& texto)
+{
+    return Aplicar(texto, Analisar(texto).trocas);
 }
 
 // ---------------------------------------------------------------- log
@@ -623,9 +896,10 @@ std::string SemTextos(std::string s, const std::vector<std::string>& segredos)
     return s;
 }
 
-std::string ValorParaLog(const TParam& p, const std::vector<std::string>& segredos)
+std::string ValorParaLog(const TParam& p, const std::vector<std::string>& segredos, const Mascara& m)
 {
-    if (Sql_NomeSecreto(p.Name()))
+    // By its own name, by the secret column it is bound to, or every value of a statement not understood.
+    if (Sql_NomeSecreto(p.Name()) || m.tudo || m.parametros.count(UpperCase(p.Name())))
         return "***";
     const TValor v = p.Value();
     if (v.IsNull())
@@ -661,12 +935,13 @@ void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const s
 
     std::string texto = pilha + "\r\nErro: " + SemTextos(Sql_OcultarSegredos(erro), segredos) + "\r\n\r\n";
     if (!sql.empty()) {
-        texto += "SQL: \r\n" + SemTextos(Sql_OcultarSegredos(sql), segredos);
+        const Mascara m = Analisar(sql);
+        texto += "SQL: \r\n" + SemTextos(Aplicar(sql, m.trocas), segredos);
         if (parametros && parametros->Count() > 0) {
             texto += "\r\n\r\nParâmetros: ";
             auto& ps = const_cast<TParams&>(*parametros);
             for (int i = 0; i < ps.Count(); ++i)
-                texto += "\r\n" + ps[i].Name() + " = " + ValorParaLog(ps[i], segredos);
+                texto += "\r\n" + ps[i].Name() + " = " + ValorParaLog(ps[i], segredos, m);
         }
     }
     ArquivoTexto_Salvar(arquivo, texto, true);

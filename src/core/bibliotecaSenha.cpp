@@ -136,8 +136,28 @@ std::string SenhaFormatoAntigo(const std::string& pSenha)
     return "X" + CompletaEspacosEsquerda(pSenha, 10);
 }
 
+namespace {
+
+// 32 hexadecimal digits: a digest, compared only with the digests of what was typed.
+bool FormaDigest(const std::string& gravada)
+{
+    return gravada.size() == 32 && gravada.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// A stored value that stands for no password: empty, or the legacy form or a digest of none.
+bool GravadaSemSenha(const std::string& gravada)
+{
+    const std::string antigaVazia = SenhaFormatoAntigo("");
+    return gravada.empty() || gravada == antigaVazia || gravada == Md5Texto("") || gravada == Md5Texto(antigaVazia);
+}
+
+} // namespace
+
 bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDigitada)
 {
+    // No password never opens anything, whatever the stored form.
+    if (pSenhaDigitada.empty() || GravadaSemSenha(pSenhaGravada))
+        return false;
     if (pSenhaGravada.starts_with(kSenha_PrefixoSalgada)) {
         SenhaSalgada s;
         unsigned char chave[kTamanhoChave];
@@ -146,14 +166,13 @@ bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDig
         OPENSSL_cleanse(chave, sizeof chave);
         return confere;
     }
-    if (pSenhaGravada == pSenhaDigitada)
-        return true;
-    if (TextoTamanho(pSenhaGravada) == 11 && pSenhaGravada == SenhaFormatoAntigo(pSenhaDigitada))
-        return true;
-    if (pSenhaGravada.size() == 32)
+    // Typing a stored digest itself is not knowing the password.
+    if (FormaDigest(pSenhaGravada))
         return pSenhaGravada == Md5Texto(pSenhaDigitada)
             || pSenhaGravada == Md5Texto(SenhaFormatoAntigo(pSenhaDigitada));
-    return false;
+    if (pSenhaGravada == pSenhaDigitada)
+        return true;
+    return TextoTamanho(pSenhaGravada) == 11 && pSenhaGravada == SenhaFormatoAntigo(pSenhaDigitada);
 }
 
 std::string SenhaFormaGravada(const std::string& pSenha)

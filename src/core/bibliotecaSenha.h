@@ -20,7 +20,9 @@ void EmbaralhaTexto(const std::string& texto, uint16_t chave, std::string& resul
 // digests of every earlier installation were.
 
 // The typed password matches the stored value: plain, legacy (11), MD5 of either (32), or the salted form.
-// A stored value in the salted form is checked in that form only.
+// A stored value in the salted form is checked in that form only; 32 hexadecimal digits only as a digest of
+// what was typed. An empty typed password, or a stored value that stands for none (empty, the legacy form or a
+// digest of no password), never matches.
 bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDigitada);
 // The salted, slow form every password the program writes is stored in:
 // "$pbkdf2-sha256$<iterations>$<salt>$<key>", salt and key in Base64 without padding, PBKDF2-HMAC-SHA256 over

@@ -1,5 +1,6 @@
 // uFrmAjudaLink.cpp
 #include "shell/uFrmAjudaLink.h"
+#include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
@@ -10,6 +11,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uFrmAtualizaAutomatico.h"
 #include "shell/uFrmAtualizaAutomatico2.h"
+#include <algorithm>
 
 namespace shell {
 
@@ -52,6 +54,11 @@ std::string AjudaLink_ArquivoFtp(const std::string& pEndereco)
 {
     const std::string nome = core::Url_NomeArquivo(pEndereco);
     return SameText(nome, "Update") ? std::string(kFtpAtualizacao_Instalador) : nome;
+}
+
+bool AjudaLink_ExigeAssinatura(const TAjudaLinkItem& pItem)
+{
+    return *pItem.Grupo || pItem.Tipo == TAjudaLinkTipo::Download;
 }
 
 TFrmAjudaLink::TFrmAjudaLink(TComponent* AOwner) : TForm(AOwner)
@@ -167,14 +174,18 @@ std::string TFrmAjudaLink::LinkDefinido(const std::string& pLink)
     return link;
 }
 
-void TFrmAjudaLink::LinkLabelGeral_LinkFtpDownloadClick(TObject*, const std::string& Link, TSysLinkType)
+void TFrmAjudaLink::LinkLabelGeral_LinkFtpDownloadClick(TObject* Sender, const std::string& Link, TSysLinkType)
 {
     const std::string link = LinkDefinido(Link);
     if (link.empty())
         return;
+    // A printer's driver is code as the program's own files are: it comes signed.
+    const auto clicado = std::find(LinkLabels.begin(), LinkLabels.end(), Sender);
+    const bool driver = clicado != LinkLabels.end() &&
+                        AjudaLink_ExigeAssinatura(AjudaLink_Itens()[size_t(clicado - LinkLabels.begin())]);
     std::string local;
     // The installer does not come back: the program ends once it started.
-    if (FtpAtualizacao_Baixar(AjudaLink_ArquivoFtp(link), local))
+    if (FtpAtualizacao_Baixar(AjudaLink_ArquivoFtp(link), local, driver))
         core::Msg_InformacaoForm(this, "Download foi concluído\r\n\"" + local + "\"!", 500, 220);
     else
         core::Msg_InformacaoForm(this, "Não foi possível concluir o download!", 500, 220);
@@ -185,8 +196,24 @@ void TFrmAjudaLink::LinkLabelGeral_LinkDownloadClick(TObject*, const std::string
     const std::string link = LinkDefinido(Link);
     if (link.empty())
         return;
-    // A failure goes to the application's exception handler.
-    core::Http_BaixarArquivo(link, Atualizacao_PastaPrograma() + core::Url_NomeArquivo(link));
+    const std::string nome = core::Url_NomeArquivo(link);
+    if (nome.empty() || nome == "." || nome == "..") {
+        core::Msg_InformacaoForm(this, "O endereço \"" + link + "\" não indica um arquivo para baixar!", 500, 220);
+        return;
+    }
+    // The driver waits outside the program's folder until its signature (the address + ".sig") held. A failure
+    // of the download goes to the application's exception handler.
+    const std::string pasta = Atualizacao_PastaPrograma();
+    const std::string baixando = Atualizacao_ArquivoBaixando(pasta, nome);
+    core::Arquivo_Apagar(baixando + ".sig", false);
+    try {
+        core::Http_BaixarArquivo(link, baixando);
+    } catch (...) {
+        core::Arquivo_Apagar(baixando, false);
+        throw;
+    }
+    core::Url_BaixarArquivo(link + ".sig", baixando + ".sig");
+    Atualizacao_ColocarAssinado(baixando, pasta + nome, "O driver", "não foi gravado na pasta do programa.");
 }
 
 void TFrmAjudaLink::LinkLabelGeral_LinkUrlOpenClick(TObject*, const std::string& Link, TSysLinkType)

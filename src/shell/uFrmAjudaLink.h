@@ -31,6 +31,10 @@ std::string AjudaLink_Endereco(const TAjudaLinkItem& pItem);
 // The file an FTP link downloads: the address's last segment, "Update" (any case) standing for the installer.
 std::string AjudaLink_ArquivoFtp(const std::string& pEndereco);
 
+// The link's file may run as code (a printer's driver, every HTTP download): it is kept only with a valid
+// signature published beside it.
+bool AjudaLink_ExigeAssinatura(const TAjudaLinkItem& pItem);
+
 class TFrmAjudaLink : public TForm {
 public:
     explicit TFrmAjudaLink(TComponent* AOwner);

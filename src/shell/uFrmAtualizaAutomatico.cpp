@@ -4,6 +4,7 @@
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/Cp1252.h"
@@ -14,6 +15,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 #include <QFile>
+#include <filesystem>
 
 namespace shell {
 
@@ -52,6 +54,13 @@ bool AtualizacaoIniciarDesanexado(const std::string& programa, const std::string
 
 } // namespace
 
+std::string Atualizacao_ArquivoBaixando(const std::string& pPasta, const std::string& pNome)
+{
+    const std::string pasta = Atualizacao_NaPasta(pPasta, "Log\\Download");
+    core::Pasta_Criar(pasta, true, false, 5);
+    return Atualizacao_NaPasta(pasta, pNome + kAtualizacao_SufixoBaixando);
+}
+
 bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string& pSujeito,
                                   const std::string& pConsequencia)
 {
@@ -66,15 +75,34 @@ bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string
     core::Arquivo_Apagar(assinatura, false);
     std::string nome;
     core::Arquivo_Nome(pArquivo, nome);
+    if (nome.ends_with(kAtualizacao_SufixoBaixando))
+        nome.erase(nome.size() - std::string(kAtualizacao_SufixoBaixando).size());
     core::Msg_Erro(pSujeito + " \"" + nome + "\" não tem uma assinatura válida: foi apagado e " + pConsequencia +
                        (motivo.empty() ? std::string() : "\r\n\r\n" + motivo),
                    500, 220);
     return false;
 }
 
-bool Atualizacao_IniciarInstaladorAssinado(const std::string& pInstalador, const std::string& pPasta)
+bool Atualizacao_ColocarAssinado(const std::string& pBaixado, const std::string& pDestino, const std::string& pSujeito,
+                                 const std::string& pConsequencia)
 {
-    if (!Atualizacao_ConferirAssinado(pInstalador, "O instalador", "não será executado."))
+    if (!Atualizacao_ConferirAssinado(pBaixado, pSujeito, pConsequencia))
+        return false;
+    core::Arquivo_Apagar(pBaixado + ".sig", false);
+    // One rename: the folder holds the old file or the signed one, never a half or an unsigned one.
+    std::error_code ec;
+    std::filesystem::rename(CaminhoReal(pBaixado), CaminhoReal(pDestino), ec);
+    if (!ec)
+        return true;
+    core::Arquivo_Apagar(pBaixado, false);
+    core::Msg_Erro("Não foi possível gravar \"" + pDestino + "\": " + pConsequencia, 500, 220);
+    return false;
+}
+
+bool Atualizacao_IniciarInstaladorAssinado(const std::string& pBaixado, const std::string& pInstalador,
+                                           const std::string& pPasta)
+{
+    if (!Atualizacao_ColocarAssinado(pBaixado, pInstalador, "O instalador", "não será executado."))
         return false;
     const bool iniciou = vAtualizacao_IniciarPrograma ? vAtualizacao_IniciarPrograma(pInstalador, pPasta)
                                                       : AtualizacaoIniciarDesanexado(pInstalador, pPasta);
@@ -149,13 +177,19 @@ std::string TFrmAtualizaAutomatico::LerArqVersao(const std::string& URL, const s
 void TFrmAtualizaAutomatico::btnAtualizarClick(TObject*)
 {
     const std::string arquivo = Lbl_Arq->Caption() + ".exe";
-    if (!BaixarArquivo(Lbl_URL->Caption(), Lbl_Destino->Caption(), arquivo))
+    // The installer waits outside its place until its signature held.
+    const std::string baixando = Atualizacao_ArquivoBaixando(Lbl_Destino->Caption(), arquivo);
+    const std::string origem = Lbl_URL->Caption() + "/" + arquivo;
+    core::Arquivo_Apagar(baixando + ".sig", false);
+    if (!core::Url_BaixarArquivo(origem, baixando)) {
+        core::Arquivo_Apagar(baixando, false);
         return;
+    }
     // The signature comes from beside the installer; a missing one fails the check below.
-    BaixarArquivo(Lbl_URL->Caption(), Lbl_Destino->Caption(), arquivo + ".sig");
+    core::Url_BaixarArquivo(origem + ".sig", baixando + ".sig");
     const std::string instalador = Lbl_Destino->Caption() + "\\" + arquivo;
     core::Msg_Informacao("Download Concluído.", 500, 220);
-    if (!Atualizacao_IniciarInstaladorAssinado(instalador, Lbl_Destino->Caption()))
+    if (!Atualizacao_IniciarInstaladorAssinado(baixando, instalador, Lbl_Destino->Caption()))
         return;
     Application->Terminate();
 }

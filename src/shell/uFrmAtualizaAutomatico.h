@@ -16,17 +16,29 @@ std::string Atualizacao_PastaPrograma();
 // A name inside a folder that ends with its separator, and a folder inside it, with the folder's own separator.
 std::string Atualizacao_NaPasta(const std::string& pasta, const std::string& nome);
 
+// A download that may replace or run program code waits in the folder's "Log\Download" under its name +
+// ".baixando" (no program's name, never run from there), its detached signature beside it (+ ".sig").
+inline constexpr const char* kAtualizacao_SufixoBaixando = ".baixando";
+std::string Atualizacao_ArquivoBaixando(const std::string& pPasta, const std::string& pNome);
+
 // A downloaded file is kept only when its detached signature (its name + ".sig", beside it) holds. Otherwise both
-// files are deleted and the error box says so: pSujeito ("O instalador") + the quoted name + what happens
-// instead (pConsequencia); false.
+// files are deleted and the error box says so: pSujeito ("O instalador") + the quoted name (without
+// ".baixando") + what happens instead (pConsequencia); false.
 bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string& pSujeito,
                                   const std::string& pConsequencia);
 
-// Before a downloaded installer runs, its detached signature (the installer's name + ".sig", beside it) must
-// hold. Otherwise both files are deleted, the error box tells why, nothing starts and the answer is false; an
-// installer that does not start gets its error box and false. True: it runs detached in a normal window with
-// the folder as current folder, and the caller ends the program.
-bool Atualizacao_IniciarInstaladorAssinado(const std::string& pInstalador, const std::string& pPasta);
+// The waiting download pBaixado takes the place of pDestino only once its signature held, renamed over the old
+// file in one step; its signature goes. Otherwise pDestino is untouched, the download is deleted and the error
+// box says why; false.
+bool Atualizacao_ColocarAssinado(const std::string& pBaixado, const std::string& pDestino, const std::string& pSujeito,
+                                 const std::string& pConsequencia);
+
+// A downloaded installer runs only once its signature held and it is in its place pInstalador
+// (Atualizacao_ColocarAssinado); otherwise nothing starts and the answer is false. An installer that does not
+// start gets its error box and false. True: it runs detached in a normal window with the folder as current
+// folder, and the caller ends the program.
+bool Atualizacao_IniciarInstaladorAssinado(const std::string& pBaixado, const std::string& pInstalador,
+                                           const std::string& pPasta);
 
 // Test seams; empty: the real ones (the publisher's key check and a detached process).
 extern std::function<bool(const std::string& arquivo, const std::string& assinatura, std::string& motivo)>

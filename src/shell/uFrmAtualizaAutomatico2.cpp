@@ -12,7 +12,6 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uFrmAtualizaAutomatico.h"
-#include <algorithm>
 #include <cstdio>
 
 namespace shell {
@@ -119,7 +118,11 @@ bool TFrmAtualizaAutomatico2::FTPConectar()
 bool TFrmAtualizaAutomatico2::FTPBaixaArquivo(const std::string& /*pPathOrigem*/, const std::string& pPathDestino,
                                               const std::string& pNomeArquivo)
 {
-    const std::string alvo = pPathDestino + pNomeArquivo;
+    return FTPBaixaArquivoPara(pNomeArquivo, pPathDestino + pNomeArquivo);
+}
+
+bool TFrmAtualizaAutomatico2::FTPBaixaArquivoPara(const std::string& pNomeArquivo, const std::string& alvo)
+{
     if (!core::Arquivo_ApagarTentativas(alvo, 5))
         return false;
     if (!FTP.Connected())
@@ -146,7 +149,12 @@ std::string TFrmAtualizaAutomatico2::FTPRetornaStrDataDaAtualizacao(const std::s
     return lista.substr(6, 4) + lista.substr(0, 2) + lista.substr(3, 2);
 }
 
-bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLocal)
+bool FtpAtualizacao_ExigeAssinatura(const std::string& pArquivo)
+{
+    return !FtpAtualizacao_Executaveis(pArquivo).empty() || LowerCase(pArquivo).ends_with(".exe");
+}
+
+bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLocal, bool pExigirAssinatura)
 {
     pArquivoLocal.clear();
     const std::string texto = "Download \"" + pArquivo + "\"";
@@ -182,10 +190,15 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
     }
     passo();
     const std::string local = pasta + pArquivo;
-    if (FileExists(local)) {
-        core::Arquivo_Apagar(local, false);
+    // Code waits outside its place until its signature held; the file of the folder stays until then.
+    const bool assinado = pExigirAssinatura || FtpAtualizacao_ExigeAssinatura(pArquivo);
+    const std::string alvo = assinado ? Atualizacao_ArquivoBaixando(pasta, pArquivo) : local;
+    if (FileExists(alvo)) {
+        core::Arquivo_Apagar(alvo, false);
         Sleep(1000);
     }
+    if (assinado)
+        core::Arquivo_Apagar(alvo + ".sig", false);
     passo();
     core::Form_CriarSeNil(FrmAtualizaAutomatico2, 3);
     FrmAtualizaAutomatico2->FTPConectar();
@@ -193,48 +206,38 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
 
     bool baixou = false;
     try {
-        baixou = FrmAtualizaAutomatico2->FTPBaixaArquivo("Executaveis", pasta, pArquivo);
+        baixou = FrmAtualizaAutomatico2->FTPBaixaArquivoPara(pArquivo, alvo);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {
         baixou = false;
     }
     if (!baixou) {
+        if (assinado)
+            core::Arquivo_Apagar(alvo, false);
         core::Msg_Erro("Não foi possível receber a nova versão,\r\ntente mais tarde", 500, 220);
         return false;
     }
-    pArquivoLocal = local;
-    // The signature comes the same way; a missing one fails the check.
-    auto baixarAssinatura = [&] {
-        try {
-            FrmAtualizaAutomatico2->FTPBaixaArquivo("Executaveis", pasta, pArquivo + ".sig");
-        } catch (const EAbort&) {
-            throw;
-        } catch (const Exception&) {
-        }
-    };
-    // A program of the folder is replaced only by a signed one; otherwise the copy just made goes back.
-    const auto substituido =
-        std::find_if(executaveis.begin(), executaveis.end(), [&](const std::string& e) { return SameText(e, pArquivo); });
-    if (substituido != executaveis.end()) {
-        baixarAssinatura();
-        if (Atualizacao_ConferirAssinado(local, "O arquivo", "a versão anterior foi mantida."))
-            return true;
-        const std::string copia = Atualizacao_NaPasta(backup, FtpAtualizacao_NomeBackup(*substituido, momento));
-        const std::string programa = pasta + *substituido;
-        if (FileExists(copia) && !FileExists(programa))
-            core::Arquivo_CopiarTentar(copia, programa, false);
-        pArquivoLocal.clear();
-        return false;
-    }
-    if (!SameText(pArquivo, kFtpAtualizacao_Instalador))
+    if (!assinado) {
+        pArquivoLocal = local;
         return true;
-
-    baixarAssinatura();
-    if (!Atualizacao_IniciarInstaladorAssinado(local, pasta)) {
-        pArquivoLocal.clear();
-        return false;
     }
+    // The signature comes the same way; a missing one fails the check.
+    try {
+        FrmAtualizaAutomatico2->FTPBaixaArquivoPara(pArquivo + ".sig", alvo + ".sig");
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+    }
+    if (!SameText(pArquivo, kFtpAtualizacao_Instalador)) {
+        if (!Atualizacao_ColocarAssinado(alvo, local, "O arquivo", "a versão anterior foi mantida."))
+            return false;
+        pArquivoLocal = local;
+        return true;
+    }
+    if (!Atualizacao_IniciarInstaladorAssinado(alvo, local, pasta))
+        return false;
+    pArquivoLocal = local;
     Application->Terminate();
     Abort();
 }

@@ -26,10 +26,17 @@ std::string FtpAtualizacao_PastaBackup(const std::string& pPastaPrograma);
 // A backup's name: "yyyy-mm-dd hh-nn-ss - " and the executable's name with its last character replaced by "_".
 std::string FtpAtualizacao_NomeBackup(const std::string& pExecutavel, TDateTime pMomento);
 
+// The file may replace or run program code and takes its place only with a valid signature: the files of the
+// table above and every ".exe".
+bool FtpAtualizacao_ExigeAssinatura(const std::string& pArquivo);
+
 // Downloads the file from the update server into the program's folder; true with pArquivoLocal = that folder +
-// the name. The installer does not come back: once its signature holds it is started, the program is told to
-// end and the routine ends with the silent abort. Otherwise false (with the error box) and pArquivoLocal empty.
-bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLocal);
+// the name. A file that needs a signature (FtpAtualizacao_ExigeAssinatura, or pExigirAssinatura) waits outside
+// its place (Atualizacao_ArquivoBaixando) with its "<name>.sig" from the server and replaces the folder's file
+// only once the signature held; otherwise the folder's file stays, the error box says why and the answer is
+// false. The installer does not come back: once in place it is started, the program is told to end and the
+// routine ends with the silent abort. Any failure: false (with the error box) and pArquivoLocal empty.
+bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLocal, bool pExigirAssinatura = false);
 
 class TFrmAtualizaAutomatico2 : public TForm {
 public:
@@ -50,6 +57,8 @@ public:
     // failing transfer raises to the caller.
     bool FTPBaixaArquivo(const std::string& pPathOrigem, const std::string& pPathDestino,
                          const std::string& pNomeArquivo);
+    // The same into the file pArquivoLocal.
+    bool FTPBaixaArquivoPara(const std::string& pNomeArquivo, const std::string& pArquivoLocal);
     // The date of the server's file pSistema + ".sfx.exe" as "yyyymmdd" from its listing line (month-day-year
     // first); "19990101" when it cannot be listed.
     std::string FTPRetornaStrDataDaAtualizacao(const std::string& pSistema);

@@ -66,6 +66,11 @@ bool Login_UsuarioLocalizar(TIBCQuery& usuario, const std::string& nome, TLoginU
 bool Login_ConfereUsuarioSenha(TIBCQuery& usuario, const std::string& nome, const std::string& senha,
                                TLoginUsuario& u, TLoginRecusa& recusa)
 {
+    // No password, no login: refused before the user is looked up.
+    if (senha.empty()) {
+        recusa = Recusa(kMsgSenhaNaoConfere, 250, 220, TLoginCampo::Senha);
+        return false;
+    }
     if (!Login_UsuarioLocalizar(usuario, nome, u)) {
         recusa = Recusa("O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, 220,
                         TLoginCampo::Usuario);

@@ -473,18 +473,18 @@ TEST_F(Atualizacao, SemAssinaturaValidaAPastaFicaIntacta)
     const struct {
         const char* caso;
         std::function<void()> publicar;
-        std::string motivo;
+        std::string motivo;  // its beginning: the check is made on the dated download, before it is the package
     } casos[] = {
         {"sem assinatura", [&] { Publicar(zip, nullptr); },
          "A assinatura do pacote não pôde ser baixada de \"" + servidor.Url(kPacote) + ".sig\"!"},
         {"outra chave", [&] { Publicar(zip, NovaChave("ED25519").get()); },
-         "A assinatura do pacote \"" + pasta + "Caldrivo.zip\" não confere: o pacote não é do publicador ou foi alterado!"},
+         "A assinatura do pacote \"" + pasta + "Caldrivo.Download 26-03-07 "},
         {"pacote alterado",
          [&] {
              Publicar(zip, chave.get());
              servidor.Responder(kPacote, {200, alterado});
          },
-         "A assinatura do pacote \"" + pasta + "Caldrivo.zip\" não confere: o pacote não é do publicador ou foi alterado!"},
+         "A assinatura do pacote \"" + pasta + "Caldrivo.Download 26-03-07 "},
     };
     InstalarAntigo();
     for (const auto& c : casos) {
@@ -497,10 +497,19 @@ TEST_F(Atualizacao, SemAssinaturaValidaAPastaFicaIntacta)
             EXPECT_EQ(Pasta(), kAntigo);  // package and signature are gone, nothing was moved
             if (automatico)
                 EXPECT_TRUE(mensagens.Caixas().empty());
-            else
-                EXPECT_EQ(mensagens.Textos(), (std::vector<std::string>{
-                                                  "O pacote de atualização não tem uma assinatura válida e foi "
-                                                  "descartado!\r\n" + c.motivo}));
+            else {
+                ASSERT_EQ(mensagens.Caixas().size(), 1u);
+                const std::string texto = mensagens.Ultima().texto;
+                EXPECT_EQ(texto.rfind("O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" +
+                                          c.motivo,
+                                      0),
+                          0u)
+                    << texto;
+                if (c.motivo.ends_with(" ")) {
+                    EXPECT_TRUE(texto.ends_with("\" não confere: o pacote não é do publicador ou foi alterado!"))
+                        << texto;
+                }
+            }
         }
     }
 

@@ -78,7 +78,7 @@ protected:
         c.Params().Values("Server", "127.0.0.1");
         c.Params().Values("Port", "1");
         c.Params().Database("/nada/MERVAN.GDB");
-        c.Params().Password("segredo-da-conexao");
+        c.Params().Password("segredo-teste-conexao");
     }
 
     static int Contar()
@@ -217,7 +217,7 @@ TEST_F(SqlFDBanco, ConexaoPerdidaRepeteCincoVezesEEscondeASenha)
             << gravador.Ultima().texto;
         const auto logs = LogsSql();
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-da-conexao"), std::string::npos);
+        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-teste-conexao"), std::string::npos);
         EXPECT_EQ(SqlFD_ErroTentativas, 5);
     }
 }
@@ -257,18 +257,18 @@ TEST_F(SqlFDBanco, FalhaAntesDoLoginVaiParaAPastaDoMesDeHoje)
 
 TEST_F(SqlFDBanco, LogSemSegredosNemSenhaDaConexao)
 {
-    conexao.Params().Password("senha-da-conexao");  // the embedded engine does not check it
+    conexao.Params().Password("segredo-teste-senha-conexao");  // the embedded engine does not check it
     TSqlFDQueryLocal q(conexao);
-    q->SQL("update T_FD set NOME = :NOME, OBS = 'senha-da-conexao', NADA = :SENHA");
+    q->SQL("update T_FD set NOME = :NOME, OBS = 'segredo-teste-senha-conexao', NADA = :SENHA");
     q->ParamByName("NOME").AsString("Ana");
-    q->ParamByName("SENHA").AsString("par-secreto");
+    q->ParamByName("SENHA").AsString("segredo-teste-parametro");
     EXPECT_FALSE(SqlFD_ExecutarAtual(*q, false, false));
     const auto logs = LogsSql();
     ASSERT_EQ(logs.size(), 1u);
     const std::string texto = LerArquivoDeTeste(logs[0]);
     EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("senha-da-conexao"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("segredo-teste-parametro"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("segredo-teste-senha-conexao"), std::string::npos) << texto;
 }
 
 TEST_F(SqlFDBanco, UsuariosContadosPorConexao)

@@ -70,7 +70,7 @@ protected:
     {
         c.Server("127.0.0.1/1");
         c.Database("/nada/MERVAN.GDB");
-        c.Password("segredo-da-conexao");
+        c.Password("segredo-teste-conexao");
     }
 
     static int Contar()
@@ -253,7 +253,7 @@ TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
         EXPECT_EQ(gravador.Ultima().altura, 260);
         const auto logs = LogsSql();
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-da-conexao"), std::string::npos);
+        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-teste-conexao"), std::string::npos);
         EXPECT_EQ(Sql_ErroTentativas, 5);  // the next statement has its retries again
     }
     EXPECT_NEAR(relogio.Dormido(), 3 * 25000, 0);
@@ -394,23 +394,108 @@ TEST(Sql_OcultarSegredos, ValoresDeColunasSecretas)
     }
 }
 
+// Each shape a statement may give a secret, through the text and through the log with its bound values. The
+// secrets carry "segredo-teste", which no log of the whole run may hold.
+class SqlFormasDeSegredo : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        shell::vDataHoje = 0;
+    }
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+};
+
+TEST_F(SqlFormasDeSegredo, CadaFormaEscondidaNoTextoENoLog)
+{
+    const struct {
+        const char* caso;
+        const char* sql;
+        std::vector<std::pair<std::string, std::string>> parametros;
+        const char* esperado;
+        const char* visivel;  // what must stay readable in the log
+    } casos[] = {
+        {"plain comparison", "select * from USUARIO where SENHA = 'segredo-teste-1' and NOME = 'Ana'", {},
+         "select * from USUARIO where SENHA = '***' and NOME = 'Ana'", "'Ana'"},
+        {"reversed, parameter", "select CODIGO from USUARIO where :P = SENHA and NOME = :N",
+         {{"P", "segredo-teste-2"}, {"N", "Ana"}}, "select CODIGO from USUARIO where :P = SENHA and NOME = :N",
+         "N = Ana"},
+        {"reversed, literal", "select CODIGO from USUARIO where 'segredo-teste-3' = SENHA", {},
+         "select CODIGO from USUARIO where '***' = SENHA", "CODIGO"},
+        {"in list", "select CODIGO from USUARIO where SENHA in ('segredo-teste-4', 'segredo-teste-4b') and CODIGO = 7",
+         {}, "select CODIGO from USUARIO where SENHA in ('***', '***') and CODIGO = 7", "CODIGO = 7"},
+        {"column inside a function", "select CODIGO from USUARIO where upper(SENHA) = upper('segredo-teste-5')", {},
+         "select CODIGO from USUARIO where upper(SENHA) = upper('***')", "upper(SENHA)"},
+        {"insert values", "insert into USUARIO (CODIGO, NOME, SENHA) values (8, 'Ana', lower('segredo-teste-6'))", {},
+         "insert into USUARIO (CODIGO, NOME, SENHA) values (8, 'Ana', lower('***'))", "'Ana'"},
+        {"insert select", "insert into USUARIO (CODIGO, SENHA) select 9, 'segredo-teste-7' from RDB$DATABASE", {},
+         "insert into USUARIO (CODIGO, SENHA) select 9, '***' from RDB$DATABASE", "select 9,"},
+        {"update set", "update USUARIO set NOME = 'Ana', SENHA = 'segredo-teste-8' || 'x' where CODIGO = 1", {},
+         "update USUARIO set NOME = 'Ana', SENHA = '***' || '***' where CODIGO = 1", "CODIGO = 1"},
+        {"procedure arguments", "execute procedure USUARIO_SENHA_GRAVAR(1, 'segredo-teste-9')", {},
+         "execute procedure USUARIO_SENHA_GRAVAR(***, '***')", "USUARIO_SENHA_GRAVAR"},
+        {"selectable procedure", "select * from USUARIO_ENTRAR('ANA', :SENHA)", {{"SENHA", "segredo-teste-10"}},
+         "select * from USUARIO_ENTRAR('ANA', :SENHA)", "'ANA'"},
+        {"merge",
+         "merge into USUARIO u using (select 1 as CODIGO, 'segredo-teste-11' as SENHA from RDB$DATABASE) s "
+         "on u.CODIGO = s.CODIGO when matched then update set SENHA = s.SENHA "
+         "when not matched then insert (CODIGO, SENHA) values (s.CODIGO, 'segredo-teste-11b')",
+         {},
+         "merge into USUARIO u using (select 1 as CODIGO, '***' as SENHA from RDB$DATABASE) s "
+         "on u.CODIGO = s.CODIGO when matched then update set SENHA = s.SENHA "
+         "when not matched then insert (CODIGO, SENHA) values (s.CODIGO, '***')",
+         "select 1 as CODIGO"},
+        {"update or insert, bound", "update or insert into USUARIO (CODIGO, SENHA) values (:C, :S) matching (CODIGO)",
+         {{"C", "5"}, {"S", "segredo-teste-12"}},
+         "update or insert into USUARIO (CODIGO, SENHA) values (:C, :S) matching (CODIGO)", "C = 5"},
+        {"bound parameter of another name", "update USUARIO set SENHA = :NOVA where CODIGO = :C",
+         {{"NOVA", "segredo-teste-13"}, {"C", "5"}}, "update USUARIO set SENHA = :NOVA where CODIGO = :C", "C = 5"},
+        {"quoted identifiers", "update \"USUARIO\" set \"SENHA\" = 'segredo-teste-14' where \"NOME\" = 'Ana'", {},
+         "update \"USUARIO\" set \"SENHA\" = '***' where \"NOME\" = 'Ana'", "'Ana'"},
+        {"lower-case names", "select codigo from usuario where senha like 'segredo-teste-15%' or senha is null", {},
+         "select codigo from usuario where senha like '***' or senha is null", "senha is null"},
+        {"shape not understood: every value hidden",
+         "select CODIGO, 'Ana' as NOME from USUARIO where SENHA collate WIN1252 = 'segredo-teste-16' and CODIGO = :C",
+         {{"C", "5"}},
+         "select CODIGO, '***' as NOME from USUARIO where SENHA collate WIN1252 = '***' and CODIGO = :C", "C = ***"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(Sql_OcultarSegredos(c.sql), c.esperado);
+        TIBCQuery q;
+        q.SQL(c.sql);
+        for (const auto& [nome, valor] : c.parametros)
+            q.ParamByName(nome).AsString(valor);
+        std::string arquivo;
+        Sql_LogErroPilha("IbDac", "erro de teste", c.sql, &q.Params(), {}, arquivo);
+        const std::string texto = LerArquivoDeTeste(CaminhoReal(arquivo));
+        EXPECT_EQ(texto.find("segredo-teste"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(c.visivel), std::string::npos) << texto;
+    }
+}
+
 TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
 {
     auto c = Conexao();
-    c->Password("senha-da-conexao");  // the embedded engine does not check it
+    c->Password("segredo-teste-senha-conexao");  // the embedded engine does not check it
     TIBCQuery q(*c);
-    q.SQL("update T_SQL set SENHA = 'lit-secreto', NOME = :NOME, OBS = 'senha-da-conexao', NADA = :SENHA");
+    q.SQL("update T_SQL set SENHA = 'segredo-teste-literal', NOME = :NOME, OBS = 'segredo-teste-senha-conexao', NADA = :SENHA");
     q.ParamByName("NOME").AsString("Ana");
-    q.ParamByName("SENHA").AsString("par-secreto");
+    q.ParamByName("SENHA").AsString("segredo-teste-parametro");
     EXPECT_FALSE(Sql_ExecutarAtual(q, false, false));
     const auto logs = LogsSql();
     ASSERT_EQ(logs.size(), 1u);
     const std::string texto = LerArquivoDeTeste(logs[0]);
-    EXPECT_EQ(texto.find("lit-secreto"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("par-secreto"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("segredo-teste-literal"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("segredo-teste-parametro"), std::string::npos) << texto;
     EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
     EXPECT_NE(texto.find("SENHA = ***"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("senha-da-conexao"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("segredo-teste-senha-conexao"), std::string::npos) << texto;
 }
 
 // Against the real server (scripts/fb-server); skipped when it is not there.

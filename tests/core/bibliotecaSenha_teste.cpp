@@ -129,7 +129,7 @@ TEST(SenhaConfere, AsTresFormasGravadasDasInstalacoes)
         {"Abc12", "Abc12", true, "plain"},
         {"Abc12", "abc12", false, "case differs"},
         {"Abc12", "Abc12 ", false, "no blank is trimmed"},
-        {"", "", true, "empty stored, empty typed"},
+        {"", "", false, "empty stored, empty typed"},
         {"", "x", false, "empty stored"},
         {"X      1234", "1234", true, "legacy"},
         {"X      1234", "      1234", true, "legacy cannot tell leading blanks"},
@@ -159,6 +159,34 @@ TEST(SenhaConfere, AsTresFormasGravadasDasInstalacoes)
     EXPECT_FALSE(SenhaConfere(maiusculas, "1234"));
 }
 
+TEST(SenhaConfere, SemSenhaOuComODigestNaoEntra)
+{
+    const std::string md5 = Md5OpenSsl("1234");
+    const std::string antigaVazia = "X" + std::string(10, ' ');
+    const struct { std::string gravada, digitada; const char* caso; } casos[] = {
+        {"1234", "", "empty typed, plain stored"},
+        {"X      1234", "", "empty typed, legacy stored"},
+        {md5, "", "empty typed, digest stored"},
+        {SenhaFormaGravada("1234"), "", "empty typed, salted stored"},
+        {"", "", "both empty"},
+        {antigaVazia, "", "legacy form of no password"},
+        {antigaVazia, "   ", "blanks on the legacy form of no password"},
+        {kMd5DoVazio, "", "digest of no password"},
+        {Md5OpenSsl(antigaVazia), "    ", "digest of the legacy form of no password"},
+        {md5, md5, "the digest typed as the password"},
+        {Md5OpenSsl("X      1234"), Md5OpenSsl("X      1234"), "the legacy digest typed as the password"},
+        {"D41D8CD98F00B204E9800998ECF8427E", "D41D8CD98F00B204E9800998ECF8427E", "upper-case digest typed"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_FALSE(SenhaConfere(c.gravada, c.digitada));
+    }
+    // The rows installations carry keep working.
+    EXPECT_TRUE(SenhaConfere(md5, "1234"));
+    EXPECT_TRUE(SenhaConfere("0123456789abcdefghijklmnopqrstuv", "0123456789abcdefghijklmnopqrstuv"))
+        << "32 characters that are no digest are a plain password";
+}
+
 TEST(SenhaFormaGravada, SalgadaLentaEConferida)
 {
     const std::string a = SenhaFormaGravada("Pão 12");
@@ -173,7 +201,7 @@ TEST(SenhaFormaGravada, SalgadaLentaEConferida)
     EXPECT_FALSE(SenhaConfere(a, "Pão 12 "));
     EXPECT_FALSE(SenhaConfere(a, a)) << "a salted value is never compared as plain text";
     EXPECT_TRUE(SenhaFormaAtual(a));
-    EXPECT_TRUE(SenhaConfere(SenhaFormaGravada(""), ""));
+    EXPECT_FALSE(SenhaConfere(SenhaFormaGravada(""), "")) << "no password opens nothing";
     // Characters outside the code page are not folded into "?".
     EXPECT_FALSE(SenhaConfere(SenhaFormaGravada("āb"), "?b"));
 }

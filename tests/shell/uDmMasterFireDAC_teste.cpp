@@ -118,7 +118,7 @@ TEST_F(FireDAC, RegistroSemLinhaOuComFalhaVoltaAMenosUmEmSilencio)
     vIdMacLogin = 3;
     TConfigServer longe;
     longe.Database = Temporaria() + "/NaoExiste";
-    longe.PassWord = "segredo-da-estacao";
+    longe.PassWord = "segredo-teste-estacao";
     TConfigServer* antes = vConfigServer;
     vConfigServer = &longe;
     EXPECT_FALSE(Login_RegistrarMac());
@@ -130,7 +130,7 @@ TEST_F(FireDAC, RegistroSemLinhaOuComFalhaVoltaAMenosUmEmSilencio)
     const std::string logs = LogsSql(Raiz());
     EXPECT_NE(logs.find("FireDAC"), std::string::npos);
     EXPECT_NE(logs.find("NaoExiste"), std::string::npos);
-    EXPECT_EQ(logs.find("segredo-da-estacao"), std::string::npos);
+    EXPECT_EQ(logs.find("segredo-teste-estacao"), std::string::npos);
     EXPECT_EQ(core::SqlFD_ConexaoUsuarios(DmMasterFireDAC->ConexaoPrincipal), 0);
 }
 

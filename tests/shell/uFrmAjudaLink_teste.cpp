@@ -167,18 +167,50 @@ TEST_F(AjudaLink, EnderecoEmBrancoAvisaQueOLinkNaoEstaDefinido)
 TEST_F(AjudaLink, DriverPorHttpNaPastaDoProgramaSemCaixaEFalhaVaiAoTratadorDaAplicacao)
 {
     fabricante.Responder("/drivers/i9/Instalador_i9.exe", {200, "driver i9"});
+    fabricante.Responder("/drivers/i9/Instalador_i9.exe.sig", {200, "assinatura"});
     AtualizacaoConfig("AjudaLink_ElginDriver", fabricante.Url("/drivers/i9/Instalador_i9.exe"));
     AtualizacaoConfig("AjudaLink_ElginUtility", fabricante.Url("/drivers/falta.exe"));
     Dialogo();
     Clicar("Windows Driver", "Elgin i7-i9");
     EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Instalador_i9.exe"), "driver i9");
+    ASSERT_EQ(conferidos.size(), 1u);
+    EXPECT_EQ(conferidos[0].arquivo, std::string(kPasta) + "Log\\Download\\Instalador_i9.exe.baixando");
+    EXPECT_EQ(conferidos[0].bytesAssinatura, "assinatura");
     EXPECT_TRUE(mensagens.Caixas().empty());
     EXPECT_TRUE(excecoes.empty());
 
     Clicar("Utility i9");
     EXPECT_EQ(excecoes.size(), 1u);
     EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "falta.exe"), "<não existe>");
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Download\\falta.exe.baixando"), "<não existe>");
     EXPECT_TRUE(mensagens.Caixas().empty());
+}
+
+TEST_F(AjudaLink, DriverSemAssinaturaValidaNaoEntraNaPastaDoPrograma)
+{
+    fabricante.Responder("/drivers/i9/Instalador_i9.exe", {200, "driver adulterado"});
+    AtualizacaoConfig("AjudaLink_ElginDriver", fabricante.Url("/drivers/i9/Instalador_i9.exe"));
+    AtualizacaoGravar(std::string(kPasta) + "Instalador_i9.exe", "driver anterior");
+    servidor.Arquivo("zebra.exe", "zebra adulterado");
+    servidor.Arquivo("bemasetupspooler_MP4K_32_bits.zip", "spooler adulterado");
+    assinaturaValida = false;
+    Dialogo();
+    Clicar("Windows Driver", "Elgin i7-i9");
+    Clicar("Zebra");
+    Clicar("spooler32 bits");
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Instalador_i9.exe"), "driver anterior");
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "zebra.exe"), "<não existe>");
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "bemasetupspooler_MP4K_32_bits.zip"), "<não existe>");
+    EXPECT_EQ(conferidos.size(), 3u);
+    const auto textos = mensagens.Textos();
+    ASSERT_EQ(textos.size(), 5u);  // each refusal; the FTP ones also end in the handler's own box
+    EXPECT_NE(textos[0].find("O driver \"Instalador_i9.exe\" não tem uma assinatura válida"), std::string::npos);
+    EXPECT_NE(textos[1].find("O arquivo \"zebra.exe\" não tem uma assinatura válida"), std::string::npos);
+    EXPECT_EQ(textos[2], "Não foi possível concluir o download!");
+    EXPECT_EQ(QDir(QString::fromStdString(CaminhoReal(std::string(kPasta) + "Log\\Download")))
+                  .entryList(QDir::Files),
+              QStringList{});
+    EXPECT_TRUE(excecoes.empty());
 }
 
 TEST_F(AjudaLink, PaginaDoFabricanteAbreNoNavegador)

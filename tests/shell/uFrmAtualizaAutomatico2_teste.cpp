@@ -78,10 +78,12 @@ TEST(FtpAtualizacao_Tabela, ExecutaveisPorArquivoSemDiferencaDeCaixaENomeDoBacku
 TEST_F(FtpAtualizacao, PacoteDoProgramaCopiaSoOSeuExecutavelEBaixaNaPastaDoPrograma)
 {
     servidor.Arquivo("caldrivo.SFX.exe", std::string("MZ\0pacote", 9));
+    servidor.Arquivo("caldrivo.SFX.exe.sig", "assinatura");
     AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "versao antiga");
     AtualizacaoGravar(std::string(kPasta) + "Mervan.PDV.exe", "pdv");
-    // A download already there is deleted after the copies, and a second passes.
+    // A download already there stays until the signed one replaces it; a stale wait file is deleted first.
     AtualizacaoGravar(std::string(kPasta) + "caldrivo.SFX.exe", "download anterior");
+    AtualizacaoGravar(Atualizacao_ArquivoBaixando(kPasta, "caldrivo.SFX.exe"), "interrompido");
 
     // The wait panel's text at each pause: the earlier download's second, then the one after the transfer.
     std::vector<std::string> painel;
@@ -90,6 +92,7 @@ TEST_F(FtpAtualizacao, PacoteDoProgramaCopiaSoOSeuExecutavelEBaixaNaPastaDoProgr
     std::string local = "lixo";
     EXPECT_TRUE(FtpAtualizacao_Baixar("caldrivo.SFX.exe", local));
     EXPECT_EQ(painel, (std::vector<std::string>{"Download \"caldrivo.SFX.exe\" ...",
+                                                "Download \"caldrivo.SFX.exe\" .....",
                                                 "Download \"caldrivo.SFX.exe\" ....."}));
 
     EXPECT_EQ(local, std::string(kPasta) + "caldrivo.SFX.exe");
@@ -101,9 +104,12 @@ TEST_F(FtpAtualizacao, PacoteDoProgramaCopiaSoOSeuExecutavelEBaixaNaPastaDoProgr
     const auto comandos = servidor.Comandos();
     EXPECT_TRUE(std::none_of(comandos.begin(), comandos.end(),
                              [](const std::string& c) { return c.rfind("CWD", 0) == 0; }));
-    EXPECT_EQ(servidor.Enviados(), std::vector<std::string>{"caldrivo.SFX.exe"});
+    EXPECT_EQ(servidor.Enviados(), (std::vector<std::string>{"caldrivo.SFX.exe", "caldrivo.SFX.exe.sig"}));
     EXPECT_TRUE(mensagens.Caixas().empty());
-    EXPECT_TRUE(conferidos.empty());  // only the installer is run, and checked
+    // The self-extracting package is checked while it waits, and only the installer is run.
+    ASSERT_EQ(conferidos.size(), 1u);
+    EXPECT_EQ(conferidos[0].arquivo, std::string(kPasta) + "Log\\Download\\caldrivo.SFX.exe.baixando");
+    EXPECT_EQ(conferidos[0].bytesArquivo, std::string("MZ\0pacote", 9));
     EXPECT_TRUE(iniciados.empty());
     EXPECT_FALSE(Application->Terminated());
     // The panel closes and the form goes.
@@ -136,8 +142,8 @@ TEST_F(FtpAtualizacao, InstaladorAssinadoCopiaOsTresIniciaEEncerra)
     EXPECT_EQ(Backups(), (std::vector<std::string>{"2026-03-15 09-05-07 - Caldrivo.ex_",
                                                        "2026-03-15 09-05-07 - Mervan.PDV.ex_"}));
     ASSERT_EQ(conferidos.size(), 1u);
-    EXPECT_EQ(conferidos[0].arquivo, std::string(kPasta) + "Update.Mervan.exe");
-    EXPECT_EQ(conferidos[0].assinatura, std::string(kPasta) + "Update.Mervan.exe.sig");
+    EXPECT_EQ(conferidos[0].arquivo, std::string(kPasta) + "Log\\Download\\Update.Mervan.exe.baixando");
+    EXPECT_EQ(conferidos[0].assinatura, std::string(kPasta) + "Log\\Download\\Update.Mervan.exe.baixando.sig");
     EXPECT_EQ(conferidos[0].bytesArquivo, "instalador");
     EXPECT_EQ(conferidos[0].bytesAssinatura, "assinatura");
     ASSERT_EQ(iniciados.size(), 1u);
@@ -175,6 +181,7 @@ TEST_F(FtpAtualizacao, InstaladorSemAssinaturaValidaEApagadoENaoRoda)
         EXPECT_FALSE(Application->Terminated());
         EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Update.Mervan.exe"), "<não existe>");
         EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Update.Mervan.exe.sig"), "<não existe>");
+        EXPECT_EQ(AtualizacaoLer(Atualizacao_ArquivoBaixando(kPasta, "Update.Mervan.exe")), "<não existe>");
         ASSERT_EQ(mensagens.Caixas().size(), 1u);
         EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
         EXPECT_NE(mensagens.Ultima().texto.find("não tem uma assinatura válida"), std::string::npos);
@@ -234,6 +241,7 @@ TEST_F(FtpAtualizacao, InstaladorQueNaoIniciaAvisaENaoEncerra)
 TEST_F(FtpAtualizacao, SegundoDownloadNoMesmoSegundoNaoSobrescreveOBackup)
 {
     servidor.Arquivo("Caldrivo.sfx.exe", "pacote");
+    servidor.Arquivo("Caldrivo.sfx.exe.sig", "assinatura");
     AtualizacaoGravar(std::string(kPasta) + "Caldrivo.exe", "primeira");
     std::string local;
     ASSERT_TRUE(FtpAtualizacao_Baixar("Caldrivo.sfx.exe", local));
@@ -253,6 +261,7 @@ TEST_F(FtpAtualizacao, FerramentaDeConfiguracaoCopiadaAntesDeApagadaFicaNoBackup
     AtualizacaoGravar(std::string(kPasta) + "MervanConfig.exe", "ferramenta antiga");
     std::string local;
     EXPECT_FALSE(FtpAtualizacao_Baixar("MervanConfig.exe", local));
+    EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "MervanConfig.exe"), "ferramenta antiga");
     EXPECT_EQ(Backups(), std::vector<std::string>{"2026-03-15 09-05-07 - MervanConfig.ex_"});
     EXPECT_EQ(AtualizacaoLer(std::string(kPasta) + "Log\\Versão\\2026-03-15 09-05-07 - MervanConfig.ex_"),
               "ferramenta antiga");
@@ -283,6 +292,106 @@ TEST_F(FtpAtualizacao, FerramentaDeConfiguracaoSoESubstituidaComAssinatura)
         EXPECT_EQ(mensagens.Caixas().size(), c.valida ? 0u : 1u);
         QDir(QString::fromStdString(CaminhoReal(std::string(kPasta) + "Log\\Versão"))).removeRecursively();
     }
+}
+
+// With a key pair made here and the real check: only the publisher's signature puts a file of code in its place.
+class FtpAtualizacaoComChave : public FtpAtualizacao {
+protected:
+    void SetUp() override
+    {
+        FtpAtualizacao::SetUp();
+        const std::string chave = "C:\\Mervan\\Chaves\\publicador.pem";
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Chaves"))));
+        AtualizacaoGravar(chave, publicador.Publica());
+        AtualizacaoConfig("Atualizacao_ChavePublica", chave);
+        vAtualizacao_ConferirAssinatura = nullptr;
+    }
+    // Files waiting in the download folder.
+    static QStringList Esperando()
+    {
+        return QDir(QString::fromStdString(CaminhoReal(std::string(kPasta) + "Log\\Download"))).entryList(QDir::Files);
+    }
+    const Publicador publicador, outro;
+};
+
+TEST_F(FtpAtualizacaoComChave, ValidaAusenteOuErradaParaCadaArquivoDeCodigo)
+{
+    const std::string novo = "codigo novo";
+    const struct { const char* caso; int assinatura; bool entra; } casos[] = {
+        {"assinada pelo publicador", 1, true},
+        {"sem assinatura", 0, false},
+        {"assinada com outra chave", 2, false},
+        {"assinatura de outro conteúdo", 3, false},
+    };
+    for (const char* arquivo : {"MervanConfig.exe", "Caldrivo.sfx.exe", "Mervan.PDV.sfx.exe"}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(arquivo) + ": " + c.caso);
+            ServidorFtpFalso proprio("ftp", "segredo");
+            ApontarServidor(proprio);
+            proprio.Arquivo(arquivo, novo);
+            if (c.assinatura == 1)
+                proprio.Arquivo(std::string(arquivo) + ".sig", publicador.Assinar(novo));
+            else if (c.assinatura == 2)
+                proprio.Arquivo(std::string(arquivo) + ".sig", outro.Assinar(novo));
+            else if (c.assinatura == 3)
+                proprio.Arquivo(std::string(arquivo) + ".sig", publicador.Assinar("outro"));
+            const std::string destino = std::string(kPasta) + arquivo;
+            AtualizacaoGravar(destino, "versão anterior");
+            mensagens.Esquecer();
+
+            std::string local;
+            EXPECT_EQ(FtpAtualizacao_Baixar(arquivo, local), c.entra);
+            EXPECT_EQ(AtualizacaoLer(destino), c.entra ? novo : "versão anterior");
+            EXPECT_EQ(local, c.entra ? destino : "");
+            EXPECT_EQ(Esperando(), QStringList{});
+            EXPECT_EQ(AtualizacaoLer(destino + ".sig"), "<não existe>");
+            if (c.entra) {
+                EXPECT_TRUE(mensagens.Caixas().empty());
+            } else {
+                ASSERT_EQ(mensagens.Caixas().size(), 1u);
+                EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
+                EXPECT_NE(mensagens.Ultima().texto.find("O arquivo \"" + std::string(arquivo) +
+                                                        "\" não tem uma assinatura válida: foi apagado e a versão "
+                                                        "anterior foi mantida."),
+                          std::string::npos)
+                    << mensagens.Ultima().texto;
+            }
+        }
+    }
+}
+
+// Killed between the download and the rename: what the folder holds at that moment is what a kill leaves. The
+// check stands for the kill: it looks at the folder and ends the run by an exception, so no cleanup of the
+// routine runs. The folder keeps the old tool, nothing unsigned lies under a program's name, and the next run
+// cleans up and goes through.
+TEST_F(FtpAtualizacaoComChave, MortoEntreODownloadEATrocaDeixaAVersaoAnterior)
+{
+    const std::string destino = std::string(kPasta) + "MervanConfig.exe";
+    AtualizacaoGravar(destino, "ferramenta antiga");
+    servidor.Arquivo("MervanConfig.exe", "ferramenta nova");
+    servidor.Arquivo("MervanConfig.exe.sig", publicador.Assinar("ferramenta nova"));
+    auto pastaNoMomento = [&] {
+        EXPECT_EQ(AtualizacaoLer(destino), "ferramenta antiga");
+        EXPECT_EQ(QDir(QString::fromStdString(CaminhoReal(kPasta))).entryList(QDir::Files),
+                  QStringList{"MervanConfig.exe"});
+        EXPECT_EQ(Esperando(), (QStringList{"MervanConfig.exe.baixando", "MervanConfig.exe.baixando.sig"}));
+    };
+    int conferencias = 0;
+    vAtualizacao_ConferirAssinatura = [&](const std::string&, const std::string&, std::string&) -> bool {
+        ++conferencias;
+        pastaNoMomento();
+        throw Exception("processo encerrado entre o download e a troca");
+    };
+    std::string local;
+    EXPECT_THROW(FtpAtualizacao_Baixar("MervanConfig.exe", local), Exception);
+    EXPECT_EQ(conferencias, 1);
+    pastaNoMomento();
+
+    vAtualizacao_ConferirAssinatura = nullptr;
+    EXPECT_TRUE(FtpAtualizacao_Baixar("MervanConfig.exe", local));
+    EXPECT_EQ(AtualizacaoLer(destino), "ferramenta nova");
+    EXPECT_EQ(Esperando(), QStringList{});
+    EXPECT_TRUE(mensagens.Caixas().empty());
 }
 
 TEST_F(FtpAtualizacao, SemConexaoOuTransferenciaRecusadaCaixaDeErroEFalso)

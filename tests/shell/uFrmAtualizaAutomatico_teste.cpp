@@ -42,7 +42,10 @@ TEST_F(AtualizaAutomatico, AtualizarBaixaConfereIniciaEEncerra)
     site.Responder("/download/install7kd.exe.sig", {200, "assinatura"});
     form->btnAtualizarClick(form->btnAtualizar);
     ASSERT_EQ(conferidos.size(), 1u);
-    EXPECT_EQ(conferidos[0].arquivo, "C:\\Mervan\\install7kd.exe");
+    // Checked while it waits outside its place, run from its place.
+    EXPECT_EQ(conferidos[0].arquivo, "C:\\Mervan\\Log\\Download\\install7kd.exe.baixando");
+    EXPECT_EQ(AtualizacaoLer("C:\\Mervan\\install7kd.exe"), "instalador");
+    EXPECT_EQ(AtualizacaoLer("C:\\Mervan\\Log\\Download\\install7kd.exe.baixando.sig"), "<não existe>");
     EXPECT_EQ(conferidos[0].bytesArquivo, "instalador");
     EXPECT_EQ(conferidos[0].bytesAssinatura, "assinatura");
     ASSERT_EQ(iniciados.size(), 1u);
@@ -61,6 +64,8 @@ TEST_F(AtualizaAutomatico, AssinaturaQueNaoConfereApagaENaoIniciaNemEncerra)
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(AtualizacaoLer("C:\\Mervan\\install7kd.exe"), "<não existe>");
     EXPECT_EQ(AtualizacaoLer("C:\\Mervan\\install7kd.exe.sig"), "<não existe>");
+    EXPECT_EQ(AtualizacaoLer("C:\\Mervan\\Log\\Download\\install7kd.exe.baixando"), "<não existe>");
+    EXPECT_NE(mensagens.Ultima().texto.find("\"install7kd.exe\""), std::string::npos);
     ASSERT_FALSE(mensagens.Caixas().empty());
     EXPECT_EQ(mensagens.Ultima().tipo, core::cmtError);
     EXPECT_NE(mensagens.Ultima().texto.find("não tem uma assinatura válida"), std::string::npos);

@@ -65,6 +65,21 @@ TEST(Login_DataRecuadaDemais, SoDuasEmpresasEMaisDeTresDias)
     }
 }
 
+TEST(Login_ConfereUsuarioSenha, SenhaVaziaRecusadaAntesDeQualquerConsulta)
+{
+    // A query with no connection: any lookup would fail with its own box.
+    GravadorMensagens gravador;
+    TIBCQuery semConexao;
+    TLoginUsuario u;
+    TLoginRecusa recusa;
+    EXPECT_FALSE(Login_ConfereUsuarioSenha(semConexao, "GERENTE", "", u, recusa));
+    EXPECT_EQ(recusa.texto, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !");
+    EXPECT_EQ(recusa.largura, 250);
+    EXPECT_EQ(recusa.campo, TLoginCampo::Senha);
+    EXPECT_FALSE(semConexao.Active());
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST(Login_SenhaRegravar, TudoQueNaoEstaNaFormaSalgada)
 {
     const std::string salgada = core::SenhaFormaGravada("12345");
@@ -252,12 +267,18 @@ TEST_F(Login, DiaAntesDoServidorEntraAcertaORelogioEGuardaADataEscolhida)
 
 TEST_F(Login, RecusasDeixamOEstadoAnteriorEOFormularioAberto)
 {
+    Escrever("insert into USUARIO (CODIGO, NOME, SENHA, STATUS, GERENTE, LOJA) values "
+             "(5, 'SEMSENHA', '', 'A', 'S', '')");
     const TLoginCampo U = TLoginCampo::Usuario, S = TLoginCampo::Senha, D = TLoginCampo::Data;
     const struct { const char* usuario; const char* senha; TDateTime data; const char* texto; int largura;
                    TLoginCampo campo; } casos[] = {
         {"NINGUEM", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, U},
         {"INATIVO", "12345", kHoje, "O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, U},
         {"GERENTE", "12346", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250, S},
+        // No password, no login: a user stored without one neither.
+        {"GERENTE", "", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250, S},
+        {"SEMSENHA", "", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250, S},
+        {"SEMSENHA", " ", kHoje, "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !", 250, S},
         // Bound to store 02 and a manager: refused at store 01 all the same.
         {"FILIAL", "12345", kHoje, "Esse usuário está autorizado operar somente na loja '02'\rVerifique!", 500, U},
         {"GERENTE", "12345", kHoje + 1, "Não é possível entrar no sistema com data superior a data atual!", 500, D},
