@@ -310,6 +310,51 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
     EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
 }
 
+// The logged-in user reaches the audit rows from every connection: the main one, the second stack and a clone,
+// before the server goes and after it comes back (new attachments), and the next user after a change of user.
+TEST_F(DMMasterServidor, UsuarioNasAuditoriasDeCadaConexaoMesmoDepoisDaQueda)
+{
+    struct UsuarioVolta {
+        int antes = vCodUsr;
+        ~UsuarioVolta() { vCodUsr = antes; }
+    } volta;
+    TDMMaster& m = Modulo();
+    FireDACDeTeste fd;
+    vCodUsr = 42;
+    m.IBServer.Connect();
+    std::unique_ptr<TIBCConnection> clone;
+    ASSERT_TRUE(core::Sql_ConexaoClonar(m.IBServer, clone));
+    TIBCQuery naClone(*clone);
+    auto salvar = [&](const std::string& sufixo) {
+        const std::string sql = "insert into PROD01 (CODPROD, DESCR) values (:C, 'produto')";
+        EXPECT_TRUE(core::Sql_Executar(m.Consulta, sql, {{"C", TValor("M" + sufixo)}}, false, true));
+        core::TSqlFDQueryLocal q(fd.Modulo().ConexaoPrincipal);
+        EXPECT_TRUE(core::SqlFD_Executar(*q, sql, {{"C", TValor("F" + sufixo)}}));
+        EXPECT_TRUE(core::Sql_Executar(naClone, sql, {{"C", TValor("C" + sufixo)}}, false, true));
+    };
+    salvar("1");
+    ASSERT_TRUE(Servidor("stop"));
+    ASSERT_TRUE(Servidor("start"));
+    salvar("2");
+    vCodUsr = 43;  // "Mudar usuário"
+    salvar("3");
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    TIBCConnection leitura;
+    leitura.Server(config.Server);
+    leitura.Database(pastaServidor + "/MERVAN.GDB");
+    leitura.Username(config.UserName);
+    leitura.Password(config.PassWord);
+    TIBCQuery q(leitura);
+    q.SQL("select CODPROD, coalesce(COD_USR, -1) as U from AD_PROD01_INSERT order by CODPROD");
+    q.Open();
+    std::vector<std::string> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.push_back(q.FieldByName("CODPROD").AsString() + "|" + q.FieldByName("U").AsString());
+    EXPECT_EQ(linhas, (std::vector<std::string>{"C1|42", "C2|42", "C3|43", "F1|42", "F2|42", "F3|43", "M1|42",
+                                                "M2|42", "M3|43"}));
+}
+
 TEST_F(DMMasterTeste, LinhaDaEmpresaComBancoAreaEContaDeEmail)
 {
     BancoEmbutido();
