@@ -1,4 +1,5 @@
 #include "MestreDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
@@ -308,6 +309,43 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
     m.IBCTransaction_Venda.Rollback();  // the caller ends the sale
     ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
     EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
+}
+
+// The commit of a statement reaches the server and its answer never comes: the module's handler reconnects,
+// but the statement is not run again (one row), and the caller's action stops.
+TEST_F(DMMasterServidor, CommitSemRespostaNaoRodaDeNovoNaReconexao)
+{
+    ProxyDeTeste proxy(config.Server);
+    config.Server = proxy.Servidor();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    auto itens = [&] {
+        TIBCConnection leitura;
+        leitura.Server(Ambiente("MERVAN_FB_SERVIDOR"));
+        leitura.Database(pastaServidor + "/MERVAN.GDB");
+        leitura.Username(config.UserName);
+        leitura.Password(config.PassWord);
+        TIBCQuery q(leitura);
+        q.SQL("select count(*) as N from VALES where COD_VALE = 7");
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    };
+    proxy.CortarQuandoSalvo([&] { return itens() > 0; });
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            core::Sql_Executar(m.Consulta, "insert into VALES (COD_VALE, VALOR) values (7, 5)", false, true);
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(vContadorConexaoPerdida, 1);  // reconnected
+    EXPECT_TRUE(m.IBServer.Connected());
+    EXPECT_TRUE(m.IBCTransaction_Venda.Active());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(itens(), 1);
 }
 
 // The logged-in user reaches the audit rows from every connection: the main one, the second stack and a clone,
