@@ -266,6 +266,27 @@ protected:
         std::error_code ec;
         fs::remove_all(pastaServidor, ec);
     }
+    // The rows of sql, columns joined by "|", on a link of its own straight to the station's database: only
+    // committed work shows.
+    std::vector<std::string> Linhas(const std::string& sql)
+    {
+        TIBCConnection c;
+        c.Server(Ambiente("MERVAN_FB_SERVIDOR"));
+        c.Database(pastaServidor + "/MERVAN.GDB");
+        c.Username(config.UserName);
+        c.Password(config.PassWord);
+        TIBCQuery q(c);
+        q.SQL(sql);
+        q.Open();
+        std::vector<std::string> r;
+        for (; !q.Eof(); q.Next()) {
+            std::string l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l += (i ? "|" : "") + q.Fields(i).AsString();
+            r.push_back(l);
+        }
+        return r;
+    }
     std::string pastaServidor;
 };
 
@@ -320,17 +341,9 @@ TEST_F(DMMasterServidor, CommitSemRespostaNaoRodaDeNovoNaReconexao)
     TDMMaster& m = Modulo();
     m.IBServer.Connect();
     auto itens = [&] {
-        TIBCConnection leitura;
-        leitura.Server(Ambiente("MERVAN_FB_SERVIDOR"));
-        leitura.Database(pastaServidor + "/MERVAN.GDB");
-        leitura.Username(config.UserName);
-        leitura.Password(config.PassWord);
-        TIBCQuery q(leitura);
-        q.SQL("select count(*) as N from VALES where COD_VALE = 7");
-        q.Open();
-        return q.FieldByName("N").AsInteger();
+        return Linhas("select count(*), cast(coalesce(sum(VALOR), 0) as integer) from VALES where COD_VALE = 7")[0];
     };
-    proxy.CortarQuandoSalvo([&] { return itens() > 0; });
+    proxy.CortarQuandoSalvo([&] { return itens() != "0|0"; });
     bool depois = false;
     EXPECT_THROW(
         {
@@ -345,7 +358,7 @@ TEST_F(DMMasterServidor, CommitSemRespostaNaoRodaDeNovoNaReconexao)
     EXPECT_TRUE(m.IBCTransaction_Venda.Active());
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(gravador.Caixas().size(), 1u);
-    EXPECT_EQ(itens(), 1);
+    EXPECT_EQ(itens(), "1|5");
 }
 
 // The logged-in user reaches the audit rows from every connection: the main one, the second stack and a clone,
@@ -378,18 +391,8 @@ TEST_F(DMMasterServidor, UsuarioNasAuditoriasDeCadaConexaoMesmoDepoisDaQueda)
     salvar("3");
     EXPECT_TRUE(gravador.Caixas().empty());
 
-    TIBCConnection leitura;
-    leitura.Server(config.Server);
-    leitura.Database(pastaServidor + "/MERVAN.GDB");
-    leitura.Username(config.UserName);
-    leitura.Password(config.PassWord);
-    TIBCQuery q(leitura);
-    q.SQL("select CODPROD, coalesce(COD_USR, -1) as U from AD_PROD01_INSERT order by CODPROD");
-    q.Open();
-    std::vector<std::string> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.push_back(q.FieldByName("CODPROD").AsString() + "|" + q.FieldByName("U").AsString());
-    EXPECT_EQ(linhas, (std::vector<std::string>{"C1|42", "C2|42", "C3|43", "F1|42", "F2|42", "F3|43", "M1|42",
+    EXPECT_EQ(Linhas("select CODPROD, coalesce(COD_USR, -1) from AD_PROD01_INSERT order by CODPROD"),
+              (std::vector<std::string>{"C1|42", "C2|42", "C3|43", "F1|42", "F2|42", "F3|43", "M1|42",
                                                 "M2|42", "M3|43"}));
 }
 
