@@ -266,26 +266,11 @@ protected:
         std::error_code ec;
         fs::remove_all(pastaServidor, ec);
     }
-    // The rows of sql, columns joined by "|", on a link of its own straight to the station's database: only
-    // committed work shows.
+    // The rows of sql on a link of its own straight to the station's database: only committed work shows.
     std::vector<std::string> Linhas(const std::string& sql)
     {
-        TIBCConnection c;
-        c.Server(Ambiente("MERVAN_FB_SERVIDOR"));
-        c.Database(pastaServidor + "/MERVAN.GDB");
-        c.Username(config.UserName);
-        c.Password(config.PassWord);
-        TIBCQuery q(c);
-        q.SQL(sql);
-        q.Open();
-        std::vector<std::string> r;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                l += (i ? "|" : "") + q.Fields(i).AsString();
-            r.push_back(l);
-        }
-        return r;
+        return Banco_Linhas(Ambiente("MERVAN_FB_SERVIDOR") + ":" + pastaServidor + "/MERVAN.GDB", sql,
+                            {config.UserName, config.PassWord});
     }
     std::string pastaServidor;
 };
