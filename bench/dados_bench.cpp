@@ -1,10 +1,17 @@
 // Lookups on a 200,000-row table and the save of a 20-item sale, embedded and (with MERVAN_FB_SERVIDOR set)
-// over the loopback server.
+// over the loopback server. Each lookup also runs on the bare client interface, in the same program, and the
+// ratios of the layer's figures to those are printed at the end.
+#include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
+#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -153,6 +160,107 @@ void Venda(benchmark::State& st, const Base* b)
     }
 }
 
+// The same lookups through the core SQL routine, as the screens call it: a new text in the query each time,
+// the value bound.
+void PorChaveSqlAbrir(benchmark::State& st, const Base* b)
+{
+    auto c = b->Conectar();
+    TIBCQuery q(*c);
+    std::mt19937 gerador(7);
+    std::uniform_int_distribution<int> id(1, kLinhas);
+    for (auto _ : st) {
+        if (!core::Sql_Abrir(q, "select ID, CODBARRA, NOME, PRECO from PROD where ID = :ID", {{"ID", TValor(id(gerador))}}))
+            st.SkipWithError(core::Sql_UltimoErro.c_str());
+        benchmark::DoNotOptimize(q.FieldByName("PRECO").AsCurrency());
+    }
+}
+
+// The bare client interface: the statement prepared once, a read-only read-committed transaction per lookup
+// (or one for all), the row fetched and the cursor closed.
+void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IUtil* util = mestre->getUtilInterface();
+    IXpbBuilder* dpb = util->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, b->usuario.c_str());
+    if (!b->senha.empty())
+        dpb->insertString(&status, isc_dpb_password, b->senha.c_str());
+    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    const std::string nome = b->servidor.empty() ? b->arquivo : b->servidor + ":" + b->arquivo;
+    IProvider* provedor = mestre->getDispatcher();
+    IAttachment* anexo = provedor->attachDatabase(&status, nome.c_str(), dpb->getBufferLength(&status),
+                                                  dpb->getBuffer(&status));
+    dpb->dispose();
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_nowait};
+    ITransaction* tr = anexo->startTransaction(&status, sizeof tpb, tpb);
+    IStatement* cmd = anexo->prepare(&status, tr, 0, "select ID, CODBARRA, NOME, PRECO from PROD where ID = ?", 3,
+                                     IStatement::PREPARE_PREFETCH_METADATA);
+    if (!umaTransacao) {
+        tr->commit(&status);
+        tr = nullptr;
+    }
+    IMessageMetadata* entrada = cmd->getInputMetadata(&status);
+    IMessageMetadata* saida = cmd->getOutputMetadata(&status);
+    std::vector<unsigned char> msgEntrada(entrada->getMessageLength(&status), 0);
+    std::vector<unsigned char> msgSaida(saida->getMessageLength(&status), 0);
+    const unsigned deslId = entrada->getOffset(&status, 0), nuloId = entrada->getNullOffset(&status, 0);
+    const unsigned deslPreco = saida->getOffset(&status, 3);
+    std::mt19937 gerador(7);
+    std::uniform_int_distribution<int> id(1, kLinhas);
+    for (auto _ : st) {
+        int32_t v = id(gerador);
+        std::memcpy(msgEntrada.data() + deslId, &v, sizeof v);
+        std::memset(msgEntrada.data() + nuloId, 0, sizeof(int16_t));
+        ITransaction* t = umaTransacao ? tr : anexo->startTransaction(&status, sizeof tpb, tpb);
+        IResultSet* rs = cmd->openCursor(&status, t, entrada, msgEntrada.data(), saida, 0);
+        int linhas = 0;
+        while (rs->fetchNext(&status, msgSaida.data()) == IStatus::RESULT_OK) {
+            int64_t preco;
+            std::memcpy(&preco, msgSaida.data() + deslPreco, sizeof preco);
+            benchmark::DoNotOptimize(preco);
+            ++linhas;
+        }
+        rs->close(&status);
+        if (!umaTransacao)
+            t->commit(&status);
+        if (linhas != 1)
+            st.SkipWithError("row not found");
+    }
+    if (tr)
+        tr->commit(&status);
+    entrada->release();
+    saida->release();
+    cmd->free(&status);
+    anexo->detach(&status);
+    status.dispose();
+}
+
+// Keeps each run's time per iteration, for the ratios.
+class RelatorComRazoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration && r.time_unit == benchmark::kNanosecond)
+                m_ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Razao(const std::string& camada, const std::string& direto, double meta) const
+    {
+        auto a = m_ns.find(camada), b = m_ns.find(direto);
+        if (a == m_ns.end() || b == m_ns.end() || b->second <= 0)
+            return;
+        std::printf("%-48s %9.2f us / %-36s %9.2f us = %5.2f x (goal <= %.0f x)\n", camada.c_str(), a->second / 1000,
+                    direto.c_str(), b->second / 1000, a->second / b->second, meta);
+    }
+
+private:
+    std::map<std::string, double> m_ns;
+};
+
 // A screen's working copy: 5,000 appended records kept in order, then 100 lookups by code.
 void TabelaMemoria(benchmark::State& st)
 {
@@ -179,6 +287,10 @@ void TabelaMemoria(benchmark::State& st)
 
 int main(int argc, char** argv)
 {
+    // The SQL routines run as in the programs, with an application object (no screen needed).
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     char modelo[] = "/tmp/bench_dados_XXXXXX";
     const char* pasta = mkdtemp(modelo);
@@ -206,10 +318,22 @@ int main(int argc, char** argv)
             Criar(b);
             benchmark::RegisterBenchmark(("BuscaPorChave/" + rotulo).c_str(), PorChave, &b, false);
             benchmark::RegisterBenchmark(("BuscaPorChave/" + rotulo + "/umaTransacao").c_str(), PorChave, &b, true);
+            benchmark::RegisterBenchmark(("BuscaPorChave/" + rotulo + "/Sql_Abrir").c_str(), PorChaveSqlAbrir, &b);
+            benchmark::RegisterBenchmark(("BuscaPorChaveDireta/" + rotulo).c_str(), PorChaveDireto, &b, false);
+            benchmark::RegisterBenchmark(("BuscaPorChaveDireta/" + rotulo + "/umaTransacao").c_str(), PorChaveDireto,
+                                         &b, true);
             benchmark::RegisterBenchmark(("BuscaPorTextoIndexado/" + rotulo).c_str(), PorTexto, &b);
             benchmark::RegisterBenchmark(("Venda20Itens/" + rotulo).c_str(), Venda, &b);
         }
-        benchmark::RunSpecifiedBenchmarks();
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatios to the bare client interface (same program, same run):\n");
+        for (auto& [rotulo, b] : bases) {
+            relator.Razao("BuscaPorChave/" + rotulo, "BuscaPorChaveDireta/" + rotulo, 2);
+            relator.Razao("BuscaPorChave/" + rotulo + "/Sql_Abrir", "BuscaPorChaveDireta/" + rotulo, 3);
+            relator.Razao("BuscaPorChave/" + rotulo + "/umaTransacao", "BuscaPorChaveDireta/" + rotulo + "/umaTransacao",
+                          2);
+        }
     } catch (const std::exception& e) {
         fprintf(stderr, "bench_dados: %s\n", e.what());
         rc = 1;

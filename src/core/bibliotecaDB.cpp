@@ -208,6 +208,10 @@ bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSe
         throw;
     } catch (const Exception& e) {
         const bool perdida = AoFalhar(pilha, e, true, semCursorEspera, semantica == TSqlSemantica::Leitura);
+        // A commit whose answer was lost may have saved the work: it is not run again.
+        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
+        if (db && db->ResultadoIncerto())
+            repetivel = false;
         Falha f{semantica, perdida, repetivel, fecharNoErro, &ds, SegredosDe(ds.Conexao())};
         return TratarFalha(pilha, f, repetir);
     }

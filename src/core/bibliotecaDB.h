@@ -109,8 +109,9 @@ void Sql_PilhaModoPadrao(const TSqlPilha& pilha, bool limparUltimoErro);
 // Runs a statement's work under the stack's rule, with the SQL-wait cursor unless told not to. Success
 // restores the options and answers the work's result; a lost connection is run again (repetir, after 5 s)
 // while retries are left and no earlier work of an explicit transaction is at stake; anything else is
-// logged, translated and shown as the semantics say. The work clears repetivel when a lost connection
-// leaves its outcome unknown (a commit whose answer never came), so that nothing saved runs twice.
+// logged, translated and shown as the semantics say. A lost connection that leaves the outcome unknown (a
+// commit whose answer never came: the engine marks the error) is never run again, so nothing saved runs
+// twice; the work may also clear repetivel itself.
 bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSet& ds, bool semCursorEspera,
                      bool fecharNoErro, const std::function<bool(bool& repetivel)>& trabalho,
                      const std::function<bool()>& repetir);

@@ -106,8 +106,8 @@ namespace {
 
 // An array run under auto-commit goes in one transaction of its own, committed here: a lost connection
 // before the commit leaves nothing saved, so the whole array may run again; one lost during the commit
-// leaves the outcome unknown and is not run again.
-void ExecutarLote(TFDQuery& query, int tamanhoArray, bool& repetivel)
+// leaves the outcome unknown (the engine marks the error) and is not run again.
+void ExecutarLote(TFDQuery& query, int tamanhoArray)
 {
     MotorConexao* c = query.Conexao();
     if (c && !c->Connected())
@@ -129,13 +129,7 @@ void ExecutarLote(TFDQuery& query, int tamanhoArray, bool& repetivel)
         }
         throw;
     }
-    try {
-        tr->Commit();
-    } catch (const EDatabaseError& e) {
-        if (e.ConexaoPerdida())
-            repetivel = false;
-        throw;
-    }
+    tr->Commit();
 }
 
 void Preparar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros)
@@ -223,9 +217,9 @@ bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera
     Sql_ChaveDuplicada = false;
     return Sql_PilhaTentar(
         kPilhaFD, TSqlSemantica::Escrita, query, semCursorEspera, fecharNoErro,
-        [&](bool& repetivel) {
+        [&](bool&) {
             if (tamanhoArray > 0)
-                ExecutarLote(query, tamanhoArray, repetivel);
+                ExecutarLote(query, tamanhoArray);
             else
                 query.ExecSQL();
             return true;

@@ -135,6 +135,7 @@ TDMMaster::TDMMaster(TComponent* AOwner)
       Cad_FotoPdf(IBServer)
 {
     Name("DMMaster");
+    Sessao_UsuarioNasConexoes();
     // Design-time values; every connect replaces them from the station configuration.
     IBServer.SQLDialect(1);
     IBServer.LoginPrompt(false);
@@ -233,6 +234,11 @@ void Configurar(TIBCConnection& conexao, TConfigServer* config, const char* mens
 
 } // namespace
 
+void Sessao_UsuarioNasConexoes()
+{
+    MotorConexao::ContextoDaSessao("COD_USR", [] { return vCodUsr > 0 ? std::to_string(vCodUsr) : std::string(); });
+}
+
 void TDMMaster::IBServerBeforeConnect(MotorConexao&)
 {
     Configurar(IBServer, vConfigServer, "Ocorreu um erro ao recuperar dados para conexão!");
@@ -262,6 +268,8 @@ void TDMMaster::IBServerConnectionLost(MotorConexao&, TConnLostCause, TRetryMode
         return;
     }
     ++vContadorConexaoPerdida;
+    // The engine runs the statement again only when the server cannot have kept it (never after a commit
+    // whose answer was lost): such a statement fails with the connection error after the reconnect.
     modo = rmReconnectExecute;
 }
 

@@ -36,6 +36,11 @@ extern bool vAcesso_FrmLocacaoReserva;
 extern bool vAcesso_FrmLocacaoLocacao;
 extern bool vAcesso_FrmLocacaoDevolucao;
 
+// Every connection of the process carries the logged-in user (vCodUsr as USER_SESSION's COD_USR, which the
+// audit triggers read) from the login on, after "Mudar usuário", after each reconnect and on the extra
+// connections (second stack, clones, background jobs). Both data modules install it at creation.
+void Sessao_UsuarioNasConexoes();
+
 // Fills the entry rights above for vCodUsr.
 void Usuario_AcessosCarregar();
 // The entry right above of that module as loaded; false for a module without a flag.

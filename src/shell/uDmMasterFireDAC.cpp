@@ -5,6 +5,7 @@
 #include "core/bibliotecaWindows.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ TDmMasterFireDAC* DmMasterFireDAC = nullptr;
 TDmMasterFireDAC::TDmMasterFireDAC(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmMasterFireDAC");
+    Sessao_UsuarioNasConexoes();
     for (TFDConnection* c : {&ConexaoPrincipal, &ConexaoSecundaria}) {
         c->Params().DriverID("FB");
         c->LoginPrompt(false);

@@ -2,6 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBFireDACArrayDML.h"
@@ -557,4 +558,30 @@ TEST_F(SqlFDServidor, QuedaDentroDaTransacaoNaoRepete)
         EXPECT_EQ(SqlFD_ErroTentativas, 5);
         EXPECT_EQ(Contar("select count(*) from T_LOTE"), 0);
     }
+}
+
+TEST_F(SqlFDServidor, CommitSemRespostaNaoRepete)
+{
+    ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+    conexao.Params().Values("Server", proxy.Servidor());
+    conexao.Params().Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));  // the file, on its server
+    TSqlFDQueryLocal q(conexao);
+    proxy.CortarQuandoSalvo([&] { return Contar("select count(*) from T_LOTE where ID = 5") > 0; });
+    // Its outcome is unknown: the caller hears of the lost connection and its action stops (close-on-error).
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            SqlFD_Executar(*q, "insert into T_LOTE (ID, NOME) values (:ID, :NOME)",
+                           {{"ID", TValor(5)}, {"NOME", TValor("cinco")}});
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(relogio.Pausas(), 0);
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(LogsSql().size(), 1u);
+    EXPECT_EQ(Contar("select count(*) from T_LOTE where ID = 5"), 1);
 }

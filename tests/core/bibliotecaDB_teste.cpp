@@ -1,3 +1,4 @@
+#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
@@ -507,6 +508,7 @@ protected:
             GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
         banco = BancoDeTeste::NoServidor();
         banco->Conexao().ExecSQL("create table T_VENDA (ID integer not null primary key)");
+        banco->Conexao().ExecSQL("create table T_ITEM (VENDA integer not null, QTD integer not null)");
         Relogio::Definir(&relogio);
         Sql_ErroModoPadrao(true);
         shell::vDataHoje = EncodeDate(2026, 3, 14);
@@ -528,6 +530,16 @@ protected:
         c->Password(banco->Conexao().Password());
         c->Connect();
         return c;
+    }
+    // count(*) (or another aggregate) of the items of a sale, committed ones only; any thread.
+    int Itens(int venda, const std::string& agregado = "count(*)")
+    {
+        auto c = Conexao();
+        TIBCQuery q(*c);
+        q.SQL("select " + agregado + " as N from T_ITEM where VENDA = :V");
+        q.ParamByName("V").AsInteger(venda);
+        q.Open();
+        return q.FieldByName("N").AsInteger();
     }
     int Contar()
     {
@@ -593,5 +605,49 @@ TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
         EXPECT_EQ(LogsSql().size(), 1u);
         EXPECT_EQ(Sql_ErroTentativas, 5);
         EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
+    }
+}
+
+TEST_F(SqlServidor, CommitSemRespostaNaoRepeteNemAbandonaOPrograma)
+{
+    ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+    int venda = 0;
+    for (bool fecharNoErro : {false, true}) {
+        SCOPED_TRACE(fecharNoErro);
+        ++venda;
+        gravador.Esquecer();
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        TIBCConnection c;
+        c.Server(proxy.Servidor());
+        c.Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));  // the file, on the relay's server
+        c.Username(banco->Conexao().Username());
+        c.Password(banco->Conexao().Password());
+        c.OnConnectionLost = [](MotorConexao&, TConnLostCause, TRetryMode& modo) { modo = rmReconnectExecute; };
+        TIBCQuery q(c);
+        const std::string sql = "insert into T_ITEM (VENDA, QTD) values (" + std::to_string(venda) + ", 5)";
+        proxy.CortarQuandoSalvo([&] { return Itens(venda) > 0; });
+        // Its outcome is unknown: the caller hears of the lost connection; with close-on-error its action stops.
+        bool depois = false;
+        if (fecharNoErro) {
+            EXPECT_THROW(
+                {
+                    Sql_Executar(q, sql, false, true);
+                    depois = true;
+                },
+                EAbort);
+        } else {
+            EXPECT_FALSE(Sql_Executar(q, sql, false, false));
+        }
+        EXPECT_FALSE(depois);
+        EXPECT_EQ(proxy.Cortes(), venda);
+        EXPECT_EQ(relogio.Pausas(), 0);
+        EXPECT_FALSE(Application->Terminated());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
+        EXPECT_EQ(LogsSql().size(), 1u);
+        EXPECT_EQ(Sql_ErroTentativas, 5);
+        EXPECT_EQ(Itens(venda), 1);
+        EXPECT_EQ(Itens(venda, "sum(QTD)"), 5);
     }
 }

@@ -47,11 +47,13 @@ inline std::string Banco_Ler(const std::string& arquivo, const std::string& sql)
     return v;
 }
 
-// Every row, columns joined by "|" with "<null>" for SQL null, on a connection of its own (committed work only).
-inline std::vector<std::string> Banco_Linhas(const std::string& arquivo, const std::string& sql)
+// Every row, columns joined by "|" with "<null>" for SQL null, on a connection of its own (committed work only);
+// a database on a server is named "host/port:path" and takes the server's account.
+inline std::vector<std::string> Banco_Linhas(const std::string& arquivo, const std::string& sql,
+                                             const esquema::Credenciais& conta = {"SYSDBA", ""})
 {
     TIBCConnection c;
-    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    esquema::Banco_Conectar(c, arquivo, conta);
     TIBCQuery q(c);
     q.SQL(sql);
     q.Open();

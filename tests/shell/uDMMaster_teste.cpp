@@ -1,4 +1,5 @@
 #include "MestreDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
@@ -265,6 +266,12 @@ protected:
         std::error_code ec;
         fs::remove_all(pastaServidor, ec);
     }
+    // The rows of sql on a link of its own straight to the station's database: only committed work shows.
+    std::vector<std::string> Linhas(const std::string& sql)
+    {
+        return Banco_Linhas(Ambiente("MERVAN_FB_SERVIDOR") + ":" + pastaServidor + "/MERVAN.GDB", sql,
+                            {config.UserName, config.PassWord});
+    }
     std::string pastaServidor;
 };
 
@@ -308,6 +315,70 @@ TEST_F(DMMasterServidor, QuedaNoMeioDaVendaFalhaAVendaInteira)
     m.IBCTransaction_Venda.Rollback();  // the caller ends the sale
     ASSERT_TRUE(core::Sql_Abrir(m.Consulta, "select count(*) as N from VALES"));
     EXPECT_EQ(m.Consulta.FieldByName("N").AsInteger(), 0);
+}
+
+// The commit of a statement reaches the server and its answer never comes: the module's handler reconnects,
+// but the statement is not run again (one row), and the caller's action stops.
+TEST_F(DMMasterServidor, CommitSemRespostaNaoRodaDeNovoNaReconexao)
+{
+    ProxyDeTeste proxy(config.Server);
+    config.Server = proxy.Servidor();
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    auto itens = [&] {
+        return Linhas("select count(*), cast(coalesce(sum(VALOR), 0) as integer) from VALES where COD_VALE = 7")[0];
+    };
+    proxy.CortarQuandoSalvo([&] { return itens() != "0|0"; });
+    bool depois = false;
+    EXPECT_THROW(
+        {
+            core::Sql_Executar(m.Consulta, "insert into VALES (COD_VALE, VALOR) values (7, 5)", false, true);
+            depois = true;
+        },
+        EAbort);
+    EXPECT_FALSE(depois);
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(vContadorConexaoPerdida, 1);  // reconnected
+    EXPECT_TRUE(m.IBServer.Connected());
+    EXPECT_TRUE(m.IBCTransaction_Venda.Active());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(itens(), "1|5");
+}
+
+// The logged-in user reaches the audit rows from every connection: the main one, the second stack and a clone,
+// before the server goes and after it comes back (new attachments), and the next user after a change of user.
+TEST_F(DMMasterServidor, UsuarioNasAuditoriasDeCadaConexaoMesmoDepoisDaQueda)
+{
+    struct UsuarioVolta {
+        int antes = vCodUsr;
+        ~UsuarioVolta() { vCodUsr = antes; }
+    } volta;
+    TDMMaster& m = Modulo();
+    FireDACDeTeste fd;
+    vCodUsr = 42;
+    m.IBServer.Connect();
+    std::unique_ptr<TIBCConnection> clone;
+    ASSERT_TRUE(core::Sql_ConexaoClonar(m.IBServer, clone));
+    TIBCQuery naClone(*clone);
+    auto salvar = [&](const std::string& sufixo) {
+        const std::string sql = "insert into PROD01 (CODPROD, DESCR) values (:C, 'produto')";
+        EXPECT_TRUE(core::Sql_Executar(m.Consulta, sql, {{"C", TValor("M" + sufixo)}}, false, true));
+        core::TSqlFDQueryLocal q(fd.Modulo().ConexaoPrincipal);
+        EXPECT_TRUE(core::SqlFD_Executar(*q, sql, {{"C", TValor("F" + sufixo)}}));
+        EXPECT_TRUE(core::Sql_Executar(naClone, sql, {{"C", TValor("C" + sufixo)}}, false, true));
+    };
+    salvar("1");
+    ASSERT_TRUE(Servidor("stop"));
+    ASSERT_TRUE(Servidor("start"));
+    salvar("2");
+    vCodUsr = 43;  // "Mudar usuário"
+    salvar("3");
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    EXPECT_EQ(Linhas("select CODPROD, coalesce(COD_USR, -1) from AD_PROD01_INSERT order by CODPROD"),
+              (std::vector<std::string>{"C1|42", "C2|42", "C3|43", "F1|42", "F2|42", "F3|43", "M1|42",
+                                                "M2|42", "M3|43"}));
 }
 
 TEST_F(DMMasterTeste, LinhaDaEmpresaComBancoAreaEContaDeEmail)

@@ -37,11 +37,16 @@ public:
     int SQLCode() const { return m_sqlcode; }
     // True when the error says the link to the database was lost.
     bool ConexaoPerdida() const { return m_perdida; }
+    // The link went while a commit was on its way: the work may be saved on the server or not, so it must
+    // not run again before someone finds out.
+    bool ResultadoIncerto() const { return m_incerto; }
+    void MarcarResultadoIncerto() { m_incerto = true; }
 
 private:
     int64_t m_codigo;
     int m_sqlcode;
     bool m_perdida;
+    bool m_incerto = false;
 };
 
 // A value as fields and parameters hold it: null, integer, float, money, text, date-time, boolean or bytes.

@@ -5,7 +5,10 @@
 // connection, a statement that started it commits it (or rolls it back on failure). Values travel as bound
 // parameters (":NAME" in the text). Failures raise EIBCError with the server's own text; a lost connection
 // also tells OnConnectionLost, whose answer may reconnect and run the statement again when that is safe
-// (it ran in a transaction of its own). Queries fetch all rows at Open, so they stay readable after commits.
+// (a read, or a statement in a transaction of its own whose commit was not sent: once a commit may have
+// reached the server the error is marked ResultadoIncerto and nothing runs again). An auto-committed SELECT
+// runs in the connection's read-only transaction. Queries fetch all rows at Open, so they stay readable
+// after commits.
 #pragma once
 #include "plataforma/dados/motor.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 using namespace Firebird;
 
@@ -170,6 +171,13 @@ bool EhBlob(unsigned tipo)
     return tipo == SQL_BLOB;
 }
 
+// The server refused a write because the transaction is read-only.
+bool EscritaRecusada(const EDatabaseError& e)
+{
+    return e.ErrorCode() == isc_read_only_trans ||
+           std::string(e.what()).find("attempted update during read-only transaction") != std::string::npos;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the statement
@@ -193,8 +201,10 @@ public:
     // Input message built for the value types of the last run, kept while they repeat.
     IMessageMetadata* msgEntrada = nullptr;
     std::vector<int> assinatura;
+    std::string texto;     // the engine's SQL text, the key of the connection's cache
+    bool escreve = false;  // a SELECT that writes (a selectable procedure): not run in the read-only transaction
 
-    MotorComando(MotorConexao* c) : conexao(c), geracao(c->Geracao()) {}
+    MotorComando(MotorConexao* c, std::string sql) : conexao(c), geracao(c->Geracao()), texto(std::move(sql)) {}
     ~MotorComando() { Liberar(); }
 
     void Liberar()
@@ -322,6 +332,8 @@ void DropDatabase(const std::string& banco, const std::string& usuario, const st
 MotorConexao::MotorConexao(bool faceFD) : m_faceFD(faceFD)
 {
     m_padrao.reset(new MotorTransacao(this));
+    m_leitura.reset(new MotorTransacao(this));
+    m_leitura->IsolationLevel(iblReadOnlyReadCommitted);
 }
 
 MotorConexao::~MotorConexao()
@@ -336,7 +348,9 @@ MotorConexao::~MotorConexao()
     } catch (const std::exception&) {
         Perder();
     }
+    m_ociosos.clear();
     m_padrao.reset();
+    m_leitura.reset();
     for (auto* t : std::set<MotorTransacao*>(m_transacoes))
         t->m_conexao = nullptr;
 }
@@ -374,6 +388,7 @@ void MotorConexao::Connect()
     }
     m_anexo = a;
     ++m_geracao;
+    m_contexto.clear();  // a new attachment carries no context yet
     if (AfterConnect)
         AfterConnect(*this);
 }
@@ -396,6 +411,7 @@ void MotorConexao::Disconnect()
     if (Connected()) {
         for (auto* q : m_clientes)
             q->m_cmd.reset();
+        LimparComandos();
         ++m_geracao;
         Status s;
         m_anexo->detach(&s);
@@ -413,6 +429,7 @@ void MotorConexao::Perder()
         return;
     for (auto* t : std::set<MotorTransacao*>(m_transacoes))
         t->Abandonar();
+    LimparComandos();
     ++m_geracao;
     Status s;
     m_anexo->detach(&s);
@@ -450,6 +467,93 @@ bool MotorConexao::TratarPerda(TConnLostCause causa, bool podeRepetir)
     // server is away), which is the text the callers' retry rules wait for.
     Connect();
     return modo == rmReconnectExecute && podeRepetir;
+}
+
+std::unique_ptr<MotorComando> MotorConexao::RetirarComando(const std::string& sql)
+{
+    for (auto it = m_ociosos.begin(); it != m_ociosos.end(); ++it) {
+        if ((*it)->texto == sql && (*it)->geracao == m_geracao) {
+            std::unique_ptr<MotorComando> r = std::move(*it);
+            m_ociosos.erase(it);
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+void MotorConexao::DevolverComando(std::unique_ptr<MotorComando> cmd)
+{
+    if (!cmd || !cmd->st || cmd->geracao != m_geracao || !Connected() || cmd->tipoComando == isc_info_sql_stmt_ddl)
+        return;
+    m_ociosos.push_front(std::move(cmd));
+    if (m_ociosos.size() > kComandosGuardados)
+        m_ociosos.pop_back();
+}
+
+void MotorConexao::LimparComandos()
+{
+    m_ociosos.clear();
+}
+
+namespace {
+
+struct ContextoSessao {
+    std::mutex trava;
+    std::string variavel;
+    std::function<std::string()> fonte;
+};
+
+ContextoSessao& Contexto()
+{
+    static ContextoSessao c;
+    return c;
+}
+
+// A statement of the engine's own, on the connection it is given.
+class ComandoInterno : public TSQLDataSet {
+public:
+    explicit ComandoInterno(MotorConexao& c) : TSQLDataSet(false) { Conexao(&c); }
+};
+
+}  // namespace
+
+void MotorConexao::ContextoDaSessao(const std::string& variavel, std::function<std::string()> fonte)
+{
+    ContextoSessao& c = Contexto();
+    std::lock_guard<std::mutex> l(c.trava);
+    c.variavel = variavel;
+    c.fonte = std::move(fonte);
+}
+
+void MotorConexao::AplicarContexto()
+{
+    if (m_aplicandoContexto)
+        return;
+    std::string variavel, valor;
+    {
+        ContextoSessao& c = Contexto();
+        std::lock_guard<std::mutex> l(c.trava);
+        if (!c.fonte)
+            return;
+        valor = c.fonte();
+        variavel = c.variavel;
+    }
+    if (valor == m_contexto)
+        return;
+    m_aplicandoContexto = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_aplicandoContexto};
+    ComandoInterno q(*this);
+    q.m_tratarPerda = false;
+    q.SQL("select rdb$set_context('USER_SESSION', :VARIAVEL, :VALOR) from rdb$database");
+    q.ParamByName("VARIAVEL").AsString(variavel);
+    if (!valor.empty())
+        q.ParamByName("VALOR").AsString(valor);
+    q.Open();
+    q.Close();
+    m_contexto = valor;
 }
 
 void MotorConexao::StartTransaction() { m_padrao->StartTransaction(); }
@@ -530,6 +634,7 @@ void MotorTransacao::StartTransaction()
     if (s.Falhou())
         m_conexao->Falhar(s.st);
     m_tr = t;
+    m_trLeitura = leitura;
 }
 
 ITransaction* MotorTransacao::Handle()
@@ -551,8 +656,15 @@ void MotorTransacao::Terminar(int como)
     default: m_tr->rollbackRetaining(&s); break;
     }
     if (s.Falhou()) {
-        MotorConexao* c = m_conexao;
-        c->Falhar(s.st);
+        // A commit whose answer never came may have been saved: whoever ran the work must not run it again.
+        const bool confirmacao = (como == taCommit || como == taCommitRetaining) && !m_trLeitura;
+        try {
+            m_conexao->Falhar(s.st);
+        } catch (EDatabaseError& e) {
+            if (confirmacao && e.ConexaoPerdida())
+                e.MarcarResultadoIncerto();
+            throw;
+        }
     }
     if (como == taCommit || como == taRollback)
         m_tr = nullptr;  // a successful end releases the handle
@@ -588,7 +700,7 @@ TSQLDataSet::TSQLDataSet(bool faceFD) : m_faceFD(faceFD) {}
 
 TSQLDataSet::~TSQLDataSet()
 {
-    m_cmd.reset();
+    LiberarComando();
     if (m_conexao)
         m_conexao->Desregistrar(this);
     if (m_transacao)
@@ -600,7 +712,7 @@ void TSQLDataSet::Conexao(MotorConexao* c)
     if (c == m_conexao)
         return;
     Close();
-    m_cmd.reset();
+    LiberarComando();
     if (m_conexao)
         m_conexao->Desregistrar(this);
     m_conexao = c;
@@ -627,7 +739,6 @@ void TSQLDataSet::ParamCheck(bool c)
 void TSQLDataSet::SQL(const std::string& texto)
 {
     Close();
-    m_cmd.reset();
     m_sql = texto;
     PrepararTexto();
 }
@@ -637,9 +748,16 @@ void TSQLDataSet::SQLAdd(const std::string& linha)
     SQL(m_sql.empty() ? linha : m_sql + "\n" + linha);
 }
 
+void TSQLDataSet::LiberarComando()
+{
+    if (m_cmd && m_conexao)
+        m_conexao->DevolverComando(std::move(m_cmd));
+    m_cmd.reset();
+}
+
 void TSQLDataSet::PrepararTexto()
 {
-    m_cmd.reset();
+    LiberarComando();
     if (m_checarParametros) {
         m_sqlMotor = SQL_TraduzirParametros(m_sql, m_posicoes);
     } else {
@@ -674,21 +792,9 @@ MotorTransacao& TSQLDataSet::TransacaoDeTrabalho()
 void TSQLDataSet::Prepare()
 {
     MotorTransacao& tr = TransacaoDeTrabalho();
-    // A transaction started only to prepare ends here, so the next statement still commits its own.
-    bool iniciou = !tr.Active();
-    try {
-        Preparar(tr);
-    } catch (const EDatabaseError&) {
-        if (iniciou && tr.Active()) {
-            try {
-                tr.Rollback();
-            } catch (const EDatabaseError&) {
-            }
-        }
-        throw;
-    }
-    if (iniciou && tr.Active())
-        tr.Commit();
+    // Outside a running transaction it prepares in the read transaction, so the next statement still
+    // starts (and commits) its own.
+    Preparar(tr.Active() ? tr : m_conexao->TransacaoLeitura());
 }
 
 void TSQLDataSet::Preparar(MotorTransacao& tr)
@@ -698,7 +804,10 @@ void TSQLDataSet::Preparar(MotorTransacao& tr)
     m_cmd.reset();
     if (m_sqlMotor.find_first_not_of(" \t\r\n") == std::string::npos)
         throw EDatabaseError(Name() + ": SQL statement is empty");
-    auto cmd = std::make_unique<MotorComando>(m_conexao);
+    m_cmd = m_conexao->RetirarComando(m_sqlMotor);
+    if (m_cmd)
+        return;
+    auto cmd = std::make_unique<MotorComando>(m_conexao, m_sqlMotor);
     Status s;
     ITransaction* t = tr.Handle();
     cmd->st = m_conexao->Anexo()->prepare(&s, t, 0, m_sqlMotor.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -1028,13 +1137,29 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
         MotorTransacao& tr = TransacaoDeTrabalho();
         bool iniciou = false;
         bool autoCommit = false;
+        bool soLeitura = false;  // an auto-committed SELECT in the connection's read transaction
         try {
             iniciou = !tr.Active();
             autoCommit = iniciou && m_autoCommit && m_conexao->AutoCommit();
-            ITransaction* t = tr.Handle();
-            Preparar(tr);
+            m_conexao->AplicarContexto();
+            MotorTransacao* uso = &tr;
+            if (autoCommit) {
+                MotorTransacao& leitura = m_conexao->TransacaoLeitura();
+                Preparar(leitura);
+                const unsigned tipo = m_cmd->tipoComando;
+                if ((tipo == isc_info_sql_stmt_select || tipo == isc_info_sql_stmt_select_for_upd) &&
+                    !m_cmd->escreve) {
+                    uso = &leitura;
+                    soLeitura = true;
+                    autoCommit = false;
+                }
+            }
+            ITransaction* t = uso->Handle();
+            Preparar(*uso);
             MotorComando& cmd = *m_cmd;
             Status s;
+            if (cmd.tipoComando == isc_info_sql_stmt_ddl)
+                m_conexao->LimparComandos();  // kept statements would hold the objects it changes
 
             // Input message: each value travels in its own type; the server converts to the column's.
             unsigned n = cmd.entrada->getCount(&s);
@@ -1174,8 +1299,18 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
             return;
         } catch (const EDatabaseError& e) {
             m_linhas.clear();
+            if (soLeitura && m_cmd && EscritaRecusada(e)) {
+                // A SELECT that writes: nothing was saved; from now on it runs in a transaction that may write.
+                m_cmd->escreve = true;
+                continue;
+            }
             if (e.ConexaoPerdida()) {
-                if (tentativa < 10 && m_conexao->TratarPerda(abrir ? clOpen : clExecute, iniciou))
+                if (!m_tratarPerda)
+                    throw;  // the statement it serves decides
+                // Run again only work that the server cannot have kept: a read, or a statement whose own
+                // transaction never reached its commit.
+                const bool podeRepetir = (iniciou || soLeitura) && !e.ResultadoIncerto();
+                if (tentativa < 10 && m_conexao->TratarPerda(abrir ? clOpen : clExecute, podeRepetir))
                     continue;
                 throw;
             }

@@ -2,6 +2,7 @@
 // One connection belongs to one thread at a time; background jobs open their own connection.
 #pragma once
 #include "plataforma/dados/dataset.h"
+#include <list>
 #include <set>
 
 namespace Firebird {
@@ -99,6 +100,18 @@ public:
 
     // The transaction of statements that name none.
     MotorTransacao& TransacaoPadrao() { return *m_padrao; }
+    // Read-only, read committed, kept open while connected: auto-committed SELECTs run in it, so a read
+    // starts and commits nothing (such a transaction holds back no record versions).
+    MotorTransacao& TransacaoLeitura() { return *m_leitura; }
+
+    // A variable of the USER_SESSION context that every connection of the process carries (the session's
+    // user): set after each attach and again whenever the source answers another value, before the next
+    // statement, on the statement's own thread. An empty answer leaves it unset (or clears it).
+    static void ContextoDaSessao(const std::string& variavel, std::function<std::string()> fonte);
+
+    // Prepared statements kept for reuse, by their SQL text (the most recent first); at most this many.
+    static constexpr size_t kComandosGuardados = 64;
+    size_t ComandosGuardados() const { return m_ociosos.size(); }
     // The connection's own transaction, for work that names no other (both faces offer these).
     void Open() { Connect(); }
     void Close() { Disconnect(); }
@@ -125,6 +138,14 @@ public:
     void Registrar(TSQLDataSet* q) { m_clientes.insert(q); }
     void Desregistrar(TSQLDataSet* q) { m_clientes.erase(q); }
 
+    // A kept statement of that text (taken out of the cache), or none; a statement given back is kept
+    // while the link that prepared it lasts.
+    std::unique_ptr<MotorComando> RetirarComando(const std::string& sql);
+    void DevolverComando(std::unique_ptr<MotorComando> cmd);
+    void LimparComandos();
+    // Sets the session's context variable when this connection does not carry its current value.
+    void AplicarContexto();
+
 protected:
     explicit MotorConexao(bool faceFD);
     // After BeforeConnect, before attaching: a face copies its own settings in.
@@ -141,6 +162,10 @@ private:
     Firebird::IAttachment* m_anexo = nullptr;
     int m_geracao = 0;
     std::unique_ptr<MotorTransacao> m_padrao;
+    std::unique_ptr<MotorTransacao> m_leitura;
+    std::list<std::unique_ptr<MotorComando>> m_ociosos;
+    std::string m_contexto;  // the value this link carries ("": none)
+    bool m_aplicandoContexto = false;
     std::set<MotorTransacao*> m_transacoes;
     std::set<TSQLDataSet*> m_clientes;  // queries on this connection: their statements go before it does
 };
@@ -196,6 +221,7 @@ private:
     int m_espera = 0;
     bool m_somenteLeitura = false;
     TTransactionAction m_acao = taCommit;
+    bool m_trLeitura = false;  // the running transaction was started read-only
     int m_excecoesAoCriar = 0;
     std::set<TSQLDataSet*> m_clientes;
 };
@@ -254,6 +280,8 @@ private:
     MotorTransacao& TransacaoDeTrabalho();
     void Executar(bool abrir, int linhaArray);
     void Preparar(MotorTransacao& tr);
+    // The prepared statement goes back to the connection's cache.
+    void LiberarComando();
     void PrepararTexto();
 
     friend class MotorConexao;
@@ -262,6 +290,7 @@ private:
     MotorConexao* m_conexao = nullptr;
     MotorTransacao* m_transacao = nullptr;
     bool m_transacaoDestruida = false;  // never fall back to auto-commit behind the caller's back
+    bool m_tratarPerda = true;          // off: a lost connection goes to the caller untold (the engine's own)
     bool m_autoCommit = true;
     bool m_checarParametros = true;
     std::string m_sql, m_sqlMotor;

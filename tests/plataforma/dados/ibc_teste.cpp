@@ -25,6 +25,11 @@ protected:
         proc.SQL("create procedure DOBRO (X integer, SUFIXO varchar(10)) returns (Y integer, T varchar(20)) as\n"
                  "begin\n  Y = :X * 2;\n  T = 'v:' || :SUFIXO;\n  suspend;\nend");
         proc.Execute();
+        // A SELECT that writes, as the order numbers are drawn.
+        proc.SQL("create procedure NOVA_PESSOA (CODIGO integer) returns (N integer) as\n"
+                 "begin\n  insert into PESSOA (CODIGO, NOME) values (:CODIGO, 'p' || :CODIGO);\n"
+                 "  select count(*) from PESSOA into :N;\n  suspend;\nend");
+        proc.Execute();
     }
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
@@ -590,6 +595,123 @@ TEST_F(IbcBanco, PrepararAntesNaoPrendeATransacao)
     EXPECT_FALSE(q.Prepared());
     EXPECT_THROW(q.Prepare(), EIBCError);  // the server's complaint comes at prepare
     EXPECT_FALSE(con->InTransaction());
+}
+
+TEST_F(IbcBanco, LeituraComAutoCommitNaTransacaoDeLeitura)
+{
+    // Auto-committed SELECTs share the connection's read-only read-committed transaction: nothing to start or
+    // commit per read, and the default transaction stays idle.
+    TIBCQuery q(*con);
+    const std::string sql = "select t.MON$TRANSACTION_ID as ID, t.MON$READ_ONLY as RO, t.MON$ISOLATION_MODE as ISO "
+                            "from MON$TRANSACTIONS t where t.MON$TRANSACTION_ID = CURRENT_TRANSACTION";
+    q.SQL(sql);
+    q.Open();
+    const int64_t id = q.FieldByName("ID").AsLargeInt();
+    EXPECT_EQ(q.FieldByName("RO").AsInteger(), 1);
+    EXPECT_GE(q.FieldByName("ISO").AsInteger(), 2);  // 2, 3: read committed
+    EXPECT_FALSE(con->InTransaction());
+    // It sees what others commit meanwhile.
+    auto outra = banco->Conectar();
+    outra->ExecSQL("insert into PESSOA (CODIGO, NOME) values (1, 'um')");
+    q.SQL("select count(*) as N from PESSOA");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    q.SQL(sql);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("ID").AsLargeInt(), id);
+
+    // In a transaction of the caller it reads there, uncommitted work included.
+    TIBCTransaction tr(*con);
+    TIBCQuery nela(tr);
+    nela.SQL("insert into PESSOA (CODIGO, NOME) values (2, 'dois')");
+    nela.ExecSQL();
+    nela.SQL("select count(*) as N from PESSOA");
+    nela.Open();
+    EXPECT_EQ(nela.FieldByName("N").AsInteger(), 2);
+    tr.Rollback();
+}
+
+TEST_F(IbcBanco, SelecaoQueGravaConfirmaSozinha)
+{
+    TIBCQuery q(*con);
+    for (int codigo : {1, 2}) {
+        SCOPED_TRACE(codigo);
+        q.SQL("select N from NOVA_PESSOA(:C)");
+        q.ParamByName("C").AsInteger(codigo);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("N").AsInteger(), codigo);
+        EXPECT_FALSE(con->InTransaction());
+        EXPECT_EQ(Contar("PESSOA"), codigo);  // committed
+    }
+    // Generators too.
+    const int64_t antes = GeneratorValue(*con, "GEN_TESTE", 0);
+    EXPECT_EQ(GeneratorValue(*con, "GEN_TESTE"), antes + 1);
+}
+
+TEST_F(IbcBanco, ComandosPreparadosGuardadosPorTexto)
+{
+    TIBCQuery q(*con);
+    auto ler = [&](int codigo) {
+        q.SQL("select NOME from PESSOA where CODIGO = :C");  // a new text each time, as the SQL routines do
+        q.ParamByName("C").AsInteger(codigo);
+        q.Open();
+        return q.IsEmpty() ? std::string() : q.FieldByName("NOME").AsString();
+    };
+    Pessoa(q, 1, "um");
+    Pessoa(q, 2, "dois");
+    EXPECT_EQ(ler(1), "um");
+    const size_t guardados = con->ComandosGuardados();
+    EXPECT_EQ(ler(2), "dois");
+    EXPECT_EQ(ler(3), "");
+    EXPECT_EQ(con->ComandosGuardados(), guardados);  // taken and given back, not prepared again
+    for (int i = 0; i < 100; ++i) {
+        q.SQL("select " + std::to_string(i) + " as N from RDB$DATABASE");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("N").AsInteger(), i);
+    }
+    EXPECT_LE(con->ComandosGuardados(), MotorConexao::kComandosGuardados);
+    // A change of the schema drops them, so that none holds the objects it changes.
+    con->ExecSQL("create table TEMP_CACHE (ID integer)");
+    EXPECT_EQ(con->ComandosGuardados(), 0u);
+    con->ExecSQL("drop table TEMP_CACHE");
+    con->Disconnect();
+    EXPECT_EQ(con->ComandosGuardados(), 0u);
+}
+
+TEST_F(IbcBanco, ContextoDaSessaoEmCadaConexao)
+{
+    std::atomic<int> usuario{7};
+    MotorConexao::ContextoDaSessao("COD_USR", [&] { return usuario ? std::to_string(usuario) : std::string(); });
+    struct Sem {
+        ~Sem() { MotorConexao::ContextoDaSessao("COD_USR", nullptr); }
+    } sem;
+    auto ler = [](MotorConexao& c) {
+        TIBCQuery q;
+        q.Connection(static_cast<TIBCConnection*>(&c));
+        q.SQL("select rdb$get_context('USER_SESSION', 'COD_USR') as U from RDB$DATABASE");
+        q.Open();
+        return q.FieldByName("U").IsNull() ? std::string("<null>") : q.FieldByName("U").AsString();
+    };
+    EXPECT_EQ(ler(*con), "7");
+    usuario = 9;  // another user logs in
+    EXPECT_EQ(ler(*con), "9");
+    con->Disconnect();
+    con->Connect();  // a new attachment
+    EXPECT_EQ(ler(*con), "9");
+    // In a transaction of the caller, and on a connection of another thread.
+    TIBCTransaction tr(*con);
+    TIBCQuery q(tr);
+    q.SQL("update PESSOA set NOME = NOME");
+    q.ExecSQL();
+    tr.Commit();
+    std::string naThread;
+    std::thread([&] {
+        auto outra = banco->Conectar();
+        naThread = ler(*outra);
+    }).join();
+    EXPECT_EQ(naThread, "9");
+    usuario = 0;  // nobody logged in: cleared
+    EXPECT_EQ(ler(*con), "<null>");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Against the real server that the test runner starts (scripts/fb-server); skipped when it is not there.
+#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
@@ -20,6 +21,14 @@ protected:
         auto c = Conectar();
         c->ExecSQL("create table VENDA (ID integer not null primary key, CLIENTE varchar(40), "
                    "TOTAL numeric(18,4), QUANDO timestamp, OBS blob sub_type text)");
+        c->ExecSQL("create table ITEM (VENDA integer not null, QTD integer not null)");
+        // A SELECT that writes, as the order numbers are drawn.
+        TIBCSQL p(*c);
+        p.ParamCheck(false);
+        p.SQL("create procedure GRAVA_ITEM (VENDA integer, QTD integer) returns (N integer) as begin "
+              "insert into ITEM (VENDA, QTD) values (:VENDA, :QTD); "
+              "select count(*) from ITEM where VENDA = :VENDA into :N; suspend; end");
+        p.Execute();
     }
     static void TearDownTestSuite()
     {
@@ -36,7 +45,9 @@ protected:
             GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
         auto c = Conectar();
         c->ExecSQL("delete from VENDA");
+        c->ExecSQL("delete from ITEM");
     }
+
     static std::string Nome() { return Ambiente("MERVAN_FB_SERVIDOR") + ":" + arquivo; }
     static std::unique_ptr<TIBCConnection> Conectar()
     {
@@ -56,6 +67,16 @@ protected:
         q.ParamByName("C").AsString("João");
         q.ParamByName("T").AsCurrency(Currency::DeBruto(-123456789));
         q.ExecSQL();
+    }
+    // count(*) (or another aggregate) of the items of a sale, committed ones only.
+    static int Itens(int venda, const std::string& agregado = "count(*)")
+    {
+        auto c = Conectar();
+        TIBCQuery q(*c);
+        q.SQL("select " + agregado + " as N from ITEM where VENDA = :V");
+        q.ParamByName("V").AsInteger(venda);
+        q.Open();
+        return q.FieldByName("N").AsInteger();
     }
     static int Contar(TIBCConnection& c)
     {
@@ -222,6 +243,69 @@ TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
     EXPECT_EQ(perdas, 3);
     EXPECT_FALSE(tr.Active());
     EXPECT_EQ(Contar(*c), 2);
+}
+
+// The commit reaches the server and its answer never comes: the caller hears of the lost connection, and the
+// work is there once, although the handler asks to reconnect and run again (as the main data module does).
+TEST_F(NoServidor, CommitSemRespostaNaoRodaDeNovo)
+{
+    ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+    const struct {
+        const char* nome;
+        bool fd;
+        bool abrir;
+        const char* sql;
+    } casos[] = {
+        {"insert", false, false, "insert into ITEM (VENDA, QTD) values (:V, 5)"},
+        {"insert, second stack", true, false, "insert into ITEM (VENDA, QTD) values (:V, 5)"},
+        {"select that writes", false, true, "select N from GRAVA_ITEM(:V, 5)"},
+        {"select that writes, second stack", true, true, "select N from GRAVA_ITEM(:V, 5)"},
+    };
+    int venda = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ++venda;
+        std::unique_ptr<MotorConexao> c;
+        std::unique_ptr<TSQLDataSet> q;
+        if (caso.fd) {
+            auto fd = std::make_unique<TFDConnection>();
+            fd->Params().Values("Server", proxy.Servidor());
+            fd->Params().Database(arquivo);
+            fd->Params().UserName(Ambiente("MERVAN_FB_USUARIO"));
+            fd->Params().Password(Ambiente("MERVAN_FB_SENHA"));
+            q = std::make_unique<TFDQuery>(*fd);
+            c = std::move(fd);
+        } else {
+            auto ibc = std::make_unique<TIBCConnection>();
+            ibc->Server(proxy.Servidor());
+            ibc->Database(arquivo);
+            ibc->Username(Ambiente("MERVAN_FB_USUARIO"));
+            ibc->Password(Ambiente("MERVAN_FB_SENHA"));
+            q = std::make_unique<TIBCQuery>(*ibc);
+            c = std::move(ibc);
+        }
+        int perdas = 0;
+        c->OnConnectionLost = [&](MotorConexao&, TConnLostCause, TRetryMode& modo) {
+            ++perdas;
+            modo = rmReconnectExecute;
+        };
+        c->Connect();
+        q->SQL(caso.sql);
+        q->ParamByName("V").AsInteger(venda);
+        proxy.CortarQuandoSalvo([&] { return Itens(venda) > 0; });
+        try {
+            caso.abrir ? q->Open() : q->ExecSQL();
+            FAIL() << "the statement returned normally";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.ConexaoPerdida()) << e.what();
+            EXPECT_TRUE(e.ResultadoIncerto()) << e.what();
+        }
+        EXPECT_EQ(proxy.Cortes(), venda);
+        EXPECT_EQ(perdas, 1);
+        EXPECT_TRUE(c->Connected());  // reconnected, as the handler asked, without running it again
+        EXPECT_EQ(Itens(venda), 1);
+        EXPECT_EQ(Itens(venda, "sum(QTD)"), 5);
+    }
 }
 
 }  // namespace
