@@ -2,6 +2,8 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "plataforma/dados/sinais.h"
+#include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
 #include <QApplication>
@@ -38,6 +40,9 @@ int main(int argc, char** argv)
     TForm* principal = nullptr;
     Application->CreateForm(principal);
     principal->Caption("Brivalto");
+    // SIGTERM and SIGINT close the program as its own exit does.
+    Motor_SinaisAoPrograma();
+    Sinais_FimPedido([principal](int) { principal->Close(); });
     Application->Run();
     core::Atualizacao_AguardarSegundoPlano();
     return 0;
