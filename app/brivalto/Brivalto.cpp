@@ -30,6 +30,8 @@ void EscreverNoLog(const std::string& tipo, const std::string& texto)
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the end requests wait for the program, never for a library's handler.
+    Sinais_Reservar();
     QApplication qt(argc, argv);
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");

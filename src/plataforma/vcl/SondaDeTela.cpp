@@ -93,5 +93,5 @@ void SondaDeTela_Iniciar()
         return;
     relogio = new QTimer(qApp);
     QObject::connect(relogio, &QTimer::timeout, qApp, [arquivo] { Gravar(arquivo); });
-    relogio->start(200);
+    relogio->start(100);
 }
