@@ -2,6 +2,8 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "plataforma/dados/sinais.h"
+#include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
 #include <QApplication>
@@ -28,6 +30,8 @@ void EscreverNoLog(const std::string& tipo, const std::string& texto)
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the end requests wait for the program, never for a library's handler.
+    Sinais_Reservar();
     QApplication qt(argc, argv);
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");
@@ -38,6 +42,9 @@ int main(int argc, char** argv)
     TForm* principal = nullptr;
     Application->CreateForm(principal);
     principal->Caption("Brivalto");
+    // SIGTERM and SIGINT close the program as its own exit does.
+    Motor_SinaisAoPrograma();
+    Sinais_FimPedido([principal](int) { principal->Close(); });
     Application->Run();
     core::Atualizacao_AguardarSegundoPlano();
     return 0;

@@ -1,11 +1,14 @@
 // Caldrivo - point of sale and back office.
 #include "shell/ProgramaPrincipal.h"
+#include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
 #include <clocale>
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the end requests wait for the program, never for a library's handler.
+    Sinais_Reservar();
     QApplication qt(argc, argv);
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");

@@ -30,6 +30,8 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "nfeadm/uFrmMenuMDFeAdm.h"
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
+#include "plataforma/dados/sinais.h"
+#include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
@@ -47,7 +49,11 @@
 #include "shell/uFrmSplash.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmWebAutorizacao.h"
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace shell {
 
@@ -99,6 +105,44 @@ void CriarResidentes()
     Application->CreateForm(nfe::FBibliotecaACBrNFe);
 }
 
+// The end asked by the system (SIGTERM, SIGINT) ends the program as "Sair" does: the open screens are cancelled
+// from the top one down, as Esc would, then the main form closes (the logout is recorded). A start still running
+// is let finish. What still holds the program after a few seconds is cut short.
+bool g_fimPedido = false;
+
+void FimPorSinalPasso()
+{
+    static QElapsedTimer desde;
+    if (!desde.isValid())
+        desde.start();
+    if (desde.elapsed() > 5000) {
+        Application->Terminate();
+        return;
+    }
+    auto depois = [] { QTimer::singleShot(100, qApp, FimPorSinalPasso); };
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        d->reject();
+        depois();
+    } else if (TForm* f = TForm::ModalDoTopo()) {
+        f->ModalResult(mrCancel);
+        depois();
+    } else if (frmSplash) {
+        depois();
+    } else if (frmPrincipal) {
+        frmPrincipal->Close();
+    } else {
+        Application->Terminate();
+    }
+}
+
+void FimPorSinal(int)
+{
+    if (g_fimPedido)
+        return;
+    g_fimPedido = true;
+    FimPorSinalPasso();
+}
+
 } // namespace
 
 bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
@@ -140,9 +184,14 @@ void ProgramaPrincipal_Finalizar()
 int ProgramaPrincipal()
 {
     TInstanciaUnica instancia(kProgramaInstancia);
+    Motor_SinaisAoPrograma();
+    Sinais_FimPedido(FimPorSinal);
     if (!ProgramaPrincipal_Iniciar(instancia))
         return 0;
     Application->Run();
+    // Cut short with the main form still open: its close records the logout before the connection goes.
+    if (g_fimPedido && frmPrincipal)
+        frmPrincipal->Close();
     // A background update still working must end with the forms it reports to, and never be cut off halfway.
     core::Atualizacao_AguardarSegundoPlano();
     ProgramaPrincipal_Finalizar();

@@ -51,9 +51,12 @@ bool Login_ConfereData(bool temData, TDateTime data, bool confirmaData, TDateTim
     return false;
 }
 
-bool Login_UsuarioLocalizar(TIBCQuery& usuario, const std::string& nome, TLoginUsuario& u)
+bool Login_UsuarioLocalizar(TIBCQuery& usuario, const std::string& nome, TLoginUsuario& u, bool* leituraFalhou)
 {
-    if (!core::Sql_Abrir(usuario, kSqlUsuario, {{"NOME", nome}}) || usuario.Eof())
+    const bool lido = core::Sql_Abrir(usuario, kSqlUsuario, {{"NOME", nome}});
+    if (leituraFalhou)
+        *leituraFalhou = !lido;
+    if (!lido || usuario.Eof())
         return false;
     u.codigo = usuario.FieldByName("CODIGO").AsInteger();
     u.nome = usuario.FieldByName("NOME").AsString();
@@ -71,9 +74,14 @@ bool Login_ConfereUsuarioSenha(TIBCQuery& usuario, const std::string& nome, cons
         recusa = Recusa(kMsgSenhaNaoConfere, 250, 220, TLoginCampo::Senha);
         return false;
     }
-    if (!Login_UsuarioLocalizar(usuario, nome, u)) {
-        recusa = Recusa("O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350, 220,
-                        TLoginCampo::Usuario);
+    bool leituraFalhou = false;
+    if (!Login_UsuarioLocalizar(usuario, nome, u, &leituraFalhou)) {
+        // A read that failed says nothing of the user: the database is what failed.
+        recusa = leituraFalhou ? Recusa("Não foi possível ler o cadastro de usuários no banco de dados.\r\r"
+                                        "Verifique a conexão e tente novamente !",
+                                        400, 220, TLoginCampo::Usuario)
+                               : Recusa("O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350,
+                                        220, TLoginCampo::Usuario);
         return false;
     }
     if (!core::SenhaConfere(u.senha, senha)) {
@@ -180,8 +188,6 @@ TfrmLoginDeAcesso::TfrmLoginDeAcesso(TComponent* AOwner) : TForm(AOwner)
     btnOK->Caption("&Entrar");
     btnCancelar = core::Controle_NaTela<TBitBtn>(Panel2, 304, 240, 96, 32);
     btnCancelar->Caption("&Sair");
-    for (TBitBtn* b : {btnOK, btnCancelar})
-        b->Font().Color(clWhite);
     MemoInformacao = core::Controle_NaTela<TMemo>(Panel2, 0, 300, 420, 80);
     MemoInformacao->ReadOnly(true);
 

@@ -34,7 +34,9 @@ struct TLoginRecusa {
 bool Login_ConfereData(bool temData, TDateTime data, bool confirmaData, TDateTime dataComputador,
                        TLoginRecusa& recusa);
 // The active user of that exact name in the query; false when there is none.
-bool Login_UsuarioLocalizar(TIBCQuery& usuario, const std::string& nome, TLoginUsuario& u);
+// leituraFalhou, when given, tells a failed read from a user not found.
+bool Login_UsuarioLocalizar(TIBCQuery& usuario, const std::string& nome, TLoginUsuario& u,
+                            bool* leituraFalhou = nullptr);
 // The active user of that name whose stored password matches; false with the refusal otherwise.
 bool Login_ConfereUsuarioSenha(TIBCQuery& usuario, const std::string& nome, const std::string& senha,
                                TLoginUsuario& u, TLoginRecusa& recusa);

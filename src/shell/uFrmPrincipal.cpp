@@ -53,6 +53,7 @@
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include "vendas/uArqAutoSave.h"
+#include <algorithm>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
@@ -90,6 +91,8 @@ TSpeedButton* BotaoDaBarra(TPanel* barra, const char* nome, const char* legenda)
     auto* b = core::Controle_NaTela<TSpeedButton>(barra, 4, 4, 72, 56);
     b->Name(nome);
     b->Caption(legenda);
+    // Wide enough for its whole caption.
+    b->Width(std::max(b->Width(), b->Widget()->sizeHint().width() + 8));
     return b;
 }
 
@@ -405,6 +408,10 @@ void TfrmPrincipal::FormCreate(TObject*)
     ImgLojaLogoAnimada->Visible(false);
     ImgLojaLogo->Visible(false);
     core::AlinhaObjetos({imgFundo, Image1, Image2}, alClient);
+    // Pictures lie under the windowed controls, as the platform draws them: stretched over the whole form they
+    // would cover the tool bar and take its clicks.
+    for (TImage* i : {Image2, Image1, imgFundo})
+        i->SendToBack();
     core::Panel_BevelOuter({Pnl_Menu}, bvNone);
     Caption(Application->Title());
     LblInfomacao->Transparent(true);
@@ -753,6 +760,8 @@ bool TfrmPrincipal::DataConferirELogin()
     if (!PafEcfIdentificar())
         return false;
     frmLoginDeAcesso->MemoInformacao->Lines().Text(LblInfomacao->Caption());
+    // Drawn while the login is open: a window passing over the form leaves nothing behind.
+    FormHabilita(true);
     if (frmLoginDeAcesso->ShowModal() == mrCancel) {
         Application->Terminate();
         Abort();
@@ -1292,10 +1301,11 @@ void TfrmPrincipal::FormActivate(TObject*)
     // before it ends).
     if (FrmProd01Avisos_Aberto || !vSisPodeAbrir)
         return;
+    // Marked before the board opens: closing it brings this form to the front, which activates it again.
+    FrmProd01Avisos_Aberto = true;
     FormHabilita(false);
     Repaint();
     TFrmProd01Avisos::Abrir(this, AvisosInicializacao);
-    FrmProd01Avisos_Aberto = true;
     if (((vCfg_NFCe || vPar_TpNegAutoEscola) && Acesso_Modulo("frmVendas")) ||
         (vLojaMod_UtilizarNFe_Acbr &&
          (Acesso_Modulo("frmDevolucaoDeProdutos") || Acesso_Modulo("frmTransferenciaDeProdutos"))))

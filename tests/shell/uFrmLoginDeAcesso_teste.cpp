@@ -306,6 +306,25 @@ TEST_F(Login, RecusasDeixamOEstadoAnteriorEOFormularioAberto)
     EXPECT_EQ(Senha(3), "12345");  // a refused user's row is not rewritten
 }
 
+TEST_F(Login, LeituraQueFalhaDizQueOBancoFalhouNaoQueOUsuarioNaoExiste)
+{
+    // Every read of the users' table fails in the engine.
+    mestre->EscreverEsquema("alter table USUARIO add TESTE_FALHA computed by (1 / 0)");
+    GravadorMensagens gravador;
+    const int r = Mostrar([](TfrmLoginDeAcesso& f) {
+        Entrar(f, "GERENTE", "12345");
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    EXPECT_EQ(r, mrCancel);
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Caixas().back().texto,
+              "Não foi possível ler o cadastro de usuários no banco de dados.\r\rVerifique a conexão e tente novamente !");
+    for (const auto& c : gravador.Caixas())
+        EXPECT_EQ(c.texto.find("não está cadastrado"), std::string::npos) << c.texto;
+    EstadoAnteriorIntacto();
+}
+
 TEST_F(Login, RegravacaoQueFalhaNaoEntra)
 {
     Escrever("insert into USUARIO_EXPIRA (ID, CODUSR) values (1, 1)");

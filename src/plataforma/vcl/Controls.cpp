@@ -42,6 +42,13 @@ void IconeSegueFigura(TPicture& figura, QAbstractButton* b, const int* glifos)
 }
 
 namespace {
+// The symbol keys of a Brazilian (ABNT2) keyboard; VK_PACKET carries a character that no key types.
+constexpr Word VK_LWIN = 0x5B, VK_APPS = 0x5D, VK_OEM_1 = 0xBA /* ç */, VK_OEM_PLUS = 0xBB /* = + */,
+    VK_OEM_COMMA = 0xBC /* , < */, VK_OEM_MINUS = 0xBD /* - _ */, VK_OEM_PERIOD = 0xBE /* . > */,
+    VK_OEM_2 = 0xBF /* ; : */, VK_OEM_3 = 0xC0 /* ' " */, VK_ABNT_C1 = 0xC1 /* / ? */,
+    VK_ABNT_C2 = 0xC2 /* keypad . */, VK_OEM_4 = 0xDB /* ´ ` */, VK_OEM_5 = 0xDC /* ] } */,
+    VK_OEM_6 = 0xDD /* [ { */, VK_OEM_7 = 0xDE /* ~ ^ */, VK_OEM_102 = 0xE2 /* backslash | */, VK_PACKET = 0xE7;
+
 struct ParTecla {
     int qt;
     Word vk;
@@ -57,7 +64,48 @@ const ParTecla kTeclas[] = {
 };
 } // namespace
 
-Word VkDeQt(int k, Qt::KeyboardModifiers m)
+Word VkDoCaractere(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return Word(c - u'a' + 'A');
+    if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+        return Word(c);
+    switch (c) {
+    case u' ': return VK_SPACE;
+    case u'!': case u'\u00B9': return '1';
+    case u'@': case u'\u00B2': return '2';
+    case u'#': case u'\u00B3': return '3';
+    case u'$': case u'\u00A3': return '4';
+    case u'%': case u'\u00A2': return '5';
+    case u'\u00A8': case u'\u00AC': return '6';
+    case u'&': return '7';
+    case u'*': return '8';
+    case u'(': return '9';
+    case u')': return '0';
+    case u'\u20AC': return 'E';
+    case u'\u00E7': case u'\u00C7': return VK_OEM_1;
+    case u'=': case u'+': case u'\u00A7': return VK_OEM_PLUS;
+    case u',': case u'<': return VK_OEM_COMMA;
+    case u'-': case u'_': return VK_OEM_MINUS;
+    case u'.': case u'>': return VK_OEM_PERIOD;
+    case u';': case u':': return VK_OEM_2;
+    case u'\'': case u'"': return VK_OEM_3;
+    case u'/': case u'?': case u'\u00B0': return VK_ABNT_C1;
+    case u'\u00B4': case u'`': return VK_OEM_4;
+    case u']': case u'}': case u'\u00BA': return VK_OEM_5;
+    case u'[': case u'{': case u'\u00AA': return VK_OEM_6;
+    case u'~': case u'^': return VK_OEM_7;
+    case u'\\': case u'|': return VK_OEM_102;
+    default: break;
+    }
+    // An accented letter (typed with a dead key) comes with its letter's key.
+    const QString d = QChar(c).decomposition();
+    if (!d.isEmpty() && d[0].unicode() < 0x80 && QChar(d[0]).isLetter())
+        return VkDoCaractere(d[0].unicode());
+    return VK_PACKET;
+}
+
+Word VkDeQt(int k, Qt::KeyboardModifiers m, const QString& texto)
 {
     const bool teclado = m & Qt::KeypadModifier;
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
@@ -69,15 +117,32 @@ Word VkDeQt(int k, Qt::KeyboardModifiers m)
     for (const auto& p : kTeclas)
         if (p.qt == k)
             return p.vk;
-    switch (k) {
-    case Qt::Key_Asterisk: return teclado ? VK_MULTIPLY : Word(0x6A);
-    case Qt::Key_Plus: return teclado ? VK_ADD : Word(0xBB);
-    case Qt::Key_Minus: return teclado ? VK_SUBTRACT : Word(0xBD);
-    case Qt::Key_Slash: return teclado ? VK_DIVIDE : Word(0xBF);
-    case Qt::Key_Period: return teclado ? VK_DECIMAL : Word(0xBE);
-    case Qt::Key_Comma: return teclado ? VK_DECIMAL : Word(0xBC);
-    default: return 0;
+    if (teclado) {
+        switch (k) {
+        case Qt::Key_Asterisk: return VK_MULTIPLY;
+        case Qt::Key_Plus: return VK_ADD;
+        case Qt::Key_Minus: return VK_SUBTRACT;
+        case Qt::Key_Slash: return VK_DIVIDE;
+        case Qt::Key_Comma: return VK_DECIMAL;
+        case Qt::Key_Period: return VK_ABNT_C2;
+        default: break;
+        }
     }
+    switch (k) {
+    case Qt::Key_AltGr: return VK_MENU;
+    case Qt::Key_Meta: case Qt::Key_Super_L: case Qt::Key_Super_R: return VK_LWIN;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_Dead_Acute: case Qt::Key_Dead_Grave: return VK_OEM_4;
+    case Qt::Key_Dead_Tilde: case Qt::Key_Dead_Circumflex: return VK_OEM_7;
+    case Qt::Key_Dead_Diaeresis: return '6';
+    default: break;
+    }
+    // A character key: its character names it (the toolkit's code of a Latin-1 key is its upper-case character).
+    if (texto.size() == 1 && texto[0].isPrint())
+        return VkDoCaractere(texto[0].unicode());
+    if (k >= 0x20 && k < 0x100)
+        return VkDoCaractere(char16_t(k));
+    return 0;
 }
 
 int QtDeVk(Word vk)
@@ -710,7 +775,7 @@ bool TWinControl::TratarTecla(QEvent* e)
 {
     auto* k = static_cast<QKeyEvent*>(e);
     const bool press = e->type() == QEvent::KeyPress;
-    const Word vk0 = VkDeQt(k->key(), k->modifiers());
+    const Word vk0 = VkDeQt(k->key(), k->modifiers(), k->text());
     if (EstaSubindo(k, Widget())) {
         const bool r = EventoBase(e);
         if (press && !k->isAccepted() && Widget()->isWindow() && TeclaNaoUsadaVcl(vk0, ShiftDe(k->modifiers()))) {
@@ -731,7 +796,8 @@ bool TWinControl::TratarTecla(QEvent* e)
             EntradaDeEvento(previa, [&] { if (previa->OnKeyUp) previa->OnKeyUp(previa, vk, s); });
         if (vk && OnKeyUp)
             EntradaDeEvento(this, [&] { if (OnKeyUp) OnKeyUp(this, vk, s); });
-        if (vk == 0) {
+        // A key that a handler cleared is used up; one without a code (a key of no meaning here) goes on.
+        if (vk == 0 && vk0 != 0) {
             k->accept();
             return true;
         }
@@ -742,7 +808,7 @@ bool TWinControl::TratarTecla(QEvent* e)
         EntradaDeEvento(previa, [&] { if (previa->OnKeyDown) previa->OnKeyDown(previa, vk, s); });
     if (vk && OnKeyDown)
         EntradaDeEvento(this, [&] { if (OnKeyDown) OnKeyDown(this, vk, s); });
-    if (vk == 0) {
+    if (vk == 0 && vk0 != 0) {
         k->accept();
         return true;
     }

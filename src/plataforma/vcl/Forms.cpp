@@ -1,12 +1,14 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/SondaDeTela.h"
 #include "plataforma/vcl/Ponte.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
@@ -148,6 +150,34 @@ void TForm::Show()
 
 void TForm::Hide() { Visible(false); }
 
+namespace {
+// An X display without a compositor shows a translucent window opaque (a black shade hides the screen): the form
+// paints what lies under it, tinted with its colour, and is itself opaque. With a compositor it looks the same.
+void FundoTranslucido(QWidget* w, TColor cor, int alfa)
+{
+    if (alfa >= 255 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect r = w->geometry();
+    QPixmap fundo = tela->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    if (fundo.isNull())
+        return;
+    {
+        QPainter p(&fundo);
+        QColor tinta = QCor(cor);
+        tinta.setAlpha(alfa);
+        p.fillRect(QRect(QPoint(0, 0), fundo.deviceIndependentSize().toSize()), tinta);
+    }
+    QPalette pal = w->palette();
+    pal.setBrush(QPalette::Window, QBrush(fundo));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->setWindowOpacity(1.0);
+}
+} // namespace
+
 void TForm::AplicarVisivelVcl()
 {
     QWidget* w = Widget();
@@ -156,6 +186,8 @@ void TForm::AplicarVisivelVcl()
             return;
         DoCreate();
         Posicionar();
+        if (m_alfa)
+            FundoTranslucido(w, Color(), m_valorAlfa);
         if (m_estadoJanela == wsMaximized)
             w->showMaximized();
         else if (m_estadoJanela == wsMinimized)
@@ -500,6 +532,11 @@ bool TForm::TeclaNaoUsadaVcl(Word vk, TShiftState)
 {
     if (vk != VK_RETURN && vk != VK_ESCAPE)
         return false;
+    // A modal form with nothing on it has no button to cancel it: Esc closes it.
+    if (vk == VK_ESCAPE && m_modal && ControlCount() == 0) {
+        ModalResult(mrCancel);
+        return true;
+    }
     std::vector<TWinControl*> pilha{this};
     while (!pilha.empty()) {
         TWinControl* c = pilha.back();
@@ -562,6 +599,7 @@ void TApplication::Preparar()
     if (m_preparado || !qApp)
         return;
     m_preparado = true;
+    SondaDeTela_Iniciar();
     // The forms owned by the application go before the toolkit does.
     qAddPostRoutine([] {
         Application->BloquearEntrada(false);

@@ -289,13 +289,14 @@ protected:
     {
         if (e->type() == QEvent::KeyPress && m_g->OnKeyDown) {
             auto* k = static_cast<QKeyEvent*>(e);
-            Word vk = VkDeQt(k->key(), k->modifiers());
+            const Word vk0 = VkDeQt(k->key(), k->modifiers(), k->text());
+            Word vk = vk0;
             const TShiftState s = ShiftDe(k->modifiers());
             // The typed value reaches the field before the handler posts the record or moves on.
             if (auto* editor = qobject_cast<QWidget*>(obj); editor && vk == VK_RETURN)
                 emit const_cast<Delegado*>(this)->commitData(editor);
             EntradaDeEvento(m_g, [&] { if (m_g->OnKeyDown) m_g->OnKeyDown(m_g, vk, s); });
-            if (vk == 0)
+            if (vk == 0 && vk0 != 0)
                 return true;
         }
         return QStyledItemDelegate::eventFilter(obj, e);

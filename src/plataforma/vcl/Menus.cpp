@@ -32,8 +32,9 @@ TMenuItem::~TMenuItem()
 void TMenuItem::Caption(const std::string& s)
 {
     m_legenda = s;
-    m_acao->setText(QS(s));
+    // A separator is only its line: the style would draw a text beside it.
     m_acao->setSeparator(s == "-");
+    m_acao->setText(s == "-" ? QString() : QS(s));
 }
 
 bool TMenuItem::Enabled() const { return m_acao->isEnabled(); }

@@ -38,8 +38,10 @@ QCursor QCursorDe(TCursor c);
 // glifos, the picture holds that many looks side by side and the icon is the first.
 void IconeSegueFigura(TPicture& figura, QAbstractButton* b, const int* glifos = nullptr);
 
-// Virtual key of a toolkit key event and back.
-Word VkDeQt(int tecla, Qt::KeyboardModifiers m);
+// Virtual key of a toolkit key event (its text names the key of a typed character) and back.
+Word VkDeQt(int tecla, Qt::KeyboardModifiers m, const QString& texto = QString());
+// The key that types the character on a Brazilian keyboard; VK_PACKET for one that no key types.
+Word VkDoCaractere(char16_t c);
 int QtDeVk(Word vk);
 TShiftState ShiftDe(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton);
 

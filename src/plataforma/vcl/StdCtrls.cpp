@@ -72,14 +72,25 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new Q<QLabel>())
     SetBounds(0, 0, 65, 13);
 }
 
+namespace {
+// The platform breaks a caption's line at "\r\n", "\n" and a lone "\r" alike.
+QString LinhasDoRotulo(const std::string& s)
+{
+    QString q = QS(s);
+    q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    q.replace(u'\r', u'\n');
+    return q;
+}
+} // namespace
+
 void TLabel::DefinirTextoVcl(const std::string& s)
 {
     TControl::DefinirTextoVcl(s);
     auto* l = static_cast<QLabel*>(Widget());
     if (m_foco && m_acelerador)
-        l->setText(QS(s));
+        l->setText(LinhasDoRotulo(s));
     else
-        l->setText(QS(m_acelerador ? TextoSemAcelerador(s) : s));
+        l->setText(LinhasDoRotulo(m_acelerador ? TextoSemAcelerador(s) : s));
     Ajustar();
 }
 

@@ -1,0 +1,97 @@
+#include "plataforma/vcl/SondaDeTela.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Lines are "key=value"; a value never holds a line break.
+QString Linha(QString s)
+{
+    return s.replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
+QString Retangulo(const QWidget* w, const QRect& r)
+{
+    const QPoint p = w->mapToGlobal(r.topLeft());
+    return QStringLiteral("%1,%2,%3,%4").arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+}
+
+QString TextoDoFoco(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* e = qobject_cast<QTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* e = qobject_cast<QAbstractSpinBox*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+void Gravar(const QString& arquivo)
+{
+    QString s;
+    QWidget* ativa = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    s += QStringLiteral("janela=") + Linha(ativa ? ativa->windowTitle() : QString()) + u'\n';
+    s += QStringLiteral("modal=") + Linha(modal ? modal->windowTitle() : QString()) + u'\n';
+    int visiveis = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip)
+            ++visiveis;
+    s += QStringLiteral("visiveis=") + QString::number(visiveis) + u'\n';
+    s += QStringLiteral("janelas=") + QString::number(QApplication::topLevelWidgets().size()) + u'\n';
+    QWidget* foco = QApplication::focusWidget();
+    s += QStringLiteral("foco=") + (foco ? QString::fromLatin1(foco->metaObject()->className()) : QString()) + u'\n';
+    s += QStringLiteral("texto=") + Linha(TextoDoFoco(foco)) + u'\n';
+    if (auto* m = qobject_cast<QMenu*>(popup)) {
+        QAction* a = m->activeAction();
+        s += QStringLiteral("menu=") + Linha(a ? a->text() : QString()) + (a && a->menu() ? QStringLiteral("|sub") : QString()) +
+             (a && !a->isEnabled() ? QStringLiteral("|inativo") : QString()) + u'\n';
+    }
+    if (ativa) {
+        if (auto* barra = ativa->findChild<QMenuBar*>()) {
+            for (QAction* a : barra->actions())
+                if (a->isVisible() && !a->isSeparator() && barra->actionGeometry(a).isValid())
+                    s += QStringLiteral("barra=") + Retangulo(barra, barra->actionGeometry(a)) + u',' + Linha(a->text()) + u'\n';
+        }
+        for (QAbstractButton* b : ativa->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->window() == ativa && !b->text().isEmpty())
+                s += QStringLiteral("botao=") + Retangulo(b, b->rect()) + u',' + Linha(b->text()) + u'\n';
+    }
+    QSaveFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(s.toUtf8());
+        f.commit();
+    }
+}
+
+} // namespace
+
+void SondaDeTela_Iniciar()
+{
+    const QString arquivo = qEnvironmentVariable("MERVAN_SONDA_TELA");
+    if (arquivo.isEmpty() || !qApp)
+        return;
+    static QTimer* relogio = nullptr;
+    if (relogio)
+        return;
+    relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, qApp, [arquivo] { Gravar(arquivo); });
+    relogio->start(100);
+}

@@ -1,0 +1,7 @@
+// SondaDeTela.h - what a test driving the real program over a display reads of it.
+#pragma once
+
+// With MERVAN_SONDA_TELA=<file> set, the program rewrites that file ten times a second with its state on the
+// screen: the active window and modal window, the focused control and its text, the highlighted menu entry, and
+// the places of the menu bar's entries and of the active window's buttons. Without the variable, nothing.
+void SondaDeTela_Iniciar();
