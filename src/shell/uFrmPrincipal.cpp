@@ -86,9 +86,21 @@ TMenuItem* ItemDeMenu(TComponent* dono, TMenuItem& pai, const char* nome, const 
     return item;
 }
 
+// Right of the bar's last control: the bar reads left to right before the login chains it.
+int ProximoNaBarra(TPanel* barra)
+{
+    int x = 4;
+    for (int i = 0; i < barra->ControlCount(); ++i) {
+        TControl* c = barra->Controls(i);
+        if (dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TBevel*>(c))
+            x = std::max(x, c->BoundsRect().Right);
+    }
+    return x;
+}
+
 TSpeedButton* BotaoDaBarra(TPanel* barra, const char* nome, const char* legenda)
 {
-    auto* b = core::Controle_NaTela<TSpeedButton>(barra, 4, 4, 72, 56);
+    auto* b = core::Controle_NaTela<TSpeedButton>(barra, ProximoNaBarra(barra), 4, 72, 56);
     b->Name(nome);
     b->Caption(legenda);
     // Wide enough for its whole caption.
@@ -98,7 +110,7 @@ TSpeedButton* BotaoDaBarra(TPanel* barra, const char* nome, const char* legenda)
 
 TBevel* SeparadorDaBarra(TPanel* barra, const char* nome)
 {
-    auto* b = core::Controle_NaTela<TBevel>(barra, 4, 4, 4, 56);
+    auto* b = core::Controle_NaTela<TBevel>(barra, ProximoNaBarra(barra), 4, 4, 56);
     b->Name(nome);
     return b;
 }
