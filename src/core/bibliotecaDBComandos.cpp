@@ -11,7 +11,6 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uDmMasterFireDAC.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -390,7 +389,7 @@ bool GerarNumeroFD(TFDQuery& q, const std::string& chave, bool recusaRepete, boo
 
 bool Pedido_GerarNumeroFD(std::string& numero, TFDTransaction* tr)
 {
-    TFDConnection& conexao = tr && tr->Connection() ? *tr->Connection() : shell::DmMasterFireDAC->ConexaoPrincipal;
+    TFDConnection& conexao = tr && tr->Connection() ? *tr->Connection() : SqlFD_ConexaoPrincipal();
     const std::string chave = Pedido_ChaveDoDia();
     TSqlFDQueryLocal q(conexao, tr);
     // In the caller's transaction the number is spent only when its save commits.

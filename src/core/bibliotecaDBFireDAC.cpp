@@ -161,9 +161,14 @@ int64_t SqlFD_GeradorConexao(TFDConnection& conexao, const std::string& gerador,
     return q->FieldByName("GEN_ID").AsLargeInt();
 }
 
+TFDConnection& SqlFD_ConexaoPrincipal()
+{
+    return shell::DmMasterFireDAC->ConexaoPrincipal;
+}
+
 int64_t SqlFD_Gerador(const std::string& gerador, int incremento)
 {
-    return SqlFD_GeradorConexao(shell::DmMasterFireDAC->ConexaoPrincipal, gerador, incremento);
+    return SqlFD_GeradorConexao(SqlFD_ConexaoPrincipal(), gerador, incremento);
 }
 
 bool SqlFD_Abrir(TFDQuery& query, const std::string& sql, bool buscarTodos, bool semCursorEspera, bool fatal)
