@@ -6,7 +6,7 @@
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 

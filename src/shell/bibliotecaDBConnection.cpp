@@ -2,7 +2,7 @@
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmSplash.h"
 
 namespace shell {
 

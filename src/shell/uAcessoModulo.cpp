@@ -4,7 +4,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 
 namespace shell {

@@ -9,7 +9,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmSplash.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>
 #include <memory>

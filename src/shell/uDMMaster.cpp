@@ -18,7 +18,7 @@
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 

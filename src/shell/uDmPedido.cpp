@@ -9,7 +9,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include <memory>
 #include <set>

@@ -4,7 +4,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaWindows.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include <memory>
 #include <string_view>
 #include <variant>

@@ -7,7 +7,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include <QDir>

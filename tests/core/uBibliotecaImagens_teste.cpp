@@ -13,7 +13,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmSplash.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <gtest/gtest.h>

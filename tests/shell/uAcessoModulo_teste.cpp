@@ -3,7 +3,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uLojaParametros.h"
 #include "plataforma/windows/Pastas.h"

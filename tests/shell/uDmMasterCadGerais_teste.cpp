@@ -4,7 +4,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterCadGerais.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>

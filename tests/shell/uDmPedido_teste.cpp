@@ -6,7 +6,7 @@
 #include "plataforma/dados/memoria.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include <gtest/gtest.h>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uValidaDesconto.h"
 #include <gtest/gtest.h>
 

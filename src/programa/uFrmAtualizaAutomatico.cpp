@@ -1,5 +1,5 @@
 // uFrmAtualizaAutomatico.cpp
-#include "shell/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmAtualizaAutomatico.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaAtualizarPrograma.h"
@@ -12,7 +12,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Processos.h"
 #include "plataforma/windows/Registro.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 #include <QFile>
 #include <filesystem>

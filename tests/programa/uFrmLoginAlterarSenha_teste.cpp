@@ -1,4 +1,4 @@
-#include "MestreDeTeste.h"
+#include "shell/MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDB.h"
@@ -11,7 +11,7 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmLoginAlterarSenha.h"
+#include "programa/uFrmLoginAlterarSenha.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <filesystem>

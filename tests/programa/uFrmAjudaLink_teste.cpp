@@ -1,7 +1,7 @@
 #include "uFrmAjudaLink_teste.h"
 #include "AtualizacaoDeTeste.h"
 #include "plataforma/web/ServidorHttpFalso.h"
-#include "shell/uFrmAjudaLink.h"
+#include "programa/uFrmAjudaLink.h"
 #include <QDesktopServices>
 #include <memory>
 

@@ -1,5 +1,5 @@
 // uFrmProd01Avisos.cpp
-#include "shell/uFrmProd01Avisos.h"
+#include "programa/uFrmProd01Avisos.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -16,7 +16,7 @@
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QWidget>

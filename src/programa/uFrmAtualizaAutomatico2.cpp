@@ -1,5 +1,5 @@
 // uFrmAtualizaAutomatico2.cpp
-#include "shell/uFrmAtualizaAutomatico2.h"
+#include "programa/uFrmAtualizaAutomatico2.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
@@ -11,7 +11,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmAtualizaAutomatico.h"
 #include <cstdio>
 
 namespace shell {

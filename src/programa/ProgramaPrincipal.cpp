@@ -1,5 +1,5 @@
 // ProgramaPrincipal.cpp
-#include "shell/ProgramaPrincipal.h"
+#include "programa/ProgramaPrincipal.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmWebConsCnpjCpf.h"
@@ -44,9 +44,9 @@
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uFBibliotecaAuditoria.h"
-#include "shell/uFrmAtualizaAutomatico.h"
-#include "shell/uFrmPrincipal.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmPrincipal.h"
+#include "programa/uFrmSplash.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmWebAutorizacao.h"
 #include <QApplication>

@@ -1,5 +1,5 @@
 // uFrmSobre.cpp
-#include "shell/uFrmSobre.h"
+#include "programa/uFrmSobre.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"

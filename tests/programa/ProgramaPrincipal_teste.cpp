@@ -7,12 +7,12 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/uBibliotecaImagens.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "shell/ProgramaPrincipal.h"
+#include "programa/ProgramaPrincipal.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "shell/uFrmPrincipal.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmPrincipal.h"
+#include "programa/uFrmSplash.h"
 #include <QDir>
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // uFrmLoginAlterarSenha.cpp
-#include "shell/uFrmLoginAlterarSenha.h"
+#include "programa/uFrmLoginAlterarSenha.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"

@@ -1,4 +1,4 @@
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmSplash.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaLayout.h"

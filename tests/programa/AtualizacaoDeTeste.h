@@ -13,9 +13,9 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmAtualizaAutomatico.h"
-#include "shell/uFrmAtualizaAutomatico2.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmAtualizaAutomatico2.h"
+#include "programa/uFrmPrincipal.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // uFrmLoginDeAcesso.cpp
-#include "shell/uFrmLoginDeAcesso.h"
+#include "programa/uFrmLoginDeAcesso.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaForms.h"
@@ -10,9 +10,9 @@
 #include "plataforma/windows/RelogioLocal.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmLoginAlterarSenha.h"
-#include "shell/uFrmPrincipal.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmLoginAlterarSenha.h"
+#include "programa/uFrmPrincipal.h"
+#include "programa/uFrmSplash.h"
 #include "shell/uSessao.h"
 #include <cmath>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmSplash.h"
+#include "programa/uFrmSplash.h"
 #include <QDir>
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
 // uFrmAjudaLink.cpp
-#include "shell/uFrmAjudaLink.h"
+#include "programa/uFrmAjudaLink.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
@@ -9,8 +9,8 @@
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Registro.h"
-#include "shell/uFrmAtualizaAutomatico.h"
-#include "shell/uFrmAtualizaAutomatico2.h"
+#include "programa/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmAtualizaAutomatico2.h"
 #include <algorithm>
 
 namespace shell {

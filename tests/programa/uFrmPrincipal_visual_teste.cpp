@@ -9,7 +9,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uFrmPrincipal.h"
+#include "programa/uFrmPrincipal.h"
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
 #include "plataforma/vcl/ModalTeste.h"
-#include "shell/uFrmSobre.h"
+#include "programa/uFrmSobre.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
