@@ -2,7 +2,6 @@
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/windows/Pastas.h"
-#include "programa/uFrmSplash.h"
 
 namespace shell {
 

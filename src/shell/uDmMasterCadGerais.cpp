@@ -16,7 +16,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "programa/uFrmPrincipal.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include <pugixml.hpp>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uLojaParametros.h"
+#include "estado/LojaParametros.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

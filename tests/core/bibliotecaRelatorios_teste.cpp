@@ -6,10 +6,10 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "programa/uFrmPrincipal.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "estado/Parametros.h"
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -27,10 +27,10 @@ protected:
         QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
         principal.reset(new shell::TfrmPrincipal(nullptr));
         shell::frmPrincipal = principal.get();
-        shell::vCfg_LOJA = "02";
-        shell::vCfg_Porta_ImpressoraLocal = "LPT1";
-        shell::vEmpresa = "Comercial Teste Ltda";
-        shell::vPar_NomeFantasia = "";
+        estado::estacao.vCfg_LOJA = "02";
+        estado::estacao.vCfg_Porta_ImpressoraLocal = "LPT1";
+        estado::empresa.vEmpresa = "Comercial Teste Ltda";
+        estado::parametros.vPar_NomeFantasia = "";
     }
     void TearDown() override
     {
@@ -38,13 +38,13 @@ protected:
         shell::frmPrincipal = nullptr;
         delete fiscal::FBibliotecaImpressoraTexto;
         QR_ImpressaoDesviar("");
-        shell::vCfg_LOJA = loja;
-        shell::vCfg_Porta_ImpressoraLocal = porta;
-        shell::vEmpresa = empresa;
-        shell::vPar_NomeFantasia = fantasia;
-        for (auto* a : {&shell::vLoja01_DESCLOJA, &shell::vLoja01_TELEFONE, &shell::vLoja01_ENDERECO,
-                        &shell::vLoja01_NUMERO, &shell::vLoja01_BAIRRO, &shell::vLoja01_CEP, &shell::vLoja01_CIDADE,
-                        &shell::vLoja01_UF})
+        estado::estacao.vCfg_LOJA = loja;
+        estado::estacao.vCfg_Porta_ImpressoraLocal = porta;
+        estado::empresa.vEmpresa = empresa;
+        estado::parametros.vPar_NomeFantasia = fantasia;
+        for (auto* a : {&estado::loja.vLoja01_DESCLOJA, &estado::loja.vLoja01_TELEFONE, &estado::loja.vLoja01_ENDERECO,
+                        &estado::loja.vLoja01_NUMERO, &estado::loja.vLoja01_BAIRRO, &estado::loja.vLoja01_CEP, &estado::loja.vLoja01_CIDADE,
+                        &estado::loja.vLoja01_UF})
             (*a)[2].clear();
     }
     void Perfil(const std::string& p) { principal->vEmpresaIni = p; }
@@ -57,8 +57,8 @@ protected:
     std::unique_ptr<shell::TfrmPrincipal> principal;
     GravadorMensagens mensagens;
     ModalTeste::Escopo modal;
-    const std::string loja = shell::vCfg_LOJA, porta = shell::vCfg_Porta_ImpressoraLocal,
-                      empresa = shell::vEmpresa, fantasia = shell::vPar_NomeFantasia;
+    const std::string loja = estado::estacao.vCfg_LOJA, porta = estado::estacao.vCfg_Porta_ImpressoraLocal,
+                      empresa = estado::empresa.vEmpresa, fantasia = estado::parametros.vPar_NomeFantasia;
 };
 
 // The settings every preview opens with.
@@ -224,15 +224,15 @@ TEST_F(Relatorios, CabecalhoDaLoja)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
         Perfil(c.perfil);
-        shell::vPar_NomeFantasia = c.fantasia;
-        shell::vLoja01_DESCLOJA[2] = "Loja Dois";
-        shell::vLoja01_TELEFONE[2] = c.fone;
-        shell::vLoja01_ENDERECO[2] = c.endereco;
-        shell::vLoja01_NUMERO[2] = c.numero;
-        shell::vLoja01_BAIRRO[2] = c.bairro;
-        shell::vLoja01_CEP[2] = c.cep;
-        shell::vLoja01_CIDADE[2] = c.cidade;
-        shell::vLoja01_UF[2] = c.uf;
+        estado::parametros.vPar_NomeFantasia = c.fantasia;
+        estado::loja.vLoja01_DESCLOJA[2] = "Loja Dois";
+        estado::loja.vLoja01_TELEFONE[2] = c.fone;
+        estado::loja.vLoja01_ENDERECO[2] = c.endereco;
+        estado::loja.vLoja01_NUMERO[2] = c.numero;
+        estado::loja.vLoja01_BAIRRO[2] = c.bairro;
+        estado::loja.vLoja01_CEP[2] = c.cep;
+        estado::loja.vLoja01_CIDADE[2] = c.cidade;
+        estado::loja.vLoja01_UF[2] = c.uf;
         std::string texto = "antes";
         ImpTexto_CabecalhoLoja(c.loja, texto);
         EXPECT_EQ(texto, c.esperado);
@@ -269,7 +269,7 @@ TEST_F(Relatorios, ImprimirComPreviaMostraOMemoESeuBotaoImprime)
 TEST_F(Relatorios, PerfilVQXGravaDiretoNaPorta)
 {
     Perfil("VQX");
-    shell::vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
+    estado::estacao.vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
     ImpTexto_Imprimir("Ação", false, 2);
     EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "A\xE7\xE3o\r\nA\xE7\xE3o");
     EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto, nullptr);  // the host is not needed
@@ -284,7 +284,7 @@ TEST_F(Relatorios, PerfisDoDriverImprimemPelaPaginaDoRelatorio)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.empresa);
         Perfil(c.perfil);
-        shell::vEmpresa = c.empresa;
+        estado::empresa.vEmpresa = c.empresa;
         ImpTexto_Imprimir("Recibo " + std::to_string(++n), false, 1);
         EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->QuickRep1->Documento().TextoDaPagina(0),
                   "Recibo " + std::to_string(n) + "\r\n");

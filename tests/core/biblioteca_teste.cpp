@@ -5,18 +5,18 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
-#include "shell/uConfiguracaoEstacao.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
+#include "estado/EmpresaPerfil.h"
 #include "programa/uFrmSplash.h"
-#include "shell/uParametros.h"
-#include "shell/uPastasSistema.h"
+#include "estado/Parametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include <QFileInfo>
 #include <QImage>
 #include <filesystem>
-#include "shell/uSessao.h"
+#include "estado/Sessao.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -27,8 +27,8 @@ namespace {
 // The working date for one test, put back at the end.
 class DiaDeTrabalho {
 public:
-    explicit DiaDeTrabalho(TDateTime dia) : m_antes(shell::vDataHoje) { shell::vDataHoje = dia; }
-    ~DiaDeTrabalho() { shell::vDataHoje = m_antes; }
+    explicit DiaDeTrabalho(TDateTime dia) : m_antes(estado::sessao.vDataHoje) { estado::sessao.vDataHoje = dia; }
+    ~DiaDeTrabalho() { estado::sessao.vDataHoje = m_antes; }
 
 private:
     TDateTime m_antes;
@@ -70,10 +70,10 @@ TEST(Pedido_ChaveDoDia, PartesDoDiaDeTrabalho)
 TEST(Pedido_ChaveDoDia, LojaDaEstacaoEDiaDeTrabalho)
 {
     DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
-    const std::string lojaAntes = shell::vCfg_LOJA;
-    shell::vCfg_LOJA = "12";
+    const std::string lojaAntes = estado::estacao.vCfg_LOJA;
+    estado::estacao.vCfg_LOJA = "12";
     EXPECT_EQ(Pedido_ChaveDoDia(), "126036");
-    shell::vCfg_LOJA = lojaAntes;
+    estado::estacao.vCfg_LOJA = lojaAntes;
 }
 
 TEST(Pasta_LogOfflineNome, ServidorEBancoSemSeparadores)
@@ -117,10 +117,10 @@ TEST(CodBarras_Normalizar, ValidacaoLigada)
 TEST(CodBarras_Normalizar, ValidacaoDesligadaTiraBrancos)
 {
     GravadorMensagens gravador;
-    shell::vPar_DesabilitarValidacaoDeEAN = true;
+    estado::parametros.vPar_DesabilitarValidacaoDeEAN = true;
     EXPECT_EQ(CodBarras_Normalizar(" 789 1234 AB ", true), "7891234AB");
     EXPECT_EQ(CodBarras_Normalizar("000", true), "000");
-    shell::vPar_DesabilitarValidacaoDeEAN = false;
+    estado::parametros.vPar_DesabilitarValidacaoDeEAN = false;
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
@@ -187,15 +187,15 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
     {
-        shell::vCfg_LOJA = "1";
-        shell::vDataHoje = EncodeDate(2026, 2, 5);
+        estado::estacao.vCfg_LOJA = "1";
+        estado::sessao.vDataHoje = EncodeDate(2026, 2, 5);
         Relogio::Definir(&relogio);
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
-        shell::vCfg_LOJA.clear();
-        shell::vDataHoje = 0;
+        estado::estacao.vCfg_LOJA.clear();
+        estado::sessao.vDataHoje = 0;
     }
     static inline std::unique_ptr<BancoDeTeste> banco;
     RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
@@ -205,7 +205,7 @@ protected:
 
 TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
 {
-    shell::vCfg_LOJA = "7";  // a key of its own: the suite's other tests draw from store 1
+    estado::estacao.vCfg_LOJA = "7";  // a key of its own: the suite's other tests draw from store 1
     std::set<std::string> vistos;
     for (int i = 0; i < 3; ++i) {
         auto tr = banco->Transacao();
@@ -272,7 +272,7 @@ TEST_F(PedidoBanco, LinhaPresaPorOutraEstacaoEsperaEPega)
 
 TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
 {
-    shell::vCfg_LOJA = "1234567";  // a key longer than the database takes: every call fails
+    estado::estacao.vCfg_LOJA = "1234567";  // a key longer than the database takes: every call fails
     auto tr = banco->Transacao();
     std::string numero = "lixo";
     GravadorMensagens gravador;
@@ -290,7 +290,7 @@ TEST_F(PedidoBanco, NaConexaoPrincipalSemTransacaoDoChamador)
     shell::TDMMaster dm(nullptr);
     dm.SpGeraPedido.Connection(&banco->Conexao());
     shell::DMMaster = &dm;
-    shell::vCfg_LOJA = "2";
+    estado::estacao.vCfg_LOJA = "2";
     std::string a, b;
     GravadorMensagens gravador;
     EXPECT_TRUE(Pedido_GerarNumero(a)) << gravador.Ultima().texto;
@@ -413,13 +413,13 @@ protected:
         dm.Cad_Foto.Connection(&banco->Conexao());
         shell::vSqlCadFoto = dm.Cad_Foto.SQL();
         shell::DMMaster = &dm;
-        shell::vDbTemCad_Foto = true;
+        estado::sessao.vDbTemCad_Foto = true;
         vPastaOffline_Dia = "C:\\Mervan\\Log\\Off-line\\srv-dados\\2026-02\\05";
     }
     void TearDown() override
     {
         shell::DMMaster = nullptr;
-        shell::vDbTemCad_Foto = false;
+        estado::sessao.vDbTemCad_Foto = false;
         shell::vSqlCadFoto.clear();
         vPastaOffline_Dia.clear();
     }
@@ -458,7 +458,7 @@ TEST_F(FotoBanco, AbrirPorTabelaEmMaiusculasEChaveOrdenadoPorId)
     ASSERT_TRUE(Cad_Foto_Abrir(q, "  ", " "));
     EXPECT_EQ(ids(), "2;3;4;5;6;");
 
-    shell::vDbTemCad_Foto = false;  // an installation without the table: nothing is read
+    estado::sessao.vDbTemCad_Foto = false;  // an installation without the table: nothing is read
     q.Close();
     EXPECT_TRUE(Cad_Foto_Abrir(q, "PROD01", "7"));
     EXPECT_FALSE(q.Active());
@@ -509,7 +509,7 @@ TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "5"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1);
 
-    shell::vDbTemCad_Foto = false;
+    estado::sessao.vDbTemCad_Foto = false;
     Foto(3, "LOJA01", "6", JpegDeTeste(4, 4));
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "6")) << "without the table there is no logo";
     EXPECT_TRUE(gravador.Caixas().empty());
@@ -524,7 +524,7 @@ TEST_F(FotoBanco, LogomarcaNaImagem)
     TImage vazia(nullptr);
     EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "8"));  // a store without a logo shows none
     EXPECT_TRUE(vazia.Picture().Empty());
-    shell::vDbTemCad_Foto = false;
+    estado::sessao.vDbTemCad_Foto = false;
     EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "3"));
     EXPECT_TRUE(vazia.Picture().Empty());
 }

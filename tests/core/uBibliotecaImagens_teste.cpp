@@ -11,7 +11,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "programa/uFrmSplash.h"
 #include <QAbstractButton>
@@ -635,14 +635,14 @@ TEST_F(Fotos, LogoDaLojaDaEstacao)
     dm.Cad_Foto.Connection(&banco->Conexao());
     shell::vSqlCadFoto = dm.Cad_Foto.SQL();
     shell::DMMaster = &dm;
-    shell::vDbTemCad_Foto = true;
-    const std::string lojaAntes = shell::vCfg_LOJA;
+    estado::sessao.vDbTemCad_Foto = true;
+    const std::string lojaAntes = estado::estacao.vCfg_LOJA;
     auto* logo = core::BibliotecaImagens->img_Lojalogotipo;
     TQRImage relatorio(nullptr);
     const struct { const char* loja; bool temLogo; } casos[] = {{"3", true}, {"4", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.loja);
-        shell::vCfg_LOJA = c.loja;
+        estado::estacao.vCfg_LOJA = c.loja;
         core::CarregaLogoLoja();
         EXPECT_EQ(logo->Visible(), c.temLogo);
         EXPECT_TRUE(logo->Proportional());
@@ -653,9 +653,9 @@ TEST_F(Fotos, LogoDaLojaDaEstacao)
         // The 30 x 10 logo centred on a square, which the stretched report image shows whole.
         EXPECT_EQ(relatorio.Picture().Height(), c.temLogo ? 30 : 0);
     }
-    shell::vCfg_LOJA = lojaAntes;
+    estado::estacao.vCfg_LOJA = lojaAntes;
     shell::DMMaster = nullptr;
-    shell::vDbTemCad_Foto = false;
+    estado::sessao.vDbTemCad_Foto = false;
     shell::vSqlCadFoto.clear();
     banco->Conexao().ExecSQL("delete from CAD_FOTO where ID = 10");
 }

@@ -1,0 +1,7 @@
+#include "estado/ConfiguracaoEstacao.h"
+
+namespace estado {
+
+TConfiguracaoEstacao estacao;
+
+} // namespace estado

@@ -1,0 +1,7 @@
+#include "estado/Parametros.h"
+
+namespace estado {
+
+TParametros parametros;
+
+} // namespace estado

@@ -1,0 +1,7 @@
+#include "estado/PastasSistema.h"
+
+namespace estado {
+
+TPastasSistema pastas;
+
+} // namespace estado

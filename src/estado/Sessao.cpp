@@ -1,0 +1,7 @@
+#include "estado/Sessao.h"
+
+namespace estado {
+
+TSessao sessao;
+
+} // namespace estado
