@@ -178,6 +178,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     vEmpresaCompl.clear();
     // What the levels below reach of the main form named by frmPrincipal.
     core::Relatorio_ControladorDaPrevia = [] { return frmPrincipal ? frmPrincipal->QRPreviewController1 : nullptr; };
+    vConfig_ServidorTestar = Db_ServidorTestar;
     DMMaster_FundoDeCaixaAbrir = [](TForm* pForm) {
         if (frmPrincipal)
             frmPrincipal->MenuFundodeCaixaClick(pForm);

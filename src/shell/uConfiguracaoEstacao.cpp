@@ -5,6 +5,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
@@ -19,6 +20,7 @@ TConfigServer* vConfigServer = nullptr;
 TConfigServer* vConfigServerEscritorio = nullptr;
 
 std::function<bool(bool ligar)> vConfig_EcfAtivar;
+TTestarServidor vConfig_ServidorTestar;
 
 namespace {
 
@@ -121,6 +123,20 @@ TConfigServer Config_Servidor(const std::string& servidor, const std::string& pa
     c.Server = servidor;
     c.Database = pasta;
     return c;
+}
+
+bool Config_ServidorConecta(const std::string& servidor)
+{
+    const TConfigServer config = Config_Servidor(servidor, vCfg_ServidorC);
+    TIBCConnection conexao;
+    try {
+        conexao.AutoCommit(true);
+        Conexao_ConfigurarIBDAC(conexao, config);
+        conexao.Connect();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar)
@@ -268,8 +284,10 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
 
     // The embedded engine opens the file itself: there is no server to look for.
     std::string escolhido;
-    if (!vCfg_BancoEmbutido)
-        escolhido = Config_EscolherServidor(candidatos, testar ? testar : TTestarServidor(Db_ServidorTestar));
+    if (!vCfg_BancoEmbutido) {
+        const TTestarServidor padrao = vConfig_ServidorTestar ? vConfig_ServidorTestar : Config_ServidorConecta;
+        escolhido = Config_EscolherServidor(candidatos, testar ? testar : padrao);
+    }
 
     gConfigServer = std::make_unique<TConfigServer>(Config_Servidor(escolhido, vCfg_ServidorC));
     vConfigServer = gConfigServer.get();

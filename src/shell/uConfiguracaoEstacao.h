@@ -175,6 +175,13 @@ TConfigServer Config_Servidor(const std::string& servidor, const std::string& pa
 using TTestarServidor = std::function<bool(const std::string& servidor)>;
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar);
 
+// Whether a connection to servidor and the station's database (vCfg_USER, vCfg_CNH, vCfg_DbPorta,
+// vCfg_ServidorC) opens. Never raises.
+bool Config_ServidorConecta(const std::string& servidor);
+// The server test of the configuration load when none is given; the program layer puts the splash's in place
+// (it shows each server tried). Unset: Config_ServidorConecta.
+extern TTestarServidor vConfig_ServidorTestar;
+
 // Switches the fiscal printer on or off; the fiscal subsystem puts its own in place at start-up. Without
 // one, a station gets true at once.
 extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
@@ -183,7 +190,7 @@ extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
 // to terminate, when the configuration ends the start-up (no key, no store, no server, a conflict); a
 // required value missing or mistyped raises the registry error. The main form owns the boxes; it takes
 // V_LOJA from vCfg_LOJA and its TEF component's Tag from Config_TipoTef() afterwards. The servers are
-// tried with testar, Db_ServidorTestar when none is given.
+// tried with testar, vConfig_ServidorTestar when none is given.
 bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar = {});
 
 // The follow-up program's load: the same key, store, database and password rules, with the general options

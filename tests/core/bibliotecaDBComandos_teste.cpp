@@ -10,7 +10,6 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "estado/ConfiguracaoEstacao.h"
-#include "shell/uDmMasterFireDAC.h"
 #include "estado/Sessao.h"
 #include <cmath>
 #include <functional>
@@ -594,22 +593,25 @@ protected:
         estado::estacao.vCfg_LOJA = "1";
         estado::sessao.vDataHoje = EncodeDate(2026, 2, 5);
         Relogio::Definir(&relogio);
-        modulo.ConexaoPrincipal.BeforeConnect = nullptr;
+        modulo.ConexaoPrincipal.Params().DriverID("FB");
+        modulo.ConexaoPrincipal.LoginPrompt(false);
         ApontarFD(modulo.ConexaoPrincipal, *banco);
-        antes = shell::DmMasterFireDAC;
-        shell::DmMasterFireDAC = &modulo;
+        antes = core::SqlFD_Principal;
+        core::SqlFD_Principal = [this] { return &modulo.ConexaoPrincipal; };
     }
     void TearDown() override
     {
-        shell::DmMasterFireDAC = antes;
+        core::SqlFD_Principal = antes;
         Relogio::Definir(nullptr);
         estado::estacao.vCfg_LOJA.clear();
         estado::sessao.vDataHoje = 0;
         SqlComandosDuasPilhas::TearDown();
     }
     RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
-    shell::TDmMasterFireDAC modulo{nullptr};
-    shell::TDmMasterFireDAC* antes = nullptr;
+    struct {
+        TFDConnection ConexaoPrincipal;  // the second-stack data module's
+    } modulo;
+    std::function<TFDConnection*()> antes;
 };
 
 } // namespace

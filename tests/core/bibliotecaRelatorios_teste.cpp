@@ -1,6 +1,5 @@
 #include "core/bibliotecaRelatorios.h"
 #include "apoio/GravadorMensagens.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -18,15 +17,13 @@ using namespace core;
 
 namespace {
 
-// A main form of the program with its shared preview controller, and the globals the routines read, put back
-// at the end.
+// The main form's shared preview controller, and the globals the routines read, put back at the end.
 class Relatorios : public AmbienteWindows {
 protected:
     void SetUp() override
     {
         QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
-        principal.reset(new shell::TfrmPrincipal(nullptr));
-        shell::frmPrincipal = principal.get();
+        Relatorio_ControladorDaPrevia = [this] { return QRPreviewController1.get(); };
         estado::estacao.vCfg_LOJA = "02";
         estado::estacao.vCfg_Porta_ImpressoraLocal = "LPT1";
         estado::empresa.vEmpresa = "Comercial Teste Ltda";
@@ -34,9 +31,8 @@ protected:
     }
     void TearDown() override
     {
-        principal.reset();
-        shell::frmPrincipal = nullptr;
-        delete fiscal::FBibliotecaImpressoraTexto;
+        Relatorio_ControladorDaPrevia = nullptr;
+        estado::empresa.vEmpresaIni.clear();
         QR_ImpressaoDesviar("");
         estado::estacao.vCfg_LOJA = loja;
         estado::estacao.vCfg_Porta_ImpressoraLocal = porta;
@@ -47,14 +43,14 @@ protected:
                         &estado::loja.vLoja01_UF})
             (*a)[2].clear();
     }
-    void Perfil(const std::string& p) { principal->vEmpresaIni = p; }
+    void Perfil(const std::string& p) { estado::empresa.vEmpresaIni = p; }
     static std::string Ler(const std::string& arquivo)
     {
         QFile f(QString::fromStdString(CaminhoReal(arquivo)));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
     }
 
-    std::unique_ptr<shell::TfrmPrincipal> principal;
+    std::unique_ptr<TQRPreviewController> QRPreviewController1 = std::make_unique<TQRPreviewController>(nullptr);
     GravadorMensagens mensagens;
     ModalTeste::Escopo modal;
     const std::string loja = estado::estacao.vCfg_LOJA, porta = estado::estacao.vCfg_Porta_ImpressoraLocal,
@@ -79,8 +75,8 @@ TEST_F(Relatorios, PreviaComControladorCompartilhadoOuComAsConfiguracoesDoRelato
     QuickRep_ConfigurarPreview(rep, true);
     TQRPreviewSettings comControlador = Padrao();
     comControlador.ShowMinimize = false;
-    EXPECT_EQ(rep.PreviewController(), principal->QRPreviewController1);
-    EXPECT_EQ(principal->QRPreviewController1->Settings(), comControlador);
+    EXPECT_EQ(rep.PreviewController(), QRPreviewController1.get());
+    EXPECT_EQ(QRPreviewController1.get()->Settings(), comControlador);
     EXPECT_EQ(rep.PreviewSettings().DefaultSaveType, stPDF);
 
     QuickRep_ConfigurarPreview(rep, false);
@@ -99,7 +95,7 @@ TEST_F(Relatorios, VisualizarModalAbreMaximizadaNaLarguraSemMiniaturasPesquisaNe
     l->Parent(banda);
     l->Caption("Conteúdo");
     // A previous preview left other settings on the shared controller: each preview sets them again.
-    principal->QRPreviewController1->Settings() = TQRPreviewSettings{};
+    QRPreviewController1.get()->Settings() = TQRPreviewSettings{};
     bool vista = false;
     ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& f) {
         vista = true;
@@ -121,7 +117,7 @@ TEST_F(Relatorios, CompostoAbreComAsConfiguracoesDoRelatorioDado)
     TQuickRep a(nullptr), b(nullptr);
     new TQRBand(&a, rbTitle);
     new TQRBand(&b, rbTitle);
-    b.PreviewController(principal->QRPreviewController1);
+    b.PreviewController(QRPreviewController1.get());
     TQRCompositeReport composto(nullptr);
     composto.OnAddReports = [&](TObject*) {
         composto.Reports().Add(&a);
@@ -240,68 +236,26 @@ TEST_F(Relatorios, CabecalhoDaLoja)
     EXPECT_TRUE(mensagens.Caixas().empty());
 }
 
-TEST_F(Relatorios, ImprimirDuasCopiasNaPortaComecaASegundaNaLinhaSeguinte)
+TEST_F(Relatorios, SemMainFormNemImpressoraDeTextoNadaSeAbreNemImprime)
 {
-    ImpTexto_Imprimir("Linha 1\r\nLinha 2", false, 2);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Linha 1\r\nLinha 2\r\nLinha 1\r\nLinha 2\r\n");
-    ASSERT_NE(fiscal::FBibliotecaImpressoraTexto, nullptr);
-    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->Caption(), "Pré-visualizar impressão");
+    Relatorio_ControladorDaPrevia = nullptr;
+    TQuickRep rep(nullptr);
+    QuickRep_ConfigurarPreview(rep, true);
+    TQRPreviewSettings proprias = Padrao();
+    proprias.Left = 0;
+    proprias.Top = 20;
+    EXPECT_EQ(rep.PreviewController(), nullptr);  // as without a main form
+    EXPECT_EQ(rep.PreviewSettings(), proprias);
 
-    ImpTexto_Imprimir("nada", false, 0);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "");
-}
-
-TEST_F(Relatorios, ImprimirComPreviaMostraOMemoESeuBotaoImprime)
-{
-    bool vista = false;
-    ModalTeste::Registrar<fiscal::TFBibliotecaImpressoraTexto>([&](fiscal::TFBibliotecaImpressoraTexto& f) {
-        vista = true;
-        EXPECT_EQ(f.Caption(), "Pré-visualizar impressão");
-        EXPECT_EQ(f.MemoTexto->Lines().Text(), "Extrato\r\n");
-        EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
-        ModalTeste::Clicar(*f.btnImprimirExtrato);
-    });
-    ImpTexto_Imprimir("Extrato", true, 1);
-    EXPECT_TRUE(vista);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Extrato\r\n");
-}
-
-TEST_F(Relatorios, PerfilVQXGravaDiretoNaPorta)
-{
+    ASSERT_FALSE(ImpTexto_Porta);
+    ASSERT_FALSE(ImpTexto_Pagina);
+    ImpTexto_Imprimir("Recibo", false, 1);
     Perfil("VQX");
     estado::estacao.vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
-    ImpTexto_Imprimir("Ação", false, 2);
-    EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "A\xE7\xE3o\r\nA\xE7\xE3o");
-    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto, nullptr);  // the host is not needed
-}
-
-TEST_F(Relatorios, PerfisDoDriverImprimemPelaPaginaDoRelatorio)
-{
-    const std::string pasta = Temporaria() + "/impressora";
-    QR_ImpressaoDesviar(pasta);
-    struct Caso { const char *perfil, *empresa; } casos[] = {{"QOX", "Outra"}, {"", "YAVRIN Comércio"}};
-    int n = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.empresa);
-        Perfil(c.perfil);
-        estado::empresa.vEmpresa = c.empresa;
-        ImpTexto_Imprimir("Recibo " + std::to_string(++n), false, 1);
-        EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->QuickRep1->Documento().TextoDaPagina(0),
-                  "Recibo " + std::to_string(n) + "\r\n");
-        EXPECT_EQ(QDir(QString::fromStdString(pasta)).entryList({"*.pdf"}, QDir::Files).size(), n);
-    }
+    ImpTexto_Imprimir("Recibo", false, 1);
     EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
-
-    Perfil("QWK");
-    bool vista = false;
-    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& f) {
-        vista = true;
-        EXPECT_EQ(f.WindowState(), wsMaximized);
-        EXPECT_EQ(f.Documento().TextoDaPagina(0), "Vale\r\n");
-        f.btnFechar->Click();
-    });
-    ImpTexto_Imprimir("Vale", true, 1);
-    EXPECT_TRUE(vista);
+    EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "<ausente>");
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 #include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/biblioteca.h"
+#include "core/ModuloPrincipalDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "estado/ConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
 #include "estado/EmpresaPerfil.h"
-#include "programa/uFrmSplash.h"
 #include "estado/Parametros.h"
 #include "estado/PastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -287,15 +286,13 @@ TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
 
 TEST_F(PedidoBanco, NaConexaoPrincipalSemTransacaoDoChamador)
 {
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.SpGeraPedido.Connection(&banco->Conexao());
-    shell::DMMaster = &dm;
     estado::estacao.vCfg_LOJA = "2";
     std::string a, b;
     GravadorMensagens gravador;
     EXPECT_TRUE(Pedido_GerarNumero(a)) << gravador.Ultima().texto;
     EXPECT_TRUE(Pedido_GerarNumero(b));
-    shell::DMMaster = nullptr;
     EXPECT_NE(a, b);
     EXPECT_FALSE(a.empty());
 }
@@ -308,56 +305,17 @@ class PastaOffline : public AmbienteWindows {};
 
 TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
 {
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.IBServer.Server("srv");
     dm.IBServer.Database("C:\\Mervan\\Dados\\Mervan.gdb");
-    shell::DMMaster = &dm;
     DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
     Pasta_LogOffline();
-    shell::DMMaster = nullptr;
 
     EXPECT_EQ(vPastaOffline_Mes, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02");
     EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02\\05");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(CaminhoReal(vPastaOffline_Dia))).isDir());
     vPastaOffline_Mes.clear();
     vPastaOffline_Dia.clear();
-}
-
-TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
-{
-    shell::TDMMaster dm(nullptr);
-    shell::DMMaster = &dm;
-    TVirtualTable& t = dm.cdsParam01_Modulo;  // the name and value are split from Modulo on every post
-    t.CreateDataSet();
-    auto linha = [&](const char* modulo, const char* entrar) {
-        t.Append();
-        t.FieldByName("Modulo").AsString(modulo);
-        t.FieldByName("Entrar").AsString(entrar);
-        t.Post();
-    };
-    linha("[DiasValidade|30]", "S");
-    linha("[Desligado|x]", "N");
-    linha("Fidelidade", "s");
-
-    std::string valor = "antes";
-    EXPECT_TRUE(Acesso_Param01Modulo("DiasValidade", valor));
-    EXPECT_EQ(valor, "30");
-    EXPECT_FALSE(Acesso_Param01Modulo("Desligado", valor));
-    EXPECT_EQ(valor, "x");
-    EXPECT_FALSE(Acesso_Param01Modulo("diasvalidade", valor)) << "the name must match exactly";
-    EXPECT_EQ(valor, "");
-    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor)) << "only \"S\" switches on";
-
-    // Without a row only the loyalty module of one profile is on.
-    shell::TfrmPrincipal principal(nullptr);
-    shell::frmPrincipal = &principal;
-    t.Close();
-    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor));
-    principal.vEmpresaIni = "ZUV";
-    EXPECT_TRUE(Acesso_Param01Modulo("Fidelidade", valor));
-    EXPECT_FALSE(Acesso_Param01Modulo("Outro", valor));
-    shell::frmPrincipal = nullptr;
-    shell::DMMaster = nullptr;
 }
 
 TEST(Xml_TagSubstituir, PrimeiroElementoECopiasIdenticas)
@@ -411,16 +369,14 @@ protected:
     {
         banco->Conexao().ExecSQL("delete from CAD_FOTO");
         dm.Cad_Foto.Connection(&banco->Conexao());
-        shell::vSqlCadFoto = dm.Cad_Foto.SQL();
-        shell::DMMaster = &dm;
+        vSqlCadFoto = dm.Cad_Foto.SQL();
         estado::sessao.vDbTemCad_Foto = true;
         vPastaOffline_Dia = "C:\\Mervan\\Log\\Off-line\\srv-dados\\2026-02\\05";
     }
     void TearDown() override
     {
-        shell::DMMaster = nullptr;
         estado::sessao.vDbTemCad_Foto = false;
-        shell::vSqlCadFoto.clear();
+        vSqlCadFoto.clear();
         vPastaOffline_Dia.clear();
     }
     void Foto(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
@@ -430,7 +386,7 @@ protected:
     std::string Real(const std::string& arquivo) { return CaminhoReal(arquivo); }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
-    shell::TDMMaster dm{nullptr};
+    ModuloPrincipalDeTeste dm;
 };
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
 #include "estado/ConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
-#include "programa/uFrmSplash.h"
+#include "core/ModuloPrincipalDeTeste.h"
+#include "estado/Sessao.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -631,10 +631,9 @@ TEST_F(Fotos, TabelaEmMemoriaGuardaORegistroDaFotoIlegivel)
 TEST_F(Fotos, LogoDaLojaDaEstacao)
 {
     Gravar(10, "LOJA01", "3", JpegDeTeste(30, 10));
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.Cad_Foto.Connection(&banco->Conexao());
-    shell::vSqlCadFoto = dm.Cad_Foto.SQL();
-    shell::DMMaster = &dm;
+    core::vSqlCadFoto = dm.Cad_Foto.SQL();
     estado::sessao.vDbTemCad_Foto = true;
     const std::string lojaAntes = estado::estacao.vCfg_LOJA;
     auto* logo = core::BibliotecaImagens->img_Lojalogotipo;
@@ -654,9 +653,8 @@ TEST_F(Fotos, LogoDaLojaDaEstacao)
         EXPECT_EQ(relatorio.Picture().Height(), c.temLogo ? 30 : 0);
     }
     estado::estacao.vCfg_LOJA = lojaAntes;
-    shell::DMMaster = nullptr;
     estado::sessao.vDbTemCad_Foto = false;
-    shell::vSqlCadFoto.clear();
+    core::vSqlCadFoto.clear();
     banco->Conexao().ExecSQL("delete from CAD_FOTO where ID = 10");
 }
 

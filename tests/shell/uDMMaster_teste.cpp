@@ -3,6 +3,7 @@
 #include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "plataforma/sistema/Relogio.h"
@@ -12,7 +13,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
-#include "programa/uFrmPrincipal.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uParametros.h"
 #include "shell/uLojaParametros.h"
 #include "plataforma/windows/Pastas.h"
@@ -514,14 +515,11 @@ protected:
         antesChaves = {vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
                        vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
                        vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas};
-        antesPrincipal = frmPrincipal;
-        frmPrincipal = &principal;
         vDataHoje = EncodeDate(2026, 3, 14);
         vDataServidor = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
-        frmPrincipal = antesPrincipal;
         std::tie(vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
                  vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
                  vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas) = antesChaves;
@@ -543,8 +541,7 @@ protected:
     bool antesOffLine = false, antesLocal = false;
     TDateTime antesDataHoje = 0, antesDataServidor = 0;
     std::tuple<bool, bool, bool, bool, bool, bool> antesChaves;
-    TfrmPrincipal principal{nullptr};
-    TfrmPrincipal* antesPrincipal = nullptr;
+    PrincipalDosServicos principal;
     static inline std::unique_ptr<QTemporaryDir> pastaSuite;
     static inline std::string usuarioSuite, senhaSuite;
 };
@@ -1199,4 +1196,39 @@ TEST_F(DMMasterDados, FotoNovaGanhaIdEFotoSempreTabelaMaiuscula)
     EXPECT_TRUE(t.FieldByName("ID").IsNull());  // only new rows are numbered
     EXPECT_EQ(t.FieldByName("TABELA").AsString(), "GRUP01");
     EXPECT_EQ(dm->GeneratorValue("GEN_CAD_FOTO_ID", 0), atual + 1);
+}
+
+TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
+{
+    shell::TDMMaster dm(nullptr);
+    shell::DMMaster = &dm;
+    TVirtualTable& t = dm.cdsParam01_Modulo;  // the name and value are split from Modulo on every post
+    t.CreateDataSet();
+    auto linha = [&](const char* modulo, const char* entrar) {
+        t.Append();
+        t.FieldByName("Modulo").AsString(modulo);
+        t.FieldByName("Entrar").AsString(entrar);
+        t.Post();
+    };
+    linha("[DiasValidade|30]", "S");
+    linha("[Desligado|x]", "N");
+    linha("Fidelidade", "s");
+
+    std::string valor = "antes";
+    EXPECT_TRUE(core::Acesso_Param01Modulo("DiasValidade", valor));
+    EXPECT_EQ(valor, "30");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Desligado", valor));
+    EXPECT_EQ(valor, "x");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("diasvalidade", valor)) << "the name must match exactly";
+    EXPECT_EQ(valor, "");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Fidelidade", valor)) << "only \"S\" switches on";
+
+    // Without a row only the loyalty module of one profile is on.
+    t.Close();
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Fidelidade", valor));
+    estado::empresa.vEmpresaIni = "ZUV";
+    EXPECT_TRUE(core::Acesso_Param01Modulo("Fidelidade", valor));
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Outro", valor));
+    estado::empresa.vEmpresaIni.clear();
+    shell::DMMaster = nullptr;
 }
