@@ -2,6 +2,7 @@
 
 namespace estado {
 
-TConfiguracaoEstacao estacao;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TConfiguracaoEstacao estacao;
 
 } // namespace estado

@@ -129,7 +129,6 @@ struct TConfiguracaoEstacao {
     bool vCfg_ACBrTefCliSiTef = false;
     // Loader state
     bool vCfgCarregada = false;
-    std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";  // while it exists a second copy of the program may start
     bool vBancoLocalOffLine = false;  // local off-line database: generated codes offset by store × 10000
     // The main form paints its watermark only once the configuration has been read.
     bool vMarcaDaguaAtiva = false;

@@ -3,7 +3,8 @@
 
 namespace estado {
 
-TEmpresaPerfil empresa;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TEmpresaPerfil empresa;
 
 namespace {
 

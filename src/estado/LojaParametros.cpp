@@ -3,7 +3,8 @@
 
 namespace estado {
 
-TLojaParametros loja;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TLojaParametros loja;
 
 int Loja_Indice(const std::string& pCodLoja)
 {

@@ -2,6 +2,7 @@
 
 namespace estado {
 
-TParametros parametros;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TParametros parametros;
 
 } // namespace estado

@@ -2,6 +2,7 @@
 
 namespace estado {
 
-TPastasSistema pastas;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TPastasSistema pastas;
 
 } // namespace estado

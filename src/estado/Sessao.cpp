@@ -2,6 +2,7 @@
 
 namespace estado {
 
-TSessao sessao;
+// Constant-initialised: loaders write their defaults from static initialisers of their own units.
+constinit TSessao sessao;
 
 } // namespace estado

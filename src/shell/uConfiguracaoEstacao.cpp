@@ -21,6 +21,7 @@ TConfigServer* vConfigServerEscritorio = nullptr;
 
 std::function<bool(bool ligar)> vConfig_EcfAtivar;
 TTestarServidor vConfig_ServidorTestar;
+std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
 
 namespace {
 

@@ -141,7 +141,7 @@ inline bool& vCfg_ACBrTefCliSiTef = estado::estacao.vCfg_ACBrTefCliSiTef;
 
 // Loader state
 inline bool& vCfgCarregada = estado::estacao.vCfgCarregada;
-inline std::string& vArqInstancias = estado::estacao.vArqInstancias;
+extern std::string vArqInstancias;            // while it exists a second copy of the program may start
 inline bool& vBancoLocalOffLine = estado::estacao.vBancoLocalOffLine;
 extern TConfigServer* vConfigServer;
 extern TConfigServer* vConfigServerEscritorio;  // off-line mode on the local database only

@@ -416,6 +416,7 @@ TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
                                      ", " + Sql_Numero(c.antes) + ")");
         estado::estacao.vCfg_CONTAPED = c.contaPed;
         estado::estacao.vCfg_NUMCONTAPED = c.num;
+        Sql_GeraNumeroPreparar();  // no main data module: nothing to prepare on
         Sql_GeraNumeroPreparar(&banco->Conexao());
         TIBCQuery l(banco->Conexao());
         l.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = :C");

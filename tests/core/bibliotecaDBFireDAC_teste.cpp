@@ -585,3 +585,14 @@ TEST_F(SqlFDServidor, CommitSemRespostaNaoRepete)
     EXPECT_EQ(LogsSql().size(), 1u);
     EXPECT_EQ(Contar("select count(*) from T_LOTE where ID = 5"), 1);
 }
+
+TEST(SqlFD_ConexaoPrincipal, SemModuloDaSegundaPilhaLevantaComMensagem)
+{
+    ASSERT_FALSE(core::SqlFD_Principal);
+    try {
+        core::SqlFD_ConexaoPrincipal();
+        ADD_FAILURE() << "sem exceção";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "A conexão principal não está disponível.");
+    }
+}

@@ -297,6 +297,19 @@ TEST_F(PedidoBanco, NaConexaoPrincipalSemTransacaoDoChamador)
     EXPECT_FALSE(a.empty());
 }
 
+TEST_F(PedidoBanco, SemModuloPrincipalNaoGeraEAvisaSemEsperar)
+{
+    ASSERT_FALSE(Pedido_SpGeraPedido);
+    std::string numero = "antes";
+    GravadorMensagens gravador;
+    EXPECT_FALSE(Pedido_GerarNumero(numero));
+    EXPECT_EQ(numero, "");
+    EXPECT_EQ(relogio.Dormido(), 0);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível gerar o número do pedido (chave 16036).", 0), 0u);
+}
+
 namespace {
 
 class PastaOffline : public AmbienteWindows {};
@@ -314,6 +327,30 @@ TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
     EXPECT_EQ(vPastaOffline_Mes, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02");
     EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02\\05");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(CaminhoReal(vPastaOffline_Dia))).isDir());
+    vPastaOffline_Mes.clear();
+    vPastaOffline_Dia.clear();
+}
+
+TEST_F(PastaOffline, SemModuloPrincipalNemTabelaNemFotoNemServidor)
+{
+    ASSERT_FALSE(Db_ConexaoPrincipal);
+    ASSERT_FALSE(Acesso_Param01ModuloTabela);
+    ASSERT_FALSE(Cad_Foto_Consulta);
+    DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
+    Pasta_LogOffline();  // the folder without the server's part
+    EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\2026-02\\05");
+    std::string valor = "antes";
+    EXPECT_FALSE(Acesso_Param01Modulo("DiasValidade", valor));
+    EXPECT_EQ(valor, "");
+    estado::empresa.vEmpresaIni = "ZUV";
+    EXPECT_TRUE(Acesso_Param01Modulo("Fidelidade", valor));
+    estado::empresa.vEmpresaIni.clear();
+    estado::sessao.vDbTemCad_Foto = true;
+    TImage imagem(nullptr);
+    EXPECT_FALSE(Cad_Foto_Carregar(nullptr, &imagem, "Loja01", "1"));
+    std::string arquivo;
+    EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "1"));
+    estado::sessao.vDbTemCad_Foto = false;
     vPastaOffline_Mes.clear();
     vPastaOffline_Dia.clear();
 }
