@@ -5,10 +5,10 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaWindows.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/LojaParametros.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>

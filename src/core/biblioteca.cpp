@@ -6,6 +6,11 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/Parametros.h"
+#include "estado/PastasSistema.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Cp1252.h"
@@ -15,11 +20,6 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Graphics.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "estado/EmpresaPerfil.h"
-#include "estado/PastasSistema.h"
-#include "estado/Parametros.h"
-#include "estado/Sessao.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>

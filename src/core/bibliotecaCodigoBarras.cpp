@@ -1,8 +1,8 @@
 #include "core/bibliotecaCodigoBarras.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "estado/Parametros.h"
+#include "plataforma/sistema/SysUtils.h"
 
 namespace core {
 

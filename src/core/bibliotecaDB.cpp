@@ -7,11 +7,11 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/Sessao.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>

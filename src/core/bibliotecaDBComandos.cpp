@@ -1,15 +1,15 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "estado/ConfiguracaoEstacao.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>

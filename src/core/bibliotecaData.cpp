@@ -3,11 +3,11 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
-#include "estado/Sessao.h"
 #include <QDateTime>
 #include <cmath>
 #include <cstdlib>

@@ -2,11 +2,11 @@
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "estado/LojaParametros.h"
 #include <utility>
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "estado/EmpresaPerfil.h"
+#include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "core/bibliotecaPath.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaTexto.h"
-#include "plataforma/sistema/DataHora.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "estado/LojaParametros.h"
 #include "estado/PastasSistema.h"
+#include "plataforma/sistema/DataHora.h"
+#include "plataforma/sistema/SysUtils.h"
 
 namespace core {
 

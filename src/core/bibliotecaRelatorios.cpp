@@ -3,11 +3,11 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaMensagens.h"
-#include "plataforma/relatorios/CodigoBarras.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
 #include "estado/Parametros.h"
+#include "plataforma/relatorios/CodigoBarras.h"
 
 namespace core {
 

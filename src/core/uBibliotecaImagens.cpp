@@ -5,6 +5,7 @@
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -16,7 +17,6 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>

@@ -11,7 +11,6 @@
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "plataforma/sistema/DataHora.h"
-#include "shell/uEmpresaPerfil.h"
 #include "plataforma/vcl/AppEvnts.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -19,6 +18,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "shell/uEmpresaPerfil.h"
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "shell/uConfiguracaoEstacao.h"
-#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"

@@ -1,8 +1,8 @@
 // uConfiguracaoEstacao.h - the station configuration, read once per run from the station key into the
 // vCfg_ globals that the rest of the system reads directly.
 #pragma once
-#include "estado/ConfiguracaoEstacao.h"
 #include "core/bibliotecaArray.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "shell/bibliotecaDBConnection.h"
 #include <cstdint>
 #include <functional>

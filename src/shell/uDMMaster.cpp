@@ -1,11 +1,11 @@
 // uDMMaster.cpp - the main data module: connections, lost-connection policy, connection test, generators.
 #include "shell/uDMMaster.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBMemoria.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"

@@ -1,7 +1,7 @@
 // uDmMasterCadGerais.cpp
 #include "shell/uDmMasterCadGerais.h"
-#include "core/bibliotecaArquivoTexto.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"

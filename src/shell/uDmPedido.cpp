@@ -1,9 +1,9 @@
 // uDmPedido.cpp
 #include "shell/uDmPedido.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"

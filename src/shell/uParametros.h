@@ -2,9 +2,9 @@
 // PARAM01_MODULO by Param01Modulo_Carregar, read directly by every subsystem for the rest of the run.
 #pragma once
 #include "estado/Parametros.h"
-#include "shell/uEmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
+#include "shell/uEmpresaPerfil.h"
 #include <string>
 #include <variant>
 

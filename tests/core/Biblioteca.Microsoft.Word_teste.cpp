@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 #ifndef Q_MOC_RUN  // moc cannot read the dataset headers; the class it needs is below
-#include "core/Biblioteca.Microsoft.Word.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/Biblioteca.Microsoft.Word.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaWindows.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/escritorio/DocxDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/LojaParametros.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

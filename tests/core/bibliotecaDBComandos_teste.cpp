@@ -6,11 +6,11 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "estado/Sessao.h"
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBFireDACArrayDML.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/Sessao.h"
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaData.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
-#include "estado/Sessao.h"
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaEMail.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/web/ServidorSmtpFalso.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "estado/LojaParametros.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

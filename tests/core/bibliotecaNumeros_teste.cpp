@@ -1,6 +1,6 @@
 #include "core/bibliotecaNumeros.h"
-#include "plataforma/sistema/Excecoes.h"
 #include "estado/EmpresaPerfil.h"
+#include "plataforma/sistema/Excecoes.h"
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>

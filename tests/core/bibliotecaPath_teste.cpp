@@ -1,10 +1,10 @@
 #include "core/bibliotecaPath.h"
 #include "apoio/GravadorMensagens.h"
+#include "estado/LojaParametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/LojaParametros.h"
-#include "estado/PastasSistema.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 

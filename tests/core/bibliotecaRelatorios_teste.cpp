@@ -1,14 +1,15 @@
 #include "core/bibliotecaRelatorios.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/RelatoriosDeTeste.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "estado/Parametros.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "estado/EmpresaPerfil.h"
-#include "estado/LojaParametros.h"
-#include "estado/Parametros.h"
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -18,43 +19,20 @@ using namespace core;
 namespace {
 
 // The main form's shared preview controller, and the globals the routines read, put back at the end.
-class Relatorios : public AmbienteWindows {
+class Relatorios : public RelatoriosDeTeste {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
+        RelatoriosDeTeste::SetUp();
         Relatorio_ControladorDaPrevia = [this] { return QRPreviewController1.get(); };
-        estado::estacao.vCfg_LOJA = "02";
-        estado::estacao.vCfg_Porta_ImpressoraLocal = "LPT1";
-        estado::empresa.vEmpresa = "Comercial Teste Ltda";
-        estado::parametros.vPar_NomeFantasia = "";
     }
     void TearDown() override
     {
         Relatorio_ControladorDaPrevia = nullptr;
-        estado::empresa.vEmpresaIni.clear();
-        QR_ImpressaoDesviar("");
-        estado::estacao.vCfg_LOJA = loja;
-        estado::estacao.vCfg_Porta_ImpressoraLocal = porta;
-        estado::empresa.vEmpresa = empresa;
-        estado::parametros.vPar_NomeFantasia = fantasia;
-        for (auto* a : {&estado::loja.vLoja01_DESCLOJA, &estado::loja.vLoja01_TELEFONE, &estado::loja.vLoja01_ENDERECO,
-                        &estado::loja.vLoja01_NUMERO, &estado::loja.vLoja01_BAIRRO, &estado::loja.vLoja01_CEP, &estado::loja.vLoja01_CIDADE,
-                        &estado::loja.vLoja01_UF})
-            (*a)[2].clear();
-    }
-    void Perfil(const std::string& p) { estado::empresa.vEmpresaIni = p; }
-    static std::string Ler(const std::string& arquivo)
-    {
-        QFile f(QString::fromStdString(CaminhoReal(arquivo)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
+        RelatoriosDeTeste::TearDown();
     }
 
     std::unique_ptr<TQRPreviewController> QRPreviewController1 = std::make_unique<TQRPreviewController>(nullptr);
-    GravadorMensagens mensagens;
-    ModalTeste::Escopo modal;
-    const std::string loja = estado::estacao.vCfg_LOJA, porta = estado::estacao.vCfg_Porta_ImpressoraLocal,
-                      empresa = estado::empresa.vEmpresa, fantasia = estado::parametros.vPar_NomeFantasia;
 };
 
 // The settings every preview opens with.

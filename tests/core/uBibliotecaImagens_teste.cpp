@@ -2,7 +2,10 @@
 #include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDisco.h"
+#include "core/ModuloPrincipalDeTeste.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -11,9 +14,6 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
-#include "estado/ConfiguracaoEstacao.h"
-#include "core/ModuloPrincipalDeTeste.h"
-#include "estado/Sessao.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "fiscal/GanchosFiscal.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaErroTraduz.h"
+#include "core/RelatoriosDeTeste.h"
 #include "core/bibliotecaRelatorios.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
@@ -24,45 +25,21 @@ namespace {
 
 // The core's text printing with this subsystem's hooks in place, and the globals the routines read, put back
 // at the end.
-class ImpTextoFiscal : public AmbienteWindows {
+class ImpTextoFiscal : public RelatoriosDeTeste {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
+        RelatoriosDeTeste::SetUp();
         Ganchos_Ligar();
-        estado::estacao.vCfg_LOJA = "02";
-        estado::estacao.vCfg_Porta_ImpressoraLocal = "LPT1";
-        estado::empresa.vEmpresa = "Comercial Teste Ltda";
-        estado::parametros.vPar_NomeFantasia = "";
     }
     void TearDown() override
     {
         core::ErroTraduz_TelefoneSuporte = nullptr;
         core::ImpTexto_Porta = nullptr;
         core::ImpTexto_Pagina = nullptr;
-        estado::empresa.vEmpresaIni.clear();
         delete fiscal::FBibliotecaImpressoraTexto;
-        QR_ImpressaoDesviar("");
-        estado::estacao.vCfg_LOJA = loja;
-        estado::estacao.vCfg_Porta_ImpressoraLocal = porta;
-        estado::empresa.vEmpresa = empresa;
-        estado::parametros.vPar_NomeFantasia = fantasia;
-        for (auto* a : {&estado::loja.vLoja01_DESCLOJA, &estado::loja.vLoja01_TELEFONE, &estado::loja.vLoja01_ENDERECO,
-                        &estado::loja.vLoja01_NUMERO, &estado::loja.vLoja01_BAIRRO, &estado::loja.vLoja01_CEP, &estado::loja.vLoja01_CIDADE,
-                        &estado::loja.vLoja01_UF})
-            (*a)[2].clear();
+        RelatoriosDeTeste::TearDown();
     }
-    void Perfil(const std::string& p) { estado::empresa.vEmpresaIni = p; }
-    static std::string Ler(const std::string& arquivo)
-    {
-        QFile f(QString::fromStdString(CaminhoReal(arquivo)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
-    }
-
-    GravadorMensagens mensagens;
-    ModalTeste::Escopo modal;
-    const std::string loja = estado::estacao.vCfg_LOJA, porta = estado::estacao.vCfg_Porta_ImpressoraLocal,
-                      empresa = estado::empresa.vEmpresa, fantasia = estado::parametros.vPar_NomeFantasia;
 };
 
 TEST_F(ImpTextoFiscal, TelefoneDeSuporteDaTraducaoEODaEstacao)

@@ -1,9 +1,9 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
-#include "PrincipalDosServicos.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <memory>

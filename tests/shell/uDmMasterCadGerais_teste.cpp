@@ -2,9 +2,9 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "plataforma/windows/Pastas.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterCadGerais.h"
-#include "PrincipalDosServicos.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/dados/memoria.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
-#include "PrincipalDosServicos.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "PrincipalDosServicos.h"
 #include "shell/uLojaParametros.h"
 #include <filesystem>
 #include <fstream>

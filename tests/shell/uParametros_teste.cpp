@@ -1,8 +1,8 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/AmbienteTeste.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "PrincipalDosServicos.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include <gtest/gtest.h>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "MestreDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "PrincipalDosServicos.h"
 #include "shell/uValidaDesconto.h"
 #include <gtest/gtest.h>
 
