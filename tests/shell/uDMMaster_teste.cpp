@@ -642,6 +642,7 @@ TEST_F(DMMasterDados, FundoDeCaixaAbrePelaTelaDoPrincipalOuNadaSemEla)
         Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G4', 'G', '14.03.2026', '01', "
                  "'004')");
     };
+    gravador.Responder(core::tmbSim);
     EXPECT_TRUE(FundoDeCaixa_Verificar(&principal, true, dm->Consulta, "004", "01", dia));
     DMMaster_FundoDeCaixaAbrir = nullptr;
     EXPECT_EQ(abertas, std::vector<TForm*>{&principal});
