@@ -1,6 +1,6 @@
 // uDmMasterProd01Qtda01.cpp
 #include "cadastros/uDmMasterProd01Qtda01.h"
-#include "programa/uFrmPrincipal.h"
+#include "shell/uEmpresaPerfil.h"
 
 namespace cadastros {
 

@@ -5,10 +5,10 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaWindows.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uLojaParametros.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -106,24 +106,24 @@ void Word_AdicionaTag(TDynamicStringArray& pLista, const std::string& pTag, cons
 
 void Word_AdicionaTagsLoja(TDynamicStringArray& pLista, const std::string& pCodLoja)
 {
-    using namespace shell;
-    const int k = Loja_Indice(pCodLoja);
-    std::string endereco = vLoja01_ENDERECO[k];
-    if (!vLoja01_BAIRRO[k].empty())
-        endereco += " " + vLoja01_BAIRRO[k];
-    if (!vLoja01_NUMERO[k].empty())
-        endereco += " " + vLoja01_NUMERO[k];
-    endereco += " " + vLoja01_CIDADE[k] + "-" + vLoja01_UF[k];
-    if (!vLoja01_CEP[k].empty())
-        endereco += " CEP " + FormataCep(vLoja01_CEP[k]);
+    const estado::TLojaParametros& l = estado::loja;
+    const int k = estado::Loja_Indice(pCodLoja);
+    std::string endereco = l.vLoja01_ENDERECO[k];
+    if (!l.vLoja01_BAIRRO[k].empty())
+        endereco += " " + l.vLoja01_BAIRRO[k];
+    if (!l.vLoja01_NUMERO[k].empty())
+        endereco += " " + l.vLoja01_NUMERO[k];
+    endereco += " " + l.vLoja01_CIDADE[k] + "-" + l.vLoja01_UF[k];
+    if (!l.vLoja01_CEP[k].empty())
+        endereco += " CEP " + FormataCep(l.vLoja01_CEP[k]);
 
     Word_AdicionaTag(pLista, "<LOJA01.CODLOJA>", pCodLoja);
-    Word_AdicionaTag(pLista, "<LOJA01.DESCLOJA>", vLoja01_DESCLOJA[k]);
-    Word_AdicionaTag(pLista, "<LOJA01.RAZAO_SOCIAL>", vLoja01_RAZAO_SOCIAL[k]);
-    Word_AdicionaTag(pLista, "<LOJA01.CNPJ>", FormataCnpj(vLoja01_CNPJ[k]));
-    Word_AdicionaTag(pLista, "<LOJA01.FONE>", FormataTelefone(vLoja01_TELEFONE[k], false));
+    Word_AdicionaTag(pLista, "<LOJA01.DESCLOJA>", l.vLoja01_DESCLOJA[k]);
+    Word_AdicionaTag(pLista, "<LOJA01.RAZAO_SOCIAL>", l.vLoja01_RAZAO_SOCIAL[k]);
+    Word_AdicionaTag(pLista, "<LOJA01.CNPJ>", FormataCnpj(l.vLoja01_CNPJ[k]));
+    Word_AdicionaTag(pLista, "<LOJA01.FONE>", FormataTelefone(l.vLoja01_TELEFONE[k], false));
     Word_AdicionaTag(pLista, "<LOJA01.ENDERECO>", endereco);
-    Word_AdicionaTag(pLista, "<LOJA01.EMAIL>", vLoja01_EMAIL[k]);
+    Word_AdicionaTag(pLista, "<LOJA01.EMAIL>", l.vLoja01_EMAIL[k]);
 }
 
 } // namespace core

@@ -6,7 +6,13 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/Parametros.h"
+#include "estado/PastasSistema.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -14,13 +20,6 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Graphics.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
-#include "programa/uFrmSplash.h"
-#include "shell/uPastasSistema.h"
-#include "shell/uParametros.h"
-#include "shell/uSessao.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,6 +31,10 @@ namespace core {
 std::string vPastaOffline_Mes;
 std::string vPastaOffline_Dia;
 TDateTime vDataComputador = 0;
+std::function<TIBCStoredProc*()> Pedido_SpGeraPedido;
+std::function<TVirtualTable*()> Acesso_Param01ModuloTabela;
+std::function<TIBCQuery*()> Cad_Foto_Consulta;
+std::string vSqlCadFoto;
 
 namespace {
 
@@ -62,11 +65,11 @@ int DiaDoAno(TDateTime dia)
 
 // ---- order number
 
-std::string Pedido_ChaveAno() { return DigitoDoAno(shell::vDataHoje); }
+std::string Pedido_ChaveAno() { return DigitoDoAno(estado::sessao.vDataHoje); }
 
 std::string Pedido_ChaveDiaDoAno()
 {
-    return std::to_string(DiaDoAno(shell::vDataHoje));
+    return std::to_string(DiaDoAno(estado::sessao.vDataHoje));
 }
 
 std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
@@ -76,7 +79,7 @@ std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
 
 std::string Pedido_ChaveDoDia()
 {
-    return Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
+    return Pedido_ChaveDoDia(estado::estacao.vCfg_LOJA, estado::sessao.vDataHoje);
 }
 
 namespace {
@@ -109,8 +112,12 @@ bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
                 TIBCStoredProc sp(*tr);
                 sp.StoredProcName("GER_NUMERO");
                 numero = GerarNumero(sp, chave);
-            } else
-                numero = GerarNumero(shell::DMMaster->SpGeraPedido, chave);
+            } else {
+                TIBCStoredProc* sp = Pedido_SpGeraPedido ? Pedido_SpGeraPedido() : nullptr;
+                if (!sp)
+                    break;
+                numero = GerarNumero(*sp, chave);
+            }
             return true;
         } catch (const Exception& e) {
             erro = e.what();
@@ -143,16 +150,15 @@ std::string Pasta_LogOfflineNome(const std::string& servidor, const std::string&
 void Pasta_LogOffline()
 {
     // The stations keep the program in the work folder; here the program's own folder may be read-only.
-    std::string pasta = shell::vPastaRaiz;
+    std::string pasta = estado::pastas.vPastaRaiz;
     while (!pasta.empty() && pasta.back() == '\\')
         pasta.pop_back();
     pasta += "\\Log\\Off-line";
-    const std::string nome = shell::DMMaster ? Pasta_LogOfflineNome(shell::DMMaster->IBServer.Server(),
-                                                                    shell::DMMaster->IBServer.Database())
-                                             : "";
+    TIBCConnection* principal = Db_ConexaoPrincipal ? Db_ConexaoPrincipal() : nullptr;
+    const std::string nome = principal ? Pasta_LogOfflineNome(principal->Server(), principal->Database()) : "";
     if (!nome.empty())
         pasta += "\\" + nome;
-    const TDataPartes d = DecodeDate(shell::vDataHoje);
+    const TDataPartes d = DecodeDate(estado::sessao.vDataHoje);
     vPastaOffline_Mes = pasta + "\\" + IntParaStrZeros(d.ano, 4) + "-" + IntParaStrZeros(d.mes, 2);
     vPastaOffline_Dia = vPastaOffline_Mes + "\\" + IntParaStrZeros(d.dia, 2);
     // The day folder brings every level above it.
@@ -172,7 +178,7 @@ int Data_QtdeDias(TDateTime inicio, TDateTime fim)
 
 std::string Data_TrabalhoAAAAMMDD()
 {
-    const TDataPartes p = DecodeDate(shell::vDataHoje);
+    const TDataPartes p = DecodeDate(estado::sessao.vDataHoje);
     return IntParaStrZeros(p.ano, 4) + IntParaStrZeros(p.mes, 2) + IntParaStrZeros(p.dia, 2);
 }
 
@@ -181,18 +187,18 @@ std::string Data_TrabalhoAAAAMMDD()
 bool Acesso_Param01Modulo(const std::string& pModulo, std::string& valor)
 {
     valor.clear();
-    TVirtualTable* t = shell::DMMaster ? &shell::DMMaster->cdsParam01_Modulo : nullptr;
+    TVirtualTable* t = Acesso_Param01ModuloTabela ? Acesso_Param01ModuloTabela() : nullptr;
     if (t && t->Active() && t->Locate("lkModulo_Nome", TValor(pModulo))) {
         valor = t->FieldByName("lkModulo_Valor").AsString();
         return t->FieldByName("Entrar").AsString() == "S";
     }
-    return shell::Empresa_Perfil("ZUV") && pModulo == "Fidelidade";
+    return estado::Empresa_Perfil("ZUV") && pModulo == "Fidelidade";
 }
 
 std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem)
 {
     std::string c = Trim(codigo);
-    if (shell::vPar_DesabilitarValidacaoDeEAN) {
+    if (estado::parametros.vPar_DesabilitarValidacaoDeEAN) {
         std::erase(c, ' ');
         return c;
     }
@@ -245,9 +251,9 @@ std::string Str_SemPontuacao(const std::string& texto, bool semBrancos)
 
 bool Cad_Foto_Abrir(TIBCQuery& pQuery, const std::string& pTabela, const std::string& pValorChave)
 {
-    if (!shell::vDbTemCad_Foto)
+    if (!estado::sessao.vDbTemCad_Foto)
         return true;
-    std::string sql = shell::vSqlCadFoto + "\r\n";
+    std::string sql = vSqlCadFoto + "\r\n";
     if (!Trim(pTabela).empty())
         sql += "   and (cf.Tabela=" + Sql_Texto(UpperCase(pTabela)) + ")\r\n";
     if (!Trim(pValorChave).empty())
@@ -258,11 +264,12 @@ bool Cad_Foto_Abrir(TIBCQuery& pQuery, const std::string& pTabela, const std::st
 
 bool Cad_Foto_Carregar(TComponent*, TImage* pImage, const std::string& pTabela, const std::string& pValorChave)
 {
-    if (!shell::vDbTemCad_Foto)
+    if (!estado::sessao.vDbTemCad_Foto)
         return true;
-    if (!shell::DMMaster)
+    TIBCQuery* consulta = Cad_Foto_Consulta ? Cad_Foto_Consulta() : nullptr;
+    if (!consulta)
         return false;
-    TIBCQuery& q = shell::DMMaster->Cad_Foto;
+    TIBCQuery& q = *consulta;
     if (!Cad_Foto_Abrir(q, pTabela, pValorChave))
         return false;
     FotoNoControle(q, "Foto", pImage, false, false);
@@ -274,7 +281,7 @@ bool Cad_Foto_SalvarArquivo(TIBCQuery& pQuery, std::string& pArquivo, const std:
 {
     if (FileExists(pArquivo))
         return true;
-    if (!shell::vDbTemCad_Foto || !Cad_Foto_Abrir(pQuery, pTabela, pValorChave) || pQuery.IsEmpty())
+    if (!estado::sessao.vDbTemCad_Foto || !Cad_Foto_Abrir(pQuery, pTabela, pValorChave) || pQuery.IsEmpty())
         return false;
     // A stored picture that cannot be decoded exports nothing; the graphic's write never leaves half a file.
     std::unique_ptr<TJPEGImage> foto;
@@ -305,8 +312,8 @@ bool Loja01_LogomarcaArquivo(TComponent*, std::string& pArquivo, const std::stri
         return false;
     pArquivo = vPastaOffline_Dia + "\\" + "LogomarcaLj" + pLoja + ".jpg";
     Pasta_Criar(vPastaOffline_Dia, true, false, 5);
-    if (shell::DMMaster)
-        Cad_Foto_SalvarArquivo(shell::DMMaster->Cad_Foto, pArquivo, "Loja01", pLoja);
+    if (TIBCQuery* consulta = Cad_Foto_Consulta ? Cad_Foto_Consulta() : nullptr)
+        Cad_Foto_SalvarArquivo(*consulta, pArquivo, "Loja01", pLoja);
     return FileExists(pArquivo);
 }
 

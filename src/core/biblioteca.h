@@ -3,10 +3,13 @@
 // logo, string lists and XML element text.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
+#include <functional>
 #include <string>
 
 class TIBCTransaction;
 class TIBCQuery;
+class TIBCStoredProc;
+class TVirtualTable;
 class TImage;
 class TComponent;
 class TStrings;
@@ -18,6 +21,15 @@ extern std::string vPastaOffline_Mes;
 extern std::string vPastaOffline_Dia;
 // The computer's date when DataComputador_Guardar last ran.
 extern TDateTime vDataComputador;
+
+// The main data module's components these routines use; the module sets them at its creation and clears them
+// when the last one goes. Unset or answering null: as without a main data module (no table, no picture, the
+// order number not drawn).
+extern std::function<TIBCStoredProc*()> Pedido_SpGeraPedido;
+extern std::function<TVirtualTable*()> Acesso_Param01ModuloTabela;  // cdsParam01_Modulo
+extern std::function<TIBCQuery*()> Cad_Foto_Consulta;
+// The SQL of the main data module's CAD_FOTO query, which Cad_Foto_Abrir extends.
+extern std::string vSqlCadFoto;
 
 // ---- order number of the day (from the station's store vCfg_LOJA and the working date vDataHoje)
 

@@ -1,8 +1,8 @@
 #include "core/bibliotecaCodigoBarras.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/Parametros.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uParametros.h"
 
 namespace core {
 
@@ -26,7 +26,7 @@ bool SoZeros(const std::string& pDigitos)
 
 bool CodigoBarrasValido(const std::string& pCodigo, bool pMostrarMensagem, bool pForcar)
 {
-    if (shell::vPar_DesabilitarValidacaoDeEAN && !pForcar)
+    if (estado::parametros.vPar_DesabilitarValidacaoDeEAN && !pForcar)
         return true;
     if (CodigoBarrasEanValido(pCodigo) || CodigoBarrasGtin14Valido(pCodigo))
         return true;

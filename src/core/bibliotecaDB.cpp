@@ -7,11 +7,11 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uSessao.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -28,6 +28,7 @@ bool Sql_ErroAutoRestaurar = true;
 bool Sql_ErroMensagens = true;
 int Sql_ErroTentativas = 5;
 bool Sql_ChaveDuplicada = false;
+std::function<TIBCConnection*()> Db_ConexaoPrincipal;
 TDateTime Sql_TempoAbertura = 0;
 
 namespace {
@@ -923,7 +924,7 @@ void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const s
                       const TParams* parametros, const std::vector<std::string>& segredos, std::string& arquivo)
 {
     const TDateTime agora = Now();
-    const TDateTime dia = shell::vDataHoje != 0 ? shell::vDataHoje : std::trunc(agora);
+    const TDateTime dia = estado::sessao.vDataHoje != 0 ? estado::sessao.vDataHoje : std::trunc(agora);
     const TDataPartes d = DecodeDate(dia);
     const THoraPartes h = DecodeTime(agora);
     const std::string mes = std::to_string(d.ano) + "-" + IntParaStrZeros(d.mes, 2);

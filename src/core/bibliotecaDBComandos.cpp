@@ -1,16 +1,15 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -327,11 +326,15 @@ bool Sql_DataHoraServidor(TIBCConnection& conexao)
 
 void Sql_GeraNumeroPreparar(TIBCConnection* conexao)
 {
-    if (!(shell::vCfg_CONTAPED && shell::vCfg_NUMCONTAPED > 0))
+    if (!(estado::estacao.vCfg_CONTAPED && estado::estacao.vCfg_NUMCONTAPED > 0))
         return;
-    TIBCConnection& banco = conexao ? *conexao : shell::DMMaster->IBServer;
+    if (!conexao && Db_ConexaoPrincipal)
+        conexao = Db_ConexaoPrincipal();
+    if (!conexao)
+        return;
+    TIBCConnection& banco = *conexao;
     const std::string chave = Sql_Texto(Pedido_ChaveDoDia());
-    const int inicio = shell::vCfg_NUMCONTAPED;
+    const int inicio = estado::estacao.vCfg_NUMCONTAPED;
 
     std::unique_ptr<TIBCQuery> q;
     Sql_QueryCriar(banco, q);

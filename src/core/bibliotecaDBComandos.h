@@ -110,7 +110,7 @@ bool Sql_DataHoraServidor(TIBCConnection& conexao);
 
 // With the station settings CONTAPED and NUMCONTAPED > 0: makes the day's counter (Pedido_ChaveDoDia)
 // start at NUMCONTAPED, raising one that stands lower and leaving one at or above it. On the main
-// connection unless another is given.
+// connection unless another is given; without either nothing is done.
 void Sql_GeraNumeroPreparar(TIBCConnection* conexao = nullptr);
 
 // Pause between the second stack's calls of GER_NUMERO refused for a row another station holds.

@@ -1,7 +1,6 @@
 // bibliotecaDBFireDAC.cpp - SQL on the second stack, under the failure rule of bibliotecaDB.
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/sistema/Excecoes.h"
-#include "shell/uDmMasterFireDAC.h"
 #include <map>
 
 namespace core {
@@ -10,6 +9,7 @@ std::string SqlFD_UltimoErro;
 bool SqlFD_ErroAutoRestaurar = true;
 bool SqlFD_ErroMensagens = true;
 int SqlFD_ErroTentativas = 5;
+std::function<TFDConnection*()> SqlFD_Principal;
 
 namespace {
 
@@ -163,7 +163,10 @@ int64_t SqlFD_GeradorConexao(TFDConnection& conexao, const std::string& gerador,
 
 TFDConnection& SqlFD_ConexaoPrincipal()
 {
-    return shell::DmMasterFireDAC->ConexaoPrincipal;
+    TFDConnection* conexao = SqlFD_Principal ? SqlFD_Principal() : nullptr;
+    if (!conexao)
+        throw Exception("A conexão principal não está disponível.");
+    return *conexao;
 }
 
 int64_t SqlFD_Gerador(const std::string& gerador, int incremento)

@@ -92,8 +92,11 @@ bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera
 void SqlFD_ErroModoPadrao(bool limparUltimoErro);
 // This stack's options and texts, for a statement's work run under the rule with Sql_PilhaTentar.
 const TSqlPilha& SqlFD_Pilha();
-// The main connection of this stack (the second-stack data module's).
+// The main connection of this stack (the second-stack data module's); raises Exception while the module has not
+// set SqlFD_Principal.
 TFDConnection& SqlFD_ConexaoPrincipal();
+// Set by the second-stack data module at its creation, cleared when the last one goes.
+extern std::function<TFDConnection*()> SqlFD_Principal;
 
 // This stack's SQL error log: the same file as Sql_LogErro, first line "FireDAC".
 void SqlFD_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo);

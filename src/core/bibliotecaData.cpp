@@ -3,11 +3,11 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
-#include "shell/uSessao.h"
 #include <QDateTime>
 #include <cmath>
 #include <cstdlib>
@@ -276,11 +276,11 @@ std::string Data_Iso8601(TDateTime pData)
 
 bool Data_ConfereServidor(bool pMostrar)
 {
-    if (Data_SoData(shell::vDataHoje) == Data_SoData(shell::vDataServidor))
+    if (Data_SoData(estado::sessao.vDataHoje) == Data_SoData(estado::sessao.vDataServidor))
         return true;
     if (pMostrar)
-        Msg_Erro("A data confirmada \"" + Data_Texto(shell::vDataHoje) + "\" não confere\r\ncom a data do servidor \"" +
-                     Data_Texto(shell::vDataServidor) + "\"!",
+        Msg_Erro("A data confirmada \"" + Data_Texto(estado::sessao.vDataHoje) + "\" não confere\r\ncom a data do servidor \"" +
+                     Data_Texto(estado::sessao.vDataServidor) + "\"!",
                  kLargura, kAltura);
     return false;
 }

@@ -1,6 +1,6 @@
 // bibliotecaData.h - parts of dates, months and years, Portuguese names, fixed date texts, checks of the
 // date and time fields and limits relative to today.
-// "Today" is the computer's date (the program's clock); the business date is shell::vDataHoje.
+// "Today" is the computer's date (the program's clock); the business date is estado::sessao.vDataHoje.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include <cstdint>

@@ -2,11 +2,11 @@
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uLojaParametros.h"
 #include <utility>
 
 namespace core {
@@ -66,7 +66,7 @@ void Email_Configura(web::TACBrMail& pMail, int pPorta, const std::string& pHost
     pMail.Port = std::to_string(pPorta);
     pMail.SetSSL = pSslTls;
     pMail.SetTLS = pSslTls;
-    const std::string resposta = Trim(shell::vLoja01_EMAIL[size_t(shell::Loja_Indice(shell::vCfg_LOJA))]);
+    const std::string resposta = Trim(estado::loja.vLoja01_EMAIL[size_t(estado::Loja_Indice(estado::estacao.vCfg_LOJA))]);
     if (!resposta.empty())
         pMail.AddReplyTo(resposta);
 }

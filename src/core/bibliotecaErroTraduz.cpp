@@ -1,10 +1,11 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/uFBibliotecaEcf.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <string_view>
 
 namespace core {
+
+std::function<std::string()> ErroTraduz_TelefoneSuporte;
 
 namespace {
 
@@ -285,7 +286,7 @@ bool ErroTraduz_ErroSql(std::string& pTexto)
         TrocarTodos(t, NL + "Column unknown" + NL, ") em uma consulta," + NL + "o campo \"");
         TrocarTodos(t, NL + "At line ", "\" não foi encontrado," + NL + "linha ");
         TrocarTodos(t, ", column ", ", coluna ");
-        t += NL + NL + "Informe equipe técnica" + NL + "Telefone: " + fiscal::SoftwareHouse_Telefone();
+        t += NL + NL + "Informe equipe técnica" + NL + "Telefone: " + (ErroTraduz_TelefoneSuporte ? ErroTraduz_TelefoneSuporte() : std::string());
         return true;
     }
     if (Contem(t, "At trigger ")) {

@@ -1,9 +1,14 @@
 // bibliotecaErroTraduz.h - English error texts (database, form library, HTTP, certificate store) turned into
 // Portuguese sentences a cashier can read.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace core {
+
+// The support telephone named under a translated SQL error; the fiscal subsystem sets it at start-up. Unset,
+// the line "Telefone: " goes out without a number.
+extern std::function<std::string()> ErroTraduz_TelefoneSuporte;
 
 // The only entry point: cleans the text, then the first translator that recognises it gives the result;
 // an unrecognised text comes back cleaned. Never fails; an empty text comes back empty. Line breaks come back

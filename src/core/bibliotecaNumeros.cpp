@@ -1,7 +1,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uEmpresaPerfil.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -69,7 +69,7 @@ int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor)
 
 int CasasDecimaisPreco()
 {
-    return shell::vLojaMod_Prod01UsarPrecoAtacado ? 10 : 2;
+    return estado::empresa.vLojaMod_Prod01UsarPrecoAtacado ? 10 : 2;
 }
 
 double ArredondaPelasCasas(double pValor)

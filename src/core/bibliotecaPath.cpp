@@ -1,10 +1,10 @@
 #include "core/bibliotecaPath.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/LojaParametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uPastasSistema.h"
 
 namespace core {
 
@@ -33,7 +33,7 @@ std::string AnoMes()
 
 void PastaDoSistema(int pTipo, const std::string& pLoja, std::string& pPasta)
 {
-    const std::string raiz = shell::vPastaRaiz;
+    const std::string raiz = estado::pastas.vPastaRaiz;
     const std::string arquivos = raiz + "\\Arquivos";
     switch (pTipo) {
     case 0:
@@ -72,7 +72,7 @@ void PastaDoSistema_LojaCnpj(const std::string& pLoja, std::string& pCnpj)
     }
     // A code that is no store number (outside 1 to 60 included) has no CNPJ.
     const int loja = SomenteNumeros(pLoja) && pLoja.size() <= 4 ? StrToIntDef(pLoja, 0) : 0;
-    const std::string cnpj = loja >= 1 && loja <= shell::LOJAS_MAX ? shell::vLoja01_CNPJ[size_t(loja)] : "";
+    const std::string cnpj = loja >= 1 && loja <= estado::LOJAS_MAX ? estado::loja.vLoja01_CNPJ[size_t(loja)] : "";
     pCnpj = cnpj.find_first_not_of(' ') == std::string::npos ? "SemCNPJ" : cnpj;
 }
 
@@ -81,7 +81,7 @@ void CedenteWs_NomeArquivo(int pTipo, const std::string& pLoja, int pConta, std:
     std::string cnpj;
     PastaDoSistema_LojaCnpj(pLoja, cnpj);
     const char* final = pTipo == 0 ? "Crt" : pTipo == 1 ? "Key" : "NoPrg";
-    pArquivo = shell::vPastaRaiz + "\\CedWs" + pLoja + "_" + IntParaStrZeros(pConta, 6) + "_" + CnpjNoCaminho(cnpj) +
+    pArquivo = estado::pastas.vPastaRaiz + "\\CedWs" + pLoja + "_" + IntParaStrZeros(pConta, 6) + "_" + CnpjNoCaminho(cnpj) +
                "." + final;
 }
 

@@ -3,14 +3,17 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaMensagens.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "estado/Parametros.h"
 #include "plataforma/relatorios/CodigoBarras.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "programa/uFrmPrincipal.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 
 namespace core {
+
+std::function<TQRPreviewController*()> Relatorio_ControladorDaPrevia;
+std::function<std::string(const std::string& pPorta)> ImpTexto_Porta;
+std::function<void(const std::string& pTexto, bool pPreview, bool pNoDriver)> ImpTexto_Pagina;
 
 namespace {
 
@@ -39,9 +42,9 @@ TQRCustomLabel* TextoAlinhavel(TObject* o)
 bool ImprimeNoDriver()
 {
     for (const char* perfil : {"QOV", "QOX", "ZUV", "QWK", "WXQ"})
-        if (shell::Empresa_Perfil(perfil))
+        if (estado::Empresa_Perfil(perfil))
             return true;
-    return shell::vEmpresa.rfind("YAVRIN", 0) == 0;
+    return estado::empresa.vEmpresa.rfind("YAVRIN", 0) == 0;
 }
 
 } // namespace
@@ -49,7 +52,7 @@ bool ImprimeNoDriver()
 void QuickRep_ConfigurarPreview(TQuickRep& pRelatorio, bool pUsarControlador)
 {
     TQRPreviewController* controlador =
-        pUsarControlador && shell::frmPrincipal ? shell::frmPrincipal->QRPreviewController1 : nullptr;
+        pUsarControlador && Relatorio_ControladorDaPrevia ? Relatorio_ControladorDaPrevia() : nullptr;
     if (controlador) {
         TQRPreviewSettings s;
         AplicarPreviaPadrao(s);
@@ -106,28 +109,28 @@ void QrAlinhaProxObjTop(TObject* pObjAnterior, TObject* pObjProximo)
 void ImpTexto_CabecalhoLoja(const std::string& pLoja, std::string& pTexto)
 {
     // A code that is no store reads the empty element 0.
-    const size_t s = size_t(shell::Loja_Indice(pLoja));
-    const bool perfilLoja = shell::Empresa_Perfil("QOV") || shell::Empresa_Perfil("VQX");
+    const size_t s = size_t(estado::Loja_Indice(pLoja));
+    const bool perfilLoja = estado::Empresa_Perfil("QOV") || estado::Empresa_Perfil("VQX");
     std::string linha;
-    if (!shell::vPar_NomeFantasia.empty())
-        linha = shell::vPar_NomeFantasia + (perfilLoja ? "-Loja:" + shell::vCfg_LOJA : "");
+    if (!estado::parametros.vPar_NomeFantasia.empty())
+        linha = estado::parametros.vPar_NomeFantasia + (perfilLoja ? "-Loja:" + estado::estacao.vCfg_LOJA : "");
     else if (!perfilLoja)
-        linha = shell::vEmpresa + "-Loja:" + shell::vCfg_LOJA;
+        linha = estado::empresa.vEmpresa + "-Loja:" + estado::estacao.vCfg_LOJA;
     else
-        linha = shell::vLoja01_DESCLOJA[s];
+        linha = estado::loja.vLoja01_DESCLOJA[s];
 
     std::string fone;
-    if (!shell::vLoja01_TELEFONE[s].empty())
-        fone = "\r\nFone: " + FormataTelefone(shell::vLoja01_TELEFONE[s], false);
+    if (!estado::loja.vLoja01_TELEFONE[s].empty())
+        fone = "\r\nFone: " + FormataTelefone(estado::loja.vLoja01_TELEFONE[s], false);
 
     std::string endereco;
-    if (!shell::vLoja01_ENDERECO[s].empty()) {
-        endereco = "\r\n" + shell::vLoja01_ENDERECO[s];
-        if (!shell::vLoja01_NUMERO[s].empty())
-            endereco += " Nro." + shell::vLoja01_NUMERO[s];
-        const std::string& bairro = shell::vLoja01_BAIRRO[s];
-        const std::string& cep = shell::vLoja01_CEP[s];
-        const bool cidadeUf = !shell::vLoja01_CIDADE[s].empty() && !shell::vLoja01_UF[s].empty();
+    if (!estado::loja.vLoja01_ENDERECO[s].empty()) {
+        endereco = "\r\n" + estado::loja.vLoja01_ENDERECO[s];
+        if (!estado::loja.vLoja01_NUMERO[s].empty())
+            endereco += " Nro." + estado::loja.vLoja01_NUMERO[s];
+        const std::string& bairro = estado::loja.vLoja01_BAIRRO[s];
+        const std::string& cep = estado::loja.vLoja01_CEP[s];
+        const bool cidadeUf = !estado::loja.vLoja01_CIDADE[s].empty() && !estado::loja.vLoja01_UF[s].empty();
         if (!bairro.empty() || !cep.empty() || cidadeUf) {
             endereco += "\r\n";
             if (!bairro.empty())
@@ -135,7 +138,7 @@ void ImpTexto_CabecalhoLoja(const std::string& pLoja, std::string& pTexto)
             if (!cep.empty())
                 endereco += "Cep " + FormataCep(cep);
             if (cidadeUf)
-                endereco += " " + shell::vLoja01_CIDADE[s] + "-" + shell::vLoja01_UF[s];
+                endereco += " " + estado::loja.vLoja01_CIDADE[s] + "-" + estado::loja.vLoja01_UF[s];
         }
     }
     pTexto = linha + fone + endereco;
@@ -147,28 +150,13 @@ void ImpTexto_Imprimir(const std::string& pTexto, bool pPreview, int pCopias)
     for (int i = 0; i < pCopias; ++i)
         texto += (i > 0 ? "\r\n" : "") + pTexto;
 
-    if (shell::Empresa_Perfil("VQX")) {
-        ArquivoTexto_Salvar(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), texto, false);
+    if (estado::Empresa_Perfil("VQX")) {
+        if (ImpTexto_Porta)
+            ArquivoTexto_Salvar(ImpTexto_Porta(estado::estacao.vCfg_Porta_ImpressoraLocal), texto, false);
         return;
     }
-    // The program block makes the host at start; a program without it gets one here.
-    if (!fiscal::FBibliotecaImpressoraTexto)
-        fiscal::FBibliotecaImpressoraTexto = NovoForm<fiscal::TFBibliotecaImpressoraTexto>(Application);
-    fiscal::TFBibliotecaImpressoraTexto& f = *fiscal::FBibliotecaImpressoraTexto;
-    f.Caption("Pré-visualizar impressão");
-    if (ImprimeNoDriver()) {
-        f.QRMemoTexto->Lines().Text(texto);
-        if (pPreview)
-            QuickRep_VisualizarModal(*f.QuickRep1);
-        else
-            f.QuickRep1->Print();
-        return;
-    }
-    f.MemoTexto->Lines().Text(texto);
-    if (pPreview)
-        f.ShowModal();
-    else
-        f.btnImprimirExtratoClick(nullptr);
+    if (ImpTexto_Pagina)
+        ImpTexto_Pagina(texto, pPreview, ImprimeNoDriver());
 }
 
 } // namespace core

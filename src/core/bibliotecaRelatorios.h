@@ -2,9 +2,19 @@
 // Code 39 barcode in a report image, and the store header and printing of plain-text receipts.
 #pragma once
 #include "plataforma/relatorios/QuickRep.h"
+#include <functional>
 #include <string>
 
 namespace core {
+
+// The main form's shared preview controller; the main form sets it at its creation. Unset or answering null:
+// as without a main form.
+extern std::function<TQRPreviewController*()> Relatorio_ControladorDaPrevia;
+// The text printer of the fiscal subsystem, which sets both at start-up: the file that stands for a printer
+// port, and the printer page that shows or prints a text (pNoDriver: through the report page, else through the
+// memo page). Unset: ImpTexto_Imprimir prints nothing.
+extern std::function<std::string(const std::string& pPorta)> ImpTexto_Porta;
+extern std::function<void(const std::string& pTexto, bool pPreview, bool pNoDriver)> ImpTexto_Pagina;
 
 // With pUsarControlador the main form's shared controller gets the preview settings (PDF proposed on saving,
 // zoom to the page width, maximised, no thumbnails, no search and no minimise button) and is attached to the

@@ -5,6 +5,7 @@
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -16,7 +17,6 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -853,7 +853,7 @@ void CarregaLogoLoja()
     logo->Proportional(true);
     // Found means a picture came: the loader also answers true for a store without a logo.
     LimpaImagem(logo);
-    logo->Visible(Loja01_LogomarcaCarregar(nullptr, logo, shell::vCfg_LOJA) && !logo->Picture().Empty());
+    logo->Visible(Loja01_LogomarcaCarregar(nullptr, logo, estado::estacao.vCfg_LOJA) && !logo->Picture().Empty());
 }
 
 void LogoLojaNoRelatorio(TQRImage* pImagem)

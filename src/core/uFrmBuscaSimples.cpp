@@ -1,9 +1,9 @@
 // uFrmBuscaSimples.cpp
 #include "core/uFrmBuscaSimples.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
-#include "shell/uDMMaster.h"
 
 namespace core {
 
@@ -96,8 +96,9 @@ void TFrmBuscaSimples::EdNomeKeyPress(TObject*, Char& Key)
     if (Key != TECLA_ENTER)
         return;
     Key = TECLA_NULA;
-    if (!ibqGenerico.Connection() && shell::DMMaster)
-        ibqGenerico.Connection(&shell::DMMaster->IBServer);
+    if (!ibqGenerico.Connection())
+        if (TIBCConnection* principal = Db_ConexaoPrincipal ? Db_ConexaoPrincipal() : nullptr)
+            ibqGenerico.Connection(principal);
     m_linhas = BuscaSimples_Pesquisar(ibqGenerico, v_sql, v_clausula, EdNome->Text());
     rxList->Items().BeginUpdate();
     rxList->Clear();

@@ -1,11 +1,13 @@
 // ufrmPedidosDeVenda_NFe_Integracao.h - NF-e integration host; one instance, made by the program block at start and kept to the end.
 #pragma once
 #include "plataforma/vcl/Forms.h"
+#include "shell/uPedi01TipoOpr.h"
 
 namespace nfe {
 
-// Operation kinds of the NF-e, one per family of PEDI01.TIPO codes (TTipo1: sales).
-enum TPedi01TipoOpr { TTipoNenhum, TTipo1, TTipo2, TTipo3, TTipo4, TTipo5, TTipo6, TTipoK, TTipoK_Dev, TTipon };
+// Operation kinds of the NF-e (TTipo1: sales), kept by the services.
+using shell::TPedi01TipoOpr;
+using enum shell::TPedi01TipoOpr;
 
 class TfrmPedidosDeVenda_NFe_Integracao : public TForm {
 public:

@@ -16,8 +16,10 @@
 #include "farmacia/uDmVidaLink.h"
 #include "farmacia/uFrmVendas_TrnCentre.h"
 #include "farmacia/uFrmVendas_Vidalink.h"
+#include "financeiro/GanchosFinanceiro.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uDmRece01.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/uDmEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
@@ -147,6 +149,8 @@ void FimPorSinal(int)
 
 bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
 {
+    fiscal::Ganchos_Ligar();
+    financeiro::Ganchos_Ligar();
     Application->Initialize();
     // The lock of the work root, not a window title: another program's window never blocks the start.
     if (!instancia.Adquirir() && !QFileInfo::exists(QString::fromStdString(CaminhoReal(vArqInstancias)))) {

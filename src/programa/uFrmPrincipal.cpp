@@ -15,6 +15,7 @@
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
@@ -68,8 +69,6 @@
 namespace shell {
 
 TfrmPrincipal* frmPrincipal = nullptr;
-std::string vEmpresa;
-bool vEmpresaKZQ = false;
 std::string vPastaPrograma;
 std::string vLojaLogoUrl;
 
@@ -173,6 +172,17 @@ std::string Tef_MensagemCancelada(const std::string& rede, const std::string& ns
 TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
 {
     Name("frmPrincipal");
+    // A new main form: no operator and no company profile yet.
+    V_OPERADOR = 0;
+    vEmpresaIni.clear();
+    vEmpresaCompl.clear();
+    // What the levels below reach of the main form named by frmPrincipal.
+    core::Relatorio_ControladorDaPrevia = [] { return frmPrincipal ? frmPrincipal->QRPreviewController1 : nullptr; };
+    vConfig_ServidorTestar = Db_ServidorTestar;
+    DMMaster_FundoDeCaixaAbrir = [](TForm* pForm) {
+        if (frmPrincipal)
+            frmPrincipal->MenuFundodeCaixaClick(pForm);
+    };
     Width(1024);
     Height(700);
     Position(poScreenCenter);
@@ -405,6 +415,12 @@ TfrmPrincipal::~TfrmPrincipal()
     FormDestroy(this);
     if (frmPrincipal == this)
         frmPrincipal = nullptr;
+    // Without a main form there is no operator and no company profile.
+    if (!frmPrincipal) {
+        V_OPERADOR = 0;
+        vEmpresaIni.clear();
+        vEmpresaCompl.clear();
+    }
 }
 
 void TfrmPrincipal::FormCreate(TObject*)
@@ -1370,11 +1386,6 @@ std::string Suporte_Mensagem(const std::string& pTexto)
 bool WhatsApp_PedeSuporte(const std::string& pTexto)
 {
     return core::WhatsApp_AbreConversa(Registro_EstacaoTexto("Suporte_WhatsApp", ""), Suporte_Mensagem(pTexto));
-}
-
-bool Empresa_Perfil(const std::string& codigo)
-{
-    return frmPrincipal && frmPrincipal->vEmpresaIni == codigo;
 }
 
 } // namespace shell

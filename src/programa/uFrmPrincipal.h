@@ -7,6 +7,9 @@
 // the menu and tool bar show what the user and the store may use, the status bar and the server's time stay
 // current, and every error no screen caught is reported here, reconnecting a lost database.
 #pragma once
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/AppEvnts.h"
 #include "plataforma/vcl/Buttons.h"
@@ -15,6 +18,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "shell/uEmpresaPerfil.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -145,20 +149,20 @@ public:
     bool PafEcfIdentificar();
 
     // ---- the logged-in state, read by other screens
-    // USUARIO.CODIGO of the logged-in user; set by the login.
-    std::uint32_t V_OPERADOR = 0;
-    // Store code of this station (from the station configuration).
-    std::string V_LOJA;
+    // USUARIO.CODIGO of the logged-in user; set by the login (estado::sessao).
+    std::uint32_t& V_OPERADOR = estado::sessao.V_OPERADOR;
+    // Store code of this station: the station configuration's one value.
+    std::string& V_LOJA = estado::estacao.vCfg_LOJA;
     const std::string& LOJA_ATUAL() const { return V_LOJA; }
     // Store whose stock the station uses (PARAM01.LOJA).
     std::string V_LojaDeposito;
     // Sale area code (AREA01.CODAREA).
     std::string V_AREA;
     const std::string& AREA() const { return V_AREA; }
-    // The company profile code, set once at start from the company name; empty before.
-    std::string vEmpresaIni;
+    // The company profile code, set once at start from the company name; empty before (estado::empresa).
+    std::string& vEmpresaIni = estado::empresa.vEmpresaIni;
     // The longer store mark ("QOJ YIQ", "QOJ ZELVIA" or empty).
-    std::string vEmpresaCompl;
+    std::string& vEmpresaCompl = estado::empresa.vEmpresaCompl;
     // The start-up reached its end and the program may be used.
     bool vSisPodeAbrir = false;
     // The form is closing (stops repaint and resize work).
@@ -246,10 +250,6 @@ private:
 
 extern TfrmPrincipal* frmPrincipal;
 
-// The company name (PARAM01.EMPRESA) as read at start.
-extern std::string vEmpresa;
-// The company profile code is "KZQ".
-extern bool vEmpresaKZQ;
 // Folder of the executable with a trailing separator (a backslash under the work root, a slash outside it).
 extern std::string vPastaPrograma;
 
@@ -263,9 +263,6 @@ std::string Suporte_Mensagem(const std::string& pTexto);
 // Opens the support conversation with the support telephone (setting Suporte_WhatsApp) through a WhatsApp web
 // link; true when the link was opened.
 bool WhatsApp_PedeSuporte(const std::string& pTexto);
-
-// Whether the company profile code is exactly codigo: the one place behaviour made for one customer asks.
-bool Empresa_Perfil(const std::string& codigo);
 
 // The version text of a file version: major and minor written together, release in two digits, build in
 // three ("26.03.001" for 2.6.3.1).

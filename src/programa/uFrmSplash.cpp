@@ -73,29 +73,6 @@ void TfrmSplash::CarregarObjeto(const std::string& pNomeObj)
     frmSplash->Repaint();
 }
 
-void Db_ClientLibraryLocalizar(std::string& biblioteca)
-{
-    std::string pastaPrograma;
-    if (Application) {
-        const std::string exe = CaminhoWindows(Application->ExeName());
-        const auto fim = exe.find_last_of("\\/");
-        pastaPrograma = fim == std::string::npos ? std::string() : exe.substr(0, fim + 1);
-    }
-    const std::string candidatos[] = {
-        pastaPrograma + "fbclient.dll",
-        "C:\\Arquivos de programas\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
-        "C:\\Arquivos de programas\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
-        "C:\\Program Files\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
-        "C:\\Program Files\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
-    };
-    biblioteca.clear();
-    for (const auto& c : candidatos)
-        if (FileExists(c)) {
-            biblioteca = c;
-            return;
-        }
-}
-
 bool Db_ServidorTestar(const std::string& servidor)
 {
     const bool mostrar = SplashVisivel();
@@ -105,22 +82,11 @@ bool Db_ServidorTestar(const std::string& servidor)
         anterior = frmSplash->LblCarregarObjeto->Caption();
         TfrmSplash::CarregarObjeto(texto);
     }
-    const TConfigServer config = Config_Servidor(servidor, vCfg_ServidorC);
-    bool conectou = false;
-    {
-        TIBCConnection conexao;
-        try {
-            conexao.AutoCommit(true);
-            Conexao_ConfigurarIBDAC(conexao, config);
-            conexao.Connect();
-            conectou = true;
-        } catch (...) {
-            // The server's text may name the account: only the failure is shown.
-            if (SplashVisivel()) {
-                TfrmSplash::CarregarObjeto(texto + "\r\n" + "Falha ...");
-                Sleep(1000);
-            }
-        }
+    const bool conectou = Config_ServidorConecta(servidor);
+    // The server's text may name the account: only the failure is shown.
+    if (!conectou && SplashVisivel()) {
+        TfrmSplash::CarregarObjeto(texto + "\r\n" + "Falha ...");
+        Sleep(1000);
     }
     if (SplashVisivel() && mostrar)
         TfrmSplash::CarregarObjeto(anterior);

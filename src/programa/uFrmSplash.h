@@ -41,10 +41,6 @@ extern core::TDynamicStringArray vDbTabelas;
 // The table Cad_Foto exists: store-logo and photo routines do nothing while false.
 extern bool vDbTemCad_Foto;
 
-// The Firebird client library: the first of the known places that exists, "" when none (the connection
-// component then picks its own).
-void Db_ClientLibraryLocalizar(std::string& biblioteca);
-
 // Whether a connection to servidor and the station's database (vCfg_USER, vCfg_CNH, vCfg_DbPorta,
 // vCfg_ServidorC) opens. Never raises; a failure shows on the splash for a second.
 bool Db_ServidorTestar(const std::string& servidor);

@@ -1,8 +1,9 @@
 #include "shell/bibliotecaDBConnection.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
-#include "programa/uFrmSplash.h"
 
 namespace shell {
 
@@ -40,6 +41,29 @@ std::string Conexao_ArquivoBanco(const std::string& pasta)
 std::string Conexao_ServidorComPorta(const std::string& servidor, const std::string& porta)
 {
     return PortaPropria(servidor, porta) ? servidor + "/" + porta : servidor;
+}
+
+void Db_ClientLibraryLocalizar(std::string& biblioteca)
+{
+    std::string pastaPrograma;
+    if (Application) {
+        const std::string exe = CaminhoWindows(Application->ExeName());
+        const auto fim = exe.find_last_of("\\/");
+        pastaPrograma = fim == std::string::npos ? std::string() : exe.substr(0, fim + 1);
+    }
+    const std::string candidatos[] = {
+        pastaPrograma + "fbclient.dll",
+        "C:\\Arquivos de programas\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
+        "C:\\Arquivos de programas\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
+        "C:\\Program Files\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
+        "C:\\Program Files\\Firebird\\Firebird_2_0\\bin\\fbclient.dll",
+    };
+    biblioteca.clear();
+    for (const auto& c : candidatos)
+        if (FileExists(c)) {
+            biblioteca = c;
+            return;
+        }
 }
 
 void Conexao_ConfigurarIBDAC(TIBCConnection& conexao, const TConfigServer& config)

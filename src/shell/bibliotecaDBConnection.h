@@ -33,6 +33,9 @@ std::string Conexao_ServidorComPorta(const std::string& servidor, const std::str
 // Without a server the file opens through the embedded engine (its path made real); with one, the link
 // asks for SRP authentication and wire encryption.
 void Conexao_ConfigurarIBDAC(TIBCConnection& conexao, const TConfigServer& config);
+// The Firebird client library: the first of the known places that exists, "" when none (the connection
+// component then picks its own).
+void Db_ClientLibraryLocalizar(std::string& biblioteca);
 
 // Second stack, Firebird driver: account, "Port" (empty when the default or carried by the server),
 // "Server", and the database folder alone or, with comNomeArquivo, with the file name.

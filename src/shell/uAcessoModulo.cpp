@@ -4,7 +4,6 @@
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 
 namespace shell {
@@ -33,7 +32,7 @@ bool Acesso_ModuloUsuario(int pUsuario, const std::string& pModulo)
 
 bool Acesso_Modulo(const std::string& pModulo)
 {
-    return frmPrincipal && Acesso_ModuloUsuario(static_cast<int>(frmPrincipal->V_OPERADOR), pModulo);
+    return Acesso_ModuloUsuario(static_cast<int>(estado::sessao.V_OPERADOR), pModulo);
 }
 
 bool Acesso_ModuloMsg(const std::string& pModulo)
@@ -65,8 +64,7 @@ bool Acesso_ModuloDireitoUsuario(int pUsuario, const std::string& pModulo, const
 
 bool Acesso_ModuloDireito(const std::string& pModulo, const std::string& pDireito)
 {
-    return frmPrincipal &&
-           Acesso_ModuloDireitoUsuario(static_cast<int>(frmPrincipal->V_OPERADOR), pModulo, pDireito);
+    return Acesso_ModuloDireitoUsuario(static_cast<int>(estado::sessao.V_OPERADOR), pModulo, pDireito);
 }
 
 bool Acesso_Gerente(bool pMostrarMsg)

@@ -9,7 +9,7 @@ namespace shell {
 bool Acesso_ModuloLoja(const std::string& pModulo, const std::string& pLoja);
 // The user may enter the module.
 bool Acesso_ModuloUsuario(int pUsuario, const std::string& pModulo);
-// The logged-in user (the main form's V_OPERADOR) may enter the module.
+// The logged-in operator (V_OPERADOR of the session, 0 without a main form) may enter the module.
 bool Acesso_Modulo(const std::string& pModulo);
 
 // The logged-in user may enter the module; when not, the denial box.

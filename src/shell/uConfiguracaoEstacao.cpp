@@ -1,149 +1,27 @@
 #include "shell/uConfiguracaoEstacao.h"
-#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
-#include "programa/uFrmSplash.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>
 #include <memory>
 
 namespace shell {
 
-std::string vCfg_LOJA;
-int vCfg_LojaNum = 0;
-
-std::string vCfg_USER;
-std::string vCfg_CNH;
-std::string vCfg_DbPorta;
-bool vCfg_UsaBancoOffLine = false;
-bool vCfg_USA_VARIOS_BANCOS = false;
-std::string vCfg_SERVIDORLETRA;
-std::string vCfg_CaminhoA;
-std::string vCfg_LETRABANCO;
-std::string vCfg_CAMINHO;
-bool vCfg_LOCAL_SERVER = false;
-std::string vCfg_BancoLocalRemoto;
-std::string vCfg_SerieNFe;
-std::string vCfg_ServidorC;
-bool vCfg_TemEscritorio = false;
-bool vCfg_BancoEmbutido = false;
-
-bool vCfg_CONSISTIR_ESTOQUE = false;
-std::string vCfg_hora_encomenda;
-std::string vCfg_Impressora_Salgado;
-std::string vCfg_Porta_ImpressoraLocal;
-std::string vCfg_Porta_ImpressoraEtiqueta;
-bool vCfg_CONF_PLACA_VENDA = false;
-std::string vCfg_Dia_Parcela;
-std::string vCfg_Venda_CliPadrao;
-bool vCfg_EXIBIR_EMBALAGEM = false;
-bool vCfg_EXIBIR_ICMS = false;
-bool vCfg_MobileAvaliador_Ativar = false;
-int vCfg_MobileAvaliador_Local = 0;
-bool vCfg_IMPRIME_ORCAMENTO = false;
-bool vCfg_PROMOCAO_PDV = true;
-bool vCfg_ESC_PDV = false;
-bool vCfg_CONFIRMA_DATA = false;
-bool vCfg_DT_VALIDADE = false;
-bool vCfg_CONFIRMA_PRECO = false;
-bool vCfg_CONFIRMA_PRECO_TROCA = false;
-int vCfg_ALIQUOTA = 0;
-bool vCfg_EXIBE_CONDPAGTO = true;
-bool vCfg_CREDIARIO = false;
-bool vCfg_TIPO_PROMOCAO = false;
-bool vCfg_PROMOCAOENTREDATAS = true;
-bool vCfg_POSSUI_GAVETA = false;
-bool vCfg_EAN13 = true;
-bool vCfg_CONFEITARIA = false;
-bool vCfg_QTD_FRACIONADA = false;
-bool vCfg_TROCANODESCONTO = false;
-bool vCfg_CONTAPED = false;
-bool vCfg_LJ_CODCLI = false;
-int vCfg_NUMCONTAPED = 0;
-int vCfg_Segmento = 0;
-int vCfg_Caixa_Num = 0;
-
-bool vCfg_NFCe = false;
-int vCfg_NFePrint_Drive = 0;
-std::string vCfg_NFePrint_DevicePorta;
-int vCfg_NFePrint_DeviceBaud = 0;
-int vCfg_NFePrint_PaginaDeCodigo = 0;
-std::string vCfg_NFCePrint_Windows;
-double vCfg_NFCePrint_Windows_MargemSuperior = 0.8;
-double vCfg_NFCePrint_Windows_MargemInferior = 0.8;
-double vCfg_NFCePrint_Windows_MargemEsquerda = 0.5;
-double vCfg_NFCePrint_Windows_MargemDireita = 4.0;
-int vCfg_NFeGeral_TpDanfe = 0;
-int vCfg_NFeGeral_FormaEmis = 0;
-bool vCfg_NFeGeral_Salvar = false;
-std::string vCfg_NFeGeral_PathSalvar;
-std::string vCfg_NFeGeral_PathSalvar_2;
-std::string vCfg_PastaSchemasMDFe;
-std::string vCfg_NFeGeral_LogoMarca;
-int vCfg_NFeWebServ_TpAmb = 0;
-bool vCfg_NFeWebServ_Visualizar = false;
-bool vCfg_NFeWebServ_AjustarAut = false;
-int vCfg_NFeWebServ_Aguardar = 0;
-int vCfg_NFeWebServ_Tentativas = 0;
-int vCfg_NFeWebServ_Intervalo = 0;
-std::string vCfg_ProxyHost;
-std::string vCfg_ProxyPorta;
-std::string vCfg_ProxyUser;
-std::string vCfg_ProxySenha;
-std::string vCfg_POSSUI_IF;
-std::string vCfg_ICMS_7;
-std::string vCfg_ICMS_12;
-std::string vCfg_ICMS_17;
-std::string vCfg_ICMS_25;
-std::string vCfg_ISENTO;
-std::string vCfg_SUBS_TRIB;
-std::string vCfg_MSG_IF;
-int vCfg_COPIAS_TEF = 0;
-int vCfg_COPIAS_ORCAMENTO = 0;
-bool vCfg_IMPRESSORA_RESTAURANTE = false;
-bool vCfg_POSSUI_BALANCA = false;
-int vCfg_BalancaModelo = 0;
-int vCfg_BalancaBaud = 0;
-int vCfg_BalancaData = 0;
-int vCfg_BalancaParity = 0;
-int vCfg_BalancaStop = 0;
-int vCfg_BalancaHandShake = 0;
-int vCfg_BalancaTimeOut = 0;
-std::string vCfg_BalancaPorta;
-bool vCfg_BalancaMonitorar = false;
-std::string vCfg_VidalinkDiretorio;
-int vCfg_IF = 0;
-std::string vCfg_COM;
-
-bool vCfg_SAT = false;
-int vCfg_SAT_Modelo = 0;
-std::string vCfg_SAT_CodAtivacao;
-std::string vCfg_SAT_NomeDLL;
-bool vCfg_SAT_UTF8 = false;
-int vCfg_SAT_PagCod = 0;
-std::string vCfg_SAT_SwHAssinatura;
-
-int vCfg_TIPO_TEF = 2;
-bool vCfg_ACBrTipoTEF = false;
-int vCfg_ACBrTefQRCode = 0;
-int vCfg_ACBrTefExibicaoQRCode = 1;
-bool vCfg_ACBrTefCliSiTef = false;
-
-bool vCfgCarregada = false;
-std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
-bool vBancoLocalOffLine = false;
 TConfigServer* vConfigServer = nullptr;
 TConfigServer* vConfigServerEscritorio = nullptr;
-bool vMarcaDaguaAtiva = false;
 
 std::function<bool(bool ligar)> vConfig_EcfAtivar;
+TTestarServidor vConfig_ServidorTestar;
+std::string vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
 
 namespace {
 
@@ -246,6 +124,20 @@ TConfigServer Config_Servidor(const std::string& servidor, const std::string& pa
     c.Server = servidor;
     c.Database = pasta;
     return c;
+}
+
+bool Config_ServidorConecta(const std::string& servidor)
+{
+    const TConfigServer config = Config_Servidor(servidor, vCfg_ServidorC);
+    TIBCConnection conexao;
+    try {
+        conexao.AutoCommit(true);
+        Conexao_ConfigurarIBDAC(conexao, config);
+        conexao.Connect();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar)
@@ -393,8 +285,10 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
 
     // The embedded engine opens the file itself: there is no server to look for.
     std::string escolhido;
-    if (!vCfg_BancoEmbutido)
-        escolhido = Config_EscolherServidor(candidatos, testar ? testar : TTestarServidor(Db_ServidorTestar));
+    if (!vCfg_BancoEmbutido) {
+        const TTestarServidor padrao = vConfig_ServidorTestar ? vConfig_ServidorTestar : Config_ServidorConecta;
+        escolhido = Config_EscolherServidor(candidatos, testar ? testar : padrao);
+    }
 
     gConfigServer = std::make_unique<TConfigServer>(Config_Servidor(escolhido, vCfg_ServidorC));
     vConfigServer = gConfigServer.get();

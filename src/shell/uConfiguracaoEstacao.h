@@ -2,6 +2,7 @@
 // vCfg_ globals that the rest of the system reads directly.
 #pragma once
 #include "core/bibliotecaArray.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "shell/bibliotecaDBConnection.h"
 #include <cstdint>
 #include <functional>
@@ -12,140 +13,140 @@ class TForm;
 namespace shell {
 
 // Store
-extern std::string vCfg_LOJA;
-extern int vCfg_LojaNum;                       // 0 when LOJA is not a number
+inline std::string& vCfg_LOJA = estado::estacao.vCfg_LOJA;
+inline int& vCfg_LojaNum = estado::estacao.vCfg_LojaNum;
 
 // Database location
-extern std::string vCfg_USER;
-extern std::string vCfg_CNH;                   // the database password in clear: never logged or shown
-extern std::string vCfg_DbPorta;
-extern bool vCfg_UsaBancoOffLine;
-extern bool vCfg_USA_VARIOS_BANCOS;
-extern std::string vCfg_SERVIDORLETRA;
-extern std::string vCfg_CaminhoA;
-extern std::string vCfg_LETRABANCO;
-extern std::string vCfg_CAMINHO;
-extern bool vCfg_LOCAL_SERVER;                 // the station works on CAMINHO, not on the head office's CaminhoA
-extern std::string vCfg_BancoLocalRemoto;      // "Local", "Remoto" or ""
-extern std::string vCfg_SerieNFe;              // "001", or "002" on the local off-line database
-extern std::string vCfg_ServidorC;             // database folder in use
-extern bool vCfg_TemEscritorio;
+inline std::string& vCfg_USER = estado::estacao.vCfg_USER;
+inline std::string& vCfg_CNH = estado::estacao.vCfg_CNH;
+inline std::string& vCfg_DbPorta = estado::estacao.vCfg_DbPorta;
+inline bool& vCfg_UsaBancoOffLine = estado::estacao.vCfg_UsaBancoOffLine;
+inline bool& vCfg_USA_VARIOS_BANCOS = estado::estacao.vCfg_USA_VARIOS_BANCOS;
+inline std::string& vCfg_SERVIDORLETRA = estado::estacao.vCfg_SERVIDORLETRA;
+inline std::string& vCfg_CaminhoA = estado::estacao.vCfg_CaminhoA;
+inline std::string& vCfg_LETRABANCO = estado::estacao.vCfg_LETRABANCO;
+inline std::string& vCfg_CAMINHO = estado::estacao.vCfg_CAMINHO;
+inline bool& vCfg_LOCAL_SERVER = estado::estacao.vCfg_LOCAL_SERVER;
+inline std::string& vCfg_BancoLocalRemoto = estado::estacao.vCfg_BancoLocalRemoto;
+inline std::string& vCfg_SerieNFe = estado::estacao.vCfg_SerieNFe;
+inline std::string& vCfg_ServidorC = estado::estacao.vCfg_ServidorC;
+inline bool& vCfg_TemEscritorio = estado::estacao.vCfg_TemEscritorio;
 // BancoEmbutido: CAMINHO/MERVAN.GDB opens through the embedded engine; no server is looked for.
-extern bool vCfg_BancoEmbutido;
+inline bool& vCfg_BancoEmbutido = estado::estacao.vCfg_BancoEmbutido;
 
 // General station options
-extern bool vCfg_CONSISTIR_ESTOQUE;
-extern std::string vCfg_hora_encomenda;
-extern std::string vCfg_Impressora_Salgado;
-extern std::string vCfg_Porta_ImpressoraLocal;
-extern std::string vCfg_Porta_ImpressoraEtiqueta;
-extern bool vCfg_CONF_PLACA_VENDA;
-extern std::string vCfg_Dia_Parcela;
-extern std::string vCfg_Venda_CliPadrao;
-extern bool vCfg_EXIBIR_EMBALAGEM;
-extern bool vCfg_EXIBIR_ICMS;
-extern bool vCfg_MobileAvaliador_Ativar;
-extern int vCfg_MobileAvaliador_Local;
-extern bool vCfg_IMPRIME_ORCAMENTO;
-extern bool vCfg_PROMOCAO_PDV;
-extern bool vCfg_ESC_PDV;
-extern bool vCfg_CONFIRMA_DATA;
-extern bool vCfg_DT_VALIDADE;
-extern bool vCfg_CONFIRMA_PRECO;
-extern bool vCfg_CONFIRMA_PRECO_TROCA;
-extern int vCfg_ALIQUOTA;
-extern bool vCfg_EXIBE_CONDPAGTO;
-extern bool vCfg_CREDIARIO;
-extern bool vCfg_TIPO_PROMOCAO;                // never read: always false
-extern bool vCfg_PROMOCAOENTREDATAS;
-extern bool vCfg_POSSUI_GAVETA;
-extern bool vCfg_EAN13;
-extern bool vCfg_CONFEITARIA;
-extern bool vCfg_QTD_FRACIONADA;
-extern bool vCfg_TROCANODESCONTO;
-extern bool vCfg_CONTAPED;
-extern bool vCfg_LJ_CODCLI;
-extern int vCfg_NUMCONTAPED;
-extern int vCfg_Segmento;
-extern int vCfg_Caixa_Num;
+inline bool& vCfg_CONSISTIR_ESTOQUE = estado::estacao.vCfg_CONSISTIR_ESTOQUE;
+inline std::string& vCfg_hora_encomenda = estado::estacao.vCfg_hora_encomenda;
+inline std::string& vCfg_Impressora_Salgado = estado::estacao.vCfg_Impressora_Salgado;
+inline std::string& vCfg_Porta_ImpressoraLocal = estado::estacao.vCfg_Porta_ImpressoraLocal;
+inline std::string& vCfg_Porta_ImpressoraEtiqueta = estado::estacao.vCfg_Porta_ImpressoraEtiqueta;
+inline bool& vCfg_CONF_PLACA_VENDA = estado::estacao.vCfg_CONF_PLACA_VENDA;
+inline std::string& vCfg_Dia_Parcela = estado::estacao.vCfg_Dia_Parcela;
+inline std::string& vCfg_Venda_CliPadrao = estado::estacao.vCfg_Venda_CliPadrao;
+inline bool& vCfg_EXIBIR_EMBALAGEM = estado::estacao.vCfg_EXIBIR_EMBALAGEM;
+inline bool& vCfg_EXIBIR_ICMS = estado::estacao.vCfg_EXIBIR_ICMS;
+inline bool& vCfg_MobileAvaliador_Ativar = estado::estacao.vCfg_MobileAvaliador_Ativar;
+inline int& vCfg_MobileAvaliador_Local = estado::estacao.vCfg_MobileAvaliador_Local;
+inline bool& vCfg_IMPRIME_ORCAMENTO = estado::estacao.vCfg_IMPRIME_ORCAMENTO;
+inline bool& vCfg_PROMOCAO_PDV = estado::estacao.vCfg_PROMOCAO_PDV;
+inline bool& vCfg_ESC_PDV = estado::estacao.vCfg_ESC_PDV;
+inline bool& vCfg_CONFIRMA_DATA = estado::estacao.vCfg_CONFIRMA_DATA;
+inline bool& vCfg_DT_VALIDADE = estado::estacao.vCfg_DT_VALIDADE;
+inline bool& vCfg_CONFIRMA_PRECO = estado::estacao.vCfg_CONFIRMA_PRECO;
+inline bool& vCfg_CONFIRMA_PRECO_TROCA = estado::estacao.vCfg_CONFIRMA_PRECO_TROCA;
+inline int& vCfg_ALIQUOTA = estado::estacao.vCfg_ALIQUOTA;
+inline bool& vCfg_EXIBE_CONDPAGTO = estado::estacao.vCfg_EXIBE_CONDPAGTO;
+inline bool& vCfg_CREDIARIO = estado::estacao.vCfg_CREDIARIO;
+inline bool& vCfg_TIPO_PROMOCAO = estado::estacao.vCfg_TIPO_PROMOCAO;
+inline bool& vCfg_PROMOCAOENTREDATAS = estado::estacao.vCfg_PROMOCAOENTREDATAS;
+inline bool& vCfg_POSSUI_GAVETA = estado::estacao.vCfg_POSSUI_GAVETA;
+inline bool& vCfg_EAN13 = estado::estacao.vCfg_EAN13;
+inline bool& vCfg_CONFEITARIA = estado::estacao.vCfg_CONFEITARIA;
+inline bool& vCfg_QTD_FRACIONADA = estado::estacao.vCfg_QTD_FRACIONADA;
+inline bool& vCfg_TROCANODESCONTO = estado::estacao.vCfg_TROCANODESCONTO;
+inline bool& vCfg_CONTAPED = estado::estacao.vCfg_CONTAPED;
+inline bool& vCfg_LJ_CODCLI = estado::estacao.vCfg_LJ_CODCLI;
+inline int& vCfg_NUMCONTAPED = estado::estacao.vCfg_NUMCONTAPED;
+inline int& vCfg_Segmento = estado::estacao.vCfg_Segmento;
+inline int& vCfg_Caixa_Num = estado::estacao.vCfg_Caixa_Num;
 
 // NFC-e, printing, NF-e web services, fiscal printer and scale
-extern bool vCfg_NFCe;
-extern int vCfg_NFePrint_Drive;
-extern std::string vCfg_NFePrint_DevicePorta;
-extern int vCfg_NFePrint_DeviceBaud;
-extern int vCfg_NFePrint_PaginaDeCodigo;
-extern std::string vCfg_NFCePrint_Windows;
-extern double vCfg_NFCePrint_Windows_MargemSuperior;
-extern double vCfg_NFCePrint_Windows_MargemInferior;
-extern double vCfg_NFCePrint_Windows_MargemEsquerda;
-extern double vCfg_NFCePrint_Windows_MargemDireita;
-extern int vCfg_NFeGeral_TpDanfe;
-extern int vCfg_NFeGeral_FormaEmis;
-extern bool vCfg_NFeGeral_Salvar;
-extern std::string vCfg_NFeGeral_PathSalvar;
-extern std::string vCfg_NFeGeral_PathSalvar_2;
-extern std::string vCfg_PastaSchemasMDFe;
-extern std::string vCfg_NFeGeral_LogoMarca;
-extern int vCfg_NFeWebServ_TpAmb;
-extern bool vCfg_NFeWebServ_Visualizar;
-extern bool vCfg_NFeWebServ_AjustarAut;
-extern int vCfg_NFeWebServ_Aguardar;
-extern int vCfg_NFeWebServ_Tentativas;
-extern int vCfg_NFeWebServ_Intervalo;
-extern std::string vCfg_ProxyHost;
-extern std::string vCfg_ProxyPorta;
-extern std::string vCfg_ProxyUser;
-extern std::string vCfg_ProxySenha;           // secret: never logged or shown
-extern std::string vCfg_POSSUI_IF;            // "S": the station drives a fiscal printer
-extern std::string vCfg_ICMS_7;
-extern std::string vCfg_ICMS_12;
-extern std::string vCfg_ICMS_17;
-extern std::string vCfg_ICMS_25;
-extern std::string vCfg_ISENTO;
-extern std::string vCfg_SUBS_TRIB;
-extern std::string vCfg_MSG_IF;
-extern int vCfg_COPIAS_TEF;
-extern int vCfg_COPIAS_ORCAMENTO;
-extern bool vCfg_IMPRESSORA_RESTAURANTE;
-extern bool vCfg_POSSUI_BALANCA;
-extern int vCfg_BalancaModelo;
-extern int vCfg_BalancaBaud;
-extern int vCfg_BalancaData;
-extern int vCfg_BalancaParity;
-extern int vCfg_BalancaStop;
-extern int vCfg_BalancaHandShake;
-extern int vCfg_BalancaTimeOut;
-extern std::string vCfg_BalancaPorta;
-extern bool vCfg_BalancaMonitorar;
-extern std::string vCfg_VidalinkDiretorio;
-extern int vCfg_IF;                           // fiscal-printer model; 0 when never read
-extern std::string vCfg_COM;                  // "COM1".."COM10", "USB" or ""
+inline bool& vCfg_NFCe = estado::estacao.vCfg_NFCe;
+inline int& vCfg_NFePrint_Drive = estado::estacao.vCfg_NFePrint_Drive;
+inline std::string& vCfg_NFePrint_DevicePorta = estado::estacao.vCfg_NFePrint_DevicePorta;
+inline int& vCfg_NFePrint_DeviceBaud = estado::estacao.vCfg_NFePrint_DeviceBaud;
+inline int& vCfg_NFePrint_PaginaDeCodigo = estado::estacao.vCfg_NFePrint_PaginaDeCodigo;
+inline std::string& vCfg_NFCePrint_Windows = estado::estacao.vCfg_NFCePrint_Windows;
+inline double& vCfg_NFCePrint_Windows_MargemSuperior = estado::estacao.vCfg_NFCePrint_Windows_MargemSuperior;
+inline double& vCfg_NFCePrint_Windows_MargemInferior = estado::estacao.vCfg_NFCePrint_Windows_MargemInferior;
+inline double& vCfg_NFCePrint_Windows_MargemEsquerda = estado::estacao.vCfg_NFCePrint_Windows_MargemEsquerda;
+inline double& vCfg_NFCePrint_Windows_MargemDireita = estado::estacao.vCfg_NFCePrint_Windows_MargemDireita;
+inline int& vCfg_NFeGeral_TpDanfe = estado::estacao.vCfg_NFeGeral_TpDanfe;
+inline int& vCfg_NFeGeral_FormaEmis = estado::estacao.vCfg_NFeGeral_FormaEmis;
+inline bool& vCfg_NFeGeral_Salvar = estado::estacao.vCfg_NFeGeral_Salvar;
+inline std::string& vCfg_NFeGeral_PathSalvar = estado::estacao.vCfg_NFeGeral_PathSalvar;
+inline std::string& vCfg_NFeGeral_PathSalvar_2 = estado::estacao.vCfg_NFeGeral_PathSalvar_2;
+inline std::string& vCfg_PastaSchemasMDFe = estado::estacao.vCfg_PastaSchemasMDFe;
+inline std::string& vCfg_NFeGeral_LogoMarca = estado::estacao.vCfg_NFeGeral_LogoMarca;
+inline int& vCfg_NFeWebServ_TpAmb = estado::estacao.vCfg_NFeWebServ_TpAmb;
+inline bool& vCfg_NFeWebServ_Visualizar = estado::estacao.vCfg_NFeWebServ_Visualizar;
+inline bool& vCfg_NFeWebServ_AjustarAut = estado::estacao.vCfg_NFeWebServ_AjustarAut;
+inline int& vCfg_NFeWebServ_Aguardar = estado::estacao.vCfg_NFeWebServ_Aguardar;
+inline int& vCfg_NFeWebServ_Tentativas = estado::estacao.vCfg_NFeWebServ_Tentativas;
+inline int& vCfg_NFeWebServ_Intervalo = estado::estacao.vCfg_NFeWebServ_Intervalo;
+inline std::string& vCfg_ProxyHost = estado::estacao.vCfg_ProxyHost;
+inline std::string& vCfg_ProxyPorta = estado::estacao.vCfg_ProxyPorta;
+inline std::string& vCfg_ProxyUser = estado::estacao.vCfg_ProxyUser;
+inline std::string& vCfg_ProxySenha = estado::estacao.vCfg_ProxySenha;
+inline std::string& vCfg_POSSUI_IF = estado::estacao.vCfg_POSSUI_IF;
+inline std::string& vCfg_ICMS_7 = estado::estacao.vCfg_ICMS_7;
+inline std::string& vCfg_ICMS_12 = estado::estacao.vCfg_ICMS_12;
+inline std::string& vCfg_ICMS_17 = estado::estacao.vCfg_ICMS_17;
+inline std::string& vCfg_ICMS_25 = estado::estacao.vCfg_ICMS_25;
+inline std::string& vCfg_ISENTO = estado::estacao.vCfg_ISENTO;
+inline std::string& vCfg_SUBS_TRIB = estado::estacao.vCfg_SUBS_TRIB;
+inline std::string& vCfg_MSG_IF = estado::estacao.vCfg_MSG_IF;
+inline int& vCfg_COPIAS_TEF = estado::estacao.vCfg_COPIAS_TEF;
+inline int& vCfg_COPIAS_ORCAMENTO = estado::estacao.vCfg_COPIAS_ORCAMENTO;
+inline bool& vCfg_IMPRESSORA_RESTAURANTE = estado::estacao.vCfg_IMPRESSORA_RESTAURANTE;
+inline bool& vCfg_POSSUI_BALANCA = estado::estacao.vCfg_POSSUI_BALANCA;
+inline int& vCfg_BalancaModelo = estado::estacao.vCfg_BalancaModelo;
+inline int& vCfg_BalancaBaud = estado::estacao.vCfg_BalancaBaud;
+inline int& vCfg_BalancaData = estado::estacao.vCfg_BalancaData;
+inline int& vCfg_BalancaParity = estado::estacao.vCfg_BalancaParity;
+inline int& vCfg_BalancaStop = estado::estacao.vCfg_BalancaStop;
+inline int& vCfg_BalancaHandShake = estado::estacao.vCfg_BalancaHandShake;
+inline int& vCfg_BalancaTimeOut = estado::estacao.vCfg_BalancaTimeOut;
+inline std::string& vCfg_BalancaPorta = estado::estacao.vCfg_BalancaPorta;
+inline bool& vCfg_BalancaMonitorar = estado::estacao.vCfg_BalancaMonitorar;
+inline std::string& vCfg_VidalinkDiretorio = estado::estacao.vCfg_VidalinkDiretorio;
+inline int& vCfg_IF = estado::estacao.vCfg_IF;
+inline std::string& vCfg_COM = estado::estacao.vCfg_COM;
 
 // SAT
-extern bool vCfg_SAT;
-extern int vCfg_SAT_Modelo;
-extern std::string vCfg_SAT_CodAtivacao;      // secret: never logged or shown
-extern std::string vCfg_SAT_NomeDLL;
-extern bool vCfg_SAT_UTF8;
-extern int vCfg_SAT_PagCod;
-extern std::string vCfg_SAT_SwHAssinatura;
+inline bool& vCfg_SAT = estado::estacao.vCfg_SAT;
+inline int& vCfg_SAT_Modelo = estado::estacao.vCfg_SAT_Modelo;
+inline std::string& vCfg_SAT_CodAtivacao = estado::estacao.vCfg_SAT_CodAtivacao;
+inline std::string& vCfg_SAT_NomeDLL = estado::estacao.vCfg_SAT_NomeDLL;
+inline bool& vCfg_SAT_UTF8 = estado::estacao.vCfg_SAT_UTF8;
+inline int& vCfg_SAT_PagCod = estado::estacao.vCfg_SAT_PagCod;
+inline std::string& vCfg_SAT_SwHAssinatura = estado::estacao.vCfg_SAT_SwHAssinatura;
 
 // TEF
-extern int vCfg_TIPO_TEF;
-extern bool vCfg_ACBrTipoTEF;
-extern int vCfg_ACBrTefQRCode;                // manager kind (4: CliSiTef)
-extern int vCfg_ACBrTefExibicaoQRCode;
-extern bool vCfg_ACBrTefCliSiTef;
+inline int& vCfg_TIPO_TEF = estado::estacao.vCfg_TIPO_TEF;
+inline bool& vCfg_ACBrTipoTEF = estado::estacao.vCfg_ACBrTipoTEF;
+inline int& vCfg_ACBrTefQRCode = estado::estacao.vCfg_ACBrTefQRCode;
+inline int& vCfg_ACBrTefExibicaoQRCode = estado::estacao.vCfg_ACBrTefExibicaoQRCode;
+inline bool& vCfg_ACBrTefCliSiTef = estado::estacao.vCfg_ACBrTefCliSiTef;
 
 // Loader state
-extern bool vCfgCarregada;
+inline bool& vCfgCarregada = estado::estacao.vCfgCarregada;
 extern std::string vArqInstancias;            // while it exists a second copy of the program may start
-extern bool vBancoLocalOffLine;               // local off-line database: generated codes offset by store × 10000
+inline bool& vBancoLocalOffLine = estado::estacao.vBancoLocalOffLine;
 extern TConfigServer* vConfigServer;
 extern TConfigServer* vConfigServerEscritorio;  // off-line mode on the local database only
 // The main form paints its watermark only once the configuration has been read.
-extern bool vMarcaDaguaAtiva;
+inline bool& vMarcaDaguaAtiva = estado::estacao.vMarcaDaguaAtiva;
 
 // The station key.
 inline constexpr const char* kChaveEstacao = "\\Software\\Quintorra\\Mervan";
@@ -174,6 +175,13 @@ TConfigServer Config_Servidor(const std::string& servidor, const std::string& pa
 using TTestarServidor = std::function<bool(const std::string& servidor)>;
 std::string Config_EscolherServidor(const core::TDynamicStringArray& candidatos, const TTestarServidor& testar);
 
+// Whether a connection to servidor and the station's database (vCfg_USER, vCfg_CNH, vCfg_DbPorta,
+// vCfg_ServidorC) opens. Never raises.
+bool Config_ServidorConecta(const std::string& servidor);
+// The server test of the configuration load when none is given; the program layer puts the splash's in place
+// (it shows each server tried). Unset: Config_ServidorConecta.
+extern TTestarServidor vConfig_ServidorTestar;
+
 // Switches the fiscal printer on or off; the fiscal subsystem puts its own in place at start-up. Without
 // one, a station gets true at once.
 extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
@@ -182,7 +190,7 @@ extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
 // to terminate, when the configuration ends the start-up (no key, no store, no server, a conflict); a
 // required value missing or mistyped raises the registry error. The main form owns the boxes; it takes
 // V_LOJA from vCfg_LOJA and its TEF component's Tag from Config_TipoTef() afterwards. The servers are
-// tried with testar, Db_ServidorTestar when none is given.
+// tried with testar, vConfig_ServidorTestar when none is given.
 bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar = {});
 
 // The follow-up program's load: the same key, store, database and password rules, with the general options

@@ -1,16 +1,15 @@
 // uDMMaster.cpp - the main data module: connections, lost-connection policy, connection test, generators.
 #include "shell/uDMMaster.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBMemoria.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
-#include "financeiro/uDmACBrBoleto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/bibliotecaDBConnection.h"
@@ -18,20 +17,24 @@
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 
 namespace shell {
 
 int vContadorConexaoPerdida = 0;
-std::string vSqlCadFoto;
+std::function<void(TForm* pForm)> DMMaster_FundoDeCaixaAbrir;
+std::function<void(int pTipo, const std::string& pLoja, int pId, std::string& pArquivo, TField& pCampo)>
+    DMMaster_GravaArquivoCedenteWS;
 std::string vSqlProd01;
 std::string vSqlValesComObsTipo;
 
 TDMMaster* DMMaster = nullptr;
 
 namespace {
+
+// Main data modules alive: the core's hooks go with the last one.
+int sModulosVivos = 0;
 
 const char* const kSqlCadFoto = "SELECT cf.*\r\nFROM Cad_Foto cf\r\nwhere (1=1)";
 const char* const kSqlProd01 =
@@ -183,12 +186,24 @@ TDMMaster::TDMMaster(TComponent* AOwner)
         cdsValesLimiteTotal.AddField(c, ftCurrency);
     Cad_FotoPdf.BeforePost = [this](TDataSet& d) { Cad_FotoPdfBeforePost(d); };
     OnCreate = [this](TObject* s) { DataModuleCreate(s); };
+    // The core reaches the module named by DMMaster through these.
+    ++sModulosVivos;
+    core::Db_ConexaoPrincipal = [] { return DMMaster ? &DMMaster->IBServer : nullptr; };
+    core::Pedido_SpGeraPedido = [] { return DMMaster ? &DMMaster->SpGeraPedido : nullptr; };
+    core::Acesso_Param01ModuloTabela = [] { return DMMaster ? &DMMaster->cdsParam01_Modulo : nullptr; };
+    core::Cad_Foto_Consulta = [] { return DMMaster ? &DMMaster->Cad_Foto : nullptr; };
 }
 
 TDMMaster::~TDMMaster()
 {
     if (DMMaster == this)
         DMMaster = nullptr;
+    if (--sModulosVivos == 0) {
+        core::Db_ConexaoPrincipal = nullptr;
+        core::Pedido_SpGeraPedido = nullptr;
+        core::Acesso_Param01ModuloTabela = nullptr;
+        core::Cad_Foto_Consulta = nullptr;
+    }
     // The handlers point at this module: none may run while the members go.
     IBServer.BeforeConnect = nullptr;
     IBServer.AfterConnect = nullptr;
@@ -398,8 +413,10 @@ void TDMMaster::CdsLoja01CcBeforePost(TDataSet& DataSet)
     const std::string loja = DataSet.FieldByName("Loja").AsString();
     const int id = DataSet.FieldByName("Id").AsInteger();
     std::string crt, key;
-    financeiro::GravaArquivoCedenteWS(0, loja, id, crt, DataSet.FieldByName("CedenteWS_ArquivoCRT"));
-    financeiro::GravaArquivoCedenteWS(1, loja, id, key, DataSet.FieldByName("CedenteWS_ArquivoKEY"));
+    if (DMMaster_GravaArquivoCedenteWS) {
+        DMMaster_GravaArquivoCedenteWS(0, loja, id, crt, DataSet.FieldByName("CedenteWS_ArquivoCRT"));
+        DMMaster_GravaArquivoCedenteWS(1, loja, id, key, DataSet.FieldByName("CedenteWS_ArquivoKEY"));
+    }
     DataSet.FieldByName("CedenteWS_ArquivoCRT_File").AsString(crt);
     DataSet.FieldByName("CedenteWS_ArquivoKEY_File").AsString(key);
     CdsLoja01CcCalcFields(DataSet);
@@ -567,8 +584,8 @@ bool FundoDeCaixa_Verificar(TForm* pForm, bool pPerguntar, TIBCQuery& pQuery, co
                                   core::Sql_Texto(pLoja) + "\r\n" + "\r\n" + "Deseja abrir o fundo de caixa?",
                               400, 220)) {
         pQuery.Close();
-        if (frmPrincipal)
-            frmPrincipal->MenuFundodeCaixaClick(pForm);
+        if (DMMaster_FundoDeCaixaAbrir)
+            DMMaster_FundoDeCaixaAbrir(pForm);
         achou = core::Sql_Abrir(pQuery, sql) && !pQuery.IsEmpty();
     }
     return achou;

@@ -2,12 +2,14 @@
 // sale transaction, the head-office connection, the shared queries and in-memory tables, the connection
 // test and the generators.
 #pragma once
+#include "core/biblioteca.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -15,10 +17,18 @@ namespace shell {
 // Consecutive lost connections answered with a reconnect; back to 0 on the third and on a disconnect.
 extern int vContadorConexaoPerdida;
 // Design-time select texts, kept so that callers can append conditions and put them back.
-extern std::string vSqlCadFoto;
+inline std::string& vSqlCadFoto = core::vSqlCadFoto;
 extern std::string vSqlProd01;
 // "(select ... from VALES)" with the column ObsTipo: callers write "from " + it + " alias".
 extern std::string vSqlValesComObsTipo;
+
+// The main form's cash-float screen, which the main form sets at its creation; unset, the float check that
+// offers it opens nothing and reads again.
+extern std::function<void(TForm* pForm)> DMMaster_FundoDeCaixaAbrir;
+// Saves a store account's bank web-service certificate (pTipo 0) or private key (1) from its blob to a file,
+// pArquivo getting its name; set by the bank-files subsystem at start-up. Unset: no file, pArquivo empty.
+extern std::function<void(int pTipo, const std::string& pLoja, int pId, std::string& pArquivo, TField& pCampo)>
+    DMMaster_GravaArquivoCedenteWS;
 
 // Entry rights of the logged-in user per module, filled by Usuario_AcessosCarregar after each login.
 extern bool vAcesso_frmVendasAbrirEncomendasAposLida;

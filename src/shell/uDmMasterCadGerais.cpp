@@ -1,7 +1,7 @@
 // uDmMasterCadGerais.cpp
 #include "shell/uDmMasterCadGerais.h"
-#include "core/bibliotecaArquivoTexto.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
@@ -16,7 +16,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "programa/uFrmPrincipal.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include <pugixml.hpp>
 #include <filesystem>

@@ -1,15 +1,15 @@
 // uDmPedido.cpp
 #include "shell/uDmPedido.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "programa/uFrmPrincipal.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
@@ -355,10 +355,10 @@ bool TDmPedido::Pedi01TpAProxData(const std::string& pPedi01Loja, TDateTime pPed
 }
 
 bool TDmPedido::Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string& pPedido,
-                                     nfe::TPedi01TipoOpr pPedi01Tipo, int& pNroItemUltimo,
+                                     TPedi01TipoOpr pPedi01Tipo, int& pNroItemUltimo,
                                      int& pNroItemUltimoCancelado)
 {
-    if (pPedi01Tipo != nfe::TTipo1) {
+    if (pPedi01Tipo != TTipo1) {
         core::Msg_InformacaoForm(pChamadoPeloForm, "Operação não foi informada!", 500, 220);
         return false;
     }

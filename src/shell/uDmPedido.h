@@ -2,13 +2,13 @@
 // Order headers (PEDI01) and items (MOVI01) as the sale, closing, orders, transfer and return screens share
 // them, the tax-code conversions of sale items and the writers of item rows.
 #pragma once
-#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
+#include "shell/uPedi01TipoOpr.h"
 #include <string>
 
 namespace shell {
@@ -79,7 +79,7 @@ public:
                            TDateTime& pDataPosterior);
     // Sales only (TTipo1): the highest item number of the order's sale items and the lowest (cancelled,
     // negative) number of its other items, each 0 when there is none.
-    bool Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string& pPedido, nfe::TPedi01TipoOpr pPedi01Tipo,
+    bool Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string& pPedido, TPedi01TipoOpr pPedi01Tipo,
                               int& pNroItemUltimo, int& pNroItemUltimoCancelado);
     // Sets (pAbrir) or clears the open-on-a-terminal mark of the order and commits it at once in a short
     // transaction of its own on the connection of pTransaction (else of pQuery): the caller's transaction and

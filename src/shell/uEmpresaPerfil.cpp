@@ -7,46 +7,6 @@
 
 namespace shell {
 
-bool vLojaMod_UtilizarNFe = false;
-bool vLojaMod_UtilizarNFe_Acbr = false;
-bool vLojaMod_Prod01UsarPrecoAtacado = false;
-bool vLojaMod_Prod01UsarPrecoAtacadoSoParaFardoFechado = false;
-bool vLojaMod_frmEncomendas = false;
-bool vLojaMod_PARAM_DESC_PROD_MAX = false;
-bool vLojaMod_PARAM_DESC_USUARIO_MAX = false;
-bool vLojaMod_FrenteDeCaixa_DescontoNoItem = false;
-bool vLojaMod_SemDescontoNoItem = true;
-bool vLojaMod_frmEncomendasFechaInfParc = false;
-bool vLojaMod_frmEncomendasBloqDesconto = false;
-bool vLojaMod_frmEncomendasDigitaMaisProdVenda = false;
-bool vLojaMod_FrenteDeCaixaImportarCompras = false;
-bool vLojaMod_FrenteDeCaixaImprimirCodBarraDoPedido = false;
-bool vLojaMod_FrmRevistaria = false;
-bool vLojaMod_FrmFarmacia = false;
-bool vLojaMod_FrmRestaurante = false;
-bool vLojaMod_FrmIndustria = false;
-
-void Empresa_CodigosDe(const std::string& nome, std::string& ini, std::string& complemento)
-{
-    if (nome.starts_with("ZUFEL"))
-        ini = "ZUFEL";
-    else if (nome.starts_with("QAVO"))
-        ini = "QAVO";
-    else {
-        ini = core::TextoCopia(nome, 1, 3);
-        if (ini == "JUX")
-            ini = "-JX";
-        else if (ini == "QAZ" || ini == "QKW")
-            ini = "KZQ";
-    }
-    if (nome.starts_with("QOJ YIQ"))
-        complemento = "QOJ YIQ";
-    else if (nome.starts_with("QOJ ZELVIA"))
-        complemento = "QOJ ZELVIA";
-    else
-        complemento.clear();
-}
-
 bool Area_Primeira(TIBCQuery& consulta, std::string& area)
 {
     area.clear();

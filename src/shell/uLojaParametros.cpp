@@ -8,92 +8,14 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
+#include "shell/uPosMPMacId.h"
 #include <memory>
 #include <set>
 #include <variant>
 
 namespace shell {
-
-TLojaArray<std::string> vLoja01_CODLOJA;
-TLojaArray<std::string> vLoja01_DESCLOJA;
-TLojaArray<std::string> vLoja01_RAZAO_SOCIAL;
-TLojaArray<std::string> vLoja01_CNPJ;
-TLojaArray<std::string> vLoja01_INSCR;
-TLojaArray<std::string> vLoja01_IM;
-TLojaArray<std::string> vLoja01_TELEFONE;
-TLojaArray<std::string> vLoja01_EMAIL;
-TLojaArray<std::string> vLoja01_COD_UF;
-TLojaArray<std::string> vLoja01_COD_CIDA;
-TLojaArray<std::string> vLoja01_UF;
-TLojaArray<std::string> vLoja01_CIDADE;
-TLojaArray<std::string> vLoja01_ENDERECO;
-TLojaArray<std::string> vLoja01_BAIRRO;
-TLojaArray<std::string> vLoja01_NUMERO;
-TLojaArray<std::string> vLoja01_CEP;
-TLojaArray<Currency> vLoja01_Taxa_Entrega;
-TLojaArray<std::string> vLoja01_ObsEcf;
-TLojaArray<std::string> vLoja01_ObsNfe;
-TLojaArray<std::string> vLoja01_NfeCert_NumSerie;
-TLojaArray<std::string> vLoja01_NfeCert_SubjectName;
-Currency vLojaPar_RegimeTributario1Aliquota;
-bool vLojaPar_UtilizarNFe_Gen_Nota01;
-std::string vLojaPar_UtilizarNFe_Gen_Nota01_Loja;
-bool vLojaPar_NFeDiferencialDeAliquota;
-bool vLojaPar_EXIBIR_ESTOQUE;
-bool vLojaPar_ESTOQUE_TOTAL;
-bool vLojaPar_FrmDevolucaoDeCliente;
-bool vLojaPar_FrmDevolucaoDeClienteTempSAT;
-bool vLojaPar_FrmDevolucaoDeCliente_F5;
-bool vLojaPar_VendaCond01Promocao;
-bool vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep;
-bool vLojaPar_FrenteDeCaixaFechamentoRapido;
-bool vLojaPar_frmMotivoCancelamento;
-int vLojaPar_FrenteDeCaixa_OperadoraTefCodigo;
-std::string vLojaPar_FrenteDeCaixa_OperadoraTefCnpj;
-std::string vLojaPar_ChavePIX;
-bool vLojaPar_PixPrintNaPreVenda;
-bool vLojaPar_PixPrintNaFrenteDeCaixa;
-bool vLojaPar_PixPrintNaFrenteDeCaixa_Comprovante;
-std::string vLojaPar_PixApiCC;
-std::string vLojaPar_FrenteDeCaixa_ACBrTef_Registro;
-std::string vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP;
-std::string vLojaPar_PosMP_AccessToken;
-pagamentos::TParam01_Modulo_PosMP_MacId vLojaPar_PosMP_MacId;
-std::string vLojaPar_CrmBonusCodLoja;
-std::string vLojaPar_CrmBonusAuthorization;
-std::string vLojaPar_CrmBonusCodEmpresa;
-std::string vLojaPar_CrmBonusBaseURL;
-bool vLojaPar_CrmBonusAutoChamar;
-Currency vLojaPar_CrmBonusVendaMinVl;
-TLojaArray<int> vLojaPar_RegimeTributario;
-TLojaArray<bool> vLojaPar_RegimeTributario3_Real;
-TLojaArray<bool> vLojaPar_RegimeTributarioPresumido;
-TLojaArray<std::string> vLojaPar_WhatsAppFreePhp_Servidor;
-TLojaArray<bool> vLojaPar_ReducaoDeBaseDeCalculo;
-TLojaArray<std::string> vLojaPar_ReducaoDeBaseDeCalculo_cBenef;
-TLojaArray<std::string> vLojaPar_FrenteDeCaixaDescCampEmProm;
-TLojaArray<std::string> vLojaPar_FrenteDeCaixaFechamentoMsgF10;
-TLojaArray<std::string> vLojaPar_NFCeIdToken;
-TLojaArray<std::string> vLojaPar_NFCeToken;
-TLojaArray<std::string> vLojaPar_NFeCert_Senha;
-TLojaArray<bool> vLojaPar_FrmVenda_SubTrib;
-TLojaArray<bool> vLojaPar_FrmVenda_ReducaoBC_PisCofins;
-TLojaArray<bool> vLojaPar_frmEncomendasVendaInformaOperador;
-TLojaArray<bool> vLojaPar_FrenteDeCaixa_TefApiCappta;
-TLojaArray<int> vLojaPar_FrenteDeCaixa_TefApiCapptaModo;
-TLojaArray<int> vLojaPar_FrenteDeCaixa_TefApiCapptaQtMaxParcelas;
-TLojaArray<int> vLojaPar_FrmRestaurante_QtMesas;
-bool vCrmBonusConfigurado;
-bool vOffLineNaCarga;
-bool vVendaEstadoLivre;
-int vBalanca_CodigoIni;
-int vBalanca_CodigoTam;
-int vBalanca_ValorTipo;
-int vBalanca_ValorIni;
-int vBalanca_ValorTam;
-int vBalanca_ValorDecimais;
 
 namespace {
 
@@ -215,7 +137,7 @@ void LojaPadroes()
     for (const auto& def : cLojaEstacao)
         Param01Modulo_DefPadrao(def);
     vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep = Empresa_PerfilEntre({"QJX", "KWZ", "ZOJ", "ZUV", "YUX"});
-    pagamentos::PosMPMacId_Limpar(vLojaPar_PosMP_MacId);
+    PosMPMacId_Limpar(vLojaPar_PosMP_MacId);
     for (const auto& def : cLojaTodas)
         std::visit(TLojaPadrao{def.padrao}, def.global);
     vLojaPar_RegimeTributario.fill(0);
@@ -236,9 +158,9 @@ void LojaEstacaoAtribuir(const std::string& pModulo, const TParam01Modulo_Linha&
     if (pLinha.Nome == "PosMP_MacId") {
         // The first row of this cash desk binds its terminal; later rows are not read.
         if (vLojaPar_PosMP_MacId.Devices_Id.empty()) {
-            const auto lido = pagamentos::PosMPMacId_DeTexto(pLinha.Valor);
+            const auto lido = PosMPMacId_DeTexto(pLinha.Valor);
             if (lido->CaixaNum == vCfg_Caixa_Num)
-                pagamentos::PosMPMacId_Copiar(*lido, vLojaPar_PosMP_MacId);
+                PosMPMacId_Copiar(*lido, vLojaPar_PosMP_MacId);
         }
         return;
     }
@@ -278,12 +200,6 @@ void LojaDerivados()
 const bool sLojaPadroesIniciais = (LojaPadroes(), LojaDerivados(), true);
 
 } // namespace
-
-int Loja_Indice(const std::string& pCodLoja)
-{
-    const int k = StrToIntDef(pCodLoja, 0);
-    return k >= 1 && k <= LOJAS_MAX ? k : 0;
-}
 
 bool Loja01_ParametrosCarregar(TForm* pForm, TIBCConnection& pConexao, const std::string& pLoja)
 {

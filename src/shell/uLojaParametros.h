@@ -2,7 +2,7 @@
 // the settings of the station's own store (vLojaPar_), the scale-label barcode layout and the start-up
 // loaders that fill them from LOJA01 and LOJA01_MODULO. Empty (or 0) for codes without a row.
 #pragma once
-#include "pagamentos/uPosMPMacId.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
@@ -11,101 +11,98 @@
 
 namespace shell {
 
-constexpr int LOJAS_MAX = 60;
-
-template <typename T>
-using TLojaArray = std::array<T, LOJAS_MAX + 1>;
-
-// The store code as an array index: 1 to LOJAS_MAX, or 0 when the text is not a number or is out of range.
-int Loja_Indice(const std::string& pCodLoja);
+using estado::LOJAS_MAX;
+using estado::Loja_Indice;
+using estado::TLojaArray;
+using estado::TParam01_Modulo_PosMP_MacId;
 
 // From LOJA01.
-extern TLojaArray<std::string> vLoja01_CODLOJA;
-extern TLojaArray<std::string> vLoja01_DESCLOJA;
-extern TLojaArray<std::string> vLoja01_RAZAO_SOCIAL;
-extern TLojaArray<std::string> vLoja01_CNPJ;
-extern TLojaArray<std::string> vLoja01_INSCR;
-extern TLojaArray<std::string> vLoja01_IM;
-extern TLojaArray<std::string> vLoja01_TELEFONE;
-extern TLojaArray<std::string> vLoja01_EMAIL;
-extern TLojaArray<std::string> vLoja01_COD_UF;
-extern TLojaArray<std::string> vLoja01_COD_CIDA;
-extern TLojaArray<std::string> vLoja01_UF;
-extern TLojaArray<std::string> vLoja01_CIDADE;
-extern TLojaArray<std::string> vLoja01_ENDERECO;
-extern TLojaArray<std::string> vLoja01_BAIRRO;
-extern TLojaArray<std::string> vLoja01_NUMERO;
-extern TLojaArray<std::string> vLoja01_CEP;
-extern TLojaArray<Currency> vLoja01_Taxa_Entrega;
-extern TLojaArray<std::string> vLoja01_ObsEcf;
-extern TLojaArray<std::string> vLoja01_ObsNfe;
-extern TLojaArray<std::string> vLoja01_NfeCert_NumSerie;
-extern TLojaArray<std::string> vLoja01_NfeCert_SubjectName;
+inline TLojaArray<std::string>& vLoja01_CODLOJA = estado::loja.vLoja01_CODLOJA;
+inline TLojaArray<std::string>& vLoja01_DESCLOJA = estado::loja.vLoja01_DESCLOJA;
+inline TLojaArray<std::string>& vLoja01_RAZAO_SOCIAL = estado::loja.vLoja01_RAZAO_SOCIAL;
+inline TLojaArray<std::string>& vLoja01_CNPJ = estado::loja.vLoja01_CNPJ;
+inline TLojaArray<std::string>& vLoja01_INSCR = estado::loja.vLoja01_INSCR;
+inline TLojaArray<std::string>& vLoja01_IM = estado::loja.vLoja01_IM;
+inline TLojaArray<std::string>& vLoja01_TELEFONE = estado::loja.vLoja01_TELEFONE;
+inline TLojaArray<std::string>& vLoja01_EMAIL = estado::loja.vLoja01_EMAIL;
+inline TLojaArray<std::string>& vLoja01_COD_UF = estado::loja.vLoja01_COD_UF;
+inline TLojaArray<std::string>& vLoja01_COD_CIDA = estado::loja.vLoja01_COD_CIDA;
+inline TLojaArray<std::string>& vLoja01_UF = estado::loja.vLoja01_UF;
+inline TLojaArray<std::string>& vLoja01_CIDADE = estado::loja.vLoja01_CIDADE;
+inline TLojaArray<std::string>& vLoja01_ENDERECO = estado::loja.vLoja01_ENDERECO;
+inline TLojaArray<std::string>& vLoja01_BAIRRO = estado::loja.vLoja01_BAIRRO;
+inline TLojaArray<std::string>& vLoja01_NUMERO = estado::loja.vLoja01_NUMERO;
+inline TLojaArray<std::string>& vLoja01_CEP = estado::loja.vLoja01_CEP;
+inline TLojaArray<Currency>& vLoja01_Taxa_Entrega = estado::loja.vLoja01_Taxa_Entrega;
+inline TLojaArray<std::string>& vLoja01_ObsEcf = estado::loja.vLoja01_ObsEcf;
+inline TLojaArray<std::string>& vLoja01_ObsNfe = estado::loja.vLoja01_ObsNfe;
+inline TLojaArray<std::string>& vLoja01_NfeCert_NumSerie = estado::loja.vLoja01_NfeCert_NumSerie;
+inline TLojaArray<std::string>& vLoja01_NfeCert_SubjectName = estado::loja.vLoja01_NfeCert_SubjectName;
 
 // LOJA01_MODULO rows of the station's own store (vCfg_LOJA).
-extern Currency vLojaPar_RegimeTributario1Aliquota;
-extern bool vLojaPar_UtilizarNFe_Gen_Nota01;
-extern std::string vLojaPar_UtilizarNFe_Gen_Nota01_Loja;
-extern bool vLojaPar_NFeDiferencialDeAliquota;
-extern bool vLojaPar_EXIBIR_ESTOQUE;
-extern bool vLojaPar_ESTOQUE_TOTAL;
-extern bool vLojaPar_FrmDevolucaoDeCliente;
-extern bool vLojaPar_FrmDevolucaoDeClienteTempSAT;
-extern bool vLojaPar_FrmDevolucaoDeCliente_F5;
-extern bool vLojaPar_VendaCond01Promocao;
-extern bool vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep;
-extern bool vLojaPar_FrenteDeCaixaFechamentoRapido;
-extern bool vLojaPar_frmMotivoCancelamento;
-extern int vLojaPar_FrenteDeCaixa_OperadoraTefCodigo;
-extern std::string vLojaPar_FrenteDeCaixa_OperadoraTefCnpj;  // no row: the station setting of the same name
-extern std::string vLojaPar_ChavePIX;
-extern bool vLojaPar_PixPrintNaPreVenda;
-extern bool vLojaPar_PixPrintNaFrenteDeCaixa;
-extern bool vLojaPar_PixPrintNaFrenteDeCaixa_Comprovante;
-extern std::string vLojaPar_PixApiCC;
-extern std::string vLojaPar_FrenteDeCaixa_ACBrTef_Registro;
-extern std::string vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP;
-extern std::string vLojaPar_PosMP_AccessToken;
-extern pagamentos::TParam01_Modulo_PosMP_MacId vLojaPar_PosMP_MacId;  // the terminal of this cash desk
-extern std::string vLojaPar_CrmBonusCodLoja;
-extern std::string vLojaPar_CrmBonusAuthorization;
-extern std::string vLojaPar_CrmBonusCodEmpresa;
-extern std::string vLojaPar_CrmBonusBaseURL;
-extern bool vLojaPar_CrmBonusAutoChamar;
-extern Currency vLojaPar_CrmBonusVendaMinVl;
+inline Currency& vLojaPar_RegimeTributario1Aliquota = estado::loja.vLojaPar_RegimeTributario1Aliquota;
+inline bool& vLojaPar_UtilizarNFe_Gen_Nota01 = estado::loja.vLojaPar_UtilizarNFe_Gen_Nota01;
+inline std::string& vLojaPar_UtilizarNFe_Gen_Nota01_Loja = estado::loja.vLojaPar_UtilizarNFe_Gen_Nota01_Loja;
+inline bool& vLojaPar_NFeDiferencialDeAliquota = estado::loja.vLojaPar_NFeDiferencialDeAliquota;
+inline bool& vLojaPar_EXIBIR_ESTOQUE = estado::loja.vLojaPar_EXIBIR_ESTOQUE;
+inline bool& vLojaPar_ESTOQUE_TOTAL = estado::loja.vLojaPar_ESTOQUE_TOTAL;
+inline bool& vLojaPar_FrmDevolucaoDeCliente = estado::loja.vLojaPar_FrmDevolucaoDeCliente;
+inline bool& vLojaPar_FrmDevolucaoDeClienteTempSAT = estado::loja.vLojaPar_FrmDevolucaoDeClienteTempSAT;
+inline bool& vLojaPar_FrmDevolucaoDeCliente_F5 = estado::loja.vLojaPar_FrmDevolucaoDeCliente_F5;
+inline bool& vLojaPar_VendaCond01Promocao = estado::loja.vLojaPar_VendaCond01Promocao;
+inline bool& vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep = estado::loja.vLojaPar_FrmVenda_CadCliente_Resumido_Clie01Dep;
+inline bool& vLojaPar_FrenteDeCaixaFechamentoRapido = estado::loja.vLojaPar_FrenteDeCaixaFechamentoRapido;
+inline bool& vLojaPar_frmMotivoCancelamento = estado::loja.vLojaPar_frmMotivoCancelamento;
+inline int& vLojaPar_FrenteDeCaixa_OperadoraTefCodigo = estado::loja.vLojaPar_FrenteDeCaixa_OperadoraTefCodigo;
+inline std::string& vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = estado::loja.vLojaPar_FrenteDeCaixa_OperadoraTefCnpj;
+inline std::string& vLojaPar_ChavePIX = estado::loja.vLojaPar_ChavePIX;
+inline bool& vLojaPar_PixPrintNaPreVenda = estado::loja.vLojaPar_PixPrintNaPreVenda;
+inline bool& vLojaPar_PixPrintNaFrenteDeCaixa = estado::loja.vLojaPar_PixPrintNaFrenteDeCaixa;
+inline bool& vLojaPar_PixPrintNaFrenteDeCaixa_Comprovante = estado::loja.vLojaPar_PixPrintNaFrenteDeCaixa_Comprovante;
+inline std::string& vLojaPar_PixApiCC = estado::loja.vLojaPar_PixApiCC;
+inline std::string& vLojaPar_FrenteDeCaixa_ACBrTef_Registro = estado::loja.vLojaPar_FrenteDeCaixa_ACBrTef_Registro;
+inline std::string& vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP = estado::loja.vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP;
+inline std::string& vLojaPar_PosMP_AccessToken = estado::loja.vLojaPar_PosMP_AccessToken;
+inline TParam01_Modulo_PosMP_MacId& vLojaPar_PosMP_MacId = estado::loja.vLojaPar_PosMP_MacId;
+inline std::string& vLojaPar_CrmBonusCodLoja = estado::loja.vLojaPar_CrmBonusCodLoja;
+inline std::string& vLojaPar_CrmBonusAuthorization = estado::loja.vLojaPar_CrmBonusAuthorization;
+inline std::string& vLojaPar_CrmBonusCodEmpresa = estado::loja.vLojaPar_CrmBonusCodEmpresa;
+inline std::string& vLojaPar_CrmBonusBaseURL = estado::loja.vLojaPar_CrmBonusBaseURL;
+inline bool& vLojaPar_CrmBonusAutoChamar = estado::loja.vLojaPar_CrmBonusAutoChamar;
+inline Currency& vLojaPar_CrmBonusVendaMinVl = estado::loja.vLojaPar_CrmBonusVendaMinVl;
 
 // LOJA01_MODULO rows of every store.
-extern TLojaArray<int> vLojaPar_RegimeTributario;  // 1, 2 or 3 from RegimeTributario1/2/3 (first on wins); 0
-extern TLojaArray<bool> vLojaPar_RegimeTributario3_Real;
-extern TLojaArray<bool> vLojaPar_RegimeTributarioPresumido;  // RegimeTributario3_Real off or _Presumido on
-extern TLojaArray<std::string> vLojaPar_WhatsAppFreePhp_Servidor;
-extern TLojaArray<bool> vLojaPar_ReducaoDeBaseDeCalculo;
-extern TLojaArray<std::string> vLojaPar_ReducaoDeBaseDeCalculo_cBenef;
-extern TLojaArray<std::string> vLojaPar_FrenteDeCaixaDescCampEmProm;
-extern TLojaArray<std::string> vLojaPar_FrenteDeCaixaFechamentoMsgF10;
-extern TLojaArray<std::string> vLojaPar_NFCeIdToken;
-extern TLojaArray<std::string> vLojaPar_NFCeToken;
-extern TLojaArray<std::string> vLojaPar_NFeCert_Senha;
-extern TLojaArray<bool> vLojaPar_FrmVenda_SubTrib;
-extern TLojaArray<bool> vLojaPar_FrmVenda_ReducaoBC_PisCofins;
-extern TLojaArray<bool> vLojaPar_frmEncomendasVendaInformaOperador;
-extern TLojaArray<bool> vLojaPar_FrenteDeCaixa_TefApiCappta;
-extern TLojaArray<int> vLojaPar_FrenteDeCaixa_TefApiCapptaModo;  // 0 or 1
-extern TLojaArray<int> vLojaPar_FrenteDeCaixa_TefApiCapptaQtMaxParcelas;
-extern TLojaArray<int> vLojaPar_FrmRestaurante_QtMesas;
+inline TLojaArray<int>& vLojaPar_RegimeTributario = estado::loja.vLojaPar_RegimeTributario;
+inline TLojaArray<bool>& vLojaPar_RegimeTributario3_Real = estado::loja.vLojaPar_RegimeTributario3_Real;
+inline TLojaArray<bool>& vLojaPar_RegimeTributarioPresumido = estado::loja.vLojaPar_RegimeTributarioPresumido;
+inline TLojaArray<std::string>& vLojaPar_WhatsAppFreePhp_Servidor = estado::loja.vLojaPar_WhatsAppFreePhp_Servidor;
+inline TLojaArray<bool>& vLojaPar_ReducaoDeBaseDeCalculo = estado::loja.vLojaPar_ReducaoDeBaseDeCalculo;
+inline TLojaArray<std::string>& vLojaPar_ReducaoDeBaseDeCalculo_cBenef = estado::loja.vLojaPar_ReducaoDeBaseDeCalculo_cBenef;
+inline TLojaArray<std::string>& vLojaPar_FrenteDeCaixaDescCampEmProm = estado::loja.vLojaPar_FrenteDeCaixaDescCampEmProm;
+inline TLojaArray<std::string>& vLojaPar_FrenteDeCaixaFechamentoMsgF10 = estado::loja.vLojaPar_FrenteDeCaixaFechamentoMsgF10;
+inline TLojaArray<std::string>& vLojaPar_NFCeIdToken = estado::loja.vLojaPar_NFCeIdToken;
+inline TLojaArray<std::string>& vLojaPar_NFCeToken = estado::loja.vLojaPar_NFCeToken;
+inline TLojaArray<std::string>& vLojaPar_NFeCert_Senha = estado::loja.vLojaPar_NFeCert_Senha;
+inline TLojaArray<bool>& vLojaPar_FrmVenda_SubTrib = estado::loja.vLojaPar_FrmVenda_SubTrib;
+inline TLojaArray<bool>& vLojaPar_FrmVenda_ReducaoBC_PisCofins = estado::loja.vLojaPar_FrmVenda_ReducaoBC_PisCofins;
+inline TLojaArray<bool>& vLojaPar_frmEncomendasVendaInformaOperador = estado::loja.vLojaPar_frmEncomendasVendaInformaOperador;
+inline TLojaArray<bool>& vLojaPar_FrenteDeCaixa_TefApiCappta = estado::loja.vLojaPar_FrenteDeCaixa_TefApiCappta;
+inline TLojaArray<int>& vLojaPar_FrenteDeCaixa_TefApiCapptaModo = estado::loja.vLojaPar_FrenteDeCaixa_TefApiCapptaModo;
+inline TLojaArray<int>& vLojaPar_FrenteDeCaixa_TefApiCapptaQtMaxParcelas = estado::loja.vLojaPar_FrenteDeCaixa_TefApiCapptaQtMaxParcelas;
+inline TLojaArray<int>& vLojaPar_FrmRestaurante_QtMesas = estado::loja.vLojaPar_FrmRestaurante_QtMesas;
 
 // Derived by the loader.
-extern bool vCrmBonusConfigurado;  // the five CrmBonus texts of the station's store are all filled
-extern bool vOffLineNaCarga;       // the station loaded in the off-line database mode
-extern bool vVendaEstadoLivre;     // no sale in progress (the sales screens clear and set it)
+inline bool& vCrmBonusConfigurado = estado::loja.vCrmBonusConfigurado;
+inline bool& vOffLineNaCarga = estado::loja.vOffLineNaCarga;
+inline bool& vVendaEstadoLivre = estado::loja.vVendaEstadoLivre;
 
 // Layout of scale-label barcodes (positions count from 1).
-extern int vBalanca_CodigoIni;
-extern int vBalanca_CodigoTam;
-extern int vBalanca_ValorTipo;  // 2: the value is in cents; 1: its last vBalanca_ValorDecimais digits are decimals
-extern int vBalanca_ValorIni;
-extern int vBalanca_ValorTam;
-extern int vBalanca_ValorDecimais;
+inline int& vBalanca_CodigoIni = estado::loja.vBalanca_CodigoIni;
+inline int& vBalanca_CodigoTam = estado::loja.vBalanca_CodigoTam;
+inline int& vBalanca_ValorTipo = estado::loja.vBalanca_ValorTipo;
+inline int& vBalanca_ValorIni = estado::loja.vBalanca_ValorIni;
+inline int& vBalanca_ValorTam = estado::loja.vBalanca_ValorTam;
+inline int& vBalanca_ValorDecimais = estado::loja.vBalanca_ValorDecimais;
 
 // The start-up step: store data, then store settings; a failure is shown on pForm and answers false.
 bool Loja01_ParametrosCarregar(TForm* pForm, TIBCConnection& pConexao, const std::string& pLoja);

@@ -2,29 +2,30 @@
 // see Pastas.h). Pastas_Criar fills them and creates the folders once per run, at the main form's creation;
 // until then they hold their fixed texts where they have one and are empty otherwise.
 #pragma once
+#include "estado/PastasSistema.h"
 #include <string>
 
 namespace shell {
 
-extern std::string vPastaRaiz;
-extern std::string vPastaArquivos;
-extern std::string vPastaColecao;
-extern std::string vPastaColecaoRecebidos;
-extern std::string vPastaLog;
-extern std::string vPastaLogMes;        // the month the program started in: a run past the month keeps it
-extern std::string vPastaEnviar;
-extern std::string vPastaRecebidos;
-extern std::string vPastaProcessados;
-extern std::string vPastaEnviados;
-extern std::string vPastaSintegra;
-extern std::string vPastaSat;
-extern std::string vPastaSatXml;
-extern std::string vPastaSatPdf;
-extern std::string vPastaNFe;
-extern std::string vPastaNFeXml;
-extern std::string vPastaNFeXmlDownload;
-extern std::string vPastaNFePdf;
-extern std::string vPastaSchemas;
+inline std::string& vPastaRaiz = estado::pastas.vPastaRaiz;
+inline std::string& vPastaArquivos = estado::pastas.vPastaArquivos;
+inline std::string& vPastaColecao = estado::pastas.vPastaColecao;
+inline std::string& vPastaColecaoRecebidos = estado::pastas.vPastaColecaoRecebidos;
+inline std::string& vPastaLog = estado::pastas.vPastaLog;
+inline std::string& vPastaLogMes = estado::pastas.vPastaLogMes;
+inline std::string& vPastaEnviar = estado::pastas.vPastaEnviar;
+inline std::string& vPastaRecebidos = estado::pastas.vPastaRecebidos;
+inline std::string& vPastaProcessados = estado::pastas.vPastaProcessados;
+inline std::string& vPastaEnviados = estado::pastas.vPastaEnviados;
+inline std::string& vPastaSintegra = estado::pastas.vPastaSintegra;
+inline std::string& vPastaSat = estado::pastas.vPastaSat;
+inline std::string& vPastaSatXml = estado::pastas.vPastaSatXml;
+inline std::string& vPastaSatPdf = estado::pastas.vPastaSatPdf;
+inline std::string& vPastaNFe = estado::pastas.vPastaNFe;
+inline std::string& vPastaNFeXml = estado::pastas.vPastaNFeXml;
+inline std::string& vPastaNFeXmlDownload = estado::pastas.vPastaNFeXmlDownload;
+inline std::string& vPastaNFePdf = estado::pastas.vPastaNFePdf;
+inline std::string& vPastaSchemas = estado::pastas.vPastaSchemas;
 
 // Builds every folder global (the month folder from today's date) and creates the folders in that order;
 // a folder that cannot be made is reported by the folder routine and the next one is tried.

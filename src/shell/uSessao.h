@@ -1,19 +1,18 @@
-// uSessao.h - who is logged in and on which business day, and which program is running.
-// Filled by the start-up and the login; read by every subsystem.
+// uSessao.h - the session's names in the services: who is logged in, the business day, the program running
+// (the values live in estado::sessao).
 #pragma once
-#include "plataforma/sistema/DataHora.h"
-#include <string>
+#include "estado/Sessao.h"
 
 namespace shell {
 
-extern int vCodUsr;              // USUARIO.CODIGO of the logged-in user; 0 before the login
-extern std::string vNomeUsr;     // USUARIO.NOME, trimmed
-extern std::string vUsrGerente;  // USUARIO.GERENTE
-extern TDateTime vDataHoje;      // business date chosen at login; 0 while none is set
-extern TDateTime vDataServidor;  // the server's date read at start-up
-extern int vIdMacLogin;          // login registration id carried by audit rows; -1 until registered
+inline int& vCodUsr = estado::sessao.vCodUsr;
+inline std::string& vNomeUsr = estado::sessao.vNomeUsr;
+inline std::string& vUsrGerente = estado::sessao.vUsrGerente;
+inline TDateTime& vDataHoje = estado::sessao.vDataHoje;
+inline TDateTime& vDataServidor = estado::sessao.vDataServidor;
+inline int& vIdMacLogin = estado::sessao.vIdMacLogin;
 
-extern std::string vModoPrograma; // program code: "7Kd" for Caldrivo
-extern std::string vVersao;       // version text of the executable
+inline std::string& vModoPrograma = estado::sessao.vModoPrograma;
+inline std::string& vVersao = estado::sessao.vVersao;
 
 } // namespace shell

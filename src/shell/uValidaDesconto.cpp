@@ -7,8 +7,8 @@
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 #include <memory>
 

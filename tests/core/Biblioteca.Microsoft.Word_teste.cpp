@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 #ifndef Q_MOC_RUN  // moc cannot read the dataset headers; the class it needs is below
-#include "core/Biblioteca.Microsoft.Word.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/Biblioteca.Microsoft.Word.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaWindows.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/escritorio/DocxDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uLojaParametros.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -39,19 +39,19 @@ namespace {
 
 TEST(Word_AdicionaTag, ParesNaOrdemELojaComEnderecoMontado)
 {
-    using namespace shell;
+    estado::TLojaParametros& l = estado::loja;
     const int k = 7;
-    vLoja01_DESCLOJA[k] = "Centro";
-    vLoja01_RAZAO_SOCIAL[k] = "Farmácia Modelo Ltda";
-    vLoja01_CNPJ[k] = "11222333000181";
-    vLoja01_TELEFONE[k] = "1155550100";
-    vLoja01_ENDERECO[k] = "Rua das Flores";
-    vLoja01_BAIRRO[k] = "";
-    vLoja01_NUMERO[k] = "";
-    vLoja01_CIDADE[k] = "Campinas";
-    vLoja01_UF[k] = "SP";
-    vLoja01_CEP[k] = "13010000";
-    vLoja01_EMAIL[k] = "loja@exemplo.com.br";
+    l.vLoja01_DESCLOJA[k] = "Centro";
+    l.vLoja01_RAZAO_SOCIAL[k] = "Farmácia Modelo Ltda";
+    l.vLoja01_CNPJ[k] = "11222333000181";
+    l.vLoja01_TELEFONE[k] = "1155550100";
+    l.vLoja01_ENDERECO[k] = "Rua das Flores";
+    l.vLoja01_BAIRRO[k] = "";
+    l.vLoja01_NUMERO[k] = "";
+    l.vLoja01_CIDADE[k] = "Campinas";
+    l.vLoja01_UF[k] = "SP";
+    l.vLoja01_CEP[k] = "13010000";
+    l.vLoja01_EMAIL[k] = "loja@exemplo.com.br";
 
     TDynamicStringArray lista;
     Word_AdicionaTag(lista, "<Clie01.Nome>", "Ana=Maria");
@@ -67,14 +67,14 @@ TEST(Word_AdicionaTag, ParesNaOrdemELojaComEnderecoMontado)
                          "<LOJA01.EMAIL>=loja@exemplo.com.br",
                      }));
 
-    vLoja01_BAIRRO[k] = "Cambuí";
-    vLoja01_NUMERO[k] = "120";
-    vLoja01_CEP[k] = "";
+    l.vLoja01_BAIRRO[k] = "Cambuí";
+    l.vLoja01_NUMERO[k] = "120";
+    l.vLoja01_CEP[k] = "";
     lista.clear();
     Word_AdicionaTagsLoja(lista, "7");
     EXPECT_EQ(lista[5], "<LOJA01.ENDERECO>=Rua das Flores Cambuí 120 Campinas-SP");
-    for (auto* a : {&vLoja01_DESCLOJA, &vLoja01_RAZAO_SOCIAL, &vLoja01_CNPJ, &vLoja01_TELEFONE, &vLoja01_ENDERECO,
-                    &vLoja01_BAIRRO, &vLoja01_NUMERO, &vLoja01_CIDADE, &vLoja01_UF, &vLoja01_CEP, &vLoja01_EMAIL})
+    for (auto* a : {&l.vLoja01_DESCLOJA, &l.vLoja01_RAZAO_SOCIAL, &l.vLoja01_CNPJ, &l.vLoja01_TELEFONE, &l.vLoja01_ENDERECO,
+                    &l.vLoja01_BAIRRO, &l.vLoja01_NUMERO, &l.vLoja01_CIDADE, &l.vLoja01_UF, &l.vLoja01_CEP, &l.vLoja01_EMAIL})
         (*a)[k].clear();
 }
 

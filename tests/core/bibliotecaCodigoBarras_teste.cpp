@@ -1,6 +1,6 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaCodigoBarras.h"
-#include "shell/uParametros.h"
+#include "estado/Parametros.h"
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -9,8 +9,8 @@ namespace {
 
 // The company switch as a test sets it, put back whatever happens.
 struct ValidacaoDesligada {
-    ValidacaoDesligada() { shell::vPar_DesabilitarValidacaoDeEAN = true; }
-    ~ValidacaoDesligada() { shell::vPar_DesabilitarValidacaoDeEAN = false; }
+    ValidacaoDesligada() { estado::parametros.vPar_DesabilitarValidacaoDeEAN = true; }
+    ~ValidacaoDesligada() { estado::parametros.vPar_DesabilitarValidacaoDeEAN = false; }
 };
 
 } // namespace

@@ -6,12 +6,11 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDmMasterFireDAC.h"
-#include "shell/uSessao.h"
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -397,9 +396,9 @@ TEST_F(SqlComandosBanco, LeituraDaHoraQueFalhaEhSilenciosaEOCacheSegue)
 
 TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
 {
-    const bool contaPedAntes = shell::vCfg_CONTAPED;
-    const int numAntes = shell::vCfg_NUMCONTAPED;
-    shell::vDataHoje = EncodeDate(2026, 3, 5);
+    const bool contaPedAntes = estado::estacao.vCfg_CONTAPED;
+    const int numAntes = estado::estacao.vCfg_NUMCONTAPED;
+    estado::sessao.vDataHoje = EncodeDate(2026, 3, 5);
     const std::string chave = Pedido_ChaveDoDia();
     const struct { bool contaPed; int num; int antes; int depois; } casos[] = {
         {true, 1000, 1200, 1200},  // already past: left alone
@@ -415,8 +414,9 @@ TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
         if (c.antes >= 0)
             banco->Conexao().ExecSQL("insert into GERA_NUMERO (CHAVEDODIA, SEQUENCIAL) values (" + Sql_Texto(chave) +
                                      ", " + Sql_Numero(c.antes) + ")");
-        shell::vCfg_CONTAPED = c.contaPed;
-        shell::vCfg_NUMCONTAPED = c.num;
+        estado::estacao.vCfg_CONTAPED = c.contaPed;
+        estado::estacao.vCfg_NUMCONTAPED = c.num;
+        Sql_GeraNumeroPreparar();  // no main data module: nothing to prepare on
         Sql_GeraNumeroPreparar(&banco->Conexao());
         TIBCQuery l(banco->Conexao());
         l.SQL("select SEQUENCIAL from GERA_NUMERO where CHAVEDODIA = :C");
@@ -424,8 +424,8 @@ TEST_F(SqlComandosBanco, ContadorDoDiaComecaNoNumeroDaEstacao)
         l.Open();
         EXPECT_EQ(l.Eof() ? -1 : l.Fields(0).AsInteger(), c.depois);
     }
-    shell::vCfg_CONTAPED = contaPedAntes;
-    shell::vCfg_NUMCONTAPED = numAntes;
+    estado::estacao.vCfg_CONTAPED = contaPedAntes;
+    estado::estacao.vCfg_NUMCONTAPED = numAntes;
 }
 
 // ---- both stacks' writers
@@ -591,25 +591,28 @@ protected:
     {
         SqlComandosDuasPilhas::SetUp();
         banco->Conexao().ExecSQL("delete from GERA_NUMERO");
-        shell::vCfg_LOJA = "1";
-        shell::vDataHoje = EncodeDate(2026, 2, 5);
+        estado::estacao.vCfg_LOJA = "1";
+        estado::sessao.vDataHoje = EncodeDate(2026, 2, 5);
         Relogio::Definir(&relogio);
-        modulo.ConexaoPrincipal.BeforeConnect = nullptr;
+        modulo.ConexaoPrincipal.Params().DriverID("FB");
+        modulo.ConexaoPrincipal.LoginPrompt(false);
         ApontarFD(modulo.ConexaoPrincipal, *banco);
-        antes = shell::DmMasterFireDAC;
-        shell::DmMasterFireDAC = &modulo;
+        antes = core::SqlFD_Principal;
+        core::SqlFD_Principal = [this] { return &modulo.ConexaoPrincipal; };
     }
     void TearDown() override
     {
-        shell::DmMasterFireDAC = antes;
+        core::SqlFD_Principal = antes;
         Relogio::Definir(nullptr);
-        shell::vCfg_LOJA.clear();
-        shell::vDataHoje = 0;
+        estado::estacao.vCfg_LOJA.clear();
+        estado::sessao.vDataHoje = 0;
         SqlComandosDuasPilhas::TearDown();
     }
     RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
-    shell::TDmMasterFireDAC modulo{nullptr};
-    shell::TDmMasterFireDAC* antes = nullptr;
+    struct {
+        TFDConnection ConexaoPrincipal;  // the second-stack data module's
+    } modulo;
+    std::function<TFDConnection*()> antes;
 };
 
 } // namespace
@@ -691,7 +694,7 @@ TEST_F(PedidoFD, LinhaPresaAteOFimDesisteComMensagemENumeroIntacto)
 
 TEST_F(PedidoFD, ChaveRecusadaPeloBancoFalhaLogo)
 {
-    shell::vCfg_LOJA = "123456";  // a key of 10 characters, longer than the database takes
+    estado::estacao.vCfg_LOJA = "123456";  // a key of 10 characters, longer than the database takes
     GravadorMensagens gravador;
     std::string numero = "anterior";
     EXPECT_FALSE(Pedido_GerarNumeroFD(numero));

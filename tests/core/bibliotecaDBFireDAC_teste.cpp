@@ -6,11 +6,11 @@
 #include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBFireDACArrayDML.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uSessao.h"
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ protected:
         Relogio::Definir(&relogio);
         SqlFD_ErroModoPadrao(true);
         Sql_ChaveDuplicada = false;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
         SqlFD_ErroModoPadrao(true);
-        shell::vDataHoje = 0;
+        estado::sessao.vDataHoje = 0;
         Application->Reiniciar();
     }
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
@@ -242,7 +242,7 @@ TEST_F(SqlFDBanco, ServidorQueVoltaDuranteAsPausasComOsMesmosValores)
 
 TEST_F(SqlFDBanco, FalhaAntesDoLoginVaiParaAPastaDoMesDeHoje)
 {
-    shell::vDataHoje = 0;
+    estado::sessao.vDataHoje = 0;
     relogio.Avancar(EncodeDate(2026, 5, 2) - EncodeDate(2026, 3, 14));
     TSqlFDQueryLocal q(conexao);
     EXPECT_FALSE(SqlFD_Abrir(*q, "select NADA from T_FD"));
@@ -584,4 +584,15 @@ TEST_F(SqlFDServidor, CommitSemRespostaNaoRepete)
     EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
     EXPECT_EQ(LogsSql().size(), 1u);
     EXPECT_EQ(Contar("select count(*) from T_LOTE where ID = 5"), 1);
+}
+
+TEST(SqlFD_ConexaoPrincipal, SemModuloDaSegundaPilhaLevantaComMensagem)
+{
+    ASSERT_FALSE(core::SqlFD_Principal);
+    try {
+        core::SqlFD_ConexaoPrincipal();
+        ADD_FAILURE() << "sem exceção";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "A conexão principal não está disponível.");
+    }
 }

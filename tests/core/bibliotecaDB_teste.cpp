@@ -1,16 +1,16 @@
 #include "apoio/ProxyDeTeste.h"
-#include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDB.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uSessao.h"
 #include <QUuid>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +39,7 @@ protected:
         Relogio::Definir(&relogio);
         Sql_ErroModoPadrao(true);
         Sql_ChaveDuplicada = false;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
         banco->Conexao().ExecSQL("delete from T_SQL");
         banco->Conexao().ExecSQL("insert into T_SQL (ID, NOME, SENHA) values (1, 'Ana', 'x1')");
     }
@@ -47,7 +47,7 @@ protected:
     {
         Relogio::Definir(nullptr);
         Sql_ErroModoPadrao(true);
-        shell::vDataHoje = 0;
+        estado::sessao.vDataHoje = 0;
         Application->Reiniciar();
     }
 
@@ -217,7 +217,7 @@ TEST_F(SqlBanco, LogDoDiaDeTrabalhoOuDeHojeAntesDoLogin)
         {0, "C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG"},  // before login: today
     };
     for (const auto& caso : casos) {
-        shell::vDataHoje = caso.diaDeTrabalho;
+        estado::sessao.vDataHoje = caso.diaDeTrabalho;
         std::string arquivo;
         Sql_LogErro("falhou", "", arquivo);
         EXPECT_EQ(arquivo, caso.arquivo);
@@ -402,12 +402,12 @@ protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
-        shell::vDataHoje = 0;
+        estado::sessao.vDataHoje = 0;
     }
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
 };
@@ -511,13 +511,13 @@ protected:
         banco->Conexao().ExecSQL("create table T_ITEM (VENDA integer not null, QTD integer not null)");
         Relogio::Definir(&relogio);
         Sql_ErroModoPadrao(true);
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
         Sql_ErroModoPadrao(true);
-        shell::vDataHoje = 0;
+        estado::sessao.vDataHoje = 0;
         Application->Reiniciar();
         Servidor("start");
     }

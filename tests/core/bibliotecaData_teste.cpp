@@ -1,10 +1,10 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaData.h"
+#include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
-#include "shell/uSessao.h"
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -225,10 +225,10 @@ TEST(Data_FusoHorario, DeslocamentoEmVigorComHorarioDeVerao)
 TEST(Data_ConfereServidor, DataDoLoginContraADoServidor)
 {
     GravadorMensagens g;
-    shell::vDataHoje = D(15, 6, 2027);
-    shell::vDataServidor = D(15, 6, 2027);
+    estado::sessao.vDataHoje = D(15, 6, 2027);
+    estado::sessao.vDataServidor = D(15, 6, 2027);
     EXPECT_TRUE(Data_ConfereServidor(true));
-    shell::vDataServidor = D(16, 6, 2027);
+    estado::sessao.vDataServidor = D(16, 6, 2027);
     EXPECT_FALSE(Data_ConfereServidor(false));
     EXPECT_TRUE(g.Caixas().empty());
     EXPECT_FALSE(Data_ConfereServidor(true));
@@ -238,7 +238,7 @@ TEST(Data_ConfereServidor, DataDoLoginContraADoServidor)
               "A data confirmada \"15/06/2027\" não confere\r\ncom a data do servidor \"16/06/2027\"!");
     EXPECT_EQ(g.Ultima().largura, 500);
     EXPECT_EQ(g.Ultima().altura, 220);
-    shell::vDataHoje = shell::vDataServidor = 0;
+    estado::sessao.vDataHoje = estado::sessao.vDataServidor = 0;
 }
 
 TEST_F(DataHoje, DataAnoIntervaloLevaOAnoParaDentro)

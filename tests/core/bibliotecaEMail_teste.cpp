@@ -1,11 +1,11 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaEMail.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/LojaParametros.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/web/ServidorSmtpFalso.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uLojaParametros.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -80,15 +80,15 @@ class Email : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_loja = shell::vCfg_LOJA;
-        m_email = shell::vLoja01_EMAIL[2];
-        shell::vCfg_LOJA = "02";
-        shell::vLoja01_EMAIL[2] = "  contato@loja2.com.br ";
+        m_loja = estado::estacao.vCfg_LOJA;
+        m_email = estado::loja.vLoja01_EMAIL[2];
+        estado::estacao.vCfg_LOJA = "02";
+        estado::loja.vLoja01_EMAIL[2] = "  contato@loja2.com.br ";
     }
     void TearDown() override
     {
-        shell::vCfg_LOJA = m_loja;
-        shell::vLoja01_EMAIL[2] = m_email;
+        estado::estacao.vCfg_LOJA = m_loja;
+        estado::loja.vLoja01_EMAIL[2] = m_email;
         Email_Libera(m_mail);
     }
 
@@ -152,7 +152,7 @@ TEST_F(Email, TiposDeDestinatarioEHtmlSemAlternativoComSslTls)
 {
     // The one flag on a port other than 465 (587 in the stores): STARTTLS.
     ServidorSmtpFalso servidor(ServidorSmtpFalso::Modo::StartTls);
-    shell::vLoja01_EMAIL[2] = " ";
+    estado::loja.vLoja01_EMAIL[2] = " ";
     Email_Cria(m_mail);
     Email_Configura(*m_mail, servidor.Porta(), "127.0.0.1", true, "x", "", "envio@loja.com.br");
     EXPECT_TRUE(m_mail->SetSSL);

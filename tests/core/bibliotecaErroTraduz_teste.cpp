@@ -1,6 +1,5 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "apoio/BancoDeTeste.h"
-#include "fiscal/uFBibliotecaEcf.h"
 #include "plataforma/dados/fd.h"
 #include <QTcpServer>
 #include <cerrno>
@@ -12,6 +11,13 @@
 using core::Erro_Traduzir;
 
 namespace {
+
+// The support telephone the fiscal subsystem gives the translation, for as long as the object lives.
+struct TelefoneDeSuporte {
+    TelefoneDeSuporte() { core::ErroTraduz_TelefoneSuporte = [this] { return numero; }; }
+    ~TelefoneDeSuporte() { core::ErroTraduz_TelefoneSuporte = nullptr; }
+    std::string numero = "(19) 3555-0100";
+};
 
 // The engine's own text of a failing statement, on either stack.
 template <class Conexao>
@@ -94,7 +100,8 @@ TEST(Erro_Traduzir, TextosDoMotorParaConexaoPerdida)
 
 TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
 {
-    const std::string tel = fiscal::SoftwareHouse_Telefone();
+    TelefoneDeSuporte suporte;
+    const std::string tel = suporte.numero;
     const struct {
         const char* erro;
         std::string traduzido;
@@ -142,6 +149,14 @@ TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
     }
 }
 
+TEST(Erro_Traduzir, SemTelefoneDeSuporteALinhaFicaSemNumero)
+{
+    ASSERT_FALSE(core::ErroTraduz_TelefoneSuporte);
+    EXPECT_EQ(Erro_Traduzir("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nFOO\nAt line 1, column 8"),
+              "Houve um erro(-206) em uma consulta,\r\no campo \"FOO\" não foi encontrado,\r\nlinha 1, coluna 8\r\n\r\n"
+              "Informe equipe técnica\r\nTelefone: ");
+}
+
 TEST(Erro_Traduzir, NomesDeTabelaEConstraintSemDiferencaDeCaixa)
 {
     EXPECT_EQ(core::ErroTraduz_NomeTabela("clie01_promo"), "Promoção por campanha/Feed Back");
@@ -171,6 +186,7 @@ protected:
 
 TEST_F(Erro_TraduzirBanco, TextosDoMotor)
 {
+    TelefoneDeSuporte suporte;
     const struct {
         const char* sql;
         const char* traduzido;
@@ -192,7 +208,7 @@ TEST_F(Erro_TraduzirBanco, TextosDoMotor)
     }
     EXPECT_EQ(Erro_Traduzir(ErroDe(banco->Conexao(), "select FOO from RDB$DATABASE")),
               "Houve um erro(-206) em uma consulta,\r\no campo \"FOO\" não foi encontrado,\r\nlinha 1, coluna 8\r\n\r\n"
-              "Informe equipe técnica\r\nTelefone: " + fiscal::SoftwareHouse_Telefone());
+              "Informe equipe técnica\r\nTelefone: " + suporte.numero);
 }
 
 TEST_F(Erro_TraduzirBanco, SegundaPilhaComPrefixo)

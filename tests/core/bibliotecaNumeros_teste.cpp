@@ -1,6 +1,6 @@
 #include "core/bibliotecaNumeros.h"
+#include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/Excecoes.h"
-#include "shell/uEmpresaPerfil.h"
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ protected:
     void TearDown() override
     {
         vArredondarMultiplicacao = false;
-        shell::vLojaMod_Prod01UsarPrecoAtacado = false;
+        estado::empresa.vLojaMod_Prod01UsarPrecoAtacado = false;
     }
 };
 
@@ -148,7 +148,7 @@ TEST_F(ComPerfilDeLoja, CasasDoValorEDoPreco)
     EXPECT_EQ(ArredondaPelasCasas(1.23456), 1.23);
     EXPECT_EQ(TruncaPelasCasas(1.239), 1.23);
     EXPECT_EQ(FormataPelasCasas(1.5), "1,50");
-    shell::vLojaMod_Prod01UsarPrecoAtacado = true;
+    estado::empresa.vLojaMod_Prod01UsarPrecoAtacado = true;
     EXPECT_EQ(CasasDecimaisPreco(), 10);
     EXPECT_EQ(ArredondaPelasCasas(1.23456), 1.23456);
     EXPECT_EQ(TruncaPelasCasas(0.123456789012), 0.1234567890);

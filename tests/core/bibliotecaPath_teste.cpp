@@ -1,10 +1,10 @@
 #include "core/bibliotecaPath.h"
 #include "apoio/GravadorMensagens.h"
+#include "estado/LojaParametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uPastasSistema.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -18,21 +18,21 @@ protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
-        cnpjs = shell::vLoja01_CNPJ;
-        shell::vLoja01_CNPJ[1] = "";
-        shell::vLoja01_CNPJ[2] = "12345678000199";
-        shell::vLoja01_CNPJ[3] = "12.345.678/0001-99";
-        shell::vLoja01_CNPJ[60] = "99888777000166";
+        cnpjs = estado::loja.vLoja01_CNPJ;
+        estado::loja.vLoja01_CNPJ[1] = "";
+        estado::loja.vLoja01_CNPJ[2] = "12345678000199";
+        estado::loja.vLoja01_CNPJ[3] = "12.345.678/0001-99";
+        estado::loja.vLoja01_CNPJ[60] = "99888777000166";
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
-        shell::vLoja01_CNPJ = cnpjs;
+        estado::loja.vLoja01_CNPJ = cnpjs;
     }
 
     RelogioDeTeste relogio{EncodeDate(2026, 7, 3) + EncodeTime(9, 0, 0)};
     GravadorMensagens mensagens;
-    decltype(shell::vLoja01_CNPJ) cnpjs;
+    decltype(estado::loja.vLoja01_CNPJ) cnpjs;
 };
 
 } // namespace

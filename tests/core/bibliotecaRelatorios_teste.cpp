@@ -1,15 +1,15 @@
 #include "core/bibliotecaRelatorios.h"
 #include "apoio/GravadorMensagens.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "core/RelatoriosDeTeste.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "estado/Parametros.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "programa/uFrmPrincipal.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -18,47 +18,21 @@ using namespace core;
 
 namespace {
 
-// A main form of the program with its shared preview controller, and the globals the routines read, put back
-// at the end.
-class Relatorios : public AmbienteWindows {
+// The main form's shared preview controller, and the globals the routines read, put back at the end.
+class Relatorios : public RelatoriosDeTeste {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
-        principal.reset(new shell::TfrmPrincipal(nullptr));
-        shell::frmPrincipal = principal.get();
-        shell::vCfg_LOJA = "02";
-        shell::vCfg_Porta_ImpressoraLocal = "LPT1";
-        shell::vEmpresa = "Comercial Teste Ltda";
-        shell::vPar_NomeFantasia = "";
+        RelatoriosDeTeste::SetUp();
+        Relatorio_ControladorDaPrevia = [this] { return QRPreviewController1.get(); };
     }
     void TearDown() override
     {
-        principal.reset();
-        shell::frmPrincipal = nullptr;
-        delete fiscal::FBibliotecaImpressoraTexto;
-        QR_ImpressaoDesviar("");
-        shell::vCfg_LOJA = loja;
-        shell::vCfg_Porta_ImpressoraLocal = porta;
-        shell::vEmpresa = empresa;
-        shell::vPar_NomeFantasia = fantasia;
-        for (auto* a : {&shell::vLoja01_DESCLOJA, &shell::vLoja01_TELEFONE, &shell::vLoja01_ENDERECO,
-                        &shell::vLoja01_NUMERO, &shell::vLoja01_BAIRRO, &shell::vLoja01_CEP, &shell::vLoja01_CIDADE,
-                        &shell::vLoja01_UF})
-            (*a)[2].clear();
-    }
-    void Perfil(const std::string& p) { principal->vEmpresaIni = p; }
-    static std::string Ler(const std::string& arquivo)
-    {
-        QFile f(QString::fromStdString(CaminhoReal(arquivo)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
+        Relatorio_ControladorDaPrevia = nullptr;
+        RelatoriosDeTeste::TearDown();
     }
 
-    std::unique_ptr<shell::TfrmPrincipal> principal;
-    GravadorMensagens mensagens;
-    ModalTeste::Escopo modal;
-    const std::string loja = shell::vCfg_LOJA, porta = shell::vCfg_Porta_ImpressoraLocal,
-                      empresa = shell::vEmpresa, fantasia = shell::vPar_NomeFantasia;
+    std::unique_ptr<TQRPreviewController> QRPreviewController1 = std::make_unique<TQRPreviewController>(nullptr);
 };
 
 // The settings every preview opens with.
@@ -79,8 +53,8 @@ TEST_F(Relatorios, PreviaComControladorCompartilhadoOuComAsConfiguracoesDoRelato
     QuickRep_ConfigurarPreview(rep, true);
     TQRPreviewSettings comControlador = Padrao();
     comControlador.ShowMinimize = false;
-    EXPECT_EQ(rep.PreviewController(), principal->QRPreviewController1);
-    EXPECT_EQ(principal->QRPreviewController1->Settings(), comControlador);
+    EXPECT_EQ(rep.PreviewController(), QRPreviewController1.get());
+    EXPECT_EQ(QRPreviewController1.get()->Settings(), comControlador);
     EXPECT_EQ(rep.PreviewSettings().DefaultSaveType, stPDF);
 
     QuickRep_ConfigurarPreview(rep, false);
@@ -99,7 +73,7 @@ TEST_F(Relatorios, VisualizarModalAbreMaximizadaNaLarguraSemMiniaturasPesquisaNe
     l->Parent(banda);
     l->Caption("Conteúdo");
     // A previous preview left other settings on the shared controller: each preview sets them again.
-    principal->QRPreviewController1->Settings() = TQRPreviewSettings{};
+    QRPreviewController1.get()->Settings() = TQRPreviewSettings{};
     bool vista = false;
     ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& f) {
         vista = true;
@@ -121,7 +95,7 @@ TEST_F(Relatorios, CompostoAbreComAsConfiguracoesDoRelatorioDado)
     TQuickRep a(nullptr), b(nullptr);
     new TQRBand(&a, rbTitle);
     new TQRBand(&b, rbTitle);
-    b.PreviewController(principal->QRPreviewController1);
+    b.PreviewController(QRPreviewController1.get());
     TQRCompositeReport composto(nullptr);
     composto.OnAddReports = [&](TObject*) {
         composto.Reports().Add(&a);
@@ -224,15 +198,15 @@ TEST_F(Relatorios, CabecalhoDaLoja)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
         Perfil(c.perfil);
-        shell::vPar_NomeFantasia = c.fantasia;
-        shell::vLoja01_DESCLOJA[2] = "Loja Dois";
-        shell::vLoja01_TELEFONE[2] = c.fone;
-        shell::vLoja01_ENDERECO[2] = c.endereco;
-        shell::vLoja01_NUMERO[2] = c.numero;
-        shell::vLoja01_BAIRRO[2] = c.bairro;
-        shell::vLoja01_CEP[2] = c.cep;
-        shell::vLoja01_CIDADE[2] = c.cidade;
-        shell::vLoja01_UF[2] = c.uf;
+        estado::parametros.vPar_NomeFantasia = c.fantasia;
+        estado::loja.vLoja01_DESCLOJA[2] = "Loja Dois";
+        estado::loja.vLoja01_TELEFONE[2] = c.fone;
+        estado::loja.vLoja01_ENDERECO[2] = c.endereco;
+        estado::loja.vLoja01_NUMERO[2] = c.numero;
+        estado::loja.vLoja01_BAIRRO[2] = c.bairro;
+        estado::loja.vLoja01_CEP[2] = c.cep;
+        estado::loja.vLoja01_CIDADE[2] = c.cidade;
+        estado::loja.vLoja01_UF[2] = c.uf;
         std::string texto = "antes";
         ImpTexto_CabecalhoLoja(c.loja, texto);
         EXPECT_EQ(texto, c.esperado);
@@ -240,68 +214,26 @@ TEST_F(Relatorios, CabecalhoDaLoja)
     EXPECT_TRUE(mensagens.Caixas().empty());
 }
 
-TEST_F(Relatorios, ImprimirDuasCopiasNaPortaComecaASegundaNaLinhaSeguinte)
+TEST_F(Relatorios, SemMainFormNemImpressoraDeTextoNadaSeAbreNemImprime)
 {
-    ImpTexto_Imprimir("Linha 1\r\nLinha 2", false, 2);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Linha 1\r\nLinha 2\r\nLinha 1\r\nLinha 2\r\n");
-    ASSERT_NE(fiscal::FBibliotecaImpressoraTexto, nullptr);
-    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->Caption(), "Pré-visualizar impressão");
+    Relatorio_ControladorDaPrevia = nullptr;
+    TQuickRep rep(nullptr);
+    QuickRep_ConfigurarPreview(rep, true);
+    TQRPreviewSettings proprias = Padrao();
+    proprias.Left = 0;
+    proprias.Top = 20;
+    EXPECT_EQ(rep.PreviewController(), nullptr);  // as without a main form
+    EXPECT_EQ(rep.PreviewSettings(), proprias);
 
-    ImpTexto_Imprimir("nada", false, 0);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "");
-}
-
-TEST_F(Relatorios, ImprimirComPreviaMostraOMemoESeuBotaoImprime)
-{
-    bool vista = false;
-    ModalTeste::Registrar<fiscal::TFBibliotecaImpressoraTexto>([&](fiscal::TFBibliotecaImpressoraTexto& f) {
-        vista = true;
-        EXPECT_EQ(f.Caption(), "Pré-visualizar impressão");
-        EXPECT_EQ(f.MemoTexto->Lines().Text(), "Extrato\r\n");
-        EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
-        ModalTeste::Clicar(*f.btnImprimirExtrato);
-    });
-    ImpTexto_Imprimir("Extrato", true, 1);
-    EXPECT_TRUE(vista);
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Extrato\r\n");
-}
-
-TEST_F(Relatorios, PerfilVQXGravaDiretoNaPorta)
-{
+    ASSERT_FALSE(ImpTexto_Porta);
+    ASSERT_FALSE(ImpTexto_Pagina);
+    ImpTexto_Imprimir("Recibo", false, 1);
     Perfil("VQX");
-    shell::vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
-    ImpTexto_Imprimir("Ação", false, 2);
-    EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "A\xE7\xE3o\r\nA\xE7\xE3o");
-    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto, nullptr);  // the host is not needed
-}
-
-TEST_F(Relatorios, PerfisDoDriverImprimemPelaPaginaDoRelatorio)
-{
-    const std::string pasta = Temporaria() + "/impressora";
-    QR_ImpressaoDesviar(pasta);
-    struct Caso { const char *perfil, *empresa; } casos[] = {{"QOX", "Outra"}, {"", "YAVRIN Comércio"}};
-    int n = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.empresa);
-        Perfil(c.perfil);
-        shell::vEmpresa = c.empresa;
-        ImpTexto_Imprimir("Recibo " + std::to_string(++n), false, 1);
-        EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->QuickRep1->Documento().TextoDaPagina(0),
-                  "Recibo " + std::to_string(n) + "\r\n");
-        EXPECT_EQ(QDir(QString::fromStdString(pasta)).entryList({"*.pdf"}, QDir::Files).size(), n);
-    }
+    estado::estacao.vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
+    ImpTexto_Imprimir("Recibo", false, 1);
     EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
-
-    Perfil("QWK");
-    bool vista = false;
-    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& f) {
-        vista = true;
-        EXPECT_EQ(f.WindowState(), wsMaximized);
-        EXPECT_EQ(f.Documento().TextoDaPagina(0), "Vale\r\n");
-        f.btnFechar->Click();
-    });
-    ImpTexto_Imprimir("Vale", true, 1);
-    EXPECT_TRUE(vista);
+    EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "<ausente>");
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
 }
 
 } // namespace

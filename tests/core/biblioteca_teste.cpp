@@ -2,21 +2,20 @@
 #include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/biblioteca.h"
+#include "core/ModuloPrincipalDeTeste.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/Parametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
-#include "programa/uFrmSplash.h"
-#include "shell/uParametros.h"
-#include "shell/uPastasSistema.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include <QFileInfo>
 #include <QImage>
 #include <filesystem>
-#include "shell/uSessao.h"
+#include "estado/Sessao.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -27,8 +26,8 @@ namespace {
 // The working date for one test, put back at the end.
 class DiaDeTrabalho {
 public:
-    explicit DiaDeTrabalho(TDateTime dia) : m_antes(shell::vDataHoje) { shell::vDataHoje = dia; }
-    ~DiaDeTrabalho() { shell::vDataHoje = m_antes; }
+    explicit DiaDeTrabalho(TDateTime dia) : m_antes(estado::sessao.vDataHoje) { estado::sessao.vDataHoje = dia; }
+    ~DiaDeTrabalho() { estado::sessao.vDataHoje = m_antes; }
 
 private:
     TDateTime m_antes;
@@ -70,10 +69,10 @@ TEST(Pedido_ChaveDoDia, PartesDoDiaDeTrabalho)
 TEST(Pedido_ChaveDoDia, LojaDaEstacaoEDiaDeTrabalho)
 {
     DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
-    const std::string lojaAntes = shell::vCfg_LOJA;
-    shell::vCfg_LOJA = "12";
+    const std::string lojaAntes = estado::estacao.vCfg_LOJA;
+    estado::estacao.vCfg_LOJA = "12";
     EXPECT_EQ(Pedido_ChaveDoDia(), "126036");
-    shell::vCfg_LOJA = lojaAntes;
+    estado::estacao.vCfg_LOJA = lojaAntes;
 }
 
 TEST(Pasta_LogOfflineNome, ServidorEBancoSemSeparadores)
@@ -117,10 +116,10 @@ TEST(CodBarras_Normalizar, ValidacaoLigada)
 TEST(CodBarras_Normalizar, ValidacaoDesligadaTiraBrancos)
 {
     GravadorMensagens gravador;
-    shell::vPar_DesabilitarValidacaoDeEAN = true;
+    estado::parametros.vPar_DesabilitarValidacaoDeEAN = true;
     EXPECT_EQ(CodBarras_Normalizar(" 789 1234 AB ", true), "7891234AB");
     EXPECT_EQ(CodBarras_Normalizar("000", true), "000");
-    shell::vPar_DesabilitarValidacaoDeEAN = false;
+    estado::parametros.vPar_DesabilitarValidacaoDeEAN = false;
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
@@ -187,15 +186,15 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
     {
-        shell::vCfg_LOJA = "1";
-        shell::vDataHoje = EncodeDate(2026, 2, 5);
+        estado::estacao.vCfg_LOJA = "1";
+        estado::sessao.vDataHoje = EncodeDate(2026, 2, 5);
         Relogio::Definir(&relogio);
     }
     void TearDown() override
     {
         Relogio::Definir(nullptr);
-        shell::vCfg_LOJA.clear();
-        shell::vDataHoje = 0;
+        estado::estacao.vCfg_LOJA.clear();
+        estado::sessao.vDataHoje = 0;
     }
     static inline std::unique_ptr<BancoDeTeste> banco;
     RelogioDeTeste relogio{EncodeDate(2026, 2, 5) + EncodeTime(9, 0, 0)};
@@ -205,7 +204,7 @@ protected:
 
 TEST_F(PedidoBanco, NumerosDaChaveDoDiaNuncaSeRepetem)
 {
-    shell::vCfg_LOJA = "7";  // a key of its own: the suite's other tests draw from store 1
+    estado::estacao.vCfg_LOJA = "7";  // a key of its own: the suite's other tests draw from store 1
     std::set<std::string> vistos;
     for (int i = 0; i < 3; ++i) {
         auto tr = banco->Transacao();
@@ -272,7 +271,7 @@ TEST_F(PedidoBanco, LinhaPresaPorOutraEstacaoEsperaEPega)
 
 TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
 {
-    shell::vCfg_LOJA = "1234567";  // a key longer than the database takes: every call fails
+    estado::estacao.vCfg_LOJA = "1234567";  // a key longer than the database takes: every call fails
     auto tr = banco->Transacao();
     std::string numero = "lixo";
     GravadorMensagens gravador;
@@ -287,17 +286,28 @@ TEST_F(PedidoBanco, BancoQueRecusaSempreDesisteEmPoucosSegundosComMensagem)
 
 TEST_F(PedidoBanco, NaConexaoPrincipalSemTransacaoDoChamador)
 {
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.SpGeraPedido.Connection(&banco->Conexao());
-    shell::DMMaster = &dm;
-    shell::vCfg_LOJA = "2";
+    estado::estacao.vCfg_LOJA = "2";
     std::string a, b;
     GravadorMensagens gravador;
     EXPECT_TRUE(Pedido_GerarNumero(a)) << gravador.Ultima().texto;
     EXPECT_TRUE(Pedido_GerarNumero(b));
-    shell::DMMaster = nullptr;
     EXPECT_NE(a, b);
     EXPECT_FALSE(a.empty());
+}
+
+TEST_F(PedidoBanco, SemModuloPrincipalNaoGeraEAvisaSemEsperar)
+{
+    ASSERT_FALSE(Pedido_SpGeraPedido);
+    std::string numero = "antes";
+    GravadorMensagens gravador;
+    EXPECT_FALSE(Pedido_GerarNumero(numero));
+    EXPECT_EQ(numero, "");
+    EXPECT_EQ(relogio.Dormido(), 0);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível gerar o número do pedido (chave 16036).", 0), 0u);
 }
 
 namespace {
@@ -308,13 +318,11 @@ class PastaOffline : public AmbienteWindows {};
 
 TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
 {
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.IBServer.Server("srv");
     dm.IBServer.Database("C:\\Mervan\\Dados\\Mervan.gdb");
-    shell::DMMaster = &dm;
     DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
     Pasta_LogOffline();
-    shell::DMMaster = nullptr;
 
     EXPECT_EQ(vPastaOffline_Mes, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02");
     EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\srv-C--Mervan-Dados\\2026-02\\05");
@@ -323,41 +331,28 @@ TEST_F(PastaOffline, PastasDoMesEDoDiaPorServidorEBanco)
     vPastaOffline_Dia.clear();
 }
 
-TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
+TEST_F(PastaOffline, SemModuloPrincipalNemTabelaNemFotoNemServidor)
 {
-    shell::TDMMaster dm(nullptr);
-    shell::DMMaster = &dm;
-    TVirtualTable& t = dm.cdsParam01_Modulo;  // the name and value are split from Modulo on every post
-    t.CreateDataSet();
-    auto linha = [&](const char* modulo, const char* entrar) {
-        t.Append();
-        t.FieldByName("Modulo").AsString(modulo);
-        t.FieldByName("Entrar").AsString(entrar);
-        t.Post();
-    };
-    linha("[DiasValidade|30]", "S");
-    linha("[Desligado|x]", "N");
-    linha("Fidelidade", "s");
-
+    ASSERT_FALSE(Db_ConexaoPrincipal);
+    ASSERT_FALSE(Acesso_Param01ModuloTabela);
+    ASSERT_FALSE(Cad_Foto_Consulta);
+    DiaDeTrabalho dia(EncodeDate(2026, 2, 5));
+    Pasta_LogOffline();  // the folder without the server's part
+    EXPECT_EQ(vPastaOffline_Dia, "C:\\Mervan\\Log\\Off-line\\2026-02\\05");
     std::string valor = "antes";
-    EXPECT_TRUE(Acesso_Param01Modulo("DiasValidade", valor));
-    EXPECT_EQ(valor, "30");
-    EXPECT_FALSE(Acesso_Param01Modulo("Desligado", valor));
-    EXPECT_EQ(valor, "x");
-    EXPECT_FALSE(Acesso_Param01Modulo("diasvalidade", valor)) << "the name must match exactly";
+    EXPECT_FALSE(Acesso_Param01Modulo("DiasValidade", valor));
     EXPECT_EQ(valor, "");
-    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor)) << "only \"S\" switches on";
-
-    // Without a row only the loyalty module of one profile is on.
-    shell::TfrmPrincipal principal(nullptr);
-    shell::frmPrincipal = &principal;
-    t.Close();
-    EXPECT_FALSE(Acesso_Param01Modulo("Fidelidade", valor));
-    principal.vEmpresaIni = "ZUV";
+    estado::empresa.vEmpresaIni = "ZUV";
     EXPECT_TRUE(Acesso_Param01Modulo("Fidelidade", valor));
-    EXPECT_FALSE(Acesso_Param01Modulo("Outro", valor));
-    shell::frmPrincipal = nullptr;
-    shell::DMMaster = nullptr;
+    estado::empresa.vEmpresaIni.clear();
+    estado::sessao.vDbTemCad_Foto = true;
+    TImage imagem(nullptr);
+    EXPECT_FALSE(Cad_Foto_Carregar(nullptr, &imagem, "Loja01", "1"));
+    std::string arquivo;
+    EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "1"));
+    estado::sessao.vDbTemCad_Foto = false;
+    vPastaOffline_Mes.clear();
+    vPastaOffline_Dia.clear();
 }
 
 TEST(Xml_TagSubstituir, PrimeiroElementoECopiasIdenticas)
@@ -411,16 +406,14 @@ protected:
     {
         banco->Conexao().ExecSQL("delete from CAD_FOTO");
         dm.Cad_Foto.Connection(&banco->Conexao());
-        shell::vSqlCadFoto = dm.Cad_Foto.SQL();
-        shell::DMMaster = &dm;
-        shell::vDbTemCad_Foto = true;
+        vSqlCadFoto = dm.Cad_Foto.SQL();
+        estado::sessao.vDbTemCad_Foto = true;
         vPastaOffline_Dia = "C:\\Mervan\\Log\\Off-line\\srv-dados\\2026-02\\05";
     }
     void TearDown() override
     {
-        shell::DMMaster = nullptr;
-        shell::vDbTemCad_Foto = false;
-        shell::vSqlCadFoto.clear();
+        estado::sessao.vDbTemCad_Foto = false;
+        vSqlCadFoto.clear();
         vPastaOffline_Dia.clear();
     }
     void Foto(int id, const std::string& tabela, const std::string& chave, const std::string& bytes)
@@ -430,7 +423,7 @@ protected:
     std::string Real(const std::string& arquivo) { return CaminhoReal(arquivo); }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
-    shell::TDMMaster dm{nullptr};
+    ModuloPrincipalDeTeste dm;
 };
 
 } // namespace
@@ -458,7 +451,7 @@ TEST_F(FotoBanco, AbrirPorTabelaEmMaiusculasEChaveOrdenadoPorId)
     ASSERT_TRUE(Cad_Foto_Abrir(q, "  ", " "));
     EXPECT_EQ(ids(), "2;3;4;5;6;");
 
-    shell::vDbTemCad_Foto = false;  // an installation without the table: nothing is read
+    estado::sessao.vDbTemCad_Foto = false;  // an installation without the table: nothing is read
     q.Close();
     EXPECT_TRUE(Cad_Foto_Abrir(q, "PROD01", "7"));
     EXPECT_FALSE(q.Active());
@@ -509,7 +502,7 @@ TEST_F(FotoBanco, SemLogomarcaUtilizavelNenhumArquivo)
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "5"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1);
 
-    shell::vDbTemCad_Foto = false;
+    estado::sessao.vDbTemCad_Foto = false;
     Foto(3, "LOJA01", "6", JpegDeTeste(4, 4));
     EXPECT_FALSE(Loja01_LogomarcaArquivo(nullptr, arquivo, "6")) << "without the table there is no logo";
     EXPECT_TRUE(gravador.Caixas().empty());
@@ -524,7 +517,7 @@ TEST_F(FotoBanco, LogomarcaNaImagem)
     TImage vazia(nullptr);
     EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "8"));  // a store without a logo shows none
     EXPECT_TRUE(vazia.Picture().Empty());
-    shell::vDbTemCad_Foto = false;
+    estado::sessao.vDbTemCad_Foto = false;
     EXPECT_TRUE(Loja01_LogomarcaCarregar(nullptr, &vazia, "3"));
     EXPECT_TRUE(vazia.Picture().Empty());
 }

@@ -2,7 +2,10 @@
 #include "apoio/FotosDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaDisco.h"
+#include "core/ModuloPrincipalDeTeste.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -11,9 +14,6 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
-#include "programa/uFrmSplash.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -631,18 +631,17 @@ TEST_F(Fotos, TabelaEmMemoriaGuardaORegistroDaFotoIlegivel)
 TEST_F(Fotos, LogoDaLojaDaEstacao)
 {
     Gravar(10, "LOJA01", "3", JpegDeTeste(30, 10));
-    shell::TDMMaster dm(nullptr);
+    ModuloPrincipalDeTeste dm;
     dm.Cad_Foto.Connection(&banco->Conexao());
-    shell::vSqlCadFoto = dm.Cad_Foto.SQL();
-    shell::DMMaster = &dm;
-    shell::vDbTemCad_Foto = true;
-    const std::string lojaAntes = shell::vCfg_LOJA;
+    core::vSqlCadFoto = dm.Cad_Foto.SQL();
+    estado::sessao.vDbTemCad_Foto = true;
+    const std::string lojaAntes = estado::estacao.vCfg_LOJA;
     auto* logo = core::BibliotecaImagens->img_Lojalogotipo;
     TQRImage relatorio(nullptr);
     const struct { const char* loja; bool temLogo; } casos[] = {{"3", true}, {"4", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.loja);
-        shell::vCfg_LOJA = c.loja;
+        estado::estacao.vCfg_LOJA = c.loja;
         core::CarregaLogoLoja();
         EXPECT_EQ(logo->Visible(), c.temLogo);
         EXPECT_TRUE(logo->Proportional());
@@ -653,10 +652,9 @@ TEST_F(Fotos, LogoDaLojaDaEstacao)
         // The 30 x 10 logo centred on a square, which the stretched report image shows whole.
         EXPECT_EQ(relatorio.Picture().Height(), c.temLogo ? 30 : 0);
     }
-    shell::vCfg_LOJA = lojaAntes;
-    shell::DMMaster = nullptr;
-    shell::vDbTemCad_Foto = false;
-    shell::vSqlCadFoto.clear();
+    estado::estacao.vCfg_LOJA = lojaAntes;
+    estado::sessao.vDbTemCad_Foto = false;
+    core::vSqlCadFoto.clear();
     banco->Conexao().ExecSQL("delete from CAD_FOTO where ID = 10");
 }
 

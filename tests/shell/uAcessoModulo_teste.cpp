@@ -1,9 +1,9 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,19 +35,17 @@ protected:
         dm.MODULO.Connection(&banco->Conexao());
         dm.Consulta3.Connection(&banco->Conexao());
         DMMaster = &dm;
-        frmPrincipal = &principal;
         principal.V_OPERADOR = 5;
         vCodUsr = 5;
     }
     void TearDown() override
     {
         DMMaster = nullptr;
-        frmPrincipal = nullptr;
         vCodUsr = 0;
     }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     TDMMaster dm{nullptr};
 };
 

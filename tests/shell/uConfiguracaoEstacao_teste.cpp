@@ -9,6 +9,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include <QFile>
 #include <QSettings>
+#include <QTcpServer>
 #include <functional>
 #include <map>
 #include <set>
@@ -665,6 +666,18 @@ TEST(Config_EscolherServidor, PrimeiroQueConectaOuNenhum)
     EXPECT_EQ(tentados, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Config_EscolherServidor({"a"}, testar), "");
     EXPECT_EQ(Config_EscolherServidor({}, testar), "");
+}
+
+// Without the program layer's splash the load tests each server by connecting to it, and a server that does not
+// answer is not chosen.
+TEST(Config_ServidorConecta, SemATelaDeAberturaServidorQueNaoAtendeNaoConecta)
+{
+    EXPECT_FALSE(vConfig_ServidorTestar);
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const std::string servidor = "127.0.0.1/" + std::to_string(fechado.serverPort());
+    fechado.close();  // the port refuses from here on
+    EXPECT_FALSE(Config_ServidorConecta(servidor));
 }
 
 TEST_F(ConfiguracaoEstacao, AcompanhamentoLeMenosValoresSemEcfTefNemMarcador)

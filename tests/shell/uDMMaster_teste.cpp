@@ -1,21 +1,23 @@
+#include "DMMasterDeTeste.h"
 #include "MestreDeTeste.h"
-#include "apoio/ProxyDeTeste.h"
-#include "apoio/ServidorDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/ProxyDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include "PrincipalDosServicos.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
-#include "programa/uFrmPrincipal.h"
-#include "shell/uParametros.h"
 #include "shell/uLojaParametros.h"
-#include "plataforma/windows/Pastas.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QTemporaryDir>
 #include <QUuid>
@@ -30,59 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The module with the station's connection record in place; the record and the module go at the end.
-class DMMasterTeste : public AmbienteWindows {
-protected:
-    void SetUp() override
-    {
-        Relogio::Definir(&relogio);
-        core::Sql_ErroModoPadrao(true);
-        vContadorConexaoPerdida = 0;
-        antesCarregada = vCfgCarregada;
-        antesConfig = vConfigServer;
-        vCfgCarregada = true;
-        vConfigServer = &config;
-        // A form that earlier tests left as the main one would end the program when the wait panel closes.
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        vCfgCarregada = antesCarregada;
-        vConfigServer = antesConfig;
-        Application->MainForm(antesPrincipal);
-        Relogio::Definir(nullptr);
-        core::Sql_ErroModoPadrao(true);
-        Application->Reiniciar();
-    }
-    TDMMaster& Modulo()
-    {
-        dm.reset(NovoForm<TDMMaster>(nullptr));
-        return *dm;
-    }
-    // The database file of a fresh test database, copied as the station's MERVAN.GDB.
-    void BancoEmbutido()
-    {
-        banco = BancoDeTeste::Novo();
-        banco->Conexao().Disconnect();
-        fs::copy_file(banco->Caminho(), pasta.path().toStdString() + "/MERVAN.GDB");
-        config.Server.clear();
-        config.Database = pasta.path().toStdString();
-        config.UserName = banco->Usuario();
-        config.PassWord = banco->Senha();
-    }
-
-    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
-    GravadorMensagens gravador;
-    TConfigServer config;
-    QTemporaryDir pasta;
-    std::unique_ptr<BancoDeTeste> banco;
-    std::unique_ptr<TDMMaster> dm;
-    bool antesCarregada = false;
-    TConfigServer* antesConfig = nullptr;
-    TForm* antesPrincipal = nullptr;
-};
 
 } // namespace
 
@@ -422,60 +371,6 @@ TEST_F(DMMasterTeste, ConfiguracoesComNomeEValorSeparados)
     EXPECT_EQ(m.cdsParam01_Modulo.FieldByName("lkModulo_Valor").AsString(), "Loja|Centro");
 }
 
-TEST_F(DMMasterTeste, ContasDasLojasComOsArquivosDoCertificado)
-{
-    BancoEmbutido();
-    FireDACDeTeste segunda;  // the accounts are read on the second stack
-    TDMMaster& m = Modulo();
-    m.IBServer.Connect();
-    EXPECT_FALSE(m.CdsLoja01Cc_Abrir(nullptr, false));
-    EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_FALSE(m.CdsLoja01Cc_Abrir(nullptr, true));
-    EXPECT_EQ(gravador.Ultima().texto, "Não foi possível encontrar nenhum conta cadastrada!");
-
-    ASSERT_TRUE(core::Sql_Executar(m.Consulta,
-                                   "insert into LOJA01_CC (ID, LOJA, BANCO, CEDENTEWS_ARQUIVOCRT) values (7, '02', "
-                                   "'001', :CRT)",
-                                   {{"CRT", TValor::Binario(std::string("CERT\0DATA", 9))}}, false, true));
-    ASSERT_TRUE(core::Sql_Executar(m.Consulta, "insert into LOJA01_CC (ID, LOJA, BANCO) values (3, '01', 'CL')",
-                                   false, true));
-    vLoja01_CNPJ[2] = "11.222.333/0001-81";
-    fs::create_directories(CaminhoReal("C:\\Mervan"));  // made by the start-up
-    ASSERT_TRUE(m.CdsLoja01Cc_Abrir(nullptr, true));
-    EXPECT_EQ(m.CdsLoja01Cc.RecordCount(), 2);
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("Id").AsInteger(), 3);  // by store, then id
-    EXPECT_FALSE(m.CdsLoja01Cc_Locate("abc"));
-    ASSERT_TRUE(m.CdsLoja01Cc_Locate("7"));
-
-    // The certificate went to its file on the post (the CNPJ's digits in the name); no key, no file.
-    const std::string crt = m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString();
-    EXPECT_EQ(crt, "C:\\Mervan\\CedWs02_000007_11222333000181.Crt");
-    std::ifstream f(CaminhoReal(crt), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string("CERT\0DATA", 9));
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoKEY_File").AsString(), "");
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoKEY").AsString(), "");
-    vLoja01_CNPJ[2].clear();
-}
-
-TEST_F(DMMasterTeste, CertificadoQueNaoSeGravaNaoDaNomeDeArquivo)
-{
-    BancoEmbutido();
-    FireDACDeTeste segunda;  // the accounts are read on the second stack
-    TDMMaster& m = Modulo();
-    m.IBServer.Connect();
-    ASSERT_TRUE(core::Sql_Executar(m.Consulta,
-                                   "insert into LOJA01_CC (ID, LOJA, BANCO, CEDENTEWS_ARQUIVOCRT) values (8, '03', "
-                                   "'001', :CRT)",
-                                   {{"CRT", TValor::Binario(std::string("CERT"))}}, false, true));
-    // A folder where the file should go: nothing can be written there.
-    fs::create_directories(CaminhoReal("C:\\Mervan\\CedWs03_000008_SemCNPJ.Crt"));
-    ASSERT_TRUE(m.CdsLoja01Cc_Abrir(nullptr, true));
-    ASSERT_TRUE(m.CdsLoja01Cc_Locate("8"));
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString(), "");
-    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
-}
-
 namespace {
 
 // The module connected to the suite's database, as the program's DMMaster; every test starts from empty
@@ -514,14 +409,11 @@ protected:
         antesChaves = {vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
                        vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
                        vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas};
-        antesPrincipal = frmPrincipal;
-        frmPrincipal = &principal;
         vDataHoje = EncodeDate(2026, 3, 14);
         vDataServidor = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
-        frmPrincipal = antesPrincipal;
         std::tie(vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
                  vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
                  vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas) = antesChaves;
@@ -543,8 +435,7 @@ protected:
     bool antesOffLine = false, antesLocal = false;
     TDateTime antesDataHoje = 0, antesDataServidor = 0;
     std::tuple<bool, bool, bool, bool, bool, bool> antesChaves;
-    TfrmPrincipal principal{nullptr};
-    TfrmPrincipal* antesPrincipal = nullptr;
+    PrincipalDosServicos principal;
     static inline std::unique_ptr<QTemporaryDir> pastaSuite;
     static inline std::string usuarioSuite, senhaSuite;
 };
@@ -735,6 +626,26 @@ TEST_F(DMMasterDados, FundoDeCaixaPerguntaEReabreDepoisDoSim)
     principal.vEmpresaIni = "KZQ";
     gravador.AoExibir(nullptr);
     EXPECT_TRUE(FundoDeCaixa_Verificar(nullptr, true, dm->Consulta, "003", "01", dia));
+    EXPECT_EQ(gravador.Caixas().size(), 2u);
+}
+
+TEST_F(DMMasterDados, FundoDeCaixaAbrePelaTelaDoPrincipalOuNadaSemEla)
+{
+    const TDateTime dia = EncodeDate(2026, 3, 14);
+    ASSERT_FALSE(DMMaster_FundoDeCaixaAbrir);
+    gravador.Responder(core::tmbSim);
+    EXPECT_FALSE(FundoDeCaixa_Verificar(&principal, true, dm->Consulta, "004", "01", dia));  // nothing opens
+
+    std::vector<TForm*> abertas;
+    DMMaster_FundoDeCaixaAbrir = [&](TForm* pForm) {
+        abertas.push_back(pForm);
+        Executar("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR) values ('G4', 'G', '14.03.2026', '01', "
+                 "'004')");
+    };
+    gravador.Responder(core::tmbSim);
+    EXPECT_TRUE(FundoDeCaixa_Verificar(&principal, true, dm->Consulta, "004", "01", dia));
+    DMMaster_FundoDeCaixaAbrir = nullptr;
+    EXPECT_EQ(abertas, std::vector<TForm*>{&principal});
     EXPECT_EQ(gravador.Caixas().size(), 2u);
 }
 
@@ -1199,4 +1110,57 @@ TEST_F(DMMasterDados, FotoNovaGanhaIdEFotoSempreTabelaMaiuscula)
     EXPECT_TRUE(t.FieldByName("ID").IsNull());  // only new rows are numbered
     EXPECT_EQ(t.FieldByName("TABELA").AsString(), "GRUP01");
     EXPECT_EQ(dm->GeneratorValue("GEN_CAD_FOTO_ID", 0), atual + 1);
+}
+
+TEST(Acesso_Param01Modulo, LinhaLigadaDesligadaOuAusente)
+{
+    shell::TDMMaster dm(nullptr);
+    shell::DMMaster = &dm;
+    TVirtualTable& t = dm.cdsParam01_Modulo;  // the name and value are split from Modulo on every post
+    t.CreateDataSet();
+    auto linha = [&](const char* modulo, const char* entrar) {
+        t.Append();
+        t.FieldByName("Modulo").AsString(modulo);
+        t.FieldByName("Entrar").AsString(entrar);
+        t.Post();
+    };
+    linha("[DiasValidade|30]", "S");
+    linha("[Desligado|x]", "N");
+    linha("Fidelidade", "s");
+
+    std::string valor = "antes";
+    EXPECT_TRUE(core::Acesso_Param01Modulo("DiasValidade", valor));
+    EXPECT_EQ(valor, "30");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Desligado", valor));
+    EXPECT_EQ(valor, "x");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("diasvalidade", valor)) << "the name must match exactly";
+    EXPECT_EQ(valor, "");
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Fidelidade", valor)) << "only \"S\" switches on";
+
+    // Without a row only the loyalty module of one profile is on.
+    t.Close();
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Fidelidade", valor));
+    estado::empresa.vEmpresaIni = "ZUV";
+    EXPECT_TRUE(core::Acesso_Param01Modulo("Fidelidade", valor));
+    EXPECT_FALSE(core::Acesso_Param01Modulo("Outro", valor));
+    estado::empresa.vEmpresaIni.clear();
+    shell::DMMaster = nullptr;
+}
+
+TEST_F(DMMasterTeste, SemOSubsistemaDosBancosAContaGravaSemArquivo)
+{
+    ASSERT_FALSE(DMMaster_GravaArquivoCedenteWS);
+    BancoEmbutido();
+    FireDACDeTeste segunda;
+    TDMMaster& m = Modulo();
+    m.IBServer.Connect();
+    ASSERT_TRUE(core::Sql_Executar(m.Consulta,
+                                   "insert into LOJA01_CC (ID, LOJA, BANCO, CEDENTEWS_ARQUIVOCRT) values (9, '02', "
+                                   "'001', :CRT)",
+                                   {{"CRT", TValor::Binario(std::string("CERT"))}}, false, true));
+    ASSERT_TRUE(m.CdsLoja01Cc_Abrir(nullptr, true));
+    ASSERT_TRUE(m.CdsLoja01Cc_Locate("9"));
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoCRT_File").AsString(), "");
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("CedenteWS_ArquivoKEY_File").AsString(), "");
+    EXPECT_EQ(m.CdsLoja01Cc.FieldByName("lkCedenteWS_ArquivoCRT").AsString(), "Arquivo anexado");
 }

@@ -2,9 +2,9 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "plataforma/windows/Pastas.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmMasterCadGerais.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>
@@ -50,16 +50,14 @@ protected:
     {
         autoEscola = vPar_TpNegAutoEscola;
         vPar_TpNegAutoEscola = false;
-        frmPrincipal = &principal;
     }
     void TearDown() override
     {
         vPar_TpNegAutoEscola = autoEscola;
-        frmPrincipal = nullptr;
     }
     bool autoEscola = false;
     GravadorMensagens gravador;
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     TDmMasterCadGerais dm{nullptr};
 };
 
@@ -73,7 +71,6 @@ protected:
         vCfg_LOJA = "01";
         dataHoje = vDataHoje;
         vDataHoje = EncodeDate(2026, 3, 14);
-        frmPrincipal = &principal;
         mestre->Escrever("delete from CAD_CIDADE");
         mestre->Escrever("delete from CAD_UF");
         mestre->Escrever("insert into CAD_UF (UF_COD_IBGE, NOME_ESTADO, UF) values ('52', 'GOIAS', 'GO')");
@@ -85,7 +82,6 @@ protected:
     }
     void TearDown() override
     {
-        frmPrincipal = nullptr;
         vCfg_LOJA = loja;
         vDataHoje = dataHoje;
         core::vPastaOffline_Mes.clear();
@@ -96,7 +92,7 @@ protected:
 
     std::string loja;
     TDateTime dataHoje = 0;
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     TDmMasterCadGerais dm{nullptr};
 };
 

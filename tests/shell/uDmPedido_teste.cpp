@@ -4,9 +4,9 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/dados/memoria.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -25,8 +25,6 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        antesPrincipal = frmPrincipal;
-        frmPrincipal = &principal;
         antesUF = vLoja01_UF;
         antesSubTrib = vLojaPar_FrmVenda_SubTrib;
         antesPromocao = vLojaPar_VendaCond01Promocao;
@@ -46,15 +44,13 @@ protected:
         vLojaPar_FrmVenda_SubTrib = antesSubTrib;
         vLojaPar_VendaCond01Promocao = antesPromocao;
         vDataHoje = antesDataHoje;
-        frmPrincipal = antesPrincipal;
         ComOsMestres::TearDown();
     }
 
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
 
     std::unique_ptr<TDmPedido> dm;
-    TfrmPrincipal principal{nullptr};
-    TfrmPrincipal* antesPrincipal = nullptr;
+    PrincipalDosServicos principal;
     TLojaArray<std::string> antesUF;
     TLojaArray<bool> antesSubTrib;
     bool antesPromocao = false;
@@ -614,12 +610,12 @@ TEST_F(Pedido, UltimoItemEUltimoCancelado)
                              ", '00001', '001')");
         }
         int ultimo = 99, cancelado = 99;
-        EXPECT_TRUE(dm->Movi01_NroItemUltimo(nullptr, c.pedido, nfe::TTipo1, ultimo, cancelado)) << c.pedido;
+        EXPECT_TRUE(dm->Movi01_NroItemUltimo(nullptr, c.pedido, TTipo1, ultimo, cancelado)) << c.pedido;
         EXPECT_EQ(ultimo, c.ultimo) << c.pedido;
         EXPECT_EQ(cancelado, c.cancelado) << c.pedido;
     }
     int ultimo = 99, cancelado = 99;
-    EXPECT_FALSE(dm->Movi01_NroItemUltimo(nullptr, "P1", nfe::TTipo2, ultimo, cancelado));
+    EXPECT_FALSE(dm->Movi01_NroItemUltimo(nullptr, "P1", TTipo2, ultimo, cancelado));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Operação não foi informada!"});
     EXPECT_EQ(ultimo, 99);
 }

@@ -5,9 +5,9 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uLojaParametros.h"
 #include <filesystem>
 #include <fstream>
@@ -29,7 +29,6 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
     {
-        frmPrincipal = &principal;
         DMMaster = &dm;
         antes = {vCfg_UsaBancoOffLine, vCfg_LOCAL_SERVER, vCfg_ACBrTipoTEF, vCfg_ACBrTefQRCode, vCfg_Caixa_Num,
                  vCfg_TIPO_TEF, vCfg_LojaNum};
@@ -51,7 +50,6 @@ protected:
         banco->Conexao().ExecSQL("delete from LOJA01_MODULO");
         banco->Conexao().ExecSQL("delete from LOJA01");
         Loja01_ArraysLimpar();
-        frmPrincipal = nullptr;
         Modulos({}, "01");
         DMMaster = nullptr;
     }
@@ -104,7 +102,7 @@ protected:
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     GravadorMensagens gravador;
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     TDMMaster dm{nullptr};
     std::tuple<bool, bool, bool, int, int, int, int> antes;
 };

@@ -1,8 +1,8 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uParametros.h"
 #include <gtest/gtest.h>
 #include <utility>
@@ -20,7 +20,6 @@ protected:
     static void TearDownTestSuite() { banco.reset(); }
     void SetUp() override
     {
-        frmPrincipal = &principal;
         vEmpresa = "ACME COMERCIO";
         antesOffLine = vCfg_UsaBancoOffLine;
         antesLocal = vCfg_LOCAL_SERVER;
@@ -32,7 +31,6 @@ protected:
     {
         vCfg_UsaBancoOffLine = antesOffLine;
         vCfg_LOCAL_SERVER = antesLocal;
-        frmPrincipal = nullptr;
         vEmpresa.clear();
         // Nothing that other suites read may keep what a case loaded.
         Param01Modulo_Padroes();
@@ -51,7 +49,7 @@ protected:
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     GravadorMensagens gravador;
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     bool antesOffLine = false, antesLocal = false;
 };
 

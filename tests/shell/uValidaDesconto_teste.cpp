@@ -1,9 +1,9 @@
 #include "MestreDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "programa/uFrmPrincipal.h"
 #include "shell/uValidaDesconto.h"
 #include <gtest/gtest.h>
 
@@ -39,7 +39,6 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        frmPrincipal = &principal;
         principal.V_OPERADOR = 5;
         antesLoja = vCfg_LOJA;
         vCfg_LOJA = "01";
@@ -55,7 +54,6 @@ protected:
         vDescontoMaxCondicao.clear();
         vEmpresa = antesEmpresa;
         vCfg_LOJA = antesLoja;
-        frmPrincipal = nullptr;
         ComOsMestres::TearDown();
     }
 
@@ -81,7 +79,7 @@ protected:
     }
     bool PediuAutorizacao() const { return !ModalTeste::Mostrados().empty(); }
 
-    TfrmPrincipal principal{nullptr};
+    PrincipalDosServicos principal;
     ModalTeste::Escopo modal;
     std::string antesLoja, antesEmpresa;
     std::string autorizou = "99";

@@ -1,8 +1,8 @@
-#include "pagamentos/uPosMPMacId.h"
+#include "shell/uPosMPMacId.h"
 #include "core/bibliotecaArray.h"
 #include "plataforma/sistema/SysUtils.h"
 
-namespace pagamentos {
+namespace shell {
 
 void PosMPMacId_Limpar(TParam01_Modulo_PosMP_MacId& pBinding)
 {
@@ -40,4 +40,4 @@ std::unique_ptr<TParam01_Modulo_PosMP_MacId> PosMPMacId_DeTexto(const std::strin
     return binding;
 }
 
-} // namespace pagamentos
+} // namespace shell

@@ -1,0 +1,26 @@
+// Sessao.h - who is logged in and on which business day, and which program is running.
+// Filled by the start-up and the login; read by every subsystem.
+#pragma once
+#include "plataforma/sistema/DataHora.h"
+#include <cstdint>
+#include <string>
+
+namespace estado {
+
+struct TSessao {
+    int vCodUsr = 0;  // USUARIO.CODIGO of the logged-in user; 0 before the login
+    std::string vNomeUsr;  // USUARIO.NOME, trimmed
+    std::string vUsrGerente;  // USUARIO.GERENTE
+    TDateTime vDataHoje = 0;  // business date chosen at login; 0 while none is set
+    TDateTime vDataServidor = 0;  // the server's date read at start-up
+    int vIdMacLogin = -1;  // login registration id carried by audit rows; -1 until registered
+    std::string vModoPrograma = "7Kd";  // program code: "7Kd" for Caldrivo
+    std::string vVersao;  // version text of the executable
+    // USUARIO.CODIGO of the operator who logged in through the main form; 0 while there is none.
+    std::uint32_t V_OPERADOR = 0;
+    // The database has the picture table CAD_FOTO (checked at start-up).
+    bool vDbTemCad_Foto = false;
+};
+extern TSessao sessao;
+
+} // namespace estado

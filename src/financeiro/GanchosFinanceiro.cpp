@@ -1,0 +1,12 @@
+#include "financeiro/GanchosFinanceiro.h"
+#include "financeiro/uDmACBrBoleto.h"
+#include "shell/uDMMaster.h"
+
+namespace financeiro {
+
+void Ganchos_Ligar()
+{
+    shell::DMMaster_GravaArquivoCedenteWS = GravaArquivoCedenteWS;
+}
+
+} // namespace financeiro

@@ -1,0 +1,43 @@
+#include "fiscal/GanchosFiscal.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaRelatorios.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "plataforma/vcl/Forms.h"
+
+namespace fiscal {
+
+namespace {
+
+void ImprimirNaPagina(const std::string& pTexto, bool pPreview, bool pNoDriver)
+{
+    // The program block makes the host at start; a program without it gets one here.
+    if (!FBibliotecaImpressoraTexto)
+        FBibliotecaImpressoraTexto = NovoForm<TFBibliotecaImpressoraTexto>(Application);
+    TFBibliotecaImpressoraTexto& f = *FBibliotecaImpressoraTexto;
+    f.Caption("Pré-visualizar impressão");
+    if (pNoDriver) {
+        f.QRMemoTexto->Lines().Text(pTexto);
+        if (pPreview)
+            core::QuickRep_VisualizarModal(*f.QuickRep1);
+        else
+            f.QuickRep1->Print();
+        return;
+    }
+    f.MemoTexto->Lines().Text(pTexto);
+    if (pPreview)
+        f.ShowModal();
+    else
+        f.btnImprimirExtratoClick(nullptr);
+}
+
+} // namespace
+
+void Ganchos_Ligar()
+{
+    core::ErroTraduz_TelefoneSuporte = [] { return SoftwareHouse_Telefone(); };
+    core::ImpTexto_Porta = [](const std::string& pPorta) { return ImpressoraTexto_Porta(pPorta); };
+    core::ImpTexto_Pagina = ImprimirNaPagina;
+}
+
+} // namespace fiscal

@@ -1,0 +1,115 @@
+#include "fiscal/GanchosFiscal.h"
+#include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/RelatoriosDeTeste.h"
+#include "core/bibliotecaRelatorios.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "estado/Parametros.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace fiscal;
+
+namespace {
+
+// The core's text printing with this subsystem's hooks in place, and the globals the routines read, put back
+// at the end.
+class ImpTextoFiscal : public RelatoriosDeTeste {
+protected:
+    void SetUp() override
+    {
+        RelatoriosDeTeste::SetUp();
+        Ganchos_Ligar();
+    }
+    void TearDown() override
+    {
+        core::ErroTraduz_TelefoneSuporte = nullptr;
+        core::ImpTexto_Porta = nullptr;
+        core::ImpTexto_Pagina = nullptr;
+        delete fiscal::FBibliotecaImpressoraTexto;
+        RelatoriosDeTeste::TearDown();
+    }
+};
+
+TEST_F(ImpTextoFiscal, TelefoneDeSuporteDaTraducaoEODaEstacao)
+{
+    ASSERT_TRUE(core::ErroTraduz_TelefoneSuporte);
+    EXPECT_EQ(core::ErroTraduz_TelefoneSuporte(), SoftwareHouse_Telefone());
+}
+
+TEST_F(ImpTextoFiscal, ImprimirDuasCopiasNaPortaComecaASegundaNaLinhaSeguinte)
+{
+    core::ImpTexto_Imprimir("Linha 1\r\nLinha 2", false, 2);
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Linha 1\r\nLinha 2\r\nLinha 1\r\nLinha 2\r\n");
+    ASSERT_NE(fiscal::FBibliotecaImpressoraTexto, nullptr);
+    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->Caption(), "Pré-visualizar impressão");
+
+    core::ImpTexto_Imprimir("nada", false, 0);
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "");
+}
+
+TEST_F(ImpTextoFiscal, ImprimirComPreviaMostraOMemoESeuBotaoImprime)
+{
+    bool vista = false;
+    ModalTeste::Registrar<fiscal::TFBibliotecaImpressoraTexto>([&](fiscal::TFBibliotecaImpressoraTexto& f) {
+        vista = true;
+        EXPECT_EQ(f.Caption(), "Pré-visualizar impressão");
+        EXPECT_EQ(f.MemoTexto->Lines().Text(), "Extrato\r\n");
+        EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
+        ModalTeste::Clicar(*f.btnImprimirExtrato);
+    });
+    core::ImpTexto_Imprimir("Extrato", true, 1);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "Extrato\r\n");
+}
+
+TEST_F(ImpTextoFiscal, PerfilVQXGravaDiretoNaPorta)
+{
+    Perfil("VQX");
+    estado::estacao.vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\termica.prn";
+    core::ImpTexto_Imprimir("Ação", false, 2);
+    EXPECT_EQ(Ler("C:\\Mervan\\termica.prn"), "A\xE7\xE3o\r\nA\xE7\xE3o");
+    EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto, nullptr);  // the host is not needed
+}
+
+TEST_F(ImpTextoFiscal, PerfisDoDriverImprimemPelaPaginaDoRelatorio)
+{
+    const std::string pasta = Temporaria() + "/impressora";
+    QR_ImpressaoDesviar(pasta);
+    struct Caso { const char *perfil, *empresa; } casos[] = {{"QOX", "Outra"}, {"", "YAVRIN Comércio"}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        Perfil(c.perfil);
+        estado::empresa.vEmpresa = c.empresa;
+        core::ImpTexto_Imprimir("Recibo " + std::to_string(++n), false, 1);
+        EXPECT_EQ(fiscal::FBibliotecaImpressoraTexto->QuickRep1->Documento().TextoDaPagina(0),
+                  "Recibo " + std::to_string(n) + "\r\n");
+        EXPECT_EQ(QDir(QString::fromStdString(pasta)).entryList({"*.pdf"}, QDir::Files).size(), n);
+    }
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
+
+    Perfil("QWK");
+    bool vista = false;
+    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& f) {
+        vista = true;
+        EXPECT_EQ(f.WindowState(), wsMaximized);
+        EXPECT_EQ(f.Documento().TextoDaPagina(0), "Vale\r\n");
+        f.btnFechar->Click();
+    });
+    core::ImpTexto_Imprimir("Vale", true, 1);
+    EXPECT_TRUE(vista);
+}
+
+} // namespace
