@@ -15,6 +15,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "shell/uRegistro.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,10 +23,6 @@
 #include <vector>
 
 class TQRPreviewController;
-
-namespace pagamentos {
-class TTefDedicado;
-}
 
 namespace shell {
 
@@ -224,7 +221,6 @@ public:
     TMemo* MemoLog;
     TTimer* Timer_PingTime;
     TStatusBar* BarraDeStatus;
-    pagamentos::TTefDedicado* TefDedicado;
     // The preview controller shared by every report preview.
     TQRPreviewController* QRPreviewController1;
 
@@ -232,9 +228,8 @@ private:
     void MenusCriar();
     void BotoesCriar();
     void ImagensCriar();
-    // Whether the started form is ready for use, and the TEF recovery of a fiscal-printer station.
-    bool ProntoParaUso();
-    void TefRecuperar();
+    // The start-up, in order: the form's own steps and, by name, those its subsystems registered.
+    std::vector<TPassoDeInicio> PassosDeInicio();
     // Whatever happened: the splash goes, drawing comes back, a start that is not ready keeps the exit only.
     void FimDaAbertura();
     // One drawing of the form while its drawing stays locked.
@@ -270,8 +265,5 @@ bool Empresa_Perfil(const std::string& codigo);
 // The version text of a file version: major and minor written together, release in two digits, build in
 // three ("26.03.001" for 2.6.3.1).
 std::string Versao_Texto(int maior, int menor, int release, int build);
-
-// The message of a cancelled pending TEF transaction, lines joined by "\r"; valorCentesimos in hundredths.
-std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos);
 
 } // namespace shell
