@@ -141,8 +141,9 @@ void Registrar()
     r.Acao("MenuFiscal",
            [](TForm* dono) { core::Form_MostrarModalELiberar(FrmMenuFiscal, dono, TModalComo::Proprio); });
     // texto "S": the PAF-ECF homologation build.
-    r.Verificacao("PafEcf_Inicializar",
-                  [](TForm* dono, const std::string& homologado) { return PafEcf_Inicializar(dono, homologado == "S"); });
+    r.Verificacao("PafEcf_Inicializar", [](TForm* dono, const std::string& homologado) {
+        return PafEcf_Inicializar(dono, homologado == "S");
+    });
     // texto: the program's folder.
     r.Texto("PafEcf_Identificacao", PafEcf_Identificacao);
 

@@ -452,6 +452,14 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
                     std::function<bool(TForm*)> executar = {}) {
         return TPassoDeInicio{nome, std::move(splash), registro, {}, std::move(executar)};
     };
+    // A lookup list of the general registers' data module, filled when the module exists.
+    auto cadastroGeral = [&passo](const char* nome, const char* splash, const char* registro, auto preencher) {
+        return passo(nome, splash, registro, [preencher](TForm*) {
+            if (DmMasterCadGerais)
+                (DmMasterCadGerais->*preencher)();
+            return true;
+        });
+    };
     const std::string virtuais = "Carregando informações virtuais ";
     return {
         passo("Abertura", {}, "",
@@ -597,32 +605,15 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
                   PassoReiniciar();
                   return true;
               }),
-        passo("Adquirente", "Carregando cadastro de Adquirente.", "Adquirente",
-              [](TForm*) {
-                  if (DmMasterCadGerais)
-                      DmMasterCadGerais->cdsAdquirente_Preenche();
-                  return true;
-              }),
-        passo("Cidade", "Carregando cadastro de cidades.", "Cidade",
-              [](TForm*) {
-                  if (DmMasterCadGerais)
-                      DmMasterCadGerais->PreencheTableUf_Cidade();
-                  return true;
-              }),
+        cadastroGeral("Adquirente", "Carregando cadastro de Adquirente.", "Adquirente",
+                      &TDmMasterCadGerais::cdsAdquirente_Preenche),
+        cadastroGeral("Cidade", "Carregando cadastro de cidades.", "Cidade",
+                      &TDmMasterCadGerais::PreencheTableUf_Cidade),
         registrado("Trib.Aprox."),
         registrado("Clie01_TipoDep"),
-        passo("CFOP", "Carregando informações virtuais-CFOP.", "CFOP",
-              [](TForm*) {
-                  if (DmMasterCadGerais)
-                      DmMasterCadGerais->PreencheTableCfop();
-                  return true;
-              }),
-        passo("Nat.Operações", "Carregando informações virtuais-Nat.Operações", "Nat.Operações",
-              [](TForm*) {
-                  if (DmMasterCadGerais)
-                      DmMasterCadGerais->PreencheTableNatOper();
-                  return true;
-              }),
+        cadastroGeral("CFOP", "Carregando informações virtuais-CFOP.", "CFOP", &TDmMasterCadGerais::PreencheTableCfop),
+        cadastroGeral("Nat.Operações", "Carregando informações virtuais-Nat.Operações", "Nat.Operações",
+                      &TDmMasterCadGerais::PreencheTableNatOper),
         passo("Senha nível", {}, "Senha nível",
               [this](TForm*) {
                   Timer_PingTime->Enabled(true);

@@ -35,8 +35,9 @@ TEST_F(Inicio, SplashAntesDoPassoELinhaDepoisNaOrdemDaTabela)
     soSeLigado.Quando = [] { return false; };
     EXPECT_TRUE(Executar({Passo("MervanConfig", {}, "MervanConfig"), Passo("Loja", "Carregando dados da loja.", "Loja"),
                           {"Vazio", "", "", {}, {}}, soSeLigado, Passo("Pronto", {}, "")}));
-    EXPECT_EQ(feito, (std::vector<std::string>{"run:MervanConfig", "log:MervanConfig", "splash:Carregando dados da loja.",
-                                               "run:Loja", "log:Loja", "splash:", "run:Pronto", "fim"}));
+    EXPECT_EQ(feito, (std::vector<std::string>{"run:MervanConfig", "log:MervanConfig",
+                                               "splash:Carregando dados da loja.", "run:Loja", "log:Loja", "splash:",
+                                               "run:Pronto", "fim"}));
 }
 
 TEST_F(Inicio, PassoQueNegaOuAbortaParaSemALinhaDeleEOFimRodaUmaVez)
