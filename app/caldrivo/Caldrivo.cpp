@@ -1,4 +1,5 @@
 // Caldrivo - point of sale and back office.
+#include "Subsistemas.h"
 #include "programa/ProgramaPrincipal.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");
     try {
+        // The subsystems hand their menu actions, resident objects and start-up steps to the program layer.
+        caldrivo::Subsistemas_Registrar();
         return shell::ProgramaPrincipal();
     } catch (const std::exception& e) {
         // Nothing guards the creations: a failing one ends the start with its report.

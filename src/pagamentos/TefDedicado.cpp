@@ -146,4 +146,16 @@ void Tef_NsuArquivoConferir()
         core::Arquivo_Apagar(arquivo, true);
 }
 
+std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos)
+{
+    std::string msg = nsu.empty() ? "A Última transação foi Cancelada:" : "Cancelada a Transação:";
+    if (!rede.empty())
+        msg += "\rRede  : " + rede;
+    if (!nsu.empty())
+        msg += "\rNSU   : " + nsu;
+    if (valorCentesimos != 0)
+        msg += "\rValor : R$ " + Currency::DeBruto(valorCentesimos * (Currency::Escala / 100)).Formatar(2);
+    return msg;
+}
+
 } // namespace pagamentos

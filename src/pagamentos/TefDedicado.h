@@ -6,6 +6,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Forms.h"
+#include <cstdint>
 #include <string>
 
 namespace pagamentos {
@@ -42,5 +43,8 @@ bool VerificarGerenciadorTefAtivo(TForm* pForm, bool pMostrar, const std::string
 // Deletes the counter file "NSU.tef" of the working folder when its content is not a number (not for stores
 // using the Cappta client).
 void Tef_NsuArquivoConferir();
+
+// The message of a cancelled pending TEF transaction, lines joined by "\r"; valorCentesimos in hundredths.
+std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos);
 
 } // namespace pagamentos

@@ -1,56 +1,26 @@
 // ProgramaPrincipal.cpp
 #include "programa/ProgramaPrincipal.h"
-#include "cadastros/uDMMasterClie01.h"
-#include "cadastros/uDmMasterProd01Qtda01.h"
-#include "cadastros/uFrmWebConsCnpjCpf.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmBuscaSimples.h"
-#include "estoque/uDmMasterForn01.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
-#include "farmacia/uFrmVendas_TrnCentre.h"
-#include "farmacia/uFrmVendas_Vidalink.h"
-#include "financeiro/GanchosFinanceiro.h"
-#include "financeiro/uDmACBrBoleto.h"
-#include "financeiro/uDmRece01.h"
-#include "fiscal/GanchosFiscal.h"
-#include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
-#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
-#include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
-#include "nfe/uDmNota.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
-#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
-#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
-#include "nfeadm/uFrmMenuMDFeAdm.h"
-#include "pagamentos/uFrmFuncoesTEF_Msg.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
-#include "relatorios/uFrmBuscaFornecedores.h"
-#include "relatorios/uRelatFechaCaixa.h"
-#include "relatorios/ufrmBuscaClientes.h"
+#include "programa/uFrmAtualizaAutomatico.h"
+#include "programa/uFrmPrincipal.h"
+#include "programa/uFrmSplash.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uFBibliotecaAuditoria.h"
-#include "programa/uFrmAtualizaAutomatico.h"
-#include "programa/uFrmPrincipal.h"
-#include "programa/uFrmSplash.h"
-#include "vendas/uFrmVendasImportPedido.h"
-#include "vendas/uFrmWebAutorizacao.h"
+#include "shell/uRegistro.h"
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -61,50 +31,70 @@ namespace shell {
 
 namespace {
 
+// A resident of the program block: made here, or (criar unset) registered by its subsystem under the name.
+struct TResidente {
+    const char* nome;
+    void (*criar)();
+};
+
+template <class F>
+void Criar(F*& global)
+{
+    Application->CreateForm(global);
+}
+
 void CriarResidentes()
 {
     // The main form first: it becomes the application's main form, and its creation handler runs before any
-    // data module exists.
-    Application->CreateForm(shell::frmPrincipal);
-    Application->CreateForm(financeiro::DmACBrBoleto);
-    Application->CreateForm(estoque::DmMasterForn01);
-    Application->CreateForm(fiscal::FBibliotecaEcf);
-    Application->CreateForm(core::frmBibliotecaDisco);
-    Application->CreateForm(core::FBibliotecaArquivoTexto);
-    Application->CreateForm(core::frmAguarde);
-    Application->CreateForm(shell::DMMaster);
-    Application->CreateForm(shell::DmMasterFireDAC);
-    Application->CreateForm(shell::DmMasterCadGerais);
-    Application->CreateForm(cadastros::DMMasterClie01);
-    Application->CreateForm(cadastros::DmMasterProd01Qtda01);
-    Application->CreateForm(shell::DmPedido);
-    Application->CreateForm(financeiro::DmRece01);
-    Application->CreateForm(nfe::DmNota);
-    Application->CreateForm(fiscal::DmEcf);
-    Application->CreateForm(farmacia::DmTrnCentre);
-    Application->CreateForm(farmacia::DmVidaLink);
-    Application->CreateForm(farmacia::DmFuncional);
-    Application->CreateForm(farmacia::DmEPharmaWeb);
-    Application->CreateForm(cadastros::FrmWebConsCnpjCpf);
-    Application->CreateForm(vendas::FrmVendasImportPedido);
-    Application->CreateForm(nfe::frmPedidosDeVenda_NFe_Integracao);
-    Application->CreateForm(nfeadm::FrmMenuMDFeAdm);
-    Application->CreateForm(relatorios::frmBuscaClientes);
-    Application->CreateForm(shell::FBibliotecaAuditoria);
-    Application->CreateForm(pagamentos::FrmFuncoesTEF_Msg);
-    Application->CreateForm(vendas::FrmWebAutorizacao);
-    Application->CreateForm(core::FrmBuscaSimples);
-    Application->CreateForm(nfe::FBibliotecaMovDeOlhoNoImposto);
-    Application->CreateForm(relatorios::RelatFechaCaixa);
-    Application->CreateForm(shell::FrmAtualizaAutomatico);
-    Application->CreateForm(relatorios::FrmBuscaFornecedores);
-    Application->CreateForm(fiscal::FBibliotecaImpressoraTexto);
-    Application->CreateForm(farmacia::FrmVendas_TrnCentre);
-    Application->CreateForm(fiscal::FBibliotecaEcf_MovimentoPorECF);
-    Application->CreateForm(farmacia::FrmVendas_Vidalink);
-    Application->CreateForm(fiscal::FBibliotecaEcf_VendasPorPeriodo);
-    Application->CreateForm(fiscal::FrmMenuFiscal_RegistrosDoPafEcf);
-    Application->CreateForm(nfe::FBibliotecaACBrNFe);
+    // data module exists. The order is the creation order the data modules rely on.
+    static const TResidente residentes[] = {
+        {"frmPrincipal", [] { Criar(frmPrincipal); }},
+        {"DmACBrBoleto", nullptr},
+        {"DmMasterForn01", nullptr},
+        {"FBibliotecaEcf", nullptr},
+        {"frmBibliotecaDisco", [] { Criar(core::frmBibliotecaDisco); }},
+        {"FBibliotecaArquivoTexto", [] { Criar(core::FBibliotecaArquivoTexto); }},
+        {"frmAguarde", [] { Criar(core::frmAguarde); }},
+        {"DMMaster", [] { Criar(DMMaster); }},
+        {"DmMasterFireDAC", [] { Criar(DmMasterFireDAC); }},
+        {"DmMasterCadGerais", [] { Criar(DmMasterCadGerais); }},
+        {"DMMasterClie01", nullptr},
+        {"DmMasterProd01Qtda01", nullptr},
+        {"DmPedido", [] { Criar(DmPedido); }},
+        {"DmRece01", nullptr},
+        {"DmNota", nullptr},
+        {"DmEcf", nullptr},
+        {"DmTrnCentre", nullptr},
+        {"DmVidaLink", nullptr},
+        {"DmFuncional", nullptr},
+        {"DmEPharmaWeb", nullptr},
+        {"FrmWebConsCnpjCpf", nullptr},
+        {"FrmVendasImportPedido", nullptr},
+        {"frmPedidosDeVenda_NFe_Integracao", nullptr},
+        {"FrmMenuMDFeAdm", nullptr},
+        {"frmBuscaClientes", nullptr},
+        {"FBibliotecaAuditoria", [] { Criar(FBibliotecaAuditoria); }},
+        {"FrmFuncoesTEF_Msg", nullptr},
+        {"FrmWebAutorizacao", nullptr},
+        {"FrmBuscaSimples", [] { Criar(core::FrmBuscaSimples); }},
+        {"FBibliotecaMovDeOlhoNoImposto", nullptr},
+        {"RelatFechaCaixa", nullptr},
+        {"FrmAtualizaAutomatico", [] { Criar(FrmAtualizaAutomatico); }},
+        {"FrmBuscaFornecedores", nullptr},
+        {"FBibliotecaImpressoraTexto", nullptr},
+        {"FrmVendas_TrnCentre", nullptr},
+        {"FBibliotecaEcf_MovimentoPorECF", nullptr},
+        {"FrmVendas_Vidalink", nullptr},
+        {"FBibliotecaEcf_VendasPorPeriodo", nullptr},
+        {"FrmMenuFiscal_RegistrosDoPafEcf", nullptr},
+        {"FBibliotecaACBrNFe", nullptr},
+    };
+    for (const TResidente& r : residentes) {
+        if (r.criar)
+            r.criar();
+        else
+            Registro().ResidenteCriar(r.nome);
+    }
 }
 
 // The end asked by the system (SIGTERM, SIGINT) ends the program as "Sair" does: the open screens are cancelled
@@ -149,8 +139,6 @@ void FimPorSinal(int)
 
 bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
 {
-    fiscal::Ganchos_Ligar();
-    financeiro::Ganchos_Ligar();
     Application->Initialize();
     // The lock of the work root, not a window title: another program's window never blocks the start.
     if (!instancia.Adquirir() && !QFileInfo::exists(QString::fromStdString(CaminhoReal(vArqInstancias)))) {

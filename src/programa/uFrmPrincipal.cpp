@@ -1,7 +1,5 @@
 // uFrmPrincipal.cpp
 #include "programa/uFrmPrincipal.h"
-#include "cadastros/uDMMasterClie01.h"
-#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaAtualizarPrograma.h"
@@ -20,16 +18,6 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "core/uBibliotecaImagens.h"
-#include "fidelidade/uWhatsApp.h"
-#include "fiscal/FuncoesImpressoraFiscal.h"
-#include "fiscal/bibliotecaPafEcf.h"
-#include "fiscal/uDmEcf.h"
-#include "fiscal/uFrmMenuFiscal.h"
-#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
-#include "nfe/uNFContigencia.h"
-#include "pagamentos/BibliotecaACBrTEFD.h"
-#include "pagamentos/TefDedicado.h"
-#include "pagamentos/uFrmFuncoesTEF.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/Relogio.h"
@@ -48,12 +36,13 @@
 #include "programa/uFrmLoginDeAcesso.h"
 #include "programa/uFrmProd01Avisos.h"
 #include "programa/uFrmSplash.h"
+#include "programa/uInicio.h"
 #include "shell/uLojaParametros.h"
 #include "programa/uMenuAcoes.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
+#include "shell/uRegistro.h"
 #include "shell/uSessao.h"
-#include "vendas/uArqAutoSave.h"
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -157,18 +146,6 @@ std::string Versao_Texto(int maior, int menor, int release, int build)
            core::IntParaStrZeros(build, 3);
 }
 
-std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos)
-{
-    std::string msg = nsu.empty() ? "A Última transação foi Cancelada:" : "Cancelada a Transação:";
-    if (!rede.empty())
-        msg += "\rRede  : " + rede;
-    if (!nsu.empty())
-        msg += "\rNSU   : " + nsu;
-    if (valorCentesimos != 0)
-        msg += "\rValor : R$ " + Currency::DeBruto(valorCentesimos * (Currency::Escala / 100)).Formatar(2);
-    return msg;
-}
-
 TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
 {
     Name("frmPrincipal");
@@ -219,8 +196,6 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     Timer_PingTime->Enabled(false);
     Timer_PingTime->Interval(1000);
     Timer_PingTime->OnTimer = [this](TObject* s) { Timer_PingTimeTimer(s); };
-    TefDedicado = new pagamentos::TTefDedicado(this);
-    TefDedicado->DiretorioDeTrabalho = "C:\\Mervan";
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -485,246 +460,213 @@ void TfrmPrincipal::PassoReiniciar()
     m_marca = Now();
 }
 
+std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
+{
+    // A step with only its name is the subsystem's, as it registered it.
+    auto registrado = [](const char* nome) { return TPassoDeInicio{nome, {}, "", {}, {}}; };
+    auto passo = [](const char* nome, std::optional<std::string> splash, const char* registro,
+                    std::function<bool(TForm*)> executar = {}) {
+        return TPassoDeInicio{nome, std::move(splash), registro, {}, std::move(executar)};
+    };
+    // A lookup list of the general registers' data module, filled when the module exists.
+    auto cadastroGeral = [&passo](const char* nome, const char* splash, const char* registro, auto preencher) {
+        return passo(nome, splash, registro, [preencher](TForm*) {
+            if (DmMasterCadGerais)
+                (DmMasterCadGerais->*preencher)();
+            return true;
+        });
+    };
+    const std::string virtuais = "Carregando informações virtuais ";
+    return {
+        passo("Abertura", {}, "",
+              [this](TForm*) {
+                  vSisPodeAbrir = false;
+                  FormHabilita(false);
+                  for (TSpeedButton* b : {btnProdEnviadoParaAnalise_Retorno, btnFrmProd01Avisos, SpeedButton2})
+                      b->Flat(true);
+                  PosicionaImagensPrincipal();
+                  if (core::BibliotecaImagens)
+                      core::BibliotecaImagens->ImageDinamicoTImage(img_logotipo_quintorra,
+                                                                   core::TDovrNameImagem::LOGOTIPO);
+                  core::Aguarde_Mensagem("", -1);
+                  core::Aguarde_Exibir(false);
+                  // With drawing locked the form would keep the closed panel's picture where no window system
+                  // redraws it: it draws itself once now.
+                  DesenharAgora();
+                  MemoLog->Lines().Clear();
+                  PassoReiniciar();
+                  return true;
+              }),
+        passo("MervanConfig", {}, "MervanConfig",
+              [this](TForm*) {
+                  if (!LerConfiguracaoEstacao(this)) {
+                      Application->Terminate();
+                      Abort();
+                  }
+                  V_LOJA = vCfg_LOJA;
+                  return true;
+              }),
+        passo("Tela", {}, "Tela",
+              [this](TForm*) {
+                  Timer_PingTimeTimer(this);
+                  AtualizaBarraDeStatus();
+                  return true;
+              }),
+        passo("Banco", {}, "",
+              [](TForm*) {
+                  vPastaPrograma = core::Atualizacao_PastaPrograma();
+                  if (!DMMaster) {
+                      Application->Terminate();
+                      Abort();
+                  }
+                  // A database without its table list ends the program once the start-up is over.
+                  if (!Db_TabelasObrigatorias(DMMaster->Consulta))
+                      Application->Terminate();
+                  return true;
+              }),
+        passo("Loja", "Carregando dados da loja.", "Loja"),
+        passo("Parametros Gerais", "Carregando [Parametros Gerais].", "",
+              [this](TForm*) {
+                  EmpresaCodigoDefinir();
+                  Loja01_ParametrosCarregar(this, DMMaster->IBServer, vCfg_LOJA);
+                  Param01Modulo_Carregar(DMMaster->IBServer, cbPafEcfHomologado->Checked());
+                  return true;
+              }),
+        passo("Cad.Veículo", "Carregando informações virtuais [Cad.Veículo/Cambio/Tipo de Veículos/Carroceria]",
+              "Parametros Gerais",
+              [](TForm*) {
+                  if (DmMasterCadGerais) {
+                      DmMasterCadGerais->PreencheTableTipoCambio();
+                      DmMasterCadGerais->PreencheTableTipoVeiculo();
+                      DmMasterCadGerais->PreencheTableTipoCarroceria();
+                  }
+                  return true;
+              }),
+        passo("Bandeiras", {}, "",
+              [this](TForm*) {
+                  if (DmMasterCadGerais)
+                      DmMasterCadGerais->XmlBandeira_Ler(this);
+                  return true;
+              }),
+        passo("Versões", "Carregando [Verificando versões]", "",
+              [this](TForm*) {
+                  core::Atualizacao_LerConfiguracao(MERVAN_VERSAO_ARQUIVO);
+                  if (core::vVersaoNovaDisponivel) {
+                      AtualizarPrograma1->Visible(false);
+                      core::ThreadWinDownloadAtualizarPrograma(this, vModoPrograma);
+                  }
+                  AtualizarPrograma1->Visible(!core::vVersaoDisponivel.empty());
+                  return true;
+              }),
+        passo("Mais parametros", "Carregando mais parametros.", "Mais parametros",
+              [this](TForm*) {
+                  vEmpresaKZQ = vEmpresaIni == "KZQ";
+                  AplicaVisualPrincipal();
+                  return true;
+              }),
+        passo("Login", "Carregando Login.", "Login",
+              [](TForm*) {
+                  if (!Modulo_DireitosPadrao(DMMaster->IBServer)) {
+                      Application->Terminate();
+                      Abort();
+                  }
+                  return true;
+              }),
+        registrado("Prod01_Un"),
+        registrado("Prod01_UnFarm"),
+        passo("Atualizações do banco", {}, "",
+              [this](TForm*) {
+                  if (!DbUpdate_Atualizar(vModoPrograma))
+                      core::Msg_InformacaoForm(this,
+                                               "Foram encontrados atualizações para o banco de dados que não foram "
+                                               "atualizadas,\r\nentre em contato com a equipe de suporte da Quintorra!",
+                                               500, 220);
+                  return true;
+              }),
+        // Without a user logged in the start-up ends here.
+        passo("Data e usuário", "", "", [this](TForm*) { return DataConferirELogin(); }),
+        passo("Avisos", {}, "",
+              [this](TForm*) {
+                  AvisosAreaDispor();
+                  return true;
+              }),
+        passo("Conta", "Carregando cadastro de Conta", "",
+              [this](TForm*) {
+                  DMMaster->CdsLoja01Cc_Abrir(this, false);
+                  return true;
+              }),
+        passo("Logo da loja", "", "",
+              [](TForm*) {
+                  core::CarregaLogoLoja();
+                  return true;
+              }),
+        registrado("WhatsApp"),
+        passo("Suporte", {}, "",
+              [this](TForm*) {
+                  // The gateway has its own support: the support button goes.
+                  img_btnWhatsApp->Visible(!Registro().Verificar("WhatsApp_Ativo", this));
+                  FormHabilita(false);
+                  return true;
+              }),
+        registrado("TEFD"),
+        registrado("Prod01_Receituario"),
+        registrado("Prod01_UsoMedicamento"),
+        registrado("Prod01_Conselho"),
+        registrado("Prod01_ClasseTerapeutica"),
+        registrado("Prod01_UsoProlongado"),
+        passo("Motivo de perda", virtuais + "[.............]", "",
+              [this](TForm*) {
+                  if (DmPedido)
+                      DmPedido->AbrirCdsSngpcItem_MotivoPerda();
+                  PassoReiniciar();
+                  return true;
+              }),
+        cadastroGeral("Adquirente", "Carregando cadastro de Adquirente.", "Adquirente",
+                      &TDmMasterCadGerais::cdsAdquirente_Preenche),
+        cadastroGeral("Cidade", "Carregando cadastro de cidades.", "Cidade",
+                      &TDmMasterCadGerais::PreencheTableUf_Cidade),
+        registrado("Trib.Aprox."),
+        registrado("Clie01_TipoDep"),
+        cadastroGeral("CFOP", "Carregando informações virtuais-CFOP.", "CFOP", &TDmMasterCadGerais::PreencheTableCfop),
+        cadastroGeral("Nat.Operações", "Carregando informações virtuais-Nat.Operações", "Nat.Operações",
+                      &TDmMasterCadGerais::PreencheTableNatOper),
+        passo("Senha nível", {}, "Senha nível",
+              [this](TForm*) {
+                  Timer_PingTime->Enabled(true);
+                  Timer_PingTimeTimer(this);
+                  return true;
+              }),
+        passo("Carregando", "Carregando .", ""),
+        registrado("If"),
+        registrado("NSU do TEF"),
+        registrado("TEF por API"),
+        registrado("Pasta do TEF"),
+        registrado("Verifica TEF"),
+        registrado("Fim do TEF"),
+        passo("Pronto", {}, "",
+              [this](TForm*) {
+                  vSisPodeAbrir = true;
+                  return true;
+              }),
+    };
+}
+
 void TfrmPrincipal::FormShow(TObject*)
 {
+    // The start-up can only end when its table is whole: a step nobody registered fails before anything runs.
+    std::vector<TPassoDeInicio> passos;
     try {
-        vSisPodeAbrir = false;
-        FormHabilita(false);
-        for (TSpeedButton* b : {btnProdEnviadoParaAnalise_Retorno, btnFrmProd01Avisos, SpeedButton2})
-            b->Flat(true);
-        PosicionaImagensPrincipal();
-        if (core::BibliotecaImagens)
-            core::BibliotecaImagens->ImageDinamicoTImage(img_logotipo_quintorra, core::TDovrNameImagem::LOGOTIPO);
-        core::Aguarde_Mensagem("", -1);
-        core::Aguarde_Exibir(false);
-        // With drawing locked the form would keep the closed panel's picture where no window system redraws
-        // it: it draws itself once now.
-        DesenharAgora();
-        MemoLog->Lines().Clear();
-        PassoReiniciar();
-        if (!LerConfiguracaoEstacao(this)) {
-            Application->Terminate();
-            Abort();
-        }
-        V_LOJA = vCfg_LOJA;
-        TefDedicado->Tag(Config_TipoTef());
-        PassoRegistrar("MervanConfig");
-        Timer_PingTimeTimer(this);
-        AtualizaBarraDeStatus();
-        PassoRegistrar("Tela");
-        vPastaPrograma = core::Atualizacao_PastaPrograma();
-        if (!DMMaster) {
-            Application->Terminate();
-            Abort();
-        }
-        // A database without its table list ends the program once the start-up is over.
-        if (!Db_TabelasObrigatorias(DMMaster->Consulta))
-            Application->Terminate();
-        Splash("Carregando dados da loja.");
-        PassoRegistrar("Loja");
-        Splash("Carregando [Parametros Gerais].");
-        EmpresaCodigoDefinir();
-        Loja01_ParametrosCarregar(this, DMMaster->IBServer, vCfg_LOJA);
-        Param01Modulo_Carregar(DMMaster->IBServer, cbPafEcfHomologado->Checked());
-        Splash("Carregando informações virtuais [Cad.Veículo/Cambio/Tipo de Veículos/Carroceria]");
-        if (DmMasterCadGerais) {
-            DmMasterCadGerais->PreencheTableTipoCambio();
-            DmMasterCadGerais->PreencheTableTipoVeiculo();
-            DmMasterCadGerais->PreencheTableTipoCarroceria();
-        }
-        PassoRegistrar("Parametros Gerais");
-        if (DmMasterCadGerais)
-            DmMasterCadGerais->XmlBandeira_Ler(this);
-        Splash("Carregando [Verificando versões]");
-        core::Atualizacao_LerConfiguracao(MERVAN_VERSAO_ARQUIVO);
-        if (core::vVersaoNovaDisponivel) {
-            AtualizarPrograma1->Visible(false);
-            core::ThreadWinDownloadAtualizarPrograma(this, vModoPrograma);
-        }
-        AtualizarPrograma1->Visible(!core::vVersaoDisponivel.empty());
-        Splash("Carregando mais parametros.");
-        vEmpresaKZQ = vEmpresaIni == "KZQ";
-        AplicaVisualPrincipal();
-        PassoRegistrar("Mais parametros");
-        Splash("Carregando Login.");
-        if (!Modulo_DireitosPadrao(DMMaster->IBServer)) {
-            Application->Terminate();
-            Abort();
-        }
-        PassoRegistrar("Login");
-        Splash("Carregando informações virtuais [.....    ]");
-        if (cadastros::DmMasterProd01Qtda01)
-            cadastros::DmMasterProd01Qtda01->AbrirCdsProd01_Un();
-        Splash("Carregando informações virtuais [......   ]");
-        if (cadastros::DmMasterProd01Qtda01)
-            cadastros::DmMasterProd01Qtda01->AbrirCdsProd01_UnFarm();
-        if (!DbUpdate_Atualizar(vModoPrograma))
-            core::Msg_InformacaoForm(this,
-                                     "Foram encontrados atualizações para o banco de dados que não foram "
-                                     "atualizadas,\r\nentre em contato com a equipe de suporte da Quintorra!",
-                                     500, 220);
-        Splash("");
-        if (DataConferirELogin()) {
-            AvisosAreaDispor();
-            Splash("Carregando cadastro de Conta");
-            DMMaster->CdsLoja01Cc_Abrir(this, false);
-            Splash("");
-            core::CarregaLogoLoja();
-            fidelidade::WhatsApp_Iniciar(this);
-            img_btnWhatsApp->Visible(!fidelidade::vWhatsAppAtivo);
-            FormHabilita(false);
-            pagamentos::TFBibliotecaACBrTEFD::Criar(this);
-            const std::string virtuais = "Carregando informações virtuais ";
-            if (auto* p = cadastros::DmMasterProd01Qtda01) {
-                Splash(virtuais + "[......       ]");
-                p->AbrirCdsProd01_Receituario();
-                Splash(virtuais + "[.......      ]");
-                p->AbrirCdsProd01_UsoMedicamento();
-                Splash(virtuais + "[..........   ]");
-                p->AbrircdsProd01_Conselho();
-                Splash(virtuais + "[...........  ]");
-                p->AbrircdsProd01_ClasseTerapeutica();
-                Splash(virtuais + "[............ ]");
-                p->AbrircdsProd01_UsoProlongado();
-            }
-            Splash(virtuais + "[.............]");
-            if (DmPedido)
-                DmPedido->AbrirCdsSngpcItem_MotivoPerda();
-            PassoReiniciar();
-            Splash("Carregando cadastro de Adquirente.");
-            if (DmMasterCadGerais)
-                DmMasterCadGerais->cdsAdquirente_Preenche();
-            PassoRegistrar("Adquirente");
-            Splash("Carregando cadastro de cidades.");
-            if (DmMasterCadGerais)
-                DmMasterCadGerais->PreencheTableUf_Cidade();
-            PassoRegistrar("Cidade");
-            Splash("Carregando tributos aproximados.");
-            nfe::OlhoImposto_NcmTaxaCarregar();
-            PassoRegistrar("Trib.Aprox.");
-            Splash("Carregando informações virtuais-Tipo de Dependênte.");
-            if (cadastros::DMMasterClie01)
-                cadastros::DMMasterClie01->PreencheTableTipoDep();
-            Splash("Carregando informações virtuais-CFOP.");
-            if (DmMasterCadGerais)
-                DmMasterCadGerais->PreencheTableCfop();
-            PassoRegistrar("CFOP");
-            Splash("Carregando informações virtuais-Nat.Operações");
-            if (DmMasterCadGerais)
-                DmMasterCadGerais->PreencheTableNatOper();
-            PassoRegistrar("Nat.Operações");
-            Timer_PingTime->Enabled(true);
-            Timer_PingTimeTimer(this);
-            PassoRegistrar("Senha nível");
-            Splash("Carregando .");
-            if (vCfg_POSSUI_IF == "S") {
-                Splash("Verifica se o cupom está aberto...");
-                if (fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
-                    !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, DMMaster->executa, true, vCodUsr,
-                                                                    DMMaster->IBCTransaction_Venda)) {
-                    core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", 500, 220);
-                    Abort();
-                }
-                PassoRegistrar("If");
-            }
-            Splash("Carregando ...");
-            pagamentos::Tef_NsuArquivoConferir();
-            vSisPodeAbrir = ProntoParaUso();
-        }
-    } catch (const EAbort&) {
-        FimDaAbertura();
-        return;
+        passos = Inicio_Montar(PassosDeInicio(), Registro());
     } catch (...) {
         FimDaAbertura();
         throw;
     }
-    FimDaAbertura();
+    const TInicioSaidas saidas{Splash, [this](const std::string& linha) { PassoRegistrar(linha); }};
+    Inicio_Executar(passos, this, saidas, [this] { FimDaAbertura(); });
     // The window's own activations came while the start was running and were let pass: the first activation
     // of a ready form is this one, right after its show.
     if (vSisPodeAbrir)
         FormActivate(this);
-}
-
-bool TfrmPrincipal::ProntoParaUso()
-{
-    if (vCfg_TIPO_TEF != 0)
-        return true;
-    if (Loja_TefApiCappta()) {
-        try {
-            if (!pagamentos::Cappta_Iniciar())
-                core::Msg_InformacaoForm(this, "Não foi possível acessar a integração com o TEF!", 500, 220);
-        } catch (...) {
-        }
-        return true;
-    }
-    if (vCfg_POSSUI_IF != "S")
-        return true;
-    if (!DirectoryExists("C:\\TEF_DIAL"))
-        return false;
-    TefRecuperar();
-    return true;
-}
-
-void TfrmPrincipal::TefRecuperar()
-{
-    Splash("Verifica TEF");
-    std::string id;
-    // Only activating the manager lets the cashier out of this loop.
-    do
-        TefDedicado->NovoID(id);
-    while (!pagamentos::VerificarGerenciadorTefAtivo(this, true, id));
-    TefDedicado->Tag(Config_TipoTef());
-
-    std::string pasta;
-    TefDedicado->PastaTef(pasta);
-    const std::string guardada = pasta + "\\RESP_Backup\\INTPOS.001", resposta = pasta + "\\RESP\\INTPOS.001";
-    while (FileExists(guardada) && !FileExists(resposta)) {
-        core::Arquivo_CopiarTentar(guardada, resposta, false);
-        if (!FileExists(resposta))
-            Relogio::Atual().Dormir(100);
-    }
-
-    const std::string log = TefDedicado->DiretorioDeTrabalho + "\\LogTransacaoTEF.tef";
-    if (FileExists(log)) {
-        std::ifstream f(CaminhoReal(log));
-        std::string primeira, segunda;
-        std::getline(f, primeira);
-        std::getline(f, segunda);
-        f.close();
-        if (!segunda.empty() && segunda.back() == '\r')
-            segunda.pop_back();
-        fiscal::Ecf_FecharRelatorio();
-        if (segunda != "0") {
-            std::string finalizacao, rede, nsu;
-            TefDedicado->LeCampo("027-000", 1, finalizacao);
-            TefDedicado->Rede(rede);
-            TefDedicado->NSU(nsu);
-            if (!finalizacao.empty() || (!rede.empty() && !nsu.empty())) {
-                TefDedicado->NovoID(id);
-                TefDedicado->NCN(id);
-                const Currency valor = TefDedicado->Valor();
-                core::Msg_Informacao(Tef_MensagemCancelada(rede, nsu, valor.Bruto() / Currency::Escala), 500, 220);
-            }
-        }
-        TefDedicado->TerminaTransacaoTEF();
-    }
-    TefDedicado->ApagaResposta();
-    TefDedicado->ApagaResposta();
-
-    int codigo = 0;
-    std::string mensagem;
-    do {
-        fiscal::Ecf_FecharRelatorio();
-        codigo = fiscal::Ecf_StatusPapel();
-        std::string retorno, status;
-        fiscal::Ecf_RetornoTexto(this, codigo, retorno);
-        fiscal::Ecf_StatusTexto(status);
-        mensagem = retorno.empty() ? status : retorno + "\r\n" + status;
-        if (codigo == 1 && mensagem.empty())
-            break;
-    } while (core::Msg_Confirmacao(this, mensagem + "Impressora não responde. Tentar novamente?", 400, 220));
-    PassoRegistrar("If TEF");
-    Splash("Carregando ...");
 }
 
 void TfrmPrincipal::FimDaAbertura()
@@ -805,7 +747,7 @@ bool TfrmPrincipal::DataConferirELogin()
         Login_AuditoriaEntrada();
     AtualizaBarraDeStatus();
     core::Sql_GeraNumeroPreparar();
-    vendas::ArqAutoSave_VerificarArquivos();
+    Registro().Executar("ArqAutoSave_VerificarArquivos", this);
 
     std::string empresa;
     if (!vCfg_BancoLocalRemoto.empty())
@@ -820,7 +762,7 @@ bool TfrmPrincipal::DataConferirELogin()
 
 bool TfrmPrincipal::PafEcfIdentificar()
 {
-    if (!fiscal::PafEcf_Inicializar(this, cbPafEcfHomologado->Checked())) {
+    if (!Registro().Verificar("PafEcf_Inicializar", this, cbPafEcfHomologado->Checked() ? "S" : "")) {
         if (!cbPafEcfHomologado->Checked()) {
             Close();
             return false;
@@ -829,11 +771,7 @@ bool TfrmPrincipal::PafEcfIdentificar()
                        "conforme a impressora, verifique!",
                        500, 220);
     }
-    LblInfomacao->Caption("IDENTIFICACAO DO PAF-ECF:\r\n  NOME......: " + fiscal::vPafEcf_NomePrograma +
-                          "\r\n  EXECUTAVEL: " + fiscal::vPafEcf_Executavel + "\r\n  PATH......: " + vPastaPrograma +
-                          "\r\n  MD5.......: " + fiscal::vPafEcf_ExecutavelMd5 +
-                          "\r\n\r\nARQUIVO TEXTO QUE CONTÉM A LISTA DE ARQUIVOS AUTENTICADOS\r\n  NOME ARQ..: " +
-                          fiscal::vPafEcf_ListaArquivos + "\r\n  MD5.......: " + fiscal::vPafEcf_ListaArquivosMd5);
+    LblInfomacao->Caption(Registro().TextoDe("PafEcf_Identificacao", vPastaPrograma));
     return true;
 }
 
@@ -1178,7 +1116,7 @@ bool TfrmPrincipal::PodeUsarECF(bool vMostrarMsgErro)
 
 void TfrmPrincipal::MenuFiscalClick(TObject*)
 {
-    core::Form_MostrarModalELiberar(fiscal::FrmMenuFiscal, this, core::TModalComo::Proprio);
+    Registro().Executar("MenuFiscal", this);
     AtualizaBarraDeStatus();
 }
 
@@ -1337,7 +1275,7 @@ void TfrmPrincipal::FormActivate(TObject*)
     if (((vCfg_NFCe || vPar_TpNegAutoEscola) && Acesso_Modulo("frmVendas")) ||
         (vLojaMod_UtilizarNFe_Acbr &&
          (Acesso_Modulo("frmDevolucaoDeProdutos") || Acesso_Modulo("frmTransferenciaDeProdutos"))))
-        nfe::NFContigencia_Iniciar(this);
+        Registro().Executar("NFContigencia_Iniciar", this);
     FormHabilita(true);
 }
 
@@ -1355,8 +1293,8 @@ void TfrmPrincipal::FormClose(TObject*, TCloseAction& Action)
         DMMaster->IBServer.Disconnect();
     if (vConfig_EcfAtivar)
         vConfig_EcfAtivar(false);
-    nfe::NFContigencia_Finalizar(this, true);
-    pagamentos::TFBibliotecaACBrTEFD::Destruir();
+    Registro().Executar("NFContigencia_Finalizar", this);
+    Registro().Executar("TEFD_Destruir", this);
     Action = caFree;
     if (frmPrincipal == this)
         frmPrincipal = nullptr;
@@ -1365,7 +1303,9 @@ void TfrmPrincipal::FormClose(TObject*, TCloseAction& Action)
 
 void TfrmPrincipal::FormDestroy(TObject*)
 {
-    fidelidade::WhatsApp_Finalizar(this);
+    // A form made without the subsystems (a test of its own) has no gateway to release.
+    if (Registro().TemAcao("WhatsApp_Finalizar"))
+        Registro().Executar("WhatsApp_Finalizar", this);
 }
 
 std::string Suporte_Saudacao(TDateTime pAgora)

@@ -19,6 +19,7 @@
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uRegistro.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,10 +27,6 @@
 #include <vector>
 
 class TQRPreviewController;
-
-namespace pagamentos {
-class TTefDedicado;
-}
 
 namespace shell {
 
@@ -228,7 +225,6 @@ public:
     TMemo* MemoLog;
     TTimer* Timer_PingTime;
     TStatusBar* BarraDeStatus;
-    pagamentos::TTefDedicado* TefDedicado;
     // The preview controller shared by every report preview.
     TQRPreviewController* QRPreviewController1;
 
@@ -236,9 +232,8 @@ private:
     void MenusCriar();
     void BotoesCriar();
     void ImagensCriar();
-    // Whether the started form is ready for use, and the TEF recovery of a fiscal-printer station.
-    bool ProntoParaUso();
-    void TefRecuperar();
+    // The start-up, in order: the form's own steps and, by name, those its subsystems registered.
+    std::vector<TPassoDeInicio> PassosDeInicio();
     // Whatever happened: the splash goes, drawing comes back, a start that is not ready keeps the exit only.
     void FimDaAbertura();
     // One drawing of the form while its drawing stays locked.
@@ -267,8 +262,5 @@ bool WhatsApp_PedeSuporte(const std::string& pTexto);
 // The version text of a file version: major and minor written together, release in two digits, build in
 // three ("26.03.001" for 2.6.3.1).
 std::string Versao_Texto(int maior, int menor, int release, int build);
-
-// The message of a cancelled pending TEF transaction, lines joined by "\r"; valorCentesimos in hundredths.
-std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos);
 
 } // namespace shell

@@ -10,7 +10,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/uBibliotecaImagens.h"
-#include "estoque/uFrmConfirmaTransf.h"
+#include "shell/uRegistro.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/Teclas.h"
@@ -463,7 +463,7 @@ void TFrmProd01Avisos::MostrarTela(TFrmProd01AvisosTela pTela)
     case TpPedi01Tipo3EmAberto:
         if (MenuControleTransferenciaVisivel()) {
             PageControl1->ActivePage(tsAvisos);
-            if (estoque::ConfirmaTransf_Abrir(this, true)) {
+            if (Registro().Verificar("ConfirmaTransf_Aviso", this)) {
                 if (cdsProd01Aviso.RecordCount() > 1) {
                     // What was confirmed there leaves the board; what stays open comes back.
                     if (cdsProd01Aviso.Locate("Id", TValor(int(TpPedi01Tipo3EmAberto))))

@@ -11,6 +11,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
+#include "shell/uRegistro.h"
 #include "programa/uFrmPrincipal.h"
 #include "programa/uFrmSplash.h"
 #include <QDir>
@@ -118,6 +119,23 @@ TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)
     EXPECT_EQ(shell::DmMasterFireDAC, nullptr);
     EXPECT_EQ(shell::DMMaster, nullptr);
     EXPECT_EQ(core::BibliotecaImagens, nullptr);
+}
+
+TEST_F(ProgramaPrincipal, SubsistemaForaDaListaParaOInicioComONomeDoPrimeiroQueFalta)
+{
+    const shell::TRegistro registrados = shell::Registro();
+    struct Volta {
+        const shell::TRegistro& r;
+        ~Volta() { shell::Registro() = r; }
+    } volta{registrados};
+    shell::Registro().Limpar();
+    TInstanciaUnica instancia(shell::kProgramaInstancia);
+    try {
+        shell::ProgramaPrincipal_Iniciar(instancia);
+        ADD_FAILURE() << "started without the subsystems";
+    } catch (const shell::ERegistro& e) {
+        EXPECT_STREQ(e.what(), "Sem registro: residente \"DmACBrBoleto\"");
+    }
 }
 
 TEST_F(ProgramaPrincipal, SegundaCopiaSemMarcadorERecusadaSemCriarNada)

@@ -10,6 +10,7 @@
 #include "esquema/Esquema.h"
 #include "fidelidade/uWhatsApp.h"
 #include "fiscal/uFrmMenuFiscal.h"
+#include "pagamentos/TefDedicado.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -53,10 +54,10 @@ TEST(Versao_Texto, MaiorEMenorJuntosReleaseEBuildComZeros)
 
 TEST(Tef_MensagemCancelada, PartesPresentesUnidasPorRetorno)
 {
-    EXPECT_EQ(shell::Tef_MensagemCancelada("REDE X", "554433", 1050),
+    EXPECT_EQ(pagamentos::Tef_MensagemCancelada("REDE X", "554433", 1050),
               "Cancelada a Transação:\rRede  : REDE X\rNSU   : 554433\rValor : R$ 10,50");
     // Without an NSU the heading says the last one was cancelled; no network, no value, no lines for them.
-    EXPECT_EQ(shell::Tef_MensagemCancelada("", "", 0), "A Última transação foi Cancelada:");
+    EXPECT_EQ(pagamentos::Tef_MensagemCancelada("", "", 0), "A Última transação foi Cancelada:");
 }
 
 // A station and user for the visibility rules: every right and switch given by the test.

@@ -1,0 +1,36 @@
+// Subsistemas.cpp
+#include "Subsistemas.h"
+#include "cadastros/RegistroCadastros.h"
+#include "encomendas/RegistroEncomendas.h"
+#include "estoque/RegistroEstoque.h"
+#include "etiquetas/RegistroEtiquetas.h"
+#include "farmacia/RegistroFarmacia.h"
+#include "fidelidade/RegistroFidelidade.h"
+#include "financeiro/RegistroFinanceiro.h"
+#include "fiscal/RegistroFiscal.h"
+#include "nfe/RegistroNfe.h"
+#include "nfeadm/RegistroNfeadm.h"
+#include "pagamentos/RegistroPagamentos.h"
+#include "relatorios/RegistroRelatorios.h"
+#include "vendas/RegistroVendas.h"
+
+namespace caldrivo {
+
+void Subsistemas_Registrar()
+{
+    cadastros::Registrar();
+    nfe::Registrar();
+    pagamentos::Registrar();
+    fiscal::Registrar();
+    financeiro::Registrar();
+    farmacia::Registrar();
+    fidelidade::Registrar();
+    vendas::Registrar();
+    encomendas::Registrar();
+    nfeadm::Registrar();
+    estoque::Registrar();
+    relatorios::Registrar();
+    etiquetas::Registrar();
+}
+
+} // namespace caldrivo

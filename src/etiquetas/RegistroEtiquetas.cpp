@@ -1,0 +1,29 @@
+// RegistroEtiquetas.cpp
+#include "etiquetas/RegistroEtiquetas.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "core/bibliotecaForms.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "etiquetas/uFrmEtiquetaDeGondolas.h"
+#include "etiquetas/uFrmProd01BalancaCarga.h"
+#include "shell/uRegistro.h"
+
+namespace etiquetas {
+
+void Registrar()
+{
+    using core::TModalComo;
+    shell::TRegistro& r = shell::Registro();
+    // The new label screen, but for the profiles that keep the old one.
+    r.Acao("EtiquetasdeCdigodeBarras1", [](TForm* dono) {
+        if (cadastros::Etiqueta_UsaTelaNova())
+            core::Form_MostrarModalELiberar(FrmEtiquetaDeCodigoDeBarras_Novo, dono, TModalComo::Proprio);
+        else
+            core::Form_MostrarModalELiberar(frmEtiquetaDeCodigoDeBarras, dono, TModalComo::Proprio);
+    });
+    r.Acao("Imp40colunas1",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(frmEtiquetaDeGondolas, dono, TModalComo::Proprio); });
+    r.Acao("MenuCargaBalanca", [](TForm* dono) { TFrmProd01BalancaCarga::Abrir(dono); });
+}
+
+} // namespace etiquetas

@@ -1,0 +1,60 @@
+// RegistroFinanceiro.cpp
+#include "financeiro/RegistroFinanceiro.h"
+#include "financeiro/GanchosFinanceiro.h"
+#include "core/bibliotecaForms.h"
+#include "financeiro/uDmACBrBoleto.h"
+#include "financeiro/uDmRece01.h"
+#include "financeiro/uFrmCadDeposito.h"
+#include "financeiro/uFrmCorrigeContas.h"
+#include "financeiro/uFrmDespesasLoja.h"
+#include "financeiro/uFrmFechaDiaTessio.h"
+#include "financeiro/uFrmFechaValores.h"
+#include "financeiro/uFrmFundoDeCaixa.h"
+#include "financeiro/uFrmVales.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/uRegistro.h"
+
+namespace financeiro {
+
+void Registrar()
+{
+    Ganchos_Ligar();
+    using core::TModalComo;
+    shell::TRegistro& r = shell::Registro();
+    r.Residente("DmACBrBoleto", [] { Application->CreateForm(DmACBrBoleto); });
+    r.Residente("DmRece01", [] { Application->CreateForm(DmRece01); });
+
+    r.Acao("MenuFundodeCaixa",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(frmFundoDeCaixa, dono, TModalComo::Proprio); });
+    // texto: the caption of the entry, without its hot-key marks.
+    r.Acao("Resumo_do_dia", [](TForm* dono, const std::string& legenda) {
+        core::Form_MostrarModalELiberar<TFrmFechaDiaTessio>(FrmFechaDiaTessio, dono, TModalComo::Proprio,
+                                                            [&](TFrmFechaDiaTessio& f) {
+                                                                f.Caption(legenda);
+                                                                return true;
+                                                            });
+    });
+    r.Acao("MenuFechamentoCaixaporValores", [](TForm* dono) {
+        core::Form_MostrarModalELiberar<TFrmFechaValores>(FrmFechaValores, dono, TModalComo::SobreChamadorSombra,
+                                                          [](TFrmFechaValores& f) {
+                                                              f.vAcessoTezouraria = false;
+                                                              f.vAcessoCaixa = true;
+                                                              return true;
+                                                          });
+    });
+    r.Acao("ManutenodeVendas1",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(FrmCorrigeContas, dono, TModalComo::Proprio); });
+    r.Acao("Menu_ConfernciadeVendas1", [](TForm* dono) {
+        core::Form_MostrarModalELiberar<TfrmVendas_ConfZuv>(frmVendas_ConfZuv, dono, TModalComo::Proprio,
+                                                            [dono](TfrmVendas_ConfZuv& t) {
+                                                                t.vChamadoPeloForm = dono;
+                                                                return true;
+                                                            });
+    });
+    r.Acao("MenuVales", [](TForm* dono) { TfrmVales::Abrir(dono); });
+    r.Acao("MenuDespesas", [](TForm* dono) { TFrmDespesasLoja::Abrir(dono); });
+    r.Acao("MenuDeposito", [](TForm* dono) { CadDeposito_Abrir(dono); });
+}
+
+} // namespace financeiro

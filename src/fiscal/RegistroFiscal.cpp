@@ -1,0 +1,172 @@
+// RegistroFiscal.cpp
+#include "fiscal/RegistroFiscal.h"
+#include "fiscal/GanchosFiscal.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/uDmEcf.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/uFrmConverterCat52.h"
+#include "fiscal/uFrmMenuFiscal.h"
+#include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
+#include "fiscal/uFrmSangriaFiscal.h"
+#include "pagamentos/TefDedicado.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uRegistro.h"
+#include "shell/uSessao.h"
+#include <fstream>
+
+namespace fiscal {
+
+namespace {
+
+// A fiscal-printer station with the file-exchange TEF (not the API one): its TEF is recovered at start.
+bool TefDeArquivos()
+{
+    return shell::vCfg_TIPO_TEF == 0 && !shell::Loja_TefApiCappta() && shell::vCfg_POSSUI_IF == "S";
+}
+
+// The main form's TEF component, made at the first recovery.
+pagamentos::TTefDedicado& TefDoPrincipal(TForm* dono)
+{
+    if (auto* tef = dynamic_cast<pagamentos::TTefDedicado*>(dono->FindComponent("TefDedicado")))
+        return *tef;
+    auto* tef = new pagamentos::TTefDedicado(dono);
+    tef->Tag(shell::Config_TipoTef());
+    return *tef;
+}
+
+// The TEF of a fiscal-printer station after a stop: the manager active, the saved answer put back, a pending
+// transaction cancelled and told, the answers cleared, the printer answering.
+void TefRecuperar(TForm* dono)
+{
+    pagamentos::TTefDedicado& tef = TefDoPrincipal(dono);
+    std::string id;
+    // Only activating the manager lets the cashier out of this loop.
+    do
+        tef.NovoID(id);
+    while (!pagamentos::VerificarGerenciadorTefAtivo(dono, true, id));
+    tef.Tag(shell::Config_TipoTef());
+
+    std::string pasta;
+    tef.PastaTef(pasta);
+    const std::string guardada = pasta + "\\RESP_Backup\\INTPOS.001", resposta = pasta + "\\RESP\\INTPOS.001";
+    while (FileExists(guardada) && !FileExists(resposta)) {
+        core::Arquivo_CopiarTentar(guardada, resposta, false);
+        if (!FileExists(resposta))
+            Relogio::Atual().Dormir(100);
+    }
+
+    const std::string log = tef.DiretorioDeTrabalho + "\\LogTransacaoTEF.tef";
+    if (FileExists(log)) {
+        std::ifstream f(CaminhoReal(log));
+        std::string primeira, segunda;
+        std::getline(f, primeira);
+        std::getline(f, segunda);
+        f.close();
+        if (!segunda.empty() && segunda.back() == '\r')
+            segunda.pop_back();
+        Ecf_FecharRelatorio();
+        if (segunda != "0") {
+            std::string finalizacao, rede, nsu;
+            tef.LeCampo("027-000", 1, finalizacao);
+            tef.Rede(rede);
+            tef.NSU(nsu);
+            if (!finalizacao.empty() || (!rede.empty() && !nsu.empty())) {
+                tef.NovoID(id);
+                tef.NCN(id);
+                const Currency valor = tef.Valor();
+                core::Msg_Informacao(pagamentos::Tef_MensagemCancelada(rede, nsu, valor.Bruto() / Currency::Escala),
+                                     500, 220);
+            }
+        }
+        tef.TerminaTransacaoTEF();
+    }
+    tef.ApagaResposta();
+    tef.ApagaResposta();
+
+    int codigo = 0;
+    std::string mensagem;
+    do {
+        Ecf_FecharRelatorio();
+        codigo = Ecf_StatusPapel();
+        std::string retorno, status;
+        Ecf_RetornoTexto(dono, codigo, retorno);
+        Ecf_StatusTexto(status);
+        mensagem = retorno.empty() ? status : retorno + "\r\n" + status;
+        if (codigo == 1 && mensagem.empty())
+            break;
+    } while (core::Msg_Confirmacao(dono, mensagem + "Impressora não responde. Tentar novamente?", 400, 220));
+}
+
+std::string PafEcf_Identificacao(const std::string& pastaPrograma)
+{
+    return "IDENTIFICACAO DO PAF-ECF:\r\n  NOME......: " + vPafEcf_NomePrograma + "\r\n  EXECUTAVEL: " +
+           vPafEcf_Executavel + "\r\n  PATH......: " + pastaPrograma + "\r\n  MD5.......: " + vPafEcf_ExecutavelMd5 +
+           "\r\n\r\nARQUIVO TEXTO QUE CONTÉM A LISTA DE ARQUIVOS AUTENTICADOS\r\n  NOME ARQ..: " +
+           vPafEcf_ListaArquivos + "\r\n  MD5.......: " + vPafEcf_ListaArquivosMd5;
+}
+
+} // namespace
+
+void Registrar()
+{
+    Ganchos_Ligar();
+    using core::TModalComo;
+    shell::TRegistro& r = shell::Registro();
+    r.Residente("FBibliotecaEcf", [] { Application->CreateForm(FBibliotecaEcf); });
+    r.Residente("DmEcf", [] { Application->CreateForm(DmEcf); });
+    r.Residente("FBibliotecaImpressoraTexto", [] { Application->CreateForm(FBibliotecaImpressoraTexto); });
+    r.Residente("FBibliotecaEcf_MovimentoPorECF", [] { Application->CreateForm(FBibliotecaEcf_MovimentoPorECF); });
+    r.Residente("FBibliotecaEcf_VendasPorPeriodo", [] { Application->CreateForm(FBibliotecaEcf_VendasPorPeriodo); });
+    r.Residente("FrmMenuFiscal_RegistrosDoPafEcf", [] { Application->CreateForm(FrmMenuFiscal_RegistrosDoPafEcf); });
+
+    r.Verificacao("Ecf_Verificar", [](TForm* dono) { return Ecf_Verificar(dono, true, false); });
+    // True when the Z reduction of the day was issued; the user is told.
+    r.Verificacao("Ecf_ReducaoZJaEmitida", [](TForm* dono) { return Ecf_ReducaoZJaEmitida(dono, true); });
+    r.Acao("MenuSuprimento", [](TForm* dono) { SangriaFiscal_Abrir(dono, 0); });
+    r.Acao("MenuSangria", [](TForm* dono) { SangriaFiscal_Abrir(dono, 1); });
+    r.Acao("ConverterCat521",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(FrmConverterCat52, dono, TModalComo::Proprio); });
+    r.Acao("MenuFiscal",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(FrmMenuFiscal, dono, TModalComo::Proprio); });
+    // texto "S": the PAF-ECF homologation build.
+    r.Verificacao("PafEcf_Inicializar", [](TForm* dono, const std::string& homologado) {
+        return PafEcf_Inicializar(dono, homologado == "S");
+    });
+    // texto: the program's folder.
+    r.Texto("PafEcf_Identificacao", PafEcf_Identificacao);
+
+    // A coupon left open by a stop is cancelled before anything else is sold.
+    r.PassoDeInicio({"If", "Verifica se o cupom está aberto...", "If", [] { return shell::vCfg_POSSUI_IF == "S"; },
+                     [](TForm* dono) {
+                         if (Ecf_CupomFiscalAberto(dono) && DmEcf &&
+                             !DmEcf->DbEcfCupomFiscal_CancelaOUltimo(dono, shell::DMMaster->executa, true,
+                                                                     shell::vCodUsr,
+                                                                     shell::DMMaster->IBCTransaction_Venda)) {
+                             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", 500, 220);
+                             Abort();
+                         }
+                         return true;
+                     }});
+    // Without the TEF's exchange folder the station is not ready.
+    r.PassoDeInicio({"Pasta do TEF", {}, "", TefDeArquivos, [](TForm*) { return DirectoryExists("C:\\TEF_DIAL"); }});
+    r.PassoDeInicio({"Verifica TEF", "Verifica TEF", "If TEF", TefDeArquivos, [](TForm* dono) {
+                         TefRecuperar(dono);
+                         return true;
+                     }});
+    r.PassoDeInicio({"Fim do TEF", "Carregando ...", "", TefDeArquivos, {}});
+}
+
+} // namespace fiscal

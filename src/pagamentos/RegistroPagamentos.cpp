@@ -1,0 +1,43 @@
+// RegistroPagamentos.cpp
+#include "pagamentos/RegistroPagamentos.h"
+#include "core/bibliotecaMensagens.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
+#include "pagamentos/TefDedicado.h"
+#include "pagamentos/uFrmFuncoesTEF.h"
+#include "pagamentos/uFrmFuncoesTEF_Msg.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uRegistro.h"
+
+namespace pagamentos {
+
+void Registrar()
+{
+    shell::TRegistro& r = shell::Registro();
+    r.Residente("FrmFuncoesTEF_Msg", [] { Application->CreateForm(FrmFuncoesTEF_Msg); });
+    r.Acao("Administrativa1", [](TForm* dono) { Tef_MenuAdministrativo(dono); });
+    r.Acao("TEFD_Destruir", [](TForm*) { TFBibliotecaACBrTEFD::Destruir(); });
+
+    r.PassoDeInicio({"TEFD", {}, "", {}, [](TForm* dono) {
+                         TFBibliotecaACBrTEFD::Criar(dono);
+                         return true;
+                     }});
+    r.PassoDeInicio({"NSU do TEF", "Carregando ...", "", {}, [](TForm*) {
+                         Tef_NsuArquivoConferir();
+                         return true;
+                     }});
+    // The API TEF of a file-exchange station: a failure to reach it is told and the program goes on.
+    r.PassoDeInicio({"TEF por API", {}, "", [] { return shell::vCfg_TIPO_TEF == 0 && shell::Loja_TefApiCappta(); },
+                     [](TForm* dono) {
+                         try {
+                             if (!Cappta_Iniciar())
+                                 core::Msg_InformacaoForm(dono, "Não foi possível acessar a integração com o TEF!",
+                                                          500, 220);
+                         } catch (...) {
+                         }
+                         return true;
+                     }});
+}
+
+} // namespace pagamentos

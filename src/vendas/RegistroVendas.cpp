@@ -1,0 +1,34 @@
+// RegistroVendas.cpp
+#include "vendas/RegistroVendas.h"
+#include "core/bibliotecaForms.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/uDmPedido.h"
+#include "shell/uRegistro.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasImportPedido.h"
+#include "vendas/uFrmVendas_Conf.h"
+#include "vendas/uFrmWebAutorizacao.h"
+
+namespace vendas {
+
+void Registrar()
+{
+    using core::TModalComo;
+    shell::TRegistro& r = shell::Registro();
+    r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
+    r.Residente("FrmWebAutorizacao", [] { Application->CreateForm(FrmWebAutorizacao); });
+
+    // The sales screen as the point of sale; the checks before it are the menu's.
+    r.Acao("Vendas", [](TForm* dono) {
+        core::Form_MostrarModalELiberar<TfrmVendas>(frmVendas, dono, TModalComo::SobreChamador, [](TfrmVendas& f) {
+            f.pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
+            return true;
+        });
+    });
+    r.Acao("Menu_ConfernciadeVendasporplaca1",
+           [](TForm* dono) { core::Form_MostrarModalELiberar(frmVendas_Conf, dono, TModalComo::Proprio); });
+    r.Acao("ArqAutoSave_VerificarArquivos", [](TForm*) { ArqAutoSave_VerificarArquivos(); });
+}
+
+} // namespace vendas
