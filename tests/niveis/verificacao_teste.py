@@ -11,14 +11,18 @@ import unittest
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "verificar-niveis")
 
 
-def _niveis():
+def _modulo():
     carregador = importlib.machinery.SourceFileLoader("verificar_niveis", SCRIPT)
     modulo = importlib.util.module_from_spec(importlib.util.spec_from_loader("verificar_niveis", carregador))
     carregador.exec_module(modulo)
-    return modulo.tabela_de_niveis()
+    return modulo
 
 
-N = _niveis()  # the levels the messages name, from the script's own table
+def _tabela():
+    return _modulo().NIVEIS
+
+
+N = _modulo().tabela_de_niveis()  # the levels the messages name, from the script's own table
 n_core = f"core (level {N['core']})"
 n_programa = f"programa (level {N['programa']})"
 n_pagamentos = f"pagamentos (level {N['pagamentos']})"
@@ -121,6 +125,18 @@ class Includes(unittest.TestCase):
         self.assertTrue(linhas[0].startswith("src/core/a.cpp:1: "), linhas)
         self.assertTrue(linhas[1].startswith("src/core/a.cpp:2: "), linhas)
         self.assertTrue(linhas[2].startswith("src/shell/b.h:2: "), linhas)
+
+    def test_lista_do_cmake_fora_da_ordem_da_tabela_falha(self):
+        ordem = [p for pastas in _tabela()[:-1] for p in pastas]
+        certa = "set(MERVAN_NIVEIS\n    " + " ".join(ordem) + ")\n"
+        codigo, saida = self.caso({"CMakeLists.txt": certa})
+        self.assertEqual(codigo, 0, saida)
+        trocada = ordem[:]
+        i, j = trocada.index("core"), trocada.index("shell")
+        trocada[i], trocada[j] = trocada[j], trocada[i]
+        codigo, saida = self.caso({"CMakeLists.txt": "set(MERVAN_NIVEIS " + " ".join(trocada) + ")\n"})
+        self.assertEqual(codigo, 1)
+        self.assertIn("CMakeLists.txt: MERVAN_NIVEIS is not the order of scripts/verificar-niveis", saida)
 
 
 NINJA = """
