@@ -1,12 +1,16 @@
-// Test programs of core and above store the demo users' password as the program does.
+// Test programs of core and above store the demo users' password as the program does. Set before the first
+// test, not at static initialisation: the hook's own initialisation in the schema library may come later.
 #include "core/bibliotecaSenha.h"
 #include "esquema/Esquema.h"
+#include <gtest/gtest.h>
 
 namespace {
 
-const bool g_ligada = [] {
-    esquema::Esquema_SenhaFormaGravada = core::SenhaFormaGravada;
-    return true;
-}();
+class SenhaDoPrograma : public testing::Environment {
+public:
+    void SetUp() override { esquema::Esquema_SenhaFormaGravada = core::SenhaFormaGravada; }
+};
+
+[[maybe_unused]] testing::Environment* const g_senha = testing::AddGlobalTestEnvironment(new SenhaDoPrograma);
 
 } // namespace
