@@ -151,15 +151,31 @@ build src/nfe/teste_nfe: CXX_EXECUTABLE_LINKER__teste_nfe_Debug src/nfe/t.o
 """
 
 
+# Direct links of each target, as the root CMakeLists.txt writes them.
+TSV = ("core\tcore\tplataforma_sistema;Qt6::Widgets;{core}\n"
+       "core\tteste_core\tcore;mervan_teste_base\n"
+       "esquema\tesquema\tplataforma_sistema\n"
+       "plataforma/sistema\tplataforma_sistema\tQt6::Core\n"
+       "shell\tshell\tcore;$<LINK_ONLY:esquema>\n"
+       "programa\tprograma\tshell\n")
+
+
 class Ligacoes(unittest.TestCase):
-    def caso(self, extra="", lado=""):
-        arvore = Arvore({"build/build.ninja": NINJA.format(extra=extra, lado=lado)})
+    def caso(self, extra="", lado="", core=""):
+        arvore = Arvore({"build/build.ninja": NINJA.format(extra=extra, lado=lado),
+                         "build/niveis-ligacoes.tsv": TSV.format(core=core)})
         self.addCleanup(arvore.fechar)
         return arvore.verificar("--ligacoes", os.path.join(arvore.raiz, "build"))
 
     def test_ligacoes_para_baixo_passam(self):
         codigo, saida = self.caso()
         self.assertEqual(codigo, 0, saida)
+
+    def test_biblioteca_que_liga_outra_acima_falha(self):
+        codigo, saida = self.caso(core="$<LINK_ONLY:programa>")
+        self.assertEqual(codigo, 1)
+        self.assertIn(f"core: {n_core} links programa of {n_programa}: upward", saida)
+        self.assertEqual(len(saida.splitlines()), 1, saida)
 
     def test_programa_de_teste_que_liga_biblioteca_acima_falha(self):
         codigo, saida = self.caso(extra="src/shell/libshell.a  src/programa/libprograma.a  ")
