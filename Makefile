@@ -1,11 +1,12 @@
 # make run: install, build, start Caldrivo on the embedded demo database.
-# make test: install, build, run every test with CTest.
+# make test: install, build, run every test with CTest (the level check among them).
+# make niveis: the level check of the includes alone, without a build.
 BUILD ?= build
 TESTBUILD ?= build-test
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build build-test clean
+.PHONY: run test deps build build-test clean niveis
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +24,9 @@ build-test: deps
 
 test: build-test
 	@bash scripts/run-tests $(TESTBUILD) $(JOBS)
+
+niveis:
+	@python3 scripts/verificar-niveis
 
 clean:
 	rm -rf $(BUILD) $(TESTBUILD)

@@ -48,7 +48,7 @@ function(mervan_biblioteca nome)
   endif()
 endfunction()
 
-# mervan_testes(<library> [LINKS targets...])
+# mervan_testes(<library> <tests folder> [LINKS targets...] [LABELS labels...])
 # One GoogleTest program from tests/<folder>/*.cpp of the library's folder, registered with CTest.
 function(mervan_testes nome pasta)
   cmake_parse_arguments(A "" "" "LINKS;LABELS" ${ARGN})
@@ -61,13 +61,14 @@ function(mervan_testes nome pasta)
   endif()
   set(exe teste_${nome})
   add_executable(${exe} ${fontes})
-  target_link_libraries(${exe} PRIVATE ${nome} ${A_LINKS} mervan_teste_apoio Threads::Threads)
-  # The platform layer and the schema are tested without the program above them.
-  if(NOT nome MATCHES "^(plataforma_|esquema)")
-    target_link_libraries(${exe} PRIVATE mervan_teste_mensagens)
-  endif()
-  if(TARGET mervan_fakes)
-    target_link_libraries(${exe} PRIVATE mervan_fakes)
+  target_link_libraries(${exe} PRIVATE ${nome} ${A_LINKS} mervan_teste_base Threads::Threads)
+  # The test support of the program's own level and below (tests/apoio/CMakeLists.txt): the platform layer
+  # gets the test main only, the schema and the state also fresh databases from db/, core and above the
+  # message recorder and the demo users' password too.
+  if(nome MATCHES "^(esquema|estado)$")
+    target_link_libraries(${exe} PRIVATE mervan_teste_banco)
+  elseif(NOT nome MATCHES "^plataforma_")
+    target_link_libraries(${exe} PRIVATE mervan_teste_mensagens mervan_teste_senha)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1)

@@ -1,6 +1,5 @@
 #include "esquema/Esquema.h"
 #include "esquema/SenhaDemo.h"
-#include "core/bibliotecaSenha.h"
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -21,6 +20,8 @@
 namespace fs = std::filesystem;
 
 namespace esquema {
+
+std::function<std::string(const std::string&)> Esquema_SenhaFormaGravada;
 
 namespace {
 
@@ -169,6 +170,14 @@ void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
         if (ultimo)
             RegistrarVersao(tr, a.versao, a.arquivo.filename().string());
     });
+}
+
+// The stored form of senha by the program's routine; without it no password is written.
+std::string FormaGravada(const std::string& senha)
+{
+    if (!Esquema_SenhaFormaGravada)
+        throw EEsquema("no password routine: the demo users' password cannot be stored");
+    return Esquema_SenhaFormaGravada(senha);
 }
 
 // Gives the users without a password the stored form senhaGravada; adds their names to nomes.
@@ -378,7 +387,7 @@ std::vector<int> Esquema_Atualizar(TIBCConnection& c, const fs::path& atualizaco
 std::vector<std::string> Demo_Carregar(TIBCConnection& c, const fs::path& demo, const std::string& senha)
 {
     std::vector<std::string> nomes;
-    const std::string gravada = senha.empty() ? std::string() : core::SenhaFormaGravada(senha);
+    const std::string gravada = senha.empty() ? std::string() : FormaGravada(senha);
     for (const auto& s : Pastas_Scripts(demo)) {
         AplicarComandos(c, s, [&](TIBCTransaction& tr, bool) {
             if (!gravada.empty() && TemTabelaDeUsuarios(tr))
@@ -394,7 +403,7 @@ std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& 
     TIBCTransaction tr(c);
     tr.DefaultCloseAction(taRollback);
     std::vector<std::string> nomes;
-    GravarSenhaDosSemSenha(tr, core::SenhaFormaGravada(senha), nomes);
+    GravarSenhaDosSemSenha(tr, FormaGravada(senha), nomes);
     tr.Commit();
     return nomes;
 }
@@ -412,6 +421,8 @@ bool Banco_NoServidor(const std::string& banco)
 
 BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
 {
+    if (demo && !Esquema_SenhaFormaGravada)
+        FormaGravada({});  // refused before any file is made
     if (Banco_NoServidor(banco)) {
         CreateDatabase(banco, cred.usuario, cred.senha);
         try {

@@ -13,6 +13,7 @@
 #include "esquema/Script.h"
 #include "plataforma/dados/ibc.h"
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ void Criacao_Terminar(TIBCConnection& c);
 // Applies, in order, the upgrades whose version is above the recorded one; each file's version is
 // recorded with its last statement. Answers the versions applied (none: already current).
 std::vector<int> Esquema_Atualizar(TIBCConnection& c, const std::filesystem::path& atualizacoes);
+
+// The stored form of a password, by the program's own routine: the tool and the programs set it at start.
+// While unset, Demo_Carregar with a password, Demo_GravarSenha and Banco_Criar with demo data throw EEsquema
+// and write nothing: a password is never stored in the clear.
+extern std::function<std::string(const std::string&)> Esquema_SenhaFormaGravada;
 
 // Runs the demo folder's scripts in file-name order. Passwords are not part of them: with senha,
 // the users a script adds get its stored form in the commit that adds them. Answers the names of

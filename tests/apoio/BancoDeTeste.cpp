@@ -140,8 +140,10 @@ std::unique_ptr<BancoDeTeste> BancoDeTeste::NovoComDemo()
     b->m_caminho = (fs::path(b->m_pasta) / "BANCO.FDB").string();
     fs::copy_file(Modelo(true), b->m_caminho);
     b->Conectar();
-    b->m_senhaDemo = esquema::SenhaDemo_Gerar();
-    esquema::Demo_GravarSenha(b->m_conexao, b->m_senhaDemo);
+    if (esquema::Esquema_SenhaFormaGravada) {
+        b->m_senhaDemo = esquema::SenhaDemo_Gerar();
+        esquema::Demo_GravarSenha(b->m_conexao, b->m_senhaDemo);
+    }
     return b;
 }
 

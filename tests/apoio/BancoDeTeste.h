@@ -11,7 +11,8 @@ class BancoDeTeste {
 public:
     // Schema only, through the embedded engine.
     static std::unique_ptr<BancoDeTeste> Novo();
-    // Schema and the demo data of db/demo; the demo users' password is SenhaDemo().
+    // Schema and the demo data of db/demo; the demo users' password is SenhaDemo(). Below core (no password
+    // routine linked: esquema::Esquema_SenhaFormaGravada unset) they keep none and SenhaDemo() is empty.
     static std::unique_ptr<BancoDeTeste> NovoComDemo();
     // Schema only, on the server of MERVAN_FB_SERVIDOR; nullptr when that is not set.
     static std::unique_ptr<BancoDeTeste> NoServidor();

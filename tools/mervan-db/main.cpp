@@ -1,7 +1,8 @@
 // mervan-db - creates a database from db/, upgrades it, loads the demo data and validates it.
 // Server credentials come from the environment only (MERVAN_FB_USUARIO / MERVAN_FB_SENHA or
 // ISC_USER / ISC_PASSWORD), never from the command line, where other users could read them.
-#include "Estacao.h"
+#include "core/bibliotecaSenha.h"
+#include "esquema/Estacao.h"
 #include "esquema/Esquema.h"
 #include "esquema/Verificacao.h"
 #include "plataforma/windows/Pastas.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "criar") == 0)
         DesviarSinais();
     QCoreApplication app(argc, argv);
+    // The demo users' password in the form the programs check.
+    esquema::Esquema_SenhaFormaGravada = core::SenhaFormaGravada;
     Argumentos a;
     try {
         if (!Ler(argc, argv, a)) {

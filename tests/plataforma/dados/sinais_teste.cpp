@@ -1,4 +1,4 @@
-#include "apoio/BancoDeTeste.h"
+#include "BancoLocal.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include <QCoreApplication>
@@ -17,10 +17,11 @@ TEST(SinaisDoPrograma, ChegamAoProgramaEOMotorEmbutidoContinua)
     ASSERT_TRUE(Motor_SinaisAoPrograma());
     std::vector<int> recebidos;
     Sinais_FimPedido([&](int s) { recebidos.push_back(s); });
-    auto banco = BancoDeTeste::Novo();
+    BancoLocal banco;
+    auto conexao = banco.Conectar();
     auto consulta = [&] {
         TIBCQuery q;
-        q.Connection(&banco->Conexao());
+        q.Connection(conexao.get());
         q.SQL("select count(*) from RDB$RELATIONS");
         q.Open();
         return q.Fields(0).AsInteger();

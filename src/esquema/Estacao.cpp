@@ -1,4 +1,4 @@
-#include "Estacao.h"
+#include "esquema/Estacao.h"
 #include "plataforma/windows/Registro.h"
 #include <variant>
 
