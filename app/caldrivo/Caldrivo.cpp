@@ -1,5 +1,5 @@
 // Caldrivo - point of sale and back office.
-#include "Subsistemas.h"
+#include "subsistemas/Subsistemas.h"
 #include "programa/ProgramaPrincipal.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"

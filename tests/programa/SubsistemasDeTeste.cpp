@@ -1,6 +1,6 @@
 // Every test of the program layer runs with the subsystems registered, as the program block starts: the same
 // list the program calls.
-#include "Subsistemas.h"
+#include "subsistemas/Subsistemas.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,5 @@
 // Subsistemas.cpp
-#include "Subsistemas.h"
+#include "subsistemas/Subsistemas.h"
 #include "cadastros/RegistroCadastros.h"
 #include "encomendas/RegistroEncomendas.h"
 #include "estoque/RegistroEstoque.h"
