@@ -26,8 +26,8 @@ extern TDateTime Sql_TempoAbertura;    // time the last Sql_Abrir took (days, as
 constexpr int Sql_MsgLargura = 500;    // size of every error box of this unit
 constexpr int Sql_MsgAltura = 260;
 
-// The main data module's connection (IBServer), set by that module at its creation and cleared when the last
-// one goes; unset or answering null, the routines that would use it do without.
+// The main data module's connection (IBServer), set by that module at its creation; unset or answering null
+// (no module alive), the routines that would use it do without.
 extern std::function<TIBCConnection*()> Db_ConexaoPrincipal;
 
 // Named values for the ":NAME" parameters of a statement.

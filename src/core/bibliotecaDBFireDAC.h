@@ -92,10 +92,10 @@ bool SqlFD_ExecutarArray(TFDQuery& query, int tamanhoArray, bool semCursorEspera
 void SqlFD_ErroModoPadrao(bool limparUltimoErro);
 // This stack's options and texts, for a statement's work run under the rule with Sql_PilhaTentar.
 const TSqlPilha& SqlFD_Pilha();
-// The main connection of this stack (the second-stack data module's); raises Exception while the module has not
-// set SqlFD_Principal.
+// The main connection of this stack (the second-stack data module's); raises Exception while SqlFD_Principal is
+// unset or answers null.
 TFDConnection& SqlFD_ConexaoPrincipal();
-// Set by the second-stack data module at its creation, cleared when the last one goes.
+// Set by the second-stack data module at its creation; answers null while no such module is alive.
 extern std::function<TFDConnection*()> SqlFD_Principal;
 
 // This stack's SQL error log: the same file as Sql_LogErro, first line "FireDAC".

@@ -33,9 +33,6 @@ TDMMaster* DMMaster = nullptr;
 
 namespace {
 
-// Main data modules alive: the core's hooks go with the last one.
-int sModulosVivos = 0;
-
 const char* const kSqlCadFoto = "SELECT cf.*\r\nFROM Cad_Foto cf\r\nwhere (1=1)";
 const char* const kSqlProd01 =
     "SELECT p.*, f.NOME\r\n"
@@ -186,8 +183,7 @@ TDMMaster::TDMMaster(TComponent* AOwner)
         cdsValesLimiteTotal.AddField(c, ftCurrency);
     Cad_FotoPdf.BeforePost = [this](TDataSet& d) { Cad_FotoPdfBeforePost(d); };
     OnCreate = [this](TObject* s) { DataModuleCreate(s); };
-    // The core reaches the module named by DMMaster through these.
-    ++sModulosVivos;
+    // The core reaches the module named by DMMaster through these; without one they answer nullptr.
     core::Db_ConexaoPrincipal = [] { return DMMaster ? &DMMaster->IBServer : nullptr; };
     core::Pedido_SpGeraPedido = [] { return DMMaster ? &DMMaster->SpGeraPedido : nullptr; };
     core::Acesso_Param01ModuloTabela = [] { return DMMaster ? &DMMaster->cdsParam01_Modulo : nullptr; };
@@ -198,12 +194,6 @@ TDMMaster::~TDMMaster()
 {
     if (DMMaster == this)
         DMMaster = nullptr;
-    if (--sModulosVivos == 0) {
-        core::Db_ConexaoPrincipal = nullptr;
-        core::Pedido_SpGeraPedido = nullptr;
-        core::Acesso_Param01ModuloTabela = nullptr;
-        core::Cad_Foto_Consulta = nullptr;
-    }
     // The handlers point at this module: none may run while the members go.
     IBServer.BeforeConnect = nullptr;
     IBServer.AfterConnect = nullptr;

@@ -12,13 +12,6 @@ namespace shell {
 
 TDmMasterFireDAC* DmMasterFireDAC = nullptr;
 
-namespace {
-
-// Second-stack modules alive: the core's hook goes with the last one.
-int sModulosVivos = 0;
-
-} // namespace
-
 TDmMasterFireDAC::TDmMasterFireDAC(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmMasterFireDAC");
@@ -29,8 +22,7 @@ TDmMasterFireDAC::TDmMasterFireDAC(TComponent* AOwner) : TDataModule(AOwner)
     }
     ConexaoPrincipal.BeforeConnect = [this](MotorConexao& c) { ConexaoPrincipalBeforeConnect(c); };
     ConexaoSecundaria.BeforeConnect = [this](MotorConexao& c) { ConexaoSecundariaBeforeConnect(c); };
-    // The core reaches the module named by DmMasterFireDAC through it.
-    ++sModulosVivos;
+    // The core reaches the module named by DmMasterFireDAC through it; without one it answers nullptr.
     core::SqlFD_Principal = [] { return DmMasterFireDAC ? &DmMasterFireDAC->ConexaoPrincipal : nullptr; };
 }
 
@@ -38,8 +30,6 @@ TDmMasterFireDAC::~TDmMasterFireDAC()
 {
     if (DmMasterFireDAC == this)
         DmMasterFireDAC = nullptr;
-    if (--sModulosVivos == 0)
-        core::SqlFD_Principal = nullptr;
     // The handlers point at this module: none may run while the members go.
     ConexaoPrincipal.BeforeConnect = nullptr;
     ConexaoSecundaria.BeforeConnect = nullptr;
