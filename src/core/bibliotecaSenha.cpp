@@ -1,10 +1,10 @@
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/Base64.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/windows/Pastas.h"
 #include <algorithm>
-#include <cstring>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -62,34 +62,6 @@ constexpr int kIteracoesMaximas = 10000000;
 constexpr size_t kTamanhoSal = 16;
 constexpr size_t kTamanhoChave = 32;
 
-std::string Base64SemPreenchimento(const unsigned char* dados, size_t n)
-{
-    std::string r(4 * ((n + 2) / 3) + 1, '\0');
-    const int escritos = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), dados, int(n));
-    r.resize(size_t(escritos));
-    while (!r.empty() && r.back() == '=')
-        r.pop_back();
-    return r;
-}
-
-// Strict: only the Base64 alphabet, no padding, and the one spelling that Base64SemPreenchimento writes.
-bool Base64Ler(const std::string& texto, std::string& bytes)
-{
-    if (texto.empty() || texto.size() % 4 == 1)
-        return false;
-    for (unsigned char c : texto)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'))
-            return false;
-    std::string preenchido = texto + std::string((4 - texto.size() % 4) % 4, '=');
-    bytes.assign(preenchido.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                  reinterpret_cast<const unsigned char*>(preenchido.data()), int(preenchido.size()));
-    if (n < 0)
-        return false;
-    bytes.resize(size_t(n) - (preenchido.size() - texto.size()));
-    return Base64SemPreenchimento(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == texto;
-}
-
 struct SenhaSalgada {
     int iteracoes = 0;
     std::string sal;
@@ -119,8 +91,8 @@ bool SalgadaLer(const std::string& gravada, SenhaSalgada& s)
     if (valor < kIteracoesMinimas || valor > kIteracoesMaximas)
         return false;
     s.iteracoes = int(valor);
-    return Base64Ler(gravada.substr(fimIteracoes + 1, fimSal - fimIteracoes - 1), s.sal)
-        && Base64Ler(gravada.substr(fimSal + 1), s.chave) && s.chave.size() == kTamanhoChave;
+    return Base64DecodificarSemPreenchimento(gravada.substr(fimIteracoes + 1, fimSal - fimIteracoes - 1), s.sal)
+        && Base64DecodificarSemPreenchimento(gravada.substr(fimSal + 1), s.chave) && s.chave.size() == kTamanhoChave;
 }
 
 bool Pbkdf2(const std::string& senha, const std::string& sal, int iteracoes, unsigned char* chave)
@@ -184,7 +156,8 @@ std::string SenhaFormaGravada(const std::string& pSenha)
     if (!Pbkdf2(pSenha, std::string(reinterpret_cast<char*>(sal), sizeof sal), kSenha_Iteracoes, chave))
         throw Exception("Não foi possível calcular a senha.");
     std::string r = std::string(kSenha_PrefixoSalgada) + std::to_string(kSenha_Iteracoes) + "$"
-        + Base64SemPreenchimento(sal, sizeof sal) + "$" + Base64SemPreenchimento(chave, sizeof chave);
+        + Base64CodificarSemPreenchimento({reinterpret_cast<char*>(sal), sizeof sal}) + "$"
+        + Base64CodificarSemPreenchimento({reinterpret_cast<char*>(chave), sizeof chave});
     OPENSSL_cleanse(chave, sizeof chave);
     return r;
 }
@@ -197,101 +170,29 @@ bool SenhaFormaAtual(const std::string& pSenhaGravada)
 
 // MD5 ----------------------------------------------------------------------------------------------------
 
-namespace {
-
-constexpr uint32_t Rotaciona(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
-
-// The sines table and shifts of RFC 1321, round by round.
-constexpr uint32_t kSeno[64] = {
-    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
-};
-constexpr int kDeslocamento[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
-
-void Md5_Bloco(uint32_t estado[4], const uint8_t bloco[64])
-{
-    uint32_t x[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = uint32_t(bloco[4 * i]) | uint32_t(bloco[4 * i + 1]) << 8 | uint32_t(bloco[4 * i + 2]) << 16
-            | uint32_t(bloco[4 * i + 3]) << 24;
-    uint32_t a = estado[0], b = estado[1], c = estado[2], d = estado[3];
-    for (int i = 0; i < 64; ++i) {
-        const int rodada = i / 16;
-        uint32_t f;
-        int k;
-        switch (rodada) {
-        case 0: f = (b & c) | (~b & d); k = i; break;
-        case 1: f = (b & d) | (c & ~d); k = (5 * i + 1) % 16; break;
-        case 2: f = b ^ c ^ d; k = (3 * i + 5) % 16; break;
-        default: f = c ^ (b | ~d); k = (7 * i) % 16; break;
-        }
-        const uint32_t novo = b + Rotaciona(a + f + x[k] + kSeno[i], kDeslocamento[rodada][i % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b = novo;
-    }
-    estado[0] += a;
-    estado[1] += b;
-    estado[2] += c;
-    estado[3] += d;
-    std::memset(x, 0, sizeof x);
-}
-
-} // namespace
+TMd5Contexto::~TMd5Contexto() { EVP_MD_CTX_free(evp); }
 
 void Md5_Iniciar(TMd5Contexto& pContexto)
 {
-    pContexto.estado[0] = 0x67452301;
-    pContexto.estado[1] = 0xefcdab89;
-    pContexto.estado[2] = 0x98badcfe;
-    pContexto.estado[3] = 0x10325476;
-    pContexto.contagem[0] = pContexto.contagem[1] = 0;
-    std::memset(pContexto.buffer, 0, sizeof pContexto.buffer);
+    if (!pContexto.evp)
+        pContexto.evp = EVP_MD_CTX_new();
+    if (!pContexto.evp || EVP_DigestInit_ex(pContexto.evp, EVP_md5(), nullptr) != 1)
+        throw Exception("Não foi possível iniciar o cálculo do MD5.");
 }
 
 void Md5_Atualizar(TMd5Contexto& pContexto, const void* pDados, size_t pQuantidade)
 {
-    const uint8_t* dados = static_cast<const uint8_t*>(pDados);
-    size_t noBuffer = (pContexto.contagem[0] >> 3) & 0x3F;
-    const uint64_t bits = (uint64_t(pContexto.contagem[1]) << 32 | pContexto.contagem[0]) + uint64_t(pQuantidade) * 8;
-    pContexto.contagem[0] = uint32_t(bits);
-    pContexto.contagem[1] = uint32_t(bits >> 32);
-    while (pQuantidade > 0) {
-        const size_t parte = std::min(pQuantidade, 64 - noBuffer);
-        if (noBuffer == 0 && parte == 64) {
-            Md5_Bloco(pContexto.estado, dados);
-        } else {
-            std::memcpy(pContexto.buffer + noBuffer, dados, parte);
-            if (noBuffer + parte == 64)
-                Md5_Bloco(pContexto.estado, pContexto.buffer);
-        }
-        noBuffer = (noBuffer + parte) % 64;
-        dados += parte;
-        pQuantidade -= parte;
-    }
+    if (pContexto.evp && pQuantidade > 0)
+        EVP_DigestUpdate(pContexto.evp, pDados, pQuantidade);
 }
 
 void Md5_Finalizar(TMd5Contexto& pContexto, TMd5Digest& pDigest)
 {
-    uint8_t tamanho[8];
-    for (int i = 0; i < 4; ++i) {
-        tamanho[i] = uint8_t(pContexto.contagem[0] >> (8 * i));
-        tamanho[4 + i] = uint8_t(pContexto.contagem[1] >> (8 * i));
-    }
-    const size_t noBuffer = (pContexto.contagem[0] >> 3) & 0x3F;
-    static const uint8_t enchimento[64] = {0x80};
-    Md5_Atualizar(pContexto, enchimento, noBuffer < 56 ? 56 - noBuffer : 120 - noBuffer);
-    Md5_Atualizar(pContexto, tamanho, 8);
-    for (int i = 0; i < 16; ++i)
-        pDigest[size_t(i)] = uint8_t(pContexto.estado[i / 4] >> (8 * (i % 4)));
-    std::memset(&pContexto, 0, sizeof pContexto);
+    unsigned int n = 0;
+    if (!pContexto.evp || EVP_DigestFinal_ex(pContexto.evp, pDigest.data(), &n) != 1 || n != pDigest.size())
+        pDigest.fill(0);
+    EVP_MD_CTX_free(pContexto.evp);
+    pContexto.evp = nullptr;
 }
 
 void Md5_DeTexto(const std::string& pTexto, TMd5Digest& pDigest)

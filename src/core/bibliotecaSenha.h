@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct evp_md_ctx_st;
+
 namespace core {
 
 // The code of one character in Windows-1252: the 27 characters that code page puts at 128..159 give that
@@ -37,17 +39,20 @@ inline constexpr int kSenha_Iteracoes = 310000;
 // "X" and the password right-aligned in 10 characters; a longer password is taken whole.
 std::string SenhaFormatoAntigo(const std::string& pSenha);
 
-// MD5 (RFC 1321).
+// MD5 digests, on OpenSSL's digest.
 using TMd5Digest = std::array<uint8_t, 16>;
+// A digest being taken: made by Md5_Iniciar, freed by Md5_Finalizar (or when the context goes).
 struct TMd5Contexto {
-    uint32_t estado[4];
-    uint32_t contagem[2];  // bits fed so far, low word first
-    uint8_t buffer[64];
+    TMd5Contexto() = default;
+    TMd5Contexto(const TMd5Contexto&) = delete;
+    TMd5Contexto& operator=(const TMd5Contexto&) = delete;
+    ~TMd5Contexto();
+    evp_md_ctx_st* evp = nullptr;
 };
 
 void Md5_Iniciar(TMd5Contexto& pContexto);
 void Md5_Atualizar(TMd5Contexto& pContexto, const void* pDados, size_t pQuantidade);
-// Writes the digest and clears the whole context.
+// Writes the digest and frees the context.
 void Md5_Finalizar(TMd5Contexto& pContexto, TMd5Digest& pDigest);
 // The digest of the text's Windows-1252 bytes.
 void Md5_DeTexto(const std::string& pTexto, TMd5Digest& pDigest);

@@ -1,4 +1,5 @@
 #include "plataforma/web/Mail.h"
+#include "plataforma/sistema/Base64.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <openssl/evp.h>
 #include <random>
 
 namespace web {
@@ -29,19 +29,10 @@ std::string EnderecoValido(const std::string& email)
     return e;
 }
 
-std::string Base64(const std::string& dados)
-{
-    std::string r(4 * ((dados.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()),
-                                  reinterpret_cast<const unsigned char*>(dados.data()), int(dados.size()));
-    r.resize(size_t(n));
-    return r;
-}
-
 // Base64 in lines of 76, as MIME bodies take it.
 std::string Base64EmLinhas(const std::string& dados)
 {
-    const std::string b = Base64(dados);
+    const std::string b = Base64Codificar(dados);
     std::string r;
     for (size_t i = 0; i < b.size(); i += 76)
         r += b.substr(i, 76) + "\r\n";
@@ -67,7 +58,7 @@ std::string TextoDeCabecalho(std::string s)
             --fim;
         if (!r.empty())
             r += "\r\n ";
-        r += "=?UTF-8?B?" + Base64(s.substr(i, fim - i)) + "?=";
+        r += "=?UTF-8?B?" + Base64Codificar(s.substr(i, fim - i)) + "?=";
         i = fim;
     }
     return r;
