@@ -89,7 +89,7 @@ void TDovrWord::DocPreview()
 void TDovrWord::DocPrint(TForm* pChamadoPeloForm, int pQtCopias)
 {
     if (pQtCopias < 0) {
-        Msg_InformacaoForm(pChamadoPeloForm, "Não foi selecionada a quantidade a ser impresso!", 500, 220);
+        Msg_InformacaoForm(pChamadoPeloForm, "Não foi selecionada a quantidade a ser impresso!", cCaixaPadrao);
         return;
     }
     if (!vDoc)

@@ -126,8 +126,8 @@ bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
             break;
         Sleep(PEDIDO_GERAR_PAUSA_MS);
     }
-    Msg_Erro("Não foi possível gerar o número do pedido (chave " + chave + ").\r\n" + Erro_Traduzir(erro), 500,
-             220);
+    Msg_Erro("Não foi possível gerar o número do pedido (chave " + chave + ").\r\n" + Erro_Traduzir(erro),
+             cCaixaPadrao);
     return false;
 }
 
@@ -205,7 +205,7 @@ std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem
     if (c.empty() || NumeroOuZero(c) != 0)
         return c;
     if (mostrarMensagem)
-        Msg_Erro("O código de barras \"" + c + "\"\r\nnão é um padrão de código válido!", 500, 220);
+        Msg_Erro("O código de barras \"" + c + "\"\r\nnão é um padrão de código válido!", cCaixaPadrao);
     return "";
 }
 

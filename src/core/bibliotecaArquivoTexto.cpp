@@ -123,9 +123,9 @@ void ErroTexto(const std::string& razao, TForm* dono = nullptr)
 {
     const std::string texto = "Aconteceu um erro durante a gravação do texto.\r\n\r\n" + razao;
     if (dono)
-        Msg_ErroForm(dono, texto, 500, 220);
+        Msg_ErroForm(dono, texto, cCaixaPadrao);
     else
-        Msg_Erro(texto, 500, 220);
+        Msg_Erro(texto, cCaixaPadrao);
 }
 
 // OpenSSL ------------------------------------------------------------------------------------------------
@@ -220,7 +220,7 @@ bool ArquivoTexto_Salvar(const std::string& arquivo, const std::string& texto, b
         Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(texto));
         return true;
     } catch (const std::exception& e) {
-        Msg_Erro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + Razao(e), cCaixaPadrao);
         if (terminar)
             Application->Terminate();
         return false;
@@ -263,19 +263,19 @@ bool ArquivoFiscal_Salvar(const std::string& arquivo, const std::string& texto, 
         Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(t));
     } catch (const std::exception&) {
         if (mensagem)
-            Msg_Erro(naoGravado, 500, 220);
+            Msg_Erro(naoGravado, cCaixaPadrao);
         throw;
     }
     const bool ok = !assinar || ArquivoTexto_EadAssinar(arquivo);
     if (mensagem) {
         if (!ok) {
-            Msg_Erro(naoGravado, 500, 220);
+            Msg_Erro(naoGravado, cCaixaPadrao);
         } else if (blocoDeNotas) {
             if (Msg_ConfirmacaoJanela(Application, "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\nDeseja Abri-lo no bloco de notas?",
-                          400, 220))
+                          cCaixaMedia))
                 Windows_AbrirUrl(QUrl::fromLocalFile(CaminhoQt(arquivo)).toString().toStdString());
         } else {
-            Msg_Informacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", 500, 220);
+            Msg_Informacao("Aquivo \r\n'" + arquivo + "'\r\n foi gravado!", cCaixaPadrao);
         }
     }
     return ok;
@@ -421,7 +421,7 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
     const std::string chaveArquivo = ArquivoTexto_EadChave();
     if (!QFileInfo(CaminhoQt(chaveArquivo)).isFile()) {
         Msg_Erro("O regitro \"" + chaveArquivo + "\" não foi localizado,\r\nentre em contato com a equipe desenvolvedora!",
-                    500, 220);
+                    cCaixaPadrao);
         return false;
     }
     std::string conteudo;
@@ -429,7 +429,7 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
         Chave chave = LerChave();
         if (!chave) {
             Msg_Erro("A chave \"" + chaveArquivo + "\" não pôde ser lida,\r\nentre em contato com a equipe desenvolvedora!",
-                        500, 220);
+                        cCaixaPadrao);
             return false;
         }
         conteudo = LerBytes(arquivo);
@@ -443,10 +443,10 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo)
         if (ArquivoTexto_EadConferir(arquivo))
             return true;
         Arquivo_GravarInteiro(arquivo, conteudo);
-        Msg_Erro("A assinatura do arquivo \"" + arquivo + "\" não confere.", 500, 220);
+        Msg_Erro("A assinatura do arquivo \"" + arquivo + "\" não confere.", cCaixaPadrao);
         return false;
     } catch (const std::exception& e) {
-        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), cCaixaPadrao);
         return false;
     }
 }
@@ -459,7 +459,7 @@ bool ArquivoTexto_AssinarEad(const std::string& arquivo)
         if (ArquivoTexto_LinhaEad(bytes.substr(InicioUltimaLinha(bytes))))
             ArquivoTexto_RemoverUltimaLinha(arquivo);
     } catch (const std::exception& e) {
-        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), 500, 220);
+        Msg_Erro("Falha ao assinar \"" + arquivo + "\".\r\n\r\n" + Razao(e), cCaixaPadrao);
         return false;
     }
     return ArquivoTexto_EadAssinar(arquivo);

@@ -2,6 +2,7 @@
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "plataforma/sistema/Base64.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -230,9 +231,9 @@ std::vector<fs::path> CaminhosDasEntradas(zip_t* z, const std::string& arquivoZi
 void MensagemDoDono(TForm* dono, const std::string& texto)
 {
     if (dono)
-        Msg_InformacaoForm(dono, texto, 500, 220);
+        Msg_InformacaoForm(dono, texto, cCaixaPadrao);
     else
-        Msg_Informacao(texto, 500, 220);
+        Msg_Informacao(texto, cCaixaPadrao);
 }
 
 } // namespace
@@ -342,20 +343,20 @@ bool Arquivo_Apagar(const std::string& pArquivo, bool pInsistir)
     if (tentativa > 9)
         Aguarde_Exibir(false);
     if (!apagado && pInsistir)
-        Msg_Informacao("Não foi possível apagar o arquivo \"" + pArquivo + "\"!", 500, 220);
+        Msg_Informacao("Não foi possível apagar o arquivo \"" + pArquivo + "\"!", cCaixaPadrao);
     return apagado;
 }
 
 bool Arquivo_ApagarTentativas(const std::string& pArquivo, int pTentativas)
 {
     if (pTentativas < 1) {
-        Msg_Informacao("Quantidade mínima de tentativas para apagar não pode ser inferior a 1(um)!", 500, 220);
+        Msg_Informacao("Quantidade mínima de tentativas para apagar não pode ser inferior a 1(um)!", cCaixaPadrao);
         return false;
     }
     for (int i = 1; !Arquivo_Apagar(pArquivo, false) && i < pTentativas; ++i)
         Sleep(kIntervaloContadoMs);
     if (FileExists(pArquivo)) {
-        Msg_Informacao("Não foi possível apagar o arquivo \"" + pArquivo + "\"!", 500, 220);
+        Msg_Informacao("Não foi possível apagar o arquivo \"" + pArquivo + "\"!", cCaixaPadrao);
         return false;
     }
     return true;
@@ -449,11 +450,11 @@ bool Arquivo_Descompactar(int pFormato, const std::string& pArquivo, const std::
             return Zip_Extrair(pArquivo, pPastaDestino);
         } catch (const std::exception&) {
             Msg_Informacao("Não foi possível descompactar o arquivo \"" + pArquivo + "\",\r\n"
-                           "verifique se o compactador \"WinRAR\" está instalado!", 500, 220);
+                           "verifique se o compactador \"WinRAR\" está instalado!", cCaixaPadrao);
             return false;
         }
     }
-    Msg_Informacao("Eesse formato não foi programado", 500, 220);
+    Msg_Informacao("Eesse formato não foi programado", cCaixaPadrao);
     return false;
 }
 
@@ -501,7 +502,7 @@ bool Arquivo_CompactarRar(const std::string& pArquivo, const std::string& pArqui
     }
     if (!feito)
         Msg_Informacao("Não foi possível compactar o arquivo \"" + pArquivos + "\",\r\n"
-                       "verifique se o compactador \"WinRAR\" está instalado!", 500, 220);
+                       "verifique se o compactador \"WinRAR\" está instalado!", cCaixaPadrao);
     return feito;
 }
 
@@ -531,7 +532,7 @@ void Arquivo_DataUri(const std::string& pArquivo, std::string& pTexto)
         return;
     std::string extensao;
     Arquivo_Extensao(pArquivo, extensao);
-    pTexto = Arquivo_DataUriPrefixo(extensao) + dados.toBase64().toStdString();
+    pTexto = Arquivo_DataUriPrefixo(extensao) + Base64Codificar({dados.constData(), size_t(dados.size())});
 }
 
 } // namespace core

@@ -233,8 +233,8 @@ bool PacoteConferido(TForm* form, const Nomes& n, const Origem& origem, bool aut
         Arquivo_ApagarTentativas(n.download, 3);
         if (!automatico)
             Msg_ErroForm(form,
-                         "O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" + motivo, 500,
-                         220);
+                         "O pacote de atualização não tem uma assinatura válida e foi descartado!\r\n" + motivo,
+                         cCaixaPadrao);
         return false;
     }
     if (!Arquivo_MoverAnsi(n.download, n.pacote)) {
@@ -251,7 +251,7 @@ bool PacoteConferido(TForm* form, const Nomes& n, const Origem& origem, bool aut
     } catch (const std::exception& e) {
         Arquivo_ApagarTentativas(n.pacote, 3);
         if (!automatico)
-            Msg_ErroForm(form, "O pacote de atualização foi recusado!\r\n" + std::string(e.what()), 500, 220);
+            Msg_ErroForm(form, "O pacote de atualização foi recusado!\r\n" + std::string(e.what()), cCaixaPadrao);
         return false;
     }
     return true;
@@ -291,7 +291,7 @@ void Restaurar(const std::vector<Backup>& backups, bool falhou)
 bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const Origem& origem, bool automatico,
                        bool perguntar, int tentativas)
 {
-    if (!automatico && perguntar && !Msg_Confirmacao(form, "Deseja atualizar o programa?", 400, 220))
+    if (!automatico && perguntar && !Msg_Confirmacao(form, "Deseja atualizar o programa?", cCaixaMedia))
         return false;
     Progresso progresso(automatico);
     progresso.Passo("iniciando", 30);
@@ -326,8 +326,8 @@ bool AtualizarCaldrivo(TForm* form, const std::string& distribuicao, const Orige
         Arquivo_ApagarTentativas(n.pacote, 3);
     progresso.Fechar();
     if (!automatico)
-        Msg_InformacaoForm(form, "É necessário reiniciar o sistema para que as atualizações tenha efeito!", 500,
-                           220);
+        Msg_InformacaoForm(form, "É necessário reiniciar o sistema para que as atualizações tenha efeito!",
+                           cCaixaPadrao);
     return true;
 }
 
@@ -425,7 +425,7 @@ bool Executar(TForm* pChamadoPeloForm, const std::string& pMervanDistribuicao, c
     if (!trava.owns_lock()) {
         if (!pAutomatico)
             Msg_InformacaoForm(pChamadoPeloForm,
-                               "A atualização do sistema já está em andamento, aguarde o seu término!", 500, 220);
+                               "A atualização do sistema já está em andamento, aguarde o seu término!", cCaixaPadrao);
         return false;
     }
     if (g_programa == TProgramaAtualizacao::Brivalto)

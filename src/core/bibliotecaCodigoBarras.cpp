@@ -31,7 +31,7 @@ bool CodigoBarrasValido(const std::string& pCodigo, bool pMostrarMensagem, bool 
     if (CodigoBarrasEanValido(pCodigo) || CodigoBarrasGtin14Valido(pCodigo))
         return true;
     if (pMostrarMensagem)
-        Msg_Erro("Esse código de barras não é válido!", 500, 220);
+        Msg_Erro("Esse código de barras não é válido!", cCaixaPadrao);
     return false;
 }
 

@@ -19,10 +19,10 @@ TForm* FormDoControle(TControl* pControle)
     return pControle ? pControle->FormPai() : nullptr;
 }
 
-void Informar(TForm* pForm, bool pMostrar, const std::string& pTexto, int pLargura, int pAltura)
+void Informar(TForm* pForm, bool pMostrar, const std::string& pTexto, TCaixa pCaixa)
 {
     if (pMostrar && !pTexto.empty())
-        Msg_InformacaoForm(pForm, pTexto, pLargura, pAltura);
+        Msg_InformacaoForm(pForm, pTexto, pCaixa);
 }
 
 struct CidadeCepUnico {
@@ -58,7 +58,7 @@ std::string LimpaTelefone(const std::string& pTelefone, bool pAvisar)
     const std::string r = SubstituiLista(pTelefone, {"(", ")", "-", " "}, "");
     const int n = TextoTamanho(r);
     if (pAvisar && n > 0 && (n < 6 || n > 14))
-        Msg_Erro("Telefone inválido, é necessário ter entre 6 á 14 números!", 500, 220);
+        Msg_Erro("Telefone inválido, é necessário ter entre 6 á 14 números!", cCaixaPadrao);
     return r;
 }
 
@@ -103,7 +103,7 @@ bool ValidaTelefoneDDD(TForm* pForm, const std::string& pTelefone, bool pObrigat
     else if (n < 10 || n > 11)
         msg = "O telefone '" + aparado + "' não está correto, verifique!";
     vTelefoneUltimaMensagem = msg;
-    Informar(pForm, pMostrar, msg, 400, 220);
+    Informar(pForm, pMostrar, msg, cCaixaMedia);
     return msg.empty();
 }
 
@@ -146,7 +146,7 @@ bool ValidaTelefone(TForm* pForm, const std::string& pTelefone, const std::strin
         msg = "O " + rotulo + " não é um celular, verifique foi acrescentado o \"9\" ao telefone!" + "\r\n" +
               "    Ex: (DD) 9NNNN NNNN";
     vTelefoneUltimaMensagem = msg;
-    Informar(pForm, pMostrar, msg, 500, 220);
+    Informar(pForm, pMostrar, msg, cCaixaPadrao);
     return msg.empty();
 }
 
@@ -176,7 +176,7 @@ bool CepValido(TControl* pControle, const std::string& pCep, bool pObrigatorio, 
         // The CEP columns hold 8 digits: a longer one would not fit the record.
         msg = "O \"CEP\" deve ter 8 números!";
     }
-    Informar(FormDoControle(pControle), pMostrar, msg, 500, 220);
+    Informar(FormDoControle(pControle), pMostrar, msg, cCaixaPadrao);
     return msg.empty();
 }
 
@@ -192,7 +192,7 @@ bool CepGeral(TForm* pForm, const std::string& pCep, bool pMostrar)
         vCepGeral.Cidade = cidade.cidade;
         vCepGeral.IbgeCidade = StrToInt(cidade.ibge);
         vCepGeral.IbgeUf = StrToInt(std::string(cidade.ibge, 2));
-        Informar(pForm, pMostrar, "O CEP \"" + FormataCep(pCep) + "\" é um CEP geral!", 350, 220);
+        Informar(pForm, pMostrar, "O CEP \"" + FormataCep(pCep) + "\" é um CEP geral!", cCaixaEstreita);
         return true;
     }
     return false;
@@ -216,7 +216,7 @@ bool PlacaValida(TForm* pForm, const std::string& pPlaca, bool pObrigatorio, boo
     } else if (pObrigatorio) {
         msg = "Placa não foi preenchida!";
     }
-    Informar(pForm, pMostrar, msg, 500, 220);
+    Informar(pForm, pMostrar, msg, cCaixaPadrao);
     return msg.empty();
 }
 
@@ -241,7 +241,7 @@ bool NomeValido(TForm* pForm, const std::string& pNome, bool pObrigatorio, bool 
 {
     vNomeUltimaMensagem = ProblemaTextoMinimo(pNome, pObrigatorio, 3, "O \"nome\" deve ser preenchido!",
                                               "O \"nome\" deve ter no mínimo 3 caracteres!");
-    Informar(pForm, pMostrar, vNomeUltimaMensagem, 500, 220);
+    Informar(pForm, pMostrar, vNomeUltimaMensagem, cCaixaPadrao);
     return vNomeUltimaMensagem.empty();
 }
 
@@ -249,7 +249,7 @@ bool LogradouroValido(TControl* pControle, const std::string& pLogradouro, bool 
 {
     const std::string msg = ProblemaTextoMinimo(pLogradouro, pObrigatorio, 2, "O \"logradouros\" deve ser preenchido!",
                                                 "O \"logradouro\" deve ter no mínimo 2 caracteres!");
-    Informar(FormDoControle(pControle), pMostrar, msg, 500, 220);
+    Informar(FormDoControle(pControle), pMostrar, msg, cCaixaPadrao);
     return msg.empty();
 }
 
@@ -257,7 +257,7 @@ bool BairroValido(TControl* pControle, const std::string& pBairro, bool pObrigat
 {
     const std::string msg = ProblemaTextoMinimo(pBairro, pObrigatorio, 2, "O \"bairro\" deve ser preenchido!",
                                                 "O \"bairro\" deve ter no mínimo 2 caracteres!");
-    Informar(FormDoControle(pControle), pMostrar, msg, 500, 220);
+    Informar(FormDoControle(pControle), pMostrar, msg, cCaixaPadrao);
     return msg.empty();
 }
 

@@ -96,7 +96,7 @@ std::string NomeEntreAspas(TControl* c) { return "'" + (c ? c->Name() : std::str
 
 bool NaoProgramado(TControl* c, const std::string& acao)
 {
-    Msg_Erro("Não foi possível " + acao + " o objeto " + NomeEntreAspas(c) + " pois não foi programado!", 500, 220);
+    Msg_Erro("Não foi possível " + acao + " o objeto " + NomeEntreAspas(c) + " pois não foi programado!", cCaixaPadrao);
     return false;
 }
 

@@ -161,7 +161,7 @@ void Csv_AdicionaTextos(const std::string& pTexto1, const std::string& pTexto2)
 void Csv_AdicionaNumero(int pCasas, double pValor)
 {
     if (pCasas < 0) {
-        Msg_Erro("numero de casas decimais não pode ser inferior a zero!", 500, 220);
+        Msg_Erro("numero de casas decimais não pode ser inferior a zero!", cCaixaPadrao);
         return;
     }
     Adicionar(Numero(pCasas, pValor));
@@ -263,7 +263,7 @@ bool Csv_Fecha(TForm* pForm, TArquivoCsv& pArquivo)
         Csv_GravaLinha(pArquivo);
     pArquivo.Fechar();
     if (g_confirmar)
-        Msg_InformacaoForm(pForm, "Arquivo foi gravado com sucesso!", 300, 220);
+        Msg_InformacaoForm(pForm, "Arquivo foi gravado com sucesso!", cCaixaPequena);
     return true;
 }
 

@@ -349,7 +349,7 @@ bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fec
     if (!ds)
         ds = dynamic_cast<TIBCSQL*>(&componente);
     if (!ds) {
-        Msg_Informacao("Não foi possível executar o SQL no componente '" + componente.Name() + "'!", 500, 220);
+        Msg_Informacao("Não foi possível executar o SQL no componente '" + componente.Name() + "'!", cCaixaPadrao);
         return false;
     }
     Sql_ChaveDuplicada = false;

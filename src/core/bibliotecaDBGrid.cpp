@@ -299,7 +299,7 @@ bool DBGrid_AbreListaDaColuna(TDBGrid* pGrid, const std::string& pCampo)
 void DBGrid_ObjNoDbGrid(TDBGrid* pGrid, const std::string& pCampo, TWinControl* pControle)
 {
     if (!dynamic_cast<TDBLookupComboBox*>(pControle) && !dynamic_cast<TDBDateEdit*>(pControle)) {
-        Msg_Erro("Erro na função \"DBGrid_ObjNoDbGrid\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"DBGrid_ObjNoDbGrid\",\r\nObjeto não programado!", cCaixaPadrao);
         return;
     }
     pControle->SetBounds(DBGrid_EsquerdaCelula(pGrid, pCampo) + 2, DBGrid_TopoCelula(pGrid, pCampo) + 2,

@@ -149,7 +149,7 @@ void Ds_CampoAcumular(TDataSet& origem, TDataSet& destino, const std::string& ca
         d.AsLargeInt(d.AsLargeInt() + o.AsLargeInt());
         break;
     default:
-        Msg_Informacao("O tipo do campo informado não foi esperado, verifique!", 500, 220);
+        Msg_Informacao("O tipo do campo informado não foi esperado, verifique!", cCaixaPadrao);
         Abort();
     }
 }

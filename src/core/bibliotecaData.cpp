@@ -21,7 +21,6 @@ const char* const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   
 const char* const kDiasDaSemana[7] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                       "quinta-feira", "sexta-feira",   "sábado"};
 
-constexpr int kLargura = 500, kAltura = 220;
 
 bool Legivel(TDateTime d)
 {
@@ -94,7 +93,7 @@ TDateTime MoverMeses(TDateTime data, int64_t meses)
 void Informar(bool mostrar, const std::string& texto)
 {
     if (mostrar)
-        Msg_Informacao(texto, kLargura, kAltura);
+        Msg_Informacao(texto, cCaixaPadrao);
 }
 
 } // namespace
@@ -281,7 +280,7 @@ bool Data_ConfereServidor(bool pMostrar)
     if (pMostrar)
         Msg_Erro("A data confirmada \"" + Data_Texto(estado::sessao.vDataHoje) + "\" não confere\r\ncom a data do servidor \"" +
                      Data_Texto(estado::sessao.vDataServidor) + "\"!",
-                 kLargura, kAltura);
+                 cCaixaPadrao);
     return false;
 }
 
@@ -298,7 +297,7 @@ TDateTime DataAnoIntervalo(TComponent* pEdit, int pAnoMin, int pAnoMax)
 {
     auto* edit = dynamic_cast<TDateEdit*>(pEdit);
     if (!edit) {
-        Msg_Erro("Erro na função \"DataAnoIntervalo\",\r\nObjeto não programado!", kLargura, kAltura);
+        Msg_Erro("Erro na função \"DataAnoIntervalo\",\r\nObjeto não programado!", cCaixaPadrao);
         return Hoje();
     }
     const int anoMin = pAnoMin == -1 ? AnoAtual() - 120 : pAnoMin;

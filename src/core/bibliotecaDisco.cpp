@@ -110,7 +110,7 @@ bool Pasta_Criar(const std::string& pCaminho, bool pNivelANivel, bool pTerminar,
     std::string erro;
     for (int tentativa = 0; !CriarCaminho(caminho, pNivelANivel, erro); ++tentativa) {
         if (tentativa >= pTentativas) {
-            Msg_Erro(Erro_Traduzir(erro), 500, 220);
+            Msg_Erro(Erro_Traduzir(erro), cCaixaPadrao);
             if (pTerminar && Application)
                 Application->Terminate();
             return false;

@@ -88,7 +88,7 @@ void MensagemDocumento(TForm* pForm, const std::string& pTexto)
         Application->BringToFront();
         Application->ProcessMessages();
     }
-    Msg_InformacaoForm(pForm, pTexto, 350, 220);
+    Msg_InformacaoForm(pForm, pTexto, cCaixaEstreita);
 }
 
 // ---- the per-state rules, each on the number stripped to its characters
@@ -521,7 +521,7 @@ bool ChaveAcessoValida(TForm* pForm, const std::string& pChave, bool pMostrar, b
     if (msg.empty())
         return true;
     if (pMostrar)
-        Msg_ErroForm(pForm, msg, 500, 220);
+        Msg_ErroForm(pForm, msg, cCaixaPadrao);
     return false;
 }
 

@@ -36,7 +36,7 @@ bool Email_PedeDestino(TForm* pForm, std::string& pEmail)
         valor = LowerCase(Trim(valor));
         if (valor.find('@') != std::string::npos)
             break;
-        Msg_InformacaoForm(pForm, "O valor digitado não é um email!", 300, 220);
+        Msg_InformacaoForm(pForm, "O valor digitado não é um email!", cCaixaPequena);
     }
     pEmail = valor;
     return true;

@@ -282,7 +282,7 @@ TAplicacaoPlanilha* Excel_Aplicacao()
 void Excel_Erro(const std::string& pMensagem)
 {
     Aguarde_Exibir(false);
-    Msg_Erro(pMensagem, 500, 220);
+    Msg_Erro(pMensagem, cCaixaPadrao);
 }
 
 bool Excel_Abre()
@@ -364,7 +364,7 @@ bool Excel_EscreveNumero(int pLinha, int pColuna, int pCasas, double pValor)
     Excel_Linha = pLinha;
     Excel_Coluna = pColuna;
     if (pCasas < 0) {
-        Msg_Erro("numero de casas decimais não pode ser inferior a zero!", 500, 220);
+        Msg_Erro("numero de casas decimais não pode ser inferior a zero!", cCaixaPadrao);
         return false;
     }
     return Automacao([&] {
@@ -406,7 +406,7 @@ bool Excel_FormulaColuna(int pLinha, int pColuna, int pFormula, const std::strin
         if (casas < 0)
             casas = 0;
         else if (casas != 0) {
-            Msg_Erro("Função de contagem não podem ter casas decimais!", 500, 220);
+            Msg_Erro("Função de contagem não podem ter casas decimais!", cCaixaPadrao);
             return false;
         }
     }

@@ -60,7 +60,7 @@ bool JpegArquivoParaBmp(TForm* pForm, const std::string& pArquivo, std::string& 
     const size_t ponto = PontoDaExtensao(pArquivo);
     const std::string extensao = ponto == std::string::npos ? "" : pArquivo.substr(ponto);
     if (extensao != ".jpg") {
-        Msg_InformacaoForm(pForm, "Formato diferente de jpg\rFormato atual : " + extensao, 500, 220);
+        Msg_InformacaoForm(pForm, "Formato diferente de jpg\rFormato atual : " + extensao, cCaixaPadrao);
         return false;
     }
     pArquivoBmp = pArquivo.substr(0, ponto) + ".bmp";
@@ -142,7 +142,7 @@ bool ImagemArquivoRedimensionar(const std::string& pOrigem, int pModo, int pLarg
         + pOrigem.substr(ponto);
     g_ultimaCopia = copia;
     if (!(pClasse == TJPEGImage::Classe())) {
-        Msg_Informacao("Falta programar esse foto!", 500, 220);
+        Msg_Informacao("Falta programar esse foto!", cCaixaPadrao);
         return false;
     }
     TJPEGImage jpeg;

@@ -104,7 +104,7 @@ private:
 };
 
 // Information and warning: the block found on comes back after the box, also when the box fails.
-void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, int w, int h, bool restaura)
+void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, TCaixa caixa, bool restaura)
 {
     if (NoLog(TfrmMensagens::TituloDoTipo(tipo), texto))
         return;
@@ -118,7 +118,7 @@ void CaixaDeOk(TDovrMsgDlgType tipo, const std::string& texto, int w, int h, boo
         }
     } volta{estava && restaura};
     ProcessarMensagens();
-    TfrmMensagens::Mensagem(tipo, texto, tmbOk, w, h);
+    TfrmMensagens::Mensagem(tipo, texto, tmbOk, caixa);
 }
 
 // The kinds the information box hands the focus to: text, money and date edits, combo and check boxes,
@@ -237,97 +237,98 @@ void Entrada_Bloquear(bool pBloquear)
 
 void Entrada_BloquearVazio(bool) {}
 
-void Msg_Informacao(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_Informacao(const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht); });
-    CaixaDeOk(cmtInformation, Texto, pDlgWidth, pDlgHeigtht, true);
+        return NaInterface([&] { return Msg_Informacao(Texto, pCaixa); });
+    CaixaDeOk(cmtInformation, Texto, pCaixa, true);
 }
 
-void Msg_Advertencia(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_Advertencia(const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht); });
-    CaixaDeOk(cmtWarning, Texto, pDlgWidth, pDlgHeigtht, true);
+        return NaInterface([&] { return Msg_Advertencia(Texto, pCaixa); });
+    CaixaDeOk(cmtWarning, Texto, pCaixa, true);
+}
+
+void Msg_Erro(const std::string& Texto, TCaixa pCaixa)
+{
+    if (Interface_ForaDaThread())
+        return NaInterface([&] { return Msg_Erro(Texto, pCaixa); });
+    CaixaDeOk(cmtError, Texto, pCaixa, false);
 }
 
 void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
 {
-    if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_Erro(Texto, pDlgWidth, pDlgHeigtht); });
-    CaixaDeOk(cmtError, Texto, pDlgWidth, pDlgHeigtht, false);
+    Msg_Erro(Texto, TCaixa{pDlgWidth, pDlgHeigtht});
 }
 
 bool Msg_ConfirmacaoBase(TComponent* pHandle, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
-                         int pDlgWidth, int pDlgHeigtht)
+                         TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
         return NaInterface(
-            [&] { return Msg_ConfirmacaoBase(pHandle, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht); });
+            [&] { return Msg_ConfirmacaoBase(pHandle, Texto, pDefaultNao, pConfirmacao, pCaixa); });
     if (NoLog("Confirmação", Texto))
         return false;
     const bool estava = LevantarBloqueio();
     ProcessarMensagens();
     const bool sim = TfrmMensagens::Mensagem(pConfirmacao ? cmtConfirmation : cmtDeleteConfirmation, Texto,
-                                             pDefaultNao ? tmbNao : tmbSim, pDlgWidth, pDlgHeigtht);
+                                             pDefaultNao ? tmbNao : tmbSim, pCaixa);
     if (estava)
         Entrada_Bloquear(sim);
     return sim;
 }
 
-bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, TCaixa pCaixa)
 {
-    return Msg_ConfirmacaoBase(pHandle, Texto, false, true, pDlgWidth, pDlgHeigtht);
+    return Msg_ConfirmacaoBase(pHandle, Texto, false, true, pCaixa);
 }
 
 bool Msg_ConfirmacaoObj(TWinControl* pObj, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
-                        int pDlgWidth, int pDlgHeigtht)
+                        TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
         return NaInterface(
-            [&] { return Msg_ConfirmacaoObj(pObj, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht); });
+            [&] { return Msg_ConfirmacaoObj(pObj, Texto, pDefaultNao, pConfirmacao, pCaixa); });
     DonoDesabilitado dono(pObj, DonoDesabilitado::SeHabilitado);
-    return Msg_ConfirmacaoBase(pObj, Texto, pDefaultNao, pConfirmacao, pDlgWidth, pDlgHeigtht);
+    return Msg_ConfirmacaoBase(pObj, Texto, pDefaultNao, pConfirmacao, pCaixa);
 }
 
-bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
-    return Msg_ConfirmacaoObj(pForm, Texto, false, true, pDlgWidth, pDlgHeigtht);
+    return Msg_ConfirmacaoObj(pForm, Texto, false, true, pCaixa);
 }
 
-bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
-    return Msg_ConfirmacaoObj(pForm, Texto, false, false, pDlgWidth, pDlgHeigtht);
+    return Msg_ConfirmacaoObj(pForm, Texto, false, false, pCaixa);
 }
 
 TMyButtons Msg_PersonalizadaJanela(TComponent* pHandle, TDovrMsgDlgType pDlgType, const std::string& Texto,
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
-                                   const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+                                   const TDynamicStringArray& pBtnCaption, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
         return NaInterface([&] {
-            return Msg_PersonalizadaJanela(pHandle, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
-                                           pDlgHeigtht);
+            return Msg_PersonalizadaJanela(pHandle, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pCaixa);
         });
     if (NoLog(TfrmMensagens::TituloDoTipo(pDlgType), Texto))
         return tmbNaoDefinido;
     ProcessarMensagens();
-    return TfrmMensagens::MensagemPersonal(pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
-                                           pDlgHeigtht);
+    return TfrmMensagens::MensagemPersonal(pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pCaixa);
 }
 
 TMyButtons Msg_Personalizada(TForm* pForm, TDovrMsgDlgType pDlgType, const std::string& Texto,
                              TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
-                             const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+                             const TDynamicStringArray& pBtnCaption, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
         return NaInterface([&] {
-            return Msg_Personalizada(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
-                                     pDlgHeigtht);
+            return Msg_Personalizada(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pCaixa);
         });
     DonoDesabilitado dono(pForm, DonoDesabilitado::SeHabilitado);
-    return Msg_PersonalizadaJanela(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pDlgWidth,
-                                   pDlgHeigtht);
+    return Msg_PersonalizadaJanela(pForm, pDlgType, Texto, pDefaultButton, pBotoes, pBtnCaption, pCaixa);
 }
 
 bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo)
@@ -341,50 +342,50 @@ bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo)
            IDYES;
 }
 
-void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_InformacaoForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
+        return NaInterface([&] { return Msg_InformacaoForm(pForm, Texto, pCaixa); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     ProcessarMensagens();
-    Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
+    Msg_Informacao(Texto, pCaixa);
 }
 
-void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_AdvertenciaForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
+        return NaInterface([&] { return Msg_AdvertenciaForm(pForm, Texto, pCaixa); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     ProcessarMensagens();
-    Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
+    Msg_Advertencia(Texto, pCaixa);
 }
 
-void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_AdvertenciaFormEstado(pForm, Texto, pDlgWidth, pDlgHeigtht); });
+        return NaInterface([&] { return Msg_AdvertenciaFormEstado(pForm, Texto, pCaixa); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Estado);
     ProcessarMensagens();
-    Msg_Advertencia(Texto, pDlgWidth, pDlgHeigtht);
+    Msg_Advertencia(Texto, pCaixa);
 }
 
-void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_ErroForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_ErroForm(pForm, Texto, pDlgWidth, pDlgHeigtht); });
+        return NaInterface([&] { return Msg_ErroForm(pForm, Texto, pCaixa); });
     DonoDesabilitado dono(pForm, DonoDesabilitado::Sempre);
     LevantarBloqueio();
-    Msg_Erro(Texto, pDlgWidth, pDlgHeigtht);
+    Msg_Erro(Texto, pCaixa);
 }
 
-void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
+void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, TCaixa pCaixa)
 {
     if (Interface_ForaDaThread())
-        return NaInterface([&] { return Msg_InformacaoEFocar(pObj, Texto, pDlgWidth, pDlgHeigtht); });
-    Msg_Informacao(Texto, pDlgWidth, pDlgHeigtht);
+        return NaInterface([&] { return Msg_InformacaoEFocar(pObj, Texto, pCaixa); });
+    Msg_Informacao(Texto, pCaixa);
     TWinControl* foco = ControleFocavel(pObj);
     if (!foco) {
-        Msg_Informacao("\"O " + (pObj ? pObj->Name() : std::string()) + "\" não foi focalizado!", 500, 220);
+        Msg_Informacao("\"O " + (pObj ? pObj->Name() : std::string()) + "\" não foi focalizado!", cCaixaPadrao);
         return;
     }
     try {
@@ -394,7 +395,7 @@ void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidt
     }
 }
 
-void Msg_EmConstrucao() { Msg_Informacao("Este módulo está em fase de construção !", 500, 220); }
+void Msg_EmConstrucao() { Msg_Informacao("Este módulo está em fase de construção !", cCaixaPadrao); }
 
 bool Dlg_AbrirArquivo(TForm* pForm, std::string& pArquivo, const std::string& pFiltro)
 {

@@ -4,7 +4,8 @@
 // Input block: a box must be answerable, so the routines lift the block before they show one. When they
 // found it on, information and warning boxes put it back; error boxes leave it off; confirmations and file
 // dialogs put it back only after a positive answer; custom-button boxes and the system confirmation never
-// touch it. Sizes are the outer size of the box in pixels (the dialog raises anything below 250 x 170).
+// touch it. Sizes are the outer size of the box in pixels, most often a named one of bibliotecaMoldura.h
+// (cCaixaPadrao ...); the dialog raises anything below 250 x 170.
 #pragma once
 #include "core/uFrmMensagens.h"
 #include "plataforma/vcl/Forms.h"
@@ -22,38 +23,40 @@ void Entrada_Bloquear(bool pBloquear);
 void Entrada_BloquearVazio(bool pBloquear);
 
 // Boxes. The handle arguments (pHandle) are not used: callers pass the active form or the application.
-void Msg_Informacao(const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
-void Msg_Advertencia(const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+void Msg_Informacao(const std::string& Texto, TCaixa pCaixa);
+void Msg_Advertencia(const std::string& Texto, TCaixa pCaixa);
+void Msg_Erro(const std::string& Texto, TCaixa pCaixa);
+// The SQL layer's error boxes give their width and height (Sql_MsgLargura, Sql_MsgAltura).
 void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
 // Sim and Não; pConfirmacao false makes it a delete confirmation; default Não with pDefaultNao. True for Sim.
 bool Msg_ConfirmacaoBase(TComponent* pHandle, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
-                         int pDlgWidth, int pDlgHeigtht);
-bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+                         TCaixa pCaixa);
+bool Msg_ConfirmacaoJanela(TComponent* pHandle, const std::string& Texto, TCaixa pCaixa);
 // The owner (when enabled) is disabled while the box is up, then enabled and focused again.
 bool Msg_ConfirmacaoObj(TWinControl* pObj, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
-                        int pDlgWidth, int pDlgHeigtht);
-bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
-bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+                        TCaixa pCaixa);
+bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
+bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
 // The caller's buttons and captions (TfrmMensagens::MensagemPersonal); the input block is left as it is.
 TMyButtons Msg_PersonalizadaJanela(TComponent* pHandle, TDovrMsgDlgType pDlgType, const std::string& Texto,
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
-                                   const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht);
+                                   const TDynamicStringArray& pBtnCaption, TCaixa pCaixa);
 TMyButtons Msg_Personalizada(TForm* pForm, TDovrMsgDlgType pDlgType, const std::string& Texto,
                              TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
-                             const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht);
+                             const TDynamicStringArray& pBtnCaption, TCaixa pCaixa);
 // The system box "Confirmação" with Yes and No (No the default with pDefaultNo); true for Yes.
 bool Msg_ConfirmacaoSistema(const std::string& Texto, bool pDefaultNo);
 
 // With an owner form: disabled while the box is up, enabled and focused again afterwards (also on failure).
-void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
-void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+void Msg_InformacaoForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
+void Msg_AdvertenciaForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
 // Gives the owner back the enabled state it had, and the focus only when it was enabled.
-void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
-void Msg_ErroForm(TForm* pForm, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+void Msg_AdvertenciaFormEstado(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
+void Msg_ErroForm(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
 
 // The information, then the focus on the control (text, money and date edits, combo and check boxes; not
 // their data-aware relatives); any other control gets a second box saying it was not focused.
-void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
+void Msg_InformacaoEFocar(TControl* pObj, const std::string& Texto, TCaixa pCaixa);
 void Msg_EmConstrucao();
 
 // The file dialogs: true when the user chose a file, then in pArquivo (untouched otherwise). pFiltro is

@@ -99,11 +99,11 @@ void QrAlinhaProxObjTop(TObject* pObjAnterior, TObject* pObjProximo)
     if (TQRCustomLabel* anterior = TextoAlinhavel(pObjAnterior))
         topo = anterior->Top() + (anterior->Enabled() ? anterior->Height() : 0);
     else
-        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(ObjAnterior,X)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(ObjAnterior,X)\",\r\nObjeto não programado!", cCaixaPadrao);
     if (TQRCustomLabel* proximo = TextoAlinhavel(pObjProximo))
         proximo->Top(topo);
     else
-        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(X,ObjProximo)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"QrAlinhaProxObjTop(X,ObjProximo)\",\r\nObjeto não programado!", cCaixaPadrao);
 }
 
 void ImpTexto_CabecalhoLoja(const std::string& pLoja, std::string& pTexto)

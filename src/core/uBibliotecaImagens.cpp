@@ -281,7 +281,7 @@ const char* const cTextoObjetoInvalido = "Objeto inválido para essa função!";
 
 void ObjetoInvalido()
 {
-    Msg_Informacao(cTextoObjetoInvalido, 500, 220);
+    Msg_Informacao(cTextoObjetoInvalido, cCaixaPadrao);
 }
 
 } // namespace
@@ -379,9 +379,9 @@ void TBibliotecaImagens::AlinhaProxObjLeft(TControl* pObjAnterior, TControl* pOb
     if (AlinhavelNaLinha(pObjAnterior))
         esquerda = pObjAnterior->Left() + (pObjAnterior->Visible() ? pObjAnterior->Width() + 1 : 0);
     else
-        Msg_Erro("Erro na função \"AlinhaProxObjLeft(ObjAnterior,X)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"AlinhaProxObjLeft(ObjAnterior,X)\",\r\nObjeto não programado!", cCaixaPadrao);
     if (!AlinhavelNaLinha(pObjProximo)) {
-        Msg_Erro("Erro na função \"AlinhaProxObjLeft(X,ObjProximo)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"AlinhaProxObjLeft(X,ObjProximo)\",\r\nObjeto não programado!", cCaixaPadrao);
         return;
     }
     pObjProximo->Left(esquerda);
@@ -410,9 +410,9 @@ void TBibliotecaImagens::AlinhaProxObjTop(TControl* pObjAnterior, TControl* pObj
     if (AlinhavelNaColuna(pObjAnterior))
         topo = pObjAnterior->Top() + (pObjAnterior->Visible() ? pObjAnterior->Height() : 0);
     else
-        Msg_Erro("Erro na função \"AlinhaProxObjTop(ObjAnterior,X)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"AlinhaProxObjTop(ObjAnterior,X)\",\r\nObjeto não programado!", cCaixaPadrao);
     if (!AlinhavelNaColuna(pObjProximo)) {
-        Msg_Erro("Erro na função \"AlinhaProxObjTop(X,ObjProximo)\",\r\nObjeto não programado!", 500, 220);
+        Msg_Erro("Erro na função \"AlinhaProxObjTop(X,ObjProximo)\",\r\nObjeto não programado!", cCaixaPadrao);
         return;
     }
     pObjProximo->Top(topo);
@@ -749,7 +749,7 @@ bool ImagemCarregarArquivo(TImage* pImage, const std::string& pArquivo)
         pImage->Picture().LoadFromFile(CaminhoReal(pArquivo));
         return true;
     } catch (const std::exception&) {
-        Msg_Erro("Erro ao abrir o arguivo \"" + pArquivo + "\"!", 500, 220);
+        Msg_Erro("Erro ao abrir o arguivo \"" + pArquivo + "\"!", cCaixaPadrao);
         return false;
     }
 }
@@ -796,7 +796,7 @@ bool FotoDaQuery(TDataSet& pQuery, const std::string& pCampo, std::unique_ptr<TJ
         }
     }
     if (pAvisar)
-        Msg_Erro(cTextoSemFoto, 500, 220);
+        Msg_Erro(cTextoSemFoto, cCaixaPadrao);
     return false;
 }
 
@@ -808,7 +808,7 @@ bool FotoNoControle(TDataSet& pDataSet, const std::string& pCampo, TImage* pImag
     TField* f = CampoDaFoto(pDataSet, pCampo);
     if (!f) {
         if (pAvisar)
-            Msg_Erro(cTextoSemFoto, 500, 220);
+            Msg_Erro(cTextoSemFoto, cCaixaPadrao);
         if (pSubstituto && BibliotecaImagens) {
             pImage->Picture().Assign(BibliotecaImagens->Img_ImagemNaoDisponivel->Picture());
             pImage->Visible(true);

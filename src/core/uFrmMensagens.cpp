@@ -47,33 +47,10 @@ TfrmMensagens::TfrmMensagens(TComponent* AOwner) : TForm(AOwner)
     Name("frmMensagens");
     BorderStyle(bsDialog);
     BorderWidth(2);
-    ClientWidth(465);
-    ClientHeight(177);
     Position(poScreenCenter);
 
-    pnlForm = new TPanel(this);
-    pnlForm->Name("pnlForm");
-    pnlForm->Align(alClient);
-    pnlForm->Caption("");
-
-    pnlCaption = new TPanel(pnlForm);
-    pnlCaption->Name("pnlCaption");
-    pnlCaption->Align(alTop);
-    pnlCaption->Height(25);
-    pnlCaption->Caption("");
-    lblPnlCaption = new TLabel(pnlCaption);
-    lblPnlCaption->Name("lblPnlCaption");
-    lblPnlCaption->Align(alClient);
-    lblPnlCaption->Alignment(taCenter);
-    lblPnlCaption->Layout(tlCenter);
-    TFont& fonte = lblPnlCaption->Font();
-    fonte.Style(fonte.Style() | fsBold);
-
-    pnlBotoes = new TPanel(pnlForm);
-    pnlBotoes->Name("pnlBotoes");
-    pnlBotoes->Align(alBottom);
-    pnlBotoes->Height(37);
-    pnlBotoes->Caption("");
+    Moldura.Montar(this, {.Largura = 465, .Altura = 177, .LegendaNegrito = true, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     auto botao = [this](const char* nome, int esquerda) {
         auto* b = new TBitBtn(pnlBotoes);
         b->Name(nome);
@@ -111,10 +88,7 @@ TfrmMensagens::TfrmMensagens(TComponent* AOwner) : TForm(AOwner)
     imgInformacao = imagem("imgInformacao", QStyle::SP_MessageBoxInformation);
     imgErro = imagem("imgErro", QStyle::SP_MessageBoxCritical);
 
-    pnlMensagem = new TPanel(pnlForm);
-    pnlMensagem->Name("pnlMensagem");
-    pnlMensagem->Align(alClient);
-    pnlMensagem->Caption("");
+    pnlMensagem = Moldura.CriarConteudo("pnlMensagem");
     Splitter1 = new TSplitter(pnlMensagem);
     Splitter1->Name("Splitter1");
     Splitter1->Align(alLeft);
@@ -134,11 +108,6 @@ TfrmMensagens::TfrmMensagens(TComponent* AOwner) : TForm(AOwner)
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    OnMove = [this](TObject* s) { FormMoved(s); };
-    pnlCaption->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        pnlCaptionMouseDown(s, b, sh, x, y);
-    };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
 }
 
 void TfrmMensagens::FormCreate(TObject*)
@@ -159,9 +128,7 @@ void TfrmMensagens::FormCreate(TObject*)
 
 void TfrmMensagens::FormShow(TObject*)
 {
-    FormModerno(this, pnlForm);
-    PainelTitulo(this, pnlCaption, lblPnlCaption, {});
-    PainelBotoes(this, pnlBotoes, {btnAbort, btnCancel, btnOK, btnNao, btnSim});
+    Moldura.Aplicar({}, {btnAbort, btnCancel, btnOK, btnNao, btnSim});
     PaineisBrancos({pnlIcones});
     PainelConteudoBranco(pnlMensagem);
     for (TImage* i : {imgDeletar, imgQuestao, imgCuidado, imgInformacao, imgErro})
@@ -171,23 +138,13 @@ void TfrmMensagens::FormShow(TObject*)
         b->SetFocus();
 }
 
-void TfrmMensagens::pnlCaptionMouseDown(TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); }
-
 void TfrmMensagens::btnSimClick(TObject*) { ModalResult(mrYes); }
 void TfrmMensagens::btnNaoClick(TObject*) { ModalResult(mrNo); }
 void TfrmMensagens::btnOKClick(TObject*) { ModalResult(mrOk); }
 void TfrmMensagens::btnCancelClick(TObject*) { ModalResult(mrCancel); }
 void TfrmMensagens::btnAbortClick(TObject*) { ModalResult(mrAbort); }
 
-void TfrmMensagens::FormMoved(TObject*)
-{
-    // Putting it back moves it again.
-    if (m_movendo)
-        return;
-    m_movendo = true;
-    FormDentroDaTela(this);
-    m_movendo = false;
-}
+void TfrmMensagens::FormMoved(TObject*) { Moldura.DentroDaTela(); }
 
 TButton* TfrmMensagens::Botao(TMyButtons b) const
 {
@@ -312,21 +269,21 @@ void TfrmMensagens::PrepararAreaDaMensagem(const std::string& texto)
 }
 
 bool TfrmMensagens::Mensagem(TDovrMsgDlgType pDlgType, const std::string& Texto, TMyButtons pDefaultButton,
-                             int pDlgWidth, int pDlgHeigtht)
+                             TCaixa pCaixa)
 {
     const TDynamicMyButtons botoes = BotoesDoTipo(pDlgType);
     const TMyButtons r = MensagemPersonal(pDlgType, Texto, pDefaultButton, botoes,
-                                          TDynamicStringArray(botoes.size()), pDlgWidth, pDlgHeigtht);
+                                          TDynamicStringArray(botoes.size()), pCaixa);
     return r == tmbSim || r == tmbOk;
 }
 
 TMyButtons TfrmMensagens::MensagemPersonal(TDovrMsgDlgType pDlgType, const std::string& Texto,
                                            TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
-                                           const TDynamicStringArray& pBtnCaption, int pDlgWidth, int pDlgHeigtht)
+                                           const TDynamicStringArray& pBtnCaption, TCaixa pCaixa)
 {
     std::unique_ptr<TfrmMensagens> f(NovoForm<TfrmMensagens>(nullptr));
-    f->Width(std::max(pDlgWidth, 250));
-    f->Height(std::max(pDlgHeigtht, 170));
+    f->Width(std::max(pCaixa.Largura, 250));
+    f->Height(std::max(pCaixa.Altura, 170));
     f->ResetarBotoes();
     f->AplicarTipo(pDlgType, pBotoes, pBtnCaption);
     f->VerificarObrigatorios();

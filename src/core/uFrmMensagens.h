@@ -1,6 +1,7 @@
 // uFrmMensagens.h - the program's message dialog: kinds, buttons, the dialog form and the HTML page it shows.
 #pragma once
 #include "core/bibliotecaArray.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -61,13 +62,13 @@ public:
 
     // A standard message of a kind with the kind's buttons and default captions: true for Sim or OK.
     static bool Mensagem(TDovrMsgDlgType pDlgType, const std::string& Texto, TMyButtons pDefaultButton,
-                         int pDlgWidth, int pDlgHeigtht);
+                         TCaixa pCaixa);
     // A message with the caller's buttons; pBtnCaption runs parallel to pBotoes (a blank caption, or none,
     // keeps the button's default caption). Returns the button pressed; a dialog closed otherwise gives
     // tmbCancel. A list without the kind's required buttons ends the program (system box, Terminate, Abort).
     static TMyButtons MensagemPersonal(TDovrMsgDlgType pDlgType, const std::string& Texto, TMyButtons pDefaultButton,
                                        const TDynamicMyButtons& pBotoes, const TDynamicStringArray& pBtnCaption,
-                                       int pDlgWidth, int pDlgHeigtht);
+                                       TCaixa pCaixa);
     // The whole page the dialog shows around an HTML body (the body is taken as it is).
     static std::string TextoHtml(const std::string& TextoConteudoDoBbody);
     // A page with a short text and a detailed text that a link unfolds.
@@ -95,6 +96,7 @@ public:
     // The caption of a kind ("Confirmação", "Advertência", "Informação", "Erro"; "" for an unknown one).
     static const char* TituloDoTipo(TDovrMsgDlgType tipo);
 
+    TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;
@@ -118,7 +120,6 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void pnlCaptionMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void btnSimClick(TObject* Sender);
     void btnNaoClick(TObject* Sender);
     void btnOKClick(TObject* Sender);
@@ -136,7 +137,6 @@ private:
     TDovrMsgDlgType m_tipo = cmtInformation;
     std::string m_texto;
     bool m_html = false;
-    bool m_movendo = false;
 };
 
 } // namespace core

@@ -42,7 +42,7 @@ bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg)
     const bool emitida = false;
     if (emitida && pMostrarMsg) {
         const std::string dia = core::Data_Texto(shell::vDataHoje);
-        core::Msg_InformacaoForm(pForm, "Já foi emitida a redução para o dia \"" + dia + "\"!", 500, 220);
+        core::Msg_InformacaoForm(pForm, "Já foi emitida a redução para o dia \"" + dia + "\"!", core::cCaixaPadrao);
     }
     return emitida;
 }

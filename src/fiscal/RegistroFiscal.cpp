@@ -88,7 +88,7 @@ void TefRecuperar(TForm* dono)
                 tef.NCN(id);
                 const Currency valor = tef.Valor();
                 core::Msg_Informacao(pagamentos::Tef_MensagemCancelada(rede, nsu, valor.Bruto() / Currency::Escala),
-                                     500, 220);
+                                     core::cCaixaPadrao);
             }
         }
         tef.TerminaTransacaoTEF();
@@ -107,7 +107,7 @@ void TefRecuperar(TForm* dono)
         mensagem = retorno.empty() ? status : retorno + "\r\n" + status;
         if (codigo == 1 && mensagem.empty())
             break;
-    } while (core::Msg_Confirmacao(dono, mensagem + "Impressora não responde. Tentar novamente?", 400, 220));
+    } while (core::Msg_Confirmacao(dono, mensagem + "Impressora não responde. Tentar novamente?", core::cCaixaMedia));
 }
 
 std::string PafEcf_Identificacao(const std::string& pastaPrograma)
@@ -155,7 +155,7 @@ void Registrar()
                              !DmEcf->DbEcfCupomFiscal_CancelaOUltimo(dono, shell::DMMaster->executa, true,
                                                                      shell::vCodUsr,
                                                                      shell::DMMaster->IBCTransaction_Venda)) {
-                             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", 500, 220);
+                             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", core::cCaixaPadrao);
                              Abort();
                          }
                          return true;

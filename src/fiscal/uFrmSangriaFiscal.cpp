@@ -23,12 +23,12 @@ TFrmSangriaFiscal::~TFrmSangriaFiscal()
 void SangriaFiscal_Abrir(TForm* pChamadoPeloForm, int pTipo)
 {
     if (pTipo == 2) {
-        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!", 500,
-                             220);
+        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!",
+                             core::cCaixaPadrao);
         return;
     }
     if (pTipo != 0 && pTipo != 1) {
-        core::Msg_Erro("Parammetro incorreto, verifique!", 500, 220);
+        core::Msg_Erro("Parammetro incorreto, verifique!", core::cCaixaPadrao);
         return;
     }
     core::Form_MostrarModalELiberar<TFrmSangriaFiscal>(FrmSangriaFiscal, pChamadoPeloForm,

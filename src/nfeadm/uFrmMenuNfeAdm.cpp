@@ -23,8 +23,8 @@ TFrmMenuNfeAdm::~TFrmMenuNfeAdm()
 void MenuNfeAdm_Abrir(TForm* pChamadoPeloForm, TFrmMenuNfeAdm_Tela pTela)
 {
     if (pTela == docNda) {
-        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!", 500,
-                             220);
+        core::Msg_Informacao("Parâmetro da tela não foi selecionado corretamente,\r\ninforme a equipe técnica!",
+                             core::cCaixaPadrao);
         return;
     }
     core::Form_MostrarModalELiberar<TFrmMenuNfeAdm>(FrmMenuNfeAdm, pChamadoPeloForm, core::TModalComo::SobreChamador,

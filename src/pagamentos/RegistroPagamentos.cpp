@@ -33,7 +33,7 @@ void Registrar()
                          try {
                              if (!Cappta_Iniciar())
                                  core::Msg_InformacaoForm(dono, "Não foi possível acessar a integração com o TEF!",
-                                                          500, 220);
+                                                          core::cCaixaPadrao);
                          } catch (...) {
                          }
                          return true;

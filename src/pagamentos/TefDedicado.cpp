@@ -133,7 +133,7 @@ bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
     if (FileExists(pasta + "\\RESP\\IntPos.sts"))
         return true;
     if (pMostrar)
-        core::Msg_Informacao("Gerênciador padrão não está ativo.\r\nFavor ativá-lo", 500, 220);
+        core::Msg_Informacao("Gerênciador padrão não está ativo.\r\nFavor ativá-lo", core::cCaixaPadrao);
     return false;
 }
 

@@ -66,24 +66,8 @@ TFrmAjudaLink::TFrmAjudaLink(TComponent* AOwner) : TForm(AOwner)
     Name("FrmAjudaLink");
     Caption("Links de ajuda");
     Position(poScreenCenter);
-    ClientWidth(520);
-    ClientHeight(330);
-
-    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 520, 330);
-    pnlForm->Align(alClient);
-    pnlForm->Caption("");
-    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 520, 25);
-    pnlCaption->Align(alTop);
-    pnlCaption->Caption("");
-    lblPnlCaption = new TLabel(pnlCaption);
-    lblPnlCaption->Parent(pnlCaption);
-    lblPnlCaption->Align(alClient);
-    lblPnlCaption->Alignment(taCenter);
-    lblPnlCaption->Layout(tlCenter);
-
-    pnlMenu = core::Controle_NaTela<TPanel>(pnlForm, 0, 290, 520, 40);
-    pnlMenu->Align(alBottom);
-    pnlMenu->Caption("");
+    Moldura.Montar(this, {.Largura = 520, .Altura = 330, .AlturaBotoes = 40, .NomeBotoes = "pnlMenu"});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlMenu) = Moldura.Partes();
     imgMenu = core::Controle_NaTela<TImage>(pnlMenu, 8, 4, 32, 32);
     if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoTImage(imgMenu, core::TDovrNameImagem::Download);
@@ -92,9 +76,7 @@ TFrmAjudaLink::TFrmAjudaLink(TComponent* AOwner) : TForm(AOwner)
     btnOK->ModalResult(mrOk);
     btnOK->Cancel(true);
 
-    pnlLinks = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 520, 265);
-    pnlLinks->Align(alClient);
-    pnlLinks->Caption("");
+    pnlLinks = Moldura.CriarConteudo("pnlLinks");
 
     lblDrivers = core::Controle_NaTela<TLabel>(pnlLinks, 200, 10, 80, 16);
     lblDrivers->Caption("Drivers");
@@ -142,8 +124,6 @@ TFrmAjudaLink::TFrmAjudaLink(TComponent* AOwner) : TForm(AOwner)
         LinkLabels.push_back(link);
     }
 
-    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
     OnShow = [this](TObject* s) { FormShow(s); };
 }
 
@@ -160,9 +140,7 @@ void TFrmAjudaLink::Abrir(TForm* pChamadoPeloForm)
 
 void TFrmAjudaLink::FormShow(TObject*)
 {
-    core::FormModerno(this, pnlForm);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {});
-    core::PainelBotoes(this, pnlMenu, {btnOK});
+    Moldura.Aplicar({}, {btnOK});
     core::PaineisBrancos({pnlLinks});
 }
 
@@ -170,7 +148,7 @@ std::string TFrmAjudaLink::LinkDefinido(const std::string& pLink)
 {
     const std::string link = Trim(pLink);
     if (link.empty())
-        core::Msg_InformacaoForm(this, "Link não definido, verifique!", 500, 220);
+        core::Msg_InformacaoForm(this, "Link não definido, verifique!", core::cCaixaPadrao);
     return link;
 }
 
@@ -186,9 +164,9 @@ void TFrmAjudaLink::LinkLabelGeral_LinkFtpDownloadClick(TObject* Sender, const s
     std::string local;
     // The installer does not come back: the program ends once it started.
     if (FtpAtualizacao_Baixar(AjudaLink_ArquivoFtp(link), local, driver))
-        core::Msg_InformacaoForm(this, "Download foi concluído\r\n\"" + local + "\"!", 500, 220);
+        core::Msg_InformacaoForm(this, "Download foi concluído\r\n\"" + local + "\"!", core::cCaixaPadrao);
     else
-        core::Msg_InformacaoForm(this, "Não foi possível concluir o download!", 500, 220);
+        core::Msg_InformacaoForm(this, "Não foi possível concluir o download!", core::cCaixaPadrao);
 }
 
 void TFrmAjudaLink::LinkLabelGeral_LinkDownloadClick(TObject*, const std::string& Link, TSysLinkType)
@@ -198,7 +176,8 @@ void TFrmAjudaLink::LinkLabelGeral_LinkDownloadClick(TObject*, const std::string
         return;
     const std::string nome = core::Url_NomeArquivo(link);
     if (nome.empty() || nome == "." || nome == "..") {
-        core::Msg_InformacaoForm(this, "O endereço \"" + link + "\" não indica um arquivo para baixar!", 500, 220);
+        core::Msg_InformacaoForm(this, "O endereço \"" + link + "\" não indica um arquivo para baixar!",
+                                 core::cCaixaPadrao);
         return;
     }
     // The driver waits outside the program's folder until its signature (the address + ".sig") held. A failure

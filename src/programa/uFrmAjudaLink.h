@@ -5,6 +5,7 @@
 // addresses "AjudaLink_ElginDriver", "AjudaLink_ElginConversor", "AjudaLink_ElginUtility", "AjudaLink_EpsonDriver",
 // "AjudaLink_EpsonPorta" (empty: the link says it is not defined).
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
@@ -40,6 +41,7 @@ public:
     explicit TFrmAjudaLink(TComponent* AOwner);
     ~TFrmAjudaLink() override;
 
+    core::TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;

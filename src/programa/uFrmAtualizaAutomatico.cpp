@@ -79,7 +79,7 @@ bool Atualizacao_ConferirAssinado(const std::string& pArquivo, const std::string
         nome.erase(nome.size() - std::string(kAtualizacao_SufixoBaixando).size());
     core::Msg_Erro(pSujeito + " \"" + nome + "\" não tem uma assinatura válida: foi apagado e " + pConsequencia +
                        (motivo.empty() ? std::string() : "\r\n\r\n" + motivo),
-                   500, 220);
+                   core::cCaixaPadrao);
     return false;
 }
 
@@ -95,7 +95,7 @@ bool Atualizacao_ColocarAssinado(const std::string& pBaixado, const std::string&
     if (!ec)
         return true;
     core::Arquivo_Apagar(pBaixado, false);
-    core::Msg_Erro("Não foi possível gravar \"" + pDestino + "\": " + pConsequencia, 500, 220);
+    core::Msg_Erro("Não foi possível gravar \"" + pDestino + "\": " + pConsequencia, core::cCaixaPadrao);
     return false;
 }
 
@@ -107,7 +107,7 @@ bool Atualizacao_IniciarInstaladorAssinado(const std::string& pBaixado, const st
     const bool iniciou = vAtualizacao_IniciarPrograma ? vAtualizacao_IniciarPrograma(pInstalador, pPasta)
                                                       : AtualizacaoIniciarDesanexado(pInstalador, pPasta);
     if (!iniciou) {
-        core::Msg_Erro("Não foi possível executar o instalador \"" + pInstalador + "\"!", 500, 220);
+        core::Msg_Erro("Não foi possível executar o instalador \"" + pInstalador + "\"!", core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -188,7 +188,7 @@ void TFrmAtualizaAutomatico::btnAtualizarClick(TObject*)
     // The signature comes from beside the installer; a missing one fails the check below.
     core::Url_BaixarArquivo(origem + ".sig", baixando + ".sig");
     const std::string instalador = Lbl_Destino->Caption() + "\\" + arquivo;
-    core::Msg_Informacao("Download Concluído.", 500, 220);
+    core::Msg_Informacao("Download Concluído.", core::cCaixaPadrao);
     if (!Atualizacao_IniciarInstaladorAssinado(baixando, instalador, Lbl_Destino->Caption()))
         return;
     Application->Terminate();

@@ -215,7 +215,7 @@ bool FtpAtualizacao_Baixar(const std::string& pArquivo, std::string& pArquivoLoc
     if (!baixou) {
         if (assinado)
             core::Arquivo_Apagar(alvo, false);
-        core::Msg_Erro("Não foi possível receber a nova versão,\r\ntente mais tarde", 500, 220);
+        core::Msg_Erro("Não foi possível receber a nova versão,\r\ntente mais tarde", core::cCaixaPadrao);
         return false;
     }
     if (!assinado) {

@@ -184,16 +184,11 @@ TFrmLoginAlterarSenha::TFrmLoginAlterarSenha(TComponent* AOwner) : TForm(AOwner)
     Position(poScreenCenter);
     BorderStyle(bsDialog);
     KeyPreview(true);
-    ClientWidth(360);
-    ClientHeight(290);
-    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 360, 290);
-    pnlTitulo = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 360, 30);
-    pnlTitulo->Align(alTop);
-    lblTitulo = core::Controle_NaTela<TLabel>(pnlTitulo, 8, 6, 300, 18);
-    pnlBotoes = core::Controle_NaTela<TPanel>(pnlForm, 0, 244, 360, 46);
-    pnlBotoes->Align(alBottom);
-    pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 30, 360, 214);
-    pnlConteudo->Align(alClient);
+    Moldura.Montar(this, {.Largura = 360, .Altura = 290, .AlturaTitulo = 30, .AlturaBotoes = 46,
+                          .LegendaCentralizada = false, .LarguraLegenda = 300, .ArrastaSoBotaoEsquerdo = true,
+                          .DentroDaTela = true, .NomeTitulo = "pnlTitulo", .NomeLegenda = "lblTitulo"});
+    std::tie(pnlForm, pnlTitulo, lblTitulo, pnlBotoes) = Moldura.Partes();
+    pnlConteudo = Moldura.CriarConteudo("pnlConteudo");
     imgSenha = core::Controle_NaTela<TImage>(pnlConteudo, 16, 16, 64, 64);
     lblSenhaAtual = core::Controle_NaTela<TLabel>(pnlConteudo, 96, 12, 250, 18);
     lblSenhaAtual->Caption("Senha atual");
@@ -216,13 +211,6 @@ TFrmLoginAlterarSenha::TFrmLoginAlterarSenha(TComponent* AOwner) : TForm(AOwner)
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    OnMove = [this](TObject*) { core::FormDentroDaTela(this); };
-    // The caption bar is the form's own panel: pressing it moves the window.
-    for (TControl* c : std::initializer_list<TControl*>{pnlTitulo, lblTitulo})
-        c->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int, int) {
-            if (b == mbLeft)
-                MoverPeloMouse();
-        };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
 }
@@ -249,9 +237,7 @@ void TFrmLoginAlterarSenha::FormCreate(TObject*)
 
 void TFrmLoginAlterarSenha::FormShow(TObject*)
 {
-    core::FormModerno(this, pnlForm);
-    core::PainelTitulo(this, pnlTitulo, lblTitulo, {});
-    core::PainelBotoes(this, pnlBotoes, {btnCancelar, btnOK});
+    Moldura.Aplicar({}, {btnCancelar, btnOK});
     core::PainelConteudoBranco(pnlConteudo);
     vHistSenha.clear();
     m_historicoLido = false;
@@ -308,7 +294,7 @@ void TFrmLoginAlterarSenha::btnCancelarClick(TObject*)
 
 bool TFrmLoginAlterarSenha::Recusar(TEdit* campo, const std::string& texto)
 {
-    core::Msg_InformacaoForm(this, texto, 500, 220);
+    core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
     if (campo && campo->CanFocus())
         campo->SetFocus();
     return false;
@@ -373,7 +359,7 @@ void TFrmLoginAlterarSenha::btnOKClick(TObject*)
     }
     if (!gravada)
         return;
-    core::Msg_InformacaoForm(this, "Senha alterada com sucesso!", 500, 220);
+    core::Msg_InformacaoForm(this, "Senha alterada com sucesso!", core::cCaixaPadrao);
     ModalResult(mrOk);
 }
 

@@ -3,6 +3,7 @@
 // dates the password and forbids reusing an earlier one; every change leaves an audit row.
 #pragma once
 #include "core/bibliotecaArray.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Buttons.h"
@@ -45,6 +46,7 @@ public:
     explicit TFrmLoginAlterarSenha(TComponent* AOwner);
     ~TFrmLoginAlterarSenha() override;
 
+    core::TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlTitulo;
     TLabel* lblTitulo;

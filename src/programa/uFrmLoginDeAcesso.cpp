@@ -26,9 +26,9 @@ namespace {
 const char* const kSqlUsuario = " select * from Usuario where (Status='A') and (Nome=:NOME) ";
 const char* const kMsgSenhaNaoConfere = "A senha digitada não confere.\rVerifique a tecla MAIUSCULA e MINUSCULA !";
 
-TLoginRecusa Recusa(const std::string& texto, int largura, int altura, TLoginCampo campo)
+TLoginRecusa Recusa(const std::string& texto, core::TCaixa caixa, TLoginCampo campo)
 {
-    return TLoginRecusa{texto, largura, altura, campo};
+    return TLoginRecusa{texto, caixa.Largura, caixa.Altura, campo};
 }
 
 // Frame colours of the fields: the fill is also the border.
@@ -41,13 +41,13 @@ bool Login_ConfereData(bool temData, TDateTime data, bool confirmaData, TDateTim
 {
     if (temData || !confirmaData) {
         if (std::floor(data) > std::floor(dataComputador)) {
-            recusa = Recusa("Não é possível entrar no sistema com data superior a data atual!", 500, 220,
+            recusa = Recusa("Não é possível entrar no sistema com data superior a data atual!", core::cCaixaPadrao,
                             TLoginCampo::Data);
             return false;
         }
         return true;
     }
-    recusa = Recusa("Informe a data de hoje!", 300, 220, TLoginCampo::Data);
+    recusa = Recusa("Informe a data de hoje!", core::cCaixaPequena, TLoginCampo::Data);
     return false;
 }
 
@@ -71,7 +71,7 @@ bool Login_ConfereUsuarioSenha(TIBCQuery& usuario, const std::string& nome, cons
 {
     // No password, no login: refused before the user is looked up.
     if (senha.empty()) {
-        recusa = Recusa(kMsgSenhaNaoConfere, 250, 220, TLoginCampo::Senha);
+        recusa = Recusa(kMsgSenhaNaoConfere, {250, 220}, TLoginCampo::Senha);
         return false;
     }
     bool leituraFalhou = false;
@@ -79,13 +79,13 @@ bool Login_ConfereUsuarioSenha(TIBCQuery& usuario, const std::string& nome, cons
         // A read that failed says nothing of the user: the database is what failed.
         recusa = leituraFalhou ? Recusa("Não foi possível ler o cadastro de usuários no banco de dados.\r\r"
                                         "Verifique a conexão e tente novamente !",
-                                        400, 220, TLoginCampo::Usuario)
-                               : Recusa("O usuário não está cadastrado ou não está ativo.\r\rTente novamente !", 350,
-                                        220, TLoginCampo::Usuario);
+                                        core::cCaixaMedia, TLoginCampo::Usuario)
+                               : Recusa("O usuário não está cadastrado ou não está ativo.\r\rTente novamente !",
+                                        core::cCaixaEstreita, TLoginCampo::Usuario);
         return false;
     }
     if (!core::SenhaConfere(u.senha, senha)) {
-        recusa = Recusa(kMsgSenhaNaoConfere, 250, 220, TLoginCampo::Senha);
+        recusa = Recusa(kMsgSenhaNaoConfere, {250, 220}, TLoginCampo::Senha);
         return false;
     }
     return true;
@@ -96,8 +96,8 @@ bool Login_ConfereLoja(const TLoginUsuario& u, const std::string& lojaEstacao, T
     const std::string loja = Trim(u.loja);
     if (loja.empty() || loja == Trim(lojaEstacao))
         return true;
-    recusa = Recusa("Esse usuário está autorizado operar somente na loja '" + loja + "'\rVerifique!", 500, 220,
-                    TLoginCampo::Usuario);
+    recusa = Recusa("Esse usuário está autorizado operar somente na loja '" + loja + "'\rVerifique!",
+                    core::cCaixaPadrao, TLoginCampo::Usuario);
     return false;
 }
 
@@ -310,7 +310,7 @@ void TfrmLoginDeAcesso::DataHojeExit(TObject*)
         return;
     const std::string empresa = q->Eof() ? std::string() : q->FieldByName("EMPRESA").AsString();
     if (Login_DataRecuadaDemais(empresa, data, Date())) {
-        core::Msg_Erro("Não é possível utilizar uma data inferior a 3(três) dias!", 500, 220);
+        core::Msg_Erro("Não é possível utilizar uma data inferior a 3(três) dias!", core::cCaixaPadrao);
         DataHoje->Date(0);
         if (DataHoje->CanFocus())
             DataHoje->SetFocus();
@@ -319,7 +319,7 @@ void TfrmLoginDeAcesso::DataHojeExit(TObject*)
 
 void TfrmLoginDeAcesso::Recusar(const TLoginRecusa& recusa)
 {
-    core::Msg_InformacaoForm(this, recusa.texto, recusa.largura, recusa.altura);
+    core::Msg_InformacaoForm(this, recusa.texto, {recusa.largura, recusa.altura});
     // Focused once the form is enabled again at the end of the action.
     m_foco = recusa.campo == TLoginCampo::Senha  ? static_cast<TWinControl*>(edSenha)
              : recusa.campo == TLoginCampo::Data ? static_cast<TWinControl*>(DataHoje)

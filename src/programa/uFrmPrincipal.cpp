@@ -580,7 +580,7 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
                       core::Msg_InformacaoForm(this,
                                                "Foram encontrados atualizações para o banco de dados que não foram "
                                                "atualizadas,\r\nentre em contato com a equipe de suporte da Quintorra!",
-                                               500, 220);
+                                               core::cCaixaPadrao);
                   return true;
               }),
         // Without a user logged in the start-up ends here.
@@ -709,11 +709,11 @@ bool TfrmPrincipal::DataConferirELogin()
                                      "\" não confere\r\ncom a data do servidor \"" + core::Data_Texto(vDataServidor) +
                                      "\".\r\n\r\nO Mervan ajustará a data do Windows  automaticamente,\r\n"
                                      "caso o computador continue a desatualizar a data informe\r\nequipe técnica!",
-                                 400, 220);
+                                 core::cCaixaMedia);
         core::Windows_AjustarData(vDataServidor);
     } else if (!cbPafEcfHomologado->Checked() &&
                !core::Msg_ConfirmacaoJanela(this, "A data de hoje é \"" + core::Data_Texto(vDataServidor) + "\"?",
-                                            300, 150)) {
+                                            {300, 150})) {
         Application->Terminate();
         Abort();
     }
@@ -769,7 +769,7 @@ bool TfrmPrincipal::PafEcfIdentificar()
         }
         core::Msg_Erro("O arquivo auxiliar de configuração \"Caldrivo.ECF\" \r\npode não estar configurado "
                        "conforme a impressora, verifique!",
-                       500, 220);
+                       core::cCaixaPadrao);
     }
     LblInfomacao->Caption(Registro().TextoDe("PafEcf_Identificacao", vPastaPrograma));
     return true;
@@ -1110,7 +1110,7 @@ bool TfrmPrincipal::PodeUsarECF(bool vMostrarMsgErro)
     if (vMostrarMsgErro)
         core::Msg_Erro("Só as máquinas com impressora\r\nfiscal  pode usar essa Opção.\r\n\r\nVerifique as "
                        "configurações do \r\n\"Mervan.Config!\"",
-                       500, 220);
+                       core::cCaixaPadrao);
     return false;
 }
 
@@ -1140,7 +1140,7 @@ void TfrmPrincipal::ApplicationEvents1Exception(TObject*, const std::exception& 
     const std::string traduzida = core::Erro_Traduzir(mensagem);
     if (mensagem.find("Unable to complete network request to host") == std::string::npos &&
         mensagem.find("connection rejected by remote interface") == std::string::npos) {
-        core::Msg_Erro(traduzida, 500, 220);
+        core::Msg_Erro(traduzida, core::cCaixaPadrao);
         return;
     }
     bool conectado = false;
@@ -1156,11 +1156,11 @@ void TfrmPrincipal::ApplicationEvents1Exception(TObject*, const std::exception& 
         conectado = DMMaster->IBServer.Connected();
     }
     if (conectado) {
-        core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema tentará reconectar novamente.", 500, 220);
+        core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema tentará reconectar novamente.", core::cCaixaPadrao);
         return;
     }
-    core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema será fechado," + "\r\n" + "abra o sistema novamente.", 500,
-                   220);
+    core::Msg_Erro(traduzida + "\r\n\r\n" + "O sistema será fechado," + "\r\n" + "abra o sistema novamente.",
+                   core::cCaixaPadrao);
     Application->Terminate();
 }
 

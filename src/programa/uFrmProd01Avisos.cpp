@@ -259,11 +259,10 @@ TFrmProd01Avisos::TFrmProd01Avisos(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Avisos_CriarTabelas(cdsProd01Aviso, cdsProdi01PrecoAlteracao, cdsPedi01Tipo3EmAberto);
 
-    pnlTitulo = core::Controle_NaTela<TPanel>(this, 0, 0, 400, 30);
-    pnlTitulo->Align(alTop);
-    lblTitulo = core::Controle_NaTela<TLabel>(pnlTitulo, 8, 6, 380, 18);
-    pnlBotoes = core::Controle_NaTela<TPanel>(this, 0, 270, 400, 40);
-    pnlBotoes->Align(alBottom);
+    Moldura.Montar(this, {.AlturaTitulo = 30, .AlturaBotoes = 40, .PainelDoForm = false,
+                          .LegendaCentralizada = false, .LarguraLegenda = 380, .ArrastaSoBotaoEsquerdo = true,
+                          .DentroDaTela = true, .NomeTitulo = "pnlTitulo", .NomeLegenda = "lblTitulo"});
+    std::tie(std::ignore, pnlTitulo, lblTitulo, pnlBotoes) = Moldura.Partes();
     btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 300, 6, 90, 28);
     btnSair->Caption("&Sair");
     btnExcel = core::Controle_NaTela<TBitBtn>(pnlBotoes, 180, 6, 110, 28);
@@ -349,17 +348,11 @@ TFrmProd01Avisos::TFrmProd01Avisos(TComponent* AOwner) : TForm(AOwner)
 
     btnSair->OnClick = [this](TObject*) { Close(); };
     btnExcel->OnClick = [this](TObject* s) { btnExcelClick(s); };
-    pnlTitulo->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == mbLeft)
-            MoverPeloMouse();
-    };
-    lblTitulo->OnMouseDown = pnlTitulo->OnMouseDown;
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    OnMove = [this](TObject* s) { FormMoved(s); };
 }
 
 TFrmProd01Avisos::~TFrmProd01Avisos()
@@ -489,8 +482,7 @@ void TFrmProd01Avisos::MostrarTela(TFrmProd01AvisosTela pTela)
         break;
     }
     Caption(Avisos_Titulo(pTela));
-    core::PainelTitulo(this, pnlTitulo, lblTitulo, {});
-    core::PainelBotoes(this, pnlBotoes, {btnSair, btnExcel});
+    Moldura.Barras({}, {btnSair, btnExcel});
     core::CentralizaFormNaTela(this);
 }
 
@@ -519,11 +511,7 @@ void TFrmProd01Avisos::FormKeyDown(TObject*, Word& Key, TShiftState)
 
 void TFrmProd01Avisos::FormMoved(TObject*)
 {
-    if (m_movendo)
-        return;
-    m_movendo = true;
-    core::FormDentroDaTela(this);
-    m_movendo = false;
+    Moldura.DentroDaTela();
 }
 
 void TFrmProd01Avisos::btnExcelClick(TObject*)

@@ -2,6 +2,7 @@
 // and transfers sent to this store still waiting for confirmation. The main form opens it at its first
 // activation and from its button.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -63,6 +64,7 @@ public:
 
     TVirtualTable cdsProd01Aviso, cdsProdi01PrecoAlteracao, cdsPedi01Tipo3EmAberto;
 
+    core::TMoldura Moldura;
     TPanel* pnlTitulo;
     TLabel* lblTitulo;
     TPageControl* PageControl1;
@@ -91,7 +93,6 @@ private:
     bool MenuControleTransferenciaVisivel() const;
 
     std::unique_ptr<TDataSetModel> m_modeloAvisos, m_modeloPrecos, m_modeloTransferencias;
-    bool m_movendo = false;
 };
 
 } // namespace shell

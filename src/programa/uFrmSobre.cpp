@@ -123,25 +123,17 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
     Caption("Sobre...");
     BorderStyle(bsDialog);
     BorderWidth(2);
-    ClientWidth(620);
-    ClientHeight(560);
     Position(poScreenCenter);
 
-    pnlForm = Painel(this, "pnlForm", alClient, 0, 0, 620, 560);
-    pnlCaption = Painel(pnlForm, "pnlCaption", alTop, 0, 0, 620, 25);
-    lblPnlCaption = Controle<TLabel>(pnlCaption, "lblPnlCaption", 4, 0, 580, 25);
-    lblPnlCaption->Alignment(taCenter);
-    lblPnlCaption->Layout(tlCenter);
-    TFont& fonte = lblPnlCaption->Font();
-    fonte.Style(fonte.Style() | fsBold);
+    Moldura.Montar(this, {.Largura = 620, .Altura = 560, .LarguraLegenda = 580, .LegendaNegrito = true,
+                          .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
     btnFechar = Controle<TSpeedButton>(pnlCaption, "btnFechar", 594, 1, 23, 23);
     btnFechar->Caption("X");
-
-    PnlRodape = Painel(pnlForm, "PnlRodape", alBottom, 0, 523, 620, 37);
     btnOK = Controle<TBitBtn>(PnlRodape, "btnOK", 530, 3, 82, 31);
     btnOK->Caption("&OK");
 
-    pnlPrincipal = Painel(pnlForm, "pnlPrincipal", alNone, 0, 25, 620, 498);
+    pnlPrincipal = Moldura.CriarConteudo("pnlPrincipal");
     pnlMsgCab = Painel(pnlPrincipal, "pnlMsgCab", alTop, 0, 0, 620, 130);
     Image3 = Controle<TImage>(pnlMsgCab, "Image3", 8, 8, 114, 114);
     img_logotipo_quintorra = Controle<TImage>(pnlMsgCab, "img_logotipo_quintorra", 376, 4, 236, 119);
@@ -172,14 +164,11 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    OnMove = [this](TObject* s) { FormMoved(s); };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnFechar->OnClick = [this](TObject* s) { btnFecharClick(s); };
     Image3->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         Image3MouseDown(s, b, sh, x, y);
     };
-    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
 }
 
 TfrmSobre::~TfrmSobre()
@@ -211,9 +200,7 @@ void TfrmSobre::FormCreate(TObject*)
 
 void TfrmSobre::FormShow(TObject*)
 {
-    core::FormModerno(this, pnlForm);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {btnFechar});
-    core::PainelBotoes(this, PnlRodape, {btnOK});
+    Moldura.Aplicar({btnFechar}, {btnOK});
     if (WebBrowser1->Html().empty())
         WebBrowser1->Navigate("about:blank");
     WebBrowser1->Html(core::TfrmMensagens::TextoHtml(Sobre_PaginaRequisitos()));
@@ -236,12 +223,7 @@ void TfrmSobre::Image3MouseDown(TObject*, TMouseButton, TShiftState, int, int)
 
 void TfrmSobre::FormMoved(TObject*)
 {
-    // Putting it back moves it again.
-    if (m_movendo)
-        return;
-    m_movendo = true;
-    core::FormDentroDaTela(this);
-    m_movendo = false;
+    Moldura.DentroDaTela();
 }
 
 } // namespace shell

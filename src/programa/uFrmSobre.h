@@ -1,6 +1,7 @@
 // uFrmSobre.h - the About form "Sobre..." of the tool-bar button: the system's name and logo, this machine's
 // system and memory, and the hardware the system needs on the stations and on the server.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
@@ -28,6 +29,7 @@ public:
     // After every move: back inside the screen.
     void FormMoved(TObject* Sender);
 
+    core::TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;
@@ -47,9 +49,6 @@ public:
     TMemo* MemoInformacao;
     TPanel* PnlRodape;
     TBitBtn* btnOK;
-
-private:
-    bool m_movendo = false;
 };
 
 extern TfrmSobre* frmSobre;

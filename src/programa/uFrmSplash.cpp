@@ -136,7 +136,7 @@ bool Db_VerificaTabela(TForm* form, TIBCConnection& conexao, const std::string& 
         core::Msg_InformacaoForm(form,
                                  "A tabela \"" + Db_TabelaDescricao(tabela) + "\" não existe," + "\r\n" +
                                      "informar equipe de suporte!",
-                                 500, 220);
+                                 core::cCaixaPadrao);
     return false;
 }
 
@@ -154,13 +154,13 @@ bool Db_TabelasObrigatorias(TIBCQuery& consulta)
         return true;
     case esquema::TSituacaoVersao::SemTabela:
         core::Msg_Erro("O banco de dados \"" + conexao->Database() + "\" não tem o registro da versão do esquema,\r\n"
-                       "ele não foi criado pelo mervan-db. Informar equipe de suporte!", 500, 220);
+                       "ele não foi criado pelo mervan-db. Informar equipe de suporte!", core::cCaixaPadrao);
         return false;
     case esquema::TSituacaoVersao::Incompleta:
         break;
     }
     core::Msg_Erro("O banco de dados \"" + conexao->Database() + "\" está incompleto: a criação dele não terminou.\r\n"
-                   "Crie o banco novamente (mervan-db criar) ou informe a equipe de suporte!", 500, 220);
+                   "Crie o banco novamente (mervan-db criar) ou informe a equipe de suporte!", core::cCaixaPadrao);
     return false;
 }
 

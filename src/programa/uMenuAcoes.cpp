@@ -224,7 +224,7 @@ void Menu_TotaisPorLoja(TfrmPrincipal& p)
 void Menu_ManutencaoDeVendas(TfrmPrincipal& p)
 {
     if (!Acesso_Gerente(false)) {
-        core::Msg_Informacao("Opção disponível apenas ao 'Gerente'", 500, 220);
+        core::Msg_Informacao("Opção disponível apenas ao 'Gerente'", core::cCaixaPadrao);
         return;
     }
     Subsistema("ManutenodeVendas1", p);
@@ -235,8 +235,8 @@ void Menu_TefAdministrativo(TfrmPrincipal& p)
     if (!Acesso_ModuloMsg("TEF"))
         return;
     if (vCfg_TIPO_TEF == 2)
-        core::Msg_InformacaoForm(&p, "Esse computador não esta configurado para o TEF\rExecute o Mervan Config", 500,
-                                 220);
+        core::Msg_InformacaoForm(&p, "Esse computador não esta configurado para o TEF\rExecute o Mervan Config",
+                                 core::cCaixaPadrao);
     else if (vCfg_TIPO_TEF == 0 || vCfg_TIPO_TEF == 1)
         Subsistema("Administrativa1", p);
 }

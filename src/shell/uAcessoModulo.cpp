@@ -40,7 +40,7 @@ bool Acesso_ModuloMsg(const std::string& pModulo)
     if (Acesso_Modulo(pModulo))
         return true;
     core::Msg_Informacao("Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!",
-                         500, 220);
+                         core::cCaixaPadrao);
     return false;
 }
 
@@ -80,7 +80,7 @@ bool Acesso_Gerente(bool pMostrarMsg)
         gerente = !q.Eof() && q.Fields(0).AsString() == "S";
     }
     if (!gerente && pMostrarMsg)
-        core::Msg_Erro("Você necessita de acesso de \"Gerente\" para esse módulo!", 500, 220);
+        core::Msg_Erro("Você necessita de acesso de \"Gerente\" para esse módulo!", core::cCaixaPadrao);
     return gerente;
 }
 

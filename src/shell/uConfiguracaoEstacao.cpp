@@ -174,7 +174,7 @@ bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamen
     TRegistry reg;
     reg.RootKey(HKEY_CURRENT_USER);
     if (!reg.OpenKeyReadOnly(kChaveEstacao)) {
-        core::Msg_Erro("Erro de inicialização do Banco de Dados. Execute o Mervan Config", 500, 220);
+        core::Msg_Erro("Erro de inicialização do Banco de Dados. Execute o Mervan Config", core::cCaixaPadrao);
         return Encerrar();
     }
     Leitor r(reg);
@@ -182,7 +182,7 @@ bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamen
     vCfg_LOJA = r.Texto("LOJA");
     vCfg_LojaNum = StrToIntDef(vCfg_LOJA, 0);
     if (Trim(vCfg_LOJA).empty()) {
-        core::Msg_Informacao("Loja não atribuida - Execute o MervanConfig", 500, 220);
+        core::Msg_Informacao("Loja não atribuida - Execute o MervanConfig", core::cCaixaPadrao);
         return Encerrar();
     }
     if (!LerBanco(r, principal, testar))
@@ -259,7 +259,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
         const int localServer = r.Inteiro("LOCAL_SERVER", 1);
         vCfg_LOCAL_SERVER = true;
         if (vCfg_UsaBancoOffLine) {
-            vCfg_LOCAL_SERVER = core::Msg_Confirmacao(principal, "Banco local?", 400, 220);
+            vCfg_LOCAL_SERVER = core::Msg_Confirmacao(principal, "Banco local?", core::cCaixaMedia);
             vCfg_BancoLocalRemoto = vCfg_LOCAL_SERVER ? "Local" : "Remoto";
             if (vCfg_LOCAL_SERVER)
                 vCfg_SerieNFe = "002";
@@ -307,7 +307,7 @@ bool LerBanco(Leitor& r, TForm* principal, const TTestarServidor& testar)
         core::Msg_InformacaoForm(principal,
               "Atenção!!!\r\nServidor não disponível,\r\nverifique a configuração no \"MervanConfig\" ou sua "
               "conexão da internet.",
-              500, 220);
+              core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -430,7 +430,7 @@ bool LerNFCe(Leitor& r, bool acompanhamento)
         core::Msg_Informacao(
               "Problemas de configuração no \"Mervan Config\".\r\n\r\nNão foi reconhecido corretamente parâmetros "
               "da guia \"NFC-e/ECF\",\r\nfavor configure novamente esses parâmetros.",
-              500, 220);
+              core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -462,7 +462,7 @@ bool LerTef(Leitor& r)
         core::Msg_Informacao(
               "Conflito de parâmetro,\r\npara o parâmetro \"ACBr TEF\" é necessário selecionar um \"Gerenciador "
               "TEF\",\r\nExecute o MervanConfig!",
-              500, 220);
+              core::cCaixaPadrao);
         return false;
     }
     vCfg_ACBrTefCliSiTef = vCfg_ACBrTipoTEF && gerenciador == 4;

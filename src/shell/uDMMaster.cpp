@@ -230,7 +230,7 @@ namespace {
 void Configurar(TIBCConnection& conexao, TConfigServer* config, const char* mensagem)
 {
     if (!vCfgCarregada || !config) {
-        core::Msg_Erro(mensagem, 500, 220);
+        core::Msg_Erro(mensagem, core::cCaixaPadrao);
         Application->Terminate();
         Abort();
     }
@@ -292,7 +292,7 @@ bool TDMMaster::TestarConecxao()
         std::string traduzido = core::Erro_Traduzir(e.what());
         Application->ProcessMessages();
         Application->BringToFront();
-        core::Msg_Erro(traduzido, 500, 220);
+        core::Msg_Erro(traduzido, core::cCaixaPadrao);
         return false;
     }
 }
@@ -388,7 +388,7 @@ bool TDMMaster::CdsLoja01Cc_Abrir(TForm* pForm, bool pMostrarMsg)
         }
     }
     if (pMostrarMsg)
-        core::Msg_InformacaoForm(pForm, "Não foi possível encontrar nenhum conta cadastrada!", 500, 220);
+        core::Msg_InformacaoForm(pForm, "Não foi possível encontrar nenhum conta cadastrada!", core::cCaixaPadrao);
     return false;
 }
 
@@ -509,7 +509,7 @@ void Usuario_AcessosCarregar()
         core::Msg_Erro("Não foi possível carregar algumas informações de parametros,\n\r"
                        "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
                        "funcionar de maneira incorreta, informe a equipe de suporte!",
-                       500, 220);
+                       core::cCaixaPadrao);
 }
 
 Currency Usuario_DescVendaValor(TIBCQuery& pQuery, int pCodUsr, Currency pValor)
@@ -572,7 +572,7 @@ bool FundoDeCaixa_Verificar(TForm* pForm, bool pPerguntar, TIBCQuery& pQuery, co
                               "O caixa para o operador " + core::Sql_Texto(pOperador) + " não está em aberto " +
                                   "\r\n" + "para o dia " + core::Sql_Data(pData) + " na loja " +
                                   core::Sql_Texto(pLoja) + "\r\n" + "\r\n" + "Deseja abrir o fundo de caixa?",
-                              400, 220)) {
+                              core::cCaixaMedia)) {
         pQuery.Close();
         if (DMMaster_FundoDeCaixaAbrir)
             DMMaster_FundoDeCaixaAbrir(pForm);
@@ -602,7 +602,7 @@ bool Caixa_VerificaFechado(TForm* pForm, bool pMostrarMsg, TIBCQuery& pQuery, co
                                  "O caixa para o operador " + core::Sql_Texto(pOperador) + " no o dia " +
                                      core::Sql_Data(pData) + " na loja " + core::Sql_Texto(pLoja) +
                                      " já está fechado!",
-                                 350, 220);
+                                 core::cCaixaEstreita);
     return fechado;
 }
 
@@ -630,8 +630,8 @@ bool Encomendas_PendentesBloqueiam(bool pMostrarMsg, TIBCQuery& pQuery, const st
                                           {{"DATA", TValor::Data(vDataHoje)}, {"LOJA", pLoja}}) &&
                           !pQuery.IsEmpty();
     if (bloqueia && pMostrarMsg)
-        core::Msg_Informacao("Essa tela foi bloqueada,\r\nexiste(m) encomenda(s ) não fechada(s) pelo caixa.", 500,
-                             220);
+        core::Msg_Informacao("Essa tela foi bloqueada,\r\nexiste(m) encomenda(s ) não fechada(s) pelo caixa.",
+                             core::cCaixaPadrao);
     return bloqueia;
 }
 
@@ -696,7 +696,7 @@ bool TDMMaster::cdsTipo_DocAbrir()
         throw;
     } catch (const Exception& e) {
         TIPO_DOC.Close();
-        core::Msg_Erro(core::Erro_Traduzir(e.what()), 500, 220);
+        core::Msg_Erro(core::Erro_Traduzir(e.what()), core::cCaixaPadrao);
         return false;
     }
     return !cdsTipo_Doc.IsEmpty();
@@ -732,7 +732,7 @@ bool TDMMaster::LimiteUltrapassado(TForm* pForm, TIBCQuery& pQuery, Currency pVa
                                    TDateTime pDataReferencia)
 {
     if (!TipoDoc_Localizar(pDocumento)) {
-        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), core::cCaixaPadrao);
         return true;
     }
     if (cdsTipo_Doc.FieldByName("LIMITE_CREDITO").AsString() != "S")
@@ -804,24 +804,25 @@ bool TDMMaster::LimiteUltrapassado(TForm* pForm, TIBCQuery& pQuery, Currency pVa
         }
     }
     if (!achou || sigla != "A") {
-        core::Msg_Erro("Cliente inativo ou não cadastrado!", 500, 220);
+        core::Msg_Erro("Cliente inativo ou não cadastrado!", core::cCaixaPadrao);
         return true;
     }
     if (tpDoc == 5) {  // employee withdrawal: the customer must be an active seller
         if (!core::CnpjCpfValido(pForm, documento, false)) {
-            core::Msg_ErroForm(pForm, "CPF do cliente não foi preenchido de forma correta, verifique!", 500, 220);
+            core::Msg_ErroForm(pForm, "CPF do cliente não foi preenchido de forma correta, verifique!",
+                               core::cCaixaPadrao);
             return true;
         }
         if (situacao != "A") {
             if (!situacao.empty())
-                core::Msg_InformacaoForm(pForm, "Funcionário/Vendedor inativo!", 320, 220);
+                core::Msg_InformacaoForm(pForm, "Funcionário/Vendedor inativo!", {320, 220});
             else
-                core::Msg_InformacaoForm(pForm, "Verifique se o cliente existe no cadastro de vendedores!", 390, 220);
+                core::Msg_InformacaoForm(pForm, "Verifique se o cliente existe no cadastro de vendedores!", {390, 220});
             return true;
         }
         if (vendedor.empty()) {
-            core::Msg_ErroForm(pForm, "O CPF do cliente não encontrou um vendedor/funcionário correspondente!", 500,
-                               220);
+            core::Msg_ErroForm(pForm, "O CPF do cliente não encontrou um vendedor/funcionário correspondente!",
+                               core::cCaixaPadrao);
             return true;
         }
     }
@@ -840,7 +841,7 @@ bool TDMMaster::LimiteUltrapassado(TForm* pForm, TIBCQuery& pQuery, Currency pVa
     if (disponivel > Currency())
         msg += "   - Limite disponível" + rotuloMes + " :" + ValorColuna(disponivel) + "\r\n\r\n";
     msg += "Verifique!";
-    core::Msg_ErroForm(pForm, msg, 500, 220);
+    core::Msg_ErroForm(pForm, msg, core::cCaixaPadrao);
     return true;
 }
 
@@ -850,7 +851,7 @@ bool TDMMaster::ClienteComChequeDevolvido(TForm* pForm, TIBCQuery& pQuery, const
     if (!vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido)
         return false;
     if (!TipoDoc_Localizar(pDocumento)) {
-        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        core::Msg_Erro(MensagemDocumentoNaoLocalizado(pDocumento), core::cCaixaPadrao);
         return true;
     }
     FechaAoSair fecha{pQuery};
@@ -875,7 +876,7 @@ bool TDMMaster::ClienteComChequeDevolvido(TForm* pForm, TIBCQuery& pQuery, const
                ", foi devolvido na data " + core::Data_Texto(pQuery.FieldByName("Devolvido").AsDateTime()) + ".";
     }
     msg += "\r\n\r\nVerifique com o financeiro da loja.";
-    core::Msg_ErroForm(pForm, msg, 500, 220);
+    core::Msg_ErroForm(pForm, msg, core::cCaixaPadrao);
     return true;
 }
 
@@ -885,7 +886,7 @@ bool TDMMaster::CondicaoInvalidaQdoLimiteCredito(TForm* pForm, TIBCQuery& pQuery
     if (!Empresa_Perfil("WZK"))
         return false;
     if (!TipoDoc_Localizar(pDocumento)) {
-        core::Msg_ErroForm(pForm, MensagemDocumentoNaoLocalizado(pDocumento), 500, 220);
+        core::Msg_ErroForm(pForm, MensagemDocumentoNaoLocalizado(pDocumento), core::cCaixaPadrao);
         return true;
     }
     if (cdsTipo_Doc.FieldByName("LIMITE_CREDITO").AsString() != "S")
@@ -903,7 +904,7 @@ bool TDMMaster::CondicaoInvalidaQdoLimiteCredito(TForm* pForm, TIBCQuery& pQuery
     if (valida)
         return false;
     core::Msg_ErroForm(pForm, "Condicao não é válida para documentos\r\nque utilize o limite de credito.\r\nVerifique!",
-                       500, 220);
+                       core::cCaixaPadrao);
     return true;
 }
 
@@ -958,7 +959,7 @@ bool TDMMaster::ValesLimite(TForm* pForm, const std::string& pVendedor, bool pMo
             core::Msg_InformacaoForm(pForm,
                                      "Não foi encontrado cadastro de limite de credito\r\n"
                                      "para esse vendedor no cadastro de clentes.",
-                                     500, 220);
+                                     core::cCaixaPadrao);
         return false;
     }
     std::string msg;
@@ -986,7 +987,7 @@ bool TDMMaster::ValesLimite(TForm* pForm, const std::string& pVendedor, bool pMo
     if (!msg.empty()) {
         msg += "\r\n,\r\nverifique!";
         if (pMostrarErros)
-            core::Msg_InformacaoForm(pForm, msg, 500, 220);
+            core::Msg_InformacaoForm(pForm, msg, core::cCaixaPadrao);
     }
     return true;
 }

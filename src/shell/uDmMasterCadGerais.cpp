@@ -668,7 +668,7 @@ void TDmMasterCadGerais::PreencheTableUf_Cidade()
             QryUF.Close();
         if (QryCidade.Active())
             QryCidade.Close();
-        core::Msg_Erro(cMsgUfCidade, 500, 220);
+        core::Msg_Erro(cMsgUfCidade, core::cCaixaPadrao);
     }
 }
 
@@ -679,7 +679,7 @@ bool TDmMasterCadGerais::PreencheTableCambioDeFiltroLocaliza(TDataSet& pCdsDesti
     if (LocalizaInteiro(pCdsDestino, "Cambio", pCambio))
         return true;
     if (pShowMessage)
-        core::Msg_Erro("Câmbio não encontrado!", 500, 220);
+        core::Msg_Erro("Câmbio não encontrado!", core::cCaixaPadrao);
     return false;
 }
 
@@ -694,7 +694,7 @@ bool TDmMasterCadGerais::PreencheTableTipoVeiculoDeFiltroLocaliza(TDataSet& pCds
     if (LocalizaInteiro(pCdsDestino, "TVeiculo", pTVeiculo))
         return true;
     if (pShowMessage)
-        core::Msg_Erro("Tipo Veículo não encontrado!", 500, 220);
+        core::Msg_Erro("Tipo Veículo não encontrado!", core::cCaixaPadrao);
     return false;
 }
 
@@ -709,7 +709,7 @@ bool TDmMasterCadGerais::PreencheTableTipoCarroceriaDeFiltroLocaliza(TDataSet& p
     if (LocalizaInteiro(pCdsDestino, "TCarroceria", pTCarroceria))
         return true;
     if (pShowMessage)
-        core::Msg_Erro("Tipo Carroceria não encontrado!", 500, 220);
+        core::Msg_Erro("Tipo Carroceria não encontrado!", core::cCaixaPadrao);
     return false;
 }
 
@@ -724,7 +724,8 @@ bool TDmMasterCadGerais::PreencheTableCfopDeFiltroLocaliza(TForm* pChamadoPeloFo
     if (pCdsDestino.Active() && pCdsDestino.FindField("CodCfop") && pCdsDestino.Locate("CodCfop", TValor(pCfop)))
         return true;
     if (pShowMessage)
-        core::Msg_ErroForm(pChamadoPeloForm, "CFOP não foi encontrado ou não válido para essa operação!", 500, 220);
+        core::Msg_ErroForm(pChamadoPeloForm, "CFOP não foi encontrado ou não válido para essa operação!",
+                           core::cCaixaPadrao);
     return false;
 }
 
@@ -739,7 +740,7 @@ bool TDmMasterCadGerais::PreencheTableNatOperDeFiltroLocaliza(TDataSet& pCdsDest
     if (LocalizaInteiro(pCdsDestino, "Id", pId))
         return true;
     if (pShowMessage)
-        core::Msg_Erro("Naturaza de operação não foi encontrado ou não válido para essa operação!", 500, 220);
+        core::Msg_Erro("Naturaza de operação não foi encontrado ou não válido para essa operação!", core::cCaixaPadrao);
     return false;
 }
 
@@ -753,7 +754,7 @@ std::string TDmMasterCadGerais::PreencheTableVend01CargoLocaliza(TForm* pChamado
     if (LocalizaInteiro(cdsVendCargo, "Id", pId))
         return cdsVendCargo.FieldByName("Nome").AsString();
     if (pShowMessage)
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Cargo não é válido!", 500, 220);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Cargo não é válido!", core::cCaixaPadrao);
     return "";
 }
 
@@ -900,7 +901,7 @@ bool TDmMasterCadGerais::setCadVeiculo_Pesquisar(TForm* pChamadoPeloForm, const 
     }
     if (q->Active())
         q->Close();
-    core::Msg_InformacaoForm(pChamadoPeloForm, "Veículo não encontrado,\r\nverifique a placa!", 500, 220);
+    core::Msg_InformacaoForm(pChamadoPeloForm, "Veículo não encontrado,\r\nverifique a placa!", core::cCaixaPadrao);
     return false;
 }
 
@@ -916,7 +917,7 @@ bool TDmMasterCadGerais::PlanoContas_Consulta(TForm* pChamadoPeloForm, std::stri
         pPlanoConta_Descricao = conta.fDescricao;
         return true;
     }
-    core::Msg_InformacaoForm(pChamadoPeloForm, "\"Plano de Contas\" não cadastrado!", 350, 220);
+    core::Msg_InformacaoForm(pChamadoPeloForm, "\"Plano de Contas\" não cadastrado!", core::cCaixaEstreita);
     pPlanoConta.clear();
     return false;
 }
@@ -930,7 +931,7 @@ bool TDmMasterCadGerais::PlanoContas_ConsultaC(TForm* pChamadoPeloForm, TPlanoCo
         pPlanoConta = conta;
         return true;
     }
-    core::Msg_InformacaoForm(pChamadoPeloForm, "\"Plano de Contas\" não cadastrado!", 350, 220);
+    core::Msg_InformacaoForm(pChamadoPeloForm, "\"Plano de Contas\" não cadastrado!", core::cCaixaEstreita);
     pPlanoConta.fCodigo.clear();
     return false;
 }
@@ -957,7 +958,7 @@ void TDmMasterCadGerais::PreencheTableCfopListShow(TForm* pChamadoPeloForm, TDat
 {
     if (!pCdsDestino.Active() || pCdsDestino.IsEmpty())
         return;
-    core::Msg_InformacaoForm(pChamadoPeloForm, core::TfrmMensagens::TextoHtml(CfopListaHtml(pCdsDestino)), 800, 800);
+    core::Msg_InformacaoForm(pChamadoPeloForm, core::TfrmMensagens::TextoHtml(CfopListaHtml(pCdsDestino)), {800, 800});
 }
 
 // ---------------------------------------------------------------- openers
@@ -972,7 +973,7 @@ bool TDmMasterCadGerais::Area01Abrir(TForm* pChamadoPeloForm, TVirtualTable& cds
     if (AbrirNoDestino(cdsRetorno, sql, parametros))
         return true;
     if (pShowMessage)
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Código da Área não encontrado !", 500, 220);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Código da Área não encontrado !", core::cCaixaPadrao);
     return false;
 }
 
@@ -987,7 +988,7 @@ bool TDmMasterCadGerais::Cond01Abrir(TForm* pChamadoPeloForm, TVirtualTable& cds
     if (AbrirNoDestino(cdsRetorno, sql, parametros))
         return true;
     if (pShowMessage)
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Código de condição não encontrado !", 350, 220);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Código de condição não encontrado !", core::cCaixaEstreita);
     return false;
 }
 
@@ -1005,7 +1006,7 @@ bool TDmMasterCadGerais::TipoDocAbrir(TForm* pChamadoPeloForm, TVirtualTable& cd
     if (AbrirNoDestino(cdsRetorno, sql, parametros))
         return true;
     if (pShowMessage)
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Tipos de documento não encontrado !", 350, 220);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Tipos de documento não encontrado !", core::cCaixaEstreita);
     return false;
 }
 

@@ -38,7 +38,7 @@ TDmMasterFireDAC::~TDmMasterFireDAC()
 void TDmMasterFireDAC::ConexaoPrincipalBeforeConnect(MotorConexao&)
 {
     if (!vCfgCarregada || !vConfigServer) {
-        core::Msg_Erro("Ocorreu um erro ao recuperar dados para conexão!", 500, 220);
+        core::Msg_Erro("Ocorreu um erro ao recuperar dados para conexão!", core::cCaixaPadrao);
         Application->Terminate();
         Abort();
     }

@@ -359,7 +359,7 @@ bool TDmPedido::Movi01_NroItemUltimo(TForm* pChamadoPeloForm, const std::string&
                                      int& pNroItemUltimoCancelado)
 {
     if (pPedi01Tipo != TTipo1) {
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Operação não foi informada!", 500, 220);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Operação não foi informada!", core::cCaixaPadrao);
         return false;
     }
     if (!DmMasterFireDAC)
@@ -546,7 +546,7 @@ bool ComponenteAceito(TDataSet& pSql, bool pAceitaFD)
     if (dynamic_cast<TIBCQuery*>(&pSql) || dynamic_cast<TIBCSQL*>(&pSql) ||
         (pAceitaFD && dynamic_cast<TFDQuery*>(&pSql)))
         return true;
-    core::Msg_Informacao("Não foi possível executar o SQL no componente '" + pSql.Name() + "'!", 500, 220);
+    core::Msg_Informacao("Não foi possível executar o SQL no componente '" + pSql.Name() + "'!", core::cCaixaPadrao);
     return false;
 }
 
@@ -615,21 +615,22 @@ bool ItemValido(TDataSetState pState, const TMovi01Item& pItem)
 {
     // Without its number the update would reach every row of the order with that product.
     if (pState == dsEdit && pItem.NroItem == 0) {
-        core::Msg_Erro("O \"NroItem\" do item não foi informado: o item não foi alterado!", 500, 220);
+        core::Msg_Erro("O \"NroItem\" do item não foi informado: o item não foi alterado!", core::cCaixaPadrao);
         return false;
     }
     if (Trim(pItem.IdLote).empty())
         return true;
     int lote = 0;
     if (!TryStrToInt(Trim(pItem.IdLote), lote)) {
-        core::Msg_Erro("O \"IdLote\" informado (" + pItem.IdLote + ") não é válido: o item não foi gravado!", 500, 220);
+        core::Msg_Erro("O \"IdLote\" informado (" + pItem.IdLote + ") não é válido: o item não foi gravado!",
+                       core::cCaixaPadrao);
         return false;
     }
     TDateTime receita = 0;
     if (!DataEmBranco(pItem.DPrescrMed) && !DataDoTexto(pItem.DPrescrMed, receita)) {
         core::Msg_Erro("A data da prescrição informada (" + pItem.DPrescrMed +
                            ") não é válida: o item não foi gravado!",
-                       500, 220);
+                       core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -697,7 +698,7 @@ bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pIte
 {
     using namespace core;
     if (pState != dsInsert && pState != dsEdit) {
-        Msg_Erro("O \"State\" informado não é válido!", 500, 220);
+        Msg_Erro("O \"State\" informado não é válido!", core::cCaixaPadrao);
         return false;
     }
     if (!ComponenteAceito(pSql, true) || !ItemValido(pState, pItem))

@@ -45,7 +45,7 @@ std::string Literal(const std::string& texto, int largura)
 
 void ComponenteNaoSuportado(TDataSet& pQuery)
 {
-    core::Msg_Informacao("Não foi possível executar o SQL no componente '" + pQuery.Name() + "'!", 500, 220);
+    core::Msg_Informacao("Não foi possível executar o SQL no componente '" + pQuery.Name() + "'!", core::cCaixaPadrao);
 }
 
 bool CampoComparar(TDataSet& pQuery, TDataSet& pDataSet, const std::string& pTabela, const std::string& pChave,

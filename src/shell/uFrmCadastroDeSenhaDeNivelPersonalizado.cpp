@@ -200,7 +200,7 @@ bool TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso_ComparaLogin(TForm*
     if (!VerificaAcesso(pForm, pModulo, "É necessário autorização de nível\r\n\"" + pNivel + "\"!", true))
         return false;
     if (StrToIntDef(frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario, -1) != vCodUsr) {
-        core::Msg_Informacao("Usuário selecionado não confere com o usuário logado!", 500, 220);
+        core::Msg_Informacao("Usuário selecionado não confere com o usuário logado!", core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -273,11 +273,11 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::Edit1KeyPress(TObject*, Char& Key)
         edSenha->SetFocus();
 }
 
-void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem, int largura)
+void TfrmCadastroDeSenhaDeNivelPersonalizado::Negar(const std::string& mensagem, core::TCaixa caixa)
 {
     vMsgErro = mensagem;
     if (vShowErro)
-        core::Msg_Erro(vMsgErro, largura, 220);
+        core::Msg_Erro(vMsgErro, caixa);
     vNegado = true;
     ModalResult(mrNo);
 }
@@ -293,11 +293,11 @@ bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TFDQuery& q, int& c
         codigo = r.codigo;
         return true;
     case TAutorizacaoUsuario::auCodigoVazio:
-        core::Msg_Informacao(r.mensagem, 500, 220);
+        core::Msg_Informacao(r.mensagem, core::cCaixaPadrao);
         Edit1->SetFocus();
         return false;
     case TAutorizacaoUsuario::auCodigoInvalido:
-        core::Msg_Informacao(r.mensagem, 350, 220);
+        core::Msg_Informacao(r.mensagem, core::cCaixaEstreita);
         Edit1->Clear();
         Edit1->SetFocus();
         return false;
@@ -308,10 +308,10 @@ bool TfrmCadastroDeSenhaDeNivelPersonalizado::ConfereUsuario(TFDQuery& q, int& c
         break;
     }
     if (Autorizacao_TentativaEsgotada()) {
-        Negar(r.mensagem + "\r\n" + "Número de tentativas esgotado!", 500);
+        Negar(r.mensagem + "\r\n" + "Número de tentativas esgotado!", core::cCaixaPadrao);
         return false;
     }
-    core::Msg_Erro(r.mensagem, 500, 220);
+    core::Msg_Erro(r.mensagem, core::cCaixaPadrao);
     if (campoUnico) {
         Edit1->Clear();
         Edit1->SetFocus();
@@ -332,7 +332,7 @@ void TfrmCadastroDeSenhaDeNivelPersonalizado::btnOKClick(TObject*)
     const TAutorizacaoPrivilegio p =
         Autorizacao_Privilegio(*q, codigo, Lbl_Modulo->Caption(), Lbl_Privilegio->Caption());
     if (cbGerente->Checked() ? !p.linhas : !p.acesso) {
-        Negar("Acesso Negado! - Usuario não possui autorização!", 350);
+        Negar("Acesso Negado! - Usuario não possui autorização!", core::cCaixaEstreita);
         return;
     }
     V_GERENTE = cbGerente->Checked() ? p.acesso : Acesso_ModuloDireitoUsuario(codigo, "cbGerente", "entrar");

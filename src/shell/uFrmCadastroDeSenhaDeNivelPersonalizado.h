@@ -88,7 +88,7 @@ public:
 private:
     // False when the check refused (the form stays open or ends with mrNo).
     bool ConfereUsuario(TFDQuery& q, int& codigo);
-    void Negar(const std::string& mensagem, int largura);
+    void Negar(const std::string& mensagem, core::TCaixa caixa);
     bool m_movendo = false;
 };
 

@@ -12,33 +12,15 @@ TFrmSenhaDialogo::TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCapti
 {
     Caption(pCaption);
     Position(poScreenCenter);
-    ClientWidth(360);
-    ClientHeight(170);
-
-    pnlForm = core::Controle_NaTela<TPanel>(this, 0, 0, 360, 170);
-    pnlForm->Align(alClient);
-    pnlForm->Caption("");
-    pnlCaption = core::Controle_NaTela<TPanel>(pnlForm, 0, 0, 360, 25);
-    pnlCaption->Align(alTop);
-    pnlCaption->Caption("");
-    lblPnlCaption = new TLabel(pnlCaption);
-    lblPnlCaption->Parent(pnlCaption);
-    lblPnlCaption->Align(alClient);
-    lblPnlCaption->Alignment(taCenter);
-    lblPnlCaption->Layout(tlCenter);
-
-    pnlBotoes = core::Controle_NaTela<TPanel>(pnlForm, 0, 133, 360, 37);
-    pnlBotoes->Align(alBottom);
-    pnlBotoes->Caption("");
+    Moldura.Montar(this, {.Largura = 360, .Altura = 170});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     btnOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, 176, 3, 82, 31);
     btnOK->Caption("&OK");
     btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 262, 3, 82, 31);
     btnCancelar->Caption("&Cancelar");
     btnCancelar->Cancel(true);
 
-    pnlConteudo = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 360, 108);
-    pnlConteudo->Align(alClient);
-    pnlConteudo->Caption("");
+    pnlConteudo = Moldura.CriarConteudo("pnlConteudo");
     imgSenha = core::Controle_NaTela<TImage>(pnlConteudo, 4, 22, 64, 64);
     if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoTImage(imgSenha, core::TDovrNameImagem::LoginSenhaInt);
@@ -51,8 +33,6 @@ TFrmSenhaDialogo::TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCapti
     edSenha->MaxLength(5);
     edSenha->PasswordChar('#');
 
-    pnlCaption->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { MoverPeloMouse(); };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
     edSenha->OnKeyPress = [this](TObject* s, Char& k) { edSenhaKeyPress(s, k); };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
@@ -60,9 +40,7 @@ TFrmSenhaDialogo::TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCapti
 
 void TFrmSenhaDialogo::AplicarVisual(const std::vector<TPanel*>& pBrancos)
 {
-    core::FormModerno(this, pnlForm);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {});
-    core::PainelBotoes(this, pnlBotoes, {btnCancelar, btnOK});
+    Moldura.Aplicar({}, {btnCancelar, btnOK});
     core::PaineisBrancos(pBrancos);
 }
 

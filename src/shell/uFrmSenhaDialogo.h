@@ -1,6 +1,7 @@
 // uFrmSenhaDialogo.h - the frame both password dialogs share: a caption bar that drags the window, the user
 // code and password fields, and the OK / Cancel bar, in the program's dialog look.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
@@ -14,6 +15,7 @@ class TFrmSenhaDialogo : public TForm {
 public:
     TFrmSenhaDialogo(TComponent* AOwner, const std::string& pCaption, const std::string& pRotuloUsuario);
 
+    core::TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;

@@ -80,22 +80,22 @@ void TfrmSenhaNivel2::btnOKClick(TObject*)
         return;
     switch (SenhaNivel2_Conferir(DMMaster->Consulta, Edit1->Text(), edSenha->Text())) {
     case snVazio:
-        core::Msg_Informacao("Usuário não foi preenchido!", 500, 220);
+        core::Msg_Informacao("Usuário não foi preenchido!", core::cCaixaPadrao);
         Edit1->SetFocus();
         break;
     case snNaoCadastrado:
-        core::Msg_Erro("O usuário não está cadastrado ou não está ativo!", 200, 220);
+        core::Msg_Erro("O usuário não está cadastrado ou não está ativo!", {200, 220});
         ModalResult(mrCancel);
         break;
     case snAceito:
         ModalResult(mrOk);
         break;
     case snSenhaInvalida:
-        core::Msg_Erro("Acesso Negado!\r\nSenha inválida.", 140, 220);
+        core::Msg_Erro("Acesso Negado!\r\nSenha inválida.", {140, 220});
         edSenha->SetFocus();
         break;
     case snEsgotado:
-        core::Msg_Erro("Senha inválida,\r\nNúmero de tentativas esgotado!", 160, 220);
+        core::Msg_Erro("Senha inválida,\r\nNúmero de tentativas esgotado!", {160, 220});
         ModalResult(mrCancel);
         break;
     }

@@ -209,14 +209,14 @@ bool Loja01_ParametrosCarregar(TForm* pForm, TIBCConnection& pConexao, const std
         core::Msg_InformacaoForm(pForm,
                                  "Ocorreu um erro ao abrir o cadastro de loja,\r\nfavor feche o sistema e abra "
                                  "novamente,\r\ncaso o erro persista informe a equipe técnica!",
-                                 500, 220);
+                                 core::cCaixaPadrao);
         return false;
     }
     if (!Loja01Modulo_Carregar(*query, pLoja)) {
         core::Msg_InformacaoForm(pForm,
                                  "Ocorreu um erro ao abrir os parametros de loja,\r\nfavor feche o sistema e abra "
                                  "novamente,\r\ncaso o erro persista informe a equipe técnica!",
-                                 500, 220);
+                                 core::cCaixaPadrao);
         return false;
     }
     return true;

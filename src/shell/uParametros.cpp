@@ -261,7 +261,7 @@ void Parametros_AvisarFalhaDeCarga()
     core::Msg_Erro("Não foi possível carregar algumas informações de parametros,\n\r"
                    "seu banco de dados pode não estar atualizado, o sistema pode\n\r"
                    "funcionar de maneira incorreta, informe a equipe de suporte!",
-                   500, 220);
+                   core::cCaixaPadrao);
 }
 
 } // namespace shell

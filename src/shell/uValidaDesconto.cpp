@@ -45,7 +45,7 @@ void ValidaDesconto_Mensagem(TForm* pForm, bool pMostrarMsg, const std::string& 
 {
     vDescontoUltimaMensagem = pMensagem;
     if (pMostrarMsg)
-        core::Msg_InformacaoForm(pForm, pMensagem, 500, 220);
+        core::Msg_InformacaoForm(pForm, pMensagem, core::cCaixaPadrao);
 }
 
 bool ValidaDesconto(TForm* pForm, std::string& pUsuarioAutorizou, bool pMostrarMsg, Currency pTotal,

@@ -48,26 +48,25 @@ TEST_F(Mensagens, BloqueioDeEntradaEmVoltaDeCadaCaixa)
         bool bloqueadaAntes, bloqueadaDurante, bloqueadaDepois;
         std::function<void(GravadorMensagens&)> chamar;
     } casos[] = {
-        {"informação", true, false, true, [](GravadorMensagens&) { Msg_Informacao("i", 400, 220); }},
-        {"advertência", true, false, true, [](GravadorMensagens&) { Msg_Advertencia("a", 400, 220); }},
-        {"erro", true, false, false, [](GravadorMensagens&) { Msg_Erro("e", 400, 220); }},
-        {"erro do form", true, false, false, [](GravadorMensagens&) { Msg_ErroForm(nullptr, "e", 400, 220); }},
+        {"informação", true, false, true, [](GravadorMensagens&) { Msg_Informacao("i", cCaixaMedia); }},
+        {"advertência", true, false, true, [](GravadorMensagens&) { Msg_Advertencia("a", cCaixaMedia); }},
+        {"erro", true, false, false, [](GravadorMensagens&) { Msg_Erro("e", cCaixaMedia); }},
+        {"erro do form", true, false, false, [](GravadorMensagens&) { Msg_ErroForm(nullptr, "e", cCaixaMedia); }},
         {"confirmação Sim", true, false, true, [](GravadorMensagens& g) {
              g.Responder(tmbSim);
-             EXPECT_TRUE(Msg_Confirmacao(nullptr, "c", 400, 220));
+             EXPECT_TRUE(Msg_Confirmacao(nullptr, "c", cCaixaMedia));
          }},
         {"confirmação Não", true, false, false, [](GravadorMensagens& g) {
              g.Responder(tmbNao);
-             EXPECT_FALSE(Msg_ConfirmacaoExclusao(nullptr, "c", 400, 220));
+             EXPECT_FALSE(Msg_ConfirmacaoExclusao(nullptr, "c", cCaixaMedia));
          }},
         {"confirmação Não, bloqueio desligado", false, false, false, [](GravadorMensagens& g) {
              g.Responder(tmbNao);
-             EXPECT_FALSE(Msg_ConfirmacaoJanela(Application, "c", 400, 220));
+             EXPECT_FALSE(Msg_ConfirmacaoJanela(Application, "c", cCaixaMedia));
          }},
         {"personalizada", true, true, true, [](GravadorMensagens& g) {
              g.Responder(tmbCancel);
-             EXPECT_EQ(Msg_PersonalizadaJanela(Application, cmtWarning, "p", tmbOk, {tmbOk, tmbCancel}, {}, 400,
-                                               220),
+             EXPECT_EQ(Msg_PersonalizadaJanela(Application, cmtWarning, "p", tmbOk, {tmbOk, tmbCancel}, {}, cCaixaMedia),
                        tmbCancel);
          }},
     };
@@ -129,25 +128,25 @@ TEST_F(Mensagens, DonoDesabilitadoDuranteACaixa)
     } casos[] = {
         {"confirmação, dono habilitado", true, true, [](TForm* f, GravadorMensagens& g) {
              g.Responder(tmbSim);
-             Msg_Confirmacao(f, "c", 400, 220);
+             Msg_Confirmacao(f, "c", cCaixaMedia);
          }},
         {"confirmação, dono desabilitado fica", false, false, [](TForm* f, GravadorMensagens& g) {
              g.Responder(tmbNao);
-             Msg_Confirmacao(f, "c", 400, 220);
+             Msg_Confirmacao(f, "c", cCaixaMedia);
          }},
         {"personalizada, dono desabilitado fica", false, false, [](TForm* f, GravadorMensagens& g) {
              g.Responder(tmbOk);
-             Msg_Personalizada(f, cmtInformation, "p", tmbOk, {tmbOk}, {}, 400, 220);
+             Msg_Personalizada(f, cmtInformation, "p", tmbOk, {tmbOk}, {}, cCaixaMedia);
          }},
         {"informação do form habilita sempre", false, true,
-         [](TForm* f, GravadorMensagens&) { Msg_InformacaoForm(f, "i", 400, 220); }},
+         [](TForm* f, GravadorMensagens&) { Msg_InformacaoForm(f, "i", cCaixaMedia); }},
         {"advertência do form habilita sempre", false, true,
-         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaForm(f, "a", 400, 220); }},
+         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaForm(f, "a", cCaixaMedia); }},
         {"advertência com estado, desabilitado fica", false, false,
-         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaFormEstado(f, "a", 400, 220); }},
+         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaFormEstado(f, "a", cCaixaMedia); }},
         {"advertência com estado, habilitado volta", true, true,
-         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaFormEstado(f, "a", 400, 220); }},
-        {"erro do form", true, true, [](TForm* f, GravadorMensagens&) { Msg_ErroForm(f, "e", 400, 220); }},
+         [](TForm* f, GravadorMensagens&) { Msg_AdvertenciaFormEstado(f, "a", cCaixaMedia); }},
+        {"erro do form", true, true, [](TForm* f, GravadorMensagens&) { Msg_ErroForm(f, "e", cCaixaMedia); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -169,7 +168,7 @@ TEST_F(Mensagens, FalhaDaCaixaDevolveODonoEOBloqueio)
     Entrada_Bloquear(true);
     const TGanchoMensagens anterior = GanchoMensagens();
     GanchoMensagens().Dialogo = [](TfrmMensagens&) { throw Exception("falha ao exibir"); };
-    EXPECT_THROW(Msg_InformacaoForm(dono.get(), "i", 400, 220), Exception);
+    EXPECT_THROW(Msg_InformacaoForm(dono.get(), "i", cCaixaMedia), Exception);
     GanchoMensagens() = anterior;
     EXPECT_TRUE(dono->Enabled());
     EXPECT_TRUE(vEntradaBloqueada);  // information boxes put the block back, also after a failure
@@ -195,7 +194,7 @@ TEST_F(Mensagens, InformacaoEFocar)
         ctl->Name(c.nome);
         primeiro->SetFocus();
         GravadorMensagens g;
-        Msg_InformacaoEFocar(ctl, "Informe o campo.", 350, 220);
+        Msg_InformacaoEFocar(ctl, "Informe o campo.", cCaixaEstreita);
         if (c.foca) {
             EXPECT_EQ(g.Textos(), std::vector<std::string>{"Informe o campo."});
             EXPECT_EQ(dono->ActiveControl(), ctl);
@@ -274,9 +273,9 @@ TEST_F(Mensagens, DestinoLogSemCaixas)
     std::vector<std::pair<std::string, std::string>> log;
     Mensagens_DestinoLog([&](const std::string& tipo, const std::string& texto) { log.emplace_back(tipo, texto); });
     GravadorMensagens g;  // nothing may reach it
-    Msg_Erro("Falha ao enviar o lote.", 500, 220);
-    EXPECT_FALSE(Msg_Confirmacao(nullptr, "Reenviar?", 400, 220));
-    EXPECT_EQ(Msg_Personalizada(nullptr, cmtWarning, "Escolha", tmbOk, {tmbOk, tmbCancel}, {}, 400, 220),
+    Msg_Erro("Falha ao enviar o lote.", cCaixaPadrao);
+    EXPECT_FALSE(Msg_Confirmacao(nullptr, "Reenviar?", cCaixaMedia));
+    EXPECT_EQ(Msg_Personalizada(nullptr, cmtWarning, "Escolha", tmbOk, {tmbOk, tmbCancel}, {}, cCaixaMedia),
               tmbNaoDefinido);
     std::string arquivo;
     EXPECT_FALSE(Dlg_AbrirArquivo(nullptr, arquivo, ""));
@@ -288,7 +287,7 @@ TEST_F(Mensagens, DestinoLogSemCaixas)
     EXPECT_EQ(log[2], std::make_pair(std::string("Advertência"), std::string("Escolha")));
     Mensagens_DestinoLog(nullptr);
     EXPECT_FALSE(Mensagens_NoLog());
-    Msg_Informacao("de volta ao diálogo", 400, 220);
+    Msg_Informacao("de volta ao diálogo", cCaixaMedia);
     EXPECT_EQ(g.Caixas().size(), 1u);
 }
 
@@ -297,7 +296,7 @@ TEST_F(Mensagens, GravadorRegistraEResponde)
 {
     GravadorMensagens g;
     g.Responder(tmbNao);
-    EXPECT_FALSE(Msg_ConfirmacaoBase(Application, "Excluir o item?", true, false, 300, 100));
+    EXPECT_FALSE(Msg_ConfirmacaoBase(Application, "Excluir o item?", true, false, {300, 100}));
     const auto& c = g.Ultima();
     EXPECT_EQ(c.tipo, cmtDeleteConfirmation);
     EXPECT_EQ(c.texto, "Excluir o item?");
@@ -308,7 +307,7 @@ TEST_F(Mensagens, GravadorRegistraEResponde)
     EXPECT_EQ(c.resposta, tmbNao);
 
     g.Responder(tmbNaoDefinido);  // closed without a button
-    EXPECT_EQ(Msg_PersonalizadaJanela(Application, cmtWarning, "x", tmbOk, {tmbOk, tmbAbort}, {}, 400, 220),
+    EXPECT_EQ(Msg_PersonalizadaJanela(Application, cmtWarning, "x", tmbOk, {tmbOk, tmbAbort}, {}, cCaixaMedia),
               tmbCancel);
 }
 
@@ -317,14 +316,14 @@ namespace {
 void ConfirmacaoSemRoteiro()
 {
     GravadorMensagens g;
-    EXPECT_THROW(Msg_Confirmacao(nullptr, "Confirma a venda?", 400, 220), EModalTeste);
+    EXPECT_THROW(Msg_Confirmacao(nullptr, "Confirma a venda?", cCaixaMedia), EModalTeste);
 }
 
 void BotaoQueACaixaNaoMostra()
 {
     GravadorMensagens g;
     g.Responder(tmbSim);
-    EXPECT_THROW(Msg_Informacao("Gravado.", 400, 220), EModalTeste);
+    EXPECT_THROW(Msg_Informacao("Gravado.", cCaixaMedia), EModalTeste);
 }
 
 void RespostaQueSobra()
@@ -355,10 +354,10 @@ TEST_F(Mensagens, GravadoresAninhados)
     GravadorMensagens externo;
     {
         GravadorMensagens interno;
-        Msg_Informacao("dentro", 400, 220);
+        Msg_Informacao("dentro", cCaixaMedia);
         EXPECT_EQ(interno.Textos(), std::vector<std::string>{"dentro"});
     }
-    Msg_Informacao("fora", 400, 220);
+    Msg_Informacao("fora", cCaixaMedia);
     EXPECT_EQ(externo.Textos(), std::vector<std::string>{"fora"});
 }
 
@@ -377,7 +376,7 @@ TEST_F(Mensagens, PedidoDeOutraThreadNaInterface)
     };
     auto caixa = std::async(std::launch::async, [] {
         EXPECT_TRUE(Interface_ForaDaThread());
-        Msg_Informacao("do segundo plano", 400, 220);
+        Msg_Informacao("do segundo plano", cCaixaMedia);
         try {
             Interface_Executar([] { throw Exception("falhou na interface"); });
         } catch (const Exception& e) {

@@ -11,10 +11,10 @@ namespace {
 
 // Shows one message and lets the test look at the real form before it answers.
 TMyButtons Mostrar(TDovrMsgDlgType tipo, const std::string& texto, TMyButtons padrao, const TDynamicMyButtons& botoes,
-                   const TDynamicStringArray& legendas, int w, int h, std::function<void(TfrmMensagens&)> olhar)
+                   const TDynamicStringArray& legendas, TCaixa caixa, std::function<void(TfrmMensagens&)> olhar)
 {
     ModalTeste::Registrar<TfrmMensagens>(std::move(olhar));
-    return TfrmMensagens::MensagemPersonal(tipo, texto, padrao, botoes, legendas, w, h);
+    return TfrmMensagens::MensagemPersonal(tipo, texto, padrao, botoes, legendas, caixa);
 }
 
 std::vector<std::string> Legendas(const std::vector<TButton*>& botoes)
@@ -42,7 +42,7 @@ TEST_F(FormMensagens, TamanhoMinimo250Por170)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {""}, c.w, c.h, [&](TfrmMensagens& f) {
+        Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {""}, {c.w, c.h}, [&](TfrmMensagens& f) {
             EXPECT_EQ(f.Width(), c.largura);
             EXPECT_EQ(f.Height(), c.altura);
             f.btnOK->Click();
@@ -61,7 +61,7 @@ TEST_F(FormMensagens, PaginaHtmlSoQuandoOTextoComecaPelaEtiqueta)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        Mostrar(cmtInformation, c.texto, tmbOk, {tmbOk}, {""}, 500, 220, [&](TfrmMensagens& f) {
+        Mostrar(cmtInformation, c.texto, tmbOk, {tmbOk}, {""}, cCaixaPadrao, [&](TfrmMensagens& f) {
             EXPECT_EQ(f.ExibeHtml(), c.html);
             EXPECT_EQ(f.WebBrowser1->Visible(), c.html);
             EXPECT_EQ(f.lblMensagem->Visible(), !c.html);
@@ -79,7 +79,7 @@ TEST_F(FormMensagens, PaginaHtmlSoQuandoOTextoComecaPelaEtiqueta)
 
 TEST_F(FormMensagens, BotoesDaDireitaParaAEsquerda)
 {
-    Mostrar(cmtConfirmation, "Confirma?", tmbSim, {tmbNao, tmbSim}, {"", ""}, 500, 220, [](TfrmMensagens& f) {
+    Mostrar(cmtConfirmation, "Confirma?", tmbSim, {tmbNao, tmbSim}, {"", ""}, cCaixaPadrao, [](TfrmMensagens& f) {
         EXPECT_EQ(Legendas(f.BotoesVisiveis()), (std::vector<std::string>{"&Sim", "&Não"}));
         // At the right end of the row (the row's 3-px inset, less the form's border), 2 px apart.
         EXPECT_EQ(f.btnNao->Left() + f.btnNao->Width(), f.pnlBotoes->ClientWidth() - 3 - f.BorderWidth());
@@ -87,7 +87,7 @@ TEST_F(FormMensagens, BotoesDaDireitaParaAEsquerda)
         EXPECT_EQ(f.btnSim->Top(), f.btnNao->Top());
         f.btnNao->Click();
     });
-    Mostrar(cmtWarning, "Todos", tmbOk, {tmbAbort, tmbOk, tmbCancel, tmbSim, tmbNao}, {}, 500, 220,
+    Mostrar(cmtWarning, "Todos", tmbOk, {tmbAbort, tmbOk, tmbCancel, tmbSim, tmbNao}, {}, cCaixaPadrao,
             [](TfrmMensagens& f) {
                 EXPECT_EQ(Legendas(f.BotoesVisiveis()),
                           (std::vector<std::string>{"&Sim", "&Não", "&OK", "&Cancelar", "&Abortar"}));
@@ -103,7 +103,7 @@ TEST_F(FormMensagens, MostradoDeNovoReusaAsFigurasDasBarras)
             n += dynamic_cast<TImagemGradiente*>(p->Controls(i)) != nullptr;
         return n;
     };
-    Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {}, 500, 220, [&](TfrmMensagens& f) {
+    Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {}, cCaixaPadrao, [&](TfrmMensagens& f) {
         const int componentes = f.ComponentCount();
         f.FormShow(&f);
         EXPECT_EQ(gradientes(f.pnlCaption), 1);
@@ -136,7 +136,7 @@ TEST_F(FormMensagens, TipoDaCaptionFiguraEBotoes)
             EXPECT_EQ(Legendas(f.BotoesVisiveis()), botoes);
             (c.confirma ? f.btnSim : f.btnOK)->Click();
         });
-        EXPECT_TRUE(TfrmMensagens::Mensagem(c.tipo, "texto", tmbSim, 500, 220));
+        EXPECT_TRUE(TfrmMensagens::Mensagem(c.tipo, "texto", tmbSim, cCaixaPadrao));
     }
 }
 
@@ -153,17 +153,17 @@ TEST_F(FormMensagens, RespostaDeMensagemPorBotao)
             else
                 f.Botao(c.botao)->Click();
         });
-        EXPECT_EQ(TfrmMensagens::Mensagem(cmtConfirmation, "Confirma?", tmbSim, 500, 220), c.resposta);
+        EXPECT_EQ(TfrmMensagens::Mensagem(cmtConfirmation, "Confirma?", tmbSim, cCaixaPadrao), c.resposta);
     }
     ModalTeste::Registrar<TfrmMensagens>([](TfrmMensagens& f) { f.Close(); });
-    EXPECT_EQ(TfrmMensagens::MensagemPersonal(cmtWarning, "x", tmbOk, {tmbOk, tmbAbort}, {}, 500, 220), tmbCancel);
+    EXPECT_EQ(TfrmMensagens::MensagemPersonal(cmtWarning, "x", tmbOk, {tmbOk, tmbAbort}, {}, cCaixaPadrao), tmbCancel);
 }
 
 TEST_F(FormMensagens, LegendasDoChamadorOuPadrao)
 {
     for (TMyButtons clique : {tmbOk, tmbCancel}) {
-        const TMyButtons r = Mostrar(cmtWarning, "Continuar?", tmbOk, {tmbOk, tmbCancel}, {"Continuar", "  "}, 500,
-                                     220, [&](TfrmMensagens& f) {
+        const TMyButtons r = Mostrar(cmtWarning, "Continuar?", tmbOk, {tmbOk, tmbCancel}, {"Continuar", "  "},
+                                     cCaixaPadrao, [&](TfrmMensagens& f) {
                                          EXPECT_EQ(Legendas(f.BotoesVisiveis()),
                                                    (std::vector<std::string>{"Continuar", "&Cancelar"}));
                                          f.Botao(clique)->Click();
@@ -171,7 +171,7 @@ TEST_F(FormMensagens, LegendasDoChamadorOuPadrao)
         EXPECT_EQ(r, clique);
     }
     // Nothing is remembered from one message to the next; a short caption list keeps the defaults.
-    Mostrar(cmtWarning, "De novo", tmbOk, {tmbOk, tmbCancel}, {}, 500, 220, [](TfrmMensagens& f) {
+    Mostrar(cmtWarning, "De novo", tmbOk, {tmbOk, tmbCancel}, {}, cCaixaPadrao, [](TfrmMensagens& f) {
         EXPECT_EQ(Legendas(f.BotoesVisiveis()), (std::vector<std::string>{"&OK", "&Cancelar"}));
         f.btnOK->Click();
     });
@@ -179,11 +179,11 @@ TEST_F(FormMensagens, LegendasDoChamadorOuPadrao)
 
 TEST_F(FormMensagens, FocoNoBotaoPadraoSoQuandoVisivel)
 {
-    Mostrar(cmtConfirmation, "Excluir?", tmbNao, {tmbNao, tmbSim}, {}, 500, 220, [](TfrmMensagens& f) {
+    Mostrar(cmtConfirmation, "Excluir?", tmbNao, {tmbNao, tmbSim}, {}, cCaixaPadrao, [](TfrmMensagens& f) {
         EXPECT_EQ(f.ActiveControl(), f.btnNao);
         f.btnNao->Click();
     });
-    Mostrar(cmtConfirmation, "Excluir?", tmbCancel, {tmbNao, tmbSim}, {}, 500, 220, [](TfrmMensagens& f) {
+    Mostrar(cmtConfirmation, "Excluir?", tmbCancel, {tmbNao, tmbSim}, {}, cCaixaPadrao, [](TfrmMensagens& f) {
         EXPECT_NE(f.ActiveControl(), f.btnCancel);
         EXPECT_FALSE(f.btnCancel->Visible());
         f.btnNao->Click();
@@ -200,7 +200,7 @@ TEST_F(FormMensagens, BotaoObrigatorioAusenteEncerraOPrograma)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         GravadorMensagens g;
-        EXPECT_THROW(TfrmMensagens::MensagemPersonal(c.tipo, "x", tmbSim, c.botoes, {}, 500, 220), EAbort);
+        EXPECT_THROW(TfrmMensagens::MensagemPersonal(c.tipo, "x", tmbSim, c.botoes, {}, cCaixaPadrao), EAbort);
         EXPECT_TRUE(Application->Terminated());
         Application->Reiniciar();
         ASSERT_EQ(g.CaixasSistema().size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(FormMensagens, BotaoObrigatorioAusenteEncerraOPrograma)
 
 TEST_F(FormMensagens, ArrastadoVoltaParaDentroDaTela)
 {
-    Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {}, 300, 200, [](TfrmMensagens& f) {
+    Mostrar(cmtInformation, "x", tmbOk, {tmbOk}, {}, {300, 200}, [](TfrmMensagens& f) {
         const struct { int l, t, esperadoL, esperadoT; } casos[] = {
             {-40, -10, 0, 0},
             {Screen->Width() - 100, Screen->Height() - 50, Screen->Width() - 300, Screen->Height() - 200},
