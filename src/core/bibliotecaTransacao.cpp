@@ -25,6 +25,17 @@ void TTransacaoEscopo::Iniciar(TIBCConnection* conexao)
     m_iniciada = !m_propria || Sql_TransacaoIniciar(*m_transacao);
 }
 
+TFDQuery& TTransacaoEscopo::QueryFD()
+{
+    if (!m_queryFD) {
+        m_queryFD = std::make_unique<TFDQuery>();
+        m_queryFD->Conexao(m_query->Conexao());
+        m_queryFD->Transacao(m_transacao);
+        m_queryFD->AutoCommit(false);
+    }
+    return *m_queryFD;
+}
+
 TTransacaoEscopo::~TTransacaoEscopo()
 {
     // Unwinding or not, a rollback that fails (the link is gone) leaves nothing saved either.

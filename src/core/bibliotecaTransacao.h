@@ -1,7 +1,9 @@
 // bibliotecaTransacao.h - the transaction of one save on the main database stack, with its query: started
 // here, or joined when the caller's is already active; committed only when told, rolled back on every
-// other way out (an exception, an early return).
+// other way out (an exception, an early return). A save that writes through both stacks gives the second
+// stack's statements QueryFD(): the same attachment and transaction, so it still commits once.
 #pragma once
+#include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include <memory>
 
@@ -26,6 +28,8 @@ public:
     TIBCTransaction& Transacao() { return *m_transacao; }
     // A query of the connection inside the transaction, without auto-commit.
     TIBCQuery& Query() { return *m_query; }
+    // A second-stack query in the same transaction (for the SqlFD_* routines), made on first use.
+    TFDQuery& QueryFD();
 
     // Own: commits. A failure is logged and shown as the stack's failures are, never run again (its outcome
     // may be unknown) and answers false; the work is then rolled back. Joined: true, the owner's commit decides.
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<TIBCTransaction> m_criada;
     TIBCTransaction* m_transacao = nullptr;
     std::unique_ptr<TIBCQuery> m_query;
+    std::unique_ptr<TFDQuery> m_queryFD;
     bool m_propria = true;
     bool m_iniciada = false;
     bool m_confirmada = false;

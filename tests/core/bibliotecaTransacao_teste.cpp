@@ -3,6 +3,7 @@
 #include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaTransacao.h"
 #include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -91,7 +92,8 @@ TEST_F(TransacaoEscopo, SoOConfirmarGravaQualquerOutraSaidaDesfaz)
             ASSERT_TRUE(t.Iniciada());
             EXPECT_TRUE(t.Propria());
             ASSERT_TRUE(Inserir(t.Query(), 1));
-            ASSERT_TRUE(Inserir(t.Query(), 2));
+            // The second stack's statement in the same save.
+            ASSERT_TRUE(SqlFD_Executar(t.QueryFD(), "insert into T_TR (ID) values (:ID)", {{"ID", 2}}));
             EXPECT_EQ(Contar(), 0);  // nothing seen before the commit
             caso.fim(t);
         } catch (const std::exception&) {
