@@ -147,7 +147,7 @@ TEST(TSqlComando, ValoresLigadosComNomesDasColunas)
 {
     const struct {
         const char* caso;
-        std::function<void(TSqlComando&)> montar;
+        void (*montar)(TSqlComando&);
         TSqlOperacao operacao;
         const char* sql;
         std::vector<std::string> parametros;
