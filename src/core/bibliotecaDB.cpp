@@ -229,6 +229,8 @@ void Sql_ErroModoPadrao(bool limparUltimoErro)
     Sql_PilhaModoPadrao(kPilha, limparUltimoErro);
 }
 
+const TSqlPilha& Sql_Pilha() { return kPilha; }
+
 void Sql_ErroModoSilencioso()
 {
     Sql_ErroAutoRestaurar = false;

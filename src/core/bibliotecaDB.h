@@ -107,6 +107,9 @@ struct TSqlPilha {
 
 enum class TSqlSemantica { Leitura, Escrita, Transacao };
 
+// This stack's options and texts, for work run under the rule with Sql_PilhaTentar.
+const TSqlPilha& Sql_Pilha();
+
 // Auto-restore and messages on, 5 retries; with the flag the stack's last error is cleared.
 void Sql_PilhaModoPadrao(const TSqlPilha& pilha, bool limparUltimoErro);
 

@@ -11,10 +11,10 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <type_traits>
 
 namespace core {
 
@@ -31,8 +31,8 @@ int Sql_ServidorLeiturasCache = 0;
 
 std::string Sql_Texto(const std::string& texto)
 {
-    // Through the code page and back: the literal is valid UTF-8 and holds only what the database stores.
-    const std::string t = Cp1252ParaUtf8(Utf8ParaCp1252(texto));
+    // The literal is valid UTF-8 and holds only what the database stores.
+    const std::string t = Sql_TextoDoBanco(texto);
     std::string r;
     r.reserve(t.size() + 2);
     r += '\'';
@@ -48,6 +48,11 @@ std::string Sql_Texto(const std::string& texto)
     }
     r += '\'';
     return r;
+}
+
+std::string Sql_TextoDoBanco(const std::string& texto)
+{
+    return Cp1252ParaUtf8(Utf8ParaCp1252(texto));
 }
 
 std::string Sql_DataTexto(TDateTime data)
@@ -96,77 +101,125 @@ std::string Sql_Numero(int numero) { return std::to_string(numero); }
 std::string Sql_Numero(long numero) { return std::to_string(numero); }
 std::string Sql_Numero(long long numero) { return std::to_string(numero); }
 
-// ---- builders
+// ---- builder
 
-void Sql_CamposLimpar()
-{
-    Sql_Campos.clear();
-    Sql_Valores.clear();
-    Sql_CamposValores.clear();
-    Sql_Condicoes.clear();
-}
+namespace {
 
-static void Juntar(std::string& lista, const std::string& separador, const std::string& item)
+void Juntar(std::string& lista, const std::string& separador, const std::string& item)
 {
     if (!lista.empty())
         lista += separador;
     lista += item;
 }
 
-void Sql_CampoAdd(const std::string& coluna, const std::string& valor)
+bool TemCondicao(const std::string& condicoes) { return !Trim(condicoes).empty(); }
+
+} // namespace
+
+TSqlComando::TSqlComando(std::string campos, std::string valores, std::string camposValores, std::string condicoes)
+    : m_campos(std::move(campos)), m_valores(std::move(valores)), m_camposValores(std::move(camposValores)),
+      m_condicoes(std::move(condicoes))
 {
-    Juntar(Sql_Campos, ",", coluna);
-    Juntar(Sql_Valores, ",", valor);
-    Juntar(Sql_CamposValores, ",", coluna + "=" + valor);
 }
 
-void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor)
+std::string TSqlComando::Parametro(const std::string& nome, const TValor& valor)
 {
-    Juntar(Sql_Condicoes, " and ", UpperCase(valor) == "NULL" ? coluna + " is Null" : coluna + "=" + valor);
+    // An identifier of letters, digits and "_", after the column so that the log hides secret columns' values.
+    std::string base;
+    for (char c : UpperCase(nome))
+        base += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
+    if (base.empty() || !std::isalpha(static_cast<unsigned char>(base[0])))
+        base.insert(0, "P");
+    auto usado = [&](const std::string& n) {
+        return std::any_of(m_parametros.begin(), m_parametros.end(), [&](const auto& p) { return p.first == n; });
+    };
+    std::string unico = base;
+    for (int i = 2; usado(unico); ++i)
+        unico = base + "_" + std::to_string(i);
+    m_parametros.emplace_back(unico, valor.tipo() == TValor::Texto ? TValor(Sql_TextoDoBanco(valor.AsString())) : valor);
+    return ":" + unico;
 }
 
-std::string Sql_FiltroDias(const std::string& coluna, TDateTime inicio, TDateTime fim)
+TSqlComando& TSqlComando::Campo(const std::string& coluna, const TValor& valor)
 {
-    // A moment column holds times too: the range ends before the next day's midnight.
-    return coluna + " >= " + Sql_Data(std::floor(inicio)) + " and " + coluna + " < " + Sql_Data(std::floor(fim) + 1);
+    return CampoSql(coluna, Parametro(coluna, valor));
 }
 
-void Sql_CondicaoDiaAdd(const std::string& coluna, TDateTime dia)
+TSqlComando& TSqlComando::CampoSql(const std::string& coluna, const std::string& valorSql)
 {
-    Juntar(Sql_Condicoes, " and ", Sql_FiltroDias(coluna, dia, dia));
+    Juntar(m_campos, ",", coluna);
+    Juntar(m_valores, ",", valorSql);
+    Juntar(m_camposValores, ",", coluna + "=" + valorSql);
+    return *this;
 }
 
-void Sql_MontarInsert(const std::string& tabela, std::string& sql)
+TSqlComando& TSqlComando::Condicao(const std::string& coluna, const TValor& valor)
 {
-    sql = "INSERT INTO " + tabela + "\r\n" + "       (" + Sql_Campos + ")" + "\r\n" + "VALUES (" + Sql_Valores + ")";
+    return CondicaoSql(coluna, valor.IsNull() ? "Null" : Parametro("W_" + coluna, valor));
 }
 
-static bool TemCondicao() { return !Trim(Sql_Condicoes).empty(); }
+TSqlComando& TSqlComando::CondicaoSql(const std::string& coluna, const std::string& valorSql)
+{
+    Juntar(m_condicoes, " and ", UpperCase(valorSql) == "NULL" ? coluna + " is Null" : coluna + "=" + valorSql);
+    return *this;
+}
 
-bool Sql_MontarUpdate(const std::string& tabela, std::string& sql)
+TSqlComando& TSqlComando::CondicaoDia(const std::string& coluna, TDateTime dia)
+{
+    Juntar(m_condicoes, " and ", Sql_FiltroDias(coluna, dia, dia));
+    return *this;
+}
+
+void TSqlComando::Limpar() { *this = TSqlComando(); }
+
+bool TSqlComando::Montar(TSqlOperacao operacao, const std::string& tabela, std::string& sql,
+                         const std::string& colunasChave) const
 {
     sql.clear();
-    if (!TemCondicao())
-        return false;
-    sql = "UPDATE " + tabela + " SET " + Sql_CamposValores + "\r\n" + "WHERE " + Sql_Condicoes;
-    return true;
+    switch (operacao) {
+    case TSqlOperacao::Insert:
+        sql = "INSERT INTO " + tabela + "\r\n" + "       (" + m_campos + ")" + "\r\n" + "VALUES (" + m_valores + ")";
+        return true;
+    case TSqlOperacao::Update:
+        if (!TemCondicao(m_condicoes))
+            return false;
+        sql = "UPDATE " + tabela + " SET " + m_camposValores + "\r\n" + "WHERE " + m_condicoes;
+        return true;
+    case TSqlOperacao::UpdateOrInsert:
+        sql = "update or insert into " + tabela + "\r\n" + "       (" + m_campos + ") " + "\r\n" + "values (" +
+              m_valores + " )";
+        if (!Trim(colunasChave).empty())
+            sql += "\r\nMatching (" + colunasChave + ")";
+        return true;
+    case TSqlOperacao::Delete:
+        if (!TemCondicao(m_condicoes))
+            return false;
+        sql = "Delete From " + tabela + " " + "\r\n" + "Where " + m_condicoes;
+        return true;
+    }
+    return false;
 }
 
-void Sql_MontarUpdateOrInsert(const std::string& tabela, const std::string& colunasChave, std::string& sql)
+bool TSqlComando::Executar(TDataSet& componente, TSqlOperacao operacao, const std::string& tabela,
+                           const std::string& colunasChave) const
 {
-    sql = "update or insert into " + tabela + "\r\n" + "       (" + Sql_Campos + ") " + "\r\n" + "values (" +
-          Sql_Valores + " )";
-    if (!Trim(colunasChave).empty())
-        sql += "\r\nMatching (" + colunasChave + ")";
-}
-
-bool Sql_MontarDelete(const std::string& tabela, std::string& sql)
-{
-    sql.clear();
-    if (!TemCondicao())
+    auto* fd = dynamic_cast<TFDQuery*>(&componente);
+    auto* query = dynamic_cast<TIBCQuery*>(&componente);
+    auto* comando = dynamic_cast<TIBCSQL*>(&componente);
+    if (!fd && !query && !comando)
+        return Sql_ExecutarComponente(componente, false, true);
+    std::string sql;
+    if (!Montar(operacao, tabela, sql, colunasChave)) {
+        // Refused here, before the database, and kept as the last error of the stack it was meant for.
+        (fd ? SqlFD_UltimoErro : Sql_UltimoErro) = Sql_MensagemSemCondicao(tabela);
+        Msg_Erro(Sql_MensagemSemCondicao(tabela), Sql_MsgLargura, Sql_MsgAltura);
         return false;
-    sql = "Delete From " + tabela + " " + "\r\n" + "Where " + Sql_Condicoes;
-    return true;
+    }
+    if (fd)
+        return SqlFD_Executar(*fd, sql, m_parametros);
+    if (comando)
+        return Sql_ExecutarIbcSql(*comando, sql, m_parametros, false, true);
+    return Sql_Executar(*query, sql, m_parametros, false, true);
 }
 
 std::string Sql_MensagemSemCondicao(const std::string& tabela)
@@ -175,31 +228,23 @@ std::string Sql_MensagemSemCondicao(const std::string& tabela)
            "Nada foi gravado, informe a equipe de desenvolvimento!";
 }
 
+// ---- the global builder
+
 namespace {
 
-enum class Comando { Insert, Update, UpdateOrInsert, Delete };
+// The global builder's state is the four texts, as its callers read and write them.
+TSqlComando Global() { return TSqlComando(Sql_Campos, Sql_Valores, Sql_CamposValores, Sql_Condicoes); }
 
-// Builds the statement; an update or delete without condition is refused here, before the database, and
-// kept as the last error of the stack it was meant for.
-bool Montar(Comando c, const std::string& tabela, const std::string& colunasChave, std::string& sql,
-            std::string& ultimoErro)
+void Guardar(const TSqlComando& c)
 {
-    bool montou = true;
-    switch (c) {
-    case Comando::Insert: Sql_MontarInsert(tabela, sql); break;
-    case Comando::Update: montou = Sql_MontarUpdate(tabela, sql); break;
-    case Comando::UpdateOrInsert: Sql_MontarUpdateOrInsert(tabela, colunasChave, sql); break;
-    case Comando::Delete: montou = Sql_MontarDelete(tabela, sql); break;
-    }
-    if (!montou) {
-        ultimoErro = Sql_MensagemSemCondicao(tabela);
-        Msg_Erro(ultimoErro, Sql_MsgLargura, Sql_MsgAltura);
-    }
-    return montou;
+    Sql_Campos = c.Campos();
+    Sql_Valores = c.Valores();
+    Sql_CamposValores = c.CamposValores();
+    Sql_Condicoes = c.Condicoes();
 }
 
-template <class Alvo>
-bool Rodar(Alvo& alvo, Comando c, const std::string& tabela, const std::string& colunasChave, bool limpar)
+bool Rodar(TDataSet& alvo, TSqlOperacao operacao, const std::string& tabela, const std::string& colunasChave,
+           bool limpar)
 {
     // The lists are cleared whatever happens, as asked, even when the execution ends the action.
     struct Limpeza {
@@ -210,69 +255,100 @@ bool Rodar(Alvo& alvo, Comando c, const std::string& tabela, const std::string& 
                 Sql_CamposLimpar();
         }
     } limpeza{limpar};
-    constexpr bool fd = std::is_same_v<Alvo, TFDQuery>;
-    std::string sql;
-    if (!Montar(c, tabela, colunasChave, sql, fd ? SqlFD_UltimoErro : Sql_UltimoErro))
-        return false;
-    if constexpr (fd)
-        return SqlFD_Executar(alvo, sql, false);
-    else if constexpr (std::is_same_v<Alvo, TIBCSQL>)
-        return Sql_ExecutarIbcSql(alvo, sql, false, true);
-    else
-        return Sql_Executar(alvo, sql, false, true);
+    return Global().Executar(alvo, operacao, tabela, colunasChave);
 }
 
 } // namespace
 
+void Sql_CamposLimpar() { Guardar(TSqlComando()); }
+
+void Sql_CampoAdd(const std::string& coluna, const std::string& valor)
+{
+    Guardar(Global().CampoSql(coluna, valor));
+}
+
+void Sql_CondicaoAdd(const std::string& coluna, const std::string& valor)
+{
+    Guardar(Global().CondicaoSql(coluna, valor));
+}
+
+std::string Sql_FiltroDias(const std::string& coluna, TDateTime inicio, TDateTime fim)
+{
+    // A moment column holds times too: the range ends before the next day's midnight.
+    return coluna + " >= " + Sql_Data(std::floor(inicio)) + " and " + coluna + " < " + Sql_Data(std::floor(fim) + 1);
+}
+
+void Sql_CondicaoDiaAdd(const std::string& coluna, TDateTime dia)
+{
+    Guardar(Global().CondicaoDia(coluna, dia));
+}
+
+void Sql_MontarInsert(const std::string& tabela, std::string& sql) { Global().Montar(TSqlOperacao::Insert, tabela, sql); }
+
+bool Sql_MontarUpdate(const std::string& tabela, std::string& sql)
+{
+    return Global().Montar(TSqlOperacao::Update, tabela, sql);
+}
+
+void Sql_MontarUpdateOrInsert(const std::string& tabela, const std::string& colunasChave, std::string& sql)
+{
+    Global().Montar(TSqlOperacao::UpdateOrInsert, tabela, sql, colunasChave);
+}
+
+bool Sql_MontarDelete(const std::string& tabela, std::string& sql)
+{
+    return Global().Montar(TSqlOperacao::Delete, tabela, sql);
+}
+
 bool Sql_Insert(TIBCQuery& query, const std::string& tabela, bool limpar)
 {
-    return Rodar(query, Comando::Insert, tabela, "", limpar);
+    return Rodar(query, TSqlOperacao::Insert, tabela, "", limpar);
 }
 
 bool Sql_InsertIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar)
 {
-    return Rodar(comando, Comando::Insert, tabela, "", limpar);
+    return Rodar(comando, TSqlOperacao::Insert, tabela, "", limpar);
 }
 
 bool Sql_Update(TIBCQuery& query, const std::string& tabela, bool limpar)
 {
-    return Rodar(query, Comando::Update, tabela, "", limpar);
+    return Rodar(query, TSqlOperacao::Update, tabela, "", limpar);
 }
 
 bool Sql_UpdateIbcSql(TIBCSQL& comando, const std::string& tabela, bool limpar)
 {
-    return Rodar(comando, Comando::Update, tabela, "", limpar);
+    return Rodar(comando, TSqlOperacao::Update, tabela, "", limpar);
 }
 
 bool Sql_UpdateOrInsert(TIBCQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar)
 {
-    return Rodar(query, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+    return Rodar(query, TSqlOperacao::UpdateOrInsert, tabela, colunasChave, limpar);
 }
 
 bool Sql_UpdateOrInsertIbcSql(TIBCSQL& comando, const std::string& tabela, const std::string& colunasChave,
                               bool limpar)
 {
-    return Rodar(comando, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+    return Rodar(comando, TSqlOperacao::UpdateOrInsert, tabela, colunasChave, limpar);
 }
 
 bool Sql_Delete(TIBCQuery& query, const std::string& tabela, bool limpar)
 {
-    return Rodar(query, Comando::Delete, tabela, "", limpar);
+    return Rodar(query, TSqlOperacao::Delete, tabela, "", limpar);
 }
 
 bool Sql_InsertFD(TFDQuery& query, const std::string& tabela, bool limpar)
 {
-    return Rodar(query, Comando::Insert, tabela, "", limpar);
+    return Rodar(query, TSqlOperacao::Insert, tabela, "", limpar);
 }
 
 bool Sql_UpdateFD(TFDQuery& query, const std::string& tabela, bool limpar)
 {
-    return Rodar(query, Comando::Update, tabela, "", limpar);
+    return Rodar(query, TSqlOperacao::Update, tabela, "", limpar);
 }
 
 bool Sql_UpdateOrInsertFD(TFDQuery& query, const std::string& tabela, const std::string& colunasChave, bool limpar)
 {
-    return Rodar(query, Comando::UpdateOrInsert, tabela, colunasChave, limpar);
+    return Rodar(query, TSqlOperacao::UpdateOrInsert, tabela, colunasChave, limpar);
 }
 
 bool Sql_ErroRegistroEmUso(const EDatabaseError& erro)

@@ -3,10 +3,12 @@
 // the program); the cached date and time of the database server; the preparation of the day's order counter
 // and the order number of the day on the second stack.
 //
-// The builder takes value texts that are already SQL literals: made by Sql_Texto, Sql_Data, Sql_DataHora,
-// Sql_Numero, or the word Null. It never quotes by itself. One builder per process: a statement is built
-// and run before another is started (user-interface thread only).
+// TSqlComando is the builder: values go as bound parameters, or as SQL texts already made (Sql_Texto,
+// Sql_Data, Sql_DataHora, Sql_Numero, the word Null or an expression); it never quotes by itself. The global
+// routines (Sql_CampoAdd, Sql_Montar*, Sql_Insert* ...) run one builder whose state is the four global texts:
+// a statement is built and run there before another is started (user-interface thread only).
 #pragma once
+#include "core/bibliotecaDB.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -45,7 +47,58 @@ std::string Sql_Numero(int numero);
 std::string Sql_Numero(long numero);
 std::string Sql_Numero(long long numero);
 
-// ---- builders
+// The text as the database's code page (Windows-1252) holds it, in UTF-8: a character it lacks becomes "?".
+std::string Sql_TextoDoBanco(const std::string& texto);
+
+// ---- builder
+
+enum class TSqlOperacao { Insert, Update, UpdateOrInsert, Delete };
+
+class TSqlComando {
+public:
+    TSqlComando() = default;
+    // Goes on from lists already made (the global builder's texts).
+    TSqlComando(std::string campos, std::string valores, std::string camposValores, std::string condicoes);
+
+    // The column with its value as a bound parameter named after it (":COLUNA"; a second use of the name
+    // gets "_2" ...). A text goes as the database holds it (Sql_TextoDoBanco); a date value with its time.
+    TSqlComando& Campo(const std::string& coluna, const TValor& valor);
+    // The column with an SQL value text put in the statement as it stands.
+    TSqlComando& CampoSql(const std::string& coluna, const std::string& valorSql);
+    // "coluna=:W_COLUNA" bound, or "coluna is Null" for a null value.
+    TSqlComando& Condicao(const std::string& coluna, const TValor& valor);
+    // "coluna=valor", or "coluna is Null" when the value text is the word null in any case (the quoted text
+    // 'NULL' is an equality).
+    TSqlComando& CondicaoSql(const std::string& coluna, const std::string& valorSql);
+    // Sql_FiltroDias of that one day.
+    TSqlComando& CondicaoDia(const std::string& coluna, TDateTime dia);
+    void Limpar();
+
+    const std::string& Campos() const { return m_campos; }               // names separated by ","
+    const std::string& Valores() const { return m_valores; }             // value texts, in the same order
+    const std::string& CamposValores() const { return m_camposValores; } // coluna=valor pairs, by ","
+    const std::string& Condicoes() const { return m_condicoes; }         // joined by " and "
+    const TSqlParametros& Parametros() const { return m_parametros; }
+
+    // The statement's text (see Sql_MontarInsert ...; colunasChave: the matching list of an upsert). False,
+    // with sql empty, for an update or delete without condition.
+    bool Montar(TSqlOperacao operacao, const std::string& tabela, std::string& sql,
+                const std::string& colunasChave = "") const;
+    // Builds and executes on a TIBCQuery or TIBCSQL (bibliotecaDB, close-on-error) or a TFDQuery
+    // (SqlFD_Executar) with the bound values. An update or delete without condition is refused with an error
+    // box before the database and kept as that stack's last error; another component is refused as
+    // Sql_ExecutarComponente refuses it.
+    bool Executar(TDataSet& componente, TSqlOperacao operacao, const std::string& tabela,
+                  const std::string& colunasChave = "") const;
+
+private:
+    std::string Parametro(const std::string& nome, const TValor& valor);
+
+    std::string m_campos, m_valores, m_camposValores, m_condicoes;
+    TSqlParametros m_parametros;
+};
+
+// ---- the global builder
 
 // Empties the four texts; called before a statement is built.
 void Sql_CamposLimpar();

@@ -7,6 +7,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaSenha.h"
+#include "core/bibliotecaTransacao.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
@@ -126,23 +127,8 @@ bool AlterarSenha_Auditar(TIBCQuery& q, int pCodUsr)
 bool Senha_EmTransacao(TIBCConnection& conexao,
                        const std::function<bool(TIBCQuery& q, TIBCTransaction& tr)>& trabalho)
 {
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(conexao, tr) || !core::Sql_QueryCriar(conexao, q, tr.get()) ||
-        !core::Sql_TransacaoIniciar(*tr))
-        return false;
-    struct DesfazNoFim {
-        TIBCTransaction& tr;
-        ~DesfazNoFim()
-        {
-            if (tr.Active())
-                tr.Rollback();
-        }
-    } desfaz{*tr};
-    if (!trabalho(*q, *tr))
-        return false;
-    tr->Commit();
-    return true;
+    core::TTransacaoEscopo tr(conexao);
+    return tr.Iniciada() && trabalho(tr.Query(), tr.Transacao()) && tr.Confirmar();
 }
 
 void AlterarSenha_Abrir(TForm* pForm, int pCodUsr, bool pDigitarSenhaAtual)

@@ -37,7 +37,8 @@ bool AlterarSenha_Gravar(TIBCQuery& q, TIBCTransaction& tr, int pCodUsr, const s
 // The audit row of the change: that the password changed, never a digest of either.
 bool AlterarSenha_Auditar(TIBCQuery& q, int pCodUsr);
 // Runs trabalho with a query in a transaction of its own on the connection, made for the duration: committed
-// when trabalho answers true, rolled back when it answers false or throws. False when it could not start.
+// when trabalho answers true, rolled back when it answers false or throws. False when it could not start or
+// its commit failed (reported as the stack reports it).
 bool Senha_EmTransacao(TIBCConnection& conexao,
                        const std::function<bool(TIBCQuery& q, TIBCTransaction& tr)>& trabalho);
 

@@ -4,6 +4,7 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaTransacao.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBMemoria.h"
@@ -396,31 +397,26 @@ void TDmMasterCadGerais::PreencheTablePaises()
     if (!DMMaster)
         return;
     // Addresses abroad need the foreign state and city.
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(DMMaster->IBServer, tr) || !core::Sql_QueryCriar(DMMaster->IBServer, q, tr.get()) ||
-        !core::Sql_TransacaoIniciar(*tr))
+    core::TTransacaoEscopo tr(DMMaster->IBServer);
+    if (!tr.Iniciada())
         return;
-    bool ok = core::Sql_Abrir(*q, "Select UF_COD_IBGE from CAD_UF where (UF_COD_IBGE='99')");
-    if (ok && q->Eof())
-        ok = core::Sql_Executar(*q,
+    TIBCQuery& q = tr.Query();
+    bool ok = core::Sql_Abrir(q, "Select UF_COD_IBGE from CAD_UF where (UF_COD_IBGE='99')");
+    if (ok && q.Eof())
+        ok = core::Sql_Executar(q,
                                 "UPDATE OR INSERT INTO CAD_UF (UF_COD_IBGE, NOME_ESTADO, UF) VALUES ('99', "
                                 "'EXTERIOR', 'EX') MATCHING (UF_COD_IBGE)",
                                 false, false);
     if (ok)
-        ok = core::Sql_Abrir(*q, "Select MUNICIPIO_COD_IBGE from CAD_CIDADE where (MUNICIPIO_COD_IBGE='9999999')");
-    if (ok && q->Eof())
-        ok = core::Sql_Executar(*q,
+        ok = core::Sql_Abrir(q, "Select MUNICIPIO_COD_IBGE from CAD_CIDADE where (MUNICIPIO_COD_IBGE='9999999')");
+    if (ok && q.Eof())
+        ok = core::Sql_Executar(q,
                                 "UPDATE OR INSERT INTO CAD_CIDADE (MUNICIPIO_COD_IBGE, UF_COD_IBGE, NOME_MUNICIPIO) "
                                 "VALUES ('9999999', '99', 'EXTERIOR') MATCHING (MUNICIPIO_COD_IBGE, UF_COD_IBGE)",
                                 false, false);
-    q->Close();
-    if (tr->Active()) {
-        if (ok)
-            tr->Commit();
-        else
-            tr->Rollback();
-    }
+    q.Close();
+    if (ok)
+        tr.Confirmar();
 }
 
 // ---------------------------------------------------------------- CFOP and natures

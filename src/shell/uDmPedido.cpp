@@ -5,6 +5,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
@@ -14,6 +15,7 @@
 #include "shell/uSessao.h"
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace shell {
@@ -406,26 +408,19 @@ bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransactio
         return false;
     // The mark must show on the other terminals at once, yet committing the caller's transaction would save
     // its half-done work with it: the mark goes in a transaction of its own.
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(*conexao, tr) || !core::Sql_QueryCriar(*conexao, q, tr.get()) ||
-        !core::Sql_TransacaoIniciar(*tr))
+    core::TTransacaoEscopo marca(*conexao);
+    if (!marca.Iniciada())
         return false;
     const core::TSqlParametros parametros{{"PEDIDO", pPedido}};
     const std::string sql =
         std::string(" update pedi01 set desc2=") + (pAbrir ? "1" : "Null") + " where pedido=:PEDIDO";
-    if (!PedidoLivre(*q, pPedido)) {
+    if (!PedidoLivre(marca.Query(), pPedido)) {
         // The caller's own transaction holds the row (or another terminal does): the mark goes with the
         // caller's work, as it always went, and its commit decides.
-        tr->Rollback();
+        marca.Desfazer();
         return core::Sql_Executar(pQuery, sql, parametros, false, true);
     }
-    const bool gravou = core::Sql_Executar(*q, sql, parametros, false, true);
-    if (gravou)
-        tr->Commit();
-    else if (tr->Active())
-        tr->Rollback();
-    return gravou;
+    return core::Sql_Executar(marca.Query(), sql, parametros, false, true) && marca.Confirmar();
 }
 
 bool TDmPedido::VerificaPedi01VendaAberta(TIBCQuery& pIBCQuery, const std::string& pPedido)
@@ -538,8 +533,6 @@ bool Movi01_PerfilWQY()
 
 namespace {
 
-enum class TComando { Insert, Update, UpdateOrInsert };
-
 // The component's class decides the runner; anything else is refused with the system's message.
 bool ComponenteAceito(TDataSet& pSql, bool pAceitaFD)
 {
@@ -548,43 +541,6 @@ bool ComponenteAceito(TDataSet& pSql, bool pAceitaFD)
         return true;
     core::Msg_Informacao("Não foi possível executar o SQL no componente '" + pSql.Name() + "'!", core::cCaixaPadrao);
     return false;
-}
-
-// Runs the statement of the builder's lists on the component and empties the lists.
-bool Rodar(TDataSet& pSql, TComando pComando, const std::string& pTabela, const std::string& pChaves = "")
-{
-    if (auto* q = dynamic_cast<TIBCQuery*>(&pSql)) {
-        switch (pComando) {
-        case TComando::Insert: return core::Sql_Insert(*q, pTabela, true);
-        case TComando::Update: return core::Sql_Update(*q, pTabela, true);
-        case TComando::UpdateOrInsert: return core::Sql_UpdateOrInsert(*q, pTabela, pChaves, true);
-        }
-    }
-    if (auto* c = dynamic_cast<TIBCSQL*>(&pSql)) {
-        switch (pComando) {
-        case TComando::Insert: return core::Sql_InsertIbcSql(*c, pTabela, true);
-        case TComando::Update: return core::Sql_UpdateIbcSql(*c, pTabela, true);
-        case TComando::UpdateOrInsert: return core::Sql_UpdateOrInsertIbcSql(*c, pTabela, pChaves, true);
-        }
-    }
-    struct Limpeza {
-        ~Limpeza() { core::Sql_CamposLimpar(); }
-    } limpeza;
-    auto* fd = dynamic_cast<TFDQuery*>(&pSql);
-    if (!fd)
-        return false;
-    std::string sql;
-    switch (pComando) {
-    case TComando::Insert: core::Sql_MontarInsert(pTabela, sql); break;
-    case TComando::Update:
-        if (!core::Sql_MontarUpdate(pTabela, sql)) {
-            core::Msg_Erro(core::Sql_MensagemSemCondicao(pTabela), core::Sql_MsgLargura, core::Sql_MsgAltura);
-            return false;
-        }
-        break;
-    case TComando::UpdateOrInsert: core::Sql_MontarUpdateOrInsert(pTabela, pChaves, sql); break;
-    }
-    return core::SqlFD_Executar(*fd, sql);
 }
 
 // A text date field left blank by the screen ("  /  /    ") or nothing at all.
@@ -636,43 +592,47 @@ bool ItemValido(TDataSetState pState, const TMovi01Item& pItem)
     return true;
 }
 
-std::string TextoOuNull(const std::string& pTexto)
+TValor TextoOuNull(const std::string& pTexto)
 {
-    return pTexto.empty() ? "Null" : core::Sql_Texto(pTexto);
+    return pTexto.empty() ? TValor::Null() : TValor(pTexto);
 }
 
-void CampoTextoSePreenchido(const std::string& pColuna, const std::string& pTexto)
+// The day alone, as the date columns keep it.
+TValor Dia(TDateTime pData)
+{
+    return TValor::Data(std::floor(pData));
+}
+
+void CampoTextoSePreenchido(core::TSqlComando& pCmd, const std::string& pColuna, const std::string& pTexto)
 {
     if (!pTexto.empty())
-        core::Sql_CampoAdd(pColuna, core::Sql_Texto(pTexto));
+        pCmd.Campo(pColuna, pTexto);
 }
 
 // Key columns: values of an insert, conditions of an update.
-void ChaveAdd(TDataSetState pState, const std::string& pColuna, const std::string& pValor)
+void ChaveAdd(core::TSqlComando& pCmd, TDataSetState pState, const std::string& pColuna, const TValor& pValor)
 {
     if (pState == dsInsert)
-        core::Sql_CampoAdd(pColuna, pValor);
+        pCmd.Campo(pColuna, pValor);
     else
-        core::Sql_CondicaoAdd(pColuna, pValor);
+        pCmd.Condicao(pColuna, pValor);
 }
 
 bool SngpcItemGravar(TDataSet& pSql, const TMovi01Item& pItem)
 {
-    core::Sql_CamposLimpar();
-    core::Sql_CampoAdd("Pedido", core::Sql_Texto(pItem.Pedido));
-    core::Sql_CampoAdd("CodProd", core::Sql_Texto(pItem.CodProd));
-    core::Sql_CampoAdd("Numero", core::Sql_Texto(pItem.Numero));
-    core::Sql_CampoAdd("IdLote", core::Sql_Numero(StrToInt(Trim(pItem.IdLote))));
+    core::TSqlComando cmd;
+    cmd.Campo("Pedido", pItem.Pedido).Campo("CodProd", pItem.CodProd).Campo("Numero", pItem.Numero);
+    cmd.Campo("IdLote", StrToInt(Trim(pItem.IdLote)));
     for (const auto& [coluna, valor] : {std::pair{"IdPrescritor", &pItem.IdPrescritor}, {"Cid", &pItem.Cid},
                                         {"NNotifMed", &pItem.NNotifMed}, {"UsoProlongado", &pItem.UsoProlongado}})
         if (!Trim(*valor).empty())
-            core::Sql_CampoAdd(coluna, core::Sql_Texto(*valor));
+            cmd.Campo(coluna, *valor);
     TDateTime receita = 0;
     if (!DataEmBranco(pItem.DPrescrMed) && DataDoTexto(pItem.DPrescrMed, receita))
-        core::Sql_CampoAdd("DPrescrMed", core::Sql_Data(receita));
-    core::Sql_CampoAdd("Data", core::Sql_Data(pItem.Dta_Ped));
-    core::Sql_CampoAdd("Cod_Usr", core::Sql_Numero(vCodUsr));
-    return Rodar(pSql, TComando::UpdateOrInsert, "Rem_SngpcItem", "Pedido,CodProd,Numero,IdLote");
+        cmd.Campo("DPrescrMed", Dia(receita));
+    cmd.Campo("Data", Dia(pItem.Dta_Ped));
+    cmd.Campo("Cod_Usr", vCodUsr);
+    return cmd.Executar(pSql, core::TSqlOperacao::UpdateOrInsert, "Rem_SngpcItem", "Pedido,CodProd,Numero,IdLote");
 }
 
 // Profile WQY: an item sold from a parent product first moves out of it and into the item's product.
@@ -706,52 +666,52 @@ bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pIte
     if (!ProdutoPaiGravar(pItem, [&](const TMovi01Item& i) { return Movi01_Gravar(pSql, pState, i); }))
         return false;
 
-    Sql_CamposLimpar();
-    ChaveAdd(pState, "Pedido", Sql_Texto(pItem.Pedido));
-    ChaveAdd(pState, "Loja", Sql_Texto(pItem.Loja));
-    ChaveAdd(pState, "Tipo", Sql_Texto(pItem.Tipo));
+    TSqlComando cmd;
+    ChaveAdd(cmd, pState, "Pedido", pItem.Pedido);
+    ChaveAdd(cmd, pState, "Loja", pItem.Loja);
+    ChaveAdd(cmd, pState, "Tipo", pItem.Tipo);
     if (pItem.NroItem != 0)
-        ChaveAdd(pState, "NroItem", Sql_Numero(pItem.NroItem));
-    ChaveAdd(pState, "CodProd", Sql_Texto(pItem.CodProd));
-    ChaveAdd(pState, "Numero", Sql_Texto(pItem.Numero));
+        ChaveAdd(cmd, pState, "NroItem", pItem.NroItem);
+    ChaveAdd(cmd, pState, "CodProd", pItem.CodProd);
+    ChaveAdd(cmd, pState, "Numero", pItem.Numero);
 
-    Sql_CampoAdd("PedidoOrigem", TextoOuNull(pItem.PedidoOrigem));
-    Sql_CampoAdd("CodUsr_EstAut", TextoOuNull(pItem.CodUsr_EstAut));
+    cmd.Campo("PedidoOrigem", TextoOuNull(pItem.PedidoOrigem));
+    cmd.Campo("CodUsr_EstAut", TextoOuNull(pItem.CodUsr_EstAut));
     if (!Trim(pItem.IdLote).empty())
-        Sql_CampoAdd("IdLote", Sql_Numero(StrToInt(Trim(pItem.IdLote))));
-    CampoTextoSePreenchido("Produzido", pItem.Produzido);
-    CampoTextoSePreenchido("Ambiente", pItem.Ambiente);
-    CampoTextoSePreenchido("CST", pItem.CST);
-    CampoTextoSePreenchido("Cfop", pItem.Cfop);
+        cmd.Campo("IdLote", StrToInt(Trim(pItem.IdLote)));
+    CampoTextoSePreenchido(cmd, "Produzido", pItem.Produzido);
+    CampoTextoSePreenchido(cmd, "Ambiente", pItem.Ambiente);
+    CampoTextoSePreenchido(cmd, "CST", pItem.CST);
+    CampoTextoSePreenchido(cmd, "Cfop", pItem.Cfop);
 
-    Sql_CampoAdd("Dta_Ped", Sql_Data(pItem.Dta_Ped));
+    cmd.Campo("Dta_Ped", Dia(pItem.Dta_Ped));
     for (const auto& [coluna, valor] :
          {std::pair{"Qtdade", pItem.Qtdade}, {"QtdadeSol", pItem.QtdadeSol}, {"Preco", pItem.Preco},
           {"PCusto", pItem.PCusto}, {"Preco_Bruto", pItem.Preco_Bruto}, {"Desconto", pItem.Desconto},
           {"Custo", pItem.Custo}, {"VL_BC", pItem.VL_BC}, {"VL_BC_ICMS_ST", pItem.VL_BC_ICMS_ST},
           {"VL_BC_PIS_COFINS", pItem.VL_BC_PIS_COFINS}, {"Aliq_Icms", pItem.Aliq_Icms}, {"Aliq_St", pItem.Aliq_St},
           {"Aliq_Ipi", pItem.Aliq_Ipi}, {"ALIQ_PIS", pItem.ALIQ_PIS}, {"ALIQ_COFINS", pItem.ALIQ_COFINS}})
-        Sql_CampoAdd(coluna, Sql_Numero(valor));
+        cmd.Campo(coluna, valor);
 
     if (pItem.Tipo == "6")
-        Sql_CampoAdd("IPI", Sql_Numero(pItem.Aliq_Ipi));
+        cmd.Campo("IPI", pItem.Aliq_Ipi);
     else if (pItem.Tipo == "1" || pItem.Tipo == "B" || pItem.Tipo == "7")
-        Sql_CampoAdd("IPI", Sql_Numero(pItem.IPI));
+        cmd.Campo("IPI", pItem.IPI);
 
     for (const auto& [coluna, valor] :
          {std::pair{"VL_ICMS", pItem.VL_ICMS}, {"VL_ICMS_ST", pItem.VL_ICMS_ST}, {"VL_IPI", pItem.VL_IPI},
           {"VL_PIS", pItem.VL_PIS}, {"VL_COFINS", pItem.VL_COFINS}, {"Aliq_Outros", pItem.Aliq_Outros}})
-        Sql_CampoAdd(coluna, Sql_Numero(valor));
-    CampoTextoSePreenchido("PedidoTroca", pItem.PedidoTroca);
+        cmd.Campo(coluna, valor);
+    CampoTextoSePreenchido(cmd, "PedidoTroca", pItem.PedidoTroca);
     if (pItem.IdTab != -1)
-        Sql_CampoAdd("IdTab", Sql_Numero(pItem.IdTab));
-    CampoTextoSePreenchido("DescontoTipo", pItem.DescontoTipo);
+        cmd.Campo("IdTab", pItem.IdTab);
+    CampoTextoSePreenchido(cmd, "DescontoTipo", pItem.DescontoTipo);
     if (pItem.PromoIni != 0)
-        Sql_CampoAdd("PromoIni", Sql_Data(pItem.PromoIni));
+        cmd.Campo("PromoIni", Dia(pItem.PromoIni));
     if (pItem.PromoFim != 0)
-        Sql_CampoAdd("PromoFim", Sql_Data(pItem.PromoFim));
+        cmd.Campo("PromoFim", Dia(pItem.PromoFim));
 
-    if (!Rodar(pSql, pState == dsInsert ? TComando::Insert : TComando::Update, "Movi01"))
+    if (!cmd.Executar(pSql, pState == dsInsert ? TSqlOperacao::Insert : TSqlOperacao::Update, "Movi01"))
         return false;
     return Trim(pItem.IdLote).empty() || SngpcItemGravar(pSql, pItem);
 }
@@ -786,20 +746,16 @@ bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::
     if (!pai)
         return false;
 
-    Sql_CamposLimpar();
-    Sql_CampoAdd("Pedido", Sql_Texto(Pedido));
-    Sql_CampoAdd("PedidoOrigem", Sql_Texto(PedidoOrigem));
-    CampoTextoSePreenchido("Ambiente", Ambiente);
-    Sql_CampoAdd("CodProd", Sql_Texto(CodProd));
-    Sql_CampoAdd("Numero", Sql_Texto(Numero));
-    Sql_CampoAdd("Loja", Sql_Texto(Loja));
-    Sql_CampoAdd("Tipo", Sql_Texto(Tipo));
-    Sql_CampoAdd("Dta_Ped", Sql_Data(Dta_Ped));
+    TSqlComando cmd;
+    cmd.Campo("Pedido", Pedido).Campo("PedidoOrigem", PedidoOrigem);
+    CampoTextoSePreenchido(cmd, "Ambiente", Ambiente);
+    cmd.Campo("CodProd", CodProd).Campo("Numero", Numero).Campo("Loja", Loja).Campo("Tipo", Tipo);
+    cmd.Campo("Dta_Ped", Dia(Dta_Ped));
     for (const auto& [coluna, valor] : {std::pair{"Qtdade", Qtdade}, {"QtdadeSol", QtdadeSol}, {"Preco", Preco},
                                         {"PCusto", PCusto}, {"Preco_Bruto", Preco_Bruto}, {"Desconto", Desconto},
                                         {"Custo", Custo}})
-        Sql_CampoAdd(coluna, Sql_Numero(valor));
-    return Rodar(pSql, TComando::Insert, "Movi01");
+        cmd.Campo(coluna, valor);
+    return cmd.Executar(pSql, TSqlOperacao::Insert, "Movi01");
 }
 
 } // namespace shell

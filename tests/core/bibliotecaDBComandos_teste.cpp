@@ -8,10 +8,12 @@
 #include "core/bibliotecaDBFireDAC.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/Sessao.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -19,6 +21,7 @@
 #include <locale>
 
 using namespace core;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -138,6 +141,70 @@ TEST(Sql_Montar, AtualizacaoEExclusaoSemCondicaoNaoSaoMontadas)
     Sql_Condicoes = "  ";
     EXPECT_FALSE(Sql_MontarDelete("T", sql));
     EXPECT_EQ(sql, "");
+}
+
+TEST(TSqlComando, ValoresLigadosComNomesDasColunas)
+{
+    const struct {
+        const char* caso;
+        void (*montar)(TSqlComando&);
+        TSqlOperacao operacao;
+        const char* sql;
+        std::vector<std::string> parametros;
+    } casos[] = {
+        {"atualizacao com condicoes ligadas e nula",
+         [](TSqlComando& c) { c.Campo("ID", 7).Campo("Txt", "a").Condicao("ID", 7).Condicao("DIA", TValor::Null()); },
+         TSqlOperacao::Update, "UPDATE T SET ID=:ID,Txt=:TXT\r\nWHERE ID=:W_ID and DIA is Null", {"ID", "TXT", "W_ID"}},
+        {"nome repetido e nome que nao e identificador",
+         [](TSqlComando& c) { c.Campo("A", 1).Campo("a", 2).Campo("\"Valor Total\"", 3).Campo("1X", 4); },
+         TSqlOperacao::Insert, "INSERT INTO T\r\n       (A,a,\"Valor Total\",1X)\r\nVALUES (:A,:A_2,:P_VALOR_TOTAL_,:P1X)",
+         {"A", "A_2", "P_VALOR_TOTAL_", "P1X"}},
+        {"textos SQL ao lado dos ligados",
+         [](TSqlComando& c) {
+             c.Campo("ID", 1).CampoSql("MOMENTO", "current_timestamp").CondicaoSql("OBS", "null");
+             c.CondicaoDia("DIA", k5Mar2026);
+         },
+         TSqlOperacao::Delete, "Delete From T \r\nWhere OBS is Null and DIA >= '05.03.2026' and DIA < '06.03.2026'",
+         {"ID"}},
+        {"upsert pela lista", [](TSqlComando& c) { c.Campo("ID", 1).Campo("TXT", TValor::Null()); },
+         TSqlOperacao::UpdateOrInsert, "update or insert into T\r\n       (ID,TXT) \r\nvalues (:ID,:TXT )\r\nMatching (ID)",
+         {"ID", "TXT"}},
+        {"atualizacao sem condicao", [](TSqlComando& c) { c = TSqlComando("ID", "1", "ID=1", "  "); },
+         TSqlOperacao::Update, "", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TSqlComando cmd;
+        c.montar(cmd);
+        std::string sql = "antes";
+        EXPECT_EQ(cmd.Montar(c.operacao, "T", sql, "ID"), *c.sql != '\0');
+        EXPECT_EQ(sql, c.sql);
+        std::vector<std::string> nomes;
+        for (const auto& [nome, valor] : cmd.Parametros())
+            nomes.push_back(nome);
+        EXPECT_EQ(nomes, c.parametros);
+    }
+}
+
+TEST(TSqlComando, DoisAoMesmoTempoSemTocarNoGlobal)
+{
+    Sql_CamposLimpar();
+    Sql_CampoAdd("G", "1");
+    TSqlComando a, b;
+    a.Campo("A", "x'");
+    b.Campo("B", 2).Condicao("B", 3);
+    a.Condicao("A", "y");
+    Sql_CondicaoAdd("G", "2");
+    std::string sqlA, sqlB, sqlG;
+    ASSERT_TRUE(a.Montar(TSqlOperacao::Update, "TA", sqlA));
+    ASSERT_TRUE(b.Montar(TSqlOperacao::Update, "TB", sqlB));
+    ASSERT_TRUE(Sql_MontarUpdate("TG", sqlG));
+    EXPECT_EQ(sqlA, "UPDATE TA SET A=:A\r\nWHERE A=:W_A");
+    EXPECT_EQ(sqlB, "UPDATE TB SET B=:B\r\nWHERE B=:W_B");
+    EXPECT_EQ(sqlG, "UPDATE TG SET G=1\r\nWHERE G=2");
+    EXPECT_EQ(a.Parametros()[0].second.AsString(), "x'");
+    EXPECT_EQ(b.Parametros()[1].second.AsInteger(), 3);
+    Sql_CamposLimpar();
 }
 
 // ---- on a real database
@@ -578,6 +645,97 @@ TEST_F(SqlComandosDuasPilhas, ErroDeExecucaoEncerraEmAmbas)
         EXPECT_EQ(Screen->Cursor(), crDefault);
         Application->Reiniciar();
     }
+    EXPECT_EQ(Contar("T_CMD"), 0);
+}
+
+// A row written from the same values by the literal texts of the global builder and by the values bound in
+// the object: the database keeps the same.
+TEST_F(SqlComandosDuasPilhas, ValoresLigadosGravamOMesmoQueOsLiterais)
+{
+    TIBCQuery ibc(banco->Conexao());
+    TIBCSQL comando(banco->Conexao());
+    TSqlFDQueryLocal fd(conexaoFD);
+    const std::pair<const char*, TDataSet*> componentes[] = {{"TIBCQuery", &ibc}, {"TIBCSQL", &comando},
+                                                              {"TFDQuery", &*fd}};
+    const std::string textos[] = {"O'Brien :ID e ? /* x */ -- y", "preço € 😀", "barra \\ e\r\nlinha", ""};
+    const Currency valor = Currency::DeBruto(-12345678);
+    int id = 0;
+    for (const auto& [nome, componente] : componentes)
+        for (const std::string& t : textos) {
+            SCOPED_TRACE(std::string(nome) + ": " + t);
+            Sql_CamposLimpar();
+            Sql_CampoAdd("ID", Sql_Numero(++id));
+            Sql_CampoAdd("TXT", Sql_Texto(t));
+            Sql_CampoAdd("DIA", Sql_Data(k5Mar2026));
+            Sql_CampoAdd("MOMENTO", Sql_DataHora(k5Mar2026));
+            Sql_CampoAdd("VALOR", Sql_Numero(valor));
+            Sql_CampoAdd("REAL_", "Null");
+            ASSERT_TRUE(Sql_Insert(ibc, "T_CMD", true));
+            TSqlComando cmd;
+            cmd.Campo("ID", 1000 + id).Campo("TXT", t).Campo("DIA", TValor::Data(k5Mar2026));
+            cmd.Campo("MOMENTO", TValor::Data(k5Mar2026)).Campo("VALOR", valor).Campo("REAL_", TValor::Null());
+            ASSERT_TRUE(cmd.Executar(*componente, TSqlOperacao::Insert, "T_CMD"));
+
+            TIBCQuery l(banco->Conexao());
+            ASSERT_TRUE(Sql_Abrir(l, "select a.ID from T_CMD a join T_CMD b on b.ID = a.ID + 1000 where a.ID = :ID "
+                                     "and a.TXT = b.TXT and a.DIA = b.DIA and a.VALOR = b.VALOR and b.REAL_ is null "
+                                     "and abs(datediff(millisecond from a.MOMENTO to b.MOMENTO)) < 1",
+                                  {{"ID", id}}));
+            EXPECT_FALSE(l.Eof());
+
+            // The bound text finds its row as a condition, on an update and a delete.
+            TSqlComando upd;
+            upd.Campo("TXT", t + "!").Condicao("TXT", t).Condicao("ID", 1000 + id);
+            ASSERT_TRUE(upd.Executar(*componente, TSqlOperacao::Update, "T_CMD"));
+            TSqlComando del;
+            del.Condicao("TXT", t + "!");
+            ASSERT_TRUE(del.Executar(*componente, TSqlOperacao::Delete, "T_CMD"));
+            EXPECT_EQ(Contar("T_CMD"), id);
+        }
+    EXPECT_EQ(Sql_Campos, "");
+}
+
+TEST_F(SqlComandosDuasPilhas, ObjetoRecusaSemCondicaoComponenteAlheioEEscondeSegredos)
+{
+    TIBCQuery ibc(banco->Conexao());
+    TSqlFDQueryLocal fd(conexaoFD);
+    const struct {
+        const char* pilha;
+        TDataSet& componente;
+        std::string& ultimoErro;
+    } pilhas[] = {{"IbDac", ibc, Sql_UltimoErro}, {"FireDAC", *fd, SqlFD_UltimoErro}};
+    for (const auto& p : pilhas) {
+        SCOPED_TRACE(p.pilha);
+        GravadorMensagens gravador;
+        TSqlComando cmd;
+        cmd.Campo("TXT", "todos");
+        EXPECT_FALSE(cmd.Executar(p.componente, TSqlOperacao::Update, "T_CMD"));
+        EXPECT_FALSE(cmd.Executar(p.componente, TSqlOperacao::Delete, "T_CMD"));
+        ASSERT_EQ(gravador.Caixas().size(), 2u);
+        EXPECT_EQ(gravador.Ultima().texto, Sql_MensagemSemCondicao("T_CMD"));
+        EXPECT_EQ(p.ultimoErro, Sql_MensagemSemCondicao("T_CMD"));
+
+        // A failed execution logs the bound values, those of secret columns hidden.
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        TSqlComando segredo;
+        segredo.Campo("ID", 1).Campo("SENHA", "segredo-teste-ligado").Campo("NOME", "Ana");
+        EXPECT_THROW(segredo.Executar(p.componente, TSqlOperacao::Insert, "T_CMD"), EAbort);
+        const auto logs = LogsSql();
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string texto = LerArquivoDeTeste(logs[0]);
+        EXPECT_EQ(texto.find("segredo-teste-ligado"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
+        Application->Reiniciar();
+    }
+    GravadorMensagens gravador;
+    TVirtualTable tabela;
+    tabela.Name("vtItens");
+    TSqlComando cmd;
+    cmd.Campo("ID", 1);
+    EXPECT_FALSE(cmd.Executar(tabela, TSqlOperacao::Insert, "T_CMD"));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Não foi possível executar o SQL no componente 'vtItens'!");
     EXPECT_EQ(Contar("T_CMD"), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "apoio/PrincipalDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "estado/Sessao.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Relogio.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -104,95 +106,6 @@ TEST_F(SqlBanco, AbrirComESemLinhasEValoresLigados)
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(SqlBanco, LeituraComErroGravaLogEMostraConformeAOpcao)
-{
-    const struct {
-        const char* nome;
-        bool silencioso;
-        size_t caixas;
-    } casos[] = {{"padrão", false, 1}, {"silencioso", true, 0}};
-    auto c = Conexao();
-    TIBCQuery q(*c);
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        gravador.Esquecer();
-        for (const auto& l : LogsSql())
-            fs::remove(l);
-        if (caso.silencioso)
-            Sql_ErroModoSilencioso();
-        EXPECT_FALSE(Sql_Abrir(q, "select NADA from T_SQL"));
-        ASSERT_EQ(gravador.Caixas().size(), caso.caixas);
-        if (caso.caixas) {
-            EXPECT_EQ(gravador.Ultima().tipo, cmtError);
-            EXPECT_EQ(gravador.Ultima().texto, Sql_UltimoErro);
-            EXPECT_EQ(gravador.Ultima().largura, 500);
-            EXPECT_EQ(gravador.Ultima().altura, 260);
-        }
-        const auto logs = LogsSql();
-        ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(logs[0].parent_path().filename(), "2026-03");
-        EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_SQL.LOG");
-        const std::string texto = LerArquivoDeTeste(logs[0]);
-        EXPECT_EQ(texto.rfind("IbDac\r\nErro: ", 0), 0u) << texto;
-        EXPECT_NE(texto.find("NADA"), std::string::npos);
-        EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_SQL"), std::string::npos) << texto;
-        EXPECT_NE(texto.back(), '\n');
-        // The silent state lasts: no statement restores it.
-        EXPECT_EQ(Sql_ErroMensagens, !caso.silencioso);
-        Sql_ErroModoPadrao(true);
-    }
-}
-
-TEST_F(SqlBanco, ChaveDuplicadaSempreMostradaENaoEncerra)
-{
-    auto c = Conexao();
-    TIBCQuery q(*c);
-    Sql_ErroModoSilencioso();
-    EXPECT_FALSE(Sql_Executar(q, "insert into T_SQL (ID, NOME) values (:ID, :N)", {{"ID", 1}, {"N", "Bia"}}, false,
-                              true));
-    EXPECT_TRUE(Sql_ChaveDuplicada);
-    EXPECT_FALSE(Application->Terminated());
-    ASSERT_EQ(gravador.Caixas().size(), 1u);
-    EXPECT_EQ(gravador.Ultima().texto.rfind("Já existe \"", 0), 0u) << gravador.Ultima().texto;
-    EXPECT_EQ(LogsSql().size(), 1u);
-
-    Sql_ErroModoPadrao(true);
-    EXPECT_TRUE(Sql_Executar(q, "insert into T_SQL (ID, NOME) values (:ID, :N)", {{"ID", 2}, {"N", "Bia"}}, false,
-                             true));
-    EXPECT_FALSE(Sql_ChaveDuplicada);
-    EXPECT_EQ(Contar(), 2);
-}
-
-TEST_F(SqlBanco, ExecucaoComErroPedeOLogEEncerraQuandoPedido)
-{
-    auto c = Conexao();
-    TIBCSQL s(*c);
-    // Without close-on-error: the same message, false, the program goes on.
-    EXPECT_FALSE(Sql_ExecutarIbcSql(s, "update T_SQL set NADA = 1", false, false));
-    EXPECT_FALSE(Application->Terminated());
-    ASSERT_EQ(gravador.Caixas().size(), 1u);
-    const auto logs = LogsSql();
-    ASSERT_EQ(logs.size(), 1u);
-    const std::string esperado = "Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe "
-                                 "o log \r\n\"C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG\"\r\npara análise."
-                                 "\r\n\r\n" + Sql_UltimoErro;
-    EXPECT_EQ(gravador.Ultima().texto, esperado);
-    EXPECT_EQ(gravador.Ultima().altura, 260);
-
-    // With it: the user's action is abandoned and the program told to end, nothing after the call runs.
-    bool depois = false;
-    EXPECT_THROW(
-        {
-            Sql_ExecutarIbcSql(s, "update T_SQL set NADA = 1", false, true);
-            depois = true;
-        },
-        EAbort);
-    EXPECT_FALSE(depois);
-    EXPECT_TRUE(Application->Terminated());
-    EXPECT_EQ(gravador.Caixas().size(), 2u);
-    EXPECT_EQ(Screen->Cursor(), crDefault);
-}
-
 TEST_F(SqlBanco, DuasFalhasNoMesmoSegundoDoisArquivos)
 {
     auto c = Conexao();
@@ -225,41 +138,6 @@ TEST_F(SqlBanco, LogDoDiaDeTrabalhoOuDeHojeAntesDoLogin)
     }
 }
 
-TEST_F(SqlBanco, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
-{
-    const struct {
-        const char* nome;
-        std::function<bool(TIBCConnection&)> rodar;
-    } casos[] = {
-        {"leitura", [](TIBCConnection& c) { TIBCQuery q(c); return Sql_Abrir(q, "select 1 from RDB$DATABASE"); }},
-        {"execução que encerraria", [](TIBCConnection& c) {
-             TIBCQuery q(c);
-             return Sql_Executar(q, "update T_SQL set NOME = 'x'", false, true);
-         }},
-        {"início de transação", [](TIBCConnection& c) { TIBCTransaction t(c); return Sql_TransacaoIniciar(t); }},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        gravador.Esquecer();
-        const int pausasAntes = relogio.Pausas();
-        for (const auto& l : LogsSql())
-            fs::remove(l);
-        TIBCConnection c;
-        SemServidor(c);
-        EXPECT_FALSE(caso.rodar(c));
-        EXPECT_EQ(relogio.Pausas() - pausasAntes, 5);  // 6 attempts, 5 s apart
-        EXPECT_FALSE(Application->Terminated());
-        ASSERT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
-        EXPECT_EQ(gravador.Ultima().altura, 260);
-        const auto logs = LogsSql();
-        ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-teste-conexao"), std::string::npos);
-        EXPECT_EQ(Sql_ErroTentativas, 5);  // the next statement has its retries again
-    }
-    EXPECT_NEAR(relogio.Dormido(), 3 * 25000, 0);
-}
-
 TEST_F(SqlBanco, ConexaoPerdidaNoModoSilenciosoNaoRepete)
 {
     TIBCConnection c;
@@ -272,25 +150,6 @@ TEST_F(SqlBanco, ConexaoPerdidaNoModoSilenciosoNaoRepete)
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_EQ(LogsSql().size(), 2u);
     EXPECT_EQ(Sql_ErroTentativas, 0);
-}
-
-TEST_F(SqlBanco, ServidorQueVoltaDuranteAsPausas)
-{
-    TIBCConnection c;
-    SemServidor(c);
-    relogio.AoDormir = [&](int pausa) {
-        if (pausa == 2)
-            Apontar(c);
-    };
-    TIBCQuery q(c);
-    Sql_TempoAbertura = 0;
-    EXPECT_TRUE(Sql_Abrir(q, "select NOME from T_SQL"));
-    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
-    EXPECT_EQ(relogio.Pausas(), 2);
-    EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);
-    EXPECT_EQ(Sql_ErroTentativas, 5);
-    EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_TRUE(LogsSql().empty());
 }
 
 TEST_F(SqlBanco, ComponenteQueNaoExecutaSQL)
@@ -359,6 +218,328 @@ TEST_F(SqlBanco, ConexaoAbrirMostraSoQuandoPedido)
     EXPECT_TRUE(LogsSql().empty());
     auto c = Conexao();
     EXPECT_TRUE(Sql_ConexaoAbrir(*c, true));
+}
+
+// ---------------------------------------------------------------- the failure rule, on both stacks
+
+namespace {
+
+// A station of one stack as the rule's tests drive it: a connection of its own and a statement on it.
+class Estacao {
+public:
+    virtual ~Estacao() = default;
+    virtual void Apontar(TIBCConnection& modelo) = 0;
+    // A port where nothing listens, with a password that no log may hold.
+    virtual void SemServidor() = 0;
+    virtual void Senha(const std::string& senha) = 0;
+    virtual bool Abrir(const std::string& sql, const TSqlParametros& parametros = {}) = 0;
+    virtual std::string Texto(const char* campo) = 0;
+    virtual bool Executar(const std::string& sql, const TSqlParametros& parametros, bool fecharNoErro) = 0;
+    // The start of a transaction under the rule, where the stack has one.
+    virtual std::function<bool()> IniciarTransacao() { return {}; }
+};
+
+class EstacaoIbDac : public Estacao {
+public:
+    explicit EstacaoIbDac(bool ibcSql) : m_ibcSql(ibcSql) {}
+    void Apontar(TIBCConnection& m) override
+    {
+        m_c.Server(m.Server());
+        m_c.Port(m.Port());
+        m_c.Database(m.Database());
+        m_c.Username(m.Username());
+        m_c.Password(m.Password());
+    }
+    void SemServidor() override
+    {
+        m_c.Server("127.0.0.1/1");
+        m_c.Database("/nada/MERVAN.GDB");
+        Senha("segredo-teste-conexao");
+    }
+    void Senha(const std::string& senha) override { m_c.Password(senha); }
+    bool Abrir(const std::string& sql, const TSqlParametros& p) override { return Sql_Abrir(m_q, sql, p); }
+    std::string Texto(const char* campo) override { return m_q.FieldByName(campo).AsString(); }
+    bool Executar(const std::string& sql, const TSqlParametros& p, bool fecharNoErro) override
+    {
+        return m_ibcSql ? Sql_ExecutarIbcSql(m_s, sql, p, false, fecharNoErro)
+                        : Sql_Executar(m_q, sql, p, false, fecharNoErro);
+    }
+    std::function<bool()> IniciarTransacao() override
+    {
+        return [this] { return Sql_TransacaoIniciar(m_t); };
+    }
+
+private:
+    bool m_ibcSql;
+    TIBCConnection m_c;
+    TIBCQuery m_q{m_c};
+    TIBCSQL m_s{m_c};
+    TIBCTransaction m_t{m_c};
+};
+
+class EstacaoFD : public Estacao {
+public:
+    void Apontar(TIBCConnection& m) override
+    {
+        m_c.Params().Values("Server", m.Server());
+        m_c.Params().Values("Port", m.Port());
+        m_c.Params().Database(m.Database());
+        m_c.Params().UserName(m.Username());
+        m_c.Params().Password(m.Password());
+    }
+    void SemServidor() override
+    {
+        m_c.Params().Values("Server", "127.0.0.1");
+        m_c.Params().Values("Port", "1");
+        m_c.Params().Database("/nada/MERVAN.GDB");
+        Senha("segredo-teste-conexao");
+    }
+    void Senha(const std::string& senha) override { m_c.Params().Password(senha); }
+    bool Abrir(const std::string& sql, const TSqlParametros& p) override { return SqlFD_Abrir(m_q, sql, p); }
+    std::string Texto(const char* campo) override { return m_q.FieldByName(campo).AsString(); }
+    bool Executar(const std::string& sql, const TSqlParametros& p, bool fecharNoErro) override
+    {
+        if (fecharNoErro)
+            return SqlFD_Executar(m_q, sql, p);
+        m_q.SQL(sql);
+        for (const auto& [nome, valor] : p)
+            m_q.ParamByName(nome).Value(valor);
+        return SqlFD_ExecutarAtual(m_q, false, false);
+    }
+
+private:
+    TFDConnection m_c;
+    TFDQuery m_q{m_c};  // made directly: creating it through the unit would connect (and raise without a server)
+};
+
+struct Pilha {
+    const char* nome;
+    const TSqlPilha& regra;
+    std::function<void()> silenciar;  // what a caller that must stay silent does
+    std::function<std::unique_ptr<Estacao>()> estacao;
+};
+
+const Pilha kPilhas[] = {
+    {"IbDac", Sql_Pilha(), [] { Sql_ErroModoSilencioso(); }, [] { return std::make_unique<EstacaoIbDac>(false); }},
+    {"IbDac (TIBCSQL)", Sql_Pilha(), [] { Sql_ErroModoSilencioso(); },
+     [] { return std::make_unique<EstacaoIbDac>(true); }},
+    {"FireDAC", SqlFD_Pilha(),
+     [] {
+         SqlFD_ErroAutoRestaurar = false;
+         SqlFD_ErroMensagens = false;
+     },
+     [] { return std::make_unique<EstacaoFD>(); }},
+};
+
+class RegraDasPilhas : public SqlBanco {
+protected:
+    void SetUp() override
+    {
+        SqlBanco::SetUp();
+        SqlFD_ErroModoPadrao(true);
+    }
+    void TearDown() override
+    {
+        SqlFD_ErroModoPadrao(true);
+        SqlBanco::TearDown();
+    }
+    // Each stack from the default state, with its own station on the suite's database.
+    template <class Caso>
+    void EmCadaPilha(Caso caso)
+    {
+        for (const Pilha& p : kPilhas) {
+            SCOPED_TRACE(p.nome);
+            Sql_ErroModoPadrao(true);
+            SqlFD_ErroModoPadrao(true);
+            Sql_ChaveDuplicada = false;
+            banco->Conexao().ExecSQL("delete from T_SQL where ID <> 1");
+            gravador.Esquecer();
+            for (const auto& l : LogsSql())
+                fs::remove(l);
+            Application->Reiniciar();
+            auto e = p.estacao();
+            e->Apontar(banco->Conexao());
+            caso(p, *e);
+        }
+    }
+    static const TSqlPilha& Outra(const Pilha& p) { return &p.regra == &Sql_Pilha() ? SqlFD_Pilha() : Sql_Pilha(); }
+};
+
+} // namespace
+
+TEST_F(RegraDasPilhas, LeituraComErroGravaLogEMostraConformeAOpcao)
+{
+    EmCadaPilha([&](const Pilha& p, Estacao& e) {
+        for (bool silencioso : {false, true}) {
+            SCOPED_TRACE(silencioso ? "silencioso" : "padrão");
+            gravador.Esquecer();
+            for (const auto& l : LogsSql())
+                fs::remove(l);
+            if (silencioso)
+                p.silenciar();
+            EXPECT_FALSE(e.Abrir("select NADA from T_SQL"));
+            ASSERT_EQ(gravador.Caixas().size(), silencioso ? 0u : 1u);
+            if (!silencioso) {
+                EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+                EXPECT_EQ(gravador.Ultima().texto, p.regra.ultimoErro);
+                EXPECT_EQ(gravador.Ultima().largura, 500);
+                EXPECT_EQ(gravador.Ultima().altura, 260);
+            }
+            const auto logs = LogsSql();
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_EQ(logs[0].parent_path().filename(), "2026-03");
+            EXPECT_EQ(logs[0].filename(), "2026-03-14_090507_SQL.LOG");
+            const std::string texto = LerArquivoDeTeste(logs[0]);
+            EXPECT_EQ(texto.rfind(std::string(p.regra.nome) + "\r\nErro: ", 0), 0u) << texto;
+            EXPECT_NE(texto.find("NADA"), std::string::npos);
+            EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_SQL"), std::string::npos) << texto;
+            EXPECT_NE(texto.back(), '\n');
+            // The engine's prefix of a failed read goes, from the log too.
+            if (*p.regra.prefixoLeitura)
+                EXPECT_EQ(texto.find(p.regra.prefixoLeitura), std::string::npos) << texto;
+            // The silent state lasts until the caller puts it back; the other stack's options are its own.
+            EXPECT_EQ(p.regra.mensagens, !silencioso);
+            EXPECT_TRUE(Outra(p).mensagens);
+            Sql_ErroModoPadrao(true);
+            SqlFD_ErroModoPadrao(true);
+        }
+    });
+}
+
+TEST_F(RegraDasPilhas, ChaveDuplicadaSempreMostradaENaoEncerra)
+{
+    EmCadaPilha([&](const Pilha& p, Estacao& e) {
+        const std::string sql = "insert into T_SQL (ID, NOME) values (:ID, :N)";
+        p.silenciar();
+        EXPECT_FALSE(e.Executar(sql, {{"ID", 1}, {"N", "Bia"}}, true));
+        EXPECT_TRUE(Sql_ChaveDuplicada);
+        EXPECT_FALSE(Application->Terminated());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);  // shown whatever the option
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Já existe \"", 0), 0u) << gravador.Ultima().texto;
+        EXPECT_EQ(gravador.Ultima().texto, p.regra.ultimoErro + p.regra.textoChave);
+        EXPECT_EQ(gravador.Ultima().altura, 260);
+        ASSERT_EQ(LogsSql().size(), 1u);
+        EXPECT_EQ(LerArquivoDeTeste(LogsSql()[0]).rfind(std::string(p.regra.nome) + "\r\n", 0), 0u);
+
+        Sql_PilhaModoPadrao(p.regra, true);
+        EXPECT_TRUE(e.Executar(sql, {{"ID", 2}, {"N", "Bia"}}, true));
+        EXPECT_FALSE(Sql_ChaveDuplicada);
+        EXPECT_EQ(Contar(), 2);
+    });
+}
+
+TEST_F(RegraDasPilhas, ExecucaoComErroPedeOLogEEncerraQuandoPedido)
+{
+    EmCadaPilha([&](const Pilha& p, Estacao& e) {
+        // Without close-on-error: the message, false, the program goes on.
+        EXPECT_FALSE(e.Executar("update T_SQL set NADA = 1", {}, false));
+        EXPECT_FALSE(Application->Terminated());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        const auto logs = LogsSql();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto,
+                  "Não foi possível executar uma query,\r\ninforme a equipe de desenvolvimento e passe o log \r\n"
+                  "\"C:\\Mervan\\Log\\2026-03\\2026-03-14_090507_SQL.LOG\"\r\npara análise.\r\n\r\n" +
+                      p.regra.ultimoErro);
+        EXPECT_EQ(gravador.Ultima().altura, 260);
+        // The engine's prefix stays in an execution's log, and goes from what the user reads.
+        if (*p.regra.prefixoLeitura) {
+            EXPECT_NE(LerArquivoDeTeste(logs[0]).find(p.regra.prefixoLeitura), std::string::npos);
+            EXPECT_EQ(p.regra.ultimoErro.find(p.regra.prefixoLeitura), std::string::npos);
+        }
+
+        // With it: the user's action is abandoned and the program told to end, nothing after the call runs.
+        bool depois = false;
+        EXPECT_THROW(
+            {
+                e.Executar("update T_SQL set NADA = 1", {}, true);
+                depois = true;
+            },
+            EAbort);
+        EXPECT_FALSE(depois);
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(gravador.Caixas().size(), 2u);
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    });
+}
+
+TEST_F(RegraDasPilhas, ConexaoPerdidaRepeteCincoVezesENuncaEncerra)
+{
+    int vezes = 0;
+    EmCadaPilha([&](const Pilha& p, Estacao& e) {
+        const struct {
+            const char* nome;
+            std::function<bool()> rodar;
+        } casos[] = {
+            {"leitura", [&] { return e.Abrir("select 1 from RDB$DATABASE"); }},
+            {"execução que encerraria", [&] { return e.Executar("update T_SQL set NOME = 'x'", {}, true); }},
+            {"início de transação", e.IniciarTransacao()},
+        };
+        e.SemServidor();
+        for (const auto& caso : casos) {
+            if (!caso.rodar)
+                continue;  // the stack starts its transactions without the rule
+            SCOPED_TRACE(caso.nome);
+            ++vezes;
+            gravador.Esquecer();
+            const int pausasAntes = relogio.Pausas();
+            for (const auto& l : LogsSql())
+                fs::remove(l);
+            EXPECT_FALSE(caso.rodar());
+            EXPECT_EQ(relogio.Pausas() - pausasAntes, 5);  // 6 attempts, 5 s apart
+            EXPECT_FALSE(Application->Terminated());
+            ASSERT_EQ(gravador.Caixas().size(), 1u);
+            EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u)
+                << gravador.Ultima().texto;
+            EXPECT_EQ(gravador.Ultima().altura, 260);
+            const auto logs = LogsSql();
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_EQ(LerArquivoDeTeste(logs[0]).find("segredo-teste-conexao"), std::string::npos);
+            EXPECT_EQ(p.regra.tentativas, 5);  // the next statement has its retries again
+        }
+    });
+    EXPECT_EQ(vezes, 8);
+    EXPECT_NEAR(relogio.Dormido(), vezes * 25000, 0);
+}
+
+TEST_F(RegraDasPilhas, ServidorQueVoltaDuranteAsPausasComOsMesmosValores)
+{
+    EmCadaPilha([&](const Pilha& p, Estacao& e) {
+        e.SemServidor();
+        const int pausasAntes = relogio.Pausas();
+        relogio.AoDormir = [&](int pausa) {
+            if (pausa == pausasAntes + 2)
+                e.Apontar(banco->Conexao());
+        };
+        Sql_TempoAbertura = 0;
+        EXPECT_TRUE(e.Abrir("select NOME from T_SQL where ID = :ID", {{"ID", 1}}));
+        EXPECT_EQ(e.Texto("NOME"), "Ana");
+        EXPECT_EQ(relogio.Pausas() - pausasAntes, 2);
+        if (&p.regra == &Sql_Pilha())
+            EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);  // the pauses count in the opening time
+        EXPECT_EQ(p.regra.tentativas, 5);
+        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_TRUE(LogsSql().empty());
+        relogio.AoDormir = nullptr;
+    });
+}
+
+TEST_F(RegraDasPilhas, LogSemSegredosNemSenhaDaConexao)
+{
+    EmCadaPilha([&](const Pilha&, Estacao& e) {
+        e.Senha("segredo-teste-senha-conexao");  // the embedded engine does not check it
+        EXPECT_FALSE(e.Executar("update T_SQL set SENHA = 'segredo-teste-literal', NOME = :NOME, "
+                                "OBS = 'segredo-teste-senha-conexao', NADA = :SENHA",
+                                {{"NOME", "Ana"}, {"SENHA", "segredo-teste-parametro"}}, false));
+        const auto logs = LogsSql();
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string texto = LerArquivoDeTeste(logs[0]);
+        EXPECT_EQ(texto.find("segredo-teste-literal"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("segredo-teste-parametro"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("SENHA = ***"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("segredo-teste-senha-conexao"), std::string::npos) << texto;
+    });
 }
 
 TEST(Sql_OcultarSegredos, ValoresDeColunasSecretas)
@@ -478,25 +659,6 @@ TEST_F(SqlFormasDeSegredo, CadaFormaEscondidaNoTextoENoLog)
         EXPECT_EQ(texto.find("segredo-teste"), std::string::npos) << texto;
         EXPECT_NE(texto.find(c.visivel), std::string::npos) << texto;
     }
-}
-
-TEST_F(SqlBanco, LogSemSegredosNemSenhaDaConexao)
-{
-    auto c = Conexao();
-    c->Password("segredo-teste-senha-conexao");  // the embedded engine does not check it
-    TIBCQuery q(*c);
-    q.SQL("update T_SQL set SENHA = 'segredo-teste-literal', NOME = :NOME, OBS = 'segredo-teste-senha-conexao', NADA = :SENHA");
-    q.ParamByName("NOME").AsString("Ana");
-    q.ParamByName("SENHA").AsString("segredo-teste-parametro");
-    EXPECT_FALSE(Sql_ExecutarAtual(q, false, false));
-    const auto logs = LogsSql();
-    ASSERT_EQ(logs.size(), 1u);
-    const std::string texto = LerArquivoDeTeste(logs[0]);
-    EXPECT_EQ(texto.find("segredo-teste-literal"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("segredo-teste-parametro"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("NOME = Ana"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("SENHA = ***"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("segredo-teste-senha-conexao"), std::string::npos) << texto;
 }
 
 // Against the real server (scripts/fb-server); skipped when it is not there.

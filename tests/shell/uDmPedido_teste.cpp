@@ -310,6 +310,19 @@ TEST_F(Pedido, GravarIncluiNosTresComponentesComNuloEColunasOpcionais)
     EXPECT_TRUE(Movi01_Incluir(*fd, i));
     EXPECT_EQ(Linhas("select IPI, IDTAB, ALIQ_OUTROS from MOVI01 where NROITEM = 7"),
               std::vector<std::string>{"0|<null>|0"});
+
+    // A character the code page lacks is kept as "?", as a literal kept it; dates keep their day.
+    i.NroItem = 8;
+    i.Ambiente = "Sala 😀";
+    i.Dta_Ped = EncodeDate(2026, 3, 14) + EncodeTime(23, 30, 0);
+    i.PromoFim = EncodeDate(2026, 3, 31) + EncodeTime(18, 0, 0);
+    for (TDataSet* componente : {static_cast<TDataSet*>(&DMMaster->Consulta), static_cast<TDataSet*>(&*fd)}) {
+        EXPECT_TRUE(Movi01_Gravar(*componente, dsInsert, i));
+        EXPECT_EQ(Linhas("select AMBIENTE, DTA_PED, PROMOFIM from MOVI01 where NROITEM = " +
+                         std::to_string(i.NroItem)),
+                  std::vector<std::string>{"Sala ?|14/03/2026|31/03/2026"});
+        ++i.NroItem;
+    }
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 

@@ -1,0 +1,190 @@
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "apoio/LogsSqlDeTeste.h"
+#include "apoio/PrincipalDeTeste.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaTransacao.h"
+#include "estado/Sessao.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace core;
+
+namespace {
+
+class TransacaoEscopo : public AmbienteWindows {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = BancoDeTeste::Novo();
+        auto& c = banco->Conexao();
+        c.ExecSQL("create table T_TR (ID integer not null primary key)");
+        // A commit refused while the transaction holds the context variable RECUSAR.
+        c.ExecSQL("create exception E_TR_COMMIT 'commit recusado pelo teste'");
+        c.ExecSQL("create trigger T_TR_COMMIT on transaction commit as begin "
+                  "if (rdb$get_context('USER_TRANSACTION', 'RECUSAR') = '1') then exception E_TR_COMMIT; end");
+    }
+    static void TearDownTestSuite() { banco.reset(); }
+
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        Sql_ErroModoPadrao(true);
+        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        ASSERT_TRUE(Sql_ConexaoClonar(banco->Conexao(), clone));
+    }
+    void TearDown() override
+    {
+        Relogio::Definir(nullptr);
+        Sql_ErroModoPadrao(true);
+        estado::sessao.vDataHoje = 0;
+        Application->Reiniciar();
+    }
+
+    static bool Inserir(TIBCQuery& q, int id)
+    {
+        return Sql_Executar(q, "insert into T_TR (ID) values (:ID)", {{"ID", id}}, false, true);
+    }
+    // Committed rows, seen from the suite's own connection.
+    static int Contar()
+    {
+        TIBCQuery q(banco->Conexao());
+        return Sql_Abrir(q, "select count(*) from T_TR") ? q.Fields(0).AsInteger() : -1;
+    }
+
+    static inline std::unique_ptr<BancoDeTeste> banco;
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    GravadorMensagens gravador;
+    PrincipalDoPrograma principal;
+    std::unique_ptr<TIBCConnection> clone;  // a station's connection of its own
+};
+
+} // namespace
+
+TEST_F(TransacaoEscopo, SoOConfirmarGravaQualquerOutraSaidaDesfaz)
+{
+    const struct {
+        const char* caso;
+        int salvos;
+        std::function<void(TTransacaoEscopo&)> fim;
+    } casos[] = {
+        {"confirmada", 2, [](TTransacaoEscopo& t) { EXPECT_TRUE(t.Confirmar()); }},
+        {"retorno antes da confirmação", 0, [](TTransacaoEscopo&) {}},
+        {"desfeita", 0, [](TTransacaoEscopo& t) {
+             t.Desfazer();
+             EXPECT_FALSE(t.Confirmar());
+         }},
+        {"exceção no meio", 0, [](TTransacaoEscopo&) { throw std::runtime_error("falhou no meio"); }},
+        {"ação abandonada", 0, [](TTransacaoEscopo&) { Abort(); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        try {
+            TTransacaoEscopo t(*clone);
+            ASSERT_TRUE(t.Iniciada());
+            EXPECT_TRUE(t.Propria());
+            ASSERT_TRUE(Inserir(t.Query(), 1));
+            // The second stack's statement in the same save.
+            ASSERT_TRUE(SqlFD_Executar(t.QueryFD(), "insert into T_TR (ID) values (:ID)", {{"ID", 2}}));
+            EXPECT_EQ(Contar(), 0);  // nothing seen before the commit
+            caso.fim(t);
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(Contar(), caso.salvos);
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+}
+
+TEST_F(TransacaoEscopo, FalhaNoCommitReportadaENadaGravado)
+{
+    {
+        TTransacaoEscopo t(*clone);
+        ASSERT_TRUE(t.Iniciada());
+        ASSERT_TRUE(Inserir(t.Query(), 1));
+        ASSERT_TRUE(Sql_Abrir(t.Query(), "select rdb$set_context('USER_TRANSACTION', 'RECUSAR', '1') as R "
+                                         "from RDB$DATABASE"));
+        EXPECT_FALSE(t.Confirmar());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().tipo, cmtError);
+        EXPECT_NE(gravador.Ultima().texto.find("commit recusado pelo teste"), std::string::npos)
+            << gravador.Ultima().texto;
+        EXPECT_EQ(gravador.Ultima().texto, Sql_UltimoErro);
+        EXPECT_EQ(LogsSql().size(), 1u);
+        EXPECT_EQ(relogio.Pausas(), 0);  // never committed again
+        EXPECT_FALSE(Application->Terminated());
+    }
+    EXPECT_EQ(Contar(), 0);
+}
+
+TEST_F(TransacaoEscopo, DentroDaTransacaoDoChamadorOCommitEDele)
+{
+    for (bool chamadorConfirma : {true, false}) {
+        SCOPED_TRACE(chamadorConfirma);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        TIBCTransaction venda(*clone);
+        ASSERT_TRUE(Sql_TransacaoIniciar(venda));
+        TIBCQuery q(venda);
+        ASSERT_TRUE(Inserir(q, 1));
+        {
+            TTransacaoEscopo t(venda);
+            ASSERT_TRUE(t.Iniciada());
+            EXPECT_FALSE(t.Propria());
+            EXPECT_EQ(&t.Transacao(), &venda);
+            ASSERT_TRUE(Inserir(t.Query(), 2));
+            EXPECT_TRUE(t.Confirmar());
+            EXPECT_TRUE(venda.Active());
+            EXPECT_EQ(Contar(), 0);
+        }
+        {
+            // Left without a confirmation, a joined scope rolls nothing back either.
+            TTransacaoEscopo t(venda);
+            ASSERT_TRUE(Inserir(t.Query(), 3));
+            t.Desfazer();
+        }
+        EXPECT_TRUE(venda.Active());
+        if (chamadorConfirma)
+            venda.Commit();
+        else
+            venda.Rollback();
+        EXPECT_EQ(Contar(), chamadorConfirma ? 3 : 0);
+    }
+
+    // A caller's transaction not yet started is started and ended by the scope.
+    banco->Conexao().ExecSQL("delete from T_TR");
+    TIBCTransaction parada(*clone);
+    {
+        TTransacaoEscopo t(parada);
+        ASSERT_TRUE(t.Iniciada());
+        EXPECT_TRUE(t.Propria());
+        ASSERT_TRUE(Inserir(t.Query(), 4));
+        EXPECT_TRUE(t.Confirmar());
+    }
+    EXPECT_FALSE(parada.Active());
+    EXPECT_EQ(Contar(), 1);
+}
+
+TEST_F(TransacaoEscopo, InicioQueFalhaNaoDeixaRodarNada)
+{
+    TIBCConnection longe;
+    longe.Server("127.0.0.1/1");
+    longe.Database("/nada/MERVAN.GDB");
+    Sql_ErroModoSilencioso();
+    TTransacaoEscopo t(longe);
+    EXPECT_FALSE(t.Iniciada());
+    EXPECT_FALSE(t.Confirmar());
+    EXPECT_FALSE(Sql_UltimoErro.empty());
+
+    TIBCTransaction semConexao;
+    TTransacaoEscopo j(semConexao);
+    EXPECT_FALSE(j.Iniciada());
+    EXPECT_FALSE(j.Confirmar());
+}
