@@ -50,7 +50,7 @@ struct CursorPadraoNoFim {
 
 void MostrarErro(const std::string& texto)
 {
-    Msg_Erro(texto, Sql_MsgLargura, Sql_MsgAltura);
+    Msg_Erro(texto, {Sql_MsgLargura, Sql_MsgAltura});
 }
 
 // The transaction a statement of ds would run in holds earlier work: a lost connection has rolled it back

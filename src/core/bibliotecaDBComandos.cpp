@@ -212,7 +212,7 @@ bool TSqlComando::Executar(TDataSet& componente, TSqlOperacao operacao, const st
     if (!Montar(operacao, tabela, sql, colunasChave)) {
         // Refused here, before the database, and kept as the last error of the stack it was meant for.
         (fd ? SqlFD_UltimoErro : Sql_UltimoErro) = Sql_MensagemSemCondicao(tabela);
-        Msg_Erro(Sql_MensagemSemCondicao(tabela), Sql_MsgLargura, Sql_MsgAltura);
+        Msg_Erro(Sql_MensagemSemCondicao(tabela), {Sql_MsgLargura, Sql_MsgAltura});
         return false;
     }
     if (fd)

@@ -258,11 +258,6 @@ void Msg_Erro(const std::string& Texto, TCaixa pCaixa)
     CaixaDeOk(cmtError, Texto, pCaixa, false);
 }
 
-void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht)
-{
-    Msg_Erro(Texto, TCaixa{pDlgWidth, pDlgHeigtht});
-}
-
 bool Msg_ConfirmacaoBase(TComponent* pHandle, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
                          TCaixa pCaixa)
 {

@@ -26,8 +26,6 @@ void Entrada_BloquearVazio(bool pBloquear);
 void Msg_Informacao(const std::string& Texto, TCaixa pCaixa);
 void Msg_Advertencia(const std::string& Texto, TCaixa pCaixa);
 void Msg_Erro(const std::string& Texto, TCaixa pCaixa);
-// The SQL layer's error boxes give their width and height (Sql_MsgLargura, Sql_MsgAltura).
-void Msg_Erro(const std::string& Texto, int pDlgWidth, int pDlgHeigtht);
 // Sim and Não; pConfirmacao false makes it a delete confirmation; default Não with pDefaultNao. True for Sim.
 bool Msg_ConfirmacaoBase(TComponent* pHandle, const std::string& Texto, bool pDefaultNao, bool pConfirmacao,
                          TCaixa pCaixa);
