@@ -2,8 +2,8 @@
 #include "apoio/GravadorMensagens.h"
 #include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
-#include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
+#include "core/ConexoesDeTeste.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBFireDACArrayDML.h"
 #include "estado/Sessao.h"
@@ -17,19 +17,8 @@
 #include <thread>
 
 using namespace core;
-namespace fs = std::filesystem;
 
 namespace {
-
-// A second-stack connection to a test database, not connected.
-void Apontar(TFDConnection& c, BancoDeTeste& b)
-{
-    c.Params().Values("Server", b.Conexao().Server());
-    c.Params().Values("Port", b.Conexao().Port());
-    c.Params().Database(b.Conexao().Database());
-    c.Params().UserName(b.Conexao().Username());
-    c.Params().Password(b.Conexao().Password());
-}
 
 const std::string kChaveJaImportada = "\r\nDados já importados.";
 
@@ -70,25 +59,10 @@ protected:
         SqlFDBase::SetUp();
         banco->Conexao().ExecSQL("delete from T_FD");
         banco->Conexao().ExecSQL("insert into T_FD (ID, NOME) values (1, 'Ana')");
-        Apontar(conexao, *banco);
+        Apontar(conexao, banco->Conexao());
     }
 
-    // A connection to a port where nothing listens: every statement finds no server.
-    static void SemServidor(TFDConnection& c)
-    {
-        c.Params().Values("Server", "127.0.0.1");
-        c.Params().Values("Port", "1");
-        c.Params().Database("/nada/MERVAN.GDB");
-        c.Params().Password("segredo-teste-conexao");
-    }
-
-    static int Contar()
-    {
-        TIBCQuery q(banco->Conexao());
-        q.SQL("select count(*) as N from T_FD");
-        q.Open();
-        return q.FieldByName("N").AsInteger();
-    }
+    static int Contar() { return Consultar(*banco, "select count(*) from T_FD"); }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     TFDConnection conexao;
@@ -129,7 +103,7 @@ TEST_F(SqlFDBanco, FalhaAntesDoLoginVaiParaAPastaDoMesDeHoje)
 TEST_F(SqlFDBanco, UsuariosContadosPorConexao)
 {
     TFDConnection outra;
-    Apontar(outra, *banco);
+    Apontar(outra, banco->Conexao());
     std::unique_ptr<TFDQuery> a, b, c;
     std::unique_ptr<TFDTransaction> t;
     ASSERT_TRUE(SqlFD_QueryCriar(conexao, a));
@@ -234,14 +208,13 @@ class SqlFDServidor : public SqlFDBase {
 protected:
     void SetUp() override
     {
-        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+        banco = BancoNoServidor({"create table T_LOTE (ID integer not null, NOME varchar(20))",
+                                 "create table T_TRAVA (ID integer not null primary key, N integer)",
+                                 "insert into T_TRAVA (ID, N) values (1, 0)"});
+        if (!banco)
             GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
         SqlFDBase::SetUp();
-        banco = BancoDeTeste::NoServidor();
-        banco->Conexao().ExecSQL("create table T_LOTE (ID integer not null, NOME varchar(20))");
-        banco->Conexao().ExecSQL("create table T_TRAVA (ID integer not null primary key, N integer)");
-        banco->Conexao().ExecSQL("insert into T_TRAVA (ID, N) values (1, 0)");
-        Apontar(conexao, *banco);
+        Apontar(conexao, banco->Conexao());
     }
     void TearDown() override
     {
@@ -250,29 +223,11 @@ protected:
         Servidor("start");
         SqlFDBase::TearDown();
     }
-    std::unique_ptr<TIBCConnection> ConexaoIbc()
-    {
-        auto c = std::make_unique<TIBCConnection>();
-        c->Server(banco->Conexao().Server());
-        c->Port(banco->Conexao().Port());
-        c->Database(banco->Conexao().Database());
-        c->Username(banco->Conexao().Username());
-        c->Password(banco->Conexao().Password());
-        c->Connect();
-        return c;
-    }
-    int Contar(const std::string& sql)
-    {
-        auto c = ConexaoIbc();
-        TIBCQuery q(*c);
-        q.SQL(sql);
-        q.Open();
-        return q.Fields(0).AsInteger();
-    }
+    int Contar(const std::string& sql) { return Consultar(*banco, sql); }
     // Another station holds T_TRAVA's row until the server goes: whoever updates it waits there.
     void Travar()
     {
-        outra = ConexaoIbc();
+        outra = ConexaoPropria(*banco);
         trava = std::make_unique<TIBCTransaction>(*outra);
         TIBCQuery travar(*trava);
         trava->StartTransaction();
@@ -291,7 +246,7 @@ protected:
     void PararQuando(const std::string& sql, int64_t anexo, int n)
     {
         parar = std::thread([this, sql, anexo, n] {
-            auto obs = ConexaoIbc();
+            auto obs = ConexaoPropria(*banco);
             for (int i = 0; i < 600; ++i) {
                 TIBCQuery m(*obs);
                 m.SQL(sql);
@@ -377,67 +332,6 @@ TEST_F(SqlFDServidor, QuedaNaConfirmacaoDoLoteNaoRepete)
     EXPECT_EQ(LogsSql().size(), 1u);
     EXPECT_EQ(SqlFD_ErroTentativas, 5);
     EXPECT_EQ(Contar("select count(*) from T_LOTE"), 0);
-}
-
-TEST_F(SqlFDServidor, QuedaDentroDaTransacaoNaoRepete)
-{
-    for (bool fecharNoErro : {false, true}) {
-        SCOPED_TRACE(fecharNoErro);
-        gravador.Esquecer();
-        for (const auto& l : LogsSql())
-            fs::remove(l);
-        TSqlFDTransacaoLocal t(conexao);
-        TSqlFDQueryLocal q(conexao, &*t);
-        ASSERT_TRUE(SqlFD_TransacaoIniciar(*t));
-        ASSERT_TRUE(SqlFD_Executar(*q, "insert into T_LOTE (ID) values (1)"));
-        ASSERT_TRUE(Servidor("stop"));
-        ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
-        bool depois = false;
-        q->SQL("insert into T_LOTE (ID) values (2)");
-        if (fecharNoErro) {
-            EXPECT_THROW(
-                {
-                    SqlFD_ExecutarAtual(*q, false, true);
-                    depois = true;
-                },
-                EAbort);
-        } else {
-            EXPECT_FALSE(SqlFD_ExecutarAtual(*q, false, false));
-        }
-        EXPECT_FALSE(depois);
-        EXPECT_EQ(relogio.Pausas(), 0);
-        EXPECT_FALSE(Application->Terminated());
-        EXPECT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(LogsSql().size(), 1u);
-        EXPECT_EQ(SqlFD_ErroTentativas, 5);
-        EXPECT_EQ(Contar("select count(*) from T_LOTE"), 0);
-    }
-}
-
-TEST_F(SqlFDServidor, CommitSemRespostaNaoRepete)
-{
-    ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
-    conexao.Params().Values("Server", proxy.Servidor());
-    conexao.Params().Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));  // the file, on its server
-    TSqlFDQueryLocal q(conexao);
-    proxy.CortarQuandoSalvo([&] { return Contar("select count(*) from T_LOTE where ID = 5") > 0; });
-    // Its outcome is unknown: the caller hears of the lost connection and its action stops (close-on-error).
-    bool depois = false;
-    EXPECT_THROW(
-        {
-            SqlFD_Executar(*q, "insert into T_LOTE (ID, NOME) values (:ID, :NOME)",
-                           {{"ID", TValor(5)}, {"NOME", TValor("cinco")}});
-            depois = true;
-        },
-        EAbort);
-    EXPECT_FALSE(depois);
-    EXPECT_EQ(proxy.Cortes(), 1);
-    EXPECT_EQ(relogio.Pausas(), 0);
-    EXPECT_FALSE(Application->Terminated());
-    ASSERT_EQ(gravador.Caixas().size(), 1u);
-    EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
-    EXPECT_EQ(LogsSql().size(), 1u);
-    EXPECT_EQ(Contar("select count(*) from T_LOTE where ID = 5"), 1);
 }
 
 TEST(SqlFD_ConexaoPrincipal, SemModuloDaSegundaPilhaLevantaComMensagem)

@@ -4,6 +4,7 @@
 #include "apoio/LogsSqlDeTeste.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
+#include "core/ConexoesDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "estado/Sessao.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -57,32 +59,11 @@ protected:
     static std::unique_ptr<TIBCConnection> Conexao()
     {
         auto c = std::make_unique<TIBCConnection>();
-        Apontar(*c);
+        Apontar(*c, banco->Conexao());
         return c;
     }
-    static void Apontar(TIBCConnection& c)
-    {
-        c.Server(banco->Conexao().Server());
-        c.Port(banco->Conexao().Port());
-        c.Database(banco->Conexao().Database());
-        c.Username(banco->Conexao().Username());
-        c.Password(banco->Conexao().Password());
-    }
-    // A connection to a port where nothing listens: every statement finds no server.
-    static void SemServidor(TIBCConnection& c)
-    {
-        c.Server("127.0.0.1/1");
-        c.Database("/nada/MERVAN.GDB");
-        c.Password("segredo-teste-conexao");
-    }
 
-    static int Contar()
-    {
-        TIBCQuery q(banco->Conexao());
-        q.SQL("select count(*) as N from T_SQL");
-        q.Open();
-        return q.FieldByName("N").AsInteger();
-    }
+    static int Contar() { return Consultar(*banco, "select count(*) from T_SQL"); }
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
@@ -228,33 +209,35 @@ namespace {
 class Estacao {
 public:
     virtual ~Estacao() = default;
-    virtual void Apontar(TIBCConnection& modelo) = 0;
+    virtual void Apontar(const TIBCConnection& modelo) = 0;
     // A port where nothing listens, with a password that no log may hold.
     virtual void SemServidor() = 0;
+    // Through a relay in front of the database's server (arquivo: the file there), with a handler that
+    // asks for the lost statement to be run again.
+    virtual void Rele(const std::string& servidor, const std::string& arquivo) = 0;
     virtual void Senha(const std::string& senha) = 0;
     virtual bool Abrir(const std::string& sql, const TSqlParametros& parametros = {}) = 0;
     virtual std::string Texto(const char* campo) = 0;
     virtual bool Executar(const std::string& sql, const TSqlParametros& parametros, bool fecharNoErro) = 0;
     // The start of a transaction under the rule, where the stack has one.
     virtual std::function<bool()> IniciarTransacao() { return {}; }
+    // From now on its statements run in a transaction of its own, started here as the stack starts one.
+    virtual bool EmTransacao() = 0;
+
+protected:
+    static void ReconectarEExecutar(MotorConexao&, TConnLostCause, TRetryMode& modo) { modo = rmReconnectExecute; }
 };
 
 class EstacaoIbDac : public Estacao {
 public:
     explicit EstacaoIbDac(bool ibcSql) : m_ibcSql(ibcSql) {}
-    void Apontar(TIBCConnection& m) override
+    void Apontar(const TIBCConnection& m) override { ::Apontar(m_c, m); }
+    void SemServidor() override { ::SemServidor(m_c); }
+    void Rele(const std::string& servidor, const std::string& arquivo) override
     {
-        m_c.Server(m.Server());
-        m_c.Port(m.Port());
-        m_c.Database(m.Database());
-        m_c.Username(m.Username());
-        m_c.Password(m.Password());
-    }
-    void SemServidor() override
-    {
-        m_c.Server("127.0.0.1/1");
-        m_c.Database("/nada/MERVAN.GDB");
-        Senha("segredo-teste-conexao");
+        m_c.Server(servidor);
+        m_c.Database(arquivo);
+        m_c.OnConnectionLost = ReconectarEExecutar;
     }
     void Senha(const std::string& senha) override { m_c.Password(senha); }
     bool Abrir(const std::string& sql, const TSqlParametros& p) override { return Sql_Abrir(m_q, sql, p); }
@@ -268,31 +251,32 @@ public:
     {
         return [this] { return Sql_TransacaoIniciar(m_t); };
     }
+    bool EmTransacao() override
+    {
+        m_q.Transaction(&m_t);
+        m_q.AutoCommit(false);
+        m_s.Transaction(&m_t);
+        m_s.AutoCommit(false);
+        return Sql_TransacaoIniciar(m_t);
+    }
 
 private:
     bool m_ibcSql;
     TIBCConnection m_c;
+    TIBCTransaction m_t{m_c};
     TIBCQuery m_q{m_c};
     TIBCSQL m_s{m_c};
-    TIBCTransaction m_t{m_c};
 };
 
 class EstacaoFD : public Estacao {
 public:
-    void Apontar(TIBCConnection& m) override
+    void Apontar(const TIBCConnection& m) override { ::Apontar(m_c, m); }
+    void SemServidor() override { ::SemServidor(m_c); }
+    void Rele(const std::string& servidor, const std::string& arquivo) override
     {
-        m_c.Params().Values("Server", m.Server());
-        m_c.Params().Values("Port", m.Port());
-        m_c.Params().Database(m.Database());
-        m_c.Params().UserName(m.Username());
-        m_c.Params().Password(m.Password());
-    }
-    void SemServidor() override
-    {
-        m_c.Params().Values("Server", "127.0.0.1");
-        m_c.Params().Values("Port", "1");
-        m_c.Params().Database("/nada/MERVAN.GDB");
-        Senha("segredo-teste-conexao");
+        m_c.Params().Values("Server", servidor);
+        m_c.Params().Database(arquivo);
+        m_c.OnConnectionLost = ReconectarEExecutar;
     }
     void Senha(const std::string& senha) override { m_c.Params().Password(senha); }
     bool Abrir(const std::string& sql, const TSqlParametros& p) override { return SqlFD_Abrir(m_q, sql, p); }
@@ -306,9 +290,15 @@ public:
             m_q.ParamByName(nome).Value(valor);
         return SqlFD_ExecutarAtual(m_q, false, false);
     }
+    bool EmTransacao() override
+    {
+        m_q.Transaction(&m_t);
+        return SqlFD_TransacaoIniciar(m_t);
+    }
 
 private:
     TFDConnection m_c;
+    TFDTransaction m_t{m_c};
     TFDQuery m_q{m_c};  // made directly: creating it through the unit would connect (and raise without a server)
 };
 
@@ -349,18 +339,23 @@ protected:
     {
         for (const Pilha& p : kPilhas) {
             SCOPED_TRACE(p.nome);
-            Sql_ErroModoPadrao(true);
-            SqlFD_ErroModoPadrao(true);
-            Sql_ChaveDuplicada = false;
-            banco->Conexao().ExecSQL("delete from T_SQL where ID <> 1");
-            gravador.Esquecer();
-            for (const auto& l : LogsSql())
-                fs::remove(l);
-            Application->Reiniciar();
-            auto e = p.estacao();
-            e->Apontar(banco->Conexao());
-            caso(p, *e);
+            caso(p, *DoZero(p, banco->Conexao()));
         }
+    }
+    // A station of p on modelo's database, with the stacks' options, the messages and the logs as at the start.
+    std::unique_ptr<Estacao> DoZero(const Pilha& p, const TIBCConnection& modelo)
+    {
+        Sql_ErroModoPadrao(true);
+        SqlFD_ErroModoPadrao(true);
+        Sql_ChaveDuplicada = false;
+        banco->Conexao().ExecSQL("delete from T_SQL where ID <> 1");
+        gravador.Esquecer();
+        for (const auto& l : LogsSql())
+            fs::remove(l);
+        Application->Reiniciar();
+        auto e = p.estacao();
+        e->Apontar(modelo);
+        return e;
     }
     static const TSqlPilha& Outra(const Pilha& p) { return &p.regra == &Sql_Pilha() ? SqlFD_Pilha() : Sql_Pilha(); }
 };
@@ -395,8 +390,9 @@ TEST_F(RegraDasPilhas, LeituraComErroGravaLogEMostraConformeAOpcao)
             EXPECT_NE(texto.find("\r\n\r\nSQL: \r\nselect NADA from T_SQL"), std::string::npos) << texto;
             EXPECT_NE(texto.back(), '\n');
             // The engine's prefix of a failed read goes, from the log too.
-            if (*p.regra.prefixoLeitura)
+            if (*p.regra.prefixoLeitura) {
                 EXPECT_EQ(texto.find(p.regra.prefixoLeitura), std::string::npos) << texto;
+            }
             // The silent state lasts until the caller puts it back; the other stack's options are its own.
             EXPECT_EQ(p.regra.mensagens, !silencioso);
             EXPECT_TRUE(Outra(p).mensagens);
@@ -515,8 +511,9 @@ TEST_F(RegraDasPilhas, ServidorQueVoltaDuranteAsPausasComOsMesmosValores)
         EXPECT_TRUE(e.Abrir("select NOME from T_SQL where ID = :ID", {{"ID", 1}}));
         EXPECT_EQ(e.Texto("NOME"), "Ana");
         EXPECT_EQ(relogio.Pausas() - pausasAntes, 2);
-        if (&p.regra == &Sql_Pilha())
+        if (&p.regra == &Sql_Pilha()) {
             EXPECT_NEAR(Sql_TempoAbertura, 10.0 / 86400, 1e-9);  // the pauses count in the opening time
+        }
         EXPECT_EQ(p.regra.tentativas, 5);
         EXPECT_TRUE(gravador.Caixas().empty());
         EXPECT_TRUE(LogsSql().empty());
@@ -661,155 +658,128 @@ TEST_F(SqlFormasDeSegredo, CadaFormaEscondidaNoTextoENoLog)
     }
 }
 
+// ---------------------------------------------------------------- the failure rule against the server
+
+namespace {
+
 // Against the real server (scripts/fb-server); skipped when it is not there.
-class SqlServidor : public AmbienteWindows {
+class RegraNoServidor : public RegraDasPilhas {
 protected:
     void SetUp() override
     {
-        if (Ambiente("MERVAN_FB_SERVIDOR").empty())
+        servidor = BancoNoServidor({"create table T_VENDA (ID integer not null primary key)",
+                                    "create table T_ITEM (VENDA integer not null, QTD integer not null)"});
+        if (!servidor)
             GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
-        banco = BancoDeTeste::NoServidor();
-        banco->Conexao().ExecSQL("create table T_VENDA (ID integer not null primary key)");
-        banco->Conexao().ExecSQL("create table T_ITEM (VENDA integer not null, QTD integer not null)");
-        Relogio::Definir(&relogio);
-        Sql_ErroModoPadrao(true);
-        estado::sessao.vDataHoje = EncodeDate(2026, 3, 14);
+        RegraDasPilhas::SetUp();
     }
     void TearDown() override
     {
-        Relogio::Definir(nullptr);
-        Sql_ErroModoPadrao(true);
-        estado::sessao.vDataHoje = 0;
-        Application->Reiniciar();
-        Servidor("start");
-    }
-    std::unique_ptr<TIBCConnection> Conexao()
-    {
-        auto c = std::make_unique<TIBCConnection>();
-        c->Server(banco->Conexao().Server());
-        c->Database(banco->Conexao().Database());
-        c->Username(banco->Conexao().Username());
-        c->Password(banco->Conexao().Password());
-        c->Connect();
-        return c;
-    }
-    // count(*) (or another aggregate) of the items of a sale, committed ones only; any thread.
-    int Itens(int venda, const std::string& agregado = "count(*)")
-    {
-        auto c = Conexao();
-        TIBCQuery q(*c);
-        q.SQL("select " + agregado + " as N from T_ITEM where VENDA = :V");
-        q.ParamByName("V").AsInteger(venda);
-        q.Open();
-        return q.FieldByName("N").AsInteger();
-    }
-    int Contar()
-    {
-        auto c = Conexao();
-        TIBCQuery q(*c);
-        q.SQL("select count(*) as N from T_VENDA");
-        q.Open();
-        return q.FieldByName("N").AsInteger();
-    }
-    std::unique_ptr<BancoDeTeste> banco;
-    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
-    GravadorMensagens gravador;
-    PrincipalDoPrograma principal;
-};
-
-TEST_F(SqlServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
-{
-    auto c = Conexao();
-    TIBCQuery q(*c);
-    ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
-    ASSERT_TRUE(Servidor("stop"));
-    relogio.AoDormir = [](int pausa) {
-        if (pausa == 3)
+        if (servidor)
             Servidor("start");
-    };
-    EXPECT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true));
-    EXPECT_EQ(relogio.Pausas(), 3);
-    EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_TRUE(LogsSql().empty());
-    EXPECT_EQ(Contar(), 2);
-}
-
-TEST_F(SqlServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
-{
-    for (bool fecharNoErro : {false, true}) {
-        SCOPED_TRACE(fecharNoErro);
-        gravador.Esquecer();
-        for (const auto& l : LogsSql())
-            fs::remove(l);
-        auto c = Conexao();
-        TIBCTransaction venda(*c);
-        TIBCQuery q(venda);
-        ASSERT_TRUE(Sql_TransacaoIniciar(venda));
-        ASSERT_TRUE(Sql_Executar(q, "insert into T_VENDA (ID) values (1)", false, true));
-        ASSERT_TRUE(Servidor("stop"));
-        ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
-        // Without close-on-error the caller gets false; with it, its action stops (it checks no result).
+        RegraDasPilhas::TearDown();
+    }
+    // Each stack, with and without close-on-error as asked, from the default state on the server's
+    // database, emptied, with a station of its own.
+    template <class Caso>
+    void EmCadaPilhaNoServidor(std::initializer_list<bool> fechamentos, Caso caso)
+    {
+        for (const Pilha& p : kPilhas)
+            for (bool fecharNoErro : fechamentos) {
+                SCOPED_TRACE(std::string(p.nome) + (fecharNoErro ? ", fechar no erro" : ", sem fechar"));
+                auto c = ConexaoPropria(*servidor);
+                c->ExecSQL("delete from T_VENDA");
+                c->ExecSQL("delete from T_ITEM");
+                caso(p, *DoZero(p, servidor->Conexao()), fecharNoErro);
+            }
+    }
+    // Without close-on-error the caller gets false; with it, its action stops: nothing after the call runs.
+    static void FalhaEPara(bool fecharNoErro, const std::function<bool()>& executar)
+    {
         bool depois = false;
         if (fecharNoErro) {
             EXPECT_THROW(
                 {
-                    Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, true);
+                    executar();
                     depois = true;
                 },
                 EAbort);
         } else {
-            EXPECT_FALSE(Sql_Executar(q, "insert into T_VENDA (ID) values (2)", false, false));
+            EXPECT_FALSE(executar());
         }
         EXPECT_FALSE(depois);
+    }
+    // Committed sales.
+    int Vendas() { return Consultar(*servidor, "select count(*) from T_VENDA"); }
+    // count(*) (or another aggregate) of the committed items of a sale; any thread.
+    int Itens(int venda, const std::string& agregado = "count(*)")
+    {
+        return Consultar(*servidor, "select " + agregado + " from T_ITEM where VENDA = :V", {{"V", venda}});
+    }
+    std::unique_ptr<BancoDeTeste> servidor;
+};
+
+} // namespace
+
+TEST_F(RegraNoServidor, QuedaForaDeTransacaoRepeteAteOServidorVoltar)
+{
+    EmCadaPilhaNoServidor({true}, [&](const Pilha& p, Estacao& e, bool fecharNoErro) {
+        ASSERT_TRUE(e.Executar("insert into T_VENDA (ID) values (1)", {}, fecharNoErro));
+        ASSERT_TRUE(Servidor("stop"));
+        const int pausasAntes = relogio.Pausas();
+        relogio.AoDormir = [pausasAntes](int pausa) {
+            if (pausa == pausasAntes + 3)
+                Servidor("start");
+        };
+        EXPECT_TRUE(e.Executar("insert into T_VENDA (ID) values (2)", {}, fecharNoErro));
+        relogio.AoDormir = nullptr;
+        EXPECT_EQ(relogio.Pausas() - pausasAntes, 3);
+        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_TRUE(LogsSql().empty());
+        EXPECT_EQ(p.regra.tentativas, 5);
+        EXPECT_EQ(Vendas(), 2);
+    });
+}
+
+TEST_F(RegraNoServidor, QuedaDentroDaTransacaoFalhaInteiraSemRepetirSoOUltimo)
+{
+    EmCadaPilhaNoServidor({false, true}, [&](const Pilha& p, Estacao& e, bool fecharNoErro) {
+        ASSERT_TRUE(e.EmTransacao());
+        ASSERT_TRUE(e.Executar("insert into T_VENDA (ID) values (1)", {}, true));
+        ASSERT_TRUE(Servidor("stop"));
+        ASSERT_TRUE(Servidor("start"));  // back at once: a retry would find it
+        FalhaEPara(fecharNoErro, [&] { return e.Executar("insert into T_VENDA (ID) values (2)", {}, fecharNoErro); });
         EXPECT_EQ(relogio.Pausas(), 0);
         EXPECT_FALSE(Application->Terminated());
         EXPECT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(LogsSql().size(), 1u);
-        EXPECT_EQ(Sql_ErroTentativas, 5);
-        EXPECT_EQ(Contar(), 0);  // neither the first row alone nor the second
-    }
+        EXPECT_EQ(p.regra.tentativas, 5);
+        EXPECT_EQ(Vendas(), 0);  // neither the first row alone nor the second
+    });
 }
 
-TEST_F(SqlServidor, CommitSemRespostaNaoRepeteNemAbandonaOPrograma)
+TEST_F(RegraNoServidor, CommitSemRespostaNaoRepeteNemAbandonaOPrograma)
 {
     ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+    const std::string arquivo = servidor->Caminho().substr(servidor->Caminho().find(':') + 1);  // the file, on its server
     int venda = 0;
-    for (bool fecharNoErro : {false, true}) {
-        SCOPED_TRACE(fecharNoErro);
+    EmCadaPilhaNoServidor({false, true}, [&](const Pilha& p, Estacao& e, bool fecharNoErro) {
         ++venda;
-        gravador.Esquecer();
-        for (const auto& l : LogsSql())
-            fs::remove(l);
-        TIBCConnection c;
-        c.Server(proxy.Servidor());
-        c.Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));  // the file, on the relay's server
-        c.Username(banco->Conexao().Username());
-        c.Password(banco->Conexao().Password());
-        c.OnConnectionLost = [](MotorConexao&, TConnLostCause, TRetryMode& modo) { modo = rmReconnectExecute; };
-        TIBCQuery q(c);
-        const std::string sql = "insert into T_ITEM (VENDA, QTD) values (" + std::to_string(venda) + ", 5)";
-        proxy.CortarQuandoSalvo([&] { return Itens(venda) > 0; });
+        e.Rele(proxy.Servidor(), arquivo);
+        proxy.CortarQuandoSalvo([this, venda] { return Itens(venda) > 0; });
         // Its outcome is unknown: the caller hears of the lost connection; with close-on-error its action stops.
-        bool depois = false;
-        if (fecharNoErro) {
-            EXPECT_THROW(
-                {
-                    Sql_Executar(q, sql, false, true);
-                    depois = true;
-                },
-                EAbort);
-        } else {
-            EXPECT_FALSE(Sql_Executar(q, sql, false, false));
-        }
-        EXPECT_FALSE(depois);
+        FalhaEPara(fecharNoErro, [&] {
+            return e.Executar("insert into T_ITEM (VENDA, QTD) values (:V, :Q)", {{"V", venda}, {"Q", 5}},
+                              fecharNoErro);
+        });
         EXPECT_EQ(proxy.Cortes(), venda);
         EXPECT_EQ(relogio.Pausas(), 0);
         EXPECT_FALSE(Application->Terminated());
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u) << gravador.Ultima().texto;
         EXPECT_EQ(LogsSql().size(), 1u);
-        EXPECT_EQ(Sql_ErroTentativas, 5);
+        EXPECT_EQ(p.regra.tentativas, 5);
         EXPECT_EQ(Itens(venda), 1);
         EXPECT_EQ(Itens(venda, "sum(QTD)"), 5);
-    }
+    });
 }
