@@ -1,4 +1,5 @@
 // Test main: widgets need an application object; tests run on the offscreen platform.
+#include "EstadoDeTeste.h"
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -28,5 +29,7 @@ int main(int argc, char** argv)
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);
+    // Whatever a test changes of the process state goes back when it ends.
+    EstadoDeTeste_Instalar();
     return RUN_ALL_TESTS();
 }

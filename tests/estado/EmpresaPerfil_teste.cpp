@@ -4,6 +4,7 @@
 #include "estado/Parametros.h"
 #include "estado/PastasSistema.h"
 #include "estado/Sessao.h"
+#include "apoio/EstadoDeTeste.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +27,6 @@ TEST(Empresa_CodigosDe, TresCaracteresMesmoComBytesSoltos)
 
 TEST(Empresa_Perfil, SoOCodigoExatoDoPerfil)
 {
-    const std::string antes = estado::empresa.vEmpresaIni;
     estado::empresa.vEmpresaIni = "KZQ";
     EXPECT_TRUE(estado::Empresa_Perfil("KZQ"));
     EXPECT_FALSE(estado::Empresa_Perfil("kzq"));
@@ -34,11 +34,10 @@ TEST(Empresa_Perfil, SoOCodigoExatoDoPerfil)
     EXPECT_TRUE(estado::Empresa_PerfilEntre({"ABC", "KZQ"}));
     EXPECT_FALSE(estado::Empresa_PerfilEntre({"ABC", "QOJ"}));
     EXPECT_FALSE(estado::Empresa_PerfilEntre({}));
-    estado::empresa.vEmpresaIni = antes;
 }
 
-// Every record is one value: a copy taken before a change puts the whole state back.
-TEST(Registros, CopiaGuardaEDevolveOEstadoInteiro)
+// Every record is one value: the test state saved before a change puts the whole of each back, and saves nest.
+TEST(Registros, EstadoDeTesteDevolveOsRegistrosInteiros)
 {
     const estado::TSessao sessao = estado::sessao;
     const estado::TConfiguracaoEstacao estacao = estado::estacao;
@@ -46,6 +45,7 @@ TEST(Registros, CopiaGuardaEDevolveOEstadoInteiro)
     const estado::TParametros parametros = estado::parametros;
     const estado::TPastasSistema pastas = estado::pastas;
     const estado::TEmpresaPerfil empresa = estado::empresa;
+    const auto restaurarInicio = EstadoDeTeste_Salvar();
 
     estado::sessao.vCodUsr = 77;
     estado::estacao.vCfg_LOJA = "09";
@@ -54,13 +54,24 @@ TEST(Registros, CopiaGuardaEDevolveOEstadoInteiro)
     estado::parametros.vPar_NomeFantasia = "Fantasia";
     estado::pastas.vPastaRaiz = "D:\\Outra";
     estado::empresa.vEmpresa = "Outra Ltda";
+    const auto restaurar = EstadoDeTeste_Salvar();
+    estado::sessao.vCodUsr = 78;
+    estado::estacao.vCfg_LOJA = "10";
+    estado::loja.vLoja01_CNPJ[9].clear();
+    estado::loja.vLojaPar_PosMP_MacId.CaixaNum = 4;
+    estado::parametros.vPar_NomeFantasia.clear();
+    estado::pastas.vPastaRaiz = "E:\\";
+    estado::empresa.vEmpresa.clear();
+    restaurar();
+    EXPECT_EQ(estado::sessao.vCodUsr, 77);
+    EXPECT_EQ(estado::estacao.vCfg_LOJA, "09");
+    EXPECT_EQ(estado::loja.vLoja01_CNPJ[9], "11222333000181");
+    EXPECT_EQ(estado::loja.vLojaPar_PosMP_MacId.CaixaNum, 3);
+    EXPECT_EQ(estado::parametros.vPar_NomeFantasia, "Fantasia");
+    EXPECT_EQ(estado::pastas.vPastaRaiz, "D:\\Outra");
+    EXPECT_EQ(estado::empresa.vEmpresa, "Outra Ltda");
 
-    estado::sessao = sessao;
-    estado::estacao = estacao;
-    estado::loja = loja;
-    estado::parametros = parametros;
-    estado::pastas = pastas;
-    estado::empresa = empresa;
+    restaurarInicio();
     EXPECT_EQ(estado::sessao.vCodUsr, sessao.vCodUsr);
     EXPECT_EQ(estado::estacao.vCfg_LOJA, estacao.vCfg_LOJA);
     EXPECT_EQ(estado::loja.vLoja01_CNPJ[9], loja.vLoja01_CNPJ[9]);

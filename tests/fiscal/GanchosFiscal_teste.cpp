@@ -23,8 +23,7 @@ using namespace fiscal;
 
 namespace {
 
-// The core's text printing with this subsystem's hooks in place, and the globals the routines read, put back
-// at the end.
+// The core's text printing with this subsystem's hooks in place (the test main puts the hooks back at the end).
 class ImpTextoFiscal : public RelatoriosDeTeste {
 protected:
     void SetUp() override
@@ -34,9 +33,6 @@ protected:
     }
     void TearDown() override
     {
-        core::ErroTraduz_TelefoneSuporte = nullptr;
-        core::ImpTexto_Porta = nullptr;
-        core::ImpTexto_Pagina = nullptr;
         delete fiscal::FBibliotecaImpressoraTexto;
         RelatoriosDeTeste::TearDown();
     }

@@ -14,13 +14,11 @@ namespace {
 class ImpressoraTexto : public AmbienteWindows {
 protected:
     void SetUp() override { QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan"))); }
-    void TearDown() override { shell::vCfg_Porta_ImpressoraLocal = antes; }
     static std::string Ler(const std::string& arquivo)
     {
         QFile f(QString::fromStdString(CaminhoReal(arquivo)));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
     }
-    const std::string antes = shell::vCfg_Porta_ImpressoraLocal;
     GravadorMensagens mensagens;
 };
 

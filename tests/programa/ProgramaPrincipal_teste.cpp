@@ -23,7 +23,6 @@ class ProgramaPrincipal : public AmbienteWindows {
 protected:
     void SetUp() override
     {
-        m_titulo = Application->Title();
         // The block makes its own main form: one left by another test must not take its place.
         Application->MainForm(nullptr);
         m_antes = Application->ComponentCount();
@@ -33,8 +32,6 @@ protected:
         shell::ProgramaPrincipal_Finalizar();
         // Nothing stays behind as the main form (a wait panel there would end the program when it closes).
         EXPECT_EQ(Application->MainForm(), nullptr);
-        Application->Title(m_titulo);
-        Application->Reiniciar();
     }
 
     // Class names, without namespace, of what the application came to own.
@@ -57,7 +54,6 @@ protected:
 
     ModalTeste::Escopo m_modais;
     int m_antes = 0;
-    std::string m_titulo;
 };
 
 TEST_F(ProgramaPrincipal, PrimeiraCopiaCriaOsResidentesNaOrdem)

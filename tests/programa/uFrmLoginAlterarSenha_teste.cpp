@@ -68,7 +68,6 @@ protected:
     {
         Relogio::Definir(&relogio);
         core::Sql_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
         Application->MainForm(&principal);
         mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
         vPar_Usuario_SenhaExpirar = false;
@@ -84,11 +83,7 @@ protected:
     void TearDown() override
     {
         mestre.reset();
-        Application->MainForm(antesPrincipal);
-        Application->Reiniciar();
         Relogio::Definir(nullptr);
-        vPar_Usuario_SenhaExpirar = false;
-        vCodUsr = 0;
     }
 
     void Escrever(const std::string& sql) { mestre->Escrever(sql); }
@@ -115,7 +110,6 @@ protected:
     ModalTeste::Escopo modais;
     std::unique_ptr<MestreDeTeste> mestre;
     TForm principal{nullptr};
-    TForm* antesPrincipal = nullptr;
 };
 
 TEST_F(AlterarSenha, ValidadeDeTresMesesDe31DeJaneiroVaiA30DeAbril)

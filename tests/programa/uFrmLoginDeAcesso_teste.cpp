@@ -2,6 +2,7 @@
 #include "shell/MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaSenha.h"
@@ -123,8 +124,6 @@ protected:
             return true;
         });
         core::Sql_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
         mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
         frmPrincipal = &principal;
         principal.vEmpresaIni = "LOJ";
@@ -156,14 +155,8 @@ protected:
         frmLoginDeAcesso = nullptr;
         frmPrincipal = nullptr;
         mestre.reset();
-        Application->MainForm(antesPrincipal);
-        Application->Reiniciar();
         Relogio::Definir(nullptr);
         RelogioLocal_DefinirAjustador({});
-        vPar_Usuario_SenhaExpirar = false;
-        vCodUsr = 0;
-        vNomeUsr.clear();
-        vUsrGerente.clear();
     }
 
     void Escrever(const std::string& sql) { mestre->Escrever(sql); }
@@ -206,7 +199,7 @@ protected:
     ModalTeste::Escopo modais;
     std::unique_ptr<MestreDeTeste> mestre;
     TfrmPrincipal principal{nullptr};
-    TForm* antesPrincipal = nullptr;
+    PrincipalDoPrograma principalDoPrograma;  // the wait panel is never the main form
 };
 
 TEST_F(Login, SenhaSimplesEntraEGravaAFormaSalgadaComONomeEmMaiusculas)

@@ -916,7 +916,6 @@ protected:
         config.Database = pastaServidor;
         config.UserName = Ambiente("MERVAN_FB_USUARIO");
         config.PassWord = Ambiente("MERVAN_FB_SENHA");
-        antesConfig = shell::vConfigServer;
         shell::vConfigServer = &config;
         shell::vCfgCarregada = true;
         Relogio::Definir(&relogio);
@@ -939,10 +938,7 @@ protected:
         delete shell::DmMasterFireDAC;
         delete shell::DMMaster;
         shell::DMMaster = nullptr;
-        shell::vConfigServer = antesConfig;
-        shell::vCfgCarregada = false;
         Relogio::Definir(nullptr);
-        Application->Reiniciar();
         std::error_code ec;
         std::filesystem::remove_all(pastaServidor, ec);
     }
@@ -952,7 +948,6 @@ protected:
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
     GravadorMensagens gravador;
     shell::TConfigServer config;
-    shell::TConfigServer* antesConfig = nullptr;
     std::unique_ptr<BancoDeTeste> banco;
     std::string pastaServidor;
     shell::TfrmPrincipal* form = nullptr;

@@ -4,6 +4,7 @@
 #include "MestreDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -14,7 +15,8 @@
 #include <filesystem>
 #include <memory>
 
-// The module with the station's connection record in place; the record and the module go at the end.
+// The module with the station's connection record in place; the module goes at the end (the test main puts the
+// record back).
 class DMMasterTeste : public AmbienteWindows {
 protected:
     void SetUp() override
@@ -22,23 +24,13 @@ protected:
         Relogio::Definir(&relogio);
         core::Sql_ErroModoPadrao(true);
         shell::vContadorConexaoPerdida = 0;
-        antesCarregada = shell::vCfgCarregada;
-        antesConfig = shell::vConfigServer;
         shell::vCfgCarregada = true;
         shell::vConfigServer = &config;
-        // A form that earlier tests left as the main one would end the program when the wait panel closes.
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
     }
     void TearDown() override
     {
         dm.reset();
-        shell::vCfgCarregada = antesCarregada;
-        shell::vConfigServer = antesConfig;
-        Application->MainForm(antesPrincipal);
         Relogio::Definir(nullptr);
-        core::Sql_ErroModoPadrao(true);
-        Application->Reiniciar();
     }
     shell::TDMMaster& Modulo()
     {
@@ -63,7 +55,5 @@ protected:
     QTemporaryDir pasta;
     std::unique_ptr<BancoDeTeste> banco;
     std::unique_ptr<shell::TDMMaster> dm;
-    bool antesCarregada = false;
-    shell::TConfigServer* antesConfig = nullptr;
-    TForm* antesPrincipal = nullptr;
+    PrincipalDoPrograma principal;  // the wait panel is never the main form
 };

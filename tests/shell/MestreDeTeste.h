@@ -3,6 +3,7 @@
 #pragma once
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "esquema/Esquema.h"
@@ -146,9 +147,9 @@ private:
 };
 
 // A test over a copy of a fresh database in the program's data modules, with the audit host, the clock fixed
-// at 14.03.2026 09:05:07 (plus fracao seconds), both stacks' error options at their defaults and no main form
-// (a wait panel that closes must not end the test program); user 5 of program "7Kd" version 1.2.3.0, not yet
-// registered. Everything is put back at the end.
+// at 14.03.2026 09:05:07 (plus fracao seconds), both stacks' error options at their defaults and a main form of
+// its own (a wait panel that closes must not end the test program); user 5 of program "7Kd" version 1.2.3.0, not
+// yet registered. The test main puts the state back at the end.
 class ComOsMestres : public AmbienteWindows {
 protected:
     explicit ComOsMestres(double fracao = 0) : relogio(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7) + fracao / 86400) {}
@@ -160,8 +161,6 @@ protected:
         Relogio::Definir(&relogio);
         core::Sql_ErroModoPadrao(true);
         core::SqlFD_ErroModoPadrao(true);
-        antesPrincipal = Application->MainForm();
-        Application->MainForm(nullptr);
         mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
         host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
         shell::FBibliotecaAuditoria = host.get();
@@ -174,12 +173,6 @@ protected:
     {
         host.reset();
         mestre.reset();
-        shell::vIdMacLogin = -1;
-        shell::vCodUsr = 0;
-        shell::vVersao.clear();
-        core::SqlFD_ErroModoPadrao(true);
-        Application->MainForm(antesPrincipal);
-        Application->Reiniciar();
         Relogio::Definir(nullptr);
     }
 
@@ -188,5 +181,5 @@ protected:
     GravadorMensagens gravador;
     std::unique_ptr<MestreDeTeste> mestre;
     std::unique_ptr<shell::TFBibliotecaAuditoria> host;
-    TForm* antesPrincipal = nullptr;
+    PrincipalDoPrograma principal;  // the wait panel is never the main form
 };

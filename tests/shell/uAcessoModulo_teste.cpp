@@ -38,11 +38,7 @@ protected:
         principal.V_OPERADOR = 5;
         vCodUsr = 5;
     }
-    void TearDown() override
-    {
-        DMMaster = nullptr;
-        vCodUsr = 0;
-    }
+    void TearDown() override { DMMaster = nullptr; }  // not the module about to go
 
     static inline std::unique_ptr<BancoDeTeste> banco;
     PrincipalDosServicos principal;

@@ -61,12 +61,6 @@ protected:
         vCfg_IF = 0;
         Application->Reiniciar();
     }
-    void TearDown() override
-    {
-        vCfgCarregada = false;
-        vConfig_EcfAtivar = nullptr;
-        Application->Reiniciar();
-    }
 
     // Written in one go as the station file holds it (texts; Booleans 1/0), not value by value.
     void Gravar(const Valores& mudancas)

@@ -399,30 +399,13 @@ protected:
         for (const char* t : {"RECE01", "CHEQ01", "VALES", "PEDI01", "MODULO", "USUARIO", "CLIE01", "VEND01",
                               "TIPO_DOC", "COND01"})
             Executar(std::string("delete from ") + t);
-        antesModulo = DMMaster;
         DMMaster = dm.get();
-        antesUsr = vCodUsr;
-        antesOffLine = vCfg_UsaBancoOffLine;
-        antesLocal = vCfg_LOCAL_SERVER;
-        antesDataHoje = vDataHoje;
-        antesDataServidor = vDataServidor;
-        antesChaves = {vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
-                       vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
-                       vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas};
         vDataHoje = EncodeDate(2026, 3, 14);
         vDataServidor = EncodeDate(2026, 3, 14);
     }
     void TearDown() override
     {
-        std::tie(vPar_Clie01_LimitePorMes, vPar_FrmVales_UsarLimitesSeparados, vPar_FrmVales_GerarParcRece01,
-                 vPar_FrenteDeCaixa_BloquearClienteComChequeDevolvido,
-                 vPar_FrenteDeCaixa_BloquearComEncomendasPendentes, vLojaMod_frmEncomendas) = antesChaves;
-        vDataServidor = antesDataServidor;
-        DMMaster = antesModulo;
-        vCodUsr = antesUsr;
-        vCfg_UsaBancoOffLine = antesOffLine;
-        vCfg_LOCAL_SERVER = antesLocal;
-        vDataHoje = antesDataHoje;
+        DMMaster = nullptr;  // not the module about to go
         DMMasterTeste::TearDown();
     }
     void Executar(const std::string& sql)
@@ -430,11 +413,6 @@ protected:
         ASSERT_TRUE(core::Sql_Executar(dm->Consulta, sql, false, true)) << sql;
     }
 
-    TDMMaster* antesModulo = nullptr;
-    int antesUsr = 0;
-    bool antesOffLine = false, antesLocal = false;
-    TDateTime antesDataHoje = 0, antesDataServidor = 0;
-    std::tuple<bool, bool, bool, bool, bool, bool> antesChaves;
     PrincipalDosServicos principal;
     static inline std::unique_ptr<QTemporaryDir> pastaSuite;
     static inline std::string usuarioSuite, senhaSuite;

@@ -46,16 +46,7 @@ std::string Ler(const std::string& arquivo)
 // The lists without a database.
 class CadGerais : public AmbienteWindows {
 protected:
-    void SetUp() override
-    {
-        autoEscola = vPar_TpNegAutoEscola;
-        vPar_TpNegAutoEscola = false;
-    }
-    void TearDown() override
-    {
-        vPar_TpNegAutoEscola = autoEscola;
-    }
-    bool autoEscola = false;
+    void SetUp() override { vPar_TpNegAutoEscola = false; }
     GravadorMensagens gravador;
     PrincipalDosServicos principal;
     TDmMasterCadGerais dm{nullptr};
@@ -67,9 +58,7 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        loja = vCfg_LOJA;
         vCfg_LOJA = "01";
-        dataHoje = vDataHoje;
         vDataHoje = EncodeDate(2026, 3, 14);
         mestre->Escrever("delete from CAD_CIDADE");
         mestre->Escrever("delete from CAD_UF");
@@ -80,18 +69,8 @@ protected:
         mestre->Escrever("insert into CAD_CIDADE (MUNICIPIO_COD_IBGE, UF_COD_IBGE, NOME_MUNICIPIO) "
                          "values ('3550308', '35', 'SAO PAULO')");
     }
-    void TearDown() override
-    {
-        vCfg_LOJA = loja;
-        vDataHoje = dataHoje;
-        core::vPastaOffline_Mes.clear();
-        core::vPastaOffline_Dia.clear();
-        ComOsMestres::TearDown();
-    }
     std::string Cache(const char* nome) const { return CaminhoReal(core::vPastaOffline_Mes + "\\" + nome); }
 
-    std::string loja;
-    TDateTime dataHoje = 0;
     PrincipalDosServicos principal;
     TDmMasterCadGerais dm{nullptr};
 };

@@ -36,16 +36,8 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        antesLoja = vCfg_LOJA;
         vCfg_LOJA = "0'1";  // a quote travels as a value
     }
-    void TearDown() override
-    {
-        vCfg_LOJA = antesLoja;
-        ComOsMestres::TearDown();
-    }
-
-    std::string antesLoja;
 };
 
 TEST_F(FireDAC, ConexaoPrincipalVemDaEstacaoACadaConexao)

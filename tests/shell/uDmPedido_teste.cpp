@@ -25,10 +25,6 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        antesUF = vLoja01_UF;
-        antesSubTrib = vLojaPar_FrmVenda_SubTrib;
-        antesPromocao = vLojaPar_VendaCond01Promocao;
-        antesDataHoje = vDataHoje;
         vLoja01_UF[1] = "SP";
         vLoja01_UF[2] = "BA";
         vLoja01_UF[3] = "";
@@ -40,10 +36,6 @@ protected:
     void TearDown() override
     {
         dm.reset();
-        vLoja01_UF = antesUF;
-        vLojaPar_FrmVenda_SubTrib = antesSubTrib;
-        vLojaPar_VendaCond01Promocao = antesPromocao;
-        vDataHoje = antesDataHoje;
         ComOsMestres::TearDown();
     }
 
@@ -51,10 +43,6 @@ protected:
 
     std::unique_ptr<TDmPedido> dm;
     PrincipalDosServicos principal;
-    TLojaArray<std::string> antesUF;
-    TLojaArray<bool> antesSubTrib;
-    bool antesPromocao = false;
-    TDateTime antesDataHoje = 0;
 };
 
 // ---------------------------------------------------------------- names and fixed lists

@@ -67,7 +67,6 @@ protected:
         fd.Params().Database(banco->Caminho());
         fd.Params().UserName(banco->Usuario());
         fd.Params().Password(banco->Senha());
-        antesLoja = vCfg_LOJA;
         vCfg_LOJA = "01";
         vTentativasAutorizacao = 0;
     }
@@ -75,8 +74,6 @@ protected:
     {
         delete frmCadastroDeSenhaDeNivelPersonalizado;
         DMMaster = nullptr;
-        vCfg_LOJA = antesLoja;
-        vCodUsr = 0;
     }
 
     // One request answered by the typed code and password (one pair per press of OK).
@@ -96,7 +93,6 @@ protected:
     static inline std::unique_ptr<BancoDeTeste> banco;
     TDMMaster dm{nullptr};
     FireDACDeTeste segunda;
-    std::string antesLoja;
     PrincipalDoPrograma principal;
     ModalTeste::Escopo modal;
 };

@@ -30,8 +30,6 @@ protected:
     void SetUp() override
     {
         DMMaster = &dm;
-        antes = {vCfg_UsaBancoOffLine, vCfg_LOCAL_SERVER, vCfg_ACBrTipoTEF, vCfg_ACBrTefQRCode, vCfg_Caixa_Num,
-                 vCfg_TIPO_TEF, vCfg_LojaNum};
         vCfg_UsaBancoOffLine = false;
         vCfg_LOCAL_SERVER = false;
         vCfg_ACBrTipoTEF = true;
@@ -42,17 +40,7 @@ protected:
         banco->Conexao().ExecSQL("delete from LOJA01_MODULO");
         banco->Conexao().ExecSQL("delete from LOJA01");
     }
-    void TearDown() override
-    {
-        std::tie(vCfg_UsaBancoOffLine, vCfg_LOCAL_SERVER, vCfg_ACBrTipoTEF, vCfg_ACBrTefQRCode, vCfg_Caixa_Num,
-                 vCfg_TIPO_TEF, vCfg_LojaNum) = antes;
-        // Nothing that other suites read may keep what a case loaded.
-        banco->Conexao().ExecSQL("delete from LOJA01_MODULO");
-        banco->Conexao().ExecSQL("delete from LOJA01");
-        Loja01_ArraysLimpar();
-        Modulos({}, "01");
-        DMMaster = nullptr;
-    }
+    void TearDown() override { DMMaster = nullptr; }  // not the module about to go
     static void Loja(const std::string& cod, const std::string& desc, const std::string& pos = "N")
     {
         TIBCQuery q(banco->Conexao());
@@ -104,7 +92,6 @@ protected:
     GravadorMensagens gravador;
     PrincipalDosServicos principal;
     TDMMaster dm{nullptr};
-    std::tuple<bool, bool, bool, int, int, int, int> antes;
 };
 
 } // namespace

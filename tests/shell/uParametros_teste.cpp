@@ -21,19 +21,9 @@ protected:
     void SetUp() override
     {
         vEmpresa = "ACME COMERCIO";
-        antesOffLine = vCfg_UsaBancoOffLine;
-        antesLocal = vCfg_LOCAL_SERVER;
         vCfg_UsaBancoOffLine = false;
         vCfg_LOCAL_SERVER = false;
         banco->Conexao().ExecSQL("delete from PARAM01_MODULO");
-    }
-    void TearDown() override
-    {
-        vCfg_UsaBancoOffLine = antesOffLine;
-        vCfg_LOCAL_SERVER = antesLocal;
-        vEmpresa.clear();
-        // Nothing that other suites read may keep what a case loaded.
-        Param01Modulo_Padroes();
     }
     void Carregar(const TLinhas& linhas, bool homologacao = false)
     {
@@ -50,7 +40,6 @@ protected:
     static inline std::unique_ptr<BancoDeTeste> banco;
     GravadorMensagens gravador;
     PrincipalDosServicos principal;
-    bool antesOffLine = false, antesLocal = false;
 };
 
 } // namespace

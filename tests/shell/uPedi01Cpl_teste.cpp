@@ -97,11 +97,7 @@ protected:
         DmMasterFireDAC = &dm;
         vCodUsr = 3;
     }
-    void TearDown() override
-    {
-        DmMasterFireDAC = nullptr;
-        vCodUsr = 0;
-    }
+    void TearDown() override { DmMasterFireDAC = nullptr; }  // not the module about to go
     std::string Ler(const std::string& sql)
     {
         TIBCQuery q(banco->Conexao());

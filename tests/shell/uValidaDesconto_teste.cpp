@@ -40,9 +40,7 @@ protected:
     {
         ComOsMestres::SetUp();
         principal.V_OPERADOR = 5;
-        antesLoja = vCfg_LOJA;
         vCfg_LOJA = "01";
-        antesEmpresa = vEmpresa;
         vEmpresa = "COMERCIAL TESTE LTDA";
         vDescontoMaxCondicao.clear();
         vLojaMod_PARAM_DESC_PROD_MAX = vLojaMod_PARAM_DESC_USUARIO_MAX = vLojaMod_FrenteDeCaixa_DescontoNoItem = false;
@@ -50,10 +48,6 @@ protected:
     void TearDown() override
     {
         delete frmCadastroDeSenhaDeNivelPersonalizado;
-        vLojaMod_PARAM_DESC_PROD_MAX = vLojaMod_PARAM_DESC_USUARIO_MAX = vLojaMod_FrenteDeCaixa_DescontoNoItem = false;
-        vDescontoMaxCondicao.clear();
-        vEmpresa = antesEmpresa;
-        vCfg_LOJA = antesLoja;
         ComOsMestres::TearDown();
     }
 
@@ -81,7 +75,6 @@ protected:
 
     PrincipalDosServicos principal;
     ModalTeste::Escopo modal;
-    std::string antesLoja, antesEmpresa;
     std::string autorizou = "99";
     std::string pedidoModulo, pedidoTexto;
 };

@@ -1,0 +1,33 @@
+// The application object and the screen: termination, main form, title, hint time, exception handler, input
+// block and the program's cursor.
+#include "EstadoDeTeste.h"
+#include "plataforma/vcl/Forms.h"
+
+namespace {
+
+const bool g_aplicacao = EstadoDeTeste_Guardar("Application", [] {
+    return [terminado = Application->Terminated(), principal = Application->MainForm(), titulo = Application->Title(),
+            dica = Application->HintHidePause(), excecao = Application->OnException,
+            bloqueio = Application->EntradaBloqueada()] {
+        if (terminado && !Application->Terminated())
+            Application->Terminate();
+        else if (!terminado)
+            Application->Reiniciar();
+        Application->MainForm(principal);
+        if (Application->Title() != titulo)
+            Application->Title(titulo);
+        if (Application->HintHidePause() != dica)
+            Application->HintHidePause(dica);
+        Application->OnException = excecao;
+        Application->BloquearEntrada(bloqueio);
+    };
+});
+
+const bool g_tela = EstadoDeTeste_Guardar("Screen", [] {
+    return [cursor = Screen->Cursor()] {
+        if (Screen->Cursor() != cursor)
+            Screen->Cursor(cursor);
+    };
+});
+
+} // namespace
