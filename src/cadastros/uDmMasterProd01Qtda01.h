@@ -1,6 +1,7 @@
 // uDmMasterProd01Qtda01.h - product and stock lookups; one instance, made by the program block at start and kept to the end.
 #pragma once
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace cadastros {
 
@@ -17,6 +18,12 @@ public:
     void AbrircdsProd01_Conselho();
     void AbrircdsProd01_ClasseTerapeutica();
     void AbrircdsProd01_UsoProlongado();
+
+    // ---- barcode lookups
+
+    // Product code and grade of the last lookup.
+    std::string vCodProd;
+    std::string vNumero;
 };
 
 extern TDmMasterProd01Qtda01* DmMasterProd01Qtda01;
