@@ -3,8 +3,8 @@
 // next one, in any order. The test main installs it for every program.
 //
 // Each level of the test support adds the state of its own libraries (EstadoSistema.cpp, EstadoVcl.cpp,
-// EstadoRegistros.cpp, EstadoCore.cpp, EstadoShell.cpp, EstadoPrograma.cpp), so a program saves what it links
-// and nothing above it.
+// EstadoRegistros.cpp, EstadoCore.cpp, EstadoShell.cpp, EstadoCadastros.cpp, EstadoPrograma.cpp), so a program
+// saves what it links and nothing above it.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,0 +1,19 @@
+// The products and customers subsystem's state: its resident modules and forms, and the exchange names of the
+// payment documents.
+#include "EstadoDeTeste.h"
+#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "cadastros/uDMMasterClie01.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "cadastros/uFrmCalendario.h"
+#include "cadastros/uFrmConsultaPedidos.h"
+#include "cadastros/uFrmWebConsCnpjCpf.h"
+
+namespace {
+
+using namespace cadastros;
+
+const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
+    EstadoDeTeste_Copias(DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos, FrmWebConsCnpjCpf,
+        vTipoDoc_TrocaNomes));
+
+} // namespace
