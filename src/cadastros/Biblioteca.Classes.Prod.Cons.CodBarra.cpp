@@ -50,6 +50,23 @@ std::string CodProdDaEtiquetaBalanca(const std::string& pCodigo)
 
 } // namespace
 
+std::string ProdConsCodBarra_SqlGrade()
+{
+    return std::string(cSqlGradeSemBarras) + cSqlProduto + cSqlDeQtda01 + cSqlMarcaColecao +
+           "where (q.CodProd=:CODPROD)\r\n"
+           "  and (q.Numero=:NUMERO)";
+}
+
+std::string ProdConsCodBarra_SqlBarras(const core::TDynamicStringArray& pCandidatos, core::TSqlParametros& pParametros)
+{
+    const std::string listaQ = Ean_ListaParametros(pCandidatos, "C", pParametros);
+    const std::string listaD = Ean_ListaParametros(pCandidatos, "D", pParametros);
+    return std::string(cSqlGrade) + cSqlProduto + cSqlDeQtda01 + cSqlMarcaColecao +
+           "where (q.CodBarra " + listaQ + " )\r\n"
+           "union All\r\n" +
+           cSqlDeDevi01 + cSqlProduto + cSqlJuntaDevi01 + cSqlMarcaColecao + "where (d.Defeito " + listaD + " )";
+}
+
 TProdConsCodBarra::TProdConsCodBarra() : fProd01(std::make_unique<TProd01>())
 {
 }
@@ -105,22 +122,13 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
     }
     pCodBarra = codigo;
 
-    if (codigo.size() == 8) {
-        const std::string sql = std::string(cSqlGradeSemBarras) + cSqlProduto + cSqlDeQtda01 + cSqlMarcaColecao +
-                                "where (q.CodProd=:CODPROD)\r\n"
-                                "  and (q.Numero=:NUMERO)";
-        if (core::SqlFD_Abrir(*q, sql, {{"CODPROD", codigo.substr(0, 5)}, {"NUMERO", codigo.substr(5, 3)}}))
-            sel->Add(*q);
-    }
+    if (codigo.size() == 8 &&
+        core::SqlFD_Abrir(*q, ProdConsCodBarra_SqlGrade(),
+                          {{"CODPROD", codigo.substr(0, 5)}, {"NUMERO", codigo.substr(5, 3)}}))
+        sel->Add(*q);
     if (!candidatos.empty()) {
         core::TSqlParametros parametros;
-        const std::string listaQ = Ean_ListaParametros(candidatos, "C", parametros);
-        const std::string listaD = Ean_ListaParametros(candidatos, "D", parametros);
-        const std::string sql = std::string(cSqlGrade) + cSqlProduto + cSqlDeQtda01 + cSqlMarcaColecao +
-                                "where (q.CodBarra " + listaQ + " )\r\n"
-                                "union All\r\n" +
-                                cSqlDeDevi01 + cSqlProduto + cSqlJuntaDevi01 + cSqlMarcaColecao +
-                                "where (d.Defeito " + listaD + " )";
+        const std::string sql = ProdConsCodBarra_SqlBarras(candidatos, parametros);
         if (core::SqlFD_Abrir(*q, sql, parametros))
             sel->Add(*q);
     }

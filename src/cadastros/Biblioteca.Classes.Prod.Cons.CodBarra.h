@@ -3,6 +3,8 @@
 // several products match.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Prod01.h"
+#include "core/bibliotecaArray.h"
+#include "core/bibliotecaDB.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,5 +41,11 @@ private:
     std::unique_ptr<TProd01> fProd01;
     int32_t fQtEmb = 1;   // units one read stands for
 };
+
+// The rows of one product and grade, bound by CODPROD and NUMERO.
+std::string ProdConsCodBarra_SqlGrade();
+// The grade rows whose barcode is a candidate, then the related-barcode rows; the candidates bound into
+// pParametros.
+std::string ProdConsCodBarra_SqlBarras(const core::TDynamicStringArray& pCandidatos, core::TSqlParametros& pParametros);
 
 } // namespace cadastros
