@@ -85,8 +85,9 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
     core::TDynamicStringArray candidatos;
 
     core::TSqlFDQueryLocal q(core::SqlFD_ConexaoPrincipal());
-    std::unique_ptr<TFrmProdConsCodBarraSel> sel(NovoForm<TFrmProdConsCodBarraSel>(nullptr));
-    sel->Iniciar();
+    // The rows found; the dialog is made only when there is a choice to show.
+    TClientDataSet lista;
+    ProdConsCodBarraSel_CriarLista(lista);
 
     std::string codigo = pCodBarra;
     if (codigo.size() == 13 && codigo.starts_with("2") && shell::Empresa_Perfil("WQY")) {
@@ -125,22 +126,28 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
     if (codigo.size() == 8 &&
         core::SqlFD_Abrir(*q, ProdConsCodBarra_SqlGrade(),
                           {{"CODPROD", codigo.substr(0, 5)}, {"NUMERO", codigo.substr(5, 3)}}))
-        sel->Add(*q);
+        ProdConsCodBarraSel_Add(lista, *q);
     if (!candidatos.empty()) {
         core::TSqlParametros parametros;
         const std::string sql = ProdConsCodBarra_SqlBarras(candidatos, parametros);
         if (core::SqlFD_Abrir(*q, sql, parametros))
-            sel->Add(*q);
+            ProdConsCodBarraSel_Add(lista, *q);
     }
     q->Close();
 
-    if (sel->cdsProduto.IsEmpty()) {
+    if (lista.IsEmpty()) {
         core::Msg_Informacao("Não foi possível encontrar esse produto!", core::cCaixaEstreita);
         return false;
     }
-    if (!sel->Seleciona(pChamadoPeloForm, codigo))
-        return false;
-    TDataSet& p = sel->cdsProduto;
+    std::unique_ptr<TFrmProdConsCodBarraSel> sel;
+    if (lista.RecordCount() > 1) {
+        sel.reset(NovoForm<TFrmProdConsCodBarraSel>(nullptr));
+        sel->Iniciar();
+        sel->Add(lista);
+        if (!sel->Seleciona(pChamadoPeloForm, codigo))
+            return false;
+    }
+    TDataSet& p = sel ? static_cast<TDataSet&>(sel->cdsProduto) : lista;
     fCodigo = p.FieldByName("CodProd").AsString() + p.FieldByName("Numero").AsString();
     fProd01->CodProd(p.FieldByName("CodProd").AsString());
     fProd01->Descr(p.FieldByName("lkProd01Descr").AsString());

@@ -34,27 +34,44 @@ const TColunaSel cColunas[] = {
 
 } // namespace
 
+void ProdConsCodBarraSel_CriarLista(TClientDataSet& pLista)
+{
+    pLista.CriarComCampos({{"Codigo", ftString, 8},
+                           {"CodProd", ftString, 5},
+                           {"Numero", ftString, 3},
+                           {"lkProd01Descr", ftString, 200},
+                           {"lkProd01Refe", ftString, 60},
+                           {"lkProd01MarcaDescr", ftString, 80},
+                           {"lkProd01ColecaoDescr", ftString, 80},
+                           {"CodBarra", ftString, 20},
+                           {"QtEmb", ftInteger}});
+    for (const TColunaSel& c : cColunas)
+        pLista.FieldByName(c.campo).DisplayLabel(c.titulo);
+    pLista.BeforePost = [](TDataSet& ds) {
+        ds.FieldByName("Codigo").AsString(ds.FieldByName("CodProd").AsString() + ds.FieldByName("Numero").AsString());
+    };
+}
+
+void ProdConsCodBarraSel_Add(TClientDataSet& pLista, TDataSet& pDataSet)
+{
+    pLista.DisableControls();
+    for (pDataSet.First(); !pDataSet.Eof(); pDataSet.Next()) {
+        pLista.Append();
+        for (const char* campo : {"CodProd", "Numero", "lkProd01Descr", "lkProd01Refe", "lkProd01MarcaDescr",
+                                  "lkProd01ColecaoDescr", "CodBarra", "QtEmb"})
+            pLista.FieldByName(campo).Value(pDataSet.FieldByName(campo).Value());
+        pLista.Post();
+    }
+    pLista.EnableControls();
+}
+
 TFrmProdConsCodBarraSel::TFrmProdConsCodBarraSel(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmProdConsCodBarraSel");
     Caption("Produtos encontrados");
     KeyPreview(true);
 
-    cdsProduto.AddField("Codigo", ftString, 8);
-    cdsProduto.AddField("CodProd", ftString, 5);
-    cdsProduto.AddField("Numero", ftString, 3);
-    cdsProduto.AddField("lkProd01Descr", ftString, 200);
-    cdsProduto.AddField("lkProd01Refe", ftString, 60);
-    cdsProduto.AddField("lkProd01MarcaDescr", ftString, 80);
-    cdsProduto.AddField("lkProd01ColecaoDescr", ftString, 80);
-    cdsProduto.AddField("CodBarra", ftString, 20);
-    cdsProduto.AddField("QtEmb", ftInteger);
-    cdsProduto.CreateDataSet();
-    for (const TColunaSel& c : cColunas)
-        cdsProduto.FieldByName(c.campo).DisplayLabel(c.titulo);
-    cdsProduto.BeforePost = [](TDataSet& ds) {
-        ds.FieldByName("Codigo").AsString(ds.FieldByName("CodProd").AsString() + ds.FieldByName("Numero").AsString());
-    };
+    ProdConsCodBarraSel_CriarLista(cdsProduto);
 
     Moldura.Montar(this, {.Largura = 800, .Altura = 300, .ArrastaSoBotaoEsquerdo = true, .DentroDaTela = true,
                           .NomeBotoes = "PnlConfirmar"});
@@ -144,15 +161,7 @@ void TFrmProdConsCodBarraSel::Iniciar()
 
 void TFrmProdConsCodBarraSel::Add(TDataSet& pDataSet)
 {
-    cdsProduto.DisableControls();
-    for (pDataSet.First(); !pDataSet.Eof(); pDataSet.Next()) {
-        cdsProduto.Append();
-        for (const char* campo : {"CodProd", "Numero", "lkProd01Descr", "lkProd01Refe", "lkProd01MarcaDescr",
-                                  "lkProd01ColecaoDescr", "CodBarra", "QtEmb"})
-            cdsProduto.FieldByName(campo).Value(pDataSet.FieldByName(campo).Value());
-        cdsProduto.Post();
-    }
-    cdsProduto.EnableControls();
+    ProdConsCodBarraSel_Add(cdsProduto, pDataSet);
 }
 
 bool TFrmProdConsCodBarraSel::Seleciona(TForm* pChamadoPeloForm, const std::string& pCodBarra)

@@ -14,6 +14,12 @@
 
 namespace cadastros {
 
+// The list of the dialog: fields Codigo (set to CodProd + Numero at every post), CodProd, Numero,
+// lkProd01Descr, lkProd01Refe, lkProd01MarcaDescr, lkProd01ColecaoDescr, CodBarra, QtEmb; opened empty.
+void ProdConsCodBarraSel_CriarLista(TClientDataSet& pLista);
+// Appends every row of pDataSet to the list.
+void ProdConsCodBarraSel_Add(TClientDataSet& pLista, TDataSet& pDataSet);
+
 class TFrmProdConsCodBarraSel : public TForm {
 public:
     explicit TFrmProdConsCodBarraSel(TComponent* AOwner);
