@@ -2,7 +2,8 @@
 // each, every grade with its barcode, every hundredth product with a related barcode of a box of 12),
 // through the lookup object on the second stack's auto-commit connection, as the sales screen reads; then
 // the same statements through the bare client interface (prepared once, a read-only read-committed
-// transaction per lookup). The ratios per statement issued are printed at the end.
+// transaction per lookup). The ratios per statement issued are printed at the end. The last run shows what a
+// lookup costs when no screen holds the connection open.
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "esquema/Esquema.h"
@@ -93,6 +94,15 @@ void Camada(benchmark::State& st, bool produtoEGrade)
         }
         benchmark::DoNotOptimize(p.Prod01().Descr());
     }
+}
+
+// The same with nothing else holding the connection: each lookup attaches and detaches it.
+void CamadaSemConexaoAberta(benchmark::State& st)
+{
+    TFDConnection& c = shell::DmMasterFireDAC->ConexaoPrincipal;
+    core::SqlFD_ConexaoLiberar(c);
+    Camada(st, false);
+    core::SqlFD_ConexaoUsar(c);
 }
 
 // One statement of the bare client interface: its text with "?" for every named parameter, and its messages.
@@ -207,9 +217,13 @@ public:
         if (a == m_us.end() || b == m_us.end() || b->second <= 0)
             return;
         std::printf("%-34s %8.1f us / %-34s %8.1f us, %d statement(s) per lookup: %.1f / %.1f us per statement"
-                    " = %5.2f x (goal <= %.0f x)\n",
+                    " = %5.2f x",
                     camada.c_str(), a->second, direto.c_str(), b->second, comandos, a->second / comandos,
-                    b->second / comandos, a->second / b->second, meta);
+                    b->second / comandos, a->second / b->second);
+        if (meta > 0)
+            std::printf(" (goal <= %.0f x)\n", meta);
+        else
+            std::printf(" (no goal: the attach of every lookup)\n");
     }
 
 private:
@@ -253,11 +267,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("CodBarraEan13/Direta", Direto, &arquivo, false)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("ProdutoEGrade/Consulta", Camada, true)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("ProdutoEGrade/Direta", Direto, &arquivo, true)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("CodBarraEan13/ConsultaSemConexaoAberta", CamadaSemConexaoAberta)
+            ->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatios to the bare client interface (same program, same run, same statements):\n");
         relator.Razao("CodBarraEan13/Consulta", "CodBarraEan13/Direta", 1, 3);
         relator.Razao("ProdutoEGrade/Consulta", "ProdutoEGrade/Direta", 2, 3);
+        relator.Razao("CodBarraEan13/ConsultaSemConexaoAberta", "CodBarraEan13/Direta", 1, 0);
 
         core::SqlFD_ConexaoLiberar(fd->ConexaoPrincipal);
         shell::DmMasterFireDAC = nullptr;
