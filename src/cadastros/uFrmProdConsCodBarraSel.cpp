@@ -124,7 +124,6 @@ TFrmProdConsCodBarraSel::TFrmProdConsCodBarraSel(TComponent* AOwner) : TForm(AOw
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    OnMove = [this](TObject*) { Moldura.DentroDaTela(); };
 }
 
 TFrmProdConsCodBarraSel::~TFrmProdConsCodBarraSel()

@@ -49,6 +49,9 @@ protected:
                  "insert into QTDA01 (CODPROD, NUMERO) values ('00070', '001')",
                  "insert into DEVI01 (CODPROD, CODCLIE, DEFEITO, QTEMB) values ('00070', '001', '17891000315504', 12)",
                  "insert into QTDA01 (CODPROD, NUMERO) values ('00123', '001')",
+                 // A UPC-A kept as its EAN-13.
+                 "insert into PROD01 (CODPROD, DESCR, REFE) values ('00080', 'IMPORTADO', 'R80')",
+                 "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00080', '001', '0036000291452')",
                  // A scale label stored as a barcode, and the same code as a related barcode of the grade.
                  "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00999', '001', '2001230001506')",
                  "insert into DEVI01 (CODPROD, CODCLIE, DEFEITO, QTEMB) values ('00999', '001', '2001230001506', 6)"})
@@ -69,6 +72,7 @@ TEST_F(ProdConsCodBarra, UmaLinhaSemDialogo)
     } casos[] = {
         {"EAN-13 guardado como GTIN-14", false, "7891000315507", "7891000315507", "00010001", 1},
         {"GTIN-14 de caixa com 12", false, "17891000315504", "17891000315504", "00070001", 12},
+        {"UPC-A guardado como EAN-13", false, "036000291452", "036000291452", "00080001", 1},
         {"4 dígitos: produto e grade", false, "1001", "00001001", "00001001", 1},
         {"4 dígitos com grade única", true, "1001", "01001001", "01001001", 1},
         {"produto e grade de 8", false, "00070001", "00070001", "00070001", 1},
