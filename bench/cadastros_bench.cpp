@@ -4,6 +4,7 @@
 // the same statements through the bare client interface (prepared once, a read-only read-committed
 // transaction per lookup). The ratios per statement issued are printed at the end. The last run shows what a
 // lookup costs when no screen holds the connection open.
+#include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "esquema/Esquema.h"
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <regex>
@@ -201,35 +201,6 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
     status.dispose();
 }
 
-// Keeps each run's time per iteration, for the ratios.
-class RelatorComRazoes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                m_us[r.benchmark_name()] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1 : 1e-3);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Razao(const std::string& camada, const std::string& direto, int comandos, double meta) const
-    {
-        auto a = m_us.find(camada), b = m_us.find(direto);
-        if (a == m_us.end() || b == m_us.end() || b->second <= 0)
-            return;
-        std::printf("%-34s %8.1f us / %-34s %8.1f us, %d statement(s) per lookup: %.1f / %.1f us per statement"
-                    " = %5.2f x",
-                    camada.c_str(), a->second, direto.c_str(), b->second, comandos, a->second / comandos,
-                    b->second / comandos, a->second / b->second);
-        if (meta > 0)
-            std::printf(" (goal <= %.0f x)\n", meta);
-        else
-            std::printf(" (no goal: the attach of every lookup)\n");
-    }
-
-private:
-    std::map<std::string, double> m_us;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -272,9 +243,9 @@ int main(int argc, char** argv)
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatios to the bare client interface (same program, same run, same statements):\n");
-        relator.Razao("CodBarraEan13/Consulta", "CodBarraEan13/Direta", 1, 3);
-        relator.Razao("ProdutoEGrade/Consulta", "ProdutoEGrade/Direta", 2, 3);
-        relator.Razao("CodBarraEan13/ConsultaSemConexaoAberta", "CodBarraEan13/Direta", 1, 0);
+        relator.Razao("CodBarraEan13/Consulta", "CodBarraEan13/Direta", 3);
+        relator.Razao("ProdutoEGrade/Consulta", "ProdutoEGrade/Direta", 3, 2);
+        relator.Razao("CodBarraEan13/ConsultaSemConexaoAberta", "CodBarraEan13/Direta", 0);
 
         core::SqlFD_ConexaoLiberar(fd->ConexaoPrincipal);
         shell::DmMasterFireDAC = nullptr;
