@@ -1,6 +1,7 @@
 // Lookups on a 200,000-row table and the save of a 20-item sale, embedded and (with MERVAN_FB_SERVIDOR set)
 // over the loopback server. Each lookup also runs on the bare client interface, in the same program, and the
 // ratios of the layer's figures to those are printed at the end.
+#include "RelatorComRazoes.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
@@ -237,29 +238,6 @@ void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
     anexo->detach(&status);
     status.dispose();
 }
-
-// Keeps each run's time per iteration, for the ratios.
-class RelatorComRazoes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration && r.time_unit == benchmark::kNanosecond)
-                m_ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Razao(const std::string& camada, const std::string& direto, double meta) const
-    {
-        auto a = m_ns.find(camada), b = m_ns.find(direto);
-        if (a == m_ns.end() || b == m_ns.end() || b->second <= 0)
-            return;
-        std::printf("%-48s %9.2f us / %-36s %9.2f us = %5.2f x (goal <= %.0f x)\n", camada.c_str(), a->second / 1000,
-                    direto.c_str(), b->second / 1000, a->second / b->second, meta);
-    }
-
-private:
-    std::map<std::string, double> m_ns;
-};
 
 // A screen's working copy: 5,000 appended records kept in order, then 100 lookups by code.
 void TabelaMemoria(benchmark::State& st)

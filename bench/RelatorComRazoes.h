@@ -1,0 +1,47 @@
+// RelatorComRazoes.h - the console report of a benchmark program that keeps each run's time per iteration, so
+// that the program can print the ratio of its layer's figures to the bare library's of the same run.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class RelatorComRazoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                m_us[r.benchmark_name()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // One line: both times, the statements each iteration issues and the ratio; meta 0 prints no goal.
+    // Nothing when either run is missing.
+    void Razao(const std::string& camada, const std::string& direto, double meta, int comandos = 1) const
+    {
+        auto a = m_us.find(camada), b = m_us.find(direto);
+        if (a == m_us.end() || b == m_us.end() || b->second <= 0)
+            return;
+        std::printf("%-48s %9.2f us / %-36s %9.2f us = %5.2f x", camada.c_str(), a->second, direto.c_str(),
+                    b->second, a->second / b->second);
+        if (comandos > 1)
+            std::printf(" (%d statements each: %.2f / %.2f us per statement)", comandos, a->second / comandos,
+                        b->second / comandos);
+        if (meta > 0)
+            std::printf(" (goal <= %.0f x)", meta);
+        std::printf("\n");
+    }
+
+private:
+    static double ParaMicrossegundos(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kNanosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1e6;
+        default: return 1;
+        }
+    }
+    std::map<std::string, double> m_us;
+};
