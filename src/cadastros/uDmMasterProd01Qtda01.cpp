@@ -285,14 +285,10 @@ bool TDmMasterProd01Qtda01::ExisteProd01SemNcmPorPedido(TIBCQuery& pIBCQuery, co
 
 std::string Prod01_StatusToStr(const std::string& pStatus)
 {
-    if (pStatus == "A")
-        return "Ativo";
-    if (pStatus == "I")
-        return "Inativo";
-    if (pStatus == "F")
-        return "Fora de linha";
-    if (pStatus == "E")
-        return "Apagado";
+    for (const auto& [letra, texto] :
+         {std::pair{"A", "Ativo"}, {"I", "Inativo"}, {"F", "Fora de linha"}, {"E", "Apagado"}})
+        if (pStatus == letra)
+            return texto;
     return "?";
 }
 

@@ -73,6 +73,14 @@ void TConvenioSomas::Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAV
     PrecoConvVidalink = (pVidalink ? Base : PrecoClienteAVista) + Subsidio + TReenbolso;
 }
 
+void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores)
+{
+    ds.Append();
+    for (const auto& [campo, valor] : valores)
+        ds.FieldByName(campo).Value(valor);
+    ds.Post();
+}
+
 int Convenio_Quantidade(double pQtdade)
 {
     const double inteira = std::trunc(pQtdade);
@@ -142,19 +150,11 @@ bool TDmConvenioPreAuto::VendaItem_Add(TForm*, const std::string& pCodProd, cons
                                        Currency pReembolso, Currency, Currency, Currency pDesconto)
 {
     const int qt = Convenio_Quantidade(pQtdade);
-    CdsVendaItem.Append();
-    CdsVendaItem.FieldByName("CodProd").AsString(pCodProd);
-    CdsVendaItem.FieldByName("Numero").AsString(pNumero);
-    CdsVendaItem.FieldByName("Ean").AsString(pEan);
-    CdsVendaItem.FieldByName("U").AsString(pUnd);
-    CdsVendaItem.FieldByName("Qtdade").AsInteger(qt);
-    CdsVendaItem.FieldByName("Pmc").AsCurrency(pPmc);
-    CdsVendaItem.FieldByName("PrecoDeVenda").AsCurrency(pPrecoDeVenda);
-    CdsVendaItem.FieldByName("PrecoClienteAVista").AsCurrency(pPrecoClienteAVista);
-    CdsVendaItem.FieldByName("Subsidio").AsCurrency(pSubsidio);
-    CdsVendaItem.FieldByName("Reembolso").AsCurrency(pReembolso);
-    CdsVendaItem.FieldByName("Desconto").AsCurrency(pDesconto);
-    CdsVendaItem.Post();
+    Convenio_LinhaAcrescentar(CdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
+                                             {"Ean", TValor(pEan)}, {"U", TValor(pUnd)}, {"Qtdade", qt},
+                                             {"Pmc", pPmc}, {"PrecoDeVenda", pPrecoDeVenda},
+                                             {"PrecoClienteAVista", pPrecoClienteAVista}, {"Subsidio", pSubsidio},
+                                             {"Reembolso", pReembolso}, {"Desconto", pDesconto}});
     vSomas.Somar(qt, pPrecoDeVenda, pPrecoClienteAVista, pSubsidio, pReembolso, false);
     return true;
 }

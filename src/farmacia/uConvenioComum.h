@@ -4,7 +4,9 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace farmacia {
 
@@ -31,6 +33,9 @@ struct TConvenioSomas {
     void Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,
                bool pVidalink);
 };
+
+// Appends a row with the named values and posts it.
+void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores);
 
 // Whole units of a quantity: the fraction is dropped.
 int Convenio_Quantidade(double pQtdade);

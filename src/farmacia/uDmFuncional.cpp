@@ -62,15 +62,10 @@ bool TDmFuncional::VendaItem_Add(TForm*, const std::string& pCodProd, const std:
                                  const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                                  Currency pPrecoDeVenda)
 {
-    cdsVendaItem.Append();
-    cdsVendaItem.FieldByName("CodProd").AsString(pCodProd);
-    cdsVendaItem.FieldByName("Numero").AsString(pNumero);
-    cdsVendaItem.FieldByName("Ean").AsString(pEan);
-    cdsVendaItem.FieldByName("U").AsString(pUnd);
-    cdsVendaItem.FieldByName("Qtdade").AsInteger(Convenio_Quantidade(pQtdade));
-    cdsVendaItem.FieldByName("PrecoBruto").AsCurrency(pPmc);
-    cdsVendaItem.FieldByName("PrecoLiquido").AsCurrency(pPrecoDeVenda);
-    cdsVendaItem.Post();
+    Convenio_LinhaAcrescentar(cdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
+                                             {"Ean", TValor(pEan)}, {"U", TValor(pUnd)},
+                                             {"Qtdade", Convenio_Quantidade(pQtdade)}, {"PrecoBruto", pPmc},
+                                             {"PrecoLiquido", pPrecoDeVenda}});
     return true;
 }
 

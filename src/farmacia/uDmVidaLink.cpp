@@ -68,20 +68,14 @@ bool TDmVidaLink::VendaItem_Add(TForm*, const std::string& pCodProd, const std::
                                 Currency pPercComissaoVidalinkReposicao)
 {
     const int qt = Convenio_Quantidade(pQtdade);
-    CdsVendaItem.Append();
-    CdsVendaItem.FieldByName("CodProd").AsString(pCodProd);
-    CdsVendaItem.FieldByName("Numero").AsString(pNumero);
-    CdsVendaItem.FieldByName("Ean").AsString(pEan);
-    CdsVendaItem.FieldByName("Qtdade").AsInteger(qt);
-    CdsVendaItem.FieldByName("Pmc").AsCurrency(pPmc);
-    CdsVendaItem.FieldByName("PrecoDeVenda").AsCurrency(pPrecoDeVenda);
-    CdsVendaItem.FieldByName("PrecoClienteAVista").AsCurrency(pPrecoClienteAVista);
-    CdsVendaItem.FieldByName("PrecoClienteAReceber").AsCurrency(pPrecoClienteAReceber);
-    CdsVendaItem.FieldByName("Subsidio").AsCurrency(pSubsidio);
-    CdsVendaItem.FieldByName("Reembolso").AsCurrency(pReembolso);
-    CdsVendaItem.FieldByName("PercDescontoReposicao").AsCurrency(pPercDescontoReposicao);
-    CdsVendaItem.FieldByName("PercComissaoVidalinkReposicao").AsCurrency(pPercComissaoVidalinkReposicao);
-    CdsVendaItem.Post();
+    Convenio_LinhaAcrescentar(CdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
+                                             {"Ean", TValor(pEan)}, {"Qtdade", qt}, {"Pmc", pPmc},
+                                             {"PrecoDeVenda", pPrecoDeVenda},
+                                             {"PrecoClienteAVista", pPrecoClienteAVista},
+                                             {"PrecoClienteAReceber", pPrecoClienteAReceber},
+                                             {"Subsidio", pSubsidio}, {"Reembolso", pReembolso},
+                                             {"PercDescontoReposicao", pPercDescontoReposicao},
+                                             {"PercComissaoVidalinkReposicao", pPercComissaoVidalinkReposicao}});
     vSomas.Somar(qt, pPrecoClienteAReceber, pPrecoClienteAVista, pSubsidio, pReembolso, true);
     return true;
 }
