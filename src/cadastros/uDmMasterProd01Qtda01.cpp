@@ -214,9 +214,10 @@ bool TDmMasterProd01Qtda01::LocalizaCdsProd01Un_DescrAbrevToUn(const std::string
 bool TDmMasterProd01Qtda01::AbrirProd01_TabPrecoId(TClientDataSet& pCdsDest, int pIdTab,
                                                    const TDynamicStatusAIE& pStatus)
 {
-    std::unique_ptr<TIBCQuery> qry;
-    core::Sql_QueryCriar(shell::DMMaster->IBServer, qry);
     core::Cds_Abrir(pCdsDest, true);
+    std::unique_ptr<TIBCQuery> qry;
+    if (!shell::DMMaster || !core::Sql_QueryCriar(shell::DMMaster->IBServer, qry))
+        return false;
 
     std::string letras;
     for (const auto& [status, letra] : {std::pair{TStAtivo, "A"}, {TStInativo, "I"}, {TStExcluido, "E"}})
