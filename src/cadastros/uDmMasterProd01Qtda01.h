@@ -18,7 +18,7 @@ public:
     explicit TDmMasterProd01Qtda01(TComponent* AOwner);
     ~TDmMasterProd01Qtda01() override;
 
-    // Fixed lists, kept for the whole run. A row with a null id and empty texts offers an empty choice.
+    // Fixed lists, kept for the whole run. A row without id and with empty texts offers an empty choice.
     TClientDataSet CdsProd01_UN;                 // UN (1), DESCR (20), DESCR_ABREV (8); by DESCR
     TClientDataSet cdsProd01_UnFarm;             // Id, Descr (20), UnRef (1: the sale unit); by Descr
     TClientDataSet cdsProd01_Receituario;        // Id, Tipo (2), Descricao (80)

@@ -173,7 +173,8 @@ TEST_F(Prod01NoBanco, EstoquePorLojaLeAColunaDeCadaLoja)
         {"uma loja", {"02"}, L{"00001|001|7891000100103|02|7.0000", "00002|001|<null>|02|<null>"}},
         {"várias lojas",
          {"01", "12", "60", "02"},
-         L{"00001|001|7891000100103|01|5.0000", "00001|001|7891000100103|02|7.0000", "00001|001|7891000100103|12|12.0000",
+         L{"00001|001|7891000100103|01|5.0000", "00001|001|7891000100103|02|7.0000",
+           "00001|001|7891000100103|12|12.0000",
            "00001|001|7891000100103|60|60.0000", "00002|001|<null>|01|1.5000", "00002|001|<null>|02|<null>",
            "00002|001|<null>|12|<null>", "00002|001|<null>|60|<null>"}},
         {"códigos que não são lojas ficam de fora",
@@ -236,7 +237,8 @@ TEST_F(Prod01NoBanco, ProdutosSemNcmDoPedido)
     const struct {
         const char* pedido;
         bool existe;
-    } casos[] = {{"12'34", true}, {"99", false}, {"12", false}, {"12' or 1=1", false}, {"12' or '1'='1", false}, {"", false}};
+    } casos[] = {{"12'34", true},       {"99", false},           {"12", false},
+                 {"12' or 1=1", false}, {"12' or '1'='1", false}, {"", false}};
     TIBCQuery q(shell::DMMaster->IBServer);
     for (const auto& k : casos) {
         SCOPED_TRACE(k.pedido);

@@ -67,7 +67,8 @@ TEST_F(Convenios, VendaSemConsultaPassaSemMensagemEConsultaFeitaSoComResposta)
         EXPECT_TRUE(gravador.Caixas().empty());
         EXPECT_TRUE(m.consultaFeita(true));
         ASSERT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(gravador.Ultima().texto, std::string("Já foi realizada a consulta do convênio ") + m.programa + "!");
+        EXPECT_EQ(gravador.Ultima().texto,
+                  std::string("Já foi realizada a consulta do convênio ") + m.programa + "!");
         EXPECT_EQ(gravador.Ultima().largura, 500);
         EXPECT_EQ(gravador.Ultima().altura, 220);
 
@@ -85,8 +86,8 @@ TEST_F(Convenios, TabelasComOsCamposDeCadaPrograma)
     for (const char* campo : {"QTAutorizada", "PrecoClienteAReceber", "PercComissaoVidalinkReposicao"})
         EXPECT_NE(vidalink.CdsConsultaItem.FindField(campo), nullptr) << campo;
     EXPECT_EQ(vidalink.CdsConsultaItem.FindField("Status"), nullptr);
-    for (TDataSet* itens : {static_cast<TDataSet*>(&trn.CdsConsultaItem), static_cast<TDataSet*>(&epharma.CdsConsultaItem),
-                            static_cast<TDataSet*>(&funcional.cdsConsultaItem)}) {
+    for (TDataSet* itens : std::initializer_list<TDataSet*>{&trn.CdsConsultaItem, &epharma.CdsConsultaItem,
+                                                            &funcional.cdsConsultaItem}) {
         SCOPED_TRACE(itens->Name());
         EXPECT_EQ(itens->FieldCount(), 28);
         EXPECT_EQ(itens->FieldByName("Ean").Size(), 13);
