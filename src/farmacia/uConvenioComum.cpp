@@ -2,6 +2,9 @@
 #include "farmacia/uConvenioComum.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include <cmath>
 #include <limits>
 
@@ -73,6 +76,15 @@ void TConvenioSomas::Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAV
     PrecoConvVidalink = (pVidalink ? Base : PrecoClienteAVista) + Subsidio + TReenbolso;
 }
 
+bool Convenio_PastaConfigurada()
+{
+    if (!shell::vLojaMod_FrmFarmacia || shell::vCfg_POSSUI_IF != "S" || !Trim(shell::vCfg_VidalinkDiretorio).empty())
+        return true;
+    core::Msg_Informacao("É necessário configurar \"Pasta de comunicação de arquivos\",\n\rConfigure o Mervan.Config!",
+                         core::cCaixaPadrao);
+    return false;
+}
+
 void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores)
 {
     ds.Append();
@@ -104,8 +116,9 @@ void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma)
 
 // ---- module of a program queried before the items
 
-TDmConvenioPreAuto::TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma)
-    : TDataModule(AOwner), vPrograma(pPrograma)
+TDmConvenioPreAuto::TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma,
+                                       bool pConferePasta)
+    : TDataModule(AOwner), vPrograma(pPrograma), vConferePasta(pConferePasta)
 {
     Name(pNome);
     CdsConsulta.Name("CdsConsulta");
@@ -121,7 +134,8 @@ TDmConvenioPreAuto::TDmConvenioPreAuto(TComponent* AOwner, const std::string& pN
 bool TDmConvenioPreAuto::Iniciar(TForm*)
 {
     IniciarConsulta();
-    return IniciarVenda();
+    IniciarVenda();
+    return !vConferePasta || Convenio_PastaConfigurada();
 }
 
 bool TDmConvenioPreAuto::IniciarConsulta()

@@ -34,6 +34,10 @@ struct TConvenioSomas {
                bool pVidalink);
 };
 
+// The folder of the programs' exchange files must be set on a pharmacy station with a fiscal printer: false,
+// after saying so, when it is blank there.
+bool Convenio_PastaConfigurada();
+
 // Appends a row with the named values and posts it.
 void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores);
 
@@ -50,14 +54,16 @@ void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma);
 // of a sale that both fill in alike.
 class TDmConvenioPreAuto : public TDataModule {
 public:
-    TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma);
+    // pConferePasta: Iniciar also checks the exchange folder's setting (Convenio_PastaConfigurada).
+    TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma, bool pConferePasta);
 
     TClientDataSet CdsConsulta;      // answer header of the query; a row means the sale runs under the program
     TClientDataSet CdsConsultaItem;  // items the program authorised
     TClientDataSet CdsVenda;         // answer header of the sale confirmation
     TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
 
-    // Empties the query and the sale of the program for a new sale; true.
+    // Empties the query and the sale of the program for a new sale; true, unless the exchange folder's setting
+    // is checked and missing.
     bool Iniciar(TForm* pChamadoPeloForm);
     bool IniciarConsulta();
     // Zeroes the totals and empties the sale tables; true.
@@ -80,6 +86,7 @@ public:
 
 private:
     std::string vPrograma;
+    bool vConferePasta;
     TConvenioSomas vSomas;
 };
 

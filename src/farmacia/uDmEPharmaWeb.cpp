@@ -7,7 +7,7 @@ namespace farmacia {
 
 TDmEPharmaWeb* DmEPharmaWeb = nullptr;
 
-TDmEPharmaWeb::TDmEPharmaWeb(TComponent* AOwner) : TDmConvenioPreAuto(AOwner, "DmEPharmaWeb", "ePharma") {}
+TDmEPharmaWeb::TDmEPharmaWeb(TComponent* AOwner) : TDmConvenioPreAuto(AOwner, "DmEPharmaWeb", "ePharma", false) {}
 
 TDmEPharmaWeb::~TDmEPharmaWeb()
 {

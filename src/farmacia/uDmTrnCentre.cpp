@@ -5,7 +5,7 @@ namespace farmacia {
 
 TDmTrnCentre* DmTrnCentre = nullptr;
 
-TDmTrnCentre::TDmTrnCentre(TComponent* AOwner) : TDmConvenioPreAuto(AOwner, "DmTrnCentre", "TrnCentre") {}
+TDmTrnCentre::TDmTrnCentre(TComponent* AOwner) : TDmConvenioPreAuto(AOwner, "DmTrnCentre", "TrnCentre", true) {}
 
 TDmTrnCentre::~TDmTrnCentre()
 {

@@ -44,7 +44,8 @@ bool TDmVidaLink::Iniciar()
 {
     CdsConsulta.EmptyDataSet();
     CdsConsultaItem.EmptyDataSet();
-    return IniciarVenda();
+    IniciarVenda();
+    return Convenio_PastaConfigurada();
 }
 
 bool TDmVidaLink::IniciarVenda()

@@ -22,7 +22,7 @@ public:
     TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
     TClientDataSet CdsVendaCupom;    // the program's receipt lines
 
-    // Empties the query and the sale for a new sale; true.
+    // Empties the query and the sale for a new sale; true, unless the exchange folder's setting is missing.
     bool Iniciar();
     // Zeroes the totals and empties the sale tables; true.
     bool IniciarVenda();

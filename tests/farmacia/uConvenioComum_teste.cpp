@@ -3,6 +3,8 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -75,6 +77,36 @@ TEST_F(Convenios, VendaSemConsultaPassaSemMensagemEConsultaFeitaSoComResposta)
         EXPECT_TRUE(m.iniciar());  // the next sale starts without it
         EXPECT_FALSE(m.consultaFeita(true));
         EXPECT_EQ(gravador.Caixas().size(), 1u);
+    }
+}
+
+TEST_F(Convenios, PastaDeComunicacaoExigidaNaFarmaciaComImpressoraFiscal)
+{
+    const struct {
+        bool farmacia;
+        const char* possuiIf;
+        const char* pasta;
+        bool configurada;
+    } casos[] = {
+        {true, "S", "", false}, {true, "S", "   ", false}, {true, "S", "C:\\Vidalink", true},
+        {true, "N", "", true},  {false, "S", "", true},    {false, "N", "", true},
+    };
+    const std::string aviso =
+        "É necessário configurar \"Pasta de comunicação de arquivos\",\n\rConfigure o Mervan.Config!";
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.farmacia) + k.possuiIf + "[" + k.pasta + "]");
+        shell::vLojaMod_FrmFarmacia = k.farmacia;
+        shell::vCfg_POSSUI_IF = k.possuiIf;
+        shell::vCfg_VidalinkDiretorio = k.pasta;
+        gravador.Esquecer();
+        UmaLinha(trn.CdsConsulta);
+        EXPECT_EQ(trn.Iniciar(nullptr), k.configurada);
+        EXPECT_TRUE(trn.CdsConsulta.IsEmpty());  // the sale is cleared all the same
+        EXPECT_EQ(vidalink.Iniciar(), k.configurada);
+        EXPECT_TRUE(epharma.Iniciar(nullptr));
+        EXPECT_TRUE(funcional.Iniciar(nullptr));
+        const std::vector<std::string> avisos(k.configurada ? 0 : 2, aviso);
+        EXPECT_EQ(gravador.Textos(), avisos);
     }
 }
 
