@@ -80,8 +80,9 @@ bool Convenio_PastaConfigurada()
 {
     if (!shell::vLojaMod_FrmFarmacia || shell::vCfg_POSSUI_IF != "S" || !Trim(shell::vCfg_VidalinkDiretorio).empty())
         return true;
-    core::Msg_Informacao("É necessário configurar \"Pasta de comunicação de arquivos\",\n\rConfigure o Mervan.Config!",
-                         core::cCaixaPadrao);
+    core::Msg_Informacao(
+        "É necessário configurar \"Pasta de comunicação de arquivos\",\n\rConfigure o Mervan.Config!",
+        core::cCaixaPadrao);
     return false;
 }
 
