@@ -1,18 +1,119 @@
 // uDmMasterProd01Qtda01.cpp
 #include "cadastros/uDmMasterProd01Qtda01.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
 
 namespace cadastros {
 
 TDmMasterProd01Qtda01* DmMasterProd01Qtda01 = nullptr;
 
+namespace {
+
+// Empties the list and appends the rows, each value to the field of its position; an empty row is the blank choice.
+void Preencher(TClientDataSet& cds, std::initializer_list<std::initializer_list<TValor>> linhas)
+{
+    core::Cds_Abrir(cds, true);
+    for (const auto& linha : linhas) {
+        cds.Append();
+        int i = 0;
+        for (const TValor& v : linha)
+            cds.Fields(i++).Value(v);
+        if (linha.size() == 0)
+            for (int k = 0; k < cds.FieldCount(); ++k)
+                if (cds.Fields(k).DataType() == ftString)
+                    cds.Fields(k).AsString("");
+        cds.Post();
+    }
+}
+
+void Ordenar(TClientDataSet& cds, const std::string& campos)
+{
+    cds.IndexFieldNames(campos);
+    cds.First();
+}
+
+struct CursorDeEspera {
+    CursorDeEspera() { core::Cursor_Espera(true); }
+    ~CursorDeEspera() { core::Cursor_Espera(false); }
+    CursorDeEspera(const CursorDeEspera&) = delete;
+    CursorDeEspera& operator=(const CursorDeEspera&) = delete;
+};
+
+// The stock column of each store number, the only names that reach the stock select.
+const std::array<std::string, 60>& ColunasEstoqueLoja()
+{
+    static const std::array<std::string, 60> colunas = [] {
+        std::array<std::string, 60> c;
+        for (size_t i = 0; i < c.size(); ++i)
+            c[i] = "qTmp.loja" + std::to_string(i + 1);
+        return c;
+    }();
+    return colunas;
+}
+
+// The column of a store code "1" to "60" (leading zeros and blanks allowed); null for anything else.
+const std::string* ColunaEstoqueLoja(const std::string& codLoja)
+{
+    const std::string codigo = Trim(codLoja);
+    if (codigo.empty() || codigo.size() > 3 ||
+        !std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return nullptr;
+    const int numero = std::stoi(codigo);
+    if (numero < 1 || numero > 60)
+        return nullptr;
+    return &ColunasEstoqueLoja()[size_t(numero - 1)];
+}
+
+} // namespace
+
 TDmMasterProd01Qtda01::TDmMasterProd01Qtda01(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmMasterProd01Qtda01");
+    const std::pair<TClientDataSet*, const char*> nomes[] = {
+        {&CdsProd01_UN, "CdsProd01_UN"},
+        {&cdsProd01_UnFarm, "cdsProd01_UnFarm"},
+        {&cdsProd01_Receituario, "cdsProd01_Receituario"},
+        {&cdsProd01_UsoMedicamento, "cdsProd01_UsoMedicamento"},
+        {&cdsProd01_Conselho, "cdsProd01_Conselho"},
+        {&cdsProd01_ClasseTerapeutica, "cdsProd01_ClasseTerapeutica"},
+        {&cdsProd01_UsoProlongado, "cdsProd01_UsoProlongado"},
+        {&cdsProd01_TabPreco, "cdsProd01_TabPreco"}};
+    for (const auto& [cds, nome] : nomes)
+        cds->Name(nome);
+    CdsProd01_UN.CriarComCampos(
+        {{"UN", ftString, 1}, {"DESCR", ftString, 20}, {"DESCR_ABREV", ftString, 8}});
+    cdsProd01_UnFarm.CriarComCampos(
+        {{"Id", ftSmallint}, {"Descr", ftString, 20}, {"UnRef", ftString, 1}});
+    cdsProd01_Receituario.CriarComCampos(
+        {{"Id", ftSmallint}, {"Tipo", ftString, 2}, {"Descricao", ftString, 80}});
+    cdsProd01_UsoMedicamento.CriarComCampos({{"Id", ftSmallint}, {"Descricao", ftString, 80}});
+    cdsProd01_Conselho.CriarComCampos(
+        {{"Sigla", ftString, 5}, {"Nome", ftString, 80}, {"Ordem", ftSmallint}});
+    cdsProd01_ClasseTerapeutica.CriarComCampos({{"Id", ftInteger}, {"Nome", ftString, 60}});
+    cdsProd01_UsoProlongado.CriarComCampos({{"Id", ftString, 1}, {"Nome", ftString, 60}});
+    cdsProd01_TabPreco.CriarComCampos({{"Id", ftInteger}, {"Nome", ftString, 80},
+                                       {"Ativo", ftString, 1}, {"CodUsr", ftInteger}});
+    dsProd01_UN.DataSet(&CdsProd01_UN);
+    dsProd01_UnFarm.DataSet(&cdsProd01_UnFarm);
+    dsProd01_Receituario.DataSet(&cdsProd01_Receituario);
+    dsProd01_UsoMedicamento.DataSet(&cdsProd01_UsoMedicamento);
+    dsProd01_Conselho.DataSet(&cdsProd01_Conselho);
+    dsProd01_ClasseTerapeutica.DataSet(&cdsProd01_ClasseTerapeutica);
+    dsProd01_UsoProlongado.DataSet(&cdsProd01_UsoProlongado);
+    dsProd01_TabPreco.DataSet(&cdsProd01_TabPreco);
 }
 
 TDmMasterProd01Qtda01::~TDmMasterProd01Qtda01()
@@ -21,32 +122,207 @@ TDmMasterProd01Qtda01::~TDmMasterProd01Qtda01()
         DmMasterProd01Qtda01 = nullptr;
 }
 
+// ---- fixed lists
+
 void TDmMasterProd01Qtda01::AbrirCdsProd01_Un()
 {
+    Preencher(CdsProd01_UN, {{"0", "KG", "KG"},         {"1", "PECA", "PC"},       {"2", "UNIDADE", "UN"},
+                             {"3", "CONJUNTO", "CJ"},   {"4", "DUZIA", "DZ"},      {"5", "PAR", "PR"},
+                             {"6", "CAIXA", "CX"},      {"7", "FARDO", "FD"},      {"8", "METRO", "MT"},
+                             {"9", "PACTE", "PT"},      {"A", "LITRO", "LT"},      {"B", "CENTRO", "CN"},
+                             {"C", "MILHEIRO", "ML"},   {"D", "METRO ²", "M2"},    {"E", "METRO ³", "M3"},
+                             {"F", "JOGO", "JG"},       {"G", "KIT", "KT"},        {"H", "BLOCO", "BC"},
+                             {"I", "MT LINEAR", "ML"}});
+    Ordenar(CdsProd01_UN, "DESCR");
 }
 
 void TDmMasterProd01Qtda01::AbrirCdsProd01_UnFarm()
 {
+    Preencher(cdsProd01_UnFarm, {{1, "CAIXA", "6"}, {2, "FRASCO", "2"}});
+    Ordenar(cdsProd01_UnFarm, "Descr");
 }
 
 void TDmMasterProd01Qtda01::AbrirCdsProd01_Receituario()
 {
+    Preencher(cdsProd01_Receituario, {{},
+                                      {1, "1", "Receita Branca"},
+                                      {2, "2", "Notificação Azul"},
+                                      {3, "3", "Notificação Branca"},
+                                      {4, "4", "Notificação Amarela"},
+                                      {5, "5", "Receita Antimicrobiano"}});
+    cdsProd01_Receituario.First();
 }
 
 void TDmMasterProd01Qtda01::AbrirCdsProd01_UsoMedicamento()
 {
+    Preencher(cdsProd01_UsoMedicamento, {{}, {1, "Humano"}, {2, "Veterinario"}});
+    cdsProd01_UsoMedicamento.First();
 }
 
 void TDmMasterProd01Qtda01::AbrircdsProd01_Conselho()
 {
+    Preencher(cdsProd01_Conselho, {{"CRM", "Conselho Regional de Medicina", 0},
+                                   {"CRMV", "Conselho Regional de Medicina Veterinária", 1},
+                                   {"CRO", "Conselho Regional de Odontologia", 2},
+                                   {"COREN", "Conselho Regional de Enfermagem", 3},
+                                   {"CRF", "Conselho Regional de Farmácia", 4},
+                                   {"RMS", "Programa Mais Medicos - Registro Ministério da Saúde", 5}});
+    Ordenar(cdsProd01_Conselho, "Ordem");
 }
 
 void TDmMasterProd01Qtda01::AbrircdsProd01_ClasseTerapeutica()
 {
+    Preencher(cdsProd01_ClasseTerapeutica, {{1, "Antimicrobiano"}, {2, "Sujeito a controle Especial"}});
+    Ordenar(cdsProd01_ClasseTerapeutica, "Id");
 }
 
 void TDmMasterProd01Qtda01::AbrircdsProd01_UsoProlongado()
 {
+    Preencher(cdsProd01_UsoProlongado, {{"S", "Uso prolongado"}, {"N", "Uso não prolongado"}, {}});
+    cdsProd01_UsoProlongado.First();
+}
+
+// ---- unit locators
+
+namespace {
+
+bool LocalizaUn(TDmMasterProd01Qtda01& dm, const char* campo, const std::string& valor)
+{
+    if (!dm.CdsProd01_UN.Active() || dm.CdsProd01_UN.IsEmpty())
+        dm.AbrirCdsProd01_Un();
+    return dm.CdsProd01_UN.Locate(campo, TValor(valor), loCaseInsensitive | loPartialKey);
+}
+
+} // namespace
+
+bool TDmMasterProd01Qtda01::LocalizaCdsPROD01_UnPorUN(const std::string& pUn)
+{
+    return LocalizaUn(*this, "UN", pUn);
+}
+
+bool TDmMasterProd01Qtda01::LocalizaCdsProd01Un_DescrToUn(const std::string& pUnDescr)
+{
+    return LocalizaUn(*this, "DESCR", pUnDescr);
+}
+
+bool TDmMasterProd01Qtda01::LocalizaCdsProd01Un_DescrAbrevToUn(const std::string& pUnDescrAbrev)
+{
+    return LocalizaUn(*this, "DESCR_ABREV", pUnDescrAbrev);
+}
+
+// ---- price tables
+
+bool TDmMasterProd01Qtda01::AbrirProd01_TabPrecoId(TClientDataSet& pCdsDest, int pIdTab,
+                                                   const TDynamicStatusAIE& pStatus)
+{
+    core::Cds_Abrir(pCdsDest, true);
+    std::unique_ptr<TIBCQuery> qry;
+    if (!shell::DMMaster || !core::Sql_QueryCriar(shell::DMMaster->IBServer, qry))
+        return false;
+
+    std::string letras;
+    for (const auto& [status, letra] : {std::pair{TStAtivo, "A"}, {TStInativo, "I"}, {TStExcluido, "E"}})
+        if (std::find(pStatus.begin(), pStatus.end(), status) != pStatus.end())
+            letras += (letras.empty() ? "" : ", ") + core::Sql_Texto(letra);
+
+    std::string sql = "select ptp.Id, ptp.Nome, ptp.Ativo, ptp.CodUsr\r\n"
+                      "from Prod01_TabPreco ptp\r\n"
+                      "where (1=1)\r\n";
+    if (pIdTab != -1)
+        sql += "  and (ptp.Id=" + std::to_string(pIdTab) + ")\r\n";
+    if (!letras.empty())
+        sql += "  and (ptp.Ativo in (" + letras + ") )\r\n";
+    sql += "order by ptp.Nome, ptp.Id";
+
+    if (!core::Sql_Abrir(*qry, sql))
+        return false;
+    if (!qry->IsEmpty())
+        core::Cds_CarregarQuery(*qry, pCdsDest, false);
+    return true;
+}
+
+bool TDmMasterProd01Qtda01::AbrirProd01_TabPreco(TClientDataSet& pCdsDest, const TDynamicStatusAIE& pStatus)
+{
+    return AbrirProd01_TabPrecoId(pCdsDest, -1, pStatus);
+}
+
+// ---- product rules
+
+std::string TDmMasterProd01Qtda01::EcfProd01Descri(const std::string& pProd01Descri)
+{
+    const bool soNumeros = std::all_of(pProd01Descri.begin(), pProd01Descri.end(),
+                                       [](unsigned char c) { return c == ' ' || std::isdigit(c); });
+    if (!soNumeros)
+        return pProd01Descri;
+    return (pProd01Descri.empty() ? std::string() : pProd01Descri.substr(0, pProd01Descri.size() - 1)) + "S";
+}
+
+bool TDmMasterProd01Qtda01::ExisteProd01SemNcmPorPedido(TIBCQuery& pIBCQuery, const std::string& pPedido,
+                                                        bool pMostrarErro)
+{
+    CursorDeEspera cursor;
+    const std::string sql = " select m.codprod, pr.ncm \r\n"
+                            " from movi01 m \r\n"
+                            "      inner join prod01 pr on pr.codprod=m.codprod \r\n"
+                            " where (pr.ncm is null) and not (m.tipo in ('E', 'N', 'Q', 'R', 'S', 'T', 'U', "
+                            "'V', 'W', 'X', 'Y', 'Z')) \r\n"
+                            "   and m.pedido=:PEDIDO \r\n"
+                            " group by m.codprod, pr.ncm \r\n"
+                            " order by m.codprod ";
+    // Longer than MOVI01.PEDIDO: no such order (bound, it would not fit the column's parameter).
+    constexpr size_t cPedidoTamanho = 10;
+    if (pPedido.size() > cPedidoTamanho)
+        return false;
+    if (!core::Sql_Abrir(pIBCQuery, sql, {{"PEDIDO", TValor(pPedido)}}) || pIBCQuery.IsEmpty())
+        return false;
+    if (pMostrarErro) {
+        std::string produtos;
+        for (pIBCQuery.First(); !pIBCQuery.Eof(); pIBCQuery.Next())
+            produtos += (produtos.empty() ? "" : ", ") + pIBCQuery.FieldByName("codprod").AsString();
+        pIBCQuery.First();
+        core::Msg_Erro("Deve preencher o NCM dos produtos seguir: \r\n\r\n" + produtos, core::cCaixaPadrao);
+    }
+    return true;
+}
+
+std::string Prod01_StatusToStr(const std::string& pStatus)
+{
+    for (const auto& [letra, texto] :
+         {std::pair{"A", "Ativo"}, {"I", "Inativo"}, {"F", "Fora de linha"}, {"E", "Apagado"}})
+        if (pStatus == letra)
+            return texto;
+    return "?";
+}
+
+// ---- stock SQL
+
+std::string Qtda01EstoqueQtCasas_Arredondar(const std::string& pFieldEstoque)
+{
+    return "Trunc(" + pFieldEstoque + ", " + std::to_string(shell::vPar_Qtda01EstoqueQtCasas) + ")";
+}
+
+std::string Qtda01_SqlEstoquePorLoja(TDataSet& pCdsLoja, int pIdentacao, bool pMultiLinha)
+{
+    const std::string I(size_t(std::max(pIdentacao, 0)), ' ');
+    const std::string J = I + std::string(6, ' ');
+    const std::string B = pMultiLinha ? "\r\n" : "";
+    std::string caso, lojas;
+    for (pCdsLoja.Last(); !pCdsLoja.Bof(); pCdsLoja.Prior()) {
+        const std::string codLoja = pCdsLoja.FieldByName("CODLOJA").AsString();
+        const std::string* coluna = ColunaEstoqueLoja(codLoja);
+        if (coluna) {
+            const std::string P = pMultiLinha ? J + std::string(size_t(pCdsLoja.RecNo()), ' ') : " ";
+            const std::string anterior = caso.empty() ? P + "  0" : caso;
+            caso = P + "Case when l.CodLoja=" + core::Sql_Texto(codLoja) + " then " + *coluna + " else" + B +
+                   anterior + B + P + "end";
+            lojas += (lojas.empty() ? "" : ", ") + core::Sql_Texto(codLoja);
+        }
+    }
+    if (caso.empty())
+        caso = " 0";
+    return I + "select qTmp.CodProd, qTmp.Numero, qTmp.CodBarra, l.CodLoja as Loja,\r\n" + (pMultiLinha ? "" : J) +
+           caso + "  as EstoqueAtual\r\n" + I + "from Qtda01 qTmp, Loja01 l\r\n" + I +
+           (lojas.empty() ? "where (1=0)" : "where (l.CodLoja in (" + lojas + "))");
 }
 
 bool Etiqueta_UsaTelaNova()

@@ -3,17 +3,44 @@
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace cadastros {
+
+// Status of a price table: stored "A", "I" and "E".
+enum TStatusAIE { TStAtivo, TStInativo, TStExcluido };
+using TDynamicStatusAIE = std::vector<TStatusAIE>;
 
 class TDmMasterProd01Qtda01 : public TDataModule {
 public:
     explicit TDmMasterProd01Qtda01(TComponent* AOwner);
     ~TDmMasterProd01Qtda01() override;
 
-    // In-memory lists the start-up fills once; the lists themselves come with the product screens.
+    // Fixed lists, kept for the whole run. A row without id and with empty texts offers an empty choice.
+    TClientDataSet CdsProd01_UN;                 // UN (1), DESCR (20), DESCR_ABREV (8); by DESCR
+    TClientDataSet cdsProd01_UnFarm;             // Id, Descr (20), UnRef (1: the sale unit); by Descr
+    TClientDataSet cdsProd01_Receituario;        // Id, Tipo (2), Descricao (80)
+    TClientDataSet cdsProd01_UsoMedicamento;     // Id, Descricao (80)
+    TClientDataSet cdsProd01_Conselho;           // Sigla (5), Nome (80), Ordem; by Ordem
+    TClientDataSet cdsProd01_ClasseTerapeutica;  // Id, Nome (60); by Id
+    TClientDataSet cdsProd01_UsoProlongado;      // Id (1), Nome (60)
+    // Id, Nome (80), Ativo (1), CodUsr: always empty, callers copy its fields for their own price-table list.
+    TClientDataSet cdsProd01_TabPreco;
+
+    TDataSource dsProd01_UN{nullptr}, dsProd01_UnFarm{nullptr}, dsProd01_Receituario{nullptr},
+        dsProd01_UsoMedicamento{nullptr}, dsProd01_Conselho{nullptr}, dsProd01_ClasseTerapeutica{nullptr},
+        dsProd01_UsoProlongado{nullptr}, dsProd01_TabPreco{nullptr};
+
+    // Fields of the unit list's current row.
+    TField& CdsProd01_UNUN() { return CdsProd01_UN.FieldByName("UN"); }
+    TField& CdsProd01_UNDESCR() { return CdsProd01_UN.FieldByName("DESCR"); }
+    TField& CdsProd01_UNDESCR_ABREV() { return CdsProd01_UN.FieldByName("DESCR_ABREV"); }
+
+    // Each empties its list and appends the fixed rows; the main form's start-up calls them once.
     void AbrirCdsProd01_Un();
     void AbrirCdsProd01_UnFarm();
     void AbrirCdsProd01_Receituario();
@@ -21,6 +48,24 @@ public:
     void AbrircdsProd01_Conselho();
     void AbrircdsProd01_ClasseTerapeutica();
     void AbrircdsProd01_UsoProlongado();
+
+    // Locate a unit by code, description or short name (prefix, any case), filling the list first when it is
+    // closed or empty. True with the list on the row found; false leaves the cursor where it was.
+    bool LocalizaCdsPROD01_UnPorUN(const std::string& pUn);
+    bool LocalizaCdsProd01Un_DescrToUn(const std::string& pUnDescr);
+    bool LocalizaCdsProd01Un_DescrAbrevToUn(const std::string& pUnDescrAbrev);
+
+    // The price tables (pIdTab -1: all) of the given statuses (none given: any status), by name, copied into
+    // pCdsDest, which is emptied first. False when the query failed (already reported).
+    bool AbrirProd01_TabPrecoId(TClientDataSet& pCdsDest, int pIdTab, const TDynamicStatusAIE& pStatus);
+    bool AbrirProd01_TabPreco(TClientDataSet& pCdsDest, const TDynamicStatusAIE& pStatus);
+
+    // The description sent to a fiscal printer: one of blanks and digits only gets "S" as its last character.
+    std::string EcfProd01Descri(const std::string& pProd01Descri);
+
+    // True when the order has an item (of a counted kind) whose product has no NCM; with pMostrarErro the
+    // products are listed in an error box.
+    bool ExisteProd01SemNcmPorPedido(TIBCQuery& pIBCQuery, const std::string& pPedido, bool pMostrarErro);
 
     // ---- barcode lookups
 
@@ -42,6 +87,17 @@ public:
 };
 
 extern TDmMasterProd01Qtda01* DmMasterProd01Qtda01;
+
+// Text of a product status (PROD01.DTECE): "Ativo", "Inativo", "Fora de linha", "Apagado"; "?" for any other.
+std::string Prod01_StatusToStr(const std::string& pStatus);
+
+// "Trunc(<expression>, <decimals of stock quantities>)", the wrapper of every stock column read.
+std::string Qtda01EstoqueQtCasas_Arredondar(const std::string& pFieldEstoque);
+
+// A select of the current stock of each store of pCdsLoja (field CODLOJA) for every QTDA01 row: CodProd, Numero,
+// CodBarra, Loja and EstoqueAtual, each store reading its own column. A code that is not a store number from
+// 1 to 60 is left out; without any store the select gives no rows. pIdentacao blanks before each line.
+std::string Qtda01_SqlEstoquePorLoja(TDataSet& pCdsLoja, int pIdentacao, bool pMultiLinha);
 
 // The main menu opens the newer barcode-label screen; false for the company profiles (and company names) that
 // keep the older one.

@@ -1,13 +1,23 @@
 // uDmEPharmaWeb.h - benefit program data module; one instance, made by the program block at start and kept to the end.
+//
+// No query is made yet: the program's screen and exchange files come with the pharmacy work, so ConsultaFeita
+// answers false and a sale passes through every step at once.
 #pragma once
+#include "farmacia/uConvenioComum.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace farmacia {
 
-class TDmEPharmaWeb : public TDataModule {
+class TDmEPharmaWeb : public TDmConvenioPreAuto {
 public:
     explicit TDmEPharmaWeb(TComponent* AOwner);
     ~TDmEPharmaWeb() override;
+
+    // Whether the ePharma plug-in is installed at this station: it is not (the plug-in does not exist here), so
+    // its button and administration entry stay hidden.
+    bool ePharmaExiste() const;
+    // The administration functions of the plug-in; without it, the user is told so.
+    void Adm_Abrir(TForm* pChamadoPeloForm);
 };
 
 extern TDmEPharmaWeb* DmEPharmaWeb;

@@ -1,5 +1,6 @@
 // uDmFuncional.cpp
 #include "farmacia/uDmFuncional.h"
+#include "farmacia/uConvenioComum.h"
 
 namespace farmacia {
 
@@ -8,12 +9,64 @@ TDmFuncional* DmFuncional = nullptr;
 TDmFuncional::TDmFuncional(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmFuncional");
+    cdsConsulta.Name("cdsConsulta");
+    cdsConsultaItem.Name("cdsConsultaItem");
+    cdsVenda.Name("cdsVenda");
+    cdsVendaItem.Name("cdsVendaItem");
+    cdsConsulta.CriarComCampos({{"Cartao", ftString, 200}, {"Documento", ftString, 7}, {"Total", ftCurrency},
+                                {"Desconto", ftCurrency}, {"ValorVista", ftCurrency}, {"ValorSubsidio", ftCurrency},
+                                {"Saldo", ftCurrency}});
+    Convenio_CriarConsultaItem(cdsConsultaItem);
+    Convenio_CriarVenda(cdsVenda);
+    cdsVendaItem.CriarComCampos({{"CodProd", ftString, 5}, {"Numero", ftString, 3}, {"Ean", ftString, 13},
+                                 {"U", ftString, 4}, {"Qtdade", ftInteger}, {"Preco", ftCurrency},
+                                 {"PrecoBruto", ftCurrency}, {"PrecoLiquido", ftCurrency}});
 }
 
 TDmFuncional::~TDmFuncional()
 {
     if (DmFuncional == this)
         DmFuncional = nullptr;
+}
+
+bool TDmFuncional::Iniciar(TForm*)
+{
+    IniciarConsulta();
+    return IniciarVenda();
+}
+
+bool TDmFuncional::IniciarConsulta()
+{
+    cdsConsulta.EmptyDataSet();
+    cdsConsultaItem.EmptyDataSet();
+    vRealizada = false;
+    vValorVista = vValorCartao = Currency();
+    return true;
+}
+
+bool TDmFuncional::IniciarVenda()
+{
+    cdsVenda.EmptyDataSet();
+    cdsVendaItem.EmptyDataSet();
+    return true;
+}
+
+bool TDmFuncional::ConsultaFeita(TForm*, bool pShowMessage)
+{
+    if (vRealizada && pShowMessage)
+        Convenio_ConsultaFeitaAvisar("Funcional");
+    return vRealizada;
+}
+
+bool TDmFuncional::VendaItem_Add(TForm*, const std::string& pCodProd, const std::string& pNumero,
+                                 const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
+                                 Currency pPrecoDeVenda)
+{
+    Convenio_LinhaAcrescentar(cdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
+                                             {"Ean", TValor(pEan)}, {"U", TValor(pUnd)},
+                                             {"Qtdade", Convenio_Quantidade(pQtdade)}, {"PrecoBruto", pPmc},
+                                             {"PrecoLiquido", pPrecoDeVenda}});
+    return true;
 }
 
 } // namespace farmacia

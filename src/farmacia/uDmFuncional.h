@@ -1,6 +1,12 @@
 // uDmFuncional.h - benefit program data module; one instance, made by the program block at start and kept to the end.
+//
+// The program's authorisation is read from its client's daily log; that reading comes with the pharmacy work, so
+// no authorisation is made yet and ConsultaFeita answers false.
 #pragma once
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace farmacia {
 
@@ -8,6 +14,29 @@ class TDmFuncional : public TDataModule {
 public:
     explicit TDmFuncional(TComponent* AOwner);
     ~TDmFuncional() override;
+
+    TClientDataSet cdsConsulta;      // Cartao, Documento and the money of the authorisation
+    TClientDataSet cdsConsultaItem;  // items authorised
+    TClientDataSet cdsVenda;         // answer header of the sale
+    TClientDataSet cdsVendaItem;     // items of the sale (VendaItem_Add): Preco, PrecoBruto, PrecoLiquido
+
+    // Empties the authorisation and the sale for a new sale; true.
+    bool Iniciar(TForm* pChamadoPeloForm);
+    bool IniciarConsulta();
+    bool IniciarVenda();
+    // True when the authorisation of this sale was matched; with pShowMessage it then says so.
+    bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
+    // Appends an item (the quantity in whole units; pPmc as PrecoBruto, pPrecoDeVenda as PrecoLiquido); no
+    // totals are kept. True.
+    bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
+                       const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
+                       Currency pPrecoDeVenda);
+
+    Currency getValorVista() const { return vValorVista; }
+    Currency getValorCartao() const { return vValorCartao; }
+
+    bool vRealizada = false;
+    Currency vValorVista, vValorCartao;
 };
 
 extern TDmFuncional* DmFuncional;

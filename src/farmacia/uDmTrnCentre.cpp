@@ -5,10 +5,7 @@ namespace farmacia {
 
 TDmTrnCentre* DmTrnCentre = nullptr;
 
-TDmTrnCentre::TDmTrnCentre(TComponent* AOwner) : TDataModule(AOwner)
-{
-    Name("DmTrnCentre");
-}
+TDmTrnCentre::TDmTrnCentre(TComponent* AOwner) : TDmConvenioPreAuto(AOwner, "DmTrnCentre", "TrnCentre", true) {}
 
 TDmTrnCentre::~TDmTrnCentre()
 {

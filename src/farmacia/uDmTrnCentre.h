@@ -1,18 +1,22 @@
 // uDmTrnCentre.h - benefit program data module; one instance, made by the program block at start and kept to the end.
+//
+// No query is made yet: the program's screen and exchange files come with the pharmacy work, so ConsultaFeita
+// answers false and a sale passes through every step at once.
 #pragma once
+#include "farmacia/uConvenioComum.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace farmacia {
 
-class TDmTrnCentre : public TDataModule {
+class TDmTrnCentre : public TDmConvenioPreAuto {
 public:
     explicit TDmTrnCentre(TComponent* AOwner);
     ~TDmTrnCentre() override;
 
     // Annuls a benefit-program transaction left pending (its answer file left behind); true when nothing was
-    // pending or it was annulled, false when the sales screen must not open. The program's exchange files
-    // come with the pharmacy work: until then nothing is pending.
+    // pending or it was annulled, false when the sales screen must not open. Until the program's exchange files
+    // exist nothing is pending.
     bool AnularPendencia(TForm* pForm, TIBCQuery& pQuery);
 };
 

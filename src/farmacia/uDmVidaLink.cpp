@@ -8,12 +8,77 @@ TDmVidaLink* DmVidaLink = nullptr;
 TDmVidaLink::TDmVidaLink(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmVidaLink");
+    CdsConsulta.Name("CdsConsulta");
+    CdsConsultaItem.Name("CdsConsultaItem");
+    CdsVenda.Name("CdsVenda");
+    CdsVendaItem.Name("CdsVendaItem");
+    CdsVendaCupom.Name("CdsVendaCupom");
+    CdsConsulta.CriarComCampos({{"Seguencia", ftInteger}, {"IdFuncao", ftInteger}, {"Resposta", ftBoolean},
+                                {"Autorizao", ftString, 12}, {"MensagemDeErro", ftString, 40},
+                                {"ConvenioCpnj", ftString, 14}, {"ConvenioPlano", ftString, 8},
+                                {"ConveneadoCodigo", ftString, 30}, {"ConveneadoNome", ftString, 40},
+                                {"TipoAutorizacao", ftString, 1}});
+    CdsConsultaItem.CriarComCampos({{"CodProd", ftString, 5}, {"Numero", ftString, 3}, {"Ean", ftString, 13},
+                                    {"QTAutorizada", ftInteger}, {"Pmc", ftCurrency}, {"PrecoDeVenda", ftCurrency},
+                                    {"PrecoClienteAVista", ftCurrency}, {"PrecoClienteAReceber", ftCurrency},
+                                    {"Subsidio", ftCurrency}, {"Reembolso", ftCurrency},
+                                    {"PercDescontoReposicao", ftCurrency},
+                                    {"PercComissaoVidalinkReposicao", ftCurrency}});
+    Convenio_CriarVenda(CdsVenda);
+    CdsVendaItem.CriarComCampos({{"CodProd", ftString, 5}, {"Numero", ftString, 3}, {"Ean", ftString, 13},
+                                 {"Qtdade", ftInteger}, {"Pmc", ftCurrency}, {"PrecoDeVenda", ftCurrency},
+                                 {"PrecoClienteAVista", ftCurrency}, {"PrecoClienteAReceber", ftCurrency},
+                                 {"Subsidio", ftCurrency}, {"Reembolso", ftCurrency},
+                                 {"PercDescontoReposicao", ftCurrency},
+                                 {"PercComissaoVidalinkReposicao", ftCurrency}});
+    CdsVendaCupom.CriarComCampos({{"Linha", ftString, 450}});
 }
 
 TDmVidaLink::~TDmVidaLink()
 {
     if (DmVidaLink == this)
         DmVidaLink = nullptr;
+}
+
+bool TDmVidaLink::Iniciar()
+{
+    CdsConsulta.EmptyDataSet();
+    CdsConsultaItem.EmptyDataSet();
+    IniciarVenda();
+    return Convenio_PastaConfigurada();
+}
+
+bool TDmVidaLink::IniciarVenda()
+{
+    vSomas.Zerar();
+    CdsVenda.EmptyDataSet();
+    CdsVendaItem.EmptyDataSet();
+    CdsVendaCupom.EmptyDataSet();
+    return true;
+}
+
+bool TDmVidaLink::ConsultaFeita(bool pShowMessage)
+{
+    return Convenio_ConsultaFeita(CdsConsulta, pShowMessage, "Vidalink");
+}
+
+bool TDmVidaLink::VendaItem_Add(TForm*, const std::string& pCodProd, const std::string& pNumero,
+                                const std::string& pEan, double pQtdade, Currency pPmc, Currency pPrecoDeVenda,
+                                Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,
+                                Currency pReembolso, Currency pPercDescontoReposicao,
+                                Currency pPercComissaoVidalinkReposicao)
+{
+    const int qt = Convenio_Quantidade(pQtdade);
+    Convenio_LinhaAcrescentar(CdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
+                                             {"Ean", TValor(pEan)}, {"Qtdade", qt}, {"Pmc", pPmc},
+                                             {"PrecoDeVenda", pPrecoDeVenda},
+                                             {"PrecoClienteAVista", pPrecoClienteAVista},
+                                             {"PrecoClienteAReceber", pPrecoClienteAReceber},
+                                             {"Subsidio", pSubsidio}, {"Reembolso", pReembolso},
+                                             {"PercDescontoReposicao", pPercDescontoReposicao},
+                                             {"PercComissaoVidalinkReposicao", pPercComissaoVidalinkReposicao}});
+    vSomas.Somar(qt, pPrecoClienteAReceber, pPrecoClienteAVista, pSubsidio, pReembolso, true);
+    return true;
 }
 
 } // namespace farmacia

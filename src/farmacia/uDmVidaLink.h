@@ -1,6 +1,13 @@
 // uDmVidaLink.h - benefit program data module; one instance, made by the program block at start and kept to the end.
+//
+// The program is queried after the items. No query is made yet: its screen and exchange files come with the
+// pharmacy work, so ConsultaFeita answers false and a sale passes through every step at once.
 #pragma once
+#include "farmacia/uConvenioComum.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace farmacia {
 
@@ -8,6 +15,35 @@ class TDmVidaLink : public TDataModule {
 public:
     explicit TDmVidaLink(TComponent* AOwner);
     ~TDmVidaLink() override;
+
+    TClientDataSet CdsConsulta;      // answer header of the query, with TipoAutorizacao; a row means it was made
+    TClientDataSet CdsConsultaItem;  // items authorised: CodProd, Numero, Ean, QTAutorizada and the program's values
+    TClientDataSet CdsVenda;         // answer header of the sale confirmation
+    TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
+    TClientDataSet CdsVendaCupom;    // the program's receipt lines
+
+    // Empties the query and the sale for a new sale; true, unless the exchange folder's setting is missing.
+    bool Iniciar();
+    // Zeroes the totals and empties the sale tables; true.
+    bool IniciarVenda();
+    bool Finalizar() { return Iniciar(); }
+    // True when the program's query of this sale is made; with pShowMessage it then says so.
+    bool ConsultaFeita(bool pShowMessage);
+    // Appends an item (the quantity in whole units) and adds it to the totals. True.
+    bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
+                       const std::string& pEan, double pQtdade, Currency pPmc, Currency pPrecoDeVenda,
+                       Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,
+                       Currency pReembolso, Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao);
+
+    // Totals of the items handed over.
+    Currency GetVendaSoma_PrecoClienteAReceber() const { return vSomas.Base; }
+    Currency GetVendaSoma_PrecoClienteAVista() const { return vSomas.PrecoClienteAVista; }
+    Currency getVendaSoma_Subsidio() const { return vSomas.Subsidio; }
+    Currency getVendaSoma_TReenbolso() const { return vSomas.TReenbolso; }
+    Currency getVendaSoma_PrecoConvVidalink() const { return vSomas.PrecoConvVidalink; }
+
+private:
+    TConvenioSomas vSomas;
 };
 
 extern TDmVidaLink* DmVidaLink;

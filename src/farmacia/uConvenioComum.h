@@ -1,0 +1,93 @@
+// uConvenioComum.h - what the four benefit-program data modules share: the shapes of their in-memory tables,
+// the sale totals and the "query already made" answer.
+#pragma once
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Forms.h"
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace farmacia {
+
+// Opens each table empty with its fields (widths in characters, money as ftCurrency).
+// Answer header of a TrnCentre or ePharma query.
+void Convenio_CriarConsulta(TClientDataSet& cds);
+// Authorised items of TrnCentre, ePharma and Funcional: the product and tax columns and the program's values.
+void Convenio_CriarConsultaItem(TClientDataSet& cds);
+// Answer header of a sale confirmation (all four).
+void Convenio_CriarVenda(TClientDataSet& cds);
+// Items of a TrnCentre or ePharma sale as the sales screen hands them over.
+void Convenio_CriarVendaItem(TClientDataSet& cds);
+
+// The five totals of the items handed over. Quantities are whole units; each product keeps four decimals.
+struct TConvenioSomas {
+    Currency Base;                // TrnCentre, ePharma: quantity x PrecoDeVenda; Vidalink: x PrecoClienteAReceber
+    Currency PrecoClienteAVista;
+    Currency Subsidio;
+    Currency TReenbolso;
+    Currency PrecoConvVidalink;   // the program's total, recomputed after every item
+
+    void Zerar() { *this = TConvenioSomas{}; }
+    // pVidalink: the program's total starts from Base, otherwise from PrecoClienteAVista.
+    void Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,
+               bool pVidalink);
+};
+
+// The folder of the programs' exchange files must be set on a pharmacy station with a fiscal printer: false,
+// after saying so, when it is blank there.
+bool Convenio_PastaConfigurada();
+
+// Appends a row with the named values and posts it.
+void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores);
+
+// Whole units of a quantity: the fraction is dropped.
+int Convenio_Quantidade(double pQtdade);
+
+// True when the query table has a current row; with pShowMessage it then says that the program's query was
+// already made ("Já foi realizada a consulta do convênio <programa>!").
+bool Convenio_ConsultaFeita(TDataSet& pConsulta, bool pShowMessage, const std::string& pPrograma);
+// The same message, for a module that keeps a flag instead of a row.
+void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma);
+
+// The module of a program queried before the items (TrnCentre, ePharma): its tables, its totals and the steps
+// of a sale that both fill in alike.
+class TDmConvenioPreAuto : public TDataModule {
+public:
+    // pConferePasta: Iniciar also checks the exchange folder's setting (Convenio_PastaConfigurada).
+    TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma, bool pConferePasta);
+
+    TClientDataSet CdsConsulta;      // answer header of the query; a row means the sale runs under the program
+    TClientDataSet CdsConsultaItem;  // items the program authorised
+    TClientDataSet CdsVenda;         // answer header of the sale confirmation
+    TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
+
+    // Empties the query and the sale of the program for a new sale; true, unless the exchange folder's setting
+    // is checked and missing.
+    bool Iniciar(TForm* pChamadoPeloForm);
+    bool IniciarConsulta();
+    // Zeroes the totals and empties the sale tables; true.
+    bool IniciarVenda();
+    // True when the program's query of this sale is made; with pShowMessage it then says so.
+    bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
+    // Appends an item (the quantity in whole units) and adds it to the totals; the two replacement rates belong
+    // to another program and are not kept. True.
+    bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
+                       const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
+                       Currency pPrecoDeVenda, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,
+                       Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao, Currency pDesconto);
+
+    // Totals of the items handed over.
+    Currency GetVendaSoma_PrecoLiquido() const { return vSomas.Base; }
+    Currency GetVendaSoma_PrecoClienteAVista() const { return vSomas.PrecoClienteAVista; }
+    Currency GetVendaSoma_Subsidio() const { return vSomas.Subsidio; }
+    Currency GetVendaSoma_TReenbolso() const { return vSomas.TReenbolso; }
+    Currency GetVendaSoma_PrecoConvVidalink() const { return vSomas.PrecoConvVidalink; }
+
+private:
+    std::string vPrograma;
+    bool vConferePasta;
+    TConvenioSomas vSomas;
+};
+
+} // namespace farmacia
