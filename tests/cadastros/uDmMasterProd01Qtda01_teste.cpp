@@ -100,8 +100,9 @@ TEST_F(Prod01Listas, LocalizadoresDeUnidade)
             EXPECT_EQ(dm->CdsProd01_UN.RecordCount(), 19);
             EXPECT_EQ((*dm.*k.localizar)(k.valor), k.un != nullptr);
             EXPECT_EQ(dm->CdsProd01_UNUN().AsString(), k.un ? k.un : dm->CdsProd01_UNUN().AsString());
-            if (!k.un)  // the cursor stays where the last find left it
+            if (!k.un) {  // the cursor stays where the last find left it
                 EXPECT_EQ(dm->CdsProd01_UNDESCR().AsString().substr(0, 1), "K");
+            }
         }
     }
     ASSERT_TRUE(dm->LocalizaCdsPROD01_UnPorUN("c"));
