@@ -1,6 +1,10 @@
 // Biblioteca.Classes.Prod.Cons.CodBarra.h - what a typed or scanned code stands for: product and grade,
 // a grade's barcode, a related barcode with its pack quantity, or a scale label; the user picks when
 // several products match.
+//
+// The lookups run on the second stack's main connection, which closes when its last user lets go: a screen that
+// reads item after item holds a user of it (core::SqlFD_ConexaoUsar) while it is open, or every read attaches
+// to the database anew (milliseconds instead of tens of microseconds).
 #pragma once
 #include "cadastros/Biblioteca.Classes.Prod01.h"
 #include "core/bibliotecaArray.h"
