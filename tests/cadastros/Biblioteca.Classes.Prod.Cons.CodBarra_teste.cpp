@@ -279,6 +279,9 @@ TEST_F(ProdConsCodBarraSel, TelaTeclasETitulos)
         EXPECT_EQ(s.LblRegistros->Caption(), "Reg. 1.201");
         EXPECT_EQ(s.ClientHeight(), 300);
         EXPECT_EQ(s.Width(), std::min(812 + 60, Screen->Width() - 2));
+        // The frame was laid out at the final size: its panel fills the window inside the border.
+        EXPECT_EQ(s.pnlForm->Width(), s.Width() - 4 * s.BorderWidth());
+        EXPECT_EQ(s.pnlForm->Height(), s.Height() - 4 * s.BorderWidth());
         EXPECT_EQ(s.ActiveControl(), s.DBGrid1);
         ASSERT_EQ(s.DBGrid1->Columns().Count(), 8);
         EXPECT_EQ(s.DBGrid1->Columns()[2]->Width(), 225);
