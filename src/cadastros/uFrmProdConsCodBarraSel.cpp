@@ -143,13 +143,11 @@ void TFrmProdConsCodBarraSel::FormCreate(TObject*)
 
 void TFrmProdConsCodBarraSel::FormShow(TObject*)
 {
-    // The frame's border first, so that the client size set next is kept; then the frame is laid out again at
-    // that size (its panel and round corners take the size the window has when it is applied).
+    // The frame's border first, so that the client size set next is the one kept.
     Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
     ClientHeight(std::min(300, vHeightMax > 0 ? vHeightMax : 300));
     const int largura = core::DBGrid_LarguraColunas(DBGrid1) + 60;
     Width(vWidthMax > 0 ? std::min(largura, vWidthMax) : largura);
-    Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
     core::FormataTituloGrid(DBGrid1);
     core::CentralizaFormNoMonitor(this);
     ActiveControl(DBGrid1);

@@ -2,6 +2,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaCor.h"
 #include "core/bibliotecaImagem.h"
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QRegion>
@@ -25,6 +26,27 @@ void PaineisDaCor(const std::vector<TPanel*>& paineis, TColor cor)
         if (p)
             CorPropria(p, cor);
 }
+
+void CantosArredondados(QWidget* w)
+{
+    QPainterPath caminho;
+    caminho.addRoundedRect(QRectF(w->rect()), cLayout_RaioCantos / 2.0, cLayout_RaioCantos / 2.0);
+    w->setMask(QRegion(caminho.toFillPolygon().toPolygon()));
+}
+
+const char* const cCantosNoTamanho = "CantosNoTamanho";
+
+// Puts the round mask back at every new size of the control it watches.
+class CantosNoTamanho : public QObject {
+public:
+    explicit CantosNoTamanho(QWidget* w) : QObject(w) { setObjectName(cCantosNoTamanho); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            CantosArredondados(static_cast<QWidget*>(o));
+        return false;
+    }
+};
 
 // The gradient picture this look put into the panel before, if any.
 TImagemGradiente* GradienteDoPainel(TPanel* painel)
@@ -66,6 +88,13 @@ void BarraGradiente(TComponent* dono, TPanel* painel)
     Gradiente(dono, painel, clWhite, painel->Color(), false);
 }
 
+// Buttons chained from a bar's right end stay there when the window is sized later.
+void AncoraADireita(TControl* b)
+{
+    if (b->Align() == alNone)
+        b->Anchors(akTop | akRight);
+}
+
 void TituloBase(TPanel* painel, TLabel* lbl, const std::vector<TControl*>& botoes)
 {
     Panel_SemBordas({painel});
@@ -80,12 +109,14 @@ void TituloBase(TPanel* painel, TLabel* lbl, const std::vector<TControl*>& botoe
             Obj_AlinharNoPai(b, cAlinhar_Fim, cAlinhar_Centro);
         else
             Obj_AlinharAoObj(anterior, b, cAlinhar_Inicio, cAlinhar_Centro);
+        AncoraADireita(b);
         anterior = b;
     }
     if (lbl) {
         lbl->AutoSize(false);
         lbl->Left(4);
         lbl->Width(painel->Width() - 8);
+        lbl->Anchors(akLeft | akTop | akRight);
     }
 }
 
@@ -103,6 +134,7 @@ void BotoesDaDireita(const std::vector<TControl*>& botoes, int borda)
         } else {
             Obj_AlinharAoObj(anterior, b, cAlinhar_Inicio, cAlinhar_Centro);
         }
+        AncoraADireita(b);
         anterior = b;
     }
 }
@@ -123,6 +155,8 @@ void FormModerno(TForm* form, TPanel* painelInterno)
     const int borda = form->BorderWidth();
     painelInterno->Align(alNone);
     painelInterno->SetBounds(0, 0, form->Width() - 4 * borda, form->Height() - 4 * borda);
+    // A dialog that sizes itself afterwards (to fit its grid) keeps the panel filling it.
+    painelInterno->Anchors(akLeft | akTop | akRight | akBottom);
     Panel_SemBordas({painelInterno});
     ArredondaCantos({painelInterno, form});
 }
@@ -149,9 +183,10 @@ void ArredondaCantos(const std::vector<TWinControl*>& controles)
         if (!c)
             continue;
         QWidget* w = c->Widget();
-        QPainterPath caminho;
-        caminho.addRoundedRect(QRectF(w->rect()), cLayout_RaioCantos / 2.0, cLayout_RaioCantos / 2.0);
-        w->setMask(QRegion(caminho.toFillPolygon().toPolygon()));
+        CantosArredondados(w);
+        // The corners follow every later size of the control instead of clipping it to this one.
+        if (!w->findChild<QObject*>(cCantosNoTamanho, Qt::FindDirectChildrenOnly))
+            w->installEventFilter(new CantosNoTamanho(w));
         // A single line keeps its text centred vertically: only the sides are inset.
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setTextMargins(5, 0, 5, 0);

@@ -9,9 +9,6 @@
 //     ... the form's own controls in Moldura.CriarConteudo() and Moldura.Botoes ...
 //     // in the show handler:
 //     Moldura.Aplicar({}, {btnCancelar, btnOK});
-//
-// The frame's panel and round corners take the size the window has when Aplicar runs: a dialog that sizes itself
-// on show applies the frame again after sizing.
 #pragma once
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
