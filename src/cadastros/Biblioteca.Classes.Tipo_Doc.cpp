@@ -77,10 +77,7 @@ std::string TipoDoc_TpDocToStr(const std::string& pDescricao, int pTpDoc)
 
 std::string TipoDoc_TrocaNomesSql()
 {
-    std::string sql;
-    for (const std::string& nome : vTipoDoc_TrocaNomes)
-        sql += (sql.empty() ? "" : ", ") + core::Sql_Texto(nome);
-    return sql;
+    return core::Sql_TextoLista(vTipoDoc_TrocaNomes);
 }
 
 bool TipoDoc_DescricaoExiste(TDataSet& pCds, const std::string& pDescricao)

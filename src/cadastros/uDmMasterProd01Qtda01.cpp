@@ -220,10 +220,11 @@ bool TDmMasterProd01Qtda01::AbrirProd01_TabPrecoId(TClientDataSet& pCdsDest, int
     if (!shell::DMMaster || !core::Sql_QueryCriar(shell::DMMaster->IBServer, qry))
         return false;
 
-    std::string letras;
+    core::TDynamicStringArray presentes;
     for (const auto& [status, letra] : {std::pair{TStAtivo, "A"}, {TStInativo, "I"}, {TStExcluido, "E"}})
         if (std::find(pStatus.begin(), pStatus.end(), status) != pStatus.end())
-            letras += (letras.empty() ? "" : ", ") + core::Sql_Texto(letra);
+            presentes.push_back(letra);
+    const std::string letras = core::Sql_TextoLista(presentes);
 
     std::string sql = "select ptp.Id, ptp.Nome, ptp.Ativo, ptp.CodUsr\r\n"
                       "from Prod01_TabPreco ptp\r\n"
@@ -306,7 +307,8 @@ std::string Qtda01_SqlEstoquePorLoja(TDataSet& pCdsLoja, int pIdentacao, bool pM
     const std::string I(size_t(std::max(pIdentacao, 0)), ' ');
     const std::string J = I + std::string(6, ' ');
     const std::string B = pMultiLinha ? "\r\n" : "";
-    std::string caso, lojas;
+    std::string caso;
+    core::TDynamicStringArray lojas;
     for (pCdsLoja.Last(); !pCdsLoja.Bof(); pCdsLoja.Prior()) {
         const std::string codLoja = pCdsLoja.FieldByName("CODLOJA").AsString();
         const std::string* coluna = ColunaEstoqueLoja(codLoja);
@@ -315,14 +317,14 @@ std::string Qtda01_SqlEstoquePorLoja(TDataSet& pCdsLoja, int pIdentacao, bool pM
             const std::string anterior = caso.empty() ? P + "  0" : caso;
             caso = P + "Case when l.CodLoja=" + core::Sql_Texto(codLoja) + " then " + *coluna + " else" + B +
                    anterior + B + P + "end";
-            lojas += (lojas.empty() ? "" : ", ") + core::Sql_Texto(codLoja);
+            lojas.push_back(codLoja);
         }
     }
     if (caso.empty())
         caso = " 0";
     return I + "select qTmp.CodProd, qTmp.Numero, qTmp.CodBarra, l.CodLoja as Loja,\r\n" + (pMultiLinha ? "" : J) +
            caso + "  as EstoqueAtual\r\n" + I + "from Qtda01 qTmp, Loja01 l\r\n" + I +
-           (lojas.empty() ? "where (1=0)" : "where (l.CodLoja in (" + lojas + "))");
+           (lojas.empty() ? "where (1=0)" : "where (l.CodLoja in (" + core::Sql_TextoLista(lojas) + "))");
 }
 
 bool Etiqueta_UsaTelaNova()
@@ -390,10 +392,7 @@ void TDmMasterProd01Qtda01::EanConvertParaConsA(const std::string& pCodBarra,
 
 std::string TDmMasterProd01Qtda01::EanConvertParaConsArrayToSql(const core::TDynamicStringArray& pListCodBarra)
 {
-    std::string sql;
-    for (const std::string& c : pListCodBarra)
-        sql += (sql.empty() ? "" : ", ") + core::Sql_Texto(c);
-    return sql;
+    return core::Sql_TextoLista(pListCodBarra);
 }
 
 void TDmMasterProd01Qtda01::EanConvertParaConsToSql(const std::string& pCodBarra, std::string& pRetornoCodBarra,

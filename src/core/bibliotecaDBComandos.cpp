@@ -50,6 +50,14 @@ std::string Sql_Texto(const std::string& texto)
     return r;
 }
 
+std::string Sql_TextoLista(const std::vector<std::string>& textos)
+{
+    std::string lista;
+    for (const std::string& t : textos)
+        lista += (lista.empty() ? "" : ", ") + Sql_Texto(t);
+    return lista;
+}
+
 std::string Sql_TextoDoBanco(const std::string& texto)
 {
     return Cp1252ParaUtf8(Utf8ParaCp1252(texto));

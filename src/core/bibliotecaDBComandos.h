@@ -14,6 +14,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -30,6 +31,8 @@ extern std::string Sql_Condicoes;      // conditions joined by " and "
 // lacks becomes "?", as the 8-bit text would hold it. A NUL character, which no literal can carry,
 // becomes "' || ascii_char(0) || '" inside it.
 std::string Sql_Texto(const std::string& texto);
+// Each text as Sql_Texto gives it, joined by ", " (an SQL in-list's contents); empty without texts.
+std::string Sql_TextoLista(const std::vector<std::string>& textos);
 
 // "05.03.2026" and "'05.03.2026'".
 std::string Sql_DataTexto(TDateTime data);
