@@ -48,6 +48,19 @@ function(mervan_biblioteca nome)
   endif()
 endfunction()
 
+# mervan_travas_firebird(<test>)
+# The test's embedded engine keeps its lock files in a folder of its own, never in the package's folder that the
+# test server uses: a server killed in the middle of a test, or a tool a test kills, leaves its shared memory
+# behind only where no other run looks.
+function(mervan_travas_firebird teste)
+  get_test_property(${teste} ENVIRONMENT_MODIFICATION mudancas)
+  if(NOT mudancas)
+    set(mudancas "")
+  endif()
+  list(APPEND mudancas "FIREBIRD_LOCK=set:${CMAKE_BINARY_DIR}/travas-firebird-${teste}")
+  set_tests_properties(${teste} PROPERTIES ENVIRONMENT_MODIFICATION "${mudancas}")
+endfunction()
+
 # mervan_testes(<library> <tests folder> [LINKS targets...] [LABELS labels...])
 # One GoogleTest program from tests/<folder>/*.cpp of the library's folder, registered with CTest.
 function(mervan_testes nome pasta)
@@ -163,5 +176,7 @@ function(mervan_testes_embaralhados nome exe)
         set_tests_properties(${copia} PROPERTIES ${prop} "${valor}")
       endif()
     endforeach()
+    mervan_travas_firebird(${copia})
   endforeach()
+  mervan_travas_firebird(${nome})
 endfunction()

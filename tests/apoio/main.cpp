@@ -1,5 +1,6 @@
 // Test main: widgets need an application object; tests run on the offscreen platform.
 #include "EstadoDeTeste.h"
+#include "plataforma/sistema/Sinais.h"
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // Whatever a test changes of the process state goes back when it ends.
     EstadoDeTeste_Instalar();
-    return RUN_ALL_TESTS();
+    // The results are written by now; the run leaves without unloading the database engine under its threads.
+    Sinais_Sair(RUN_ALL_TESTS());
 }

@@ -147,7 +147,7 @@ TEST(MervanDb, CriacaoMortaNaoDeixaBancoNoNomeFinalEUpgradeARecusa)
         } else {
             EXPECT_EQ(verificar.codigo, 1) << verificar.err;
             EXPECT_NE(verificar.out.find(" is not sound:\nSummary of validation errors"), std::string::npos)
-                << verificar.out;
+                << verificar.out << verificar.err;
         }
 
         // Demo users and their passwords commit together.

@@ -5,6 +5,7 @@
 #include "esquema/Estacao.h"
 #include "esquema/Esquema.h"
 #include "esquema/Verificacao.h"
+#include "plataforma/sistema/Sinais.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include <QCoreApplication>
@@ -160,15 +161,15 @@ int main(int argc, char** argv)
     try {
         if (!Ler(argc, argv, a)) {
             std::cerr << kUso;
-            return 2;
+            Sinais_Sair(2);
         }
-        return Executar(a);
+        Sinais_Sair(Executar(a));
     } catch (const EInterrompido&) {
         std::cerr << "mervan-db: interrupted by signal " << g_sinal.load() << "; no database was created at " << a.alvo
                   << "\n";
-        return 128 + g_sinal.load();
+        Sinais_Sair(128 + g_sinal.load());
     } catch (const std::exception& e) {
         std::cerr << "mervan-db: " << e.what() << "\n";
-        return 1;
+        Sinais_Sair(1);
     }
 }

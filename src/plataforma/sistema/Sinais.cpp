@@ -3,11 +3,17 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <iostream>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -90,4 +96,15 @@ void Sinais_FimPedido(std::function<void(int)> aoPedir)
     a.sa_flags = SA_RESTART;
     for (int sinal : {SIGTERM, SIGINT})
         ::sigaction(sinal, &a, nullptr);
+}
+
+void Sinais_Sair(const int codigo)
+{
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(codigo);
 }
