@@ -1,6 +1,9 @@
 // Caldrivo - point of sale and back office.
 #include "subsistemas/Subsistemas.h"
 #include "programa/ProgramaPrincipal.h"
+#include "programa/uFrmPrincipal.h"
+#include "cadastros/uPesquisaEncomendas.h"
+#include "vendas/GanchosVendas.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
@@ -16,6 +19,13 @@ int main(int argc, char** argv)
     try {
         // The subsystems hand their menu actions, resident objects and start-up steps to the program layer.
         caldrivo::Subsistemas_Registrar();
+        // What the sales screen reads of the main form.
+        const auto pafEcf = [] { return shell::frmPrincipal && shell::frmPrincipal->cbPafEcfHomologado->Checked(); };
+        vendas::VendasGanchos().PafEcfHomologado = pafEcf;
+        cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
+        vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
+            return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
+        };
         return shell::ProgramaPrincipal();
     } catch (const std::exception& e) {
         // Nothing guards the creations: a failing one ends the start with its report.

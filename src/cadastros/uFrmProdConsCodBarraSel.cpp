@@ -110,14 +110,7 @@ TFrmProdConsCodBarraSel::TFrmProdConsCodBarraSel(TComponent* AOwner) : TForm(AOw
     DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
     DBGrid1->OnDblClick = [this](TObject* s) { btnOkClick(s); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
-        if (Key == VK_DELETE && Shift.Contains(ssCtrl))
-            Key = 0;
-        else if (Key == VK_RETURN) {
-            Key = 0;
-            btnOkClick(s);
-        }
-    };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { btnOkClick(s); });
 
     btnOk->OnClick = [this](TObject* s) { btnOkClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };

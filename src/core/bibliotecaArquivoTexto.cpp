@@ -361,6 +361,11 @@ bool ArquivoTexto_Fechar()
 
 // Single-line edits ----------------------------------------------------------------------------------------
 
+std::vector<std::string> ArquivoTexto_LerLinhas(const std::string& arquivo)
+{
+    return ArquivoLinhas::Ler(arquivo).linhas;
+}
+
 bool ArquivoTexto_ExcluirLinha(const std::string& arquivo, int linha)
 {
     auto a = ArquivoLinhas::Ler(arquivo);

@@ -64,6 +64,8 @@ bool ArquivoTexto_Fechar();
 // Single-line edits: the file is read and written whole in its own encoding; lines count from 1. --------
 // A line number outside the file raises EListError.
 
+// The lines of the file, split at \r\n, \n or \r, as UTF-8. Errors are raised.
+std::vector<std::string> ArquivoTexto_LerLinhas(const std::string& arquivo);
 bool ArquivoTexto_ExcluirLinha(const std::string& arquivo, int linha);
 // The first line holding the text (letter case counts); linha is -1 when none does.
 bool ArquivoTexto_LocalizarLinha(const std::string& arquivo, const std::string& texto, int& linha);

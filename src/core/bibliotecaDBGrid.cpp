@@ -9,6 +9,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Teclas.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/DBCGrids.h"
@@ -526,6 +527,18 @@ void ListView_MarcaDagua(TForm* pForm, TListView* pListView, bool pLadrilhar, in
         pListView->Brush().Bitmap()->LoadFromFile(arquivoFinal);
     }
     pListView->Repaint();
+}
+
+void DBGrid_TeclasDeEscolha(TDBGrid* pGrid, std::function<void(TObject* Sender)> pConfirmar)
+{
+    pGrid->OnKeyDown = [pConfirmar = std::move(pConfirmar)](TObject* s, Word& Key, TShiftState Shift) {
+        if (Key == VK_DELETE && Shift.Contains(ssCtrl)) {
+            Key = 0;
+        } else if (Key == VK_RETURN && pConfirmar) {
+            Key = 0;
+            pConfirmar(s);
+        }
+    };
 }
 
 } // namespace core

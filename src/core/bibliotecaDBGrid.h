@@ -2,6 +2,7 @@
 // columns, sorting by title click, columns found and shaped by field name. Also the key and focus walk of
 // data control grids and the column widths and watermark of list views.
 #pragma once
+#include <functional>
 #include "plataforma/vcl/Grids.h"
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ TColor DBGrid_CorFonteContraste(TColor pCorFonte);
 
 // Title-click handler: sorts the grid's dataset by the column, descending and ascending in turn.
 bool DBGrid_OrdenaPelaColuna(TDBGrid* pGrid, TColumn* pColuna);
+// The keys of the pick grids: Ctrl+Delete never deletes a row, Enter confirms the current one (pConfirmar, when
+// given).
+void DBGrid_TeclasDeEscolha(TDBGrid* pGrid, std::function<void(TObject* Sender)> pConfirmar);
 
 // ---- data control grids and list views
 

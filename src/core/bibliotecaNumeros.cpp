@@ -67,6 +67,36 @@ int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor)
     return casas < pMenor ? pMenor : casas > pMaior ? pMaior : casas;
 }
 
+std::string FloatParaTexto(double pValor)
+{
+    if (!std::isfinite(pValor))
+        return "0";
+    return FormataFloatCasas(CasasDecimaisDoValor(0, 15, pValor), pValor);
+}
+
+std::string CurrParaTexto(Currency pValor)
+{
+    int casas = 4;
+    for (int64_t v = pValor.Bruto(); casas > 0 && v % 10 == 0; v /= 10)
+        --casas;
+    return pValor.Formatar(casas, false);
+}
+
+double TextoParaFloatPadrao(const std::string& pTexto, double pPadrao)
+{
+    std::string t;
+    for (char c : pTexto) {
+        if (c == SeparadorMilhar() || c == ' ')
+            continue;
+        t += c == SeparadorDecimal() ? '.' : c;
+    }
+    if (t.empty())
+        return pPadrao;
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v) ? v : pPadrao;
+}
+
 int CasasDecimaisPreco()
 {
     return estado::empresa.vLojaMod_Prod01UsarPrecoAtacado ? 10 : 2;

@@ -41,6 +41,14 @@ int StrParaInteiro(const std::string& pTexto);
 // Thousands separators dropped, read as a money value; 0 when it cannot be read.
 Currency StrParaCurrency(const std::string& pTexto);
 
+// The shortest general text of the value (15 significant digits) with the system's separator and no thousands
+// separator: "0,5", "12", "-3,25".
+std::string FloatParaTexto(double pValor);
+// The money value with the decimals it carries (none to four): "2", "0,5", "1,2345".
+std::string CurrParaTexto(Currency pValor);
+// A number written with the system's separator (thousands separators dropped); pPadrao when it cannot be read.
+double TextoParaFloatPadrao(const std::string& pTexto, double pPadrao);
+
 // "0.00" for 2 decimals, "0" for none; ",0.00" with thousands grouping.
 std::string MascaraCasasDecimais(int pCasas, bool pMilhar);
 // The value through the mask of MascaraCasasDecimais with the system's separators ("1234,50"): the shown

@@ -8,10 +8,6 @@
 
 namespace core {
 
-namespace {
-
-// The CNPJ as a single folder or file-name level: its digits only, so that a CNPJ kept with "/" or "\" never
-// changes the path.
 std::string CnpjNoCaminho(const std::string& cnpj)
 {
     if (cnpj.empty() || SomenteNumeros(cnpj))
@@ -22,6 +18,8 @@ std::string CnpjNoCaminho(const std::string& cnpj)
             digitos += c;
     return digitos.empty() ? "SemCNPJ" : digitos;
 }
+
+namespace {
 
 std::string AnoMes()
 {

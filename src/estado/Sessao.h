@@ -20,6 +20,9 @@ struct TSessao {
     std::uint32_t V_OPERADOR = 0;
     // The database has the picture table CAD_FOTO (checked at start-up).
     bool vDbTemCad_Foto = false;
+    // Screen kind of the searches: set by the sales and orders screens when shown ("VendaFrenteCaixa",
+    // "Encomenda", "LocacaoReserva" ...); the order searches list the order kinds of it.
+    std::string vPesquisa_TipoTela;
 };
 extern TSessao sessao;
 

@@ -4,6 +4,7 @@
 #include "core/bibliotecaForms.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uDmRece01.h"
+#include "financeiro/uFrmBaixaDeContasAreceber.h"
 #include "financeiro/uFrmCadDeposito.h"
 #include "financeiro/uFrmCorrigeContas.h"
 #include "financeiro/uFrmDespesasLoja.h"
@@ -25,6 +26,9 @@ void Registrar()
     r.Residente("DmACBrBoleto", [] { Application->CreateForm(DmACBrBoleto); });
     r.Residente("DmRece01", [] { Application->CreateForm(DmRece01); });
 
+    r.Acao("BaixaDeContasAreceber", [](TForm* dono) {
+        core::Form_MostrarModalELiberar(frmBaixaDeContasAreceber, dono, TModalComo::SobreChamador);
+    });
     r.Acao("MenuFundodeCaixa",
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmFundoDeCaixa, dono, TModalComo::Proprio); });
     // texto: the caption of the entry, without its hot-key marks.

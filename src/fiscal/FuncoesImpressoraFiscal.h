@@ -1,21 +1,83 @@
-// FuncoesImpressoraFiscal.h - the fiscal-printer routines the start-up asks of the station's printer. Until the
-// printer layer drives a device, no coupon is open, no report needs closing and the printer reports no fault.
+// FuncoesImpressoraFiscal.h - the fiscal-printer layer: every screen's commands to the station's fiscal printer
+// (plataforma/dispositivos/ImpressoraFiscal.h), reported by result codes, never by exceptions. Each command
+// clears the result state, runs on the printer, and turns the printer's refusal into vEcf_Retorno and the status
+// bytes; the caller checks them at once (Ecf_RetornoConferir) before another command clears them.
 #pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
 namespace fiscal {
 
+// Result codes besides 1 (success): 0 communication, -1 execution, -6 printer off line, -24 payment form and
+// -25 non-fiscal receipt not programmed; the order of the COO not found:
+inline constexpr int cEcf_RetornoNaoEncontrado = 111111;
+inline constexpr const char* vEcf_MsgNaoResponde = "Impressora não responde. Tentar novamente?";
+
+// Result state of the last command: vEcf_ST1 collects 128 end of paper, 64 little paper, 2 coupon open;
+// vEcf_ACK is 6 when a status bit is set.
+extern int vEcf_Retorno;
+extern int vEcf_ACK, vEcf_ST1, vEcf_ST2;
+// Text of the last failed check (Ecf_RetornoConferir).
+extern std::string vEcf_UltimoErro;
+// Set by the last Ecf_StatusTexto.
+extern bool vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto;
+// The printer's clock as last read, and when the last coupon was opened.
+extern TDateTime vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora;
+// COO in 6 digits, and the order (PEDI01.PEDIDO) it belongs to, as last read.
+extern std::string vEcf_COO, vEcf_PedidoDoCoo;
+
+// ---- command protocol and result
+void Ecf_RetornoLimpar();
+// The printer's message mapped onto the result state; the load and printer errors are shown.
+void Ecf_ErroTratar(const std::string& pMensagem);
+// The text of vEcf_Retorno, shown as an error over the form when asked and not empty.
+std::string Ecf_RetornoTexto(TForm* pForm, bool pMostrar);
+// The text of the code given (the start-up's form of the call).
+void Ecf_RetornoTexto(TForm* pForm, int pCodigo, std::string& pTexto);
+// The texts of the status bits set, one per line, each ending in a carriage return; the bits are cleared. With
+// pTestarPoucoPapel the printer is asked for little paper; "Cupom Aberto." only with pInformarCupomAberto.
+std::string Ecf_StatusTexto(bool pMostrar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
+// The start-up's form: every bit set, nothing asked of the printer, nothing shown.
+void Ecf_StatusTexto(std::string& pTexto);
+// The result and status texts joined; empty passes. A failure keeps its text in vEcf_UltimoErro and shows it as
+// information when asked.
+bool Ecf_RetornoConferir(TForm* pForm, bool pMostrar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
+// True on a station without fiscal printer or when the last result passes; otherwise with pTentar the question
+// of the error and "Tenta novamente?" (the status read again on Sim), without it the error shown.
+bool Ecf_RetornoVerificar(TForm* pForm, bool pTentar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
+bool Ecf_RetornoConferirMsg(TForm* pForm, bool pTentar);
+
+// ---- status and counters
+// The printer's paper state; 1 is OK. The status bits are then available to Ecf_StatusTexto.
+int Ecf_Status();
+int Ecf_StatusPapel();
+// vEcf_Data and vEcf_Hora from the printer's clock.
+int Ecf_DataHora();
+// The COO as 6 digits.
+int Ecf_NumCupom(std::string& pNumCupom);
+int Ecf_COO();
+// The order of the current COO among the station's store's orders of the business date, into vEcf_PedidoDoCoo.
+// With pExigir and no such order: cEcf_RetornoNaoEncontrado.
+int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir);
+
+// ---- documents
+// pCodigo is not used. The document is formatted, the name cut to 30 and the address to 80 characters; without a
+// document neither goes. Sets vEcf_CupomData and vEcf_CupomHora.
+int Ecf_AbrirCupom(const std::string& pCodigo, const std::string& pCpfCnpj, const std::string& pNome,
+                   const std::string& pEndereco);
+// The open coupon, or the last one.
+int Ecf_CancelarCupom();
 // A fiscal coupon is open in the printer.
 bool Ecf_CupomFiscalAberto(TForm* pForm);
 // Closes an open report or linked receipt.
-void Ecf_FecharRelatorio();
-// The printer's status; 1 is OK. The status bits are then available to Ecf_StatusTexto.
-int Ecf_StatusPapel();
-// The text of the last command's return code; empty when there is nothing to report.
-void Ecf_RetornoTexto(TForm* pForm, int pCodigo, std::string& pTexto);
-// The texts of the status bits that are set; empty when none.
-void Ecf_StatusTexto(std::string& pTexto);
+int Ecf_FecharRelatorio();
+// The cash drawer, unless it is open.
+int Ecf_AbrirGaveta();
+// Not available on this layer: -1; model 0 says its library was removed.
+int Ecf_AutenticarDocumento(const std::string& pTipoDocumento, const std::string& pFormaPagamento, Currency pValor);
+int Ecf_AutenticacaoPronta();
 
 // Before the cash-desk functions: the station may go on. A station without fiscal printer may; on one with a
 // printer it must answer without a fault. pReservado: the main form passes false.

@@ -1,5 +1,15 @@
 // uDmEcf.cpp
 #include "fiscal/uDmEcf.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaMensagens.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uDmPedido.h"
+#include "shell/uSessao.h"
+#include <vector>
 
 namespace fiscal {
 
@@ -16,9 +26,106 @@ TDmEcf::~TDmEcf()
         DmEcf = nullptr;
 }
 
-bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm*, TIBCQuery&, bool, int, TIBCTransaction&)
+bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,
+                                             TIBCTransaction& pTransacao)
 {
-    return false;
+    core::Sql_TransacaoIniciar(pTransacao);
+    int r = Ecf_PedidoDoCoo(pQuery, true);
+    const std::string pedido = r == 1 ? vEcf_PedidoDoCoo : std::string();
+    if (r == 1 || r == cEcf_RetornoNaoEncontrado)
+        r = Ecf_CancelarCupom();
+    if (r != 1 && r != cEcf_RetornoNaoEncontrado) {
+        Ecf_RetornoTexto(pForm, pMostrarErros);
+        Ecf_StatusTexto(pMostrarErros, false, true);
+        return false;
+    }
+    if (pedido.empty())
+        return true;
+    // Upper case in a-z only, as the reason has always been kept.
+    if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal"))) {
+        pTransacao.RollbackRetaining();
+        return false;
+    }
+    pTransacao.CommitRetaining();
+    return true;
+}
+
+bool TDmEcf::DbAcEcfPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pPedido, int pUsuario,
+                                             const std::string& pMotivo)
+{
+    return core::Sql_Executar(pQuery, "update AC_ECF_PEDI01 set CANCELADO = 'S', COD_USR = :USR where PEDIDO = :PEDIDO",
+                              {{"USR", pUsuario}, {"PEDIDO", pPedido}}, false, false) &&
+           DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, pMotivo);
+}
+
+bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pPedido, int pUsuario,
+                                        const std::string& pMotivo)
+{
+    std::string tipo;
+    if (core::Sql_Abrir(pQuery, "select TIPO from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
+        if (!pQuery.Eof())
+            tipo = pQuery.FieldByName("TIPO").AsString();
+        pQuery.Close();
+    }
+
+    std::string novo;
+    if (tipo == "B")
+        novo = "W";
+    else if (tipo == "1" || tipo == "E" || tipo == "Z" || tipo == "H")
+        novo = "Z";
+    else if (tipo == "5")
+        novo = "Y";
+    else {
+        core::Msg_Erro("Erro ao gerar cláusulas de atualização de banco!", core::cCaixaPadrao);
+        Abort();
+    }
+    // A grouped sale acts on its member orders; its own row keeps "H".
+    const std::string condPedi01 = tipo == "H" ? "PEDIDOORIGEM = :PEDIDO" : "PEDIDO = :PEDIDO";
+    const std::string cond =
+          tipo == "H" ? "PEDIDO in (select p.PEDIDO from PEDI01 p where p.PEDIDOORIGEM = :PEDIDO)" : "PEDIDO = :PEDIDO";
+
+    std::vector<std::string> sqls;
+    sqls.push_back("update PEDI01 set TIPO = '" + novo + "' where " + condPedi01);
+    if (tipo == "E" || tipo == "B") {
+        sqls.push_back("delete from HISTORICO_PEDI01 where " + cond);
+        sqls.push_back("insert into HISTORICO_PEDI01 (PEDIDO, VENDEDOR, BRUTO, DESCONTO, DATA, CODCLIE, LOJA, TIPO, "
+                       "CONDICAO) select PEDIDO, VENDEDOR, BRUTO, DESCONTO, DATA, CODFORN, LOJA, TIPO, CONDICAO from "
+                       "PEDI01 where " + cond);
+        sqls.push_back("delete from RECE01 where " + cond);
+        const std::vector<std::pair<const char*, const char*>> itens =
+              tipo == "B" ? std::vector<std::pair<const char*, const char*>>{{"B", "W"}}
+                          : std::vector<std::pair<const char*, const char*>>{{"Z", "V"}, {"Y", "U"}, {"1", "Z"}, {"5", "Y"}};
+        for (const auto& [de, para] : itens)
+            sqls.push_back(std::string("update MOVI01 set TIPO = '") + para + "' where " + cond + " and TIPO = '" + de +
+                           "'");
+    }
+    if (shell::Movi01_PerfilWQY()) {
+        sqls.push_back("update MOVI01 set TIPO = 'R' where " + cond + " and TIPO = '3'");
+        sqls.push_back("update MOVI01 set TIPO = 'S' where " + cond + " and TIPO = '4'");
+    }
+    sqls.push_back("update HISTORICO_PEDI01 set USUARIO_EXCLUSAO = :USR, USUARIOGERENTE = '', DATA_EXCLUSAO = :DATA, "
+                   "HORA_EXCLUSAO = :HORA, TIPO = :TIPO, MOTIVO = :MOTIVO where " + cond);
+    sqls.push_back("update HISTORICO_RECE01 set USUARIO_EXCLUSAO = :USR, DATA_EXCLUSAO = :DATA, HORA_EXCLUSAO = :HORA "
+                   "where " + cond);
+    sqls.push_back("delete from PEDI01_CONF where " + cond);
+
+    // "dd.mm.yyyy hh:nn:ss": the time is what follows the blank.
+    const std::string hora = core::Sql_DataHoraTexto(Now()).substr(11);
+    const core::TSqlParametros todos = {{"PEDIDO", pPedido},
+                                        {"USR", IntToStr(pUsuario)},
+                                        {"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))},
+                                        {"HORA", hora},
+                                        {"TIPO", tipo},
+                                        {"MOTIVO", pMotivo}};
+    for (const std::string& sql : sqls) {
+        core::TSqlParametros usados;
+        for (const auto& p : todos)
+            if (sql.find(":" + p.first) != std::string::npos)
+                usados.push_back(p);
+        if (!core::Sql_Executar(pQuery, sql, usados, false, true))
+            return false;
+    }
+    return true;
 }
 
 } // namespace fiscal

@@ -11,4 +11,13 @@ void NFContigencia_Finalizar(TForm*, bool)
 {
 }
 
+void NFContigencia_Parar(TForm* pForm)
+{
+    NFContigencia_Finalizar(pForm, true);
+}
+
+void NFContigencia_Reiniciar(TForm*)
+{
+}
+
 } // namespace nfe

@@ -118,10 +118,7 @@ TDBGrid* Grade(TWinControl* pai, const std::string& nome)
     g->ReadOnly(true);
     g->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     // Nothing is ever deleted from a board.
-    g->OnKeyDown = [](TObject*, Word& Key, TShiftState Shift) {
-        if (Key == VK_DELETE && Shift.Contains(ssCtrl))
-            Key = 0;
-    };
+    core::DBGrid_TeclasDeEscolha(g, nullptr);
     return g;
 }
 

@@ -14,5 +14,6 @@ inline int& vIdMacLogin = estado::sessao.vIdMacLogin;
 
 inline std::string& vModoPrograma = estado::sessao.vModoPrograma;
 inline std::string& vVersao = estado::sessao.vVersao;
+inline std::string& vPesquisa_TipoTela = estado::sessao.vPesquisa_TipoTela;
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "estoque/RegistroEstoque.h"
 #include "etiquetas/RegistroEtiquetas.h"
 #include "farmacia/RegistroFarmacia.h"
+#include "fechamento/RegistroFechamento.h"
 #include "fidelidade/RegistroFidelidade.h"
 #include "financeiro/RegistroFinanceiro.h"
 #include "fiscal/RegistroFiscal.h"
@@ -12,7 +13,9 @@
 #include "nfeadm/RegistroNfeadm.h"
 #include "pagamentos/RegistroPagamentos.h"
 #include "relatorios/RegistroRelatorios.h"
+#include "vendas/GanchosVendas.h"
 #include "vendas/RegistroVendas.h"
+#include "encomendas/uFrmEncomendasJux.h"
 
 namespace caldrivo {
 
@@ -27,6 +30,14 @@ void Subsistemas_Registrar()
     fidelidade::Registrar();
     vendas::Registrar();
     encomendas::Registrar();
+    fechamento::Registrar();
+    // The sales screen and the orders screen stand side by side: this list joins them.
+    vendas::VendasGanchos().EncomendasJux_Destruir = [] {
+        if (encomendas::frmEncomendasJux) {
+            encomendas::frmEncomendasJux->Release();
+            encomendas::frmEncomendasJux = nullptr;
+        }
+    };
     nfeadm::Registrar();
     estoque::Registrar();
     relatorios::Registrar();

@@ -1,18 +1,205 @@
-// uFrmVendas.h - the sales screen "Frente de Caixa", shown by the main menu over the main form;
-// its content comes with the sales work.
+// uFrmVendas.h - the sales screen "Frente de Caixa": the till's form, its start, reset and states. The open sale is
+// the coupon model (uCupomFiscal); the list on the screen shows it.
 #pragma once
+#include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/dados/grade.h"
+#include "plataforma/vcl/Menus.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasPreVenda.h"
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vendas {
+
+// Which tool-bar buttons, bevels and popup entries the screen shows, by its state and the settings.
+struct TVendasBotoes {
+    bool TbNovo, TbFecharDevolucao, BtnEncomenda, TbExcluir, btnTabelaPreco, TbDevolucao, btnValePresenteVirtual,
+        btnBrinde, btnDescProd, TbCancelar, TbFidelidade, BtnConferir, BtnLocacaoContrato, BtnLocacaoTermoVistoria,
+        TbCadClie, TbAutenticar, BtnVales, BtnDespesaLoja, BtnCrediario, BtnImportaCompra, btnDevolverConsignado,
+        btnPreVendaImprimir, btnNFeReimprimir, btnSair, btnCupomPresente;
+    bool Bevel1, Bevel2, Bevel3, Bevel4, Bevel5;
+    bool PainelEncomendas;       // the grouped-orders panel
+    bool Reserva;                // "Reserva-F3" in place of "Agrupar-F3"
+    bool EcfMenus, TefMenu;      // "Estorna cupom vinculado" / "Cancela o último cupom fiscal"; "TEF - Administrativo"
+};
+// pItens: the coupon has lines; pFarmacia: the benefit-program panel is visible.
+TVendasBotoes Vendas_Botoes(bool pItens, const std::string& pTipoTela, bool pFarmacia);
+// Returns may be taken on this screen (F5, "Troca-F5", "Fecha&r dev").
+bool DevolucaoPermitida();
+// The benefit-program panel: pharmacy store with a fiscal device, on the till without pre-sale.
+bool Vendas_PainelFarmaciaVisivel(const std::string& pTipoTela);
+// The store's closing message for the screen kind; empty when none is to be shown.
+std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::string& pLoja);
+// The pending-documents text of an NFC-e station from the pending NF-e and NFC-e counts.
+std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe);
+
+// The form-creation hooks of the closing screens, set by their subsystem at start-up.
+struct TVendasFechamento {
+    // Creates the closing screen (quick when asked) into its global; false when it cannot.
+    std::function<bool(bool pRapido)> Criar;
+    // Gives the closing screen in use the operator.
+    std::function<void(bool pRapido, int pOperador)> OperadorDefinir;
+    // Finishes and forgets a consignment return in progress.
+    std::function<void()> ConsignadoConcluirFim;
+    // The return closing of the order: true when confirmed.
+    std::function<bool(TForm* pDono, const std::string& pPedido)> FecharDevolucao;
+};
+TVendasFechamento& VendasFechamento();
 
 class TfrmVendas : public TForm {
 public:
     explicit TfrmVendas(TComponent* AOwner);
     ~TfrmVendas() override;
 
-    // The screen kind, set by the caller before the show ("VendaFrenteCaixa" ...).
-    std::string pForm_TipoTela;
+    // Caption bar and tool bar.
+    TPanel *pnlCaption, *Panel4, *Panel7, *Panel6, *pnlCodigoDoProduto, *Panel12, *pnlProduto, *pnlMsgNFCe,
+        *PnlConvFarmacia, *Pnl_Prod01_Foto, *pnlQtUpdate, *pnOperador, *pnCodigoBarra, *Pnl_DBGrdEncomendaAgrupar;
+    TLabel *lblPnlCaption, *LblTitleVenda, *Label8, *lbTotalPromocaoDesconto, *lbTotalDoCupom, *lblUltimaVenda,
+        *LblMenuFiscal, *lblQt, *Lbl_Placa, *lblOperador, *LblAmbiente, *lblComanda, *Edt_DescBc_Usuario,
+        *Edt_DescProdMax, *LblMsgNFCe;
+    TSpeedButton* btnClose;
+    TButton* Button1;
+    TSpeedButton *TbNovo, *TbFecharDevolucao, *BtnEncomenda, *TbExcluir, *btnTabelaPreco, *TbDevolucao,
+        *btnValePresenteVirtual, *btnBrinde, *btnDescProd, *TbCancelar, *TbFidelidade, *BtnConferir,
+        *BtnLocacaoContrato, *BtnLocacaoTermoVistoria, *TbCadClie, *TbAutenticar, *BtnVales, *BtnDespesaLoja,
+        *BtnCrediario, *BtnImportaCompra, *btnDevolverConsignado, *btnPreVendaImprimir, *btnNFeReimprimir, *btnSair,
+        *btnCupomPresente;
+    TBevel *Bevel1, *Bevel2, *Bevel3, *Bevel4, *Bevel5;
+    TImage *imgLogo, *ImgProd01_Foto, *img_logotipo_quintorra;
+    TListView* CupomFiscal;
+    TDBGrid *DBGrid1, *DBGrdEncomendaAgrupar;
+    TSpeedButton *btnConvVidalink, *SpeedButton1, *SpeedButton2, *btnEPharma;
+    TEdit *edProduto, *edOperador, *edcodigoBarra;
+    TSpeedButton *BtnConsulta, *btnQtUpdateMais, *btnQtUpdateMenos, *btnPreVendaAlterar, *btnPreVendaAtualizar;
+    TCheckBox* cbCupomAberto;
+    TMemo* Placa;
+    TTimer* TimerMsgNFCe;
+    TPopupMenu* PopupMenu1;
+    TMenuItem *Fecharvenda1, *Fechardevolucao1, *Excluiritem1, *Devolucao1, *Cancelarpedido1,
+        *Estornacupomvinculado1, *Cancelacupom1, *AdministrativoTEF1, *MenuEPharmaAdm, *Sair1;
+
+    // The open sale.
+    TCupomFiscal Cupom;
+    TClientDataSet cdsPagto, cdsCOND01;
+    TVirtualTable cdsProd01Foto, cdsCupomPedi01, cdsCupomMovi01, cdsCupomRece01, cdsCupomRece01CplTEF;
+    TFrmVendasTabelas Tabelas;
+    TVirtualTable &cdsMovi01, &cdsProd01NP, &CdsProd01PromoTmp, &cdsProd01_Promo, &cdsProd01_PromoDesc, &cdsPedi01Sel;
+    TQPlaca QPlaca;
+    TFrmVendasPreVenda PreVenda{Tabelas, QPlaca};
+    // The order of the open pre-sale: the pre-sale side keeps it.
+    std::string& FPedido = PreVenda.FPedido;
+
+    // Screen state.
+    std::string pForm_TipoTela = "VendaFrenteCaixa";
+    // Run mode "Consignado": the screen opens straight into the consignment return.
+    bool vModoConsignado = false;
+    std::string vDefaultCaption, vGrid_Nome, vloja;
+    bool pF5Press = false, pF6Press = false;
+    TColor pEdProdutoColor = clWindow, pEdProdutoColorFont = clWindowText;
+    bool vFormDescricaoComRefe = false;
+    int vPedi01IdTab = 0;
+    std::string vPedi01IdTab_Nome;
+    bool vDescModif = false, vEncomenda_DescModif = false, vFrmWebPedirAutorizacao = false;
+    std::string PedidoEspecial, vCodUsr_DescNoItem, vOrcamentoUltimo;
+    int vKitSequencia = 0;
+    Currency Quantidade = Currency(1);
+    // Last photo shown; "-1" for none.
+    std::string vProd01FotoAtual = "-1";
+
+    // Start, reset and states.
+    void FormShow(TObject* Sender);
+    void Inicializar(TForm* pChamadoPeloForm, bool pDevolverConsignado_Auto, bool pVendaConcluida);
+    void Inicializar_Conv();
+    void ControlaBotoes(bool Ativo);
+    void TituloAtualizar();
+    void Tela_Organizar();
+    void ModoDevolucao_Definir(bool pLigar);
+    void ModoBrinde_Definir(bool pLigar);
+    void MostraMensagemDaTela(TForm* pForm, const std::string& pTipoTela, const std::string& pLoja);
+    bool FecharDevolucao_Executar();
+    void MsgNFCe_Atualizar();
+    void TbAutenticarClick(TObject* Sender);
+    void btnCloseClick(TObject* Sender);
+    void btnBrindeClick(TObject* Sender);
+    void TbDevolucaoClick(TObject* Sender);
+    void Quantidade_Definir(Currency pQuantidade);
+
+    // The coupon list.
+    bool CupomFiscal_AddListView(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
+                                 const std::string& pProd01_Descr, const std::string& pProd01_Refe,
+                                 const std::string& pProd01_Un, const std::string& pProd01_Ncm,
+                                 const std::string& pProd01_Ncm_Cest, const std::string& pProd01_Ean,
+                                 const std::string& pProd01_SitTrib, double pProd01_ProdIcm, double pProd01_Icmi,
+                                 double pProd01_IcmReducao, Currency pQtdade, Currency& pPreco, Currency pVenda,
+                                 Currency pProd01_Promocao, int Prod01_PromoId, Currency pPCusto,
+                                 double pProd01_DescProdMax, double pConvQtdade, double pConvPmc,
+                                 double pConvPrecoLiq, double pConvPrecoARecNaLoja, double pConvDescPerc,
+                                 const std::string& pProd01_ControlarLote, std::string& pIdLote,
+                                 std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                                 std::string& pDPrescrMed, std::string& pUsoProlongado, double pQtEmb,
+                                 Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp,
+                                 bool pVlUnitPularAnalise, const std::string& pProd01_Artigo,
+                                 const std::string& pProd01_DB, const std::string& pProd01Pai,
+                                 int pProd01_PromoIdCampanha = -1, const std::string& pCodArtigo = {});
+    void cdsMovi01_Alimenta(const std::string& pOp, const std::string& pCodProd, const std::string& pNumero,
+                            const std::string& pProd01Descr, const std::string& pProd01Refe, int pProd01PromoId,
+                            Currency pPreco, Currency pPCusto, Currency pVenda, Currency pProd01DescProdMax,
+                            Currency pProd01Promocao, Currency pQtdade, const std::string& pCod_Artigo);
+    void Totais_Recalcular();
+    void MostralbTotalDoCupom(Currency pTotalDaQuantidade, Currency pTotalDoCupom);
+    void PreeecheLabelTotalDescontoProd(Currency pTotDesc);
+    void ListViewSelecionaUltimo();
+    void CupomFiscal_Agrupar(bool pSelecionarUltimo);
+    Currency CalcVlBonusPorProd01(Currency pQtdade, Currency& pPreco, Currency pVenda);
+    bool T5IgualT1_Mostrar();
+    // Loads a saved order's items into the list and the order into cdsPedi01Sel.
+    bool CarregarListView(const std::string& pPedido, bool pAlterar);
+    void ConsultaQPlaca(const std::string& pPedido);
+    // The item rules of the screen's other share: lot and prescription, quantity promotions, campaigns, photo.
+    bool LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero, std::string& pIdLote,
+                           std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                           std::string& pDPrescrMed, std::string& pUsoProlongado);
+    void PromocaoEscalonadaAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
+                                   Currency pQtdade, Currency& pPreco);
+    bool CupomPromocoesAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, int pPromoId, Currency pQtdade);
+    // The product's photo from prod01_foto, kept in cdsProd01Foto; "-1" shows none.
+    void Prod01FotoMostrar(const std::string& pCodProd);
+
+    // Pre-sale.
+    bool AdicionaFisicamente(cadastros::TMovi01_DescontoTipo& pDescontoTipo, TFrmVendasOperacaoTipo pTipoVD,
+                             const std::string& pPedido, const std::string& pCodProd, Currency pQtda,
+                             Currency pPrecoCusto, Currency pVrUnitario, Currency pPreco_Bruto,
+                             Currency pPercentualPromocao, const std::string& pPromocao, std::string& pIdLote,
+                             std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                             std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca,
+                             std::string& pProd01_Dtec1);
+    void Operador_Preparar(bool pLimparOperador);
+    void CodigoBarra_PainelMostrar();
+    void Comanda_Mostrar(const std::string& pComanda);
+    bool Encomenda_Carregar(TForm* pChamadoPeloForm, std::string& pPedido, bool pVerificarAberto,
+                            bool pResolverComanda);
+    bool Encomenda_PesquisarECarregar(TForm* pChamadoPeloForm, const std::string& pPedido);
+    bool Pedi01Sel_LiberarTodos();
+    void edcodigoBarraKeyPress(TObject* Sender, Char& Key);
+    void edOperadorKeyPress(TObject* Sender, Char& Key);
+
+    // The payment conditions of the sale's total.
+    void AtualizaFormaDePagto();
+
+private:
+    void CriarControles();
+    void CupomMostrar();
+    void AplicarVisual();
+    std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
+    bool m_criando = true;
 };
 
 extern TfrmVendas* frmVendas;

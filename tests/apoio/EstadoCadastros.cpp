@@ -6,7 +6,10 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmCalendario.h"
 #include "cadastros/uFrmConsultaPedidos.h"
+#include "cadastros/uFrmPesquisaDeTipo_Doc.h"
 #include "cadastros/uFrmWebConsCnpjCpf.h"
+#include "cadastros/uPesquisaEncomendas.h"
+#include "cadastros/ufrmPesquisa.h"
 
 namespace {
 
@@ -14,6 +17,7 @@ using namespace cadastros;
 
 const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
     EstadoDeTeste_Copias(DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos, FrmWebConsCnpjCpf,
-        vTipoDoc_TrocaNomes));
+        vTipoDoc_TrocaNomes, frmPesquisaSQL, PesquisaEncomendas, FrmPesquisaDeTipo_Doc,
+        PesquisaEncomendas_PafEcfHomologado));
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
     form->Resumo_do_dia->Caption("&Fecha dia");
     const Entrada casos[] = {
         Linha<vendas::TfrmVendas>("frente de caixa", ITEM(MenuFrenteDeCaixa), vendas::frmVendas,
-                                  "vendas::TfrmVendas", "Frente de Caixa",
+                                  "vendas::TfrmVendas", "Frente de Caixa - 01 - 14/03/2026",
                                   [](vendas::TfrmVendas& f, TfrmPrincipal&) {
                                       EXPECT_EQ(f.pForm_TipoTela, "VendaFrenteCaixa");
                                   }),

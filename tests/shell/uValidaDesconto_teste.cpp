@@ -1,4 +1,5 @@
 #include "MestreDeTeste.h"
+#include "SupervisorDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "PrincipalDosServicos.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace shell;
-using TAutorizacao = TfrmCadastroDeSenhaDeNivelPersonalizado;
 
 namespace {
 
@@ -51,22 +51,7 @@ protected:
         ComOsMestres::TearDown();
     }
 
-    // The supervisor's answer to the next request: a code and password typed and OK pressed, or (empty code)
-    // the request cancelled. The request's module key and explanation are kept.
-    void Responder(const std::string& codigo, const std::string& senha)
-    {
-        ModalTeste::Registrar<TAutorizacao>([this, codigo, senha](TAutorizacao& f) {
-            pedidoModulo = f.Lbl_Modulo->Caption();
-            pedidoTexto = f.Lbl_Menssagem->Caption();
-            if (codigo.empty()) {
-                f.ModalResult(mrCancel);
-                return;
-            }
-            f.Edit1->Text(codigo);
-            f.edSenha->Text(senha);
-            ModalTeste::Clicar(*f.btnOK);
-        });
-    }
+    void Responder(const std::string& codigo, const std::string& senha) { Supervisor_Responder(supervisor, codigo, senha); }
     bool Validar(const char* total, const char* desconto, const char* limite = "0", bool mostrar = false)
     {
         return ValidaDesconto(&principal, autorizou, mostrar, M(total), M(desconto), M(limite));
@@ -76,7 +61,7 @@ protected:
     PrincipalDosServicos principal;
     ModalTeste::Escopo modal;
     std::string autorizou = "99";
-    std::string pedidoModulo, pedidoTexto;
+    TPedidoDeSupervisor supervisor;
 };
 
 TEST_F(ValidaDescontoTeste, PassosAntesDaPoliticaDaLoja)
@@ -131,8 +116,8 @@ TEST_F(ValidaDescontoTeste, CondicaoDePagamentoPedeOGerenteAcimaDoPercentual)
 
     Responder("10", "123");
     EXPECT_TRUE(Validar("200,00", "20,01"));
-    EXPECT_EQ(pedidoModulo, "cbGerente");
-    EXPECT_EQ(pedidoTexto, "O desconto máximo é \"10 %\" sobre o valor de \"200,00\",\r\n"
+    EXPECT_EQ(supervisor.modulo, "cbGerente");
+    EXPECT_EQ(supervisor.texto, "O desconto máximo é \"10 %\" sobre o valor de \"200,00\",\r\n"
                            "é necessário autorização do gerente!");
     EXPECT_EQ(autorizou, "99");  // this path names nobody
 
@@ -167,8 +152,8 @@ TEST_F(ValidaDescontoTeste, PercentualDoUsuarioEDoQueAutoriza)
     Responder("10", "123");
     EXPECT_TRUE(Validar("99,99", "5,00"));
     EXPECT_EQ(autorizou, "10");
-    EXPECT_EQ(pedidoModulo, "frmVendasLiberarQualquerDesconto");
-    EXPECT_EQ(pedidoTexto, "O desconto acima do máximo permitido\r\nnecessário autorização de usuário\r\n"
+    EXPECT_EQ(supervisor.modulo, "frmVendasLiberarQualquerDesconto");
+    EXPECT_EQ(supervisor.texto, "O desconto acima do máximo permitido\r\nnecessário autorização de usuário\r\n"
                            "\"Liberar desconto\"!");
     EXPECT_FALSE(vDescontoNegado);
 
@@ -202,8 +187,8 @@ TEST_F(ValidaDescontoTeste, LimiteDosProdutosRecusadoPeloFormulario)
     Responder("10", "123");
     EXPECT_TRUE(Validar("100,00", "10,01", "10,00"));
     EXPECT_EQ(autorizou, "10");
-    EXPECT_EQ(pedidoModulo, "frmVendasLiberarQualquerDesconto");
-    EXPECT_EQ(pedidoTexto, "O desconto acima do máximo permitido\r\nnecessário autorização de nível\r\n"
+    EXPECT_EQ(supervisor.modulo, "frmVendasLiberarQualquerDesconto");
+    EXPECT_EQ(supervisor.texto, "O desconto acima do máximo permitido\r\nnecessário autorização de nível\r\n"
                            "\"Liberar desconto\"!");
 
     const std::string negado = "Acesso Negado! - Usuario não possui autorização!";
@@ -244,8 +229,8 @@ TEST_F(ValidaDescontoTeste, PerfilZkxPedeOGerenteMesmoDentroDoLimite)
     Responder("10", "123");
     EXPECT_TRUE(Validar("100,00", "5,00", "10,00"));
     EXPECT_EQ(autorizou, "10");
-    EXPECT_EQ(pedidoModulo, "cbGerente");
-    EXPECT_EQ(pedidoTexto, "Para conceder desconto é\r\nnecessário autorização do gerente!");
+    EXPECT_EQ(supervisor.modulo, "cbGerente");
+    EXPECT_EQ(supervisor.texto, "Para conceder desconto é\r\nnecessário autorização do gerente!");
 
     Responder("11", "456");
     EXPECT_FALSE(Validar("100,00", "5,00", "10,00"));

@@ -2,6 +2,7 @@
 #include "plataforma/vcl/Ponte.h"
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QPainter>
 #include <QPalette>
@@ -370,7 +371,18 @@ void TDateTimePicker::Date(TDateTime d) { DateTime(std::floor(d) + (DateTime() -
 
 TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget>())
 {
-    static_cast<QTreeWidget*>(Widget())->setRootIsDecorated(false);
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem*, int) {
+        if (OnClick)
+            OnClick(this);
+    });
+    QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int) {
+        if (OnColumnClick)
+            OnColumnClick(this);
+    });
     m_pincel.AoMudar = [this] { AplicarFundo(); };
     SetBounds(0, 0, 250, 150);
 }
@@ -384,8 +396,62 @@ void TListView::AplicarColunas()
         titulos << QS(m_colunas[i]->Caption());
     if (!titulos.isEmpty())
         t->setHeaderLabels(titulos);
-    for (int i = 0; i < m_colunas.Count(); ++i)
+    // Width 0 hides a column, as the lists of the screens use it.
+    for (int i = 0; i < m_colunas.Count(); ++i) {
+        t->setColumnHidden(i, m_colunas[i]->Width() == 0);
         t->setColumnWidth(i, m_colunas[i]->Width());
+    }
+}
+
+void TListView::Linhas(const std::vector<std::vector<std::string>>& linhas)
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    const int selecionada = ItemIndex();
+    t->setUpdatesEnabled(false);
+    while (t->topLevelItemCount() > int(linhas.size()))
+        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        QTreeWidgetItem* item = t->topLevelItem(int(i));
+        if (!item) {
+            item = new QTreeWidgetItem();
+            t->addTopLevelItem(item);
+        }
+        for (size_t c = 0; c < linhas[i].size(); ++c) {
+            const QString texto = QS(linhas[i][c]);
+            if (item->text(int(c)) != texto)
+                item->setText(int(c), texto);
+        }
+    }
+    t->setUpdatesEnabled(true);
+    if (selecionada >= 0 && selecionada < int(linhas.size()))
+        ItemIndex(selecionada);
+}
+
+int TListView::ItemsCount() const
+{
+    return static_cast<QTreeWidget*>(Widget())->topLevelItemCount();
+}
+
+std::string TListView::Texto(int linha, int coluna) const
+{
+    const QTreeWidgetItem* item = static_cast<QTreeWidget*>(Widget())->topLevelItem(linha);
+    return item ? item->text(coluna).toStdString() : std::string();
+}
+
+int TListView::ItemIndex() const
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    QTreeWidgetItem* item = t->currentItem();
+    return item ? t->indexOfTopLevelItem(item) : -1;
+}
+
+void TListView::ItemIndex(int linha)
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    QTreeWidgetItem* item = t->topLevelItem(linha);
+    t->setCurrentItem(item);
+    if (item)
+        t->scrollToItem(item);
 }
 
 void TListView::AplicarFundo()

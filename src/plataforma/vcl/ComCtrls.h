@@ -254,6 +254,17 @@ public:
     TListColumns& Columns() { return m_colunas; }
     TListViewBrush& Brush() { return m_pincel; }
 
+    // The rows shown, each a caption (column 0) and its sub-items; the selection stays on its row number
+    // while that row exists. The list is a view: its owner keeps the values and shows them again.
+    void Linhas(const std::vector<std::vector<std::string>>& linhas);
+    int ItemsCount() const;
+    // A cell's text; empty outside the rows and columns.
+    std::string Texto(int linha, int coluna) const;
+    // The selected row, -1 when none; selecting scrolls to it.
+    int ItemIndex() const;
+    void ItemIndex(int linha);
+    TNotifyEvent OnColumnClick;
+
     // Layer side.
     void AplicarColunas();
 

@@ -1,0 +1,46 @@
+// RegistroFechamento.cpp
+#include "fechamento/RegistroFechamento.h"
+#include "core/bibliotecaForms.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/ufrmFecharDevolucao.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+void Registrar()
+{
+    vendas::TVendasFechamento& f = vendas::VendasFechamento();
+    f.Criar = [](bool pRapido) {
+        if (pRapido) {
+            core::Form_CriarSeNil(FrmFecharVendaRapido, 3);
+            return FrmFecharVendaRapido != nullptr;
+        }
+        core::Form_CriarSeNil(frmFecharVenda, 3);
+        return frmFecharVenda != nullptr;
+    };
+    f.OperadorDefinir = [](bool pRapido, int pOperador) {
+        if (pRapido && FrmFecharVendaRapido)
+            FrmFecharVendaRapido->vOperador_Tmp = pOperador;
+        else if (!pRapido && frmFecharVenda)
+            frmFecharVenda->vOperador_Tmp = pOperador;
+    };
+    f.ConsignadoConcluirFim = [] {
+        if (FrmVendasConsignadoDelvol) {
+            FrmVendasConsignadoDelvol->ConsignadoConcluirFim();
+            FrmVendasConsignadoDelvol->Release();
+            FrmVendasConsignadoDelvol = nullptr;
+        }
+    };
+    f.FecharDevolucao = [](TForm* pDono, const std::string& pPedido) {
+        const int r = core::Form_MostrarModalELiberar<TfrmFecharDevolucao>(
+            frmFecharDevolucao, pDono, core::TModalComo::SobreChamador, [&](TfrmFecharDevolucao& d) {
+                d.FPedido = pPedido;
+                return true;
+            });
+        return r == mrOk;
+    };
+}
+
+} // namespace fechamento

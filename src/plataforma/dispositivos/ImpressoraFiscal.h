@@ -1,0 +1,148 @@
+// ImpressoraFiscal.h - the station's fiscal printer, as the fiscal-printer layer drives it: the commands it sends
+// and the readings it takes. A command the printer refuses raises EImpressoraFiscal with the printer's message,
+// which the layer turns into its result code.
+//
+// The one backend here is the emulator: it keeps the printer's state (coupon open, drawer, paper, coupon counter)
+// and records every command and reading as a real printer would receive it, so tests read what went out and
+// script the printer's faults. The process has one current printer, the emulator unless another is set.
+#pragma once
+#include "plataforma/sistema/DataHora.h"
+#include "plataforma/sistema/Excecoes.h"
+#include <deque>
+#include <string>
+#include <vector>
+
+// A command or reading the printer refused or could not answer; the text is the printer's.
+class EImpressoraFiscal : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Messages of the printer that its users rely on.
+inline constexpr const char* kImpressoraFiscal_FimDePapel = "FIM DE PAPEL";
+inline constexpr const char* kImpressoraFiscal_CupomAberto = "Cupom Fiscal aberto";
+inline constexpr const char* kImpressoraFiscal_NaoEmLinha = "Impressora não está em linha";
+
+class TImpressoraFiscal {
+public:
+    virtual ~TImpressoraFiscal() = default;
+
+    // Fiscal coupon. An empty document goes without name and address.
+    virtual void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) = 0;
+    // The open coupon, or the last one when none is open.
+    virtual void CancelaCupom() = 0;
+    // Raises kImpressoraFiscal_CupomAberto while a coupon is open.
+    virtual void TestaPodeAbrirCupom() = 0;
+    // Coupon order counter (COO) of the last document.
+    virtual int NumCupom() = 0;
+
+    // Management report.
+    virtual void AbreRelatorioGerencial(int pIndice) = 0;
+    virtual void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) = 0;
+    // Closes an open report or linked receipt; nothing when none is open.
+    virtual void FechaRelatorio() = 0;
+
+    // Cash drawer.
+    virtual bool GavetaAberta() = 0;
+    virtual void AbreGaveta() = 0;
+
+    // Status: true with little paper; raises kImpressoraFiscal_FimDePapel without paper.
+    virtual bool PoucoPapel() = 0;
+    // The printer's clock.
+    virtual TDateTime DataHora() = 0;
+};
+
+// What the printer received: the command's name and its arguments as sent.
+struct TComandoFiscal {
+    std::string nome;
+    std::vector<std::string> argumentos;
+    bool operator==(const TComandoFiscal&) const = default;
+};
+
+enum class TPapelFiscal { Normal, Pouco, Fim };
+
+class TImpressoraFiscalEmulador : public TImpressoraFiscal {
+public:
+    void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) override;
+    void CancelaCupom() override;
+    void TestaPodeAbrirCupom() override;
+    int NumCupom() override;
+    void AbreRelatorioGerencial(int pIndice) override;
+    void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) override;
+    void FechaRelatorio() override;
+    bool GavetaAberta() override;
+    void AbreGaveta() override;
+    bool PoucoPapel() override;
+    TDateTime DataHora() override;
+
+    // Back to a printer just switched on: paper, no coupon, drawer shut, COO 0, nothing recorded, no fault.
+    void Reiniciar();
+
+    // Faults. The next pVezes commands named pComando (any command when empty; every one from now on when pVezes
+    // is negative) raise pMensagem instead of running; they are recorded all the same.
+    void Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes = 1);
+    // The printer answers nothing at all until Responder.
+    void NaoResponder() { Falhar("", kImpressoraFiscal_NaoEmLinha, -1); }
+    void Responder() { m_falhas.clear(); }
+
+    // State, as a test sets it up.
+    void Papel(TPapelFiscal pPapel) { m_papel = pPapel; }
+    void COO(int pCoo) { m_coo = pCoo; }
+    void CupomAberto(bool pAberto) { m_cupomAberto = pAberto; }
+    // The cashier pushed the drawer shut.
+    void FecharGaveta() { m_gavetaAberta = false; }
+    // The printer's clock; 0 (the start) follows the program's clock.
+    void DefinirDataHora(TDateTime pAgora) { m_relogio = pAgora; }
+
+    bool CupomAberto() const { return m_cupomAberto; }
+    bool GavetaAbertaAgora() const { return m_gavetaAberta; }
+    int COO() const { return m_coo; }
+    // The COO of the last coupon cancelled; 0 when none.
+    int CupomCancelado() const { return m_cooCancelado; }
+    // Lines of the report open or last printed.
+    const std::vector<std::string>& Relatorio() const { return m_relatorio; }
+
+    const std::vector<TComandoFiscal>& Comandos() const { return m_comandos; }
+    // The names of the commands received, in order.
+    std::vector<std::string> Nomes() const;
+    void EsquecerComandos() { m_comandos.clear(); }
+
+private:
+    struct Falha {
+        std::string comando, mensagem;
+        int vezes;
+    };
+    // Records the command and raises its scripted fault, if any.
+    void Receber(const std::string& pNome, std::vector<std::string> pArgumentos = {});
+    void ExigirPapel() const;
+
+    std::vector<TComandoFiscal> m_comandos;
+    std::deque<Falha> m_falhas;
+    TPapelFiscal m_papel = TPapelFiscal::Normal;
+    bool m_cupomAberto = false;
+    bool m_relatorioAberto = false;
+    bool m_gavetaAberta = false;
+    bool m_ultimoECupom = false;  // the last document printed is a coupon not yet cancelled
+    int m_coo = 0;
+    int m_cooCancelado = 0;
+    TDateTime m_relogio = 0;
+    std::vector<std::string> m_relatorio;
+};
+
+// The current printer of the process.
+TImpressoraFiscal& ImpressoraFiscal_Atual();
+// Puts p in place as the current printer (nullptr: the emulator again); p must outlive its use.
+void ImpressoraFiscal_Definir(TImpressoraFiscal* p);
+// The process's emulator, current unless another printer was set.
+TImpressoraFiscalEmulador& ImpressoraFiscal_Emulador();
+
+// For a test: the emulator current and just switched on while it lives, and again when it ends.
+class TImpressoraFiscalEmuladorEscopo {
+public:
+    TImpressoraFiscalEmuladorEscopo();
+    ~TImpressoraFiscalEmuladorEscopo();
+    TImpressoraFiscalEmuladorEscopo(const TImpressoraFiscalEmuladorEscopo&) = delete;
+    TImpressoraFiscalEmuladorEscopo& operator=(const TImpressoraFiscalEmuladorEscopo&) = delete;
+    TImpressoraFiscalEmulador& operator*() const { return ImpressoraFiscal_Emulador(); }
+    TImpressoraFiscalEmulador* operator->() const { return &ImpressoraFiscal_Emulador(); }
+};

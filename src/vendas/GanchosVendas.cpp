@@ -1,0 +1,44 @@
+#include "vendas/GanchosVendas.h"
+
+namespace vendas {
+
+TVendasGanchos& VendasGanchos()
+{
+    static TVendasGanchos g;
+    return g;
+}
+
+bool Ganchos_PafEcfHomologado()
+{
+    auto& g = VendasGanchos();
+    return g.PafEcfHomologado && g.PafEcfHomologado();
+}
+
+bool Ganchos_TefHomologado()
+{
+    auto& g = VendasGanchos();
+    return g.TefHomologado && g.TefHomologado();
+}
+
+bool Ganchos_ConsultaPedidosVisivel()
+{
+    auto& g = VendasGanchos();
+    return g.ConsultaPedidosVisivel && g.ConsultaPedidosVisivel();
+}
+
+void Ganchos_EncomendasJux_Destruir()
+{
+    auto& g = VendasGanchos();
+    if (g.EncomendasJux_Destruir)
+        g.EncomendasJux_Destruir();
+}
+
+void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe)
+{
+    pNFe = pNFCe = 0;
+    auto& g = VendasGanchos();
+    if (g.PendenciasNFe)
+        g.PendenciasNFe(pNFe, pNFCe);
+}
+
+} // namespace vendas

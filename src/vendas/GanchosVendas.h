@@ -1,0 +1,33 @@
+// GanchosVendas.h - what the sales screen reaches of the levels above it: the main form's check boxes and menu,
+// the closing screens and the orders screen. The program layer and the closing subsystem set them at start-up;
+// until then each answers as a station without those screens.
+#pragma once
+#include "plataforma/vcl/Forms.h"
+#include <functional>
+#include <string>
+
+namespace vendas {
+
+struct TVendasGanchos {
+    // The main form's PAF-ECF homologation box is checked.
+    std::function<bool()> PafEcfHomologado;
+    // The main form's TEF homologation box is checked.
+    std::function<bool()> TefHomologado;
+    // The main form's menu entry "Consulta pedidos" is visible.
+    std::function<bool()> ConsultaPedidosVisivel;
+    // Destroys the orders screen's instance when there is one.
+    std::function<void()> EncomendasJux_Destruir;
+    // The NF-e and NFC-e documents still pending of the station.
+    std::function<void(int& pNFe, int& pNFCe)> PendenciasNFe;
+};
+
+// The hooks of this program; empty members answer false / do nothing.
+TVendasGanchos& VendasGanchos();
+
+bool Ganchos_PafEcfHomologado();
+bool Ganchos_TefHomologado();
+bool Ganchos_ConsultaPedidosVisivel();
+void Ganchos_EncomendasJux_Destruir();
+void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe);
+
+} // namespace vendas

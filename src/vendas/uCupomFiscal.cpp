@@ -1,0 +1,385 @@
+// uCupomFiscal.cpp
+#include "vendas/uCupomFiscal.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/uFrmMensagens.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <algorithm>
+#include <stdexcept>
+
+namespace vendas {
+
+namespace {
+
+const TCupomColunaDef cColunas[ccQuantidadeDeColunas] = {
+    {"Codigo", 84},        {"Descrição", 212},     {"Un", 30},          {"Qt", 75},
+    {"Vl. Uni", 80},       {"Vl. Total", 90},      {"VENDA", 0},        {"PROMOCAO", 0},
+    {"CUSTO", 0},          {"Pro", 38},            {"PARAM_DESC_PROD_MAX", 0}, {"Ambiente", 0},
+    {"Ncm", 0},            {"Ean", 0},             {"ProdIcm", 0},      {"Icmi", 0},
+    {"Cst", 0},            {"Icm.Reducao", 0},     {"ConvQt", 0},       {"ConvPmc", 0},
+    {"ConvPrecoLiq", 0},   {"ConvDescPerc", 0},    {"ConvPrecoARecNaLoja", 0}, {"Refe", 100},
+    {"ControlarLote", 0},  {"IdLote", 0},          {"VlBonusPorProd01", 0}, {"QtdaAtacado", 0},
+    {"VendaAtacado", 0},   {"Ncm_Cest", 0},        {"lkProd01NcmTaxa_Fcp", 0}, {"Prescritor", 0},
+    {"Cid", 0},            {"NNotifMed", 0},       {"DPrescrMed", 0},   {"UsoProlongado", 0},
+    {"DescItem_SN", 0},    {"PedidoTroca", 0},     {"DescontoTipo", 0}, {"Artigo", 0},
+    {"DB", 0},             {"ProdPai", 0},
+};
+
+std::string Texto2(Currency v) { return core::FormataCurrCasas(2, v); }
+std::string TextoPreco(Currency v) { return core::FormataPelasCasas(v.ToDouble()); }
+std::string TextoFloat(double v) { return core::FloatParaTexto(v); }
+
+Currency LerCurr(const std::string& t) { return core::StrParaCurrency(t); }
+Currency LerCurr2(const std::string& t) { return Currency::DeDouble(core::Arredonda(LerCurr(t).ToDouble(), 2)); }
+double LerFloat(const std::string& t) { return core::TextoParaFloatPadrao(t, 0); }
+
+Currency Mult(Currency q, Currency p) { return Cupom_TotalDaLinha(q, p); }
+
+Currency Curr2(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
+
+// The totals of one line, as the addition and the recalculation count them.
+void Acumular(TCupomTotais& t, const TCupomLinha& l, const Currency* pNormal)
+{
+    const Currency total = Mult(l.Qtdade, l.Preco);
+    t.TotalDaQuantidade += l.Qtdade;
+    t.TotalDoCupom += total;
+    if (!pNormal)
+        return;
+    t.TotalDoCupomPromocao += total;
+    t.TotalDoCupomNormal += Mult(l.Qtdade, *pNormal);
+    if (l.Preco != *pNormal) {
+        t.TotalDoCupomSoPromocao += total;
+        if (l.Qtdade > Currency())
+            ++t.TotalDaQtLnSoPromo;
+    } else {
+        t.TotalDoCupomSoNormal += total;
+        if (l.Qtdade > Currency())
+            ++t.TotalDaQtLnSoNormal;
+    }
+    if (l.Preco == Currency())
+        ++t.TotalDaQtLnBrinde;
+}
+
+std::string Esquerda(const std::string& s, size_t largura)
+{
+    return s.size() >= largura ? s : std::string(largura - s.size(), ' ') + s;
+}
+
+} // namespace
+
+const TCupomColunaDef& CupomColuna(int pColuna)
+{
+    if (pColuna < 0 || pColuna >= ccQuantidadeDeColunas)
+        throw std::out_of_range("Coluna do cupom inexistente: " + IntToStr(pColuna));
+    return cColunas[pColuna];
+}
+
+Currency Cupom_TotalDaLinha(Currency pQtdade, Currency pPreco)
+{
+    return Currency::DeDouble(core::MultiplicaArredondando(2, pQtdade.ToDouble(), pPreco.ToDouble()));
+}
+
+std::string CupomLinha_Texto(const TCupomLinha& l, int c)
+{
+    switch (c) {
+    case ccCodigo: return l.Codigo;
+    case ccDescricao: return l.Descricao;
+    case ccUn: return l.Un;
+    case ccQt: return core::CurrParaTexto(l.Qtdade);
+    case ccVlUni: return TextoPreco(l.Preco);
+    case ccVlTotal: return Texto2(l.Total);
+    case ccVenda: return Texto2(l.Venda);
+    case ccPromocao: return Texto2(l.Promocao);
+    case ccCusto: return Texto2(l.Custo);
+    case ccPro: return l.Pro;
+    case ccDescProdMax: return Texto2(l.DescProdMax);
+    case ccAmbiente: return l.Ambiente;
+    case ccNcm: return l.Ncm;
+    case ccEan: return l.Ean;
+    case ccProdIcm: return TextoFloat(l.ProdIcm);
+    case ccIcmi: return TextoFloat(l.Icmi);
+    case ccCst: return l.Cst;
+    case ccIcmReducao: return TextoFloat(l.IcmReducao);
+    case ccConvQt: return TextoFloat(l.ConvQt);
+    case ccConvPmc: return TextoFloat(l.ConvPmc);
+    case ccConvPrecoLiq: return TextoFloat(l.ConvPrecoLiq);
+    case ccConvDescPerc: return TextoFloat(l.ConvDescPerc);
+    case ccConvPrecoARecNaLoja: return TextoFloat(l.ConvPrecoARecNaLoja);
+    case ccRefe: return l.Refe;
+    case ccControlarLote: return l.ControlarLote;
+    case ccIdLote: return l.IdLote;
+    case ccVlBonusPorProd01: return TextoFloat(l.VlBonusPorProd01);
+    case ccQtdaAtacado: return TextoFloat(l.QtdaAtacado);
+    case ccVendaAtacado: return TextoPreco(l.VendaAtacado);
+    case ccNcmCest: return l.NcmCest;
+    case ccNcmTaxaFcp: return TextoFloat(l.NcmTaxaFcp);
+    case ccPrescritor: return l.Prescritor;
+    case ccCid: return l.Cid;
+    case ccNNotifMed: return l.NNotifMed;
+    case ccDPrescrMed: return l.DPrescrMed;
+    case ccUsoProlongado: return l.UsoProlongado;
+    case ccDescItemSN: return l.DescItemSN;
+    case ccPedidoTroca: return l.PedidoTroca;
+    case ccDescontoTipo: return l.DescontoTipo;
+    case ccArtigo: return l.Artigo;
+    case ccDB: return l.DB;
+    case ccProdPai: return l.ProdPai;
+    default: CupomColuna(c); return {};
+    }
+}
+
+void CupomLinha_DefinirTexto(TCupomLinha& l, int c, const std::string& t)
+{
+    switch (c) {
+    case ccCodigo: l.Codigo = t; break;
+    case ccDescricao: l.Descricao = t; break;
+    case ccUn: l.Un = t; break;
+    case ccQt: l.Qtdade = LerCurr(t); break;
+    case ccVlUni: l.Preco = LerCurr(t); break;
+    case ccVlTotal: l.Total = LerCurr2(t); break;
+    case ccVenda: l.Venda = LerCurr2(t); break;
+    case ccPromocao: l.Promocao = LerCurr2(t); break;
+    case ccCusto: l.Custo = LerCurr2(t); break;
+    case ccPro: l.Pro = t; break;
+    case ccDescProdMax: l.DescProdMax = LerCurr2(t); break;
+    case ccAmbiente: l.Ambiente = t; break;
+    case ccNcm: l.Ncm = t; break;
+    case ccEan: l.Ean = t; break;
+    case ccProdIcm: l.ProdIcm = LerFloat(t); break;
+    case ccIcmi: l.Icmi = LerFloat(t); break;
+    case ccCst: l.Cst = t; break;
+    case ccIcmReducao: l.IcmReducao = LerFloat(t); break;
+    case ccConvQt: l.ConvQt = LerFloat(t); break;
+    case ccConvPmc: l.ConvPmc = LerFloat(t); break;
+    case ccConvPrecoLiq: l.ConvPrecoLiq = LerFloat(t); break;
+    case ccConvDescPerc: l.ConvDescPerc = LerFloat(t); break;
+    case ccConvPrecoARecNaLoja: l.ConvPrecoARecNaLoja = LerFloat(t); break;
+    case ccRefe: l.Refe = t; break;
+    case ccControlarLote: l.ControlarLote = t; break;
+    case ccIdLote: l.IdLote = t; break;
+    case ccVlBonusPorProd01: l.VlBonusPorProd01 = LerFloat(t); break;
+    case ccQtdaAtacado: l.QtdaAtacado = LerFloat(t); break;
+    case ccVendaAtacado: l.VendaAtacado = LerCurr(t); break;
+    case ccNcmCest: l.NcmCest = t; break;
+    case ccNcmTaxaFcp: l.NcmTaxaFcp = LerFloat(t); break;
+    case ccPrescritor: l.Prescritor = t; break;
+    case ccCid: l.Cid = t; break;
+    case ccNNotifMed: l.NNotifMed = t; break;
+    case ccDPrescrMed: l.DPrescrMed = t; break;
+    case ccUsoProlongado: l.UsoProlongado = t; break;
+    case ccDescItemSN: l.DescItemSN = t; break;
+    case ccPedidoTroca: l.PedidoTroca = t; break;
+    case ccDescontoTipo: l.DescontoTipo = t; break;
+    case ccArtigo: l.Artigo = t; break;
+    case ccDB: l.DB = t; break;
+    case ccProdPai: l.ProdPai = t; break;
+    default: CupomColuna(c); break;
+    }
+}
+
+void TCupomFiscal::DefinirTexto(int pLinha, int pColuna, const std::string& pTexto)
+{
+    CupomLinha_DefinirTexto(Linha(pLinha), pColuna, pTexto);
+    Mudou();
+}
+
+void TCupomFiscal::Adicionar(TCupomLinha l, double pDescProdMaxFracao)
+{
+    const Currency normal = Mult(l.Qtdade, l.Venda);
+    l.Total = Mult(l.Qtdade, l.Preco);
+    l.DescProdMax = Curr2(normal.ToDouble() * pDescProdMaxFracao);
+    Acumular(Totais, l, &l.Venda);
+    Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
+    Totais.TotalDoDescProdMax += l.DescProdMax;
+    m_linhas.push_back(std::move(l));
+    Mudou();
+}
+
+void TCupomFiscal::Excluir(int pLinha)
+{
+    Linha(pLinha);
+    m_linhas.erase(m_linhas.begin() + pLinha);
+    Mudou();
+}
+
+void TCupomFiscal::Limpar()
+{
+    m_linhas.clear();
+    Totais = TCupomTotais();
+    Mudou();
+}
+
+std::map<std::string, Currency>
+TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
+{
+    const TCupomTotais antes = Totais;
+    Totais = TCupomTotais();
+    // The benefit-program figures other than discount and subsidy are the programs' own.
+    Totais.Conv_TotalDoCupom = antes.Conv_TotalDoCupom;
+    Totais.Conv_TPrecoClienteAVista = antes.Conv_TPrecoClienteAVista;
+    Totais.Conv_TPrecoClienteAReceber = antes.Conv_TPrecoClienteAReceber;
+    Totais.Conv_TReenbolso = antes.Conv_TReenbolso;
+    std::map<std::string, Currency> porItem;
+    for (TCupomLinha& l : m_linhas) {
+        l.Total = Mult(l.Qtdade, l.Preco);
+        if (pPrecoNormal) {
+            const Currency normal = (*pPrecoNormal)(l);
+            Acumular(Totais, l, &normal);
+        } else {
+            Acumular(Totais, l, nullptr);
+        }
+        Totais.TotalDoDescProdMax += l.DescProdMax;
+        Totais.Conv_TDesconto += Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt);
+        Totais.Conv_TSubsidio += Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt);
+        porItem[l.CodProd() + l.Numero()] += l.Qtdade;
+    }
+    Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
+    Mudou();
+    return porItem;
+}
+
+void TCupomFiscal::Agrupar()
+{
+    if (m_linhas.empty())
+        return;
+    std::vector<TCupomLinha> ordenadas = m_linhas;
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const TCupomLinha& a, const TCupomLinha& b) { return a.Codigo < b.Codigo; });
+    T5IgualT1.clear();
+    std::vector<TCupomLinha> juntas;
+    TCupomTotais t = Totais;
+    t.TotalDaQuantidade = Currency();
+    t.TotalDoCupom = Currency();
+    t.TotalDaQtLnSoPromo = t.TotalDaQtLnSoNormal = t.TotalDaQtLnBrinde = 0;
+    for (size_t i = 0; i < ordenadas.size();) {
+        size_t fim = i + 1;
+        if (ordenadas[i].Codigo.rfind("VALES", 0) != 0)
+            while (fim < ordenadas.size() && ordenadas[fim].Codigo == ordenadas[i].Codigo &&
+                   ordenadas[fim].Codigo.rfind("VALES", 0) != 0)
+                ++fim;
+        TCupomLinha g = ordenadas[fim - 1];  // the other columns come from the group's last line
+        Currency qt, maxDesc, preco;
+        double convQt = 0, bonus = 0;
+        const TCupomLinha* conv = nullptr;
+        for (size_t k = i; k < fim; ++k) {
+            const TCupomLinha& l = ordenadas[k];
+            qt += l.Qtdade;
+            maxDesc += l.DescProdMax;
+            bonus += l.VlBonusPorProd01;
+            convQt += double(int64_t(l.ConvQt));
+            if (preco == Currency() && l.Preco != Currency())
+                preco = l.Preco;
+            if (l.ConvQt > 0)
+                conv = &l;
+        }
+        std::string pro = ordenadas[i].Pro;
+        pro.erase(std::remove(pro.begin(), pro.end(), '-'), pro.end());
+        if (qt == Currency()) {
+            T5IgualT1.push_back({g.Codigo, g.Descricao});
+        } else {
+            g.Qtdade = qt;
+            g.Preco = preco;
+            g.Total = Mult(preco, qt);
+            g.DescProdMax = maxDesc;
+            g.ConvQt = convQt;
+            g.VlBonusPorProd01 = bonus;
+            g.Pro = pro;
+            if (conv) {
+                g.ConvPmc = conv->ConvPmc;
+                g.ConvPrecoLiq = conv->ConvPrecoLiq;
+                g.ConvDescPerc = conv->ConvDescPerc;
+                g.ConvPrecoARecNaLoja = conv->ConvPrecoARecNaLoja;
+            }
+            if (qt > Currency()) {
+                if (ordenadas[fim - 1].Pro == "X")
+                    ++t.TotalDaQtLnSoPromo;
+                else
+                    ++t.TotalDaQtLnSoNormal;
+            }
+            if (preco == Currency())
+                ++t.TotalDaQtLnBrinde;
+            t.TotalDaQuantidade += qt;
+            t.TotalDoCupom += g.Total;
+            juntas.push_back(std::move(g));
+        }
+        i = fim;
+    }
+    Totais = t;
+    m_linhas = std::move(juntas);
+    Mudou();
+}
+
+std::vector<std::vector<std::string>> TCupomFiscal::Textos() const
+{
+    std::vector<std::vector<std::string>> r;
+    r.reserve(m_linhas.size());
+    for (const TCupomLinha& l : m_linhas) {
+        std::vector<std::string> linha;
+        linha.reserve(ccQuantidadeDeColunas);
+        for (int c = 0; c < ccQuantidadeDeColunas; ++c)
+            linha.push_back(CupomLinha_Texto(l, c));
+        r.push_back(std::move(linha));
+    }
+    return r;
+}
+
+void TCupomFiscal::Mudou()
+{
+    if (AoMudar)
+        AoMudar();
+}
+
+std::string Cupom_TextoTotal(int pRegistros, Currency pQuantidade, Currency pTotal)
+{
+    std::string r = "Total: ";
+    if (pRegistros > 0)
+        r += " " + Esquerda(IntToStr(pRegistros), 3) + " registro(s)";
+    r += " " + Esquerda(core::CurrParaTexto(pQuantidade), 10) + " qt." + std::string(10, ' ');
+    r += Esquerda(core::FormataCurrCasas(2, pTotal, true), 15) + std::string(12, ' ');
+    return r;
+}
+
+std::string Cupom_TextoEconomia(Currency pTotalDoDescPorPromo)
+{
+    if (pTotalDoDescPorPromo <= Currency())
+        return {};
+    return "Você economizou \"" + core::FormataCurrCasas(2, pTotalDoDescPorPromo, true) + "\"";
+}
+
+std::string Cupom_TextoDescBc(Currency pTotalDoCupomSoNormal)
+{
+    if (pTotalDoCupomSoNormal <= Currency())
+        return {};
+    return "Bc.D. \"" + core::FormataCurrCasas(2, pTotalDoCupomSoNormal, true) + "\"";
+}
+
+std::string Cupom_TextoDescProdMax(int pAno, Currency pTotalDoDescProdMax)
+{
+    return "Versão " + IntToStr(pAno) + " " + core::FormataCurrCasas(2, pTotalDoDescProdMax, true);
+}
+
+std::string Cupom_RemovidosHtml(const std::vector<TCupomRemovido>& pRemovidos, bool pVendaComLinhas)
+{
+    const auto h = [](const std::string& s) { return core::TfrmMensagens::TextoParaHtml(s); };
+    std::string r = "<font color=\"#4682B4\">";
+    r += pVendaComLinhas ? "Os produtos abaixo foram removidos da tabela,<br>por estarem com a qt. devolvidos igual a "
+                           "vendida:<br>"
+                         : "Não é possível devolver o(s) mesmo(s)<br>item(ns) a ser(em) vendido(s):<br><br>";
+    r += "</font>";
+    r += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" bordercolor=\"#4682B4\">";
+    const std::string cab = "<td style=\"color:#FFFFFF; background-color:#4682B4; font-size:12px\"";
+    r += "<tr>" + cab + " width=\"20\">...</td>" + cab + " width=\"50\">Código</td>" + cab +
+         " width=\"350\">Produto</td></tr>";
+    const std::string cel = "<td style=\"color:#4682B4; background-color:#FFFFFF; font-size:12px\">";
+    int n = 0;
+    for (const TCupomRemovido& x : pRemovidos)
+        r += "<tr>" + cel + IntToStr(++n) + "</td>" + cel + h(x.Codigo) + "</td>" + cel + h(x.Descricao) + "</td></tr>";
+    r += "</table>";
+    return r;
+}
+
+int Cupom_RemovidosAltura(int pLinhas)
+{
+    return pLinhas >= 20 ? 660 : 219 + 21 * pLinhas;
+}
+
+} // namespace vendas

@@ -1,0 +1,131 @@
+// uCupomFiscal.h - the open sale of the sales screen: its coupon lines, typed, and their totals. The screen's
+// 42-column list is a view of it; every reader of a column number goes through the column map below.
+#pragma once
+#include "plataforma/sistema/Currency.h"
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vendas {
+
+// The columns of the coupon list by position (column 0 is the caption).
+enum TCupomColuna : int {
+    ccCodigo, ccDescricao, ccUn, ccQt, ccVlUni, ccVlTotal, ccVenda, ccPromocao, ccCusto, ccPro, ccDescProdMax,
+    ccAmbiente, ccNcm, ccEan, ccProdIcm, ccIcmi, ccCst, ccIcmReducao, ccConvQt, ccConvPmc, ccConvPrecoLiq,
+    ccConvDescPerc, ccConvPrecoARecNaLoja, ccRefe, ccControlarLote, ccIdLote, ccVlBonusPorProd01, ccQtdaAtacado,
+    ccVendaAtacado, ccNcmCest, ccNcmTaxaFcp, ccPrescritor, ccCid, ccNNotifMed, ccDPrescrMed, ccUsoProlongado,
+    ccDescItemSN, ccPedidoTroca, ccDescontoTipo, ccArtigo, ccDB, ccProdPai,
+    ccQuantidadeDeColunas
+};
+
+struct TCupomColunaDef {
+    const char* Titulo;
+    int Largura;  // 0: hidden
+};
+// Titles and widths of the 42 columns, as the list shows them at creation.
+const TCupomColunaDef& CupomColuna(int pColuna);
+
+// One line of the coupon. Amounts are money; the columns written with two decimals keep two.
+struct TCupomLinha {
+    std::string Codigo, Descricao, Un;
+    Currency Qtdade, Preco, Total, Venda, Promocao, Custo;
+    std::string Pro;
+    Currency DescProdMax;
+    std::string Ambiente, Ncm, Ean;
+    double ProdIcm = 0, Icmi = 0;
+    std::string Cst;
+    double IcmReducao = 0, ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvDescPerc = 0, ConvPrecoARecNaLoja = 0;
+    std::string Refe, ControlarLote, IdLote;
+    double VlBonusPorProd01 = 0, QtdaAtacado = 0;
+    Currency VendaAtacado;
+    std::string NcmCest;
+    double NcmTaxaFcp = 0;
+    std::string Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado, DescItemSN = "N", PedidoTroca, DescontoTipo,
+        Artigo, DB, ProdPai;
+
+    // Product code (first 5 characters of the item code) and grade (the next 3).
+    std::string CodProd() const { return Codigo.substr(0, 5); }
+    std::string Numero() const { return Codigo.size() > 5 ? Codigo.substr(5, 3) : std::string(); }
+};
+
+// A column's text in the station's number format: quantity as money text (up to 4 decimals), unit and wholesale
+// prices with their own decimals, columns 5 to 8 and 10 with 2 decimals, the other numbers as their shortest text.
+std::string CupomLinha_Texto(const TCupomLinha& pLinha, int pColuna);
+// Sets a column from its text, as the dialogs that edit the list by column write it; a number column reads 0 from a
+// text that is not a number. Columns of two decimals keep two.
+void CupomLinha_DefinirTexto(TCupomLinha& pLinha, int pColuna, const std::string& pTexto);
+
+struct TCupomTotais {
+    Currency TotalDaQuantidade, TotalDoCupom, TotalDoCupomPromocao, TotalDoCupomNormal, TotalDoDescPorPromo,
+        TotalDoCupomSoPromocao, TotalDoCupomSoNormal, TotalDoDescProdMax;
+    int TotalDaQtLnSoPromo = 0, TotalDaQtLnSoNormal = 0, TotalDaQtLnBrinde = 0;
+    Currency Conv_TotalDoCupom, Conv_TDesconto, Conv_TPrecoClienteAVista, Conv_TPrecoClienteAReceber, Conv_TSubsidio,
+        Conv_TReenbolso;
+};
+
+// A line the merge dropped: returned as much as sold.
+struct TCupomRemovido {
+    std::string Codigo, Descricao;
+};
+
+class TCupomFiscal {
+public:
+    int Count() const { return int(m_linhas.size()); }
+    bool Vazio() const { return m_linhas.empty(); }
+    TCupomLinha& Linha(int i) { return m_linhas.at(size_t(i)); }
+    const TCupomLinha& Linha(int i) const { return m_linhas.at(size_t(i)); }
+    const std::vector<TCupomLinha>& Linhas() const { return m_linhas; }
+
+    // Column access by number, for the readers that address the list by column.
+    std::string Texto(int pLinha, int pColuna) const { return CupomLinha_Texto(Linha(pLinha), pColuna); }
+    void DefinirTexto(int pLinha, int pColuna, const std::string& pTexto);
+
+    // Appends the line and adds it to the totals: its total is quantity x price to 2 decimals, the list-price total
+    // likewise, and pDescProdMaxFracao the product's largest discount as a fraction.
+    void Adicionar(TCupomLinha pLinha, double pDescProdMaxFracao);
+    void Excluir(int pLinha);
+    // Empties the lines and zeroes every total.
+    void Limpar();
+
+    // Recomputes column 5 and every total from the lines. pPrecoNormal picks the list price against which promotion
+    // and normal totals are counted (the list price, or the cost on the rental-reservation screen); nullptr counts
+    // none of them. Answers the quantity per item code (product and grade, 8 characters).
+    std::map<std::string, Currency> Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal);
+
+    // Merges consecutive lines of one caption (the list sorted by caption first); lines of "VALES" stay apart, and a
+    // group whose quantity comes to 0 is dropped into T5IgualT1. The list's quantity and total follow.
+    void Agrupar();
+
+    TCupomTotais Totais;
+    // The lines the merge removed since the last clearing.
+    std::vector<TCupomRemovido> T5IgualT1;
+
+    // The rows as the list view shows them.
+    std::vector<std::vector<std::string>> Textos() const;
+
+    // Told after every change of the lines.
+    std::function<void()> AoMudar;
+
+private:
+    void Mudou();
+    std::vector<TCupomLinha> m_linhas;
+};
+
+// The line total (quantity x price to 2 decimals, truncated or rounded by the store's mode).
+Currency Cupom_TotalDaLinha(Currency pQtdade, Currency pPreco);
+
+// The totals label: "Total: " + count, quantity and amount in their fixed widths.
+std::string Cupom_TextoTotal(int pRegistros, Currency pQuantidade, Currency pTotal);
+// "Você economizou "..."" when positive, else empty.
+std::string Cupom_TextoEconomia(Currency pTotalDoDescPorPromo);
+// "Bc.D. "..."" when positive, else empty.
+std::string Cupom_TextoDescBc(Currency pTotalDoCupomSoNormal);
+// "Versão " + year + the maximum-discount total.
+std::string Cupom_TextoDescProdMax(int pAno, Currency pTotalDoDescProdMax);
+// The removed-lines message (HTML) and its height; codes and descriptions escaped.
+std::string Cupom_RemovidosHtml(const std::vector<TCupomRemovido>& pRemovidos, bool pVendaComLinhas);
+int Cupom_RemovidosAltura(int pLinhas);
+
+} // namespace vendas

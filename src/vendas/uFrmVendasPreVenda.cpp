@@ -1,0 +1,719 @@
+#include "vendas/uFrmVendasPreVenda.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
+#include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
+#include "shell/uSessao.h"
+#include "vendas/GanchosVendas.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace vendas {
+
+using cadastros::TMovi01_DescontoTipo;
+
+std::vector<std::string> vPedidosCarregados;
+Currency vPedidosCarregadosDesconto;
+Currency vPedidosCarregadosFrete;
+
+namespace {
+
+constexpr int64_t kCentavo = Currency::Escala / 100;
+
+const char* const kSqlQPlaca =
+    "select p.PEDIDO, p.data, p.Dta_Proc, p.Dta_Producao, p.Dta_Fatu,\r\n"
+    "       p.entr_endereco, p.entr_contato, p.entr_fone, p.entr_km, p.entr_taxa_entrega,\r\n"
+    "       p.TRANSP,\r\n"
+    "       p.vl_fatu, p.NF, p.NumNota, p.VENDEDOR, p.CODFORN, v.NOMEVEND, c.NOME, p.CODACES, p.Bruto,\r\n"
+    "       (coalesce(P.Desconto, 0)+coalesce(P.Frete, 0)) as Desconto,\r\n"
+    "       coalesce(P.Frete, 0) as Frete,\r\n"
+    "       p.condicao, p.tpg, t.DESCRICAO, p.TPVENDA, p.CliePromoId\r\n"
+    "from PEDI01 p\r\n"
+    "left join VEND01 v on (v.VENDEDOR = p.VENDEDOR)\r\n"
+    "left join CLIE01 c on (c.CODCLIE = p.CODFORN)\r\n"
+    "left join TIPO_DOC t on (t.CODIGO = p.tpg)\r\n"
+    "where (p.tipo = 'B')\r\n"
+    "  and (p.PEDIDO = :pedido)";
+
+const char* const kMsgDeadlock =
+    "Falha ao gravar os dados. Outro usuário está utilizando recursos\rNecessários para finalizar a sua "
+    "transação.Aguarde um momento e tente novamente.";
+
+// The item writes run straight on the sale query: a failure must reach the rollback of AdicionaFisicamente with
+// the engine's own text (a lock conflict says "deadlock"), not end in the SQL layer's box.
+void Rodar(TIBCQuery& q, const std::string& sql, const core::TSqlParametros& parametros, bool abrir)
+{
+    q.Close();
+    q.SQL(sql);
+    for (const auto& [nome, valor] : parametros)
+        q.ParamByName(nome).Value(valor);
+    if (abrir)
+        q.Open();
+    else
+        q.ExecSQL();
+}
+
+TValor Dia(TDateTime d)
+{
+    return d == 0 ? TValor::Null() : TValor::Data(std::floor(d));
+}
+
+TValor TextoOuNull(const std::string& t)
+{
+    return t.empty() ? TValor::Null() : TValor(t);
+}
+
+// A table's filter replaced for a read and put back afterwards, with its current record.
+class FiltroTemporario {
+public:
+    FiltroTemporario(TDataSet& ds, const std::string& filtro)
+        : m_ds(ds), m_texto(ds.Filter()), m_filtrado(ds.Filtered()), m_marca(ds.GetBookmark())
+    {
+        m_ds.Filtered(false);
+        m_ds.Filter(filtro);
+        m_ds.Filtered(true);
+    }
+    ~FiltroTemporario()
+    {
+        m_ds.Filtered(false);
+        m_ds.Filter(m_texto);
+        m_ds.Filtered(m_filtrado);
+        if (m_marca >= 0)
+            m_ds.GotoBookmark(m_marca);
+    }
+    FiltroTemporario(const FiltroTemporario&) = delete;
+    FiltroTemporario& operator=(const FiltroTemporario&) = delete;
+
+private:
+    TDataSet& m_ds;
+    std::string m_texto;
+    bool m_filtrado;
+    int m_marca;
+};
+
+void RollbackSeAtiva(TIBCTransaction& tr)
+{
+    try {
+        if (tr.Active())
+            tr.RollbackRetaining();
+    } catch (const Exception&) {
+        // The link is gone: the server has dropped the work already.
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tables
+
+TFrmVendasTabelas::TFrmVendasTabelas()
+{
+    cdsMovi01.Name("cdsMovi01");
+    cdsMovi01.CriarComCampos({{"CodProd", ftString, 5},         {"Numero", ftString, 3},
+                              {"lkCodprodNumero", ftString, 8}, {"lkProd01Descr", ftString, 80},
+                              {"lkProd01Refe", ftString, 20},   {"Qtdade", ftFloat},
+                              {"Preco", ftCurrency},            {"lkTotalPreco", ftCurrency},
+                              {"Promocao", ftBoolean},          {"DescProdMax", ftCurrency},
+                              {"PromoId", ftInteger},           {"lkProd01Custo", ftCurrency},
+                              {"lkProd01Venda", ftCurrency},    {"lkProd01Promocao", ftCurrency},
+                              {"lkProd01ProdIcm", ftFloat},     {"lkProd01Icmi", ftCurrency},
+                              {"lkProd01Sit_Trib", ftString, 4}, {"CodArtigo", ftString, 4}});
+    cdsProd01NP.Name("cdsProd01NP");
+    cdsProd01NP.CriarComCampos({{"CodProd", ftString, 5}, {"IniProm", ftDateTime}, {"FimProm", ftDateTime}});
+    CdsProd01PromoTmp.Name("CdsProd01PromoTmp");
+    CdsProd01PromoTmp.CriarComCampos(
+        {{"Id", ftInteger}, {"Qtdade", ftFloat}, {"DescPerc", ftCurrency}, {"Tipo", ftString, 1}});
+    cdsProd01_Promo.Name("cdsProd01_Promo");
+    cdsProd01_Promo.CriarComCampos({{"Id", ftInteger},
+                                    {"Descricao", ftString, 60},
+                                    {"DataIni", ftDateTime},
+                                    {"DataFim", ftDateTime},
+                                    {"Tipo", ftString, 1}});
+    cdsProd01_PromoDesc.Name("cdsProd01_PromoDesc");
+    cdsProd01_PromoDesc.CriarComCampos({{"PromoId", ftInteger}, {"Qtdade", ftInteger}, {"DescPerc", ftCurrency}});
+    cdsPedi01Sel.Name("cdsPedi01Sel");
+    cdsPedi01Sel.CriarComCampos({{"Pedido", ftString, 20},
+                                 {"NF", ftString, 6},
+                                 {"TpVenda", ftString, 1},
+                                 {"Vendedor", ftString, 4},
+                                 {"NomeVend", ftString, 80},
+                                 {"CodForn", ftString, 6},
+                                 {"lkClie01Nome", ftString, 80},
+                                 {"CodAcess", ftString, 3},
+                                 {"Condicao", ftString, 3},
+                                 {"Tp", ftString, 2},
+                                 {"lkTipo_docDescricao", ftString, 20},
+                                 {"Bruto", ftCurrency},
+                                 {"Desconto", ftCurrency},
+                                 {"Frete", ftCurrency},
+                                 {"ValorLiguido", ftCurrency},
+                                 {"Rece01Resto", ftCurrency},
+                                 {"NumNota", ftString, 10},
+                                 {"CliePromoId", ftInteger}});
+    cdsPedi01Sel.FieldByName("lkClie01Nome").DisplayLabel("Cliente");
+}
+
+// ---------------------------------------------------------------- order header
+
+void QPlaca_Limpar(TQPlaca& pQPlaca)
+{
+    pQPlaca = TQPlaca();
+    const TDateTime hoje = shell::vDataHoje;
+    pQPlaca.vQPlacaData = pQPlaca.vQPlacaDta_Proc = pQPlaca.vQPlacaDta_Producao = pQPlaca.vQPlacaDta_Fatu = hoje;
+    pQPlaca.vQPlacaCliePromoId = -1;
+    pQPlaca.vQplacaIsEmpty = true;
+}
+
+bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPlaca)
+{
+    if (!core::Sql_Abrir(pQuery, kSqlQPlaca, {{"pedido", pPedido}}, true) || pQuery.Eof()) {
+        pQPlaca.vQplacaIsEmpty = true;
+        return false;
+    }
+    auto texto = [&](const char* c) { return pQuery.FieldByName(c).AsString(); };
+    auto valor = [&](const char* c) { return pQuery.FieldByName(c).AsCurrency(); };
+    auto data = [&](const char* c) { return pQuery.FieldByName(c).AsDateTime(); };
+    TQPlaca& q = pQPlaca;
+    q.vQPlacaPEDIDO = texto("PEDIDO");
+    q.vQPlacaData = data("data");
+    q.vQPlacaDta_Proc = data("Dta_Proc");
+    q.vQPlacaDta_Producao = data("Dta_Producao");
+    q.vQPlacaDta_Fatu = data("Dta_Fatu");
+    q.vQPlacaEntrEndereco = texto("entr_endereco");
+    q.vQPlacaEntrContato = texto("entr_contato");
+    q.vQPlacaEntrFone = texto("entr_fone");
+    q.vQPlacaEntrKm = valor("entr_km");
+    q.vQPlacaEntrTaxaEntrega = valor("entr_taxa_entrega");
+    q.vQPlacaTRANSP = texto("TRANSP");
+    q.vQPlacaVL_FATU = valor("vl_fatu");
+    q.vQPlacaNF = texto("NF");
+    q.vQPlacaNumNota = texto("NumNota");
+    q.vQPlacaVENDEDOR = texto("VENDEDOR");
+    q.vQPlacaCODFORN = texto("CODFORN");
+    q.vQPlacaNOMEVEND = texto("NOMEVEND");
+    q.vQPlacaNOME = texto("NOME");
+    q.vQPlacaCODACES = texto("CODACES");
+    q.vQPlacaBruto = valor("Bruto");
+    q.vQPlacaDESCONTO = valor("Desconto");
+    q.vQPlacaFrete = valor("Frete");
+    q.vQPlacaCONDICAO = texto("condicao");
+    q.vQPlacaTPG = texto("tpg");
+    q.vQPlacaDESCRICAO = texto("DESCRICAO");
+    q.vQPlacaTPVENDA = texto("TPVENDA");
+    const TField& campanha = pQuery.FieldByName("CliePromoId");
+    q.vQPlacaCliePromoId = campanha.IsNull() ? -1 : campanha.AsInteger();
+    q.vQplacaIsEmpty = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- the order in work, on disk
+
+std::string VendaAberta_Arquivo()
+{
+    return shell::vPastaRaiz + "\\VendaAberta.txt";
+}
+
+std::string VendaAberta_Ler()
+{
+    std::ifstream f(CaminhoReal(VendaAberta_Arquivo()), std::ios::binary);
+    std::string linha;
+    if (!f || !std::getline(f, linha))
+        return "";
+    return Trim(Cp1252ParaUtf8(linha));
+}
+
+bool VendaAberta_Gravar(const std::string& pPedido)
+{
+    return core::ArquivoTexto_Salvar(VendaAberta_Arquivo(), pPedido + "\r\n", false);
+}
+
+bool VendaAberta_Apagar()
+{
+    return core::Arquivo_Apagar(VendaAberta_Arquivo(), false);
+}
+
+// ---------------------------------------------------------------- installments
+
+std::vector<Currency> Parcelas_Ratear(Currency pValor, int pParcelas)
+{
+    std::vector<Currency> parcelas;
+    if (pParcelas <= 0)
+        return parcelas;
+    const int64_t total = pValor.Bruto();
+    // Toward zero, so that a negative amount (a return) splits as its positive one does.
+    const int64_t parcela = total / pParcelas / kCentavo * kCentavo;
+    const int64_t resto = total - parcela * pParcelas;
+    // A rest below a cent (fractional quantities) goes to the nearest cent, never a whole cent more.
+    int64_t centavos = std::llabs(std::llround(core::Arredonda(double(resto) / Currency::Escala, 2) * 100));
+    const int64_t sinal = resto < 0 ? -1 : 1;
+    parcelas.reserve(size_t(pParcelas));
+    for (int i = 0; i < pParcelas; ++i) {
+        int64_t v = parcela;
+        if (centavos > 0) {
+            v += sinal * kCentavo;
+            --centavos;
+        }
+        parcelas.push_back(Currency::DeBruto(v));
+    }
+    return parcelas;
+}
+
+// ---------------------------------------------------------------- the screen's pre-sale
+
+TFrmVendasPreVenda::TFrmVendasPreVenda(TFrmVendasTabelas& pTabelas, TQPlaca& pQPlaca)
+    : m_tabelas(pTabelas), m_qplaca(pQPlaca)
+{
+}
+
+int TFrmVendasPreVenda::IdTab() const
+{
+    return vPedi01IdTab ? vPedi01IdTab() : -1;
+}
+
+bool TFrmVendasPreVenda::AdicionaFisicamente(
+    TMovi01_DescontoTipo& pDescontoTipo, TFrmVendasOperacaoTipo, const std::string& pPedido,
+    const std::string& pCodProd, Currency pQtda, Currency pPrecoCusto, Currency pVrUnitario, Currency pPreco_Bruto,
+    Currency pPercentualPromocao, const std::string&, std::string& pIdLote, std::string& pPrescritor,
+    std::string& pCid, std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado,
+    std::string& pPedidoTroca, std::string& pProd01_Dtec1)
+{
+    if (!shell::vLojaMod_frmEncomendas)
+        return true;
+    if (!shell::DMMaster)
+        return false;
+    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    try {
+        if (!core::Sql_TransacaoIniciar(tr))
+            return false;
+        tr.CommitRetaining();
+        Currency total;
+        const bool gravou =
+            Movi01_RegravarItem(pDescontoTipo, pPedido, pCodProd, pQtda, pPrecoCusto, pVrUnitario, pPreco_Bruto,
+                                pPercentualPromocao, pIdLote, pPrescritor, pCid, pNNotifMed, pDPrescrMed,
+                                pUsoProlongado, pPedidoTroca, pProd01_Dtec1) &&
+            Pedi01_Totalizar(pPedido, total) && (Ganchos_PafEcfHomologado() || Rece01_Ratear(pPedido, total));
+        if (!gravou) {
+            // The product's row is already deleted in the transaction: nothing of this call may be committed by
+            // the next one.
+            RollbackSeAtiva(tr);
+            return false;
+        }
+        tr.CommitRetaining();
+    } catch (const EAbort&) {
+        RollbackSeAtiva(tr);
+        throw;
+    } catch (const std::exception& e) {
+        RollbackSeAtiva(tr);
+        const std::string mensagem = e.what();
+        if (LowerCase(mensagem).find("deadlock") != std::string::npos)
+            throw EPreVendaGravar(kMsgDeadlock);
+        throw EPreVendaGravar("Falha gravar os dados:\r\n" + mensagem);
+    }
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    ConsultaQPlaca(*q, pPedido, m_qplaca);
+    return true;
+}
+
+bool TFrmVendasPreVenda::Movi01_RegravarItem(
+    TMovi01_DescontoTipo pDescontoTipo, const std::string& pPedido, const std::string& pCodProd, Currency pQtda,
+    Currency pPrecoCusto, Currency pVrUnitario, Currency pPreco_Bruto, Currency pPercentualPromocao,
+    const std::string& pIdLote, const std::string& pPrescritor, const std::string& pCid,
+    const std::string& pNNotifMed, const std::string& pDPrescrMed, const std::string& pUsoProlongado,
+    const std::string& pPedidoTroca, const std::string& pProd01_Dtec1)
+{
+    TIBCQuery& q = shell::DMMaster->executa;
+    const std::string codProd = pCodProd.substr(0, 5);
+    const std::string numero = pCodProd.size() > 5 ? pCodProd.substr(5, 3) : std::string();
+    const core::TSqlParametros item{{"PEDIDO", pPedido}, {"CODPROD", codProd}, {"NUMERO", numero}};
+
+    Currency comissao;
+    const bool comissaoDoProduto = shell::vPar_Venda_TipoComissao == 1;
+    if (comissaoDoProduto) {
+        if (!core::Sql_Abrir(q, "select p.Comissao from Prod01 p where p.CodProd=:CODPROD", {{"CODPROD", codProd}},
+                             true))
+            return false;
+        if (!q.Eof())
+            comissao = q.FieldByName("Comissao").AsCurrency();
+    }
+
+    // Returned items ("B" marked T5, and "5") count against the sold ones.
+    Rodar(q,
+          "select sum(case when (m.tipo = 'B' and m.pedidoorigem is not distinct from 'T5') or (m.tipo = '5')\r\n"
+          "                then -m.qtdade else m.qtdade end) as Qtdade\r\n"
+          "from movi01 m\r\n"
+          "where (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)\r\n"
+          "  and (m.tipo in ('B', '1', '5'))",
+          item, true);
+    const Currency liquida = q.FieldByName("Qtdade").AsCurrency() + pQtda;
+    q.Close();
+
+    Rodar(q,
+          "delete from movi01 m\r\n"
+          "where (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)\r\n"
+          "  and (m.tipo in ('B', '1', '5'))",
+          item, false);
+    if (liquida == Currency())
+        return true;
+
+    std::string descontoTipo;
+    TDateTime promoIni = 0, promoFim = 0;
+    DescontoTipoTexto(pDescontoTipo, codProd, numero, pCodProd, descontoTipo, promoIni, promoFim);
+
+    shell::TMovi01Item m;
+    m.Pedido = pPedido;
+    m.PedidoOrigem = liquida < Currency() ? "T5" : "";
+    m.Ambiente = LblAmbiente ? LblAmbiente() : std::string();
+    m.Loja = shell::vCfg_LOJA;
+    m.Tipo = "B";
+    m.CodProd = codProd;
+    m.Numero = numero;
+    m.Dta_Ped = shell::vDataHoje;
+    m.Qtdade = liquida < Currency() ? -liquida : liquida;
+    m.Preco = pVrUnitario;
+    m.PCusto = pPrecoCusto;
+    m.Preco_Bruto = pPreco_Bruto;
+    m.Desconto = pPercentualPromocao;
+    m.IdLote = pIdLote;
+    m.IdPrescritor = pPrescritor;
+    m.Cid = pCid;
+    m.NNotifMed = pNNotifMed;
+    m.DPrescrMed = pDPrescrMed;
+    m.UsoProlongado = pUsoProlongado;
+    m.PedidoTroca = pPedidoTroca;
+    m.ProdPai = pProd01_Dtec1;
+    m.DescontoTipo = descontoTipo;
+    if (!shell::Movi01_Incluir(q, m))
+        return false;
+
+    if (comissaoDoProduto)
+        Rodar(q,
+              "update movi01 m set m.ipi = (select p.comissao from prod01 p where p.codprod = m.codprod)\r\n"
+              "where (m.pedido = :PEDIDO) and (m.tipo = 'B') and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+              item, false);
+
+    core::TSqlParametros tabela = item;
+    tabela.push_back({"IPI", comissao});
+    std::string idTab = "null";
+    if (IdTab() > 0) {
+        idTab = "(select ptpi.idtab from Prod01_TabPrecoItem ptpi\r\n"
+                "            where (ptpi.idtab = :IDTAB) and (ptpi.codprod = m.codprod))";
+        tabela.push_back({"IDTAB", IdTab()});
+    }
+    Rodar(q,
+          "update movi01 m set m.ipi = :IPI, m.IdTab = " + idTab +
+              "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+          tabela, false);
+
+    if (pDescontoTipo == cadastros::tdCampanha) {
+        // Every item of the same campaign carries its current tier.
+        Rodar(q,
+              "update movi01 m set m.DescontoTipo = :DESCONTOTIPO, m.PromoIni = :PROMOINI, m.PromoFim = :PROMOFIM\r\n"
+              "where (m.pedido = :PEDIDO) and (m.tipo in ('1', '5', 'B'))\r\n"
+              "  and (m.codprod in (select p.codprod from prod01 p\r\n"
+              "                     where p.promoid = (select p2.promoid from prod01 p2\r\n"
+              "                                        where p2.codprod = :CODPROD)))",
+              {{"DESCONTOTIPO", TextoOuNull(descontoTipo)}, {"PROMOINI", Dia(promoIni)}, {"PROMOFIM", Dia(promoFim)},
+               {"PEDIDO", pPedido}, {"CODPROD", codProd}},
+              false);
+    } else {
+        core::TSqlParametros desconto = item;
+        desconto.push_back({"DESCONTOTIPO", TextoOuNull(descontoTipo)});
+        std::string datas;
+        if (promoIni != 0) {
+            datas += ", m.PromoIni = :PROMOINI";
+            desconto.push_back({"PROMOINI", Dia(promoIni)});
+        }
+        if (promoFim != 0) {
+            datas += ", m.PromoFim = :PROMOFIM";
+            desconto.push_back({"PROMOFIM", Dia(promoFim)});
+        }
+        Rodar(q,
+              "update movi01 m set m.DescontoTipo = :DESCONTOTIPO" + datas +
+                  "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+              desconto, false);
+    }
+    return true;
+}
+
+void TFrmVendasPreVenda::DescontoTipoTexto(TMovi01_DescontoTipo pDescontoTipo, const std::string& pCodProd,
+                                           const std::string& pNumero, const std::string& pCodigoCompleto,
+                                           std::string& pTexto, TDateTime& pIni, TDateTime& pFim)
+{
+    pTexto = cadastros::Movi01_DescontoTipoToStr(pDescontoTipo);
+    pIni = pFim = 0;
+    switch (pDescontoTipo) {
+    case cadastros::tdPromocao: {
+        TVirtualTable& np = m_tabelas.cdsProd01NP;
+        pIni = np.Lookup("CodProd", {pCodProd}, "IniProm").AsDateTime();
+        pFim = np.Lookup("CodProd", {pCodProd}, "FimProm").AsDateTime();
+        break;
+    }
+    case cadastros::tdCampanha: {
+        const TValor id = m_tabelas.cdsMovi01.Lookup("CodProd;Numero", {pCodProd, pNumero}, "PromoId");
+        if (id.IsNull())
+            break;
+        const std::string filtroId = "Id = " + IntToStr(id.AsInteger());
+        double quantidade = 0;
+        {
+            FiltroTemporario f(m_tabelas.CdsProd01PromoTmp, filtroId);
+            if (m_tabelas.CdsProd01PromoTmp.IsEmpty())
+                break;
+            m_tabelas.CdsProd01PromoTmp.First();
+            quantidade = m_tabelas.CdsProd01PromoTmp.FieldByName("Qtdade").AsFloat();
+        }
+        // The highest tier the campaign's quantity reaches; 0 while it reaches none.
+        int faixa = 0;
+        {
+            TVirtualTable& faixas = m_tabelas.cdsProd01_PromoDesc;
+            FiltroTemporario f(faixas, "PromoId = " + IntToStr(id.AsInteger()));
+            for (faixas.First(); !faixas.Eof(); faixas.Next()) {
+                const int qt = faixas.FieldByName("Qtdade").AsInteger();
+                if (qt <= quantidade && qt > faixa)
+                    faixa = qt;
+            }
+        }
+        pTexto += ":" + IntToStr(id.AsInteger()) + ";" + IntToStr(faixa);
+        TVirtualTable& promo = m_tabelas.cdsProd01_Promo;
+        FiltroTemporario f(promo, filtroId);
+        if (!promo.IsEmpty()) {
+            promo.First();
+            pIni = promo.FieldByName("DataIni").AsDateTime();
+            pFim = promo.FieldByName("DataFim").AsDateTime();
+        }
+        break;
+    }
+    case cadastros::tdKit:
+        // The kit's own code and sequence after the component's "k".
+        pTexto += ":" + (pCodigoCompleto.size() > 9 ? pCodigoCompleto.substr(9, 12) : std::string());
+        break;
+    default:
+        break;
+    }
+}
+
+bool TFrmVendasPreVenda::Pedi01_Totalizar(const std::string& pPedido, Currency& pTotal)
+{
+    TIBCQuery& q = shell::DMMaster->executa;
+    Rodar(q,
+          "select coalesce(sum(case when m.pedidoorigem is not distinct from 'T5' then -(m.preco * m.qtdade)\r\n"
+          "                         else m.preco * m.qtdade end), 0) as Total\r\n"
+          "from movi01 m\r\n"
+          "where (m.pedido = :PEDIDO) and (m.tipo = 'B')",
+          {{"PEDIDO", pPedido}}, true);
+    pTotal = q.FieldByName("Total").AsCurrency();
+    q.Close();
+    const int idTab = IdTab();
+    Rodar(q, "update pedi01 p set p.bruto = :TOTAL, p.vl_fatu = :TOTAL, p.idtab = :IDTAB where p.pedido = :PEDIDO",
+          {{"TOTAL", pTotal}, {"IDTAB", idTab > 0 ? TValor(idTab) : TValor::Null()}, {"PEDIDO", pPedido}}, false);
+    return true;
+}
+
+bool TFrmVendasPreVenda::Rece01_Ratear(const std::string& pPedido, Currency pTotal)
+{
+    TIBCQuery& q = shell::DMMaster->executa;
+    Rodar(q,
+          "select coalesce(p.desconto, 0) as Desconto,\r\n"
+          "       (select count(*) from rece01 r where r.pedido = p.pedido) as Parcelas,\r\n"
+          "       (select coalesce(sum(r.vl_devi), 0) from rece01 r where r.pedido = p.pedido) as Soma\r\n"
+          "from pedi01 p\r\n"
+          "where (p.pedido = :PEDIDO)",
+          {{"PEDIDO", pPedido}}, true);
+    if (q.Eof()) {
+        q.Close();
+        return true;
+    }
+    const Currency valor = pTotal - q.FieldByName("Desconto").AsCurrency();
+    const int quantas = q.FieldByName("Parcelas").AsInteger();
+    const Currency soma = q.FieldByName("Soma").AsCurrency();
+    q.Close();
+    if (quantas <= 0 || valor == soma)
+        return true;
+
+    // In installment-number order (the numbers are texts: shorter ones first), so the first ones take the cents.
+    Rodar(q,
+          "select r.parcela, r.vl_pago from rece01 r where (r.pedido = :PEDIDO)\r\n"
+          "order by char_length(trim(r.parcela)), trim(r.parcela)",
+          {{"PEDIDO", pPedido}}, true);
+    struct Parcela {
+        std::string numero;
+        bool paga;
+    };
+    std::vector<Parcela> lidas;
+    for (; !q.Eof(); q.Next())
+        lidas.push_back({q.FieldByName("parcela").AsString(), q.FieldByName("vl_pago").AsCurrency() > Currency()});
+    q.Close();
+    const std::vector<Currency> valores = Parcelas_Ratear(valor, int(lidas.size()));
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        // A paid installment keeps its payment equal to what it owes.
+        Rodar(q,
+              std::string("update rece01 set vl_devi = :VALOR") + (lidas[i].paga ? ", vl_pago = :VALOR" : "") +
+                  " where (pedido = :PEDIDO) and (parcela = :PARCELA)",
+              {{"VALOR", valores[i]}, {"PEDIDO", pPedido}, {"PARCELA", lidas[i].numero}}, false);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- loading orders
+
+void TFrmVendasPreVenda::Encomenda_ComandaResolver(std::string& pPedido)
+{
+    if (!shell::DMMaster)
+        return;
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    if (core::Sql_Abrir(*q,
+                        "select p.Pedido from Pedi01 p\r\n"
+                        "where (p.Tipo = 'B') and (p.Loja = :LOJA) and (p.NumNota = :NUMNOTA)",
+                        {{"LOJA", shell::vCfg_LOJA}, {"NUMNOTA", pPedido}}, true) &&
+        !q->Eof())
+        pPedido = q->FieldByName("Pedido").AsString();
+}
+
+bool TFrmVendasPreVenda::Encomenda_Carregar(TForm* pChamadoPeloForm, std::string& pPedido, bool pVerificarAberta,
+                                            bool pResolverComanda)
+{
+    if (!shell::DMMaster || !shell::DmPedido)
+        return false;
+    if (shell::vCfg_POSSUI_BALANCA && pResolverComanda)
+        Encomenda_ComandaResolver(pPedido);
+
+    if (m_tabelas.cdsPedi01Sel.Active() && !m_tabelas.cdsPedi01Sel.Lookup("Pedido", {pPedido}, "Pedido").IsNull()) {
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Não é possível agrupar esse pedido, ele já consta agrupado!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+
+    if (!shell::vPar_Venda_HabilitarTelaSimplificada && pVerificarAberta &&
+        shell::DmPedido->VerificaPedi01VendaAberta(shell::DMMaster->Consulta, pPedido) &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            pChamadoPeloForm, "cbGerente",
+            "Essa encomenda consta aberta\r\nem outro terminal.\r\nApenas o gerente tem autorização!", true))
+        return false;
+
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    if (!ConsultaQPlaca(*q, pPedido, m_qplaca)) {
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Pedido não encontrado!", core::cCaixaPadrao);
+        if (CodigoBarra_Limpar)
+            CodigoBarra_Limpar(true, true);
+        return false;
+    }
+    if (m_qplaca.vQPlacaCODACES != "A" && m_qplaca.vQPlacaCODACES != "L") {
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Pedido não encontrado!", core::cCaixaPadrao);
+        if (CodigoBarra_Limpar)
+            CodigoBarra_Limpar(true, false);
+        return false;
+    }
+
+    if (!CarregarListView || !CarregarListView(pPedido)) {
+        if (Inicializar)
+            Inicializar();
+        return false;
+    }
+
+    FPedido = pPedido;
+    if (std::find(vPedidosCarregados.begin(), vPedidosCarregados.end(), pPedido) == vPedidosCarregados.end())
+        vPedidosCarregados.push_back(pPedido);
+    Comanda_Mostrar(m_qplaca.vQPlacaNumNota);
+    vPedidosCarregadosDesconto += m_qplaca.vQPlacaDESCONTO;
+    vPedidosCarregadosFrete += m_qplaca.vQPlacaFrete;
+    if (CodigoBarra_PainelEsconder)
+        CodigoBarra_PainelEsconder();
+    if (LblUltimaVenda)
+        LblUltimaVenda(pPedido);
+    if (CodigoBarra_Limpar)
+        CodigoBarra_Limpar(false, false);
+    VendaAberta_Gravar(pPedido);
+    return true;
+}
+
+bool TFrmVendasPreVenda::Encomenda_PesquisarECarregar(TForm* pChamadoPeloForm, const std::string& pPedido)
+{
+    std::string pedido = pPedido;
+    if (pedido.empty() && (!PesquisarEncomenda || !PesquisarEncomenda(pChamadoPeloForm, pedido) || pedido.empty()))
+        return false;
+    return Encomenda_Carregar(pChamadoPeloForm, pedido, true, false);
+}
+
+void TFrmVendasPreVenda::Comanda_Mostrar(const std::string& pComanda)
+{
+    vQPlacaComanda = Trim(pComanda);
+    if (LblComanda)
+        LblComanda(vQPlacaComanda.empty() ? std::string() : "Comanda " + vQPlacaComanda);
+}
+
+// ---------------------------------------------------------------- grouped orders
+
+bool TFrmVendasPreVenda::ExitePedi01All(TIBCQuery& pIBCQuery)
+{
+    if (!shell::DmPedido)
+        return false;
+    TVirtualTable& sel = m_tabelas.cdsPedi01Sel;
+    if (!sel.Active())
+        return true;
+    const int marca = sel.GetBookmark();
+    bool todos = true;
+    for (sel.First(); todos && !sel.Eof(); sel.Next())
+        todos = shell::DmPedido->ExitePedi01(pIBCQuery, sel.FieldByName("Pedido").AsString());
+    if (marca >= 0)
+        sel.GotoBookmark(marca);
+    return todos;
+}
+
+void TFrmVendasPreVenda::Pedi01Rece01RestoInicialAll()
+{
+    TVirtualTable& sel = m_tabelas.cdsPedi01Sel;
+    if (!sel.Active())
+        return;
+    for (sel.First(); !sel.Eof(); sel.Next()) {
+        sel.Edit();
+        sel.FieldByName("Rece01Resto").AsCurrency(sel.FieldByName("ValorLiguido").AsCurrency());
+        sel.Post();
+    }
+}
+
+bool TFrmVendasPreVenda::Pedi01Sel_LiberarTodos()
+{
+    if (!shell::DMMaster || !shell::DmPedido)
+        return false;
+    TVirtualTable& sel = m_tabelas.cdsPedi01Sel;
+    if (!sel.Active() || sel.IsEmpty())
+        return true;
+    std::unique_ptr<TIBCTransaction> tr;
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr);
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get());
+    bool liberou = true;
+    for (sel.First(); liberou && !sel.Eof(); sel.Next())
+        liberou = shell::DmPedido->Pedi01VendaAbrir(*q, *tr, sel.FieldByName("Pedido").AsString(), false);
+    // A mark that had to wait for this transaction (the row held elsewhere) is in it.
+    try {
+        if (tr->Active()) {
+            if (liberou)
+                tr->Commit();
+            else
+                tr->Rollback();
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        return false;
+    }
+    return liberou;
+}
+
+} // namespace vendas

@@ -1,0 +1,164 @@
+// uFrmVendasPreVenda.h - the pre-sale side of the sales screen (store switch frmEncomendas): the screen's in-memory
+// tables, the header of the open order, the write of every item change under that order in MOVI01 with its totals
+// and installments, loading and grouping open orders, and "VendaAberta.txt", which keeps the order in work across a
+// restart. The form holds one TFrmVendasPreVenda and hands its calls to it; nothing here touches a widget.
+#pragma once
+#include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+class TForm;
+
+namespace vendas {
+
+enum TFrmVendasOperacaoTipo { fVender, fDevolver };
+
+// The sales screen's in-memory tables that the pre-sale writes and the promotion rules read, with their fields.
+class TFrmVendasTabelas {
+public:
+    TFrmVendasTabelas();
+    TFrmVendasTabelas(const TFrmVendasTabelas&) = delete;
+    TFrmVendasTabelas& operator=(const TFrmVendasTabelas&) = delete;
+
+    TVirtualTable cdsMovi01;            // one row per product code and grade of the sale
+    TVirtualTable cdsProd01NP;          // promotion dates of the products on sale
+    TVirtualTable CdsProd01PromoTmp;    // campaigns of the sale with their summed quantity
+    TVirtualTable cdsProd01_Promo;      // campaigns (Prod01_Promo)
+    TVirtualTable cdsProd01_PromoDesc;  // their discount tiers (Prod01_PromoDesc)
+    TVirtualTable cdsPedi01Sel;         // the open orders grouped into the sale
+};
+
+// The screen's copy of the open order's header (the form's QPlaca query).
+struct TQPlaca {
+    std::string vQPlacaPEDIDO;
+    TDateTime vQPlacaData = 0, vQPlacaDta_Proc = 0, vQPlacaDta_Producao = 0, vQPlacaDta_Fatu = 0;
+    std::string vQPlacaEntrEndereco, vQPlacaEntrContato, vQPlacaEntrFone;
+    Currency vQPlacaEntrKm, vQPlacaEntrTaxaEntrega;
+    std::string vQPlacaTRANSP;  // technical responsible (a seller code)
+    Currency vQPlacaVL_FATU;
+    std::string vQPlacaNF, vQPlacaNumNota, vQPlacaVENDEDOR, vQPlacaCODFORN, vQPlacaNOMEVEND, vQPlacaNOME,
+        vQPlacaCODACES;
+    Currency vQPlacaBruto;
+    Currency vQPlacaDESCONTO;  // discount plus freight
+    Currency vQPlacaFrete;
+    std::string vQPlacaCONDICAO, vQPlacaTPG, vQPlacaDESCRICAO, vQPlacaTPVENDA;
+    int vQPlacaCliePromoId = -1;
+    bool vQplacaIsEmpty = true;
+};
+
+// Texts empty, dates the business day, amounts 0, no customer campaign (-1), empty.
+void QPlaca_Limpar(TQPlaca& pQPlaca);
+// Opens the header of the pre-sale order pPedido (TIPO "B") in pQuery and copies it into pQPlaca; without a row
+// (or when the read failed) only vQplacaIsEmpty is set. True when the row exists.
+bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPlaca);
+
+// The open orders loaded into the sale, and the discount and freight summed over them; emptied by the screen's
+// reset (the list) and when the screen is shown (the sums).
+extern std::vector<std::string> vPedidosCarregados;
+extern Currency vPedidosCarregadosDesconto;
+extern Currency vPedidosCarregadosFrete;
+
+// "C:\Mervan\VendaAberta.txt": the number of the order in work.
+std::string VendaAberta_Arquivo();
+// Its first line, trimmed; empty when the file is missing.
+std::string VendaAberta_Ler();
+// Writes the number over the file; false (after the error box) when it cannot be written.
+bool VendaAberta_Gravar(const std::string& pPedido);
+// True when the file is gone afterwards (also when there was none).
+bool VendaAberta_Apagar();
+
+// pValor over pParcelas installments, in installment order: each share cut down to whole cents, the cents left
+// over (the rest rounded to the cent) one each to the first installments. Empty for no installments.
+std::vector<Currency> Parcelas_Ratear(Currency pValor, int pParcelas);
+
+// Raised by AdicionaFisicamente after its transaction was rolled back; the text is the message to show.
+class EPreVendaGravar : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
+class TFrmVendasPreVenda {
+public:
+    TFrmVendasPreVenda(TFrmVendasTabelas& pTabelas, TQPlaca& pQPlaca);
+    TFrmVendasPreVenda(const TFrmVendasPreVenda&) = delete;
+    TFrmVendasPreVenda& operator=(const TFrmVendasPreVenda&) = delete;
+
+    // ---- what the screen gives (an empty member reads as nothing there)
+    // The text of the environment label LblAmbiente.
+    std::function<std::string()> LblAmbiente;
+    // The screen's price table, -1 (or 0) when none.
+    std::function<int()> vPedi01IdTab;
+    // Loads the order's items into the coupon list and the order into cdsPedi01Sel (the change flag on).
+    std::function<bool(const std::string& pPedido)> CarregarListView;
+    // The screen's reset after a failed load (the consignment start on).
+    std::function<void()> Inicializar;
+    // The open-orders search, shown modally over the form: false when cancelled, else the order chosen.
+    std::function<bool(TForm* pChamadoPeloForm, std::string& pPedido)> PesquisarEncomenda;
+    // Caption of the ticket label lblComanda.
+    std::function<void(const std::string& pTexto)> LblComanda;
+    // The ticket field edcodigoBarra emptied; focused when asked, and enabled first when asked.
+    std::function<void(bool pFocar, bool pHabilitar)> CodigoBarra_Limpar;
+    // Hides the ticket panel pnCodigoBarra.
+    std::function<void()> CodigoBarra_PainelEsconder;
+    // Caption of lblUltimaVenda.
+    std::function<void(const std::string& pPedido)> LblUltimaVenda;
+
+    // The order in work (set by a load) and the ticket text of its header.
+    std::string FPedido;
+    std::string vQPlacaComanda;
+
+    // Writes one change of the coupon list under the open order: the product's MOVI01 row replaced by one with the
+    // net quantity, the order's totals and installments rewritten, the header reloaded. True also when nothing is
+    // to be written (pre-sale off); false when a step refused (nothing of the call stays). Raises EPreVendaGravar
+    // after a database failure, rolled back.
+    bool AdicionaFisicamente(cadastros::TMovi01_DescontoTipo& pDescontoTipo, TFrmVendasOperacaoTipo pTipoVD,
+                             const std::string& pPedido, const std::string& pCodProd, Currency pQtda,
+                             Currency pPrecoCusto, Currency pVrUnitario, Currency pPreco_Bruto,
+                             Currency pPercentualPromocao, const std::string& pPromocao, std::string& pIdLote,
+                             std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                             std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca,
+                             std::string& pProd01_Dtec1);
+
+    // Loads the open order pPedido into the sale (a ticket number first resolved on a scale station when asked);
+    // the order open on another terminal needs a supervisor when asked. Messages are shown over the form.
+    bool Encomenda_Carregar(TForm* pChamadoPeloForm, std::string& pPedido, bool pVerificarAberta,
+                            bool pResolverComanda);
+    // The given order, or the one chosen in the open-orders search, loaded with the open-mark check.
+    bool Encomenda_PesquisarECarregar(TForm* pChamadoPeloForm, const std::string& pPedido);
+    // The order of the ticket number read (TIPO "B", the station's store); the number stays when none matches.
+    void Encomenda_ComandaResolver(std::string& pPedido);
+
+    // Every grouped order still exists.
+    bool ExitePedi01All(TIBCQuery& pIBCQuery);
+    // Rece01Resto of every grouped order starts at its ValorLiguido.
+    void Pedi01Rece01RestoInicialAll();
+    // Clears the open mark of every grouped order; false at the first failure.
+    bool Pedi01Sel_LiberarTodos();
+
+    // Keeps the ticket text (trimmed) and shows "Comanda " and it, or nothing.
+    void Comanda_Mostrar(const std::string& pComanda);
+
+private:
+    bool Movi01_RegravarItem(cadastros::TMovi01_DescontoTipo pDescontoTipo, const std::string& pPedido,
+                             const std::string& pCodProd, Currency pQtda, Currency pPrecoCusto, Currency pVrUnitario,
+                             Currency pPreco_Bruto, Currency pPercentualPromocao, const std::string& pIdLote,
+                             const std::string& pPrescritor, const std::string& pCid, const std::string& pNNotifMed,
+                             const std::string& pDPrescrMed, const std::string& pUsoProlongado,
+                             const std::string& pPedidoTroca, const std::string& pProd01_Dtec1);
+    void DescontoTipoTexto(cadastros::TMovi01_DescontoTipo pDescontoTipo, const std::string& pCodProd,
+                           const std::string& pNumero, const std::string& pCodigoCompleto, std::string& pTexto,
+                           TDateTime& pIni, TDateTime& pFim);
+    bool Pedi01_Totalizar(const std::string& pPedido, Currency& pTotal);
+    bool Rece01_Ratear(const std::string& pPedido, Currency pTotal);
+    int IdTab() const;
+
+    TFrmVendasTabelas& m_tabelas;
+    TQPlaca& m_qplaca;
+};
+
+} // namespace vendas

@@ -1,0 +1,36 @@
+// EcfDeTeste.h - a fiscal-printer station over the emulator, for the tests of the fiscal layer and its callers.
+// The layer's result state, the fiscal data module and the printer are put back after every test (test state
+// part "fiscal: impressora"); the station's settings go back with the station record.
+#pragma once
+#include "apoio/EstadoDeTeste.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/uDmEcf.h"
+#include "plataforma/dispositivos/ImpressoraFiscal.h"
+#include "shell/uConfiguracaoEstacao.h"
+
+inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impressora", [] {
+    auto camadas = EstadoDeTeste_Copias(fiscal::vEcf_Retorno, fiscal::vEcf_ACK, fiscal::vEcf_ST1, fiscal::vEcf_ST2,
+        fiscal::vEcf_UltimoErro, fiscal::vEcf_FimDePapel, fiscal::vEcf_PoucoPapel, fiscal::vEcf_CupomAberto,
+        fiscal::vEcf_Data, fiscal::vEcf_Hora, fiscal::vEcf_CupomData, fiscal::vEcf_CupomHora, fiscal::vEcf_COO,
+        fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf)();
+    return [camadas] {
+        camadas();
+        // The printer the program starts with: the emulator, just switched on.
+        ImpressoraFiscal_Definir(nullptr);
+        ImpressoraFiscal_Emulador().Reiniciar();
+    };
+});
+
+// The station drives a fiscal printer of model 1 (the drawer as given); the emulator is fresh and recording.
+struct EstacaoComEcf {
+    explicit EstacaoComEcf(bool gaveta = false)
+    {
+        shell::vCfg_POSSUI_IF = "S";
+        shell::vCfg_IF = 1;
+        shell::vCfg_POSSUI_GAVETA = gaveta;
+        fiscal::Ecf_RetornoLimpar();
+        fiscal::vEcf_UltimoErro.clear();
+    }
+    TImpressoraFiscalEmuladorEscopo escopo;
+    TImpressoraFiscalEmulador& ecf = *escopo;
+};

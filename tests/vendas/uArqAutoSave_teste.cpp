@@ -1,0 +1,485 @@
+#include "vendas/uArqAutoSave.h"
+#include "apoio/EstadoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
+#include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace vendas;
+
+namespace {
+
+const bool g_estado = EstadoDeTeste_Guardar("vendas: arquivo de recuperação",
+    EstadoDeTeste_Copias(vArqAutoSave_PreVendaPendente, vArqAutoSave_FrenteDeCaixaPendente));
+
+Currency C(const char* texto) { return Currency::Ler(texto); }
+
+TArqAutoSaveMovi01 ItemPadaria()
+{
+    TArqAutoSaveMovi01 i;
+    i.Codigo = "00012001";
+    i.Descr = "Pão de açúcar";
+    i.Un = "KG";
+    i.Qt = 1.5;
+    i.Preco = C("2,5");
+    i.PrecoTotal = C("3,75");
+    i.Prod01_Venda = C("2,5");
+    i.PCusto = C("1,2345");
+    i.DescProdMax = C("10");
+    i.Ambiente = "Padaria";
+    i.Ncm = "19059090";
+    i.EAN = "7891234567895";
+    i.Prod01_ProdIcm = C("18");
+    i.Prod01_Icmi = C("18");
+    i.Prod01_SitTrib = "000";
+    i.ConvDescPerc = C("0,0833");
+    i.Prod01_Refe = "REF-1";
+    i.Prod01_ControlarLote = "S";
+    i.IdLote = "L2026";
+    i.QtEmb = 12;
+    i.VendaAtacado = 2.25;
+    i.Prod01NcmCest = "1706200";
+    i.Prod01NcmTaxa_Fcp = C("2");
+    i.Prescritor = "Dr. Silva";
+    i.Cid = "J11";
+    i.NNotifMed = "123";
+    i.DPrescrMed = "01/07/2026";
+    i.UsoProlongado = "N";
+    i.DescontoTipo = "P";
+    return i;
+}
+
+TArqAutoSaveMovi01 Item(const std::string& codigo, const std::string& descr, double qt, const char* preco)
+{
+    TArqAutoSaveMovi01 i;
+    i.Codigo = codigo;
+    i.Descr = descr;
+    i.Un = "UN";
+    i.Qt = qt;
+    i.Preco = C(preco);
+    i.Prod01_Venda = C(preco);
+    i.PrecoTotal = C(preco);
+    i.EAN = "789" + codigo;
+    return i;
+}
+
+// What a restore gives back: everything but the barcode and the total, which the list computes again.
+std::string Restaurado(TArqAutoSaveMovi01 i)
+{
+    i.EAN.clear();
+    i.PrecoTotal = Currency();
+    return ArqAutoSave_Movi01Linha(i);
+}
+
+class ArqAutoSave : public AmbienteWindows {
+protected:
+    void SetUp() override
+    {
+        Relogio::Definir(&relogio);
+        estado::empresa.vEmpresaIni = "ABC";
+        estado::empresa.vLojaMod_frmEncomendas = false;
+        estado::empresa.vLojaMod_Prod01UsarPrecoAtacado = false;
+        estado::estacao.vCfg_LojaNum = 1;
+        estado::loja.vLoja01_CNPJ[1] = "12345678000199";
+        shell::vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
+        vArqAutoSave_PreVendaPendente = false;
+        vArqAutoSave_FrenteDeCaixaPendente = false;
+    }
+    void TearDown() override { Relogio::Definir(nullptr); }
+
+    static std::string Nome(TFrenteDeCaixa_ArqAutoSave_File tipo)
+    {
+        std::string nome;
+        ArqAutoSave_NomeArquivo(tipo, nome);
+        return nome;
+    }
+    static QString Real(TFrenteDeCaixa_ArqAutoSave_File tipo) { return QString::fromStdString(CaminhoReal(Nome(tipo))); }
+    static bool Existe(TFrenteDeCaixa_ArqAutoSave_File tipo) { return QFileInfo::exists(Real(tipo)); }
+    static std::string Bytes(TFrenteDeCaixa_ArqAutoSave_File tipo)
+    {
+        QFile f(Real(tipo));
+        if (!f.open(QIODevice::ReadOnly))
+            return "<ausente>";
+        return f.readAll().toStdString();
+    }
+    static void Gravar(TFrenteDeCaixa_ArqAutoSave_File tipo, const std::string& utf8)
+    {
+        QFile f(Real(tipo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string bytes = Utf8ParaCp1252(utf8);
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    // The file's lines, each of which must end with CR LF.
+    static std::vector<std::string> Linhas(TFrenteDeCaixa_ArqAutoSave_File tipo)
+    {
+        const std::string t = Cp1252ParaUtf8(Bytes(tipo));
+        std::vector<std::string> linhas;
+        size_t ini = 0;
+        for (size_t fim; (fim = t.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
+            linhas.push_back(t.substr(ini, fim - ini));
+        EXPECT_EQ(ini, t.size()) << "the last line has no CR LF";
+        return linhas;
+    }
+    static void MarcadorDeInstancias()
+    {
+        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Log")));
+        QFile f(QString::fromStdString(CaminhoReal(shell::vArqInstancias)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A sale as the sales screen writes it: the first item starts the file.
+    static void Venda(const std::vector<TArqAutoSaveMovi01>& itens)
+    {
+        ASSERT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+        ASSERT_TRUE(ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, "000123", EncodeDate(2026, 7, 2)));
+        for (const auto& i : itens)
+            ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, i));
+    }
+    // Restores the kind, with the items the sales screen would get.
+    static bool Restaurar(TFrenteDeCaixa_ArqAutoSave_File tipo, std::vector<TArqAutoSaveMovi01>& itens, int& depois)
+    {
+        return RestaurarVendaAutoSave(
+            tipo, [&](const TArqAutoSaveMovi01& i) { EXPECT_EQ(depois, 0); itens.push_back(i); }, [&] { ++depois; });
+    }
+
+    RelogioDeTeste relogio{EncodeDate(2026, 7, 3) + EncodeTime(9, 5, 7)};
+    GravadorMensagens mensagens;
+};
+
+} // namespace
+
+TEST_F(ArqAutoSave, NomeDoArquivoPorTipoComOCnpjDaLoja)
+{
+    const struct {
+        TFrenteDeCaixa_ArqAutoSave_File tipo;
+        const char *cnpj, *nome;
+    } casos[] = {
+        {tFileFrenteDeCaixa, "12345678000199", "C:\\Mervan\\Arquivos\\FrenteDeCaixa\\AutoSave_FrenteDeCaixa[12345678000199].Txt"},
+        {tFilePreVenda, "12345678000199", "C:\\Mervan\\Arquivos\\FrenteDeCaixa\\AutoSave_PreVenda[12345678000199].Txt"},
+        // with its "/" the CNPJ would name a folder that does not exist, and the first item would end the program
+        {tFileFrenteDeCaixa, "12.345.678/0001-99", "C:\\Mervan\\Arquivos\\FrenteDeCaixa\\AutoSave_FrenteDeCaixa[12345678000199].Txt"},
+        {tFileFrenteDeCaixa, "", "C:\\Mervan\\Arquivos\\FrenteDeCaixa\\AutoSave_FrenteDeCaixa[].Txt"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        estado::loja.vLoja01_CNPJ[1] = c.cnpj;
+        EXPECT_EQ(Nome(c.tipo), c.nome);
+        ASSERT_TRUE(ArqAutoSave_Iniciar(c.tipo));
+        EXPECT_TRUE(Existe(c.tipo));
+        ASSERT_TRUE(ArqAutoSave_Limpar(c.tipo));
+    }
+    EXPECT_TRUE(mensagens.Caixas().empty());
+}
+
+TEST_F(ArqAutoSave, PortaoDoArquivo)
+{
+    const struct {
+        const char* caso;
+        const char* perfil;
+        bool marcador, preVenda;
+        bool ativoVenda, ativoPreVenda;
+    } casos[] = {
+        {"normal", "ABC", false, false, true, true},
+        {"perfil QOX", "QOX", false, false, false, false},
+        {"segunda cópia do programa", "ABC", true, false, false, false},
+        // pre-sale mode writes every item to MOVI01 at once: only the pre-sale file stays in use
+        {"modo pré-venda", "ABC", false, true, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estado::empresa.vEmpresaIni = c.perfil;
+        estado::empresa.vLojaMod_frmEncomendas = c.preVenda;
+        QFile::remove(QString::fromStdString(CaminhoReal(shell::vArqInstancias)));
+        if (c.marcador)
+            MarcadorDeInstancias();
+        EXPECT_EQ(ArqAutoSave_Ativo(tFileFrenteDeCaixa), c.ativoVenda);
+        EXPECT_EQ(ArqAutoSave_Ativo(tFilePreVenda), c.ativoPreVenda);
+        if (c.ativoVenda)
+            continue;
+
+        // Closed: the file is never written, cleared or read, whatever waits.
+        const std::string antes = "Ini|Data:=01/07/2026|Hora:=08:00:00\r\nPedi01|Pedido:=|Data:=01/07/2026\r\n"
+                                  "Movi01|Codigo:=00001000|Qt:=1\r\n";
+        Gravar(tFileFrenteDeCaixa, antes);
+        vArqAutoSave_FrenteDeCaixaPendente = false;
+        EXPECT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+        EXPECT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+        EXPECT_TRUE(ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, "1", EncodeDate(2026, 7, 3)));
+        EXPECT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, ItemPadaria()));
+        EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00001000"));
+        EXPECT_EQ(Bytes(tFileFrenteDeCaixa), antes);
+        vArqAutoSave_FrenteDeCaixaPendente = true;
+        std::vector<TArqAutoSaveMovi01> itens;
+        int depois = 0;
+        EXPECT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+        EXPECT_TRUE(itens.empty());
+        EXPECT_EQ(depois, 0);
+        EXPECT_TRUE(vArqAutoSave_FrenteDeCaixaPendente);
+    }
+}
+
+TEST_F(ArqAutoSave, VerificarArquivosMarcaOQueEspera)
+{
+    const struct {
+        const char* caso;
+        const char* perfil;
+        bool preVenda, arquivoPreVenda, arquivoVenda;
+        bool pendentePreVenda, pendenteVenda;
+    } casos[] = {
+        {"nenhum arquivo", "ABC", false, false, false, false, false},
+        {"venda interrompida", "ABC", false, false, true, false, true},
+        {"pré-venda interrompida", "ABC", false, true, false, true, false},
+        {"modo pré-venda", "ABC", true, false, false, true, false},
+        {"perfil QOX", "QOX", false, false, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estado::empresa.vEmpresaIni = c.perfil;
+        estado::empresa.vLojaMod_frmEncomendas = c.preVenda;
+        QFile::remove(Real(tFilePreVenda));
+        QFile::remove(Real(tFileFrenteDeCaixa));
+        if (c.arquivoPreVenda)
+            Gravar(tFilePreVenda, "Ini\r\n");
+        if (c.arquivoVenda)
+            Gravar(tFileFrenteDeCaixa, "Ini\r\n");
+        ArqAutoSave_VerificarArquivos();
+        EXPECT_EQ(vArqAutoSave_PreVendaPendente, c.pendentePreVenda);
+        EXPECT_EQ(vArqAutoSave_FrenteDeCaixaPendente, c.pendenteVenda);
+    }
+}
+
+TEST_F(ArqAutoSave, LinhasGravadasNaPaginaDoWindowsComVirgulaDecimal)
+{
+    Venda({ItemPadaria()});
+    const auto linhas = Linhas(tFileFrenteDeCaixa);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0], "Ini|Data:=03/07/2026|Hora:=09:05:07");
+    EXPECT_EQ(linhas[1], "Pedi01|Pedido:=000123|Data:=02/07/2026");
+    EXPECT_EQ(linhas[2],
+              "Movi01|Codigo:=00012001|Descr:=Pão de açúcar|Un:=KG|Qt:=1,5|Preco:=2,50|PrecoTotal:=3,75"
+              "|Prod01_Venda:=2,5|Prod01_Promocao:=0|PCusto:=1,2345|DescProdMax:=10|Ambiente:=Padaria"
+              "|Ncm:=19059090|EAN:=7891234567895|Prod01_ProdIcm:=18|Prod01_Icmi:=18|Prod01_SitTrib:=000"
+              "|Prod01_IcmReducao:=0|ConvQtdade:=0|ConvPmc:=0|ConvPrecoLiq:=0|ConvDescPerc:=0,0833"
+              "|ConvPrecoARecNaLoja:=0|Prod01_Refe:=REF-1|Prod01_ControlarLote:=S|IdLote:=L2026|QtEmb:=12"
+              "|VendaAtacado:=2,25|Prod01NcmCest:=1706200|Prod01NcmTaxa_Fcp:=2|Prescritor:=Dr. Silva|Cid:=J11"
+              "|NNotifMed:=123|DPrescrMed:=01/07/2026|UsoProlongado:=N|PedidoTroca:=|DescontoTipo:=P"
+              "|Prod01_Artigo:=|Prod01Pai:=");
+    EXPECT_NE(Bytes(tFileFrenteDeCaixa).find("P\xE3o de a\xE7\xFA" "car"), std::string::npos);
+    EXPECT_TRUE(mensagens.Caixas().empty());
+}
+
+TEST_F(ArqAutoSave, PrecoComAsCasasDaInstalacao)
+{
+    const struct {
+        bool atacado;
+        const char *preco, *escrito, *lido;
+    } casos[] = {
+        {false, "2", "2,00", "2"},
+        {false, "1,2345", "1,23", "1,23"},
+        {true, "1,2345", "1,2345", "1,2345"},
+        {true, "2,5", "2,50", "2,5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.preco);
+        estado::empresa.vLojaMod_Prod01UsarPrecoAtacado = c.atacado;
+        TArqAutoSaveMovi01 i;
+        i.Preco = C(c.preco);
+        const std::string linha = ArqAutoSave_Movi01Linha(i);
+        EXPECT_NE(linha.find(std::string("|Preco:=") + c.escrito + "|"), std::string::npos) << linha;
+        EXPECT_EQ(ArqAutoSave_Movi01Ler(linha).Preco, C(c.lido));
+    }
+}
+
+TEST_F(ArqAutoSave, VendaInterrompidaVoltaComOsItensNaOrdem)
+{
+    TArqAutoSaveMovi01 segundo = Item("00200003", "Dipirona 500mg", 2, "7,99");
+    segundo.IdLote = "LT-77";
+    segundo.Prescritor = "Dra. Souza";
+    segundo.Cid = "R51";
+    segundo.NNotifMed = "A123456";
+    segundo.DPrescrMed = "30/06/2026";
+    segundo.UsoProlongado = "S";
+    segundo.DescontoTipo = "C";
+    const std::vector<TArqAutoSaveMovi01> venda = {ItemPadaria(), segundo, Item("00300000", "Sacola", 0.125, "0,1")};
+    Venda(venda);
+    const std::string gravado = Bytes(tFileFrenteDeCaixa);
+
+    // The next run: the file waits, and starting a new sale keeps it.
+    ArqAutoSave_VerificarArquivos();
+    ASSERT_TRUE(vArqAutoSave_FrenteDeCaixaPendente);
+    EXPECT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    EXPECT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+    EXPECT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00900000", "Outro", 1, "1")));
+    EXPECT_EQ(Bytes(tFileFrenteDeCaixa), gravado);
+
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    ASSERT_EQ(itens.size(), venda.size());
+    for (size_t i = 0; i < venda.size(); ++i) {
+        SCOPED_TRACE(venda[i].Codigo);
+        EXPECT_EQ(ArqAutoSave_Movi01Linha(itens[i]), Restaurado(venda[i]));
+        EXPECT_EQ(itens[i].EAN, "");
+    }
+    EXPECT_DOUBLE_EQ(itens[0].Qt, 1.5);
+    EXPECT_EQ(itens[0].Descr, "Pão de açúcar");
+    EXPECT_EQ(itens[1].Preco, C("7,99"));
+    EXPECT_EQ(itens[1].IdLote, "LT-77");
+    EXPECT_DOUBLE_EQ(itens[2].Qt, 0.125);
+    EXPECT_EQ(depois, 1);
+    EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+    // The restored items stay in the file, which is written as usual from now on.
+    EXPECT_EQ(Bytes(tFileFrenteDeCaixa), gravado);
+    ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00900000", "Outro", 1, "1")));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 6u);
+
+    // Nothing waits any more.
+    itens.clear();
+    EXPECT_FALSE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    EXPECT_TRUE(itens.empty());
+    EXPECT_EQ(depois, 1);
+}
+
+TEST_F(ArqAutoSave, TextoComBarraOuAtribuicaoVoltaInteiro)
+{
+    TArqAutoSaveMovi01 i = Item("00400000", "Caixa 12|24 un", 3, "4,5");
+    i.Prescritor = "Dr. A:=B";
+    i.Prod01Pai = "P|1";
+    i.Cid = "linha 1\r\nlinha 2";
+    Venda({i, Item("00500000", "Depois", 1, "1")});
+    // A line break in a value would split the item's line and shift the lines that deletions go by.
+    ASSERT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
+
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].Descr, "Caixa 12|24 un");
+    EXPECT_EQ(itens[0].Prescritor, "Dr. A:=B");
+    EXPECT_EQ(itens[0].Prod01Pai, "P|1");
+    EXPECT_EQ(itens[0].Cid, "linha 1  linha 2");
+    EXPECT_DOUBLE_EQ(itens[0].Qt, 3);
+    EXPECT_EQ(itens[0].Preco, C("4,5"));
+    EXPECT_EQ(itens[1].Descr, "Depois");
+}
+
+TEST_F(ArqAutoSave, LinhasDeOutraFormaPelaRegraGeral)
+{
+    const struct {
+        const char* linha;
+        const char *descr, *qt, *preco, *lote;
+    } casos[] = {
+        // names and kind compared without regard to case; missing names empty or 0
+        {"MOVI01|descr:=Arroz|QT:=2|Preco:=3,5", "Arroz", "2", "3,5", ""},
+        // not the written order: a "|" cuts the value, the rest is a nameless field
+        {"Movi01|Descr:=A|B|Qt:=1|IdLote:=L1", "A", "1", "0", "L1"},
+        // ":=" cuts the value
+        {"Movi01|Qt:=1:=5|Descr:=X", "X", "1", "0", ""},
+        // a field without ":=" and numbers that cannot be read
+        {"Movi01|Descr|Qt:=abc|Preco:=", "", "0", "0", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const TArqAutoSaveMovi01 i = ArqAutoSave_Movi01Ler(c.linha);
+        EXPECT_EQ(i.Descr, c.descr);
+        EXPECT_EQ(Currency::DeDouble(i.Qt), C(c.qt));
+        EXPECT_EQ(i.Preco, C(c.preco));
+        EXPECT_EQ(i.IdLote, c.lote);
+        EXPECT_EQ(i.Codigo, "");
+    }
+}
+
+TEST_F(ArqAutoSave, RestaurarSoTrazItens)
+{
+    const std::string movi = ArqAutoSave_Movi01Linha(Item("00100000", "Um", 1, "1"));
+    const std::string rece = "Rece01|NroItem:=2|PgtoCodigo:=01|Valor:=1|StsCancel:=False";
+    const struct {
+        const char* caso;
+        bool arquivo;
+        std::string conteudo;
+        size_t itens;
+    } casos[] = {
+        {"só Ini e Pedi01", true, "Ini|Data:=03/07/2026|Hora:=09:00:00\r\nPedi01|Pedido:=|Data:=03/07/2026\r\n", 0},
+        {"arquivo sumiu", false, "", 0},
+        // payment lines are the quick closing screen's, other kinds are ignored, as are blank lines
+        {"pagamentos e linhas desconhecidas", true,
+         "Ini\r\nPedi01\r\n" + movi + "\r\n" + rece + "\r\nOutro|Qt:=9\r\n\r\nmovi01|Descr:=Dois|Qt:=2\r\n", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(Real(tFileFrenteDeCaixa));
+        if (c.arquivo)
+            Gravar(tFileFrenteDeCaixa, c.conteudo);
+        vArqAutoSave_FrenteDeCaixaPendente = true;
+        std::vector<TArqAutoSaveMovi01> itens;
+        int depois = 0;
+        EXPECT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+        EXPECT_EQ(itens.size(), c.itens);
+        EXPECT_EQ(depois, 1);
+        EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+        if (c.arquivo) {
+            EXPECT_EQ(Cp1252ParaUtf8(Bytes(tFileFrenteDeCaixa)), c.conteudo);
+        }
+    }
+}
+
+TEST_F(ArqAutoSave, ExcluirItemTiraALinhaDoItem)
+{
+    const std::vector<TArqAutoSaveMovi01> venda = {Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2"),
+                                                   Item("00300000", "Tres", 3, "3")};
+    Venda(venda);
+    const auto antes = Linhas(tFileFrenteDeCaixa);
+    ASSERT_EQ(antes.size(), 5u);
+
+    // Profile WQY never removes item lines: the restore brings the item back.
+    estado::empresa.vEmpresaIni = "WQY";
+    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 2, "00200000"));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), antes);
+
+    estado::empresa.vEmpresaIni = "ABC";
+    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 2, "00200000"));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), (std::vector<std::string>{antes[0], antes[1], antes[2], antes[4]}));
+
+    // A line that is not there is the caller's error.
+    EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00300000"), std::exception);
+
+    // No file, nothing to remove.
+    QFile::remove(Real(tFileFrenteDeCaixa));
+    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00100000"));
+    EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+}
+
+TEST_F(ArqAutoSave, LimparGuardaOArquivoQueEspera)
+{
+    Venda({Item("00100000", "Um", 1, "1")});
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    EXPECT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    EXPECT_TRUE(Existe(tFileFrenteDeCaixa));
+
+    vArqAutoSave_FrenteDeCaixaPendente = false;
+    EXPECT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+    // Clearing what is not there succeeds, and an item without a started file writes nothing.
+    EXPECT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    EXPECT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00100000", "Um", 1, "1")));
+    EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+    EXPECT_TRUE(mensagens.Caixas().empty());
+}
+
+TEST_F(ArqAutoSave, IniciarRecomecaOArquivo)
+{
+    Venda({Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2")});
+    relogio.Dormir(60000);
+    ASSERT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), std::vector<std::string>{"Ini|Data:=03/07/2026|Hora:=09:06:07"});
+}

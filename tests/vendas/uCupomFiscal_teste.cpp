@@ -1,0 +1,168 @@
+#include "vendas/uCupomFiscal.h"
+#include "core/bibliotecaNumeros.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vendas;
+
+Currency C(const char* t) { return Currency::Ler(t); }
+
+TCupomLinha Linha(const std::string& codigo, const char* qt, const char* preco, const char* venda = nullptr)
+{
+    TCupomLinha l;
+    l.Codigo = codigo;
+    l.Descricao = "PRODUTO " + codigo;
+    l.Un = "UN";
+    l.Qtdade = C(qt);
+    l.Preco = C(preco);
+    l.Venda = C(venda ? venda : preco);
+    return l;
+}
+
+TEST(CupomFiscal, ColunasEscritasComoALista)
+{
+    TCupomLinha l = Linha("00012001", "1,5", "3,3333", "4");
+    l.Promocao = C("3,3333");
+    l.Custo = C("1,2");
+    l.ProdIcm = 18;
+    l.IcmReducao = 33.33;
+    l.ConvQt = 2;
+    TCupomFiscal cupom;
+    cupom.Adicionar(l, 0.1);
+    const struct {
+        int coluna;
+        const char* texto;
+    } casos[] = {
+        {ccCodigo, "00012001"}, {ccQt, "1,5"},       {ccVlUni, "3,33"}, {ccVlTotal, "4,99"},
+        {ccVenda, "4,00"},      {ccPromocao, "3,33"}, {ccCusto, "1,20"},   {ccDescProdMax, "0,60"},
+        {ccProdIcm, "18"},      {ccIcmReducao, "33,33"}, {ccConvQt, "2"},  {ccDescItemSN, "N"},
+        {ccDB, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(CupomColuna(c.coluna).Titulo);
+        EXPECT_EQ(cupom.Texto(0, c.coluna), c.texto);
+    }
+    EXPECT_EQ(cupom.Textos().at(0).size(), size_t(ccQuantidadeDeColunas));
+    EXPECT_THROW(cupom.Texto(0, 42), std::out_of_range);
+}
+
+TEST(CupomFiscal, TextoEscritoNaColunaVoltaTipado)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00012001", "1", "10"), 0);
+    cupom.DefinirTexto(0, ccQt, "2,5");
+    cupom.DefinirTexto(0, ccVlUni, "9,99");
+    cupom.DefinirTexto(0, ccDescProdMax, "texto");  // not a number: 0
+    cupom.DefinirTexto(0, ccDescItemSN, "S");
+    EXPECT_EQ(cupom.Linha(0).Qtdade, C("2,5"));
+    EXPECT_EQ(cupom.Linha(0).Preco, C("9,99"));
+    EXPECT_EQ(cupom.Linha(0).DescProdMax, Currency());
+    EXPECT_EQ(cupom.Texto(0, ccDescItemSN), "S");
+}
+
+TEST(CupomFiscal, TotaisDaAdicao)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00001001", "3", "0,333", "0,5"), 0);  // promotion line, total truncated to 0,99
+    cupom.Adicionar(Linha("00002001", "2", "10"), 0.05);         // normal line
+    cupom.Adicionar(Linha("00003001", "1", "0", "7"), 0);         // gift
+    cupom.Adicionar(Linha("00002001", "-1", "10"), 0);           // a return counts in no line count
+    const TCupomTotais& t = cupom.Totais;
+    EXPECT_EQ(t.TotalDaQuantidade, C("5"));
+    EXPECT_EQ(t.TotalDoCupom, C("10,99"));
+    EXPECT_EQ(t.TotalDoCupomNormal, C("18,5"));
+    EXPECT_EQ(t.TotalDoDescPorPromo, C("7,51"));
+    EXPECT_EQ(t.TotalDoCupomSoPromocao, C("0,99"));
+    EXPECT_EQ(t.TotalDoCupomSoNormal, C("10"));
+    EXPECT_EQ(t.TotalDaQtLnSoPromo, 2);
+    EXPECT_EQ(t.TotalDaQtLnSoNormal, 1);
+    EXPECT_EQ(t.TotalDaQtLnBrinde, 1);
+    EXPECT_EQ(t.TotalDoDescProdMax, C("1"));
+}
+
+TEST(CupomFiscal, RecalculoIgualAAdicaoEQuantidadePorItem)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00001001", "3", "0,333", "0,5"), 0);
+    cupom.Adicionar(Linha("00002001", "2", "10"), 0.05);
+    cupom.Adicionar(Linha("00002001", "1", "10"), 0);
+    const TCupomTotais antes = cupom.Totais;
+    const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
+    const auto porItem = cupom.Totais_Recalcular(&venda);
+    EXPECT_EQ(cupom.Totais.TotalDoCupom, antes.TotalDoCupom);
+    EXPECT_EQ(cupom.Totais.TotalDoDescPorPromo, antes.TotalDoDescPorPromo);
+    EXPECT_EQ(cupom.Totais.TotalDaQtLnSoNormal, 2);
+    EXPECT_EQ(porItem.at("00002001"), C("3"));
+    // Other screen kinds count no promotion totals.
+    cupom.Totais_Recalcular(nullptr);
+    EXPECT_EQ(cupom.Totais.TotalDoCupomNormal, Currency());
+    EXPECT_EQ(cupom.Totais.TotalDoCupom, antes.TotalDoCupom);
+}
+
+TEST(CupomFiscal, AgruparSomaOProdutoERemoveOQueVoltou)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00002001", "2", "10"), 0);
+    cupom.Adicionar(Linha("00001001", "1", "5"), 0);
+    cupom.Adicionar(Linha("00002001", "1", "10"), 0);
+    cupom.Adicionar(Linha("VALES001", "1", "20"), 0);
+    cupom.Adicionar(Linha("VALES001", "1", "20"), 0);
+    cupom.Adicionar(Linha("00003001", "1", "4"), 0);
+    cupom.Adicionar(Linha("00003001", "-1", "4"), 0);
+    cupom.Agrupar();
+    ASSERT_EQ(cupom.Count(), 4);
+    EXPECT_EQ(cupom.Texto(0, ccCodigo), "00001001");
+    EXPECT_EQ(cupom.Texto(1, ccCodigo), "00002001");
+    EXPECT_EQ(cupom.Texto(1, ccQt), "3");
+    EXPECT_EQ(cupom.Texto(1, ccVlTotal), "30,00");
+    EXPECT_EQ(cupom.Texto(2, ccCodigo), "VALES001");  // vouchers never merge
+    EXPECT_EQ(cupom.Texto(3, ccCodigo), "VALES001");
+    ASSERT_EQ(cupom.T5IgualT1.size(), 1u);
+    EXPECT_EQ(cupom.T5IgualT1[0].Codigo, "00003001");
+    EXPECT_EQ(cupom.Totais.TotalDaQuantidade, C("6"));
+    EXPECT_EQ(cupom.Totais.TotalDoCupom, C("75"));
+}
+
+TEST(CupomFiscal, AgruparGuardaOPrimeiroPrecoNaoZeroEOKitDaUltimaLinha)
+{
+    TCupomFiscal cupom;
+    TCupomLinha brinde = Linha("00002001", "1", "0", "10");
+    brinde.Pro = "-X";
+    cupom.Adicionar(brinde, 0);
+    TCupomLinha kit = Linha("00002001", "1", "8", "10");
+    kit.DescontoTipo = "K:00009001;001";
+    cupom.Adicionar(kit, 0);
+    cupom.Agrupar();
+    ASSERT_EQ(cupom.Count(), 1);
+    EXPECT_EQ(cupom.Texto(0, ccVlUni), "8,00");
+    EXPECT_EQ(cupom.Texto(0, ccVlTotal), "16,00");
+    EXPECT_EQ(cupom.Texto(0, ccDescontoTipo), "K:00009001;001");
+    EXPECT_EQ(cupom.Texto(0, ccPro), "X");  // the first line's mark, "-" taken out
+}
+
+TEST(CupomFiscal, Rotulos)
+{
+    EXPECT_EQ(Cupom_TextoTotal(0, Currency(), Currency()),
+              "Total:  " + std::string(9, ' ') + "0 qt." + std::string(10, ' ') + std::string(11, ' ') + "0,00" +
+                  std::string(12, ' '));
+    EXPECT_EQ(Cupom_TextoTotal(2, C("1,5"), C("1234,5")).substr(0, 24), "Total:    2 registro(s) ");
+    EXPECT_NE(Cupom_TextoTotal(2, C("1,5"), C("1234,5")).find("1.234,50"), std::string::npos);
+    EXPECT_EQ(Cupom_TextoEconomia(C("2,5")), "Você economizou \"2,50\"");
+    EXPECT_EQ(Cupom_TextoEconomia(Currency()), "");
+    EXPECT_EQ(Cupom_TextoDescBc(C("-1")), "");
+    EXPECT_EQ(Cupom_TextoDescProdMax(2026, C("3")), "Versão 2026 3,00");
+}
+
+TEST(CupomFiscal, MensagemDosRemovidosEscapaOsTextos)
+{
+    const std::string html = Cupom_RemovidosHtml({{"00001001", "<b>LEITE & CAFÉ</b>"}}, true);
+    EXPECT_NE(html.find("&lt;b&gt;LEITE &amp; CAFÉ&lt;/b&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("<b>LEITE"), std::string::npos);
+    EXPECT_NE(html.find("por estarem com a qt. devolvidos igual a vendida"), std::string::npos);
+    EXPECT_NE(Cupom_RemovidosHtml({}, false).find("Não é possível devolver"), std::string::npos);
+    EXPECT_EQ(Cupom_RemovidosAltura(1), 240);
+    EXPECT_EQ(Cupom_RemovidosAltura(20), 660);
+}
+
+} // namespace
