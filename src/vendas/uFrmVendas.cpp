@@ -343,7 +343,7 @@ void TfrmVendas::CriarControles()
     lblUltimaVenda = rotulo(pnlCodigoDoProduto, "lblUltimaVenda", "", 8, 20, 100, 16);
     LblMenuFiscal = rotulo(pnlCodigoDoProduto, "LblMenuFiscal", "Menu fiscal", 120, 12, 80, 16);
     LblMenuFiscal->Visible(false);
-    edProduto = Controle_NaTela<TEdit>(pnlCodigoDoProduto, 500, 2, 360, 37);
+    edProduto = Controle_NaTela<TEdit>(pnlCodigoDoProduto, 500, 2, 440, 37);
     edProduto->Name("edProduto");
     edProduto->CharCase(ecUpperCase);
     edProduto->MaxLength(20);
@@ -518,6 +518,20 @@ void TfrmVendas::CupomMostrar()
 
 void TfrmVendas::Tela_Organizar()
 {
+    // On a screen narrower or lower than the till's form the form takes the screen; the list and its labels
+    // follow the coupon panel.
+    if (Screen->Width() > 0 && Width() > Screen->Width())
+        Width(Screen->Width());
+    if (Screen->Height() > 0 && Height() > Screen->Height())
+        Height(Screen->Height());
+    core::CentralizaFormNaTela(this);
+    const int largura = Panel7->ClientWidth() - 8;
+    for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, Label8, lbTotalPromocaoDesconto, lbTotalDoCupom})
+        c->Width(largura);
+    lbTotalDoCupom->Top(Panel7->ClientHeight() - lbTotalDoCupom->Height() - 4);
+    lbTotalPromocaoDesconto->Top(lbTotalDoCupom->Top() - lbTotalPromocaoDesconto->Height() - 2);
+    Label8->Top(lbTotalPromocaoDesconto->Top() - Label8->Height() - 2);
+    CupomFiscal->Height(Label8->Top() - CupomFiscal->Top() - 2);
     Pnl_DBGrdEncomendaAgrupar->SetBounds(CupomFiscal->Left(), CupomFiscal->Top(), CupomFiscal->Width(),
                                          CupomFiscal->Height());
     for (TPanel* p : {pnOperador, pnCodigoBarra})
@@ -546,7 +560,8 @@ void TfrmVendas::Tela_Organizar()
     cols[ccRefe]->Caption("Referência");
     cols[ccRefe]->Width(vFormDescricaoComRefe ? 0 : 100);
     // Column 1 takes what is left of the list's width, never below 150.
-    const int disponivel = CupomFiscal->ClientWidth() - 4;
+    // Room for the frame and the vertical scroll bar.
+    const int disponivel = CupomFiscal->ClientWidth() - 24;
     for (int guarda = 0; guarda < 1000; ++guarda) {
         const int soma = core::ListView_LarguraColunas(CupomFiscal);
         const int falta = disponivel - soma;
