@@ -67,6 +67,12 @@ int CasasDecimaisDoValor(int pMenor, int pMaior, double pValor)
     return casas < pMenor ? pMenor : casas > pMaior ? pMaior : casas;
 }
 
+std::string FormataMoeda(Currency pValor)
+{
+    const bool negativo = pValor < Currency();
+    return std::string(negativo ? "-" : "") + "R$ " + FormataCurrCasas(2, negativo ? -pValor : pValor, true);
+}
+
 std::string FloatParaTexto(double pValor)
 {
     if (!std::isfinite(pValor))

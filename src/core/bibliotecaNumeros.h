@@ -56,6 +56,8 @@ std::string MascaraCasasDecimais(int pCasas, bool pMilhar);
 std::string FormataFloatCasas(int pCasas, double pValor, bool pMilhar = false);
 std::string FormataCurrCasas(int pCasas, Currency pValor, bool pMilhar = false);
 std::string FormataPelasCasas(double pValor);
+// The money value in the system's currency format: "R$ 1.234,50", "-R$ 0,99".
+std::string FormataMoeda(Currency pValor);
 
 // Percentages and divisions: a zero operand gives 0, none raises a division error.
 // pValor x pPercentual / 100 to 2 decimals.

@@ -33,6 +33,13 @@ void Registrar()
             FrmVendasConsignadoDelvol = nullptr;
         }
     };
+    f.ConsignadoAbrir = [](TForm* pDono) {
+        core::Form_CriarSeNil(FrmVendasConsignadoDelvol, 3);
+        if (FrmVendasConsignadoDelvol)
+            core::MostraModal(pDono, FrmVendasConsignadoDelvol, false);
+    };
+    // No consignment list to confirm until the consignment return keeps one.
+    f.ConsignadoVendaConfirmCds = [](TForm*) { return true; };
     f.FecharDevolucao = [](TForm* pDono, const std::string& pPedido) {
         const int r = core::Form_MostrarModalELiberar<TfrmFecharDevolucao>(
             frmFecharDevolucao, pDono, core::TModalComo::SobreChamador, [&](TfrmFecharDevolucao& d) {

@@ -184,6 +184,10 @@ void TCupomFiscal::DefinirTexto(int pLinha, int pColuna, const std::string& pTex
 
 void TCupomFiscal::Adicionar(TCupomLinha l, double pDescProdMaxFracao)
 {
+    // The columns of two decimals hold what they show.
+    l.Venda = Curr2(l.Venda.ToDouble());
+    l.Promocao = Curr2(l.Promocao.ToDouble());
+    l.Custo = Curr2(l.Custo.ToDouble());
     const Currency normal = Mult(l.Qtdade, l.Venda);
     l.Total = Mult(l.Qtdade, l.Preco);
     l.DescProdMax = Curr2(normal.ToDouble() * pDescProdMaxFracao);

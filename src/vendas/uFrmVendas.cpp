@@ -9,8 +9,13 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -34,6 +39,7 @@
 namespace vendas {
 
 TfrmVendas* frmVendas = nullptr;
+std::vector<Currency> vVetorCondicoes;
 
 using cadastros::TMovi01_DescontoTipo;
 using estado::estacao;
@@ -331,18 +337,30 @@ void TfrmVendas::CriarControles()
     imgLogo->Name("imgLogo");
 
     TbAutenticar->OnClick = [this](TObject* s) { TbAutenticarClick(s); };
+    btnDevolverConsignado->OnClick = [this](TObject* s) { btnDevolverConsignadoClick(s); };
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
     TbFecharDevolucao->OnClick = [this](TObject*) { FecharDevolucao_Executar(); };
     TbCancelar->OnClick = [this](TObject*) { Inicializar(this, true, false); };
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
+    // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
+    const auto abrir = [this](const char* acao) {
+        if (shell::Registro().TemAcao(acao))
+            shell::Registro().Executar(acao, this);
+    };
+    BtnVales->OnClick = [abrir](TObject*) { abrir("MenuVales"); };
+    BtnDespesaLoja->OnClick = [abrir](TObject*) { abrir("MenuDespesas"); };
 
     pnlCodigoDoProduto = painel(this, "pnlCodigoDoProduto", alBottom, 0, 547, 1360, 41);
     rotulo(pnlCodigoDoProduto, "Label1", "Última venda:", 8, 4, 80, 16);
     lblUltimaVenda = rotulo(pnlCodigoDoProduto, "lblUltimaVenda", "", 8, 20, 100, 16);
     LblMenuFiscal = rotulo(pnlCodigoDoProduto, "LblMenuFiscal", "Menu fiscal", 120, 12, 80, 16);
     LblMenuFiscal->Visible(false);
+    LblMenuFiscal->OnClick = [this](TObject*) {
+        if (shell::Registro().TemAcao("MenuFiscal"))
+            shell::Registro().Executar("MenuFiscal", this);
+    };
     edProduto = Controle_NaTela<TEdit>(pnlCodigoDoProduto, 500, 2, 440, 37);
     edProduto->Name("edProduto");
     edProduto->CharCase(ecUpperCase);
@@ -506,7 +524,10 @@ void TfrmVendas::CriarControles()
     Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado", [] {});
     Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [] {});
     AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo", [] {});
-    MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [] {});
+    MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] {
+        if (farmacia::DmEPharmaWeb)
+            farmacia::DmEPharmaWeb->Adm_Abrir(this);
+    });
     Sair1 = entrada("Sair1", "Sair", [this] { TbAutenticarClick(this); });
     CupomFiscal->PopupMenu(PopupMenu1);
 }
@@ -651,6 +672,7 @@ void TfrmVendas::FormShow(TObject*)
                     cdsCOND01.FieldByName("DESCR").AsString(c.FieldByName("DESCR").AsString());
                     cdsCOND01.Post();
                 }
+            vVetorCondicoes.assign(size_t(cdsCOND01.RecordCount()), Currency());
         }
 
         Inicializar(this, false, false);
@@ -674,6 +696,8 @@ void TfrmVendas::FormShow(TObject*)
         RestaurarVendaAutoSave(
             tFileFrenteDeCaixa,
             [this](const TArqAutoSaveMovi01& i) {
+                if (i.Qt > 0)
+                    LblAmbiente->Caption(i.Ambiente);
                 TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.DescontoTipo);
                 Currency preco = i.Preco;
                 std::string lote = i.IdLote, prescritor = i.Prescritor, cid = i.Cid, notif = i.NNotifMed,
@@ -681,14 +705,13 @@ void TfrmVendas::FormShow(TObject*)
                 CupomFiscal_AddListView(tipo, i.Codigo, i.Descr, i.Prod01_Refe, i.Un, i.Ncm, i.Prod01NcmCest, "",
                                         i.Prod01_SitTrib, i.Prod01_ProdIcm.ToDouble(), i.Prod01_Icmi.ToDouble(),
                                         i.Prod01_IcmReducao.ToDouble(), Currency::DeDouble(i.Qt), preco,
-                                        i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, 0, i.ConvQtdade.ToDouble(),
+                                        i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, i.DescProdMax.ToDouble(),
+                                        i.ConvQtdade.ToDouble(),
                                         i.ConvPmc.ToDouble(), i.ConvPrecoLiq.ToDouble(),
                                         i.ConvPrecoARecNaLoja.ToDouble(), i.ConvDescPerc.ToDouble(),
                                         i.Prod01_ControlarLote, lote, prescritor, cid, notif, data, uso, i.QtEmb,
                                         Currency::DeDouble(i.VendaAtacado), i.PedidoTroca,
                                         i.Prod01NcmTaxa_Fcp.ToDouble(), true, i.Prod01_Artigo, "", i.Prod01Pai);
-                if (i.Qt > 0)
-                    LblAmbiente->Caption(i.Ambiente);
             },
             [this] {
                 ControlaBotoes(true);
@@ -707,13 +730,13 @@ void TfrmVendas::AplicarVisual()
         Caption(Application->Title());
         LblTitleVenda->Caption(Application->Title());
         BringToFront();
+        btnDevolverConsignadoClick(this);
     }
     core::FormModerno(this);
     core::PainelTitulo(this, pnlCaption, lblPnlCaption, {btnClose});
     core::PainelMenu(this, Panel4, {});
     core::PainelGradiente(this, pnlCodigoDoProduto);
     edProduto->Color(clWhite);
-    pEdProdutoColor = clWhite;
     core::ArredondaCantos({Panel7, Panel6, pnOperador, pnCodigoBarra, pnlProduto});
 }
 
@@ -725,7 +748,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
         ~Final()
         {
             if (consignado && f.vModoConsignado)
-                f.btnDevolverConsignado->Click();
+                f.btnDevolverConsignadoClick(&f);
             if (estacao.vCfg_NFCe && f.pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
                 nfe::NFContigencia_Reiniciar(&f);
         }
@@ -748,6 +771,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     Cupom.T5IgualT1.clear();
     TituloAtualizar();
     Inicializar_Conv();
+    ConvSelecionado = shell::cNDA;
     vCodUsr_DescNoItem.clear();
     Quantidade_Definir(Currency(1));
 
@@ -759,6 +783,10 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     if (cdsProd01Foto.RecNo() >= 100)
         cdsProd01Foto.EmptyTable();
 
+    vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo = cadastros::tdSemDesc;
+    vFrenteDeCaixaDescCampEmProm_TipoX_Produto.clear();
+    vFrenteDeCaixaDescCampEmProm_TipoX_Id = -1;
+    vFrenteDeCaixaDescCampEmProm_TipoX_Desconto = Currency();
     cdsMovi01.EmptyTable();
     CdsProd01PromoTmp.EmptyTable();
     cdsProd01NP.EmptyTable();
@@ -771,10 +799,21 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     Edt_DescProdMax->Caption("");
     Edt_DescBc_Usuario->Caption("");
     vPedidosCarregados.clear();
+    SetarVetor();
     vOrcamentoUltimo.clear();
     cdsPagto.EmptyTable();
 
     ControlaBotoes(true);
+    if (farmacia::DmVidaLink)
+        farmacia::DmVidaLink->Iniciar();
+    if (farmacia::DmTrnCentre)
+        farmacia::DmTrnCentre->Iniciar(this);
+    if (farmacia::DmFuncional)
+        farmacia::DmFuncional->Iniciar(this);
+    if (farmacia::DmEPharmaWeb)
+        farmacia::DmEPharmaWeb->Iniciar(this);
+    vValePresenteVirtualNumeros.clear();
+    vValePresenteVirtualValores.clear();
 
     if (!cdsPedi01Sel.Active())
         cdsPedi01Sel.Open();
@@ -830,8 +869,9 @@ void TfrmVendas::ControlaBotoes(bool)
     Fechardevolucao1->Visible(b.TbFecharDevolucao);
     Devolucao1->Visible(b.TbDevolucao);
     Cancelarpedido1->Visible(b.TbCancelar);
-    MenuEPharmaAdm->Visible(false);
-    btnEPharma->Visible(false);
+    const bool ePharma = farmacia && farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ePharmaExiste();
+    MenuEPharmaAdm->Visible(ePharma);
+    btnEPharma->Visible(ePharma);
     LblMenuFiscal->Visible(Ganchos_PafEcfHomologado() && Ecf());
 }
 
@@ -860,6 +900,18 @@ void TfrmVendas::ModoBrinde_Definir(bool pLigar)
 }
 
 void TfrmVendas::btnBrindeClick(TObject*) { ModoBrinde_Definir(!pF6Press); }
+
+void TfrmVendas::btnDevolverConsignadoClick(TObject*)
+{
+    if (VendasFechamento().ConsignadoAbrir)
+        VendasFechamento().ConsignadoAbrir(this);
+}
+
+void TfrmVendas::btnPreVendaAtualizarClick(TObject*)
+{
+    // The grouped orders' discounts are written by the pre-sale grouping; nothing is pending without it.
+    vEncomenda_DescModif = false;
+}
 void TfrmVendas::TbDevolucaoClick(TObject*) { ModoDevolucao_Definir(!pF5Press); }
 
 void TfrmVendas::btnCloseClick(TObject*) { Close(); }
@@ -889,6 +941,10 @@ bool TfrmVendas::FecharDevolucao_Executar()
                                  core::cCaixaPadrao);
         return false;
     }
+    if (vEncomenda_DescModif)
+        btnPreVendaAtualizarClick(this);
+    if (VendasFechamento().ConsignadoVendaConfirmCds && !VendasFechamento().ConsignadoVendaConfirmCds(this))
+        return false;
     if (!VendasFechamento().FecharDevolucao || !VendasFechamento().FecharDevolucao(this, FPedido))
         return false;
     Inicializar(this, true, false);
@@ -931,7 +987,7 @@ bool TfrmVendas::CupomFiscal_AddListView(
     const std::string& pProd01_ControlarLote, std::string& pIdLote, std::string& pPrescritor, std::string& pCid,
     std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado, double pQtEmb,
     Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp, bool pVlUnitPularAnalise,
-    const std::string& pProd01_Artigo, const std::string& pProd01_DB, const std::string& pProd01Pai, int,
+    const std::string& pProd01_Artigo, const std::string& pProd01_DB, const std::string& pProd01Pai,
     const std::string& pCodArtigo)
 {
     const bool estavaVazio = Cupom.Vazio();
@@ -1045,9 +1101,9 @@ bool TfrmVendas::CupomFiscal_AddListView(
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 
-    std::string produto = copia.Descricao.substr(0, 35) + "  " + core::FormataCurrCasas(2, pPreco, true);
+    std::string produto = core::TextoCopia(copia.Descricao, 1, 35) + "  " + core::FormataMoeda(pPreco);
     if (pQtdade > Currency() && CupomLinha_Texto(copia, ccVlUni) == core::FormataPelasCasas(pProd01_Promocao.ToDouble()))
-        produto += "   Preço normal :" + core::FormataCurrCasas(2, pVenda, true);
+        produto += "   Preço normal :" + core::FormataMoeda(pVenda);
     pnlProduto->Caption(produto);
 
     cdsMovi01_Alimenta("+", pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_Descr, pProd01_Refe,
@@ -1056,8 +1112,9 @@ bool TfrmVendas::CupomFiscal_AddListView(
 
     if (!pVlUnitPularAnalise) {
         if (Prod01_PromoId < 1) {
-            PromocaoEscalonadaAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, pPreco);
-        } else if (!CupomPromocoesAplicar(pDescontoTipo, Prod01_PromoId, pQtdade)) {
+            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
+        } else if (!PromocaoEscalonadaAplicar(pDescontoTipo, Prod01_PromoId, pQtdade)) {
+            ControlaBotoes(true);
             return true;
         } else {
             for (const TCupomLinha& x : Cupom.Linhas())
@@ -1152,7 +1209,7 @@ void TfrmVendas::PreeecheLabelTotalDescontoProd(Currency pTotDesc)
 void TfrmVendas::ListViewSelecionaUltimo()
 {
     if (CupomFiscal->ItemsCount() > 0)
-        CupomFiscal->ItemIndex(CupomFiscal->ItemsCount() - 1);
+        CupomFiscal->RolarAte(CupomFiscal->ItemsCount() - 1);
 }
 
 void TfrmVendas::CupomFiscal_Agrupar(bool pSelecionarUltimo)
@@ -1162,8 +1219,8 @@ void TfrmVendas::CupomFiscal_Agrupar(bool pSelecionarUltimo)
         return;
     Cupom.Agrupar();
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
-    if (pSelecionarUltimo)
-        ListViewSelecionaUltimo();
+    if (pSelecionarUltimo && CupomFiscal->ItemsCount() > 0)
+        CupomFiscal->ItemIndex(CupomFiscal->ItemsCount() - 1);
 }
 
 Currency TfrmVendas::CalcVlBonusPorProd01(Currency pQtdade, Currency& pPreco, Currency pVenda)
@@ -1276,9 +1333,13 @@ bool TfrmVendas::LoteEReceitaObter(const std::string&, const std::string&, std::
     return true;
 }
 
-void TfrmVendas::PromocaoEscalonadaAplicar(TMovi01_DescontoTipo&, const std::string&, Currency, Currency&) {}
+// The promotion rules come with the promotions of the sale: no line changes meanwhile.
+bool TfrmVendas::CupomPromocoesAplicar(TMovi01_DescontoTipo&, const std::string&, Currency, int, const std::string&)
+{
+    return true;
+}
 
-bool TfrmVendas::CupomPromocoesAplicar(TMovi01_DescontoTipo&, int, Currency)
+bool TfrmVendas::PromocaoEscalonadaAplicar(TMovi01_DescontoTipo&, int, Currency)
 {
     return true;
 }
@@ -1420,6 +1481,11 @@ void TfrmVendas::edOperadorKeyPress(TObject*, Char& Key)
     if (VendasFechamento().OperadorDefinir)
         VendasFechamento().OperadorDefinir(shell::vLojaPar_FrenteDeCaixaFechamentoRapido, operador);
     CodigoBarra_PainelMostrar();
+}
+
+void TfrmVendas::SetarVetor()
+{
+    std::fill(vVetorCondicoes.begin(), vVetorCondicoes.end(), Currency());
 }
 
 void TfrmVendas::AtualizaFormaDePagto()

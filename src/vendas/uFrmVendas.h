@@ -11,6 +11,7 @@
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "shell/uDmPedido.h"
 #include "vendas/uCupomFiscal.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include <memory>
@@ -49,10 +50,17 @@ struct TVendasFechamento {
     std::function<void(bool pRapido, int pOperador)> OperadorDefinir;
     // Finishes and forgets a consignment return in progress.
     std::function<void()> ConsignadoConcluirFim;
+    // Opens the consignment return ("Devolver consignado").
+    std::function<void(TForm* pDono)> ConsignadoAbrir;
+    // A consignment return in progress confirms its list before a return closing; false stops the closing.
+    std::function<bool(TForm* pDono)> ConsignadoVendaConfirmCds;
     // The return closing of the order: true when confirmed.
     std::function<bool(TForm* pDono, const std::string& pPedido)> FecharDevolucao;
 };
 TVendasFechamento& VendasFechamento();
+
+// One value per payment condition of the screen, sized when the screen loads its conditions.
+extern std::vector<Currency> vVetorCondicoes;
 
 class TfrmVendas : public TForm {
 public:
@@ -109,6 +117,15 @@ public:
     std::string vPedi01IdTab_Nome;
     bool vDescModif = false, vEncomenda_DescModif = false, vFrmWebPedirAutorizacao = false;
     std::string PedidoEspecial, vCodUsr_DescNoItem, vOrcamentoUltimo;
+    shell::TFrmVenda_Convenio ConvSelecionado = shell::cNDA;
+    // The type-"X" campaign entry remembered for the sale.
+    cadastros::TMovi01_DescontoTipo vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo = cadastros::tdSemDesc;
+    std::string vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
+    int vFrenteDeCaixaDescCampEmProm_TipoX_Id = -1;
+    Currency vFrenteDeCaixaDescCampEmProm_TipoX_Desconto;
+    // The virtual gift vouchers of the sale.
+    std::vector<std::string> vValePresenteVirtualNumeros;
+    std::vector<Currency> vValePresenteVirtualValores;
     int vKitSequencia = 0;
     Currency Quantidade = Currency(1);
     // Last photo shown; "-1" for none.
@@ -129,6 +146,9 @@ public:
     void TbAutenticarClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
     void btnBrindeClick(TObject* Sender);
+    void btnDevolverConsignadoClick(TObject* Sender);
+    // Writes a pending discount change of the grouped pre-sale orders.
+    void btnPreVendaAtualizarClick(TObject* Sender);
     void TbDevolucaoClick(TObject* Sender);
     void Quantidade_Definir(Currency pQuantidade);
 
@@ -148,7 +168,7 @@ public:
                                  Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp,
                                  bool pVlUnitPularAnalise, const std::string& pProd01_Artigo,
                                  const std::string& pProd01_DB, const std::string& pProd01Pai,
-                                 int pProd01_PromoIdCampanha = -1, const std::string& pCodArtigo = {});
+                                 const std::string& pCodArtigo = {});
     void cdsMovi01_Alimenta(const std::string& pOp, const std::string& pCodProd, const std::string& pNumero,
                             const std::string& pProd01Descr, const std::string& pProd01Refe, int pProd01PromoId,
                             Currency pPreco, Currency pPCusto, Currency pVenda, Currency pProd01DescProdMax,
@@ -167,9 +187,11 @@ public:
     bool LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero, std::string& pIdLote,
                            std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
                            std::string& pDPrescrMed, std::string& pUsoProlongado);
-    void PromocaoEscalonadaAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
-                                   Currency pQtdade, Currency& pPreco);
-    bool CupomPromocoesAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, int pPromoId, Currency pQtdade);
+    // The whole-coupon promotion pass for the line's product and grade; true when it ran or was skipped.
+    bool CupomPromocoesAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
+                               Currency pQtdade, int pPromoId, const std::string& pNumero);
+    // The stepped promotion of one id after a quantity change; false stops the addition.
+    bool PromocaoEscalonadaAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, int pPromoId, Currency pQtdade);
     // The product's photo from prod01_foto, kept in cdsProd01Foto; "-1" shows none.
     void Prod01FotoMostrar(const std::string& pCodProd);
 
@@ -193,6 +215,8 @@ public:
 
     // The payment conditions of the sale's total.
     void AtualizaFormaDePagto();
+    // Zeroes the values of the payment conditions.
+    void SetarVetor();
 
 private:
     void CriarControles();

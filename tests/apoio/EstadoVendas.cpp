@@ -14,6 +14,6 @@ using namespace vendas;
 const bool g_vendas = EstadoDeTeste_Guardar("vendas",
     EstadoDeTeste_Copias(frmVendas, frmOrcamentosAbertos,
         vArqAutoSave_PreVendaPendente, vArqAutoSave_FrenteDeCaixaPendente, vPedidosCarregados,
-        vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento()));
+        vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento(), vVetorCondicoes));
 
 } // namespace

@@ -345,6 +345,36 @@ TEST_F(TelaDeVendas, PrimeiroItemComecaOArquivoDeRecuperacao)
     form->Close();
 }
 
+TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
+{
+    form->Show();
+    form->LblAmbiente->Caption("COZINHA");
+    TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
+    Currency preco = M("10");
+    std::string lote, prescritor, cid, notif, data, uso;
+    ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, "00001001", "ARROZ", "", "1", "", "", "", "", 0, 0, 0, M("2"), preco,
+                                              M("10"), Currency(), 0, Currency(), 0.1, 0, 0, 0, 0, 0, "N", lote,
+                                              prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "", "", ""));
+    form->LblAmbiente->Caption("SALA");
+    ASSERT_TRUE(Adicionar("00002001", "1", "8"));
+    form->Close();
+    form.reset();
+
+    // The program stopped in the middle of the sale: the next showing takes the sale up again.
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    form.reset(NovoForm<TfrmVendas>(nullptr));
+    frmVendas = form.get();
+    form->Show();
+    ASSERT_EQ(form->Cupom.Count(), 2);
+    EXPECT_EQ(form->Cupom.Texto(0, ccCodigo), "00001001");
+    EXPECT_EQ(form->Cupom.Texto(0, ccAmbiente), "COZINHA");
+    EXPECT_EQ(form->Cupom.Texto(0, ccDescProdMax), "2,00");
+    EXPECT_EQ(form->Cupom.Texto(1, ccAmbiente), "SALA");
+    EXPECT_EQ(form->Cupom.Totais.TotalDoCupom, M("28"));
+    EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+    form->Close();
+}
+
 TEST_F(TelaDeVendas, ReinicioEsvaziaAVendaEOCacheDeFotosDepoisDeCem)
 {
     form->Show();
@@ -380,7 +410,7 @@ TEST_F(TelaDeVendas, ModosDeDevolucaoEBrinde)
     EXPECT_FALSE(form->pF5Press);
     EXPECT_EQ(form->edProduto->Color(), TColor(0x00FF80));
     form->ModoBrinde_Definir(false);
-    EXPECT_EQ(form->edProduto->Color(), form->pEdProdutoColor);
+    EXPECT_EQ(form->edProduto->Color(), TColor(0xFFFFE0));  // the colour of the field at creation
     shell::vPar_Venda_HabilitarTelaSimplificada = true;  // returns not allowed
     form->ModoDevolucao_Definir(true);
     EXPECT_FALSE(form->pF5Press);

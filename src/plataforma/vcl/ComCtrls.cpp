@@ -427,6 +427,13 @@ void TListView::Linhas(const std::vector<std::vector<std::string>>& linhas)
         ItemIndex(selecionada);
 }
 
+void TListView::RolarAte(int linha)
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    if (QTreeWidgetItem* item = t->topLevelItem(linha))
+        t->scrollToItem(item);
+}
+
 int TListView::ItemsCount() const
 {
     return static_cast<QTreeWidget*>(Widget())->topLevelItemCount();

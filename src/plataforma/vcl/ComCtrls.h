@@ -263,6 +263,8 @@ public:
     // The selected row, -1 when none; selecting scrolls to it.
     int ItemIndex() const;
     void ItemIndex(int linha);
+    // Scrolls the row into view; the selection stays.
+    void RolarAte(int linha);
     TNotifyEvent OnColumnClick;
 
     // Layer side.
