@@ -4,7 +4,9 @@
 // products on a database of the real schema with 5,000 other orders; each change adds or takes one unit of
 // the next product, so the order keeps its 20 rows. Then the same statements through the bare client
 // interface (prepared once, the same read-committed no-wait transaction with commit-retaining, the header in a
-// read-only read-committed transaction kept open). The ratio per statement issued is printed at the end.
+// read-only read-committed transaction kept open). The ratio per statement issued is printed at the end. The
+// file is written without forced writes: each commit's flush to disk costs both sides alike and, on a busy
+// machine, swamps the figures of either run.
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "esquema/Esquema.h"
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,7 +74,8 @@ void Carregar(const std::string& arquivo)
               "begin\n"
               "  while (i <= 5000) do begin\n"
               "    p = '09' || lpad(:i, 5, '0');\n"
-              "    insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, BRUTO, VL_FATU) values (:p, 'B', '01', 'F', 10, 10);\n"
+              "    insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, BRUTO, VL_FATU)\n"
+              "      values (:p, 'B', '01', 'F', 10, 10);\n"
               "    insert into RECE01 (PEDIDO, PARCELA, VL_DEVI) values (:p, '1', 5);\n"
               "    insert into RECE01 (PEDIDO, PARCELA, VL_DEVI) values (:p, '2', 5);\n"
               "    j = 1;\n"
@@ -89,8 +93,8 @@ void Carregar(const std::string& arquivo)
     TIBCQuery tabela(c);
     tabela.SQL("insert into PROD01_TABPRECOITEM (IDTAB, CODPROD, PRECO, ATIVO) values (:IDTAB, :CODPROD, :PRECO, 'A')");
     TIBCQuery item(c);
-    item.SQL("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, PCUSTO, PRECO_BRUTO) "
-             "values (:PEDIDO, :LOJA, 'B', :CODPROD, '001', '2026-03-14', 1, :PRECO, :PCUSTO, :PRECO)");
+    item.SQL("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, PCUSTO, PRECO_BRUTO, "
+             "IDTAB) values (:PEDIDO, :LOJA, 'B', :CODPROD, '001', '2026-03-14', 1, :PRECO, :PCUSTO, :PRECO, :IDTAB)");
     for (int p = 0; p < kProdutos; ++p) {
         q.ParamByName("CODPROD").AsString(CodProd(p));
         q.ParamByName("DESCR").AsString("PRODUTO " + std::to_string(p + 1));
@@ -104,6 +108,7 @@ void Carregar(const std::string& arquivo)
         item.ParamByName("CODPROD").AsString(CodProd(p));
         item.ParamByName("PRECO").AsCurrency(Preco(p));
         item.ParamByName("PCUSTO").AsCurrency(kCusto);
+        item.ParamByName("IDTAB").AsInteger(kTabela);
         item.ExecSQL();
     }
     for (const char* sql :
@@ -115,6 +120,29 @@ void Carregar(const std::string& arquivo)
     for (const char* indice : {"IX_MOVI01_1", "IX_MOVI01_2", "PK_RECE01", "PK_PEDI01"})
         c.ExecSQL(std::string("set statistics index ") + indice);
     c.Disconnect();
+}
+
+void SemEscritaForcada(const std::string& arquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+        dpb->insertInt(&status, isc_dpb_force_write, 0);
+        IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                     dpb->getBufferLength(&status),
+                                                                     dpb->getBuffer(&status));
+        dpb->dispose();
+        anexo->detach(&status);
+    } catch (const FbException& e) {
+        char texto[1024];
+        mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+        status.dispose();
+        throw std::runtime_error(texto);
+    }
+    status.dispose();
 }
 
 // The order's products with their net quantity in whole units (1 or 2): each change adds one to a product at
@@ -141,14 +169,16 @@ struct Pedido {
 };
 
 // What the order holds once a run ended (committed, on a connection of its own): the total on the header, the
-// installments summing to it less the discount, one row per product with its net quantity.
+// installments summing to it less the discount, one row per product with its net quantity, all in the price
+// table.
 void Conferir(benchmark::State& st, const std::string& arquivo, const Pedido& pedido)
 {
     TIBCConnection c;
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
     TIBCQuery q(c);
-    q.SQL("select p.BRUTO, p.VL_FATU, (select sum(r.VL_DEVI) from RECE01 r where r.PEDIDO = p.PEDIDO) as PARCELAS,\n"
-          "       (select count(*) from MOVI01 m where m.PEDIDO = p.PEDIDO) as LINHAS,\n"
+    q.SQL("select p.BRUTO, p.VL_FATU, p.IDTAB,\n"
+          "       (select sum(r.VL_DEVI) from RECE01 r where r.PEDIDO = p.PEDIDO) as PARCELAS,\n"
+          "       (select count(*) from MOVI01 m where m.PEDIDO = p.PEDIDO and m.IDTAB = p.IDTAB) as LINHAS,\n"
           "       (select sum(m.QTDADE) from MOVI01 m where m.PEDIDO = p.PEDIDO) as QTDADE\n"
           "from PEDI01 p where p.PEDIDO = :PEDIDO");
     q.ParamByName("PEDIDO").AsString(kPedido);
@@ -159,6 +189,7 @@ void Conferir(benchmark::State& st, const std::string& arquivo, const Pedido& pe
     const Currency bruto = pedido.Bruto();
     const bool certo = !q.Eof() && q.FieldByName("BRUTO").AsCurrency() == bruto &&
                        q.FieldByName("VL_FATU").AsCurrency() == bruto &&
+                       q.FieldByName("IDTAB").AsInteger() == kTabela &&
                        q.FieldByName("PARCELAS").AsCurrency() == bruto - kDesconto &&
                        q.FieldByName("LINHAS").AsInteger() == kProdutos &&
                        q.FieldByName("QTDADE").AsCurrency() == Currency(unidades);
@@ -203,7 +234,8 @@ void Camada(benchmark::State& st, Cenario* c)
         st.SkipWithError(e.what());
         return;
     }
-    Conferir(st, c->arquivo, c->pedido);
+    if (!st.error_occurred())
+        Conferir(st, c->arquivo, c->pedido);
 }
 
 // ---------------------------------------------------------------- the bare client interface
@@ -607,6 +639,7 @@ int main(int argc, char** argv)
         esquema::Banco_Criar(cenario.arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()),
                              false);
         Carregar(cenario.arquivo);
+        SemEscritaForcada(cenario.arquivo);
 
         // The station, the session and the store's pre-sale mode as the sales screen has them, and the main data
         // module on the station's database.
