@@ -435,12 +435,28 @@ void TfrmVendas::CriarControles()
     PnlConvFarmacia->Visible(false);
 
     Panel7 = painel(this, "Panel7", alClient, 0, 70, 1100, 455);
-    LblTitleVenda = rotulo(Panel7, "LblTitleVenda", "Cupom Fiscal", 8, 4, 900, 26);
+    // Title on top, the totals at the bottom, the list between them: the list takes what the panel has.
+    TPanel* titulo = painel(Panel7, "pnlTituloVenda", alTop, 0, 0, 1100, 34);
+    titulo->BevelOuter(bvNone);
+    LblTitleVenda = rotulo(titulo, "LblTitleVenda", "Cupom Fiscal", 8, 4, 900, 26);
     LblTitleVenda->Font().Color(clNavy);
     LblTitleVenda->Font().Style({fsBold});
     LblTitleVenda->Font().Size(16);
+    TPanel* totais = painel(Panel7, "pnlTotaisVenda", alBottom, 0, 375, 1100, 80);
+    totais->BevelOuter(bvNone);
+    Label8 = rotulo(totais, "Label8", std::string(120, '.'), 4, 2, 1092, 14);
+    lbTotalPromocaoDesconto = rotulo(totais, "lbTotalPromocaoDesconto", "", 4, 18, 1092, 24);
+    lbTotalPromocaoDesconto->Font().Style({fsBold});
+    lbTotalPromocaoDesconto->Font().Size(16);
+    lbTotalPromocaoDesconto->Alignment(taRightJustify);
+    lbTotalDoCupom = rotulo(totais, "lbTotalDoCupom", "", 4, 44, 1092, 32);
+    lbTotalDoCupom->Font().Size(19);
+    lbTotalDoCupom->Alignment(taRightJustify);
+    for (TControl* c : std::initializer_list<TControl*>{Label8, lbTotalPromocaoDesconto, lbTotalDoCupom})
+        c->Anchors(akLeft | akTop | akRight);
     CupomFiscal = Controle_NaTela<TListView>(Panel7, 4, 34, 1092, 340);
     CupomFiscal->Name("CupomFiscal");
+    CupomFiscal->Align(alClient);
     CupomFiscal->Font().Name("Lucida Console");
     CupomFiscal->Font().Size(13);
     for (int c = 0; c < ccQuantidadeDeColunas; ++c) {
@@ -448,14 +464,6 @@ void TfrmVendas::CriarControles()
         col->Caption(CupomColuna(c).Titulo);
         col->Width(CupomColuna(c).Largura);
     }
-    Label8 = rotulo(Panel7, "Label8", std::string(120, '.'), 4, 376, 1092, 14);
-    lbTotalPromocaoDesconto = rotulo(Panel7, "lbTotalPromocaoDesconto", "", 4, 392, 1092, 24);
-    lbTotalPromocaoDesconto->Font().Style({fsBold});
-    lbTotalPromocaoDesconto->Font().Size(16);
-    lbTotalPromocaoDesconto->Alignment(taRightJustify);
-    lbTotalDoCupom = rotulo(Panel7, "lbTotalDoCupom", "", 4, 418, 1092, 30);
-    lbTotalDoCupom->Font().Size(19);
-    lbTotalDoCupom->Alignment(taRightJustify);
 
     pnOperador = painel(this, "pnOperador", alNone, 500, 250, 300, 80);
     rotulo(pnOperador, "Label3", "Código operador", 10, 8, 280, 18);
@@ -546,15 +554,9 @@ void TfrmVendas::Tela_Organizar()
     if (Screen->Height() > 0 && Height() > Screen->Height())
         Height(Screen->Height());
     core::CentralizaFormNaTela(this);
-    const int largura = Panel7->ClientWidth() - 8;
-    for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, Label8, lbTotalPromocaoDesconto, lbTotalDoCupom})
-        c->Width(largura);
-    lbTotalDoCupom->Top(Panel7->ClientHeight() - lbTotalDoCupom->Height() - 4);
-    lbTotalPromocaoDesconto->Top(lbTotalDoCupom->Top() - lbTotalPromocaoDesconto->Height() - 2);
-    Label8->Top(lbTotalPromocaoDesconto->Top() - Label8->Height() - 2);
-    CupomFiscal->Height(Label8->Top() - CupomFiscal->Top() - 2);
     Pnl_DBGrdEncomendaAgrupar->SetBounds(CupomFiscal->Left(), CupomFiscal->Top(), CupomFiscal->Width(),
                                          CupomFiscal->Height());
+    Pnl_DBGrdEncomendaAgrupar->Anchors(akLeft | akTop | akRight | akBottom);
     for (TPanel* p : {pnOperador, pnCodigoBarra})
         p->SetBounds((ClientWidth() - p->Width()) / 2, (ClientHeight() - p->Height()) / 2, p->Width(), p->Height());
     edProduto->Left((pnlCodigoDoProduto->Width() - edProduto->Width()) / 2 - (lblQt->Width() + 10));
@@ -574,8 +576,10 @@ void TfrmVendas::Tela_Organizar()
         cols[ccConvPmc]->Caption("PMC Unit");
         cols[ccConvPmc]->Width(65);
     }
+    // The item code stays whole in the list's font.
+    cols[ccCodigo]->Width(std::max(CupomColuna(ccCodigo).Largura, CupomFiscal->LarguraDoTexto("00000000")));
     if (qox) {
-        cols[ccCodigo]->Width(CupomColuna(ccCodigo).Largura + 20);
+        cols[ccCodigo]->Width(cols[ccCodigo]->Width() + 20);
         cols[ccIdLote]->Width(0);
     }
     cols[ccRefe]->Caption("Referência");
@@ -1381,6 +1385,9 @@ bool TfrmVendas::AdicionaFisicamente(TMovi01_DescontoTipo& pDescontoTipo, TFrmVe
                                      std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado,
                                      std::string& pPedidoTroca, std::string& pProd01_Dtec1)
 {
+    // Written only through the program's one sales screen.
+    if (!frmVendas)
+        return true;
     return PreVenda.AdicionaFisicamente(pDescontoTipo, pTipoVD, pPedido, pCodProd, pQtda, pPrecoCusto, pVrUnitario,
                                         pPreco_Bruto, pPercentualPromocao, pPromocao, pIdLote, pPrescritor, pCid,
                                         pNNotifMed, pDPrescrMed, pUsoProlongado, pPedidoTroca, pProd01_Dtec1);
@@ -1502,7 +1509,7 @@ void TfrmVendas::AtualizaFormaDePagto()
         cdsPagto.FieldByName("promocao").AsString(cdsCOND01.FieldByName("PROMOCAO").AsString().substr(0, 1));
         cdsPagto.FieldByName("parcela")
             .AsString(IntToStr(parcelas) + " x " +
-                      core::FormataCurrCasas(2, Currency::DeFracao(valor.Bruto(), parcelas * Currency::Escala), true));
+                      core::FormataCurrCasas(2, Currency::DeFracao(valor.Bruto(), parcelas), true));
         cdsPagto.Post();
     }
 }

@@ -3,6 +3,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QPainter>
 #include <QPalette>
@@ -432,6 +433,14 @@ void TListView::RolarAte(int linha)
     auto* t = static_cast<QTreeWidget*>(Widget());
     if (QTreeWidgetItem* item = t->topLevelItem(linha))
         t->scrollToItem(item);
+}
+
+int TListView::LarguraDoTexto(const std::string& texto) const
+{
+    const QWidget* w = Widget();
+    // The view's cell margins: the style's focus frame on both sides.
+    const int margem = 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1) + 4;
+    return w->fontMetrics().horizontalAdvance(QS(texto)) + margem;
 }
 
 int TListView::ItemsCount() const

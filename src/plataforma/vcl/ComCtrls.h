@@ -265,6 +265,8 @@ public:
     void ItemIndex(int linha);
     // Scrolls the row into view; the selection stays.
     void RolarAte(int linha);
+    // The width in pixels that the text takes in a cell, margins included.
+    int LarguraDoTexto(const std::string& texto) const;
     TNotifyEvent OnColumnClick;
 
     // Layer side.
