@@ -4,6 +4,7 @@
 // the same statements through the bare client interface (prepared once, a read-only read-committed
 // transaction per lookup). The ratios per statement issued are printed at the end. The last run shows what a
 // lookup costs when no screen holds the connection open.
+#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "core/bibliotecaDBFireDAC.h"
@@ -205,19 +206,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    // A box that a lookup would show (a failure) ends the run instead of waiting for a user.
-    ModalTeste::Ativar(true);
-    char modelo[] = "/tmp/bench_cadastros_XXXXXX";
-    const char* pasta = mkdtemp(modelo);
-    if (!pasta)
-        return 1;
-    const std::string arquivo = shell::Conexao_ArquivoBanco(pasta);
-    int rc = 0;
-    try {
+    return Bench_Programa(argc, argv, "bench_cadastros", [](const char* pasta) {
+        const std::string arquivo = shell::Conexao_ArquivoBanco(pasta);
         esquema::Banco_Criar(arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()), false);
         Carregar(arquivo);
 
@@ -251,11 +241,5 @@ int main(int argc, char** argv)
         shell::DmMasterFireDAC = nullptr;
         fd.reset();
         shell::vConfigServer = nullptr;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_cadastros: %s\n", e.what());
-        rc = 1;
-    }
-    benchmark::Shutdown();
-    std::filesystem::remove_all(pasta);
-    return rc;
+    });
 }

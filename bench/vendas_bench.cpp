@@ -7,6 +7,7 @@
 // read-only read-committed transaction kept open). The ratio per statement issued is printed at the end. The
 // file is written without forced writes: each commit's flush to disk costs both sides alike and, on a busy
 // machine, swamps the figures of either run.
+#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "esquema/Esquema.h"
@@ -622,20 +623,9 @@ void Direto(benchmark::State& st, Cenario* c)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    // A box that a write would show (a failure) ends the run instead of waiting for a user.
-    ModalTeste::Ativar(true);
-    char modelo[] = "/tmp/bench_vendas_XXXXXX";
-    const char* pasta = mkdtemp(modelo);
-    if (!pasta)
-        return 1;
-    Cenario cenario;
-    cenario.arquivo = shell::Conexao_ArquivoBanco(pasta);
-    int rc = 0;
-    try {
+    return Bench_Programa(argc, argv, "bench_vendas", [](const char* pasta) {
+        Cenario cenario;
+        cenario.arquivo = shell::Conexao_ArquivoBanco(pasta);
         esquema::Banco_Criar(cenario.arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()),
                              false);
         Carregar(cenario.arquivo);
@@ -669,11 +659,5 @@ int main(int argc, char** argv)
         shell::DMMaster = nullptr;
         dm.reset();
         shell::vConfigServer = nullptr;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_vendas: %s\n", e.what());
-        rc = 1;
-    }
-    benchmark::Shutdown();
-    std::filesystem::remove_all(pasta);
-    return rc;
+    });
 }

@@ -103,12 +103,8 @@ TVendasBotoes Vendas_Botoes(bool pItens, const std::string& pTipoTela, bool pFar
     const bool devolucao = DevolucaoPermitida();
 
     b.TbNovo = pItens;
+    // ZKX outside ZOFRE allows no return, so neither button shows there.
     b.TbFecharDevolucao = pItens && devolucao;
-    if (shell::Empresa_Perfil("ZKX") && shell::vLojaPar_FrmDevolucaoDeCliente) {
-        const std::string nome = UpperCase(shell::vLoja01_RAZAO_SOCIAL.at(size_t(estacao.vCfg_LojaNum)));
-        if (nome.find("ZOFRE") == std::string::npos)
-            b.TbFecharDevolucao = false;
-    }
     b.BtnEncomenda = preVenda && shell::Empresa_Perfil("QOX");
     b.PainelEncomendas = b.BtnEncomenda;
     if (!b.BtnEncomenda && locacao && !simples) {
@@ -587,15 +583,8 @@ void TfrmVendas::Tela_Organizar()
     // Column 1 takes what is left of the list's width, never below 150.
     // Room for the frame and the vertical scroll bar.
     const int disponivel = CupomFiscal->ClientWidth() - 24;
-    for (int guarda = 0; guarda < 1000; ++guarda) {
-        const int soma = core::ListView_LarguraColunas(CupomFiscal);
-        const int falta = disponivel - soma;
-        const int largura = cols[ccDescricao]->Width();
-        if (falta == 0 || (falta < 0 && largura <= 150))
-            break;
-        const int passo = std::abs(falta) > 10 ? 10 : 1;
-        cols[ccDescricao]->Width(std::max(150, largura + (falta > 0 ? passo : -passo)));
-    }
+    const int falta = disponivel - core::ListView_LarguraColunas(CupomFiscal);
+    cols[ccDescricao]->Width(std::max(150, cols[ccDescricao]->Width() + falta));
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
 }
