@@ -136,7 +136,8 @@ std::string PesquisaDeClientes_Sql(const TPesquisaDeClientesFiltro& pFiltro, cor
     }
     if (core::TextoTamanho(v) < k.tamanho) {
         const std::string padrao = antes + PesquisaDeClientes_LikeTexto(v) + "%";
-        sql += " and (" + std::string(k.coluna) + " " + Like(pParametros, "VALOR", padrao) + " or c.fantasia " +
+        const std::string nome = Like(pParametros, "VALOR", padrao);
+        sql += " and (" + std::string(k.coluna) + " " + nome + " or c.fantasia " +
                Like(pParametros, "FANTASIA", "%" + padrao) + ")";
     } else {
         sql += " and (" + std::string(k.coluna) + " = " +
