@@ -35,6 +35,18 @@ size_t Receber(char* dados, size_t tamanho, size_t n, void* destino)
     return tamanho * n;
 }
 
+// Keeps the last status line: after a redirect or a "100 Continue" the final answer's.
+size_t Cabecalho(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    std::string linha(dados, tamanho * n);
+    if (linha.rfind("HTTP/", 0) == 0) {
+        while (!linha.empty() && (linha.back() == '\r' || linha.back() == '\n'))
+            linha.pop_back();
+        *static_cast<std::string*>(destino) = linha;
+    }
+    return tamanho * n;
+}
+
 int Progresso(void* cliente, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto* c = static_cast<const ClienteHttp*>(cliente);
@@ -44,6 +56,18 @@ int Progresso(void* cliente, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 } // namespace
 
 RespostaHttp ClienteHttp::Get(const std::string& endereco) const
+{
+    return Executar(endereco, nullptr, "");
+}
+
+RespostaHttp ClienteHttp::Post(const std::string& endereco, const std::string& corpo,
+                               const std::string& tipoConteudo) const
+{
+    return Executar(endereco, &corpo, tipoConteudo);
+}
+
+RespostaHttp ClienteHttp::Executar(const std::string& endereco, const std::string* corpo,
+                                   const std::string& tipoConteudo) const
 {
     IniciarCurl();
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -68,8 +92,26 @@ RespostaHttp ClienteHttp::Get(const std::string& endereco) const
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &destino);
     if (LimiteBytes)
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(LimiteBytes));
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, Cabecalho);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &r.linhaDeStatus);
     if (!CertificadosCA.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, CertificadosCA.c_str());
+    if (!Certificado.Arquivo.empty()) {
+        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(h, CURLOPT_SSLCERT, Certificado.Arquivo.c_str());
+        curl_easy_setopt(h, CURLOPT_KEYPASSWD, Certificado.Senha.c_str());
+    }
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> cabecalhos(nullptr, curl_slist_free_all);
+    if (corpo) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo->data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo->size()));
+        // A POST goes once: a redirect never turns it into another request.
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_slist* lista = curl_slist_append(nullptr, ("Content-Type: " + tipoConteudo).c_str());
+        cabecalhos.reset(lista ? curl_slist_append(lista, "Expect:") : nullptr);
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabecalhos.get());
+    }
     if (AoProgredir) {
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);

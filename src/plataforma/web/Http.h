@@ -34,7 +34,15 @@ void IniciarCurl();
 
 struct RespostaHttp {
     long status = 0;
+    std::string linhaDeStatus;  // the last status line as the server wrote it ("HTTP/1.1 404 Not Found")
     std::string corpo;
+};
+
+// A client certificate for HTTPS: a PKCS#12 file and its password. The password is a secret: it goes to the
+// TLS library only, never into a message or a log.
+struct CertificadoCliente {
+    std::string Arquivo;
+    std::string Senha;
 };
 
 class ClienteHttp {
@@ -48,6 +56,8 @@ public:
     std::size_t LimiteBytes = 0;
     // A PEM file of the authorities trusted for HTTPS; empty: the system's.
     std::string CertificadosCA;
+    // Presented to the server when it asks for one (empty Arquivo: none).
+    CertificadoCliente Certificado;
     // Called while a transfer runs (a window may repaint there); returning false ends it as ESemResposta.
     std::function<bool()> AoProgredir;
 
@@ -55,6 +65,11 @@ public:
     RespostaHttp Get(const std::string& endereco) const;
     // GET that also raises EHttpStatus when the status is not 2xx; the body.
     std::string Baixar(const std::string& endereco) const;
+    // POST of corpo as tipoConteudo (the whole Content-Type value); whatever status the server answered.
+    RespostaHttp Post(const std::string& endereco, const std::string& corpo, const std::string& tipoConteudo) const;
+
+private:
+    RespostaHttp Executar(const std::string& endereco, const std::string* corpo, const std::string& tipoConteudo) const;
 };
 
 } // namespace web

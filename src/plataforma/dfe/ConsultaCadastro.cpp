@@ -1,0 +1,92 @@
+#include "plataforma/dfe/ConsultaCadastro.h"
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace dfe {
+
+namespace {
+
+const char* NomeLocal(const pugi::xml_node& n)
+{
+    const char* nome = n.name();
+    const char* doisPontos = std::strchr(nome, ':');
+    return doisPontos ? doisPontos + 1 : nome;
+}
+
+pugi::xml_node Filho(const pugi::xml_node& pai, const char* local)
+{
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && std::strcmp(NomeLocal(n), local) == 0)
+            return n;
+    return {};
+}
+
+std::string Texto(const pugi::xml_node& pai, const char* local)
+{
+    return Filho(pai, local).text().get();
+}
+
+} // namespace
+
+std::string ConsCad_Xml(const std::string& pUf, const std::string& pDocumento, bool pCnpj)
+{
+    pugi::xml_document doc;
+    pugi::xml_node raiz = doc.append_child("ConsCad");
+    raiz.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/nfe";
+    raiz.append_attribute("versao") = "2.00";
+    pugi::xml_node inf = raiz.append_child("infCons");
+    inf.append_child("xServ").text() = "CONS-CAD";
+    inf.append_child("UF").text() = pUf.c_str();
+    inf.append_child(pCnpj ? "CNPJ" : "CPF").text() = pDocumento.c_str();
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
+}
+
+TRetConsCad RetConsCad_Ler(const std::string& pXml)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(pXml.data(), pXml.size()))
+        throw ERespostaInvalida("A resposta da consulta cadastro não é um XML válido.");
+    const pugi::xml_node ret = doc.document_element();
+    const pugi::xml_node inf = Filho(ret, "infCons");
+    if (std::strcmp(NomeLocal(ret), "retConsCad") != 0 || !inf)
+        throw ERespostaInvalida("A resposta não é de uma consulta cadastro.");
+    TRetConsCad r;
+    r.verAplic = Texto(inf, "verAplic");
+    r.cStat = Texto(inf, "cStat");
+    r.xMotivo = Texto(inf, "xMotivo");
+    r.UF = Texto(inf, "UF");
+    for (pugi::xml_node n = inf.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element || std::strcmp(NomeLocal(n), "infCad") != 0)
+            continue;
+        TInfCad c;
+        c.IE = Texto(n, "IE");
+        c.CNPJ = Texto(n, "CNPJ");
+        c.CPF = Texto(n, "CPF");
+        c.UF = Texto(n, "UF");
+        c.cSit = Texto(n, "cSit");
+        c.xNome = Texto(n, "xNome");
+        c.xFant = Texto(n, "xFant");
+        const pugi::xml_node e = Filho(n, "ender");
+        c.xLgr = Texto(e, "xLgr");
+        c.nro = Texto(e, "nro");
+        c.xCpl = Texto(e, "xCpl");
+        c.xBairro = Texto(e, "xBairro");
+        c.cMun = Texto(e, "cMun");
+        c.xMun = Texto(e, "xMun");
+        c.CEP = Texto(e, "CEP");
+        r.infCad.push_back(std::move(c));
+    }
+    return r;
+}
+
+TRetConsCad ConsultaCadastro_Enviar(const TServicoDfe& pServico, const std::string& pXmlConsulta,
+                                    std::string& pXmlRetorno)
+{
+    pXmlRetorno = Soap12_Enviar(pServico, pXmlConsulta);
+    return RetConsCad_Ler(pXmlRetorno);
+}
+
+} // namespace dfe

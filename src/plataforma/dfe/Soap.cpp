@@ -1,0 +1,83 @@
+#include "plataforma/dfe/Soap.h"
+#include <pugixml.hpp>
+#include <cstring>
+#include <sstream>
+
+namespace dfe {
+
+namespace {
+
+// The local part of an element's name, whatever prefix the server chose.
+const char* NomeLocal(const pugi::xml_node& n)
+{
+    const char* nome = n.name();
+    const char* doisPontos = std::strchr(nome, ':');
+    return doisPontos ? doisPontos + 1 : nome;
+}
+
+pugi::xml_node Procurar(const pugi::xml_node& raiz, const char* local)
+{
+    return raiz.find_node([local](const pugi::xml_node& n) {
+        return n.type() == pugi::node_element && std::strcmp(NomeLocal(n), local) == 0;
+    });
+}
+
+} // namespace
+
+std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+           "<soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<soap12:Body><nfeDadosMsg xmlns=\"" +
+           pNamespace + "\">" + pXmlDados + "</nfeDadosMsg></soap12:Body></soap12:Envelope>";
+}
+
+std::string Soap12_Falha(const std::string& pResposta)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(pResposta.data(), pResposta.size()))
+        return "";
+    const pugi::xml_node falha = Procurar(doc, "Fault");
+    const pugi::xml_node texto = falha ? Procurar(falha, "Text") : pugi::xml_node();
+    return texto ? texto.text().get() : "";
+}
+
+std::string Soap12_Resultado(const std::string& pResposta)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(pResposta.data(), pResposta.size()))
+        throw ERespostaInvalida("A resposta do serviço não é um XML válido.");
+    const pugi::xml_node resultado = Procurar(doc, "nfeResultMsg");
+    pugi::xml_node mensagem = resultado.first_child();
+    while (mensagem && mensagem.type() != pugi::node_element)
+        mensagem = mensagem.next_sibling();
+    if (!mensagem)
+        throw ERespostaInvalida("A resposta do serviço não traz o resultado.");
+    std::ostringstream s;
+    mensagem.print(s, "", pugi::format_raw);
+    return s.str();
+}
+
+std::string Soap12_Enviar(const TServicoDfe& pServico, const std::string& pXmlDados)
+{
+    web::ClienteHttp cliente;
+    cliente.ConexaoMs = pServico.TempoMs;
+    cliente.TotalMs = pServico.TempoMs;
+    cliente.LimiteBytes = 16 << 20;
+    cliente.CertificadosCA = pServico.CertificadosCA;
+    cliente.Certificado = pServico.Certificado;
+    const web::RespostaHttp r =
+        cliente.Post(pServico.Endereco, Soap12_Envelope(pServico.Namespace, pXmlDados),
+                     "application/soap+xml; charset=utf-8; action=\"" + pServico.Namespace + "/" +
+                         pServico.Operacao + "\"");
+    if (r.status < 200 || r.status > 299) {
+        std::string texto = r.linhaDeStatus.empty() ? "HTTP " + std::to_string(r.status) : r.linhaDeStatus;
+        if (const std::string falha = Soap12_Falha(r.corpo); !falha.empty())
+            texto += "\r\n" + falha;
+        throw web::EHttpStatus(r.status, texto);
+    }
+    return Soap12_Resultado(r.corpo);
+}
+
+} // namespace dfe

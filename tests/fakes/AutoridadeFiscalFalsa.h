@@ -1,0 +1,207 @@
+// AutoridadeFiscalFalsa.h - a tax authority's web service on 127.0.0.1 for tests: HTTPS that demands a client
+// certificate, SOAP 1.2 requests read whole (what came is kept), one fixed answer for every request. The store's
+// A1 certificate for it is made by CertificadoA1Falso. Links OpenSSL::SSL.
+#pragma once
+#include "plataforma/web/CertificadoFalso.h"
+#include "plataforma/web/ServidorHttpFalso.h"
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
+#include <openssl/ssl.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A self-signed A1 certificate with its key in a PKCS#12 file (removed with the object). The common name ends with
+// ":" and the CNPJ, as the holders' names of company certificates do.
+class CertificadoA1Falso {
+public:
+    CertificadoA1Falso(const std::string& pasta, const std::string& senha, const std::string& cnpj,
+                       long validadeSegundos = 86400)
+        : m_arquivo(pasta + "/a1-" + std::to_string(::getpid()) + ".pfx")
+    {
+        EVP_PKEY* chave = EVP_EC_gen("P-256");
+        X509* cert = X509_new();
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 4660);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -7200);
+        X509_gmtime_adj(X509_getm_notAfter(cert), validadeSegundos);
+        X509_set_pubkey(cert, chave);
+        const std::string cn = "LOJA DE TESTE LTDA:" + cnpj;
+        X509_NAME* nome = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(cn.c_str()), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert, nome);
+        X509_sign(cert, chave, EVP_sha256());
+        PKCS12* p12 = PKCS12_create(senha.c_str(), "loja", chave, cert, nullptr, 0, 0, 0, 0, 0);
+        unsigned char* der = nullptr;
+        const int n = i2d_PKCS12(p12, &der);
+        m_bytes.assign(reinterpret_cast<char*>(der), size_t(n));
+        OPENSSL_free(der);
+        PKCS12_free(p12);
+        X509_free(cert);
+        EVP_PKEY_free(chave);
+        FILE* f = std::fopen(m_arquivo.c_str(), "wb");
+        std::fwrite(m_bytes.data(), 1, m_bytes.size(), f);
+        std::fclose(f);
+    }
+    ~CertificadoA1Falso()
+    {
+        std::error_code ec;
+        std::filesystem::remove(m_arquivo, ec);
+    }
+    CertificadoA1Falso(const CertificadoA1Falso&) = delete;
+    CertificadoA1Falso& operator=(const CertificadoA1Falso&) = delete;
+
+    const std::string& Arquivo() const { return m_arquivo; }
+    // The PKCS#12 file's bytes, as the store's record keeps them.
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_arquivo;
+    std::string m_bytes;
+};
+
+class AutoridadeFiscalFalsa {
+public:
+    struct Pedido {
+        std::string caminho;
+        std::string cabecalhos;         // as they came, lines joined by "\r\n"
+        std::string corpo;
+        std::string certificadoCliente;  // the common name of the certificate the client presented
+    };
+
+    AutoridadeFiscalFalsa()
+    {
+        // Any client certificate is taken (the store's is self-signed here); one must come.
+        SSL_CTX_set_verify(m_certificado.Contexto(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
+                           [](int, X509_STORE_CTX*) { return 1; });
+        m_escuta = SocketEscutandoNoLoopback(m_porta);
+        (void)!::pipe(m_parar);
+        m_fio = std::thread([this] { Servir(); });
+    }
+    ~AutoridadeFiscalFalsa()
+    {
+        const char c = 0;
+        (void)!::write(m_parar[1], &c, 1);
+        m_fio.join();
+        ::close(m_escuta);
+        ::close(m_parar[0]);
+        ::close(m_parar[1]);
+    }
+    AutoridadeFiscalFalsa(const AutoridadeFiscalFalsa&) = delete;
+    AutoridadeFiscalFalsa& operator=(const AutoridadeFiscalFalsa&) = delete;
+
+    std::string Url(const std::string& caminho) const
+    {
+        return "https://127.0.0.1:" + std::to_string(m_porta) + caminho;
+    }
+    std::string Certificado() const { return m_certificado.Pem(); }
+
+    // The answer to every request: the status and the body as written.
+    void Responder(int status, const std::string& corpo)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_status = status;
+        m_corpo = corpo;
+    }
+    // A retConsCad inside the SOAP envelope of the service's answer.
+    void ResponderRetorno(const std::string& retConsCad)
+    {
+        Responder(200, "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                       "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg "
+                       "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4\">" +
+                           retConsCad + "</nfeResultMsg></soap:Body></soap:Envelope>");
+    }
+    std::vector<Pedido> Pedidos() const
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        return m_pedidos;
+    }
+
+private:
+    void Servir()
+    {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        for (int c; (c = ConexaoOuParada(m_escuta, m_parar[0])) >= 0;) {
+            SSL* ssl = SSL_new(m_certificado.Contexto());
+            SSL_set_fd(ssl, c);
+            if (SSL_accept(ssl) == 1)
+                Atender(ssl);
+            ERR_clear_error();
+            SSL_shutdown(ssl);
+            SSL_free(ssl);
+            ::close(c);
+        }
+    }
+
+    void Atender(SSL* ssl)
+    {
+        std::string entrada;
+        char buf[8192];
+        size_t fim = std::string::npos;
+        while ((fim = entrada.find("\r\n\r\n")) == std::string::npos) {
+            const int n = SSL_read(ssl, buf, sizeof buf);
+            if (n <= 0)
+                return;
+            entrada.append(buf, size_t(n));
+        }
+        Pedido p;
+        p.cabecalhos = entrada.substr(0, fim);
+        const size_t i = p.cabecalhos.find(' ') + 1;
+        p.caminho = p.cabecalhos.substr(i, p.cabecalhos.find(' ', i) - i);
+        size_t tamanho = 0;
+        std::string minusculas = p.cabecalhos;
+        std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(), ::tolower);
+        if (const size_t k = minusculas.find("content-length:"); k != std::string::npos)
+            tamanho = std::stoul(minusculas.substr(k + 15));
+        p.corpo = entrada.substr(fim + 4);
+        while (p.corpo.size() < tamanho) {
+            const int n = SSL_read(ssl, buf, sizeof buf);
+            if (n <= 0)
+                return;
+            p.corpo.append(buf, size_t(n));
+        }
+        if (X509* cliente = SSL_get1_peer_certificate(ssl)) {
+            char cn[256] = {};
+            X509_NAME_get_text_by_NID(X509_get_subject_name(cliente), NID_commonName, cn, sizeof cn - 1);
+            p.certificadoCliente = cn;
+            X509_free(cliente);
+        }
+        int status;
+        std::string corpo;
+        {
+            std::lock_guard<std::mutex> l(m_trava);
+            m_pedidos.push_back(p);
+            status = m_status;
+            corpo = m_corpo;
+        }
+        const std::string saida = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Erro") +
+                                  "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
+                                  std::to_string(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+        for (size_t feito = 0; feito < saida.size();) {
+            const int n = SSL_write(ssl, saida.data() + feito, int(std::min<size_t>(saida.size() - feito, 1 << 16)));
+            if (n <= 0)
+                return;
+            feito += size_t(n);
+        }
+    }
+
+    CertificadoFalso m_certificado{"mervan-autoridade"};
+    int m_escuta = -1;
+    int m_porta = 0;
+    int m_parar[2] = {-1, -1};
+    mutable std::mutex m_trava;
+    int m_status = 500;
+    std::string m_corpo = "sem resposta definida";
+    std::vector<Pedido> m_pedidos;
+    std::thread m_fio;
+};
