@@ -38,6 +38,7 @@ std::string CertificadoArquivo(const std::string& pLoja, const std::string& pCnp
     q.Close();
     const std::string arquivo = RaizMervan() + "/Crt" + std::to_string(estado::Loja_Indice(pLoja)) + "_" +
                                 core::LimpaCnpj(pCnpj) + ".pfx";
+    std::filesystem::create_directories(RaizMervan());
     core::Arquivo_GravarInteiro(arquivo, bytes);
     // A key container: for this user only.
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,

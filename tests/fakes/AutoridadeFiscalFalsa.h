@@ -5,6 +5,7 @@
 #include "plataforma/web/CertificadoFalso.h"
 #include "plataforma/web/ServidorHttpFalso.h"
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -23,7 +24,7 @@ class CertificadoA1Falso {
 public:
     CertificadoA1Falso(const std::string& pasta, const std::string& senha, const std::string& cnpj,
                        long validadeSegundos = 86400)
-        : m_arquivo(pasta + "/a1-" + std::to_string(::getpid()) + ".pfx")
+        : m_arquivo(pasta + "/a1-" + std::to_string(::getpid()) + "-" + std::to_string(Numero()) + ".pfx")
     {
         EVP_PKEY* chave = EVP_EC_gen("P-256");
         X509* cert = X509_new();
@@ -63,6 +64,12 @@ public:
     const std::string& Bytes() const { return m_bytes; }
 
 private:
+    static int Numero()
+    {
+        static std::atomic<int> n{0};
+        return ++n;
+    }
+
     std::string m_arquivo;
     std::string m_bytes;
 };
