@@ -169,13 +169,13 @@ TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner) : TForm(AOwne
     QPesquisaCliente.Name("QPesquisaCliente");
     CriarResultado(QPesquisaCliente);
 
-    Moldura.Montar(this, {.Largura = 790, .Altura = 480, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
+    Moldura.Montar(this, {.Largura = 940, .Altura = 480, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 764, 1, 23, 23);
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 914, 1, 23, 23);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
 
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 790, 56);
+    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 940, 56);
     PnlPesquisa->Name("PnlPesquisa");
     PnlPesquisa->Caption("");
     PnlPesquisa->Align(alTop);
@@ -206,9 +206,9 @@ TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner) : TForm(AOwne
     DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CODCLIE", "Código", 44},        {"NOME", "Nome / Razão social", 170}, {"FANTASIA", "Fantasia", 120},
+        {"CODCLIE", "Código", 56},        {"NOME", "Nome / Razão social", 170}, {"FANTASIA", "Fantasia", 120},
         {"lkCgcCpf", "Cnpj/Cpf", 100},    {"UF", "UF", 24},                      {"CIDA", "Cidade", 119},
-        {"lkTele", "Telefone", 95},       {"lkTele2", "Telefone 2", 95},         {"lkTele3", "Telefone 3", 95},
+        {"lkTele", "Telefone", 110},      {"lkTele2", "Telefone 2", 110},        {"lkTele3", "Telefone 3", 110},
         {"lkAtivo", "Situação", 60},      {"NomeP", "Responsável", 120},         {"lkFuncionario", " ", 70},
     };
     for (const auto& c : colunas)
@@ -217,7 +217,7 @@ TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner) : TForm(AOwne
     DBGrid1->Modelo(m_modelo.get());
     DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
-    btnCancelar = core::Controle_NaTela<TBitBtn>(PnlRodape, 692, 3, 90, 31);
+    btnCancelar = core::Controle_NaTela<TBitBtn>(PnlRodape, 842, 3, 90, 31);
     btnCancelar->Name("btnCancelar");
     btnCancelar->Caption("Cancelar");
     btnCancelar->Cancel(true);
@@ -272,7 +272,9 @@ void TfrmPesquisaDeClientes::FormCreate(TObject*)
     for (const char* campo : {"FANTASIA", "lkAtivo", "NomeP"})
         core::DBGrid_RemoveColuna(DBGrid1, campo);
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 55, vWidthMax));
-    ClientHeight(std::min(ClientHeight(), vHeightMax));
+    // As tall as the main form; a main form too small for a list (not yet laid out) leaves the design height.
+    if (vHeightMax >= 300)
+        Height(vHeightMax);
     cbOpcoes->Items().Clear();
     for (const auto& k : cChaves)
         cbOpcoes->Items().Add(k.titulo);

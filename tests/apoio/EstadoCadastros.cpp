@@ -2,6 +2,7 @@
 // payment documents.
 #include "EstadoDeTeste.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "cadastros/bibliotecaACBrNFe.ConsultarCnpjCpf.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmCalendario.h"
@@ -10,6 +11,7 @@
 #include "cadastros/uFrmWebConsCnpjCpf.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisa.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
 
 namespace {
 
@@ -18,6 +20,6 @@ using namespace cadastros;
 const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
     EstadoDeTeste_Copias(DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos, FrmWebConsCnpjCpf,
         vTipoDoc_TrocaNomes, frmPesquisaSQL, PesquisaEncomendas, FrmPesquisaDeTipo_Doc,
-        PesquisaEncomendas_PafEcfHomologado));
+        PesquisaEncomendas_PafEcfHomologado, frmPesquisaDeClientes, vConsultarCnpjCpf_Mensagem));
 
 } // namespace
