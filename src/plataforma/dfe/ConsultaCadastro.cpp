@@ -1,4 +1,5 @@
 #include "plataforma/dfe/ConsultaCadastro.h"
+#include "plataforma/dfe/Xml.h"
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -7,24 +8,9 @@ namespace dfe {
 
 namespace {
 
-const char* NomeLocal(const pugi::xml_node& n)
-{
-    const char* nome = n.name();
-    const char* doisPontos = std::strchr(nome, ':');
-    return doisPontos ? doisPontos + 1 : nome;
-}
-
-pugi::xml_node Filho(const pugi::xml_node& pai, const char* local)
-{
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && std::strcmp(NomeLocal(n), local) == 0)
-            return n;
-    return {};
-}
-
 std::string Texto(const pugi::xml_node& pai, const char* local)
 {
-    return Filho(pai, local).text().get();
+    return Xml_Filho(pai, local).text().get();
 }
 
 } // namespace
@@ -50,8 +36,8 @@ TRetConsCad RetConsCad_Ler(const std::string& pXml)
     if (!doc.load_buffer(pXml.data(), pXml.size()))
         throw ERespostaInvalida("A resposta da consulta cadastro não é um XML válido.");
     const pugi::xml_node ret = doc.document_element();
-    const pugi::xml_node inf = Filho(ret, "infCons");
-    if (std::strcmp(NomeLocal(ret), "retConsCad") != 0 || !inf)
+    const pugi::xml_node inf = Xml_Filho(ret, "infCons");
+    if (std::strcmp(Xml_NomeLocal(ret), "retConsCad") != 0 || !inf)
         throw ERespostaInvalida("A resposta não é de uma consulta cadastro.");
     TRetConsCad r;
     r.verAplic = Texto(inf, "verAplic");
@@ -59,7 +45,7 @@ TRetConsCad RetConsCad_Ler(const std::string& pXml)
     r.xMotivo = Texto(inf, "xMotivo");
     r.UF = Texto(inf, "UF");
     for (pugi::xml_node n = inf.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element || std::strcmp(NomeLocal(n), "infCad") != 0)
+        if (n.type() != pugi::node_element || std::strcmp(Xml_NomeLocal(n), "infCad") != 0)
             continue;
         TInfCad c;
         c.IE = Texto(n, "IE");
@@ -69,7 +55,7 @@ TRetConsCad RetConsCad_Ler(const std::string& pXml)
         c.cSit = Texto(n, "cSit");
         c.xNome = Texto(n, "xNome");
         c.xFant = Texto(n, "xFant");
-        const pugi::xml_node e = Filho(n, "ender");
+        const pugi::xml_node e = Xml_Filho(n, "ender");
         c.xLgr = Texto(e, "xLgr");
         c.nro = Texto(e, "nro");
         c.xCpl = Texto(e, "xCpl");

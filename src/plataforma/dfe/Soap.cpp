@@ -1,28 +1,9 @@
 #include "plataforma/dfe/Soap.h"
+#include "plataforma/dfe/Xml.h"
 #include <pugixml.hpp>
-#include <cstring>
 #include <sstream>
 
 namespace dfe {
-
-namespace {
-
-// The local part of an element's name, whatever prefix the server chose.
-const char* NomeLocal(const pugi::xml_node& n)
-{
-    const char* nome = n.name();
-    const char* doisPontos = std::strchr(nome, ':');
-    return doisPontos ? doisPontos + 1 : nome;
-}
-
-pugi::xml_node Procurar(const pugi::xml_node& raiz, const char* local)
-{
-    return raiz.find_node([local](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element && std::strcmp(NomeLocal(n), local) == 0;
-    });
-}
-
-} // namespace
 
 std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados)
 {
@@ -38,8 +19,8 @@ std::string Soap12_Falha(const std::string& pResposta)
     pugi::xml_document doc;
     if (!doc.load_buffer(pResposta.data(), pResposta.size()))
         return "";
-    const pugi::xml_node falha = Procurar(doc, "Fault");
-    const pugi::xml_node texto = falha ? Procurar(falha, "Text") : pugi::xml_node();
+    const pugi::xml_node falha = Xml_Procurar(doc, "Fault");
+    const pugi::xml_node texto = falha ? Xml_Procurar(falha, "Text") : pugi::xml_node();
     return texto ? texto.text().get() : "";
 }
 
@@ -48,7 +29,7 @@ std::string Soap12_Resultado(const std::string& pResposta)
     pugi::xml_document doc;
     if (!doc.load_buffer(pResposta.data(), pResposta.size()))
         throw ERespostaInvalida("A resposta do serviço não é um XML válido.");
-    const pugi::xml_node resultado = Procurar(doc, "nfeResultMsg");
+    const pugi::xml_node resultado = Xml_Procurar(doc, "nfeResultMsg");
     pugi::xml_node mensagem = resultado.first_child();
     while (mensagem && mensagem.type() != pugi::node_element)
         mensagem = mensagem.next_sibling();

@@ -1,0 +1,14 @@
+// Xml.h - reading the authorities' answers by local element names, whatever prefix each server chose.
+#pragma once
+#include <pugixml.hpp>
+
+namespace dfe {
+
+// The local part of an element's name ("soap:Body" -> "Body").
+const char* Xml_NomeLocal(const pugi::xml_node& n);
+// The first child element of that local name.
+pugi::xml_node Xml_Filho(const pugi::xml_node& pai, const char* local);
+// The first element of that local name anywhere below raiz.
+pugi::xml_node Xml_Procurar(const pugi::xml_node& raiz, const char* local);
+
+} // namespace dfe
