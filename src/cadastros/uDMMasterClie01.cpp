@@ -268,6 +268,8 @@ bool TDMMasterClie01::CpfCnpjRepetido(TForm* pChamadoPeloForm, const std::string
                                       const std::string& pCpfCnpj, bool ExibeMsgErro)
 {
     const std::string documento = core::LimpaCnpjCpf(pCpfCnpj);
+    if (!QryConsulta.Connection() && shell::DMMaster)
+        QryConsulta.Connection(&shell::DMMaster->IBServer);
     // Erased and inactive customers count too: the document stays taken.
     const std::string sql = "select codclie, CPF \r\nfrom clie01 \r\nwhere codclie<>" +
                             Clie01_ParametroTexto("ATUAL", pCodClieAtual) + "\r\n" +

@@ -144,7 +144,6 @@ protected:
                                          "DTA_PAGTO) values (") + linha + ")");
         shell::vDataHoje = EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7);
         dm.reset(NovoForm<TDMMasterClie01>(nullptr));
-        dm->QryConsulta.Connection(&shell::DMMaster->IBServer);
         consulta.Connection(&shell::DMMaster->IBServer);
     }
     void TearDown() override
