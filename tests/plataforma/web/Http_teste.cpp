@@ -1,5 +1,7 @@
 #include "plataforma/web/Http.h"
 #include "plataforma/web/ServidorHttpFalso.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace web;
@@ -63,4 +65,33 @@ TEST(ClienteHttp, CorpoAlemDoLimiteLevantaSuaPropriaExcecao)
     EXPECT_THROW(cliente.Baixar(servidor.Url("/logo.png")), ELimiteExcedido);
     cliente.LimiteBytes = 1000;
     EXPECT_EQ(cliente.Baixar(servidor.Url("/logo.png")).size(), 1000u) << "at the limit it is taken";
+}
+
+TEST(ClienteHttp, PostComCertificadoDoClienteELinhaDeStatus)
+{
+    QTemporaryDir pasta;
+    CertificadoA1Falso a1(pasta.path().toStdString(), "segredo-teste-web", "12345678000195");
+    AutoridadeFiscalFalsa servidor;
+    servidor.Responder(200, "<ok/>");
+    ClienteHttp c;
+    c.CertificadosCA = servidor.Certificado();
+    c.Certificado = {a1.Arquivo(), "segredo-teste-web"};
+    const RespostaHttp r = c.Post(servidor.Url("/servico"), "<pedido>1</pedido>", "application/soap+xml; charset=utf-8");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.linhaDeStatus, "HTTP/1.1 200 OK");
+    EXPECT_EQ(r.corpo, "<ok/>");
+    const auto pedidos = servidor.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].corpo, "<pedido>1</pedido>");
+    EXPECT_NE(pedidos[0].cabecalhos.find("Content-Type: application/soap+xml; charset=utf-8"), std::string::npos);
+    EXPECT_EQ(pedidos[0].certificadoCliente, "LOJA DE TESTE LTDA:12345678000195");
+
+    c.Certificado.Senha = "errada";
+    try {
+        c.Post(servidor.Url("/servico"), "x", "text/plain");
+        ADD_FAILURE() << "sent with a certificate it could not open";
+    } catch (const ESemResposta& e) {
+        EXPECT_EQ(std::string(e.what()).find("errada"), std::string::npos) << "the password never in a message";
+    }
+    EXPECT_EQ(servidor.Pedidos().size(), 1u);
 }
