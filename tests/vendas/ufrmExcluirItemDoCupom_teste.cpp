@@ -506,6 +506,9 @@ protected:
     {
         form->Close();
         form.reset();
+        std::string nome;
+        ArqAutoSave_NomeArquivo(tFileFrenteDeCaixa, nome);
+        std::filesystem::remove(CaminhoReal(nome));
         ExclusaoDeItem::TearDown();
     }
 
@@ -563,6 +566,12 @@ TEST_F(DialogoDeExclusao, CaixaApagaUmaLinhaEATelaSegueALista)
     EXPECT_EQ(form->Cupom.Totais.TotalDoCupom, M("20"));
     EXPECT_NE(form->lbTotalDoCupom->Caption().find("20,00"), std::string::npos);
     EXPECT_EQ(frmExcluirItemDoCupom, nullptr);
+    // The screen's recovery file lost the line too.
+    std::string nome;
+    ArqAutoSave_NomeArquivo(tFileFrenteDeCaixa, nome);
+    const auto linhas = core::ArquivoTexto_LerLinhas(nome);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[2].rfind("Movi01|Codigo:=00001001|", 0), 0u);
 }
 
 TEST_F(DialogoDeExclusao, RespostaNaoOuValeResgatadoNaoApagam)
