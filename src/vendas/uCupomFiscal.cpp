@@ -3,6 +3,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/uFrmMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uDmPedido.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -71,6 +72,18 @@ const TCupomColunaDef& CupomColuna(int pColuna)
     if (pColuna < 0 || pColuna >= ccQuantidadeDeColunas)
         throw std::out_of_range("Coluna do cupom inexistente: " + IntToStr(pColuna));
     return cColunas[pColuna];
+}
+
+const std::function<Currency(const TCupomLinha&)>* Cupom_PrecoNormal(const std::string& pTipoTela)
+{
+    static const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
+    static const std::function<Currency(const TCupomLinha&)> custo = [](const TCupomLinha& l) { return l.Custo; };
+    if (pTipoTela == shell::TipoTela_VendaFrenteCaixa || pTipoTela == shell::TipoTela_Encomenda ||
+        pTipoTela == shell::TipoTela_Orcamento)
+        return &venda;
+    if (pTipoTela == shell::TipoTela_LocacaoReserva)
+        return &custo;
+    return nullptr;
 }
 
 Currency Cupom_TotalDaLinha(Currency pQtdade, Currency pPreco)
@@ -209,6 +222,16 @@ void TCupomFiscal::Limpar()
 {
     m_linhas.clear();
     Totais = TCupomTotais();
+    Mudou();
+}
+
+void TCupomFiscal::Substituir(const TCupomFiscal& pOutro)
+{
+    if (&pOutro == this)
+        return;
+    m_linhas = pOutro.m_linhas;
+    Totais = pOutro.Totais;
+    T5IgualT1 = pOutro.T5IgualT1;
     Mudou();
 }
 

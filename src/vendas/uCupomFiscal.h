@@ -88,6 +88,8 @@ public:
     void Excluir(int pLinha);
     // Empties the lines and zeroes every total.
     void Limpar();
+    // Takes the lines, totals and removed lines of pOutro (a dialog's working copy); AoMudar stays and is told.
+    void Substituir(const TCupomFiscal& pOutro);
 
     // Recomputes column 5 and every total from the lines. pPrecoNormal picks the list price against which promotion
     // and normal totals are counted (the list price, or the cost on the rental-reservation screen); nullptr counts
@@ -112,6 +114,10 @@ private:
     void Mudou();
     std::vector<TCupomLinha> m_linhas;
 };
+
+// The reference price of a line against which the promotion and normal totals count on a screen kind: the list
+// price on the till, order and quote screens, the cost on the rental-reservation screen; nullptr (none) elsewhere.
+const std::function<Currency(const TCupomLinha&)>* Cupom_PrecoNormal(const std::string& pTipoTela);
 
 // The line total (quantity x price to 2 decimals, truncated or rounded by the store's mode).
 Currency Cupom_TotalDaLinha(Currency pQtdade, Currency pPreco);

@@ -31,6 +31,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include <QImage>
@@ -340,6 +341,7 @@ void TfrmVendas::CriarControles()
     TbCancelar->OnClick = [this](TObject*) { Inicializar(this, true, false); };
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
+    TbExcluir->OnClick = [this](TObject*) { ExcluirItemDoCupom_DaVenda(*this); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
@@ -522,7 +524,7 @@ void TfrmVendas::CriarControles()
     };
     Fecharvenda1 = entrada("Fecharvenda1", "Fechar venda", [] {});
     Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { FecharDevolucao_Executar(); });
-    Excluiritem1 = entrada("Excluiritem1", "Excluir item", [] {});
+    Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { ExcluirItemDoCupom_DaVenda(*this); });
     Devolucao1 = entrada("Devolucao1", "Devolução", [this] { TbDevolucaoClick(this); });
     Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { Inicializar(this, true, false); });
     Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado", [] {});

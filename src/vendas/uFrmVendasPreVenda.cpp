@@ -77,34 +77,6 @@ TValor TextoOuNull(const std::string& t)
     return t.empty() ? TValor::Null() : TValor(t);
 }
 
-// A table's filter replaced for a read and put back afterwards, with its current record.
-class FiltroTemporario {
-public:
-    FiltroTemporario(TDataSet& ds, const std::string& filtro)
-        : m_ds(ds), m_texto(ds.Filter()), m_filtrado(ds.Filtered()), m_marca(ds.GetBookmark())
-    {
-        m_ds.Filtered(false);
-        m_ds.Filter(filtro);
-        m_ds.Filtered(true);
-    }
-    ~FiltroTemporario()
-    {
-        m_ds.Filtered(false);
-        m_ds.Filter(m_texto);
-        m_ds.Filtered(m_filtrado);
-        if (m_marca >= 0)
-            m_ds.GotoBookmark(m_marca);
-    }
-    FiltroTemporario(const FiltroTemporario&) = delete;
-    FiltroTemporario& operator=(const FiltroTemporario&) = delete;
-
-private:
-    TDataSet& m_ds;
-    std::string m_texto;
-    bool m_filtrado;
-    int m_marca;
-};
-
 void RollbackSeAtiva(TIBCTransaction& tr)
 {
     try {
@@ -118,6 +90,23 @@ void RollbackSeAtiva(TIBCTransaction& tr)
 } // namespace
 
 // ---------------------------------------------------------------- tables
+
+FiltroTemporario::FiltroTemporario(TDataSet& ds, const std::string& filtro)
+    : m_ds(ds), m_texto(ds.Filter()), m_filtrado(ds.Filtered()), m_marca(ds.GetBookmark())
+{
+    m_ds.Filtered(false);
+    m_ds.Filter(filtro);
+    m_ds.Filtered(true);
+}
+
+FiltroTemporario::~FiltroTemporario()
+{
+    m_ds.Filtered(false);
+    m_ds.Filter(m_texto);
+    m_ds.Filtered(m_filtrado);
+    if (m_marca >= 0)
+        m_ds.GotoBookmark(m_marca);
+}
 
 TFrmVendasTabelas::TFrmVendasTabelas()
 {
@@ -164,6 +153,9 @@ TFrmVendasTabelas::TFrmVendasTabelas()
                                  {"NumNota", ftString, 10},
                                  {"CliePromoId", ftInteger}});
     cdsPedi01Sel.FieldByName("lkClie01Nome").DisplayLabel("Cliente");
+    cdsFrenteDeCaixaDescCampEmPromDesc.Name("cdsFrenteDeCaixaDescCampEmPromDesc");
+    cdsFrenteDeCaixaDescCampEmPromDesc.CriarComCampos(
+        {{"PromoId", ftInteger}, {"Qtdade", ftInteger}, {"DescPerc", ftCurrency}});
 }
 
 // ---------------------------------------------------------------- order header
@@ -290,6 +282,26 @@ bool TFrmVendasPreVenda::AdicionaFisicamente(
     std::string& pCid, std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado,
     std::string& pPedidoTroca, std::string& pProd01_Dtec1)
 {
+    return Mudanca_Gravar(pDescontoTipo, pPedido, pCodProd, pQtda, pPrecoCusto, pVrUnitario, pPreco_Bruto,
+                          pPercentualPromocao, pIdLote, pPrescritor, pCid, pNNotifMed, pDPrescrMed, pUsoProlongado,
+                          pPedidoTroca, pProd01_Dtec1, false);
+}
+
+bool TFrmVendasPreVenda::RetiraFisicamente(const TCupomLinha& pLinha, const std::string& pPedido, Currency pQtda)
+{
+    TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(pLinha.DescontoTipo);
+    return Mudanca_Gravar(tipo, pPedido, pLinha.Codigo, -pQtda, pLinha.Custo, pLinha.Preco, pLinha.Venda, Currency(),
+                          pLinha.IdLote, pLinha.Prescritor, pLinha.Cid, pLinha.NNotifMed, pLinha.DPrescrMed,
+                          pLinha.UsoProlongado, pLinha.PedidoTroca, pLinha.ProdPai, true);
+}
+
+bool TFrmVendasPreVenda::Mudanca_Gravar(
+    TMovi01_DescontoTipo& pDescontoTipo, const std::string& pPedido, const std::string& pCodProd, Currency pQtda,
+    Currency pPrecoCusto, Currency pVrUnitario, Currency pPreco_Bruto, Currency pPercentualPromocao,
+    const std::string& pIdLote, const std::string& pPrescritor, const std::string& pCid,
+    const std::string& pNNotifMed, const std::string& pDPrescrMed, const std::string& pUsoProlongado,
+    const std::string& pPedidoTroca, const std::string& pProd01_Dtec1, bool pDescontoZerar)
+{
     if (!shell::vLojaMod_frmEncomendas)
         return true;
     if (!shell::DMMaster)
@@ -304,7 +316,8 @@ bool TFrmVendasPreVenda::AdicionaFisicamente(
             Movi01_RegravarItem(pDescontoTipo, pPedido, pCodProd, pQtda, pPrecoCusto, pVrUnitario, pPreco_Bruto,
                                 pPercentualPromocao, pIdLote, pPrescritor, pCid, pNNotifMed, pDPrescrMed,
                                 pUsoProlongado, pPedidoTroca, pProd01_Dtec1) &&
-            Pedi01_Totalizar(pPedido, total) && (Ganchos_PafEcfHomologado() || Rece01_Ratear(pPedido, total));
+            Pedi01_Totalizar(pPedido, total) && (!pDescontoZerar || Pedi01_DescontoZerar(pPedido)) &&
+            (Ganchos_PafEcfHomologado() || Rece01_Ratear(pPedido, total));
         if (!gravou) {
             // The product's row is already deleted in the transaction: nothing of this call may be committed by
             // the next one.
@@ -519,6 +532,13 @@ bool TFrmVendasPreVenda::Pedi01_Totalizar(const std::string& pPedido, Currency& 
     const int idTab = IdTab();
     Rodar(q, "update pedi01 p set p.bruto = :TOTAL, p.vl_fatu = :TOTAL, p.idtab = :IDTAB where p.pedido = :PEDIDO",
           {{"TOTAL", pTotal}, {"IDTAB", idTab > 0 ? TValor(idTab) : TValor::Null()}, {"PEDIDO", pPedido}}, false);
+    return true;
+}
+
+bool TFrmVendasPreVenda::Pedi01_DescontoZerar(const std::string& pPedido)
+{
+    Rodar(shell::DMMaster->executa, "update pedi01 p set p.desconto = 0 where p.pedido = :PEDIDO",
+          {{"PEDIDO", pPedido}}, false);
     return true;
 }
 

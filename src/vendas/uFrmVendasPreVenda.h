@@ -8,6 +8,7 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
+#include "vendas/uCupomFiscal.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,22 @@ public:
     TVirtualTable cdsProd01_Promo;      // campaigns (Prod01_Promo)
     TVirtualTable cdsProd01_PromoDesc;  // their discount tiers (Prod01_PromoDesc)
     TVirtualTable cdsPedi01Sel;         // the open orders grouped into the sale
+    TVirtualTable cdsFrenteDeCaixaDescCampEmPromDesc;  // tiers of the store's campaign on promotional items
+};
+
+// A table's filter replaced for a read and put back afterwards (also on an exception), with its current record.
+class FiltroTemporario {
+public:
+    FiltroTemporario(TDataSet& ds, const std::string& filtro);
+    ~FiltroTemporario();
+    FiltroTemporario(const FiltroTemporario&) = delete;
+    FiltroTemporario& operator=(const FiltroTemporario&) = delete;
+
+private:
+    TDataSet& m_ds;
+    std::string m_texto;
+    bool m_filtrado;
+    int m_marca;
 };
 
 // The screen's copy of the open order's header (the form's QPlaca query).
@@ -124,6 +141,11 @@ public:
                              std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca,
                              std::string& pProd01_Dtec1);
 
+    // The removal of a coupon line of quantity pQtda (negative for a returned line) from the open order: the
+    // change -pQtda written as AdicionaFisicamente writes it, with the line's values for the product's row, and the
+    // order's discount set to 0 before its installments are spread again. Same answers and errors.
+    bool RetiraFisicamente(const TCupomLinha& pLinha, const std::string& pPedido, Currency pQtda);
+
     // Loads the open order pPedido into the sale (a ticket number first resolved on a scale station when asked);
     // the order open on another terminal needs a supervisor when asked. Messages are shown over the form.
     bool Encomenda_Carregar(TForm* pChamadoPeloForm, std::string& pPedido, bool pVerificarAberta,
@@ -144,6 +166,13 @@ public:
     void Comanda_Mostrar(const std::string& pComanda);
 
 private:
+    bool Mudanca_Gravar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pPedido,
+                        const std::string& pCodProd, Currency pQtda, Currency pPrecoCusto, Currency pVrUnitario,
+                        Currency pPreco_Bruto, Currency pPercentualPromocao, const std::string& pIdLote,
+                        const std::string& pPrescritor, const std::string& pCid, const std::string& pNNotifMed,
+                        const std::string& pDPrescrMed, const std::string& pUsoProlongado,
+                        const std::string& pPedidoTroca, const std::string& pProd01_Dtec1, bool pDescontoZerar);
+    bool Pedi01_DescontoZerar(const std::string& pPedido);
     bool Movi01_RegravarItem(cadastros::TMovi01_DescontoTipo pDescontoTipo, const std::string& pPedido,
                              const std::string& pCodProd, Currency pQtda, Currency pPrecoCusto, Currency pVrUnitario,
                              Currency pPreco_Bruto, Currency pPercentualPromocao, const std::string& pIdLote,

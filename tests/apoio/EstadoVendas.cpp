@@ -5,6 +5,7 @@
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
 
 namespace {
@@ -14,6 +15,7 @@ using namespace vendas;
 const bool g_vendas = EstadoDeTeste_Guardar("vendas",
     EstadoDeTeste_Copias(frmVendas, frmOrcamentosAbertos,
         vArqAutoSave_PreVendaPendente, vArqAutoSave_FrenteDeCaixaPendente, vPedidosCarregados,
-        vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento(), vVetorCondicoes));
+        vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento(), vVetorCondicoes,
+        frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas()));
 
 } // namespace

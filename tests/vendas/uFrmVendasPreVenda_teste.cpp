@@ -3,6 +3,7 @@
 #include "esquema/Esquema.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include "PedidoDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/SupervisorDeTeste.h"
 #include "shell/PrincipalDosServicos.h"
@@ -209,17 +210,10 @@ protected:
     }
 
     // The column as the server writes it with two decimals ("2.00"), Null kept.
-    static std::string Decimal2(const std::string& coluna)
-    {
-        return "cast(cast(" + coluna + " as numeric(18,2)) as varchar(20))";
-    }
+    static std::string Decimal2(const std::string& coluna) { return PedidoDeTeste_Decimal2(coluna); }
     // Committed rows only: what another till sees.
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
-    std::vector<std::string> Itens(const std::string& pedido)
-    {
-        return Linhas("select CODPROD || NUMERO, TIPO, " + Decimal2("QTDADE") + ", PEDIDOORIGEM from MOVI01 "
-                      "where PEDIDO = '" + pedido + "' order by CODPROD, NUMERO");
-    }
+    std::vector<std::string> Itens(const std::string& pedido) { return PedidoDeTeste_Itens(mestre->Arquivo(), pedido); }
     std::string Bruto(const std::string& pedido)
     {
         return mestre->Ler("select cast(BRUTO as numeric(18,2)) || '|' || cast(VL_FATU as numeric(18,2)) from PEDI01 "
