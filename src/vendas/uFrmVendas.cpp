@@ -31,6 +31,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include <QImage>
@@ -340,6 +341,7 @@ void TfrmVendas::CriarControles()
     TbCancelar->OnClick = [this](TObject*) { Inicializar(this, true, false); };
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
+    BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
