@@ -219,8 +219,7 @@ TfrmVendas_Conf::TfrmVendas_Conf(TComponent* AOwner) : TForm(AOwner)
     Notebook1->Parent(this);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
-    Notebook1->Pages().Add("Default");
-    Notebook1->Pages().Add("Conferencia");
+    Notebook1->Pages().Add("Conferencia");  // after the notebook's own page "Default"
 
     // Entry page.
     TPage* entrada = Notebook1->Page(0);
