@@ -73,6 +73,7 @@ protected:
     }
 
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
+    ModalTeste::Escopo modais;
     GravadorMensagens gravador;
     TImpressoraReciboEmuladorEscopo impressora;
     std::unique_ptr<TFrmVendasCupomPresente> form;

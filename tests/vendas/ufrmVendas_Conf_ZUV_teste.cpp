@@ -53,6 +53,7 @@ protected:
         f.edProduto->PressionarTecla(tecla);
     }
 
+    ModalTeste::Escopo modais;
     std::unique_ptr<TForm> chamador;
     TCupomFiscal cupom;
 };
