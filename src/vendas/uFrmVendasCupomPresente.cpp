@@ -155,13 +155,8 @@ TFrmVendasCupomPresente::TFrmVendasCupomPresente(TComponent* AOwner) : TForm(AOw
         int largura;
     } colunas[] = {{"lk_Checar", " ", 20},           {"lkCodigo", "Código", 80},     {"lkProd01_Descr", "Descrição", 260},
                    {"lkProd01_Refe", "Referência", 120}, {"Qtdade", "Qt. Venda", 70}, {"QtPresente", "Qt. Presente", 80}};
-    for (const auto& c : colunas) {
-        TColumn* col = DBGrid2->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
-        col->ReadOnly(std::string(c.campo) != "QtPresente");
-    }
+    for (const auto& c : colunas)
+        core::DBGrid_AdicionaColuna(DBGrid2, c.campo, c.titulo, c.largura, std::string(c.campo) != "QtPresente");
     cdsMovi01.BeforePost = [this](TDataSet& d) { cdsMovi01BeforePost(d); };
     m_modelo = std::make_unique<TDataSetModel>(&cdsMovi01);
     DBGrid2->Modelo(m_modelo.get());

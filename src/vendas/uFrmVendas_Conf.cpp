@@ -2,6 +2,7 @@
 #include "vendas/uFrmVendas_Conf.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
@@ -192,6 +193,48 @@ void TConferencia::Cores(bool pCompleta, const std::string& pTipo, TColor& pFund
     pFonte = devolvido ? clYellow : clRed;
 }
 
+void Conferencia_EditTecla(TConferencia& pConferencia, TEdit* pEdit, Char& Key)
+{
+    std::string texto = pEdit->Text();
+    pConferencia.Tecla(Key, texto);
+    if (texto != pEdit->Text()) {
+        pEdit->Text(texto);
+        pEdit->SelStart(int(texto.size()));
+    }
+}
+
+TConfLeitura Conferencia_EditLer(TConferencia& pConferencia, TEdit* pEdit, Word& Key)
+{
+    if (Key != VK_RETURN && Key != VK_F5) {
+        if (pEdit->CanFocus())
+            pEdit->SetFocus();
+        return TConfLeitura::Nada;
+    }
+    const std::string tipo = Key == VK_F5 ? "5" : "1";
+    Key = 0;
+    std::string mensagem;
+    const TConfLeitura r = pConferencia.Ler(shell::DMMaster->Consulta, pEdit->Text(), tipo, mensagem);
+    switch (r) {
+    case TConfLeitura::Nada:
+        break;
+    case TConfLeitura::CodigoNaoEncontrado:
+    case TConfLeitura::CodigoRepetido:
+        core::CaixaDoSistema(mensagem, "Erro", MB_OK | MB_ICONERROR);
+        break;
+    case TConfLeitura::ItemNaoEncontrado:
+    case TConfLeitura::ContagemNaoConfere:
+        pEdit->Clear();
+        core::Msg_Erro(mensagem, core::cCaixaPadrao);
+        break;
+    case TConfLeitura::Contado:
+        pEdit->Clear();
+        if (pEdit->CanFocus())
+            pEdit->SetFocus();
+        break;
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------- form
 
 namespace {
@@ -307,12 +350,8 @@ TfrmVendas_Conf::TfrmVendas_Conf(TComponent* AOwner) : TForm(AOwner)
         int largura;
     } colunas[] = {{"CODPROD_NUM", "Código", 80}, {"DESCR", "Descrição", 330}, {"QTDADE", "Qtdade", 80},
                    {"QTDADE_CONF", "Conferido", 80}, {"TIPO", "Tipo", 40}};
-    for (const auto& c : colunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
-    }
+    for (const auto& c : colunas)
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
 
     // Completion panel, over the entry page.
     Pnl_UltimoPedConferido = new TPanel(this);
@@ -486,48 +525,20 @@ void TfrmVendas_Conf::Client_ConsultaMovi01CalcFields()
 
 void TfrmVendas_Conf::edProdutoKeyPress(TObject*, Char& Key)
 {
-    std::string texto = edProduto->Text();
-    Conferencia.Tecla(Key, texto);
-    if (texto != edProduto->Text()) {
-        edProduto->Text(texto);
-        edProduto->SelStart(int(texto.size()));
-    }
+    Conferencia_EditTecla(Conferencia, edProduto, Key);
 }
 
 void TfrmVendas_Conf::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
 {
-    if (Key != VK_RETURN && Key != VK_F5) {
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
+    if (!Client_ConsultaMovi01.Active() && (Key == VK_RETURN || Key == VK_F5)) {
+        Key = 0;
         return;
     }
-    const std::string tipo = Key == VK_F5 ? "5" : "1";
-    Key = 0;
-    if (!Client_ConsultaMovi01.Active())
+    if (Conferencia_EditLer(Conferencia, edProduto, Key) != TConfLeitura::Contado)
         return;
-    std::string mensagem;
-    const TConfLeitura r = Conferencia.Ler(shell::DMMaster->Consulta, edProduto->Text(), tipo, mensagem);
-    switch (r) {
-    case TConfLeitura::Nada:
-        return;
-    case TConfLeitura::CodigoNaoEncontrado:
-    case TConfLeitura::CodigoRepetido:
-        core::CaixaDoSistema(mensagem, "Erro", MB_OK | MB_ICONERROR);
-        return;
-    case TConfLeitura::ItemNaoEncontrado:
-    case TConfLeitura::ContagemNaoConfere:
-        edProduto->Clear();
-        core::Msg_Erro(mensagem, core::cCaixaPadrao);
-        return;
-    case TConfLeitura::Contado:
-        edProduto->Clear();
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
-        if (Conferencia.Completa())
-            Conferencia_Concluir();
-        Conferencia.vQTDADE_CONF = 0;
-        return;
-    }
+    if (Conferencia.Completa())
+        Conferencia_Concluir();
+    Conferencia.vQTDADE_CONF = 0;
 }
 
 void TfrmVendas_Conf::Conferencia_Concluir()

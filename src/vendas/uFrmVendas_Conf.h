@@ -62,6 +62,11 @@ private:
     bool m_letras;
 };
 
+// The scan edit of a goods-check screen: the key filter (OnKeyPress), and the scan of Enter or F5 (OnKeyDown) with
+// its messages; the answer is what the scan did (Nada for any other key).
+void Conferencia_EditTecla(TConferencia& pConferencia, TEdit* pEdit, Char& Key);
+TConfLeitura Conferencia_EditLer(TConferencia& pConferencia, TEdit* pEdit, Word& Key);
+
 class TfrmVendas_Conf : public TForm {
 public:
     explicit TfrmVendas_Conf(TComponent* AOwner);

@@ -6,9 +6,6 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
-#include "core/uFrmMensagens.h"
-#include "plataforma/vcl/Dialogs.h"
-#include "shell/uDMMaster.h"
 #include <algorithm>
 #include <cmath>
 
@@ -74,12 +71,8 @@ TfrmVendas_Conf_ZUV::TfrmVendas_Conf_ZUV(TComponent* AOwner) : TForm(AOwner)
     } colunas[] = {{"CodProd_Num", "Código", 80}, {"Descr", "Descrição", 300}, {"Qtdade", "Qtdade", 70},
                    {"Qtdade_Conf", "Conferido", 70}, {"Tipo", "Tipo", 40}, {"Preco", "Vl. Unt.", 80},
                    {"lkPrecoTotal", "Vl. Total", 90}};
-    for (const auto& c : colunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
-    }
+    for (const auto& c : colunas)
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
     m_modelo = std::make_unique<TDataSetModel>(&cdsConsultaMovi01);
     DBGrid1->Modelo(m_modelo.get());
     DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
@@ -181,12 +174,7 @@ void TfrmVendas_Conf_ZUV::FormPaint(TObject*)
 
 void TfrmVendas_Conf_ZUV::edProdutoKeyPress(TObject*, Char& Key)
 {
-    std::string texto = edProduto->Text();
-    Conferencia.Tecla(Key, texto);
-    if (texto != edProduto->Text()) {
-        edProduto->Text(texto);
-        edProduto->SelStart(int(texto.size()));
-    }
+    Conferencia_EditTecla(Conferencia, edProduto, Key);
 }
 
 void TfrmVendas_Conf_ZUV::edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
@@ -195,38 +183,13 @@ void TfrmVendas_Conf_ZUV::edProdutoKeyDown(TObject* Sender, Word& Key, TShiftSta
         GeralKeyDown(Sender, Key, Shift);
         return;
     }
-    if (Key != VK_RETURN && Key != VK_F5) {
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
+    if (Conferencia_EditLer(Conferencia, edProduto, Key) != TConfLeitura::Contado)
         return;
+    if (Conferencia.Completa()) {
+        ModalResult(mrOk);
+        core::Msg_Informacao("Verificação foi concluída!", core::cCaixaPadrao);
     }
-    const std::string tipo = Key == VK_F5 ? "5" : "1";
-    Key = 0;
-    std::string mensagem;
-    const TConfLeitura r = Conferencia.Ler(shell::DMMaster->Consulta, edProduto->Text(), tipo, mensagem);
-    switch (r) {
-    case TConfLeitura::Nada:
-        return;
-    case TConfLeitura::CodigoNaoEncontrado:
-    case TConfLeitura::CodigoRepetido:
-        core::CaixaDoSistema(mensagem, "Erro", MB_OK | MB_ICONERROR);
-        return;
-    case TConfLeitura::ItemNaoEncontrado:
-    case TConfLeitura::ContagemNaoConfere:
-        edProduto->Clear();
-        core::Msg_Erro(mensagem, core::cCaixaPadrao);
-        return;
-    case TConfLeitura::Contado:
-        edProduto->Clear();
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
-        if (Conferencia.Completa()) {
-            ModalResult(mrOk);
-            core::Msg_Informacao("Verificação foi concluída!", core::cCaixaPadrao);
-        }
-        Conferencia.vQTDADE_CONF = 0;
-        return;
-    }
+    Conferencia.vQTDADE_CONF = 0;
 }
 
 void TfrmVendas_Conf_ZUV::GeralKeyDown(TObject*, Word& Key, TShiftState Shift)

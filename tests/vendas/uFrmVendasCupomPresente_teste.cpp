@@ -1,4 +1,5 @@
 #include "vendas/uFrmVendasCupomPresente.h"
+#include "ReciboDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
@@ -19,40 +20,14 @@ using namespace vendas;
 
 namespace {
 
-std::vector<std::string> Linhas(const std::vector<std::string>& pTrabalho)
-{
-    std::vector<std::string> r;
-    for (const std::string& t : pTrabalho) {
-        size_t ini = 0;
-        for (size_t p; (p = t.find("\r\n", ini)) != std::string::npos; ini = p + 2)
-            r.push_back(t.substr(ini, p - ini));
-        r.push_back(t.substr(ini));
-    }
-    return r;
-}
-
-int Quantas(const std::vector<std::string>& pLinhas, const std::string& pInicio)
-{
-    int n = 0;
-    for (const std::string& l : pLinhas)
-        n += l.rfind(pInicio, 0) == 0;
-    return n;
-}
-
 // An NFC-e station of store 01 with a thermal receipt printer; business day 14.03.2026, 09:05.
 class CupomPresente : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFCePrint_Windows = "";
-        shell::vCfg_POSSUI_IF = "N";
-        shell::vCfg_NFCe = true;
-        shell::vCfg_SAT = false;
+        Recibo_EstacaoTermica();
         shell::vDataHoje = EncodeDate(2026, 3, 14);
-        shell::vEmpresa = "LOJA MODELO LTDA";
         estado::empresa.vEmpresaIni = "LOJ";
         shell::vLoja01_ObsEcf[size_t(shell::Loja_Indice("01"))] = "";
         form.reset(NovoForm<TFrmVendasCupomPresente>(nullptr));
@@ -85,18 +60,18 @@ TEST_F(CupomPresente, UmTicketPorUnidadeSemPrecos)
     Presente(1, 2);
     ASSERT_TRUE(Imprimir());
     ASSERT_EQ(impressora->Trabalhos().size(), 2u);
-    const std::vector<std::string> primeiro = Linhas(impressora->Trabalhos()[0]);
-    const std::vector<std::string> segundo = Linhas(impressora->Trabalhos()[1]);
+    const std::vector<std::string> primeiro = Recibo_Linhas(impressora->Trabalhos()[0]);
+    const std::vector<std::string> segundo = Recibo_Linhas(impressora->Trabalhos()[1]);
     EXPECT_NE(primeiro.front(), "");
     EXPECT_EQ(segundo.front(), "");  // a ticket after the first begins with an empty line
     for (const auto& l : {primeiro, segundo}) {
-        EXPECT_EQ(Quantas(l, "PEDIDO..: 0100010 Data: 14/03/2026 09:05"), 1);
-        EXPECT_EQ(Quantas(l, "CLIENTE.: 000123 " + core::CompletaEspacosDireita("JOSE DA SILVA", 33)), 1);
-        EXPECT_EQ(Quantas(l, "VENDEDOR: 0007 CARLA"), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "PEDIDO..: 0100010 Data: 14/03/2026 09:05"), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "CLIENTE.: 000123 " + core::CompletaEspacosDireita("JOSE DA SILVA", 33)), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "VENDEDOR: 0007 CARLA"), 1);
         // On 48 columns: code in 8, blank and description in 35, blank and quantity in 4.
-        EXPECT_EQ(Quantas(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 34) + "   1"), 1);
-        EXPECT_EQ(Quantas(l, "Total   " + std::string(35, ' ') + "   1"), 1);
-        EXPECT_EQ(Quantas(l, "Código  " + core::CompletaEspacosDireita(" Produto", 35) + " Qtd"), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 34) + "   1"), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "Total   " + std::string(35, ' ') + "   1"), 1);
+        EXPECT_EQ(Recibo_Comecam(l, "Código  " + core::CompletaEspacosDireita(" Produto", 35) + " Qtd"), 1);
     }
 }
 
@@ -156,26 +131,26 @@ TEST_F(CupomPresente, PerfilXZKSemBlocoDoItemELarguras)
     Presente(1, 1);
     estado::empresa.vEmpresaIni = "XZK";
     ASSERT_TRUE(Imprimir());
-    const std::vector<std::string> l = Linhas(impressora->Trabalhos().at(0));
-    EXPECT_EQ(Quantas(l, "00001001"), 0);
-    EXPECT_EQ(Quantas(l, "Total"), 0);
-    EXPECT_EQ(Quantas(l, "VENDEDOR: 0007 CARLA"), 1);
+    const std::vector<std::string> l = Recibo_Linhas(impressora->Trabalhos().at(0));
+    EXPECT_EQ(Recibo_Comecam(l, "00001001"), 0);
+    EXPECT_EQ(Recibo_Comecam(l, "Total"), 0);
+    EXPECT_EQ(Recibo_Comecam(l, "VENDEDOR: 0007 CARLA"), 1);
 
     // A receipt printer of the system of 40 columns: the short date and a description of 28.
     estado::empresa.vEmpresaIni = "LOJ";
     shell::vCfg_NFCePrint_Windows = "Termica80";
     ASSERT_TRUE(Imprimir());
-    const std::vector<std::string> s = Linhas(impressora->Trabalhos().at(1));
-    EXPECT_EQ(Quantas(s, "PEDIDO..: 0100010 Data: 14/03/26 09:05"), 1);
-    EXPECT_EQ(Quantas(s, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 27) + "   1"), 1);
+    const std::vector<std::string> s = Recibo_Linhas(impressora->Trabalhos().at(1));
+    EXPECT_EQ(Recibo_Comecam(s, "PEDIDO..: 0100010 Data: 14/03/26 09:05"), 1);
+    EXPECT_EQ(Recibo_Comecam(s, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 27) + "   1"), 1);
     // A page printer of 90 columns keeps the description at 35.
     shell::vCfg_NFePrint_Drive = 0;
     shell::vCfg_NFCePrint_Windows = "Laser";
     ASSERT_TRUE(Imprimir());
-    const std::vector<std::string> p = Linhas(impressora->Trabalhos().at(2));
-    EXPECT_EQ(Quantas(p, "PEDIDO..: 0100010 Data: 14/03/2026 09:05"), 1);
-    EXPECT_EQ(Quantas(p, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 34) + "   1"), 1);
-    EXPECT_EQ(Quantas(p, std::string(90, '-')), 6);  // header 2, item block 3, footer 1
+    const std::vector<std::string> p = Recibo_Linhas(impressora->Trabalhos().at(2));
+    EXPECT_EQ(Recibo_Comecam(p, "PEDIDO..: 0100010 Data: 14/03/2026 09:05"), 1);
+    EXPECT_EQ(Recibo_Comecam(p, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 34) + "   1"), 1);
+    EXPECT_EQ(Recibo_Comecam(p, std::string(90, '-')), 6);  // header 2, item block 3, footer 1
 }
 
 TEST_F(CupomPresente, EstacaoComImpressoraFiscalImprimeRelatorioGerencial)
@@ -196,12 +171,12 @@ TEST_F(CupomPresente, EstacaoComImpressoraFiscalImprimeRelatorioGerencial)
             linhas.push_back(c.argumentos.at(0));
     }
     EXPECT_EQ(relatorios, 2);
-    const std::vector<std::string> l = Linhas(linhas);
-    EXPECT_EQ(Quantas(l, core::CentralizaTexto("CUPOM DE PRESENTE", 48)), 2);
+    const std::vector<std::string> l = Recibo_Linhas(linhas);
+    EXPECT_EQ(Recibo_Comecam(l, core::CentralizaTexto("CUPOM DE PRESENTE", 48)), 2);
     // On a fiscal-printer station the quantity goes under the description.
-    EXPECT_EQ(Quantas(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 36)), 2);
-    EXPECT_EQ(Quantas(l, "   1"), 4);
-    EXPECT_EQ(Quantas(l, "Obs: Trocas em ate 30 dias"), 2);
+    EXPECT_EQ(Recibo_Comecam(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 36)), 2);
+    EXPECT_EQ(Recibo_Comecam(l, "   1"), 4);
+    EXPECT_EQ(Recibo_Comecam(l, "Obs: Trocas em ate 30 dias"), 2);
 }
 
 TEST_F(CupomPresente, PrimeiraFalhaTerminaAImpressao)

@@ -1,4 +1,5 @@
 #include "vendas/uVendasRecibos.h"
+#include "ReciboDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
@@ -15,41 +16,14 @@ using namespace vendas;
 
 namespace {
 
-// The lines of a print job, each text cut at its line breaks.
-std::vector<std::string> Linhas(const std::vector<std::string>& pTrabalho)
-{
-    std::vector<std::string> r;
-    for (const std::string& t : pTrabalho) {
-        size_t ini = 0;
-        for (size_t p; (p = t.find("\r\n", ini)) != std::string::npos; ini = p + 2)
-            r.push_back(t.substr(ini, p - ini));
-        r.push_back(t.substr(ini));
-    }
-    return r;
-}
-
-bool Contem(const std::vector<std::string>& pLinhas, const std::string& pTexto)
-{
-    for (const std::string& l : pLinhas)
-        if (l.find(pTexto) != std::string::npos)
-            return true;
-    return false;
-}
-
 // A station of store 01 with a thermal receipt printer (model 3) and 1 copy of receipts, no fiscal printer.
 class Recibos : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFCePrint_Windows = "";
+        Recibo_EstacaoTermica();
         shell::vCfg_COPIAS_ORCAMENTO = 1;
-        shell::vCfg_POSSUI_IF = "N";
-        shell::vCfg_NFCe = true;
-        shell::vCfg_SAT = false;
-        shell::vEmpresa = "LOJA MODELO LTDA";
         shell::vPar_NomeFantasia = "LOJA MODELO";
     }
     void TearDown() override { Relogio::Definir(nullptr); }
@@ -73,9 +47,9 @@ TEST_F(Recibos, LarguraPeloTipoDaImpressora)
         const int w = fiscal::NFCePrint_Colunas(nullptr, 48);
         EXPECT_EQ(w, c.colunas);
         const std::vector<std::string> l =
-            Linhas(ReciboCreditoDevolucao_Linhas(nullptr, "0100020", "JOSE DA SILVA", Currency::Ler("12,5"), w));
+            Recibo_Linhas(ReciboCreditoDevolucao_Linhas(nullptr, "0100020", "JOSE DA SILVA", Currency::Ler("12,5"), w));
         // The dashed line of the header is as wide as the printer.
-        EXPECT_TRUE(Contem(l, std::string(size_t(c.colunas), '-')));
+        EXPECT_TRUE(Recibo_Contem(l, std::string(size_t(c.colunas), '-')));
         for (const std::string& linha : l)
             if (linha.find('<') == std::string::npos)
                 EXPECT_LE(core::TextoTamanho(linha), c.colunas) << linha;
@@ -148,15 +122,15 @@ TEST_F(Recibos, AnaliseComItensSemValores)
         itens.Adicionar(m);
     }
     ASSERT_TRUE(ReciboEnvioAnalise_Imprimir(nullptr, "0100020", "Tela trincada", "JOSE", Currency::Ler("29,97"), itens));
-    const std::vector<std::string> l = Linhas(impressora->Trabalhos().at(0));
-    EXPECT_TRUE(Contem(l, "ENVIO DE MERCADORIA PARA ANÁLISE"));
+    const std::vector<std::string> l = Recibo_Linhas(impressora->Trabalhos().at(0));
+    EXPECT_TRUE(Recibo_Contem(l, "ENVIO DE MERCADORIA PARA ANÁLISE"));
     // On 48 columns the description column is 35 wide.
-    EXPECT_TRUE(Contem(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 35) + "  2"));
-    EXPECT_TRUE(Contem(l, "<N>Código   " + core::CompletaEspacosDireita("Produto", 35) + "QT.</N>"));
-    EXPECT_TRUE(Contem(l, "<N>Total    " + std::string(35, ' ') + "  3</N>"));
-    EXPECT_TRUE(Contem(l, "<N>Observação</N>"));
-    EXPECT_FALSE(Contem(l, "9,99"));
-    EXPECT_FALSE(Contem(l, "29,97"));
+    EXPECT_TRUE(Recibo_Contem(l, "00001001 " + core::CompletaEspacosDireita("CANETA AZUL", 35) + "  2"));
+    EXPECT_TRUE(Recibo_Contem(l, "<N>Código   " + core::CompletaEspacosDireita("Produto", 35) + "QT.</N>"));
+    EXPECT_TRUE(Recibo_Contem(l, "<N>Total    " + std::string(35, ' ') + "  3</N>"));
+    EXPECT_TRUE(Recibo_Contem(l, "<N>Observação</N>"));
+    EXPECT_FALSE(Recibo_Contem(l, "9,99"));
+    EXPECT_FALSE(Recibo_Contem(l, "29,97"));
 
     // Without items the text goes straight to the observation.
     const std::vector<std::string> s =
