@@ -96,7 +96,7 @@ TFrmVendasCupomPresente::TFrmVendasCupomPresente(TComponent* AOwner) : TForm(AOw
     BorderStyle(bsNone);
     Position(poScreenCenter);
     KeyPreview(true);
-    Moldura.Montar(this, {.Largura = 640, .Altura = 400});
+    Moldura.Montar(this, {.Largura = 640, .Altura = 400, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
 
     btnClose = new TSpeedButton(pnlCaption);

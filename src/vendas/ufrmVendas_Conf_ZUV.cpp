@@ -19,7 +19,7 @@ TfrmVendas_Conf_ZUV::TfrmVendas_Conf_ZUV(TComponent* AOwner) : TForm(AOwner)
     Caption("Conferência de Mercadorias");
     BorderStyle(bsNone);
     Position(poScreenCenter);
-    Moldura.Montar(this, {.Largura = 700, .Altura = 460});
+    Moldura.Montar(this, {.Largura = 700, .Altura = 460, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
 
     btnClose = new TSpeedButton(pnlCaption);
