@@ -333,6 +333,10 @@ void TFrmVendasCupomPresente::GeralKeyDown(TObject* Sender, Word& Key, TShiftSta
         Key = 0;
     } else if (naGrade && Key == VK_RETURN) {
         core::DBGrid_TeclaEnter(DBGrid2, Key, Shift, false);
+    } else if (Key == VK_RETURN && cbMarcarTodas->Focused() && DBGrid2->CanFocus()) {
+        // The check box's next control is the grid.
+        Key = 0;
+        DBGrid2->SetFocus();
     }
 }
 

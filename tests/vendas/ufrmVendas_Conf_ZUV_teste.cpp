@@ -4,6 +4,7 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uParametros.h"
 #include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -119,6 +120,19 @@ TEST_F(ConferenciaDoCupom, EditDeLeituraAceitaLetrasEmMaiusculas)
     EXPECT_EQ(gravador.Ultima().texto.rfind("não foi possível localizar o produto (00001001)", 0), 0u);
     ModalTeste::Clicar(*f->Btn_Limpar);
     EXPECT_EQ(f->Conferencia.vQTDADE_CONF, 0);
+}
+
+TEST_F(ConferenciaDoCupom, BotaoConferirDaTelaDeVendasAbreOCupom)
+{
+    std::unique_ptr<TfrmVendas> vendas(NovoForm<TfrmVendas>(nullptr));
+    vendas->Cupom.Adicionar(Linha("00001001", "CANETA", "1", "10,00"), 0);
+    ModalTeste::Registrar<TfrmVendas_Conf_ZUV>([&](TfrmVendas_Conf_ZUV& f) {
+        EXPECT_EQ(f.vChamadoPeloForm, vendas.get());
+        EXPECT_EQ(f.cdsConsultaMovi01.RecordCount(), 1);
+        Ler(f, "00001001");
+    });
+    vendas->BtnConferir->Click();
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Verificação foi concluída!"});
 }
 
 } // namespace
