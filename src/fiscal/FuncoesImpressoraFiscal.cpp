@@ -318,6 +318,19 @@ int Ecf_FecharRelatorio()
     return Comando([] { Impressora().FechaRelatorio(); });
 }
 
+bool Ecf_RelatorioGerencialImprimir(TForm*, const std::vector<std::string>& pLinhas, int pCopias)
+{
+    return Comando([&] {
+        TImpressoraFiscal& ecf = Impressora();
+        ecf.FechaRelatorio();
+        ecf.AbreRelatorioGerencial(1);
+        for (int c = 0; c < pCopias; ++c)
+            for (const std::string& linha : pLinhas)
+                ecf.LinhaRelatorioGerencial(linha, 0);
+        ecf.FechaRelatorio();
+    }) == 1;
+}
+
 int Ecf_AbrirGaveta()
 {
     return Comando([] {

@@ -7,6 +7,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace fiscal {
 
@@ -73,6 +74,8 @@ int Ecf_CancelarCupom();
 bool Ecf_CupomFiscalAberto(TForm* pForm);
 // Closes an open report or linked receipt.
 int Ecf_FecharRelatorio();
+// The lines as one management report holding every copy (an open report is closed first); true when printed.
+bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias);
 // The cash drawer, unless it is open.
 int Ecf_AbrirGaveta();
 // Not available on this layer: -1; model 0 says its library was removed.

@@ -3,6 +3,7 @@
 #pragma once
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace fiscal {
 
@@ -10,6 +11,14 @@ class TFBibliotecaEcf : public TForm {
 public:
     explicit TFBibliotecaEcf(TComponent* AOwner);
     ~TFBibliotecaEcf() override;
+
+    // The management-report lines of the next report: emptied before a new one.
+    std::vector<std::string> Ecf_RG_Linhas;
+    bool Ecf_RG_Ini()
+    {
+        Ecf_RG_Linhas.clear();
+        return true;
+    }
 };
 
 extern TFBibliotecaEcf* FBibliotecaEcf;

@@ -7,6 +7,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <string>
+#include <vector>
 
 namespace fiscal {
 
@@ -30,6 +31,45 @@ public:
 };
 
 extern TFBibliotecaImpressoraTexto* FBibliotecaImpressoraTexto;
+
+// ---- Receipt texts: lines in the receipts' markup ("<N>" bold, "<e>" expanded, "<ce>" centred, "</zera>" ...),
+// with "\r\n" between the lines of one text. Widths count characters.
+
+// The station's receipt printer takes the markup: a thermal-printer model is set, or a printer of the system.
+bool ImpTexto_UsaTags();
+// The text between "<N>" and "</N>" when the printer takes the markup, else unchanged; with pPad three blanks on
+// each side inside the tags, unless the text already begins with a block tag.
+std::string ImpTexto_Negrito(const std::string& pTexto, bool pPad = false);
+std::string ImpTexto_Expandido(const std::string& pTexto);
+// Centred in the width: padded with blanks on a printer of the system or a fiscal-printer station, otherwise
+// between "<ce>" and "</ce>". A longer text is cut at its blanks into lines centred one by one.
+std::string ImpTexto_Centralizar(const std::string& pTexto, int pLargura);
+// Justified lines of at most the width, without a line break at the end.
+std::string ImpTexto_QuebrarLinhas(const std::string& pTexto, int pLargura);
+// "-" repeated to the width.
+std::string ImpTexto_Tracejado(int pLargura);
+// The usual receipt header: company name, the store block (unless omitted), date and time, a dashed line and,
+// when given, the title (bold, expanded) and the subtitle with another dashed line.
+void ImpTexto_Cabecalho(TForm* pForm, const std::string& pLoja, const std::string& pTitulo, std::string& pTexto,
+                        bool pSemLoja, bool pLinhaApos, int pLargura, const std::string& pSubTitulo);
+// The usual receipt footer: dashed line, the system's line and the program's version.
+std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos);
+
+// ---- The receipt printer.
+
+// The name of the system printer that takes receipts: the station's setting; none for a thermal printer; otherwise
+// the default printer.
+std::string NFCePrint_ImpressoraWindows();
+// Characters per line: 48 on a thermal printer, 40 on a thermal printer of the system, 90 on a page printer;
+// pPadrao on a station without receipt printer.
+int NFCePrint_Colunas(TForm* pForm, int pPadrao);
+int NFCePrint_ColunasExpandido(TForm* pForm, int pPadrao);
+// The lines on the receipt printer, pCopias times; a failure is tried again after 1 s up to pTentativas, then the
+// user is asked whether to try again. True when printed; false with no copies.
+bool NFCePrint_Imprimir(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,
+                        int pTentativas, bool pCorteTef, int pCopias);
+bool NFCePrint_ImprimirLista(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,
+                             int pCopias);
 
 // The file a printer port is written as. A bare device name ("LPT1", "COM2:", "PRN") stands for a device file of
 // that name in "C:\Mervan\Portas" (created when missing); any path is itself.

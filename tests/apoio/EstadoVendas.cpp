@@ -19,3 +19,14 @@ const bool g_vendas = EstadoDeTeste_Guardar("vendas",
         frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas()));
 
 } // namespace
+
+// The goods checks: the tag under check and their forms.
+#include "vendas/uFrmVendas_Conf.h"
+#include "vendas/ufrmVendas_Conf_ZUV.h"
+
+namespace {
+
+const bool g_vendasConferencia = EstadoDeTeste_Guardar("vendas_conferencia",
+    EstadoDeTeste_Copias(vendas::vPlacaConferencia, vendas::frmVendas_Conf, vendas::frmVendas_Conf_ZUV));
+
+} // namespace

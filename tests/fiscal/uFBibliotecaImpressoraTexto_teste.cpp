@@ -61,4 +61,56 @@ TEST_F(ImpressoraTexto, PortaQueNaoAbreLevantaOErro)
     }
 }
 
+// ---------------------------------------------------------------- receipt texts
+
+// A station of the receipt printer given: pDrive the thermal model (0 none), pWindows the printer of the system.
+void Estacao(int pDrive, const char* pWindows, bool pNFCe, const char* pPossuiIf)
+{
+    shell::vCfg_NFePrint_Drive = pDrive;
+    shell::vCfg_NFCePrint_Windows = pWindows;
+    shell::vCfg_NFCe = pNFCe;
+    shell::vCfg_SAT = false;
+    shell::vCfg_POSSUI_IF = pPossuiIf;
+}
+
+TEST(ImpTexto, CentralizarPorTipoDeEstacao)
+{
+    Estacao(3, "", true, "N");  // thermal printer of an NFC-e station: the printer centres
+    EXPECT_EQ(ImpTexto_Centralizar("ABC", 48), "<ce>ABC</ce>");
+    Estacao(0, "", false, "S");  // fiscal-printer station: blanks
+    EXPECT_EQ(ImpTexto_Centralizar("ABC", 48), std::string(23, ' ') + "ABC" + std::string(22, ' '));
+    // A word longer than the width is cut hard into lines centred one by one.
+    const std::string longo(100, 'x');
+    EXPECT_EQ(ImpTexto_Centralizar(longo, 48), std::string(48, 'x') + "\r\n" + std::string(48, 'x') + "\r\n" +
+                                                   std::string(22, ' ') + "xxxx" + std::string(22, ' '));
+    EXPECT_EQ(ImpTexto_Centralizar("UM DOIS", 4), " UM \r\nDOIS");  // cut after the blank, which stays
+}
+
+TEST(ImpTexto, NegritoSoComMarcacao)
+{
+    Estacao(0, "", false, "S");
+    shell::vCfg_NFCePrint_Windows = "";
+    EXPECT_EQ(ImpTexto_Negrito("Total"), "Total");
+    Estacao(3, "", true, "N");
+    EXPECT_EQ(ImpTexto_Negrito("Total"), "<N>Total</N>");
+    EXPECT_EQ(ImpTexto_Negrito("Total", true), "<N>   Total   </N>");
+    EXPECT_EQ(ImpTexto_Negrito("<ce>Total</ce>", true), "<N><ce>Total</ce></N>");
+    EXPECT_EQ(ImpTexto_QuebrarLinhas("um dois tres", 5).find("\r\n", 9), std::string::npos);
+}
+
+TEST(NFCePrint, ColunasPeloTipoDeImpressora)
+{
+    const struct {
+        int drive;
+        const char* windows;
+        int normal, expandido;
+    } casos[] = {{3, "", 48, 24}, {3, "Termica80", 40, 31}, {0, "Laser", 90, 78}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.normal);
+        Estacao(c.drive, c.windows, true, "N");
+        EXPECT_EQ(NFCePrint_Colunas(nullptr, 42), c.normal);
+        EXPECT_EQ(NFCePrint_ColunasExpandido(nullptr, 42), c.expandido);
+    }
+}
+
 } // namespace
