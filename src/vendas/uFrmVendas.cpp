@@ -2155,14 +2155,13 @@ bool TfrmVendas::Convenio_AplicarAutorizacao()
         if (vidalink && farmacia::DmVidaLink->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
             TDataSet& a = farmacia::DmVidaLink->CdsConsultaItem;
             const Currency preco = a.FieldByName("PrecoDeVenda").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, a.FieldByName("QTAutorizada").AsCurrency(), preco, l.Preco))
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, a.FieldByName("Pmc").AsCurrency(),
-                                   a.FieldByName("PrecoClienteAVista").AsCurrency(),
-                                   a.FieldByName("PrecoClienteAReceber").AsCurrency(),
-                                   a.FieldByName("Subsidio").AsCurrency(), a.FieldByName("Reembolso").AsCurrency(),
-                                   a.FieldByName("PercDescontoReposicao").AsCurrency(),
-                                   a.FieldByName("PercComissaoVidalinkReposicao").AsCurrency(), Currency(),
-                                   a.FieldByName("Ean").AsString(), l.Un);
+            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, a.FieldByName("QTAutorizada").AsCurrency(), preco, l.Preco)) {
+                // The part left out of the prescription carries none of the program's values.
+                const auto v = [&](const char* c) { return p.Autorizado ? a.FieldByName(c).AsCurrency() : Currency(); };
+                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, v("Pmc"), v("PrecoClienteAVista"),
+                                   v("PrecoClienteAReceber"), v("Subsidio"), v("Reembolso"), v("PercDescontoReposicao"),
+                                   v("PercComissaoVidalinkReposicao"), Currency(), a.FieldByName("Ean").AsString(), l.Un);
+            }
             Cupom.DefinirTexto(i, ccVlUni, texto2(preco));
             Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, preco)));
             Cupom.DefinirTexto(i, ccPro, "");
@@ -2175,10 +2174,13 @@ bool TfrmVendas::Convenio_AplicarAutorizacao()
             const Currency bruto = a.FieldByName("PrecoBruto").AsCurrency();
             const Currency aVista = a.FieldByName("VlRecolherAVista").AsCurrency();
             const Currency autorizada = a.FieldByName("Qtdade").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, autorizada, liquido, l.Preco))
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, bruto, aVista, Currency(), liquido - aVista,
-                                   Currency(), Currency(), Currency(), a.FieldByName("Desconto").AsCurrency(),
+            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, autorizada, liquido, l.Preco)) {
+                const Currency z;
+                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, p.Autorizado ? bruto : z, p.Autorizado ? aVista : z,
+                                   z, p.Autorizado ? liquido - aVista : z, z, z, z,
+                                   p.Autorizado ? a.FieldByName("Desconto").AsCurrency() : z,
                                    a.FieldByName("Ean").AsString(), a.FieldByName("U").AsString());
+            }
             Cupom.DefinirTexto(i, ccConvQt, core::CurrParaTexto(autorizada));
             Cupom.DefinirTexto(i, ccConvPmc, core::CurrParaTexto(bruto));
             Cupom.DefinirTexto(i, ccConvPrecoLiq, core::CurrParaTexto(liquido));
