@@ -377,7 +377,10 @@ void TfrmVendas::CriarControles()
     BtnConsulta = Controle_NaTela<TSpeedButton>(pnlCodigoDoProduto, 865, 6, 30, 30);
     BtnConsulta->Name("BtnConsulta");
     BtnConsulta->Caption("...");
-    lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 40, 20);
+    lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
+    // Room for "X 2,1234": the buttons beside it stay where the layout put them.
+    lblQt->AutoSize(false);
+    lblQt->Width(70);
     pnlQtUpdate = painel(pnlCodigoDoProduto, "pnlQtUpdate", alNone, 950, 4, 30, 34);
     btnQtUpdateMais = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 0, 30, 17);
     btnQtUpdateMais->Name("btnQtUpdateMais");
@@ -2565,17 +2568,10 @@ bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& t, const std::s
 {
     t.EmptyTable();
     TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(q, financeiro::Rece01Cpl_SqlConsulta(pPedido, "", financeiro::rcTef, "Cupom")))
+    if (!core::Sql_Abrir(q, financeiro::Rece01Cpl_SqlConsulta(pPedido, "", financeiro::rcTef, "Cupom"), true))
         return false;
-    bool achou = false;
-    for (; !q.Eof(); q.Next()) {
-        achou = true;
-        t.Append();
-        for (int f = 0; f < q.FieldCount(); ++f)
-            if (TField* alvo = t.FindField(q.Fields(f).FieldName()))
-                alvo->Value(q.Fields(f).Value());
-        t.Post();
-    }
+    const bool achou = !q.Eof();
+    t.AcrescentarDe(q);
     q.Close();
     return achou;
 }
