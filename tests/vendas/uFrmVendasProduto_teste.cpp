@@ -403,4 +403,37 @@ TEST_F(EntradaDeProduto, EscSemItensComecaDeNovo)
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Cancelar venda?", "Cancelar venda?"}));
 }
 
+TEST_F(EntradaDeProduto, PreVendaGravaOItemAntesDeMostrarALinha)
+{
+    form->Close();
+    shell::vLojaMod_frmEncomendas = true;
+    shell::vLojaMod_frmEncomendasDigitaMaisProdVenda = true;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, DESCONTO) values ('0100060', 'B', '01', 'A', 0)");
+    form->Show();
+    form->pnCodigoBarra->Visible(false);
+    form->FPedido = "0100060";
+    Digitar("2*", false);
+    Digitar("7891000000021");
+    ASSERT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select CODPROD || NUMERO, TIPO, cast(QTDADE as numeric(18,2)) from MOVI01 "
+                                             "where PEDIDO = '0100060'"),
+              std::vector<std::string>{"00002001|B|2"});
+
+    // A write the database refuses leaves neither a row nor a line.
+    mestre->EscreverEsquema("create exception E_TESTE_ENTRADA 'item travado pelo teste'");
+    mestre->EscreverEsquema("create trigger T_TESTE_ENTRADA for MOVI01 before insert as begin "
+                            "if (new.CODPROD = '00003') then exception E_TESTE_ENTRADA; end");
+    Digitar("7891000000038");
+    EXPECT_EQ(form->Cupom.Count(), 1);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_NE(gravador.Caixas()[0].texto.find("item travado pelo teste"), std::string::npos);
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select count(*) from MOVI01 where PEDIDO = '0100060'"),
+              std::vector<std::string>{"1"});
+    // A typed key is still refused while the ticket panel is up.
+    form->pnCodigoBarra->Visible(true);
+    Digitar("7891000000021");
+    EXPECT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(form->edProduto->Text(), "");
+}
+
 } // namespace
