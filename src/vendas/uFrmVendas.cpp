@@ -1593,6 +1593,8 @@ void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
         if (estacao.vCfg_CONFEITARIA) {
             Key = 0;
             core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
+            if (shell::frmSenhaNivel2)
+                shell::frmSenhaNivel2->Caption("Senha de acesso");
             const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;
             if (shell::frmSenhaNivel2) {
                 shell::frmSenhaNivel2->Release();
@@ -1871,8 +1873,11 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
             return false;
         }
     }
-    if (vMovi01KiTQt == 0)
+    // A kit without components has nothing to sell: said, not passed over.
+    if (vMovi01KiTQt == 0) {
+        core::Msg_InformacaoForm(this, "Não foi possível recuperar a composição do KIT!", core::cCaixaPadrao);
         return false;
+    }
     ++vMovi01KiTSeq;
     const std::string kitCodigo = vProd01_Codigo.substr(0, 8), kitDescr = vProd01_Descr;
     // Each kit typed counts: "2*" and the kit brings two of every component.

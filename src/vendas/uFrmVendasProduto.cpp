@@ -164,6 +164,7 @@ bool Kit_Componentes(const std::string& pCodProd, const std::string& pNumero, st
 {
     pItens.clear();
     core::TSqlFDQueryLocal q(core::SqlFD_ConexaoPrincipal());
+    core::SqlFD_UltimoErro.clear();
     if (!core::SqlFD_Abrir(*q,
                            "select rci.CodComp, rci.NumComp, pr.Descr, pr.Refe, pr.Un, pr.Custo as Prod01_Custo,\r\n"
                            "       rci.Custo, rci.Qtdade, pr.Cod_Artigo\r\n"
@@ -173,7 +174,7 @@ bool Kit_Componentes(const std::string& pCodProd, const std::string& pNumero, st
                            "where (rc.CodProd = :CODPROD) and (rc.Numero = :NUMERO) and (rc.Tipo = 'K')\r\n"
                            "order by rci.CodComp, rci.NumComp",
                            {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pNumero)}}))
-        return false;
+        return core::SqlFD_UltimoErro.empty();  // no rows: a kit without components
     for (q->First(); !q->Eof(); q->Next()) {
         TKitComponente c;
         c.CodComp = q->FieldByName("CodComp").AsString();

@@ -295,6 +295,12 @@ TEST_F(EntradaDeProduto, KitDeTresComponentesNaProporcaoDoPreco)
                                                   "Não é possível dar um KIT como brinde!",
                                                   "Não é possível dar um KIT como brinde!"}));
     EXPECT_FALSE(form->pF6Press);
+    // A kit whose composition is gone sells nothing and says so.
+    gravador.Esquecer();
+    mestre->Escrever("delete from REC_ITENS where CODPROD = '00010'");
+    Digitar("7891000000106");
+    EXPECT_EQ(form->Cupom.Count(), 6);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não foi possível recuperar a composição do KIT!"});
 }
 
 TEST_F(EntradaDeProduto, EstoqueInsuficienteComAutorizacaoDoSupervisor)
