@@ -395,6 +395,41 @@ TEST_F(EntradaDeProduto, ProdutoRecusado)
     EXPECT_TRUE(form->Cupom.Vazio());
 }
 
+TEST_F(EntradaDeProduto, CartaoPresenteDaZuvPeloEstoque)
+{
+    estado::empresa.vEmpresaIni = "ZUV";
+    Escrever({"insert into PROD01 (CODPROD, DESCR, UN, VENDA) values ('00020', 'CARTAO PRESENTE 50', '1', 50)",
+              "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00020', '001', '7891000000502', 0)",
+              "insert into PROD01 (CODPROD, DESCR, UN, VENDA) values ('00021', 'CARTAO PRESENTE 80', '1', 80)",
+              "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00021', '001', '7891000000519', 1)"});
+    const struct {
+        const char* codigo;
+        bool devolver;
+        const char* recusa;
+    } casos[] = {
+        {"00020001", false, "Esse cartão já está ativo!"},
+        {"00021001", true, "Esse cartão não pode ser devolvido, já está inativo!"},
+        {"00021001", false, nullptr},
+        {"00020001", true, nullptr},
+    };
+    int linhas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + (c.devolver ? " devolvido" : " vendido"));
+        gravador.Esquecer();
+        if (c.devolver)
+            Tecla(VK_F5);
+        Digitar(c.codigo);
+        if (c.recusa) {
+            EXPECT_EQ(gravador.Textos(), std::vector<std::string>{c.recusa});
+            EXPECT_EQ(form->edProduto->Text(), "");
+        } else {
+            ++linhas;
+            EXPECT_TRUE(gravador.Caixas().empty());
+        }
+        EXPECT_EQ(form->Cupom.Count(), linhas);
+    }
+}
+
 TEST_F(EntradaDeProduto, EscSemItensComecaDeNovo)
 {
     shell::vCfg_ESC_PDV = true;
