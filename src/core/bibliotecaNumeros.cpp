@@ -326,4 +326,23 @@ Currency DivideCurr(Currency pDivisor, Currency pDividendo)
     return pDividendo / pDivisor;
 }
 
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
+                                   const std::function<Currency(size_t, Currency)>& pAjustar)
+{
+    std::vector<Currency> partes;
+    partes.reserve(pPercentuais.size());
+    Currency resto = pTotal;
+    for (size_t i = 0; i < pPercentuais.size(); ++i) {
+        const bool ultimo = i + 1 == pPercentuais.size();
+        const Currency bruta = ultimo && pRestoNoUltimo
+                                   ? resto
+                                   : Currency::DeFracao(__int128(pTotal.Bruto()) * pPercentuais[i].Bruto(),
+                                                        __int128(100) * Currency::Escala);
+        const Currency parte = pAjustar ? pAjustar(i, bruta) : bruta;
+        resto -= parte;
+        partes.push_back(parte);
+    }
+    return partes;
+}
+
 } // namespace core

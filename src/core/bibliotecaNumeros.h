@@ -3,7 +3,9 @@
 #pragma once
 #include "plataforma/sistema/Currency.h"
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -80,5 +82,11 @@ Currency IndiceMarkup(Currency pPreco, Currency pCusto);
 Currency PercentualMargem(Currency pPreco, Currency pCusto);
 // pDividendo / pDivisor; 0 when either is 0.
 Currency DivideCurr(Currency pDivisor, Currency pDividendo);
+
+// The apportionment of an amount by percentages, in order: each share is its percentage of pTotal (to four
+// decimals), brought by pAjustar to what it can stand for (pAjustar gets the share's index and its raw value and
+// answers the share kept); with pRestoNoUltimo the last raw share is what the shares before it left.
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
+                                   const std::function<Currency(size_t, Currency)>& pAjustar);
 
 } // namespace core

@@ -94,6 +94,11 @@ void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<con
     ds.Post();
 }
 
+bool Convenio_ItemAceito(const std::string& pCodProd, const std::string& pNumero)
+{
+    return !Trim(pCodProd).empty() && !Trim(pNumero).empty();
+}
+
 int Convenio_Quantidade(double pQtdade)
 {
     const double inteira = std::trunc(pQtdade);
@@ -164,6 +169,8 @@ bool TDmConvenioPreAuto::VendaItem_Add(TForm*, const std::string& pCodProd, cons
                                        Currency pPrecoDeVenda, Currency pPrecoClienteAVista, Currency pSubsidio,
                                        Currency pReembolso, Currency, Currency, Currency pDesconto)
 {
+    if (!Convenio_ItemAceito(pCodProd, pNumero))
+        return false;
     const int qt = Convenio_Quantidade(pQtdade);
     Convenio_LinhaAcrescentar(CdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
                                              {"Ean", TValor(pEan)}, {"U", TValor(pUnd)}, {"Qtdade", qt},

@@ -41,6 +41,10 @@ bool Convenio_PastaConfigurada();
 // Appends a row with the named values and posts it.
 void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<const char*, TValor>> valores);
 
+// A program sale takes only items of the store's register: an answer line whose barcode matched no product and
+// grade here is refused (false) and the caller says so.
+bool Convenio_ItemAceito(const std::string& pCodProd, const std::string& pNumero);
+
 // Whole units of a quantity: the fraction is dropped.
 int Convenio_Quantidade(double pQtdade);
 
@@ -71,7 +75,7 @@ public:
     // True when the program's query of this sale is made; with pShowMessage it then says so.
     bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
     // Appends an item (the quantity in whole units) and adds it to the totals; the two replacement rates belong
-    // to another program and are not kept. True.
+    // to another program and are not kept. True, or false for an item without product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                        const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                        Currency pPrecoDeVenda, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,

@@ -62,6 +62,8 @@ bool TDmFuncional::VendaItem_Add(TForm*, const std::string& pCodProd, const std:
                                  const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                                  Currency pPrecoDeVenda)
 {
+    if (!Convenio_ItemAceito(pCodProd, pNumero))
+        return false;
     Convenio_LinhaAcrescentar(cdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
                                              {"Ean", TValor(pEan)}, {"U", TValor(pUnd)},
                                              {"Qtdade", Convenio_Quantidade(pQtdade)}, {"PrecoBruto", pPmc},

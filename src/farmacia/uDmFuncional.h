@@ -27,7 +27,7 @@ public:
     // True when the authorisation of this sale was matched; with pShowMessage it then says so.
     bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
     // Appends an item (the quantity in whole units; pPmc as PrecoBruto, pPrecoDeVenda as PrecoLiquido); no
-    // totals are kept. True.
+    // totals are kept. True, or false for an item without product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                        const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                        Currency pPrecoDeVenda);

@@ -68,6 +68,8 @@ bool TDmVidaLink::VendaItem_Add(TForm*, const std::string& pCodProd, const std::
                                 Currency pReembolso, Currency pPercDescontoReposicao,
                                 Currency pPercComissaoVidalinkReposicao)
 {
+    if (!Convenio_ItemAceito(pCodProd, pNumero))
+        return false;
     const int qt = Convenio_Quantidade(pQtdade);
     Convenio_LinhaAcrescentar(CdsVendaItem, {{"CodProd", TValor(pCodProd)}, {"Numero", TValor(pNumero)},
                                              {"Ean", TValor(pEan)}, {"Qtdade", qt}, {"Pmc", pPmc},

@@ -29,7 +29,8 @@ public:
     bool Finalizar() { return Iniciar(); }
     // True when the program's query of this sale is made; with pShowMessage it then says so.
     bool ConsultaFeita(bool pShowMessage);
-    // Appends an item (the quantity in whole units) and adds it to the totals. True.
+    // Appends an item (the quantity in whole units) and adds it to the totals. True, or false for an item without
+    // product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                        const std::string& pEan, double pQtdade, Currency pPmc, Currency pPrecoDeVenda,
                        Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,

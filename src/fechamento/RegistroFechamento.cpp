@@ -40,6 +40,19 @@ void Registrar()
     };
     // No consignment list to confirm until the consignment return keeps one.
     f.ConsignadoVendaConfirmCds = [](TForm*) { return true; };
+    f.TrocaLista_Ini = [] {
+        if (frmFecharVenda)
+            frmFecharVenda->TrocaLista_Ini();
+    };
+    f.TrocaLista_AddTitulo = [](TForm* pDono) {
+        if (frmFecharVenda)
+            frmFecharVenda->TrocaLista_AddTitulo(pDono);
+    };
+    f.TrocaLista_AddItem = [](TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco,
+                              double pQtdade, const std::string& pDescr) {
+        if (frmFecharVenda)
+            frmFecharVenda->TrocaLista_AddItem(pDono, pCodigo, pTotal, pPreco, pQtdade, pDescr);
+    };
     f.FecharDevolucao = [](TForm* pDono, const std::string& pPedido) {
         const int r = core::Form_MostrarModalELiberar<TfrmFecharDevolucao>(
             frmFecharDevolucao, pDono, core::TModalComo::SobreChamador, [&](TfrmFecharDevolucao& d) {

@@ -4,6 +4,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace fechamento {
 
@@ -15,6 +16,19 @@ public:
     std::string pForm_TipoTela, vNF, FPedido;
     int vOperador_Tmp = 0;
     Currency TotalCupomTmp;
+
+    // The exchanged items of a reprinted sale, shown with it: a title line, then one line per item.
+    struct TTrocaItem {
+        std::string Codigo, Descr;
+        Currency Total, Preco;
+        double Qtdade = 0;
+    };
+    void TrocaLista_Ini();
+    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
+    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
+                            double pQtdade, const std::string& pDescr);
+    bool vTrocaListaTitulo = false;
+    std::vector<TTrocaItem> vTrocaLista;
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -33,6 +33,11 @@
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
+#include "vendas/uFrmVendas_Balanca.h"
+#include "financeiro/uDmRece01.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uFrmSenhaNivel2.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include <QImage>
@@ -194,8 +199,11 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     cdsCOND01.CriarComCampos(
         {{"pagto", ftInteger}, {"PERCENTUAL", ftFloat}, {"PROMOCAO", ftString, 20}, {"DESCR", ftString, 20}});
     cdsProd01Foto.CriarComCampos({{"CodProd", ftString, 5}, {"Foto", ftBlob}});
-    for (TVirtualTable* t : {&cdsCupomPedi01, &cdsCupomMovi01, &cdsCupomRece01, &cdsCupomRece01CplTEF})
-        t->CriarComCampos({{"Pedido", ftString, 20}});
+    CupomTabelas_CriarPedi01(cdsCupomPedi01);
+    CupomTabelas_CriarMovi01(cdsCupomMovi01);
+    CupomTabelas_CriarRece01(cdsCupomRece01);
+    CupomTabelas_CriarRece01CplTEF(cdsCupomRece01CplTEF);
+    CupomTabelas_CriarTmpMovi01(CdsTmpMovi01);
 
     m_modeloPagto = std::make_unique<TDataSetModel>(&cdsPagto);
     DBGrid1->Modelo(m_modeloPagto.get());
@@ -373,7 +381,10 @@ void TfrmVendas::CriarControles()
     BtnConsulta = Controle_NaTela<TSpeedButton>(pnlCodigoDoProduto, 865, 6, 30, 30);
     BtnConsulta->Name("BtnConsulta");
     BtnConsulta->Caption("...");
-    lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 40, 20);
+    lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
+    // Room for "X 2,1234": the buttons beside it stay where the layout put them.
+    lblQt->AutoSize(false);
+    lblQt->Width(70);
     pnlQtUpdate = painel(pnlCodigoDoProduto, "pnlQtUpdate", alNone, 950, 4, 30, 34);
     btnQtUpdateMais = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 0, 30, 17);
     btnQtUpdateMais->Name("btnQtUpdateMais");
@@ -381,6 +392,10 @@ void TfrmVendas::CriarControles()
     btnQtUpdateMenos = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 17, 30, 17);
     btnQtUpdateMenos->Name("btnQtUpdateMenos");
     btnQtUpdateMenos->Caption("-");
+    btnQtUpdateMais->OnClick = [this](TObject*) { Quantidade_Botao('+'); };
+    btnQtUpdateMenos->OnClick = [this](TObject*) { Quantidade_Botao('-'); };
+    edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
+    edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
     Lbl_Placa = rotulo(pnlCodigoDoProduto, "Lbl_Placa", "", 990, 2, 200, 18);
     lblOperador = rotulo(pnlCodigoDoProduto, "lblOperador", "", 990, 20, 200, 18);
     LblAmbiente = rotulo(pnlCodigoDoProduto, "LblAmbiente", "", 1200, 2, 100, 18);
@@ -532,10 +547,7 @@ void TfrmVendas::CriarControles()
     Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado", [] {});
     Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [] {});
     AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo", [] {});
-    MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] {
-        if (farmacia::DmEPharmaWeb)
-            farmacia::DmEPharmaWeb->Adm_Abrir(this);
-    });
+    MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] { MenuEPharmaAdmClick(this); });
     Sair1 = entrada("Sair1", "Sair", [this] { TbAutenticarClick(this); });
     CupomFiscal->PopupMenu(PopupMenu1);
 }
@@ -765,6 +777,8 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
 
     for (TVirtualTable* t : {&cdsCupomPedi01, &cdsCupomMovi01, &cdsCupomRece01, &cdsCupomRece01CplTEF})
         t->EmptyTable();
+    vListProd01Est.Limpar();
+    Movi01KitListIni();
     Cupom.T5IgualT1.clear();
     TituloAtualizar();
     Inicializar_Conv();
@@ -827,6 +841,10 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
 
 void TfrmVendas::Inicializar_Conv()
 {
+    CdsTmpMovi01.EmptyTable();
+    vProd01_PromoId_ULtimo = -1;
+    vProd01_PromoId_List.clear();
+    vConvQtAutorizada = vConvQtNaoAutorizada = Currency();
     Cupom.Totais.Conv_TotalDoCupom = Cupom.Totais.Conv_TDesconto = Cupom.Totais.Conv_TPrecoClienteAVista =
         Cupom.Totais.Conv_TPrecoClienteAReceber = Cupom.Totais.Conv_TSubsidio = Cupom.Totais.Conv_TReenbolso =
             Currency();
@@ -896,7 +914,26 @@ void TfrmVendas::ModoBrinde_Definir(bool pLigar)
     edProduto->Font().Color(pF6Press ? clBlack : pEdProdutoColorFont);
 }
 
-void TfrmVendas::btnBrindeClick(TObject*) { ModoBrinde_Definir(!pF6Press); }
+void TfrmVendas::btnBrindeClick(TObject*)
+{
+    struct Final {
+        TfrmVendas& f;
+        ~Final()
+        {
+            f.ModoDevolucao_Definir(false);
+            f.ModoBrinde_Definir(false);
+        }
+    } final{*this};
+    edProduto->Clear();
+    if (BtnConsulta->OnClick)
+        BtnConsulta->OnClick(BtnConsulta);
+    ModoBrinde_Definir(true);
+    if (edProduto->CanFocus())
+        edProduto->SetFocus();
+    // Without a product chosen there is nothing to give.
+    if (!Trim(edProduto->Text()).empty())
+        edProduto_Enter();
+}
 
 void TfrmVendas::btnDevolverConsignadoClick(TObject*)
 {
@@ -913,11 +950,22 @@ void TfrmVendas::TbDevolucaoClick(TObject*) { ModoDevolucao_Definir(!pF5Press); 
 
 void TfrmVendas::btnCloseClick(TObject*) { Close(); }
 
-void TfrmVendas::Quantidade_Definir(Currency pQuantidade)
+void TfrmVendas::Quantidade_Definir(bool pLimpar, Currency pQuantidade)
 {
     Quantidade = pQuantidade;
-    lblQt->Caption(core::CurrParaTexto(pQuantidade));
-    edProduto->Clear();
+    lblQt->Caption("X " + core::CurrParaTexto(pQuantidade));
+    btnQtUpdateMenos->Enabled(pQuantidade > Currency(1));
+    btnQtUpdateMenos->Font().Color(pQuantidade > Currency(1) ? TColor(0x003E3FFF) : TColor(0x00D5D5FF));
+    if (pLimpar)
+        edProduto->Clear();
+}
+
+void TfrmVendas::Quantidade_Botao(char pBotao)
+{
+    if (pBotao == '+')
+        Quantidade_Definir(false, Quantidade + Currency(1));
+    else if (pBotao == '-' && Quantidade != Currency(1))
+        Quantidade_Definir(false, std::max(Currency(1), Quantidade - Currency(1)));
 }
 
 void TfrmVendas::MostraMensagemDaTela(TForm* pForm, const std::string& pTipoTela, const std::string& pLoja)
@@ -1505,6 +1553,1036 @@ void TfrmVendas::AtualizaFormaDePagto()
                       core::FormataCurrCasas(2, Currency::DeFracao(valor.Bruto(), parcelas), true));
         cdsPagto.Post();
     }
+}
+
+// ---- product entry
+
+namespace {
+
+bool ModoTefHomologado() { return Ecf() && Ganchos_TefHomologado(); }
+
+// "001" for 1: the kit's sequence in the component codes.
+std::string Sequencia3(int n) { return core::IntParaStrZeros(n, 3); }
+
+} // namespace
+
+void TfrmVendas::edProduto_Enter()
+{
+    Char k = VK_RETURN;
+    edProdutoKeyPress(edProduto, k);
+}
+
+void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
+{
+    const bool locacao = pForm_TipoTela == shell::TipoTela_LocacaoLocacao;
+    if (Key == VK_F11) {
+        if (BtnConferir->Visible() && BtnConferir->Enabled())
+            BtnConferir->Click();
+    } else if (Key == VK_F10) {
+        if (TbNovo->Visible() && TbNovo->Enabled())
+            TbNovo->Click();
+    } else if (Key == VK_F3) {
+        const bool clicar = PreVendaLigada() ? !locacao && !Simples() : locacao && !Simples();
+        if (clicar && BtnEncomenda->Visible())
+            BtnEncomenda->Click();
+    }
+    if (PreVendaLigada() &&
+        (!shell::vLojaMod_frmEncomendasDigitaMaisProdVenda || pnOperador->Visible() || pnCodigoBarra->Visible())) {
+        edProduto->Clear();
+        return;
+    }
+    const bool temTexto = !Trim(edProduto->Text()).empty();
+    switch (Key) {
+    case VK_F4:
+        if (estacao.vCfg_CONFEITARIA) {
+            Key = 0;
+            core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
+            if (shell::frmSenhaNivel2)
+                shell::frmSenhaNivel2->Caption("Senha de acesso");
+            const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;
+            if (shell::frmSenhaNivel2) {
+                shell::frmSenhaNivel2->Release();
+                shell::frmSenhaNivel2 = nullptr;
+            }
+            if (r == mrCancel) {
+                core::Msg_InformacaoForm(this, "Você não possui permissão para esta ação", core::cCaixaPadrao);
+                return;
+            }
+            core::Form_CriarSeNil(frmOrcamentosAbertos, 3);
+            if (frmOrcamentosAbertos)
+                core::MostraModal(this, frmOrcamentosAbertos, false);
+        }
+        break;
+    case VK_F5:
+        Key = 0;
+        ModoDevolucao_Definir(!pF5Press);
+        if (temTexto)
+            edProduto_Enter();
+        break;
+    case VK_F6:
+        Key = 0;
+        ModoBrinde_Definir(!pF6Press);
+        if (temTexto)
+            edProduto_Enter();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
+{
+    if (PreVendaLigada()) {
+        if (Key == VK_ESCAPE) {
+            Key = 0;
+            if (estacao.vCfg_ESC_PDV && core::Msg_Confirmacao(this, "Sair dessa venda ?", {250, 220})) {
+                ModoDevolucao_Definir(false);
+                ModoBrinde_Definir(false);
+                Inicializar(this, true, false);
+                Operador_Preparar(true);
+            }
+            return;
+        }
+        if (!shell::vLojaMod_frmEncomendasDigitaMaisProdVenda || pnOperador->Visible() || pnCodigoBarra->Visible() ||
+            cdsPedi01Sel.RecordCount() > 1) {
+            Key = 0;
+            return;
+        }
+    }
+    if (Key == VK_ESCAPE) {
+        Key = 0;
+        if (!Cupom.Vazio() && estacao.vCfg_ESC_PDV) {
+            bool cancelar;
+            if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido)
+                cancelar = shell::Acesso_ModuloDireito("frmVendas", "EXCLUIR") ||
+                           shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(
+                               this, "frmVendas", "EXCLUIR",
+                               "Cancelar venda?\r\né necessário autorização de \"Excluir\"\r\nno \"Frente de caixa\"!",
+                               true);
+            else
+                cancelar = core::Msg_Confirmacao(this, "Cancelar venda?", {250, 220});
+            if (!cancelar)
+                return;
+        }
+        ModoDevolucao_Definir(false);
+        ModoBrinde_Definir(false);
+        Inicializar(this, true, false);
+        Operador_Preparar(true);
+        return;
+    }
+    if (Key == u'*') {
+        Key = 0;
+        try {
+            Currency q = Quantidade;
+            const std::string texto = Trim(edProduto->Text());
+            try {
+                if (!texto.empty())
+                    q = Currency::Ler(texto);
+            } catch (const EConvertError&) {
+                q = Quantidade;
+            }
+            if (!Vendas_QuantidadeAceita(q, estacao.vCfg_QTD_FRACIONADA)) {
+                core::Msg_InformacaoForm(this, "A quantidade " + core::CurrParaTexto(q) + " não é válida!", {250, 220});
+                Quantidade_Definir(false, Currency(1));
+                return;
+            }
+            Quantidade_Definir(true, q);
+        } catch (const Exception&) {
+            core::Msg_InformacaoForm(this, "A quantidade informada não é válida !", {350, 220});
+        }
+        return;
+    }
+    if (Key != VK_RETURN)
+        return;
+    Key = 0;
+    vDevi01_QtEmb = 1;
+    if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(this, false)) {
+        core::Msg_InformacaoForm(
+            this, "Não é possível acrescentar mais itens para uma venda realiza pelo Convênio Funcional!",
+            core::cCaixaPadrao);
+        return;
+    }
+    if (Trim(edProduto->Text()).empty()) {
+        if (BtnConsulta->OnClick)
+            BtnConsulta->OnClick(BtnConsulta);
+        // Nothing chosen in the search: nothing to enter.
+        if (Trim(edProduto->Text()).empty())
+            return;
+    }
+    struct Campo {
+        TfrmVendas& f;
+        Campo(TfrmVendas& pF) : f(pF) { f.edProduto->Enabled(false); }
+        ~Campo()
+        {
+            f.edProduto->Enabled(true);
+            if (f.edProduto->CanFocus())
+                f.edProduto->SetFocus();
+        }
+    } campo{*this};
+    try {
+        // The manager passes without the module's right.
+        if (pF5Press && shell::vUsrGerente != "S" && !shell::Empresa_Perfil("ZUV") &&
+            !shell::Acesso_Modulo("frmDevolucaoDeProdutos") &&
+            !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+                this, "frmDevolucaoDeProdutos", "Você não tem acesso ao módulo de \"Devoluções\"!", true))
+            return;
+        cadastros::TProdConsCodBarra prod;
+        std::string codigo = Trim(edProduto->Text());
+        if (!prod.Consulta(this, codigo))
+            return;
+        edProduto->Text(prod.Codigo());
+        vDevi01_QtEmb = std::max(1, int(prod.QtEmb()));
+        PesquisarProduto(this, prod, pF5Press ? fDevolver : fVender);
+    } catch (const EAbort&) {
+    }
+}
+
+bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo)
+{
+    struct Modos {
+        TfrmVendas& f;
+        ~Modos()
+        {
+            f.ModoDevolucao_Definir(false);
+            f.ModoBrinde_Definir(false);
+        }
+    } modos{*this};
+    TVendasProdutoFiltro filtro;
+    filtro.CodProd = pProd.Codigo().substr(0, 5);
+    filtro.Numero = pProd.Codigo().size() > 5 ? pProd.Codigo().substr(5, 3) : std::string();
+    filtro.Loja = estacao.vCfg_LojaNum;
+    filtro.LojaCodigo = estacao.vCfg_LOJA;
+    filtro.UF = shell::vLoja01_UF.at(size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60)));
+    filtro.Dia = shell::vDataHoje;
+    filtro.IdTab = vPedi01IdTab;
+    TVendasProdutoLinha linha;
+    TIBCQuery q(shell::DMMaster->IBServer);
+    const TVendasProdutoResultado r = Vendas_ProdutoConsultar(q, filtro, linha);
+    if (r == prFalhou)
+        return false;
+    if (r == prNaoAchou) {
+        core::Msg_InformacaoForm(this, "Produto não foi encontrado!", core::cCaixaPadrao);
+        return false;
+    }
+    if (!Produto_Carregar(linha, pProd.CodBalanca()))
+        return false;
+    if (Trim(linha.Un) == "G")
+        return Kit_Adicionar(pProd, pTipo);
+    if (shell::Empresa_Perfil("ZUV") && !CartaoPresente_Verificar(pTipo))
+        return false;
+    if (!Estoque_Consistir(pTipo))
+        return false;
+    if (Trim(vProd01_Descr).empty()) {
+        core::Msg_InformacaoForm(this, "Produto não cadastrado !", core::cCaixaPadrao);
+        return false;
+    }
+    Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
+    if (!FrmVendasBalanca_Abrir(this, vProd01_Codigo.substr(0, 5), Quantidade))
+        return false;
+    Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
+    if (ModoTefHomologado()) {
+        bool aberto = cbCupomAberto->Checked();
+        const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
+        cbCupomAberto->Checked(aberto);
+        if (!ok)
+            throw EAbort();
+    }
+    const bool adicionado = Item_Adicionar(pProd, pTipo);
+    Quantidade_Definir(adicionado, Currency(1));
+    return adicionado;
+}
+
+bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca)
+{
+    if (l.Dtec2 == "S") {
+        core::Msg_InformacaoForm(this, "Produto está disponível somente para e-commerce.", core::cCaixaPadrao);
+        edProduto->Clear();
+        return false;
+    }
+    vProd01_Codigo = l.CodProd + l.Numero;
+    vProd01_Descr = l.Descr;
+    vProd01_Refe = l.Refe;
+    vProd01_Un = l.Un;
+    vProd01_Ncm = l.Ncm;
+    vProd01_Ncm_Cest = l.lkProd01Ncm_Cest;
+    vProd01NcmTaxa_Fcp = l.lkProd01NcmTaxa_Fcp;
+    vProd01_Ean = l.CodBarra;
+    vProd01_ProdIcm = l.ProdIcm;
+    vProd01_Icmi = l.Icmi;
+    vProd01_IcmReducao = l.Icm_Recucao;
+    vProd01_SitTrib = RetornaCst(l.Sit_Trib, false);
+    vProd01_Estoque = l.Estoque;
+    Prod01_EstoqueAdicionar(vProd01_Codigo, "", vProd01_Estoque);
+    vProd01_ControlarLote = l.ControlarLote;
+    vProd01_Artigo1 = l.lkProd01Artigo_Descr;
+    vProd01_CodArtigo1 = l.Cod_Artigo;
+    vProd01_Dtec1_1 = l.Dtec1;
+    vProd01_DB1.clear();
+
+    lcVENDA = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
+    vTabPreco = l.lkTabPreco;
+    const TVendasPromocao promocao = Vendas_PromocaoDoItem(l, shell::vDataHoje, pF6Press);
+    vProd01_PromoId = promocao.PromoId;
+    vProd01_Promocao = promocao.Promocao;
+    vProd01_IniProm = promocao.Ini;
+    vProd01_FimProm = promocao.Fim;
+
+    lcCUSTO = l.Custo;
+    lcDescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
+    if (lcVENDA <= Currency()) {
+        core::Msg_InformacaoForm(
+            this, "O cadastro desse produto está incompleto é\r\nnescessario preecher o \"preço de venda\"!",
+            core::cCaixaPadrao);
+        edProduto->Enabled(true);
+        if (edProduto->CanFocus())
+            edProduto->SetFocus();
+        throw EAbort();
+    }
+
+    vProd01_QtdaEmb = l.QtdaEmb;
+    if (pCodBalanca) {
+        vProd01_QtdaEmb = 1;
+        vDevi01_QtEmb = 1;
+        vProd01_MdMedio = 0;
+    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || vProd01_QtdaEmb < 1) {
+        Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
+        vProd01_QtdaEmb = 1;
+        vDevi01_QtEmb = 1;
+        vProd01_MdMedio = 0;
+    } else {
+        vProd01_MdMedio = core::TruncaPelasCasas(l.MDMedio);
+        if (vDevi01_QtEmb > 1)
+            Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
+    }
+    vProd01_RegistroMS = l.RegistroMS;
+    vProd01_FarmRec = l.FarmRec;
+    vProd01_FarmUso = l.FarmUso;
+    return true;
+}
+
+bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo)
+{
+    Movi01KitListIni();
+    std::vector<TKitComponente> itens;
+    if (!Kit_Componentes(vProd01_Codigo.substr(0, 5), vProd01_Codigo.substr(5, 3), itens))
+        return false;
+    const std::vector<TKitPrecoComponente> precos =
+        Kit_Precos(lcVENDA, vProd01_Promocao, itens, core::CasasDecimaisPreco());
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const TKitComponente& c = itens[i];
+        if (!Movi01KitListAdd(c.CodComp, c.NumComp, c.Descr, c.Refe, c.Un, c.Custo, c.Qtdade, c.Custo,
+                              precos[i].VendaUn, precos[i].PromocaoUn)) {
+            core::Msg_InformacaoForm(this, "Não foi possível recuperar a composição do KIT!", core::cCaixaPadrao);
+            Movi01KitListIni();
+            return false;
+        }
+    }
+    // A kit without components has nothing to sell: said, not passed over.
+    if (vMovi01KiTQt == 0) {
+        core::Msg_InformacaoForm(this, "Não foi possível recuperar a composição do KIT!", core::cCaixaPadrao);
+        return false;
+    }
+    ++vMovi01KiTSeq;
+    const std::string kitCodigo = vProd01_Codigo.substr(0, 8), kitDescr = vProd01_Descr;
+    // Each kit typed counts: "2*" and the kit brings two of every component.
+    const Currency kits = Quantidade < Currency() ? -Quantidade : Quantidade;
+    for (int i = 0; i < vMovi01KiTQt; ++i) {
+        Quantidade = Currency::DeDouble(vMovi01KitListQtdade[size_t(i)]) * kits;
+        vProd01_Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
+                         Sequencia3(vMovi01KiTSeq);
+        edProduto->Text(vProd01_Codigo);
+        vProd01_Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
+        vProd01_Refe = vMovi01KitListProd01Refe[size_t(i)];
+        vProd01_Un = vMovi01KitListProd01Un[size_t(i)];
+        vProd01_ControlarLote = "N";
+        vProd01_Artigo1.clear();
+        vProd01_CodArtigo1.clear();
+        vProd01_Ean.clear();
+        vProd01_RegistroMS.clear();
+        vProd01_FarmRec.clear();
+        vProd01_FarmUso.clear();
+        lcCUSTO = vMovi01KitListProd01_CustoUn[size_t(i)];
+        lcVENDA = vMovi01KitListProd01_VendaUn[size_t(i)];
+        vProd01_Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
+        vTabPreco = Currency();
+        vProd01_QtdaEmb = 1;
+        vDevi01_QtEmb = 1;
+        vProd01_MdMedio = 0;
+        Item_Adicionar(pProd, pTipo);
+    }
+    Quantidade_Definir(true, Currency(1));
+    return true;
+}
+
+bool TfrmVendas::CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo)
+{
+    if (vProd01_Descr.rfind("CARTAO", 0) != 0)
+        return true;
+    TIBCQuery& q = shell::DMMaster->Consulta;
+    double total = 0;
+    if (core::Sql_Abrir(q, "select q.Total from Qtda01 q where q.CodProd = :CODPROD and q.Numero = :NUMERO",
+                        {{"CODPROD", TValor(vProd01_Codigo.substr(0, 5))}, {"NUMERO", TValor(vProd01_Codigo.substr(5, 3))}}) &&
+        !q.Eof())
+        total = q.FieldByName("Total").AsFloat();
+    q.Close();
+    std::string recusa;
+    if (pTipo == fVender && total < 1)
+        recusa = "Esse cartão já está ativo!";
+    else if (pTipo == fDevolver && total > 0)
+        recusa = "Esse cartão não pode ser devolvido, já está inativo!";
+    if (recusa.empty())
+        return true;
+    core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
+    edProduto->Clear();
+    return false;
+}
+
+bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
+{
+    if (!estacao.vCfg_CONSISTIR_ESTOQUE || pTipo == fDevolver)
+        return true;
+    Currency noCupom;
+    for (const TCupomLinha& l : Cupom.Linhas())
+        if (l.Codigo.substr(0, 8) == vProd01_Codigo.substr(0, 8))
+            noCupom += l.Qtdade;
+    if (vProd01_Estoque >= (noCupom + Quantidade).ToDouble())
+        return true;
+    using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+    if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
+                                                               "Mercadoria em estoque insuficiente!!!", true)) {
+        Quantidade_Definir(true, Currency(1));
+        return false;
+    }
+    Prod01_EstoqueUsuario(vProd01_Codigo, shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario);
+    return true;
+}
+
+bool TfrmVendas::Item_Adicionar(cadastros::TProdConsCodBarra&, TFrmVendasOperacaoTipo pTipo)
+{
+    TMovi01_DescontoTipo tipo =
+        vProd01_Codigo.size() > 8 && vProd01_Codigo[8] == 'k' ? cadastros::tdKit : cadastros::tdSemDesc;
+    if (pF6Press) {
+        if (tipo == cadastros::tdKit) {
+            core::Msg_InformacaoForm(this, "Não é possível dar um KIT como brinde!", core::cCaixaPadrao);
+            return false;
+        }
+        if (!shell::Acesso_Modulo("frmVendasBrinde") &&
+            !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasBrinde", "Brinde", true))
+            return false;
+    }
+    const Currency qt = pTipo == fDevolver ? -Quantidade : Quantidade;
+    const Currency base = vTabPreco > Currency() ? vTabPreco : lcVENDA;
+    Currency preco = vProd01_Promocao > Currency() && vProd01_Promocao < base ? vProd01_Promocao : base;
+    const Currency atacado = Currency::DeDouble(vProd01_MdMedio);
+    if (atacado > Currency() && atacado < preco && vProd01_QtdaEmb >= 1 &&
+        (qt < Currency() ? -qt : qt).ToDouble() >= vProd01_QtdaEmb)
+        preco = atacado;
+    if (pF6Press)
+        preco = Currency();
+    std::string lote, prescritor, cid, notif, data, uso;
+    if (PreVendaLigada()) {
+        // The order holds the item before the list shows it: a refused write leaves nothing behind.
+        std::string troca, dtec1 = vProd01_Dtec1_1;
+        try {
+            if (!AdicionaFisicamente(tipo, pTipo, FPedido, vProd01_Codigo.substr(0, 8), qt, lcCUSTO, preco, lcVENDA,
+                                     Currency(), preco == vProd01_Promocao ? "S" : "N", lote, prescritor, cid, notif,
+                                     data, uso, troca, dtec1))
+                return false;
+        } catch (const EPreVendaGravar& e) {
+            core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+            return false;
+        }
+    }
+    return CupomFiscal_AddListView(tipo, vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
+                                   vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
+                                   vProd01_IcmReducao, qt, preco, lcVENDA, vProd01_Promocao, vProd01_PromoId, lcCUSTO,
+                                   lcDescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, lote, prescritor,
+                                   cid, notif, data, uso, vProd01_QtdaEmb, atacado, "", vProd01NcmTaxa_Fcp.ToDouble(),
+                                   pF6Press, vProd01_Artigo1, vProd01_DB1, "", vProd01_CodArtigo1);
+}
+
+std::string TfrmVendas::RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)
+{
+    if (!shell::DmPedido)
+        return pProd01Sit_Trib;
+    const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
+    if (shell::vLojaPar_RegimeTributario.at(loja) == 1)
+        return shell::DmPedido->CstToCsosn(pProd01Sit_Trib, pIsento, estacao.vCfg_LOJA, "");
+    return shell::DmPedido->CsosnToCst(pProd01Sit_Trib, estacao.vCfg_LOJA);
+}
+
+void TfrmVendas::Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsr)
+{
+    vListProd01Est.Locate(pCodigo, pEstoque, pUsr);
+}
+
+void TfrmVendas::Prod01_EstoqueAdicionar(const std::string& pCodigo, const std::string& pUsr, double pEstoque)
+{
+    vListProd01Est.Adicionar(pCodigo, pUsr, pEstoque);
+}
+
+void TfrmVendas::Prod01_EstoqueUsuario(const std::string& pCodigo, const std::string& pUsr)
+{
+    vListProd01Est.Usuario(pCodigo, pUsr);
+}
+
+void TfrmVendas::Movi01KitListIni()
+{
+    for (auto* v : {&vMovi01KitListCodComp, &vMovi01KitListNumComp, &vMovi01KitListProd01Descr,
+                    &vMovi01KitListProd01Refe, &vMovi01KitListProd01Un})
+        v->clear();
+    for (auto* v : {&vMovi01KitListCusto, &vMovi01KitListProd01_CustoUn, &vMovi01KitListProd01_VendaUn,
+                    &vMovi01KitListProd01_PromocaoUn})
+        v->clear();
+    vMovi01KitListQtdade.clear();
+    vMovi01KiTQt = 0;
+}
+
+bool TfrmVendas::Movi01KitListAdd(const std::string& pKitCodComp, const std::string& vKitNumComp,
+                                  const std::string& vKitProd01Descr, const std::string& vKitProd01Refe,
+                                  const std::string& vKitProd01Un, Currency pKitCusto, double pKitQtdade,
+                                  Currency pProd01_CustoUn, Currency pProd01_VendaUn, Currency pProd01_PromocaoUn)
+{
+    vMovi01KitListCodComp.push_back(pKitCodComp);
+    vMovi01KitListNumComp.push_back(vKitNumComp);
+    vMovi01KitListProd01Descr.push_back(vKitProd01Descr);
+    vMovi01KitListProd01Refe.push_back(vKitProd01Refe);
+    vMovi01KitListProd01Un.push_back(vKitProd01Un);
+    vMovi01KitListCusto.push_back(pKitCusto);
+    vMovi01KitListQtdade.push_back(pKitQtdade);
+    vMovi01KitListProd01_CustoUn.push_back(pProd01_CustoUn);
+    vMovi01KitListProd01_VendaUn.push_back(pProd01_VendaUn);
+    vMovi01KitListProd01_PromocaoUn.push_back(pProd01_PromocaoUn);
+    ++vMovi01KiTQt;
+    return true;
+}
+
+// ---- benefit programs
+
+std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
+                                         Currency pPrecoCupom)
+{
+    if (pQtAutorizada >= pQtdade)
+        return {{pQtdade, pPrecoAutorizado, true}};
+    return {{pQtAutorizada, pPrecoAutorizado, true}, {pQtdade - pQtAutorizada, pPrecoCupom, false}};
+}
+
+void TfrmVendas::Convenios_IniciarVenda()
+{
+    if (farmacia::DmVidaLink)
+        farmacia::DmVidaLink->IniciarVenda();
+    if (farmacia::DmTrnCentre)
+        farmacia::DmTrnCentre->IniciarVenda();
+    if (farmacia::DmFuncional)
+        farmacia::DmFuncional->IniciarVenda();
+    if (farmacia::DmEPharmaWeb)
+        farmacia::DmEPharmaWeb->IniciarVenda();
+}
+
+bool TfrmVendas::ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& l, Currency pQtdade, Currency pPreco,
+                                    Currency pPmc, Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber,
+                                    Currency pSubsidio, Currency pReembolso, Currency pPercDescontoReposicao,
+                                    Currency pPercComissaoVidalinkReposicao, Currency pDesconto,
+                                    const std::string& pEan, const std::string& pUn)
+{
+    const double qt = pQtdade.ToDouble();
+    if (pAutorizado) {
+        vConvQtAutorizada += pQtdade;
+        bool aceito = true;
+        switch (ConvSelecionado) {
+        case shell::cFarmVidalink:
+            aceito = farmacia::DmVidaLink &&
+                     farmacia::DmVidaLink->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, qt, pPmc, pPreco,
+                                                         pPrecoClienteAVista, pPrecoClienteAReceber, pSubsidio,
+                                                         pReembolso, pPercDescontoReposicao,
+                                                         pPercComissaoVidalinkReposicao);
+            break;
+        case shell::cFarmTrnCentre:
+        case shell::cFarmEPharmaWeb: {
+            farmacia::TDmConvenioPreAuto* dm = ConvSelecionado == shell::cFarmTrnCentre
+                                                   ? static_cast<farmacia::TDmConvenioPreAuto*>(farmacia::DmTrnCentre)
+                                                   : farmacia::DmEPharmaWeb;
+            aceito = dm && dm->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, pUn, qt, pPmc, pPreco,
+                                             pPrecoClienteAVista, pSubsidio, pReembolso, pPercDescontoReposicao,
+                                             pPercComissaoVidalinkReposicao, pDesconto);
+            break;
+        }
+        case shell::cFarmFuncional:
+            aceito = farmacia::DmFuncional && farmacia::DmFuncional->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan,
+                                                                                    pUn, qt, pPmc, pPreco);
+            break;
+        case shell::cNDA:
+            break;
+        }
+        if (!aceito)
+            return false;
+    } else {
+        vConvQtNaoAutorizada += pQtdade;
+    }
+    TVirtualTable& t = CdsTmpMovi01;
+    t.Append();
+    t.FieldByName("Codigo").AsString(l.Codigo.substr(0, 8));
+    t.FieldByName("CodProd").AsString(l.CodProd());
+    t.FieldByName("Numero").AsString(l.Numero());
+    t.FieldByName("CodBarra").AsString(pEan.empty() ? l.Ean : pEan);
+    t.FieldByName("TblProd01_Descr").AsString(l.Descricao);
+    t.FieldByName("TblProd01_ControlarLote").AsString(l.ControlarLote);
+    t.FieldByName("IdLote").AsString(l.IdLote);
+    t.FieldByName("Qtdade").AsFloat(qt);
+    t.FieldByName("Preco").AsCurrency(pPreco);
+    t.FieldByName("PrecoTotal").AsCurrency(Cupom_TotalDaLinha(pQtdade, pPreco));
+    t.FieldByName("Preco_Bruto").AsCurrency(l.Venda);
+    t.FieldByName("Promocao").AsCurrency(l.Promocao);
+    t.FieldByName("PCusto").AsCurrency(l.Custo);
+    t.FieldByName("Param_Desc_Prod_Max").AsCurrency(l.DescProdMax);
+    t.FieldByName("Pro").AsBoolean(l.Pro == "X");
+    t.FieldByName("Vitalink").AsBoolean(pAutorizado);
+    t.FieldByName("Ambiente").AsString(l.Ambiente);
+    t.Post();
+    TCupomTotais& tt = Cupom.Totais;
+    tt.Conv_TotalDoCupom += Cupom_TotalDaLinha(pQtdade, pPreco);
+    tt.Conv_TPrecoClienteAVista += pPrecoClienteAVista * pQtdade;
+    tt.Conv_TPrecoClienteAReceber += pPrecoClienteAReceber * pQtdade;
+    tt.Conv_TSubsidio += pSubsidio * pQtdade;
+    tt.Conv_TReenbolso += pReembolso * pQtdade;
+    return true;
+}
+
+bool TfrmVendas::Convenio_AplicarAutorizacao()
+{
+    Inicializar_Conv();
+    Convenios_IniciarVenda();
+    const bool vidalink = farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false);
+    farmacia::TDmConvenioPreAuto* preAuto = nullptr;
+    if (!vidalink) {
+        if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(this, false))
+            preAuto = farmacia::DmTrnCentre;
+        else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(this, false))
+            preAuto = farmacia::DmEPharmaWeb;
+    }
+    const auto texto2 = [](Currency v) { return core::FormataCurrCasas(2, v); };
+    for (int i = 0; i < Cupom.Count(); ++i) {
+        const TCupomLinha l = Cupom.Linha(i);
+        const TValor chave[] = {TValor(l.CodProd()), TValor(l.Numero())};
+        if (vidalink && farmacia::DmVidaLink->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
+            TDataSet& a = farmacia::DmVidaLink->CdsConsultaItem;
+            const Currency preco = a.FieldByName("PrecoDeVenda").AsCurrency();
+            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, a.FieldByName("QTAutorizada").AsCurrency(), preco, l.Preco)) {
+                // The part left out of the prescription carries none of the program's values.
+                const auto v = [&](const char* c) { return p.Autorizado ? a.FieldByName(c).AsCurrency() : Currency(); };
+                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, v("Pmc"), v("PrecoClienteAVista"),
+                                   v("PrecoClienteAReceber"), v("Subsidio"), v("Reembolso"), v("PercDescontoReposicao"),
+                                   v("PercComissaoVidalinkReposicao"), Currency(), a.FieldByName("Ean").AsString(), l.Un);
+            }
+            Cupom.DefinirTexto(i, ccVlUni, texto2(preco));
+            Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, preco)));
+            Cupom.DefinirTexto(i, ccPro, "");
+            Cupom.DefinirTexto(i, ccDescProdMax, "0");
+            continue;
+        }
+        if (preAuto && preAuto->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
+            TDataSet& a = preAuto->CdsConsultaItem;
+            const Currency liquido = a.FieldByName("PrecoLiquido").AsCurrency();
+            const Currency bruto = a.FieldByName("PrecoBruto").AsCurrency();
+            const Currency aVista = a.FieldByName("VlRecolherAVista").AsCurrency();
+            const Currency autorizada = a.FieldByName("Qtdade").AsCurrency();
+            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, autorizada, liquido, l.Preco)) {
+                const Currency z;
+                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, p.Autorizado ? bruto : z, p.Autorizado ? aVista : z,
+                                   z, p.Autorizado ? liquido - aVista : z, z, z, z,
+                                   p.Autorizado ? a.FieldByName("Desconto").AsCurrency() : z,
+                                   a.FieldByName("Ean").AsString(), a.FieldByName("U").AsString());
+            }
+            Cupom.DefinirTexto(i, ccConvQt, core::CurrParaTexto(autorizada));
+            Cupom.DefinirTexto(i, ccConvPmc, core::CurrParaTexto(bruto));
+            Cupom.DefinirTexto(i, ccConvPrecoLiq, core::CurrParaTexto(liquido));
+            Cupom.DefinirTexto(i, ccConvPrecoARecNaLoja, core::CurrParaTexto(aVista));
+            // The coupon shows the gross price; the program's discount is counted apart.
+            if (liquido < l.Preco) {
+                Cupom.DefinirTexto(i, ccVlUni, texto2(bruto));
+                Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, bruto)));
+                Cupom.DefinirTexto(i, ccPro, "");
+                Cupom.DefinirTexto(i, ccDescProdMax, "0");
+            }
+            continue;
+        }
+        ConvItem_Adicionar(false, l, l.Qtdade, l.Preco, Currency(), Currency(), Currency(), Currency(), Currency(),
+                           Currency(), Currency(), Currency(), l.Ean, l.Un);
+    }
+    if (vidalink && !ConvItens_NaoAutorizadosVerificar())
+        return false;
+    Totais_Recalcular();
+    return true;
+}
+
+bool TfrmVendas::ConvItens_NaoAutorizadosVerificar()
+{
+    if (vConvQtNaoAutorizada <= Currency() || !farmacia::DmVidaLink)
+        return true;
+    TDataSet& consulta = farmacia::DmVidaLink->CdsConsulta;
+    const std::string tipo = consulta.Active() && !consulta.IsEmpty() ? consulta.FieldByName("TipoAutorizacao").AsString() : "";
+    if (tipo != "2" && tipo != "4")
+        return true;
+    std::string texto = std::string(tipo == "2" ? "\"Convênio Fechado\"" : "\"Vidalink Fechado\"") +
+                        ",\r\nnão é permitido incluir itens \"não autorizados\" nesse cupom fiscal!\r\n\r\nApague o(s):\r\n";
+    for (CdsTmpMovi01.First(); !CdsTmpMovi01.Eof(); CdsTmpMovi01.Next()) {
+        if (CdsTmpMovi01.FieldByName("Vitalink").AsBoolean())
+            continue;
+        texto += "Produto: " + CdsTmpMovi01.FieldByName("Codigo").AsString() + " " +
+                 core::CompletaEspacosDireita(Trim(CdsTmpMovi01.FieldByName("TblProd01_Descr").AsString()), 50) +
+                 " Qt.: " +
+                 core::CompletaEspacosEsquerda(core::FloatParaTexto(CdsTmpMovi01.FieldByName("Qtdade").AsFloat()), 5) +
+                 "\r\n";
+    }
+    core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
+    return false;
+}
+
+bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFuncional)
+{
+    Inicializar_Conv();
+    Convenios_IniciarVenda();
+    if (pConsultaFeita) {
+        Cupom.Totais.Conv_TDesconto = Currency();
+        for (a.First(); !a.Eof(); a.Next()) {
+            const auto s = [&](const char* c) { return a.FieldByName(c).AsString(); };
+            const auto m = [&](const char* c) { return a.FieldByName(c).AsCurrency(); };
+            const Currency qt = m("Qtdade"), liquido = m("PrecoLiquido"), bruto = m("PrecoBruto");
+            const Currency aVista = pFuncional ? Currency() : m("VlRecolherAVista");
+            const Currency desconto = pFuncional ? Currency() : m("Desconto");
+            TCupomLinha l;
+            l.Codigo = s("CodProd") + s("Numero");
+            l.Descricao = s("TblProd01_Descr");
+            l.Un = s("U");
+            l.Ean = s("Ean");
+            l.Venda = m("TblProd01_Venda");
+            l.Promocao = m("TblProd01_Promocao");
+            l.Custo = m("TblProd01_Custo");
+            l.ControlarLote = s("TblProd01_ControlarLote");
+            l.IdLote = s("IdLote");
+            l.Ambiente = LblAmbiente->Caption();
+            const Currency descMax = Currency::DeFracao(m("TblProd01_Desconto").Bruto(), 100);
+            if (!ConvItem_Adicionar(true, l, qt, liquido, bruto, aVista, Currency(), pFuncional ? Currency() : liquido - aVista,
+                                    Currency(), Currency(), Currency(), desconto, l.Ean, l.Un)) {
+                // The program's sale does not hold it: the coupon must not either.
+                core::Msg_InformacaoForm(this,
+                                         "O convênio recusou o item " + l.Codigo + " - " + Trim(l.Descricao) +
+                                             ":\r\nele não foi incluído no cupom fiscal!",
+                                         core::cCaixaPadrao);
+                continue;
+            }
+            if (ModoTefHomologado()) {
+                bool aberto = cbCupomAberto->Checked();
+                const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
+                cbCupomAberto->Checked(aberto);
+                if (!ok)
+                    throw EAbort();
+            }
+            TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
+            Currency preco = m("Preco");
+            std::string lote, prescritor, cid, notif, data, uso;
+            CupomFiscal_AddListView(tipo, l.Codigo, l.Descricao, s("TblProd01_Refe"), l.Un, s("TblProd01_Ncm"),
+                                    s("TblProd01_Ncm_Cest"), l.Ean, s("TblProd01_SitTrib"),
+                                    a.FieldByName("TblProd01_ProdIcm").AsFloat(),
+                                    a.FieldByName("TblProd01_Icmi").AsFloat(),
+                                    a.FieldByName("TblProd01_IcmReducao").AsFloat(), qt, preco, l.Venda, l.Promocao,
+                                    a.FieldByName("TblProd01_PromoId").AsInteger(), l.Custo, descMax.ToDouble(),
+                                    qt.ToDouble(), bruto.ToDouble(), liquido.ToDouble(), aVista.ToDouble(),
+                                    desconto.ToDouble(), l.ControlarLote, lote, prescritor, cid, notif, data, uso, 0,
+                                    Currency(), "", a.FieldByName("TblProd01NcmTaxa_Fcp").AsFloat(), false, "", "", "");
+        }
+    }
+    Totais_Recalcular();
+    AtualizaFormaDePagto();
+    Quantidade_Definir(true, Currency(1));
+    return true;
+}
+
+bool TfrmVendas::ConvTrnCentre_Importar()
+{
+    if (!farmacia::DmTrnCentre)
+        return Convenio_Importar(CdsTmpMovi01, false, false);
+    return Convenio_Importar(farmacia::DmTrnCentre->CdsConsultaItem, farmacia::DmTrnCentre->ConsultaFeita(this, false),
+                             false);
+}
+
+bool TfrmVendas::ConvFuncional_Importar()
+{
+    if (!farmacia::DmFuncional)
+        return Convenio_Importar(CdsTmpMovi01, false, true);
+    return Convenio_Importar(farmacia::DmFuncional->cdsConsultaItem, farmacia::DmFuncional->ConsultaFeita(this, false),
+                             true);
+}
+
+bool TfrmVendas::ConvEPharma_Importar()
+{
+    if (!farmacia::DmEPharmaWeb)
+        return Convenio_Importar(CdsTmpMovi01, false, false);
+    return Convenio_Importar(farmacia::DmEPharmaWeb->CdsConsultaItem,
+                             farmacia::DmEPharmaWeb->ConsultaFeita(this, false), false);
+}
+
+void TfrmVendas::MenuEPharmaAdmClick(TObject*)
+{
+    if (farmacia::DmEPharmaWeb)
+        farmacia::DmEPharmaWeb->Adm_Abrir(this);
+}
+
+// ---- coupon tables for the closing screens and the reprint
+
+void CupomTabelas_CriarPedi01(TMemDataSet& pCds) { pCds.CriarComCampos({{"Pedido", ftString, 10}}); }
+
+void CupomTabelas_CriarMovi01(TMemDataSet& pCds)
+{
+    pCds.CriarComCampos({{"Pedido", ftString, 10},        {"Tipo", ftString, 1},
+                         {"NroItem", ftSmallint},          {"CodProd", ftString, 5},
+                         {"Numero", ftString, 3},          {"lkProd01_Descr", ftString, 80},
+                         {"lkProd01_Refe", ftString, 30},  {"lkProd01_Un", ftString, 1},
+                         {"lkProd01_Ncm", ftString, 8},    {"lkProd01_Ncm_Cest", ftString, 7},
+                         {"lkProd01_Sit_Trib", ftString, 4}, {"lkProd01_ProdIcm", ftFloat},
+                         {"lkProd01_Icmi", ftFloat},       {"lkProd01_Icm_Recucao", ftFloat},
+                         {"lkProd01NcmTaxa_Fcp", ftCurrency}, {"lkQtda01_CodBarra", ftString, 20},
+                         {"Qtdade", ftFloat},              {"Preco", ftCurrency},
+                         {"PrecoTotal", ftCurrency},       {"Preco_Bruto", ftCurrency},
+                         {"Pro", ftBoolean},               {"PCusto", ftFloat}});
+}
+
+void CupomTabelas_CriarRece01(TMemDataSet& pCds)
+{
+    pCds.CriarComCampos({{"Pedido", ftString, 10},
+                         {"Parcela", ftString, 3},
+                         {"Dta_Venci", ftDate},
+                         {"TefTipoDaTransacao", ftString, 2},
+                         {"TefNomeBandeiraCartao", ftString, 60},
+                         {"TipoDoc", ftString, 2},
+                         {"lkTipoDoc_Descricao", ftString, 30},
+                         {"Retorno30", ftString, 90},
+                         {"Vl_Devi", ftCurrency},
+                         {"lkCredenciadoraCNPJ", ftString, 18}});
+}
+
+void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds)
+{
+    pCds.CriarComCampos({{"Pedido", ftString, 10}, {"Parcela", ftString, 3}, {"Valor", ftString, 1999}});
+}
+
+void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds)
+{
+    pCds.CriarComCampos({{"Codigo", ftString, 8},          {"CodProd", ftString, 5},
+                         {"Numero", ftString, 3},          {"CodBarra", ftString, 18},
+                         {"TblProd01_Descr", ftString, 80}, {"TblProd01_ControlarLote", ftString, 1},
+                         {"IdLote", ftString, 1},          {"Qtdade", ftFloat},
+                         {"Preco", ftCurrency},            {"PrecoTotal", ftCurrency},
+                         {"Preco_Bruto", ftCurrency},      {"Promocao", ftCurrency},
+                         {"PCusto", ftCurrency},           {"Param_Desc_Prod_Max", ftCurrency},
+                         {"Pro", ftBoolean},               {"Vitalink", ftBoolean},
+                         {"Ambiente", ftString, 20}});
+    pCds.FieldByName("CodBarra").DisplayLabel("EAN");
+    pCds.FieldByName("TblProd01_Descr").DisplayLabel("Produto");
+    pCds.FieldByName("Qtdade").DisplayLabel("Qt.");
+}
+
+bool TfrmVendas::cdsCupomMovi01_ListViewToCds(TForm*, TCupomFiscal& pItensOrigem, TMemDataSet& t,
+                                              const std::string& pPedido)
+{
+    cadastros::TDmMasterProd01Qtda01* dm = cadastros::DmMasterProd01Qtda01;
+    for (int i = 0; i < pItensOrigem.Count(); ++i) {
+        const auto c = [&](int col) { return pItensOrigem.Texto(i, col); };
+        const std::string codigo = c(ccCodigo);
+        t.Append();
+        t.FieldByName("Pedido").AsString(pPedido);
+        t.FieldByName("CodProd").AsString(core::TextoCopia(codigo, 1, 5));
+        t.FieldByName("Numero").AsString(core::TextoCopia(codigo, 6, 3));
+        t.FieldByName("lkProd01_Descr").AsString(c(ccDescricao));
+        // "2" when the unit's short text is not in the store's list.
+        std::string un = "2";
+        if (dm && dm->CdsProd01_UN.Active() && dm->LocalizaCdsProd01Un_DescrAbrevToUn(c(ccUn)))
+            un = dm->CdsProd01_UNUN().AsString();
+        t.FieldByName("lkProd01_Un").AsString(un);
+        t.FieldByName("lkProd01_Refe").AsString("");
+        t.FieldByName("lkProd01_Ncm").AsString(c(ccNcm));
+        t.FieldByName("lkProd01_Ncm_Cest").AsString(c(ccNcmCest));
+        t.FieldByName("lkQtda01_CodBarra").AsString(c(ccEan));
+        t.FieldByName("lkProd01_Sit_Trib").AsString(c(ccCst));
+        t.FieldByName("lkProd01_ProdIcm").AsFloat(core::TextoParaFloatPadrao(c(ccProdIcm), 0));
+        t.FieldByName("lkProd01_Icmi").AsFloat(core::TextoParaFloatPadrao(c(ccIcmi), 0));
+        t.FieldByName("lkProd01_Icm_Recucao").AsFloat(core::TextoParaFloatPadrao(c(ccIcmReducao), 0));
+        t.FieldByName("lkProd01NcmTaxa_Fcp").AsCurrency(core::StrParaCurrency(c(ccNcmTaxaFcp)));
+        const Currency q = core::StrParaCurrency(c(ccQt));
+        t.FieldByName("Tipo").AsString(q <= Currency() ? "5" : "1");
+        t.FieldByName("Qtdade").AsFloat((q < Currency() ? -q : q).ToDouble());
+        const Currency preco = core::StrParaCurrency(c(ccVlUni));
+        const Currency bruto = core::StrParaCurrency(c(ccVenda));
+        t.FieldByName("Preco").AsCurrency(preco);
+        t.FieldByName("PrecoTotal").AsCurrency(core::StrParaCurrency(c(ccVlTotal)));
+        t.FieldByName("Preco_Bruto").AsCurrency(bruto >= preco ? bruto : preco);
+        t.FieldByName("Pro").AsBoolean(c(ccPro) == "X");
+        t.Post();
+    }
+    return true;
+}
+
+namespace {
+
+// Adds the amount to the payment row of the same key, or to a new one numbered by the rows before it.
+void Rece01_Agrupar(TMemDataSet& t, const char* pCampoChave, const std::string& pChave, const std::string& pRetorno30,
+                    const std::function<void()>& pNovaLinha, Currency pValor)
+{
+    if (t.Locate(std::string(pCampoChave) + ";Retorno30", {TValor(pChave), TValor(pRetorno30)}, 0)) {
+        t.Edit();
+    } else {
+        const int linhas = t.RecordCount();
+        t.Append();
+        t.FieldByName("Parcela").AsString(IntToStr(linhas));
+        pNovaLinha();
+    }
+    t.FieldByName("Vl_Devi").AsCurrency(t.FieldByName("Vl_Devi").AsCurrency() + pValor);
+    t.Post();
+}
+
+} // namespace
+
+bool TfrmVendas::cdsCupomRece01_ListViewToCds(TForm*, TMemDataSet& o, TMemDataSet& t, const std::string& pPedido)
+{
+    for (o.First(); !o.Eof(); o.Next())
+        Rece01_Agrupar(t, "lkTipoDoc_Descricao", o.FieldByName("NomeTipoDoc").AsString(),
+                       o.FieldByName("Retorno30").AsString(),
+                       [&] {
+                           t.FieldByName("Pedido").AsString(pPedido);
+                           t.FieldByName("Dta_Venci").Value(o.FieldByName("Vencimento").Value());
+                           t.FieldByName("TefNomeBandeiraCartao").AsString(o.FieldByName("TefNomeBandeiraCartao").AsString());
+                           t.FieldByName("TefTipoDaTransacao").AsString(o.FieldByName("TefTipoDaTransacao").AsString());
+                           t.FieldByName("lkTipoDoc_Descricao").AsString(o.FieldByName("NomeTipoDoc").AsString());
+                           t.FieldByName("Retorno30").AsString(o.FieldByName("Retorno30").AsString());
+                       },
+                       o.FieldByName("Valor").AsCurrency());
+    return true;
+}
+
+bool TfrmVendas::cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
+    // The FCP rate of the sale's day: a reprint shows what the sale charged.
+    if (!core::Sql_Abrir(q,
+                         "select m.Pedido, m.Tipo, m.NroItem, m.CodProd, m.Numero, m.Qtdade, m.Preco, m.Preco_Bruto,\r\n"
+                         "       m.PCusto, p.Descr as lkProd01_Descr, p.Refe as lkProd01_Refe, p.Un as lkProd01_Un,\r\n"
+                         "       p.Ncm as lkProd01_Ncm, p.Sit_Trib as lkProd01_Sit_Trib, p.ProdIcm as lkProd01_ProdIcm,\r\n"
+                         "       p.Icmi as lkProd01_Icmi, p.Icm_Recucao as lkProd01_Icm_Recucao,\r\n"
+                         "       q.CodBarra as lkQtda01_CodBarra, n.Cest as lkProd01_Ncm_Cest,\r\n"
+                         "       pnt.Fcp as lkProd01NcmTaxa_Fcp\r\n"
+                         "from Movi01 m\r\n"
+                         "inner join Prod01 p on (p.CodProd = m.CodProd)\r\n"
+                         "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
+                         "left join Prod01_Ncm n on (n.Ncm = p.Ncm)\r\n"
+                         "left join Pedi01 v on (v.Pedido = :PEDIDO)\r\n"
+                         "left join Prod01_NcmTaxa pnt on (pnt.Ncm = p.Ncm and pnt.UF = :UF\r\n"
+                         "     and cast(coalesce(v.Data, :HOJE) as date) between pnt.VigenciaInicio and pnt.VigenciaFim)\r\n"
+                         "where (m.Pedido = :PEDIDO or m.PedidoOrigem = :PEDIDO) and (m.Loja = :LOJA)\r\n"
+                         "order by m.NroItem, p.Descr",
+                         {{"PEDIDO", TValor(pPedido)},
+                          {"UF", TValor(shell::vLoja01_UF.at(loja))},
+                          {"HOJE", TValor::Data(std::floor(shell::vDataHoje))},
+                          {"LOJA", TValor(estacao.vCfg_LOJA)}}))
+        return false;
+    if (q.Eof()) {
+        q.Close();
+        core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
+                                 "Não foram encontrados itens para a venda '" + pPedido + "'!", core::cCaixaPadrao);
+        return false;
+    }
+    if (VendasFechamento().TrocaLista_Ini)
+        VendasFechamento().TrocaLista_Ini();
+    TCupomTotais& tt = Cupom.Totais;
+    bool titulo = false;
+    for (; !q.Eof(); q.Next()) {
+        const Currency preco = q.FieldByName("Preco").AsCurrency(), bruto = q.FieldByName("Preco_Bruto").AsCurrency();
+        const double qt = q.FieldByName("Qtdade").AsFloat();
+        const std::string tipo = q.FieldByName("Tipo").AsString();
+        t.Append();
+        for (int f = 0; f < q.FieldCount(); ++f)
+            if (TField* alvo = t.FindField(q.Fields(f).FieldName()))
+                alvo->Value(q.Fields(f).Value());
+        const Currency total = Currency::DeDouble(core::MultiplicaArredondando(2, qt, preco.ToDouble()));
+        t.FieldByName("PrecoTotal").AsCurrency(total);
+        t.Post();
+        if (tipo != "5") {
+            if (preco != bruto && preco != Currency()) {
+                if (qt > 0)
+                    ++tt.TotalDaQtLnSoPromo;
+                tt.TotalDoCupomSoPromocao += total;
+            } else {
+                if (qt > 0)
+                    ++tt.TotalDaQtLnSoNormal;
+                tt.TotalDoCupomSoNormal += total;
+            }
+            if (preco == Currency())
+                ++tt.TotalDaQtLnBrinde;
+        }
+        tt.TotalDoCupomPromocao += total;
+        tt.TotalDoCupomNormal += Currency::DeDouble(core::MultiplicaArredondando(2, qt, bruto.ToDouble()));
+        tt.TotalDaQuantidade += Currency::DeDouble(qt);
+        tt.TotalDoCupom += total;
+        if (tipo == "5") {
+            if (!titulo && VendasFechamento().TrocaLista_AddTitulo) {
+                VendasFechamento().TrocaLista_AddTitulo(this);
+                titulo = true;
+            }
+            if (VendasFechamento().TrocaLista_AddItem)
+                VendasFechamento().TrocaLista_AddItem(
+                    this, q.FieldByName("CodProd").AsString() + q.FieldByName("Numero").AsString(), total, preco, qt,
+                    q.FieldByName("lkProd01_Descr").AsString());
+        }
+    }
+    q.Close();
+    tt.TotalDoDescPorPromo = tt.TotalDoCupomNormal - tt.TotalDoCupomPromocao;
+    return true;
+}
+
+bool TfrmVendas::cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    if (!core::Sql_Abrir(q,
+                         "select r.Pedido, r.Parcela, r.Dta_Venci, r.TipoDoc, r.Retorno30, r.Vl_Devi,\r\n"
+                         "       td.Descricao as lkTipoDoc_Descricao\r\n"
+                         "from Rece01 r\r\n"
+                         "left join Tipo_Doc td on (td.Codigo = r.TipoDoc)\r\n"
+                         "where (r.Pedido = :PEDIDO)\r\n"
+                         "   or (r.Pedido in (select p.Pedido from Pedi01 p where p.PedidoOrigem = :PEDIDO))\r\n"
+                         "order by r.Pedido, r.Parcela",
+                         {{"PEDIDO", TValor(pPedido)}}))
+        return false;
+    if (q.Eof()) {
+        q.Close();
+        core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
+                                 "Não foram encontrados parcelas de contas a receber para a venda '" + pPedido + "'!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    for (; !q.Eof(); q.Next())
+        Rece01_Agrupar(t, "TipoDoc", q.FieldByName("TipoDoc").AsString(), q.FieldByName("Retorno30").AsString(),
+                       [&] {
+                           t.FieldByName("Pedido").AsString(q.FieldByName("Pedido").AsString());
+                           t.FieldByName("Dta_Venci").Value(q.FieldByName("Dta_Venci").Value());
+                           t.FieldByName("TipoDoc").AsString(q.FieldByName("TipoDoc").AsString());
+                           t.FieldByName("lkTipoDoc_Descricao").AsString(q.FieldByName("lkTipoDoc_Descricao").AsString());
+                           t.FieldByName("Retorno30").AsString(q.FieldByName("Retorno30").AsString());
+                       },
+                       q.FieldByName("Vl_Devi").AsCurrency());
+    q.Close();
+    return true;
+}
+
+bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& t, const std::string& pPedido)
+{
+    t.EmptyTable();
+    TIBCQuery q(shell::DMMaster->IBServer);
+    if (!core::Sql_Abrir(q, financeiro::Rece01Cpl_SqlConsulta(pPedido, "", financeiro::rcTef, "Cupom"), true))
+        return false;
+    const bool achou = !q.Eof();
+    t.AcrescentarDe(q);
+    q.Close();
+    return achou;
 }
 
 } // namespace vendas

@@ -2,6 +2,7 @@
 // the coupon model (uCupomFiscal); the list on the screen shows it.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -14,6 +15,7 @@
 #include "shell/uDmPedido.h"
 #include "vendas/uCupomFiscal.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/uFrmVendasProduto.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +58,33 @@ struct TVendasFechamento {
     std::function<bool(TForm* pDono)> ConsignadoVendaConfirmCds;
     // The return closing of the order: true when confirmed.
     std::function<bool(TForm* pDono, const std::string& pPedido)> FecharDevolucao;
+    // The closing screen's list of exchanged items shown with a reprint: emptied, its title, one item.
+    std::function<void()> TrocaLista_Ini;
+    std::function<void(TForm* pDono)> TrocaLista_AddTitulo;
+    std::function<void(TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco, double pQtdade,
+                       const std::string& pDescr)>
+        TrocaLista_AddItem;
 };
 TVendasFechamento& VendasFechamento();
+
+// The layouts of the coupon tables that the closing screens and the reprint fill (empty, opened).
+void CupomTabelas_CriarPedi01(TMemDataSet& pCds);
+void CupomTabelas_CriarMovi01(TMemDataSet& pCds);
+void CupomTabelas_CriarRece01(TMemDataSet& pCds);
+void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds);
+// The program sale's parts of the coupon lines: one row per authorised or not authorised part.
+void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds);
+
+// A part of a coupon line under a benefit program: the authorised quantity at the authorised price, or what is
+// left at the coupon's price.
+struct TConvParte {
+    Currency Qtdade, Preco;
+    bool Autorizado = false;
+};
+// Requested quantity, authorised quantity and the two prices: at most one authorised part of the requested
+// quantity, and the rest not authorised.
+std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
+                                         Currency pPrecoCupom);
 
 // One value per payment condition of the screen, sized when the screen loads its conditions.
 extern std::vector<Currency> vVetorCondicoes;
@@ -97,7 +124,7 @@ public:
     // The open sale.
     TCupomFiscal Cupom;
     TClientDataSet cdsPagto, cdsCOND01;
-    TVirtualTable cdsProd01Foto, cdsCupomPedi01, cdsCupomMovi01, cdsCupomRece01, cdsCupomRece01CplTEF;
+    TVirtualTable cdsProd01Foto, cdsCupomPedi01, cdsCupomMovi01, cdsCupomRece01, cdsCupomRece01CplTEF, CdsTmpMovi01;
     TFrmVendasTabelas Tabelas;
     TVirtualTable &cdsMovi01, &cdsProd01NP, &CdsProd01PromoTmp, &cdsProd01_Promo, &cdsProd01_PromoDesc, &cdsPedi01Sel;
     TQPlaca QPlaca;
@@ -150,7 +177,11 @@ public:
     // Writes a pending discount change of the grouped pre-sale orders.
     void btnPreVendaAtualizarClick(TObject* Sender);
     void TbDevolucaoClick(TObject* Sender);
-    void Quantidade_Definir(Currency pQuantidade);
+    // The multiplier to 4 decimals, shown in lblQt; pLimpar empties the product field.
+    void Quantidade_Definir(bool pLimpar, Currency pQuantidade);
+    void Quantidade_Definir(Currency pQuantidade) { Quantidade_Definir(true, pQuantidade); }
+    // "+" adds 1, "-" takes 1 away down to 1.
+    void Quantidade_Botao(char pBotao);
 
     // The coupon list.
     bool CupomFiscal_AddListView(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
@@ -195,6 +226,74 @@ public:
     // The product's photo from prod01_foto, kept in cdsProd01Foto; "-1" shows none.
     void Prod01FotoMostrar(const std::string& pCodProd);
 
+    // Product entry: the product field's keys, a code resolved into the product, its stock and kit.
+    void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edProdutoKeyPress(TObject* Sender, Char& Key);
+    bool PesquisarProduto(TForm* pChamadoPeloForm, cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    // Adds the item held in the product fields as a coupon line (and, in pre-sale, writes it).
+    bool Item_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    std::string RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
+    void Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsr);
+    void Prod01_EstoqueAdicionar(const std::string& pCodigo, const std::string& pUsr, double pEstoque);
+    void Prod01_EstoqueUsuario(const std::string& pCodigo, const std::string& pUsr);
+    void Movi01KitListIni();
+    bool Movi01KitListAdd(const std::string& pKitCodComp, const std::string& vKitNumComp,
+                          const std::string& vKitProd01Descr, const std::string& vKitProd01Refe,
+                          const std::string& vKitProd01Un, Currency pKitCusto, double pKitQtdade,
+                          Currency pProd01_CustoUn, Currency pProd01_VendaUn, Currency pProd01_PromocaoUn);
+
+    // The product fields of the item being entered.
+    std::string vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm, vProd01_Ncm_Cest, vProd01_Ean,
+        vProd01_SitTrib;
+    double vProd01_Estoque = 0;
+    TDateTime vProd01_IniProm = 0, vProd01_FimProm = 0;
+    double vProd01_ProdIcm = 0, vProd01_Icmi = 0, vProd01_IcmReducao = 0;
+    Currency vProd01_Promocao, lcVENDA, vTabPreco, lcCUSTO, lcDescProdMax;
+    double vProd01_QtdaEmb = 1, vProd01_MdMedio = 0;
+    Currency vProd01NcmTaxa_Fcp;
+    int vProd01_PromoId = -1;
+    std::string vProd01_ControlarLote, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1,
+        vProd01_RegistroMS, vProd01_FarmRec, vProd01_FarmUso;
+    double vDevi01_QtEmb = 1;
+    // The stock of each item code when entered and who let it be sold beyond it.
+    TProd01EstoqueLista vListProd01Est;
+    // The components of the kit being entered.
+    std::vector<std::string> vMovi01KitListCodComp, vMovi01KitListNumComp, vMovi01KitListProd01Descr,
+        vMovi01KitListProd01Refe, vMovi01KitListProd01Un;
+    std::vector<Currency> vMovi01KitListCusto, vMovi01KitListProd01_CustoUn, vMovi01KitListProd01_VendaUn,
+        vMovi01KitListProd01_PromocaoUn;
+    std::vector<double> vMovi01KitListQtdade;
+    int vMovi01KiTQt = 0;
+    int& vMovi01KiTSeq = vKitSequencia;
+
+    // Benefit programs.
+    void Convenios_IniciarVenda();
+    // Records one part of a line in the program sale (authorised) and in CdsTmpMovi01; false when the program's
+    // data module refused it.
+    bool ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& pLinha, Currency pQtdade, Currency pPreco,
+                            Currency pPmc, Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber,
+                            Currency pSubsidio, Currency pReembolso, Currency pPercDescontoReposicao,
+                            Currency pPercComissaoVidalinkReposicao, Currency pDesconto, const std::string& pEan,
+                            const std::string& pUn);
+    bool Convenio_AplicarAutorizacao();
+    bool ConvItens_NaoAutorizadosVerificar();
+    bool ConvTrnCentre_Importar();
+    bool ConvFuncional_Importar();
+    bool ConvEPharma_Importar();
+    void MenuEPharmaAdmClick(TObject* Sender);
+    Currency vConvQtAutorizada, vConvQtNaoAutorizada;
+    int vProd01_PromoId_ULtimo = -1;
+    std::vector<int> vProd01_PromoId_List;
+
+    // Coupon tables for the closing screens and the reprint.
+    bool cdsCupomMovi01_ListViewToCds(TForm* pChamadoPeloForm, TCupomFiscal& pItensOrigem, TMemDataSet& pCdsDestino,
+                                      const std::string& pPedido);
+    bool cdsCupomRece01_ListViewToCds(TForm* pChamadoPeloForm, TMemDataSet& pCdsOrigem, TMemDataSet& pCdsDestino,
+                                      const std::string& pPedido);
+    bool cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsMovi01, const std::string& pPedido);
+    bool cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsRece01, const std::string& pPedido);
+    bool cdsCupomRece01CplTEF_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsRece01CplTEF, const std::string& pPedido);
+
     // Pre-sale.
     bool AdicionaFisicamente(cadastros::TMovi01_DescontoTipo& pDescontoTipo, TFrmVendasOperacaoTipo pTipoVD,
                              const std::string& pPedido, const std::string& pCodProd, Currency pQtda,
@@ -219,6 +318,13 @@ public:
     void SetarVetor();
 
 private:
+    bool Produto_Carregar(const TVendasProdutoLinha& pLinha, bool pCodBalanca);
+    bool Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    bool CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo);
+    bool Estoque_Consistir(TFrmVendasOperacaoTipo pTipo);
+    void edProduto_Enter();
+    // One import of a program's authorised items; pFuncional leaves out the figures that program lacks.
+    bool Convenio_Importar(TDataSet& pItens, bool pConsultaFeita, bool pFuncional);
     void CriarControles();
     void CupomMostrar();
     void AplicarVisual();

@@ -188,6 +188,26 @@ TEST_F(Convenios, ItensDaVendaSomamEmUnidadesInteiras)
     EXPECT_TRUE(funcional.cdsVendaItem.FieldByName("Preco").IsNull());
 }
 
+TEST_F(Convenios, ItemSemProdutoDaLojaRecusadoSemEntrarNaVenda)
+{
+    // An answer line whose barcode matched no product and grade of the store.
+    for (const auto& [codprod, numero] : {std::pair{"", "001"}, {"00001", " "}}) {
+        EXPECT_FALSE(trn.VendaItem_Add(nullptr, codprod, numero, "7891000100103", "CX", 1, M("10"), M("9"), M("9"),
+                                       M("0"), M("0"), M("0"), M("0"), M("0")));
+        EXPECT_FALSE(epharma.VendaItem_Add(nullptr, codprod, numero, "7891000100103", "CX", 1, M("10"), M("9"), M("9"),
+                                           M("0"), M("0"), M("0"), M("0"), M("0")));
+        EXPECT_FALSE(vidalink.VendaItem_Add(nullptr, codprod, numero, "7891000100103", 1, M("10"), M("9"), M("9"),
+                                            M("9"), M("0"), M("0"), M("0"), M("0")));
+        EXPECT_FALSE(funcional.VendaItem_Add(nullptr, codprod, numero, "7891000100103", "UN", 1, M("10"), M("9")));
+    }
+    EXPECT_TRUE(trn.CdsVendaItem.IsEmpty());
+    EXPECT_TRUE(epharma.CdsVendaItem.IsEmpty());
+    EXPECT_TRUE(vidalink.CdsVendaItem.IsEmpty());
+    EXPECT_TRUE(funcional.cdsVendaItem.IsEmpty());
+    EXPECT_EQ(trn.GetVendaSoma_PrecoConvVidalink(), Currency());
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(Convenios, EPharmaSemPlugin)
 {
     EXPECT_FALSE(epharma.ePharmaExiste());

@@ -1,0 +1,263 @@
+// uFrmVendasProduto.cpp
+#include "vendas/uFrmVendasProduto.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaNumeros.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <cmath>
+
+namespace vendas {
+
+namespace {
+
+// Built once, never from input: the query's stock column is picked from here.
+const std::vector<std::string>& ColunasEstoque()
+{
+    static const std::vector<std::string> colunas = [] {
+        std::vector<std::string> c;
+        for (int i = 1; i <= 60; ++i)
+            c.push_back("LOJA" + std::to_string(i));
+        return c;
+    }();
+    return colunas;
+}
+
+bool DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim)
+{
+    const double dia = std::floor(pDia);
+    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
+}
+
+std::string TextoDecimalOuVazio(TField& f)
+{
+    return f.IsNull() ? std::string() : core::FloatParaTexto(f.AsFloat());
+}
+
+} // namespace
+
+std::string Vendas_ColunaEstoque(int pLoja)
+{
+    if (pLoja < 1 || pLoja > int(ColunasEstoque().size()))
+        return {};
+    return ColunasEstoque()[size_t(pLoja - 1)];
+}
+
+TVendasProdutoResultado Vendas_ProdutoConsultar(TIBCQuery& q, const TVendasProdutoFiltro& f, TVendasProdutoLinha& r)
+{
+    const std::string estoque = Vendas_ColunaEstoque(f.Loja);
+    if (estoque.empty())
+        return prFalhou;
+    const bool tabela = f.IdTab > 0;
+    std::string sql =
+        "select p.CodProd, p.ControlarLote, p.Dtec1, p.Dtec2, p.Dtece, p.Descr, p.Refe, p.Un, p.Ncm, p.Sit_Trib,\r\n"
+        "       p.ProdIcm, p.Icmi, p.Icm_Recucao, p.IniProm, p.FimProm, p.Desconto, p.Promocao, p.Venda, p.Custo,\r\n"
+        "       p.QtdaEmb, p.MDMedio, p.RegistroMS, p.FarmRec, p.FarmUso, p.Cod_Artigo, q.Numero, q.CodBarra,\r\n"
+        "       q." + estoque + " as Estoque, n.Cest as lkProd01Ncm_Cest,\r\n"
+        "       (select first 1 t.Fcp from Prod01_NcmTaxa t where t.Ncm = p.Ncm and t.UF = :UF\r\n"
+        "          and :DIA between t.VigenciaInicio and t.VigenciaFim) as lkProd01NcmTaxa_Fcp,\r\n"
+        "       a.Descr as lkProd01Artigo_Descr, lp.Venda as tblVenda, lp.PromoId as tblPromoId,\r\n"
+        "       lp.Promocao as tblPromocao, lp.PromocaoIni as tblPromocaoIni, lp.PromocaoFim as tblPromocaoFim,\r\n"
+        "       (select first 1 c.Id from Prod01_Promo c where c.Id = p.PromoId\r\n"
+        "          and :DIA between c.DataIni and c.DataFim) as PromoId,\r\n";
+    sql += tabela ? "       ti.IdTab as IdTab, ti.Preco as lkTabPreco\r\n"
+                  : "       cast(null as integer) as IdTab, cast(0 as numeric(18,2)) as lkTabPreco\r\n";
+    sql += "from Prod01 p\r\n"
+           "inner join Qtda01 q on (q.CodProd = p.CodProd and q.Numero = :NUMERO)\r\n"
+           "left join Prod01_Ncm n on (n.Ncm = p.Ncm)\r\n"
+           "left join Prod01_Artigo a on (a.Cod_Artigo = p.Cod_Artigo)\r\n"
+           "left join Prod01_LojaPreco lp on (lp.CodProd = p.CodProd and lp.Loja = :LOJA)\r\n";
+    if (tabela)
+        sql += "left join Prod01_TabPrecoItem ti on (ti.IdTab = :IDTAB and ti.CodProd = p.CodProd)\r\n";
+    sql += "where (p.CodProd = :CODPROD)\r\n"
+           "  and (coalesce(p.Dtece, '') not in ('I', 'E'))\r\n"
+           "  and (p.CodProd <> 'VALES')";
+    core::TSqlParametros parametros = {{"CODPROD", TValor(f.CodProd)}, {"NUMERO", TValor(f.Numero)},
+                                       {"LOJA", TValor(f.LojaCodigo)},  {"UF", TValor(f.UF)},
+                                       {"DIA", TValor::Data(std::floor(f.Dia))}};
+    if (tabela)
+        parametros.push_back({"IDTAB", TValor(f.IdTab)});
+    if (!core::Sql_Abrir(q, sql, parametros))
+        return prFalhou;
+    struct Fechar {
+        TIBCQuery& q;
+        ~Fechar() { q.Close(); }
+    } fechar{q};
+    if (q.Eof())
+        return prNaoAchou;
+    const auto s = [&](const char* c) { return q.FieldByName(c).AsString(); };
+    const auto d = [&](const char* c) { return q.FieldByName(c).AsFloat(); };
+    const auto m = [&](const char* c) { return q.FieldByName(c).AsCurrency(); };
+    const auto dia = [&](const char* c) { return q.FieldByName(c).IsNull() ? TDateTime(0) : q.FieldByName(c).AsDateTime(); };
+    r = TVendasProdutoLinha();
+    r.CodProd = s("CodProd");
+    r.Numero = s("Numero");
+    r.CodBarra = s("CodBarra");
+    r.ControlarLote = s("ControlarLote");
+    r.Dtec1 = s("Dtec1");
+    r.Dtec2 = s("Dtec2");
+    r.Dtece = s("Dtece");
+    r.Descr = s("Descr");
+    r.Refe = s("Refe");
+    r.Un = s("Un");
+    r.Ncm = s("Ncm");
+    r.Sit_Trib = s("Sit_Trib");
+    r.ProdIcm = d("ProdIcm");
+    r.Icmi = d("Icmi");
+    r.Icm_Recucao = d("Icm_Recucao");
+    r.IniProm = dia("IniProm");
+    r.FimProm = dia("FimProm");
+    r.Desconto = m("Desconto");
+    r.Promocao = m("Promocao");
+    r.Venda = m("Venda");
+    r.Custo = m("Custo");
+    r.QtdaEmb = d("QtdaEmb");
+    r.MDMedio = d("MDMedio");
+    r.Estoque = d("Estoque");
+    r.RegistroMS = s("RegistroMS");
+    r.FarmRec = TextoDecimalOuVazio(q.FieldByName("FarmRec"));
+    r.FarmUso = TextoDecimalOuVazio(q.FieldByName("FarmUso"));
+    r.Cod_Artigo = s("Cod_Artigo");
+    r.lkProd01Ncm_Cest = s("lkProd01Ncm_Cest");
+    r.lkProd01Artigo_Descr = s("lkProd01Artigo_Descr");
+    r.lkProd01NcmTaxa_Fcp = m("lkProd01NcmTaxa_Fcp");
+    r.tblVenda = m("tblVenda");
+    r.tblPromocaoNula = q.FieldByName("tblPromocao").IsNull();
+    r.tblPromocao = m("tblPromocao");
+    r.tblPromoIdNulo = q.FieldByName("tblPromoId").IsNull();
+    r.tblPromoId = r.tblPromoIdNulo ? -1 : q.FieldByName("tblPromoId").AsInteger();
+    r.tblPromocaoIni = dia("tblPromocaoIni");
+    r.tblPromocaoFim = dia("tblPromocaoFim");
+    r.PromoId = q.FieldByName("PromoId").IsNull() ? -1 : q.FieldByName("PromoId").AsInteger();
+    r.lkTabPreco = m("lkTabPreco");
+    return prAchou;
+}
+
+TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& l, TDateTime pHoje, bool pBrinde)
+{
+    TVendasPromocao p;
+    if (pBrinde) {
+        p.Ini = p.Fim = std::floor(pHoje) - 1;
+        return p;
+    }
+    const bool promocaoDaLoja = !l.tblPromocaoNula && l.tblPromocao != Currency() &&
+                                DiaEntre(pHoje, l.tblPromocaoIni, l.tblPromocaoFim);
+    if (promocaoDaLoja || l.tblVenda != Currency()) {
+        p.PromoId = l.tblPromoId;
+        // With a campaign its rules price the item when it is added.
+        if (p.PromoId < 1) {
+            p.Promocao = l.tblPromocao;
+            p.Ini = l.tblPromocaoIni;
+            p.Fim = l.tblPromocaoFim;
+        }
+    } else {
+        p.PromoId = l.PromoId;
+        p.Promocao = l.Promocao;
+        p.Ini = l.IniProm;
+        p.Fim = l.FimProm;
+    }
+    if (!DiaEntre(pHoje, p.Ini, p.Fim))
+        p.Promocao = Currency();
+    return p;
+}
+
+bool Kit_Componentes(const std::string& pCodProd, const std::string& pNumero, std::vector<TKitComponente>& pItens)
+{
+    pItens.clear();
+    core::TSqlFDQueryLocal q(core::SqlFD_ConexaoPrincipal());
+    core::SqlFD_UltimoErro.clear();
+    if (!core::SqlFD_Abrir(*q,
+                           "select rci.CodComp, rci.NumComp, pr.Descr, pr.Refe, pr.Un, pr.Custo as Prod01_Custo,\r\n"
+                           "       rci.Custo, rci.Qtdade, pr.Cod_Artigo\r\n"
+                           "from Receita rc\r\n"
+                           "inner join Rec_Itens rci on (rci.CodProd = rc.CodProd and rci.Numero = rc.Numero)\r\n"
+                           "inner join Prod01 pr on (pr.CodProd = rci.CodComp)\r\n"
+                           "where (rc.CodProd = :CODPROD) and (rc.Numero = :NUMERO) and (rc.Tipo = 'K')\r\n"
+                           "order by rci.CodComp, rci.NumComp",
+                           {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pNumero)}}))
+        return core::SqlFD_UltimoErro.empty();  // no rows: a kit without components
+    for (q->First(); !q->Eof(); q->Next()) {
+        TKitComponente c;
+        c.CodComp = q->FieldByName("CodComp").AsString();
+        c.NumComp = q->FieldByName("NumComp").AsString();
+        c.Descr = q->FieldByName("Descr").AsString();
+        c.Refe = q->FieldByName("Refe").AsString();
+        c.Un = q->FieldByName("Un").AsString();
+        c.Custo = q->FieldByName("Prod01_Custo").AsCurrency();
+        c.Percentual = q->FieldByName("Custo").AsCurrency();
+        c.Qtdade = q->FieldByName("Qtdade").AsFloat();
+        c.Cod_Artigo = q->FieldByName("Cod_Artigo").AsString();
+        pItens.push_back(std::move(c));
+    }
+    q->Close();
+    return true;
+}
+
+std::vector<TKitPrecoComponente> Kit_Precos(Currency pVenda, Currency pPromocao, const std::vector<TKitComponente>& pItens,
+                                            int pCasas)
+{
+    std::vector<Currency> percentuais;
+    for (const TKitComponente& c : pItens)
+        percentuais.push_back(c.Percentual);
+    std::vector<TKitPrecoComponente> precos(pItens.size());
+    // The share stands for whole units of the component at a unit price of the price decimals.
+    const auto porUnidade = [&](bool venda) {
+        return [&, venda](size_t i, Currency parte) {
+            const double qt = pItens[i].Qtdade;
+            const Currency unitario = Currency::DeDouble(core::Arredonda(core::Divide(parte.ToDouble(), qt), pCasas));
+            (venda ? precos[i].VendaUn : precos[i].PromocaoUn) = unitario;
+            return Currency::DeDouble(qt) * unitario;
+        };
+    };
+    core::Valor_Ratear(pVenda, percentuais, true, porUnidade(true));
+    if (pPromocao != Currency())
+        core::Valor_Ratear(pPromocao, percentuais, false, porUnidade(false));
+    return precos;
+}
+
+void TProd01EstoqueLista::Limpar()
+{
+    vListProd01Est_Codigo.clear();
+    vListProd01Est_Estoque.clear();
+    vListProd01Est_Usr.clear();
+}
+
+void TProd01EstoqueLista::Adicionar(const std::string& pCodigo, const std::string& pUsr, double pEstoque)
+{
+    const std::string codigo = pCodigo.substr(0, 8);
+    for (const std::string& c : vListProd01Est_Codigo)
+        if (c == codigo)
+            return;
+    vListProd01Est_Codigo.push_back(codigo);
+    vListProd01Est_Estoque.push_back(pEstoque);
+    vListProd01Est_Usr.push_back(pUsr);
+}
+
+void TProd01EstoqueLista::Usuario(const std::string& pCodigo, const std::string& pUsr)
+{
+    const std::string codigo = pCodigo.substr(0, 8);
+    for (size_t i = 0; i < vListProd01Est_Codigo.size(); ++i)
+        if (vListProd01Est_Codigo[i] == codigo)
+            vListProd01Est_Usr[i] = pUsr;
+}
+
+void TProd01EstoqueLista::Locate(const std::string& pCodigo, double& pEstoque, std::string& pUsr) const
+{
+    pEstoque = 0;
+    pUsr.clear();
+    const std::string codigo = pCodigo.substr(0, 8);
+    for (size_t i = 0; i < vListProd01Est_Codigo.size(); ++i)
+        if (vListProd01Est_Codigo[i] == codigo) {
+            pEstoque = vListProd01Est_Estoque[i];
+            pUsr = vListProd01Est_Usr[i];
+            return;
+        }
+}
+
+bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada)
+{
+    if (pQuantidade >= Currency(1))
+        return true;
+    return pFracionada && pQuantidade > Currency();
+}
+
+} // namespace vendas

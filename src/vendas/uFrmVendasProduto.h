@@ -1,0 +1,97 @@
+// uFrmVendasProduto.h - what the product field of the sales screen resolves a code into: the product row of the
+// store, the stock column the store reads, the prices of a kit's components, the per-item stock list and the
+// multiplier's rule. No widget here: the screen reads its field, calls these and shows the answer.
+#pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <string>
+#include <vector>
+
+namespace vendas {
+
+// The stock column of a store, "LOJA1" ... "LOJA60", from the fixed list; empty for a store outside it.
+std::string Vendas_ColunaEstoque(int pLoja);
+
+// What the product query reads for one product and grade. Nulls read as 0, empty texts or false.
+struct TVendasProdutoLinha {
+    std::string CodProd, Numero, CodBarra, ControlarLote, Dtec1, Dtec2, Dtece, Descr, Refe, Un, Ncm, Sit_Trib;
+    double ProdIcm = 0, Icmi = 0, Icm_Recucao = 0;
+    TDateTime IniProm = 0, FimProm = 0;
+    Currency Desconto, Promocao, Venda, Custo;
+    double QtdaEmb = 0, MDMedio = 0, Estoque = 0;
+    std::string RegistroMS, FarmRec, FarmUso;  // decimal texts, empty when Null
+    std::string Cod_Artigo, lkProd01Ncm_Cest, lkProd01Artigo_Descr;
+    Currency lkProd01NcmTaxa_Fcp;
+    Currency tblVenda, tblPromocao;
+    bool tblPromoIdNulo = true, tblPromocaoNula = true;
+    int tblPromoId = -1;
+    TDateTime tblPromocaoIni = 0, tblPromocaoFim = 0;
+    int PromoId = -1;  // the product's campaign valid on the day, -1 without one
+    Currency lkTabPreco;
+};
+
+// The where of the product query: a product sold at the till (not inactive, not erased, not the voucher product).
+struct TVendasProdutoFiltro {
+    std::string CodProd, Numero;
+    int Loja = 1;             // store number: its stock column
+    std::string LojaCodigo;   // the store's two-digit code: its own prices
+    std::string UF;           // the store's state: the FCP rate of the NCM
+    TDateTime Dia = 0;        // campaign and FCP rate valid on this day
+    int IdTab = 0;            // the screen's price table, 0 without one
+};
+
+enum TVendasProdutoResultado { prAchou, prNaoAchou, prFalhou };
+// The product row on the main connection; prFalhou after the SQL routines showed the failure (or for a store
+// without a stock column).
+TVendasProdutoResultado Vendas_ProdutoConsultar(TIBCQuery& q, const TVendasProdutoFiltro& pFiltro,
+                                                TVendasProdutoLinha& pLinha);
+
+// The promotion an item takes when entered: the campaign id (-1 none) and the promotion price with its days.
+struct TVendasPromocao {
+    int PromoId = -1;
+    Currency Promocao;
+    TDateTime Ini = 0, Fim = 0;
+};
+// From the store's prices when it has a promotion valid on pHoje or its own price, else from the product; a gift
+// takes none. A promotion price outside its days is 0.
+TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& pLinha, TDateTime pHoje, bool pBrinde);
+
+// A component of a kit as its composition lists it.
+struct TKitComponente {
+    std::string CodComp, NumComp, Descr, Refe, Un, Cod_Artigo;
+    Currency Custo;        // the component product's cost
+    Currency Percentual;   // its share of the kit's price, in percent
+    double Qtdade = 0;
+};
+// The composition of the kit product and grade (kind "K"), ordered by component, read through the second stack;
+// false when the read failed (the SQL routines told why).
+bool Kit_Componentes(const std::string& pCodProd, const std::string& pNumero, std::vector<TKitComponente>& pItens);
+
+// Unit prices of each component: its share of the kit's sale price (the last one takes what the others left) and
+// of the kit's promotion price (no remainder rule; 0 without a promotion), each divided by the component's
+// quantity and brought to pCasas decimals.
+struct TKitPrecoComponente {
+    Currency VendaUn, PromocaoUn;
+};
+std::vector<TKitPrecoComponente> Kit_Precos(Currency pVenda, Currency pPromocao, const std::vector<TKitComponente>& pItens,
+                                            int pCasas);
+
+// The stock read for each item code when it was entered and who let it be sold beyond it.
+struct TProd01EstoqueLista {
+    std::vector<std::string> vListProd01Est_Codigo;
+    std::vector<double> vListProd01Est_Estoque;
+    std::vector<std::string> vListProd01Est_Usr;
+
+    void Limpar();
+    // Records the code's stock (the first 8 characters) once; a later entry of it keeps the first.
+    void Adicionar(const std::string& pCodigo, const std::string& pUsr, double pEstoque);
+    void Usuario(const std::string& pCodigo, const std::string& pUsr);
+    // 0 and empty when the code is not in the list.
+    void Locate(const std::string& pCodigo, double& pEstoque, std::string& pUsr) const;
+};
+
+// A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
+bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);
+
+} // namespace vendas
