@@ -98,7 +98,7 @@ update PROD01 set COD_ARTIGO = 4 where CODPROD = '00005';
 -- Kit: coffee and sugar sold together; each component's share of the kit price in CUSTO.
 insert into PROD01 (CODPROD, DESCR, UN, NCM, SIT_TRIB, PRODICM, ICMI, VENDA, CUSTO, MEDIO, GRUPO, DTECE, VENDERPORPESO,
                     CONTROLARLOTE, DATA_CAD)
-values ('00013', 'KIT CAFÉ DA MANHÃ', '2', '09012100', '0102', 18, 18, 21.90, 14.30, 14.30, '002', 'A', 'N', 'N', current_timestamp);
+values ('00013', 'KIT CAFÉ DA MANHÃ', 'G', '09012100', '0102', 18, 18, 21.90, 14.30, 14.30, '002', 'A', 'N', 'N', current_timestamp);
 insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00013', '001', '7891000000304', 10, 10);
 insert into RECEITA (CODPROD, NUMERO, TIPO) values ('00013', '001', 'K');
 insert into REC_ITENS (CODPROD, NUMERO, CODCOMP, NUMCOMP, QTDADE, CUSTO) values ('00013', '001', '00003', '001', 1, 75);
