@@ -100,7 +100,8 @@ std::string ConsultaProduto_SqlProdutos(const TConsultaProdutoBusca& pBusca, cor
                Sql_LikeCondicao("f.Fantasia", "PESQUISA2", t, "", "%", pParametros) + ")\r\n";
         break;
     }
-    sql += "  and not(p.DTECE in ('I', 'E'))\r\n"
+    // A product without a status is listed as an active one: "not(DTECE in (...))" would leave it out.
+    sql += "  and not(coalesce(p.DTECE, 'A') in ('I', 'E'))\r\n"
            "  and (coalesce(p.DTEC2, 'N')<>'S')\r\n";
     if (!pBusca.SemEstoque)
         sql += "  and exists(select 1 from Qtda01 q where (q.CodProd = p.CodProd) and (" +
