@@ -208,16 +208,7 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     btnCancelar->Name("btnCancelar");
     btnCancelar->Caption("&Cancelar");
     btnCancelar->Cancel(true);
-    const struct { TSpeedButton** b; const char* nome; const char* legenda; } nav[] = {
-        {&btnPrimeiro, "btnPrimeiro", "|<"}, {&btnAnterior, "btnAnterior", "<"},
-        {&btnProximo, "btnProximo", ">"}, {&btnUltimo, "btnUltimo", ">|"}};
-    int x = 8;
-    for (const auto& n : nav) {
-        *n.b = core::Controle_NaTela<TSpeedButton>(PnlRodape, x, 6, 28, 25);
-        (*n.b)->Name(n.nome);
-        (*n.b)->Caption(n.legenda);
-        x += 30;
-    }
+    Navegador.Montar(PnlRodape, 8, 6, PROD01);
 
     PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1019, 56);
     PnlPesquisa->Name("PnlPesquisa");
@@ -239,25 +230,13 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     btnPesquisar = core::Controle_NaTela<TBitBtn>(PnlPesquisa, 402, 20, 100, 31);
     btnPesquisar->Name("btnPesquisar");
     btnPesquisar->Caption("&Pesquisar");
-    PnlProd01_Marca = core::Controle_NaTela<TPanel>(PnlPesquisa, 510, 2, 250, 52);
-    PnlProd01_Marca->Name("PnlProd01_Marca");
-    PnlProd01_Marca->Caption("");
-    lblMarca = core::Controle_NaTela<TLabel>(PnlProd01_Marca, 4, 4, 60, 16);
-    lblMarca->Caption("Marca");
-    lblProd01_Marca = core::Controle_NaTela<TLabel>(PnlProd01_Marca, 4, 26, 180, 16);
-    lblProd01_Marca->Name("lblProd01_Marca");
-    lblProd01_Marca->Caption("");
-    lblProd01_Marca->Font().Color(clGray);
-    lblProd01_Marcas = core::Controle_NaTela<TLabel>(PnlProd01_Marca, 4, 40, 10, 10);
-    lblProd01_Marcas->Name("lblProd01_Marcas");
-    lblProd01_Marcas->Caption("");
-    lblProd01_Marcas->Visible(false);
-    btn_FiltroProd01Marca = core::Controle_NaTela<TSpeedButton>(PnlProd01_Marca, 190, 20, 26, 26);
-    btn_FiltroProd01Marca->Name("btn_FiltroProd01Marca");
-    btn_FiltroProd01Marca->Hint("Selecionar vários Grupos");
-    btn_FiltroProd01MarcaApagar = core::Controle_NaTela<TSpeedButton>(PnlProd01_Marca, 218, 20, 26, 26);
-    btn_FiltroProd01MarcaApagar->Name("btn_FiltroProd01MarcaApagar");
-    btn_FiltroProd01MarcaApagar->Hint("Limpa Filtro");
+    Marca.Montar(PnlPesquisa, 510, 2, this);
+    PnlProd01_Marca = Marca.PnlProd01_Marca;
+    lblMarca = Marca.lblMarca;
+    lblProd01_Marca = Marca.lblProd01_Marca;
+    lblProd01_Marcas = Marca.lblProd01_Marcas;
+    btn_FiltroProd01Marca = Marca.btn_FiltroProd01Marca;
+    btn_FiltroProd01MarcaApagar = Marca.btn_FiltroProd01MarcaApagar;
     Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 770, 26, 245, 20);
     Check_SemEstoq->Name("Check_SemEstoq");
     Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque &negativo");
@@ -366,10 +345,6 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
         const double total = QTDA01.ValorNaLinha(linha, QTDA01.FieldByName("TOTAL").Index()).AsFloat();
         fonte = total > 0 ? clRed : TColor(RGB(0, 128, 0));
     };
-    btnPrimeiro->OnClick = [this](TObject*) { if (PROD01.Active()) PROD01.First(); };
-    btnAnterior->OnClick = [this](TObject*) { if (PROD01.Active()) PROD01.Prior(); };
-    btnProximo->OnClick = [this](TObject*) { if (PROD01.Active()) PROD01.Next(); };
-    btnUltimo->OnClick = [this](TObject*) { if (PROD01.Active()) PROD01.Last(); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
 }
@@ -392,18 +367,11 @@ void TfrmConsultaProduto::FormCreate(TObject*)
     for (TPanel* p : {PnlPesquisa, PnlProd01_Marca, Panel4, Panel5, Panel6, PnlRodape})
         p->BevelOuter(bvNone);
     core::FormataTituloGrids({GrideProdutos, Grade});
-    for (TSpeedButton* b : {btn_FiltroProd01Marca, btn_FiltroProd01MarcaApagar, btnPrimeiro, btnAnterior,
-                            btnProximo, btnUltimo})
-        b->Flat(true);
     btnPesquisar->Flat(true);
     btnCancelar->Flat(true);
     if (core::BibliotecaImagens) {
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btn_FiltroProd01Marca,
-                                                                core::TDovrNameImagem::FiltroConsAdd);
-        core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btn_FiltroProd01MarcaApagar,
-                                                                core::TDovrNameImagem::FiltroConsLimpar);
     }
     if (shell::Empresa_Perfil("QOX"))
         cbxOpcoes->ItemIndex(cpDescricao);
@@ -526,7 +494,7 @@ void TfrmConsultaProduto::btnPesquisarClick(TObject*)
     b.Texto = edPesquisa->Text();
     if (b.Chave == cpCodBarra)
         b.Texto = ConsultaProduto_CodProdDoCodBarra(*conexao, b.Texto);
-    b.Marcas = vProd01Marca_Codigos;
+    b.Marcas = Marca.Codigos();
     b.SemEstoque = Check_SemEstoq->Checked();
     b.LocalEstoque = shell::vPar_Prod01LocalEstoque;
     b.Loja = shell::vCfg_LojaNum;
@@ -561,20 +529,13 @@ void TfrmConsultaProduto::cbxOpcoesChange(TObject*)
 
 void TfrmConsultaProduto::btn_FiltroProd01MarcaClick(TObject*)
 {
-    TProd01MarcaEscolha escolha;
-    if (!BuscaProd01Marca_Escolher(this, escolha))
-        return;
-    lblProd01_Marcas->Caption(escolha.Selecao);
-    lblProd01_Marca->Caption(escolha.Tipo);
-    vProd01Marca_Codigos = escolha.Codigos;
+    Marca.Escolher();
 }
 
 void TfrmConsultaProduto::btn_FiltroProd01MarcaApagarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    lblProd01_Marca->Caption("");
-    lblProd01_Marcas->Caption("");
-    vProd01Marca_Codigos.clear();
+    Marca.Limpar();
 }
 
 void TfrmConsultaProduto::GradeDblClick(TObject*)

@@ -2,6 +2,7 @@
 // the cursor, its variants with the stock of every store and what consignments leave available; choosing a variant
 // hands its product code and grade back.
 #pragma once
+#include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMoldura.h"
@@ -57,11 +58,13 @@ public:
     const std::string& getCodprod() const { return vCODPROD; }
     const std::string& getNumero() const { return vNUMERO; }
     // The brands of the filter: its condition text, display text and codes.
-    const std::vector<int>& MarcasDoFiltro() const { return vProd01Marca_Codigos; }
+    const std::vector<int>& MarcasDoFiltro() const { return Marca.Codigos(); }
 
     TIBCQuery PROD01, QTDA01;
 
     core::TMoldura Moldura;
+    TProd01MarcaFiltro Marca;  // its panel and labels are the form's PnlProd01_Marca, lblProd01_Marca ...
+    TNavegador Navegador;
     TPanel *pnlForm, *pnlCaption, *pnlBotoes, *PnlPesquisa, *PnlProd01_Marca, *Panel4, *Panel5, *Panel6,
         *Pnl_Prod01_Foto, *PnlRodape;
     TLabel *lblPnlCaption, *lblOpcoes, *lblPesquisa, *lblProd01_Marca, *lblProd01_Marcas, *Label3, *lblMarca;
@@ -73,8 +76,6 @@ public:
     TCheckBox* Check_SemEstoq;
     TDBGrid *GrideProdutos, *Grade;
     TImage* ImgProd01_Foto;
-    // The navigator of the product list: first, prior, next, last.
-    TSpeedButton *btnPrimeiro, *btnAnterior, *btnProximo, *btnUltimo;
     core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;  // owned by Panel4
 
     void FormCreate(TObject* Sender);
@@ -101,7 +102,6 @@ private:
     std::string vCODPROD, vNUMERO;
     bool vQryMostrarVenda = true, vQryMostrarCusto = false;
     bool vDesligado = false;  // the product list is not followed while its query runs
-    std::vector<int> vProd01Marca_Codigos;
     std::unique_ptr<TDataSetModel> m_produtos, m_grade;
 };
 

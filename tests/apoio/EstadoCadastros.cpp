@@ -10,6 +10,9 @@
 #include "cadastros/uFrmWebConsCnpjCpf.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisa.h"
+#include "cadastros/uFrmBuscaProd01_Marca.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
 
 namespace {
 
@@ -19,5 +22,8 @@ const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
     EstadoDeTeste_Copias(DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos, FrmWebConsCnpjCpf,
         vTipoDoc_TrocaNomes, frmPesquisaSQL, PesquisaEncomendas, FrmPesquisaDeTipo_Doc,
         PesquisaEncomendas_PafEcfHomologado));
+
+const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
+    EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
 
 } // namespace
