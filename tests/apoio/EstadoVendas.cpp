@@ -3,6 +3,7 @@
 #include "EstadoDeTeste.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
@@ -15,5 +16,8 @@ const bool g_vendas = EstadoDeTeste_Guardar("vendas",
     EstadoDeTeste_Copias(frmVendas, frmOrcamentosAbertos,
         vArqAutoSave_PreVendaPendente, vArqAutoSave_FrenteDeCaixaPendente, vPedidosCarregados,
         vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento(), vVetorCondicoes));
+
+const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
+    EstadoDeTeste_Copias(FrmVendaManual, VendaManualGanchos()));
 
 } // namespace
