@@ -38,6 +38,7 @@ void CriarTabela(TClientDataSet& pTabela, bool pComMarca)
                                 {"CODFORN", ftString, 6},
                                 {"DESCR", ftString, cTamanhoDescr}});
     pTabela.FieldByName("COD_MARCA").DisplayLabel("Código");
+    pTabela.FieldByName("COD_MARCA").DisplayFormat("00000");
     pTabela.FieldByName("DESCR").DisplayLabel("Nome");
 }
 

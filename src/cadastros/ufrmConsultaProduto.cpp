@@ -210,7 +210,7 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     btnCancelar->Cancel(true);
     Navegador.Montar(PnlRodape, 8, 6, PROD01);
 
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1019, 56);
+    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1019, 76);
     PnlPesquisa->Name("PnlPesquisa");
     PnlPesquisa->Caption("");
     PnlPesquisa->Align(alTop);
@@ -237,7 +237,8 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     lblProd01_Marcas = Marca.lblProd01_Marcas;
     btn_FiltroProd01Marca = Marca.btn_FiltroProd01Marca;
     btn_FiltroProd01MarcaApagar = Marca.btn_FiltroProd01MarcaApagar;
-    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 770, 26, 245, 20);
+    // Under the search text: the form is only as wide as its grids' columns.
+    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 146, 52, 360, 20);
     Check_SemEstoq->Name("Check_SemEstoq");
     Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque &negativo");
     Check_SemEstoq->Checked(true);
@@ -260,6 +261,11 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
         col->Title().Caption(c.titulo);
         col->Width(c.largura);
     }
+    // Bottom-aligned panels stack from the bottom up: the variants first, their title strip above them.
+    Panel6 = core::Controle_NaTela<TPanel>(Panel4, 0, 322, 1019, 180);
+    Panel6->Name("Panel6");
+    Panel6->Caption("");
+    Panel6->Align(alBottom);
     Panel5 = core::Controle_NaTela<TPanel>(Panel4, 0, 300, 1019, 22);
     Panel5->Name("Panel5");
     Panel5->Caption("");
@@ -269,10 +275,6 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     Label3->Caption("Grade");
     Label3->Font().Color(clRed);
     Label3->Font().Style(fsBold);
-    Panel6 = core::Controle_NaTela<TPanel>(Panel4, 0, 322, 1019, 180);
-    Panel6->Name("Panel6");
-    Panel6->Caption("");
-    Panel6->Align(alBottom);
     Pnl_Prod01_Foto = core::Controle_NaTela<TPanel>(Panel6, 839, 0, 180, 180);
     Pnl_Prod01_Foto->Name("Pnl_Prod01_Foto");
     Pnl_Prod01_Foto->Caption("");
@@ -327,6 +329,12 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     OnKeyPress = [this](TObject* s, Char& k) { GeralKeyPress(s, k); };
     btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
     cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
+    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) {
+        if (k == core::TECLA_ENTER) {
+            k = core::TECLA_NULA;
+            btnPesquisarClick(s);
+        }
+    };
     btn_FiltroProd01Marca->OnClick = [this](TObject* s) { btn_FiltroProd01MarcaClick(s); };
     btn_FiltroProd01MarcaApagar->OnClick = [this](TObject* s) { btn_FiltroProd01MarcaApagarClick(s); };
     Grade->OnDblClick = [this](TObject* s) { GradeDblClick(s); };
@@ -562,13 +570,10 @@ void TfrmConsultaProduto::GeralKeyPress(TObject*, Char& Key)
         return;
     }
     TWinControl* ativo = ActiveControl();
-    if (ativo == GrideProdutos || ativo == Grade)
-        return;  // the grids' own Enter
+    if (!ativo || ativo == GrideProdutos || ativo == Grade || ativo == edPesquisa)
+        return;  // the grids' and the search text's own Enter
     Key = core::TECLA_NULA;
-    if (ativo == edPesquisa)
-        btnPesquisarClick(edPesquisa);
-    else
-        ativo->PressionarTecla(VK_TAB);
+    ativo->PressionarTecla(VK_TAB);
 }
 
 void TfrmConsultaProduto::btnCancelarClick(TObject*)

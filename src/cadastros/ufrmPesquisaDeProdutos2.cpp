@@ -194,7 +194,7 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
     btnCancelar->Cancel(true);
     Navegador.Montar(PnlRodape, 8, 6, QPesquisaProdutos);
 
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 999, 56);
+    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 999, 76);
     PnlPesquisa->Name("PnlPesquisa");
     PnlPesquisa->Caption("");
     PnlPesquisa->Align(alTop);
@@ -221,7 +221,7 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
     lblProd01_Marcas = Marca.lblProd01_Marcas;
     btn_FiltroProd01Marca = Marca.btn_FiltroProd01Marca;
     btn_FiltroProd01MarcaApagar = Marca.btn_FiltroProd01MarcaApagar;
-    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 758, 26, 235, 20);
+    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 136, 52, 360, 20);
     Check_SemEstoq->Name("Check_SemEstoq");
     Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque negativo");
     Check_SemEstoq->Checked(true);

@@ -276,7 +276,7 @@ TFrmVendaManual::TFrmVendaManual(TComponent* AOwner) : TForm(AOwner)
     LblMenuFiscal2->Name("LblMenuFiscal2");
     LblMenuFiscal2->Caption("MenuFiscal");
     LblMenuFiscal2->Font().Color(clBlue);
-    lbTotalDoCupom = core::Controle_NaTela<TLabel>(baixo, 330, 18, 300, 28);
+    lbTotalDoCupom = core::Controle_NaTela<TLabel>(baixo, 300, 18, 330, 28);
     lbTotalDoCupom->Name("lbTotalDoCupom");
     lbTotalDoCupom->Font().Size(14);
     lbTotalDoCupom->Font().Style(fsBold);
