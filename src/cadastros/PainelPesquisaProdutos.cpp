@@ -58,6 +58,43 @@ void TProd01MarcaFiltro::Limpar()
     m_codigos.clear();
 }
 
+void TPainelPesquisaProdutos::PesquisaMontar(TWinControl* pPai, int pLargura, const std::vector<const char*>& pChaves,
+                                             const TTextos& pTextos, TForm* pChamador)
+{
+    PnlPesquisa = core::Controle_NaTela<TPanel>(pPai, 0, 25, pLargura, 76);
+    PnlPesquisa->Name("PnlPesquisa");
+    PnlPesquisa->Caption("");
+    PnlPesquisa->Align(alTop);
+    lblOpcoes = core::Controle_NaTela<TLabel>(PnlPesquisa, 8, 6, pTextos.LarguraChave, 16);
+    lblOpcoes->Caption(pTextos.Chave);
+    cbxOpcoes = core::Controle_NaTela<TComboBox>(PnlPesquisa, 8, 24, pTextos.LarguraChave, 24);
+    cbxOpcoes->Name("cbxOpcoes");
+    cbxOpcoes->Style(csDropDownList);
+    for (const char* o : pChaves)
+        cbxOpcoes->Items().Add(o);
+    lblOpcoes->FocusControl(cbxOpcoes);
+    const int x = 16 + pTextos.LarguraChave;
+    lblPesquisa = core::Controle_NaTela<TLabel>(PnlPesquisa, x, 6, 150, 16);
+    lblPesquisa->Caption(pTextos.Texto);
+    edPesquisa = core::Controle_NaTela<TEdit>(PnlPesquisa, x, 24, 250, 24);
+    edPesquisa->Name("edPesquisa");
+    edPesquisa->CharCase(ecUpperCase);
+    lblPesquisa->FocusControl(edPesquisa);
+    btnPesquisar = core::Controle_NaTela<TBitBtn>(PnlPesquisa, x + 256, 20, 100, 31);
+    btnPesquisar->Name("btnPesquisar");
+    btnPesquisar->Caption("&Pesquisar");
+    btnPesquisar->Flat(true);
+    Montar(PnlPesquisa, x + 364, 2, pChamador);
+    // Under the search text: the form is only as wide as its grids' columns.
+    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, x, 52, 360, 20);
+    Check_SemEstoq->Name("Check_SemEstoq");
+    Check_SemEstoq->Caption(pTextos.SemEstoque);
+    Check_SemEstoq->Checked(true);
+    PnlPesquisa->BevelOuter(bvNone);
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
+}
+
 void TNavegador::Montar(TWinControl* pPai, int pEsquerda, int pTopo, TDataSet& pDados)
 {
     const struct { TSpeedButton** b; const char* nome; const char* legenda; void (TDataSet::*mover)(); } botoes[] = {

@@ -33,6 +33,28 @@ private:
     std::vector<int> m_codigos;
 };
 
+// The search panel of the product searches (top of pPai): the key combo with its caption, the upper-case search
+// text, "&Pesquisar", the brand filter beside them and the stock switch, checked, under the text.
+// The forms take it as a base, so its controls are theirs by the same names.
+struct TPainelPesquisaProdutos : TProd01MarcaFiltro {
+    struct TTextos {
+        const char* Chave;       // caption of the key combo
+        const char* Texto;       // caption of the search text
+        const char* SemEstoque;  // caption of the stock switch
+        int LarguraChave;
+    };
+    void PesquisaMontar(TWinControl* pPai, int pLargura, const std::vector<const char*>& pChaves,
+                        const TTextos& pTextos, TForm* pChamador);
+
+    TPanel* PnlPesquisa = nullptr;
+    TLabel* lblOpcoes = nullptr;
+    TComboBox* cbxOpcoes = nullptr;
+    TLabel* lblPesquisa = nullptr;
+    TEdit* edPesquisa = nullptr;
+    TBitBtn* btnPesquisar = nullptr;
+    TCheckBox* Check_SemEstoq = nullptr;
+};
+
 // First, prior, next and last of pDados, flat, from pEsquerda in the panel.
 struct TNavegador {
     void Montar(TWinControl* pPai, int pEsquerda, int pTopo, TDataSet& pDados);

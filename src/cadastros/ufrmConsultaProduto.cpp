@@ -210,38 +210,9 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     btnCancelar->Cancel(true);
     Navegador.Montar(PnlRodape, 8, 6, PROD01);
 
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1019, 76);
-    PnlPesquisa->Name("PnlPesquisa");
-    PnlPesquisa->Caption("");
-    PnlPesquisa->Align(alTop);
-    lblOpcoes = core::Controle_NaTela<TLabel>(PnlPesquisa, 8, 6, 60, 16);
-    lblOpcoes->Caption("Campo:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(PnlPesquisa, 8, 24, 130, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* o : cOpcoes)
-        cbxOpcoes->Items().Add(o);
+    PesquisaMontar(pnlForm, 1019, {std::begin(cOpcoes), std::end(cOpcoes)},
+                   {"Campo:", "Procurar por:", "Retornar os produtos sem estoque ou estoque &negativo", 130}, this);
     cbxOpcoes->ItemIndex(cpReferencia);
-    lblPesquisa = core::Controle_NaTela<TLabel>(PnlPesquisa, 146, 6, 100, 16);
-    lblPesquisa->Caption("Procurar por:");
-    edPesquisa = core::Controle_NaTela<TEdit>(PnlPesquisa, 146, 24, 250, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(PnlPesquisa, 402, 20, 100, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-    Marca.Montar(PnlPesquisa, 510, 2, this);
-    PnlProd01_Marca = Marca.PnlProd01_Marca;
-    lblMarca = Marca.lblMarca;
-    lblProd01_Marca = Marca.lblProd01_Marca;
-    lblProd01_Marcas = Marca.lblProd01_Marcas;
-    btn_FiltroProd01Marca = Marca.btn_FiltroProd01Marca;
-    btn_FiltroProd01MarcaApagar = Marca.btn_FiltroProd01MarcaApagar;
-    // Under the search text: the form is only as wide as its grids' columns.
-    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 146, 52, 360, 20);
-    Check_SemEstoq->Name("Check_SemEstoq");
-    Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque &negativo");
-    Check_SemEstoq->Checked(true);
 
     Panel4 = Moldura.CriarConteudo("Panel4");
     GrideProdutos = new TDBGrid(Panel4);
@@ -375,10 +346,8 @@ void TfrmConsultaProduto::FormCreate(TObject*)
     for (TPanel* p : {PnlPesquisa, PnlProd01_Marca, Panel4, Panel5, Panel6, PnlRodape})
         p->BevelOuter(bvNone);
     core::FormataTituloGrids({GrideProdutos, Grade});
-    btnPesquisar->Flat(true);
     btnCancelar->Flat(true);
     if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
     }
     if (shell::Empresa_Perfil("QOX"))
@@ -502,7 +471,7 @@ void TfrmConsultaProduto::btnPesquisarClick(TObject*)
     b.Texto = edPesquisa->Text();
     if (b.Chave == cpCodBarra)
         b.Texto = ConsultaProduto_CodProdDoCodBarra(*conexao, b.Texto);
-    b.Marcas = Marca.Codigos();
+    b.Marcas = Codigos();
     b.SemEstoque = Check_SemEstoq->Checked();
     b.LocalEstoque = shell::vPar_Prod01LocalEstoque;
     b.Loja = shell::vCfg_LojaNum;
@@ -537,13 +506,13 @@ void TfrmConsultaProduto::cbxOpcoesChange(TObject*)
 
 void TfrmConsultaProduto::btn_FiltroProd01MarcaClick(TObject*)
 {
-    Marca.Escolher();
+    Escolher();
 }
 
 void TfrmConsultaProduto::btn_FiltroProd01MarcaApagarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    Marca.Limpar();
+    Limpar();
 }
 
 void TfrmConsultaProduto::GradeDblClick(TObject*)

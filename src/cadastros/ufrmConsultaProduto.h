@@ -47,7 +47,8 @@ std::string ConsultaProduto_CodProdDoCodBarra(TIBCConnection& pConexao, const st
 void ConsultaProduto_ColunasEstoque(TDBGrid* pGrade, bool pGradeConsEstoqLoja, bool pExibirEstoque, bool pConsignados,
                                     int pLoja, const std::string& pLojaDeposito, TDataSet* pLojas);
 
-class TfrmConsultaProduto : public TForm {
+// The search panel (PnlPesquisa, cbxOpcoes, edPesquisa ...) and the brand filter come from the base.
+class TfrmConsultaProduto : public TForm, public TPainelPesquisaProdutos {
 public:
     explicit TfrmConsultaProduto(TComponent* AOwner);
     ~TfrmConsultaProduto() override;
@@ -58,22 +59,17 @@ public:
     const std::string& getCodprod() const { return vCODPROD; }
     const std::string& getNumero() const { return vNUMERO; }
     // The brands of the filter: its condition text, display text and codes.
-    const std::vector<int>& MarcasDoFiltro() const { return Marca.Codigos(); }
+    const std::vector<int>& MarcasDoFiltro() const { return Codigos(); }
 
     TIBCQuery PROD01, QTDA01;
 
     core::TMoldura Moldura;
-    TProd01MarcaFiltro Marca;  // its panel and labels are the form's PnlProd01_Marca, lblProd01_Marca ...
     TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *PnlPesquisa, *PnlProd01_Marca, *Panel4, *Panel5, *Panel6,
+    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *Panel4, *Panel5, *Panel6,
         *Pnl_Prod01_Foto, *PnlRodape;
-    TLabel *lblPnlCaption, *lblOpcoes, *lblPesquisa, *lblProd01_Marca, *lblProd01_Marcas, *Label3, *lblMarca;
+    TLabel *lblPnlCaption, *Label3;
     TSpeedButton* btnClose;
-    TComboBox* cbxOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn *btnPesquisar, *btnCancelar;
-    TSpeedButton *btn_FiltroProd01Marca, *btn_FiltroProd01MarcaApagar;
-    TCheckBox* Check_SemEstoq;
+    TBitBtn* btnCancelar;
     TDBGrid *GrideProdutos, *Grade;
     TImage* ImgProd01_Foto;
     core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;  // owned by Panel4

@@ -194,37 +194,11 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
     btnCancelar->Cancel(true);
     Navegador.Montar(PnlRodape, 8, 6, QPesquisaProdutos);
 
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 999, 76);
-    PnlPesquisa->Name("PnlPesquisa");
-    PnlPesquisa->Caption("");
-    PnlPesquisa->Align(alTop);
-    lblOpcoes = core::Controle_NaTela<TLabel>(PnlPesquisa, 8, 6, 120, 16);
-    lblOpcoes->Caption("Chave de procura:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(PnlPesquisa, 8, 24, 120, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* o : cOpcoes)
-        cbxOpcoes->Items().Add(o);
+    PesquisaMontar(pnlForm, 999, {std::begin(cOpcoes), std::end(cOpcoes)},
+                   {"Chave de procura:", "Valor a ser procurado:", "Retornar os produtos sem estoque ou estoque negativo",
+                    120},
+                   this);
     cbxOpcoes->ItemIndex(ppDescricao);
-    lblPesquisa = core::Controle_NaTela<TLabel>(PnlPesquisa, 136, 6, 150, 16);
-    lblPesquisa->Caption("Valor a ser procurado:");
-    edPesquisa = core::Controle_NaTela<TEdit>(PnlPesquisa, 136, 24, 250, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(PnlPesquisa, 392, 20, 100, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-    Marca.Montar(PnlPesquisa, 500, 2, this);
-    PnlProd01_Marca = Marca.PnlProd01_Marca;
-    lblMarca = Marca.lblMarca;
-    lblProd01_Marca = Marca.lblProd01_Marca;
-    lblProd01_Marcas = Marca.lblProd01_Marcas;
-    btn_FiltroProd01Marca = Marca.btn_FiltroProd01Marca;
-    btn_FiltroProd01MarcaApagar = Marca.btn_FiltroProd01MarcaApagar;
-    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 136, 52, 360, 20);
-    Check_SemEstoq->Name("Check_SemEstoq");
-    Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque negativo");
-    Check_SemEstoq->Checked(true);
     Label3 = core::Controle_NaTela<TLabel>(PnlPesquisa, 758, 6, 100, 16);
     Label3->Name("Label3");
     Label3->Caption("");
@@ -379,10 +353,8 @@ void TfrmPesquisaDeProdutos2::FormCreate(TObject*)
         p->BevelOuter(bvNone);
     core::AlinhaObjetos({NotebookGridConsulta, NotebookGridFoto, DBGrid1}, alClient);
     core::FormataTituloGrids({DBGrid1, DBCtrlGrid1});
-    btnPesquisar->Flat(true);
     btnCancelar->Flat(true);
     if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
     }
     if (shell::vPar_Prod01CadastrarFoto) {
@@ -563,7 +535,7 @@ void TfrmPesquisaDeProdutos2::btnPesquisarClick(TObject*)
             b.Chave = ppCodigo;
         }
     }
-    b.Marcas = Marca.Codigos();
+    b.Marcas = Codigos();
     b.SemEstoque = Check_SemEstoq->Checked();
     b.PaginaFoto = PaginaFoto();
     b.Loja = shell::vCfg_LojaNum;
@@ -623,12 +595,12 @@ void TfrmPesquisaDeProdutos2::ImgProd02_FotoDblClick(TObject*)
 
 void TfrmPesquisaDeProdutos2::btn_FiltroProd01MarcaClick(TObject*)
 {
-    Marca.Escolher();
+    Escolher();
 }
 
 void TfrmPesquisaDeProdutos2::btn_FiltroProd01MarcaApagarClick(TObject*)
 {
-    Marca.Limpar();
+    Limpar();
 }
 
 void TfrmPesquisaDeProdutos2::btnCancelarClick(TObject*)

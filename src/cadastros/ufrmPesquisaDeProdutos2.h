@@ -47,7 +47,8 @@ void PesquisaDeProdutos2_SitTrib(double pProdIcm, std::string& pSitTrib, double&
 std::string PesquisaDeProdutos2_Codigo(const std::string& pCodBarra, const std::string& pCodProd,
                                        const std::string& pNumero);
 
-class TfrmPesquisaDeProdutos2 : public TForm {
+// The search panel (PnlPesquisa, cbxOpcoes, edPesquisa ...) and the brand filter come from the base.
+class TfrmPesquisaDeProdutos2 : public TForm, public TPainelPesquisaProdutos {
 public:
     explicit TfrmPesquisaDeProdutos2(TComponent* AOwner);
     ~TfrmPesquisaDeProdutos2() override;
@@ -56,23 +57,18 @@ public:
     void SetForm_TipoTela(const std::string& s) { pForm_TipoTela = s; }
     void SetFiltroPedi01Dta_Proc(TDateTime d) { vFiltroPedi01Dta_Proc = d; }
     void SetFiltroPedi01Dta_Producao(TDateTime d) { vFiltroPedi01Dta_Producao = d; }
-    const std::vector<int>& MarcasDoFiltro() const { return Marca.Codigos(); }
+    const std::vector<int>& MarcasDoFiltro() const { return Codigos(); }
 
     // The result: the query's rows with the calculated fields (Codigo, lk_Codigo, lk_Un, lk_IAT, lk_IPPT,
     // lk_SitTrib_ECF, lk_Aliquota).
     TClientDataSet QPesquisaProdutos;
 
     core::TMoldura Moldura;
-    TProd01MarcaFiltro Marca;  // its panel and labels are the form's PnlProd01_Marca, lblProd01_Marca ...
     TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *PnlRodape, *PnlPesquisa, *PnlProd01_Marca, *pnlConteudo, *PnlComissao, *Panel5;
-    TLabel *lblPnlCaption, *lblOpcoes, *lblPesquisa, *lblProd01_Marca, *lblProd01_Marcas, *Label3, *lblMarca,
-        *lblFotoNormal, *lblFotoAmpliada, *lblComissao;
-    TSpeedButton *btnClose, *btn_FiltroProd01Marca, *btn_FiltroProd01MarcaApagar;
-    TComboBox* cbxOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn *btnPesquisar, *btnCancelar;
-    TCheckBox* Check_SemEstoq;
+    TPanel *pnlForm, *pnlCaption, *PnlRodape, *pnlConteudo, *PnlComissao, *Panel5;
+    TLabel *lblPnlCaption, *Label3, *lblFotoNormal, *lblFotoAmpliada, *lblComissao;
+    TSpeedButton* btnClose;
+    TBitBtn* btnCancelar;
     TNotebook *NotebookGridConsulta, *NotebookGridFoto;
     TDBGrid *DBGrid1, *DBCtrlGrid1;
     TImage *ImgProd01_Foto, *ImgProd02_Foto;
