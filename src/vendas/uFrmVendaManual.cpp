@@ -243,6 +243,7 @@ TFrmVendaManual::TFrmVendaManual(TComponent* AOwner) : TForm(AOwner)
     BitBtn4 = core::Controle_NaTela<TBitBtn>(inicial, 242, 182, 90, 31);
     BitBtn4->Name("BitBtn4");
     BitBtn4->Caption("Cancelar");
+    BitBtn4->Cancel(true);
     LblMenuFiscal = core::Controle_NaTela<TLabel>(inicial, 16, 230, 90, 18);
     LblMenuFiscal->Name("LblMenuFiscal");
     LblMenuFiscal->Caption("MenuFiscal");

@@ -297,4 +297,24 @@ TEST_F(VendaManual, AberturaRecusadaComImpressoraAcessivelNaHomologacao)
     EXPECT_EQ(FrmVendaManual, nullptr);
 }
 
+TEST_F(VendaManual, AbreAoLadoDaPrincipalComOMenuNaoFiscalDesligado)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, VL_FATU) "
+                     "values ('G000000005', 'G', '2026-03-14', '01', '5', 100)");
+    std::vector<bool> menu;
+    VendaManualGanchos().MenuNaoFiscal = [&menu](bool h) { menu.push_back(h); };
+    TFrmVendaManual::Abrir(nullptr);
+    ASSERT_NE(FrmVendaManual, nullptr);
+    EXPECT_TRUE(FrmVendaManual->Visible());
+    TFrmVendaManual* primeira = FrmVendaManual;
+    TFrmVendaManual::Abrir(nullptr);
+    EXPECT_EQ(FrmVendaManual, primeira) << "one at a time";
+    EXPECT_EQ(menu, std::vector<bool>{false});
+    FrmVendaManual->PressionarTecla(VK_ESCAPE);
+    EXPECT_EQ(menu, (std::vector<bool>{false, true}));
+    EXPECT_EQ(FrmVendaManual, nullptr);
+    Application->ProcessMessages();
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 } // namespace
