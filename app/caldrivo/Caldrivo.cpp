@@ -4,6 +4,7 @@
 #include "programa/uFrmPrincipal.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include "vendas/GanchosVendas.h"
+#include "vendas/uFrmVendaManual.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
         cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
         vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
             return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
+        };
+        vendas::VendaManualGanchos().MenuNaoFiscal = [](bool pHabilitar) {
+            if (shell::frmPrincipal)
+                shell::frmPrincipal->HabilitaMenuNaoFiscal(pHabilitar);
         };
         return shell::ProgramaPrincipal();
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // uDmMasterProd01Qtda01.cpp
 #include "cadastros/uDmMasterProd01Qtda01.h"
+#include "cadastros/Prod01Pesquisa.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
@@ -67,14 +68,8 @@ const std::array<std::string, 60>& ColunasEstoqueLoja()
 // The column of a store code "1" to "60" (leading zeros and blanks allowed); null for anything else.
 const std::string* ColunaEstoqueLoja(const std::string& codLoja)
 {
-    const std::string codigo = Trim(codLoja);
-    if (codigo.empty() || codigo.size() > 3 ||
-        !std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return nullptr;
-    const int numero = std::stoi(codigo);
-    if (numero < 1 || numero > 60)
-        return nullptr;
-    return &ColunasEstoqueLoja()[size_t(numero - 1)];
+    const int numero = Qtda01_NumeroLoja(codLoja);
+    return numero ? &ColunasEstoqueLoja()[size_t(numero - 1)] : nullptr;
 }
 
 } // namespace

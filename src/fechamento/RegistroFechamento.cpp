@@ -1,10 +1,12 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
 #include "core/bibliotecaForms.h"
+#include "shell/uDmPedido.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -37,6 +39,27 @@ void Registrar()
         core::Form_CriarSeNil(FrmVendasConsignadoDelvol, 3);
         if (FrmVendasConsignadoDelvol)
             core::MostraModal(pDono, FrmVendasConsignadoDelvol, false);
+    };
+    // The manual sale: a new order, its items read from the manual sale's table while saving.
+    vendas::VendaManualGanchos().Fechar = [](TForm* pDono, const std::string& pNF, int pOperador, Currency pTotal) {
+        core::Form_CriarSeNil(frmFecharVenda, 3);
+        if (!frmFecharVenda)
+            return int(mrCancel);
+        frmFecharVenda->pForm_TipoTela = shell::TipoTela_VendaManual;
+        frmFecharVenda->vNF = pNF;
+        frmFecharVenda->FPedido.clear();
+        frmFecharVenda->vOperador_Tmp = pOperador;
+        frmFecharVenda->TotalCupomTmp = pTotal;
+        struct Liberar {
+            ~Liberar()
+            {
+                if (frmFecharVenda) {
+                    frmFecharVenda->Release();
+                    frmFecharVenda = nullptr;
+                }
+            }
+        } liberar;
+        return core::MostraModal(pDono, frmFecharVenda, false);
     };
     // No consignment list to confirm until the consignment return keeps one.
     f.ConsignadoVendaConfirmCds = [](TForm*) { return true; };

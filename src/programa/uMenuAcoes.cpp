@@ -288,6 +288,7 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
         const std::string nome = c->Name();
         ligar({c}, [f, nome] { Subsistema(nome, *f); });
     };
+    ligar({p.MenuVendaManual, p.BtnMenuVendaManual}, [f] { Subsistema("MenuVendaManual", *f); });
     ligar({p.Encomendasbalco2, p.TbPedidoDeVenda}, [f] { Menu_EncomendasAbrir(*f, TipoTela_Encomenda, false); });
     for (TComponent* c : std::initializer_list<TComponent*>{
              p.Menu_ConfernciadeVendasporplaca1, p.Menu_ConfernciadeVendas1, p.ListadePresente1, p.mnuVendasCanceladas,

@@ -5,6 +5,7 @@
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
@@ -28,6 +29,8 @@ void Registrar()
     });
     r.Acao("Menu_ConfernciadeVendasporplaca1",
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmVendas_Conf, dono, TModalComo::Proprio); });
+    // Non-modal over the main form, with its own checks.
+    r.Acao("MenuVendaManual", [](TForm* dono) { TFrmVendaManual::Abrir(dono); });
     r.Acao("ArqAutoSave_VerificarArquivos", [](TForm*) { ArqAutoSave_VerificarArquivos(); });
 }
 

@@ -12,6 +12,9 @@
 #include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisa.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uFrmBuscaProd01_Marca.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
 
 namespace {
 
@@ -21,5 +24,8 @@ const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
     EstadoDeTeste_Copias(DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos, FrmWebConsCnpjCpf,
         vTipoDoc_TrocaNomes, frmPesquisaSQL, PesquisaEncomendas, FrmPesquisaDeTipo_Doc,
         PesquisaEncomendas_PafEcfHomologado, frmPesquisaDeClientes, vConsultarCnpjCpf_Mensagem));
+
+const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
+    EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "EstadoDeTeste.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
@@ -28,5 +29,8 @@ namespace {
 
 const bool g_vendasConferencia = EstadoDeTeste_Guardar("vendas_conferencia",
     EstadoDeTeste_Copias(vendas::vPlacaConferencia, vendas::frmVendas_Conf, vendas::frmVendas_Conf_ZUV));
+
+const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
+    EstadoDeTeste_Copias(FrmVendaManual, VendaManualGanchos()));
 
 } // namespace

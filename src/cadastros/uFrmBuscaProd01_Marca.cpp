@@ -1,0 +1,483 @@
+// uFrmBuscaProd01_Marca.cpp
+#include "cadastros/uFrmBuscaProd01_Marca.h"
+#include "cadastros/Prod01Pesquisa.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
+#include "core/uBibliotecaImagens.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Teclas.h"
+#include "shell/uDMMaster.h"
+
+namespace cadastros {
+
+TFrmBuscaProd01_Marca* FrmBuscaProd01_Marca = nullptr;
+
+namespace {
+
+const char* const cQryProd01_Marca = "select pm.*\r\nfrom prod01_marca pm\r\norder by pm.descr, pm.cod_marca";
+constexpr int cTamanhoDescr = 50;
+constexpr int cItemCodigo = 0;
+constexpr int cItemNome = 1;
+
+void CriarTabela(TClientDataSet& pTabela, bool pComMarca)
+{
+    if (pComMarca)
+        pTabela.CriarComCampos({{"Checar", ftBoolean},
+                                {"lk_Checar", ftString, 1},
+                                {"COD_MARCA", ftInteger},
+                                {"CODFORN", ftString, 6},
+                                {"DESCR", ftString, cTamanhoDescr}});
+    else
+        pTabela.CriarComCampos({{"Checar", ftBoolean},
+                                {"COD_MARCA", ftInteger},
+                                {"CODFORN", ftString, 6},
+                                {"DESCR", ftString, cTamanhoDescr}});
+    pTabela.FieldByName("COD_MARCA").DisplayLabel("Código");
+    pTabela.FieldByName("COD_MARCA").DisplayFormat("00000");
+    pTabela.FieldByName("DESCR").DisplayLabel("Nome");
+}
+
+struct TCursorEspera {
+    TCursorEspera() { core::Cursor_Espera(true); }
+    ~TCursorEspera() { core::Cursor_Espera(false); }
+    TCursorEspera(const TCursorEspera&) = delete;
+    TCursorEspera& operator=(const TCursorEspera&) = delete;
+};
+
+} // namespace
+
+TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
+{
+    TProd01MarcaSelecao r;
+    std::string nomes, primeiroNome;
+    for (pSelecao.First(); !pSelecao.Eof(); pSelecao.Next()) {
+        if (!pSelecao.FieldByName("Checar").AsBoolean())
+            continue;
+        const int codigo = pSelecao.FieldByName("COD_MARCA").AsInteger();
+        const std::string nome = pSelecao.FieldByName("DESCR").AsString();
+        if (r.Codigos.empty())
+            primeiroNome = nome;
+        r.TipoCodList += (r.Codigos.empty() ? "" : ", ") + std::to_string(codigo);
+        r.TipoDetalhe += (r.Codigos.empty() ? "" : ", ") +
+                         core::TextoCopia(Trim(core::SubstituiTexto(nome, ",", " ")), 1, 30);
+        r.Codigos.push_back(codigo);
+    }
+    pSelecao.First();
+    if (r.Codigos.empty())
+        return r;
+    r.Selecao = std::string("COD_MARCA ") + (r.Codigos.size() == 1 ? "=" : "in") + " (" + r.TipoCodList + ")";
+    r.Tipo = r.Codigos.size() == 1 ? core::IntParaStrZeros(r.Codigos[0], 5) + " " + primeiroNome : "VÁRIOS";
+    return r;
+}
+
+std::string BuscaProd01Marca_Sql(const std::string& pQryInicial, bool pPorCodigo, int pCodigo,
+                                 const std::string& pNome, core::TSqlParametros& pParametros)
+{
+    std::string sql = " SELECT P2.* \r\n FROM ( \r\n" + pQryInicial + "\r\n) P2 \r\n WHERE 1=1";
+    if (pPorCodigo) {
+        sql += "\r\n and (COD_MARCA = :COD_MARCA)";
+        pParametros.push_back({"COD_MARCA", TValor(pCodigo)});
+    } else if (core::TextoTamanho(pNome) < cTamanhoDescr) {
+        sql += "\r\n and (" + Sql_LikeCondicao("DESCR", "DESCR", pNome, "", "%", pParametros) + ")";
+    } else {
+        sql += "\r\n and (" + Sql_IgualTexto("DESCR", "DESCR", pNome, pParametros) + ")";
+    }
+    return sql + "\r\n ORDER BY " + (pPorCodigo ? "COD_MARCA" : "DESCR") + ", DESCR ";
+}
+
+TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FrmBuscaProd01_Marca");
+    Caption("Selecão de marca(s) de produtos");
+    Position(poDesktopCenter);
+    QryProd01_Marca.Name("QryProd01_Marca");
+    QryProd01_Marca.SQL(cQryProd01_Marca);
+    CdsProd01_Marca.Name("CdsProd01_Marca");
+    cdsSelProd01Marca.Name("cdsSelProd01Marca");
+    CriarTabela(CdsProd01_Marca, true);
+    CriarTabela(cdsSelProd01Marca, false);
+    CdsProd01_Marca.BeforePost = [this](TDataSet& ds) { CdsProd01_MarcaBeforePost(ds); };
+
+    Moldura.Montar(this, {.Largura = 384, .Altura = 492, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 358, 1, 23, 23);
+    btnClose->Name("btnClose");
+    btnClose->Caption("X");
+    btnClose->Flat(true);
+    btnOk = core::Controle_NaTela<TBitBtn>(pnlBotoes, 190, 3, 90, 31);
+    btnOk->Name("btnOk");
+    btnOk->Caption("&OK");
+    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 288, 3, 90, 31);
+    btnCancelar->Name("btnCancelar");
+    btnCancelar->Caption("&Cancelar");
+    btnCancelar->Cancel(true);
+    cbMarcarTodas = core::Controle_NaTela<TCheckBox>(pnlBotoes, 8, 9, 120, 18);
+    cbMarcarTodas->Name("cbMarcarTodas");
+    cbMarcarTodas->Caption("Marcar todas");
+
+    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 384, 50);
+    pnlFiltro->Name("pnlFiltro");
+    pnlFiltro->Caption("");
+    pnlFiltro->Align(alTop);
+    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltro, 6, 14, 80, 24);
+    cbxOpcoes->Name("cbxOpcoes");
+    cbxOpcoes->Style(csDropDownList);
+    cbxOpcoes->Items().Add("Código");
+    cbxOpcoes->Items().Add("Nome");
+    edPesquisa = core::Controle_NaTela<TEdit>(pnlFiltro, 92, 14, 190, 24);
+    edPesquisa->Name("edPesquisa");
+    edPesquisa->CharCase(ecUpperCase);
+    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlFiltro, 288, 10, 90, 31);
+    btnPesquisar->Name("btnPesquisar");
+    btnPesquisar->Caption("&Pesquisar");
+
+    pnlGrid = Moldura.CriarConteudo("pnlGrid");
+    DBGrid1 = new TDBGrid(pnlGrid);
+    DBGrid1->Parent(pnlGrid);
+    DBGrid1->Name("DBGrid1");
+    DBGrid1->ReadOnly(true);
+    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
+    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
+        {"lk_Checar", "  ", 16}, {"COD_MARCA", "Código", 50}, {"DESCR", "Nome", 260}};
+    for (const auto& c : colunas) {
+        TColumn* col = DBGrid1->Columns().Add();
+        col->FieldName(c.campo);
+        col->Title().Caption(c.titulo);
+        col->Width(c.largura);
+    }
+    m_modelo = std::make_unique<TDataSetModel>(&CdsProd01_Marca);
+    DBGrid1->Modelo(m_modelo.get());
+    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
+    DBGrid2 = new TDBGrid(pnlGrid);
+    DBGrid2->Parent(pnlGrid);
+    DBGrid2->Name("DBGrid2");
+    DBGrid2->Visible(false);
+    m_modeloSel = std::make_unique<TDataSetModel>(&cdsSelProd01Marca);
+    DBGrid2->Modelo(m_modeloSel.get());
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
+    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) { edPesquisaKeyPress(s, k); };
+    edPesquisa->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edPesquisaKeyUp(s, k, sh); };
+    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+    DBGrid1->OnKeyPress = [this](TObject* s, Char& k) { DBGrid1KeyPress(s, k); };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
+    DBGrid1->OnEnter = [this](TObject*) { vCdsProd01_Marca_Locate.clear(); };
+    DBGrid1->OnExit = [this](TObject*) {
+        vCdsProd01_Marca_Locate = CdsProd01_Marca.IsEmpty() ? "" : CdsProd01_Marca.FieldByName("COD_MARCA").AsString();
+        DBGrid1->Repaint();
+    };
+    // Without the focus the brand found by the typed name stands out in bold.
+    DBGrid1->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        const int linha = DBGrid1->LinhaDesenhada();
+        const bool destaque = !DBGrid1->Focused() && !vCdsProd01_Marca_Locate.empty() && linha >= 0 &&
+                              CdsProd01_Marca.ValorNaLinha(linha, CdsProd01_Marca.FieldByName("COD_MARCA").Index())
+                                      .AsString() == vCdsProd01_Marca_Locate;
+        if (!destaque)
+            return;
+        DBGrid1->Canvas().Font().Style(fsBold);
+        DBGrid1->DefaultDrawColumnCell(r, col, c, st);
+        DBGrid1->Canvas().Font().Style({});
+    };
+    cbMarcarTodas->OnClick = [this](TObject* s) { cbMarcarTodasClick(s); };
+    btnOk->OnClick = [this](TObject* s) { btnOkClick(s); };
+    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+}
+
+TFrmBuscaProd01_Marca::~TFrmBuscaProd01_Marca()
+{
+    CdsProd01_Marca.BeforePost = nullptr;
+    DBGrid1->Modelo(nullptr);
+    DBGrid2->Modelo(nullptr);
+    if (FrmBuscaProd01_Marca == this)
+        FrmBuscaProd01_Marca = nullptr;
+}
+
+void TFrmBuscaProd01_Marca::FormCreate(TObject*)
+{
+    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
+    vQry_Inicial = QryProd01_Marca.SQL();
+    QryProd01_Marca.Close();
+    cdsSelProd01Marca.EmptyTable();
+    core::AlinhaObjetos({DBGrid1}, alClient);
+    for (TPanel* p : {pnlFiltro, pnlGrid, pnlBotoes})
+        p->BevelOuter(bvNone);
+    core::FormataTituloGrid(DBGrid1);
+    cbMarcarTodas->Color(DBGrid1->FixedColor());
+    btnPesquisar->Flat(true);
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnOk, core::TDovrNameImagem::REL_OK);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
+    }
+}
+
+void TFrmBuscaProd01_Marca::FormShow(TObject*)
+{
+    Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
+    CdsProd01_Marca.EmptyTable();
+    edPesquisa->Text("");
+    cbxOpcoes->ItemIndex(cItemNome);
+    cbxOpcoesChange(cbxOpcoes);
+    Pesquisar(false, true);
+    vMsgScreenDialogs->Close();
+}
+
+void TFrmBuscaProd01_Marca::FormClose(TObject*, TCloseAction&)
+{
+    if (vMsgScreenDialogs)
+        vMsgScreenDialogs->Close();
+}
+
+void TFrmBuscaProd01_Marca::cbxOpcoesChange(TObject*)
+{
+    edPesquisa->MaxLength(cbxOpcoes->ItemIndex() == cItemCodigo ? 6 : 20);
+    edPesquisa->Text("");
+    if (edPesquisa->CanFocus())
+        edPesquisa->SetFocus();
+}
+
+void TFrmBuscaProd01_Marca::edPesquisaKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        Pesquisar(true, true);
+    } else {
+        vMsgScreenDialogs->Close();
+    }
+}
+
+void TFrmBuscaProd01_Marca::btnPesquisarClick(TObject*)
+{
+    Pesquisar(true, true);
+}
+
+bool TFrmBuscaProd01_Marca::Pesquisar(bool pMostrarMsg, bool pFocarGrid)
+{
+    vDesligado = true;
+    DBGrid1->Modelo(nullptr);
+    struct Religar {
+        TFrmBuscaProd01_Marca& f;
+        ~Religar()
+        {
+            f.CdsProd01_Marca.First();
+            f.QryProd01_Marca.Close();
+            f.DBGrid1->Modelo(f.m_modelo.get());
+            f.vDesligado = false;
+        }
+    } religar{*this};
+    vCdsProd01_Marca_TrouxeTudo = false;
+    vMsgScreenDialogs->Close();
+    const std::string texto = edPesquisa->Text();
+    const bool porCodigo = cbxOpcoes->ItemIndex() == cItemCodigo;
+    int codigo = 0;
+    if (porCodigo) {
+        if (Trim(texto).empty()) {
+            vMsgScreenDialogs->Show(core::msddtError,
+                                    "Preenchimento de filtro é obrigatório para realização da pesquisa!");
+            return false;
+        }
+        if (!TryStrToInt(Trim(texto), codigo)) {
+            vMsgScreenDialogs->Show(core::msddtError, "Código da marca não é válido!");
+            return false;
+        }
+    }
+    CdsProd01_Marca.EmptyTable();
+    if (!QryProd01_Marca.Connection() && shell::DMMaster)
+        QryProd01_Marca.Connection(&shell::DMMaster->IBServer);
+    core::TSqlParametros parametros;
+    const std::string sql = BuscaProd01Marca_Sql(vQry_Inicial, porCodigo, codigo, texto, parametros);
+    if (core::Sql_Abrir(QryProd01_Marca, sql, parametros, true)) {
+        for (QryProd01_Marca.First(); !QryProd01_Marca.Eof(); QryProd01_Marca.Next()) {
+            CdsProd01_Marca.Append();
+            for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
+                CdsProd01_Marca.FieldByName(campo).Value(QryProd01_Marca.FieldByName(campo).Value());
+            CdsProd01_Marca.Post();
+        }
+    }
+    vCdsProd01_Marca_TrouxeTudo = texto.empty();
+    const bool achou = !CdsProd01_Marca.IsEmpty();
+    if (achou) {
+        if (pFocarGrid && DBGrid1->CanFocus())
+            DBGrid1->SetFocus();
+    } else {
+        if (pMostrarMsg)
+            vMsgScreenDialogs->Show(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
+        if (pFocarGrid && edPesquisa->CanFocus())
+            edPesquisa->SetFocus();
+    }
+    return achou;
+}
+
+void TFrmBuscaProd01_Marca::LocalizarNome(const std::string& pTexto)
+{
+    vCdsProd01_Marca_Locate.clear();
+    const int marca = CdsProd01_Marca.GetBookmark();
+    if (!pTexto.empty() && CdsProd01_Marca.Locate("DESCR", TValor(pTexto), loPartialKey | loCaseInsensitive))
+        vCdsProd01_Marca_Locate = CdsProd01_Marca.FieldByName("COD_MARCA").AsString();
+    else if (marca >= 0)
+        CdsProd01_Marca.GotoBookmark(marca);
+    DBGrid1->Repaint();
+}
+
+void TFrmBuscaProd01_Marca::ListarSelecionadas()
+{
+    CdsProd01_Marca.EmptyTable();
+    for (cdsSelProd01Marca.First(); !cdsSelProd01Marca.Eof(); cdsSelProd01Marca.Next()) {
+        CdsProd01_Marca.Append();
+        for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
+            CdsProd01_Marca.FieldByName(campo).Value(cdsSelProd01Marca.FieldByName(campo).Value());
+        CdsProd01_Marca.Post();
+    }
+    CdsProd01_Marca.First();
+}
+
+void TFrmBuscaProd01_Marca::edPesquisaKeyUp(TObject*, Word& Key, TShiftState)
+{
+    if (cbxOpcoes->ItemIndex() != cItemNome)
+        return;
+    const std::string texto = edPesquisa->Text();
+    if (vCdsProd01_Marca_TrouxeTudo) {
+        LocalizarNome(texto);
+    } else if (texto.empty()) {
+        if (Key != VK_RETURN)
+            ListarSelecionadas();
+    } else if (core::TextoTamanho(texto) == 1) {
+        Pesquisar(true, false);
+    } else {
+        LocalizarNome(texto);
+    }
+}
+
+void TFrmBuscaProd01_Marca::AlternarMarca()
+{
+    if (CdsProd01_Marca.IsEmpty())
+        return;
+    const bool marcar = !CdsProd01_Marca.FieldByName("Checar").AsBoolean();
+    CdsProd01_Marca.Edit();
+    CdsProd01_Marca.FieldByName("Checar").AsBoolean(marcar);
+    CdsProd01_Marca.Post();
+    if (!marcar && cbMarcarTodas->Checked()) {
+        // An untick clears "tick all" without unticking the others.
+        vDesligado = true;
+        cbMarcarTodas->Checked(false);
+    }
+}
+
+void TFrmBuscaProd01_Marca::DBGrid1DblClick(TObject*)
+{
+    AlternarMarca();
+}
+
+void TFrmBuscaProd01_Marca::DBGrid1KeyPress(TObject*, Char& Key)
+{
+    if (Key == ' ') {
+        Key = core::TECLA_NULA;
+        AlternarMarca();
+    }
+}
+
+void TFrmBuscaProd01_Marca::cbMarcarTodasClick(TObject*)
+{
+    TCursorEspera espera;
+    if (vDesligado) {
+        vDesligado = false;
+        return;
+    }
+    const int linha = CdsProd01_Marca.RecNo();
+    if (CdsProd01_Marca.State() != dsBrowse && CdsProd01_Marca.Active())
+        CdsProd01_Marca.Cancel();
+    DBGrid1->Modelo(nullptr);
+    const bool marcar = cbMarcarTodas->Checked();
+    for (CdsProd01_Marca.First(); !CdsProd01_Marca.Eof(); CdsProd01_Marca.Next()) {
+        CdsProd01_Marca.Edit();
+        CdsProd01_Marca.FieldByName("Checar").AsBoolean(marcar);
+        CdsProd01_Marca.Post();
+    }
+    DBGrid1->Modelo(m_modelo.get());
+    if (linha > 0)
+        CdsProd01_Marca.RecNo(linha);
+    Application->ProcessMessages();
+}
+
+void TFrmBuscaProd01_Marca::CdsProd01_MarcaBeforePost(TDataSet& ds)
+{
+    TField& checar = ds.FieldByName("Checar");
+    const TValor codigo = ds.FieldByName("COD_MARCA").Value();
+    const bool naSelecao = cdsSelProd01Marca.Locate("COD_MARCA", codigo);
+    if (ds.State() == dsInsert) {
+        checar.AsBoolean(naSelecao && cdsSelProd01Marca.FieldByName("Checar").AsBoolean());
+    } else if (!checar.AsBoolean()) {
+        if (naSelecao)
+            cdsSelProd01Marca.Delete();
+    } else if (!naSelecao) {
+        cdsSelProd01Marca.Append();
+        cdsSelProd01Marca.FieldByName("Checar").AsBoolean(true);
+        for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
+            cdsSelProd01Marca.FieldByName(campo).Value(ds.FieldByName(campo).Value());
+        cdsSelProd01Marca.Post();
+    }
+    ds.FieldByName("lk_Checar").AsString(checar.AsBoolean() ? "X" : "");
+}
+
+void TFrmBuscaProd01_Marca::btnOkClick(TObject*)
+{
+    if (cdsSelProd01Marca.IsEmpty())
+        return;
+    TProd01MarcaSelecao r = BuscaProd01Marca_Resultado(cdsSelProd01Marca);
+    if (r.Codigos.empty()) {
+        core::Msg_Informacao("Nenhum registro foi selecionado!", core::cCaixaPadrao);
+        if (edPesquisa->CanFocus())
+            edPesquisa->SetFocus();
+        return;
+    }
+    str_selecao = std::move(r.Selecao);
+    v_tipo = std::move(r.Tipo);
+    V_TipoDetalhe = std::move(r.TipoDetalhe);
+    v_tipoCodList = std::move(r.TipoCodList);
+    vCodigos = std::move(r.Codigos);
+    ModalResult(mrOk);
+}
+
+void TFrmBuscaProd01_Marca::btnCancelarClick(TObject*)
+{
+    ModalResult(mrCancel);
+}
+
+void TFrmBuscaProd01_Marca::btnCloseClick(TObject*)
+{
+    Close();
+}
+
+bool BuscaProd01Marca_Escolher(TForm* pChamador, TProd01MarcaEscolha& pEscolha)
+{
+    core::Form_CriarSeNil(FrmBuscaProd01_Marca, 3);
+    if (!FrmBuscaProd01_Marca)
+        return false;
+    struct Liberar {
+        ~Liberar()
+        {
+            if (FrmBuscaProd01_Marca) {
+                FrmBuscaProd01_Marca->Release();
+                FrmBuscaProd01_Marca = nullptr;
+            }
+        }
+    } liberar;
+    if (core::MostraModal(pChamador, FrmBuscaProd01_Marca, true) != mrOk)
+        return false;
+    const TFrmBuscaProd01_Marca& f = *FrmBuscaProd01_Marca;
+    pEscolha = {f.getEscreveSelecao(), f.getTipo(), f.getTipoDetalhe(), f.getTipoCodList(), f.getCodigos()};
+    return true;
+}
+
+} // namespace cadastros
