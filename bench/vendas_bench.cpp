@@ -7,8 +7,16 @@
 // read-only read-committed transaction kept open). The ratio per statement issued is printed at the end. The
 // file is written without forced writes: each commit's flush to disk costs both sides alike and, on a busy
 // machine, swamps the figures of either run.
+//
+// Then the product lookup of each scanned code as the sales screen makes it, on 200,000 products of two grades
+// each (store prices, store promotions, campaigns, price-table prices, NCM rates and articles spread among
+// them): the store's filter, a fresh query on the main connection, the row read by name and the promotion the
+// item takes; beside it the same statement text with the same parameters through the bare client interface
+// (prepared once, the columns read by position in the read-only read-committed transaction kept open, as the
+// main connection reads outside a transaction). Both read the same random codes, checked alike beforehand.
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "core/bibliotecaNumeros.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
@@ -21,9 +29,11 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/uFrmVendasProduto.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
@@ -34,7 +44,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,6 +132,95 @@ void Carregar(const std::string& arquivo)
         c.ExecSQL(sql);
     for (const char* indice : {"IX_MOVI01_1", "IX_MOVI01_2", "PK_RECE01", "PK_PEDI01"})
         c.ExecSQL(std::string("set statistics index ") + indice);
+    c.Disconnect();
+}
+
+// ---------------------------------------------------------------- the catalogue the scanned codes are read from
+
+constexpr int kCatalogo = 200000;
+constexpr int kLojaNum = 1;
+constexpr const char* kUF = "SP";
+
+// Codes A0000 ... T9999 (5 characters), apart from the order's products; grades "001" and "002".
+std::string CodCatalogo(int i)
+{
+    std::string n = std::to_string(i % 10000);
+    return std::string(1, char('A' + i / 10000)) + std::string(4 - n.size(), '0') + n;
+}
+
+// In force on the day of the runs (2026-03-14) unless said: a product promotion on every 7th product (expired on
+// those at 3 past it), a campaign on every 13th (campaign 5 expired), the store's price on every 3rd with its own
+// promotion on every 6th and a campaign on every 9th, a table price on every 5th; the store's stock apart from the
+// next store's, negative on some.
+void CarregarCatalogo(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCSQL carga(c);
+    carga.ParamCheck(false);
+    carga.SQL("execute block as\n"
+              "  declare i integer = 0;\n"
+              "  declare p varchar(5);\n"
+              "  declare n varchar(8);\n"
+              "  declare v numeric(18,4);\n"
+              "begin\n"
+              "  while (i < 50) do begin\n"
+              "    n = '2202' || lpad(:i, 4, '0');\n"
+              "    insert into PROD01_NCM (NCM, CEST) values (:n, lpad(:i, 7, '1'));\n"
+              "    if (i < 40) then\n"
+              "      insert into PROD01_NCMTAXA (NCM, UF, FCP, VIGENCIAINICIO, VIGENCIAFIM)\n"
+              "        values (:n, 'SP', 2, date '2026-01-01', date '2026-12-31');\n"
+              "    if (i < 20) then\n"
+              "      insert into PROD01_ARTIGO (COD_ARTIGO, DESCR) values (:i + 1, 'ARTIGO ' || (:i + 1));\n"
+              "    i = i + 1;\n"
+              "  end\n"
+              "  i = 1;\n"
+              "  while (i <= 5) do begin\n"
+              "    insert into PROD01_PROMO (ID, DESCRICAO, DATAINI, DATAFIM, TIPO)\n"
+              "      values (:i, 'CAMPANHA ' || :i, date '2026-03-01',\n"
+              "              iif(:i = 5, date '2026-03-10', date '2026-03-31'), '%');\n"
+              "    i = i + 1;\n"
+              "  end\n"
+              "  i = 0;\n"
+              "  while (i < " + std::to_string(kCatalogo) + ") do begin\n"
+              "    p = ascii_char(65 + i / 10000) || lpad(mod(i, 10000), 4, '0');\n"
+              "    v = 10 + mod(i, 90) + 0.99;\n"
+              "    insert into PROD01 (CODPROD, DESCR, REFE, UN, NCM, SIT_TRIB, PRODICM, ICMI, ICM_RECUCAO, CUSTO,\n"
+              "                        VENDA, DESCONTO, QTDAEMB, MDMEDIO, PROMOCAO, INIPROM, FIMPROM, PROMOID,\n"
+              "                        COD_ARTIGO, CONTROLARLOTE, DTECE, DTEC1, DTEC2)\n"
+              "      values (:p, 'PRODUTO ' || :i, 'REF' || :i, 'U', '2202' || lpad(mod(:i, 50), 4, '0'), '0102',\n"
+              "              18, 0, 0, :v / 2, :v, 10, 1, 0,\n"
+              "              iif(mod(:i, 7) in (0, 3), :v - 1, null),\n"
+              "              iif(mod(:i, 7) = 0, date '2026-03-01', iif(mod(:i, 7) = 3, date '2026-02-01', null)),\n"
+              "              iif(mod(:i, 7) = 0, date '2026-03-31', iif(mod(:i, 7) = 3, date '2026-02-28', null)),\n"
+              "              iif(mod(:i, 13) = 0, 1 + mod(:i / 13, 5), null),\n"
+              "              iif(mod(:i, 21) = 20, null, 1 + mod(:i, 20)), 'N', 'A', '', 'N');\n"
+              "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, LOJA2, TOTAL)\n"
+              "      values (:p, '001', '789' || lpad(:i * 10 + 1, 10, '0'), mod(:i, 40) - 5, 100, 100);\n"
+              "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, LOJA2, TOTAL)\n"
+              "      values (:p, '002', '789' || lpad(:i * 10 + 2, 10, '0'), mod(:i, 30), 100, 100);\n"
+              "    if (mod(i, 3) = 0) then\n"
+              "      insert into PROD01_LOJAPRECO (CODPROD, LOJA, VENDA, PROMOCAO, PROMOCAOINI, PROMOCAOFIM, PROMOID)\n"
+              "        values (:p, '01', :v - 0.5, iif(mod(:i, 6) = 0, :v - 2, null),\n"
+              "                iif(mod(:i, 6) = 0, date '2026-03-10', null), iif(mod(:i, 6) = 0, date '2026-03-20', null),\n"
+              "                iif(mod(:i, 9) = 0, 2, null));\n"
+              "    if (mod(i, 5) = 0) then\n"
+              "      insert into PROD01_TABPRECOITEM (IDTAB, CODPROD, PRECO, ATIVO) values (4, :p, :v - 1.5, 'A');\n"
+              "    i = i + 1;\n"
+              "  end\n"
+              "end");
+    carga.Execute();
+    TIBCQuery indices(c);
+    indices.SQL("select trim(rdb$index_name) from rdb$indices where rdb$relation_name in\n"
+                "  ('PROD01', 'QTDA01', 'PROD01_NCM', 'PROD01_NCMTAXA', 'PROD01_ARTIGO', 'PROD01_LOJAPRECO',\n"
+                "   'PROD01_PROMO', 'PROD01_TABPRECOITEM')");
+    indices.Open();
+    std::vector<std::string> nomes;
+    for (; !indices.Eof(); indices.Next())
+        nomes.push_back(indices.Fields(0).AsString());
+    indices.Close();
+    for (const std::string& nome : nomes)
+        c.ExecSQL("set statistics index \"" + nome + "\"");
     c.Disconnect();
 }
 
@@ -325,6 +426,16 @@ public:
         m_cursor = nullptr;
     }
 
+    unsigned Parametros() const { return m_entrada->getCount(&m_status); }
+    // The position of the output column of that alias (as the engine spells it, upper case); throws without one.
+    unsigned Coluna(const std::string& pAlias) const
+    {
+        for (unsigned i = 0, n = m_saida->getCount(&m_status); i < n; ++i)
+            if (pAlias == m_saida->getAlias(&m_status, i))
+                return i;
+        throw std::runtime_error("the statement has no column " + pAlias);
+    }
+
     bool SaidaNula(unsigned i) const
     {
         int16_t nulo = 0;
@@ -334,6 +445,15 @@ public:
     // A number as a Currency (four decimals); null reads 0.
     Currency SaidaNumero(unsigned i) const { return Currency::DeBruto(SaidaEscalado(i, -4)); }
     int64_t SaidaInteiro(unsigned i) const { return SaidaEscalado(i, 0); }
+    // A DATE column as days since 1899-12-30; null reads 0.
+    TDateTime SaidaData(unsigned i) const
+    {
+        if (SaidaNula(i))
+            return 0;
+        ISC_DATE d = 0;
+        std::memcpy(&d, m_msgSaida.data() + m_saida->getOffset(&m_status, i), sizeof d);
+        return double(int64_t(d) - kDiasAte1899);
+    }
     std::string SaidaTexto(unsigned i) const
     {
         if (SaidaNula(i))
@@ -349,6 +469,9 @@ public:
     }
 
 private:
+    // Days from the engine's day 0 (1858-11-17) to 1899-12-30.
+    static constexpr int64_t kDiasAte1899 = 15018;
+
     unsigned char* Entrada(unsigned i)
     {
         std::memset(m_msgEntrada.data() + m_entrada->getNullOffset(&m_status, i), 0, sizeof(int16_t));
@@ -562,6 +685,25 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
     }
 }
 
+// The database in the connection's character set and dialect.
+IAttachment* Anexar(ThrowStatusWrapper& status, IMaster* mestre, const std::string& arquivo)
+{
+    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    dpb->dispose();
+    return anexo;
+}
+
+// The same transactions as the sale's and the reads': read committed, no wait.
+const unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_nowait};
+const unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                     isc_tpb_nowait};
+
 void Direto(benchmark::State& st, Cenario* c)
 {
     IMaster* mestre = fb_get_master_interface();
@@ -571,20 +713,9 @@ void Direto(benchmark::State& st, Cenario* c)
     ITransaction* tr = nullptr;
     ITransaction* leitura = nullptr;
     try {
-        IXpbBuilder* dpb = util->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-        anexo = mestre->getDispatcher()->attachDatabase(&status, c->arquivo.c_str(), dpb->getBufferLength(&status),
-                                                        dpb->getBuffer(&status));
-        dpb->dispose();
-        // The same transactions as the sale's and the reads': read committed, no wait.
-        const unsigned char tpbVenda[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                          isc_tpb_rec_version, isc_tpb_nowait};
-        const unsigned char tpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                            isc_tpb_rec_version, isc_tpb_nowait};
-        tr = anexo->startTransaction(&status, sizeof tpbVenda, tpbVenda);
-        leitura = anexo->startTransaction(&status, sizeof tpbLeitura, tpbLeitura);
+        anexo = Anexar(status, mestre, c->arquivo);
+        tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
+        leitura = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         {
             // The session's user, which the audit triggers read.
             Comando sessao(status, anexo, leitura,
@@ -619,6 +750,264 @@ void Direto(benchmark::State& st, Cenario* c)
         Conferir(st, c->arquivo, c->pedido);
 }
 
+// ---------------------------------------------------------------- a scanned code read as the sales screen reads it
+
+// The filter as the sales screen builds it from the station, the session and the open order's price table.
+vendas::TVendasProdutoFiltro FiltroDaTela(const std::string& pCodigo)
+{
+    vendas::TVendasProdutoFiltro f;
+    f.CodProd = pCodigo.substr(0, 5);
+    f.Numero = pCodigo.size() > 5 ? pCodigo.substr(5, 3) : std::string();
+    f.Loja = shell::vCfg_LojaNum;
+    f.LojaCodigo = shell::vCfg_LOJA;
+    f.UF = shell::vLoja01_UF.at(size_t(std::clamp(shell::vCfg_LojaNum, 0, 60)));
+    f.Dia = shell::vDataHoje;
+    f.IdTab = kTabela;
+    return f;
+}
+
+// Product and grade codes at random, the same sequence for both runs.
+class Leitor {
+public:
+    explicit Leitor(unsigned pSemente) : m_gerador(pSemente) {}
+    std::string Proximo() { return CodCatalogo(m_produto(m_gerador)) + "00" + std::to_string(m_grade(m_gerador)); }
+
+private:
+    std::mt19937 m_gerador;
+    std::uniform_int_distribution<int> m_produto{0, kCatalogo - 1}, m_grade{1, 2};
+};
+
+struct ItemLido {
+    vendas::TVendasProdutoLinha linha;
+    vendas::TVendasPromocao promocao;
+};
+
+// One scanned code as the screen reads it: a fresh query on the main connection, the product row of the store
+// and the promotion the item takes (sold, not a gift). False when the row is not that code's.
+bool LerComoATela(const std::string& pCodigo, ItemLido& pItem)
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    if (vendas::Vendas_ProdutoConsultar(q, FiltroDaTela(pCodigo), pItem.linha) != vendas::prAchou)
+        return false;
+    pItem.promocao = vendas::Vendas_PromocaoDoItem(pItem.linha, shell::vDataHoje, false);
+    return pItem.linha.CodProd + pItem.linha.Numero == pCodigo;
+}
+
+void ItemCamada(benchmark::State& st)
+{
+    Leitor leitor(11);
+    ItemLido item;
+    try {
+        for (auto _ : st) {
+            const std::string codigo = leitor.Proximo();
+            if (!LerComoATela(codigo, item)) {
+                st.SkipWithError(("not read: " + codigo).c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(item.promocao.Promocao);
+        }
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+    }
+}
+
+// The lookup's statement as the layer sends it, taken from a query that ran it: its text with "?" for each
+// parameter and the parameters' names in order.
+struct ConsultaDoItem {
+    std::string texto;
+    std::vector<std::string> nomes;
+};
+
+ConsultaDoItem ConsultaDaTela()
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    vendas::TVendasProdutoLinha linha;
+    if (vendas::Vendas_ProdutoConsultar(q, FiltroDaTela(CodCatalogo(0) + "001"), linha) != vendas::prAchou)
+        throw std::runtime_error("the product lookup read nothing");
+    ConsultaDoItem c;
+    c.texto = SQL_TraduzirParametros(q.SQL(), c.nomes);
+    return c;
+}
+
+using TLinha = vendas::TVendasProdutoLinha;
+template <typename T>
+using TColunas = std::vector<std::pair<unsigned, T TLinha::*>>;
+
+// The same statement prepared once; the store's parameters bound once, the code's on each read, the columns
+// read by position.
+class ConsultaDireta {
+public:
+    ConsultaDireta(ThrowStatusWrapper& pStatus, IUtil* pUtil, IAttachment* pAnexo, ITransaction* pTr,
+               const ConsultaDoItem& pConsulta)
+        : m_cmd(pStatus, pAnexo, pTr, pConsulta.texto.c_str())
+    {
+        const vendas::TVendasProdutoFiltro f = FiltroDaTela(CodCatalogo(0) + "001");
+        const TDataPartes dia = DecodeDate(f.Dia);
+        const ISC_DATE data = pUtil->encodeDate(unsigned(dia.ano), unsigned(dia.mes), unsigned(dia.dia));
+        if (m_cmd.Parametros() != pConsulta.nomes.size())
+            throw std::runtime_error("the lookup's parameters do not match its text");
+        for (unsigned i = 0; i < pConsulta.nomes.size(); ++i) {
+            const std::string& nome = pConsulta.nomes[i];
+            if (nome == "CODPROD")
+                m_codProd.push_back(i);
+            else if (nome == "NUMERO")
+                m_numero.push_back(i);
+            else if (nome == "LOJA")
+                m_cmd.Texto(i, f.LojaCodigo);
+            else if (nome == "UF")
+                m_cmd.Texto(i, f.UF);
+            else if (nome == "DIA")
+                m_cmd.Data(i, data);
+            else if (nome == "IDTAB")
+                m_cmd.Inteiro(i, f.IdTab);
+            else
+                throw std::runtime_error("the lookup has a parameter this run does not bind: " + nome);
+        }
+        m_textos = Colunas<std::string>(
+            {{"CODPROD", &TLinha::CodProd}, {"NUMERO", &TLinha::Numero}, {"CODBARRA", &TLinha::CodBarra},
+             {"CONTROLARLOTE", &TLinha::ControlarLote}, {"DTEC1", &TLinha::Dtec1}, {"DTEC2", &TLinha::Dtec2},
+             {"DTECE", &TLinha::Dtece}, {"DESCR", &TLinha::Descr}, {"REFE", &TLinha::Refe}, {"UN", &TLinha::Un},
+             {"NCM", &TLinha::Ncm}, {"SIT_TRIB", &TLinha::Sit_Trib}, {"REGISTROMS", &TLinha::RegistroMS},
+             {"LKPROD01NCM_CEST", &TLinha::lkProd01Ncm_Cest}, {"LKPROD01ARTIGO_DESCR", &TLinha::lkProd01Artigo_Descr}});
+        m_reais = Colunas<double>({{"PRODICM", &TLinha::ProdIcm}, {"ICMI", &TLinha::Icmi},
+                                   {"ICM_RECUCAO", &TLinha::Icm_Recucao}, {"QTDAEMB", &TLinha::QtdaEmb},
+                                   {"MDMEDIO", &TLinha::MDMedio}, {"ESTOQUE", &TLinha::Estoque}});
+        m_valores = Colunas<Currency>({{"DESCONTO", &TLinha::Desconto}, {"PROMOCAO", &TLinha::Promocao},
+                                       {"VENDA", &TLinha::Venda}, {"CUSTO", &TLinha::Custo},
+                                       {"LKPROD01NCMTAXA_FCP", &TLinha::lkProd01NcmTaxa_Fcp},
+                                       {"TBLVENDA", &TLinha::tblVenda}, {"TBLPROMOCAO", &TLinha::tblPromocao},
+                                       {"LKTABPRECO", &TLinha::lkTabPreco}});
+        m_datas = Colunas<TDateTime>({{"INIPROM", &TLinha::IniProm}, {"FIMPROM", &TLinha::FimProm},
+                                      {"TBLPROMOCAOINI", &TLinha::tblPromocaoIni},
+                                      {"TBLPROMOCAOFIM", &TLinha::tblPromocaoFim}});
+        m_farmRec = m_cmd.Coluna("FARMREC");
+        m_farmUso = m_cmd.Coluna("FARMUSO");
+        m_artigo = m_cmd.Coluna("COD_ARTIGO");
+        m_tblPromocao = m_cmd.Coluna("TBLPROMOCAO");
+        m_tblPromoId = m_cmd.Coluna("TBLPROMOID");
+        m_promoId = m_cmd.Coluna("PROMOID");
+    }
+
+    // As the screen's read: false when no row, or not that code's, came.
+    bool Ler(ITransaction* pTr, const std::string& pCodigo, ItemLido& pItem)
+    {
+        const std::string codProd = pCodigo.substr(0, 5), numero = pCodigo.substr(5, 3);
+        for (unsigned i : m_codProd)
+            m_cmd.Texto(i, codProd);
+        for (unsigned i : m_numero)
+            m_cmd.Texto(i, numero);
+        m_cmd.Abrir(pTr);
+        if (!m_cmd.Proxima()) {
+            m_cmd.Fechar();
+            return false;
+        }
+        TLinha& r = pItem.linha;
+        r = TLinha();
+        for (const auto& [i, campo] : m_textos)
+            r.*campo = m_cmd.SaidaTexto(i);
+        for (const auto& [i, campo] : m_reais)
+            r.*campo = m_cmd.SaidaNumero(i).ToDouble();
+        for (const auto& [i, campo] : m_valores)
+            r.*campo = m_cmd.SaidaNumero(i);
+        for (const auto& [i, campo] : m_datas)
+            r.*campo = m_cmd.SaidaData(i);
+        r.FarmRec = m_cmd.SaidaNula(m_farmRec) ? "" : core::FloatParaTexto(m_cmd.SaidaNumero(m_farmRec).ToDouble());
+        r.FarmUso = m_cmd.SaidaNula(m_farmUso) ? "" : core::FloatParaTexto(m_cmd.SaidaNumero(m_farmUso).ToDouble());
+        r.Cod_Artigo = m_cmd.SaidaNula(m_artigo) ? "" : std::to_string(m_cmd.SaidaInteiro(m_artigo));
+        r.tblPromocaoNula = m_cmd.SaidaNula(m_tblPromocao);
+        r.tblPromoIdNulo = m_cmd.SaidaNula(m_tblPromoId);
+        r.tblPromoId = r.tblPromoIdNulo ? -1 : int(m_cmd.SaidaInteiro(m_tblPromoId));
+        r.PromoId = m_cmd.SaidaNula(m_promoId) ? -1 : int(m_cmd.SaidaInteiro(m_promoId));
+        m_cmd.Fechar();
+        pItem.promocao = vendas::Vendas_PromocaoDoItem(r, shell::vDataHoje, false);
+        return r.CodProd + r.Numero == pCodigo;
+    }
+
+private:
+    template <typename T>
+    TColunas<T> Colunas(std::initializer_list<std::pair<const char*, T TLinha::*>> pCampos) const
+    {
+        TColunas<T> c;
+        for (const auto& [alias, campo] : pCampos)
+            c.push_back({m_cmd.Coluna(alias), campo});
+        return c;
+    }
+
+    Comando m_cmd;
+    std::vector<unsigned> m_codProd, m_numero;
+    TColunas<std::string> m_textos;
+    TColunas<double> m_reais;
+    TColunas<Currency> m_valores;
+    TColunas<TDateTime> m_datas;
+    unsigned m_farmRec = 0, m_farmUso = 0, m_artigo = 0, m_tblPromocao = 0, m_tblPromoId = 0, m_promoId = 0;
+};
+
+bool Iguais(const ItemLido& a, const ItemLido& b)
+{
+    const auto campos = [](const ItemLido& i) {
+        const TLinha& l = i.linha;
+        return std::tie(l.CodProd, l.Numero, l.CodBarra, l.ControlarLote, l.Dtec1, l.Dtec2, l.Dtece, l.Descr, l.Refe,
+                        l.Un, l.Ncm, l.Sit_Trib, l.ProdIcm, l.Icmi, l.Icm_Recucao, l.IniProm, l.FimProm, l.Desconto,
+                        l.Promocao, l.Venda, l.Custo, l.QtdaEmb, l.MDMedio, l.Estoque, l.RegistroMS, l.FarmRec,
+                        l.FarmUso, l.Cod_Artigo, l.lkProd01Ncm_Cest, l.lkProd01Artigo_Descr, l.lkProd01NcmTaxa_Fcp,
+                        l.tblVenda, l.tblPromocao, l.tblPromoIdNulo, l.tblPromocaoNula, l.tblPromoId,
+                        l.tblPromocaoIni, l.tblPromocaoFim, l.PromoId, l.lkTabPreco, i.promocao.PromoId,
+                        i.promocao.Promocao, i.promocao.Ini, i.promocao.Fim);
+    };
+    return campos(a) == campos(b);
+}
+
+void ItemDireto(benchmark::State& st, const std::string* arquivo)
+{
+    IMaster* mestre = fb_get_master_interface();
+    IUtil* util = mestre->getUtilInterface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IAttachment* anexo = nullptr;
+    ITransaction* leitura = nullptr;
+    try {
+        const ConsultaDoItem consulta = ConsultaDaTela();
+        anexo = Anexar(status, mestre, *arquivo);
+        leitura = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        {
+            ConsultaDireta direto(status, util, anexo, leitura, consulta);
+            // Before timing: both read the same of a few hundred codes.
+            Leitor conferencia(5);
+            ItemLido daTela, lido;
+            for (int k = 0; k < 300 && !st.error_occurred(); ++k) {
+                const std::string codigo = conferencia.Proximo();
+                if (!LerComoATela(codigo, daTela) || !direto.Ler(leitura, codigo, lido) || !Iguais(daTela, lido))
+                    st.SkipWithError(("the bare read differs from the screen's for " + codigo).c_str());
+            }
+            Leitor leitor(11);
+            for (auto _ : st) {
+                const std::string codigo = leitor.Proximo();
+                if (!direto.Ler(leitura, codigo, lido)) {
+                    st.SkipWithError(("not read: " + codigo).c_str());
+                    break;
+                }
+                benchmark::DoNotOptimize(lido.promocao.Promocao);
+            }
+        }
+        leitura->commit(&status);
+        leitura = nullptr;
+        anexo->detach(&status);
+        anexo = nullptr;
+    } catch (const FbException& e) {
+        char texto[1024];
+        util->formatStatus(texto, sizeof texto, e.getStatus());
+        st.SkipWithError(texto);
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+    }
+    CheckStatusWrapper fim(mestre->getStatus());
+    if (leitura)
+        leitura->rollback(&fim);
+    if (anexo)
+        anexo->detach(&fim);
+    fim.dispose();
+    status.dispose();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -629,6 +1018,7 @@ int main(int argc, char** argv)
         esquema::Banco_Criar(cenario.arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()),
                              false);
         Carregar(cenario.arquivo);
+        CarregarCatalogo(cenario.arquivo);
         SemEscritaForcada(cenario.arquivo);
 
         // The station, the session and the store's pre-sale mode as the sales screen has them, and the main data
@@ -641,6 +1031,8 @@ int main(int argc, char** argv)
         shell::vIdMacLogin = -1;
         shell::vCodUsr = 5;
         shell::vCfg_LOJA = kLoja;
+        shell::vCfg_LojaNum = kLojaNum;
+        shell::vLoja01_UF.at(kLojaNum) = kUF;
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaMod_frmEncomendas = true;
         shell::vPar_Venda_TipoComissao = 0;
@@ -650,10 +1042,14 @@ int main(int argc, char** argv)
 
         benchmark::RegisterBenchmark("PreVenda/AdicionaFisicamente", Camada, &cenario)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("PreVenda/Direta", Direto, &cenario)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ItemLido/ProdutoConsultar", ItemCamada)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ItemLido/Direta", ItemDireto, &cenario.arquivo)
+            ->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatios to the bare client interface (same program, same run, same statements):\n");
         relator.Razao("PreVenda/AdicionaFisicamente", "PreVenda/Direta", 0, kComandos);
+        relator.Razao("ItemLido/ProdutoConsultar", "ItemLido/Direta", 0);
 
         dm->IBServer.Disconnect();
         shell::DMMaster = nullptr;
