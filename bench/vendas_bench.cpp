@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -202,7 +203,8 @@ void CarregarCatalogo(const std::string& arquivo)
               "    if (mod(i, 3) = 0) then\n"
               "      insert into PROD01_LOJAPRECO (CODPROD, LOJA, VENDA, PROMOCAO, PROMOCAOINI, PROMOCAOFIM, PROMOID)\n"
               "        values (:p, '01', :v - 0.5, iif(mod(:i, 6) = 0, :v - 2, null),\n"
-              "                iif(mod(:i, 6) = 0, date '2026-03-10', null), iif(mod(:i, 6) = 0, date '2026-03-20', null),\n"
+              "                iif(mod(:i, 6) = 0, date '2026-03-10', null),\n"
+              "                iif(mod(:i, 6) = 0, date '2026-03-20', null),\n"
               "                iif(mod(:i, 9) = 0, 2, null));\n"
               "    if (mod(i, 5) = 0) then\n"
               "      insert into PROD01_TABPRECOITEM (IDTAB, CODPROD, PRECO, ATIVO) values (4, :p, :v - 1.5, 'A');\n"
@@ -692,8 +694,9 @@ IAttachment* Anexar(ThrowStatusWrapper& status, IMaster* mestre, const std::stri
     dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
     dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
     dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    IAttachment* anexo =
+        mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(), dpb->getBufferLength(&status),
+                                                dpb->getBuffer(&status));
     dpb->dispose();
     return anexo;
 }
@@ -704,7 +707,11 @@ const unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read
 const unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                      isc_tpb_nowait};
 
-void Direto(benchmark::State& st, Cenario* c)
+// Runs corpo on its own attachment with the sale's transaction and the reads' one, both committed at the end; a
+// failure goes to the run as its error and leaves nothing behind.
+void NaInterfaceDireta(benchmark::State& st, const std::string& arquivo,
+                       const std::function<void(ThrowStatusWrapper&, IUtil*, IAttachment*, ITransaction* tr,
+                                                ITransaction* leitura)>& corpo)
 {
     IMaster* mestre = fb_get_master_interface();
     IUtil* util = mestre->getUtilInterface();
@@ -713,18 +720,10 @@ void Direto(benchmark::State& st, Cenario* c)
     ITransaction* tr = nullptr;
     ITransaction* leitura = nullptr;
     try {
-        anexo = Anexar(status, mestre, c->arquivo);
+        anexo = Anexar(status, mestre, arquivo);
         tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         leitura = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
-        {
-            // The session's user, which the audit triggers read.
-            Comando sessao(status, anexo, leitura,
-                           "select rdb$set_context('USER_SESSION', 'COD_USR', ?) from rdb$database");
-            sessao.Texto(0, std::to_string(shell::vCodUsr)).Abrir(leitura);
-            sessao.Proxima();
-            sessao.Fechar();
-        }
-        Mudancas(st, c, status, util, anexo, tr, leitura);
+        corpo(status, util, anexo, tr, leitura);
         tr->commit(&status);
         tr = nullptr;
         leitura->commit(&status);
@@ -735,8 +734,9 @@ void Direto(benchmark::State& st, Cenario* c)
         char texto[1024];
         util->formatStatus(texto, sizeof texto, e.getStatus());
         st.SkipWithError(texto);
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
     }
-    // After a failure: nothing of it stays.
     CheckStatusWrapper fim(mestre->getStatus());
     if (tr)
         tr->rollback(&fim);
@@ -746,6 +746,23 @@ void Direto(benchmark::State& st, Cenario* c)
         anexo->detach(&fim);
     fim.dispose();
     status.dispose();
+}
+
+void Direto(benchmark::State& st, Cenario* c)
+{
+    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction* tr,
+                           ITransaction* leitura) {
+        {
+            // The session's user, which the audit triggers read.
+            Comando sessao(status, anexo, leitura,
+                           "select rdb$set_context('USER_SESSION', 'COD_USR', ?) from rdb$database");
+            sessao.Texto(0, std::to_string(shell::vCodUsr)).Abrir(leitura);
+            sessao.Proxima();
+            sessao.Fechar();
+        }
+        Mudancas(st, c, status, util, anexo, tr, leitura);
+    };
+    NaInterfaceDireta(st, c->arquivo, corpo);
     if (!st.error_occurred())
         Conferir(st, c->arquivo, c->pedido);
 }
@@ -959,53 +976,28 @@ bool Iguais(const ItemLido& a, const ItemLido& b)
 
 void ItemDireto(benchmark::State& st, const std::string* arquivo)
 {
-    IMaster* mestre = fb_get_master_interface();
-    IUtil* util = mestre->getUtilInterface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = nullptr;
-    ITransaction* leitura = nullptr;
-    try {
-        const ConsultaDoItem consulta = ConsultaDaTela();
-        anexo = Anexar(status, mestre, *arquivo);
-        leitura = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
-        {
-            ConsultaDireta direto(status, util, anexo, leitura, consulta);
-            // Before timing: both read the same of a few hundred codes.
-            Leitor conferencia(5);
-            ItemLido daTela, lido;
-            for (int k = 0; k < 300 && !st.error_occurred(); ++k) {
-                const std::string codigo = conferencia.Proximo();
-                if (!LerComoATela(codigo, daTela) || !direto.Ler(leitura, codigo, lido) || !Iguais(daTela, lido))
-                    st.SkipWithError(("the bare read differs from the screen's for " + codigo).c_str());
-            }
-            Leitor leitor(11);
-            for (auto _ : st) {
-                const std::string codigo = leitor.Proximo();
-                if (!direto.Ler(leitura, codigo, lido)) {
-                    st.SkipWithError(("not read: " + codigo).c_str());
-                    break;
-                }
-                benchmark::DoNotOptimize(lido.promocao.Promocao);
-            }
+    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction*,
+                           ITransaction* leitura) {
+        ConsultaDireta direto(status, util, anexo, leitura, ConsultaDaTela());
+        // Before timing: both read the same of a few hundred codes.
+        Leitor conferencia(5);
+        ItemLido daTela, lido;
+        for (int k = 0; k < 300 && !st.error_occurred(); ++k) {
+            const std::string codigo = conferencia.Proximo();
+            if (!LerComoATela(codigo, daTela) || !direto.Ler(leitura, codigo, lido) || !Iguais(daTela, lido))
+                st.SkipWithError(("the bare read differs from the screen's for " + codigo).c_str());
         }
-        leitura->commit(&status);
-        leitura = nullptr;
-        anexo->detach(&status);
-        anexo = nullptr;
-    } catch (const FbException& e) {
-        char texto[1024];
-        util->formatStatus(texto, sizeof texto, e.getStatus());
-        st.SkipWithError(texto);
-    } catch (const std::exception& e) {
-        st.SkipWithError(e.what());
-    }
-    CheckStatusWrapper fim(mestre->getStatus());
-    if (leitura)
-        leitura->rollback(&fim);
-    if (anexo)
-        anexo->detach(&fim);
-    fim.dispose();
-    status.dispose();
+        Leitor leitor(11);
+        for (auto _ : st) {
+            const std::string codigo = leitor.Proximo();
+            if (!direto.Ler(leitura, codigo, lido)) {
+                st.SkipWithError(("not read: " + codigo).c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(lido.promocao.Promocao);
+        }
+    };
+    NaInterfaceDireta(st, *arquivo, corpo);
 }
 
 } // namespace
