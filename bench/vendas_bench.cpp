@@ -13,11 +13,12 @@
 // them): the store's filter, a fresh query on the main connection, the row read by name and the promotion the
 // item takes; beside it the same statement text with the same parameters through the bare client interface
 // (prepared once, the columns read by position in the read-only read-committed transaction kept open, as the
-// main connection reads outside a transaction). Both read the same random codes, checked alike beforehand.
+// main connection reads outside a transaction). Each reads random codes of its own; a few hundred codes are read
+// by both beforehand, which must find the same.
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "core/bibliotecaNumeros.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "core/bibliotecaNumeros.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
 #include "plataforma/dados/ibc.h"
@@ -783,7 +784,8 @@ vendas::TVendasProdutoFiltro FiltroDaTela(const std::string& pCodigo)
     return f;
 }
 
-// Product and grade codes at random, the same sequence for both runs.
+// Product and grade codes at random. Each run has its own sequence, so that neither reads rows the other has
+// just brought into the cache.
 class Leitor {
 public:
     explicit Leitor(unsigned pSemente) : m_gerador(pSemente) {}
@@ -855,7 +857,7 @@ using TColunas = std::vector<std::pair<unsigned, T TLinha::*>>;
 class ConsultaDireta {
 public:
     ConsultaDireta(ThrowStatusWrapper& pStatus, IUtil* pUtil, IAttachment* pAnexo, ITransaction* pTr,
-               const ConsultaDoItem& pConsulta)
+                   const ConsultaDoItem& pConsulta)
         : m_cmd(pStatus, pAnexo, pTr, pConsulta.texto.c_str())
     {
         const vendas::TVendasProdutoFiltro f = FiltroDaTela(CodCatalogo(0) + "001");
@@ -987,7 +989,7 @@ void ItemDireto(benchmark::State& st, const std::string* arquivo)
             if (!LerComoATela(codigo, daTela) || !direto.Ler(leitura, codigo, lido) || !Iguais(daTela, lido))
                 st.SkipWithError(("the bare read differs from the screen's for " + codigo).c_str());
         }
-        Leitor leitor(11);
+        Leitor leitor(13);
         for (auto _ : st) {
             const std::string codigo = leitor.Proximo();
             if (!direto.Ler(leitura, codigo, lido)) {
