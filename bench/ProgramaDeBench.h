@@ -12,6 +12,13 @@
 #include <functional>
 #include <string>
 
+// Product code i of the benchmarks' catalogue: A0000, A0001 ... (5 characters, a letter per 10,000 products).
+inline std::string Bench_CodigoDoCatalogo(int i)
+{
+    std::string n = std::to_string(i % 10000);
+    return std::string(1, char('A' + i / 10000)) + std::string(4 - n.size(), '0') + n;
+}
+
 // Runs corpo with the temporary folder; 0, or 1 after a failure.
 inline int Bench_Programa(int argc, char** argv, const char* pNome, const std::function<void(const char* pasta)>& corpo)
 {

@@ -36,11 +36,7 @@ namespace {
 constexpr int kProdutos = 200000;
 
 // Product codes A0000 ... U9999 (5 characters); grade "001" and "002".
-std::string CodProd(int i)
-{
-    std::string n = std::to_string(i % 10000);
-    return std::string(1, char('A' + i / 10000)) + std::string(4 - n.size(), '0') + n;
-}
+std::string CodProd(int i) { return Bench_CodigoDoCatalogo(i); }
 
 std::string Barras(int i, int grade)
 {

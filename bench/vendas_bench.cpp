@@ -144,11 +144,7 @@ constexpr int kLojaNum = 1;
 constexpr const char* kUF = "SP";
 
 // Codes A0000 ... T9999 (5 characters), apart from the order's products; grades "001" and "002".
-std::string CodCatalogo(int i)
-{
-    std::string n = std::to_string(i % 10000);
-    return std::string(1, char('A' + i / 10000)) + std::string(4 - n.size(), '0') + n;
-}
+std::string CodCatalogo(int i) { return Bench_CodigoDoCatalogo(i); }
 
 // In force on the day of the runs (2026-03-14) unless said: a product promotion on every 7th product (expired on
 // those at 3 past it), a campaign on every 13th (campaign 5 expired), the store's price on every 3rd with its own

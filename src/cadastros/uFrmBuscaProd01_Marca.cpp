@@ -145,10 +145,7 @@ TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner) : TForm(AOwner)
     const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
         {"lk_Checar", "  ", 16}, {"COD_MARCA", "Código", 50}, {"DESCR", "Nome", 260}};
     for (const auto& c : colunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
     }
     m_modelo = std::make_unique<TDataSetModel>(&CdsProd01_Marca);
     DBGrid1->Modelo(m_modelo.get());

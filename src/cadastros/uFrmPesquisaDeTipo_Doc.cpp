@@ -129,10 +129,7 @@ TFrmPesquisaDeTipo_Doc::TFrmPesquisaDeTipo_Doc(TComponent* AOwner) : TForm(AOwne
         {"DESCRICAO", "Descrição", 218},
     };
     for (const auto& c : colunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
     }
     m_modelo = std::make_unique<TDataSetModel>(&TIPO_DOC);
     DBGrid1->Modelo(m_modelo.get());

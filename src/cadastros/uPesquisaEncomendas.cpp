@@ -158,10 +158,7 @@ TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner) : TForm(AOwner)
     DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     for (const TColunaEncomenda& c : cColunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
     }
     m_modelo = std::make_unique<TDataSetModel>(&QEncomendasAbertas);
     DBGrid1->Modelo(m_modelo.get());

@@ -227,10 +227,7 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
         {"LK_COLECAO", "Coleção", 90}, {"COMISSAO", "% Comissão", 70}, {"DTECA", "Local do estoque", 110},
         {"lkEstoqueDeposito", "Deposito", 60}};
     for (const auto& c : produtos) {
-        TColumn* col = GrideProdutos->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(GrideProdutos, c.campo, c.titulo, c.largura, false);
     }
     // Bottom-aligned panels stack from the bottom up: the variants first, their title strip above them.
     Panel6 = core::Controle_NaTela<TPanel>(Panel4, 0, 322, 1019, 180);
@@ -264,20 +261,11 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
         {"CODPROD", "Código", 50}, {"NUMERO", "Número", 50}, {"CODBARRA", "Cód. barras", 110},
         {"TOTAL", "Estoque", 60}, {"DISPONIVELTOTAL", "Disponível", 60}};
     for (const auto& c : grade) {
-        TColumn* col = Grade->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(Grade, c.campo, c.titulo, c.largura, false);
     }
     for (int n = 1; n <= cQtda01Lojas; ++n) {
-        TColumn* loja = Grade->Columns().Add();
-        loja->FieldName(Qtda01_ColunaLoja(n));
-        loja->Title().Caption("Loja" + std::to_string(n));
-        loja->Width(50);
-        TColumn* disp = Grade->Columns().Add();
-        disp->FieldName(Qtda01_ColunaDisponivel(n));
-        disp->Title().Caption("Disp" + std::to_string(n));
-        disp->Width(50);
+        core::DBGrid_AdicionaColuna(Grade, Qtda01_ColunaLoja(n), "Loja" + std::to_string(n), 50, false);
+        core::DBGrid_AdicionaColuna(Grade, Qtda01_ColunaDisponivel(n), "Disp" + std::to_string(n), 50, false);
     }
     m_produtos = std::make_unique<TDataSetModel>(&PROD01);
     GrideProdutos->Modelo(m_produtos.get());

@@ -225,10 +225,7 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
         {"LUCRO", "% Lucro", 60}, {"PRODICM", "ICMS", 45}, {"EMBAL", "Embalagem", 70},
         {"PROMOCAO", "Promoção", 70}, {"COMISSAO", "% Comissão", 70}};
     for (const auto& c : colunas) {
-        TColumn* col = DBGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
     }
     TPage* foto = NotebookGridConsulta->Page(1);
     NotebookGridFoto = new TNotebook(foto);
@@ -264,10 +261,7 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
         {"Codigo", "Codigo", 80}, {"DESCR", "Produto", 280}, {"REFE", "Referêcia", 100}, {"VENDA", "P.Venda", 75},
         {"ESTOQUELOJA", "Estoque", 60}, {"CODBARRA", "Cód.barras", 110}, {"COMISSAO", "% Comissão", 70}};
     for (const auto& c : fotos) {
-        TColumn* col = DBCtrlGrid1->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBCtrlGrid1, c.campo, c.titulo, c.largura, false);
     }
     TPage* ampliada = NotebookGridFoto->Page(1);
     Panel5 = core::Controle_NaTela<TPanel>(ampliada, 0, 0, 400, 22);

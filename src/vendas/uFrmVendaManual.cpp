@@ -291,10 +291,7 @@ TFrmVendaManual::TFrmVendaManual(TComponent* AOwner) : TForm(AOwner)
         {"lkProd01_Un", "Un", 35},    {"Qtdade", "Qtdade", 55},            {"Preco", "Vl.unitário", 75},
         {"TotalPreco", "Vl.total", 80}};
     for (const auto& c : colunas) {
-        TColumn* col = DBGrid2->Columns().Add();
-        col->FieldName(c.campo);
-        col->Title().Caption(c.titulo);
-        col->Width(c.largura);
+        core::DBGrid_AdicionaColuna(DBGrid2, c.campo, c.titulo, c.largura, false);
     }
     m_modelo = std::make_unique<TDataSetModel>(&cdsTmpMovi01);
     DBGrid2->Modelo(m_modelo.get());

@@ -419,10 +419,7 @@ void TfrmVendas::CriarControles()
     DBGrid1->SetBounds(4, 24, 252, 230);
     DBGrid1->ReadOnly(true);
     for (auto [campo, titulo, largura] : {std::tuple{"Descricao", "Descrição", 118}, {"parcela", "Parcela", 83}}) {
-        TColumn* c = DBGrid1->Columns().Add();
-        c->FieldName(campo);
-        c->Title().Caption(titulo);
-        c->Width(largura);
+        core::DBGrid_AdicionaColuna(DBGrid1, campo, titulo, largura, false);
     }
     Pnl_Prod01_Foto = painel(Panel6, "Pnl_Prod01_Foto", alNone, 4, 258, 252, 150);
     ImgProd01_Foto = Controle_NaTela<TImage>(Pnl_Prod01_Foto, 0, 0, 252, 150);
