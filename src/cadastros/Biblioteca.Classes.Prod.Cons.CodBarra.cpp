@@ -38,7 +38,7 @@ void AdicionaForma(core::TDynamicStringArray& pLista, const std::string& pForma)
 
 bool PrecisaEan13(const std::string& pCodigo)
 {
-    const size_t n = pCodigo.size();
+    const int n = core::TextoTamanho(pCodigo);
     return n >= 9 || (n == 5 && shell::vEmpresa == "QGW") || (n == 6 && shell::vEmpresa.starts_with("XW"));
 }
 
@@ -90,7 +90,7 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
     ProdConsCodBarraSel_CriarLista(lista);
 
     std::string codigo = pCodBarra;
-    if (codigo.size() == 13 && codigo.starts_with("2") && shell::Empresa_Perfil("WQY")) {
+    if (core::TextoTamanho(codigo) == 13 && codigo.starts_with("2") && shell::Empresa_Perfil("WQY")) {
         fCodBalanca = true;
         codigo = CodProdDaEtiquetaBalanca(codigo) + "001";
     } else {
@@ -98,24 +98,24 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
             core::Msg_Informacao("O sistema não está parametrizado para \"Lê EAN13\"!", core::cCaixaMedia);
             return false;
         }
-        if (codigo.size() >= 5) {
+        if (core::TextoTamanho(codigo) >= 5) {
             if (shell::Empresa_Perfil("ZK "))
                 candidatos = Ean_FormasEncurtadas(codigo);
             else
                 TDmMasterProd01Qtda01::EanConvertParaConsA(codigo, candidatos);
         }
-        if (codigo.size() == 8 && !codigo.starts_with("00000")) {
+        if (core::TextoTamanho(codigo) == 8 && !codigo.starts_with("00000")) {
             AdicionaForma(candidatos, codigo);
         } else {
             for (std::string forma = codigo;; forma = "0" + forma) {
                 AdicionaForma(candidatos, forma);
-                if (forma.size() >= 14)
+                if (core::TextoTamanho(forma) >= 14)
                     break;
             }
         }
-        if (shell::vPar_GRADE_UNICA && codigo.size() < 8) {
-            codigo = codigo.size() >= 6 ? core::ZerosEsquerda(codigo, 8) : core::ZerosEsquerda(codigo, 5) + "001";
-        } else if (shell::Empresa_Perfil("ZIV") && codigo.size() < 8) {
+        if (shell::vPar_GRADE_UNICA && core::TextoTamanho(codigo) < 8) {
+            codigo = core::TextoTamanho(codigo) >= 6 ? core::ZerosEsquerda(codigo, 8) : core::ZerosEsquerda(codigo, 5) + "001";
+        } else if (shell::Empresa_Perfil("ZIV") && core::TextoTamanho(codigo) < 8) {
             AdicionaForma(candidatos, core::ZerosEsquerda(codigo, 6));
         } else {
             codigo = core::ZerosEsquerda(codigo, 8);
@@ -123,9 +123,9 @@ bool TProdConsCodBarra::Consulta(TForm* pChamadoPeloForm, std::string& pCodBarra
     }
     pCodBarra = codigo;
 
-    if (codigo.size() == 8 &&
+    if (core::TextoTamanho(codigo) == 8 &&
         core::SqlFD_Abrir(*q, ProdConsCodBarra_SqlGrade(),
-                          {{"CODPROD", codigo.substr(0, 5)}, {"NUMERO", codigo.substr(5, 3)}}))
+                          {{"CODPROD", core::TextoCopia(codigo, 1, 5)}, {"NUMERO", core::TextoCopia(codigo, 6, 3)}}))
         ProdConsCodBarraSel_Add(lista, *q);
     if (!candidatos.empty()) {
         core::TSqlParametros parametros;

@@ -358,29 +358,30 @@ void TDmMasterProd01Qtda01::EanConvertParaConsA(const std::string& pCodBarra,
     pRetornoCodBarra.clear();
     if (pCodBarra.empty())
         return;
-    const size_t n = pCodBarra.size();
+    // Positions count characters: a typed text with accents is cut between characters, never inside one.
+    const int n = core::TextoTamanho(pCodBarra);
     if (shell::Empresa_Perfil("WJQ")) {
         if (n == 14) {
-            pRetornoCodBarra = {pCodBarra.substr(0, 8), pCodBarra};
+            pRetornoCodBarra = {core::TextoCopia(pCodBarra, 1, 8), pCodBarra};
             return;
         }
         if (n == 12) {
-            pRetornoCodBarra = {pCodBarra.substr(0, 8), pCodBarra.substr(0, 7), pCodBarra};
+            pRetornoCodBarra = {core::TextoCopia(pCodBarra, 1, 8), core::TextoCopia(pCodBarra, 1, 7), pCodBarra};
             return;
         }
         if (n == 10) {
-            pRetornoCodBarra = {pCodBarra.substr(0, 6), pCodBarra};
+            pRetornoCodBarra = {core::TextoCopia(pCodBarra, 1, 6), pCodBarra};
             return;
         }
     }
     if (n == 16)
-        pRetornoCodBarra.push_back(pCodBarra.substr(8, 6));
+        pRetornoCodBarra.push_back(core::TextoCopia(pCodBarra, 9, 6));
     else if (n == 15 || n >= 17)
-        pRetornoCodBarra.push_back(pCodBarra.substr(2, 12));
+        pRetornoCodBarra.push_back(core::TextoCopia(pCodBarra, 3, 12));
     else if (shell::Empresa_Perfil("KWZ") && n == 12 && !pCodBarra.starts_with("00"))
-        pRetornoCodBarra.push_back("0" + pCodBarra.substr(0, 11));
+        pRetornoCodBarra.push_back("0" + core::TextoCopia(pCodBarra, 1, 11));
     else if (n == 11 && shell::vEmpresa.starts_with("ZK"))
-        pRetornoCodBarra.push_back(pCodBarra.substr(0, 6));
+        pRetornoCodBarra.push_back(core::TextoCopia(pCodBarra, 1, 6));
     else
         pRetornoCodBarra.push_back(pCodBarra);
 }
@@ -401,7 +402,7 @@ void TDmMasterProd01Qtda01::EanConvertParaConsToSql(const std::string& pCodBarra
 
 bool TDmMasterProd01Qtda01::CdsCodBarraLocate(TDataSet& pCdsLista, const std::string& pCodigo)
 {
-    const size_t n = pCodigo.size();
+    const int n = core::TextoTamanho(pCodigo);
     if (n < 8 && !(n == 6 && shell::vEmpresa.starts_with("XW")))
         return false;
     core::TDynamicStringArray formas;
@@ -421,7 +422,7 @@ bool TDmMasterProd01Qtda01::CdsCodBarraLocate(TDataSet& pCdsLista, const std::st
 
 bool TDmMasterProd01Qtda01::ConsultaCodigoBarras(TIBCQuery& pQuery, const std::string& pCodigo, bool pBarras)
 {
-    const size_t n = pCodigo.size();
+    const int n = core::TextoTamanho(pCodigo);
     const bool consulta = (pBarras && n == 8) || n > 8 || (n == 6 && shell::vEmpresa.starts_with("XW")) ||
                           (n == 6 && shell::Empresa_Perfil("WGX")) || (n < 8 && shell::Empresa_Perfil("QAX"));
     if (!consulta || pCodigo.empty())
@@ -463,10 +464,8 @@ std::string Ean_RemoveZerosEsquerda(const std::string& pCodigo)
 core::TDynamicStringArray Ean_FormasEncurtadas(const std::string& pCodigo)
 {
     core::TDynamicStringArray formas{pCodigo};
-    for (std::string c = pCodigo; c.size() > 10;) {
-        c.pop_back();
-        formas.push_back(c);
-    }
+    for (int n = core::TextoTamanho(pCodigo) - 1; n >= 10; --n)
+        formas.push_back(core::TextoCopia(pCodigo, 1, n));
     return formas;
 }
 

@@ -193,6 +193,9 @@ TEST_F(ProdConsCodBarra, RecusasComMensagem)
         {"sem EAN13, código curto", false, "LOJA", "98765", "Não foi possível encontrar esse produto!", 350},
         {"mais longo que as colunas", true, "LOJA", "789100031550778910003155077891000315507123",
          "Não foi possível encontrar esse produto!", 350},
+        // the forms are cut between characters: a cut inside "Ç" made the statement fail
+        {"acentos, 18 caracteres", true, "LOJA", "AÇÃO O'BRIEN @ ;:!", "Não foi possível encontrar esse produto!", 350},
+        {"acentos, 8 bytes", true, "LOJA", "AÇÃO12", "Não foi possível encontrar esse produto!", 350},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
