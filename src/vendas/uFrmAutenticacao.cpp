@@ -201,6 +201,8 @@ void TfrmAutenticacao::FormShow(TObject*)
     DtVenci->Date(shell::vDataHoje);
     if (edValor->CanFocus())
         edValor->SetFocus();
+    // What is typed replaces the value shown.
+    edValor->SelectAll();
 }
 
 void TfrmAutenticacao::FormKeyPress(TObject*, Char& Key)

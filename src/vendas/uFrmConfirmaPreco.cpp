@@ -55,6 +55,8 @@ void TfrmConfirmaPreco::FormShow(TObject*)
     Sleep(50);
     if (edConfirmaPreco->CanFocus())
         edConfirmaPreco->SetFocus();
+    // What is typed replaces the value shown.
+    edConfirmaPreco->SelectAll();
 }
 
 void TfrmConfirmaPreco::edConfirmaPrecoKeyPress(TObject*, Char& Key)

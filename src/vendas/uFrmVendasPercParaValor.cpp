@@ -82,6 +82,8 @@ void TFrmVendasPercParaValor::FormShow(TObject*)
     edDesconto->Value(vPercDescOld);
     if (edDesconto->CanFocus())
         edDesconto->SetFocus();
+    // What is typed replaces the value shown.
+    edDesconto->SelectAll();
 }
 
 void TFrmVendasPercParaValor::TbGravarClick(TObject*)

@@ -393,15 +393,14 @@ void TFrmVendas_ParcelaPorCond01::cbxCond01DescrSelect(TObject*)
 bool TFrmVendas_ParcelaPorCond01::VlBrutoConfirmar()
 {
     DBGrid1->EditorMode(false);
+    PostarSeEditando();
     const std::string recusa = m_regras.ValorRecusado(cdsParcPorCond.FieldByName("VlBruto").AsCurrency());
     if (!recusa.empty()) {
         core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
-        if (cdsParcPorCond.State() == dsBrowse)
-            cdsParcPorCond.Edit();
+        cdsParcPorCond.Edit();
         DBGrid1->SelectedIndex(DBGrid1->Columns().IndexOf("VlBruto"));
         return false;
     }
-    PostarSeEditando();
     if (cdsParcPorCond.RecNo() < cdsParcPorCond.RecordCount()) {
         cdsParcPorCond.Next();
         DBGrid1->SelectedIndex(DBGrid1->Columns().IndexOf("VlBruto"));

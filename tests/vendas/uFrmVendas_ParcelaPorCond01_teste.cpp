@@ -199,4 +199,50 @@ TEST_F(ParcelaPorCond01Banco, DialogoRespondeOAcrescimo)
     }
 }
 
+TEST_F(ParcelaPorCond01Banco, EnterNoValorEdicaoEExclusao)
+{
+    shell::vLojaPar_VendaCond01Promocao = false;
+    std::unique_ptr<TFrmVendas_ParcelaPorCond01> f(NovoForm<TFrmVendas_ParcelaPorCond01>(nullptr));
+    f->setVlVenda(800);
+    ModalTeste::Registrar<TFrmVendas_ParcelaPorCond01>([&](TFrmVendas_ParcelaPorCond01& d) {
+        auto& t = d.cdsParcPorCond;
+        t.FieldByName("TblCond01Descr").AsString("CARTAO 2X");
+        t.FieldByName("VlBruto").AsCurrency(Currency(300));
+        EXPECT_TRUE(d.VlBrutoConfirmar());
+        EXPECT_EQ(t.State(), dsInsert) << "the parts leave some of the sale: a new row";
+
+        t.FieldByName("TblCond01Descr").AsString("A VISTA");
+        EXPECT_FALSE(d.VlBrutoConfirmar());
+        EXPECT_EQ(gravador.Ultima().texto, "Valor digitado tem que ser acima de zero!");
+        EXPECT_EQ(t.State(), dsEdit) << "back to edit";
+        t.FieldByName("VlBruto").AsCurrency(Currency(900));
+        EXPECT_FALSE(d.VlBrutoConfirmar());
+        EXPECT_EQ(gravador.Ultima().texto, "Valor digitado não pode ser superior ao valor da venda!");
+        t.FieldByName("VlBruto").AsCurrency(Currency(500));
+        EXPECT_TRUE(d.VlBrutoConfirmar());
+        EXPECT_EQ(t.State(), dsBrowse) << "the sale is covered: no new row";
+        EXPECT_EQ(t.RecordCount(), 2);
+        EXPECT_EQ(d.edtParcPorCondVlBruto->Text(), "800,00");
+        EXPECT_EQ(d.edtVlDinheiro->Text(), "0,00");
+
+        // The first part edited changes the sums by the difference; then deleted by its button column.
+        t.First();
+        t.Edit();
+        t.FieldByName("VlBruto").AsCurrency(Currency(200));
+        t.Post();
+        EXPECT_EQ(d.edtParcPorCondVlBruto->Text(), "700,00");
+        EXPECT_EQ(d.edtParcPorCondVlAcrescimo->Text(), "5,00");
+        EXPECT_EQ(d.edtVlDinheiro->Text(), "100,00");
+        t.First();
+        d.DBGrid1CellClick(d.DBGrid1->Columns()[d.DBGrid1->Columns().IndexOf("BtnDelete")]);
+        EXPECT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(d.edtParcPorCondVlBruto->Text(), "500,00");
+        EXPECT_EQ(d.edtParcPorCondVlAcrescimo->Text(), "0,00");
+        EXPECT_EQ(d.edtVlDinheiro->Text(), "300,00");
+        ModalTeste::Clicar(*d.btnOK);
+    });
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_EQ(f->getAcrescimo(), 0);
+}
+
 } // namespace
