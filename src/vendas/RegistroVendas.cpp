@@ -5,6 +5,7 @@
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmAutenticacao.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasImportPedido.h"
@@ -32,6 +33,8 @@ void Registrar()
     // Non-modal over the main form, with its own checks.
     r.Acao("MenuVendaManual", [](TForm* dono) { TFrmVendaManual::Abrir(dono); });
     r.Acao("ArqAutoSave_VerificarArquivos", [](TForm*) { ArqAutoSave_VerificarArquivos(); });
+    // The sales screen's authentication key, for the profiles that authenticate contract payments.
+    r.Acao("Autenticacao", [](TForm* dono) { FrmAutenticacao_Abrir(dono); });
 }
 
 } // namespace vendas
