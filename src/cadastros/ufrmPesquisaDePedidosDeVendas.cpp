@@ -67,7 +67,7 @@ std::string MontarSqlPedidos(const TPesquisaDePedidosDeVendasFiltro& f, core::TS
         "  select n.pedido, n.motivo,\r\n" +
         ListaDoModelo("55", "NFe_Numero") + ",\r\n" + ListaDoModelo("65", "NFCe_Numero") +
         "\r\n"
-        "  from Nota01 n where (n.motivo is null)\r\n"
+        "  from (select * from Nota01 where (motivo is null) order by pedido, numero) n\r\n"
         "  group by n.pedido, n.motivo),\r\n"
         "TblCarga as (\r\n"
         "  select cg.CodCarg, v.nomevend as motorista\r\n"
@@ -204,8 +204,8 @@ void PesquisaDePedidosDeVendas_Calcular(TDataSet& r)
     r.FieldByName("lkNota01_Cupom").AsString(!nfce.empty() ? nfce : r.FieldByName("NF").AsString());
     const double preco = r.FieldByName("LKMOVI01_PRECOTOTAL").AsFloat();
     const double custo = r.FieldByName("LKMOVI01_PCUSTOTOTAL").AsFloat();
-    r.FieldByName("lkPercCusto").AsCurrency(Currency(PesquisaDePedidosDeVendas_Markup(preco, custo)));
-    r.FieldByName("lkPercLucro").AsCurrency(Currency(PesquisaDePedidosDeVendas_Margem(preco, custo)));
+    r.FieldByName("lkPercCusto").AsCurrency(Currency::DeDouble(PesquisaDePedidosDeVendas_Markup(preco, custo)));
+    r.FieldByName("lkPercLucro").AsCurrency(Currency::DeDouble(PesquisaDePedidosDeVendas_Margem(preco, custo)));
 }
 
 bool PesquisaDePedidosDeVendas_Executar(TIBCQuery& pConsulta, const std::string& pSql,
@@ -469,9 +469,11 @@ void TfrmPesquisaDePedidosDeVendas::FormClose(TObject*, TCloseAction&)
 void TfrmPesquisaDePedidosDeVendas::FormKeyPress(TObject*, Char& Key)
 {
     if (Key == core::TECLA_ENTER) {
+        TWinControl* ativo = ActiveControl();
+        if (!ativo || ativo == Procura || ativo == EdtNotaFim || ativo == DBGrid1)
+            return;  // their own Enter
         Key = core::TECLA_NULA;
-        if (TWinControl* ativo = ActiveControl())
-            ativo->PressionarTecla(VK_TAB);
+        ativo->PressionarTecla(VK_TAB);
     } else if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         ModalResult(mrCancel);

@@ -5,7 +5,6 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaExcel.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
@@ -14,6 +13,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/GridsSelecao.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -202,9 +202,8 @@ bool PesquisaDeVendas_Exportar(TDBGrid* pGrid, const std::string& pTitulo, TDate
 {
     if (!core::Excel_Abre())
         return false;
-    const std::string periodo = "Período de : " + core::Data_Texto(pDataIni) + " até " +
-                                core::Data_Texto(pDataFim);
-    if (!core::Excel_EscreveCelula(1, 1, pTitulo, 0) || !core::Excel_EscreveCelula(2, 1, periodo, 3) ||
+    if (!core::Excel_EscreveCelula(1, 1, pTitulo, 0) ||
+        !core::Excel_EscrevePeriodo(2, 1, "Período de : ", pDataIni, pDataFim) ||
         !core::Excel_ExportaDBGrid(4, 1, pGrid, false, false))
         return false;
     return core::Excel_Mostra(true);
@@ -427,8 +426,8 @@ void TfrmPesquisaDeVendas::FormShow(TObject*)
 void TfrmPesquisaDeVendas::FormClose(TObject*, TCloseAction&)
 {
     // In multi-select mode the current row counts as chosen when nothing else is.
-    if (vMultiSelect && !cdsPedi01.IsEmpty() && DBGrid1->SelectedRows().empty())
-        DBGrid1->SelecionarLinha(DBGrid1->Row(), true);
+    if (vMultiSelect && !cdsPedi01.IsEmpty() && DBGrid_LinhasSelecionadas(DBGrid1).empty())
+        DBGrid_SelecionaLinha(DBGrid1, DBGrid1->Row(), true);
     vVendaExcluirUsar = false;
     vMultiSelect = false;
     vMsgScreenDialogs->Close();
@@ -440,9 +439,11 @@ void TfrmPesquisaDeVendas::FormKeyPress(TObject*, Char& Key)
         Key = core::TECLA_NULA;
         ModalResult(mrCancel);
     } else if (Key == core::TECLA_ENTER) {
+        TWinControl* ativo = ActiveControl();
+        if (!ativo || ativo == Procura || ativo == DBGrid1)
+            return;  // the edit's and the grid's own Enter
         Key = core::TECLA_NULA;
-        if (TWinControl* ativo = ActiveControl())
-            ativo->PressionarTecla(VK_TAB);
+        ativo->PressionarTecla(VK_TAB);
     }
 }
 
@@ -492,7 +493,7 @@ TPesquisaDeVendasFiltro TfrmPesquisaDeVendas::Filtro() const
     f.OcultarPedImp = vOcultarPedImp;
     f.Pedi01TipoH = vPedi01TipoH;
     f.VendaExcluirUsar = vVendaExcluirUsar;
-    f.VerLidas = shell::Acesso_Modulo("frmVendasAbrirEncomendasAposLida");
+    f.VerLidas = shell::vAcesso_frmVendasAbrirEncomendasAposLida;
     return f;
 }
 
@@ -578,7 +579,7 @@ std::vector<std::string> TfrmPesquisaDeVendas::PedidosSelecionados()
 {
     std::vector<std::string> pedidos;
     const int coluna = cdsPedi01.FieldByName("PEDIDO").Index();
-    for (int linha : DBGrid1->SelectedRows())
+    for (int linha : DBGrid_LinhasSelecionadas(DBGrid1))
         if (linha < cdsPedi01.RecordCount())
             pedidos.push_back(cdsPedi01.ValorNaLinha(linha, coluna).AsString());
     return pedidos;
