@@ -292,41 +292,41 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     pnlFiltroNfNumero->Caption("");
     lblNotaIni = core::Controle_NaTela<TLabel>(pnlFiltroNfNumero, 2, 8, 92, 16);
     lblNotaIni->Caption("Nota Fiscal de: ");
-    EdtNotaIni = core::Controle_NaTela<TEdit>(pnlFiltroNfNumero, 94, 4, 70, 24);
+    EdtNotaIni = core::Controle_NaTela<TEdit>(pnlFiltroNfNumero, 94, 4, 62, 24);
     EdtNotaIni->Name("EdtNotaIni");
     EdtNotaIni->MaxLength(9);
     lblNotaIni->FocusControl(EdtNotaIni);
-    lblNotaAte = core::Controle_NaTela<TLabel>(pnlFiltroNfNumero, 168, 8, 24, 16);
+    lblNotaAte = core::Controle_NaTela<TLabel>(pnlFiltroNfNumero, 160, 8, 22, 16);
     lblNotaAte->Caption("até");
-    EdtNotaFim = core::Controle_NaTela<TEdit>(pnlFiltroNfNumero, 172 + 20, 4, 70, 24);
+    EdtNotaFim = core::Controle_NaTela<TEdit>(pnlFiltroNfNumero, 182, 4, 62, 24);
     EdtNotaFim->Name("EdtNotaFim");
     EdtNotaFim->MaxLength(9);
 
-    pnlFiltroLoja = core::Controle_NaTela<TPanel>(pnlPesquisa, 588, 2, 206, 58);
+    pnlFiltroLoja = core::Controle_NaTela<TPanel>(pnlPesquisa, 586, 2, 196, 58);
     pnlFiltroLoja->Name("pnlFiltroLoja");
     pnlFiltroLoja->Caption("");
     RGLoja = core::Controle_NaTela<TRadioGroup>(pnlFiltroLoja, 2, 2, 140, 54);
     RGLoja->Name("RGLoja");
     RGLoja->Items().Add("Todas as lojas");
     RGLoja->Items().Add("Selecione uma loja");
-    ComboLOJA = core::Controle_NaTela<TComboBox>(pnlFiltroLoja, 146, 18, 56, 24);
+    ComboLOJA = core::Controle_NaTela<TComboBox>(pnlFiltroLoja, 144, 18, 50, 24);
     ComboLOJA->Name("ComboLOJA");
     ComboLOJA->Style(csDropDownList);
     for (int i = 1; i <= cQtda01Lojas; ++i)
         ComboLOJA->Items().Add(core::Str_ZerosAEsquerda(std::to_string(i), 2));
 
-    pnlFiltroProcura = core::Controle_NaTela<TPanel>(pnlPesquisa, 796, 2, 206, 58);
+    pnlFiltroProcura = core::Controle_NaTela<TPanel>(pnlPesquisa, 784, 2, 200, 58);
     pnlFiltroProcura->Name("pnlFiltroProcura");
     pnlFiltroProcura->Caption("");
     lblOpcoes = core::Controle_NaTela<TLabel>(pnlFiltroProcura, 4, 4, 80, 16);
     lblOpcoes->Caption("Procurar por:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltroProcura, 4, 24, 80, 24);
+    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltroProcura, 2, 24, 78, 24);
     cbxOpcoes->Name("cbxOpcoes");
     cbxOpcoes->Style(csDropDownList);
     cbxOpcoes->Items().Add("Pedido");
     cbxOpcoes->Items().Add("Cliente");
     cbxOpcoes->ItemIndex(ppCliente);
-    Procura = core::Controle_NaTela<TEdit>(pnlFiltroProcura, 88, 24, 114, 24);
+    Procura = core::Controle_NaTela<TEdit>(pnlFiltroProcura, 84, 24, 112, 24);
     Procura->Name("Procura");
     Procura->CharCase(ecUpperCase);
     lblOpcoes->FocusControl(Procura);
@@ -338,8 +338,8 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"PEDIDO", "Pedido", 70},          {"LKNOTA01_NFENUMERO", "NF", 62}, {"lkNota01_Cupom", "Cupom", 65},
-        {"DATA", "Data Mov.", 60},         {"CODCARG", "Carga", 43},         {"NOME", "Cliente", 187},
+        {"PEDIDO", "Pedido", 80},          {"LKNOTA01_NFENUMERO", "NF", 72}, {"lkNota01_Cupom", "Cupom", 65},
+        {"DATA", "Data Mov.", 74},         {"CODCARG", "Carga", 52},         {"NOME", "Cliente", 187},
         {"VALOR", "Vl. do pedido", 85},    {"LOJA", "Loja", 32},             {"MOTORISTA", "Motorista", 176},
         {"lkPercCusto", "Mrg. Lucro", 70}, {"lkStatus", "Status", 120},
     };
@@ -391,7 +391,7 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     for (TEdit* e : {EdtNotaIni, EdtNotaFim})
         e->OnKeyPress = [e](TObject*, Char& k) { k = core::TeclaNumericaTEdit(e, k, false); };
     DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
@@ -598,13 +598,11 @@ bool TfrmPesquisaDePedidosDeVendas::Pesquisar()
 {
     if (!cbFiltroNfCom->Checked() && !cbFiltroNfSem->Checked())
         cbFiltroNfSem->Checked(true);
-    TPesquisaDePedidosDeVendasFiltro f;
-    try {
-        f = Filtro();
-    } catch (const EConvertError&) {
-        core::Msg_Erro("Data inválida!", core::cCaixaPadrao);
+    if (cbFiltroData->Checked() &&
+        (!core::Data_EditValidar(Data1, true, true) ||
+         (cbFiltroDataIntevaloTipo->ItemIndex() == pdEntre && !core::Data_EditValidar(Data2, true, true))))
         return false;
-    }
+    const TPesquisaDePedidosDeVendasFiltro f = Filtro();
     const std::string erro = PesquisaDePedidosDeVendas_Validar(f);
     if (!erro.empty()) {
         core::Msg_Erro(erro, core::cCaixaPadrao);
@@ -640,19 +638,6 @@ void TfrmPesquisaDePedidosDeVendas::DBGrid1DblClick(TObject*)
 {
     if (!QPedi01.IsEmpty())
         ModalResult(mrOk);
-}
-
-void TfrmPesquisaDePedidosDeVendas::DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
-{
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl)) {
-        Key = 0;
-    } else if (Key == VK_RETURN) {
-        Key = 0;
-        DBGrid1DblClick(Sender);
-    } else if (Key == VK_ESCAPE) {
-        Key = 0;
-        ModalResult(mrCancel);
-    }
 }
 
 void TfrmPesquisaDePedidosDeVendas::DBGrid1TitleClick(TColumn* Column)

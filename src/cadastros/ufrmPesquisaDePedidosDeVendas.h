@@ -137,7 +137,6 @@ public:
     void QPedi01AfterOpen(TDataSet& DataSet);
     void QPedi01AfterClose(TDataSet& DataSet);
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBGrid1TitleClick(TColumn* Column);
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);

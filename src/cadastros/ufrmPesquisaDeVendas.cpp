@@ -5,6 +5,7 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaExcel.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
@@ -323,7 +324,7 @@ TfrmPesquisaDeVendas::TfrmPesquisaDeVendas(TComponent* AOwner) : TForm(AOwner)
     RGLoja->OnClick = [this](TObject* s) { RGLojaClick(s); };
     Procura->OnKeyPress = [this](TObject* s, Char& k) { ProcuraKeyPress(s, k); };
     DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     // Key preview is off while the grid has the focus: Enter there chooses the row.
     DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
@@ -485,8 +486,14 @@ TPesquisaDeVendasFiltro TfrmPesquisaDeVendas::Filtro() const
     f.TipoTela = shell::vPesquisa_TipoTela;
     f.Chave = cbxOpcoes->ItemIndex() < 0 ? pvCliente : cbxOpcoes->ItemIndex();
     f.Texto = Procura->Text();
-    f.DataIni = Data1->Date();
-    f.DataFim = Data2->Date();
+    // A date the search does not use may be left unreadable.
+    for (auto [edit, data] : {std::pair{Data1, &f.DataIni}, std::pair{Data2, &f.DataFim}}) {
+        try {
+            *data = edit->Date();
+        } catch (const EConvertError&) {
+            *data = 0;
+        }
+    }
     if (RGLoja->ItemIndex() == 1)
         f.Loja = ComboLOJA->Text();
     f.OcultarPedido = vOcultarPedido;
@@ -500,13 +507,11 @@ TPesquisaDeVendasFiltro TfrmPesquisaDeVendas::Filtro() const
 void TfrmPesquisaDeVendas::btnPesquisarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    TPesquisaDeVendasFiltro f;
-    try {
-        f = Filtro();
-    } catch (const EConvertError&) {
-        vMsgScreenDialogs->Show(core::msddtError, "Data inválida!");
+    const bool comDatas =
+        cbxOpcoes->ItemIndex() != pvPedido || Procura->Text().find('%') != std::string::npos;
+    if (comDatas && (!core::Data_EditValidar(Data1, true, true) || !core::Data_EditValidar(Data2, true, true)))
         return;
-    }
+    const TPesquisaDeVendasFiltro f = Filtro();
     const std::string erro = PesquisaDeVendas_Validar(f);
     if (!erro.empty()) {
         vMsgScreenDialogs->Show(core::msddtError, erro);
@@ -555,19 +560,6 @@ void TfrmPesquisaDeVendas::DBGrid1DblClick(TObject*)
 {
     if (!cdsPedi01.IsEmpty())
         ModalResult(mrOk);
-}
-
-void TfrmPesquisaDeVendas::DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
-{
-    if (Key == VK_ESCAPE) {
-        Key = 0;
-        ModalResult(mrCancel);
-    } else if (Key == VK_DELETE && Shift.Contains(ssCtrl)) {
-        Key = 0;
-    } else if (Key == VK_RETURN) {
-        Key = 0;
-        DBGrid1DblClick(Sender);
-    }
 }
 
 void TfrmPesquisaDeVendas::DBGrid1TitleClick(TColumn* Column)

@@ -123,7 +123,6 @@ public:
     void btnSairClick(TObject* Sender);
     void ProcuraKeyPress(TObject* Sender, Char& Key);
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBGrid1TitleClick(TColumn* Column);
 
     // The filter of the controls and settings as a search would use it.

@@ -305,6 +305,10 @@ TEST_F(PesquisaDePedidosDeVendasBanco, TelaFiltraEscolhe)
         f.Procura->PressionarTecla(VK_RETURN);
         EXPECT_TRUE(f.Data1->Focused());
         EXPECT_EQ(f.Lbl_QtRegistos->Caption(), "4 registros") << "no search";
+        f.Data1->Text("31/02/2026");
+        f.Procura->SetFocus();
+        f.Procura->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.Lbl_QtRegistos->Caption(), "4 registros") << "no day: no search";
         f.Data1->Date(EncodeDate(2026, 3, 1));
 
         f.Procura->SetFocus();
@@ -319,7 +323,9 @@ TEST_F(PesquisaDePedidosDeVendasBanco, TelaFiltraEscolhe)
     EXPECT_EQ(frmPesquisaDePedidosDeVendas->ShowModal(), mrOk);
     EXPECT_EQ(frmPesquisaDePedidosDeVendas->QPedi01PEDIDO().AsString(), "0100000001");
     EXPECT_FALSE(frmPesquisaDePedidosDeVendas->vTipoB) << "closing resets the options";
-    EXPECT_EQ(gravador.Textos(), Lista{"Data inicial maior que data final."});
+    const Lista caixas = gravador.Textos();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_EQ(caixas[0], "Data inicial maior que data final.");
 }
 
 TEST_F(PesquisaDePedidosDeVendasBanco, LojaTravadaPeloDireito)

@@ -345,7 +345,9 @@ TEST_F(PesquisaDeVendasBanco, InstanciaGuardadaELojaTravada)
         EXPECT_EQ(f.cdsPedi01.FieldByName("PEDIDO").AsString(), "0200000009");
         EXPECT_DOUBLE_EQ(f.cdsPedi01.FieldByName("BRUTO").AsFloat(), 95);
         EXPECT_TRUE(f.DBGrid1->Focused());
-        ModalTeste::Clicar(*f.btnSair);
+        f.DBGrid1->PressionarTecla(VK_DELETE, TShiftState(ssCtrl));
+        EXPECT_EQ(f.cdsPedi01.RecordCount(), 2) << "Ctrl+Delete deletes no row";
+        f.DBGrid1->PressionarTecla(VK_ESCAPE);
     });
     EXPECT_EQ(frmPesquisaDeVendas->ShowModal(), mrCancel);
 }
