@@ -376,6 +376,7 @@ void TfrmPesquisaDeVendas::FormDestroy(TObject*)
 void TfrmPesquisaDeVendas::FormShow(TObject*)
 {
     lblPnlCaption->Caption(Caption());
+    DBGrid1->Options(vMultiSelect ? DBGrid1->Options() | dgMultiSelect : DBGrid1->Options() & ~dgMultiSelect);
     if (!cdsPedi01.IsEmpty()) {
         // A kept instance: the former result, searched again on request.
         if (vAtualisarPesquisa) {
@@ -414,7 +415,6 @@ void TfrmPesquisaDeVendas::FormShow(TObject*)
     }
     ComboLOJA->ItemIndex(std::max(0, ComboLOJA->Items().IndexOf(core::Str_ZerosAEsquerda(Trim(vLojaDefault), 2))));
     LojaMostrar();
-    DBGrid1->Options(vMultiSelect ? DBGrid1->Options() | dgMultiSelect : DBGrid1->Options() & ~dgMultiSelect);
     cbxOpcoesChange(cbxOpcoes);
     if (shell::vLojaMod_FrmRestaurante) {
         btnPesquisarClick(btnPesquisar);
