@@ -2,6 +2,7 @@
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/WebServCep.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
@@ -18,8 +19,10 @@
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uAcessoModulo.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
+#include "shell/uRegistro.h"
 #include "shell/uSessao.h"
 
 namespace cadastros {
@@ -302,13 +305,35 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     EditCNPJ->OnExit = [this](TObject* s) { EditCNPJExit(s); };
     EditCNPJ->OnKeyPress = [this](TObject* s, Char& k) { EditCNPJKeyPress(s, k); };
     imgSintegra->OnClick = [this](TObject* s) { imgSintegraClick(s); };
+    LblMenuFiscal->OnClick = [this](TObject*) {
+        if (shell::Registro().TemAcao("MenuFiscal"))
+            shell::Registro().Executar("MenuFiscal", this);
+    };
     BtnClie01Dep_Novo->OnClick = [this](TObject* s) { BtnClie01Dep_NovoClick(s); };
     BtnClie01Dep_Alterar->OnClick = [this](TObject* s) { BtnClie01Dep_AlterarClick(s); };
     BtnClie01Dep_Apagar->OnClick = [this](TObject* s) { BtnClie01Dep_ApagarClick(s); };
     BtnClie01Dep_Salvar->OnClick = [this](TObject* s) { BtnClie01Dep_SalvarClick(s); };
     BtnClie01Dep_Cancelar->OnClick = [this](TObject* s) { BtnClie01Dep_CancelarClick(s); };
     DBGrid7->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid7KeyDown(s, k, sh); };
-    DBGrid7->OnEnter = [this](TObject*) { KeyPreview(false); };
+    DBGrid7->OnColEnter = [this](TObject*) {
+        core::DBGrid_AoEntrarColuna(DBGrid7);
+        if (TColumn* c = DBGrid7->SelectedIndex() >= 0 ? DBGrid7->Columns().Items(DBGrid7->SelectedIndex()) : nullptr)
+            DbGrid7ObjNaColuna(UpperCase(c->FieldName()));
+    };
+    DBLookupComboBox1->OnExit = [this](TObject*) { DBLookupComboBox1Exit(); };
+    DBDateEdit1->OnExit = [this](TObject*) { DBDateEdit1Exit(); };
+    DBGrid7->OnKeyPress = [this](TObject*, Char& k) {
+        if (k == Char(VK_ESCAPE)) {
+            k = core::TECLA_NULA;
+            Close();
+        } else if (k >= Char('a') && k <= Char('z')) {
+            k = Char(k - 'a' + 'A');
+        }
+    };
+    DBGrid7->OnEnter = [this](TObject*) {
+        KeyPreview(false);
+        core::DBGrid_SelecionaPrimeiraColuna(DBGrid7);
+    };
     DBGrid7->OnExit = [this](TObject*) { KeyPreview(true); };
     DBGrid1->OnKeyDown = [](TObject*, Word& k, TShiftState sh) {
         if (k == VK_DELETE && sh.Contains(ssCtrl))
@@ -386,8 +411,8 @@ void TFrmVenda_CadCliente_Resumido::FormCreate(TObject*)
         EdtLimCredito->Left(EDTCartFidel->Left());
     }
     m_regras->CdsClie01_Dep.FieldByName("ID_DEP").ReadOnly(true);
-    // The fiscal menu belongs to the main form; this screen only offers it when the station has a fiscal printer.
-    LblMenuFiscal->Visible(false);
+    LblMenuFiscal->Visible(shell::vModoPrograma == "7Kd" && PesquisaEncomendas_PafEcfHomologado &&
+                           PesquisaEncomendas_PafEcfHomologado() && shell::vCfg_POSSUI_IF == "S");
     Clie01DepBotoes(false);
 }
 
@@ -441,7 +466,19 @@ void TFrmVenda_CadCliente_Resumido::FormKeyPress(TObject*, Char& Key)
     }
     if (Key == core::TECLA_ENTER) {
         Key = core::TECLA_NULA;
-        SelectNext(ActiveControl(), true, true);
+        // The next field of the editor in the screen's order.
+        const std::vector<TWinControl*> ordem = {NomeCliente, cbPessoaFisica, dbCpf, dbRG, dbIdentOrgaoExpedidor,
+                                                 dbCnpj, dbIE, dbSexo, dbTele, dbTele2, dbTele3, dbCodUF, dbCodCida,
+                                                 dbCep, dbBairro, dbEnde, dbEmail, DbEdtNasc, EDTCartFidel,
+                                                 EdtLimCredito, dbObs1, dbNotifica, btnOK};
+        size_t i = 0;
+        while (i < ordem.size() && !ordem[i]->Focused())
+            ++i;
+        for (size_t j = i + 1; j < ordem.size(); ++j)
+            if (ordem[j]->CanFocus()) {
+                ordem[j]->SetFocus();
+                break;
+            }
         return;
     }
     vMsgScreenDialogs->Close();
@@ -468,7 +505,7 @@ void TFrmVenda_CadCliente_Resumido::Focar(TWinControl* c)
 void TFrmVenda_CadCliente_Resumido::TelaMostrar()
 {
     TVirtualTable& t = CLIE01();
-    if (!t.Active() || t.IsEmpty() && t.State() == dsBrowse)
+    if (!t.Active() || (t.IsEmpty() && t.State() == dsBrowse))
         return;
     auto texto = [&t](const char* c) { return t.FieldByName(c).AsString(); };
     const std::pair<TDBEdit*, const char*> edits[] = {
@@ -537,8 +574,11 @@ void TFrmVenda_CadCliente_Resumido::TelaLer()
             t.FieldByName("NASC").AsDateTime(nasc);
     } catch (const EConvertError&) {
     }
-    if (!Branco(EdtLimCredito->Text()))
-        t.FieldByName("LIMITE").AsFloat(Currency::Ler(EdtLimCredito->Text()).AsDouble());
+    try {
+        if (!Branco(EdtLimCredito->Text()))
+            t.FieldByName("LIMITE").AsFloat(Currency::Ler(EdtLimCredito->Text()).ToDouble());
+    } catch (const EConvertError&) {
+    }
     if (dbSexo->ItemIndex() >= 0)
         t.FieldByName("SEXO").AsString(dbSexo->ItemIndex() == 0 ? "M" : "F");
     t.FieldByName("NOTIFICA").AsString(dbNotifica->Checked() ? "N" : "S");
@@ -1075,6 +1115,65 @@ void TFrmVenda_CadCliente_Resumido::BtnClie01Dep_CancelarClick(TObject*)
     Clie01DepBotoes(false);
 }
 
+void TFrmVenda_CadCliente_Resumido::DbGrid7ObjNaColuna(const std::string& pCampo)
+{
+    auto& d = m_regras->CdsClie01_Dep;
+    if (d.State() != dsEdit && d.State() != dsInsert)
+        return;
+    if (pCampo == "LKTIPO_DEP") {
+        DBLookupComboBox1->Items().Clear();
+        int indice = -1;
+        if (DMMasterClie01) {
+            TVirtualTable& tipos = DMMasterClie01->CdsTipoDep;
+            for (tipos.First(); !tipos.Eof(); tipos.Next()) {
+                if (tipos.FieldByName("Id").AsInteger() == d.FieldByName("TIPO_DEP").AsInteger())
+                    indice = DBLookupComboBox1->Items().Count();
+                DBLookupComboBox1->Items().Add(tipos.FieldByName("Nome").AsString());
+            }
+        }
+        DBLookupComboBox1->ItemIndex(indice);
+        core::DBGrid_ObjNoDbGrid(DBGrid7, "lkTipo_Dep", DBLookupComboBox1);
+    } else if (pCampo == "NASC") {
+        DBDateEdit1->Date(d.FieldByName("NASC").IsNull() ? TDateTime(0) : d.FieldByName("NASC").AsDateTime());
+        core::DBGrid_ObjNoDbGrid(DBGrid7, "NASC", DBDateEdit1);
+    }
+}
+
+void TFrmVenda_CadCliente_Resumido::DBLookupComboBox1Exit()
+{
+    auto& d = m_regras->CdsClie01_Dep;
+    DBLookupComboBox1->Visible(false);
+    if ((d.State() != dsEdit && d.State() != dsInsert) || !DMMasterClie01)
+        return;
+    // Only a kind of the kinds table: anything else clears it.
+    TVirtualTable& tipos = DMMasterClie01->CdsTipoDep;
+    const int i = DBLookupComboBox1->ItemIndex();
+    if (i >= 0 && i < tipos.RecordCount()) {
+        tipos.RecNo(i + 1);
+        d.FieldByName("TIPO_DEP").AsInteger(tipos.FieldByName("Id").AsInteger());
+        d.FieldByName("lkTipo_Dep").AsString(tipos.FieldByName("Nome").AsString());
+    } else {
+        d.FieldByName("TIPO_DEP").Clear();
+        d.FieldByName("lkTipo_Dep").Clear();
+    }
+}
+
+void TFrmVenda_CadCliente_Resumido::DBDateEdit1Exit()
+{
+    auto& d = m_regras->CdsClie01_Dep;
+    DBDateEdit1->Visible(false);
+    if (d.State() != dsEdit && d.State() != dsInsert)
+        return;
+    try {
+        const TDateTime nasc = DBDateEdit1->Date();
+        if (nasc == 0)
+            d.FieldByName("NASC").Clear();
+        else
+            d.FieldByName("NASC").AsDateTime(nasc);
+    } catch (const EConvertError&) {
+    }
+}
+
 void TFrmVenda_CadCliente_Resumido::DBGrid7KeyDown(TObject*, Word& Key, TShiftState Shift)
 {
     auto& d = m_regras->CdsClie01_Dep;
@@ -1082,6 +1181,8 @@ void TFrmVenda_CadCliente_Resumido::DBGrid7KeyDown(TObject*, Word& Key, TShiftSt
         Key = 0;
     else if (Key == VK_DOWN && d.State() != dsInsert && d.RecNo() == d.RecordCount())
         Key = 0;  // the arrow never appends a row
+    else
+        core::DBGrid_TeclaEnter(DBGrid7, Key, Shift, false);
 }
 
 } // namespace cadastros

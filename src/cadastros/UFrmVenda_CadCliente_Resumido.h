@@ -136,6 +136,9 @@ public:
     void BtnClie01Dep_SalvarClick(TObject* Sender);
     void BtnClie01Dep_CancelarClick(TObject* Sender);
     void DBGrid7KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DbGrid7ObjNaColuna(const std::string& pCampo);
+    void DBLookupComboBox1Exit();
+    void DBDateEdit1Exit();
 
     // The record into the controls and the controls into the record.
     void TelaMostrar();

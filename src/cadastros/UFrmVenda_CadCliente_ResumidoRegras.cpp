@@ -686,8 +686,7 @@ void TVenda_CadCliente_ResumidoRegras::VendaItemCarregar(const std::string& pCod
     cdsVendaItem.DisableControls();
     cdsVendaItem.EmptyTable();
     if (!Branco(pCodClie) && shell::DmMasterFireDAC) {
-        TFDQuery q;
-        q.Connection(&shell::DmMasterFireDAC->ConexaoPrincipal);
+        TFDQuery q(shell::DmMasterFireDAC->ConexaoPrincipal);
         const std::string sql =
             "select p.Pedido, p.Data, p.Vendedor, v.NomeVend, m.Tipo, m.CodProd, m.Numero, pr.Descr, pr.Refe, "
             "pr.Cod_Marca, ma.Descr as Marca_Descr, pr.Cod_Cor, co.Nome_Cor, pr.ColecaoId, "

@@ -385,11 +385,11 @@ TEST_F(CadClienteBanco, HistoricoComDevolucoesNegativas)
              "'000010', '1')",
              "insert into PEDI01 (PEDIDO, DATA, VENDEDOR, CODFORN, TIPO) values ('P3', '2026-03-06', '9999', "
              "'000010', '1')",
-             "insert into MOVI01 (PEDIDO, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P1', '00001', '001', '1', 2, "
+             "insert into MOVI01 (PEDIDO, LOJA, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P1', '01', '00001', '001', '1', 2, "
              "10.5)",
-             "insert into MOVI01 (PEDIDO, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P2', '00001', '001', '5', 1, "
+             "insert into MOVI01 (PEDIDO, LOJA, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P2', '01', '00001', '001', '5', 1, "
              "10.5)",
-             "insert into MOVI01 (PEDIDO, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P3', '00001', '001', '1', 1, "
+             "insert into MOVI01 (PEDIDO, LOJA, CODPROD, NUMERO, TIPO, QTDADE, PRECO) values ('P3', '01', '00001', '001', '1', 1, "
              "10.5)",
          })
         mestre->Escrever(sql);
