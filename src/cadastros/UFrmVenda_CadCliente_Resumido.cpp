@@ -120,13 +120,14 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     cbPessoaFisica = Campo<TCheckBox>(Panel3, "cbPessoaFisica", 476, 26, 120, 20);
     cbPessoaFisica->Caption("&Pessoa física");
     NotebookCpfCnpj = Campo<TNotebook>(Panel3, "NotebookCpfCnpj", 8, 48, 560, 44);
+    NotebookCpfCnpj->Pages().Clear();
     NotebookCpfCnpj->Pages().Add("PessoaFissica");
     NotebookCpfCnpj->Pages().Add("PessoaJuridica");
     TPage* pf = NotebookCpfCnpj->Page(0);
     TPage* pj = NotebookCpfCnpj->Page(1);
     Rotulo(pf, "CPF", 0, 2, 60);
     dbCpf = Campo<TDBEdit>(pf, "dbCpf", 0, 18, 120, 21);
-    dbCpf->MaxLength(11);
+    dbCpf->MaxLength(14);
     btnConsCpf = Campo<TSpeedButton>(pf, "btnConsCpf", 122, 18, 22, 21);
     btnConsCpf->Visible(false);
     Rotulo(pf, "RG", 150, 2, 60);
@@ -516,6 +517,7 @@ void TFrmVenda_CadCliente_Resumido::TelaMostrar()
     for (const auto& [e, c] : edits) {
         e->DataField(c);
         e->Text(texto(c));
+        e->CharCase(e->CharCase());  // a value from a service shows, and is saved, in the field's case
     }
     dbCep->Text(core::FormataCep(texto("CEP")));
     dbData_Cad->Text(t.FieldByName("DATA_CAD").IsNull() ? "" : t.FieldByName("DATA_CAD").AsString().substr(0, 10));
@@ -554,8 +556,7 @@ void TFrmVenda_CadCliente_Resumido::TelaLer()
         t.FieldByName(c).AsString(v);
     };
     const std::pair<TDBEdit*, const char*> edits[] = {
-        {NomeCliente, "NOME"}, {dbCpf, "CPF"}, {dbRG, "IDENT"}, {dbIdentOrgaoExpedidor, "IDENTORGAOEXPEDIDOR"},
-        {dbCnpj, "CGC"}, {dbIE, "INSCR"}, {dbBairro, "BAIRRO"}, {dbEnde, "ENDE"}, {dbEmail, "OBS8VUZEL"},
+        {NomeCliente, "NOME"}, {dbRG, "IDENT"}, {dbIdentOrgaoExpedidor, "IDENTORGAOEXPEDIDOR"}, {dbIE, "INSCR"}, {dbBairro, "BAIRRO"}, {dbEnde, "ENDE"}, {dbEmail, "OBS8VUZEL"},
         {dbObs1, "OBS1"}};
     for (const auto& [e, c] : edits)
         gravar(c, e->Text());
@@ -566,6 +567,8 @@ void TFrmVenda_CadCliente_Resumido::TelaLer()
     for (const auto& [e, c] : fones)
         gravar(c, core::LimpaTelefone(e->Text(), false));
     gravar("CEP", core::LimpaCep(dbCep->Text()));
+    gravar("CPF", core::LimpaCpf(dbCpf->Text()));
+    gravar("CGC", core::LimpaCnpj(dbCnpj->Text()));
     try {
         const TDateTime nasc = DbEdtNasc->Date();
         if (nasc == 0)

@@ -159,7 +159,10 @@ void TVenda_CadCliente_ResumidoRegras::Carregar(TIBCQuery& q)
     m_colunas.clear();
     for (int i = 0; i < q.FieldCount(); ++i) {
         TField& f = q.Fields(i);
-        CLIE01.FieldDefs().Add(f.FieldName(), f.DataType(), f.Size());
+        // A phone holds what was typed, brackets and blanks too, until the save keeps its digits.
+        const bool fone = SameText(f.FieldName(), "TELE") || SameText(f.FieldName(), "TELE2") ||
+                          SameText(f.FieldName(), "TELE3");
+        CLIE01.FieldDefs().Add(f.FieldName(), f.DataType(), fone ? 20 : f.Size());
         m_colunas.push_back(f.FieldName());
     }
     for (const char* lk : {"lkTele", "lkTele2", "lkTele3"})
@@ -494,7 +497,8 @@ bool TVenda_CadCliente_ResumidoRegras::SalvarNoBanco(std::string& pCampo, std::v
     for (const char* campo : {"TELE", "TELE2", "TELE3"})
         CLIE01.FieldByName(campo).AsString(core::LimpaTelefone(Texto(campo), false));
     for (const char* campo : {"TELE", "TELE2", "TELE3"}) {
-        if (!Vazio(campo) && core::LimpaTelefone(Texto(campo), true).empty()) {
+        const int n = core::TextoTamanho(Vazio(campo) ? "" : core::LimpaTelefone(Texto(campo), true));
+        if (!Vazio(campo) && (n < 6 || n > 14)) {
             pCampo = campo;
             return false;
         }

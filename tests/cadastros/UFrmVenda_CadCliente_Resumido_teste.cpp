@@ -1,3 +1,4 @@
+#include "UFrmVenda_CadCliente_Resumido_teste.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaForms.h"
@@ -13,8 +14,6 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QDesktopServices>
-#include <QObject>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -296,7 +295,7 @@ TEST_F(CadClienteBanco, SalvarNovoEAlteradoComAuditoria)
     EXPECT_FALSE(r->vNovoCliente);
     EXPECT_EQ(Ler("select NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO from AD_GERAL_TEXTO where OPERACAO = 'U' "
                   "order by NOME_CAMPO"),
-              (Linhas{"NOME|'JOÃO ÇAPATEIRO'|'JOAO SAPATEIRO'", "TELE2|null|'1133334444'"}));
+              (Linhas{"NOME|'JOÃO ÇAPATEIRO'|'JOAO SAPATEIRO'", "TELE2|''|'1133334444'"}));
     EXPECT_EQ(Ler("select cast(DATA_CAD as date), OBSPARENTE from CLIE01 where CODCLIE = '000100'"),
               (Linhas{"15/03/2026|FORA DA LISTA"}));
 
@@ -443,7 +442,7 @@ TEST_F(CadClienteTela, NovoClienteSalvoPelaTela)
         Digitar(f.NomeCliente, "JOSÉ DA CONCEIÇÃO");
         Digitar(f.dbCpf, "935.411.347-80");
         Digitar(f.dbTele, "(11) 91234-5678");
-        f.dbBairro->SetFocus();
+        f.dbTeleExit(f.dbTele);
         EXPECT_EQ(f.dbTele->Text(), "(11) 91234 5678") << "the phone shows formatted once left";
         ModalTeste::Clicar(*f.btnOK);
     });
@@ -513,7 +512,7 @@ TEST_F(CadClienteTela, CepPeloServicoCortaBairroEEndereco)
                          "<uf>SP</uf><ibge>3509502</ibge></xmlcep>"});
     ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
         Digitar(f.dbCep, "13.010-000");
-        f.dbObs1->SetFocus();
+        f.dbCepExit(f.dbCep);
         EXPECT_EQ(f.dbCodCida->Text(), "CAMPINAS");
         EXPECT_EQ(f.dbBairro->Text(), "JARDIM NOSSA SENHORA");
         EXPECT_EQ(f.dbEnde->Text(),
@@ -546,18 +545,9 @@ TEST_F(CadClienteTela, EtiquetasSalvaAntesOuSoAbre)
     EXPECT_EQ(Ler("select OPERACAO from AD_GERAL_TEXTO"), (Linhas{"I"}));
 }
 
-// Records the addresses the desktop was asked to open.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Linhas abertos;
-public slots:
-    void Abrir(const QUrl& u) { abertos.push_back(u.toString().toStdString()); }
-};
-
 TEST_F(CadClienteTela, SintegraSoComEnderecoWeb)
 {
-    Navegador n;
+    NavegadorCadCliente n;
     QDesktopServices::setUrlHandler("https", &n, "Abrir");
     QDesktopServices::setUrlHandler("file", &n, "Abrir");
     auto configurar = [](const std::string& v) {
@@ -575,5 +565,3 @@ TEST_F(CadClienteTela, SintegraSoComEnderecoWeb)
 }
 
 } // namespace
-
-#include "UFrmVenda_CadCliente_Resumido_teste.moc"
