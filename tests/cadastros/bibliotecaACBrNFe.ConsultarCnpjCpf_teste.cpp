@@ -1,5 +1,5 @@
 #include "cadastros/bibliotecaACBrNFe.ConsultarCnpjCpf.h"
-#include "fakes/AutoridadeFiscalFalsa.h"
+#include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
@@ -18,15 +18,7 @@ namespace {
 
 using namespace cadastros;
 
-const char* const cSenha = "segredo-teste-a1";
-
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
+const char* const cSenha = kCadastroEstadual_Senha;
 
 std::string Ler(const std::string& arquivo)
 {
@@ -45,10 +37,7 @@ std::string InfCad(const std::string& ender, const std::string& uf = "SP")
 
 std::string Retorno(const std::string& cStat, const std::string& xMotivo, const std::string& infCad)
 {
-    return "<retConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><infCons><verAplic>SP_NFE_PL_009"
-           "</verAplic><cStat>" + cStat + "</cStat><xMotivo>" + xMotivo +
-           "</xMotivo><UF>SP</UF><CNPJ>12345678000195</CNPJ><dhCons>2026-03-14T09:05:07-03:00</dhCons><cUF>35</cUF>" +
-           infCad + "</infCons></retConsCad>";
+    return CadastroEstadual_Retorno(cStat, xMotivo, infCad);
 }
 
 const std::string cEnderCompleto = "<ender><xLgr>PRACA DA SE</xLgr><nro>10</nro><xCpl>SALA 2</xCpl><xBairro>SE"
@@ -81,43 +70,16 @@ TEST(ConsultarCnpjCpf_Preencher, EnderecoECep)
     }
 }
 
-// The station's store 01 with its A1 certificate in the database, a tax authority on loopback, the states list.
 class ConsultarCnpjCpfBanco : public ComOsMestres {
 protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195");
-        std::string hex;
-        for (unsigned char c : certificado->Bytes()) {
-            const char* d = "0123456789ABCDEF";
-            hex += d[c >> 4];
-            hex += d[c & 15];
-        }
-        mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', '12.345.678/0001-95', "
-                         "'SP', x'" + hex + "')");
-        mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF) values ('02', '11222333000181', 'SP')");
-        shell::vCfg_LOJA = "01";
-        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
-        shell::vLoja01_CNPJ[2] = "11222333000181";
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
-        shell::vLojaMod_UtilizarNFe_Acbr = true;
-        Configurar("ConsultaCadastro_Endereco", autoridade.Url("/ws/cadconsultacadastro4.asmx"));
-        Configurar("Web_CertificadosCA", autoridade.Certificado());
-        gerais.reset(NovoForm<shell::TDmMasterCadGerais>(nullptr));
-        shell::DmMasterCadGerais = gerais.get();
-        for (const auto& [codigo, uf] : {std::pair{"35", "SP"}, std::pair{"33", "RJ"}}) {
-            gerais->CdsUF.Append();
-            gerais->CdsUF.FieldByName("UF_COD_IBGE").AsString(codigo);
-            gerais->CdsUF.FieldByName("UF").AsString(uf);
-            gerais->CdsUF.Post();
-        }
+        cadastro = std::make_unique<CadastroEstadualDeTeste>(*mestre, Temporaria());
     }
     void TearDown() override
     {
-        shell::DmMasterCadGerais = nullptr;
-        gerais.reset();
-        certificado.reset();
+        cadastro.reset();
         ComOsMestres::TearDown();
     }
 
@@ -132,9 +94,12 @@ protected:
         return s.str();
     }
 
-    AutoridadeFiscalFalsa autoridade;
-    std::unique_ptr<CertificadoA1Falso> certificado;
-    std::unique_ptr<shell::TDmMasterCadGerais> gerais;
+    static void Configurar(const std::string& nome, const std::string& valor)
+    {
+        CadastroEstadual_Configurar(nome, valor);
+    }
+
+    std::unique_ptr<CadastroEstadualDeTeste> cadastro;
     ModalTeste::Escopo escopo;
 };
 
@@ -142,7 +107,7 @@ TEST_F(ConsultarCnpjCpfBanco, CadastroEncontradoEnchesOCliente)
 {
     const std::string retorno = Retorno("111", "Consulta cadastro com uma ocorrência", InfCad(cEnderCompleto));
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "retConsCad_v2.00.xsd", retorno), "");
-    autoridade.ResponderRetorno(retorno);
+    cadastro->autoridade.ResponderRetorno(retorno);
     TClie01 c;
     c.CodClie() = "000001";
     c.Fantasia() = "DO CHAMADOR";
@@ -165,7 +130,7 @@ TEST_F(ConsultarCnpjCpfBanco, CadastroEncontradoEnchesOCliente)
     EXPECT_EQ(c.Cida(), "SAO PAULO");
     EXPECT_TRUE(gravador.Caixas().empty());
 
-    const auto pedidos = autoridade.Pedidos();
+    const auto pedidos = cadastro->autoridade.Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].caminho, "/ws/cadconsultacadastro4.asmx");
     EXPECT_EQ(pedidos[0].certificadoCliente, "LOJA DE TESTE LTDA:12345678000195") << "the store's certificate";
@@ -188,7 +153,7 @@ TEST_F(ConsultarCnpjCpfBanco, EnderecoSemNumeroUfForaDaListaECpf)
         Retorno("111", "Consulta cadastro com uma ocorrência",
                 InfCad("<ender><xLgr>RUA SEM NUMERO</xLgr><cMun>3304557</cMun><xMun>RIO</xMun></ender>", "MG"));
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "retConsCad_v2.00.xsd", retorno), "");
-    autoridade.ResponderRetorno(retorno);
+    cadastro->autoridade.ResponderRetorno(retorno);
     TClie01 c;
     c.Fantasia() = "DO CHAMADOR";
     ASSERT_TRUE(ConsultarCnpjCpf(nullptr, "123.456.789-09", "MG", false, c));
@@ -198,7 +163,7 @@ TEST_F(ConsultarCnpjCpfBanco, EnderecoSemNumeroUfForaDaListaECpf)
     EXPECT_EQ(c.Cod_Uf(), "");
     EXPECT_EQ(c.Cod_Cida(), "");
     EXPECT_EQ(c.Cida(), "");
-    const std::string consCad = ConsCadDoPedido(autoridade.Pedidos().at(0).corpo);
+    const std::string consCad = ConsCadDoPedido(cadastro->autoridade.Pedidos().at(0).corpo);
     EXPECT_NE(consCad.find("<UF>MG</UF><CPF>12345678909</CPF>"), std::string::npos) << consCad;
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "consCad_v2.00.xsd", consCad), "");
 }
@@ -214,7 +179,7 @@ TEST_F(ConsultarCnpjCpfBanco, StatusSemCadastroUnicoRespondemFalso)
         SCOPED_TRACE(c.cStat);
         const std::string retorno = Retorno(c.cStat, c.xMotivo, c.infCad);
         EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "retConsCad_v2.00.xsd", retorno), "");
-        autoridade.ResponderRetorno(retorno);
+        cadastro->autoridade.ResponderRetorno(retorno);
         TClie01 cliente;
         cliente.Nome() = "ANTES";
         EXPECT_FALSE(ConsultarCnpjCpf(nullptr, "12345678000195", "SP", true, cliente));
@@ -249,12 +214,12 @@ TEST_F(ConsultarCnpjCpfBanco, LojaSemNFeCertificadoESenhaErrada)
     EXPECT_FALSE(ConsultarCnpjCpf(nullptr, "12345678000195", "SP", false, c));
     EXPECT_EQ(vConsultarCnpjCpf_Mensagem, "O \"CNPJ: 12.345.678/0001-95\" do certificado não confere com o da loja, "
                                           "\r\nverifique os dados!");
-    EXPECT_TRUE(autoridade.Pedidos().empty());
+    EXPECT_TRUE(cadastro->autoridade.Pedidos().empty());
 }
 
 TEST_F(ConsultarCnpjCpfBanco, FalhaDoServicoViraMensagemDeErro)
 {
-    autoridade.Responder(500, "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+    cadastro->autoridade.Responder(500, "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
                               "<soap:Fault><soap:Reason><soap:Text>Servidor indisponivel</soap:Text></soap:Reason>"
                               "</soap:Fault></soap:Body></soap:Envelope>");
     TClie01 c;
@@ -264,7 +229,7 @@ TEST_F(ConsultarCnpjCpfBanco, FalhaDoServicoViraMensagemDeErro)
 
     Configurar("Web_CertificadosCA", "");
     EXPECT_FALSE(ConsultarCnpjCpf(nullptr, "12345678000195", "SP", false, c)) << "an untrusted authority is refused";
-    EXPECT_EQ(autoridade.Pedidos().size(), 1u);
+    EXPECT_EQ(cadastro->autoridade.Pedidos().size(), 1u);
 }
 
 } // namespace
