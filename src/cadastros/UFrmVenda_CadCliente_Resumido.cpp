@@ -37,12 +37,6 @@ TCadClienteEtiqueta& Etiqueta()
     return e;
 }
 
-TCadClienteConsultaWebCriar& ConsultaWeb()
-{
-    static TCadClienteConsultaWebCriar c;
-    return c;
-}
-
 bool Branco(const std::string& s)
 {
     return Trim(s).empty();
@@ -68,11 +62,6 @@ TLabel* Rotulo(TWinControl* pai, const char* texto, int x, int y, int w = 120)
 void CadCliente_EtiquetaDefinir(TCadClienteEtiqueta pAbrir)
 {
     Etiqueta() = std::move(pAbrir);
-}
-
-void CadCliente_ConsultaWebDefinir(TCadClienteConsultaWebCriar pCriar)
-{
-    ConsultaWeb() = std::move(pCriar);
 }
 
 std::string CadCliente_SintegraEndereco(const std::string& pEndereco)
@@ -107,6 +96,10 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     lblCnpjCpf = Rotulo(pnlConsultaCnpjCpfInterno, "CNPJ/CPF", 8, 20, 70);
     EditCNPJ = Campo<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 34, 150, 21);
     EditCNPJ->CharCase(ecUpperCase);
+    FrameWebConsCnpjCpf1 = new TFrameWebConsCnpjCpf(pnlConsultaCnpjCpfInterno);
+    FrameWebConsCnpjCpf1->Parent(pnlConsultaCnpjCpfInterno);
+    FrameWebConsCnpjCpf1->Name("FrameWebConsCnpjCpf1");
+    FrameWebConsCnpjCpf1->SetBounds(166, 2, 470, 52);
 
     Panel3 = Campo<TPanel>(pnlForm, "Panel3", 0, 85, 900, 250);
     Panel3->Align(alTop);
@@ -306,6 +299,18 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     EditCNPJ->OnExit = [this](TObject* s) { EditCNPJExit(s); };
     EditCNPJ->OnKeyPress = [this](TObject* s, Char& k) { EditCNPJKeyPress(s, k); };
     imgSintegra->OnClick = [this](TObject* s) { imgSintegraClick(s); };
+    // The frame's consultation goes through the dialog, which loads the customer and copies what it found.
+    FrameWebConsCnpjCpf1->btnConsultar->OnClick = [this](TObject* s) { FrameWebConsCnpjCpf1btnConsultarClick(s); };
+    auto consultarNoEnter = [this](TObject* s, Char& k) {
+        if (k == core::TECLA_ENTER) {
+            k = core::TECLA_NULA;
+            FrameWebConsCnpjCpf1btnConsultarClick(s);
+        }
+    };
+    FrameWebConsCnpjCpf1->EditCaptcha->OnKeyPress = consultarNoEnter;
+    FrameWebConsCnpjCpf1->edtUF->OnKeyPress = consultarNoEnter;
+    FrameWebConsCnpjCpf1->OnEnter = [this](TObject*) { KeyPreview(false); };
+    FrameWebConsCnpjCpf1->OnExit = [this](TObject*) { KeyPreview(true); };
     LblMenuFiscal->OnClick = [this](TObject*) {
         if (shell::Registro().TemAcao("MenuFiscal"))
             shell::Registro().Executar("MenuFiscal", this);
@@ -367,14 +372,6 @@ void TFrmVenda_CadCliente_Resumido::FormCreate(TObject*)
     DBLookupComboBox1->Visible(false);
     DBDateEdit1->Visible(false);
     pnlConsultaCnpjCpf->Visible(shell::vPar_ParticConsultaCnpjCpfNaReceita);
-    if (ConsultaWeb()) {
-        FrameWebConsCnpjCpf1 = ConsultaWeb()(pnlConsultaCnpjCpfInterno);
-        if (FrameWebConsCnpjCpf1 && FrameWebConsCnpjCpf1->Controle()) {
-            TWinControl* f = FrameWebConsCnpjCpf1->Controle();
-            f->OnEnter = [this](TObject*) { KeyPreview(false); };
-            f->OnExit = [this](TObject*) { KeyPreview(true); };
-        }
-    }
     m_regras->Clie01DepVerificar();
     PnlGrid2->Visible(m_regras->vExisteTabelaClie01_Dep);
     for (TDBEdit* e : {dbCodClie, dbData_Cad, edtVlConcedido}) {
@@ -439,7 +436,7 @@ void TFrmVenda_CadCliente_Resumido::FormShow(TObject*)
         EditCNPJ->Text(!Branco(cgc) ? cgc : CLIE01().FieldByName("CPF").AsString());
         EditCNPJ->Enabled(Branco(EditCNPJ->Text()));
     }
-    if (pnlConsultaCnpjCpf->Visible() && FrameWebConsCnpjCpf1) {
+    if (pnlConsultaCnpjCpf->Visible()) {
         if (!Branco(EditCNPJ->Text()))
             FrameWebConsCnpjCpf1->setCnpjCpf(this, EditCNPJ->Text(), vWebConsCpfHab);
         if (Branco(NomeCliente->Text()) && core::TextoTamanho(EditCNPJ->Text()) == 14)
@@ -997,7 +994,7 @@ void TFrmVenda_CadCliente_Resumido::EditCNPJEnter(TObject*)
 void TFrmVenda_CadCliente_Resumido::EditCNPJExit(TObject*)
 {
     KeyPreview(true);
-    if (Branco(EditCNPJ->Text()) || !FrameWebConsCnpjCpf1)
+    if (Branco(EditCNPJ->Text()))
         return;
     const std::string texto = EditCNPJ->Text();
     EditCNPJ->Text("");
@@ -1021,9 +1018,9 @@ void TFrmVenda_CadCliente_Resumido::EditCNPJKeyPress(TObject*, Char& Key)
     }
     EditCNPJ->Text(numero);
     LocalizaCliente(core::TextoTamanho(numero) > 13 ? "CNPJ" : "CPF", numero);
-    if (FrameWebConsCnpjCpf1 && FrameWebConsCnpjCpf1->Controle() && FrameWebConsCnpjCpf1->Controle()->Visible()) {
+    if (pnlConsultaCnpjCpf->Visible() && FrameWebConsCnpjCpf1->Visible()) {
         FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, vWebConsCpfHab);
-        Focar(FrameWebConsCnpjCpf1->Controle());
+        Focar(FrameWebConsCnpjCpf1);
         if (core::TextoTamanho(numero) == 14) {
             FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, vWebConsCpfHab);
             FrameWebConsCnpjCpf1btnConsultarClick(nullptr);
@@ -1036,11 +1033,25 @@ void TFrmVenda_CadCliente_Resumido::EditCNPJKeyPress(TObject*, Char& Key)
         Focar(NomeCliente);
 }
 
-void TFrmVenda_CadCliente_Resumido::FrameWebConsCnpjCpf1btnConsultarClick(TObject*)
+void TFrmVenda_CadCliente_Resumido::FrameWebConsCnpjCpf1btnConsultarClick(TObject* Sender)
 {
-    if (!FrameWebConsCnpjCpf1 || !FrameWebConsCnpjCpf1->Consultar())
+    TFrameWebConsCnpjCpf& f = *FrameWebConsCnpjCpf1;
+    f.btnConsultarClick(Sender);
+    if (!f.getConsulta())
         return;
-    const TCadClienteWeb web = FrameWebConsCnpjCpf1->Resultado();
+    TCadClienteWeb web;
+    web.Nome = f.getNome();
+    web.Fantasia = f.getFantasia();
+    web.IE = f.getInscr();
+    web.EndPossui = f.getEndPossui();
+    web.Cep = f.getCep();
+    web.CodUf = f.getCod_Uf();
+    web.CodCida = f.getCod_Cida();
+    web.Bairro = f.getBairro();
+    web.EndeCompleto = f.getEndeCompleto();
+    web.Email = f.getEmail();
+    web.Fone1 = f.getTelefone();
+    web.Fone2 = f.getTelefone2();
     if (CLIE01().State() != dsBrowse)
         CLIE01().Cancel();
     const std::string numero = EditCNPJ->Text();

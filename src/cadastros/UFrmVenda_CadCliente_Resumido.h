@@ -4,6 +4,7 @@
 // ConsultaCliente and destroyed. The record work is TVenda_CadCliente_ResumidoRegras'.
 #pragma once
 #include "cadastros/UFrmVenda_CadCliente_ResumidoRegras.h"
+#include "cadastros/uFrameWebConsCnpjCpf.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/grade.h"
@@ -23,20 +24,6 @@ namespace cadastros {
 // the dialog's name was blank (the label screen then only opens on its first page).
 using TCadClienteEtiqueta = std::function<void(TForm* pDono, const std::string& pCodClie)>;
 void CadCliente_EtiquetaDefinir(TCadClienteEtiqueta pAbrir);
-
-// The CPF/CNPJ web lookup panel, as the dialog uses it: the number passed, the consultation, and what it found.
-class ICadClienteConsultaWeb {
-public:
-    virtual ~ICadClienteConsultaWeb() = default;
-    virtual TWinControl* Controle() = 0;
-    virtual void setCnpjCpf(TForm* pForm, const std::string& pCnpjCpf, bool pWebConsCpfHab) = 0;
-    // Runs the consultation; false when it did not consult.
-    virtual bool Consultar() = 0;
-    virtual TCadClienteWeb Resultado() = 0;
-};
-// Makes the panel's lookup inside pPai; without it the panel has no lookup.
-using TCadClienteConsultaWebCriar = std::function<std::unique_ptr<ICadClienteConsultaWeb>(TWinControl* pPai)>;
-void CadCliente_ConsultaWebDefinir(TCadClienteConsultaWebCriar pCriar);
 
 // The SINTEGRA query address of the setting, when it is an http or https address; empty otherwise.
 std::string CadCliente_SintegraEndereco(const std::string& pEndereco);
@@ -69,7 +56,7 @@ public:
     TPanel* pnlConsultaCnpjCpfInterno;
     TLabel* lblCnpjCpf;
     TEdit* EditCNPJ;
-    std::unique_ptr<ICadClienteConsultaWeb> FrameWebConsCnpjCpf1;
+    TFrameWebConsCnpjCpf* FrameWebConsCnpjCpf1;
     TPanel* Panel3;
     TDBEdit *dbCodClie, *NomeCliente;
     TCheckBox* cbPessoaFisica;

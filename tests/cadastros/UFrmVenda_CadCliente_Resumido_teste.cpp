@@ -545,6 +545,47 @@ TEST_F(CadClienteTela, EtiquetasSalvaAntesOuSoAbre)
     EXPECT_EQ(Ler("select OPERACAO from AD_GERAL_TEXTO"), (Linhas{"I"}));
 }
 
+TEST_F(CadClienteTela, ConsultaWebPreencheEmpresaNova)
+{
+    ServidorHttpFalso http;
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
+        reg.WriteString("WebServCnpj_Endereco", http.Url("/base"));
+        reg.WriteString("WebServCep_Endereco", http.Url("/correio"));
+    }
+    http.Responder("/base/v1/cnpj/11444777000161",
+                   {200, R"({"status": "OK", "message": "", "tipo": "MATRIZ", "nome": "CASA DAS TINTAS LTDA",
+                      "fantasia": "CASA DAS TINTAS", "cnpj": "11.444.777/0001-61", "porte": "ME",
+                      "natureza_juridica": "206-2", "cep": "01.001-000", "logradouro": "PRACA DA SE", "numero": "10",
+                      "complemento": "", "bairro": "SE", "municipio": "SAO PAULO", "uf": "SP", "email": "a@b.com",
+                      "telefone": "(11) 3333-4444", "situacao": "ATIVA"})"});
+    http.Responder("/correio/ws/01001000/xml",
+                   {200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xmlcep><cep>01001-000</cep><logradouro>Praça da "
+                         "Sé</logradouro><bairro>Sé</bairro><cidade>São Paulo</cidade><uf>SP</uf><ibge>3550308</ibge>"
+                         "</xmlcep>"});
+    shell::vPar_ParticConsultaCnpjCpfNaReceita = true;
+    delete FrmVenda_CadCliente_Resumido;
+    FrmVenda_CadCliente_Resumido = NovoForm<TFrmVenda_CadCliente_Resumido>(nullptr);
+    ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
+        // A new company by its CNPJ is looked up at once.
+        EXPECT_TRUE(f.pnlConsultaCnpjCpf->Visible());
+        TVirtualTable& t = f.CLIE01();
+        EXPECT_EQ(t.FieldByName("NOME").AsString(), "CASA DAS TINTAS LTDA");
+        EXPECT_EQ(t.FieldByName("FANTASIA").AsString(), "CASA DAS TINTAS");
+        EXPECT_EQ(t.FieldByName("CGC").AsString(), "11444777000161");
+        EXPECT_EQ(t.FieldByName("COD_CIDA").AsString(), "3550308");
+        EXPECT_EQ(t.FieldByName("TELE").AsString(), "1133334444");
+        EXPECT_EQ(t.FieldByName("OBS8VUZEL").AsString(), "a@b.com");
+        EXPECT_EQ(f.NomeCliente->Text(), "CASA DAS TINTAS LTDA");
+        EXPECT_FALSE(f.cbPessoaFisica->Checked());
+        EXPECT_TRUE(f.NomeCliente->Focused());
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    EXPECT_FALSE(FrmVenda_CadCliente_Resumido->ConsultaCliente(&principal.principal, "CNPJ", "11444777000161", false));
+    EXPECT_EQ(http.Pedidos().front(), "/base/v1/cnpj/11444777000161");
+}
+
 TEST_F(CadClienteTela, SintegraSoComEnderecoWeb)
 {
     NavegadorCadCliente n;
