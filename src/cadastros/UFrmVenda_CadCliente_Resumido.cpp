@@ -50,6 +50,19 @@ C* Campo(TWinControl* pai, const char* nome, int x, int y, int w, int h)
     return c;
 }
 
+// A blank date edit empties the field; a text that is no day leaves it as it was.
+void DataParaCampo(TDateEdit* pEdit, TField& pCampo)
+{
+    try {
+        const TDateTime data = pEdit->Date();
+        if (data == 0)
+            pCampo.Clear();
+        else
+            pCampo.AsDateTime(data);
+    } catch (const EConvertError&) {
+    }
+}
+
 TLabel* Rotulo(TWinControl* pai, const char* texto, int x, int y, int w = 120)
 {
     TLabel* l = core::Controle_NaTela<TLabel>(pai, x, y, w, 16);
@@ -87,21 +100,21 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     btnClose = Campo<TSpeedButton>(pnlCaption, "btnClose", 874, 1, 23, 23);
     btnClose->Caption("X");
 
-    pnlConsultaCnpjCpf = Campo<TPanel>(pnlForm, "pnlConsultaCnpjCpf", 0, 25, 900, 60);
+    pnlConsultaCnpjCpf = Campo<TPanel>(pnlForm, "pnlConsultaCnpjCpf", 0, 25, 900, 80);
     pnlConsultaCnpjCpf->Align(alTop);
     pnlConsultaCnpjCpf->Caption("");
-    pnlConsultaCnpjCpfInterno = Campo<TPanel>(pnlConsultaCnpjCpf, "pnlConsultaCnpjCpfInterno", 4, 2, 892, 56);
+    pnlConsultaCnpjCpfInterno = Campo<TPanel>(pnlConsultaCnpjCpf, "pnlConsultaCnpjCpfInterno", 4, 2, 892, 76);
     pnlConsultaCnpjCpfInterno->Caption("");
     Rotulo(pnlConsultaCnpjCpfInterno, "Consulta Cnpj/Cpf Receita Federal", 8, 2, 300);
-    lblCnpjCpf = Rotulo(pnlConsultaCnpjCpfInterno, "CNPJ/CPF", 8, 20, 70);
-    EditCNPJ = Campo<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 34, 150, 21);
+    lblCnpjCpf = Rotulo(pnlConsultaCnpjCpfInterno, "CNPJ/CPF", 8, 32, 70);
+    EditCNPJ = Campo<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 48, 150, 21);
     EditCNPJ->CharCase(ecUpperCase);
     FrameWebConsCnpjCpf1 = new TFrameWebConsCnpjCpf(pnlConsultaCnpjCpfInterno);
     FrameWebConsCnpjCpf1->Parent(pnlConsultaCnpjCpfInterno);
     FrameWebConsCnpjCpf1->Name("FrameWebConsCnpjCpf1");
-    FrameWebConsCnpjCpf1->SetBounds(166, 2, 470, 52);
+    FrameWebConsCnpjCpf1->SetBounds(166, 20, 470, 52);
 
-    Panel3 = Campo<TPanel>(pnlForm, "Panel3", 0, 85, 900, 250);
+    Panel3 = Campo<TPanel>(pnlForm, "Panel3", 0, 105, 900, 250);
     Panel3->Align(alTop);
     Panel3->Caption("");
     Rotulo(Panel3, "Código", 8, 8, 60);
@@ -189,7 +202,7 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     Rotulo(Panel3, "Loja:", 760, 222, 34);
     DBTxtLoja = Campo<TDBText>(Panel3, "DBTxtLoja", 796, 222, 80, 16);
 
-    PnlGrid2 = Campo<TPanel>(pnlForm, "PnlGrid2", 0, 335, 900, 120);
+    PnlGrid2 = Campo<TPanel>(pnlForm, "PnlGrid2", 0, 355, 900, 120);
     PnlGrid2->Align(alTop);
     PnlGrid2->Caption("");
     DBGrid7 = Campo<TDBGrid>(PnlGrid2, "DBGrid7", 4, 4, 540, 112);
@@ -203,25 +216,22 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     DBLookupComboBox1 = Campo<TDBLookupComboBox>(PnlGrid2, "DBLookupComboBox1", 0, 0, 160, 21);
     DBDateEdit1 = Campo<TDBDateEdit>(PnlGrid2, "DBDateEdit1", 0, 0, 91, 21);
     PnlAxContasReceber = Campo<TPanel>(PnlGrid2, "PnlAxContasReceber", 548, 4, 40, 112);
-    PnlAxContasReceber->Caption("");
-    BtnClie01Dep_Novo = Campo<TSpeedButton>(PnlAxContasReceber, "BtnClie01Dep_Novo", 4, 4, 32, 30);
-    BtnClie01Dep_Novo->Hint("Incluir novo dependente");
-    BtnClie01Dep_Alterar = Campo<TSpeedButton>(PnlAxContasReceber, "BtnClie01Dep_Alterar", 4, 38, 32, 30);
-    BtnClie01Dep_Alterar->Hint("Alterar dependente");
-    BtnClie01Dep_Apagar = Campo<TSpeedButton>(PnlAxContasReceber, "BtnClie01Dep_Apagar", 4, 72, 32, 30);
-    BtnClie01Dep_Apagar->Hint("Apagar dependente");
     PnlClie01DepSalvar = Campo<TPanel>(PnlGrid2, "PnlClie01DepSalvar", 590, 4, 40, 112);
-    PnlClie01DepSalvar->Caption("");
-    BtnClie01Dep_Salvar = Campo<TSpeedButton>(PnlClie01DepSalvar, "BtnClie01Dep_Salvar", 4, 4, 32, 30);
-    BtnClie01Dep_Salvar->Hint("Salvar alteração/inclusão do dependente");
-    BtnClie01Dep_Cancelar = Campo<TSpeedButton>(PnlClie01DepSalvar, "BtnClie01Dep_Cancelar", 4, 38, 32, 30);
-    BtnClie01Dep_Cancelar->Hint("Cancelar alteração/inclusão do dependente");
-    const std::pair<TSpeedButton*, const char*> textos[] = {
-        {BtnClie01Dep_Novo, "+"}, {BtnClie01Dep_Alterar, "..."}, {BtnClie01Dep_Apagar, "-"},
-        {BtnClie01Dep_Salvar, "OK"}, {BtnClie01Dep_Cancelar, "X"}};
-    for (const auto& [b, t] : textos) {
-        b->Caption(t);
-        b->ShowHint(true);
+    const struct { TSpeedButton** botao; const char* nome; TPanel* pai; int topo; const char* dica; const char* texto; }
+        botoesDep[] = {
+            {&BtnClie01Dep_Novo, "BtnClie01Dep_Novo", PnlAxContasReceber, 4, "Incluir novo dependente", "+"},
+            {&BtnClie01Dep_Alterar, "BtnClie01Dep_Alterar", PnlAxContasReceber, 38, "Alterar dependente", "..."},
+            {&BtnClie01Dep_Apagar, "BtnClie01Dep_Apagar", PnlAxContasReceber, 72, "Apagar dependente", "-"},
+            {&BtnClie01Dep_Salvar, "BtnClie01Dep_Salvar", PnlClie01DepSalvar, 4,
+             "Salvar alteração/inclusão do dependente", "OK"},
+            {&BtnClie01Dep_Cancelar, "BtnClie01Dep_Cancelar", PnlClie01DepSalvar, 38,
+             "Cancelar alteração/inclusão do dependente", "X"}};
+    for (const auto& b : botoesDep) {
+        b.pai->Caption("");
+        *b.botao = Campo<TSpeedButton>(b.pai, b.nome, 4, b.topo, 32, 30);
+        (*b.botao)->Hint(b.dica);
+        (*b.botao)->Caption(b.texto);
+        (*b.botao)->ShowHint(true);
     }
 
     pnlVendasItem = Moldura.CriarConteudo("pnlVendasItem");
@@ -245,14 +255,13 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     DBGrid1->Modelo(m_modeloVendas.get());
     DBGrid1->AoMudarLinha = [this](int linha) { m_modeloVendas->IrParaLinha(linha); };
 
-    btnPesquisar = Campo<TBitBtn>(pnlBotoes, "btnPesquisar", 0, 3, 100, 31);
-    btnPesquisar->Caption("&Pesquisar");
-    btnEtiquetas = Campo<TBitBtn>(pnlBotoes, "btnEtiquetas", 0, 3, 100, 31);
-    btnEtiquetas->Caption("Etiquetas");
-    btnOK = Campo<TBitBtn>(pnlBotoes, "btnOK", 0, 3, 100, 31);
-    btnOK->Caption("&Salvar");
-    btnCancelar = Campo<TBitBtn>(pnlBotoes, "btnCancelar", 0, 3, 100, 31);
-    btnCancelar->Caption("&Cancelar");
+    const std::pair<TBitBtn**, std::pair<const char*, const char*>> botoes[] = {
+        {&btnPesquisar, {"btnPesquisar", "&Pesquisar"}}, {&btnEtiquetas, {"btnEtiquetas", "Etiquetas"}},
+        {&btnOK, {"btnOK", "&Salvar"}}, {&btnCancelar, {"btnCancelar", "&Cancelar"}}};
+    for (const auto& [botao, nomeTexto] : botoes) {
+        *botao = Campo<TBitBtn>(pnlBotoes, nomeTexto.first, 0, 3, 100, 31);
+        (*botao)->Caption(nomeTexto.second);
+    }
     LblMenuFiscal = Campo<TLabel>(pnlBotoes, "LblMenuFiscal", 8, 10, 80, 16);
     LblMenuFiscal->Caption("Menu fiscal");
 
@@ -566,14 +575,7 @@ void TFrmVenda_CadCliente_Resumido::TelaLer()
     gravar("CEP", core::LimpaCep(dbCep->Text()));
     gravar("CPF", core::LimpaCpf(dbCpf->Text()));
     gravar("CGC", core::LimpaCnpj(dbCnpj->Text()));
-    try {
-        const TDateTime nasc = DbEdtNasc->Date();
-        if (nasc == 0)
-            t.FieldByName("NASC").Clear();
-        else
-            t.FieldByName("NASC").AsDateTime(nasc);
-    } catch (const EConvertError&) {
-    }
+    DataParaCampo(DbEdtNasc, t.FieldByName("NASC"));
     try {
         if (!Branco(EdtLimCredito->Text()))
             t.FieldByName("LIMITE").AsFloat(Currency::Ler(EdtLimCredito->Text()).ToDouble());
@@ -623,6 +625,7 @@ bool TFrmVenda_CadCliente_Resumido::LocalizaCliente(const std::string& pFieldLoc
         return false;
     TelaMostrar();
     CamposObrigatorios();
+    Clie01DepBotoes(false);
     return true;
 }
 
@@ -636,15 +639,23 @@ bool TFrmVenda_CadCliente_Resumido::ConsultaCliente(TForm* pChamadoPeloForm, con
     vTele3.clear();
     vObs8Vuzel.clear();
     m_regras->vNovoCliente = false;
+    // However the dialog ends, only a save leaves something in the database.
     struct Fechar {
         TVenda_CadCliente_ResumidoRegras& r;
-        ~Fechar() { r.CLIE01.Close(); }
+        bool salvo = false;
+        ~Fechar()
+        {
+            if (!salvo && r.IBCTransactionClie01.Active())
+                r.IBCTransactionClie01.Rollback();
+            r.CLIE01.Close();
+        }
     } fechar{*m_regras};
     if (!LocalizaCliente(pFieldLocate, pArgumento))
         Abort();
     btnPesquisar->Visible(pPesquisarCliente && shell::Acesso_ModuloDireito("frmCadastroDeCliente", "ALTERAR"));
     if (core::MostraModal(pChamadoPeloForm, this, true) != mrOk)
         return false;
+    fechar.salvo = true;
     TVirtualTable& t = CLIE01();
     vCodClie = t.FieldByName("CODCLIE").AsString();
     vNome = t.FieldByName("NOME").AsString();
@@ -697,36 +708,31 @@ void TFrmVenda_CadCliente_Resumido::cbPessoaFisicaClick(TObject*)
 
 // ---- field checks
 
-bool TFrmVenda_CadCliente_Resumido::CpfVerificar()
+// A duplicate or invalid document keeps the focus in its edit; a blank one is emptied.
+bool TFrmVenda_CadCliente_Resumido::DocumentoVerificar(TDBEdit* pEdit, bool pCpf)
 {
-    const std::string cpf = core::LimpaCpf(dbCpf->Text());
-    if (Branco(cpf)) {
-        dbCpf->Clear();
+    const std::string numero = pCpf ? core::LimpaCpf(pEdit->Text()) : core::LimpaCnpj(pEdit->Text());
+    if (Branco(numero)) {
+        pEdit->Clear();
         return true;
     }
     const std::string cod = CLIE01().FieldByName("CODCLIE").AsString();
-    if ((DMMasterClie01 && DMMasterClie01->CpfCnpjRepetido(this, cod, cpf, true)) ||
-        !core::CpfValido(this, cpf, true)) {
-        Focar(dbCpf);
+    if ((DMMasterClie01 && DMMasterClie01->CpfCnpjRepetido(this, cod, numero, true)) ||
+        !(pCpf ? core::CpfValido(this, numero, true) : core::CnpjValido(this, numero, true))) {
+        Focar(pEdit);
         return false;
     }
     return true;
 }
 
+bool TFrmVenda_CadCliente_Resumido::CpfVerificar()
+{
+    return DocumentoVerificar(dbCpf, true);
+}
+
 bool TFrmVenda_CadCliente_Resumido::CnpjVerificar()
 {
-    const std::string cnpj = core::LimpaCnpj(dbCnpj->Text());
-    if (Branco(cnpj)) {
-        dbCnpj->Clear();
-        return true;
-    }
-    const std::string cod = CLIE01().FieldByName("CODCLIE").AsString();
-    if ((DMMasterClie01 && DMMasterClie01->CpfCnpjRepetido(this, cod, cnpj, true)) ||
-        !core::CnpjValido(this, cnpj, true)) {
-        Focar(dbCnpj);
-        return false;
-    }
-    return true;
+    return DocumentoVerificar(dbCnpj, false);
 }
 
 void TFrmVenda_CadCliente_Resumido::dbCpfExit(TObject*)
@@ -1027,7 +1033,7 @@ void TFrmVenda_CadCliente_Resumido::EditCNPJKeyPress(TObject*, Char& Key)
             return;
         }
     }
-    if (CLIE01().FieldByName("CPF").AsString() != numero && core::TextoTamanho(numero) <= 13)
+    if (CLIE01().FieldByName("CPF").AsString() != numero && EditCNPJ->Enabled())
         Focar(EditCNPJ);
     else
         Focar(NomeCliente);
@@ -1132,7 +1138,8 @@ void TFrmVenda_CadCliente_Resumido::BtnClie01Dep_CancelarClick(TObject*)
 void TFrmVenda_CadCliente_Resumido::DbGrid7ObjNaColuna(const std::string& pCampo)
 {
     auto& d = m_regras->CdsClie01_Dep;
-    if (d.State() != dsEdit && d.State() != dsInsert)
+    // Only for the user's own editing in the grid, never while rows are loaded.
+    if ((d.State() != dsEdit && d.State() != dsInsert) || !DBGrid7->Focused())
         return;
     if (pCampo == "LKTIPO_DEP") {
         DBLookupComboBox1->Items().Clear();
@@ -1178,14 +1185,7 @@ void TFrmVenda_CadCliente_Resumido::DBDateEdit1Exit()
     DBDateEdit1->Visible(false);
     if (d.State() != dsEdit && d.State() != dsInsert)
         return;
-    try {
-        const TDateTime nasc = DBDateEdit1->Date();
-        if (nasc == 0)
-            d.FieldByName("NASC").Clear();
-        else
-            d.FieldByName("NASC").AsDateTime(nasc);
-    } catch (const EConvertError&) {
-    }
+    DataParaCampo(DBDateEdit1, d.FieldByName("NASC"));
 }
 
 void TFrmVenda_CadCliente_Resumido::DBGrid7KeyDown(TObject*, Word& Key, TShiftState Shift)

@@ -140,6 +140,7 @@ private:
     void CamposObrigatorios();
     void FormatarTela();
     bool FoneRepetidoVerifica(TDBEdit* pEdit);
+    bool DocumentoVerificar(TDBEdit* pEdit, bool pCpf);
     bool CpfVerificar();
     bool CnpjVerificar();
     TWinControl* ControleDoCampo(const std::string& pCampo);

@@ -35,6 +35,15 @@ bool Branco(const std::string& s)
     return Trim(s).empty();
 }
 
+// The kind's name of a dependant row, without a message.
+void TipoDepNome(TDataSet& d)
+{
+    d.FieldByName("lkTipo_Dep")
+        .AsString(DMMasterClie01 && !d.FieldByName("TIPO_DEP").IsNull()
+                      ? DMMasterClie01->PreencheTableTipoDepLocaliza(nullptr, false, d.FieldByName("TIPO_DEP").AsInteger())
+                      : "");
+}
+
 } // namespace
 
 bool CadCliente_SqlLocaliza(const std::string& pFieldLocate, const std::string& pArgumento, std::string& pSql)
@@ -83,10 +92,7 @@ TVenda_CadCliente_ResumidoRegras::TVenda_CadCliente_ResumidoRegras(TIBCConnectio
     CdsClie01_Dep.BeforePost = [](TDataSet& d) {
         if ((d.State() == dsInsert && d.FieldByName("DATA_CAD").IsNull()) || d.State() == dsEdit)
             d.FieldByName("DATA_CAD").AsDateTime(shell::vDataHoje);
-        const int tipo = d.FieldByName("TIPO_DEP").AsInteger();
-        d.FieldByName("lkTipo_Dep").AsString(
-            DMMasterClie01 && !d.FieldByName("TIPO_DEP").IsNull()
-                ? DMMasterClie01->PreencheTableTipoDepLocaliza(nullptr, false, tipo) : "");
+        TipoDepNome(d);
     };
     cdsVendaItem.Name("cdsVendaItem");
     cdsVendaItem.CriarComCampos({{"Pedido", ftString, 10},
@@ -601,12 +607,8 @@ void TVenda_CadCliente_ResumidoRegras::Clie01DepCarregar()
         return;
     auto antes = CdsClie01_Dep.BeforePost;
     // Loaded rows keep their own date.
-    CdsClie01_Dep.BeforePost = [](TDataSet& d) {
-        d.FieldByName("lkTipo_Dep").AsString(
-            DMMasterClie01 && !d.FieldByName("TIPO_DEP").IsNull()
-                ? DMMasterClie01->PreencheTableTipoDepLocaliza(nullptr, false, d.FieldByName("TIPO_DEP").AsInteger())
-                : "");
-    };
+    CdsClie01_Dep.BeforePost = [](TDataSet& d) { TipoDepNome(d); };
+    CdsClie01_Dep.DisableControls();
     for (; !q.Eof(); q.Next()) {
         CdsClie01_Dep.Append();
         for (const char* campo : {"CODCLIE", "ID_DEP", "NOME", "NASC", "TIPO_DEP", "DATA_CAD"})
@@ -614,6 +616,7 @@ void TVenda_CadCliente_ResumidoRegras::Clie01DepCarregar()
         CdsClie01_Dep.Post();
     }
     CdsClie01_Dep.BeforePost = antes;
+    CdsClie01_Dep.EnableControls();
     CdsClie01_Dep.First();
 }
 

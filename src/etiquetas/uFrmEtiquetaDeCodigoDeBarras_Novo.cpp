@@ -148,6 +148,13 @@ TFrmEtiquetaDeCodigoDeBarras_Novo::TFrmEtiquetaDeCodigoDeBarras_Novo(TComponent*
     edtPedido = edit("edtPedido", 612, 112, 80);
     edtPedido->Visible(false);
 
+    KeyPreview(true);
+    OnKeyPress = [this](TObject*, Char& k) {
+        if (k == Char(VK_ESCAPE)) {
+            k = core::TECLA_NULA;
+            Close();
+        }
+    };
     edtCodClie->OnKeyPress = [this](TObject* s, Char& k) { edtCodClieKeyPress(s, k); };
     edtClie01Qt->OnKeyPress = [this](TObject* s, Char& k) { edtClie01QtKeyPress(s, k); };
     BtnClie01Adicionar->OnClick = [this](TObject* s) { BtnClie01AdicionarClick(s); };

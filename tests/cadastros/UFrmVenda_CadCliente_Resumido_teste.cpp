@@ -488,6 +488,15 @@ TEST_F(CadClienteTela, CancelarDesfazReativacao)
 
     // With the dialog still made, the row is free: another station can change it.
     Banco_Escrever(mestre->Arquivo(), "update CLIE01 set NOME = 'LIVRE' where CODCLIE = '000011'");
+
+    // Closed by its caption button: the same.
+    ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
+        EXPECT_EQ(f.CLIE01().FieldByName("NOME").AsString(), "LIVRE");
+        ModalTeste::Clicar(*f.btnClose);
+    });
+    EXPECT_FALSE(FrmVenda_CadCliente_Resumido->ConsultaCliente(&principal.principal, "CPF", "39053344705", false));
+    Banco_Escrever(mestre->Arquivo(), "update CLIE01 set NOME = 'LIVRE DE NOVO' where CODCLIE = '000011'");
+    EXPECT_EQ(Ler("select SIGLA, NOME from CLIE01 where CODCLIE = '000011'"), (Linhas{"I|LIVRE DE NOVO"}));
 }
 
 TEST_F(CadClienteTela, CampoDeConsultaInvalidoNaoAbre)
