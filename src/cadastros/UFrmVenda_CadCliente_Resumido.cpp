@@ -28,14 +28,9 @@
 namespace cadastros {
 
 TFrmVenda_CadCliente_Resumido* FrmVenda_CadCliente_Resumido = nullptr;
+TCadClienteEtiqueta CadCliente_Etiqueta;
 
 namespace {
-
-TCadClienteEtiqueta& Etiqueta()
-{
-    static TCadClienteEtiqueta e;
-    return e;
-}
 
 bool Branco(const std::string& s)
 {
@@ -71,11 +66,6 @@ TLabel* Rotulo(TWinControl* pai, const char* texto, int x, int y, int w = 120)
 }
 
 } // namespace
-
-void CadCliente_EtiquetaDefinir(TCadClienteEtiqueta pAbrir)
-{
-    Etiqueta() = std::move(pAbrir);
-}
 
 std::string CadCliente_SintegraEndereco(const std::string& pEndereco)
 {
@@ -962,8 +952,8 @@ void TFrmVenda_CadCliente_Resumido::btnEtiquetasClick(TObject*)
             return;
         codClie = t.FieldByName("CODCLIE").AsString();
     }
-    if (Etiqueta())
-        Etiqueta()(this, codClie);
+    if (CadCliente_Etiqueta)
+        CadCliente_Etiqueta(this, codClie);
 }
 
 void TFrmVenda_CadCliente_Resumido::btnCepClick(TObject*)

@@ -23,7 +23,7 @@ namespace cadastros {
 // The customer label: the labels subsystem sets it at start. pCodClie is the saved customer's code, empty when
 // the dialog's name was blank (the label screen then only opens on its first page).
 using TCadClienteEtiqueta = std::function<void(TForm* pDono, const std::string& pCodClie)>;
-void CadCliente_EtiquetaDefinir(TCadClienteEtiqueta pAbrir);
+extern TCadClienteEtiqueta CadCliente_Etiqueta;
 
 // The SINTEGRA query address of the setting, when it is an http or https address; empty otherwise.
 std::string CadCliente_SintegraEndereco(const std::string& pEndereco);

@@ -44,7 +44,7 @@ void Registrar()
     r.Acao("Imp40colunas1",
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmEtiquetaDeGondolas, dono, TModalComo::Proprio); });
     r.Acao("MenuCargaBalanca", [](TForm* dono) { TFrmProd01BalancaCarga::Abrir(dono); });
-    cadastros::CadCliente_EtiquetaDefinir(&EtiquetaCliente_Abrir);
+    cadastros::CadCliente_Etiqueta = &EtiquetaCliente_Abrir;
 }
 
 } // namespace etiquetas

@@ -416,10 +416,8 @@ protected:
     void TearDown() override
     {
         delete FrmVenda_CadCliente_Resumido;
-        CadClienteEtiqueta(nullptr);
         CadClienteBanco::TearDown();
     }
-    static void CadClienteEtiqueta(TCadClienteEtiqueta e) { CadCliente_EtiquetaDefinir(std::move(e)); }
     static void Digitar(TWinControl* c, const std::string& texto)
     {
         c->SetFocus();
@@ -537,7 +535,7 @@ TEST_F(CadClienteTela, CepPeloServicoCortaBairroEEndereco)
 TEST_F(CadClienteTela, EtiquetasSalvaAntesOuSoAbre)
 {
     Linhas chamadas;
-    CadClienteEtiqueta([&chamadas](TForm*, const std::string& cod) { chamadas.push_back("[" + cod + "]"); });
+    CadCliente_Etiqueta = [&chamadas](TForm*, const std::string& cod) { chamadas.push_back("[" + cod + "]"); };
     ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
         ModalTeste::Clicar(*f.btnEtiquetas);  // blank name: opens without saving
         Digitar(f.NomeCliente, "SEM DOCUMENTO");
