@@ -578,7 +578,8 @@ bool TVenda_CadCliente_ResumidoRegras::Salvar(std::string& pCampo)
     }
     CLIE01.Post();
     CLIE01.Edit();
-    vNovoCliente = novo;
+    // A customer inserted by the labels' save is still new when the dialog's own save updates it.
+    vNovoCliente = vNovoCliente || novo;
     // The ids of the new dependants only now, once they are committed: a second save updates them.
     const int atual = CdsClie01_Dep.GetBookmark();
     for (const auto& [marca, id] : novos)

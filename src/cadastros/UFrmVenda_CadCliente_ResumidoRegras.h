@@ -64,7 +64,7 @@ public:
     bool vExisteTabelaClie01_Dep = false;
     bool vCampoObrigatorio_Nome = true, vCampoObrigatorio_Cnpj = false, vCampoObrigatorio_Endereco = false;
     bool vPessoaFisica = true;
-    bool vNovoCliente = false;
+    bool vNovoCliente = false;  // a save of this dialog inserted the customer
     bool vDocClieSoLeitura = false;
 
     // Whether the dependants are in use: the store switch and the table in the database.

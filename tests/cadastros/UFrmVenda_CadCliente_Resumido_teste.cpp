@@ -292,7 +292,7 @@ TEST_F(CadClienteBanco, SalvarNovoEAlteradoComAuditoria)
     t.FieldByName("TELE2").AsString("1133334444");
     t.FieldByName("OBSPARENTE").AsString("FORA DA LISTA");
     ASSERT_TRUE(r->Salvar(campo));
-    EXPECT_FALSE(r->vNovoCliente);
+    EXPECT_TRUE(r->vNovoCliente) << "inserted by this dialog's first save";
     EXPECT_EQ(Ler("select NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO from AD_GERAL_TEXTO where OPERACAO = 'U' "
                   "order by NOME_CAMPO"),
               (Linhas{"NOME|'JOÃO ÇAPATEIRO'|'JOAO SAPATEIRO'", "TELE2|''|'1133334444'"}));
@@ -330,6 +330,7 @@ TEST_F(CadClienteBanco, DependentesIdsGravadosUmaVez)
     EXPECT_EQ(d.RecordCount(), 3);
     std::string campo;
     ASSERT_TRUE(r->Salvar(campo));
+    EXPECT_FALSE(r->vNovoCliente);
     EXPECT_EQ(Ler("select ID_DEP, NOME, TIPO_DEP from CLIE01_DEP where CODCLIE = '000010' order by ID_DEP"),
               (Linhas{"4|ANTIGO|1", "5|FILHO UM|2", "6|FILHO DOIS|2"}));
     // The second save of one dialog (labels, then save) updates the new rows instead of inserting them again.
@@ -546,6 +547,7 @@ TEST_F(CadClienteTela, EtiquetasSalvaAntesOuSoAbre)
     });
     EXPECT_TRUE(FrmVenda_CadCliente_Resumido->ConsultaCliente(&principal.principal, "CODCLIE", "-1", false));
     EXPECT_EQ(chamadas, (Linhas{"[]", "[000100]"}));
+    EXPECT_TRUE(FrmVenda_CadCliente_Resumido->getNovoCliente()) << "inserted by the labels' save, then updated";
     EXPECT_EQ(gravador.Textos(), (Linhas{"Não é possível imprimir etiqueta sem preencher o CPF ou CNPJ!"}));
     EXPECT_EQ(Ler("select count(*) from CLIE01 where NOME = 'SEM DOCUMENTO'"), (Linhas{"1"}))
         << "the second save updates the row the label save inserted";

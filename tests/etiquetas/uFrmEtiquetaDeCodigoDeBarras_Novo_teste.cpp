@@ -26,6 +26,13 @@ TEST(EtiquetaCliente_Sql, CondicaoPeloTamanho)
     }
 }
 
+TEST(RegistroEtiquetas, LigaAEtiquetaDoCadastroRapido)
+{
+    cadastros::CadCliente_Etiqueta = nullptr;
+    Registrar();
+    EXPECT_TRUE(cadastros::CadCliente_Etiqueta);
+}
+
 class EtiquetaClienteBanco : public ComOsMestres {
 protected:
     void SetUp() override
