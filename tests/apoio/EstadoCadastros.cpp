@@ -2,6 +2,7 @@
 // payment documents.
 #include "EstadoDeTeste.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/bibliotecaACBrNFe.ConsultarCnpjCpf.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
@@ -27,5 +28,8 @@ const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
 
 const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
     EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
+
+const bool g_cadastrosCliente = EstadoDeTeste_Guardar("cadastros_cliente",
+    EstadoDeTeste_Copias(FrmVenda_CadCliente_Resumido, CadCliente_Etiqueta));
 
 } // namespace
