@@ -15,6 +15,10 @@
 #include "cadastros/uFrmBuscaProd01_Marca.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/uBuscaVend01.h"
+#include "cadastros/ufrmPesquisaDeLojas.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
 
 namespace {
 
@@ -27,5 +31,9 @@ const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
 
 const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
     EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
+
+const bool g_cadastrosPesquisas = EstadoDeTeste_Guardar("cadastros_pesquisas",
+    EstadoDeTeste_Copias(frmPesquisaDeVendedoresAtivos, FrmBuscaVend01, frmPesquisaDeLojas,
+        PesquisaTransferencias_ModuloToTipo));
 
 } // namespace
