@@ -66,8 +66,8 @@ void TfrmCalendario::frmDateTimeCreate(TObject*)
     for (const std::string& nome : TCalendar::NomesDosMeses())
         cmboBoxMonth->Items().Add(nome);
     cmboBoxMonth->ItemIndex(Calendar->Month() - 1);
-    udYear->Associate(edtYear);
     udYear->Position(Calendar->Year());
+    udYear->Associate(edtYear);
 }
 
 void TfrmCalendario::FormShow(TObject*)

@@ -133,7 +133,6 @@ TfrmPesquisaDeVendedoresAtivos::TfrmPesquisaDeVendedoresAtivos(TComponent* AOwne
     // The grid takes its own keys (Enter chooses); elsewhere the form's key handling applies.
     DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
     DBGrid1->OnExit = [this](TObject*) { KeyPreview(true); };
-    OnCloseQuery = [this](TObject*, bool&) { Hide(); };
 }
 
 TfrmPesquisaDeVendedoresAtivos::~TfrmPesquisaDeVendedoresAtivos()

@@ -255,7 +255,6 @@ TRelPreTransferencia::TRelPreTransferencia(TComponent* pDono)
     QRLblData = Rotulo(QuickRep1, PageHeaderBand1, 880, 18, "Data: ");
     QRLblHora = Rotulo(QuickRep1, PageHeaderBand1, 880, 36, "Hora: ");
     QRLblTitulo = Rotulo(QuickRep1, PageHeaderBand1, 0, 60, "");
-    QRLblTitulo->Font().Style(fsBold);
     QRLblFiltro = Rotulo(QuickRep1, PageHeaderBand1, 0, 78, "");
     QRLblPedido = Rotulo(QuickRep1, PageHeaderBand1, 0, 98, "Pedido");
     QRLblLojaOrigem = Rotulo(QuickRep1, PageHeaderBand1, 160, 98, "Loja Origem");

@@ -209,7 +209,7 @@ TEST_F(PesquisaTransferenciasBanco, RelatorioDeAtendimentoEmPdf)
     EXPECT_EQ(pdf.Paginas(), 1);
     const std::string texto = pdf.Texto();
     for (const char* esperado : {"Pesquisa Pré-transferência", "Folha: 1", "Pedido: P1", "Loja Origem: 02 BAIRRO",
-                                 "Observação: PEDIDO DA LOJA 2", "CAMISA AÇÃO", "CALÇA", "Confirmação", "Restante",
+                                 "Observação: PEDIDO DA LOJA 2", "CAMISA AÇÃO", "CALÇA", "Restante", "BETO", "CIDA",
                                  "Operador: JOÃO"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // The product's code and name print once for its two transfers.
