@@ -1,5 +1,6 @@
 // uBuscaVend01.cpp
 #include "cadastros/uBuscaVend01.h"
+#include "cadastros/Multiselecao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/biblioteca.h"
@@ -435,34 +436,13 @@ bool TFrmBuscaVend01::Pesquisar(bool pMostrarMsg)
 
 void TFrmBuscaVend01::cdsVend01BeforePost(TDataSet& ds)
 {
-    TField& checar = ds.FieldByName("Checar");
-    const TValor codigo = ds.FieldByName("Vendedor").Value();
-    const bool naSelecao = cdsSelVend01.Locate("Vendedor", codigo);
-    if (ds.State() == dsInsert) {
-        checar.AsBoolean(naSelecao && cdsSelVend01.FieldByName("Checar").AsBoolean());
-    } else if (!checar.AsBoolean()) {
-        if (naSelecao)
-            cdsSelVend01.Delete();
-    } else if (!naSelecao) {
-        cdsSelVend01.Append();
-        cdsSelVend01.FieldByName("Checar").AsBoolean(true);
-        for (const char* campo : cCamposCopiados)
-            cdsSelVend01.FieldByName(campo).Value(ds.FieldByName(campo).Value());
-        cdsSelVend01.Post();
-    }
-    ds.FieldByName("lk_Checar").AsString(checar.AsBoolean() ? "X" : "");
+    Multiselecao_AntesDeGravar(ds, cdsSelVend01, "Vendedor", {std::begin(cCamposCopiados), std::end(cCamposCopiados)});
     ds.FieldByName("lkCpf").AsString(core::FormataCnpjCpf(ds.FieldByName("CpfVend").AsString()));
 }
 
 void TFrmBuscaVend01::Alternar()
 {
-    if (cdsVend01.IsEmpty())
-        return;
-    const bool marcar = !cdsVend01.FieldByName("Checar").AsBoolean();
-    cdsVend01.Edit();
-    cdsVend01.FieldByName("Checar").AsBoolean(marcar);
-    cdsVend01.Post();
-    if (!marcar && cbMarcarTodas->Checked()) {
+    if (!Multiselecao_Alternar(cdsVend01) && !cdsVend01.IsEmpty() && cbMarcarTodas->Checked()) {
         // An untick clears "tick all" without unticking the others.
         vMarcandoTodas = true;
         cbMarcarTodas->Checked(false);
@@ -488,17 +468,9 @@ void TFrmBuscaVend01::cbMarcarTodasClick(TObject*)
     if (vMarcandoTodas)
         return;
     TCursorEspera espera;
-    const int linha = cdsVend01.RecNo();
     DBGrid1->Modelo(nullptr);
-    const bool marcar = cbMarcarTodas->Checked();
-    for (cdsVend01.First(); !cdsVend01.Eof(); cdsVend01.Next()) {
-        cdsVend01.Edit();
-        cdsVend01.FieldByName("Checar").AsBoolean(marcar);
-        cdsVend01.Post();
-    }
+    Multiselecao_MarcarTodas(cdsVend01, cbMarcarTodas->Checked());
     DBGrid1->Modelo(m_modelo.get());
-    if (linha > 0)
-        cdsVend01.RecNo(linha);
 }
 
 void TFrmBuscaVend01::btnOkClick(TObject*)
