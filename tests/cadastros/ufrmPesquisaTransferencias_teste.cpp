@@ -283,4 +283,25 @@ TEST_F(PesquisaTransferenciasBanco, RecusasDaTelaDeTransferencias)
                                         "Não há transferências para o período informado !"}));
 }
 
+TEST_F(PesquisaTransferenciasBanco, EtiquetasPartemDoDestinoEDireitoTravaALoja)
+{
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'ResumodoDiaPorOperador', 'S')");
+    std::unique_ptr<TfrmPesquisaTransferencias> f(NovoForm<TfrmPesquisaTransferencias>(nullptr));
+    f->setPequisaEtiquetas(true);
+    ModalTeste::Registrar<TfrmPesquisaTransferencias>([](TfrmPesquisaTransferencias& d) {
+        EXPECT_EQ(d.RGLojaOrigem->ItemIndex(), 0);
+        EXPECT_EQ(d.RGLojaDestino->ItemIndex(), 1);
+        EXPECT_EQ(d.ComboLojaDestino->Text(), "01");
+        EXPECT_FALSE(d.RGLojaDestino->Enabled());
+        EXPECT_FALSE(d.ComboLojaDestino->Enabled());
+        EXPECT_TRUE(d.RGLojaOrigem->Enabled());
+        ModalTeste::Clicar(*d.btnAplicar);
+        // Into the station's store, note not printed (the default).
+        EXPECT_EQ(Pedidos(d.QPesquisaTransferencias), Lista{"T2"});
+        d.GrideDblClick(d.Gride);
+    });
+    ASSERT_EQ(f->ShowModal(), mrOk);
+    EXPECT_EQ(f->QPesquisaTransferencias.FieldByName("PEDIDO").AsString(), "T2");
+}
+
 } // namespace
