@@ -1,5 +1,6 @@
 // uFrmBuscaProd01_Marca.cpp
 #include "cadastros/uFrmBuscaProd01_Marca.h"
+#include "cadastros/Multiselecao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
@@ -358,13 +359,7 @@ void TFrmBuscaProd01_Marca::edPesquisaKeyUp(TObject*, Word& Key, TShiftState)
 
 void TFrmBuscaProd01_Marca::AlternarMarca()
 {
-    if (CdsProd01_Marca.IsEmpty())
-        return;
-    const bool marcar = !CdsProd01_Marca.FieldByName("Checar").AsBoolean();
-    CdsProd01_Marca.Edit();
-    CdsProd01_Marca.FieldByName("Checar").AsBoolean(marcar);
-    CdsProd01_Marca.Post();
-    if (!marcar && cbMarcarTodas->Checked()) {
+    if (!Multiselecao_Alternar(CdsProd01_Marca) && !CdsProd01_Marca.IsEmpty() && cbMarcarTodas->Checked()) {
         // An untick clears "tick all" without unticking the others.
         vDesligado = true;
         cbMarcarTodas->Checked(false);
@@ -391,40 +386,15 @@ void TFrmBuscaProd01_Marca::cbMarcarTodasClick(TObject*)
         vDesligado = false;
         return;
     }
-    const int linha = CdsProd01_Marca.RecNo();
-    if (CdsProd01_Marca.State() != dsBrowse && CdsProd01_Marca.Active())
-        CdsProd01_Marca.Cancel();
     DBGrid1->Modelo(nullptr);
-    const bool marcar = cbMarcarTodas->Checked();
-    for (CdsProd01_Marca.First(); !CdsProd01_Marca.Eof(); CdsProd01_Marca.Next()) {
-        CdsProd01_Marca.Edit();
-        CdsProd01_Marca.FieldByName("Checar").AsBoolean(marcar);
-        CdsProd01_Marca.Post();
-    }
+    Multiselecao_MarcarTodas(CdsProd01_Marca, cbMarcarTodas->Checked());
     DBGrid1->Modelo(m_modelo.get());
-    if (linha > 0)
-        CdsProd01_Marca.RecNo(linha);
     Application->ProcessMessages();
 }
 
 void TFrmBuscaProd01_Marca::CdsProd01_MarcaBeforePost(TDataSet& ds)
 {
-    TField& checar = ds.FieldByName("Checar");
-    const TValor codigo = ds.FieldByName("COD_MARCA").Value();
-    const bool naSelecao = cdsSelProd01Marca.Locate("COD_MARCA", codigo);
-    if (ds.State() == dsInsert) {
-        checar.AsBoolean(naSelecao && cdsSelProd01Marca.FieldByName("Checar").AsBoolean());
-    } else if (!checar.AsBoolean()) {
-        if (naSelecao)
-            cdsSelProd01Marca.Delete();
-    } else if (!naSelecao) {
-        cdsSelProd01Marca.Append();
-        cdsSelProd01Marca.FieldByName("Checar").AsBoolean(true);
-        for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
-            cdsSelProd01Marca.FieldByName(campo).Value(ds.FieldByName(campo).Value());
-        cdsSelProd01Marca.Post();
-    }
-    ds.FieldByName("lk_Checar").AsString(checar.AsBoolean() ? "X" : "");
+    Multiselecao_AntesDeGravar(ds, cdsSelProd01Marca, "COD_MARCA", {"COD_MARCA", "CODFORN", "DESCR"});
 }
 
 void TFrmBuscaProd01_Marca::btnOkClick(TObject*)

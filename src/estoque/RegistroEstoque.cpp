@@ -1,5 +1,6 @@
 // RegistroEstoque.cpp
 #include "estoque/RegistroEstoque.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaForms.h"
 #include "estoque/uDmMasterForn01.h"
 #include "estoque/uFrmConfirmaTransf.h"
@@ -12,8 +13,14 @@
 
 namespace estoque {
 
+void Ganchos_Definir()
+{
+    cadastros::PesquisaTransferencias_ModuloToTipo = &TfrmTransferenciaDeProdutos_ModuloToTipo;
+}
+
 void Registrar()
 {
+    Ganchos_Definir();
     shell::TRegistro& r = shell::Registro();
     r.Residente("DmMasterForn01", [] { Application->CreateForm(DmMasterForn01); });
 

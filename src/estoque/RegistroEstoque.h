@@ -5,5 +5,7 @@ namespace estoque {
 
 // Registers its menu actions, the transfers' notice check and resident data module.
 void Registrar();
+// The hooks that lower libraries call into this one (Registrar sets them too).
+void Ganchos_Definir();
 
 } // namespace estoque

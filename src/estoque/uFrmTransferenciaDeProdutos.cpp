@@ -34,3 +34,12 @@ bool TfrmTransferenciaDeProdutos::Abrir(TForm* pChamadoPeloForm, shell::TFrmTran
 }
 
 } // namespace estoque
+
+namespace estoque {
+
+std::string TfrmTransferenciaDeProdutos_ModuloToTipo(shell::TFrmTransferenciaDeProdutos_Modulo pModulo)
+{
+    return pModulo == shell::ModTransf ? "3" : "/";
+}
+
+} // namespace estoque

@@ -2,6 +2,7 @@
 #pragma once
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
+#include <string>
 
 namespace estoque {
 
@@ -19,5 +20,8 @@ public:
 };
 
 extern TfrmTransferenciaDeProdutos* frmTransferenciaDeProdutos;
+
+// The PEDI01.TIPO of a module's documents: ModTransf "3", ModPreTransf and ModPreTransfImport "/".
+std::string TfrmTransferenciaDeProdutos_ModuloToTipo(shell::TFrmTransferenciaDeProdutos_Modulo pModulo);
 
 } // namespace estoque

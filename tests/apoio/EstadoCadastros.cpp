@@ -16,6 +16,10 @@
 #include "cadastros/uFrmBuscaProd01_Marca.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/uBuscaVend01.h"
+#include "cadastros/ufrmPesquisaDeLojas.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
 
 namespace {
 
@@ -31,5 +35,8 @@ const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
 
 const bool g_cadastrosCliente = EstadoDeTeste_Guardar("cadastros_cliente",
     EstadoDeTeste_Copias(FrmVenda_CadCliente_Resumido, CadCliente_Etiqueta));
+const bool g_cadastrosPesquisas = EstadoDeTeste_Guardar("cadastros_pesquisas",
+    EstadoDeTeste_Copias(frmPesquisaDeVendedoresAtivos, FrmBuscaVend01, frmPesquisaDeLojas,
+        PesquisaTransferencias_ModuloToTipo));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -224,4 +225,9 @@ bool TFolderDialog::Execute()
         return false;
     m_pasta = CaminhoWindows(d.selectedFiles().first().toStdString());
     return true;
+}
+
+void Beep()
+{
+    QApplication::beep();
 }

@@ -135,3 +135,6 @@ private:
     bool m_novaPasta = false;
     bool m_confirmado = false;
 };
+
+// The system's beep (a refused key).
+void Beep();

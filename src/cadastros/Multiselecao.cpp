@@ -1,0 +1,51 @@
+// Multiselecao.cpp
+#include "cadastros/Multiselecao.h"
+
+namespace cadastros {
+
+void Multiselecao_AntesDeGravar(TDataSet& pLista, TDataSet& pSelecao, const std::string& pChave,
+                                const std::vector<const char*>& pCampos)
+{
+    TField& checar = pLista.FieldByName("Checar");
+    const bool naSelecao = pSelecao.Locate(pChave, pLista.FieldByName(pChave).Value());
+    if (pLista.State() == dsInsert) {
+        checar.AsBoolean(naSelecao && pSelecao.FieldByName("Checar").AsBoolean());
+    } else if (!checar.AsBoolean()) {
+        if (naSelecao)
+            pSelecao.Delete();
+    } else if (!naSelecao) {
+        pSelecao.Append();
+        pSelecao.FieldByName("Checar").AsBoolean(true);
+        for (const char* campo : pCampos)
+            pSelecao.FieldByName(campo).Value(pLista.FieldByName(campo).Value());
+        pSelecao.Post();
+    }
+    pLista.FieldByName("lk_Checar").AsString(checar.AsBoolean() ? "X" : "");
+}
+
+bool Multiselecao_Alternar(TDataSet& pLista)
+{
+    if (pLista.IsEmpty())
+        return false;
+    const bool marcar = !pLista.FieldByName("Checar").AsBoolean();
+    pLista.Edit();
+    pLista.FieldByName("Checar").AsBoolean(marcar);
+    pLista.Post();
+    return marcar;
+}
+
+void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar)
+{
+    const int linha = pLista.RecNo();
+    if (pLista.Active() && pLista.State() != dsBrowse)
+        pLista.Cancel();
+    for (pLista.First(); !pLista.Eof(); pLista.Next()) {
+        pLista.Edit();
+        pLista.FieldByName("Checar").AsBoolean(pMarcar);
+        pLista.Post();
+    }
+    if (linha > 0)
+        pLista.RecNo(linha);
+}
+
+} // namespace cadastros

@@ -1,0 +1,19 @@
+// Multiselecao.h - what the multi-select dialogs share: a listed table whose rows carry a tick (Checar, shown in
+// lk_Checar as "X") and a selection table of the ticked rows that outlives every new search.
+#pragma once
+#include "plataforma/dados/dataset.h"
+#include <string>
+#include <vector>
+
+namespace cadastros {
+
+// The BeforePost rule of the listed table: a new row takes its tick from the selection (found by pChave); an edited
+// row joins the selection when ticked (pCampos copied) and leaves it when unticked; lk_Checar follows the tick.
+void Multiselecao_AntesDeGravar(TDataSet& pLista, TDataSet& pSelecao, const std::string& pChave,
+                                const std::vector<const char*>& pCampos);
+// Turns the tick of the current row; answers the new tick (false on an empty list).
+bool Multiselecao_Alternar(TDataSet& pLista);
+// Every listed row ticked or unticked; the current row stays.
+void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar);
+
+} // namespace cadastros
