@@ -1,5 +1,6 @@
 // RegistroVendas.cpp
 #include "vendas/RegistroVendas.h"
+#include "cadastros/uFrmConsultaPedidos.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
@@ -7,16 +8,35 @@
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasCupomPresente.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include "vendas/uFrmWebAutorizacao.h"
 
 namespace vendas {
 
+namespace {
+
+// The gift receipt of an order consulted in the registers subsystem: the items offered, the quantities chosen,
+// then printed; the list is reset and the dialog destroyed in any case.
+void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
+{
+    std::unique_ptr<TFrmVendasCupomPresente> f(NovoForm<TFrmVendasCupomPresente>(nullptr));
+    f->ListIni();
+    for (const auto& i : p.Itens)
+        f->ListAdd(i.Codigo, i.Descricao, i.Referencia, i.Qtdade);
+    if (f->ListSeleciona(pDono) == mrOk)
+        f->Imprimir(pDono, p.Pedido, p.ClienteCodigo, p.ClienteNome, p.Vend01Codigo, p.Vend01Nome);
+    f->ListIni();
+}
+
+} // namespace
+
 void Registrar()
 {
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
+    cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
     r.Residente("FrmWebAutorizacao", [] { Application->CreateForm(FrmWebAutorizacao); });
 

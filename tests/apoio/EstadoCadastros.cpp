@@ -15,6 +15,7 @@
 #include "cadastros/uFrmBuscaProd01_Marca.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/ufrmConsultaVendas.h"
 
 namespace {
 
@@ -27,5 +28,8 @@ const bool g_cadastros = EstadoDeTeste_Guardar("cadastros",
 
 const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
     EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
+
+const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
+    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaVendas_PesquisarVenda, ConsultaPedidos_CupomPresente));
 
 } // namespace
