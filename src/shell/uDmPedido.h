@@ -21,6 +21,9 @@ inline constexpr const char* TipoTela_Orcamento = "Orcamento";
 inline constexpr const char* TipoTela_LocacaoReserva = "LocacaoReserva";
 inline constexpr const char* TipoTela_LocacaoLocacao = "LocacaoLocacao";
 inline constexpr const char* TipoTela_LocacaoDevolucao = "LocacaoDevolucao";
+// Set by the sales screen before its pre-sale print and its fiscal coupon; the returns search lists by "Troca".
+inline constexpr const char* TipoTela_Venda = "Venda";
+inline constexpr const char* TipoTela_Troca = "Troca";
 inline constexpr const char* TextoBrinde = "BRINDE";
 
 enum TFrmVenda_CpfNaNota { VCpfNaNotaPerguntar, VCpfNaNotaNao, VCpfNaNotaSim };

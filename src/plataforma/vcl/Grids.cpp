@@ -575,6 +575,25 @@ void TDBGrid::Row(int r)
 
 int TDBGrid::RowCount() const { return m_proxy->rowCount(); }
 
+std::vector<int> TDBGrid::SelectedRows() const
+{
+    std::vector<int> linhas;
+    for (const QModelIndex& i : static_cast<QTableView*>(Widget())->selectionModel()->selectedIndexes())
+        linhas.push_back(i.row());
+    std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    return linhas;
+}
+
+void TDBGrid::SelecionarLinha(int r, bool selecionada)
+{
+    if (r < 0 || r >= RowCount())
+        return;
+    static_cast<QTableView*>(Widget())->selectionModel()->select(
+        m_proxy->index(r, 0), (selecionada ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                  QItemSelectionModel::Rows);
+}
+
 int TDBGrid::SelectedIndex() const
 {
     const QModelIndex i = static_cast<QTableView*>(Widget())->currentIndex();

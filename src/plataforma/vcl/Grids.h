@@ -118,6 +118,10 @@ public:
     int Row() const;
     void Row(int r);
     int RowCount() const;
+    // The selected rows in ascending order (several only with dgMultiSelect), and a row added to or taken out
+    // of the selection.
+    std::vector<int> SelectedRows() const;
+    void SelecionarLinha(int r, bool selecionada);
     int SelectedIndex() const;
     void SelectedIndex(int i);
     TColumn* SelectedColumn() const;
