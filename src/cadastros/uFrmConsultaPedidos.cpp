@@ -1,5 +1,6 @@
 // uFrmConsultaPedidos.cpp
 #include "cadastros/uFrmConsultaPedidos.h"
+#include "cadastros/ufrmPesquisaDePedidosDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBGrid.h"
@@ -291,6 +292,14 @@ void TfrmConsultaPedidos::ConsultarPedido(const std::string& pPedido)
 
 void TfrmConsultaPedidos::TbPesquisarClick(TObject*)
 {
+    std::unique_ptr<TfrmPesquisaDePedidosDeVendas> pesquisa(NovoForm<TfrmPesquisaDePedidosDeVendas>(nullptr));
+    pesquisa->vTipoB = ConsultaPedidos_TipoB();
+    if (core::MostraModal(this, pesquisa.get(), false) != mrOk || pesquisa->QPedi01.IsEmpty())
+        return;
+    const std::string pedido = pesquisa->QPedi01PEDIDO().AsString();
+    pesquisa.reset();
+    edPedido->Text(pedido);
+    ConsultarPedido(pedido);
 }
 
 void TfrmConsultaPedidos::edPedidoKeyPress(TObject*, Char& Key)

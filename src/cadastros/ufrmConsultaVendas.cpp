@@ -2,6 +2,7 @@
 #include "cadastros/ufrmConsultaVendas.h"
 #include "cadastros/uFrmConsultaPedidos.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBGrid.h"
@@ -22,7 +23,6 @@
 namespace cadastros {
 
 TfrmConsultaVendas* frmConsultaVendas = nullptr;
-std::function<bool(TForm*, std::string&)> ConsultaVendas_PesquisarVenda;
 
 namespace {
 
@@ -371,9 +371,13 @@ void TfrmConsultaVendas::AbrirVenda(const std::string& pPedido)
 
 void TfrmConsultaVendas::btnPesquisarClick(TObject*)
 {
-    std::string pedido;
-    if (!ConsultaVendas_PesquisarVenda || !ConsultaVendas_PesquisarVenda(this, pedido))
+    std::unique_ptr<TfrmPesquisaDeVendas> pesquisa(NovoForm<TfrmPesquisaDeVendas>(nullptr));
+    pesquisa->Caption("Pesquisa de Vendas");
+    pesquisa->vVerTodasLojas = true;
+    pesquisa->setChamadoPeloForm(this);
+    if (core::MostraModal(this, pesquisa.get(), false) != mrOk || pesquisa->cdsPedi01.IsEmpty())
         return;
+    const std::string pedido = pesquisa->cdsPedi01.FieldByName("PEDIDO").AsString();
     edPedido->Text(pedido);
     AbrirVenda(pedido);
 }
@@ -430,23 +434,18 @@ void TfrmConsultaVendas::dbCodClieExit(TObject*)
         return;
     }
     const std::string pedido = QVendas.FieldByName("PEDIDO").AsString();
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            delete frmPesquisaDeClientes;
-            frmPesquisaDeClientes = nullptr;
+    std::string novo;
+    {
+        // Destroyed once the user has chosen, whatever the answer to the question after it.
+        std::unique_ptr<TfrmPesquisaDeClientes> pesquisa(NovoForm<TfrmPesquisaDeClientes>(nullptr));
+        if (core::MostraModal(this, pesquisa.get(), true) != mrOk) {
+            dbCodClie->Text(atual);
+            if (dbCodClie->CanFocus())
+                dbCodClie->SetFocus();
+            return;
         }
-    } liberar;
-    if (core::MostraModal(this, frmPesquisaDeClientes, true) != mrOk) {
-        dbCodClie->Text(atual);
-        if (dbCodClie->CanFocus())
-            dbCodClie->SetFocus();
-        return;
+        novo = pesquisa->QPesquisaClienteCODCLIE().AsString();
     }
-    const std::string novo = frmPesquisaDeClientes->QPesquisaClienteCODCLIE().AsString();
     if (!core::Msg_Confirmacao(this, "Confirma alteração do cliente?", core::cCaixaMedia)) {
         dbCodClie->Text(atual);
         return;

@@ -117,8 +117,4 @@ private:
 
 extern TfrmConsultaVendas* frmConsultaVendas;
 
-// The sales search: gives the chosen order's number, false when cancelled. Set by the program with the search
-// screen; unset, "..." does nothing.
-extern std::function<bool(TForm* pDono, std::string& pPedido)> ConsultaVendas_PesquisarVenda;
-
 } // namespace cadastros

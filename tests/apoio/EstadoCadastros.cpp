@@ -30,6 +30,6 @@ const bool g_cadastrosProdutos = EstadoDeTeste_Guardar("cadastros_produtos",
     EstadoDeTeste_Copias(FrmBuscaProd01_Marca, frmConsultaProduto, frmPesquisaDeProdutos2));
 
 const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
-    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaVendas_PesquisarVenda, ConsultaPedidos_CupomPresente));
+    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaPedidos_CupomPresente));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cadastros/uFrmConsultaPedidos.h"
+#include "cadastros/ufrmPesquisaDePedidosDeVendas.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
@@ -174,6 +175,37 @@ TEST_F(ConsultaPedidosBanco, TelaConsultaEImprimeOPresente)
     EXPECT_EQ(recebido.Itens[1].Codigo, "00001001");
     EXPECT_EQ(recebido.Itens[1].Referencia, "REF-1");
     EXPECT_EQ(recebido.Itens[1].Qtdade, 2);
+}
+
+TEST_F(ConsultaPedidosBanco, PedidoPelaPesquisaDePedidosDeVendas)
+{
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
+    shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro = true;
+    ModalTeste::Escopo escopo;
+    ModalTeste::Registrar<TfrmConsultaPedidos>([](TfrmConsultaPedidos& f) {
+        ModalTeste::Registrar<TfrmPesquisaDePedidosDeVendas>([](TfrmPesquisaDePedidosDeVendas& p) {
+            EXPECT_TRUE(p.vTipoB) << "pre-sale orders with the rule";
+            p.cbxOpcoes->ItemIndex(ppPedido);
+            p.cbxOpcoes->OnChange(p.cbxOpcoes);
+            p.Procura->Text("0160690003");
+            p.Pesquisar();
+            ASSERT_EQ(p.QPedi01.RecordCount(), 1);
+            p.DBGrid1->OnDblClick(p.DBGrid1);
+        });
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(f.cdsPedi01.FieldByName("PEDIDO").AsString(), "0160690003");
+        EXPECT_EQ(f.cdsMovi01.RecordCount(), 1);
+        EXPECT_TRUE(f.btnImprimirCupomPresente->Enabled());
+
+        ModalTeste::Registrar<TfrmPesquisaDePedidosDeVendas>(
+            [](TfrmPesquisaDePedidosDeVendas& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(f.cdsPedi01.FieldByName("PEDIDO").AsString(), "0160690003") << "cancelled: the order stays";
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::MostraModal(nullptr, frm.get(), true);
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cadastros/ufrmConsultaVendas.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
@@ -269,7 +270,6 @@ TEST_F(ConsultaVendasTela, TrocaDeClientePelaPesquisa)
         EXPECT_EQ(gravador.Ultima().largura, 400);
         EXPECT_EQ(Cliente(), "000001");
         EXPECT_EQ(Parcelas(), cAntes);
-        EXPECT_EQ(frmPesquisaDeClientes, nullptr) << "the search is destroyed after a choice";
 
         EscolherCliente("JOÃO");
         gravador.Responder(core::tmbSim);
@@ -281,6 +281,36 @@ TEST_F(ConsultaVendasTela, TrocaDeClientePelaPesquisa)
         f.edPedido->PressionarTecla(VK_ESCAPE);
     });
     core::MostraModal(nullptr, frmConsultaVendas, false);
+}
+
+TEST_F(ConsultaVendasTela, VendaPelaPesquisaDeVendas)
+{
+    ModalTeste::Registrar<TfrmConsultaVendas>([](TfrmConsultaVendas& f) {
+        ModalTeste::Registrar<TfrmPesquisaDeVendas>([](TfrmPesquisaDeVendas& p) {
+            EXPECT_EQ(p.lblPnlCaption->Caption(), "Pesquisa de Vendas");
+            ModalTeste::Clicar(*p.btnSair);
+        });
+        ModalTeste::Clicar(*f.btnPesquisar);
+        EXPECT_FALSE(f.QVendas.Active()) << "cancelled: nothing opened";
+
+        // Enter on the empty order edit opens it too.
+        ModalTeste::Registrar<TfrmPesquisaDeVendas>([](TfrmPesquisaDeVendas& p) {
+            p.cbxOpcoes->ItemIndex(0);
+            p.cbxOpcoes->OnChange(p.cbxOpcoes);
+            p.Procura->Text("0160690001");
+            ModalTeste::Clicar(*p.btnPesquisar);
+            ASSERT_EQ(p.cdsPedi01.RecordCount(), 1);
+            p.DBGrid1->OnDblClick(p.DBGrid1);
+        });
+        f.edPedido->SetFocus();
+        Enter(*f.edPedido);
+        EXPECT_EQ(f.edPedido->Text(), "0160690001");
+        EXPECT_EQ(f.dbCliente->Text(), "ANA");
+        EXPECT_EQ(f.ITENS_DA_VENDA.RecordCount(), 1);
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    core::MostraModal(nullptr, frmConsultaVendas, false);
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
 TEST_F(ConsultaVendasTela, RecusaMostradaComoErro)
