@@ -143,6 +143,8 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
     pnlPedido = Moldura.CriarConteudo("pnlPedido");
     pnlPedido->Align(alTop);
     pnlPedido->Height(34);
+    imgBarraPedido = core::Controle_NaTela<TImage>(pnlPedido, 0, 0, 740, 34);
+    imgBarraPedido->Name("imgBarraPedido");
     lblPedido = core::Controle_NaTela<TLabel>(pnlPedido, 8, 9, 260, 16);
     lblPedido->Caption("Digite o número do pedido e tecle Enter");
     edPedido = core::Controle_NaTela<TEdit>(pnlPedido, 272, 5, 110, 24);
@@ -182,6 +184,8 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
     DBGrid1->Modelo(m_modelo.get());
     DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
+    imgBarraBotoes = core::Controle_NaTela<TImage>(pnlBotoes, 0, 0, 740, 37);
+    imgBarraBotoes->Name("imgBarraBotoes");
     TbPesquisar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 8, 3, 100, 31);
     TbPesquisar->Name("TbPesquisar");
     TbPesquisar->Caption("&Pesquisar");
@@ -214,10 +218,13 @@ void TfrmConsultaPedidos::FormCreate(TObject*)
 {
     for (TDBEdit* e : vCampos)
         core::AplicaPapelNoControle(e, "CampoConsulta");
-    core::AlinhaObjetos({pnlGrade, DBGrid1}, alClient);
+    core::AlinhaObjetos({pnlGrade, DBGrid1, imgBarraPedido, imgBarraBotoes}, alClient);
+    imgBarraPedido->Stretch(true);
+    imgBarraBotoes->Stretch(true);
     core::Panel_BevelOuter({pnlForm, pnlCaption, pnlBotoes, pnlPedido, pnlCabecalho, pnlGrade}, bvNone);
     core::FormataTituloGrid(DBGrid1);
     if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoTImageA({imgBarraPedido, imgBarraBotoes}, core::TDovrNameImagem::PNL_BARRA);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnImprimirCupomPresente, core::TDovrNameImagem::IMPRIMIR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(SbSair, core::TDovrNameImagem::SAIR);

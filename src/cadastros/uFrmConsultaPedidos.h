@@ -59,6 +59,7 @@ public:
     TPanel *pnlForm, *pnlCaption, *pnlBotoes, *pnlPedido, *pnlCabecalho, *pnlGrade;
     TLabel *lblPnlCaption, *lblPedido, *lblItens;
     TSpeedButton* btnClose;
+    TImage *imgBarraPedido, *imgBarraBotoes;
     TEdit* edPedido;
     TBitBtn *TbPesquisar, *btnImprimirCupomPresente, *SbSair;
     std::vector<TDBEdit*> vCampos;  // the read-only edits of the header

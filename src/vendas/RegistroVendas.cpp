@@ -1,6 +1,5 @@
 // RegistroVendas.cpp
 #include "vendas/RegistroVendas.h"
-#include "cadastros/uFrmConsultaPedidos.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
@@ -15,10 +14,6 @@
 
 namespace vendas {
 
-namespace {
-
-// The gift receipt of an order consulted in the registers subsystem: the items offered, the quantities chosen,
-// then printed; the list is reset and the dialog destroyed in any case.
 void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
 {
     std::unique_ptr<TFrmVendasCupomPresente> f(NovoForm<TFrmVendasCupomPresente>(nullptr));
@@ -29,8 +24,6 @@ void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresen
         f->Imprimir(pDono, p.Pedido, p.ClienteCodigo, p.ClienteNome, p.Vend01Codigo, p.Vend01Nome);
     f->ListIni();
 }
-
-} // namespace
 
 void Registrar()
 {
