@@ -353,8 +353,10 @@ Currency TfrmConsultaVendas::QVendasCalcFields()
 void TfrmConsultaVendas::AbrirVenda(const std::string& pPedido)
 {
     TConsultaVendasRegras regras = Regras();
-    if (regras.AbrirVenda(QVendas, pPedido))
-        regras.AbrirItens(ITENS_DA_VENDA, pPedido);
+    if (regras.AbrirVenda(QVendas, pPedido) && regras.AbrirItens(ITENS_DA_VENDA, pPedido) &&
+        ITENS_DA_VENDA.Active())
+        for (const char* campo : {"PRECO", "VALOR_TOTAL"})
+            ITENS_DA_VENDA.FieldByName(campo).DisplayFormat(",0.00");
     MostrarVenda();
 }
 
