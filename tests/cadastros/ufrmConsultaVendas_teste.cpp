@@ -1,10 +1,12 @@
 #include "cadastros/ufrmConsultaVendas.h"
+#include "cadastros/RegistroCadastros.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uRegistro.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
@@ -329,6 +331,24 @@ TEST_F(ConsultaVendasTela, RecusaMostradaComoErro)
     });
     core::MostraModal(nullptr, frmConsultaVendas, false);
     EXPECT_EQ(Cliente(), "000001");
+}
+
+// The menu entry opens the screen only for a user with the module's right.
+TEST_F(ConsultaVendasBanco, EntradaDoMenuPeloDireito)
+{
+    ModalTeste::Escopo escopo;
+    cadastros::Registrar();
+    estado::sessao.V_OPERADOR = 5;
+    shell::Registro().Executar("ConsultaVendas1", nullptr);
+    EXPECT_EQ(gravador.Textos(),
+              (Lista{"Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!"}));
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmConsultaVendas', 'S')");
+    ModalTeste::Registrar<TfrmConsultaVendas>([](TfrmConsultaVendas& f) { ModalTeste::Clicar(*f.btnSair); });
+    shell::Registro().Executar("ConsultaVendas1", nullptr);
+    EXPECT_EQ(ModalTeste::Mostrados(), (Lista{"cadastros::TfrmConsultaVendas"}));
+    EXPECT_EQ(frmConsultaVendas, nullptr) << "released after use";
 }
 
 } // namespace
