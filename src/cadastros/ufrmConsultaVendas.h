@@ -13,7 +13,6 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
