@@ -59,7 +59,7 @@ struct TCampoCabecalho {
     const char* rotulo;
     int x, y, w;
 };
-const TCampoCabecalho cCampos[] = {
+const TCampoCabecalho cCamposCabecalho[] = {
     {"CODFORN", "Cód. Cliente", 8, 4, 70},       {"DATA", "Data Venda", 86, 4, 90},
     {"NOME", "Razão social", 184, 4, 330},       {"BRUTO", "Vl. Bruto", 522, 4, 110},
     {"PEDIDOIMP", "Ped. Imp.", 640, 4, 90},      {"CGC", "CNPJ", 8, 50, 150},
@@ -155,7 +155,7 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
     pnlCabecalho = Moldura.CriarConteudo("pnlCabecalho");
     pnlCabecalho->Align(alTop);
     pnlCabecalho->Height(192);
-    for (const TCampoCabecalho& c : cCampos) {
+    for (const TCampoCabecalho& c : cCamposCabecalho) {
         if (*c.rotulo)
             core::Controle_NaTela<TLabel>(pnlCabecalho, c.x, c.y, c.w + 60, 16)->Caption(c.rotulo);
         TDBEdit* e = core::Controle_NaTela<TDBEdit>(pnlCabecalho, c.x, c.y + 18, c.w, 24);
