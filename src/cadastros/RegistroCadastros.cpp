@@ -5,8 +5,10 @@
 #include "cadastros/uFrmCalendario.h"
 #include "cadastros/uFrmConsultaPedidos.h"
 #include "cadastros/uFrmWebConsCnpjCpf.h"
+#include "cadastros/ufrmConsultaVendas.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/Forms.h"
+#include "shell/uAcessoModulo.h"
 #include "shell/uRegistro.h"
 
 namespace cadastros {
@@ -45,6 +47,10 @@ void Registrar()
     shell::TRegistro& r = shell::Registro();
     r.Acao("Consultapedidos1", [](TForm* dono) {
         core::Form_MostrarModalELiberar(frmConsultaPedidos, dono, TModalComo::SobreChamadorSombra);
+    });
+    r.Acao("ConsultaVendas1", [](TForm* dono) {
+        if (shell::Acesso_ModuloMsg("frmConsultaVendas"))
+            core::Form_MostrarModalELiberar(frmConsultaVendas, dono, TModalComo::SobreChamadorSombra);
     });
     r.Acao("MenuCalendario",
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmCalendario, dono, TModalComo::Proprio); });

@@ -292,7 +292,7 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
     ligar({p.Encomendasbalco2, p.TbPedidoDeVenda}, [f] { Menu_EncomendasAbrir(*f, TipoTela_Encomenda, false); });
     for (TComponent* c : std::initializer_list<TComponent*>{
              p.Menu_ConfernciadeVendasporplaca1, p.Menu_ConfernciadeVendas1, p.ListadePresente1, p.mnuVendasCanceladas,
-             p.Consultapedidos1, p.Consultaprodutovendido1})
+             p.Consultapedidos1, p.Consultaprodutovendido1, p.ConsultaVendas1})
         registrada(c);
     ligar({p.Resumododiaporoperador1}, [f] { Menu_ResumoDoDiaPorOperador(*f); });
     registrada(p.MensalNormal1);

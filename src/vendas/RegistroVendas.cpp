@@ -8,16 +8,29 @@
 #include "vendas/uFrmAutenticacao.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasCupomPresente.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include "vendas/uFrmWebAutorizacao.h"
 
 namespace vendas {
 
+void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
+{
+    std::unique_ptr<TFrmVendasCupomPresente> f(NovoForm<TFrmVendasCupomPresente>(nullptr));
+    f->ListIni();
+    for (const auto& i : p.Itens)
+        f->ListAdd(i.Codigo, i.Descricao, i.Referencia, i.Qtdade);
+    if (f->ListSeleciona(pDono) == mrOk)
+        f->Imprimir(pDono, p.Pedido, p.ClienteCodigo, p.ClienteNome, p.Vend01Codigo, p.Vend01Nome);
+    f->ListIni();
+}
+
 void Registrar()
 {
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
+    cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
     r.Residente("FrmWebAutorizacao", [] { Application->CreateForm(FrmWebAutorizacao); });
 

@@ -359,6 +359,7 @@ void TfrmVendas::CriarControles()
     };
     BtnVales->OnClick = [abrir](TObject*) { abrir("MenuVales"); };
     BtnDespesaLoja->OnClick = [abrir](TObject*) { abrir("MenuDespesas"); };
+    btnCupomPresente->OnClick = [abrir](TObject*) { abrir("Consultapedidos1"); };
 
     pnlCodigoDoProduto = painel(this, "pnlCodigoDoProduto", alBottom, 0, 547, 1360, 41);
     rotulo(pnlCodigoDoProduto, "Label1", "Última venda:", 8, 4, 80, 16);

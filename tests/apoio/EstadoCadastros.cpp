@@ -20,6 +20,7 @@
 #include "cadastros/ufrmPesquisaDeLojas.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaTransferencias.h"
+#include "cadastros/ufrmConsultaVendas.h"
 
 namespace {
 
@@ -38,5 +39,7 @@ const bool g_cadastrosCliente = EstadoDeTeste_Guardar("cadastros_cliente",
 const bool g_cadastrosPesquisas = EstadoDeTeste_Guardar("cadastros_pesquisas",
     EstadoDeTeste_Copias(frmPesquisaDeVendedoresAtivos, FrmBuscaVend01, frmPesquisaDeLojas,
         PesquisaTransferencias_ModuloToTipo));
+const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
+    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaPedidos_CupomPresente));
 
 } // namespace
