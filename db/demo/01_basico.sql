@@ -35,6 +35,7 @@ insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISA
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmCadastroDeClientesFidelidade', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmCadastroDeProdutos', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmCancelaNotas', 'S', 'S', 'S', 'S', 'S', 'S');
+insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmConsultaPedidos', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmConsultaVendas', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmDevolucaoDeProdutos', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmDevolucaoParaFabricaConsisteEstoque', 'S', 'S', 'S', 'S', 'S', 'S');

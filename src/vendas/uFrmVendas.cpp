@@ -1,5 +1,6 @@
 // uFrmVendas.cpp
 #include "vendas/uFrmVendas.h"
+#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -343,6 +344,7 @@ void TfrmVendas::CriarControles()
     imgLogo->Name("imgLogo");
 
     TbAutenticar->OnClick = [this](TObject* s) { TbAutenticarClick(s); };
+    TbCadClie->OnClick = [this](TObject* s) { TbCadClieClick(s); };
     btnDevolverConsignado->OnClick = [this](TObject* s) { btnDevolverConsignadoClick(s); };
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
@@ -1016,6 +1018,27 @@ void TfrmVendas::TbAutenticarClick(TObject*)
     const char* tela = shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX", "QUY"}) ? "Autenticacao" : "BaixaDeContasAreceber";
     if (shell::Registro().TemAcao(tela))
         shell::Registro().Executar(tela, this);
+}
+
+// A new customer in the quick registration; the sale goes on without it.
+void TfrmVendas::TbCadClieClick(TObject*)
+{
+    if (!shell::Acesso_Modulo("frmCadastroDeCliente")) {
+        core::Msg_InformacaoForm(this, "Seu usuário não tem acesso ao \"cadastro de cliente\".", core::cCaixaPadrao);
+        return;
+    }
+    using cadastros::FrmVenda_CadCliente_Resumido;
+    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
+    if (!FrmVenda_CadCliente_Resumido)
+        return;
+    struct Liberar {
+        ~Liberar()
+        {
+            FrmVenda_CadCliente_Resumido->Release();
+            FrmVenda_CadCliente_Resumido = nullptr;
+        }
+    } liberar;
+    FrmVenda_CadCliente_Resumido->ConsultaCliente(this, "CODCLIE", "-1", true);
 }
 
 // ---- the coupon list

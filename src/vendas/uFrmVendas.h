@@ -171,6 +171,7 @@ public:
     bool FecharDevolucao_Executar();
     void MsgNFCe_Atualizar();
     void TbAutenticarClick(TObject* Sender);
+    void TbCadClieClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
     void btnBrindeClick(TObject* Sender);
     void btnDevolverConsignadoClick(TObject* Sender);

@@ -21,6 +21,8 @@
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "cadastros/ufrmConsultaVendas.h"
+#include "cadastros/ufrmPesquisaDePedidosDeVendas.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ const bool g_cadastrosPesquisas = EstadoDeTeste_Guardar("cadastros_pesquisas",
     EstadoDeTeste_Copias(frmPesquisaDeVendedoresAtivos, FrmBuscaVend01, frmPesquisaDeLojas,
         PesquisaTransferencias_ModuloToTipo));
 const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
-    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaPedidos_CupomPresente));
+    EstadoDeTeste_Copias(frmConsultaVendas, ConsultaPedidos_CupomPresente, frmPesquisaDeVendas,
+        frmPesquisaDePedidosDeVendas));
 
 } // namespace

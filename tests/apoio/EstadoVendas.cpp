@@ -8,6 +8,11 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
+#include "vendas/uFrmAutenticacao.h"
+#include "vendas/uFrmConfirmaPreco.h"
+#include "vendas/uFrmVendasAmbiente.h"
+#include "vendas/uFrmVendasPercParaValor.h"
+#include "vendas/uFrmVendas_ParcelaPorCond01.h"
 
 namespace {
 
@@ -32,5 +37,9 @@ const bool g_vendasConferencia = EstadoDeTeste_Guardar("vendas_conferencia",
 
 const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
     EstadoDeTeste_Copias(FrmVendaManual, VendaManualGanchos()));
+
+const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
+    EstadoDeTeste_Copias(frmAutenticacao, FrmVendas_ParcelaPorCond01, FrmVendasPercParaValor, frmConfirmaPreco,
+        FrmVendasAmbiente));
 
 } // namespace

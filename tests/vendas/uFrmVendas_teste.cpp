@@ -1,4 +1,5 @@
 #include "vendas/uFrmVendas.h"
+#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "fiscal/EcfDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
@@ -436,6 +437,31 @@ TEST_F(TelaDeVendas, AutenticarSoParaOGerente)
     form->TbAutenticarClick(nullptr);
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Apenas o gerente tem autorização!");
+    form->Close();
+}
+
+// "Clien&te " opens the quick registration on a new customer only with the customers module's right.
+TEST_F(TelaDeVendas, ClienteAbreOCadastroRapidoPeloDireito)
+{
+    ModalTeste::Escopo escopo;
+    form->Show();
+    estado::sessao.V_OPERADOR = 5;
+    ModalTeste::Clicar(*form->TbCadClie);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto, "Seu usuário não tem acesso ao \"cadastro de cliente\".");
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmCadastroDeCliente', 'S')");
+    bool novo = false;
+    ModalTeste::Registrar<cadastros::TFrmVenda_CadCliente_Resumido>(
+        [&novo](cadastros::TFrmVenda_CadCliente_Resumido& f) {
+            novo = f.dbCodClie->Text().empty();
+            ModalTeste::Clicar(*f.btnCancelar);
+        });
+    ModalTeste::Clicar(*form->TbCadClie);
+    EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"cadastros::TFrmVenda_CadCliente_Resumido"}));
+    EXPECT_TRUE(novo);
+    EXPECT_EQ(cadastros::FrmVenda_CadCliente_Resumido, nullptr) << "released after use";
     form->Close();
 }
 
