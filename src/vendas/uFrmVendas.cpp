@@ -1039,6 +1039,9 @@ void TfrmVendas::TbCadClieClick(TObject*)
         }
     } liberar;
     FrmVenda_CadCliente_Resumido->ConsultaCliente(this, "CODCLIE", "-1", true);
+    // The cashier goes on scanning.
+    if (edProduto->CanFocus())
+        edProduto->SetFocus();
 }
 
 // ---- the coupon list

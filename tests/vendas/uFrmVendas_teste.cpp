@@ -462,6 +462,7 @@ TEST_F(TelaDeVendas, ClienteAbreOCadastroRapidoPeloDireito)
     EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"cadastros::TFrmVenda_CadCliente_Resumido"}));
     EXPECT_TRUE(novo);
     EXPECT_EQ(cadastros::FrmVenda_CadCliente_Resumido, nullptr) << "released after use";
+    EXPECT_TRUE(form->edProduto->Focused()) << "the cashier goes on scanning";
     form->Close();
 }
 
