@@ -24,6 +24,8 @@
 #include "shell/uParametros.h"
 #include "shell/uRegistro.h"
 #include "shell/uSessao.h"
+#include <QChar>
+#include <QString>
 
 namespace cadastros {
 
@@ -31,6 +33,10 @@ TFrmVenda_CadCliente_Resumido* FrmVenda_CadCliente_Resumido = nullptr;
 TCadClienteEtiqueta CadCliente_Etiqueta;
 
 namespace {
+
+// The dependants grid's columns with an editor laid over the cell (upper-cased field names).
+const std::string cCampoTipoDep = "LKTIPO_DEP";
+const std::string cCampoNasc = "NASC";
 
 bool Branco(const std::string& s)
 {
@@ -95,7 +101,11 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     pnlConsultaCnpjCpf->Caption("");
     pnlConsultaCnpjCpfInterno = Campo<TPanel>(pnlConsultaCnpjCpf, "pnlConsultaCnpjCpfInterno", 4, 2, 892, 76);
     pnlConsultaCnpjCpfInterno->Caption("");
-    Rotulo(pnlConsultaCnpjCpfInterno, "Consulta Cnpj/Cpf Receita Federal", 8, 2, 300);
+    pnlConsultaCnpjCpfTitulo = Campo<TPanel>(pnlConsultaCnpjCpfInterno, "pnlConsultaCnpjCpfTitulo", 0, 0, 892, 20);
+    pnlConsultaCnpjCpfTitulo->Align(alTop);
+    pnlConsultaCnpjCpfTitulo->Caption("");
+    lblConsultaCnpjCpf = Rotulo(pnlConsultaCnpjCpfTitulo, "Consulta Cnpj/Cpf Receita Federal", 4, 2, 300);
+    lblConsultaCnpjCpf->Name("lblConsultaCnpjCpf");
     lblCnpjCpf = Rotulo(pnlConsultaCnpjCpfInterno, "CNPJ/CPF", 8, 32, 70);
     EditCNPJ = Campo<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 48, 150, 21);
     EditCNPJ->CharCase(ecUpperCase);
@@ -197,9 +207,10 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     PnlGrid2->Caption("");
     DBGrid7 = Campo<TDBGrid>(PnlGrid2, "DBGrid7", 4, 4, 540, 112);
     core::DBGrid_AdicionaColuna(DBGrid7, "ID_DEP", "", 30, true);
-    core::DBGrid_AdicionaColuna(DBGrid7, "NOME", "Nome", 240, true);
-    core::DBGrid_AdicionaColuna(DBGrid7, "NASC", "Dt. Nasc.", 91, true);
-    core::DBGrid_AdicionaColuna(DBGrid7, "lkTipo_Dep", "Tp.Dependência", 160, true);
+    DBGrid7->Columns().Items(0)->Color(clBtnFace);
+    core::DBGrid_AdicionaColuna(DBGrid7, "NOME", "Nome", 240, false);
+    core::DBGrid_AdicionaColuna(DBGrid7, "NASC", "Dt. Nasc.", 91, false);
+    core::DBGrid_AdicionaColuna(DBGrid7, "lkTipo_Dep", "Tp.Dependência", 160, false);
     m_modeloDep = std::make_unique<TDataSetModel>(&m_regras->CdsClie01_Dep);
     DBGrid7->Modelo(m_modeloDep.get());
     DBGrid7->AoMudarLinha = [this](int linha) { m_modeloDep->IrParaLinha(linha); };
@@ -320,26 +331,14 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     BtnClie01Dep_Salvar->OnClick = [this](TObject* s) { BtnClie01Dep_SalvarClick(s); };
     BtnClie01Dep_Cancelar->OnClick = [this](TObject* s) { BtnClie01Dep_CancelarClick(s); };
     DBGrid7->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid7KeyDown(s, k, sh); };
-    DBGrid7->OnColEnter = [this](TObject*) {
-        core::DBGrid_AoEntrarColuna(DBGrid7);
-        if (TColumn* c = DBGrid7->SelectedIndex() >= 0 ? DBGrid7->Columns().Items(DBGrid7->SelectedIndex()) : nullptr)
-            DbGrid7ObjNaColuna(UpperCase(c->FieldName()));
-    };
+    DBGrid7->OnKeyPress = [this](TObject* s, Char& k) { DBGrid7KeyPress(s, k); };
+    DBGrid7->OnColEnter = [this](TObject* s) { DBGrid7ColEnter(s); };
+    DBGrid7->OnEnter = [this](TObject* s) { DBGrid7Enter(s); };
+    DBGrid7->OnExit = [this](TObject* s) { DBGrid7Exit(s); };
     DBLookupComboBox1->OnExit = [this](TObject*) { DBLookupComboBox1Exit(); };
+    DBLookupComboBox1->OnKeyPress = [this](TObject* s, Char& k) { DBLookupComboBox1KeyPress(s, k); };
     DBDateEdit1->OnExit = [this](TObject*) { DBDateEdit1Exit(); };
-    DBGrid7->OnKeyPress = [this](TObject*, Char& k) {
-        if (k == Char(VK_ESCAPE)) {
-            k = core::TECLA_NULA;
-            Close();
-        } else if (k >= Char('a') && k <= Char('z')) {
-            k = Char(k - 'a' + 'A');
-        }
-    };
-    DBGrid7->OnEnter = [this](TObject*) {
-        KeyPreview(false);
-        core::DBGrid_SelecionaPrimeiraColuna(DBGrid7);
-    };
-    DBGrid7->OnExit = [this](TObject*) { KeyPreview(true); };
+    DBDateEdit1->OnKeyPress = [this](TObject* s, Char& k) { DBDateEdit1KeyPress(s, k); };
     DBGrid1->OnKeyDown = [](TObject*, Word& k, TShiftState sh) {
         if (k == VK_DELETE && sh.Contains(ssCtrl))
             k = 0;
@@ -350,6 +349,10 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     dep.BeforePost = [this, antes](TDataSet& d) {
         if (antes)
             antes(d);
+        // The grid's cell editor types past the grid's key press: the name is upper-cased when kept.
+        TField& nome = d.FieldByName("NOME");
+        if (!nome.IsNull())
+            nome.AsString(QString::fromStdString(nome.AsString()).toUpper().toStdString());
         Clie01DepBotoes(false);
     };
 }
@@ -421,6 +424,11 @@ void TFrmVenda_CadCliente_Resumido::FormatarTela()
     if (altura >= 500)
         Height(altura);
     Moldura.Aplicar({btnClose}, {btnCancelar, btnOK, btnEtiquetas, btnPesquisar});
+    // The web lookup: a framed panel of its own, caption bar over a white background.
+    core::PainelModerno(pnlConsultaCnpjCpf, pnlConsultaCnpjCpfInterno, false);
+    pnlConsultaCnpjCpfInterno->Anchors(akLeft | akTop | akRight | akBottom);
+    core::PaineisBrancos({pnlConsultaCnpjCpfInterno});
+    core::PainelTituloInterno(pnlConsultaCnpjCpfInterno, pnlConsultaCnpjCpfTitulo, lblConsultaCnpjCpf, {});
 }
 
 void TFrmVenda_CadCliente_Resumido::FormShow(TObject*)
@@ -456,6 +464,9 @@ void TFrmVenda_CadCliente_Resumido::FormKeyDown(TObject*, Word& Key, TShiftState
 
 void TFrmVenda_CadCliente_Resumido::FormKeyPress(TObject*, Char& Key)
 {
+    // The dependants grid's cell editors take their own keys.
+    if (DBDateEdit1->Focused() || DBLookupComboBox1->Focused())
+        return;
     if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         Close();
@@ -1125,57 +1136,62 @@ void TFrmVenda_CadCliente_Resumido::BtnClie01Dep_CancelarClick(TObject*)
     Clie01DepBotoes(false);
 }
 
+std::string TFrmVenda_CadCliente_Resumido::DbGrid7Campo() const
+{
+    TColumn* c = DBGrid7->SelectedColumn();
+    return c ? UpperCase(c->FieldName()) : std::string();
+}
+
 void TFrmVenda_CadCliente_Resumido::DbGrid7ObjNaColuna(const std::string& pCampo)
 {
     auto& d = m_regras->CdsClie01_Dep;
     // Only for the user's own editing in the grid, never while rows are loaded.
     if ((d.State() != dsEdit && d.State() != dsInsert) || !DBGrid7->Focused())
         return;
-    if (pCampo == "LKTIPO_DEP") {
+    if (pCampo == cCampoTipoDep) {
         DBLookupComboBox1->Items().Clear();
         int indice = -1;
         if (DMMasterClie01) {
             TVirtualTable& tipos = DMMasterClie01->CdsTipoDep;
             for (tipos.First(); !tipos.Eof(); tipos.Next()) {
-                if (tipos.FieldByName("Id").AsInteger() == d.FieldByName("TIPO_DEP").AsInteger())
+                if (!d.FieldByName("TIPO_DEP").IsNull() &&
+                    tipos.FieldByName("Id").AsInteger() == d.FieldByName("TIPO_DEP").AsInteger())
                     indice = DBLookupComboBox1->Items().Count();
                 DBLookupComboBox1->Items().Add(tipos.FieldByName("Nome").AsString());
             }
         }
         DBLookupComboBox1->ItemIndex(indice);
+        if (indice < 0)
+            DBLookupComboBox1->Text("");
         core::DBGrid_ObjNoDbGrid(DBGrid7, "lkTipo_Dep", DBLookupComboBox1);
-    } else if (pCampo == "NASC") {
+    } else if (pCampo == cCampoNasc) {
         DBDateEdit1->Date(d.FieldByName("NASC").IsNull() ? TDateTime(0) : d.FieldByName("NASC").AsDateTime());
         core::DBGrid_ObjNoDbGrid(DBGrid7, "NASC", DBDateEdit1);
+        // The typed date starts at the first digit, over what the cell held.
+        DBDateEdit1->SelStart(0);
+        DBDateEdit1->SelectAll();
     }
 }
 
-void TFrmVenda_CadCliente_Resumido::DBLookupComboBox1Exit()
+void TFrmVenda_CadCliente_Resumido::DBGrid7ColEnter(TObject*)
 {
-    auto& d = m_regras->CdsClie01_Dep;
-    DBLookupComboBox1->Visible(false);
-    if ((d.State() != dsEdit && d.State() != dsInsert) || !DMMasterClie01)
-        return;
-    // Only a kind of the kinds table: anything else clears it.
-    TVirtualTable& tipos = DMMasterClie01->CdsTipoDep;
-    const int i = DBLookupComboBox1->ItemIndex();
-    if (i >= 0 && i < tipos.RecordCount()) {
-        tipos.RecNo(i + 1);
-        d.FieldByName("TIPO_DEP").AsInteger(tipos.FieldByName("Id").AsInteger());
-        d.FieldByName("lkTipo_Dep").AsString(tipos.FieldByName("Nome").AsString());
-    } else {
-        d.FieldByName("TIPO_DEP").Clear();
-        d.FieldByName("lkTipo_Dep").Clear();
-    }
+    // Leaving the kind or the date column takes its editor away.
+    for (TWinControl* e : std::initializer_list<TWinControl*>{DBLookupComboBox1, DBDateEdit1})
+        if (e->Visible() && !e->Focused())
+            e->Visible(false);
+    core::DBGrid_AoEntrarColuna(DBGrid7);
+    DbGrid7ObjNaColuna(DbGrid7Campo());
 }
 
-void TFrmVenda_CadCliente_Resumido::DBDateEdit1Exit()
+void TFrmVenda_CadCliente_Resumido::DBGrid7Enter(TObject*)
 {
-    auto& d = m_regras->CdsClie01_Dep;
-    DBDateEdit1->Visible(false);
-    if (d.State() != dsEdit && d.State() != dsInsert)
-        return;
-    DataParaCampo(DBDateEdit1, d.FieldByName("NASC"));
+    KeyPreview(false);
+    core::DBGrid_SelecionaPrimeiraColuna(DBGrid7);
+}
+
+void TFrmVenda_CadCliente_Resumido::DBGrid7Exit(TObject*)
+{
+    KeyPreview(true);
 }
 
 void TFrmVenda_CadCliente_Resumido::DBGrid7KeyDown(TObject*, Word& Key, TShiftState Shift)
@@ -1183,10 +1199,107 @@ void TFrmVenda_CadCliente_Resumido::DBGrid7KeyDown(TObject*, Word& Key, TShiftSt
     auto& d = m_regras->CdsClie01_Dep;
     if (Key == VK_DELETE && Shift.Contains(ssCtrl))
         Key = 0;
-    else if (Key == VK_DOWN && d.State() != dsInsert && d.RecNo() == d.RecordCount())
+    else if (Key == VK_DOWN && d.State() != dsInsert && d.RecNo() >= d.RecordCount())
         Key = 0;  // the arrow never appends a row
     else
         core::DBGrid_TeclaEnter(DBGrid7, Key, Shift, false);
+}
+
+void TFrmVenda_CadCliente_Resumido::DBGrid7KeyPress(TObject*, Char& Key)
+{
+    if (Key == Char(VK_ESCAPE)) {
+        Key = core::TECLA_NULA;
+        Close();
+        return;
+    }
+    if (Key == Char(VK_TAB))
+        return;
+    Key = Char(QChar(Key).toUpper().unicode());
+    const std::string campo = DbGrid7Campo();
+    if (campo != cCampoTipoDep && campo != cCampoNasc)
+        return;
+    // Typing over a kept row changes it, as the name column does.
+    auto& d = m_regras->CdsClie01_Dep;
+    if (d.State() == dsBrowse && !d.IsEmpty() && Key >= Char(' ')) {
+        d.Edit();
+        Clie01DepBotoes(true);
+    }
+    DbGrid7ObjNaColuna(campo);
+    // The key belongs to the editor laid over the cell, not to the grid's own.
+    if (campo == cCampoTipoDep && DBLookupComboBox1->Visible()) {
+        Focar(DBLookupComboBox1);
+        if (Key == Char(' '))
+            DBLookupComboBox1->DroppedDown(true);
+    }
+    Key = core::TECLA_NULA;
+}
+
+void TFrmVenda_CadCliente_Resumido::DBLookupComboBox1Exit()
+{
+    // Enter already took the combo away: the focus leaving it later changes nothing.
+    if (!DBLookupComboBox1->Visible())
+        return;
+    auto& d = m_regras->CdsClie01_Dep;
+    DBLookupComboBox1->Visible(false);
+    if ((d.State() != dsEdit && d.State() != dsInsert) || !DMMasterClie01)
+        return;
+    // Only a kind of the kinds table: anything else clears it.
+    const QString texto = QString::fromStdString(Trim(DBLookupComboBox1->Text()));
+    if (texto.isEmpty()) {
+        d.FieldByName("lkTipo_Dep").Clear();
+    } else {
+        TVirtualTable& tipos = DMMasterClie01->CdsTipoDep;
+        bool achou = false;
+        for (tipos.First(); !tipos.Eof() && !achou; tipos.Next()) {
+            achou = texto.compare(QString::fromStdString(tipos.FieldByName("Nome").AsString()),
+                                  Qt::CaseInsensitive) == 0;
+            if (achou) {
+                d.FieldByName("TIPO_DEP").AsInteger(tipos.FieldByName("Id").AsInteger());
+                d.FieldByName("lkTipo_Dep").AsString(tipos.FieldByName("Nome").AsString());
+            }
+        }
+        if (!achou) {
+            d.FieldByName("TIPO_DEP").Clear();
+            d.FieldByName("lkTipo_Dep").Clear();
+        }
+    }
+    if (d.RecNo() < d.RecordCount()) {
+        core::DBGrid_SelecionaColuna(DBGrid7, "NOME");
+        d.Next();
+    }
+}
+
+void TFrmVenda_CadCliente_Resumido::DBLookupComboBox1KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    auto& d = m_regras->CdsClie01_Dep;
+    DBLookupComboBox1Exit();
+    Focar(DBGrid7);
+    if (d.State() == dsEdit || d.State() == dsInsert)
+        d.Post();
+}
+
+void TFrmVenda_CadCliente_Resumido::DBDateEdit1Exit()
+{
+    if (!DBDateEdit1->Visible())
+        return;
+    auto& d = m_regras->CdsClie01_Dep;
+    DBDateEdit1->Visible(false);
+    if (d.State() != dsEdit && d.State() != dsInsert)
+        return;
+    DataParaCampo(DBDateEdit1, d.FieldByName("NASC"));
+}
+
+void TFrmVenda_CadCliente_Resumido::DBDateEdit1KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    DBDateEdit1Exit();
+    Focar(DBGrid7);
+    core::DBGrid_SelecionaColuna(DBGrid7, "lkTipo_Dep");
 }
 
 } // namespace cadastros

@@ -54,6 +54,8 @@ public:
     TSpeedButton* btnClose;
     TPanel* pnlConsultaCnpjCpf;
     TPanel* pnlConsultaCnpjCpfInterno;
+    TPanel* pnlConsultaCnpjCpfTitulo;
+    TLabel* lblConsultaCnpjCpf;
     TLabel* lblCnpjCpf;
     TEdit* EditCNPJ;
     TFrameWebConsCnpjCpf* FrameWebConsCnpjCpf1;
@@ -122,10 +124,16 @@ public:
     void BtnClie01Dep_ApagarClick(TObject* Sender);
     void BtnClie01Dep_SalvarClick(TObject* Sender);
     void BtnClie01Dep_CancelarClick(TObject* Sender);
+    void DBGrid7ColEnter(TObject* Sender);
+    void DBGrid7Enter(TObject* Sender);
+    void DBGrid7Exit(TObject* Sender);
     void DBGrid7KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid7KeyPress(TObject* Sender, Char& Key);
     void DbGrid7ObjNaColuna(const std::string& pCampo);
     void DBLookupComboBox1Exit();
+    void DBLookupComboBox1KeyPress(TObject* Sender, Char& Key);
     void DBDateEdit1Exit();
+    void DBDateEdit1KeyPress(TObject* Sender, Char& Key);
 
     // The record into the controls and the controls into the record.
     void TelaMostrar();
@@ -144,6 +152,8 @@ private:
     bool CpfVerificar();
     bool CnpjVerificar();
     TWinControl* ControleDoCampo(const std::string& pCampo);
+    // The upper-cased field of the dependants grid's selected column, empty when none.
+    std::string DbGrid7Campo() const;
     void Focar(TWinControl* c);
 
     std::unique_ptr<TVenda_CadCliente_ResumidoRegras> m_regras;

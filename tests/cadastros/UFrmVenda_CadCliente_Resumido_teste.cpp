@@ -1,6 +1,7 @@
 #include "UFrmVenda_CadCliente_Resumido_teste.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
 #include "estado/LojaParametros.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -13,7 +14,9 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -427,6 +430,106 @@ protected:
 
     ModalTeste::Escopo escopo;
 };
+
+// Keys typed into the grid's own cell editor, as the keyboard sends them.
+void TeclarNaCelula(TDBGrid* g, const std::string& texto)
+{
+    ASSERT_TRUE(g->Editor());
+    for (const QChar ch : QString::fromStdString(texto)) {
+        const char16_t m = ch.toUpper().unicode();
+        const int tecla = ch == u' ' ? int(Qt::Key_Space) : m < 0x100 ? int(m) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(g->Editor(), &press);
+        QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(g->Editor(), &solta);
+    }
+}
+
+void EnterNaCelula(TDBGrid* g)
+{
+    ASSERT_TRUE(g->Editor());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(g->Editor(), &press);
+}
+
+TEST_F(CadClienteTela, DependenteDigitadoComEnterAteGravar)
+{
+    mestre->Escrever("insert into CLIE01_DEP (CODCLIE, ID_DEP, NOME, TIPO_DEP, DATA_CAD) values "
+                     "('000010', 1, 'ANTIGO', 1, '2020-01-01')");
+    ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
+        ASSERT_TRUE(f.PnlGrid2->Visible());
+        TVirtualTable& d = f.Regras().CdsClie01_Dep;
+        ASSERT_EQ(d.RecordCount(), 1);
+        // The arrow on the last kept row appends nothing.
+        f.DBGrid7->SetFocus();
+        f.DBGrid7->PressionarTecla(VK_DOWN);
+        EXPECT_EQ(d.RecordCount(), 1);
+        EXPECT_EQ(d.State(), dsBrowse);
+        f.DBGrid7->PressionarTecla(VK_DELETE, {ssCtrl});
+        EXPECT_EQ(d.RecordCount(), 1) << "Ctrl+Delete deletes no row";
+
+        ModalTeste::Clicar(*f.BtnClie01Dep_Novo);
+        ASSERT_EQ(d.State(), dsInsert);
+        EXPECT_EQ(f.DBGrid7->SelectedColumn()->FieldName(), "NOME") << "the id column is passed by";
+        // The first key opens the cell editor upper-cased; the name is kept upper-cased whole.
+        f.DBGrid7->PressionarTecla('J', {}, u'j');
+        TeclarNaCelula(f.DBGrid7, "oão da conceição");
+        EnterNaCelula(f.DBGrid7);
+        ASSERT_TRUE(f.DBDateEdit1->Visible());
+        EXPECT_TRUE(f.DBDateEdit1->Focused());
+        f.DBDateEdit1->Digitar("01022015");
+        f.DBDateEdit1->PressionarTecla(VK_RETURN, {}, u'\r');
+        EXPECT_FALSE(f.DBDateEdit1->Visible());
+        ASSERT_TRUE(f.DBLookupComboBox1->Visible());
+        EXPECT_TRUE(f.DBLookupComboBox1->Focused());
+        EXPECT_EQ(f.DBLookupComboBox1->Text(), "Filho(a)") << "a new dependant starts as a child";
+        f.DBLookupComboBox1->Text("");
+        f.DBLookupComboBox1->Digitar("NETO(A)");
+        f.DBLookupComboBox1->PressionarTecla(VK_RETURN, {}, u'\r');
+        EXPECT_FALSE(f.DBLookupComboBox1->Visible());
+        EXPECT_EQ(d.State(), dsBrowse) << "Enter on the kind keeps the row";
+        EXPECT_EQ(d.RecordCount(), 2);
+        EXPECT_EQ(d.FieldByName("NOME").AsString(), "JOÃO DA CONCEIÇÃO");
+        EXPECT_EQ(d.FieldByName("NASC").AsString(), "01/02/2015");
+        EXPECT_EQ(d.FieldByName("lkTipo_Dep").AsString(), "Neto(a)");
+        EXPECT_TRUE(f.BtnClie01Dep_Novo->Enabled());
+        ModalTeste::Clicar(*f.btnOK);
+    });
+    EXPECT_TRUE(FrmVenda_CadCliente_Resumido->ConsultaCliente(&principal.principal, "CODCLIE", "000010", false));
+    EXPECT_EQ(Ler("select ID_DEP, NOME, NASC, TIPO_DEP from CLIE01_DEP where CODCLIE = '000010' order by ID_DEP"),
+              (Linhas{"1|ANTIGO|<null>|1", "2|JOÃO DA CONCEIÇÃO|01/02/2015|6"}));
+}
+
+TEST_F(CadClienteTela, TipoForaDaTabelaLimpoEEscFecha)
+{
+    ModalTeste::Registrar<TFrmVenda_CadCliente_Resumido>([](TFrmVenda_CadCliente_Resumido& f) {
+        TVirtualTable& d = f.Regras().CdsClie01_Dep;
+        ModalTeste::Clicar(*f.BtnClie01Dep_Novo);
+        f.DBGrid7->PressionarTecla('A', {}, u'a');
+        EnterNaCelula(f.DBGrid7);
+        f.DBDateEdit1->PressionarTecla(VK_RETURN, {}, u'\r');
+        ASSERT_TRUE(f.DBLookupComboBox1->Focused());
+        f.DBLookupComboBox1->Text("");
+        f.DBLookupComboBox1->Digitar("TIO");
+        f.DBLookupComboBox1Exit();  // the focus leaving it (no focus events offscreen)
+        f.DBGrid7->SetFocus();
+        EXPECT_FALSE(f.DBLookupComboBox1->Visible());
+        EXPECT_EQ(d.State(), dsInsert);
+        EXPECT_TRUE(d.FieldByName("TIPO_DEP").IsNull()) << "a kind not in the kinds table is cleared";
+        EXPECT_EQ(d.FieldByName("lkTipo_Dep").AsString(), "");
+        // Space on the kind column drops the list of kinds.
+        core::DBGrid_SelecionaColuna(f.DBGrid7, "lkTipo_Dep");
+        f.DBGrid7->PressionarTecla(VK_SPACE, {}, u' ');
+        EXPECT_TRUE(f.DBLookupComboBox1->Focused());
+        EXPECT_TRUE(f.DBLookupComboBox1->DroppedDown());
+        f.DBLookupComboBox1->DroppedDown(false);
+        f.DBGrid7->SetFocus();
+        f.DBGrid7->PressionarTecla(VK_ESCAPE, {}, u'\x1b');
+    });
+    EXPECT_FALSE(FrmVenda_CadCliente_Resumido->ConsultaCliente(&principal.principal, "CODCLIE", "000010", false))
+        << "Esc in the grid closes the dialog";
+    EXPECT_EQ(Ler("select count(*) from CLIE01_DEP"), (Linhas{"0"}));
+}
 
 TEST_F(CadClienteTela, NovoClienteSalvoPelaTela)
 {
