@@ -382,7 +382,7 @@ void TFrmVendas_F5Pedido::FormShow(TObject*)
     vHeightMax = Screen->Height() - 80;
     vWidthMax = Screen->Width() - 20;
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, vWidthMax));
-    ClientHeight(std::min(Height(), vHeightMax));
+    Height(vHeightMax);
     Moldura.Aplicar({btnClose}, {btnCancelar});
     core::CentralizaFormNaTela(this);
     lblPnlCaption->Caption(vCaption);
