@@ -1,5 +1,7 @@
 // Multiselecao.cpp
 #include "cadastros/Multiselecao.h"
+#include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/SysUtils.h"
 
 namespace cadastros {
 
@@ -46,6 +48,11 @@ void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar)
     }
     if (linha > 0)
         pLista.RecNo(linha);
+}
+
+std::string Multiselecao_NomeDetalhe(const std::string& pNome)
+{
+    return core::TextoCopia(Trim(core::SubstituiTexto(pNome, ",", " ")), 1, 30);
 }
 
 } // namespace cadastros

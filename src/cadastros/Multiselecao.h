@@ -15,5 +15,8 @@ void Multiselecao_AntesDeGravar(TDataSet& pLista, TDataSet& pSelecao, const std:
 bool Multiselecao_Alternar(TDataSet& pLista);
 // Every listed row ticked or unticked; the current row stays.
 void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar);
+// A name as the detail text lists it: its commas made blanks (the list itself is joined by commas), trimmed, at
+// most 30 characters.
+std::string Multiselecao_NomeDetalhe(const std::string& pNome);
 
 } // namespace cadastros

@@ -88,18 +88,24 @@ std::string Sql_IgualTexto(const std::string& pCampo, const std::string& pNome, 
     return pCampo + " = " + ParametroTexto(pNome, pTexto);
 }
 
+std::string Sql_CondicaoLista(const std::string& pCampo, const std::string& pPrefixo,
+                              const std::vector<TValor>& pValores, core::TSqlParametros& pParametros)
+{
+    if (pValores.empty())
+        return {};
+    std::string lista;
+    for (size_t i = 0; i < pValores.size(); ++i) {
+        const std::string nome = pPrefixo + std::to_string(i);
+        lista += (i ? ", :" : ":") + nome;
+        pParametros.push_back({nome, pValores[i]});
+    }
+    return pValores.size() == 1 ? pCampo + " = " + lista : pCampo + " in (" + lista + ")";
+}
+
 std::string Prod01Marca_Condicao(const std::string& pCampo, const std::vector<int>& pCodigos,
                                  core::TSqlParametros& pParametros)
 {
-    if (pCodigos.empty())
-        return {};
-    std::string lista;
-    for (size_t i = 0; i < pCodigos.size(); ++i) {
-        const std::string nome = "MARCA" + std::to_string(i);
-        lista += (i ? ", :" : ":") + nome;
-        pParametros.push_back({nome, TValor(pCodigos[i])});
-    }
-    return pCodigos.size() == 1 ? pCampo + " = " + lista : pCampo + " in (" + lista + ")";
+    return Sql_CondicaoLista(pCampo, "MARCA", {pCodigos.begin(), pCodigos.end()}, pParametros);
 }
 
 } // namespace cadastros

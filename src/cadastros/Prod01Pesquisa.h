@@ -29,6 +29,11 @@ std::string Sql_LikeCondicao(const std::string& pCampo, const std::string& pNome
 std::string Sql_IgualTexto(const std::string& pCampo, const std::string& pNome, const std::string& pTexto,
                            core::TSqlParametros& pParametros);
 
+// "<pCampo> = :<pPrefixo>0" for one value, "<pCampo> in (:<pPrefixo>0, :<pPrefixo>1 …)" for more, the values
+// going into pParametros; empty without values. Callers bind a chosen list with their own column and alias.
+std::string Sql_CondicaoLista(const std::string& pCampo, const std::string& pPrefixo,
+                              const std::vector<TValor>& pValores, core::TSqlParametros& pParametros);
+
 // "<pCampo> = :MARCA0" for one brand, "<pCampo> in (:MARCA0, :MARCA1 …)" for more, the codes going into
 // pParametros; empty without brands.
 std::string Prod01Marca_Condicao(const std::string& pCampo, const std::vector<int>& pCodigos,

@@ -106,15 +106,7 @@ TVend01Selecao BuscaVend01_Resultado(TDataSet& pSelecao)
 std::string BuscaVend01_Condicao(const std::string& pCampo, const std::vector<std::string>& pCodigos,
                                  core::TSqlParametros& pParametros)
 {
-    if (pCodigos.empty())
-        return {};
-    std::string lista;
-    for (size_t i = 0; i < pCodigos.size(); ++i) {
-        const std::string nome = "VEND" + std::to_string(i);
-        pParametros.push_back({nome, TValor(pCodigos[i])});
-        lista += (i ? ", :" : ":") + nome;
-    }
-    return pCodigos.size() == 1 ? pCampo + " = " + lista : pCampo + " in (" + lista + ")";
+    return Sql_CondicaoLista(pCampo, "VEND", {pCodigos.begin(), pCodigos.end()}, pParametros);
 }
 
 std::vector<std::string> BuscaVend01_Lojas(const std::string& pLojaList)

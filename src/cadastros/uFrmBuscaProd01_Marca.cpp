@@ -65,7 +65,7 @@ TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
             primeiroNome = nome;
         r.TipoCodList += (r.Codigos.empty() ? "" : ", ") + std::to_string(codigo);
         r.TipoDetalhe += (r.Codigos.empty() ? "" : ", ") +
-                         core::TextoCopia(Trim(core::SubstituiTexto(nome, ",", " ")), 1, 30);
+                         Multiselecao_NomeDetalhe(nome);
         r.Codigos.push_back(codigo);
     }
     pSelecao.First();

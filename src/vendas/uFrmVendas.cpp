@@ -35,6 +35,7 @@
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "vendas/uFrmVendas_Balanca.h"
+#include "vendas/uFrmVendas_F5Pedido.h"
 #include "financeiro/uDmRece01.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uFrmSenhaNivel2.h"
@@ -2003,10 +2004,14 @@ bool TfrmVendas::Item_Adicionar(cadastros::TProdConsCodBarra&, TFrmVendasOperaca
         preco = atacado;
     if (pF6Press)
         preco = Currency();
-    std::string lote, prescritor, cid, notif, data, uso;
+    std::string lote, prescritor, cid, notif, data, uso, troca;
+    std::string codigo = vProd01_Codigo;
+    if (pTipo == fDevolver && shell::vPar_Venda_F5Pedido && !TrocaDaVenda_Escolher(codigo, qt, preco, lote, prescritor,
+                                                                                  cid, notif, data, uso, troca))
+        return false;
     if (PreVendaLigada()) {
         // The order holds the item before the list shows it: a refused write leaves nothing behind.
-        std::string troca, dtec1 = vProd01_Dtec1_1;
+        std::string dtec1 = vProd01_Dtec1_1;
         try {
             if (!AdicionaFisicamente(tipo, pTipo, FPedido, vProd01_Codigo.substr(0, 8), qt, lcCUSTO, preco, lcVENDA,
                                      Currency(), preco == vProd01_Promocao ? "S" : "N", lote, prescritor, cid, notif,
@@ -2017,12 +2022,40 @@ bool TfrmVendas::Item_Adicionar(cadastros::TProdConsCodBarra&, TFrmVendasOperaca
             return false;
         }
     }
-    return CupomFiscal_AddListView(tipo, vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
+    return CupomFiscal_AddListView(tipo, codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
                                    vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
                                    vProd01_IcmReducao, qt, preco, lcVENDA, vProd01_Promocao, vProd01_PromoId, lcCUSTO,
                                    lcDescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, lote, prescritor,
-                                   cid, notif, data, uso, vProd01_QtdaEmb, atacado, "", vProd01NcmTaxa_Fcp.ToDouble(),
+                                   cid, notif, data, uso, vProd01_QtdaEmb, atacado, troca, vProd01NcmTaxa_Fcp.ToDouble(),
                                    pF6Press, vProd01_Artigo1, vProd01_DB1, "", vProd01_CodArtigo1);
+}
+
+bool TfrmVendas::TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, Currency& pPreco, std::string& pIdLote,
+                                       std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                                       std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca)
+{
+    // The earlier sale is looked up by its lot too: the lot is asked for first.
+    if (pIdLote.empty() && vProd01_ControlarLote == "S") {
+        if (!LoteEReceitaObter(pCodigo.substr(0, 5), pCodigo.substr(5, 3), pIdLote, pPrescritor, pCid, pNNotifMed,
+                               pDPrescrMed, pUsoProlongado))
+            return false;
+        if (pIdLote.empty())
+            vProd01_ControlarLote = "N";
+        else
+            pCodigo += ":L=" + pIdLote;
+    }
+    double precoDevolvido = 0;
+    if (!FrmVendasF5Pedido_Abrir(this, Cupom, FPedido, pCodigo.substr(0, 5), pCodigo.substr(5, 3), pIdLote,
+                                 (pQtdade < Currency() ? -pQtdade : pQtdade).ToDouble(), pPedidoTroca,
+                                 precoDevolvido)) {
+        edProduto->Clear();
+        Quantidade_Definir(true, Currency(1));
+        return false;
+    }
+    if (!pPedidoTroca.empty())
+        pCodigo += ":T=" + pPedidoTroca;
+    pPreco = Currency::DeDouble(precoDevolvido);
+    return true;
 }
 
 std::string TfrmVendas::RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)

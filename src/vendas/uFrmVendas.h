@@ -233,6 +233,11 @@ public:
     bool PesquisarProduto(TForm* pChamadoPeloForm, cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
     // Adds the item held in the product fields as a coupon line (and, in pre-sale, writes it).
     bool Item_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    // A returned item with Venda_F5Pedido: its lot, then the earlier sale it comes from, whose order the code
+    // carries (":T=") and whose net price it takes; false when the cashier gave up (the field cleared).
+    bool TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, Currency& pPreco, std::string& pIdLote,
+                               std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
+                               std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca);
     std::string RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
     void Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsr);
     void Prod01_EstoqueAdicionar(const std::string& pCodigo, const std::string& pUsr, double pEstoque);

@@ -17,6 +17,7 @@
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "cadastros/uBuscaVend01.h"
+#include "cadastros/uBuscaEmpresa.h"
 #include "cadastros/ufrmPesquisaDeLojas.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaTransferencias.h"
@@ -44,5 +45,7 @@ const bool g_cadastrosPesquisas = EstadoDeTeste_Guardar("cadastros_pesquisas",
 const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
     EstadoDeTeste_Copias(frmConsultaVendas, ConsultaPedidos_CupomPresente, frmPesquisaDeVendas,
         frmPesquisaDePedidosDeVendas));
+
+const bool g_cadastrosLojas = EstadoDeTeste_Guardar("cadastros_lojas", EstadoDeTeste_Copias(FrmBuscaEmpresas));
 
 } // namespace

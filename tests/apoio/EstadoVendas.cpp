@@ -13,6 +13,7 @@
 #include "vendas/uFrmVendasAmbiente.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 #include "vendas/uFrmVendas_ParcelaPorCond01.h"
+#include "vendas/uFrmVendas_F5Pedido.h"
 
 namespace {
 
@@ -41,5 +42,7 @@ const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
 const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
     EstadoDeTeste_Copias(frmAutenticacao, FrmVendas_ParcelaPorCond01, FrmVendasPercParaValor, frmConfirmaPreco,
         FrmVendasAmbiente));
+
+const bool g_vendasTroca = EstadoDeTeste_Guardar("vendas_troca", EstadoDeTeste_Copias(FrmVendas_F5Pedido));
 
 } // namespace
