@@ -43,3 +43,14 @@ const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
         FrmVendasAmbiente));
 
 } // namespace
+
+// The price-table and gift-voucher dialogs.
+#include "vendas/uFrmVendaValePresente.h"
+#include "vendas/uFrmVendas_TabelaPreco.h"
+
+namespace {
+
+const bool g_vendasTabelaEVales = EstadoDeTeste_Guardar("vendas_tabela_vales",
+    EstadoDeTeste_Copias(vendas::FrmVendas_TabelaPreco, vendas::FrmVendaValePresente));
+
+} // namespace
