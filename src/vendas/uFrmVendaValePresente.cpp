@@ -103,7 +103,7 @@ bool ValePresente_Consultar(const std::string& pCampo, TValePresenteConsulta& pV
     std::unique_ptr<TIBCQuery> q;
     if (!core::Sql_QueryCriar(shell::DMMaster->IBServer, q))
         return false;
-    // Modulo and Campo come first: Valor is read as a number only on the voucher's own rows.
+    // Valor is read as a number only on the voucher module's rows: other modules keep texts there.
     const std::string sql =
         "select v.VndLoja, v.VndCodForn, v.VndClie01Nome, v.VndData, v.VndValor, v.VndUsuario,\r\n"
         "       d.DevLoja, d.DevCodForn, d.DevClie01Nome, d.DevData, d.DevValor, d.DevUsuario,\r\n"
@@ -115,16 +115,17 @@ bool ValePresente_Consultar(const std::string& pCampo, TValePresenteConsulta& pV
         "      left join Clie01 c on (c.CodClie = p.CodForn)\r\n"
         "      left join Usuario u on (u.Codigo = pc.Cod_Usr)\r\n"
         "      where (pc.Modulo = :MODULO) and (pc.Campo = :CAMPO)\r\n"
-        "        and (cast(pc.Valor as numeric(15,2)) > 0)) v\r\n"
+        "        and (case when pc.Modulo = :MODULO then cast(pc.Valor as numeric(15,2)) end > 0)) v\r\n"
         "left join (select pc.Campo, p.Loja as DevLoja, p.CodForn as DevCodForn, c.Nome as DevClie01Nome,\r\n"
-        "                  coalesce(p.Data, pc.Data) as DevData, cast(pc.Valor as numeric(15,2)) as DevValor,\r\n"
+        "                  coalesce(p.Data, cast(pc.Data as date)) as DevData, cast(pc.Valor as numeric(15,2)) as DevValor,\r\n"
         "                  u.Nome as DevUsuario\r\n"
         "           from Pedi01_Cpl pc\r\n"
         "           left join Pedi01 p on (p.Pedido = pc.Pedido)\r\n"
         "           left join Clie01 c on (c.CodClie = p.CodForn)\r\n"
         "           left join Usuario u on (u.Codigo = pc.Cod_Usr)\r\n"
         "           where (pc.Modulo = :MODULO) and (pc.Campo = :CAMPO)\r\n"
-        "             and (cast(pc.Valor as numeric(15,2)) < 0)) d on (d.Campo = v.Campo)";
+        "             and (case when pc.Modulo = :MODULO then cast(pc.Valor as numeric(15,2)) end < 0)) d\r\n"
+        "  on (d.Campo = v.Campo)";
     const core::TSqlParametros parametros{
         {"MODULO", TValor(shell::Pedi01Cpl_ModuloToStr(shell::pcValePresenteValor))},
         {"CAMPO", TValor(UpperCase(pCampo))}};
@@ -270,29 +271,31 @@ TFrmVendaValePresente::TFrmVendaValePresente(TComponent* AOwner) : TForm(AOwner)
     BtnDevolverVale->Name("BtnDevolverVale");
     BtnDevolverVale->Caption("Devolver vale");
 
-    pnlVenderValePresente = Moldura.CriarConteudo("pnlVenderValePresente");
-    pnlVenderValePresente->Align(alTop);
-    pnlVenderValePresente->Height(56);
-    lblVenderValor = Controle_NaTela<TLabel>(pnlVenderValePresente, 8, 4, 200, 16);
-    lblVenderValor->Caption("Valor do vale presente");
-    edtVenderValorAdd = Controle_NaTela<TCurrencyEdit>(pnlVenderValePresente, 8, 22, 160, 26);
-    edtVenderValorAdd->Name("edtVenderValorAdd");
+    // A panel of one mode: its caption, the edit and the add button beside it.
+    const auto painelDoModo = [&](const char* pNome, const char* pLegenda, TEdit* pEdit, const char* pNomeEdit,
+                                  const char* pNomeBotao, TLabel*& pRotulo, TSpeedButton*& pBotao) {
+        TPanel* p = Moldura.CriarConteudo(pNome);
+        p->Align(alTop);
+        p->Height(56);
+        pRotulo = Controle_NaTela<TLabel>(p, 8, 4, 200, 16);
+        pRotulo->Caption(pLegenda);
+        pEdit->Parent(p);
+        pEdit->Name(pNomeEdit);
+        pEdit->SetBounds(8, 22, 160, 26);
+        pBotao = Controle_NaTela<TSpeedButton>(p, 172, 22, 28, 26);
+        pBotao->Name(pNomeBotao);
+        pBotao->Caption("+");
+        return p;
+    };
+    edtVenderValorAdd = new TCurrencyEdit(this);
     edtVenderValorAdd->DecimalPlaces(2);
-    btnVenderValorAdd = Controle_NaTela<TSpeedButton>(pnlVenderValePresente, 172, 22, 28, 26);
-    btnVenderValorAdd->Name("btnVenderValorAdd");
-    btnVenderValorAdd->Caption("+");
-
-    pnlDevolverValePresente = Moldura.CriarConteudo("pnlDevolverValePresente");
-    pnlDevolverValePresente->Align(alTop);
-    pnlDevolverValePresente->Height(56);
-    lblDevolverNr = Controle_NaTela<TLabel>(pnlDevolverValePresente, 8, 4, 200, 16);
-    lblDevolverNr->Caption("Vale presente nº");
-    edtDevolverValeNr = Controle_NaTela<TEdit>(pnlDevolverValePresente, 8, 22, 160, 26);
-    edtDevolverValeNr->Name("edtDevolverValeNr");
+    pnlVenderValePresente = painelDoModo("pnlVenderValePresente", "Valor do vale presente", edtVenderValorAdd,
+                                         "edtVenderValorAdd", "btnVenderValorAdd", lblVenderValor, btnVenderValorAdd);
+    edtDevolverValeNr = new TEdit(this);
     edtDevolverValeNr->MaxLength(14);
-    btnDevolverValeNrAdd = Controle_NaTela<TSpeedButton>(pnlDevolverValePresente, 172, 22, 28, 26);
-    btnDevolverValeNrAdd->Name("btnDevolverValeNrAdd");
-    btnDevolverValeNrAdd->Caption("+");
+    pnlDevolverValePresente = painelDoModo("pnlDevolverValePresente", "Vale presente nº", edtDevolverValeNr,
+                                           "edtDevolverValeNr", "btnDevolverValeNrAdd", lblDevolverNr,
+                                           btnDevolverValeNrAdd);
 
     pnlGrade = Moldura.CriarConteudo("pnlGrade");
     DBGrid1 = new TDBGrid(pnlGrade);

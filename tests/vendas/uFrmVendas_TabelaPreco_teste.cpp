@@ -4,6 +4,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -178,8 +179,12 @@ protected:
         mestre->Escrever("insert into PROD01_TABPRECOITEM (IDTAB, CODPROD, PRECO, ATIVO) values (1, '00001', 8, 'A')");
         dm.reset(NovoForm<cadastros::TDmMasterProd01Qtda01>(nullptr));
         cadastros::DmMasterProd01Qtda01 = dm.get();
+        shell::vPar_Prod01UsarTabelaDePreco = true;
+        shell::vPar_Prod01UsarTabelaDePrecoNoCabecalho = true;
+        form->Show();
         form->vGrid_Nome = "Cupom Fiscal";
         form->Cupom.Adicionar(Linha("00001001", "2", "10", "10", "0"), 0);
+        form->ControlaBotoes(true);
     }
     void TearDown() override
     {

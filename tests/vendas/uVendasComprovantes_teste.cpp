@@ -77,7 +77,10 @@ TEST_F(Comprovantes, UmValePorImpressaoNaOrdemDaLista)
                                                  fiscal::ImpTexto_Tracejado(48)}));
     EXPECT_TRUE(Recibo_Contem(l, "Versao 7Kd1.2.3.0"));
     // The second print-out is the second voucher of the list.
-    EXPECT_TRUE(Recibo_Contem(Recibo_Linhas(impressora->Trabalhos()[1]), "nº 0100730001/001 no valor de R$ 50,00"));
+    const std::vector<std::string> l2 = Recibo_Linhas(impressora->Trabalhos()[1]);
+    const std::vector<std::string> frase2 =
+        Linhas(fiscal::ImpTexto_QuebrarLinhas(ValePresente_Frase("0100730001", "001", M("50")), 48));
+    EXPECT_NE(std::search(l2.begin(), l2.end(), frase2.begin(), frase2.end()), l2.end());
     // Nothing to print is no failure.
     EXPECT_TRUE(ValePresente_Imprimir(nullptr, "0100730001", {}, {}));
     EXPECT_EQ(impressora->Trabalhos().size(), 2u);
