@@ -12,7 +12,7 @@ namespace vendas {
 
 std::string ValePresente_Frase(const std::string& pPedido, const std::string& pNumero, Currency pValor)
 {
-    // The pieces keep the printed text's two blanks before "para" and before "sua".
+    // Kept as the printed text has it: two blanks before "para" and before "sua".
     return "Apresentar esse vale presente nº " + pPedido + "/" + pNumero + " " + "no valor de R$ " +
            core::FormataCurrCasas(2, pValor, true) + " (" + core::ValorPorExtenso(true, pValor) +
            "), no ato da compra" + " " + " para resgatá-lo, válido até " +
