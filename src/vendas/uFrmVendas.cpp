@@ -31,6 +31,8 @@
 #include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendaValePresente.h"
+#include "vendas/uFrmVendas_TabelaPreco.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
@@ -355,6 +357,8 @@ void TfrmVendas::CriarControles()
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
     TbExcluir->OnClick = [this](TObject*) { ExcluirItemDoCupom_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
+    btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
+    btnValePresenteVirtual->OnClick = [this](TObject*) { ValePresente_DaVenda(*this); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
@@ -824,8 +828,9 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
         farmacia::DmFuncional->Iniciar(this);
     if (farmacia::DmEPharmaWeb)
         farmacia::DmEPharmaWeb->Iniciar(this);
-    vValePresenteVirtualNumeros.clear();
-    vValePresenteVirtualValores.clear();
+    vValePresenteVirtual_DevolverNr.clear();
+    vValePresenteVirtual_DevolverValor.clear();
+    vValePresenteVirtual_VenderNumeroUltimo.clear();
 
     if (!cdsPedi01Sel.Active())
         cdsPedi01Sel.Open();
@@ -2640,6 +2645,17 @@ bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& t, const std::s
     t.AcrescentarDe(q);
     q.Close();
     return achou;
+}
+
+bool TfrmVendas::CdsPedi01SelApenasUmPedido(bool pMostrarMsg)
+{
+    if (!PreVendaLigada() || cdsPedi01Sel.RecordCount() <= 1)
+        return true;
+    if (pMostrarMsg)
+        core::Msg_InformacaoForm(this,
+                                 "Essa ação só é possível quando\r\nnão for uma venda composta por\r\nvários pedidos!",
+                                 core::cCaixaPequena);
+    return false;
 }
 
 } // namespace vendas

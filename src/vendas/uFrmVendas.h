@@ -150,9 +150,11 @@ public:
     std::string vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
     int vFrenteDeCaixaDescCampEmProm_TipoX_Id = -1;
     Currency vFrenteDeCaixaDescCampEmProm_TipoX_Desconto;
-    // The virtual gift vouchers of the sale.
-    std::vector<std::string> vValePresenteVirtualNumeros;
-    std::vector<Currency> vValePresenteVirtualValores;
+    // The gift vouchers of the sale: those taken back (order "|" sequence, and their values, negative) and the last
+    // sequence sold.
+    std::vector<std::string> vValePresenteVirtual_DevolverNr;
+    std::vector<Currency> vValePresenteVirtual_DevolverValor;
+    std::string vValePresenteVirtual_VenderNumeroUltimo;
     int vKitSequencia = 0;
     Currency Quantidade = Currency(1);
     // Last photo shown; "-1" for none.
@@ -315,6 +317,8 @@ public:
                             bool pResolverComanda);
     bool Encomenda_PesquisarECarregar(TForm* pChamadoPeloForm, const std::string& pPedido);
     bool Pedi01Sel_LiberarTodos();
+    // True without pre-sale, or while the sale is made of one order at most; else false, with the flag after the box.
+    bool CdsPedi01SelApenasUmPedido(bool pMostrarMsg);
     void edcodigoBarraKeyPress(TObject* Sender, Char& Key);
     void edOperadorKeyPress(TObject* Sender, Char& Key);
 

@@ -8,7 +8,6 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -371,11 +370,7 @@ bool TFrmVendasCupomPresente::Imprimir(TForm* pChamadoPeloForm, const std::strin
         for (int u = 0; u < unidades; ++u) {
             const std::vector<std::string> linhas = CupomPresente_Linhas(pChamadoPeloForm, t, largura, primeiro);
             primeiro = false;
-            const bool impresso = shell::vCfg_NFCe || shell::vCfg_SAT
-                                      ? fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, linhas, 3,
-                                                                   false, 1)
-                                      : fiscal::Ecf_RelatorioGerencialImprimir(pChamadoPeloForm, linhas, 1);
-            if (!impresso)
+            if (!Recibo_ImprimirDaVenda(pChamadoPeloForm, linhas))
                 return false;
         }
     }

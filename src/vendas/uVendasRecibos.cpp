@@ -4,6 +4,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 
@@ -65,6 +66,13 @@ void Recibo_Assinatura(const std::string& pLegenda, int pLargura, std::vector<st
     pLinhas.push_back(fiscal::ImpTexto_Centralizar("______________________", pLargura));
     pLinhas.push_back(fiscal::ImpTexto_Centralizar(pLegenda, pLargura));
     pLinhas.push_back("");
+}
+
+bool Recibo_ImprimirDaVenda(TForm* pForm, const std::vector<std::string>& pLinhas)
+{
+    if (shell::vCfg_NFCe || shell::vCfg_SAT)
+        return fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, pLinhas, 3, false, 1);
+    return fiscal::Ecf_RelatorioGerencialImprimir(pForm, pLinhas, 1);
 }
 
 std::vector<std::string> ReciboCreditoDevolucao_Linhas(TForm* pForm, const std::string& pDevolucao,

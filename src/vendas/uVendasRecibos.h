@@ -16,6 +16,9 @@ void Recibo_Cabecalho(TForm* pForm, const std::string& pTitulo, const std::strin
                       std::vector<std::string>& pLinhas);
 // A signature line with its caption under it, both centred, and an empty line.
 void Recibo_Assinatura(const std::string& pLegenda, int pLargura, std::vector<std::string>& pLinhas);
+// One copy of a sale's receipt: on the receipt printer (three attempts, then the question) on an NFC-e or SAT
+// station, else as a management report of the fiscal printer. True when printed.
+bool Recibo_ImprimirDaVenda(TForm* pForm, const std::vector<std::string>& pLinhas);
 
 // The lines of the receipts as printed, at the width pLargura.
 std::vector<std::string> ReciboCreditoDevolucao_Linhas(TForm* pForm, const std::string& pDevolucao,

@@ -46,3 +46,14 @@ const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
 const bool g_vendasTroca = EstadoDeTeste_Guardar("vendas_troca", EstadoDeTeste_Copias(FrmVendas_F5Pedido));
 
 } // namespace
+
+// The price-table and gift-voucher dialogs.
+#include "vendas/uFrmVendaValePresente.h"
+#include "vendas/uFrmVendas_TabelaPreco.h"
+
+namespace {
+
+const bool g_vendasTabelaEVales = EstadoDeTeste_Guardar("vendas_tabela_vales",
+    EstadoDeTeste_Copias(vendas::FrmVendas_TabelaPreco, vendas::FrmVendaValePresente));
+
+} // namespace
