@@ -32,6 +32,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "vendas/uFrmVendas_Balanca.h"
@@ -353,6 +354,7 @@ void TfrmVendas::CriarControles()
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
     TbExcluir->OnClick = [this](TObject*) { ExcluirItemDoCupom_DaVenda(*this); };
+    btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {

@@ -13,6 +13,8 @@
 #include "vendas/uFrmVendasAmbiente.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 #include "vendas/uFrmVendas_ParcelaPorCond01.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
+#include "vendas/uFrmWebAutorizacao.h"
 
 namespace {
 
@@ -40,6 +42,6 @@ const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
 
 const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
     EstadoDeTeste_Copias(frmAutenticacao, FrmVendas_ParcelaPorCond01, FrmVendasPercParaValor, frmConfirmaPreco,
-        FrmVendasAmbiente));
+        FrmVendasAmbiente, FrmEncomendasJux_DescItem, FrmWebAutorizacao));
 
 } // namespace
