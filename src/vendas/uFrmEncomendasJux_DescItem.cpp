@@ -988,6 +988,13 @@ void TFrmEncomendasJux_DescItem::DBGrid1DrawColumnCell(TObject*, const TRect& Re
         fonte = core::CorFontePapel(papel);
     }
     core::DBGrid_PintaCelula(DBGrid1, Rect, DataCol, Column, State, true, fundo, fonte);
+    // The promotion mark as the coupon list writes it.
+    if (Column->FieldName() == "Pro") {
+        TCanvas& c = DBGrid1->Canvas();
+        c.FillRect(Rect);
+        if (promocao)
+            c.TextOut(Rect.Left + 2, Rect.Top + 2, "X");
+    }
     if (Column->FieldName() == "BtnDesconto" && core::BibliotecaImagens)
         core::DBGrid_DesenhaImagemEstado(
             DBGrid1, Rect, !Regras.TravadaNaLinha(linha),
