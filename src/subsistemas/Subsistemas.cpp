@@ -16,6 +16,9 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/RegistroVendas.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "shell/uDmPedido.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
+#include "vendas/ufrmExcluirItemDoCupom.h"
 
 namespace caldrivo {
 
@@ -37,6 +40,20 @@ void Subsistemas_Registrar()
             encomendas::frmEncomendasJux->Release();
             encomendas::frmEncomendasJux = nullptr;
         }
+    };
+    // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.
+    encomendas::EncomendasJuxGanchos().DescontoItens = [](encomendas::TfrmEncomendasJux& f) {
+        vendas::TExcluirItemDoCupomTela tela;
+        if (!vendas::ExcluirItemDoCupom_TelaDeEncomendas() || !vendas::ExcluirItemDoCupom_TelaDeEncomendas()(tela) ||
+            !tela.CupomFiscal)
+            return false;
+        if (!vendas::FrmEncomendasJuxDescItem_Abrir(&f, *tela.CupomFiscal, shell::TipoTela_Encomenda, f.vCodUsrDesc,
+                                                    f.vEncomenda_DescModif, f.vFrmWebPedirAutorizacao))
+            return false;
+        tela.CupomFiscal->Totais_Recalcular(vendas::Cupom_PrecoNormal(shell::TipoTela_Encomenda));
+        if (tela.MostralbTotalDoCupom)
+            tela.MostralbTotalDoCupom(tela.CupomFiscal->Totais.TotalDaQuantidade, tela.CupomFiscal->Totais.TotalDoCupom);
+        return true;
     };
     nfeadm::Registrar();
     estoque::Registrar();

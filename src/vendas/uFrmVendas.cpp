@@ -34,6 +34,7 @@
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas_TabelaPreco.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "vendas/uFrmVendas_Balanca.h"
@@ -356,6 +357,7 @@ void TfrmVendas::CriarControles()
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
     TbExcluir->OnClick = [this](TObject*) { ExcluirItemDoCupom_DaVenda(*this); };
+    btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
     btnValePresenteVirtual->OnClick = [this](TObject*) { ValePresente_DaVenda(*this); };

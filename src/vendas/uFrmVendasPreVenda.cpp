@@ -77,6 +77,15 @@ TValor TextoOuNull(const std::string& t)
     return t.empty() ? TValor::Null() : TValor(t);
 }
 
+// The database error of a write, in the words shown to the cashier.
+EPreVendaGravar Falha(const std::exception& e)
+{
+    const std::string mensagem = e.what();
+    if (LowerCase(mensagem).find("deadlock") != std::string::npos)
+        return EPreVendaGravar(kMsgDeadlock);
+    return EPreVendaGravar("Falha gravar os dados:\r\n" + mensagem);
+}
+
 void RollbackSeAtiva(TIBCTransaction& tr)
 {
     try {
@@ -307,10 +316,14 @@ bool TFrmVendasPreVenda::Mudanca_Gravar(
     if (!shell::DMMaster)
         return false;
     TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    // Inside the caller's transaction its owner commits or rolls back every write at once.
+    const bool propria = !m_transacaoDoChamador;
     try {
-        if (!core::Sql_TransacaoIniciar(tr))
-            return false;
-        tr.CommitRetaining();
+        if (propria) {
+            if (!core::Sql_TransacaoIniciar(tr))
+                return false;
+            tr.CommitRetaining();
+        }
         Currency total;
         const bool gravou =
             Movi01_RegravarItem(pDescontoTipo, pPedido, pCodProd, pQtda, pPrecoCusto, pVrUnitario, pPreco_Bruto,
@@ -321,24 +334,85 @@ bool TFrmVendasPreVenda::Mudanca_Gravar(
         if (!gravou) {
             // The product's row is already deleted in the transaction: nothing of this call may be committed by
             // the next one.
-            RollbackSeAtiva(tr);
+            if (propria)
+                RollbackSeAtiva(tr);
             return false;
         }
+        if (!propria)
+            return true;
+        tr.CommitRetaining();
+    } catch (const EAbort&) {
+        if (propria)
+            RollbackSeAtiva(tr);
+        throw;
+    } catch (const std::exception& e) {
+        if (propria)
+            RollbackSeAtiva(tr);
+        throw Falha(e);
+    }
+    Cabecalho_Recarregar(pPedido);
+    return true;
+}
+
+void TFrmVendasPreVenda::Cabecalho_Recarregar(const std::string& pPedido)
+{
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    ConsultaQPlaca(*q, pPedido, m_qplaca);
+}
+
+// ---------------------------------------------------------------- the caller's transaction
+
+TPreVendaTransacao::TPreVendaTransacao(TFrmVendasPreVenda& pPreVenda) : m_preVenda(pPreVenda)
+{
+    if (!shell::vLojaMod_frmEncomendas) {
+        m_iniciada = true;
+        return;
+    }
+    if (!shell::DMMaster)
+        return;
+    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    try {
+        if (!core::Sql_TransacaoIniciar(tr))
+            return;
+        // What ran before in the sale transaction is not part of these writes.
+        tr.CommitRetaining();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        RollbackSeAtiva(tr);
+        throw Falha(e);
+    }
+    m_iniciada = m_aberta = true;
+    m_preVenda.m_transacaoDoChamador = true;
+}
+
+TPreVendaTransacao::~TPreVendaTransacao()
+{
+    if (!m_aberta)
+        return;
+    m_preVenda.m_transacaoDoChamador = false;
+    if (shell::DMMaster)
+        RollbackSeAtiva(shell::DMMaster->IBCTransaction_Venda);
+}
+
+void TPreVendaTransacao::Confirmar(const std::string& pPedido)
+{
+    if (!m_aberta)
+        return;
+    m_aberta = false;
+    m_preVenda.m_transacaoDoChamador = false;
+    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    try {
         tr.CommitRetaining();
     } catch (const EAbort&) {
         RollbackSeAtiva(tr);
         throw;
     } catch (const std::exception& e) {
         RollbackSeAtiva(tr);
-        const std::string mensagem = e.what();
-        if (LowerCase(mensagem).find("deadlock") != std::string::npos)
-            throw EPreVendaGravar(kMsgDeadlock);
-        throw EPreVendaGravar("Falha gravar os dados:\r\n" + mensagem);
+        throw Falha(e);
     }
-    std::unique_ptr<TIBCQuery> q;
-    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
-    ConsultaQPlaca(*q, pPedido, m_qplaca);
-    return true;
+    m_preVenda.Cabecalho_Recarregar(pPedido);
 }
 
 bool TFrmVendasPreVenda::Movi01_RegravarItem(

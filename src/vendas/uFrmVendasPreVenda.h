@@ -99,6 +99,8 @@ public:
     using EDatabaseError::EDatabaseError;
 };
 
+class TPreVendaTransacao;
+
 class TFrmVendasPreVenda {
 public:
     TFrmVendasPreVenda(TFrmVendasTabelas& pTabelas, TQPlaca& pQPlaca);
@@ -166,6 +168,8 @@ public:
     void Comanda_Mostrar(const std::string& pComanda);
 
 private:
+    friend class TPreVendaTransacao;
+    void Cabecalho_Recarregar(const std::string& pPedido);
     bool Mudanca_Gravar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pPedido,
                         const std::string& pCodProd, Currency pQtda, Currency pPrecoCusto, Currency pVrUnitario,
                         Currency pPreco_Bruto, Currency pPercentualPromocao, const std::string& pIdLote,
@@ -188,6 +192,30 @@ private:
 
     TFrmVendasTabelas& m_tabelas;
     TQPlaca& m_qplaca;
+    bool m_transacaoDoChamador = false;
+};
+
+// Several changes written as one: while it is open, AdicionaFisicamente and RetiraFisicamente of pPreVenda join the
+// sale transaction it started (cleaned by a commit-retaining first) and neither commit nor roll back; Confirmar
+// commits them all and reloads the order's header, leaving it unconfirmed rolls them all back. Without pre-sale
+// there is nothing to open and every call answers as before.
+class TPreVendaTransacao {
+public:
+    // Raises EPreVendaGravar when the sale transaction cannot be cleaned.
+    explicit TPreVendaTransacao(TFrmVendasPreVenda& pPreVenda);
+    ~TPreVendaTransacao();
+    TPreVendaTransacao(const TPreVendaTransacao&) = delete;
+    TPreVendaTransacao& operator=(const TPreVendaTransacao&) = delete;
+
+    // False when the sale transaction could not be started (the writes must not run).
+    bool Iniciada() const { return m_iniciada; }
+    // Raises EPreVendaGravar after a failed commit, rolled back.
+    void Confirmar(const std::string& pPedido);
+
+private:
+    TFrmVendasPreVenda& m_preVenda;
+    bool m_iniciada = false;
+    bool m_aberta = false;
 };
 
 } // namespace vendas

@@ -14,6 +14,8 @@
 #include "vendas/uFrmVendasPercParaValor.h"
 #include "vendas/uFrmVendas_ParcelaPorCond01.h"
 #include "vendas/uFrmVendas_F5Pedido.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
+#include "vendas/uFrmWebAutorizacao.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ const bool g_vendaManual = EstadoDeTeste_Guardar("vendas_venda_manual",
 
 const bool g_vendasDialogos = EstadoDeTeste_Guardar("vendas_dialogos",
     EstadoDeTeste_Copias(frmAutenticacao, FrmVendas_ParcelaPorCond01, FrmVendasPercParaValor, frmConfirmaPreco,
-        FrmVendasAmbiente));
+        FrmVendasAmbiente, FrmEncomendasJux_DescItem, FrmWebAutorizacao));
 
 const bool g_vendasTroca = EstadoDeTeste_Guardar("vendas_troca", EstadoDeTeste_Copias(FrmVendas_F5Pedido));
 
