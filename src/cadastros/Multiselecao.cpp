@@ -1,6 +1,10 @@
 // Multiselecao.cpp
 #include "cadastros/Multiselecao.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/sistema/SysUtils.h"
 
 namespace cadastros {
@@ -48,6 +52,25 @@ void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar)
     }
     if (linha > 0)
         pLista.RecNo(linha);
+}
+
+void Multiselecao_AlternarNaGrade(TDataSet& pLista, TCheckBox& pMarcarTodas, bool& pCalado)
+{
+    if (!Multiselecao_Alternar(pLista) && !pLista.IsEmpty() && pMarcarTodas.Checked()) {
+        pCalado = true;
+        pMarcarTodas.Checked(false);
+        pCalado = false;
+    }
+}
+
+void Multiselecao_MarcarTodasNaGrade(TDataSet& pLista, TCheckBox& pMarcarTodas, TDBGrid& pGrade,
+                                     QAbstractItemModel* pModelo)
+{
+    core::TCursorEspera espera;
+    pGrade.Modelo(nullptr);
+    Multiselecao_MarcarTodas(pLista, pMarcarTodas.Checked());
+    pGrade.Modelo(pModelo);
+    Application->ProcessMessages();
 }
 
 std::string Multiselecao_NomeDetalhe(const std::string& pNome)

@@ -27,13 +27,6 @@ constexpr int cTamanhoNome = 35;
 // From this length on a name is compared whole.
 constexpr int cNomeInteiro = 20;
 
-struct TCursorEspera {
-    TCursorEspera() { core::Cursor_Espera(true); }
-    ~TCursorEspera() { core::Cursor_Espera(false); }
-    TCursorEspera(const TCursorEspera&) = delete;
-    TCursorEspera& operator=(const TCursorEspera&) = delete;
-};
-
 // The field's text as a six-digit number; a text that is no number gives "000000".
 std::string CodigoSeisDigitos(const std::string& pTexto)
 {
@@ -386,12 +379,7 @@ void TFrmBuscaEmpresas::cdsForn01BeforePost(TDataSet& ds)
 
 void TFrmBuscaEmpresas::Alternar()
 {
-    if (!Multiselecao_Alternar(cdsForn01) && !cdsForn01.IsEmpty() && cbMarcarTodas->Checked()) {
-        // An untick clears "tick all" without unticking the others.
-        vMarcandoTodas = true;
-        cbMarcarTodas->Checked(false);
-        vMarcandoTodas = false;
-    }
+    Multiselecao_AlternarNaGrade(cdsForn01, *cbMarcarTodas, vMarcandoTodas);
 }
 
 void TFrmBuscaEmpresas::DBGrid1DblClick(TObject*)
@@ -409,13 +397,8 @@ void TFrmBuscaEmpresas::DBGrid1KeyPress(TObject*, Char& Key)
 
 void TFrmBuscaEmpresas::cbMarcarTodasClick(TObject*)
 {
-    if (vMarcandoTodas)
-        return;
-    TCursorEspera espera;
-    DBGrid1->Modelo(nullptr);
-    Multiselecao_MarcarTodas(cdsForn01, cbMarcarTodas->Checked());
-    DBGrid1->Modelo(m_modelo.get());
-    Application->ProcessMessages();
+    if (!vMarcandoTodas)
+        Multiselecao_MarcarTodasNaGrade(cdsForn01, *cbMarcarTodas, *DBGrid1, m_modelo.get());
 }
 
 void TFrmBuscaEmpresas::btnOkClick(TObject*)

@@ -50,13 +50,6 @@ bool Numero(const std::string& pCodigo, long long& pValor)
     return true;
 }
 
-struct TCursorEspera {
-    TCursorEspera() { core::Cursor_Espera(true); }
-    ~TCursorEspera() { core::Cursor_Espera(false); }
-    TCursorEspera(const TCursorEspera&) = delete;
-    TCursorEspera& operator=(const TCursorEspera&) = delete;
-};
-
 } // namespace
 
 TVend01Selecao BuscaVend01_Resultado(TDataSet& pSelecao)
@@ -434,12 +427,7 @@ void TFrmBuscaVend01::cdsVend01BeforePost(TDataSet& ds)
 
 void TFrmBuscaVend01::Alternar()
 {
-    if (!Multiselecao_Alternar(cdsVend01) && !cdsVend01.IsEmpty() && cbMarcarTodas->Checked()) {
-        // An untick clears "tick all" without unticking the others.
-        vMarcandoTodas = true;
-        cbMarcarTodas->Checked(false);
-        vMarcandoTodas = false;
-    }
+    Multiselecao_AlternarNaGrade(cdsVend01, *cbMarcarTodas, vMarcandoTodas);
 }
 
 void TFrmBuscaVend01::DBGrid1DblClick(TObject*)
@@ -457,12 +445,8 @@ void TFrmBuscaVend01::DBGrid1KeyPress(TObject*, Char& Key)
 
 void TFrmBuscaVend01::cbMarcarTodasClick(TObject*)
 {
-    if (vMarcandoTodas)
-        return;
-    TCursorEspera espera;
-    DBGrid1->Modelo(nullptr);
-    Multiselecao_MarcarTodas(cdsVend01, cbMarcarTodas->Checked());
-    DBGrid1->Modelo(m_modelo.get());
+    if (!vMarcandoTodas)
+        Multiselecao_MarcarTodasNaGrade(cdsVend01, *cbMarcarTodas, *DBGrid1, m_modelo.get());
 }
 
 void TFrmBuscaVend01::btnOkClick(TObject*)

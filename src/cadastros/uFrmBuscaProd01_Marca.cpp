@@ -43,13 +43,6 @@ void CriarTabela(TClientDataSet& pTabela, bool pComMarca)
     pTabela.FieldByName("DESCR").DisplayLabel("Nome");
 }
 
-struct TCursorEspera {
-    TCursorEspera() { core::Cursor_Espera(true); }
-    ~TCursorEspera() { core::Cursor_Espera(false); }
-    TCursorEspera(const TCursorEspera&) = delete;
-    TCursorEspera& operator=(const TCursorEspera&) = delete;
-};
-
 } // namespace
 
 TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
@@ -381,15 +374,11 @@ void TFrmBuscaProd01_Marca::DBGrid1KeyPress(TObject*, Char& Key)
 
 void TFrmBuscaProd01_Marca::cbMarcarTodasClick(TObject*)
 {
-    TCursorEspera espera;
     if (vDesligado) {
         vDesligado = false;
         return;
     }
-    DBGrid1->Modelo(nullptr);
-    Multiselecao_MarcarTodas(CdsProd01_Marca, cbMarcarTodas->Checked());
-    DBGrid1->Modelo(m_modelo.get());
-    Application->ProcessMessages();
+    Multiselecao_MarcarTodasNaGrade(CdsProd01_Marca, *cbMarcarTodas, *DBGrid1, m_modelo.get());
 }
 
 void TFrmBuscaProd01_Marca::CdsProd01_MarcaBeforePost(TDataSet& ds)

@@ -85,6 +85,13 @@ std::string CodBarras_Normalizar(const std::string& codigo, bool mostrarMensagem
 void Cursor_Espera(bool ligado);
 // The same with the cursor of database work.
 void Cursor_EsperaSql(bool ligado);
+// The hourglass for the life of a scope.
+struct TCursorEspera {
+    TCursorEspera() { Cursor_Espera(true); }
+    ~TCursorEspera() { Cursor_Espera(false); }
+    TCursorEspera(const TCursorEspera&) = delete;
+    TCursorEspera& operator=(const TCursorEspera&) = delete;
+};
 
 // The trimmed text with "0" in front up to the length; a longer text whole.
 std::string Str_ZerosAEsquerda(const std::string& texto, int tamanho);
