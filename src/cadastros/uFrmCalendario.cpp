@@ -21,6 +21,7 @@ TfrmCalendario::TfrmCalendario(TComponent* AOwner) : TForm(AOwner)
     btnOk = core::Controle_NaTela<TBitBtn>(pnlBotoes, 234, 3, 90, 31);
     btnOk->Name("btnOk");
     btnOk->Caption("&OK");
+    btnOk->Cancel(true);  // the calendar returns nothing: Esc closes it as OK does
 
     pnlMes = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 330, 40);
     pnlMes->Name("pnlMes");
