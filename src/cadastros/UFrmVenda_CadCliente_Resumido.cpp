@@ -410,7 +410,6 @@ void TFrmVenda_CadCliente_Resumido::FormCreate(TObject*)
         LblLimite->Left(LblCartaoFidelidade->Left());
         EdtLimCredito->Left(EDTCartFidel->Left());
     }
-    m_regras->CdsClie01_Dep.FieldByName("ID_DEP").ReadOnly(true);
     LblMenuFiscal->Visible(shell::vModoPrograma == "7Kd" && PesquisaEncomendas_PafEcfHomologado &&
                            PesquisaEncomendas_PafEcfHomologado() && shell::vCfg_POSSUI_IF == "S");
     Clie01DepBotoes(false);
@@ -836,7 +835,6 @@ void TFrmVenda_CadCliente_Resumido::dbCodUFExit(TObject*)
 void TFrmVenda_CadCliente_Resumido::dbCodCidaEnter(TObject*)
 {
     TelaLer();
-    const std::string cida = CLIE01().FieldByName("COD_CIDA").AsString();
     m_regras->CidadesFiltrar(CLIE01().FieldByName("COD_UF").AsString());
     TelaMostrar();
 }
@@ -1029,7 +1027,6 @@ void TFrmVenda_CadCliente_Resumido::EditCNPJKeyPress(TObject*, Char& Key)
         FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, vWebConsCpfHab);
         Focar(FrameWebConsCnpjCpf1);
         if (core::TextoTamanho(numero) == 14) {
-            FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, vWebConsCpfHab);
             FrameWebConsCnpjCpf1btnConsultarClick(nullptr);
             return;
         }

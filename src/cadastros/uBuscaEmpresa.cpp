@@ -208,13 +208,7 @@ TFrmBuscaEmpresas::~TFrmBuscaEmpresas()
 
 void TFrmBuscaEmpresas::FormCreate(TObject*)
 {
-    vLojaPular.clear();
-    vMostrarInativo = false;
-    str_Loja01GrupoSelecionado.clear();
     vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
-    vQry_Inicial = "select l1.CodLoja, l1.DescLoja\r\nfrom Loja01 l1\r\nwhere (1=1)";
-    vDbPesquisar_TrouxeTudo = false;
-    ibqFornecedor.Close();
     core::AlinhaObjetos({DBGrid1}, alClient);
     for (TPanel* p : {PnlFiltro, pnlGrid, PnlRodape})
         p->BevelOuter(bvNone);
@@ -230,10 +224,8 @@ void TFrmBuscaEmpresas::FormCreate(TObject*)
 
 void TFrmBuscaEmpresas::FormShow(TObject*)
 {
-    vHeightMax = 500;
-    vWidthMax = Screen->Width() - 2;
-    ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 50, vWidthMax));
-    ClientHeight(vHeightMax);
+    ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 50, Screen->Width() - 2));
+    ClientHeight(500);
     Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
     core::CentralizaFormNoMonitor(this);
     vMsgScreenDialogs->Close();

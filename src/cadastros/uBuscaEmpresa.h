@@ -115,14 +115,12 @@ private:
     void Alternar();
     void Localizar(const std::string& pTexto);
 
-    int vHeightMax = 0, vWidthMax = 0;
     bool vDbPesquisar_TrouxeTudo = false;
     std::vector<std::string> vLojaPular;
     bool vMostrarInativo = false;
     std::string str_Loja01GrupoSelecionado;
     std::string str_selecao, v_tipo, v_tipoCodList, v_tipoDetalhe, str_estoque;
     std::vector<std::string> vCodigos;
-    std::string vQry_Inicial;
     bool vMarcandoTodas = false;
     std::unique_ptr<TDataSetModel> m_modelo;
 };

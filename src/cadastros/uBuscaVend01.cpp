@@ -123,13 +123,7 @@ std::string BuscaVend01_Sql(const TBuscaVend01Filtro& f, core::TSqlParametros& p
         p.push_back({"LOJAVEND", TValor(f.LojaEstacao)});
         sql += "  and (v.LojaVend=:LOJAVEND)\r\n";
     } else if (!f.Lojas.empty()) {
-        std::string lista;
-        for (size_t i = 0; i < f.Lojas.size(); ++i) {
-            const std::string nome = "LOJA" + std::to_string(i);
-            p.push_back({nome, TValor(f.Lojas[i])});
-            lista += (i ? ", :" : ":") + nome;
-        }
-        sql += "  and (v.LojaVend in (" + lista + ") )\r\n";
+        sql += "  and (" + Sql_CondicaoLista("v.LojaVend", "LOJA", {f.Lojas.begin(), f.Lojas.end()}, p) + ")\r\n";
     }
     sql += Vend01_CondicaoTipo(f.Tipo, p);
     // The hidden boxes "Não mostrar os inativos" and "Não mostrar os apagados" stay ticked: only 'A'.

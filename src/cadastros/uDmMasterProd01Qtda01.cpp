@@ -46,13 +46,6 @@ void Ordenar(TClientDataSet& cds, const std::string& campos)
     cds.First();
 }
 
-struct CursorDeEspera {
-    CursorDeEspera() { core::Cursor_Espera(true); }
-    ~CursorDeEspera() { core::Cursor_Espera(false); }
-    CursorDeEspera(const CursorDeEspera&) = delete;
-    CursorDeEspera& operator=(const CursorDeEspera&) = delete;
-};
-
 // The stock column of each store number, the only names that reach the stock select.
 const std::array<std::string, 60>& ColunasEstoqueLoja()
 {
@@ -256,7 +249,7 @@ std::string TDmMasterProd01Qtda01::EcfProd01Descri(const std::string& pProd01Des
 bool TDmMasterProd01Qtda01::ExisteProd01SemNcmPorPedido(TIBCQuery& pIBCQuery, const std::string& pPedido,
                                                         bool pMostrarErro)
 {
-    CursorDeEspera cursor;
+    core::TCursorEspera cursor;
     const std::string sql = " select m.codprod, pr.ncm \r\n"
                             " from movi01 m \r\n"
                             "      inner join prod01 pr on pr.codprod=m.codprod \r\n"

@@ -298,15 +298,9 @@ bool TFrameWebConsCnpjCpf::Consultar()
     return true;
 }
 
-std::string TFrameWebConsCnpjCpf::getEndeCompleto() const
-{
-    return WebConsCnpjCpf_Endereco(vDados.Endereco, vDados.EndNumero, vDados.EndComplemento);
-}
-
 void TFrameWebConsCnpjCpf::btnConsultarClick(TObject*)
 {
-    if (Consultar())
-        vConsulta = true;
+    Consultar();
 }
 
 void TFrameWebConsCnpjCpf::EditDtNascKeyPress(TObject*, Char& Key)

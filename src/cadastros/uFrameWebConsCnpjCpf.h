@@ -17,7 +17,7 @@ namespace cadastros {
 struct TWebConsCnpjCpf_Dados {
     std::string Nome, Fantasia, Inscr;
     bool EndPossui = false;  // a district or an address was found
-    std::string Cep, Cod_Uf, Cod_Cida, Bairro, Endereco, EndNumero, EndComplemento;
+    std::string Cep, Cod_Uf, Cod_Cida, Bairro, Endereco;
     std::string Email, Telefone, Telefone2;
 };
 
@@ -62,12 +62,10 @@ public:
     std::string getCod_Cida() const { return vDados.Cod_Cida; }
     std::string getBairro() const { return vDados.Bairro; }
     std::string getEndereco() const { return vDados.Endereco; }
-    std::string getEndNumero() const { return vDados.EndNumero; }
-    std::string getEndComplemento() const { return vDados.EndComplemento; }
     std::string getEmail() const { return vDados.Email; }
     std::string getTelefone() const { return vDados.Telefone; }
     std::string getTelefone2() const { return vDados.Telefone2; }
-    std::string getEndeCompleto() const;
+    std::string getEndeCompleto() const { return vDados.Endereco; }  // number and complement included
 
     TSpeedButton* btnConsultar;
     TLabel* LblMsg;

@@ -352,11 +352,7 @@ void TFrmBuscaProd01_Marca::edPesquisaKeyUp(TObject*, Word& Key, TShiftState)
 
 void TFrmBuscaProd01_Marca::AlternarMarca()
 {
-    if (!Multiselecao_Alternar(CdsProd01_Marca) && !CdsProd01_Marca.IsEmpty() && cbMarcarTodas->Checked()) {
-        // An untick clears "tick all" without unticking the others.
-        vDesligado = true;
-        cbMarcarTodas->Checked(false);
-    }
+    Multiselecao_AlternarNaGrade(CdsProd01_Marca, *cbMarcarTodas, vDesligado);
 }
 
 void TFrmBuscaProd01_Marca::DBGrid1DblClick(TObject*)

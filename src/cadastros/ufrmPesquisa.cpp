@@ -26,12 +26,6 @@ bool EhCodForn(const std::string& pCampo)
     return SameText(pCampo, "CODFORN");
 }
 
-// The hourglass while the search runs, also when it fails.
-struct TEsperaCursor {
-    TEsperaCursor() { core::Cursor_Espera(true); }
-    ~TEsperaCursor() { core::Cursor_Espera(false); }
-};
-
 } // namespace
 
 std::vector<std::string> PesquisaSQL_Lista(const std::string& pTexto)
@@ -206,7 +200,7 @@ void TfrmPesquisaSQL::Pesquisar()
         Consulta.Connection(&shell::DMMaster->IBServer);
     bool aberta = false;
     {
-        TEsperaCursor espera;
+        core::TCursorEspera espera;  // also when the search fails
         aberta = core::Sql_Abrir(Consulta, busca.sql, {{"chave", TValor(busca.chave)}}, false, true);
     }
     if (!aberta) {

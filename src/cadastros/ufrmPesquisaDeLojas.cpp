@@ -103,14 +103,13 @@ bool TfrmPesquisaDeLojas::Pesquisar(bool pPorCodigo, const std::string& pTexto)
     vUf.clear();
     vCnpj.clear();
     vAtiva.clear();
-    core::Cursor_Espera(true);
+    core::TCursorEspera espera;
     DBGrid1->Modelo(nullptr);
     if (!LOJA01.Connection() && shell::DMMaster)
         LOJA01.Connection(&shell::DMMaster->IBServer);
     core::TSqlParametros p;
     const bool abriu = LOJA01.Connection() && core::Sql_Abrir(LOJA01, PesquisaDeLojas_Sql(pPorCodigo, pTexto, p), p, true);
     DBGrid1->Modelo(m_modelo.get());
-    core::Cursor_Espera(false);
     return abriu && !LOJA01.IsEmpty();
 }
 

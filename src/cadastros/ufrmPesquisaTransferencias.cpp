@@ -291,7 +291,6 @@ TRelPreTransferencia::TRelPreTransferencia(TComponent* pDono)
     QRLabel18->OnPrint = [](TObject*, std::string& v) { v = "Operador: " + shell::vNomeUsr; };
 
     QuickRep1->BeforePrint = [this](TQuickRep*, bool&) {
-        vProdShow = true;
         vProdCodigo.clear();
         std::string dados;
         if (shell::DMMaster)
@@ -301,10 +300,10 @@ TRelPreTransferencia::TRelPreTransferencia(TComponent* pDono)
     // Code, description and reference once per product and grade.
     DetailBand1->BeforePrint = [this](TQRCustomBand*, bool&) {
         const std::string codigo = cdsPreTransfItem.FieldByName("lkCodigo").AsString();
-        vProdShow = codigo != vProdCodigo;
+        const bool mostrar = codigo != vProdCodigo;
         vProdCodigo = codigo;
         for (TQRDBText* t : {QRDBCodigo, QRDBDescr, QRDBRefe})
-            t->Enabled(vProdShow);
+            t->Enabled(mostrar);
     };
 }
 
@@ -591,10 +590,8 @@ void TfrmPesquisaTransferencias::FormShow(TObject*)
         Top(referencia->Top() + 50);
     core::DBGrid_MostraColuna(Gride, "LKUSUARIOCONF_NOME", !pre);
     core::DBGrid_MostraColuna(Gride, "BtnImprimir", vModulo == shell::ModPreTransf);
-    vWidthMax = std::min(core::DBGrid_LarguraColunas(Gride) + 60, Screen->Width() - 2);
-    Width(vWidthMax);
-    vHeightMax = vChamadoPeloForm ? vChamadoPeloForm->Height() - 2 : Height();
-    Height(vHeightMax);
+    Width(std::min(core::DBGrid_LarguraColunas(Gride) + 60, Screen->Width() - 2));
+    Height(vChamadoPeloForm ? vChamadoPeloForm->Height() - 2 : Height());
     Moldura.Aplicar({btnClose}, {BitBtnSair});
 
     // Operators.

@@ -74,7 +74,6 @@ public:
     TQRDBText *QRDBCodigo, *QRDBDescr, *QRDBRefe;
 
 private:
-    bool vProdShow = true;
     std::string vProdCodigo;
 };
 
@@ -154,7 +153,6 @@ public:
 private:
     TPesquisaTransferenciasFiltro Filtro() const;
 
-    int vHeightMax = 0, vWidthMax = 0;
     TForm* vChamadoPeloForm = nullptr;
     shell::TFrmTransferenciaDeProdutos_Modulo vModulo = shell::ModTransf;
     std::string vParPularPedido;

@@ -22,8 +22,7 @@ std::string EtiquetaCliente_Sql(const std::string& pTexto)
     if (core::TextoTamanho(texto) > 6)
         texto = core::LimpaCnpjCpf(texto);
     else
-        while (core::TextoTamanho(texto) < 6)
-            texto = "0" + texto;
+        texto = core::ZerosEsquerda(texto, 6);
     const int n = core::TextoTamanho(texto);
     std::string condicao;
     if (n <= 6)

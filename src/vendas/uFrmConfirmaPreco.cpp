@@ -5,14 +5,11 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTeclas.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Teclas.h"
 
 namespace vendas {
 
 TfrmConfirmaPreco* frmConfirmaPreco = nullptr;
-
-namespace {
-constexpr Char cTeclaEsc = 27;
-} // namespace
 
 std::string ConfirmaPreco_Recusa(Currency pPreco)
 {
@@ -61,7 +58,7 @@ void TfrmConfirmaPreco::FormShow(TObject*)
 
 void TfrmConfirmaPreco::edConfirmaPrecoKeyPress(TObject*, Char& Key)
 {
-    if (Key == cTeclaEsc) {
+    if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         ModalResult(mrCancel);
         return;

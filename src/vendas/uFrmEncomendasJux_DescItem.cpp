@@ -20,7 +20,6 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmWebAutorizacao.h"
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace vendas {
@@ -29,7 +28,6 @@ TFrmEncomendasJux_DescItem* FrmEncomendasJux_DescItem = nullptr;
 
 namespace {
 
-constexpr Char kTeclaEsc = 27;
 const char* const kMsgNegativo = "Não é possível colocar um desconto negativo!";
 
 double F(TDataSet& d, const char* c) { return d.FieldByName(c).AsFloat(); }
@@ -1015,7 +1013,7 @@ void TFrmEncomendasJux_DescItem::FormKeyPress(TObject*, Char& Key)
         Key = core::TECLA_NULA;
         if (edtTotalDesconto2->Focused())
             TotalDesconto_Aplicar();
-    } else if (Key == kTeclaEsc) {
+    } else if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         btnCancelarClick(this);
     }

@@ -22,9 +22,7 @@
 #include "vendas/uFrmVendas.h"
 #include "vendas/uVendasComprovantes.h"
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 
 namespace vendas {
 
@@ -33,11 +31,6 @@ TFrmVendaValePresente* FrmVendaValePresente = nullptr;
 namespace {
 
 constexpr int cDigitosPedido = 10;
-
-bool SoDigitos(const std::string& s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 
 } // namespace
 
@@ -55,9 +48,7 @@ std::vector<TValePresenteVendido> ValePresenteVirtual_Vendidos(const TCupomFisca
 
 std::string ValePresente_NumeroSeguinte(const std::string& pUltimo)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", core::StrParaInteiroPadrao(Trim(pUltimo), 0) + 1);
-    return buf;
+    return core::IntParaStrZeros(core::StrParaInteiroPadrao(Trim(pUltimo), 0) + 1, 3);
 }
 
 std::string ValePresente_NumeroDigitado(const std::string& pTexto, int& pCursor, bool pBackspace)
@@ -90,7 +81,7 @@ std::string ValePresente_Campo(const std::string& pTexto)
     std::string campo = pTexto;
     std::replace(campo.begin(), campo.end(), '/', '|');
     campo = Trim(campo);
-    if (campo.size() != 14 || campo[10] != '|' || !SoDigitos(campo.substr(0, 10)) || !SoDigitos(campo.substr(11)))
+    if (campo.size() != 14 || campo[10] != '|' || !core::SomenteNumeros(campo.substr(0, 10)) || !core::SomenteNumeros(campo.substr(11)))
         return "";
     return campo;
 }

@@ -668,10 +668,7 @@ void TfrmVendas::FormShow(TObject*)
         vloja = "loja" + IntToStr(estacao.vCfg_LojaNum);
 
         {
-            struct Espera {
-                Espera() { core::Cursor_Espera(true); }
-                ~Espera() { core::Cursor_Espera(false); }
-            } espera;
+            core::TCursorEspera espera;
             std::string area;
             shell::Area_Primeira(shell::DMMaster->Consulta, area);
             shell::DMMaster->cdsCond01Abrir(area, "", true, "1");

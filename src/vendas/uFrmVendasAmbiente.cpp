@@ -15,10 +15,6 @@ namespace vendas {
 
 TFrmVendasAmbiente* FrmVendasAmbiente = nullptr;
 
-namespace {
-constexpr Char cTeclaEsc = 27;
-} // namespace
-
 bool VendasAmbiente_ModoAmbiente()
 {
     return shell::vPar_Venda_SepararEmAmbientes || !shell::vLojaMod_FrmRestaurante;
@@ -154,7 +150,7 @@ void TFrmVendasAmbiente::btnCancelarClick(TObject*)
 
 void TFrmVendasAmbiente::EdtAmbienteKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == cTeclaEsc) {
+    if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         ModalResult(mrCancel);
     } else if (Key == core::TECLA_ENTER) {

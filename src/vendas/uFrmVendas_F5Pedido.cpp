@@ -30,24 +30,18 @@ struct TOpcaoFiltro {
     const char* legenda;
     const char* alias;
     const char* campo;
-    bool inteiro;
     int tamanho;
     bool aproximado;  // a like-search also matches in the middle of the column
 };
 // In the combo's order (TF5PedidoOpcao). CpfCnpf is no column: it picks Cpf or Cgc by the text's length.
-const TOpcaoFiltro cOpcoes[] = {{"Pedido", "p", "Pedido", false, 10, false},
-                                {"Nome do cliente", "c", "Nome", false, 50, false},
-                                {"CPF/CNPJ", "c", "CpfCnpf", false, 14, true},
-                                {"Observação", "p", "ObsP1", false, 14, true}};
+const TOpcaoFiltro cOpcoes[] = {{"Pedido", "p", "Pedido", 10, false},
+                                {"Nome do cliente", "c", "Nome", 50, false},
+                                {"CPF/CNPJ", "c", "CpfCnpf", 14, true},
+                                {"Observação", "p", "ObsP1", 14, true}};
 
 const TOpcaoFiltro& Opcao(int pIndice)
 {
     return cOpcoes[size_t(std::clamp(pIndice, 0, int(std::size(cOpcoes)) - 1))];
-}
-
-int TamanhoMaximo(const TOpcaoFiltro& o)
-{
-    return o.inteiro && o.tamanho <= 0 ? 10 : o.tamanho;
 }
 
 // The search-text condition of the option, its parameters named with pSufixo (the condition is written twice).
@@ -65,7 +59,7 @@ std::string FiltroSql(const TF5PedidoFiltro& f, const std::string& pSufixo, core
     }
     if (std::string(o.campo) == "Pedido")
         return texto.empty() ? std::string() : "  and (" + cadastros::Sql_IgualTexto(coluna, nome, texto, p) + ")\r\n";
-    if (core::TextoTamanho(f.Texto) < TamanhoMaximo(o)) {
+    if (core::TextoTamanho(f.Texto) < o.tamanho) {
         if (texto.empty())
             return {};
         return "  and (" + cadastros::Sql_LikeCondicao(coluna, nome, f.Texto, o.aproximado ? "%" : "", "%", p) +
@@ -397,7 +391,7 @@ void TFrmVendas_F5Pedido::cbOpcoesChange(TObject*)
     if (cbOpcoes->ItemIndex() < 0)
         cbOpcoes->ItemIndex(f5NomeCliente);
     const TOpcaoFiltro& o = Opcao(cbOpcoes->ItemIndex());
-    edPesquisa->MaxLength(TamanhoMaximo(o));
+    edPesquisa->MaxLength(o.tamanho);
     edPesquisa->Text("");
     if (edPesquisa->CanFocus())
         edPesquisa->SetFocus();
@@ -411,7 +405,7 @@ void TFrmVendas_F5Pedido::edPesquisaKeyPress(TObject*, Char& Key)
         return;
     }
     const int i = cbOpcoes->ItemIndex();
-    if (i == f5Pedido || i == f5CpfCnpj || Opcao(i).inteiro)
+    if (i == f5Pedido || i == f5CpfCnpj)
         Key = core::TeclaNumericaTEdit(edPesquisa, Key, false);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
+#include "plataforma/vcl/Teclas.h"
 
 namespace vendas {
 
@@ -215,7 +216,7 @@ void TFrmVendas_TabelaPreco::FormClose(TObject*, TCloseAction&)
 
 void TFrmVendas_TabelaPreco::FormKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == 27) {
+    if (Key == Char(VK_ESCAPE)) {
         Key = core::TECLA_NULA;
         btnCloseClick(Sender);
     } else if (Key == core::TECLA_ENTER) {
