@@ -431,24 +431,16 @@ void TFrmBuscaEmpresas::btnCloseClick(TObject*)
 
 bool BuscaEmpresa_Escolher(TForm* pChamador, TLoja01Selecao& pSelecao, const std::string& pLoja01Grupo)
 {
-    core::Form_CriarSeNil(FrmBuscaEmpresas, 3);
-    if (!FrmBuscaEmpresas)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmBuscaEmpresas) {
-                FrmBuscaEmpresas->Release();
-                FrmBuscaEmpresas = nullptr;
-            }
-        }
-    } liberar;
-    FrmBuscaEmpresas->SetFiltro_Loja01Grupo(pLoja01Grupo);
-    if (core::MostraModal(pChamador, FrmBuscaEmpresas, true) != mrOk)
-        return false;
-    const TFrmBuscaEmpresas& f = *FrmBuscaEmpresas;
-    pSelecao = {f.EscreveSelecao(), f.Tipo(), f.TipoCodList(), f.TipoDetalhe(), f.MontaEstoque(), f.Codigos()};
-    return true;
+    return core::Form_MostrarModalELiberar<TFrmBuscaEmpresas>(
+               FrmBuscaEmpresas, pChamador, core::TModalComo::SobreChamadorSombra,
+               [&](TFrmBuscaEmpresas& f) {
+                   f.SetFiltro_Loja01Grupo(pLoja01Grupo);
+                   return true;
+               },
+               [&](TFrmBuscaEmpresas& f) {
+                   pSelecao = {f.EscreveSelecao(), f.Tipo(),         f.TipoCodList(),
+                               f.TipoDetalhe(),    f.MontaEstoque(), f.Codigos()};
+               }) == mrOk;
 }
 
 } // namespace cadastros

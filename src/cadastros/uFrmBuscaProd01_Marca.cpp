@@ -413,23 +413,12 @@ void TFrmBuscaProd01_Marca::btnCloseClick(TObject*)
 
 bool BuscaProd01Marca_Escolher(TForm* pChamador, TProd01MarcaEscolha& pEscolha)
 {
-    core::Form_CriarSeNil(FrmBuscaProd01_Marca, 3);
-    if (!FrmBuscaProd01_Marca)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmBuscaProd01_Marca) {
-                FrmBuscaProd01_Marca->Release();
-                FrmBuscaProd01_Marca = nullptr;
-            }
-        }
-    } liberar;
-    if (core::MostraModal(pChamador, FrmBuscaProd01_Marca, true) != mrOk)
-        return false;
-    const TFrmBuscaProd01_Marca& f = *FrmBuscaProd01_Marca;
-    pEscolha = {f.getEscreveSelecao(), f.getTipo(), f.getTipoDetalhe(), f.getTipoCodList(), f.getCodigos()};
-    return true;
+    return core::Form_MostrarModalELiberar<TFrmBuscaProd01_Marca>(
+               FrmBuscaProd01_Marca, pChamador, core::TModalComo::SobreChamadorSombra, {},
+               [&](TFrmBuscaProd01_Marca& f) {
+                   pEscolha = {f.getEscreveSelecao(), f.getTipo(), f.getTipoDetalhe(), f.getTipoCodList(),
+                               f.getCodigos()};
+               }) == mrOk;
 }
 
 } // namespace cadastros

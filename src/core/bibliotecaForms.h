@@ -42,11 +42,13 @@ int MostraModal(TForm* chamador, TForm* form, bool sombra);
 enum class TModalComo { Proprio, SobreChamador, SobreChamadorSombra };
 
 // Creates the screen into its global (Form_CriarSeNil, 3 retries), lets preparar set its fields (false: the
-// screen is released unseen), shows it modally as asked, then releases it and clears its global, also when
-// the screen raised. The modal result; mrNone when it was not shown.
+// screen is released unseen), shows it modally as asked, lets ler take its results when it closed with mrOk,
+// then releases it and clears its global, also when the screen raised. The modal result; mrNone when it was
+// not shown.
 template <class F>
 int Form_MostrarModalELiberar(F*& form, TForm* chamador, TModalComo como,
-                              const std::function<bool(F&)>& preparar = {})
+                              const std::function<bool(F&)>& preparar = {},
+                              const std::function<void(F&)>& ler = {})
 {
     Form_CriarSeNil(form, 3);
     if (!form)
@@ -63,9 +65,11 @@ int Form_MostrarModalELiberar(F*& form, TForm* chamador, TModalComo como,
     } liberar{form};
     if (preparar && !preparar(*form))
         return mrNone;
-    if (como == TModalComo::Proprio)
-        return form->ShowModal();
-    return MostraModal(chamador, form, como == TModalComo::SobreChamadorSombra);
+    const int r = como == TModalComo::Proprio ? form->ShowModal()
+                                              : MostraModal(chamador, form, como == TModalComo::SobreChamadorSombra);
+    if (r == mrOk && ler && form)
+        ler(*form);
+    return r;
 }
 
 void FormVisivel(TForm* form, bool visivel);

@@ -1122,45 +1122,40 @@ void TFrmEncomendasJux_DescItem::btnCloseClick(TObject*)
 bool FrmEncomendasJuxDescItem_Abrir(TForm* pForm, TCupomFiscal& pItens, const std::string& pForm_TipoTela,
                                     std::string& pCodUsrDesc, bool& pDescModif, bool& pFrmWebPedirAutorizacao)
 {
-    core::Form_CriarSeNil(FrmEncomendasJux_DescItem, 3);
-    if (!FrmEncomendasJux_DescItem)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmEncomendasJux_DescItem) {
-                FrmEncomendasJux_DescItem->Release();
-                FrmEncomendasJux_DescItem = nullptr;
-            }
+    const auto preparar = [&](TFrmEncomendasJux_DescItem& f) {
+        f.paramForm_TipoTela = pForm_TipoTela;
+        f.vFrmWebPedirAutorizacao = pFrmWebPedirAutorizacao;
+        f.dsMovi01Enabled(false);
+        f.Regras.Carregar(pItens);
+        f.dsMovi01Enabled(true);
+        return true;
+    };
+    bool gravou = false;
+    // The confirmed prices written back, all items or none.
+    const auto ler = [&](TFrmEncomendasJux_DescItem& f) {
+        TfrmVendas* vendas = frmVendas;
+        if (vendas)
+            f.Regras.CalcVlBonusPorProd01 = [vendas](Currency q, Currency& p, Currency v) {
+                return vendas->CalcVlBonusPorProd01(q, p, v);
+            };
+        try {
+            if (!f.Regras.Gravar(pItens, vendas ? &vendas->PreVenda : nullptr,
+                                 vendas ? vendas->lblUltimaVenda->Caption() : std::string(), pDescModif))
+                return;
+        } catch (const EPreVendaGravar& e) {
+            core::Msg_ErroForm(pForm, e.what(), core::cCaixaPadrao);
+            return;
+        } catch (const EAbort&) {
+            // The database layer has shown its own message; nothing was written.
+            return;
         }
-    } liberar;
-    TFrmEncomendasJux_DescItem& f = *FrmEncomendasJux_DescItem;
-    f.paramForm_TipoTela = pForm_TipoTela;
-    f.vFrmWebPedirAutorizacao = pFrmWebPedirAutorizacao;
-    f.dsMovi01Enabled(false);
-    f.Regras.Carregar(pItens);
-    f.dsMovi01Enabled(true);
-    if (core::MostraModal(pForm, &f, true) != mrOk)
-        return false;
-    TfrmVendas* vendas = frmVendas;
-    if (vendas)
-        f.Regras.CalcVlBonusPorProd01 = [vendas](Currency q, Currency& p, Currency v) {
-            return vendas->CalcVlBonusPorProd01(q, p, v);
-        };
-    try {
-        if (!f.Regras.Gravar(pItens, vendas ? &vendas->PreVenda : nullptr,
-                             vendas ? vendas->lblUltimaVenda->Caption() : std::string(), pDescModif))
-            return false;
-    } catch (const EPreVendaGravar& e) {
-        core::Msg_ErroForm(pForm, e.what(), core::cCaixaPadrao);
-        return false;
-    } catch (const EAbort&) {
-        // The database layer has shown its own message; nothing was written.
-        return false;
-    }
-    pCodUsrDesc = f.vCodUsrDesc;
-    pFrmWebPedirAutorizacao = f.vFrmWebPedirAutorizacao;
-    return true;
+        pCodUsrDesc = f.vCodUsrDesc;
+        pFrmWebPedirAutorizacao = f.vFrmWebPedirAutorizacao;
+        gravou = true;
+    };
+    core::Form_MostrarModalELiberar<TFrmEncomendasJux_DescItem>(
+        FrmEncomendasJux_DescItem, pForm, core::TModalComo::SobreChamadorSombra, preparar, ler);
+    return gravou;
 }
 
 void DescItem_DaVenda(TfrmVendas& pVendas)

@@ -640,43 +640,38 @@ void TFrmVendaValePresente::GradeDesenhar(const TRect& Rect, int DataCol, TColum
 
 void ValePresente_DaVenda(TfrmVendas& pVendas)
 {
-    core::Form_CriarSeNil(FrmVendaValePresente, 3);
-    if (!FrmVendaValePresente)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmVendaValePresente) {
-                FrmVendaValePresente->Release();
-                FrmVendaValePresente = nullptr;
+    const auto preparar = [&](TFrmVendaValePresente& f) {
+        f.vDevolverSelNr = pVendas.vValePresenteVirtual_DevolverNr;
+        f.vVenderNumeroUltimo = pVendas.vValePresenteVirtual_VenderNumeroUltimo;
+        return true;
+    };
+    // The dialog's vouchers become lines of the coupon.
+    const auto ler = [&](TFrmVendaValePresente& f) {
+        for (f.CdsVales.First(); !f.CdsVales.Eof(); f.CdsVales.Next()) {
+            const std::string numero = f.CdsVales.FieldByName("Numero").AsString();
+            const Currency valor = f.CdsVales.FieldByName("Valor").AsCurrency();
+            const bool vendido = valor > Currency();
+            Currency preco = vendido ? valor : -valor;
+            if (vendido && numero > pVendas.vValePresenteVirtual_VenderNumeroUltimo)
+                pVendas.vValePresenteVirtual_VenderNumeroUltimo = numero;
+            if (!vendido) {
+                pVendas.vValePresenteVirtual_DevolverNr.push_back(f.CdsVales.FieldByName("Pedido").AsString() + "|" +
+                                                                  numero);
+                pVendas.vValePresenteVirtual_DevolverValor.push_back(valor);
             }
+            cadastros::TMovi01_DescontoTipo semDesconto = cadastros::tdSemDesc;
+            std::string idLote, prescritor, cid, notificacao, prescricao, usoProlongado;
+            pVendas.CupomFiscal_AddListView(
+                semDesconto, f.vCodProd + numero, f.vDescr, f.vRefe, f.vUn, f.vNcm, f.vNcmCest, "", "000", 17, 12, 0,
+                Currency(vendido ? 1 : -1), preco, preco, Currency(), -1, Currency::DeDouble(f.vCusto), 0, 0, 0, 0, 0,
+                0, "", idLote, prescritor, cid, notificacao, prescricao, usoProlongado, 1, Currency(), "", 0, false,
+                "", "", "");
         }
-    } liberar;
-    TFrmVendaValePresente& f = *FrmVendaValePresente;
-    f.vDevolverSelNr = pVendas.vValePresenteVirtual_DevolverNr;
-    f.vVenderNumeroUltimo = pVendas.vValePresenteVirtual_VenderNumeroUltimo;
-    if (core::MostraModal(&pVendas, &f, true) != mrOk)
+    };
+    if (core::Form_MostrarModalELiberar<TFrmVendaValePresente>(FrmVendaValePresente, &pVendas,
+                                                               core::TModalComo::SobreChamadorSombra, preparar,
+                                                               ler) != mrOk)
         return;
-    for (f.CdsVales.First(); !f.CdsVales.Eof(); f.CdsVales.Next()) {
-        const std::string numero = f.CdsVales.FieldByName("Numero").AsString();
-        const Currency valor = f.CdsVales.FieldByName("Valor").AsCurrency();
-        const bool vendido = valor > Currency();
-        Currency preco = vendido ? valor : -valor;
-        if (vendido && numero > pVendas.vValePresenteVirtual_VenderNumeroUltimo)
-            pVendas.vValePresenteVirtual_VenderNumeroUltimo = numero;
-        if (!vendido) {
-            pVendas.vValePresenteVirtual_DevolverNr.push_back(f.CdsVales.FieldByName("Pedido").AsString() + "|" +
-                                                              numero);
-            pVendas.vValePresenteVirtual_DevolverValor.push_back(valor);
-        }
-        cadastros::TMovi01_DescontoTipo semDesconto = cadastros::tdSemDesc;
-        std::string idLote, prescritor, cid, notificacao, prescricao, usoProlongado;
-        pVendas.CupomFiscal_AddListView(semDesconto, f.vCodProd + numero, f.vDescr, f.vRefe, f.vUn, f.vNcm,
-                                        f.vNcmCest, "", "000", 17, 12, 0, Currency(vendido ? 1 : -1), preco, preco,
-                                        Currency(), -1, Currency::DeDouble(f.vCusto), 0, 0, 0, 0, 0, 0, "", idLote,
-                                        prescritor, cid, notificacao, prescricao, usoProlongado, 1, Currency(), "", 0,
-                                        false, "", "", "");
-    }
     pVendas.AtualizaFormaDePagto();
     pVendas.Quantidade_Definir(Currency(1));
     pVendas.Repaint();

@@ -115,29 +115,20 @@ void TFrmVendasPercParaValor::edDescontoKeyPress(TObject* Sender, Char& Key)
 
 bool PercParaValor_Abrir(TForm* pForm, double& pValor, const std::string& pCaption, double pBase)
 {
-    core::Form_CriarSeNil(FrmVendasPercParaValor, 3);
-    if (!FrmVendasPercParaValor)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmVendasPercParaValor) {
-                FrmVendasPercParaValor->Release();
-                FrmVendasPercParaValor = nullptr;
-            }
-        }
-    } liberar;
-    TFrmVendasPercParaValor& f = *FrmVendasPercParaValor;
-    f.vBaseCalculo = Currency::DeDouble(pBase);
-    f.vVlrDescOld = Currency::DeDouble(pValor);
-    f.vPercentual = Currency();
-    if (!pCaption.empty())
-        f.Caption(pCaption);
-    if (core::MostraModal(pForm, &f, true) != mrOk)
-        return false;
-    if (f.vPercentual != f.vPercDescOld)
-        pValor = PercParaValor_Calcular(f.vPercentual, f.vBaseCalculo).ToDouble();
-    return true;
+    return core::Form_MostrarModalELiberar<TFrmVendasPercParaValor>(
+               FrmVendasPercParaValor, pForm, core::TModalComo::SobreChamadorSombra,
+               [&](TFrmVendasPercParaValor& f) {
+                   f.vBaseCalculo = Currency::DeDouble(pBase);
+                   f.vVlrDescOld = Currency::DeDouble(pValor);
+                   f.vPercentual = Currency();
+                   if (!pCaption.empty())
+                       f.Caption(pCaption);
+                   return true;
+               },
+               [&](TFrmVendasPercParaValor& f) {
+                   if (f.vPercentual != f.vPercDescOld)
+                       pValor = PercParaValor_Calcular(f.vPercentual, f.vBaseCalculo).ToDouble();
+               }) == mrOk;
 }
 
 } // namespace vendas

@@ -570,30 +570,21 @@ bool FrmVendasF5Pedido_Abrir(TForm* pChamador, const TCupomFiscal& pGrid, const 
                              const std::string& pCodProd, const std::string& pNumero, const std::string& pIdLote,
                              double pQtAdd, std::string& pDevPedido, double& pDevPreco)
 {
-    core::Form_CriarSeNil(FrmVendas_F5Pedido, 3);
-    if (!FrmVendas_F5Pedido)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmVendas_F5Pedido) {
-                FrmVendas_F5Pedido->Release();
-                FrmVendas_F5Pedido = nullptr;
-            }
-        }
-    } liberar;
-    TFrmVendas_F5Pedido& f = *FrmVendas_F5Pedido;
-    f.setGrid(&pGrid);
-    f.setPedido(pPedido);
-    f.setCodProd(pCodProd);
-    f.setNumero(pNumero);
-    f.setIdLote(pIdLote);
-    f.setQtAdd(pQtAdd);
-    if (core::MostraModal(pChamador, &f, true) != mrOk)
-        return false;
-    pDevPedido = f.getDevPedido();
-    pDevPreco = f.getDevPreco();
-    return true;
+    return core::Form_MostrarModalELiberar<TFrmVendas_F5Pedido>(
+               FrmVendas_F5Pedido, pChamador, core::TModalComo::SobreChamadorSombra,
+               [&](TFrmVendas_F5Pedido& f) {
+                   f.setGrid(&pGrid);
+                   f.setPedido(pPedido);
+                   f.setCodProd(pCodProd);
+                   f.setNumero(pNumero);
+                   f.setIdLote(pIdLote);
+                   f.setQtAdd(pQtAdd);
+                   return true;
+               },
+               [&](TFrmVendas_F5Pedido& f) {
+                   pDevPedido = f.getDevPedido();
+                   pDevPreco = f.getDevPreco();
+               }) == mrOk;
 }
 
 } // namespace vendas

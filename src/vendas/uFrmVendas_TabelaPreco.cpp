@@ -264,26 +264,17 @@ void TFrmVendas_TabelaPreco::btnCloseClick(TObject*)
 
 bool TabelaPreco_Abrir(TForm* pForm, TCupomFiscal& pCupom, int& pIdTab, std::string& pNome)
 {
-    core::Form_CriarSeNil(FrmVendas_TabelaPreco, 3);
-    if (!FrmVendas_TabelaPreco)
-        return false;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmVendas_TabelaPreco) {
-                FrmVendas_TabelaPreco->Release();
-                FrmVendas_TabelaPreco = nullptr;
-            }
-        }
-    } liberar;
-    TFrmVendas_TabelaPreco& f = *FrmVendas_TabelaPreco;
-    f.vPedi01IdTab = pIdTab > 0 ? std::to_string(pIdTab) : std::string();
-    f.vCupomFiscal = &pCupom;
-    if (core::MostraModal(pForm, &f, true) != mrOk)
-        return false;
-    pIdTab = StrToIntDef(f.vPedi01IdTab, 0);
-    pNome = f.vPedi01IdTab_Nome;
-    return true;
+    return core::Form_MostrarModalELiberar<TFrmVendas_TabelaPreco>(
+               FrmVendas_TabelaPreco, pForm, core::TModalComo::SobreChamadorSombra,
+               [&](TFrmVendas_TabelaPreco& f) {
+                   f.vPedi01IdTab = pIdTab > 0 ? std::to_string(pIdTab) : std::string();
+                   f.vCupomFiscal = &pCupom;
+                   return true;
+               },
+               [&](TFrmVendas_TabelaPreco& f) {
+                   pIdTab = StrToIntDef(f.vPedi01IdTab, 0);
+                   pNome = f.vPedi01IdTab_Nome;
+               }) == mrOk;
 }
 
 void TabelaPreco_DaVenda(TfrmVendas& pVendas)
