@@ -142,6 +142,9 @@ bool TCurrencyEdit::EventoQt(QEvent* e)
         auto* le = static_cast<QLineEdit*>(Widget());
         const QSignalBlocker b(le);
         le->setText(QS(Value().Formatar(m_casas, e->type() == QEvent::FocusOut)));
+        // What is typed on arrival replaces the value, as in any money field.
+        if (e->type() == QEvent::FocusIn)
+            le->selectAll();
     }
     return r;
 }

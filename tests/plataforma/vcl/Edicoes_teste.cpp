@@ -64,6 +64,17 @@ TEST_F(Edicoes, CampoDeDinheiroMostraComMilharesForaDoFoco)
     EXPECT_EQ(v->AsInteger(), 10);
 }
 
+TEST_F(Edicoes, CampoDeDinheiroTrocaOValorPeloQueSeDigitaAoChegar)
+{
+    auto* v = new TCurrencyEdit(form.get());
+    auto* outro = new TEdit(form.get());
+    outro->SetFocus();
+    v->SetFocus();
+    v->Digitar("25");
+    outro->SetFocus();
+    EXPECT_EQ(v->Text(), "25,00") << "not 0,0025";
+}
+
 TEST_F(Edicoes, CampoDeDataVazioValeZeroEDataInexistenteFalha)
 {
     auto* d = new TDateEdit(form.get());
