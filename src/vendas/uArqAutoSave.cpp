@@ -309,4 +309,14 @@ bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
     return true;
 }
 
+bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File, int, const TArqAutoSaveMovi01&)
+{
+    return true;
+}
+
+bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File, const std::vector<int>&)
+{
+    return true;
+}
+
 } // namespace vendas

@@ -12,6 +12,7 @@
 #include "plataforma/sistema/DataHora.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vendas {
 
@@ -92,6 +93,13 @@ bool ArqAutoSave_Movi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
 // "Pedi01"; when the file exists, and never for the company profile WQY. pCodigo is not used. A line that is
 // not there, or a disk error, is raised.
 bool ArqAutoSave_Movi01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pItem, const std::string& pCodigo);
+
+// Rewrites the line of the item at pPosicao (from 1, in list order) with the item's values now: a row that took
+// in another item's quantity. When the file exists and is not waiting.
+bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pPosicao, const TArqAutoSaveMovi01& pItem);
+// Puts the item lines into the list's new order after a sort: pOrdem[i] is the former position (from 1) of the
+// item now at position i + 1. When the file exists and is not waiting.
+bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::vector<int>& pOrdem);
 
 // Rebuilds the sale from a waiting file: pAdicionar gets each item in file order (the sales screen adds it to
 // the coupon list in its loading mode, which writes nothing while the flag is on), then pDepois refreshes the
