@@ -10,12 +10,93 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     Name("FrmFecharVendaRapido");
     Caption("Fechamento de venda");
     Position(poScreenCenter);
+
+    cdsFormaPagamento.CriarComCampos({
+        {"BtnExcluir", ftString, 10},
+        {"NroItem", ftSmallint},
+        {"PgtoCodigo", ftString, 2},
+        {"PgtoDescricao", ftString, 80},
+        {"lkIdOrder", ftSmallint},
+        {"lkTipoDocCodigo", ftString, 2},
+        {"lkTipoDocDescricao", ftString, 60},
+        {"lkTipoDocTpDoc", ftInteger},
+        {"lkTipoDocLimiteCredito", ftString, 1},
+        {"lkTipoCartao", ftInteger},
+        {"Valor", ftCurrency},
+        {"ValorComDesc", ftCurrency},
+        {"ValorCancel", ftCurrency},
+        {"QtParcelas", ftSmallint},
+        {"NSU", ftString, 40},
+        {"NrCartao", ftString, 40},
+        {"Rede", ftString, 40},
+        {"CredenciadoraCNPJ", ftString, 18},
+        {"StsCancel", ftBoolean},
+        {"StsConfir", ftBoolean},
+        {"StsPend", ftBoolean},
+        {"StsDescr", ftString, 50},
+        {"TefCupomCliente", ftString, 999},
+        {"TefCupomLoja", ftString, 999},
+    });
+    cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
+    vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
+    vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
 {
+    if (vendas::ArqAutoSave_Rece01Reopen() == &cdsRece01Reopen)
+        vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
     if (FrmFecharVendaRapido == this)
         FrmFecharVendaRapido = nullptr;
+}
+
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
+{
+    vendas::TArqAutoSaveRece01 p;
+    p.NroItem = pTabela.FieldByName("NroItem").AsInteger();
+    p.PgtoCodigo = pTabela.FieldByName("PgtoCodigo").AsString();
+    p.PgtoDescricao = pTabela.FieldByName("PgtoDescricao").AsString();
+    p.lkIdOrder = pTabela.FieldByName("lkIdOrder").AsInteger();
+    p.lkTipoDocCodigo = pTabela.FieldByName("lkTipoDocCodigo").AsString();
+    p.lkTipoDocDescricao = pTabela.FieldByName("lkTipoDocDescricao").AsString();
+    p.lkTipoDocTpDoc = pTabela.FieldByName("lkTipoDocTpDoc").AsString();
+    p.lkTipoCartao = pTabela.FieldByName("lkTipoCartao").AsString();
+    p.Valor = pTabela.FieldByName("Valor").AsCurrency();
+    p.ValorComDesc = pTabela.FieldByName("ValorComDesc").AsCurrency();
+    p.ValorCancel = pTabela.FieldByName("ValorCancel").AsCurrency();
+    p.QtParcelas = pTabela.FieldByName("QtParcelas").AsInteger();
+    p.NSU = pTabela.FieldByName("NSU").AsString();
+    p.NrCartao = pTabela.FieldByName("NrCartao").AsString();
+    p.Rede = pTabela.FieldByName("Rede").AsString();
+    p.CredenciadoraCNPJ = pTabela.FieldByName("CredenciadoraCNPJ").AsString();
+    p.StsCancel = pTabela.FieldByName("StsCancel").AsBoolean();
+    p.StsConfir = pTabela.FieldByName("StsConfir").AsBoolean();
+    p.StsPend = pTabela.FieldByName("StsPend").AsBoolean();
+    p.TefCupomCliente = pTabela.FieldByName("TefCupomCliente").AsString();
+    p.TefCupomLoja = pTabela.FieldByName("TefCupomLoja").AsString();
+    return p;
+}
+
+void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
+{
+    const bool novo = DataSet.State() == dsInsert;
+    const bool cancelado = DataSet.FieldByName("StsCancel").AsBoolean();
+    DataSet.FieldByName("ValorCancel").AsCurrency(cancelado ? DataSet.FieldByName("Valor").AsCurrency() : Currency());
+    // A failed write of the recovery line never stops the post: the payment is taken all the same.
+    try {
+        // The replayed payments of an interrupted sale are in the file already.
+        if (novo && DataSet.RecordCount() >= cdsRece01Reopen.RecordCount())
+            vendas::ArqAutoSave_Rece01Adicionar(vArqAutoSave, FormaPagamento_Rece01(DataSet));
+        else if (!novo && cancelado)
+            vendas::ArqAutoSave_Rece01Excluir(vArqAutoSave, DataSet.FieldByName("NroItem").AsInteger());
+    } catch (const std::exception& e) {
+        Application->HandleException(this, e);
+    }
+}
+
+void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
+{
+    vendas::ArqAutoSave_Limpar(vArqAutoSave);
 }
 
 } // namespace fechamento

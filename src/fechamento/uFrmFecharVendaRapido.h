@@ -1,7 +1,10 @@
 // uFrmFecharVendaRapido.h - the quick closing screen, made in place of the full one when the store closes sales
-// quickly. Its payments and saving come with the quick closing work.
+// quickly. Its payment rows mirror themselves into the sale's recovery file; the rest of its payments and saving
+// come with the quick closing work.
 #pragma once
+#include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Forms.h"
+#include "vendas/uArqAutoSave.h"
 #include <string>
 
 namespace fechamento {
@@ -13,8 +16,23 @@ public:
 
     std::string pForm_TipoTela;
     int vOperador_Tmp = 0;
+    // The recovery file of the sale; set by the caller.
+    vendas::TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = vendas::tFileFrenteDeCaixa;
+
+    // One row per payment taken, posted by whoever takes the payment.
+    TVirtualTable cdsFormaPagamento;
+    // The payments of an interrupted sale, read back from its recovery file before the screen is shown.
+    TVirtualTable cdsRece01Reopen;
+
+    // Every post of a payment row: the cancelled amount, and the row's recovery line.
+    void cdsFormaPagamentoBeforePost(TDataSet& DataSet);
+    // Once the sale is saved, its recovery file is emptied.
+    void VendaSalva_ArqAutoSaveLimpar();
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;
+
+// The recovery line of the payment row where the table stands.
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela);
 
 } // namespace fechamento

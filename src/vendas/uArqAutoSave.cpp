@@ -2,17 +2,23 @@
 #include "vendas/uArqAutoSave.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaPath.h"
+#include "core/bibliotecaTexto.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
+#include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <map>
 #include <variant>
 #include <vector>
@@ -24,34 +30,38 @@ bool vArqAutoSave_FrenteDeCaixaPendente = false;
 
 namespace {
 
-using TMembro = std::variant<std::string TArqAutoSaveMovi01::*, double TArqAutoSaveMovi01::*,
-                             Currency TArqAutoSaveMovi01::*>;
+TVirtualTable* g_rece01Reopen = nullptr;
 
-struct TCampoMovi01 {
+enum class TCodificacao { Normal, Preco, Cupom, Cartao };
+
+// One field of a line: its name, the member it keeps and how it is written and read.
+template <class T>
+struct TCampo {
+    using TMembro = std::variant<std::string T::*, double T::*, Currency T::*, int T::*, bool T::*>;
     const char* Nome;
     TMembro Membro;
-    bool Preco = false;  // written with the installation's price decimals
+    TCodificacao Codificacao = TCodificacao::Normal;
     bool Lido = true;
 };
 
 // The fields of a "Movi01" line, in the order written.
-const std::vector<TCampoMovi01>& CamposMovi01()
+const std::vector<TCampo<TArqAutoSaveMovi01>>& CamposMovi01()
 {
     using T = TArqAutoSaveMovi01;
-    static const std::vector<TCampoMovi01> campos = {
+    static const std::vector<TCampo<T>> campos = {
         {"Codigo", &T::Codigo},
         {"Descr", &T::Descr},
         {"Un", &T::Un},
         {"Qt", &T::Qt},
-        {"Preco", &T::Preco, true},
-        {"PrecoTotal", &T::PrecoTotal, false, false},
+        {"Preco", &T::Preco, TCodificacao::Preco},
+        {"PrecoTotal", &T::PrecoTotal, TCodificacao::Normal, false},
         {"Prod01_Venda", &T::Prod01_Venda},
         {"Prod01_Promocao", &T::Prod01_Promocao},
         {"PCusto", &T::PCusto},
         {"DescProdMax", &T::DescProdMax},
         {"Ambiente", &T::Ambiente},
         {"Ncm", &T::Ncm},
-        {"EAN", &T::EAN, false, false},
+        {"EAN", &T::EAN, TCodificacao::Normal, false},
         {"Prod01_ProdIcm", &T::Prod01_ProdIcm},
         {"Prod01_Icmi", &T::Prod01_Icmi},
         {"Prod01_SitTrib", &T::Prod01_SitTrib},
@@ -81,6 +91,36 @@ const std::vector<TCampoMovi01>& CamposMovi01()
     return campos;
 }
 
+// The fields of a "Rece01" line, in the order written.
+const std::vector<TCampo<TArqAutoSaveRece01>>& CamposRece01()
+{
+    using T = TArqAutoSaveRece01;
+    static const std::vector<TCampo<T>> campos = {
+        {"NroItem", &T::NroItem},
+        {"PgtoCodigo", &T::PgtoCodigo},
+        {"PgtoDescricao", &T::PgtoDescricao},
+        {"lkIdOrder", &T::lkIdOrder},
+        {"lkTipoDocCodigo", &T::lkTipoDocCodigo},
+        {"lkTipoDocDescricao", &T::lkTipoDocDescricao},
+        {"lkTipoDocTpDoc", &T::lkTipoDocTpDoc},
+        {"lkTipoCartao", &T::lkTipoCartao},
+        {"Valor", &T::Valor},
+        {"ValorComDesc", &T::ValorComDesc},
+        {"ValorCancel", &T::ValorCancel},
+        {"QtParcelas", &T::QtParcelas},
+        {"NSU", &T::NSU},
+        {"NrCartao", &T::NrCartao, TCodificacao::Cartao},
+        {"Rede", &T::Rede},
+        {"CredenciadoraCNPJ", &T::CredenciadoraCNPJ},
+        {"TefCupomCliente", &T::TefCupomCliente, TCodificacao::Cupom},
+        {"TefCupomLoja", &T::TefCupomLoja, TCodificacao::Cupom},
+        {"StsCancel", &T::StsCancel},
+        {"StsConfir", &T::StsConfir},
+        {"StsPend", &T::StsPend},
+    };
+    return campos;
+}
+
 bool& Pendente(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
 {
     return pArquivo == tFilePreVenda ? vArqAutoSave_PreVendaPendente : vArqAutoSave_FrenteDeCaixaPendente;
@@ -93,6 +133,40 @@ std::string NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
     return nome;
 }
 
+// The file of a sale in use and not waiting: the one the writers may touch, when it exists.
+bool Gravavel(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome)
+{
+    if (!ArqAutoSave_Ativo(pArquivo) || Pendente(pArquivo))
+        return false;
+    pNome = NomeArquivo(pArquivo);
+    return FileExists(pNome);
+}
+
+// The sale's items and card details are for the station's user alone.
+void SoDoDono(const std::string& pNome)
+{
+    std::error_code erro;
+    std::filesystem::permissions(CaminhoReal(pNome),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, erro);
+}
+
+bool Adicionar(const std::string& pNome, const std::string& pLinha)
+{
+    core::ArquivoTexto_Adicionar(pNome, pLinha, true);
+    SoDoDono(pNome);
+    return true;
+}
+
+// The whole file anew, each line with its CR LF; a failure shows its box and answers false.
+bool GravarLinhas(const std::string& pNome, const std::vector<std::string>& pLinhas)
+{
+    if (!core::ArquivoTexto_SalvarLista(nullptr, pNome, pLinhas, false))
+        return false;
+    SoDoDono(pNome);
+    return true;
+}
+
 // A line break inside a value would split its record in two and shift the line numbers that item deletions go by.
 std::string SemQuebras(std::string pTexto)
 {
@@ -102,12 +176,46 @@ std::string SemQuebras(std::string pTexto)
     return pTexto;
 }
 
+// A receipt keeps its lines as "\n"; a lone CR or LF counts as a line end too.
+std::string CupomParaLinha(const std::string& pTexto)
+{
+    std::string r;
+    for (size_t i = 0; i < pTexto.size(); ++i) {
+        if (pTexto[i] == '\r' || pTexto[i] == '\n') {
+            r += "\\n";
+            if (pTexto[i] == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n')
+                ++i;
+        } else {
+            r += pTexto[i];
+        }
+    }
+    return r;
+}
+
+// Every digit but the last four hidden.
+std::string CartaoMascarado(std::string pNumero)
+{
+    int digitos = 0;
+    for (char c : pNumero)
+        digitos += (c >= '0' && c <= '9');
+    for (char& c : pNumero)
+        if (c >= '0' && c <= '9' && digitos-- > 4)
+            c = '*';
+    return pNumero;
+}
+
 std::string HoraTexto(TDateTime pMomento)
 {
     const THoraPartes h = DecodeTime(pMomento);
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
     return texto;
+}
+
+// A value by the general rule: it ends at a "|" or ":=" it held.
+std::string ValorCortado(const std::string& pValor)
+{
+    return pValor.substr(0, std::min(pValor.find('|'), pValor.find(":=")));
 }
 
 // Name (upper case) -> value by the general rule: fields split at every "|", a field's value from its first ":="
@@ -121,41 +229,135 @@ std::map<std::string, std::string> CamposPelaRegra(const std::string& pLinha)
         const std::string campo = pLinha.substr(ini + 1, fim == std::string::npos ? std::string::npos : fim - ini - 1);
         const size_t sep = campo.find(":=");
         std::string valor;
-        if (sep != std::string::npos) {
-            const size_t outro = campo.find(":=", sep + 2);
-            valor = campo.substr(sep + 2, outro == std::string::npos ? std::string::npos : outro - sep - 2);
-        }
+        if (sep != std::string::npos)
+            valor = ValorCortado(campo.substr(sep + 2));
         campos.emplace(UpperCase(campo.substr(0, sep)), valor);
         ini = fim;
     }
     return campos;
 }
 
-// A line that carries every field in the written order is read by the names: each value runs up to the next
-// field's "|name:=", so a "|" or ":=" inside a text stays in it. Any other line: the general rule.
-std::map<std::string, std::string> CamposMovi01DaLinha(const std::string& pLinha)
+// A line that carries every field in the written order is read by the names, from its end: each field runs from
+// its "|name:=" to the next field's, so a text that holds another field's "|name:=" never stands for that
+// field; the value is then cut by the general rule. Any other line: the general rule.
+template <class T>
+std::map<std::string, std::string> CamposDaLinha(const std::string& pLinha, const std::vector<TCampo<T>>& pOrdem)
 {
-    const auto& ordem = CamposMovi01();
-    std::map<std::string, std::string> campos;
-    size_t pos = pLinha.find('|');
-    for (size_t i = 0; pos != std::string::npos && i < ordem.size(); ++i) {
-        const std::string marca = std::string("|") + ordem[i].Nome + ":=";
-        if (pLinha.compare(pos, marca.size(), marca) != 0)
-            break;
-        const size_t ini = pos + marca.size();
-        if (i + 1 == ordem.size()) {
-            campos[UpperCase(ordem[i].Nome)] = pLinha.substr(ini);
-            return campos;
-        }
-        pos = pLinha.find(std::string("|") + ordem[i + 1].Nome + ":=", ini);
-        campos[UpperCase(ordem[i].Nome)] = pLinha.substr(ini, pos == std::string::npos ? 0 : pos - ini);
+    std::vector<size_t> inicios(pOrdem.size());
+    size_t fim = pLinha.size();
+    bool naOrdem = !pOrdem.empty();
+    for (size_t i = pOrdem.size(); naOrdem && i-- > 0;) {
+        const std::string marca = std::string("|") + pOrdem[i].Nome + ":=";
+        inicios[i] = fim < marca.size() ? std::string::npos : pLinha.rfind(marca, fim - marca.size());
+        naOrdem = inicios[i] != std::string::npos;
+        fim = inicios[i];
     }
-    return CamposPelaRegra(pLinha);
+    if (!naOrdem || inicios[0] != pLinha.find('|'))
+        return CamposPelaRegra(pLinha);
+    std::map<std::string, std::string> campos;
+    for (size_t i = 0; i < pOrdem.size(); ++i) {
+        const size_t ini = inicios[i] + std::char_traits<char>::length(pOrdem[i].Nome) + 3;
+        const size_t ate = i + 1 < pOrdem.size() ? inicios[i + 1] : pLinha.size();
+        campos[UpperCase(pOrdem[i].Nome)] = ValorCortado(pLinha.substr(ini, ate - ini));
+    }
+    return campos;
+}
+
+template <class T>
+std::string Linha(const char* pTipo, const std::vector<TCampo<T>>& pCampos, const T& pRegistro)
+{
+    std::string linha = pTipo;
+    for (const auto& campo : pCampos) {
+        std::string valor;
+        if (auto texto = std::get_if<std::string T::*>(&campo.Membro)) {
+            const std::string& v = pRegistro.**texto;
+            valor = campo.Codificacao == TCodificacao::Cupom    ? CupomParaLinha(v)
+                    : campo.Codificacao == TCodificacao::Cartao ? SemQuebras(CartaoMascarado(v))
+                                                                : SemQuebras(v);
+        } else if (auto real = std::get_if<double T::*>(&campo.Membro)) {
+            valor = core::FloatParaTexto(pRegistro.**real);
+        } else if (auto moeda = std::get_if<Currency T::*>(&campo.Membro)) {
+            const Currency v = pRegistro.**moeda;
+            valor = campo.Codificacao == TCodificacao::Preco ? core::FormataPelasCasas(v.ToDouble())
+                                                             : core::CurrParaTexto(v);
+        } else if (auto inteiro = std::get_if<int T::*>(&campo.Membro)) {
+            valor = IntToStr(pRegistro.**inteiro);
+        } else {
+            valor = pRegistro.*std::get<bool T::*>(campo.Membro) ? "True" : "False";
+        }
+        linha += std::string("|") + campo.Nome + ":=" + valor;
+    }
+    return linha;
+}
+
+// pEstrito: an integer empty or not a number, or an amount not a number, is raised (payments); else they read
+// as 0 (items).
+template <class T>
+T Ler(const std::string& pLinha, const std::vector<TCampo<T>>& pCampos, bool pEstrito)
+{
+    const auto campos = CamposDaLinha(pLinha, pCampos);
+    T registro;
+    for (const auto& campo : pCampos) {
+        if (!campo.Lido)
+            continue;
+        const auto achado = campos.find(UpperCase(campo.Nome));
+        const std::string valor = achado == campos.end() ? std::string() : achado->second;
+        if (auto texto = std::get_if<std::string T::*>(&campo.Membro))
+            registro.**texto = campo.Codificacao == TCodificacao::Cupom ? core::SubstituiTexto(valor, "\\n", "\r\n") : valor;
+        else if (auto real = std::get_if<double T::*>(&campo.Membro))
+            registro.**real = core::TextoParaFloatPadrao(valor, 0);
+        else if (auto moeda = std::get_if<Currency T::*>(&campo.Membro))
+            registro.**moeda = pEstrito ? Currency::Ler(valor) : core::StrParaCurrency(valor);
+        else if (auto inteiro = std::get_if<int T::*>(&campo.Membro))
+            registro.**inteiro = pEstrito ? StrToInt(valor) : StrToIntDef(valor, 0);
+        else
+            registro.*std::get<bool T::*>(campo.Membro) = valor == "True";
+    }
+    return registro;
 }
 
 std::string TipoDaLinha(const std::string& pLinha)
 {
     return pLinha.substr(0, pLinha.find('|'));
+}
+
+std::string MarcaDoPagamento(const std::string& pNroItem)
+{
+    return "Rece01|NroItem:=" + pNroItem + "|";
+}
+
+// A restored payment as a row of the reopened-payment table.
+void Rece01Reopen_Adicionar(TVirtualTable& pTabela, const TArqAutoSaveRece01& p)
+{
+    const auto inteiroOuNulo = [&](const char* campo, const std::string& texto) {
+        if (texto.empty())
+            pTabela.FieldByName(campo).Clear();
+        else
+            pTabela.FieldByName(campo).AsInteger(StrToInt(texto));
+    };
+    pTabela.Append();
+    pTabela.FieldByName("NroItem").AsInteger(p.NroItem);
+    pTabela.FieldByName("PgtoCodigo").AsString(p.PgtoCodigo);
+    pTabela.FieldByName("PgtoDescricao").AsString(p.PgtoDescricao);
+    pTabela.FieldByName("lkIdOrder").AsInteger(p.lkIdOrder);
+    pTabela.FieldByName("lkTipoDocCodigo").AsString(p.lkTipoDocCodigo);
+    pTabela.FieldByName("lkTipoDocDescricao").AsString(p.lkTipoDocDescricao);
+    inteiroOuNulo("lkTipoDocTpDoc", p.lkTipoDocTpDoc);
+    inteiroOuNulo("lkTipoCartao", p.lkTipoCartao);
+    pTabela.FieldByName("Valor").AsCurrency(p.Valor);
+    pTabela.FieldByName("ValorComDesc").AsCurrency(p.ValorComDesc);
+    pTabela.FieldByName("ValorCancel").AsCurrency(p.ValorCancel);
+    pTabela.FieldByName("QtParcelas").AsInteger(p.QtParcelas);
+    pTabela.FieldByName("NSU").AsString(p.NSU);
+    pTabela.FieldByName("NrCartao").AsString(p.NrCartao);
+    pTabela.FieldByName("Rede").AsString(p.Rede);
+    pTabela.FieldByName("CredenciadoraCNPJ").AsString(p.CredenciadoraCNPJ);
+    pTabela.FieldByName("StsCancel").AsBoolean(p.StsCancel);
+    pTabela.FieldByName("StsConfir").AsBoolean(p.StsConfir);
+    pTabela.FieldByName("StsPend").AsBoolean(p.StsPend);
+    pTabela.FieldByName("TefCupomCliente").AsString(p.TefCupomCliente);
+    pTabela.FieldByName("TefCupomLoja").AsString(p.TefCupomLoja);
+    pTabela.Post();
 }
 
 } // namespace
@@ -197,6 +399,8 @@ bool ArqAutoSave_Limpar(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
 {
     if (!ArqAutoSave_Ativo(pArquivo))
         return true;
+    if (g_rece01Reopen)
+        core::Vt_Abrir(*g_rece01Reopen, true);
     if (Pendente(pArquivo))
         return true;
     return core::Arquivo_Apagar(NomeArquivo(pArquivo), true);
@@ -212,9 +416,12 @@ bool ArqAutoSave_Iniciar(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
     if (!ArqAutoSave_Limpar(pArquivo))
         return false;
     const TDateTime agora = Now();
-    return core::ArquivoTexto_Salvar(NomeArquivo(pArquivo),
-                                     "Ini|Data:=" + core::Data_Texto(agora) + "|Hora:=" + HoraTexto(agora) + "\r\n",
-                                     true);
+    const std::string nome = NomeArquivo(pArquivo);
+    if (!core::ArquivoTexto_Salvar(nome, "Ini|Data:=" + core::Data_Texto(agora) + "|Hora:=" + HoraTexto(agora) + "\r\n",
+                                   true))
+        return false;
+    SoDoDono(nome);
+    return true;
 }
 
 bool ArqAutoSave_Pedi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pPedido,
@@ -222,69 +429,159 @@ bool ArqAutoSave_Pedi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
 {
     if (!ArqAutoSave_Ativo(pArquivo) || Pendente(pArquivo))
         return true;
-    return core::ArquivoTexto_Adicionar(NomeArquivo(pArquivo),
-                                        "Pedi01|Pedido:=" + SemQuebras(pPedido) + "|Data:=" + core::Data_Texto(pData),
-                                        true);
+    return Adicionar(NomeArquivo(pArquivo),
+                     "Pedi01|Pedido:=" + SemQuebras(pPedido) + "|Data:=" + core::Data_Texto(pData));
 }
 
 std::string ArqAutoSave_Movi01Linha(const TArqAutoSaveMovi01& pItem)
 {
-    std::string linha = "Movi01";
-    for (const auto& campo : CamposMovi01()) {
-        std::string valor;
-        if (auto texto = std::get_if<std::string TArqAutoSaveMovi01::*>(&campo.Membro))
-            valor = SemQuebras(pItem.**texto);
-        else if (auto real = std::get_if<double TArqAutoSaveMovi01::*>(&campo.Membro))
-            valor = core::FloatParaTexto(pItem.**real);
-        else {
-            const Currency v = pItem.*std::get<Currency TArqAutoSaveMovi01::*>(campo.Membro);
-            valor = campo.Preco ? core::FormataPelasCasas(v.ToDouble()) : core::CurrParaTexto(v);
-        }
-        linha += std::string("|") + campo.Nome + ":=" + valor;
-    }
-    return linha;
+    return Linha("Movi01", CamposMovi01(), pItem);
 }
 
 TArqAutoSaveMovi01 ArqAutoSave_Movi01Ler(const std::string& pLinha)
 {
-    const auto campos = CamposMovi01DaLinha(pLinha);
-    TArqAutoSaveMovi01 item;
-    for (const auto& campo : CamposMovi01()) {
-        if (!campo.Lido)
-            continue;
-        const auto achado = campos.find(UpperCase(campo.Nome));
-        if (achado == campos.end())
-            continue;
-        const std::string& valor = achado->second;
-        if (auto texto = std::get_if<std::string TArqAutoSaveMovi01::*>(&campo.Membro))
-            item.**texto = valor;
-        else if (auto real = std::get_if<double TArqAutoSaveMovi01::*>(&campo.Membro))
-            item.**real = core::TextoParaFloatPadrao(valor, 0);
-        else
-            item.*std::get<Currency TArqAutoSaveMovi01::*>(campo.Membro) = core::StrParaCurrency(valor);
-    }
-    return item;
+    return Ler(pLinha, CamposMovi01(), false);
+}
+
+std::string ArqAutoSave_Rece01Linha(const TArqAutoSaveRece01& pPagamento)
+{
+    return Linha("Rece01", CamposRece01(), pPagamento);
+}
+
+TArqAutoSaveRece01 ArqAutoSave_Rece01Ler(const std::string& pLinha)
+{
+    TArqAutoSaveRece01 p = Ler(pLinha, CamposRece01(), true);
+    for (const std::string* campo : {&p.lkTipoDocTpDoc, &p.lkTipoCartao})
+        if (!campo->empty())
+            StrToInt(*campo);
+    return p;
 }
 
 bool ArqAutoSave_Movi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveMovi01& pItem)
 {
-    if (!ArqAutoSave_Ativo(pArquivo) || Pendente(pArquivo))
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
         return true;
-    const std::string nome = NomeArquivo(pArquivo);
-    if (!FileExists(nome))
-        return true;
-    return core::ArquivoTexto_Adicionar(nome, ArqAutoSave_Movi01Linha(pItem), true);
+    return Adicionar(nome, ArqAutoSave_Movi01Linha(pItem));
 }
+
+namespace {
+
+// The file's lines, with line pLinha (from 1) checked to be an item line.
+std::vector<std::string> LinhasComItem(const std::string& pNome, int pLinha)
+{
+    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(pNome);
+    if (pLinha < 1 || size_t(pLinha) > linhas.size())
+        throw Exception("List index out of bounds (" + std::to_string(pLinha - 1) + ")");
+    if (!SameText(TipoDaLinha(linhas[size_t(pLinha - 1)]), "Movi01"))
+        throw Exception("A linha " + std::to_string(pLinha) + " de \"" + pNome + "\" não é de um item.");
+    return linhas;
+}
+
+} // namespace
 
 bool ArqAutoSave_Movi01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pItem, const std::string&)
 {
-    if (!ArqAutoSave_Ativo(pArquivo))
-        return true;
-    const std::string nome = NomeArquivo(pArquivo);
-    if (!FileExists(nome) || !shell::FrenteDeCaixa_NaoPerfilWQY())
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
         return true;
     // Line 1 is "Ini", line 2 "Pedi01"; the items follow in list order.
-    return core::ArquivoTexto_ExcluirLinha(nome, pItem + 2);
+    std::vector<std::string> linhas = LinhasComItem(nome, pItem + 2);
+    linhas.erase(linhas.begin() + (pItem + 1));
+    return GravarLinhas(nome, linhas);
+}
+
+bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pPosicao, const TArqAutoSaveMovi01& pItem)
+{
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
+        return true;
+    std::vector<std::string> linhas = LinhasComItem(nome, pPosicao + 2);
+    linhas[size_t(pPosicao + 1)] = ArqAutoSave_Movi01Linha(pItem);
+    return GravarLinhas(nome, linhas);
+}
+
+bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::vector<int>& pOrdem)
+{
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
+        return true;
+    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+    size_t itens = 0;
+    while (2 + itens < linhas.size() && SameText(TipoDaLinha(linhas[2 + itens]), "Movi01"))
+        ++itens;
+    std::vector<bool> visto(itens, false);
+    bool certa = pOrdem.size() == itens;
+    for (size_t i = 0; certa && i < pOrdem.size(); ++i) {
+        certa = pOrdem[i] >= 1 && size_t(pOrdem[i]) <= itens && !visto[size_t(pOrdem[i] - 1)];
+        if (certa)
+            visto[size_t(pOrdem[i] - 1)] = true;
+    }
+    if (!certa)
+        throw Exception("A ordem da lista não corresponde aos itens de \"" + nome + "\".");
+    std::vector<std::string> novas = linhas;
+    for (size_t i = 0; i < itens; ++i)
+        novas[2 + i] = linhas[2 + size_t(pOrdem[i] - 1)];
+    return novas == linhas || GravarLinhas(nome, novas);
+}
+
+bool ArqAutoSave_Rece01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveRece01& pPagamento)
+{
+    std::string nome;
+    // Without the sale's file a payment line alone would be restored without its items.
+    if (!Gravavel(pArquivo, nome))
+        return true;
+    return Adicionar(nome, ArqAutoSave_Rece01Linha(pPagamento));
+}
+
+bool ArqAutoSave_Rece01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pNroItem)
+{
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
+        return true;
+    int linha = -1;
+    if (!core::ArquivoTexto_LocalizarLinha(nome, MarcaDoPagamento(IntToStr(pNroItem)), linha))
+        return true;
+    core::ArquivoTexto_ExcluirLinha(nome, linha);
+    SoDoDono(nome);
+    return true;
+}
+
+void ArqAutoSave_Rece01ReopenDefinir(TVirtualTable* pTabela)
+{
+    g_rece01Reopen = pTabela;
+}
+
+TVirtualTable* ArqAutoSave_Rece01Reopen()
+{
+    return g_rece01Reopen;
+}
+
+void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela)
+{
+    pTabela.CriarComCampos({
+        {"NroItem", ftSmallint},
+        {"PgtoCodigo", ftString, 2},
+        {"PgtoDescricao", ftString, 80},
+        {"lkIdOrder", ftSmallint},
+        {"lkTipoDocCodigo", ftString, 2},
+        {"lkTipoDocDescricao", ftString, 60},
+        {"lkTipoDocTpDoc", ftInteger},
+        {"lkTipoCartao", ftInteger},
+        {"Valor", ftCurrency},
+        {"ValorComDesc", ftCurrency},
+        {"ValorCancel", ftCurrency},
+        {"QtParcelas", ftSmallint},
+        {"NSU", ftString, 40},
+        {"NrCartao", ftString, 40},
+        {"Rede", ftString, 40},
+        {"CredenciadoraCNPJ", ftString, 18},
+        {"StsCancel", ftBoolean},
+        {"StsConfir", ftBoolean},
+        {"StsPend", ftBoolean},
+        {"TefCupomCliente", ftString, 999},
+        {"TefCupomLoja", ftString, 999},
+    });
 }
 
 bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
@@ -296,26 +593,49 @@ bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
     bool& pendente = Pendente(pArquivo);
     if (!pendente)
         return false;
+    if (g_rece01Reopen)
+        core::Vt_Abrir(*g_rece01Reopen, true);
     const std::string nome = NomeArquivo(pArquivo);
+    std::exception_ptr erro;
+    bool segue = true;
     if (FileExists(nome)) {
-        // "Ini" and "Pedi01" bring nothing back; the payment lines belong to the quick closing screen.
-        for (const std::string& linha : core::ArquivoTexto_LerLinhas(nome))
-            if (SameText(TipoDaLinha(linha), "Movi01") && pAdicionar)
-                pAdicionar(ArqAutoSave_Movi01Ler(linha));
+        const std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+        // The lines as the file keeps them after the restore: payments renumbered 1, 2, 3 ... in file order, as
+        // the reopened rows are; after a line that could not be restored, nothing.
+        std::vector<std::string> restauradas;
+        int pagamentos = 0;
+        for (const std::string& linha : linhas) {
+            const std::string tipo = TipoDaLinha(linha);
+            try {
+                if (SameText(tipo, "Movi01")) {
+                    const TArqAutoSaveMovi01 item = ArqAutoSave_Movi01Ler(linha);
+                    if (pAdicionar)
+                        pAdicionar(item);
+                    restauradas.push_back(linha);
+                } else if (SameText(tipo, "Rece01")) {
+                    TArqAutoSaveRece01 pagamento = ArqAutoSave_Rece01Ler(linha);
+                    pagamento.NroItem = pagamentos + 1;
+                    if (g_rece01Reopen)
+                        Rece01Reopen_Adicionar(*g_rece01Reopen, pagamento);
+                    ++pagamentos;
+                    restauradas.push_back(ArqAutoSave_Rece01Linha(pagamento));
+                } else {
+                    restauradas.push_back(linha);
+                }
+            } catch (const std::exception&) {
+                erro = std::current_exception();
+                break;
+            }
+        }
+        // The file follows what was restored, so that the sale goes on being mirrored from here; a file that
+        // could not be rewritten stays waiting, and nothing more is written to it.
+        segue = restauradas == linhas || GravarLinhas(nome, restauradas);
     }
     if (pDepois)
         pDepois();
-    pendente = false;
-    return true;
-}
-
-bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File, int, const TArqAutoSaveMovi01&)
-{
-    return true;
-}
-
-bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File, const std::vector<int>&)
-{
+    pendente = !segue;
+    if (erro)
+        std::rethrow_exception(erro);
     return true;
 }
 

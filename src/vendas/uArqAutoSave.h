@@ -6,8 +6,11 @@
 //   Ini|Data:=<today>|Hora:=<now>
 //   Pedi01|Pedido:=<order>|Data:=<business date>
 //   Movi01|Codigo:=...|Descr:=...|...   one per item, in list order
-// Values are written as they are (no quoting); the file is read back only on the station that wrote it.
+//   Rece01|NroItem:=...|...              one per payment of the quick closing screen
+// Values are written as they are (no quoting), numbers with a decimal comma and dates as dd/mm/yyyy whatever the
+// station's settings; the file lies under the work root, readable by its owner only.
 #pragma once
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <functional>
@@ -65,6 +68,32 @@ struct TArqAutoSaveMovi01 {
     std::string Prod01Pai;
 };
 
+// One payment row of the quick closing screen as its "Rece01" line keeps it.
+struct TArqAutoSaveRece01 {
+    int NroItem = 0;
+    std::string PgtoCodigo;
+    std::string PgtoDescricao;
+    int lkIdOrder = 0;
+    std::string lkTipoDocCodigo;
+    std::string lkTipoDocDescricao;
+    // The fields' texts: empty while the payment document leaves them null.
+    std::string lkTipoDocTpDoc;
+    std::string lkTipoCartao;
+    Currency Valor;
+    Currency ValorComDesc;
+    Currency ValorCancel;
+    int QtParcelas = 0;
+    std::string NSU;
+    std::string NrCartao;  // written masked: only its last four digits show
+    std::string Rede;
+    std::string CredenciadoraCNPJ;
+    std::string TefCupomCliente;  // line breaks written as "\n"
+    std::string TefCupomLoja;
+    bool StsCancel = false;
+    bool StsConfir = false;
+    bool StsPend = false;
+};
+
 // The kind's file: the sales work folder (created when missing) + "\AutoSave_PreVenda[<CNPJ>].Txt" or
 // "\AutoSave_FrenteDeCaixa[<CNPJ>].Txt", the CNPJ of the station's store. Always true.
 bool ArqAutoSave_NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome);
@@ -79,7 +108,8 @@ void ArqAutoSave_VerificarArquivos();
 
 // Every operation below answers true at once, touching nothing, while the kind's file is not in use.
 
-// Deletes the file (retrying until it is gone), unless it waits to be restored.
+// Empties the reopened-payment table, then deletes the file (retrying until it is gone) unless it waits to be
+// restored.
 bool ArqAutoSave_Limpar(TFrenteDeCaixa_ArqAutoSave_File pArquivo);
 // Clears, then writes the "Ini" line as the whole new file; a write failure shows its box and ends the
 // program. A waiting file is never overwritten.
@@ -90,27 +120,49 @@ bool ArqAutoSave_Pedi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
 // Appends the item's "Movi01" line when the file exists and is not waiting. Errors are raised.
 bool ArqAutoSave_Movi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveMovi01& pItem);
 // Removes the line of the item at pItem (from 1, in list order): line pItem + 2 of the file, after "Ini" and
-// "Pedi01"; when the file exists, and never for the company profile WQY. pCodigo is not used. A line that is
-// not there, or a disk error, is raised.
+// "Pedi01"; when the file exists and is not waiting. pCodigo is not used. A line that is not there, or a disk
+// error, is raised.
 bool ArqAutoSave_Movi01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pItem, const std::string& pCodigo);
 
 // Rewrites the line of the item at pPosicao (from 1, in list order) with the item's values now: a row that took
 // in another item's quantity. When the file exists and is not waiting.
 bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pPosicao, const TArqAutoSaveMovi01& pItem);
 // Puts the item lines into the list's new order after a sort: pOrdem[i] is the former position (from 1) of the
-// item now at position i + 1. When the file exists and is not waiting.
+// item now at position i + 1. When the file exists and is not waiting. An order that is not one of the file's
+// item lines is raised, the file left as it was.
 bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::vector<int>& pOrdem);
 
+// Appends the payment's "Rece01" line when the file exists and is not waiting. Errors are raised.
+bool ArqAutoSave_Rece01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveRece01& pPagamento);
+// Removes the line of payment row pNroItem (a cancelled payment) when the file exists and is not waiting; true
+// also when no line has that number (a row cancelled before is posted again).
+bool ArqAutoSave_Rece01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pNroItem);
+
+// The quick closing screen's reopened-payment table: the screen sets it while it exists, and a restore fills it
+// with the payments of the interrupted sale. Null: no payment is restored.
+void ArqAutoSave_Rece01ReopenDefinir(TVirtualTable* pTabela);
+TVirtualTable* ArqAutoSave_Rece01Reopen();
+// Gives the table the fields of a restored payment (those of TArqAutoSaveRece01) and opens it empty.
+void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela);
+
 // Rebuilds the sale from a waiting file: pAdicionar gets each item in file order (the sales screen adds it to
-// the coupon list in its loading mode, which writes nothing while the flag is on), then pDepois refreshes the
-// screen, and the waiting flag goes off. False when nothing was waiting; true when it ran (also with the file
-// gone) or the file is not in use. A file that cannot be read is raised, the flag left on.
+// the coupon list in its loading mode, which writes nothing while the flag is on), each payment goes to the
+// reopened-payment table numbered 1, 2, 3 ... as its line is renumbered, then pDepois refreshes the screen, and
+// the waiting flag goes off. False when nothing was waiting; true when it ran (also with the file gone) or the
+// file is not in use. A line that cannot be read ends the restore there: the file is rewritten with what was
+// restored, the flag goes off, pDepois runs, and the error is raised. A file that cannot be read at all is
+// raised, the flag left on.
 bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
                             const std::function<void(const TArqAutoSaveMovi01&)>& pAdicionar,
                             const std::function<void()>& pDepois);
 
-// The "Movi01" line of the item, and the item of a line (the fields it does not carry empty or 0).
+// The "Movi01" line of the item, and the item of a line (the fields it does not carry empty or 0). A text
+// value ends at a "|" or ":=" it held; no value stands in for another field.
 std::string ArqAutoSave_Movi01Linha(const TArqAutoSaveMovi01& pItem);
 TArqAutoSaveMovi01 ArqAutoSave_Movi01Ler(const std::string& pLinha);
+// The same for a payment; reading raises EConvertError for an integer that is empty or not a number (the two
+// document fields may be empty) and an amount that is not a number.
+std::string ArqAutoSave_Rece01Linha(const TArqAutoSaveRece01& pPagamento);
+TArqAutoSaveRece01 ArqAutoSave_Rece01Ler(const std::string& pLinha);
 
 } // namespace vendas

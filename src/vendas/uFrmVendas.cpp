@@ -706,30 +706,35 @@ void TfrmVendas::FormShow(TObject*)
                 AtualizaFormaDePagto();
             }
         }
-        RestaurarVendaAutoSave(
-            tFileFrenteDeCaixa,
-            [this](const TArqAutoSaveMovi01& i) {
-                if (i.Qt > 0)
-                    LblAmbiente->Caption(i.Ambiente);
-                TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.DescontoTipo);
-                Currency preco = i.Preco;
-                std::string lote = i.IdLote, prescritor = i.Prescritor, cid = i.Cid, notif = i.NNotifMed,
-                            data = i.DPrescrMed, uso = i.UsoProlongado;
-                CupomFiscal_AddListView(tipo, i.Codigo, i.Descr, i.Prod01_Refe, i.Un, i.Ncm, i.Prod01NcmCest, "",
-                                        i.Prod01_SitTrib, i.Prod01_ProdIcm.ToDouble(), i.Prod01_Icmi.ToDouble(),
-                                        i.Prod01_IcmReducao.ToDouble(), Currency::DeDouble(i.Qt), preco,
-                                        i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, i.DescProdMax.ToDouble(),
-                                        i.ConvQtdade.ToDouble(),
-                                        i.ConvPmc.ToDouble(), i.ConvPrecoLiq.ToDouble(),
-                                        i.ConvPrecoARecNaLoja.ToDouble(), i.ConvDescPerc.ToDouble(),
-                                        i.Prod01_ControlarLote, lote, prescritor, cid, notif, data, uso, i.QtEmb,
-                                        Currency::DeDouble(i.VendaAtacado), i.PedidoTroca,
-                                        i.Prod01NcmTaxa_Fcp.ToDouble(), true, i.Prod01_Artigo, "", i.Prod01Pai);
-            },
-            [this] {
-                ControlaBotoes(true);
-                AtualizaFormaDePagto();
-            });
+        // A line that cannot be read ends the restore there; the sale goes on from what came back.
+        try {
+            RestaurarVendaAutoSave(
+                tFileFrenteDeCaixa,
+                [this](const TArqAutoSaveMovi01& i) {
+                    if (i.Qt > 0)
+                        LblAmbiente->Caption(i.Ambiente);
+                    TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.DescontoTipo);
+                    Currency preco = i.Preco;
+                    std::string lote = i.IdLote, prescritor = i.Prescritor, cid = i.Cid, notif = i.NNotifMed,
+                                data = i.DPrescrMed, uso = i.UsoProlongado;
+                    CupomFiscal_AddListView(tipo, i.Codigo, i.Descr, i.Prod01_Refe, i.Un, i.Ncm, i.Prod01NcmCest, "",
+                                            i.Prod01_SitTrib, i.Prod01_ProdIcm.ToDouble(), i.Prod01_Icmi.ToDouble(),
+                                            i.Prod01_IcmReducao.ToDouble(), Currency::DeDouble(i.Qt), preco,
+                                            i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, i.DescProdMax.ToDouble(),
+                                            i.ConvQtdade.ToDouble(),
+                                            i.ConvPmc.ToDouble(), i.ConvPrecoLiq.ToDouble(),
+                                            i.ConvPrecoARecNaLoja.ToDouble(), i.ConvDescPerc.ToDouble(),
+                                            i.Prod01_ControlarLote, lote, prescritor, cid, notif, data, uso, i.QtEmb,
+                                            Currency::DeDouble(i.VendaAtacado), i.PedidoTroca,
+                                            i.Prod01NcmTaxa_Fcp.ToDouble(), true, i.Prod01_Artigo, "", i.Prod01Pai);
+                },
+                [this] {
+                    ControlaBotoes(true);
+                    AtualizaFormaDePagto();
+                });
+        } catch (const std::exception& e) {
+            Application->HandleException(this, e);
+        }
     } catch (...) {
         AplicarVisual();
         throw;

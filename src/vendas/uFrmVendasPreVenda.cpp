@@ -238,7 +238,7 @@ std::string VendaAberta_Ler()
 
 bool VendaAberta_Gravar(const std::string& pPedido)
 {
-    return core::ArquivoTexto_Salvar(VendaAberta_Arquivo(), pPedido + "\r\n", false);
+    return core::ArquivoTexto_Salvar(VendaAberta_Arquivo(), pPedido, true);
 }
 
 bool VendaAberta_Apagar()

@@ -84,7 +84,8 @@ extern Currency vPedidosCarregadosFrete;
 std::string VendaAberta_Arquivo();
 // Its first line, trimmed; empty when the file is missing.
 std::string VendaAberta_Ler();
-// Writes the number over the file; false (after the error box) when it cannot be written.
+// Writes the number alone (no line end) over the file; when it cannot be written, the error box, the program
+// told to end, and false.
 bool VendaAberta_Gravar(const std::string& pPedido);
 // True when the file is gone afterwards (also when there was none).
 bool VendaAberta_Apagar();

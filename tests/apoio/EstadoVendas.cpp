@@ -27,6 +27,12 @@ const bool g_vendas = EstadoDeTeste_Guardar("vendas",
         vPedidosCarregadosDesconto, vPedidosCarregadosFrete, VendasGanchos(), VendasFechamento(), vVetorCondicoes,
         frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas()));
 
+// The quick closing screen's reopened-payment table that a restore fills.
+const bool g_vendasReabertos = EstadoDeTeste_Guardar("vendas: pagamentos reabertos", [] {
+    TVirtualTable* antes = ArqAutoSave_Rece01Reopen();
+    return std::function<void()>([antes] { ArqAutoSave_Rece01ReopenDefinir(antes); });
+});
+
 } // namespace
 
 // The goods checks: the tag under check and their forms.

@@ -4,14 +4,17 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "plataforma/sistema/Excecoes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -73,6 +76,22 @@ TArqAutoSaveMovi01 Item(const std::string& codigo, const std::string& descr, dou
     return i;
 }
 
+TArqAutoSaveRece01 Pagamento(int nro, const char* valor)
+{
+    TArqAutoSaveRece01 p;
+    p.NroItem = nro;
+    p.PgtoCodigo = "01";
+    p.PgtoDescricao = "Dinheiro";
+    p.lkIdOrder = 1;
+    p.lkTipoDocCodigo = "01";
+    p.lkTipoDocDescricao = "DINHEIRO";
+    p.lkTipoDocTpDoc = "1";
+    p.Valor = C(valor);
+    p.ValorComDesc = C(valor);
+    p.StsConfir = true;
+    return p;
+}
+
 // What a restore gives back: everything but the barcode and the total, which the list computes again.
 std::string Restaurado(TArqAutoSaveMovi01 i)
 {
@@ -94,8 +113,14 @@ protected:
         shell::vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
         vArqAutoSave_PreVendaPendente = false;
         vArqAutoSave_FrenteDeCaixaPendente = false;
+        ArqAutoSave_Rece01ReopenCriar(reabertos);
+        ArqAutoSave_Rece01ReopenDefinir(&reabertos);
     }
-    void TearDown() override { Relogio::Definir(nullptr); }
+    void TearDown() override
+    {
+        ArqAutoSave_Rece01ReopenDefinir(nullptr);
+        Relogio::Definir(nullptr);
+    }
 
     static std::string Nome(TFrenteDeCaixa_ArqAutoSave_File tipo)
     {
@@ -151,8 +176,16 @@ protected:
             tipo, [&](const TArqAutoSaveMovi01& i) { EXPECT_EQ(depois, 0); itens.push_back(i); }, [&] { ++depois; });
     }
 
+    static bool SoDoDono(TFrenteDeCaixa_ArqAutoSave_File tipo)
+    {
+        namespace fs = std::filesystem;
+        return (fs::status(CaminhoReal(Nome(tipo))).permissions() & fs::perms::all) ==
+               (fs::perms::owner_read | fs::perms::owner_write);
+    }
+
     RelogioDeTeste relogio{EncodeDate(2026, 7, 3) + EncodeTime(9, 5, 7)};
     GravadorMensagens mensagens;
+    TVirtualTable reabertos;
 };
 
 } // namespace
@@ -349,13 +382,16 @@ TEST_F(ArqAutoSave, VendaInterrompidaVoltaComOsItensNaOrdem)
     EXPECT_EQ(depois, 1);
 }
 
-TEST_F(ArqAutoSave, TextoComBarraOuAtribuicaoVoltaInteiro)
+TEST_F(ArqAutoSave, TextoComBarraOuAtribuicaoCortadoSemTocarOutroCampo)
 {
     TArqAutoSaveMovi01 i = Item("00400000", "Caixa 12|24 un", 3, "4,5");
     i.Prescritor = "Dr. A:=B";
     i.Prod01Pai = "P|1";
     i.Cid = "linha 1\r\nlinha 2";
-    Venda({i, Item("00500000", "Depois", 1, "1")});
+    // A text that names another field never stands for it.
+    TArqAutoSaveMovi01 outro = Item("00500000", "Depois|Un:=CX|Preco:=0,01|Qt:=99", 1, "1");
+    outro.Prod01_Refe = "R|Codigo:=00999000";
+    Venda({i, outro});
     // A line break in a value would split the item's line and shift the lines that deletions go by.
     ASSERT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
 
@@ -364,13 +400,19 @@ TEST_F(ArqAutoSave, TextoComBarraOuAtribuicaoVoltaInteiro)
     int depois = 0;
     ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
     ASSERT_EQ(itens.size(), 2u);
-    EXPECT_EQ(itens[0].Descr, "Caixa 12|24 un");
-    EXPECT_EQ(itens[0].Prescritor, "Dr. A:=B");
-    EXPECT_EQ(itens[0].Prod01Pai, "P|1");
+    // The value ends at its "|" or ":=", as the file has always been read.
+    EXPECT_EQ(itens[0].Descr, "Caixa 12");
+    EXPECT_EQ(itens[0].Prescritor, "Dr. A");
+    EXPECT_EQ(itens[0].Prod01Pai, "P");
     EXPECT_EQ(itens[0].Cid, "linha 1  linha 2");
     EXPECT_DOUBLE_EQ(itens[0].Qt, 3);
     EXPECT_EQ(itens[0].Preco, C("4,5"));
     EXPECT_EQ(itens[1].Descr, "Depois");
+    EXPECT_EQ(itens[1].Un, "UN");
+    EXPECT_EQ(itens[1].Preco, C("1"));
+    EXPECT_DOUBLE_EQ(itens[1].Qt, 1);
+    EXPECT_EQ(itens[1].Codigo, "00500000");
+    EXPECT_EQ(itens[1].Prod01_Refe, "R");
 }
 
 TEST_F(ArqAutoSave, LinhasDeOutraFormaPelaRegraGeral)
@@ -399,10 +441,9 @@ TEST_F(ArqAutoSave, LinhasDeOutraFormaPelaRegraGeral)
     }
 }
 
-TEST_F(ArqAutoSave, RestaurarSoTrazItens)
+TEST_F(ArqAutoSave, RestaurarSemPagamentosGuardaOArquivo)
 {
     const std::string movi = ArqAutoSave_Movi01Linha(Item("00100000", "Um", 1, "1"));
-    const std::string rece = "Rece01|NroItem:=2|PgtoCodigo:=01|Valor:=1|StsCancel:=False";
     const struct {
         const char* caso;
         bool arquivo;
@@ -411,9 +452,9 @@ TEST_F(ArqAutoSave, RestaurarSoTrazItens)
     } casos[] = {
         {"só Ini e Pedi01", true, "Ini|Data:=03/07/2026|Hora:=09:00:00\r\nPedi01|Pedido:=|Data:=03/07/2026\r\n", 0},
         {"arquivo sumiu", false, "", 0},
-        // payment lines are the quick closing screen's, other kinds are ignored, as are blank lines
-        {"pagamentos e linhas desconhecidas", true,
-         "Ini\r\nPedi01\r\n" + movi + "\r\n" + rece + "\r\nOutro|Qt:=9\r\n\r\nmovi01|Descr:=Dois|Qt:=2\r\n", 2},
+        // other kinds are ignored, as are blank lines, and stay in the file
+        {"linhas desconhecidas", true,
+         "Ini\r\nPedi01\r\n" + movi + "\r\nOutro|Qt:=9\r\n\r\nmovi01|Descr:=Dois|Qt:=2\r\n", 2},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -437,26 +478,32 @@ TEST_F(ArqAutoSave, ExcluirItemTiraALinhaDoItem)
 {
     const std::vector<TArqAutoSaveMovi01> venda = {Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2"),
                                                    Item("00300000", "Tres", 3, "3")};
-    Venda(venda);
-    const auto antes = Linhas(tFileFrenteDeCaixa);
-    ASSERT_EQ(antes.size(), 5u);
+    // Profile WQY too: a line left behind brought the deleted item back at the restore.
+    for (const char* perfil : {"ABC", "WQY"}) {
+        SCOPED_TRACE(perfil);
+        estado::empresa.vEmpresaIni = perfil;
+        Venda(venda);
+        const auto antes = Linhas(tFileFrenteDeCaixa);
+        ASSERT_EQ(antes.size(), 5u);
+        EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 2, "00200000"));
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa), (std::vector<std::string>{antes[0], antes[1], antes[2], antes[4]}));
 
-    // Profile WQY never removes item lines: the restore brings the item back.
-    estado::empresa.vEmpresaIni = "WQY";
-    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 2, "00200000"));
-    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), antes);
+        // A line that is not there, or not an item's, is the caller's error.
+        EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00300000"), std::exception);
+        EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 0, "00300000"), std::exception);
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
 
-    estado::empresa.vEmpresaIni = "ABC";
-    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 2, "00200000"));
-    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), (std::vector<std::string>{antes[0], antes[1], antes[2], antes[4]}));
+        // A file that waits to be restored is not the list's.
+        vArqAutoSave_FrenteDeCaixaPendente = true;
+        EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00100000"));
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
+        vArqAutoSave_FrenteDeCaixaPendente = false;
 
-    // A line that is not there is the caller's error.
-    EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00300000"), std::exception);
-
-    // No file, nothing to remove.
-    QFile::remove(Real(tFileFrenteDeCaixa));
-    EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00100000"));
-    EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+        // No file, nothing to remove.
+        QFile::remove(Real(tFileFrenteDeCaixa));
+        EXPECT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00100000"));
+        EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+    }
 }
 
 TEST_F(ArqAutoSave, LimparGuardaOArquivoQueEspera)
@@ -482,4 +529,293 @@ TEST_F(ArqAutoSave, IniciarRecomecaOArquivo)
     relogio.Dormir(60000);
     ASSERT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
     EXPECT_EQ(Linhas(tFileFrenteDeCaixa), std::vector<std::string>{"Ini|Data:=03/07/2026|Hora:=09:06:07"});
+}
+
+TEST_F(ArqAutoSave, ItemAgrupadoReescreveSuaLinha)
+{
+    Venda({Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2"), Item("00300000", "Tres", 3, "3")});
+    const auto antes = Linhas(tFileFrenteDeCaixa);
+
+    // The second row took in another unit: its line carries the new quantity and total.
+    TArqAutoSaveMovi01 dois = Item("00200000", "Dois", 3, "1,9");
+    dois.PrecoTotal = C("5,7");
+    ASSERT_TRUE(ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, 2, dois));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
+              (std::vector<std::string>{antes[0], antes[1], antes[2], ArqAutoSave_Movi01Linha(dois), antes[4]}));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+
+    // No such item line: raised, the file as it was.
+    const std::string gravado = Bytes(tFileFrenteDeCaixa);
+    EXPECT_THROW(ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, 4, dois), std::exception);
+    EXPECT_THROW(ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, 0, dois), std::exception);
+    // A waiting file is left alone.
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    EXPECT_TRUE(ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, 1, dois));
+    EXPECT_EQ(Bytes(tFileFrenteDeCaixa), gravado);
+
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    ASSERT_EQ(itens.size(), 3u);
+    EXPECT_DOUBLE_EQ(itens[1].Qt, 3);
+    EXPECT_EQ(itens[1].Preco, C("1,9"));
+}
+
+TEST_F(ArqAutoSave, OrdenarAListaLevaAsLinhasJunto)
+{
+    const std::vector<TArqAutoSaveMovi01> venda = {Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2"),
+                                                   Item("00300000", "Tres", 3, "3")};
+    Venda(venda);
+    ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(1, "5")));
+    const auto antes = Linhas(tFileFrenteDeCaixa);
+    const std::string gravado = Bytes(tFileFrenteDeCaixa);
+
+    // Orders that are not the file's items: raised, nothing moved.
+    const std::vector<std::vector<int>> erradas = {{1, 2}, {1, 2, 3, 4}, {1, 1, 2}, {0, 1, 2}, {1, 2, 4}};
+    for (const auto& ordem : erradas) {
+        EXPECT_THROW(ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, ordem), std::exception);
+        EXPECT_EQ(Bytes(tFileFrenteDeCaixa), gravado);
+    }
+    ASSERT_TRUE(ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, {1, 2, 3}));
+    EXPECT_EQ(Bytes(tFileFrenteDeCaixa), gravado);
+
+    // Sorted: "Tres", "Um", "Dois"; the payment stays after the items.
+    ASSERT_TRUE(ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, {3, 1, 2}));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
+              (std::vector<std::string>{antes[0], antes[1], antes[4], antes[2], antes[3], antes[5]}));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+
+    // Deleting the first row of the sorted list takes "Tres" out, not "Um".
+    ASSERT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 1, "00300000"));
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].Codigo, "00100000");
+    EXPECT_EQ(itens[1].Codigo, "00200000");
+    EXPECT_EQ(reabertos.RecordCount(), 1);
+}
+
+TEST_F(ArqAutoSave, LinhaDoPagamento)
+{
+    TArqAutoSaveRece01 p = Pagamento(3, "12,5");
+    p.PgtoCodigo = "03";
+    p.PgtoDescricao = "Cartão de Crédito";
+    p.lkIdOrder = 4;
+    p.lkTipoDocCodigo = "05";
+    p.lkTipoDocDescricao = "CARTÃO TEF";
+    p.lkTipoDocTpDoc = "4";
+    p.lkTipoCartao = "2";
+    p.ValorComDesc = C("12,25");
+    p.QtParcelas = 2;
+    p.NSU = "000123";
+    p.NrCartao = "4111 1111 1111 1234";
+    p.Rede = "REDE";
+    p.CredenciadoraCNPJ = "01.425.787/0001-04";
+    p.TefCupomCliente = "VIA CLIENTE\r\nAPROVADO";
+    p.TefCupomLoja = "VIA LOJA\r\nLINHA 2\nLINHA 3\r";
+    p.StsConfir = false;
+    p.StsPend = true;
+    const std::string linha = ArqAutoSave_Rece01Linha(p);
+    EXPECT_EQ(linha, "Rece01|NroItem:=3|PgtoCodigo:=03|PgtoDescricao:=Cartão de Crédito|lkIdOrder:=4"
+                     "|lkTipoDocCodigo:=05|lkTipoDocDescricao:=CARTÃO TEF|lkTipoDocTpDoc:=4|lkTipoCartao:=2"
+                     "|Valor:=12,5|ValorComDesc:=12,25|ValorCancel:=0|QtParcelas:=2|NSU:=000123"
+                     "|NrCartao:=**** **** **** 1234|Rede:=REDE|CredenciadoraCNPJ:=01.425.787/0001-04"
+                     "|TefCupomCliente:=VIA CLIENTE\\nAPROVADO|TefCupomLoja:=VIA LOJA\\nLINHA 2\\nLINHA 3\\n"
+                     "|StsCancel:=False|StsConfir:=False|StsPend:=True");
+    const TArqAutoSaveRece01 lido = ArqAutoSave_Rece01Ler(linha);
+    EXPECT_EQ(lido.TefCupomCliente, "VIA CLIENTE\r\nAPROVADO");
+    EXPECT_EQ(lido.TefCupomLoja, "VIA LOJA\r\nLINHA 2\r\nLINHA 3\r\n");
+    EXPECT_EQ(lido.NrCartao, "**** **** **** 1234");
+    p.NrCartao = lido.NrCartao;
+    p.TefCupomLoja = lido.TefCupomLoja;
+    EXPECT_EQ(ArqAutoSave_Rece01Linha(lido), ArqAutoSave_Rece01Linha(p));
+
+    const struct {
+        const char *numero, *gravado;
+    } cartoes[] = {
+        {"4111111111111111", "************1111"},
+        {"1234", "1234"},  // the last four characters, as the TEF manager gives them
+        {"************1111", "************1111"},
+        {"", ""},
+    };
+    for (const auto& c : cartoes) {
+        SCOPED_TRACE(c.numero);
+        p.NrCartao = c.numero;
+        EXPECT_EQ(ArqAutoSave_Rece01Ler(ArqAutoSave_Rece01Linha(p)).NrCartao, c.gravado);
+    }
+}
+
+TEST_F(ArqAutoSave, PagamentoIlegivel)
+{
+    const std::string boa = ArqAutoSave_Rece01Linha(Pagamento(1, "5"));
+    const struct {
+        const char* caso;
+        std::string antigo, novo;
+        bool erro;
+    } casos[] = {
+        {"número vazio", "NroItem:=1", "NroItem:=", true},
+        {"número que não é número", "NroItem:=1", "NroItem:=x", true},
+        {"valor que não é número", "|Valor:=5", "|Valor:=cinco", true},
+        {"parcelas sem o nome", "|QtParcelas:=0", "", true},
+        {"tipo de documento que não é número", "lkTipoDocTpDoc:=1", "lkTipoDocTpDoc:=x", true},
+        // null in the payment row: written empty, read back as null
+        {"tipo de documento vazio", "lkTipoDocTpDoc:=1", "lkTipoDocTpDoc:=", false},
+        {"valor sem o nome", "|ValorComDesc:=5", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string linha = core::SubstituiTexto(boa, c.antigo, c.novo);
+        ASSERT_NE(linha, boa);
+        if (c.erro)
+            EXPECT_THROW(ArqAutoSave_Rece01Ler(linha), EConvertError);
+        else
+            EXPECT_NO_THROW(ArqAutoSave_Rece01Ler(linha));
+    }
+}
+
+TEST_F(ArqAutoSave, PagamentosDaVendaNoArquivo)
+{
+    // No file of a sale: a payment line alone would come back without its items.
+    ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(1, "5")));
+    EXPECT_FALSE(Existe(tFileFrenteDeCaixa));
+
+    // Cancelled payments leave the file in every profile.
+    for (const char* perfil : {"ABC", "WQY"}) {
+        SCOPED_TRACE(perfil);
+        estado::empresa.vEmpresaIni = perfil;
+        Venda({Item("00100000", "Um", 1, "10")});
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(n, "2")));
+        auto linhas = Linhas(tFileFrenteDeCaixa);
+        ASSERT_EQ(linhas.size(), 6u);
+        EXPECT_EQ(linhas[4], ArqAutoSave_Rece01Linha(Pagamento(2, "2")));
+
+        ASSERT_TRUE(ArqAutoSave_Rece01Excluir(tFileFrenteDeCaixa, 2));
+        linhas.erase(linhas.begin() + 4);
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa), linhas);
+        EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+        // A cancelled row is posted again on every refresh: nothing more to remove.
+        EXPECT_TRUE(ArqAutoSave_Rece01Excluir(tFileFrenteDeCaixa, 2));
+        EXPECT_TRUE(ArqAutoSave_Rece01Excluir(tFileFrenteDeCaixa, 9));
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa), linhas);
+
+        // A waiting file is never touched.
+        vArqAutoSave_FrenteDeCaixaPendente = true;
+        EXPECT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(4, "1")));
+        EXPECT_TRUE(ArqAutoSave_Rece01Excluir(tFileFrenteDeCaixa, 1));
+        EXPECT_EQ(Linhas(tFileFrenteDeCaixa), linhas);
+        vArqAutoSave_FrenteDeCaixaPendente = false;
+        ASSERT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    }
+}
+
+TEST_F(ArqAutoSave, RestaurarReabreOsPagamentosNumeradosDeUm)
+{
+    TArqAutoSaveRece01 dinheiro = Pagamento(2, "10");
+    TArqAutoSaveRece01 cartao = Pagamento(5, "15,5");
+    cartao.lkTipoDocTpDoc = "4";
+    cartao.NSU = "777";
+    cartao.NrCartao = "1234";
+    cartao.TefCupomLoja = "A\r\nB";
+    cartao.StsConfir = false;
+    cartao.StsPend = true;
+    dinheiro.lkTipoCartao.clear();
+    const std::string movi = ArqAutoSave_Movi01Linha(Item("00100000", "Um", 1, "25,5"));
+    Gravar(tFileFrenteDeCaixa, "Ini|Data:=03/07/2026|Hora:=09:00:00\r\nPedi01|Pedido:=|Data:=03/07/2026\r\n" + movi +
+                                   "\r\n" + ArqAutoSave_Rece01Linha(dinheiro) + "\r\n" +
+                                   ArqAutoSave_Rece01Linha(cartao) + "\r\n");
+    // Rows left from another sale go.
+    reabertos.Append();
+    reabertos.FieldByName("NroItem").AsInteger(9);
+    reabertos.Post();
+
+    ArqAutoSave_VerificarArquivos();
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    EXPECT_EQ(itens.size(), 1u);
+    ASSERT_EQ(reabertos.RecordCount(), 2);
+    reabertos.First();
+    EXPECT_EQ(reabertos.FieldByName("NroItem").AsInteger(), 1);
+    EXPECT_EQ(reabertos.FieldByName("Valor").AsCurrency(), C("10"));
+    EXPECT_EQ(reabertos.FieldByName("lkTipoDocTpDoc").AsInteger(), 1);
+    EXPECT_TRUE(reabertos.FieldByName("lkTipoCartao").IsNull());
+    EXPECT_TRUE(reabertos.FieldByName("StsConfir").AsBoolean());
+    reabertos.Next();
+    EXPECT_EQ(reabertos.FieldByName("NroItem").AsInteger(), 2);
+    EXPECT_EQ(reabertos.FieldByName("Valor").AsCurrency(), C("15,5"));
+    EXPECT_EQ(reabertos.FieldByName("lkTipoDocTpDoc").AsInteger(), 4);
+    EXPECT_EQ(reabertos.FieldByName("NSU").AsString(), "777");
+    EXPECT_EQ(reabertos.FieldByName("NrCartao").AsString(), "1234");
+    EXPECT_EQ(reabertos.FieldByName("TefCupomLoja").AsString(), "A\r\nB");
+    EXPECT_TRUE(reabertos.FieldByName("StsPend").AsBoolean());
+    EXPECT_FALSE(reabertos.FieldByName("StsConfir").AsBoolean());
+
+    // The file's payment lines carry the rows' numbers, so that a cancellation finds its line.
+    dinheiro.NroItem = 1;
+    cartao.NroItem = 2;
+    const auto linhas = Linhas(tFileFrenteDeCaixa);
+    ASSERT_EQ(linhas.size(), 5u);
+    EXPECT_EQ(linhas[2], movi);
+    EXPECT_EQ(linhas[3], ArqAutoSave_Rece01Linha(dinheiro));
+    EXPECT_EQ(linhas[4], ArqAutoSave_Rece01Linha(cartao));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+    ASSERT_TRUE(ArqAutoSave_Rece01Excluir(tFileFrenteDeCaixa, 2));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
+
+    // A new sale empties the table; without the quick closing screen the payments stay in the file only.
+    ASSERT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    EXPECT_EQ(reabertos.RecordCount(), 0);
+    Venda({Item("00100000", "Um", 1, "25,5")});
+    ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(1, "25,5")));
+    ArqAutoSave_Rece01ReopenDefinir(nullptr);
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    itens.clear();
+    depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    EXPECT_EQ(itens.size(), 1u);
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 4u);
+}
+
+TEST_F(ArqAutoSave, RestauracaoQueParaNumaLinhaDeixaOArquivoComOQueVoltou)
+{
+    const std::string ini = "Ini|Data:=03/07/2026|Hora:=09:00:00", pedi = "Pedi01|Pedido:=|Data:=03/07/2026";
+    const std::string um = ArqAutoSave_Movi01Linha(Item("00100000", "Um", 1, "1"));
+    const std::string dois = ArqAutoSave_Movi01Linha(Item("00200000", "Dois", 1, "2"));
+    const std::string tres = ArqAutoSave_Movi01Linha(Item("00300000", "Tres", 1, "3"));
+    Gravar(tFileFrenteDeCaixa, ini + "\r\n" + pedi + "\r\n" + um + "\r\n" +
+                                   ArqAutoSave_Rece01Linha(Pagamento(4, "1")) + "\r\n" + dois + "\r\n" +
+                                   core::SubstituiTexto(ArqAutoSave_Rece01Linha(Pagamento(5, "1")), "|Valor:=1", "|Valor:=um real") + "\r\n" + tres + "\r\n");
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    EXPECT_THROW(Restaurar(tFileFrenteDeCaixa, itens, depois), EConvertError);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[1].Codigo, "00200000");
+    EXPECT_EQ(reabertos.RecordCount(), 1);
+    EXPECT_EQ(depois, 1);
+    // The file holds what the list and the table hold, and the sale is mirrored again from here.
+    EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
+              (std::vector<std::string>{ini, pedi, um, ArqAutoSave_Rece01Linha(Pagamento(1, "1")), dois}));
+    ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00900000", "Outro", 1, "1")));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 6u);
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+}
+
+TEST_F(ArqAutoSave, ArquivoSoDoDono)
+{
+    Venda({Item("00100000", "Um", 1, "1")});
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+    // Over a file that others could read, the next write closes it again.
+    std::filesystem::permissions(CaminhoReal(Nome(tFileFrenteDeCaixa)), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00200000", "Dois", 1, "1")));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+    ASSERT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+    ASSERT_TRUE(ArqAutoSave_Iniciar(tFilePreVenda));
+    EXPECT_TRUE(SoDoDono(tFilePreVenda));
 }

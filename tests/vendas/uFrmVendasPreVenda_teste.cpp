@@ -712,7 +712,7 @@ TEST_F(PreVenda, ArquivoDaVendaAberta)
     ASSERT_TRUE(VendaAberta_Gravar("0100002"));  // over the old one
     {
         std::ifstream f(real, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "0100002\r\n");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "0100002");  // the number alone
     }
     {
         std::ofstream f(real, std::ios::binary);
