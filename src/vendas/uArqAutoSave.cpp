@@ -467,15 +467,25 @@ bool ArqAutoSave_Movi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
 
 namespace {
 
-// The file's lines, with line pLinha (from 1) checked to be an item line.
-std::vector<std::string> LinhasComItem(const std::string& pNome, int pLinha)
+// Where the item lines stand (from 0), in file order: item k of the list is the k-th of them. After "Ini" and
+// "Pedi01" in a file that only grew by items; an item added after the payments of a closing that was left still
+// counts in its place.
+std::vector<size_t> LinhasDosItens(const std::vector<std::string>& pLinhas)
 {
-    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(pNome);
-    if (pLinha < 1 || size_t(pLinha) > linhas.size())
-        throw Exception("List index out of bounds (" + std::to_string(pLinha - 1) + ")");
-    if (!SameText(TipoDaLinha(linhas[size_t(pLinha - 1)]), "Movi01"))
-        throw Exception("A linha " + std::to_string(pLinha) + " de \"" + pNome + "\" não é de um item.");
-    return linhas;
+    std::vector<size_t> itens;
+    for (size_t i = 0; i < pLinhas.size(); ++i)
+        if (SameText(TipoDaLinha(pLinhas[i]), "Movi01"))
+            itens.push_back(i);
+    return itens;
+}
+
+// The line of item pItem (from 1); an item the file does not have is raised.
+size_t LinhaDoItem(const std::vector<std::string>& pLinhas, int pItem)
+{
+    const std::vector<size_t> itens = LinhasDosItens(pLinhas);
+    if (pItem < 1 || size_t(pItem) > itens.size())
+        throw Exception("List index out of bounds (" + std::to_string(pItem + 1) + ")");
+    return itens[size_t(pItem - 1)];
 }
 
 } // namespace
@@ -485,9 +495,8 @@ bool ArqAutoSave_Movi01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pIt
     std::string nome;
     if (!Gravavel(pArquivo, nome))
         return true;
-    // Line 1 is "Ini", line 2 "Pedi01"; the items follow in list order.
-    std::vector<std::string> linhas = LinhasComItem(nome, pItem + 2);
-    linhas.erase(linhas.begin() + (pItem + 1));
+    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+    linhas.erase(linhas.begin() + long(LinhaDoItem(linhas, pItem)));
     return GravarLinhas(nome, linhas);
 }
 
@@ -496,8 +505,8 @@ bool ArqAutoSave_Movi01Alterar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pPo
     std::string nome;
     if (!Gravavel(pArquivo, nome))
         return true;
-    std::vector<std::string> linhas = LinhasComItem(nome, pPosicao + 2);
-    linhas[size_t(pPosicao + 1)] = ArqAutoSave_Movi01Linha(pItem);
+    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+    linhas[LinhaDoItem(linhas, pPosicao)] = ArqAutoSave_Movi01Linha(pItem);
     return GravarLinhas(nome, linhas);
 }
 
@@ -506,22 +515,20 @@ bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
     std::string nome;
     if (!Gravavel(pArquivo, nome))
         return true;
-    std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
-    size_t itens = 0;
-    while (2 + itens < linhas.size() && SameText(TipoDaLinha(linhas[2 + itens]), "Movi01"))
-        ++itens;
-    std::vector<bool> visto(itens, false);
-    bool certa = pOrdem.size() == itens;
+    const std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+    const std::vector<size_t> itens = LinhasDosItens(linhas);
+    std::vector<bool> visto(itens.size(), false);
+    bool certa = pOrdem.size() == itens.size();
     for (size_t i = 0; certa && i < pOrdem.size(); ++i) {
-        certa = pOrdem[i] >= 1 && size_t(pOrdem[i]) <= itens && !visto[size_t(pOrdem[i] - 1)];
+        certa = pOrdem[i] >= 1 && size_t(pOrdem[i]) <= itens.size() && !visto[size_t(pOrdem[i] - 1)];
         if (certa)
             visto[size_t(pOrdem[i] - 1)] = true;
     }
     if (!certa)
         throw Exception("A ordem da lista não corresponde aos itens de \"" + nome + "\".");
     std::vector<std::string> novas = linhas;
-    for (size_t i = 0; i < itens; ++i)
-        novas[2 + i] = linhas[2 + size_t(pOrdem[i] - 1)];
+    for (size_t i = 0; i < itens.size(); ++i)
+        novas[itens[i]] = linhas[itens[size_t(pOrdem[i] - 1)]];
     return novas == linhas || GravarLinhas(nome, novas);
 }
 

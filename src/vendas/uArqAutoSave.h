@@ -119,9 +119,9 @@ bool ArqAutoSave_Pedi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
                                  TDateTime pData);
 // Appends the item's "Movi01" line when the file exists and is not waiting. Errors are raised.
 bool ArqAutoSave_Movi01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveMovi01& pItem);
-// Removes the line of the item at pItem (from 1, in list order): line pItem + 2 of the file, after "Ini" and
-// "Pedi01"; when the file exists and is not waiting. pCodigo is not used. A line that is not there, or a disk
-// error, is raised.
+// Removes the line of the item at pItem (from 1, in list order): the pItem-th "Movi01" line, line pItem + 2
+// after "Ini" and "Pedi01"; when the file exists and is not waiting. pCodigo is not used. An item the file does
+// not have, or a disk error, is raised.
 bool ArqAutoSave_Movi01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pItem, const std::string& pCodigo);
 
 // Rewrites the line of the item at pPosicao (from 1, in list order) with the item's values now: a row that took

@@ -819,3 +819,25 @@ TEST_F(ArqAutoSave, ArquivoSoDoDono)
     ASSERT_TRUE(ArqAutoSave_Iniciar(tFilePreVenda));
     EXPECT_TRUE(SoDoDono(tFilePreVenda));
 }
+
+TEST_F(ArqAutoSave, ItemDepoisDosPagamentosContaNaSuaPosicao)
+{
+    // A closing left with a payment taken, and the cashier back on the sales screen adding an item.
+    Venda({Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2")});
+    ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(1, "5")));
+    ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00300000", "Tres", 3, "3")));
+    const auto antes = Linhas(tFileFrenteDeCaixa);
+    ASSERT_EQ(antes.size(), 6u);
+
+    // The third item is the line after the payment, which no item operation touches.
+    TArqAutoSaveMovi01 tres = Item("00300000", "Tres", 4, "3");
+    ASSERT_TRUE(ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, 3, tres));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa)[5], ArqAutoSave_Movi01Linha(tres));
+    ASSERT_TRUE(ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, {3, 2, 1}));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), (std::vector<std::string>{antes[0], antes[1], ArqAutoSave_Movi01Linha(tres),
+                                                                     antes[3], antes[4], antes[2]}));
+    ASSERT_TRUE(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00100000"));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
+              (std::vector<std::string>{antes[0], antes[1], ArqAutoSave_Movi01Linha(tres), antes[3], antes[4]}));
+    EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00100000"), std::exception);
+}
