@@ -1,5 +1,7 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include <algorithm>
+#include <vector>
 
 namespace fechamento {
 
@@ -11,32 +13,18 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     Caption("Fechamento de venda");
     Position(poScreenCenter);
 
-    cdsFormaPagamento.CriarComCampos({
-        {"BtnExcluir", ftString, 10},
-        {"NroItem", ftSmallint},
-        {"PgtoCodigo", ftString, 2},
-        {"PgtoDescricao", ftString, 80},
-        {"lkIdOrder", ftSmallint},
-        {"lkTipoDocCodigo", ftString, 2},
-        {"lkTipoDocDescricao", ftString, 60},
-        {"lkTipoDocTpDoc", ftInteger},
-        {"lkTipoDocLimiteCredito", ftString, 1},
-        {"lkTipoCartao", ftInteger},
-        {"Valor", ftCurrency},
-        {"ValorComDesc", ftCurrency},
-        {"ValorCancel", ftCurrency},
-        {"QtParcelas", ftSmallint},
-        {"NSU", ftString, 40},
-        {"NrCartao", ftString, 40},
-        {"Rede", ftString, 40},
-        {"CredenciadoraCNPJ", ftString, 18},
-        {"StsCancel", ftBoolean},
-        {"StsConfir", ftBoolean},
-        {"StsPend", ftBoolean},
-        {"StsDescr", ftString, 50},
-        {"TefCupomCliente", ftString, 999},
-        {"TefCupomLoja", ftString, 999},
-    });
+    // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
+    // credit-limit mark after the document kind, the status text after the flags.
+    std::vector<TFieldDef> campos = vendas::ArqAutoSave_Rece01Campos();
+    const auto depoisDe = [&](const char* nome) {
+        return std::find_if(campos.begin(), campos.end(), [&](const TFieldDef& c) { return c.Name == nome; }) + 1;
+    };
+    campos.insert(campos.begin(), {"BtnExcluir", ftString, 10});
+    campos.insert(depoisDe("lkTipoDocTpDoc"), {"lkTipoDocLimiteCredito", ftString, 1});
+    campos.insert(depoisDe("StsPend"), {"StsDescr", ftString, 50});
+    for (const TFieldDef& campo : campos)
+        cdsFormaPagamento.AddField(campo.Name, campo.DataType, campo.Size);
+    cdsFormaPagamento.CreateDataSet();
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);

@@ -564,9 +564,9 @@ TVirtualTable* ArqAutoSave_Rece01Reopen()
     return g_rece01Reopen;
 }
 
-void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela)
+std::vector<TFieldDef> ArqAutoSave_Rece01Campos()
 {
-    pTabela.CriarComCampos({
+    return {
         {"NroItem", ftSmallint},
         {"PgtoCodigo", ftString, 2},
         {"PgtoDescricao", ftString, 80},
@@ -588,7 +588,16 @@ void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela)
         {"StsPend", ftBoolean},
         {"TefCupomCliente", ftString, 999},
         {"TefCupomLoja", ftString, 999},
-    });
+    };
+}
+
+void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela)
+{
+    pTabela.Close();
+    pTabela.FieldDefs().Clear();
+    for (const TFieldDef& campo : ArqAutoSave_Rece01Campos())
+        pTabela.AddField(campo.Name, campo.DataType, campo.Size);
+    pTabela.CreateDataSet();
 }
 
 bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,

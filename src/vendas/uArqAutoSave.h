@@ -142,7 +142,9 @@ bool ArqAutoSave_Rece01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pNr
 // with the payments of the interrupted sale. Null: no payment is restored.
 void ArqAutoSave_Rece01ReopenDefinir(TVirtualTable* pTabela);
 TVirtualTable* ArqAutoSave_Rece01Reopen();
-// Gives the table the fields of a restored payment (those of TArqAutoSaveRece01) and opens it empty.
+// The fields of a payment row that its line keeps (those of TArqAutoSaveRece01), in the payment table's order.
+std::vector<TFieldDef> ArqAutoSave_Rece01Campos();
+// Gives the table those fields and opens it empty.
 void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela);
 
 // Rebuilds the sale from a waiting file: pAdicionar gets each item in file order (the sales screen adds it to
