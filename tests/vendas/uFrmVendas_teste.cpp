@@ -378,6 +378,7 @@ TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
 
 TEST_F(TelaDeVendas, ReinicioEsvaziaAVendaEOCacheDeFotosDepoisDeCem)
 {
+    shell::vPar_Prod01CadastrarFoto = true;  // the store shows product photos
     form->Show();
     ASSERT_TRUE(Adicionar("00001001", "1", "10"));
     for (int i = 0; i < 100; ++i) {
