@@ -72,11 +72,7 @@ std::string UnidadeTexto(const std::string& pUn)
     return pUn == "KG" ? "KG" : "UN";
 }
 
-bool DiaNaPromocao(TDateTime pIni, TDateTime pFim)
-{
-    const double dia = std::floor(shell::vDataHoje);
-    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
-}
+bool DiaNaPromocao(TDateTime pIni, TDateTime pFim) { return Vendas_DiaEntre(shell::vDataHoje, pIni, pFim); }
 
 Currency Modulo(Currency q) { return q < Currency() ? -q : q; }
 

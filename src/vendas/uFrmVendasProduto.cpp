@@ -24,18 +24,18 @@ const std::vector<std::string>& ColunasEstoque()
     return colunas;
 }
 
-bool DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim)
-{
-    const double dia = std::floor(pDia);
-    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
-}
-
 std::string TextoDecimalOuVazio(TField& f)
 {
     return f.IsNull() ? std::string() : core::FloatParaTexto(f.AsFloat());
 }
 
 } // namespace
+
+bool Vendas_DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim)
+{
+    const double dia = std::floor(pDia);
+    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
+}
 
 std::string Vendas_ColunaEstoque(int pLoja)
 {
@@ -142,7 +142,7 @@ TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& l, TDateTime pH
         return p;
     }
     const bool promocaoDaLoja = !l.tblPromocaoNula && l.tblPromocao != Currency() &&
-                                DiaEntre(pHoje, l.tblPromocaoIni, l.tblPromocaoFim);
+                                Vendas_DiaEntre(pHoje, l.tblPromocaoIni, l.tblPromocaoFim);
     if (promocaoDaLoja || l.tblVenda != Currency()) {
         p.PromoId = l.tblPromoId;
         // With a campaign its rules price the item when it is added.
@@ -157,7 +157,7 @@ TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& l, TDateTime pH
         p.Ini = l.IniProm;
         p.Fim = l.FimProm;
     }
-    if (!DiaEntre(pHoje, p.Ini, p.Fim))
+    if (!Vendas_DiaEntre(pHoje, p.Ini, p.Fim))
         p.Promocao = Currency();
     return p;
 }

@@ -11,6 +11,9 @@
 
 namespace vendas {
 
+// The day of pDia lies within the days of pIni and pFim (times left out).
+bool Vendas_DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim);
+
 // The stock column of a store, "LOJA1" ... "LOJA60", from the fixed list; empty for a store outside it.
 std::string Vendas_ColunaEstoque(int pLoja);
 

@@ -154,10 +154,9 @@ TEST_F(AdicionaItem, EtiquetaDePrecoSemPrecoUnitarioRecusada)
     form->lcVENDA = Currency::Ler("24,68");
     form->lcCUSTO = Currency();
     cadastros::TProdConsCodBarra etiqueta;
-    std::string texto = "2000100012345";
-    etiqueta.Consulta(form.get(), texto);
+    etiqueta.CodBarra("2000100012345");
+    etiqueta.Codigo("00003001");
     etiqueta.CodBalanca(true);
-    gravador.Esquecer();
     EXPECT_FALSE(form->AdicionaItem(etiqueta, fVender));
     EXPECT_TRUE(form->Cupom.Vazio());
     EXPECT_EQ(gravador.Textos(),
