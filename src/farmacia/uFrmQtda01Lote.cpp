@@ -43,18 +43,17 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     DBGrid1->Modelo(m_modelo.get());
 
     lblConselho = rotulo("lblConselho", "", 8, 176, 120);
-    rotulo("Label1", "Prescritor", 8, 198, 120);
-    edtPrescritor_IdPrescritor = Controle_NaTela<TEdit>(this, 130, 196, 100, 22);
-    edtPrescritor_IdPrescritor->Name("edtPrescritor_IdPrescritor");
-    edtPrescritor_IdPrescritor->MaxLength(6);
-    rotulo("Label2", "CID", 250, 198, 40);
-    edtPaciente_Cid = Controle_NaTela<TEdit>(this, 300, 196, 100, 22);
-    edtPaciente_Cid->Name("edtPaciente_Cid");
-    edtPaciente_Cid->MaxLength(10);
-    rotulo("Label3", "Notificação", 8, 226, 120);
-    edtSngpc_NNotifMed = Controle_NaTela<TEdit>(this, 130, 224, 150, 22);
-    edtSngpc_NNotifMed->Name("edtSngpc_NNotifMed");
-    edtSngpc_NNotifMed->MaxLength(20);
+    const auto texto = [this, &rotulo](const char* nome, const char* legenda, const char* rot, int x, int y, int w,
+                                       int tam) {
+        rotulo(rot, legenda, x, y + 2, 120);
+        TEdit* e = Controle_NaTela<TEdit>(this, x + (x == 8 ? 122 : 50), y, w, 22);
+        e->Name(nome);
+        e->MaxLength(tam);
+        return e;
+    };
+    edtPrescritor_IdPrescritor = texto("edtPrescritor_IdPrescritor", "Prescritor", "Label1", 8, 196, 100, 6);
+    edtPaciente_Cid = texto("edtPaciente_Cid", "CID", "Label2", 250, 196, 100, 10);
+    edtSngpc_NNotifMed = texto("edtSngpc_NNotifMed", "Notificação", "Label3", 8, 224, 150, 20);
     rotulo("Label4", "Data da receita", 290, 226, 100);
     edtSngpc_DPrescrMed = Controle_NaTela<TDateTimePicker>(this, 395, 224, 117, 22);
     edtSngpc_DPrescrMed->Name("edtSngpc_DPrescrMed");
