@@ -63,10 +63,10 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     edtSngpc_usoProlongado->Style(csDropDownList);
     edtSngpc_usoProlongado->Items().Add("S");
     edtSngpc_usoProlongado->Items().Add("N");
-    lblRegistroMS = rotulo("lblRegistroMS", "", 200, 254, 150);
-    lblUnFarm = rotulo("lblUnFarm", "", 360, 254, 150);
+    lblRegistroMS = rotulo("lblRegistroMS", "", 200, 254, 180);
+    lblUnFarm = rotulo("lblUnFarm", "", 390, 254, 120);
     lblFarmRec = rotulo("lblFarmRec", "", 200, 276, 150);
-    lblFarmUso = rotulo("lblFarmUso", "", 360, 276, 150);
+    lblFarmUso = rotulo("lblFarmUso", "", 390, 276, 120);
 
     btnOk = Controle_NaTela<TButton>(this, 336, 298, 84, 26);
     btnOk->Name("btnOk");

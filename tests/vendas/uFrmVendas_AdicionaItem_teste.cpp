@@ -21,7 +21,7 @@ protected:
             "values ('00001', 'AGUA', '1', 10, 0, 6, 6, 9)",
             "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, CUSTO, QTDAEMB, MDMEDIO) "
             "values ('00002', 'SUCO', '1', 5, 0, 2, 20, 4)",
-            "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, CUSTO) values ('00003', 'QUEIJO', 'KG', 24.68, 0, 0)",
+            "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, CUSTO) values ('00003', 'QUEIJO', '1', 24.68, 0, 0)",
             "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, CUSTO, CONTROLARLOTE, REGISTROMS) "
             "values ('00005', 'XAROPE', '1', 30, 0, 12, 'S', '1234567890')",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00001', '001', '7891000000014', 90, 90)",

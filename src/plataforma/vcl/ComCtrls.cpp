@@ -380,6 +380,8 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget
         if (OnClick)
             OnClick(this);
     });
+    // Titles take clicks, as the list's column click needs.
+    t->header()->setSectionsClickable(true);
     QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int c) {
         if (OnColumnClick && c >= 0 && c < m_colunas.Count())
             OnColumnClick(this, m_colunas[c]);
