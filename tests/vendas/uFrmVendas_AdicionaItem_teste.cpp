@@ -178,9 +178,10 @@ TEST_F(AdicionaItem, BrindeComAutorizacao)
     EXPECT_TRUE(form->Cupom.Vazio());
     EXPECT_EQ(form->Quantidade, Currency(1));
 
+    // The code stays in the field: F6 gives it at once.
+    EXPECT_EQ(form->edProduto->Text(), "00002001");
     Supervisor_Responder(supervisor, "10", "123");
     Tecla(VK_F6);
-    Digitar("7891000000021");
     EXPECT_EQ(Linhas(), std::vector<std::string>{"00002001b 1 0,00 "});
     EXPECT_EQ(form->Cupom.Texto(0, ccAmbiente), "BRINDE");
     EXPECT_EQ(form->Cupom.Texto(0, ccVenda), "5,00");
