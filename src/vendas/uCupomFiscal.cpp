@@ -74,6 +74,75 @@ const TCupomColunaDef& CupomColuna(int pColuna)
     return cColunas[pColuna];
 }
 
+TCupomOrdem vCupomFiscal_Ordem;
+
+int Cupom_CompararTextos(const std::string& a, const std::string& b)
+{
+    const std::string x = LowerCase(a), y = LowerCase(b);
+    return x < y ? -1 : y < x ? 1 : 0;
+}
+
+void CupomOrdem_Clicar(TCupomOrdem& pOrdem, int pColuna)
+{
+    if (pColuna == pOrdem.Coluna) {
+        pOrdem.Descendente = !pOrdem.Descendente;
+        return;
+    }
+    pOrdem.Coluna = pColuna;
+    pOrdem.Descendente = false;
+}
+
+TCupomCores Cupom_CoresDaLinha(const TCupomLinha& pLinha, int pIndice)
+{
+    if (pLinha.Pro == "X")
+        return {RGB(255, 47, 47), clWhite};
+    return {pIndice % 2 == 0 ? RGB(243, 243, 243) : clWhite, clWindowText};
+}
+
+TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& l)
+{
+    TArqAutoSaveMovi01 a;
+    a.Codigo = l.Codigo;
+    a.Descr = l.Descricao;
+    a.Un = l.Un;
+    a.Qt = l.Qtdade.ToDouble();
+    a.Preco = l.Preco;
+    a.PrecoTotal = l.Total;
+    a.Prod01_Venda = l.Venda;
+    a.Prod01_Promocao = l.Promocao;
+    a.PCusto = l.Custo;
+    a.DescProdMax = Currency::DeDouble(l.DescProdMaxFracao);
+    a.Ambiente = l.Ambiente;
+    a.Ncm = l.Ncm;
+    a.EAN = l.Ean;
+    a.Prod01_ProdIcm = Currency::DeDouble(l.ProdIcm);
+    a.Prod01_Icmi = Currency::DeDouble(l.Icmi);
+    a.Prod01_SitTrib = l.Cst;
+    a.Prod01_IcmReducao = Currency::DeDouble(l.IcmReducao);
+    a.ConvQtdade = Currency::DeDouble(l.ConvQt);
+    a.ConvPmc = Currency::DeDouble(l.ConvPmc);
+    a.ConvPrecoLiq = Currency::DeDouble(l.ConvPrecoLiq);
+    a.ConvDescPerc = Currency::DeDouble(l.ConvDescPerc);
+    a.ConvPrecoARecNaLoja = Currency::DeDouble(l.ConvPrecoARecNaLoja);
+    a.Prod01_Refe = l.Refe;
+    a.Prod01_ControlarLote = l.ControlarLote;
+    a.IdLote = l.IdLote;
+    a.QtEmb = l.QtdaAtacado;
+    a.VendaAtacado = l.VendaAtacado.ToDouble();
+    a.Prod01NcmCest = l.NcmCest;
+    a.Prod01NcmTaxa_Fcp = Currency::DeDouble(l.NcmTaxaFcp);
+    a.Prescritor = l.Prescritor;
+    a.Cid = l.Cid;
+    a.NNotifMed = l.NNotifMed;
+    a.DPrescrMed = l.DPrescrMed;
+    a.UsoProlongado = l.UsoProlongado;
+    a.PedidoTroca = l.PedidoTroca;
+    a.DescontoTipo = l.DescontoTipo;
+    a.Prod01_Artigo = l.Artigo;
+    a.Prod01Pai = l.ProdPai;
+    return a;
+}
+
 const std::function<Currency(const TCupomLinha&)>* Cupom_PrecoNormal(const std::string& pTipoTela)
 {
     static const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
@@ -204,6 +273,7 @@ void TCupomFiscal::Adicionar(TCupomLinha l, double pDescProdMaxFracao)
     const Currency normal = Mult(l.Qtdade, l.Venda);
     l.Total = Mult(l.Qtdade, l.Preco);
     l.DescProdMax = Curr2(normal.ToDouble() * pDescProdMaxFracao);
+    l.DescProdMaxFracao = pDescProdMaxFracao;
     Acumular(Totais, l, &l.Venda);
     Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
     Totais.TotalDoDescProdMax += l.DescProdMax;
@@ -333,6 +403,28 @@ void TCupomFiscal::Agrupar()
     Totais = t;
     m_linhas = std::move(juntas);
     Mudou();
+}
+
+std::vector<int> TCupomFiscal::Ordenar(int pColuna, bool pDescendente)
+{
+    CupomColuna(pColuna);
+    std::vector<int> ordem(m_linhas.size());
+    std::vector<std::string> textos(m_linhas.size());
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        ordem[i] = int(i) + 1;
+        textos[i] = CupomLinha_Texto(m_linhas[i], pColuna);
+    }
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        const int c = Cupom_CompararTextos(textos[size_t(a - 1)], textos[size_t(b - 1)]);
+        return pDescendente ? c > 0 : c < 0;
+    });
+    std::vector<TCupomLinha> novas;
+    novas.reserve(m_linhas.size());
+    for (int i : ordem)
+        novas.push_back(std::move(m_linhas[size_t(i - 1)]));
+    m_linhas = std::move(novas);
+    Mudou();
+    return ordem;
 }
 
 std::vector<std::vector<std::string>> TCupomFiscal::Textos() const

@@ -2,6 +2,8 @@
 // 42-column list is a view of it; every reader of a column number goes through the column map below.
 #pragma once
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Graphics.h"
+#include "vendas/uArqAutoSave.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -44,6 +46,8 @@ struct TCupomLinha {
     double NcmTaxaFcp = 0;
     std::string Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado, DescItemSN = "N", PedidoTroca, DescontoTipo,
         Artigo, DB, ProdPai;
+    // Not a column: the product's largest discount as a fraction, which the recovery line keeps.
+    double DescProdMaxFracao = 0;
 
     // Product code (first 5 characters of the item code) and grade (the next 3).
     std::string CodProd() const { return Codigo.substr(0, 5); }
@@ -104,6 +108,11 @@ public:
     // The lines the merge removed since the last clearing.
     std::vector<TCupomRemovido> T5IgualT1;
 
+    // Sorts the lines by the text of a column (the caption for column 0), case-insensitively and character by
+    // character, numbers as text; equal texts keep their order. Answers, for each new position, the former
+    // position from 1.
+    std::vector<int> Ordenar(int pColuna, bool pDescendente);
+
     // The rows as the list view shows them.
     std::vector<std::vector<std::string>> Textos() const;
 
@@ -114,6 +123,27 @@ private:
     void Mudou();
     std::vector<TCupomLinha> m_linhas;
 };
+
+// The list's comparison of two texts of the sort column: below, equal or above 0.
+int Cupom_CompararTextos(const std::string& a, const std::string& b);
+
+// The sort column and direction of the coupon list, kept for the run of the program.
+struct TCupomOrdem {
+    int Coluna = 0;
+    bool Descendente = false;
+};
+extern TCupomOrdem vCupomFiscal_Ordem;
+// A click on a column's title: the same column turns the direction, another one sorts ascending by itself.
+void CupomOrdem_Clicar(TCupomOrdem& pOrdem, int pColuna);
+
+// The row's colours in the list: red with white text at promotion price, else grey and white by row index.
+struct TCupomCores {
+    TColor Fundo, Fonte;
+};
+TCupomCores Cupom_CoresDaLinha(const TCupomLinha& pLinha, int pIndice);
+
+// The recovery-file item of a line, with the values the line holds now.
+TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& pLinha);
 
 // The reference price of a line against which the promotion and normal totals count on a screen kind: the list
 // price on the till, order and quote screens, the cost on the rental-reservation screen; nullptr (none) elsewhere.

@@ -17,6 +17,7 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "farmacia/uFrmQtda01Lote.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -70,6 +71,10 @@ std::string UnidadeTexto(const std::string& pUn)
         return dm->CdsProd01_UN.FieldByName("DESCR_ABREV").AsString();
     return pUn == "KG" ? "KG" : "UN";
 }
+
+bool DiaNaPromocao(TDateTime pIni, TDateTime pFim) { return Vendas_DiaEntre(shell::vDataHoje, pIni, pFim); }
+
+Currency Modulo(Currency q) { return q < Currency() ? -q : q; }
 
 int LojaNumero(const std::string& pLoja)
 {
@@ -221,7 +226,7 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
 
     PreVenda.LblAmbiente = [this] { return LblAmbiente->Caption(); };
     PreVenda.vPedi01IdTab = [this] { return vPedi01IdTab; };
-    PreVenda.CarregarListView = [this](const std::string& p) { return CarregarListView(p, true); };
+    PreVenda.CarregarListView = [this](const std::string& p) { return CarregarListView(p, true) && Pedi01Sel_Adicionar(p); };
     PreVenda.Inicializar = [this] { Inicializar(this, true, false); };
     PreVenda.LblComanda = [this](const std::string& t) { lblComanda->Caption(t); };
     PreVenda.CodigoBarra_Limpar = [this](bool pFocar, bool pHabilitar) {
@@ -486,6 +491,8 @@ void TfrmVendas::CriarControles()
         col->Caption(CupomColuna(c).Titulo);
         col->Width(CupomColuna(c).Largura);
     }
+    CupomFiscal->OnColumnClick = [this](TObject* s, TListColumn* c) { CupomFiscalColumnClick(s, c); };
+    CupomFiscal->OnCustomDrawItem = [this](TObject* s, int i, TColor& f, TColor& t) { CupomFiscalCustomDrawItem(s, i, f, t); };
 
     pnOperador = painel(this, "pnOperador", alNone, 500, 250, 300, 80);
     rotulo(pnOperador, "Label3", "Código operador", 10, 8, 280, 18);
@@ -1079,8 +1086,8 @@ bool TfrmVendas::CupomFiscal_AddListView(
     l.Un = UnidadeTexto(pProd01_Un);
 
     if (pIdLote.empty() && pProd01_ControlarLote == "S") {
-        if (!LoteEReceitaObter(pCodProd.substr(0, 5), pCodProd.substr(5, 3), pIdLote, pPrescritor, pCid,
-                               pNNotifMed, pDPrescrMed, pUsoProlongado))
+        if (!LoteEReceitaObter(pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_ControlarLote, pUsoProlongado,
+                               pDPrescrMed, pNNotifMed, pCid, pPrescritor, pIdLote))
             return false;
         if (!pIdLote.empty())
             l.Codigo = pCodProd + ":L=" + pIdLote;
@@ -1124,8 +1131,7 @@ bool TfrmVendas::CupomFiscal_AddListView(
     if (pDescontoTipo == cadastros::tdKit && pCodProd.size() > 9)
         l.DescontoTipo += ":" + pCodProd.substr(9, 12);
     l.Artigo = pProd01_Artigo;
-    l.DB.clear();
-    (void)pProd01_DB;
+    l.DB = pProd01_DB;
     l.ProdPai = pProd01Pai;
     const TCupomLinha copia = l;
     Cupom.Adicionar(std::move(l), pProd01_DescProdMax);
@@ -1135,46 +1141,7 @@ bool TfrmVendas::CupomFiscal_AddListView(
             ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
             ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, FPedido, shell::vDataHoje);
         }
-        TArqAutoSaveMovi01 a;
-        a.Codigo = copia.Codigo;
-        a.Descr = copia.Descricao;
-        a.Un = copia.Un;
-        a.Qt = pQtdade.ToDouble();
-        a.Preco = pPreco;
-        a.PrecoTotal = Cupom_TotalDaLinha(pQtdade, pPreco);
-        a.Prod01_Venda = pVenda;
-        a.Prod01_Promocao = pProd01_Promocao;
-        a.PCusto = pPCusto;
-        a.DescProdMax = Currency::DeDouble(pProd01_DescProdMax);
-        a.Ambiente = copia.Ambiente;
-        a.Ncm = pProd01_Ncm;
-        a.EAN = pProd01_Ean;
-        a.Prod01_ProdIcm = Currency::DeDouble(pProd01_ProdIcm);
-        a.Prod01_Icmi = Currency::DeDouble(pProd01_Icmi);
-        a.Prod01_SitTrib = pProd01_SitTrib;
-        a.Prod01_IcmReducao = Currency::DeDouble(pProd01_IcmReducao);
-        a.ConvQtdade = Currency::DeDouble(pConvQtdade);
-        a.ConvPmc = Currency::DeDouble(pConvPmc);
-        a.ConvPrecoLiq = Currency::DeDouble(pConvPrecoLiq);
-        a.ConvDescPerc = Currency::DeDouble(pConvDescPerc);
-        a.ConvPrecoARecNaLoja = Currency::DeDouble(pConvPrecoARecNaLoja);
-        a.Prod01_Refe = pProd01_Refe;
-        a.Prod01_ControlarLote = pProd01_ControlarLote;
-        a.IdLote = pIdLote;
-        a.QtEmb = pQtEmb;
-        a.VendaAtacado = pVendaAtacado.ToDouble();
-        a.Prod01NcmCest = pProd01_Ncm_Cest;
-        a.Prod01NcmTaxa_Fcp = Currency::DeDouble(pProd01NcmTaxa_Fcp);
-        a.Prescritor = pPrescritor;
-        a.Cid = pCid;
-        a.NNotifMed = pNNotifMed;
-        a.DPrescrMed = pDPrescrMed;
-        a.UsoProlongado = pUsoProlongado;
-        a.PedidoTroca = pPedidoTroca;
-        a.DescontoTipo = copia.DescontoTipo;
-        a.Prod01_Artigo = pProd01_Artigo;
-        a.Prod01Pai = pProd01Pai;
-        ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, a);
+        ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linha(Cupom.Count() - 1)));
     }
 
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
@@ -1323,57 +1290,201 @@ bool TfrmVendas::T5IgualT1_Mostrar()
     return true;
 }
 
-bool TfrmVendas::CarregarListView(const std::string& pPedido, bool)
+bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
 {
-    TIBCQuery& q = shell::DMMaster->executa;
-    if (!core::Sql_Abrir(q,
-                         "select m.CODPROD, m.NUMERO, m.QTDADE, m.PRECO, m.PCUSTO, m.PRECO_BRUTO, m.PEDIDOORIGEM, "
-                         "m.IDLOTE, m.DESCONTOTIPO, p.DESCR, p.REFE, p.UN, p.VENDA, p.PROMOCAO, p.NCM, p.SIT_TRIB, "
-                         "p.PRODICM, p.ICMI, p.PROMOID "
-                         "from MOVI01 m left join PROD01 p on (p.CODPROD = m.CODPROD) "
-                         "where m.PEDIDO = :PEDIDO and m.TIPO in ('B', '1', '5') order by m.CODPROD, m.NUMERO",
-                         {{"PEDIDO", pPedido}}, true))
+    struct Final {
+        TfrmVendas& f;
+        bool foto = shell::vPar_Prod01CadastrarFoto;
+        core::TCursorEspera espera;
+        ~Final()
+        {
+            shell::vPar_Prod01CadastrarFoto = foto;
+            f.ControlaBotoes(true);
+        }
+    } final{*this};
+    // No photo is fetched per item while an order comes in.
+    shell::vPar_Prod01CadastrarFoto = false;
+
+    const std::string estoque = Vendas_ColunaEstoque(LojaNumero(estacao.vCfg_LOJA));
+    if (estoque.empty())
         return false;
-    struct Item {
-        std::string cod, descr, refe, un, ncm, sit, lote, desc;
-        Currency qt, preco, custo, venda, promo;
-        double icm, icmi;
-        int promoId;
+    const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
+    TIBCQuery q(shell::DMMaster->IBServer);
+    if (!core::Sql_Abrir(
+            q,
+            "select m.CODPROD, m.NUMERO, m.AMBIENTE, m.PEDIDOORIGEM, m.PEDIDOTROCA, m.NROITEM, m.QTDADE, m.PRECO,\r\n"
+            "       m.PCUSTO, m.PRECO_BRUTO, m.IDLOTE, m.CODUSR_ESTAUT, m.DESCONTOTIPO, m.PROMOINI, m.PROMOFIM,\r\n"
+            "       p.DESCR, p.CONTROLARLOTE, p.REFE, p.UN, p.NCM, p.SIT_TRIB, p.PRODICM, p.ICMI, p.ICM_RECUCAO,\r\n"
+            "       p.VENDA, p.PROMOCAO, p.INIPROM, p.FIMPROM, p.PROMOID, p.DESCONTO, p.QTDAEMB, p.MDMEDIO,\r\n"
+            "       p.DTEC1, p.REGISTROMS, a.DESCR as ARTIGO, q.CODBARRA, q." + estoque + " as ESTOQUE,\r\n"
+            "       n.CEST, (select first 1 t.FCP from PROD01_NCMTAXA t where t.NCM = p.NCM and t.UF = :UF\r\n"
+            "          and :DIA between t.VIGENCIAINICIO and t.VIGENCIAFIM) as FCP,\r\n"
+            "       lp.VENDA as LPVENDA, lp.PROMOID as LPPROMOID, lp.PROMOCAO as LPPROMOCAO,\r\n"
+            "       lp.PROMOCAOINI as LPPROMOINI, lp.PROMOCAOFIM as LPPROMOFIM,\r\n"
+            "       r.IDPRESCRITOR, r.CID, r.NNOTIFMED, r.DPRESCRMED, r.USOPROLONGADO, r.FARMREC, r.FARMUSO\r\n"
+            "from MOVI01 m\r\n"
+            "inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
+            "left join QTDA01 q on (q.CODPROD = m.CODPROD and q.NUMERO = m.NUMERO)\r\n"
+            "left join PROD01_NCM n on (n.NCM = p.NCM)\r\n"
+            "left join PROD01_LOJAPRECO lp on (lp.CODPROD = m.CODPROD and lp.LOJA = :LOJA)\r\n"
+            "left join REM_SNGPCITEM r on (r.PEDIDO = m.PEDIDO and r.CODPROD = m.CODPROD and r.NUMERO = m.NUMERO\r\n"
+            "     and r.IDLOTE = m.IDLOTE)\r\n"
+            "left join PROD01_ARTIGO a on (a.COD_ARTIGO = p.COD_ARTIGO)\r\n"
+            "where m.PEDIDO = :PEDIDO and m.LOJA = :LOJA and m.TIPO in ('B', '1', '5')\r\n"
+            "order by m.CODPROD, m.NUMERO",
+            {{"PEDIDO", TValor(pPedido)},
+             {"LOJA", TValor(estacao.vCfg_LOJA)},
+             {"UF", TValor(shell::vLoja01_UF.at(loja))},
+             {"DIA", TValor::Data(std::floor(shell::vDataHoje))}},
+            true))
+        return false;
+
+    const auto devolvido = [&] { return q.FieldByName("PEDIDOORIGEM").AsString() == "T5"; };
+    const auto semEstoque = [&] {
+        return q.FieldByName("ESTOQUE").AsFloat() < q.FieldByName("QTDADE").AsFloat() &&
+               Trim(q.FieldByName("CODUSR_ESTAUT").AsString()).empty();
     };
-    std::vector<Item> itens;
+    std::string autorizou;
+    if (estacao.vCfg_CONSISTIR_ESTOQUE) {
+        int faltam = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            if (!devolvido() && semEstoque())
+                ++faltam;
+        if (faltam > 0) {
+            using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+            if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
+                                                                       "Mercadoria em estoque insuficiente!!!", true)) {
+                Quantidade_Definir(true, Currency(1));
+                return false;
+            }
+            autorizou = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
+        }
+    }
+
+    int lidas = 0, adicionadas = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        Item i;
-        i.cod = q.FieldByName("CODPROD").AsString() + q.FieldByName("NUMERO").AsString();
-        i.qt = q.FieldByName("QTDADE").AsCurrency();
-        if (q.FieldByName("PEDIDOORIGEM").AsString() == "T5")
-            i.qt = -i.qt;
-        i.preco = q.FieldByName("PRECO").AsCurrency();
-        i.custo = q.FieldByName("PCUSTO").AsCurrency();
-        i.venda = q.FieldByName("VENDA").AsCurrency();
-        i.promo = q.FieldByName("PROMOCAO").AsCurrency();
-        i.descr = q.FieldByName("DESCR").AsString();
-        i.refe = q.FieldByName("REFE").AsString();
-        i.un = q.FieldByName("UN").AsString();
-        i.ncm = q.FieldByName("NCM").AsString();
-        i.sit = q.FieldByName("SIT_TRIB").AsString();
-        i.icm = q.FieldByName("PRODICM").AsFloat();
-        i.icmi = q.FieldByName("ICMI").AsFloat();
-        i.lote = q.FieldByName("IDLOTE").AsString();
-        i.desc = q.FieldByName("DESCONTOTIPO").AsString();
-        i.promoId = q.FieldByName("PROMOID").AsInteger();
-        itens.push_back(std::move(i));
+        ++lidas;
+        const auto s = [&](const char* c) { return q.FieldByName(c).AsString(); };
+        const auto m = [&](const char* c) { return q.FieldByName(c).AsCurrency(); };
+        const auto dia = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
+        const bool t5 = devolvido();
+        std::string lote = s("IDLOTE");
+        const Currency preco0 = m("PRECO");
+        const Currency venda = m("LPVENDA") > Currency() ? m("LPVENDA") : m("VENDA");
+
+        std::string codigo = s("CODPROD") + s("NUMERO");
+        if (!lote.empty())
+            codigo += ":L=" + lote;
+        if (!s("PEDIDOTROCA").empty())
+            codigo += ":T=" + s("PEDIDOTROCA");
+        if (preco0 == Currency())
+            codigo += "b";
+        if (shell::vLojaMod_FrmRestaurante && preco0 != venda && preco0 != Currency())
+            codigo += ":P" + IntToStr(int64_t(preco0.Bruto() / 100));
+
+        const std::string controlarLote = lote.empty() ? "N" : s("CONTROLARLOTE");
+        std::string prescritor = lote.empty() ? "" : s("IDPRESCRITOR");
+        std::string cid = lote.empty() ? "" : s("CID");
+        std::string notif = s("NNOTIFMED");
+        std::string dataPrescr = q.FieldByName("DPRESCRMED").IsNull() ? "" : core::Data_Texto(dia("DPRESCRMED"));
+        std::string uso = s("USOPROLONGADO") == "S" ? "S" : "N";
+        vProd01_RegistroMS = s("REGISTROMS");
+        vProd01_FarmRec = q.FieldByName("FARMREC").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMREC").AsFloat());
+        vProd01_FarmUso = q.FieldByName("FARMUSO").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMUSO").AsFloat());
+
+        TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(s("DESCONTOTIPO"));
+        int promoId;
+        Currency promocao;
+        TDateTime ini, fim;
+        const bool tabelaEmPromocao = m("LPPROMOCAO") > Currency() && DiaNaPromocao(dia("LPPROMOINI"), dia("LPPROMOFIM"));
+        if (tabelaEmPromocao || m("LPVENDA") > Currency()) {
+            promoId = -1;
+            promocao = m("LPPROMOCAO");
+            ini = dia("LPPROMOINI");
+            fim = dia("LPPROMOFIM");
+        } else {
+            promoId = q.FieldByName("PROMOID").IsNull() ? -1 : q.FieldByName("PROMOID").AsInteger();
+            promocao = m("PROMOCAO");
+            if (tipo == cadastros::tdPromocao && dia("PROMOINI") != 0 && dia("PROMOFIM") != 0) {
+                ini = dia("PROMOINI");
+                fim = dia("PROMOFIM");
+            } else {
+                ini = dia("INIPROM");
+                fim = dia("FIMPROM");
+            }
+        }
+        if (promocao > Currency() && DiaNaPromocao(ini, fim))
+            Prod01NP_Registrar(s("CODPROD"), ini, fim, promocao);
+        if (promocao == Currency())
+            ini = fim = 0;
+        double descMax;
+        if (shell::vPar_NaoPermitirDescontoEmPromocao && ini != 0 && DiaNaPromocao(ini, fim)) {
+            descMax = 0;
+        } else {
+            promocao = Currency();
+            descMax = q.FieldByName("DESCONTO").AsFloat() / 100;
+        }
+
+        const Currency qt = t5 ? -m("QTDADE") : m("QTDADE");
+        const double estoqueLido = q.FieldByName("ESTOQUE").AsFloat();
+        const std::string usr = s("CODUSR_ESTAUT");
+        Prod01_EstoqueAdicionar(codigo, !Trim(usr).empty() || !semEstoque() ? usr : autorizou, estoqueLido);
+        PromocaoQtdeAcumular(promoId, qt);
+        if (!t5)
+            LblAmbiente->Caption(s("AMBIENTE"));
+        Currency preco = preco0;
+        const bool ok = CupomFiscal_AddListView(
+            tipo, codigo, s("DESCR"), s("REFE"), s("UN"), s("NCM"), s("CEST"), s("CODBARRA"), RetornaCst(s("SIT_TRIB"), false),
+            q.FieldByName("PRODICM").AsFloat(), q.FieldByName("ICMI").AsFloat(), q.FieldByName("ICM_RECUCAO").AsFloat(), qt,
+            preco, venda, promocao, promoId, m("PCUSTO"), descMax, 0, 0, 0, 0, 0, controlarLote, lote,
+            prescritor, cid, notif, dataPrescr, uso, q.FieldByName("QTDAEMB").AsFloat(),
+            Currency::DeDouble(core::TruncaPelasCasas(q.FieldByName("MDMEDIO").AsFloat())), s("PEDIDOTROCA"), q.FieldByName("FCP").AsFloat(), true, s("ARTIGO"), "X",
+            s("DTEC1"));
+        if (!t5)
+            LblAmbiente->Caption("");
+        if (!ok)
+            break;
+        ++adicionadas;
+        AtualizaFormaDePagto();
     }
     q.Close();
-    for (Item& i : itens) {
-        TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.desc);
-        std::string lote = i.lote, prescritor, cid, notif, data, uso;
-        Currency preco = i.preco;
-        // A loaded order is already written: only the list and its tables take it.
-        if (!CupomFiscal_AddListView(tipo, i.cod, i.descr, i.refe, i.un, i.ncm, "", "", i.sit, i.icm, i.icmi, 0,
-                                     i.qt, preco, i.venda, i.promo, i.promoId, i.custo, 0, 0, 0, 0, 0, 0, "N", lote,
-                                     prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "", "", ""))
-            return false;
+    if (adicionadas < lidas) {
+        core::Msg_InformacaoForm(this, "Erro ao recuperar os itens,\r\npor favor tente novamente.", core::cCaixaPadrao);
+        return false;
     }
+    MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
+    PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
+    Quantidade_Definir(true, Currency(1));
+    if (!pAlterar)
+        return true;
+    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    try {
+        if (!core::Sql_TransacaoIniciar(tr))
+            return false;
+        TIBCQuery u(tr);
+        const std::string operador = VendasFechamento().Operador ? VendasFechamento().Operador() : std::string();
+        u.SQL(operador.empty() ? "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X' where PEDIDO = :PEDIDO"
+                               : "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X', OPERADOR = :OPERADOR "
+                                 "where PEDIDO = :PEDIDO");
+        u.ParamByName("DESC2").AsString(IntToStr(estacao.vCfg_Caixa_Num));
+        u.ParamByName("PEDIDO").AsString(pPedido);
+        if (!operador.empty())
+            u.ParamByName("OPERADOR").AsString(operador);
+        u.ExecSQL();
+        tr.CommitRetaining();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (tr.Active())
+            tr.RollbackRetaining();
+        core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmVendas::Pedi01Sel_Adicionar(const std::string& pPedido)
+{
     ConsultaQPlaca(pPedido);
     if (QPlaca.vQplacaIsEmpty)
         return false;
@@ -1405,11 +1516,60 @@ void TfrmVendas::ConsultaQPlaca(const std::string& pPedido)
     vendas::ConsultaQPlaca(shell::DMMaster->Consulta, pPedido, QPlaca);
 }
 
-bool TfrmVendas::LoteEReceitaObter(const std::string&, const std::string&, std::string&, std::string&, std::string&,
-                                   std::string&, std::string&, std::string&)
+bool TfrmVendas::LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero,
+                                   const std::string& pControlarLote, std::string& pUsoProlongado,
+                                   std::string& pDPrescrMed, std::string& pNNotifMed, std::string& pCid,
+                                   std::string& pPrescritor, std::string& pIdLote)
 {
-    // The lot and prescription dialog comes with the pharmacy lots: the item goes without a lot meanwhile.
+    if (!pIdLote.empty() || pControlarLote != "S")
+        return true;
+    const std::unique_ptr<farmacia::TfrmQtda01Lote> lote(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    lote->setPrescritor_Conselho("CRM");
+    lote->setProd01_RegistroMS(vProd01_RegistroMS);
+    lote->setProd01_UnFarm(vProd01_Un == "6" ? "1" : "2");
+    lote->setProd01_FarmRec(vProd01_FarmRec);
+    lote->setProd01_FarmUso(vProd01_FarmUso);
+    if (!lote->Abrir(this, farmacia::TpVenda, 0, "", estacao.vCfg_LOJA, pNumero, pCodProd))
+        return false;
+    pIdLote = lote->cdsQtda01Lote.FieldByName("Id").AsString();
+    pPrescritor = Trim(lote->edtPrescritor_IdPrescritor->Text());
+    pCid = Trim(lote->edtPaciente_Cid->Text());
+    pNNotifMed = Trim(lote->edtSngpc_NNotifMed->Text());
+    pDPrescrMed = pNNotifMed.empty() ? "" : core::Data_Texto(lote->edtSngpc_DPrescrMed->Date());
+    pUsoProlongado = lote->edtSngpc_usoProlongado->ItemIndex() < 0 ? "" : lote->edtSngpc_usoProlongado->Text();
     return true;
+}
+
+void TfrmVendas::CupomFiscalColumnClick(TObject*, TListColumn* Column)
+{
+    if (!Column)
+        return;
+    CupomOrdem_Clicar(vCupomFiscal_Ordem, Column->Index());
+    const std::vector<int> ordem = Cupom.Ordenar(vCupomFiscal_Ordem.Coluna, vCupomFiscal_Ordem.Descendente);
+    // The file keeps the items in the list's order: a later deletion by position removes the right line.
+    if (!vArqAutoSave_FrenteDeCaixaPendente)
+        ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, ordem);
+}
+
+int TfrmVendas::CupomFiscalCompare(int pLinha1, int pLinha2)
+{
+    const int c = Cupom_CompararTextos(Cupom.Texto(pLinha1, vCupomFiscal_Ordem.Coluna),
+                                       Cupom.Texto(pLinha2, vCupomFiscal_Ordem.Coluna));
+    return vCupomFiscal_Ordem.Descendente ? -c : c;
+}
+
+void TfrmVendas::CupomFiscalCustomDrawItem(TObject*, int Item, TColor& Fundo, TColor& Fonte)
+{
+    if (Item < 0 || Item >= Cupom.Count())
+        return;
+    const TCupomCores c = Cupom_CoresDaLinha(Cupom.Linha(Item), Item);
+    Fundo = c.Fundo;
+    Fonte = c.Fonte;
+}
+
+void TfrmVendas::PromocaoQtdeAcumular(int, Currency)
+{
+    // The running totals of the stepped promotions come with the promotions of the sale.
 }
 
 // The promotion rules come with the promotions of the sale: no line changes meanwhile.
@@ -1429,7 +1589,7 @@ void TfrmVendas::Prod01FotoMostrar(const std::string& pCodProd)
         return;
     vProd01FotoAtual = pCodProd;
     ImgProd01_Foto->Picture().Clear();
-    if (pCodProd == "-1" || !Pnl_Prod01_Foto->Visible())
+    if (pCodProd == "-1" || !shell::vPar_Prod01CadastrarFoto || !Pnl_Prod01_Foto->Visible())
         return;
     if (!cdsProd01Foto.Locate("CodProd", TValor(pCodProd))) {
         TIBCQuery& q = shell::DMMaster->Consulta;
@@ -1821,9 +1981,7 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
         if (!ok)
             throw EAbort();
     }
-    const bool adicionado = Item_Adicionar(pProd, pTipo);
-    Quantidade_Definir(adicionado, Currency(1));
-    return adicionado;
+    return AdicionaItem(pProd, pTipo);
 }
 
 bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca)
@@ -1942,7 +2100,7 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
         vProd01_QtdaEmb = 1;
         vDevi01_QtEmb = 1;
         vProd01_MdMedio = 0;
-        Item_Adicionar(pProd, pTipo);
+        AdicionaItem(pProd, pTipo);
     }
     Quantidade_Definir(true, Currency(1));
     return true;
@@ -1991,72 +2149,351 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
     return true;
 }
 
-bool TfrmVendas::Item_Adicionar(cadastros::TProdConsCodBarra&, TFrmVendasOperacaoTipo pTipo)
+Currency TfrmVendas::PrecoBase()
 {
-    TMovi01_DescontoTipo tipo =
-        vProd01_Codigo.size() > 8 && vProd01_Codigo[8] == 'k' ? cadastros::tdKit : cadastros::tdSemDesc;
-    if (pF6Press) {
-        if (tipo == cadastros::tdKit) {
-            core::Msg_InformacaoForm(this, "Não é possível dar um KIT como brinde!", core::cCaixaPadrao);
-            return false;
-        }
-        if (!shell::Acesso_Modulo("frmVendasBrinde") &&
-            !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasBrinde", "Brinde", true))
-            return false;
+    return pForm_TipoTela == shell::TipoTela_LocacaoLocacao ? lcCUSTO : lcVENDA;
+}
+
+Currency TfrmVendas::DescProdMaxPermitido()
+{
+    if (shell::vPar_NaoPermitirDescontoEmPromocao && DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+        return Currency();
+    return lcDescProdMax;
+}
+
+Currency TfrmVendas::PrecoPromocao(const std::string& pCodProd)
+{
+    if (!estacao.vCfg_PROMOCAOENTREDATAS)
+        return vProd01_Promocao;
+    if (!DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+        return Currency();
+    Prod01NP_Registrar(pCodProd, vProd01_IniProm, vProd01_FimProm, vProd01_Promocao);
+    return vProd01_Promocao;
+}
+
+void TfrmVendas::Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao)
+{
+    if (cdsProd01NP.Locate("CodProd", TValor(pCodProd))) {
+        cdsProd01NP.Edit();
+    } else {
+        cdsProd01NP.Append();
+        cdsProd01NP.FieldByName("CodProd").AsString(pCodProd);
     }
-    const Currency qt = pTipo == fDevolver ? -Quantidade : Quantidade;
-    const Currency base = vTabPreco > Currency() ? vTabPreco : lcVENDA;
-    Currency preco = vProd01_Promocao > Currency() && vProd01_Promocao < base ? vProd01_Promocao : base;
-    const Currency atacado = Currency::DeDouble(vProd01_MdMedio);
-    if (atacado > Currency() && atacado < preco && vProd01_QtdaEmb >= 1 &&
-        (qt < Currency() ? -qt : qt).ToDouble() >= vProd01_QtdaEmb)
-        preco = atacado;
-    if (pF6Press)
-        preco = Currency();
-    std::string lote, prescritor, cid, notif, data, uso, troca;
-    std::string codigo = vProd01_Codigo;
-    if (pTipo == fDevolver && shell::vPar_Venda_F5Pedido && !TrocaDaVenda_Escolher(codigo, qt, preco, lote, prescritor,
-                                                                                  cid, notif, data, uso, troca))
+    cdsProd01NP.FieldByName("Promocao").AsCurrency(pPromocao);
+    cdsProd01NP.FieldByName("IniProm").AsDateTime(pIni);
+    cdsProd01NP.FieldByName("FimProm").AsDateTime(pFim);
+    cdsProd01NP.Post();
+}
+
+Currency TfrmVendas::PrecoPromocaoAplicar(TMovi01_DescontoTipo& pTipo, Currency pPromocao, Currency pPreco)
+{
+    if (!estacao.vCfg_PROMOCAO_PDV || pPromocao <= Currency())
+        return pPreco;
+    pTipo = cadastros::tdPromocao;
+    return pPromocao;
+}
+
+bool TfrmVendas::CodBalancaDecodificar(const std::string& pEtiqueta, Currency pPrecoUnitario, Currency& pResultado)
+{
+    if (Vendas_CodBalancaDecodificar(pEtiqueta, Vendas_EtiquetaBalanca(), pPrecoUnitario, Quantidade, pResultado) !=
+        blSemPreco)
+        return true;
+    // A price label over a price of 0 has no quantity: the item is refused, not divided by 0.
+    core::Msg_InformacaoForm(this,
+                             "Produto sem preço de venda,\r\nnão é possível calcular a quantidade da etiqueta da "
+                             "balança!",
+                             core::cCaixaPadrao);
+    return false;
+}
+
+namespace {
+
+TVendasAtacado Atacado(double pQtdaEmb, double pMdMedio)
+{
+    return {shell::vLojaMod_Prod01UsarPrecoAtacado, shell::vLojaMod_Prod01UsarPrecoAtacadoSoParaFardoFechado,
+            pQtdaEmb, pMdMedio};
+}
+
+bool CodigoSimples(const std::string& c) { return c.size() == 8 || (c.size() > 8 && c[8] == 'f'); }
+
+} // namespace
+
+Currency TfrmVendas::PrecoAtacado(bool pCodBalanca, TMovi01_DescontoTipo& pTipo, Currency pPreco, Currency pQtdade)
+{
+    return Vendas_PrecoAtacado(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), pCodBalanca, core::CasasDecimaisPreco(),
+                               pPreco, pQtdade, pTipo);
+}
+
+TVendasAtacadoDivisao TfrmVendas::AtacadoDividir(const TVendasEntrada& e, int pLinhasDoItem, Currency pQtdeDaLinha,
+                                                 Currency pQtdade)
+{
+    return Vendas_AtacadoDividir(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), e.CodBalanca, e.Codigo,
+                                 e.Operacao == fDevolver, pLinhasDoItem, pQtdeDaLinha, pQtdade);
+}
+
+// The price dialog of the item belongs to the screen's small dialogs; the price goes on as it is until then.
+bool TfrmVendas::ConfirmaPreco(TFrmVendasOperacaoTipo, Currency&)
+{
+    return true;
+}
+
+void TfrmVendas::LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& l)
+{
+    cdsMovi01_Alimenta(pOp, l.CodProd(), l.Numero(), l.Descricao, l.Refe, vProd01_PromoId, l.Preco, l.Custo,
+                       l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, vProd01_CodArtigo1);
+}
+
+void TfrmVendas::ArqAutoSave_LinhaAlterada(int pLinha)
+{
+    if (!vArqAutoSave_FrenteDeCaixaPendente)
+        ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, pLinha + 1, CupomLinha_ArqAutoSave(Cupom.Linha(pLinha)));
+}
+
+void TfrmVendas::ArqAutoSave_LinhaExcluida(int pLinha, const std::string& pCodigo)
+{
+    if (!vArqAutoSave_FrenteDeCaixaPendente)
+        ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, pLinha + 1, pCodigo);
+}
+
+void TfrmVendas::ArqAutoSave_Regravar()
+{
+    if (vArqAutoSave_FrenteDeCaixaPendente)
+        return;
+    ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
+    ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, FPedido, shell::vDataHoje);
+    for (const TCupomLinha& l : Cupom.Linhas())
+        ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(l));
+}
+
+bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
+                                Currency pBruto)
+{
+    std::string dtec1 = vProd01_Dtec1_1;
+    return AdicionaFisicamente(e.Tipo, e.Operacao, FPedido, pCodigo, pQtdade, e.Custo, pPreco, pBruto, e.Promocao,
+                               "N", e.IdLote, e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado,
+                               e.PedidoTroca, dtec1);
+}
+
+bool TfrmVendas::Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade,
+                                        Currency pPreco, Currency pBruto)
+{
+    Currency preco = pPreco;
+    if (!CupomFiscal_AddListView(e.Tipo, pCodigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
+                                 vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
+                                 vProd01_IcmReducao, pQtdade, preco, pBruto, e.Promocao, vProd01_PromoId, e.Custo,
+                                 e.DescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, e.IdLote,
+                                 e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, vProd01_QtdaEmb,
+                                 Currency::DeDouble(vProd01_MdMedio), e.PedidoTroca, vProd01NcmTaxa_Fcp.ToDouble(),
+                                 false, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1))
         return false;
-    if (PreVendaLigada()) {
-        // The order holds the item before the list shows it: a refused write leaves nothing behind.
-        std::string dtec1 = vProd01_Dtec1_1;
-        try {
-            if (!AdicionaFisicamente(tipo, pTipo, FPedido, vProd01_Codigo.substr(0, 8), qt, lcCUSTO, preco, lcVENDA,
-                                     Currency(), preco == vProd01_Promocao ? "S" : "N", lote, prescritor, cid, notif,
-                                     data, uso, troca, dtec1))
-                return false;
-        } catch (const EPreVendaGravar& e) {
-            core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+    return Entrada_Gravar(e, e.CodigoEntrada, pQtdade, preco, pBruto);
+}
+
+bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo)
+{
+    TVendasEntrada e;
+    e.Operacao = pTipo;
+    e.CodBalanca = pProd.CodBalanca();
+    e.CodigoEntrada = vProd01_Codigo;
+    e.Preco = PrecoBase();
+    e.Bruto = lcVENDA;
+    e.Custo = lcCUSTO;
+    e.DescProdMax = DescProdMaxPermitido();
+    if (e.CodBalanca) {
+        Currency resultado;
+        if (!CodBalancaDecodificar(pProd.CodBarra(), e.Preco, resultado))
             return false;
-        }
     }
-    return CupomFiscal_AddListView(tipo, codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
-                                   vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
-                                   vProd01_IcmReducao, qt, preco, lcVENDA, vProd01_Promocao, vProd01_PromoId, lcCUSTO,
-                                   lcDescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, lote, prescritor,
-                                   cid, notif, data, uso, vProd01_QtdaEmb, atacado, troca, vProd01NcmTaxa_Fcp.ToDouble(),
-                                   pF6Press, vProd01_Artigo1, vProd01_DB1, "", vProd01_CodArtigo1);
+    e.Promocao = PrecoPromocao(vProd01_Codigo.substr(0, 5));
+    e.Preco = PrecoPromocaoAplicar(e.Tipo, e.Promocao, e.Preco);
+    if (pTipo == fVender) {
+        if (e.Preco > e.Bruto)
+            e.Bruto = e.Preco;
+        e.Preco = PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, Quantidade);
+    }
+    e.Codigo = vProd01_Codigo;
+    if (pTipo == fDevolver)
+        Quantidade = -Modulo(Quantidade);
+
+    if (!LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), vProd01_ControlarLote, e.UsoProlongado,
+                           e.DPrescrMed, e.NNotifMed, e.Cid, e.Prescritor, e.IdLote))
+        return false;
+    if (!e.IdLote.empty())
+        e.Codigo += ":L=" + e.IdLote;
+    else
+        vProd01_ControlarLote = "N";
+    if (pTipo == fDevolver && shell::vPar_Venda_F5Pedido &&
+        !TrocaDaVenda_Escolher(e.Codigo, Quantidade, e.Preco, e.IdLote, e.Prescritor, e.Cid, e.NNotifMed,
+                               e.DPrescrMed, e.UsoProlongado, e.PedidoTroca))
+        return false;
+    if (e.Codigo.size() > 8 && (e.Codigo[8] == 'K' || e.Codigo[8] == 'k'))
+        e.Tipo = cadastros::tdKit;
+    if (e.CodBalanca)
+        e.Codigo += "p";
+
+    try {
+        const TItemAgrupado agrupado = ItemAgrupar(e);
+        if (agrupado != iaNao)
+            return agrupado == iaAgrupado;
+
+        if (pF6Press) {
+            if (e.Tipo == cadastros::tdKit) {
+                core::Msg_InformacaoForm(this, "Não é possível dar um KIT como brinde!", core::cCaixaPadrao);
+                return false;
+            }
+            if (!shell::Acesso_Modulo("frmVendasBrinde") &&
+                !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+                    this, "frmVendasBrinde",
+                    "Usuário não tem autorização para dar brinde,\r\nNecessário autorização\r\n(Lançar \"brinde\" na "
+                    "frente de caixa)!",
+                    true)) {
+                Quantidade_Definir(false, Currency(1));
+                return false;
+            }
+            e.Preco = Currency();
+        } else {
+            if (vTabPreco != Currency())
+                e.Preco = vTabPreco;
+            const bool confirmar =
+                pTipo == fVender ? estacao.vCfg_CONFIRMA_PRECO : estacao.vCfg_CONFIRMA_PRECO_TROCA;
+            if (confirmar) {
+                const Currency antes = e.Preco;
+                if (!ConfirmaPreco(pTipo, e.Preco))
+                    return false;
+                if (e.Preco != antes)
+                    vProd01_PromoId = 0;
+            }
+            if (pTipo == fDevolver && ((e.Promocao == Currency() && e.Bruto != e.Preco) ||
+                                       (e.Promocao != Currency() && e.Promocao != e.Preco)))
+                e.Bruto = e.Preco;
+        }
+
+        // A gift is given whole: whole packs and a rest charged at the list price would charge part of it.
+        const TVendasAtacadoDivisao divisao =
+            pF6Press ? TVendasAtacadoDivisao{false, Quantidade, Currency()} : AtacadoDividir(e, 0, Currency(), Quantidade);
+        std::string codigo = e.Codigo;
+        if (pF6Press)
+            codigo += "b";
+        else if (divisao.Atacado)
+            codigo += "f";
+        if (!Entrada_LinhaAdicionar(e, codigo, divisao.Primeira, e.Preco, e.Bruto))
+            return false;
+        if (divisao.Resto > Currency()) {
+            // The rest is not a whole pack: it goes at the list price.
+            if (e.Tipo == cadastros::tdPrecoDeAtacado)
+                e.Tipo = cadastros::tdSemDesc;
+            if (!Entrada_LinhaAdicionar(e, e.CodigoEntrada, divisao.Resto, e.Bruto, e.Bruto))
+                return false;
+        }
+    } catch (const EPreVendaGravar& x) {
+        // The row stays in the list; the order did not take it.
+        core::Msg_ErroForm(this, x.what(), core::cCaixaPadrao);
+        return false;
+    }
+
+    AtualizaFormaDePagto();
+    Quantidade_Definir(true, Currency(1));
+    ControlaBotoes(true);
+    return true;
+}
+
+TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
+{
+    if (!Ganchos_TefHomologado() && !shell::vLojaMod_Prod01UsarPrecoAtacado)
+        return iaNao;
+    const bool devolucao = e.Operacao == fDevolver;
+    Quantidade = devolucao ? -Modulo(Quantidade) : Modulo(Quantidade);
+    const bool simples = CodigoSimples(e.Codigo);
+    const std::string base = e.Codigo.substr(0, 8);
+    int linhasDoItem = 0, achada = -1;
+    for (int i = 0; i < Cupom.Count(); ++i) {
+        const TCupomLinha& l = Cupom.Linha(i);
+        if ((simples && l.Codigo.substr(0, 8) == base) || l.Codigo == e.Codigo)
+            ++linhasDoItem;
+        if (achada < 0 && l.Codigo == e.Codigo && (devolucao || l.ConvQt == 0))
+            achada = i;
+    }
+    if (achada < 0)
+        return iaNao;
+
+    const TCupomLinha antiga = Cupom.Linha(achada);
+    vProd01_QtdaEmb = antiga.QtdaAtacado;
+    vProd01_MdMedio = antiga.VendaAtacado.ToDouble();
+    const Currency total = antiga.Qtdade + Quantidade;
+    Currency preco = shell::vLojaMod_Prod01UsarPrecoAtacado ? PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, total)
+                                                            : antiga.Preco;
+    const TVendasAtacadoDivisao divisao = AtacadoDividir(e, linhasDoItem, antiga.Qtdade, total);
+    TCupomLinha& linha = Cupom.Linha(achada);
+    if (simples) {
+        if (divisao.Atacado)
+            linha.Codigo = base + "f";
+        else if (antiga.Codigo.size() > 8 && antiga.Codigo[8] == 'f')
+            linha.Codigo = base;
+    }
+
+    if (devolucao && total < Currency() && Ganchos_TefHomologado()) {
+        core::Msg_InformacaoForm(this, "Esse produto não tem quantidade que deseja apagar, verifique!",
+                                 core::cCaixaPadrao);
+    } else if (devolucao && total < Currency() && linhasDoItem >= 2) {
+        // The row leaves the list; what it held leaves the order too, so both keep the same items.
+        LinhaParaCdsMovi01("-", antiga);
+        Cupom.Excluir(achada);
+        ArqAutoSave_LinhaExcluida(achada, antiga.Codigo);
+        Totais_Recalcular();
+        Quantidade = total;
+        if (!Entrada_Gravar(e, base, -antiga.Qtdade, antiga.Preco, e.Bruto))
+            return iaFalhou;
+        return iaNao;
+    } else if (divisao.Primeira != Currency()) {
+        linha.Qtdade = divisao.Primeira;
+        linha.Preco = core::StrParaCurrency(core::FormataPelasCasas(preco.ToDouble()));
+        linha.DescontoTipo = cadastros::Movi01_DescontoTipoToStr(e.Tipo);
+        LinhaParaCdsMovi01("=", linha);
+        Totais_Recalcular();
+        ArqAutoSave_LinhaAlterada(achada);
+    } else {
+        LinhaParaCdsMovi01("-", antiga);
+        Cupom.Excluir(achada);
+        ArqAutoSave_LinhaExcluida(achada, antiga.Codigo);
+        Totais_Recalcular();
+    }
+
+    if (vProd01_PromoId < 1) {
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
+        Totais_Recalcular();
+    } else {
+        PromocaoEscalonadaAplicar(e.Tipo, vProd01_PromoId, divisao.Primeira);
+        for (const TCupomLinha& l : Cupom.Linhas())
+            if (l.Codigo.substr(0, 8) == base)
+                preco = l.Preco;
+    }
+
+    if (!Entrada_Gravar(e, base, -antiga.Qtdade, antiga.Preco, e.Bruto) ||
+        !Entrada_Gravar(e, base, total, preco, e.Bruto))
+        return iaFalhou;
+    if (divisao.Resto > Currency()) {
+        if (e.Tipo == cadastros::tdPrecoDeAtacado)
+            e.Tipo = cadastros::tdSemDesc;
+        if (!Entrada_LinhaAdicionar(e, base, divisao.Resto, e.Bruto, e.Bruto))
+            return iaFalhou;
+    }
+    if (divisao.Atacado) {
+        CupomFiscal_Agrupar(true);
+        ArqAutoSave_Regravar();
+    }
+    Quantidade_Definir(true, Currency(1));
+    AtualizaFormaDePagto();
+    ControlaBotoes(true);
+    return iaAgrupado;
 }
 
 bool TfrmVendas::TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, Currency& pPreco, std::string& pIdLote,
-                                       std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
-                                       std::string& pDPrescrMed, std::string& pUsoProlongado, std::string& pPedidoTroca)
+                                       std::string&, std::string&, std::string&, std::string&, std::string&,
+                                       std::string& pPedidoTroca)
 {
-    // The earlier sale is looked up by its lot too: the lot is asked for first.
-    if (pIdLote.empty() && vProd01_ControlarLote == "S") {
-        if (!LoteEReceitaObter(pCodigo.substr(0, 5), pCodigo.substr(5, 3), pIdLote, pPrescritor, pCid, pNNotifMed,
-                               pDPrescrMed, pUsoProlongado))
-            return false;
-        if (pIdLote.empty())
-            vProd01_ControlarLote = "N";
-        else
-            pCodigo += ":L=" + pIdLote;
-    }
     double precoDevolvido = 0;
     if (!FrmVendasF5Pedido_Abrir(this, Cupom, FPedido, pCodigo.substr(0, 5), pCodigo.substr(5, 3), pIdLote,
-                                 (pQtdade < Currency() ? -pQtdade : pQtdade).ToDouble(), pPedidoTroca,
-                                 precoDevolvido)) {
+                                 Modulo(pQtdade).ToDouble(), pPedidoTroca, precoDevolvido)) {
         edProduto->Clear();
         Quantidade_Definir(true, Currency(1));
         return false;

@@ -64,6 +64,8 @@ struct TVendasFechamento {
     std::function<void(TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco, double pQtdade,
                        const std::string& pDescr)>
         TrocaLista_AddItem;
+    // The operator of the closing screen in use; empty without one.
+    std::function<std::string()> Operador;
 };
 TVendasFechamento& VendasFechamento();
 
@@ -85,6 +87,17 @@ struct TConvParte {
 // quantity, and the rest not authorised.
 std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
                                          Currency pPrecoCupom);
+
+// The item being entered, from its lookup to its rows: what AdicionaItem decides and hands to the merge and the
+// row writers.
+struct TVendasEntrada {
+    TFrmVendasOperacaoTipo Operacao = fVender;
+    bool CodBalanca = false;
+    cadastros::TMovi01_DescontoTipo Tipo = cadastros::tdSemDesc;
+    std::string CodigoEntrada, Codigo;
+    Currency Preco, Bruto, Custo, Promocao, DescProdMax;
+    std::string IdLote, Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado, PedidoTroca;
+};
 
 // One value per payment condition of the screen, sized when the screen loads its conditions.
 extern std::vector<Currency> vVetorCondicoes;
@@ -214,13 +227,21 @@ public:
     void CupomFiscal_Agrupar(bool pSelecionarUltimo);
     Currency CalcVlBonusPorProd01(Currency pQtdade, Currency& pPreco, Currency pVenda);
     bool T5IgualT1_Mostrar();
-    // Loads a saved order's items into the list and the order into cdsPedi01Sel.
+    // Loads a saved order's items into the list; true when every item reached it. pAlterar marks the order as
+    // open on this till.
     bool CarregarListView(const std::string& pPedido, bool pAlterar);
+    // The list's handlers: a click on a column's title sorts the list (and the recovery file's lines follow it),
+    // the comparison of two rows by the sort column, and a row's colours.
+    void CupomFiscalColumnClick(TObject* Sender, TListColumn* Column);
+    int CupomFiscalCompare(int pLinha1, int pLinha2);
+    void CupomFiscalCustomDrawItem(TObject* Sender, int Item, TColor& Fundo, TColor& Fonte);
     void ConsultaQPlaca(const std::string& pPedido);
     // The item rules of the screen's other share: lot and prescription, quantity promotions, campaigns, photo.
-    bool LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero, std::string& pIdLote,
-                           std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
-                           std::string& pDPrescrMed, std::string& pUsoProlongado);
+    // The lot screen for a product sold by lot ("S") without a lot yet; false when the cashier cancelled it.
+    bool LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero,
+                           const std::string& pControlarLote, std::string& pUsoProlongado, std::string& pDPrescrMed,
+                           std::string& pNNotifMed, std::string& pCid, std::string& pPrescritor,
+                           std::string& pIdLote);
     // The whole-coupon promotion pass for the line's product and grade; true when it ran or was skipped.
     bool CupomPromocoesAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
                                Currency pQtdade, int pPromoId, const std::string& pNumero);
@@ -228,13 +249,33 @@ public:
     bool PromocaoEscalonadaAplicar(cadastros::TMovi01_DescontoTipo& pDescontoTipo, int pPromoId, Currency pQtdade);
     // The product's photo from prod01_foto, kept in cdsProd01Foto; "-1" shows none.
     void Prod01FotoMostrar(const std::string& pCodProd);
+    // The quantity of an item counted in its stepped promotion's running total.
+    void PromocaoQtdeAcumular(int pPromoId, Currency pQtdade);
 
     // Product entry: the product field's keys, a code resolved into the product, its stock and kit.
     void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edProdutoKeyPress(TObject* Sender, Char& Key);
     bool PesquisarProduto(TForm* pChamadoPeloForm, cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
-    // Adds the item held in the product fields as a coupon line (and, in pre-sale, writes it).
-    bool Item_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    // Adds the item held in the product fields: its price, scale label, lot, gift or return, merged into its row or
+    // as new rows (whole packs and the rest), each recorded for the pre-sale order. False when nothing was added.
+    bool AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
+    Currency PrecoBase();
+    Currency DescProdMaxPermitido();
+    Currency PrecoPromocao(const std::string& pCodProd);
+    void Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao);
+    Currency PrecoPromocaoAplicar(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPromocao, Currency pPreco);
+    // The scale label's effect on the pending quantity; false (with the message shown) when it cannot be read.
+    bool CodBalancaDecodificar(const std::string& pEtiqueta, Currency pPrecoUnitario, Currency& pResultado);
+    Currency PrecoAtacado(bool pCodBalanca, cadastros::TMovi01_DescontoTipo& pTipo, Currency pPreco,
+                          Currency pQtdade);
+    TVendasAtacadoDivisao AtacadoDividir(const TVendasEntrada& pEntrada, int pLinhasDoItem, Currency pQtdeDaLinha,
+                                         Currency pQtdade);
+    // Merges the entry into the row of its code where the store works that way.
+    enum TItemAgrupado { iaNao, iaAgrupado, iaFalhou };
+    TItemAgrupado ItemAgrupar(TVendasEntrada& pEntrada);
+    void LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& pLinha);
+    // The price typed by the cashier where the station confirms prices; false when the entry stops.
+    bool ConfirmaPreco(TFrmVendasOperacaoTipo pTipo, Currency& pPreco);
     // A returned item with Venda_F5Pedido: its lot, then the earlier sale it comes from, whose order the code
     // carries (":T=") and whose net price it takes; false when the cashier gave up (the field cleared).
     bool TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, Currency& pPreco, std::string& pIdLote,
@@ -328,6 +369,16 @@ public:
     void SetarVetor();
 
 private:
+    // A row of the entry in the list and its movement; false when either refused it.
+    bool Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
+                                Currency pBruto);
+    bool Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
+                        Currency pBruto);
+    // The recovery file after a change of a row or the removal of one.
+    void ArqAutoSave_LinhaAlterada(int pLinha);
+    void ArqAutoSave_LinhaExcluida(int pLinha, const std::string& pCodigo);
+    void ArqAutoSave_Regravar();
+    bool Pedi01Sel_Adicionar(const std::string& pPedido);
     bool Produto_Carregar(const TVendasProdutoLinha& pLinha, bool pCodBalanca);
     bool Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
     bool CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo);

@@ -130,7 +130,8 @@ TFrmVendasTabelas::TFrmVendasTabelas()
                               {"lkProd01ProdIcm", ftFloat},     {"lkProd01Icmi", ftCurrency},
                               {"lkProd01Sit_Trib", ftString, 4}, {"CodArtigo", ftString, 4}});
     cdsProd01NP.Name("cdsProd01NP");
-    cdsProd01NP.CriarComCampos({{"CodProd", ftString, 5}, {"IniProm", ftDateTime}, {"FimProm", ftDateTime}});
+    cdsProd01NP.CriarComCampos(
+        {{"CodProd", ftString, 5}, {"Promocao", ftCurrency}, {"IniProm", ftDateTime}, {"FimProm", ftDateTime}});
     CdsProd01PromoTmp.Name("CdsProd01PromoTmp");
     CdsProd01PromoTmp.CriarComCampos(
         {{"Id", ftInteger}, {"Qtdade", ftFloat}, {"DescPerc", ftCurrency}, {"Tipo", ftString, 1}});

@@ -3,7 +3,9 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uLojaParametros.h"
 #include <cmath>
 
 namespace vendas {
@@ -22,18 +24,18 @@ const std::vector<std::string>& ColunasEstoque()
     return colunas;
 }
 
-bool DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim)
-{
-    const double dia = std::floor(pDia);
-    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
-}
-
 std::string TextoDecimalOuVazio(TField& f)
 {
     return f.IsNull() ? std::string() : core::FloatParaTexto(f.AsFloat());
 }
 
 } // namespace
+
+bool Vendas_DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim)
+{
+    const double dia = std::floor(pDia);
+    return dia >= std::floor(pIni) && dia <= std::floor(pFim);
+}
 
 std::string Vendas_ColunaEstoque(int pLoja)
 {
@@ -140,7 +142,7 @@ TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& l, TDateTime pH
         return p;
     }
     const bool promocaoDaLoja = !l.tblPromocaoNula && l.tblPromocao != Currency() &&
-                                DiaEntre(pHoje, l.tblPromocaoIni, l.tblPromocaoFim);
+                                Vendas_DiaEntre(pHoje, l.tblPromocaoIni, l.tblPromocaoFim);
     if (promocaoDaLoja || l.tblVenda != Currency()) {
         p.PromoId = l.tblPromoId;
         // With a campaign its rules price the item when it is added.
@@ -155,7 +157,7 @@ TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& l, TDateTime pH
         p.Ini = l.IniProm;
         p.Fim = l.FimProm;
     }
-    if (!DiaEntre(pHoje, p.Ini, p.Fim))
+    if (!Vendas_DiaEntre(pHoje, p.Ini, p.Fim))
         p.Promocao = Currency();
     return p;
 }
@@ -258,6 +260,72 @@ bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada)
     if (pQuantidade >= Currency(1))
         return true;
     return pFracionada && pQuantidade > Currency();
+}
+
+TVendasEtiquetaBalanca Vendas_EtiquetaBalanca()
+{
+    return {shell::vBalanca_ValorTipo, shell::vBalanca_ValorIni, shell::vBalanca_ValorTam,
+            shell::vBalanca_ValorDecimais};
+}
+
+TVendasBalancaLeitura Vendas_CodBalancaDecodificar(const std::string& pEtiqueta, const TVendasEtiquetaBalanca& e,
+                                                   Currency pPrecoUnitario, Currency& pQuantidade,
+                                                   Currency& pResultado)
+{
+    pResultado = Currency();
+    if (pEtiqueta.size() != 13 || pEtiqueta[0] != '2')
+        return blNaoEtiqueta;
+    const std::string digitos = core::TextoCopia(pEtiqueta, e.ValorIni, e.ValorTam);
+    const int64_t valor = StrToInt64Def(digitos, 0);
+    if (e.ValorTipo == 1) {
+        __int128 escala = 1;
+        for (int i = 0; i < e.ValorDecimais; ++i)
+            escala *= 10;
+        const Currency q = Currency::DeFracao(__int128(valor) * 10000, escala);
+        if (q != Currency::Ler("0,001"))
+            pQuantidade = q;
+        pResultado = pPrecoUnitario;
+        return blLida;
+    }
+    if (pPrecoUnitario == Currency())
+        return blSemPreco;
+    const Currency preco = Currency::DeBruto(valor * 100);  // cents
+    pQuantidade = Currency::DeFracao(__int128(preco.Bruto()) * 10000, pPrecoUnitario.Bruto());
+    pResultado = preco;
+    return blLida;
+}
+
+Currency Vendas_PrecoAtacado(const TVendasAtacado& a, bool pCodBalanca, int pCasas, Currency pPreco,
+                             Currency pQuantidade, cadastros::TMovi01_DescontoTipo& pTipo)
+{
+    if (pCodBalanca || !a.Usar || pQuantidade.ToDouble() < a.QtdaEmb)
+        return pPreco;
+    const Currency atacado = Currency::DeDouble(core::Arredonda(a.MdMedio, pCasas));
+    if (pPreco > Currency::DeDouble(a.MdMedio) && a.MdMedio > 0) {
+        pTipo = cadastros::tdPrecoDeAtacado;
+        return atacado;
+    }
+    return pPreco;
+}
+
+TVendasAtacadoDivisao Vendas_AtacadoDividir(const TVendasAtacado& a, bool pCodBalanca, const std::string& pCodigo,
+                                            bool pDevolucao, int pLinhasDoItem, Currency pQtdeDaLinha,
+                                            Currency pQuantidade)
+{
+    TVendasAtacadoDivisao d;
+    const bool simples = pCodigo.size() == 8 || (pCodigo.size() > 8 && pCodigo[8] == 'f');
+    // A pack of 0 has no whole packs: the entry goes as it is.
+    if (pCodBalanca || !simples || !a.Usar || !a.SoFardoFechado || a.QtdaEmb <= 0 ||
+        pQuantidade.ToDouble() < a.QtdaEmb) {
+        d.Primeira = pQuantidade;
+        return d;
+    }
+    d.Atacado = true;
+    d.Primeira = Currency::DeDouble(std::trunc(pQuantidade.ToDouble() / a.QtdaEmb) * a.QtdaEmb);
+    if (pDevolucao && pQuantidade < pQtdeDaLinha && pLinhasDoItem > 1)
+        d.Primeira = pQtdeDaLinha;
+    d.Resto = pQuantidade - d.Primeira;
+    return d;
 }
 
 } // namespace vendas

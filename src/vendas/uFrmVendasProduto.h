@@ -2,6 +2,7 @@
 // store, the stock column the store reads, the prices of a kit's components, the per-item stock list and the
 // multiplier's rule. No widget here: the screen reads its field, calls these and shows the answer.
 #pragma once
+#include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace vendas {
+
+// The day of pDia lies within the days of pIni and pFim (times left out).
+bool Vendas_DiaEntre(TDateTime pDia, TDateTime pIni, TDateTime pFim);
 
 // The stock column of a store, "LOJA1" ... "LOJA60", from the fixed list; empty for a store outside it.
 std::string Vendas_ColunaEstoque(int pLoja);
@@ -90,6 +94,48 @@ struct TProd01EstoqueLista {
     // 0 and empty when the code is not in the list.
     void Locate(const std::string& pCodigo, double& pEstoque, std::string& pUsr) const;
 };
+
+// The store's scale-label layout: a label of 13 characters beginning with "2" carries the value at ValorIni (from 1),
+// ValorTam digits long; mode 1 a weight with ValorDecimais decimals, mode 2 a price in cents.
+struct TVendasEtiquetaBalanca {
+    int ValorTipo = 2, ValorIni = 6, ValorTam = 7, ValorDecimais = 2;
+};
+TVendasEtiquetaBalanca Vendas_EtiquetaBalanca();
+enum TVendasBalancaLeitura {
+    blNaoEtiqueta,  // not a scale label: the result is 0, the quantity untouched
+    blLida,
+    blSemPreco      // a price label for a product without unit price: nothing can be weighed from it
+};
+// What a scale label makes of the pending quantity: a weight becomes it (0,001 keeps it), a price divided by the
+// unit price becomes it, both to 4 decimals. pResultado is the unit price for a weight, the label's price for a
+// price.
+TVendasBalancaLeitura Vendas_CodBalancaDecodificar(const std::string& pEtiqueta, const TVendasEtiquetaBalanca& pEtq,
+                                                   Currency pPrecoUnitario, Currency& pQuantidade,
+                                                   Currency& pResultado);
+
+// The wholesale price of an entry: the price unchanged for a scale label, without wholesale prices or below the
+// pack size; else the wholesale price (to pCasas decimals) when it is above 0 and below the price, which makes the
+// kind "A".
+struct TVendasAtacado {
+    bool Usar = false;          // the store sells at wholesale prices
+    bool SoFardoFechado = false;  // only whole packs get them
+    double QtdaEmb = 0;         // pack size
+    double MdMedio = 0;         // wholesale unit price
+};
+Currency Vendas_PrecoAtacado(const TVendasAtacado& pAtacado, bool pCodBalanca, int pCasas, Currency pPreco,
+                             Currency pQuantidade, cadastros::TMovi01_DescontoTipo& pTipo);
+
+// How an entry's quantity splits into the wholesale part (whole packs) and the rest.
+struct TVendasAtacadoDivisao {
+    bool Atacado = false;
+    Currency Primeira, Resto;
+};
+// Whole packs only with both wholesale switches, for an entry that is not a scale label, whose code is plain
+// (8 characters) or "f"-marked, of at least one pack; a product without pack size never splits. A return below
+// the row's quantity, of an item on more than one row, takes the row's quantity as its first part.
+TVendasAtacadoDivisao Vendas_AtacadoDividir(const TVendasAtacado& pAtacado, bool pCodBalanca,
+                                            const std::string& pCodigo, bool pDevolucao, int pLinhasDoItem,
+                                            Currency pQtdeDaLinha, Currency pQuantidade);
 
 // A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
 bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);

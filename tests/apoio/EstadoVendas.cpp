@@ -65,3 +65,13 @@ const bool g_vendasTabelaEVales = EstadoDeTeste_Guardar("vendas_tabela_vales",
     EstadoDeTeste_Copias(vendas::FrmVendas_TabelaPreco, vendas::FrmVendaValePresente));
 
 } // namespace
+
+// The coupon list's sort, kept for the run of the program.
+#include "vendas/uCupomFiscal.h"
+
+namespace {
+
+const bool g_vendasOrdemDoCupom =
+    EstadoDeTeste_Guardar("vendas_ordem_do_cupom", EstadoDeTeste_Copias(vendas::vCupomFiscal_Ordem));
+
+} // namespace

@@ -61,6 +61,93 @@ TEST(CupomFiscal, TextoEscritoNaColunaVoltaTipado)
     EXPECT_EQ(cupom.Texto(0, ccDescItemSN), "S");
 }
 
+TEST(CupomFiscal, OrdenaPeloTextoDaColunaEDizDeOndeVeioCadaLinha)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00003001", "9", "1"), 0);
+    cupom.Adicionar(Linha("00001001", "10", "1"), 0);
+    cupom.Adicionar(Linha("00002001", "-2", "1"), 0);
+    cupom.Linha(0).Descricao = "banana";
+    cupom.Linha(1).Descricao = "Abacaxi";
+    cupom.Linha(2).Descricao = "CAJU";
+    const auto codigos = [&] {
+        std::vector<std::string> r;
+        for (const TCupomLinha& l : cupom.Linhas())
+            r.push_back(l.Codigo);
+        return r;
+    };
+    // Numbers compare as text: "10" before "9", the sign first.
+    EXPECT_EQ(cupom.Ordenar(ccQt, false), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"00002001", "00001001", "00003001"}));
+    EXPECT_EQ(cupom.Ordenar(ccQt, true), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"00003001", "00001001", "00002001"}));
+    // Letters without regard to case; the caption for column 0.
+    cupom.Ordenar(ccDescricao, false);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"00001001", "00003001", "00002001"}));
+    EXPECT_EQ(cupom.Ordenar(ccCodigo, false), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"00001001", "00002001", "00003001"}));
+    // Equal texts keep their order.
+    EXPECT_EQ(cupom.Ordenar(ccVlUni, true), (std::vector<int>{1, 2, 3}));
+
+    TCupomOrdem ordem;
+    CupomOrdem_Clicar(ordem, ccQt);
+    EXPECT_EQ(ordem.Coluna, ccQt);
+    EXPECT_FALSE(ordem.Descendente);
+    CupomOrdem_Clicar(ordem, ccQt);
+    EXPECT_TRUE(ordem.Descendente);
+    CupomOrdem_Clicar(ordem, ccDescricao);
+    EXPECT_EQ(ordem.Coluna, ccDescricao);
+    EXPECT_FALSE(ordem.Descendente);
+}
+
+TEST(CupomFiscal, CoresDaLinha)
+{
+    TCupomLinha normal = Linha("00001001", "1", "10"), promocao = normal;
+    promocao.Pro = "X";
+    const struct {
+        const TCupomLinha* linha;
+        int indice;
+        TColor fundo, fonte;
+    } casos[] = {
+        {&normal, 0, RGB(243, 243, 243), clWindowText},
+        {&normal, 1, clWhite, clWindowText},
+        {&promocao, 2, RGB(255, 47, 47), clWhite},
+        {&normal, 3, clWhite, clWindowText},  // the row after a red one keeps its index's colour
+        {&normal, 4, RGB(243, 243, 243), clWindowText},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        const TCupomCores cores = Cupom_CoresDaLinha(*c.linha, c.indice);
+        EXPECT_EQ(cores.Fundo, c.fundo);
+        EXPECT_EQ(cores.Fonte, c.fonte);
+    }
+}
+
+TEST(CupomFiscal, LinhaDoArquivoDeRecuperacaoComOQueALinhaTemAgora)
+{
+    TCupomFiscal cupom;
+    TCupomLinha l = Linha("00001001:L=7", "3", "8,5", "10");
+    l.Ambiente = "ADEGA";
+    l.IdLote = "7";
+    l.QtdaAtacado = 6;
+    l.VendaAtacado = C("8,5");
+    l.DescontoTipo = "A";
+    cupom.Adicionar(l, 0.1);
+    cupom.Linha(0).Qtdade = C("12");
+    const TArqAutoSaveMovi01 a = CupomLinha_ArqAutoSave(cupom.Linha(0));
+    EXPECT_EQ(a.Codigo, "00001001:L=7");
+    EXPECT_EQ(a.Qt, 12);
+    EXPECT_EQ(a.Preco, C("8,5"));
+    EXPECT_EQ(a.Prod01_Venda, C("10"));
+    // The fraction the restore hands back to the list, not the amount of the column.
+    EXPECT_EQ(a.DescProdMax, C("0,1"));
+    EXPECT_EQ(a.Ambiente, "ADEGA");
+    EXPECT_EQ(a.IdLote, "7");
+    EXPECT_EQ(a.QtEmb, 6);
+    EXPECT_EQ(a.VendaAtacado, 8.5);
+    EXPECT_EQ(a.DescontoTipo, "A");
+}
+
 TEST(CupomFiscal, TotaisDaAdicao)
 {
     TCupomFiscal cupom;

@@ -116,6 +116,79 @@ TEST(TProd01EstoqueLista, PorCodigoDoItem)
     EXPECT_EQ(usr, "");
 }
 
+TEST(Vendas_CodBalancaDecodificar, PesoOuPrecoDaEtiqueta)
+{
+    const TVendasEtiquetaBalanca peso{1, 7, 6, 3}, preco{2, 6, 7, 2};
+    const struct {
+        const char* nome;
+        const char* etiqueta;
+        const TVendasEtiquetaBalanca* e;
+        const char* precoUnitario;
+        TVendasBalancaLeitura leitura;
+        const char *quantidade, *resultado;
+    } casos[] = {
+        {"preço de 12,34 a 24,68 o quilo", "2000100012345", &preco, "24,68", blLida, "0,5", "12,34"},
+        {"preço arredondado a 4 casas", "2000100001004", &preco, "3", blLida, "0,3333", "1"},
+        {"peso de 1,25 kg", "2000010012503", &peso, "10", blLida, "1,25", "10"},
+        {"peso de 0,001 guarda a quantidade digitada", "2000010000012", &peso, "10", blLida, "3", "10"},
+        // A price label over a price of 0 would divide by 0: it is refused, the quantity untouched.
+        {"preço sem preço unitário", "2000100012345", &preco, "0", blSemPreco, "3", "0"},
+        {"não começa com 2", "7891000000014", &preco, "10", blNaoEtiqueta, "3", "0"},
+        {"curta", "200010001234", &preco, "10", blNaoEtiqueta, "3", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Currency quantidade = M("3"), resultado = M("99");
+        EXPECT_EQ(Vendas_CodBalancaDecodificar(c.etiqueta, *c.e, M(c.precoUnitario), quantidade, resultado),
+                  c.leitura);
+        EXPECT_EQ(quantidade, M(c.quantidade));
+        EXPECT_EQ(resultado, M(c.resultado));
+    }
+}
+
+TEST(Vendas_AtacadoDividir, PacotesFechadosEORestoPeloPrecoDeVenda)
+{
+    const TVendasAtacado ambos{true, true, 6, 9}, soAtacado{true, false, 6, 9}, semEmbalagem{true, true, 0, 9};
+    const struct {
+        const char* nome;
+        const TVendasAtacado* a;
+        const char* codigo;
+        bool balanca, devolucao;
+        int linhas;
+        const char *qtLinha, *qt;
+        bool atacado;
+        const char *primeira, *resto;
+    } casos[] = {
+        {"14 em pacotes de 6", &ambos, "00001001", false, false, 0, "0", "14", true, "12", "2"},
+        {"código marcado f", &ambos, "00001001f", false, false, 0, "0", "12", true, "12", "0"},
+        {"menos de um pacote", &ambos, "00001001", false, false, 0, "0", "5", false, "5", "0"},
+        {"sem fardo fechado", &soAtacado, "00001001", false, false, 0, "0", "14", false, "14", "0"},
+        // A product without pack size has no whole packs instead of a division by 0.
+        {"sem embalagem", &semEmbalagem, "00001001", false, false, 0, "0", "14", false, "14", "0"},
+        {"com lote", &ambos, "00001001:L=3", false, false, 0, "0", "14", false, "14", "0"},
+        {"etiqueta de balança", &ambos, "00001001", true, false, 0, "0", "14", false, "14", "0"},
+        {"devolução abaixo da linha de um item em duas", &ambos, "00001001", false, true, 2, "12", "7", true, "12",
+         "-5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TVendasAtacadoDivisao d =
+            Vendas_AtacadoDividir(*c.a, c.balanca, c.codigo, c.devolucao, c.linhas, M(c.qtLinha), M(c.qt));
+        EXPECT_EQ(d.Atacado, c.atacado);
+        EXPECT_EQ(d.Primeira, M(c.primeira));
+        EXPECT_EQ(d.Resto, M(c.resto));
+    }
+    // The wholesale price from a pack up, below the price only; the kind follows it.
+    cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
+    EXPECT_EQ(Vendas_PrecoAtacado(soAtacado, false, 2, M("10"), M("5"), tipo), M("10"));
+    EXPECT_EQ(tipo, cadastros::tdSemDesc);
+    EXPECT_EQ(Vendas_PrecoAtacado(soAtacado, true, 2, M("10"), M("14"), tipo), M("10"));
+    EXPECT_EQ(Vendas_PrecoAtacado(soAtacado, false, 2, M("8"), M("14"), tipo), M("8"));
+    EXPECT_EQ(tipo, cadastros::tdSemDesc);
+    EXPECT_EQ(Vendas_PrecoAtacado(soAtacado, false, 2, M("10"), M("14"), tipo), M("9"));
+    EXPECT_EQ(tipo, cadastros::tdPrecoDeAtacado);
+}
+
 // ---------------------------------------------------------------- the product field on the screen
 
 class EntradaDeProduto : public TelaDeVendasDeTeste {
@@ -444,7 +517,7 @@ TEST_F(EntradaDeProduto, EscSemItensComecaDeNovo)
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Cancelar venda?", "Cancelar venda?"}));
 }
 
-TEST_F(EntradaDeProduto, PreVendaGravaOItemAntesDeMostrarALinha)
+TEST_F(EntradaDeProduto, PreVendaGravaOItemDaLinha)
 {
     form->Close();
     shell::vLojaMod_frmEncomendas = true;
@@ -460,12 +533,12 @@ TEST_F(EntradaDeProduto, PreVendaGravaOItemAntesDeMostrarALinha)
                                              "where PEDIDO = '0100060'"),
               std::vector<std::string>{"00002001|B|2"});
 
-    // A write the database refuses leaves neither a row nor a line.
+    // A write the database refuses leaves no row in the order; the line already shown stays in the list.
     mestre->EscreverEsquema("create exception E_TESTE_ENTRADA 'item travado pelo teste'");
     mestre->EscreverEsquema("create trigger T_TESTE_ENTRADA for MOVI01 before insert as begin "
                             "if (new.CODPROD = '00003') then exception E_TESTE_ENTRADA; end");
     Digitar("7891000000038");
-    EXPECT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(form->Cupom.Count(), 2);
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_NE(gravador.Caixas()[0].texto.find("item travado pelo teste"), std::string::npos);
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select count(*) from MOVI01 where PEDIDO = '0100060'"),
@@ -473,7 +546,7 @@ TEST_F(EntradaDeProduto, PreVendaGravaOItemAntesDeMostrarALinha)
     // A typed key is still refused while the ticket panel is up.
     form->pnCodigoBarra->Visible(true);
     Digitar("7891000000021");
-    EXPECT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(form->Cupom.Count(), 2);
     EXPECT_EQ(form->edProduto->Text(), "");
 }
 

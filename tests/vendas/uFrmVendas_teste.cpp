@@ -288,7 +288,7 @@ TEST_F(TelaDeVendas, ItensNaListaComTotaisERotulos)
     ASSERT_TRUE(Adicionar("00002001", "1,5", "8"));
     EXPECT_EQ(form->CupomFiscal->ItemsCount(), 2);
     EXPECT_EQ(form->CupomFiscal->Texto(1, ccQt), "1,5");
-    EXPECT_EQ(form->CupomFiscal->Texto(0, ccDB), "");  // the column is empty on every added line
+    EXPECT_EQ(form->CupomFiscal->Texto(0, ccDB), "DB");  // an added line carries the value its adder gives
     EXPECT_EQ(form->Cupom.Totais.TotalDoCupom, M("30"));
     EXPECT_NE(form->lbTotalDoCupom->Caption().find("2 registro(s)"), std::string::npos);
     EXPECT_NE(form->lbTotalDoCupom->Caption().find("30,00"), std::string::npos);
@@ -378,6 +378,7 @@ TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
 
 TEST_F(TelaDeVendas, ReinicioEsvaziaAVendaEOCacheDeFotosDepoisDeCem)
 {
+    shell::vPar_Prod01CadastrarFoto = true;  // the store shows product photos
     form->Show();
     ASSERT_TRUE(Adicionar("00001001", "1", "10"));
     for (int i = 0; i < 100; ++i) {

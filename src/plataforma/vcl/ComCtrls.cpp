@@ -380,9 +380,11 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget
         if (OnClick)
             OnClick(this);
     });
-    QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int) {
-        if (OnColumnClick)
-            OnColumnClick(this);
+    // Titles take clicks, as the list's column click needs.
+    t->header()->setSectionsClickable(true);
+    QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int c) {
+        if (OnColumnClick && c >= 0 && c < m_colunas.Count())
+            OnColumnClick(this, m_colunas[c]);
     });
     m_pincel.AoMudar = [this] { AplicarFundo(); };
     SetBounds(0, 0, 250, 150);
@@ -423,9 +425,31 @@ void TListView::Linhas(const std::vector<std::vector<std::string>>& linhas)
                 item->setText(int(c), texto);
         }
     }
+    m_cores.assign(linhas.size(), {clNone, clNone});
+    if (OnCustomDrawItem)
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            TColor fundo = clNone, fonte = clNone;
+            OnCustomDrawItem(this, int(i), fundo, fonte);
+            m_cores[i] = {fundo, fonte};
+            QTreeWidgetItem* item = t->topLevelItem(int(i));
+            for (int c = 0; c < t->columnCount(); ++c) {
+                item->setBackground(c, fundo == clNone ? QBrush() : QBrush(QCor(fundo)));
+                item->setForeground(c, fonte == clNone ? QBrush() : QBrush(QCor(fonte)));
+            }
+        }
     t->setUpdatesEnabled(true);
     if (selecionada >= 0 && selecionada < int(linhas.size()))
         ItemIndex(selecionada);
+}
+
+TColor TListView::CorDeFundo(int linha) const
+{
+    return linha >= 0 && linha < int(m_cores.size()) ? m_cores[size_t(linha)].first : clNone;
+}
+
+TColor TListView::CorDaFonte(int linha) const
+{
+    return linha >= 0 && linha < int(m_cores.size()) ? m_cores[size_t(linha)].second : clNone;
 }
 
 void TListView::RolarAte(int linha)

@@ -267,13 +267,20 @@ public:
     void RolarAte(int linha);
     // The width in pixels that the text takes in a cell, margins included.
     int LarguraDoTexto(const std::string& texto) const;
-    TNotifyEvent OnColumnClick;
+    // A click on a column's title.
+    std::function<void(TObject* Sender, TListColumn* Column)> OnColumnClick;
+    // Asked for each row when the rows are shown: its background and text colours (the list's own by default).
+    std::function<void(TObject* Sender, int Item, TColor& Fundo, TColor& Fonte)> OnCustomDrawItem;
+    // The colours a row was painted with; clNone when the list's own.
+    TColor CorDeFundo(int linha) const;
+    TColor CorDaFonte(int linha) const;
 
     // Layer side.
     void AplicarColunas();
 
 private:
     void AplicarFundo();
+    std::vector<std::pair<TColor, TColor>> m_cores;
     TListColumns m_colunas{this};
     TListViewBrush m_pincel;
 };
