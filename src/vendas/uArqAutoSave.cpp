@@ -532,6 +532,27 @@ bool ArqAutoSave_Movi01Reordenar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const
     return novas == linhas || GravarLinhas(nome, novas);
 }
 
+bool ArqAutoSave_Movi01Substituir(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
+                                 const std::vector<TArqAutoSaveMovi01>& pItens)
+{
+    std::string nome;
+    if (!Gravavel(pArquivo, nome))
+        return true;
+    const std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+    const std::vector<size_t> itens = LinhasDosItens(linhas);
+    // The new item lines take the place of the first old one; the other lines (payments) stay as they are.
+    const size_t lugar = itens.empty() ? linhas.size() : itens.front();
+    std::vector<std::string> novas;
+    for (size_t i = 0; i <= linhas.size(); ++i) {
+        if (i == lugar)
+            for (const TArqAutoSaveMovi01& item : pItens)
+                novas.push_back(ArqAutoSave_Movi01Linha(item));
+        if (i < linhas.size() && !SameText(TipoDaLinha(linhas[i]), "Movi01"))
+            novas.push_back(linhas[i]);
+    }
+    return novas == linhas || GravarLinhas(nome, novas);
+}
+
 bool ArqAutoSave_Rece01Adicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const TArqAutoSaveRece01& pPagamento)
 {
     std::string nome;

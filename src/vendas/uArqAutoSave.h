@@ -147,6 +147,11 @@ std::vector<TFieldDef> ArqAutoSave_Rece01Campos();
 // Gives the table those fields and opens it empty.
 void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela);
 
+// Puts pItens in place of every item line, where the first of them stood, keeping the other lines (the
+// payments of a closing that was left): the list after its rows were joined again.
+bool ArqAutoSave_Movi01Substituir(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
+                                 const std::vector<TArqAutoSaveMovi01>& pItens);
+
 // Rebuilds the sale from a waiting file: pAdicionar gets each item in file order (the sales screen adds it to
 // the coupon list in its loading mode, which writes nothing while the flag is on), each payment goes to the
 // reopened-payment table numbered 1, 2, 3 ... as its line is renumbered, then pDepois refreshes the screen, and

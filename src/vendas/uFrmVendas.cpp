@@ -2259,10 +2259,10 @@ void TfrmVendas::ArqAutoSave_Regravar()
 {
     if (vArqAutoSave_FrenteDeCaixaPendente)
         return;
-    ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
-    ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, FPedido, shell::vDataHoje);
+    std::vector<TArqAutoSaveMovi01> itens;
     for (const TCupomLinha& l : Cupom.Linhas())
-        ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(l));
+        itens.push_back(CupomLinha_ArqAutoSave(l));
+    ArqAutoSave_Movi01Substituir(tFileFrenteDeCaixa, itens);
 }
 
 bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,

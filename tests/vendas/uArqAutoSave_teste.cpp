@@ -597,6 +597,29 @@ TEST_F(ArqAutoSave, OrdenarAListaLevaAsLinhasJunto)
     EXPECT_EQ(reabertos.RecordCount(), 1);
 }
 
+TEST_F(ArqAutoSave, ListaJuntadaDeNovoSubstituiOsItensEGuardaOsPagamentos)
+{
+    Venda({Item("00100000", "Um", 1, "1"), Item("00200000", "Dois", 2, "2"), Item("00100000", "Um", 5, "1")});
+    ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, Pagamento(1, "5")));
+    const auto antes = Linhas(tFileFrenteDeCaixa);
+
+    // The two rows of "Um" became one: the items are the list's, the payment line is kept after them.
+    const std::vector<TArqAutoSaveMovi01> juntos = {Item("00100000", "Um", 6, "1"), Item("00200000", "Dois", 2, "2")};
+    ASSERT_TRUE(ArqAutoSave_Movi01Substituir(tFileFrenteDeCaixa, juntos));
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
+              (std::vector<std::string>{antes[0], antes[1], ArqAutoSave_Movi01Linha(juntos[0]),
+                                        ArqAutoSave_Movi01Linha(juntos[1]), antes[5]}));
+    EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    ASSERT_TRUE(Restaurar(tFileFrenteDeCaixa, itens, depois));
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_DOUBLE_EQ(itens[0].Qt, 6);
+    EXPECT_EQ(reabertos.RecordCount(), 1);
+}
+
 TEST_F(ArqAutoSave, LinhaDoPagamento)
 {
     TArqAutoSaveRece01 p = Pagamento(3, "12,5");
