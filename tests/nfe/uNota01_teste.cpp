@@ -146,7 +146,7 @@ TEST_F(Nota01Banco, NadaConfirmadoPorElaEErroDoBancoChegaAoChamador)
     // An order longer than its column: the engine's error, and no row.
     TIBCQuery q(tr);
     EXPECT_THROW(Nota01_SalvarXml(q, "00000000031", "000001", "", "", "<NFe/>", kHora, kDia, "65"), EDatabaseError);
-    EXPECT_EQ(Linhas(tr, "00000000031"), 0);
+    EXPECT_EQ(Linhas(tr, "0000000003"), 0);
     // The query is reusable for the next document.
     EXPECT_TRUE(Nota01_SalvarXml(q, "0000000003", "000002", "", "", "<NFe/>", kHora, kDia, "65"));
     tr.Rollback();
