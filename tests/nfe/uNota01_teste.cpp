@@ -1,5 +1,6 @@
 #include "nfe/uNota01.h"
 #include "apoio/BancoDeTeste.h"
+#include "core/bibliotecaTexto.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
 #include <QTemporaryDir>
@@ -91,6 +92,14 @@ TEST_F(Nota01Banco, InsereEAtualizaPeloPedidoENumero)
     EXPECT_EQ(l.xml, "<NFe>2</NFe>");
     EXPECT_EQ(l.xmlDest, "<nfeProc/>");
     EXPECT_EQ(l.status, "204 - Duplicidade");
+
+    // An answer longer than the column is cut, not a failed save that loses the XML.
+    const std::string longo = "539 - Rejei\xC3\xA7\xC3\xA3o: Duplicidade de NF-e, com diferen\xC3\xA7\x61 na Chave de Acesso " +
+                              std::string(100, 'x');
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", longo, "", "", kHora, kDia, "55"));
+    l = Ler(tr, "0000000001", "000123");
+    EXPECT_EQ(l.status, core::TextoCopia(longo, 1, 120));
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", "204 - Duplicidade", "", "", kHora, kDia, "55"));
 
     // Nothing but the moment: only Data and Hora change.
     ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", " ", "", "", EncodeTime(23, 59, 59),
