@@ -3,6 +3,8 @@
 #include "core/bibliotecaTexto.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/Assinatura.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -200,6 +202,25 @@ TEST_F(Nota01Banco, XmlVoltaByteAByteNasDuasPilhas)
     EXPECT_EQ(fq.FieldByName("XML").AsString(), kXmlForaDoWin1252);
     fq.Close();
     ftr.Rollback();
+}
+
+TEST_F(Nota01Banco, AssinaturaConfereDepoisDaIdaEVolta)
+{
+    QTemporaryDir pasta;
+    CertificadoA1Falso cert(pasta.path().toStdString(), "senha", "12345678000195", 86400, true);
+    const dfe::TAssinador assinador(cert.Bytes(), "senha");
+    const std::string assinado = assinador.Assinar(
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+        "Id=\"NFe35260312345678000195650010000001231000001234\"><infAdic><obsCont xCampo=\"Loja \xE2\x82\xAC "
+        "\xC5\x91 \xF0\x9F\x98\x80\"><xTexto>A\xC3\xA7\xC3\xA3o</xTexto></obsCont></infAdic></infNFe></NFe>");
+    auto tr = banco->Transacao();
+    TIBCQuery q(tr);
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000005", "000001", "", "", assinado, kHora, kDia, "65"));
+    const std::string lido = Ler(tr, "0000000005", "000001").xml;
+    EXPECT_EQ(lido, assinado);
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(lido, motivo)) << motivo;
+    tr.Rollback();
 }
 
 // A database made before the XML columns held UTF8: the upgrade keeps its rows and their texts.
