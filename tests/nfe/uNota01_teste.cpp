@@ -48,6 +48,20 @@ int Linhas(TIBCTransaction& tr, const std::string& pedido)
     return q.Fields(0).AsInteger();
 }
 
+// The table's columns in their order.
+std::string Colunas(TIBCConnection& c, const std::string& tabela)
+{
+    TIBCQuery q(c);
+    q.SQL("select trim(RDB$FIELD_NAME) as N from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T "
+          "order by RDB$FIELD_POSITION");
+    q.ParamByName("T").AsString(tabela);
+    q.Open();
+    std::string s = tabela + ":";
+    for (; !q.Eof(); q.Next())
+        s += q.FieldByName("N").AsString() + ",";
+    return s + " ";
+}
+
 const TDateTime kDia = EncodeDate(2026, 3, 7);
 const TDateTime kHora = EncodeTime(9, 5, 3);
 
@@ -223,24 +237,28 @@ TEST_F(Nota01Banco, AssinaturaConfereDepoisDaIdaEVolta)
     tr.Rollback();
 }
 
-// A database made before the XML columns held UTF8: the upgrade keeps its rows and their texts.
+// A database made before the XML columns held UTF8, with the fiscal documents' tables as version 1 made them: the
+// upgrade keeps its rows and their texts.
 TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
 {
     QTemporaryDir tmp;
     const fs::path raiz = tmp.path().toStdString();
     const esquema::Pastas reais = esquema::Pastas_De(esquema::Pastas_RaizDoFonte());
-    esquema::Pastas antigas = reais;
-    antigas.atualizacoes = raiz / "atualizacoes";
+    esquema::Pastas antigas{raiz / "esquema", raiz / "atualizacoes", raiz / "demo"};
+    fs::create_directories(antigas.esquema);
     fs::create_directories(antigas.atualizacoes);
+    fs::copy_file(reais.esquema / "05_nfe.sql", antigas.esquema / "05_nfe.sql");
+    const fs::path novas = raiz / "novas";
+    fs::create_directories(novas);
     for (const auto& a : esquema::Pastas_Atualizacoes(reais.atualizacoes))
-        if (a.versao < 5)
-            fs::copy_file(a.arquivo, antigas.atualizacoes / a.arquivo.filename());
+        if (a.versao == 5)
+            fs::copy_file(a.arquivo, novas / a.arquivo.filename());
 
     const std::string arq = (raiz / "antigo.fdb").string();
     CreateDatabase(arq, "SYSDBA", "");
     TIBCConnection c;
     esquema::Banco_Conectar(c, arq, {});
-    ASSERT_EQ(esquema::Esquema_Aplicar(c, antigas), 4);
+    ASSERT_EQ(esquema::Esquema_Aplicar(c, antigas), 1);
     const std::string latino = "<NFe><xNome>JO\xC3\x83O \xE2\x82\xAC A\xC3\xA7\xC3\xA3o</xNome></NFe>";
     c.ExecSQL("insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, VR_VENDA, XML, XMLDEST, XMLSTATUS) values "
               "('0000000009', '000001', '65', '35260312345678000190650010000000011000000019', 12.5, '" + latino +
@@ -249,9 +267,9 @@ TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
     c.ExecSQL("insert into NOTA01_HIST (ID, TIPO, PEDIDO, NUMERO, NSEQ, XML) values (1, 'CC', '0000000009', "
               "'000001', 1, '<evento>" + latino + "</evento>')");
 
-    const std::vector<int> feitas = esquema::Esquema_Atualizar(c, reais.atualizacoes);
-    ASSERT_FALSE(feitas.empty());
-    EXPECT_EQ(feitas.front(), 5);
+    const std::string antes = Colunas(c, "NOTA01") + Colunas(c, "NOTA01_HIST");
+    EXPECT_EQ(esquema::Esquema_Atualizar(c, novas), std::vector<int>{5});
+    EXPECT_EQ(Colunas(c, "NOTA01") + Colunas(c, "NOTA01_HIST"), antes);
 
     {
         TIBCQuery q(c);
@@ -276,6 +294,13 @@ TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
     EXPECT_EQ(l.xmlDest, "<nfeProc>" + latino + "</nfeProc>");
     EXPECT_EQ(l.status, "100 - Autorizado");
     EXPECT_TRUE(Ler(tr, "0000000009", "000002").existe);
+    {
+        TIBCQuery q(tr);
+        q.SQL("select CHAVE, VR_VENDA from NOTA01 where NUMERO = '000001'");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("CHAVE").AsString(), "35260312345678000190650010000000011000000019");
+        EXPECT_EQ(q.FieldByName("VR_VENDA").AsFloat(), 12.5);
+    }
     {
         TIBCQuery q(tr);
         q.SQL("select XML from NOTA01_HIST where ID = 1");
