@@ -34,6 +34,11 @@ TCertificadoA1 Certificado_Ler(const std::string& pArquivo, const std::string& p
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (!f && bytes.empty())
         throw ECertificado("O arquivo do certificado não foi encontrado.");
+    return Certificado_LerDados(bytes, pSenha);
+}
+
+TCertificadoA1 Certificado_LerDados(const std::string& bytes, const std::string& pSenha)
+{
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::unique_ptr<PKCS12, void (*)(PKCS12*)> p12(d2i_PKCS12(nullptr, &p, long(bytes.size())), PKCS12_free);
     EVP_PKEY* chave = nullptr;

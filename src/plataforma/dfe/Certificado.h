@@ -21,6 +21,8 @@ struct TCertificadoA1 {
 };
 
 TCertificadoA1 Certificado_Ler(const std::string& pArquivo, const std::string& pSenha);
+// The same from the PKCS#12 bytes in memory (the store's record); no file is written.
+TCertificadoA1 Certificado_LerDados(const std::string& pPfx, const std::string& pSenha);
 
 // Readable and valid at pAgora; otherwise pMotivo says why.
 bool Certificado_Valido(const std::string& pArquivo, const std::string& pSenha, std::time_t pAgora,
