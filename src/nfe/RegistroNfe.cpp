@@ -1,7 +1,7 @@
 // RegistroNfe.cpp
 #include "nfe/RegistroNfe.h"
-#include "nfe/uDmNota.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uDmNota.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
@@ -13,6 +13,8 @@ namespace nfe {
 void Registrar()
 {
     shell::TRegistro& r = shell::Registro();
+    // The sales program shows the NF-e layer's messages in the program's dialogs.
+    NFeMensagens_Definir(NFeMensagens_Dialogos());
     r.Residente("DmNota", [] { Application->CreateForm(DmNota); });
     r.Residente("frmPedidosDeVenda_NFe_Integracao", [] { Application->CreateForm(frmPedidosDeVenda_NFe_Integracao); });
     r.Residente("FBibliotecaMovDeOlhoNoImposto", [] { Application->CreateForm(FBibliotecaMovDeOlhoNoImposto); });
