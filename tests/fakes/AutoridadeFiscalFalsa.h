@@ -12,6 +12,7 @@
 #include <mutex>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
 #include <string>
@@ -19,14 +20,15 @@
 #include <vector>
 
 // A self-signed A1 certificate with its key in a PKCS#12 file (removed with the object). The common name ends with
-// ":" and the CNPJ, as the holders' names of company certificates do.
+// ":" and the CNPJ, as the holders' names of company certificates do. An RSA key (2048 bits) when asked, as the
+// document signatures need one; an EC key otherwise, quicker to make.
 class CertificadoA1Falso {
 public:
     CertificadoA1Falso(const std::string& pasta, const std::string& senha, const std::string& cnpj,
-                       long validadeSegundos = 86400)
+                       long validadeSegundos = 86400, bool rsa = false)
         : m_arquivo(pasta + "/a1-" + std::to_string(::getpid()) + "-" + std::to_string(Numero()) + ".pfx")
     {
-        EVP_PKEY* chave = EVP_EC_gen("P-256");
+        EVP_PKEY* chave = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
         X509* cert = X509_new();
         X509_set_version(cert, 2);
         ASN1_INTEGER_set(X509_get_serialNumber(cert), 4660);

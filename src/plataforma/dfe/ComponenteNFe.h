@@ -71,6 +71,8 @@ public:
     std::string XMLAssinado;  // the NFe element signed, as sent
     std::string NomeArq;      // the file it was last saved to
     std::string Alertas;      // the schema's findings of the last validation
+    // Loaded from an XML: signing keeps the loaded bytes (re-signs them) instead of writing them anew from the model.
+    bool Carregada = false;
 
     // The document's XML: with its protocol (nfeProc) once it has one, else the signed NFe, else the generated.
     std::string XML() const;
@@ -103,9 +105,10 @@ public:
     bool LoadFromString(const std::string& pXml);
     bool LoadFromFile(const std::string& pArquivo);
 
-    // Writes XMLOriginal of each document (key made, NFC-e QR code filled).
+    // Writes XMLOriginal of each document anew from its model (key made, NFC-e QR code filled).
     void GerarNFe();
-    // Generates and signs each document with the configured certificate. Raises ECertificado, EAssinatura, ENFe.
+    // Signs each document with the configured certificate, generating those not loaded from an XML. Raises
+    // ECertificado, EAssinatura, ENFe.
     void Assinar();
     // Checks each signed (or generated) document against the schema; raises ENFe with the findings.
     void Validar();
@@ -116,6 +119,8 @@ public:
     bool GravarXML(const std::string& pPasta = "");
 
 private:
+    void Gerar(TNotaFiscal& n);
+
     TComponenteNFe& m_dono;
     std::vector<TNotaFiscal> m_notas;
 };

@@ -1,23 +1,1308 @@
 #include "plataforma/dfe/NFe.h"
+#include "plataforma/dfe/Xml.h"
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace dfe {
 
-int UF_Codigo(const std::string&) { return 0; }
-std::string UF_Sigla(int) { return ""; }
-int Chave_Digito(const std::string&) { return 0; }
-std::string NFe_GerarChave(TNFe&) { return ""; }
-std::string NFe_Chave(const TNFe& nfe) { return nfe.Id.size() >= 44 ? nfe.Id.substr(nfe.Id.size() - 44) : ""; }
-std::string NFe_GerarXml(TNFe&) { throw ENFe("NFe_GerarXml"); }
-TNFe NFe_LerXml(const std::string&) { throw ENFe("NFe_LerXml"); }
-std::string NFe_ElementoNFe(const std::string&) { return ""; }
-std::string NFe_ProcXml(const std::string&, const std::string&) { return ""; }
-std::string NFCe_QrCode(const std::string&, const std::string&, TpcnTipoAmbiente, TpcnTipoEmissao, TDateTime,
-                        Currency, const std::string&, const std::string&, const std::string&)
+namespace {
+
+const char* const cUFs[][2] = {{"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"},
+                               {"TO", "17"}, {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"},
+                               {"PE", "26"}, {"AL", "27"}, {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"},
+                               {"RJ", "33"}, {"SP", "35"}, {"PR", "41"}, {"SC", "42"}, {"RS", "43"}, {"MS", "50"},
+                               {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+
+std::string Zeros(long long v, int casas)
 {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*lld", casas, v);
+    return buf;
+}
+
+bool SoDigitos(const std::string& t)
+{
+    if (t.empty())
+        return false;
+    for (const char c : t)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Money with the cents the layout takes (ties to even, as the money type rounds).
+std::string Valor(Currency c, int casas = 2)
+{
+    int64_t v = c.Bruto();
+    const bool negativo = v < 0;
+    if (negativo)
+        v = -v;
+    int64_t divisor = 1;
+    for (int i = casas; i < 4; ++i)
+        divisor *= 10;
+    int64_t q = v / divisor;
+    const int64_t r = v % divisor;
+    if (r * 2 > divisor || (r * 2 == divisor && (q % 2) == 1))
+        ++q;
+    int64_t escala = 1;
+    for (int i = 0; i < casas; ++i)
+        escala *= 10;
+    std::string s = std::to_string(q / escala);
+    if (casas > 0)
+        s += "." + Zeros(q % escala, casas);
+    return (negativo && q != 0 ? "-" : "") + s;
+}
+
+// A number with at least minimo and at most maximo decimals.
+std::string Decimal(double v, int minimo, int maximo)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", maximo, v);
+    std::string s = buf;
+    if (s == "-0" || s.rfind("-0.", 0) == 0) {
+        bool zero = true;
+        for (const char c : s.substr(1))
+            if (c != '0' && c != '.')
+                zero = false;
+        if (zero)
+            s = s.substr(1);
+    }
+    if (maximo > minimo) {
+        const size_t ponto = s.find('.');
+        size_t fim = s.size();
+        while (fim > ponto + 1 + size_t(minimo) && s[fim - 1] == '0')
+            --fim;
+        if (minimo == 0 && fim == ponto + 1)
+            fim = ponto;
+        s.resize(fim);
+    }
+    return s;
+}
+
+Currency ValorLer(const std::string& t)
+{
+    if (t.empty())
+        return {};
+    size_t i = 0;
+    bool negativo = false;
+    if (t[0] == '-' || t[0] == '+') {
+        negativo = t[0] == '-';
+        ++i;
+    }
+    __int128 inteiro = 0, fracao = 0, denominador = 1;
+    bool ponto = false, algum = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !ponto) {
+            ponto = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            throw ENFe("Valor inválido no XML: " + t);
+        algum = true;
+        if (!ponto) {
+            inteiro = inteiro * 10 + (c - '0');
+            if (inteiro > (__int128(1) << 80))
+                throw ENFe("Valor inválido no XML: " + t);
+        } else if (denominador < (__int128(1) << 60)) {
+            fracao = fracao * 10 + (c - '0');
+            denominador *= 10;
+        }
+    }
+    if (!algum)
+        throw ENFe("Valor inválido no XML: " + t);
+    const __int128 num = inteiro * denominador + fracao;
+    const Currency c = Currency::DeFracao(num * Currency::Escala, denominador);
+    return negativo ? -c : c;
+}
+
+double NumeroLer(const std::string& t)
+{
+    if (t.empty())
+        return 0;
+    char* fim = nullptr;
+    const double v = std::strtod(t.c_str(), &fim);
+    if (!fim || *fim)
+        throw ENFe("Número inválido no XML: " + t);
+    return v;
+}
+
+int InteiroLer(const std::string& t)
+{
+    if (t.empty())
+        return 0;
+    if (!SoDigitos(t) && !(t[0] == '-' && SoDigitos(t.substr(1))))
+        throw ENFe("Número inválido no XML: " + t);
+    return std::stoi(t);
+}
+
+std::string Texto(const pugi::xml_node& pai, const char* local)
+{
+    return Xml_Filho(pai, local).text().get();
+}
+
+// ------------------------------------------------------------------ writing
+
+class No {
+public:
+    explicit No(pugi::xml_node n) : m_n(n) {}
+    No Filho(const char* nome) { return No(m_n.append_child(nome)); }
+    No& T(const char* nome, const std::string& v)
+    {
+        m_n.append_child(nome).text() = v.c_str();
+        return *this;
+    }
+    No& O(const char* nome, const std::string& v)
+    {
+        if (!v.empty())
+            T(nome, v);
+        return *this;
+    }
+    No& I(const char* nome, long long v) { return T(nome, std::to_string(v)); }
+    No& IO(const char* nome, long long v) { return v ? I(nome, v) : *this; }
+    No& V(const char* nome, Currency v, int casas = 2) { return T(nome, Valor(v, casas)); }
+    No& VO(const char* nome, Currency v, int casas = 2) { return v != Currency() ? V(nome, v, casas) : *this; }
+    No& D(const char* nome, double v, int minimo, int maximo) { return T(nome, Decimal(v, minimo, maximo)); }
+    No& DO(const char* nome, double v, int minimo, int maximo) { return v != 0 ? D(nome, v, minimo, maximo) : *this; }
+    No& P(const char* nome, double v) { return D(nome, v, 2, 4); }  // rates: 2 to 4 decimals
+    No& PO(const char* nome, double v) { return v != 0 ? P(nome, v) : *this; }
+    No& A(const char* nome, const std::string& v)
+    {
+        m_n.append_attribute(nome) = v.c_str();
+        return *this;
+    }
+    pugi::xml_node n() const { return m_n; }
+
+private:
+    pugi::xml_node m_n;
+};
+
+void CnpjCpf(No& n, const std::string& cnpj, const std::string& cpf)
+{
+    if (!cnpj.empty())
+        n.T("CNPJ", cnpj);
+    else if (!cpf.empty())
+        n.T("CPF", cpf);
+}
+
+void Endereco(No n, const TEndereco& e, bool emitente)
+{
+    n.T("xLgr", e.xLgr).T("nro", e.nro).O("xCpl", e.xCpl).T("xBairro", e.xBairro).I("cMun", e.cMun);
+    n.T("xMun", e.xMun).T("UF", e.UF);
+    if (emitente)
+        n.T("CEP", e.CEP);
+    else
+        n.O("CEP", e.CEP);
+    if (e.cPais) {
+        n.I("cPais", e.cPais);
+        n.O("xPais", e.xPais);
+    }
+    n.O("fone", e.fone);
+}
+
+void Ide(No n, const TNFe& nfe, const std::string& fuso)
+{
+    const TIde& i = nfe.ide;
+    n.I("cUF", i.cUF).T("cNF", Zeros(i.cNF, 8)).T("natOp", i.natOp).T("mod", ModeloDF_Texto(i.modelo));
+    n.I("serie", i.serie).I("nNF", i.nNF).T("dhEmi", NFe_DataHora(i.dhEmi, fuso));
+    if (i.dhSaiEnt != 0 && i.modelo == moNFe)
+        n.T("dhSaiEnt", NFe_DataHora(i.dhSaiEnt, fuso));
+    n.T("tpNF", TipoNFe_Texto(i.tpNF)).T("idDest", DestinoOperacao_Texto(i.idDest)).I("cMunFG", i.cMunFG);
+    n.T("tpImp", TipoImpressao_Texto(i.tpImp)).T("tpEmis", TipoEmissao_Texto(i.tpEmis)).I("cDV", i.cDV);
+    n.T("tpAmb", TipoAmbiente_Texto(i.tpAmb)).T("finNFe", FinalidadeNFe_Texto(i.finNFe));
+    n.T("indFinal", ConsumidorFinal_Texto(i.indFinal)).T("indPres", PresencaComprador_Texto(i.indPres));
+    n.O("indIntermed", Intermediador_Texto(i.indIntermed));
+    n.T("procEmi", ProcessoEmissao_Texto(i.procEmi)).T("verProc", i.verProc);
+    if (i.tpEmis != teNormal && i.dhCont != 0) {
+        n.T("dhCont", NFe_DataHora(i.dhCont, fuso));
+        n.T("xJust", i.xJust);
+    }
+    for (const TNFref& r : i.NFref) {
+        No ref = n.Filho("NFref");
+        if (!r.refNFe.empty())
+            ref.T("refNFe", r.refNFe);
+        else
+            ref.Filho("refECF").T("mod", r.refECF.mod).T("nECF", Zeros(r.refECF.nECF, 3)).T("nCOO", Zeros(r.refECF.nCOO, 6));
+    }
+}
+
+void FcpST(No& g, const TICMS& c)
+{
+    if (c.vBCFCPST != Currency() || c.pFCPST != 0 || c.vFCPST != Currency())
+        g.V("vBCFCPST", c.vBCFCPST).P("pFCPST", c.pFCPST).V("vFCPST", c.vFCPST);
+}
+
+void ST(No& g, const TICMS& c)
+{
+    g.T("modBCST", DeterminacaoBaseIcmsST_Texto(c.modBCST)).PO("pMVAST", c.pMVAST).PO("pRedBCST", c.pRedBCST);
+    g.V("vBCST", c.vBCST).P("pICMSST", c.pICMSST).V("vICMSST", c.vICMSST);
+    FcpST(g, c);
+}
+
+void Deson(No& g, const TICMS& c)
+{
+    if (c.vICMSDeson != Currency() || c.motDesICMS)
+        g.V("vICMSDeson", c.vICMSDeson).I("motDesICMS", c.motDesICMS);
+}
+
+void Retido(No& g, const TICMS& c)
+{
+    if (c.vBCSTRet != Currency() || c.pST != 0 || c.vICMSSubstituto != Currency() || c.vICMSSTRet != Currency())
+        g.V("vBCSTRet", c.vBCSTRet).P("pST", c.pST).V("vICMSSubstituto", c.vICMSSubstituto).V("vICMSSTRet", c.vICMSSTRet);
+    if (c.vBCFCPSTRet != Currency() || c.pFCPSTRet != 0 || c.vFCPSTRet != Currency())
+        g.V("vBCFCPSTRet", c.vBCFCPSTRet).P("pFCPSTRet", c.pFCPSTRet).V("vFCPSTRet", c.vFCPSTRet);
+    if (c.pRedBCEfet != 0 || c.vBCEfet != Currency() || c.pICMSEfet != 0 || c.vICMSEfet != Currency())
+        g.P("pRedBCEfet", c.pRedBCEfet).V("vBCEfet", c.vBCEfet).P("pICMSEfet", c.pICMSEfet).V("vICMSEfet", c.vICMSEfet);
+}
+
+void Icms(No imposto, const TICMS& c, bool simples)
+{
+    No icms = imposto.Filho("ICMS");
+    const std::string orig = OrigemMercadoria_Texto(c.orig);
+    if (simples) {
+        const std::string csosn = CSOSNIcms_Texto(c.CSOSN);
+        switch (c.CSOSN) {
+        case csosn101: {
+            No g = icms.Filho("ICMSSN101");
+            g.T("orig", orig).T("CSOSN", csosn).P("pCredSN", c.pCredSN).V("vCredICMSSN", c.vCredICMSSN);
+            break;
+        }
+        case csosn102: case csosn103: case csosn300: case csosn400:
+            icms.Filho("ICMSSN102").T("orig", orig).T("CSOSN", csosn);
+            break;
+        case csosn201: {
+            No g = icms.Filho("ICMSSN201");
+            g.T("orig", orig).T("CSOSN", csosn);
+            ST(g, c);
+            g.P("pCredSN", c.pCredSN).V("vCredICMSSN", c.vCredICMSSN);
+            break;
+        }
+        case csosn202: case csosn203: {
+            No g = icms.Filho("ICMSSN202");
+            g.T("orig", orig).T("CSOSN", csosn);
+            ST(g, c);
+            break;
+        }
+        case csosn500: {
+            No g = icms.Filho("ICMSSN500");
+            g.T("orig", orig).T("CSOSN", csosn);
+            Retido(g, c);
+            break;
+        }
+        case csosn900: {
+            No g = icms.Filho("ICMSSN900");
+            g.T("orig", orig).T("CSOSN", csosn);
+            if (c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency()) {
+                g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).V("vBC", c.vBC).PO("pRedBC", c.pRedBC);
+                g.P("pICMS", c.pICMS).V("vICMS", c.vICMS);
+            }
+            if (c.vBCST != Currency() || c.vICMSST != Currency())
+                ST(g, c);
+            if (c.pCredSN != 0 || c.vCredICMSSN != Currency())
+                g.P("pCredSN", c.pCredSN).V("vCredICMSSN", c.vCredICMSSN);
+            break;
+        }
+        }
+        return;
+    }
+    const std::string cst = CSTIcms_Texto(c.CST);
+    auto fcp = [&c](No& g, bool comBase) {
+        if (c.pFCP != 0 || c.vFCP != Currency()) {
+            if (comBase)
+                g.V("vBCFCP", c.vBCFCP);
+            g.P("pFCP", c.pFCP).V("vFCP", c.vFCP);
+        }
+    };
+    auto proprio = [&](No& g, bool reducao) {
+        g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC));
+        if (reducao)
+            g.P("pRedBC", c.pRedBC);
+        g.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMS", c.vICMS);
+    };
+    switch (c.CST) {
+    case cst00: {
+        No g = icms.Filho("ICMS00");
+        g.T("orig", orig).T("CST", cst);
+        proprio(g, false);
+        fcp(g, false);
+        break;
+    }
+    case cst10: {
+        No g = icms.Filho("ICMS10");
+        g.T("orig", orig).T("CST", cst);
+        proprio(g, false);
+        fcp(g, true);
+        ST(g, c);
+        break;
+    }
+    case cst20: {
+        No g = icms.Filho("ICMS20");
+        g.T("orig", orig).T("CST", cst);
+        proprio(g, true);
+        fcp(g, true);
+        Deson(g, c);
+        break;
+    }
+    case cst30: {
+        No g = icms.Filho("ICMS30");
+        g.T("orig", orig).T("CST", cst);
+        ST(g, c);
+        Deson(g, c);
+        break;
+    }
+    case cst40: case cst41: case cst50: {
+        No g = icms.Filho("ICMS40");
+        g.T("orig", orig).T("CST", cst);
+        Deson(g, c);
+        break;
+    }
+    case cst51: {
+        No g = icms.Filho("ICMS51");
+        g.T("orig", orig).T("CST", cst).T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).PO("pRedBC", c.pRedBC);
+        g.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMSOp", c.vICMSOp).P("pDif", c.pDif).V("vICMSDif", c.vICMSDif);
+        g.V("vICMS", c.vICMS);
+        fcp(g, true);
+        break;
+    }
+    case cst60: {
+        No g = icms.Filho("ICMS60");
+        g.T("orig", orig).T("CST", cst);
+        Retido(g, c);
+        break;
+    }
+    case cst70: {
+        No g = icms.Filho("ICMS70");
+        g.T("orig", orig).T("CST", cst);
+        proprio(g, true);
+        fcp(g, true);
+        ST(g, c);
+        Deson(g, c);
+        break;
+    }
+    case cst90: {
+        No g = icms.Filho("ICMS90");
+        g.T("orig", orig).T("CST", cst);
+        if (c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency()) {
+            proprio(g, c.pRedBC != 0);
+            fcp(g, true);
+        }
+        if (c.vBCST != Currency() || c.vICMSST != Currency())
+            ST(g, c);
+        Deson(g, c);
+        break;
+    }
+    default:
+        throw ENFe("O CST " + cst + " do ICMS não é emitido nesta NF-e.");
+    }
+}
+
+void Ipi(No imposto, const TIPI& c)
+{
+    No ipi = imposto.Filho("IPI");
+    ipi.O("CNPJProd", c.CNPJProd).O("cSelo", c.cSelo).IO("qSelo", c.qSelo).T("cEnq", c.cEnq);
+    const std::string cst = CstIpi_Texto(c.CST);
+    if (c.CST == ipi00 || c.CST == ipi49 || c.CST == ipi50 || c.CST == ipi99) {
+        No g = ipi.Filho("IPITrib");
+        g.T("CST", cst);
+        if (c.qUnid != 0)
+            g.D("qUnid", c.qUnid, 4, 4).D("vUnid", c.vUnid, 4, 4);
+        else
+            g.V("vBC", c.vBC).P("pIPI", c.pIPI);
+        g.V("vIPI", c.vIPI);
+    } else {
+        ipi.Filho("IPINT").T("CST", cst);
+    }
+}
+
+template <typename TCst, typename TGrupo>
+void PisCofins(No imposto, const char* grupo, const TGrupo& c, const std::string& cst, double aliquota,
+               Currency valor, const char* nomeAliq, const char* nomeValor)
+{
+    No raiz = imposto.Filho(grupo);
+    const std::string g = grupo;
+    auto porAliquota = [&](No n) { n.V("vBC", c.vBC).P(nomeAliq, aliquota); };
+    auto porQuantidade = [&](No n) { n.D("qBCProd", c.qBCProd, 4, 4).D("vAliqProd", c.vAliqProd, 4, 4); };
+    if (cst == "01" || cst == "02") {
+        No n = raiz.Filho((g + "Aliq").c_str());
+        n.T("CST", cst);
+        porAliquota(n);
+        n.V(nomeValor, valor);
+    } else if (cst == "03") {
+        No n = raiz.Filho((g + "Qtde").c_str());
+        n.T("CST", cst);
+        porQuantidade(n);
+        n.V(nomeValor, valor);
+    } else if (cst >= "04" && cst <= "09") {
+        raiz.Filho((g + "NT").c_str()).T("CST", cst);
+    } else {
+        No n = raiz.Filho((g + "Outr").c_str());
+        n.T("CST", cst);
+        if (c.qBCProd != 0)
+            porQuantidade(n);
+        else
+            porAliquota(n);
+        n.V(nomeValor, valor);
+    }
+}
+
+void Prod(No n, const TProd& p)
+{
+    n.T("cProd", p.cProd).T("cEAN", p.cEAN).T("xProd", p.xProd).T("NCM", p.NCM).O("CEST", p.CEST);
+    n.O("cBenef", p.cBenef).O("EXTIPI", p.EXTIPI).T("CFOP", p.CFOP).T("uCom", p.uCom);
+    n.D("qCom", p.qCom, 4, 4).D("vUnCom", p.vUnCom, 2, 10).V("vProd", p.vProd);
+    n.T("cEANTrib", p.cEANTrib).T("uTrib", p.uTrib).D("qTrib", p.qTrib, 4, 4).D("vUnTrib", p.vUnTrib, 2, 10);
+    n.VO("vFrete", p.vFrete).VO("vSeg", p.vSeg).VO("vDesc", p.vDesc).VO("vOutro", p.vOutro);
+    n.T("indTot", p.indTot ? "1" : "0");
+    for (const TDI& di : p.DI) {
+        No d = n.Filho("DI");
+        d.T("nDI", di.nDI).T("dDI", NFe_Data(di.dDI)).T("xLocDesemb", di.xLocDesemb).T("UFDesemb", di.UFDesemb);
+        d.T("dDesemb", NFe_Data(di.dDesemb)).I("tpViaTransp", di.tpViaTransp);
+        if (di.tpViaTransp == 1)
+            d.V("vAFRMM", di.vAFRMM);
+        d.I("tpIntermedio", di.tpIntermedio).O("CNPJ", di.CNPJ).O("UFTerceiro", di.UFTerceiro);
+        d.T("cExportador", di.cExportador);
+        for (const TAdi& a : di.adi) {
+            No ad = d.Filho("adi");
+            ad.IO("nAdicao", a.nAdicao).I("nSeqAdic", a.nSeqAdic).T("cFabricante", a.cFabricante).VO("vDescDI", a.vDescDI);
+        }
+    }
+    n.O("xPed", p.xPed).IO("nItemPed", p.nItemPed);
+    for (const TRastro& r : p.rastro) {
+        No ra = n.Filho("rastro");
+        ra.T("nLote", r.nLote).D("qLote", r.qLote, 3, 3).T("dFab", NFe_Data(r.dFab)).T("dVal", NFe_Data(r.dVal));
+        ra.O("cAgreg", r.cAgreg);
+    }
+    if (p.ComMed)
+        n.Filho("med").T("cProdANVISA", p.med.cProdANVISA).O("xMotivoIsencao", p.med.xMotivoIsencao).V("vPMC", p.med.vPMC);
+}
+
+void Imposto(No n, const TDetItem& d, bool simples)
+{
+    const TImposto& i = d.imposto;
+    n.VO("vTotTrib", i.vTotTrib);
+    if (i.ComISSQN) {
+        if (i.ComIPI)
+            Ipi(n, i.IPI);
+        No s = n.Filho("ISSQN");
+        s.V("vBC", i.ISSQN.vBC).P("vAliq", i.ISSQN.vAliq).V("vISSQN", i.ISSQN.vISSQN).I("cMunFG", i.ISSQN.cMunFG);
+        s.T("cListServ", i.ISSQN.cListServ).I("indISS", i.ISSQN.indISS).O("cServico", i.ISSQN.cServico);
+        s.I("indIncentivo", i.ISSQN.indIncentivo);
+    } else {
+        Icms(n, i.ICMS, simples);
+        if (i.ComIPI)
+            Ipi(n, i.IPI);
+        if (i.ComII)
+            n.Filho("II").V("vBC", i.II.vBC).V("vDespAdu", i.II.vDespAdu).V("vII", i.II.vII).V("vIOF", i.II.vIOF);
+    }
+    PisCofins<TCSTPis>(n, "PIS", i.PIS, CSTPis_Texto(i.PIS.CST), i.PIS.pPIS, i.PIS.vPIS, "pPIS", "vPIS");
+    PisCofins<TCSTCofins>(n, "COFINS", i.COFINS, CSTCofins_Texto(i.COFINS.CST), i.COFINS.pCOFINS, i.COFINS.vCOFINS,
+                          "pCOFINS", "vCOFINS");
+    if (i.ComICMSUFDest) {
+        const TICMSUFDest& u = i.ICMSUFDest;
+        No g = n.Filho("ICMSUFDest");
+        g.V("vBCUFDest", u.vBCUFDest).VO("vBCFCPUFDest", u.vBCFCPUFDest).PO("pFCPUFDest", u.pFCPUFDest);
+        g.P("pICMSUFDest", u.pICMSUFDest).P("pICMSInter", u.pICMSInter).P("pICMSInterPart", u.pICMSInterPart);
+        g.VO("vFCPUFDest", u.vFCPUFDest).V("vICMSUFDest", u.vICMSUFDest).V("vICMSUFRemet", u.vICMSUFRemet);
+    }
+}
+
+void Total(No n, const TTotal& t)
+{
+    const TICMSTot& c = t.ICMSTot;
+    No g = n.Filho("ICMSTot");
+    g.V("vBC", c.vBC).V("vICMS", c.vICMS).V("vICMSDeson", c.vICMSDeson).VO("vFCPUFDest", c.vFCPUFDest);
+    g.VO("vICMSUFDest", c.vICMSUFDest).VO("vICMSUFRemet", c.vICMSUFRemet).V("vFCP", c.vFCP).V("vBCST", c.vBCST);
+    g.V("vST", c.vST).V("vFCPST", c.vFCPST).V("vFCPSTRet", c.vFCPSTRet).V("vProd", c.vProd).V("vFrete", c.vFrete);
+    g.V("vSeg", c.vSeg).V("vDesc", c.vDesc).V("vII", c.vII).V("vIPI", c.vIPI).V("vIPIDevol", c.vIPIDevol);
+    g.V("vPIS", c.vPIS).V("vCOFINS", c.vCOFINS).V("vOutro", c.vOutro).V("vNF", c.vNF).VO("vTotTrib", c.vTotTrib);
+    if (t.ComISSQNtot) {
+        const TISSQNtot& s = t.ISSQNtot;
+        No q = n.Filho("ISSQNtot");
+        q.VO("vServ", s.vServ).VO("vBC", s.vBC).VO("vISS", s.vISS).VO("vPIS", s.vPIS).VO("vCOFINS", s.vCOFINS);
+        q.T("dCompet", NFe_Data(s.dCompet)).VO("vDeducao", s.vDeducao).VO("vOutro", s.vOutro);
+        q.VO("vDescIncond", s.vDescIncond).VO("vDescCond", s.vDescCond).VO("vISSRet", s.vISSRet).IO("cRegTrib", s.cRegTrib);
+    }
+    if (t.ComRetTrib) {
+        const TRetTrib& r = t.retTrib;
+        No q = n.Filho("retTrib");
+        q.VO("vRetPIS", r.vRetPIS).VO("vRetCOFINS", r.vRetCOFINS).VO("vRetCSLL", r.vRetCSLL).VO("vBCIRRF", r.vBCIRRF);
+        q.VO("vIRRF", r.vIRRF).VO("vBCRetPrev", r.vBCRetPrev).VO("vRetPrev", r.vRetPrev);
+    }
+}
+
+void Transp(No n, const TTransp& t)
+{
+    n.T("modFrete", ModalidadeFrete_Texto(t.modFrete));
+    const TTransporta& r = t.transporta;
+    if (!(r.CNPJ + r.CPF + r.xNome + r.IE + r.xEnder + r.xMun + r.UF).empty()) {
+        No g = n.Filho("transporta");
+        CnpjCpf(g, r.CNPJ, r.CPF);
+        g.O("xNome", r.xNome).O("IE", r.IE).O("xEnder", r.xEnder).O("xMun", r.xMun).O("UF", r.UF);
+    }
+    if (!t.veicTransp.placa.empty())
+        n.Filho("veicTransp").T("placa", t.veicTransp.placa).O("UF", t.veicTransp.UF).O("RNTC", t.veicTransp.RNTC);
+    for (const TVol& v : t.vol) {
+        No g = n.Filho("vol");
+        if (v.qVol != 0)
+            g.D("qVol", v.qVol, 0, 0);
+        g.O("esp", v.esp).O("marca", v.marca).O("nVol", v.nVol).DO("pesoL", v.pesoL, 3, 3).DO("pesoB", v.pesoB, 3, 3);
+        for (const std::string& l : v.lacres)
+            g.Filho("lacres").T("nLacre", l);
+    }
+}
+
+void Pag(No n, const TPag& p)
+{
+    for (const TDetPag& d : p.detPag) {
+        No g = n.Filho("detPag");
+        g.O("indPag", IndicadorPagamento_Texto(d.indPag)).T("tPag", FormaPagamento_Texto(d.tPag)).O("xPag", d.xPag);
+        g.V("vPag", d.vPag);
+        if (d.dPag != 0)
+            g.T("dPag", NFe_Data(d.dPag));
+        if (d.ComCard) {
+            No c = g.Filho("card");
+            c.T("tpIntegra", TipoIntegracaoPagamento_Texto(d.tpIntegra)).O("CNPJ", d.CNPJ);
+            if (d.ComBandeira)
+                c.T("tBand", BandeiraCartao_Texto(d.tBand));
+            c.O("cAut", d.cAut);
+        }
+    }
+    n.VO("vTroco", p.vTroco);
+}
+
+void InfAdic(No n, const TInfAdic& a)
+{
+    n.O("infAdFisco", a.infAdFisco).O("infCpl", a.infCpl);
+    for (const TObsCont& o : a.obsCont)
+        n.Filho("obsCont").A("xCampo", o.xCampo).T("xTexto", o.xTexto);
+    for (const TObsCont& o : a.obsFisco)
+        n.Filho("obsFisco").A("xCampo", o.xCampo).T("xTexto", o.xTexto);
+}
+
+std::string HashCsrt(const std::string& csrt, const std::string& chave)
+{
+    const std::string dados = csrt + chave;
+    unsigned char sha[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), sha);
+    static const char* b64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string r;
+    for (size_t i = 0; i < sizeof sha; i += 3) {
+        const unsigned v = (unsigned(sha[i]) << 16) | (i + 1 < sizeof sha ? unsigned(sha[i + 1]) << 8 : 0) |
+                           (i + 2 < sizeof sha ? unsigned(sha[i + 2]) : 0);
+        r += b64[(v >> 18) & 63];
+        r += b64[(v >> 12) & 63];
+        r += i + 1 < sizeof sha ? b64[(v >> 6) & 63] : '=';
+        r += i + 2 < sizeof sha ? b64[v & 63] : '=';
+    }
+    return r;
+}
+
+std::string Salvar(const pugi::xml_node& n)
+{
+    std::ostringstream s;
+    n.print(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
+}
+
+// ------------------------------------------------------------------ reading
+
+TDateTime DataHoraLer(const std::string& t, std::string* fuso)
+{
+    if (t.empty())
+        return 0;
+    int a = 0, m = 0, d = 0, h = 0, mi = 0, s = 0;
+    const int lidos = std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &a, &m, &d, &h, &mi, &s);
+    if (lidos != 3 && lidos != 6)
+        throw ENFe("Data inválida no XML: " + t);
+    if (!IsValidDate(a, m, d) || h > 23 || mi > 59 || s > 59)
+        throw ENFe("Data inválida no XML: " + t);
+    if (fuso && t.size() >= 25)
+        *fuso = t.substr(19, 6);
+    return EncodeDate(a, m, d) + (lidos == 6 ? EncodeTime(h, mi, s) : 0);
+}
+
+void EnderecoLer(const pugi::xml_node& n, TEndereco& e)
+{
+    e.xLgr = Texto(n, "xLgr");
+    e.nro = Texto(n, "nro");
+    e.xCpl = Texto(n, "xCpl");
+    e.xBairro = Texto(n, "xBairro");
+    e.cMun = InteiroLer(Texto(n, "cMun"));
+    e.xMun = Texto(n, "xMun");
+    e.UF = Texto(n, "UF");
+    e.CEP = Texto(n, "CEP");
+    e.cPais = InteiroLer(Texto(n, "cPais"));
+    e.xPais = Texto(n, "xPais");
+    e.fone = Texto(n, "fone");
+}
+
+template <typename E>
+void EnumLer(const pugi::xml_node& n, const char* nome, bool (*conv)(const std::string&, E&), E& v)
+{
+    const pugi::xml_node f = Xml_Filho(n, nome);
+    if (f && !conv(f.text().get(), v))
+        throw ENFe(std::string("Código inválido em ") + nome + ": " + f.text().get());
+}
+
+void IcmsLer(const pugi::xml_node& icms, TICMS& c)
+{
+    pugi::xml_node g = icms.first_child();
+    while (g && g.type() != pugi::node_element)
+        g = g.next_sibling();
+    if (!g)
+        return;
+    EnumLer(g, "orig", &OrigemMercadoria_DeTexto, c.orig);
+    EnumLer(g, "CST", &CSTIcms_DeTexto, c.CST);
+    EnumLer(g, "CSOSN", &CSOSNIcms_DeTexto, c.CSOSN);
+    EnumLer(g, "modBC", &DeterminacaoBaseIcms_DeTexto, c.modBC);
+    EnumLer(g, "modBCST", &DeterminacaoBaseIcmsST_DeTexto, c.modBCST);
+    const struct {
+        const char* nome;
+        Currency TICMS::*v;
+    } valores[] = {{"vBC", &TICMS::vBC}, {"vICMS", &TICMS::vICMS}, {"vBCFCP", &TICMS::vBCFCP},
+                   {"vFCP", &TICMS::vFCP}, {"vBCST", &TICMS::vBCST}, {"vICMSST", &TICMS::vICMSST},
+                   {"vBCFCPST", &TICMS::vBCFCPST}, {"vFCPST", &TICMS::vFCPST}, {"vICMSDeson", &TICMS::vICMSDeson},
+                   {"vCredICMSSN", &TICMS::vCredICMSSN}, {"vBCSTRet", &TICMS::vBCSTRet},
+                   {"vICMSSubstituto", &TICMS::vICMSSubstituto}, {"vICMSSTRet", &TICMS::vICMSSTRet},
+                   {"vBCFCPSTRet", &TICMS::vBCFCPSTRet}, {"vFCPSTRet", &TICMS::vFCPSTRet},
+                   {"vBCEfet", &TICMS::vBCEfet}, {"vICMSEfet", &TICMS::vICMSEfet}, {"vICMSOp", &TICMS::vICMSOp},
+                   {"vICMSDif", &TICMS::vICMSDif}, {"vICMSMono", &TICMS::vICMSMono}};
+    for (const auto& v : valores)
+        c.*v.v = ValorLer(Texto(g, v.nome));
+    const struct {
+        const char* nome;
+        double TICMS::*v;
+    } numeros[] = {{"pRedBC", &TICMS::pRedBC}, {"pICMS", &TICMS::pICMS}, {"pFCP", &TICMS::pFCP},
+                   {"pMVAST", &TICMS::pMVAST}, {"pRedBCST", &TICMS::pRedBCST}, {"pICMSST", &TICMS::pICMSST},
+                   {"pFCPST", &TICMS::pFCPST}, {"pCredSN", &TICMS::pCredSN}, {"pST", &TICMS::pST},
+                   {"pFCPSTRet", &TICMS::pFCPSTRet}, {"pRedBCEfet", &TICMS::pRedBCEfet},
+                   {"pICMSEfet", &TICMS::pICMSEfet}, {"pDif", &TICMS::pDif}, {"qBCMono", &TICMS::qBCMono},
+                   {"adRemICMS", &TICMS::adRemICMS}};
+    for (const auto& v : numeros)
+        c.*v.v = NumeroLer(Texto(g, v.nome));
+    c.motDesICMS = InteiroLer(Texto(g, "motDesICMS"));
+}
+
+template <typename TGrupo, typename TCst>
+void PisCofinsLer(const pugi::xml_node& raiz, TGrupo& c, bool (*conv)(const std::string&, TCst&), const char* aliq,
+                  double& aliquota, const char* valor, Currency& v)
+{
+    pugi::xml_node g = raiz.first_child();
+    while (g && g.type() != pugi::node_element)
+        g = g.next_sibling();
+    if (!g)
+        return;
+    EnumLer(g, "CST", conv, c.CST);
+    c.vBC = ValorLer(Texto(g, "vBC"));
+    aliquota = NumeroLer(Texto(g, aliq));
+    c.qBCProd = NumeroLer(Texto(g, "qBCProd"));
+    c.vAliqProd = NumeroLer(Texto(g, "vAliqProd"));
+    v = ValorLer(Texto(g, valor));
+}
+
+void DetLer(const pugi::xml_node& n, TDetItem& d)
+{
+    d.nItem = InteiroLer(n.attribute("nItem").value());
+    const pugi::xml_node p = Xml_Filho(n, "prod");
+    TProd& r = d.prod;
+    r.cProd = Texto(p, "cProd");
+    r.cEAN = Texto(p, "cEAN");
+    r.xProd = Texto(p, "xProd");
+    r.NCM = Texto(p, "NCM");
+    r.CEST = Texto(p, "CEST");
+    r.cBenef = Texto(p, "cBenef");
+    r.EXTIPI = Texto(p, "EXTIPI");
+    r.CFOP = Texto(p, "CFOP");
+    r.uCom = Texto(p, "uCom");
+    r.qCom = NumeroLer(Texto(p, "qCom"));
+    r.vUnCom = NumeroLer(Texto(p, "vUnCom"));
+    r.vProd = ValorLer(Texto(p, "vProd"));
+    r.cEANTrib = Texto(p, "cEANTrib");
+    r.uTrib = Texto(p, "uTrib");
+    r.qTrib = NumeroLer(Texto(p, "qTrib"));
+    r.vUnTrib = NumeroLer(Texto(p, "vUnTrib"));
+    r.vFrete = ValorLer(Texto(p, "vFrete"));
+    r.vSeg = ValorLer(Texto(p, "vSeg"));
+    r.vDesc = ValorLer(Texto(p, "vDesc"));
+    r.vOutro = ValorLer(Texto(p, "vOutro"));
+    r.indTot = Texto(p, "indTot") != "0";
+    r.xPed = Texto(p, "xPed");
+    r.nItemPed = InteiroLer(Texto(p, "nItemPed"));
+    for (pugi::xml_node f = p.first_child(); f; f = f.next_sibling()) {
+        const char* nome = Xml_NomeLocal(f);
+        if (std::strcmp(nome, "DI") == 0) {
+            TDI di;
+            di.nDI = Texto(f, "nDI");
+            di.dDI = DataHoraLer(Texto(f, "dDI"), nullptr);
+            di.xLocDesemb = Texto(f, "xLocDesemb");
+            di.UFDesemb = Texto(f, "UFDesemb");
+            di.dDesemb = DataHoraLer(Texto(f, "dDesemb"), nullptr);
+            di.tpViaTransp = InteiroLer(Texto(f, "tpViaTransp"));
+            di.vAFRMM = ValorLer(Texto(f, "vAFRMM"));
+            di.tpIntermedio = InteiroLer(Texto(f, "tpIntermedio"));
+            di.CNPJ = Texto(f, "CNPJ");
+            di.UFTerceiro = Texto(f, "UFTerceiro");
+            di.cExportador = Texto(f, "cExportador");
+            for (pugi::xml_node a = f.first_child(); a; a = a.next_sibling())
+                if (std::strcmp(Xml_NomeLocal(a), "adi") == 0)
+                    di.adi.push_back({InteiroLer(Texto(a, "nAdicao")), InteiroLer(Texto(a, "nSeqAdic")),
+                                      Texto(a, "cFabricante"), ValorLer(Texto(a, "vDescDI"))});
+            r.DI.push_back(std::move(di));
+        } else if (std::strcmp(nome, "rastro") == 0) {
+            r.rastro.push_back({Texto(f, "nLote"), NumeroLer(Texto(f, "qLote")), DataHoraLer(Texto(f, "dFab"), nullptr),
+                                DataHoraLer(Texto(f, "dVal"), nullptr), Texto(f, "cAgreg")});
+        } else if (std::strcmp(nome, "med") == 0) {
+            r.ComMed = true;
+            r.med = {Texto(f, "cProdANVISA"), Texto(f, "xMotivoIsencao"), ValorLer(Texto(f, "vPMC"))};
+        }
+    }
+    const pugi::xml_node imp = Xml_Filho(n, "imposto");
+    TImposto& i = d.imposto;
+    i.vTotTrib = ValorLer(Texto(imp, "vTotTrib"));
+    if (const pugi::xml_node icms = Xml_Filho(imp, "ICMS"))
+        IcmsLer(icms, i.ICMS);
+    if (const pugi::xml_node ipi = Xml_Filho(imp, "IPI")) {
+        i.ComIPI = true;
+        i.IPI.CNPJProd = Texto(ipi, "CNPJProd");
+        i.IPI.cSelo = Texto(ipi, "cSelo");
+        i.IPI.qSelo = InteiroLer(Texto(ipi, "qSelo"));
+        i.IPI.cEnq = Texto(ipi, "cEnq");
+        pugi::xml_node g = Xml_Filho(ipi, "IPITrib");
+        if (!g)
+            g = Xml_Filho(ipi, "IPINT");
+        EnumLer(g, "CST", &CstIpi_DeTexto, i.IPI.CST);
+        i.IPI.vBC = ValorLer(Texto(g, "vBC"));
+        i.IPI.pIPI = NumeroLer(Texto(g, "pIPI"));
+        i.IPI.qUnid = NumeroLer(Texto(g, "qUnid"));
+        i.IPI.vUnid = NumeroLer(Texto(g, "vUnid"));
+        i.IPI.vIPI = ValorLer(Texto(g, "vIPI"));
+    }
+    if (const pugi::xml_node ii = Xml_Filho(imp, "II")) {
+        i.ComII = true;
+        i.II = {ValorLer(Texto(ii, "vBC")), ValorLer(Texto(ii, "vDespAdu")), ValorLer(Texto(ii, "vII")),
+                ValorLer(Texto(ii, "vIOF"))};
+    }
+    if (const pugi::xml_node s = Xml_Filho(imp, "ISSQN")) {
+        i.ComISSQN = true;
+        i.ISSQN.vBC = ValorLer(Texto(s, "vBC"));
+        i.ISSQN.vAliq = NumeroLer(Texto(s, "vAliq"));
+        i.ISSQN.vISSQN = ValorLer(Texto(s, "vISSQN"));
+        i.ISSQN.cMunFG = InteiroLer(Texto(s, "cMunFG"));
+        i.ISSQN.cListServ = Texto(s, "cListServ");
+        i.ISSQN.indISS = InteiroLer(Texto(s, "indISS"));
+        i.ISSQN.cServico = Texto(s, "cServico");
+        i.ISSQN.indIncentivo = InteiroLer(Texto(s, "indIncentivo"));
+    }
+    if (const pugi::xml_node pis = Xml_Filho(imp, "PIS"))
+        PisCofinsLer(pis, i.PIS, &CSTPis_DeTexto, "pPIS", i.PIS.pPIS, "vPIS", i.PIS.vPIS);
+    if (const pugi::xml_node cof = Xml_Filho(imp, "COFINS"))
+        PisCofinsLer(cof, i.COFINS, &CSTCofins_DeTexto, "pCOFINS", i.COFINS.pCOFINS, "vCOFINS", i.COFINS.vCOFINS);
+    if (const pugi::xml_node u = Xml_Filho(imp, "ICMSUFDest")) {
+        i.ComICMSUFDest = true;
+        TICMSUFDest& g = i.ICMSUFDest;
+        g.vBCUFDest = ValorLer(Texto(u, "vBCUFDest"));
+        g.vBCFCPUFDest = ValorLer(Texto(u, "vBCFCPUFDest"));
+        g.pFCPUFDest = NumeroLer(Texto(u, "pFCPUFDest"));
+        g.pICMSUFDest = NumeroLer(Texto(u, "pICMSUFDest"));
+        g.pICMSInter = NumeroLer(Texto(u, "pICMSInter"));
+        g.pICMSInterPart = NumeroLer(Texto(u, "pICMSInterPart"));
+        g.vFCPUFDest = ValorLer(Texto(u, "vFCPUFDest"));
+        g.vICMSUFDest = ValorLer(Texto(u, "vICMSUFDest"));
+        g.vICMSUFRemet = ValorLer(Texto(u, "vICMSUFRemet"));
+    }
+    if (const pugi::xml_node dv = Xml_Filho(n, "impostoDevol")) {
+        d.ComImpostoDevol = true;
+        d.impostoDevol.pDevol = NumeroLer(Texto(dv, "pDevol"));
+        d.impostoDevol.vIPIDevol = ValorLer(Texto(Xml_Filho(dv, "IPI"), "vIPIDevol"));
+    }
+    d.infAdProd = Texto(n, "infAdProd");
+}
+
+void TotalLer(const pugi::xml_node& n, TTotal& t)
+{
+    const pugi::xml_node c = Xml_Filho(n, "ICMSTot");
+    TICMSTot& r = t.ICMSTot;
+    const struct {
+        const char* nome;
+        Currency TICMSTot::*v;
+    } valores[] = {{"vBC", &TICMSTot::vBC}, {"vICMS", &TICMSTot::vICMS}, {"vICMSDeson", &TICMSTot::vICMSDeson},
+                   {"vFCPUFDest", &TICMSTot::vFCPUFDest}, {"vICMSUFDest", &TICMSTot::vICMSUFDest},
+                   {"vICMSUFRemet", &TICMSTot::vICMSUFRemet}, {"vFCP", &TICMSTot::vFCP},
+                   {"vBCST", &TICMSTot::vBCST}, {"vST", &TICMSTot::vST}, {"vFCPST", &TICMSTot::vFCPST},
+                   {"vFCPSTRet", &TICMSTot::vFCPSTRet}, {"vProd", &TICMSTot::vProd}, {"vFrete", &TICMSTot::vFrete},
+                   {"vSeg", &TICMSTot::vSeg}, {"vDesc", &TICMSTot::vDesc}, {"vII", &TICMSTot::vII},
+                   {"vIPI", &TICMSTot::vIPI}, {"vIPIDevol", &TICMSTot::vIPIDevol}, {"vPIS", &TICMSTot::vPIS},
+                   {"vCOFINS", &TICMSTot::vCOFINS}, {"vOutro", &TICMSTot::vOutro}, {"vNF", &TICMSTot::vNF},
+                   {"vTotTrib", &TICMSTot::vTotTrib}};
+    for (const auto& v : valores)
+        r.*v.v = ValorLer(Texto(c, v.nome));
+    if (const pugi::xml_node s = Xml_Filho(n, "ISSQNtot")) {
+        t.ComISSQNtot = true;
+        TISSQNtot& q = t.ISSQNtot;
+        q.vServ = ValorLer(Texto(s, "vServ"));
+        q.vBC = ValorLer(Texto(s, "vBC"));
+        q.vISS = ValorLer(Texto(s, "vISS"));
+        q.vPIS = ValorLer(Texto(s, "vPIS"));
+        q.vCOFINS = ValorLer(Texto(s, "vCOFINS"));
+        q.dCompet = DataHoraLer(Texto(s, "dCompet"), nullptr);
+        q.vDeducao = ValorLer(Texto(s, "vDeducao"));
+        q.vOutro = ValorLer(Texto(s, "vOutro"));
+        q.vDescIncond = ValorLer(Texto(s, "vDescIncond"));
+        q.vDescCond = ValorLer(Texto(s, "vDescCond"));
+        q.vISSRet = ValorLer(Texto(s, "vISSRet"));
+        q.cRegTrib = InteiroLer(Texto(s, "cRegTrib"));
+    }
+    if (const pugi::xml_node s = Xml_Filho(n, "retTrib")) {
+        t.ComRetTrib = true;
+        t.retTrib = {ValorLer(Texto(s, "vRetPIS")), ValorLer(Texto(s, "vRetCOFINS")), ValorLer(Texto(s, "vRetCSLL")),
+                     ValorLer(Texto(s, "vBCIRRF")), ValorLer(Texto(s, "vIRRF")), ValorLer(Texto(s, "vBCRetPrev")),
+                     ValorLer(Texto(s, "vRetPrev"))};
+    }
+}
+
+} // namespace
+
+int UF_Codigo(const std::string& uf)
+{
+    for (const auto& u : cUFs)
+        if (uf == u[0])
+            return std::stoi(u[1]);
+    return 0;
+}
+
+std::string UF_Sigla(int codigo)
+{
+    for (const auto& u : cUFs)
+        if (std::to_string(codigo) == u[1])
+            return u[0];
     return "";
 }
-std::string NFe_DataHora(TDateTime, const std::string&) { return ""; }
-std::string NFe_Data(TDateTime) { return ""; }
-std::string NFe_FusoLocal(TDateTime) { return "-03:00"; }
+
+int Chave_Digito(const std::string& chave43)
+{
+    int soma = 0, peso = 2;
+    for (auto i = chave43.rbegin(); i != chave43.rend(); ++i) {
+        soma += (*i - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+std::string NFe_GerarChave(TNFe& nfe)
+{
+    TIde& i = nfe.ide;
+    if (i.cUF == 0)
+        i.cUF = UF_Codigo(nfe.emit.enderEmit.UF);
+    if (i.cUF == 0)
+        throw ENFe("A UF do emitente não é válida: " + nfe.emit.enderEmit.UF);
+    std::string doc = !nfe.emit.CNPJ.empty() ? nfe.emit.CNPJ : nfe.emit.CPF;
+    if (!SoDigitos(doc) || doc.size() > 14)
+        throw ENFe("O CNPJ do emitente não é válido: " + doc);
+    doc = std::string(14 - doc.size(), '0') + doc;
+    if (i.nNF <= 0 || i.nNF > 999999999 || i.serie < 0 || i.serie > 999)
+        throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" + std::to_string(i.serie));
+    while (i.cNF <= 0 || i.cNF > 99999999 || i.cNF == i.nNF || i.cNF % 11111111 == 0 || i.cNF == 12345678 ||
+           i.cNF == 87654321) {
+        unsigned int r = 0;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1)
+            r = unsigned(std::time(nullptr)) * 2654435761u;
+        i.cNF = int(r % 100000000u);
+    }
+    const TDataPartes d = DecodeDate(i.dhEmi);
+    const std::string chave43 = Zeros(i.cUF, 2) + Zeros(d.ano % 100, 2) + Zeros(d.mes, 2) + doc +
+                                ModeloDF_Texto(i.modelo) + Zeros(i.serie, 3) + Zeros(i.nNF, 9) +
+                                TipoEmissao_Texto(i.tpEmis) + Zeros(i.cNF, 8);
+    i.cDV = Chave_Digito(chave43);
+    nfe.Id = "NFe" + chave43 + std::to_string(i.cDV);
+    return chave43 + std::to_string(i.cDV);
+}
+
+std::string NFe_Chave(const TNFe& nfe)
+{
+    return nfe.Id.size() >= 44 ? nfe.Id.substr(nfe.Id.size() - 44) : "";
+}
+
+std::string NFe_GerarXml(TNFe& nfe)
+{
+    if (nfe.Id.empty())
+        NFe_GerarChave(nfe);
+    const std::string chave = NFe_Chave(nfe);
+    if (chave.size() != 44 || !SoDigitos(chave) || Chave_Digito(chave.substr(0, 43)) != chave[43] - '0')
+        throw ENFe("A chave de acesso da nota não é válida: " + nfe.Id);
+    const std::string fuso = nfe.FusoHorario.empty() ? NFe_FusoLocal(nfe.ide.dhEmi) : nfe.FusoHorario;
+    const bool simples = nfe.emit.CRT == crtSimplesNacional || nfe.emit.CRT == crtMEI;
+
+    pugi::xml_document doc;
+    No raiz(doc.append_child("NFe"));
+    raiz.A("xmlns", cNamespaceNFe);
+    No inf = raiz.Filho("infNFe");
+    inf.A("versao", cVersaoNFe).A("Id", nfe.Id);
+    Ide(inf.Filho("ide"), nfe, fuso);
+
+    No emit = inf.Filho("emit");
+    CnpjCpf(emit, nfe.emit.CNPJ, nfe.emit.CPF);
+    emit.T("xNome", nfe.emit.xNome).O("xFant", nfe.emit.xFant);
+    Endereco(emit.Filho("enderEmit"), nfe.emit.enderEmit, true);
+    emit.T("IE", nfe.emit.IE).O("IEST", nfe.emit.IEST);
+    if (!nfe.emit.IM.empty())
+        emit.T("IM", nfe.emit.IM).O("CNAE", nfe.emit.CNAE);
+    emit.T("CRT", CRT_Texto(nfe.emit.CRT));
+
+    const TDest& d = nfe.dest;
+    if (!(d.CNPJ + d.CPF + d.idEstrangeiro).empty()) {
+        No dest = inf.Filho("dest");
+        if (!d.CNPJ.empty() || !d.CPF.empty())
+            CnpjCpf(dest, d.CNPJ, d.CPF);
+        else
+            dest.T("idEstrangeiro", d.idEstrangeiro);
+        dest.O("xNome", d.xNome);
+        if (d.ComEndereco && !d.enderDest.xLgr.empty())
+            Endereco(dest.Filho("enderDest"), d.enderDest, false);
+        dest.T("indIEDest", IndicadorIE_Texto(d.indIEDest)).O("IE", d.IE).O("ISUF", d.ISUF).O("IM", d.IM);
+        dest.O("email", d.email);
+    }
+    for (const TAutXML& a : nfe.autXML) {
+        No g = inf.Filho("autXML");
+        CnpjCpf(g, a.CNPJ, a.CPF);
+    }
+    if (nfe.det.empty())
+        throw ENFe("A nota não tem itens.");
+    for (size_t k = 0; k < nfe.det.size(); ++k) {
+        const TDetItem& item = nfe.det[k];
+        No det = inf.Filho("det");
+        det.A("nItem", std::to_string(item.nItem ? item.nItem : int(k + 1)));
+        Prod(det.Filho("prod"), item.prod);
+        Imposto(det.Filho("imposto"), item, simples);
+        if (item.ComImpostoDevol) {
+            No dv = det.Filho("impostoDevol");
+            dv.P("pDevol", item.impostoDevol.pDevol);
+            dv.Filho("IPI").V("vIPIDevol", item.impostoDevol.vIPIDevol);
+        }
+        det.O("infAdProd", item.infAdProd);
+    }
+    Total(inf.Filho("total"), nfe.total);
+    Transp(inf.Filho("transp"), nfe.transp);
+    const TFat& fat = nfe.cobr.fat;
+    if (!fat.nFat.empty() || fat.vOrig != Currency() || fat.vLiq != Currency() || !nfe.cobr.dup.empty()) {
+        No cobr = inf.Filho("cobr");
+        if (!fat.nFat.empty() || fat.vOrig != Currency() || fat.vLiq != Currency())
+            cobr.Filho("fat").O("nFat", fat.nFat).V("vOrig", fat.vOrig).V("vDesc", fat.vDesc).V("vLiq", fat.vLiq);
+        for (const TDup& u : nfe.cobr.dup) {
+            No dup = cobr.Filho("dup");
+            dup.O("nDup", u.nDup);
+            if (u.dVenc != 0)
+                dup.T("dVenc", NFe_Data(u.dVenc));
+            dup.V("vDup", u.vDup);
+        }
+    }
+    Pag(inf.Filho("pag"), nfe.pag);
+    if (nfe.ComInfIntermed)
+        inf.Filho("infIntermed").T("CNPJ", nfe.infIntermed.CNPJ).T("idCadIntTran", nfe.infIntermed.idCadIntTran);
+    const TInfAdic& a = nfe.infAdic;
+    if (!a.infAdFisco.empty() || !a.infCpl.empty() || !a.obsCont.empty() || !a.obsFisco.empty())
+        InfAdic(inf.Filho("infAdic"), a);
+    if (nfe.ComExporta)
+        inf.Filho("exporta").T("UFSaidaPais", nfe.exporta.UFSaidaPais).T("xLocExporta", nfe.exporta.xLocExporta)
+            .O("xLocDespacho", nfe.exporta.xLocDespacho);
+    const TCompra& c = nfe.compra;
+    if (!(c.xNEmp + c.xPed + c.xCont).empty())
+        inf.Filho("compra").O("xNEmp", c.xNEmp).O("xPed", c.xPed).O("xCont", c.xCont);
+    if (nfe.ComInfRespTec) {
+        const TInfRespTec& r = nfe.infRespTec;
+        No g = inf.Filho("infRespTec");
+        g.T("CNPJ", r.CNPJ).T("xContato", r.xContato).T("email", r.email).T("fone", r.fone);
+        if (r.idCSRT && !r.CSRT.empty())
+            g.T("idCSRT", Zeros(r.idCSRT, 2)).T("hashCSRT", HashCsrt(r.CSRT, chave));
+    }
+    if (!nfe.infNFeSupl.qrCode.empty()) {
+        No s = raiz.Filho("infNFeSupl");
+        s.n().append_child("qrCode").append_child(pugi::node_cdata).set_value(nfe.infNFeSupl.qrCode.c_str());
+        s.T("urlChave", nfe.infNFeSupl.urlChave);
+    }
+    return Salvar(doc.document_element());
+}
+
+TNFe NFe_LerXml(const std::string& xml)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8))
+        throw ENFe("O texto não é um XML válido.");
+    const pugi::xml_node raiz = doc.document_element();
+    pugi::xml_node nfeNo;
+    if (std::strcmp(Xml_NomeLocal(raiz), "NFe") == 0)
+        nfeNo = raiz;
+    else if (std::strcmp(Xml_NomeLocal(raiz), "nfeProc") == 0)
+        nfeNo = Xml_Filho(raiz, "NFe");
+    const pugi::xml_node inf = Xml_Filho(nfeNo, "infNFe");
+    if (!inf)
+        throw ENFe("O XML não é de uma NF-e.");
+    TNFe nfe;
+    nfe.Id = inf.attribute("Id").value();
+    const pugi::xml_node ide = Xml_Filho(inf, "ide");
+    TIde& i = nfe.ide;
+    i.cUF = InteiroLer(Texto(ide, "cUF"));
+    i.cNF = InteiroLer(Texto(ide, "cNF"));
+    i.natOp = Texto(ide, "natOp");
+    EnumLer(ide, "mod", &ModeloDF_DeTexto, i.modelo);
+    i.serie = InteiroLer(Texto(ide, "serie"));
+    i.nNF = InteiroLer(Texto(ide, "nNF"));
+    i.dhEmi = DataHoraLer(Texto(ide, "dhEmi"), &nfe.FusoHorario);
+    i.dhSaiEnt = DataHoraLer(Texto(ide, "dhSaiEnt"), nullptr);
+    EnumLer(ide, "tpNF", &TipoNFe_DeTexto, i.tpNF);
+    EnumLer(ide, "idDest", &DestinoOperacao_DeTexto, i.idDest);
+    i.cMunFG = InteiroLer(Texto(ide, "cMunFG"));
+    EnumLer(ide, "tpImp", &TipoImpressao_DeTexto, i.tpImp);
+    EnumLer(ide, "tpEmis", &TipoEmissao_DeTexto, i.tpEmis);
+    i.cDV = InteiroLer(Texto(ide, "cDV"));
+    EnumLer(ide, "tpAmb", &TipoAmbiente_DeTexto, i.tpAmb);
+    EnumLer(ide, "finNFe", &FinalidadeNFe_DeTexto, i.finNFe);
+    EnumLer(ide, "indFinal", &ConsumidorFinal_DeTexto, i.indFinal);
+    EnumLer(ide, "indPres", &PresencaComprador_DeTexto, i.indPres);
+    EnumLer(ide, "indIntermed", &Intermediador_DeTexto, i.indIntermed);
+    EnumLer(ide, "procEmi", &ProcessoEmissao_DeTexto, i.procEmi);
+    i.verProc = Texto(ide, "verProc");
+    i.dhCont = DataHoraLer(Texto(ide, "dhCont"), nullptr);
+    i.xJust = Texto(ide, "xJust");
+    for (pugi::xml_node r = ide.first_child(); r; r = r.next_sibling()) {
+        if (std::strcmp(Xml_NomeLocal(r), "NFref") != 0)
+            continue;
+        TNFref ref;
+        ref.refNFe = Texto(r, "refNFe");
+        if (const pugi::xml_node ecf = Xml_Filho(r, "refECF"))
+            ref.refECF = {Texto(ecf, "mod"), InteiroLer(Texto(ecf, "nECF")), InteiroLer(Texto(ecf, "nCOO"))};
+        i.NFref.push_back(ref);
+    }
+
+    const pugi::xml_node emit = Xml_Filho(inf, "emit");
+    nfe.emit.CNPJ = Texto(emit, "CNPJ");
+    nfe.emit.CPF = Texto(emit, "CPF");
+    nfe.emit.xNome = Texto(emit, "xNome");
+    nfe.emit.xFant = Texto(emit, "xFant");
+    EnderecoLer(Xml_Filho(emit, "enderEmit"), nfe.emit.enderEmit);
+    nfe.emit.IE = Texto(emit, "IE");
+    nfe.emit.IEST = Texto(emit, "IEST");
+    nfe.emit.IM = Texto(emit, "IM");
+    nfe.emit.CNAE = Texto(emit, "CNAE");
+    EnumLer(emit, "CRT", &CRT_DeTexto, nfe.emit.CRT);
+
+    if (const pugi::xml_node dest = Xml_Filho(inf, "dest")) {
+        TDest& d = nfe.dest;
+        d.CNPJ = Texto(dest, "CNPJ");
+        d.CPF = Texto(dest, "CPF");
+        d.idEstrangeiro = Texto(dest, "idEstrangeiro");
+        d.xNome = Texto(dest, "xNome");
+        const pugi::xml_node end = Xml_Filho(dest, "enderDest");
+        d.ComEndereco = bool(end);
+        d.enderDest.cPais = 0;
+        d.enderDest.xPais.clear();
+        if (end)
+            EnderecoLer(end, d.enderDest);
+        EnumLer(dest, "indIEDest", &IndicadorIE_DeTexto, d.indIEDest);
+        d.IE = Texto(dest, "IE");
+        d.ISUF = Texto(dest, "ISUF");
+        d.IM = Texto(dest, "IM");
+        d.email = Texto(dest, "email");
+    }
+    for (pugi::xml_node n = inf.first_child(); n; n = n.next_sibling()) {
+        const char* nome = Xml_NomeLocal(n);
+        if (std::strcmp(nome, "autXML") == 0) {
+            nfe.autXML.push_back({Texto(n, "CNPJ"), Texto(n, "CPF")});
+        } else if (std::strcmp(nome, "det") == 0) {
+            TDetItem d;
+            DetLer(n, d);
+            nfe.det.push_back(std::move(d));
+        }
+    }
+    TotalLer(Xml_Filho(inf, "total"), nfe.total);
+
+    const pugi::xml_node transp = Xml_Filho(inf, "transp");
+    EnumLer(transp, "modFrete", &ModalidadeFrete_DeTexto, nfe.transp.modFrete);
+    if (const pugi::xml_node t = Xml_Filho(transp, "transporta"))
+        nfe.transp.transporta = {Texto(t, "CNPJ"), Texto(t, "CPF"), Texto(t, "xNome"), Texto(t, "IE"),
+                                 Texto(t, "xEnder"), Texto(t, "xMun"), Texto(t, "UF")};
+    if (const pugi::xml_node v = Xml_Filho(transp, "veicTransp"))
+        nfe.transp.veicTransp = {Texto(v, "placa"), Texto(v, "UF"), Texto(v, "RNTC")};
+    for (pugi::xml_node v = transp.first_child(); v; v = v.next_sibling()) {
+        if (std::strcmp(Xml_NomeLocal(v), "vol") != 0)
+            continue;
+        TVol vol;
+        vol.qVol = NumeroLer(Texto(v, "qVol"));
+        vol.esp = Texto(v, "esp");
+        vol.marca = Texto(v, "marca");
+        vol.nVol = Texto(v, "nVol");
+        vol.pesoL = NumeroLer(Texto(v, "pesoL"));
+        vol.pesoB = NumeroLer(Texto(v, "pesoB"));
+        for (pugi::xml_node l = v.first_child(); l; l = l.next_sibling())
+            if (std::strcmp(Xml_NomeLocal(l), "lacres") == 0)
+                vol.lacres.push_back(Texto(l, "nLacre"));
+        nfe.transp.vol.push_back(std::move(vol));
+    }
+    if (const pugi::xml_node cobr = Xml_Filho(inf, "cobr")) {
+        if (const pugi::xml_node f = Xml_Filho(cobr, "fat"))
+            nfe.cobr.fat = {Texto(f, "nFat"), ValorLer(Texto(f, "vOrig")), ValorLer(Texto(f, "vDesc")),
+                            ValorLer(Texto(f, "vLiq"))};
+        for (pugi::xml_node u = cobr.first_child(); u; u = u.next_sibling())
+            if (std::strcmp(Xml_NomeLocal(u), "dup") == 0)
+                nfe.cobr.dup.push_back(
+                    {Texto(u, "nDup"), DataHoraLer(Texto(u, "dVenc"), nullptr), ValorLer(Texto(u, "vDup"))});
+    }
+    const pugi::xml_node pag = Xml_Filho(inf, "pag");
+    for (pugi::xml_node p = pag.first_child(); p; p = p.next_sibling()) {
+        if (std::strcmp(Xml_NomeLocal(p), "detPag") != 0)
+            continue;
+        TDetPag d;
+        EnumLer(p, "indPag", &IndicadorPagamento_DeTexto, d.indPag);
+        EnumLer(p, "tPag", &FormaPagamento_DeTexto, d.tPag);
+        d.xPag = Texto(p, "xPag");
+        d.vPag = ValorLer(Texto(p, "vPag"));
+        d.dPag = DataHoraLer(Texto(p, "dPag"), nullptr);
+        if (const pugi::xml_node c = Xml_Filho(p, "card")) {
+            d.ComCard = true;
+            EnumLer(c, "tpIntegra", &TipoIntegracaoPagamento_DeTexto, d.tpIntegra);
+            d.CNPJ = Texto(c, "CNPJ");
+            d.ComBandeira = bool(Xml_Filho(c, "tBand"));
+            EnumLer(c, "tBand", &BandeiraCartao_DeTexto, d.tBand);
+            d.cAut = Texto(c, "cAut");
+        }
+        nfe.pag.detPag.push_back(std::move(d));
+    }
+    nfe.pag.vTroco = ValorLer(Texto(pag, "vTroco"));
+    if (const pugi::xml_node n = Xml_Filho(inf, "infIntermed")) {
+        nfe.ComInfIntermed = true;
+        nfe.infIntermed = {Texto(n, "CNPJ"), Texto(n, "idCadIntTran")};
+    }
+    if (const pugi::xml_node n = Xml_Filho(inf, "infAdic")) {
+        nfe.infAdic.infAdFisco = Texto(n, "infAdFisco");
+        nfe.infAdic.infCpl = Texto(n, "infCpl");
+        for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) {
+            const char* nome = Xml_NomeLocal(o);
+            if (std::strcmp(nome, "obsCont") == 0)
+                nfe.infAdic.obsCont.push_back({o.attribute("xCampo").value(), Texto(o, "xTexto")});
+            else if (std::strcmp(nome, "obsFisco") == 0)
+                nfe.infAdic.obsFisco.push_back({o.attribute("xCampo").value(), Texto(o, "xTexto")});
+        }
+    }
+    if (const pugi::xml_node n = Xml_Filho(inf, "exporta")) {
+        nfe.ComExporta = true;
+        nfe.exporta = {Texto(n, "UFSaidaPais"), Texto(n, "xLocExporta"), Texto(n, "xLocDespacho")};
+    }
+    if (const pugi::xml_node n = Xml_Filho(inf, "compra"))
+        nfe.compra = {Texto(n, "xNEmp"), Texto(n, "xPed"), Texto(n, "xCont")};
+    if (const pugi::xml_node n = Xml_Filho(inf, "infRespTec")) {
+        nfe.ComInfRespTec = true;
+        nfe.infRespTec.CNPJ = Texto(n, "CNPJ");
+        nfe.infRespTec.xContato = Texto(n, "xContato");
+        nfe.infRespTec.email = Texto(n, "email");
+        nfe.infRespTec.fone = Texto(n, "fone");
+        nfe.infRespTec.idCSRT = InteiroLer(Texto(n, "idCSRT"));
+    }
+    if (const pugi::xml_node s = Xml_Filho(nfeNo, "infNFeSupl"))
+        nfe.infNFeSupl = {Texto(s, "qrCode"), Texto(s, "urlChave")};
+    if (const pugi::xml_node prot = Xml_Filho(raiz, "protNFe")) {
+        const pugi::xml_node p = Xml_Filho(prot, "infProt");
+        TProtNFe& r = nfe.procNFe;
+        r.tpAmb = Texto(p, "tpAmb");
+        r.verAplic = Texto(p, "verAplic");
+        r.chNFe = Texto(p, "chNFe");
+        r.dhRecbto = Texto(p, "dhRecbto");
+        r.nProt = Texto(p, "nProt");
+        r.digVal = Texto(p, "digVal");
+        r.cStat = InteiroLer(Texto(p, "cStat"));
+        r.xMotivo = Texto(p, "xMotivo");
+        r.XML = Salvar(prot);
+    }
+    return nfe;
+}
+
+std::string NFe_ElementoNFe(const std::string& xml)
+{
+    // The bytes as they stand: the signature covers them, a re-serialisation might not keep them.
+    size_t inicio = std::string::npos;
+    for (size_t p = xml.find("<NFe"); p != std::string::npos; p = xml.find("<NFe", p + 1))
+        if (p + 4 < xml.size() && (xml[p + 4] == ' ' || xml[p + 4] == '>')) {
+            inicio = p;
+            break;
+        }
+    const size_t fim = xml.find("</NFe>", inicio == std::string::npos ? 0 : inicio);
+    if (inicio == std::string::npos || fim == std::string::npos)
+        return "";
+    std::string r = xml.substr(inicio, fim + 6 - inicio);
+    if (r.find("xmlns=") == std::string::npos || r.find("xmlns=") > r.find('>'))
+        r.insert(4, std::string(" xmlns=\"") + cNamespaceNFe + "\"");
+    return r;
+}
+
+std::string NFe_ProcXml(const std::string& nfeAssinada, const std::string& protNFe)
+{
+    return std::string("<nfeProc xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoNFe + "\">" +
+           NFe_ElementoNFe(nfeAssinada) + protNFe + "</nfeProc>";
+}
+
+std::string NFCe_QrCode(const std::string& urlConsulta, const std::string& chave, TpcnTipoAmbiente tpAmb,
+                        TpcnTipoEmissao tpEmis, TDateTime dhEmi, Currency vNF, const std::string& digVal,
+                        const std::string& idCSC, const std::string& csc)
+{
+    const int id = SoDigitos(idCSC) ? std::stoi(idCSC) : 0;
+    std::string p = chave + "|2|" + TipoAmbiente_Texto(tpAmb) + "|";
+    if (tpEmis == teOffLine) {
+        std::string hex;
+        char b[3];
+        for (const unsigned char c : digVal) {
+            std::snprintf(b, sizeof b, "%02x", c);
+            hex += b;
+        }
+        p += Zeros(DecodeDate(dhEmi).dia, 2) + "|" + Valor(vNF) + "|" + hex + "|";
+    }
+    p += std::to_string(id);
+    const std::string dados = p + csc;
+    unsigned char sha[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), sha);
+    std::string hash;
+    char b[3];
+    for (const unsigned char c : sha) {
+        std::snprintf(b, sizeof b, "%02X", c);
+        hash += b;
+    }
+    return urlConsulta + "?p=" + p + "|" + hash;
+}
+
+std::string NFe_Data(TDateTime d)
+{
+    const TDataPartes p = DecodeDate(d);
+    return Zeros(p.ano, 4) + "-" + Zeros(p.mes, 2) + "-" + Zeros(p.dia, 2);
+}
+
+std::string NFe_DataHora(TDateTime d, const std::string& fuso)
+{
+    const THoraPartes h = DecodeTime(d);
+    return NFe_Data(d) + "T" + Zeros(h.hora, 2) + ":" + Zeros(h.minuto, 2) + ":" + Zeros(h.segundo, 2) + fuso;
+}
+
+std::string NFe_FusoLocal(TDateTime d)
+{
+    const TDataPartes p = DecodeDate(d);
+    const THoraPartes h = DecodeTime(d);
+    struct tm t {};
+    t.tm_year = p.ano - 1900;
+    t.tm_mon = p.mes - 1;
+    t.tm_mday = p.dia;
+    t.tm_hour = h.hora;
+    t.tm_min = h.minuto;
+    t.tm_sec = h.segundo;
+    t.tm_isdst = -1;
+    std::mktime(&t);
+    long minutos = t.tm_gmtoff / 60;
+    const char sinal = minutos < 0 ? '-' : '+';
+    if (minutos < 0)
+        minutos = -minutos;
+    return sinal + Zeros(minutos / 60, 2) + ":" + Zeros(minutos % 60, 2);
+}
 
 } // namespace dfe

@@ -1,17 +1,271 @@
 #include "plataforma/dfe/ServicosNFe.h"
+#include "plataforma/dfe/Xml.h"
+#include <cstring>
+#include <functional>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace dfe {
 
-std::string ServicoNFe_Namespace(const std::string& s) { return "http://www.portalfiscal.inf.br/nfe/wsdl/" + s; }
-std::string ServicoNFe_Operacao(const std::string&) { return ""; }
-std::string ConsStatServ_Xml(TpcnTipoAmbiente, int) { return ""; }
-std::string EnviNFe_Xml(const std::string&, bool, const std::vector<std::string>&) { return ""; }
-std::string ConsReciNFe_Xml(TpcnTipoAmbiente, const std::string&) { return ""; }
-std::string ConsSitNFe_Xml(TpcnTipoAmbiente, const std::string&) { return ""; }
-TRetConsStatServ RetConsStatServ_Ler(const std::string&) { return {}; }
-TRetEnviNFe RetEnviNFe_Ler(const std::string&) { return {}; }
-TRetConsReciNFe RetConsReciNFe_Ler(const std::string&) { return {}; }
-TRetConsSitNFe RetConsSitNFe_Ler(const std::string&) { return {}; }
-std::string ServicoNFe_Enviar(const TServicoDfe&, const std::string&) { throw EServicoNFe("ServicoNFe_Enviar"); }
+namespace {
+
+std::string Texto(const pugi::xml_node& pai, const char* local)
+{
+    return Xml_Filho(pai, local).text().get();
+}
+
+int Codigo(const pugi::xml_node& pai)
+{
+    const std::string t = Texto(pai, "cStat");
+    try {
+        return t.empty() ? 0 : std::stoi(t);
+    } catch (const std::exception&) {
+        throw ERespostaInvalida("A resposta traz um cStat inválido: " + t);
+    }
+}
+
+// The answer's root element of that local name.
+pugi::xml_node Raiz(pugi::xml_document& doc, const std::string& xml, const char* nome)
+{
+    if (!doc.load_buffer(xml.data(), xml.size()))
+        throw ERespostaInvalida(std::string("A resposta não é um XML válido (") + nome + ").");
+    const pugi::xml_node r = doc.document_element();
+    if (std::strcmp(Xml_NomeLocal(r), nome) != 0)
+        throw ERespostaInvalida(std::string("A resposta não é ") + nome + ": " + Xml_NomeLocal(r));
+    return r;
+}
+
+// A copy without the prefixes the server chose, to stand inside a document of the layout's own namespace.
+void Copiar(const pugi::xml_node& de, pugi::xml_node para)
+{
+    for (pugi::xml_attribute a = de.first_attribute(); a; a = a.next_attribute()) {
+        const std::string nome = a.name();
+        if (nome != "xmlns" && nome.rfind("xmlns:", 0) != 0)
+            para.append_attribute(a.name()) = a.value();
+    }
+    for (pugi::xml_node f = de.first_child(); f; f = f.next_sibling()) {
+        if (f.type() == pugi::node_element)
+            Copiar(f, para.append_child(Xml_NomeLocal(f)));
+        else if (f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata)
+            para.append_child(pugi::node_pcdata).set_value(f.value());
+    }
+}
+
+std::string SemPrefixo(const pugi::xml_node& n)
+{
+    pugi::xml_document d;
+    Copiar(n, d.append_child(Xml_NomeLocal(n)));
+    std::ostringstream s;
+    d.document_element().print(s, "", pugi::format_raw);
+    return s.str();
+}
+
+TProtNFe ProtLer(const pugi::xml_node& prot)
+{
+    const pugi::xml_node p = Xml_Filho(prot, "infProt");
+    TProtNFe r;
+    r.tpAmb = Texto(p, "tpAmb");
+    r.verAplic = Texto(p, "verAplic");
+    r.chNFe = Texto(p, "chNFe");
+    r.dhRecbto = Texto(p, "dhRecbto");
+    r.nProt = Texto(p, "nProt");
+    r.digVal = Texto(p, "digVal");
+    r.cStat = Codigo(p);
+    r.xMotivo = Texto(p, "xMotivo");
+    r.XML = SemPrefixo(prot);
+    return r;
+}
+
+std::vector<TProtNFe> ProtsLer(const pugi::xml_node& r)
+{
+    std::vector<TProtNFe> l;
+    for (pugi::xml_node n = r.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && std::strcmp(Xml_NomeLocal(n), "protNFe") == 0)
+            l.push_back(ProtLer(n));
+    return l;
+}
+
+std::string Mensagem(const char* raiz, const std::function<void(pugi::xml_node)>& corpo)
+{
+    pugi::xml_document doc;
+    pugi::xml_node r = doc.append_child(raiz);
+    r.append_attribute("xmlns") = cNamespaceNFe;
+    r.append_attribute("versao") = cVersaoNFe;
+    corpo(r);
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
+}
+
+} // namespace
+
+std::string ServicoNFe_Namespace(const std::string& pServico)
+{
+    return "http://www.portalfiscal.inf.br/nfe/wsdl/" + pServico;
+}
+
+std::string ServicoNFe_Operacao(const std::string& pServico)
+{
+    if (pServico == cServicoStatus)
+        return "nfeStatusServicoNF";
+    if (pServico == cServicoAutorizacao)
+        return "nfeAutorizacaoLote";
+    if (pServico == cServicoRetAutorizacao)
+        return "nfeRetAutorizacaoLote";
+    if (pServico == cServicoConsultaProtocolo)
+        return "nfeConsultaNF";
+    if (pServico == "NFeRecepcaoEvento4")
+        return "nfeRecepcaoEvento";
+    if (pServico == "NFeInutilizacao4")
+        return "nfeInutilizacaoNF";
+    return "";
+}
+
+std::string ConsStatServ_Xml(TpcnTipoAmbiente pAmbiente, int pCUF)
+{
+    return Mensagem("consStatServ", [&](pugi::xml_node r) {
+        r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
+        r.append_child("cUF").text() = pCUF;
+        r.append_child("xServ").text() = "STATUS";
+    });
+}
+
+std::string EnviNFe_Xml(const std::string& pIdLote, bool pSincrono, const std::vector<std::string>& pNFes)
+{
+    std::string lote;
+    for (const char c : pIdLote)
+        if (c >= '0' && c <= '9')
+            lote += c;
+    if (lote.empty() || lote.size() > 15)
+        throw ENFe("O número do lote deve ter de 1 a 15 dígitos: " + pIdLote);
+    std::string r = std::string("<enviNFe xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoNFe + "\"><idLote>" +
+                    lote + "</idLote><indSinc>" + (pSincrono ? "1" : "0") + "</indSinc>";
+    for (const std::string& n : pNFes) {
+        const std::string e = NFe_ElementoNFe(n);
+        if (e.empty())
+            throw ENFe("Um documento do lote não é uma NF-e.");
+        r += e;
+    }
+    return r + "</enviNFe>";
+}
+
+std::string ConsReciNFe_Xml(TpcnTipoAmbiente pAmbiente, const std::string& pNRec)
+{
+    return Mensagem("consReciNFe", [&](pugi::xml_node r) {
+        r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
+        r.append_child("nRec").text() = pNRec.c_str();
+    });
+}
+
+std::string ConsSitNFe_Xml(TpcnTipoAmbiente pAmbiente, const std::string& pChave)
+{
+    return Mensagem("consSitNFe", [&](pugi::xml_node r) {
+        r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
+        r.append_child("xServ").text() = "CONSULTAR";
+        r.append_child("chNFe").text() = pChave.c_str();
+    });
+}
+
+TRetConsStatServ RetConsStatServ_Ler(const std::string& pXml)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node r = Raiz(doc, pXml, "retConsStatServ");
+    TRetConsStatServ a;
+    a.tpAmb = Texto(r, "tpAmb");
+    a.verAplic = Texto(r, "verAplic");
+    a.cStat = Codigo(r);
+    a.xMotivo = Texto(r, "xMotivo");
+    a.cUF = Texto(r, "cUF");
+    a.dhRecbto = Texto(r, "dhRecbto");
+    a.tMed = Texto(r, "tMed");
+    a.dhRetorno = Texto(r, "dhRetorno");
+    a.xObs = Texto(r, "xObs");
+    return a;
+}
+
+TRetEnviNFe RetEnviNFe_Ler(const std::string& pXml)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node r = Raiz(doc, pXml, "retEnviNFe");
+    TRetEnviNFe a;
+    a.tpAmb = Texto(r, "tpAmb");
+    a.verAplic = Texto(r, "verAplic");
+    a.cStat = Codigo(r);
+    a.xMotivo = Texto(r, "xMotivo");
+    a.cUF = Texto(r, "cUF");
+    a.dhRecbto = Texto(r, "dhRecbto");
+    const pugi::xml_node rec = Xml_Filho(r, "infRec");
+    a.nRec = Texto(rec, "nRec");
+    a.tMed = Texto(rec, "tMed");
+    a.protNFe = ProtsLer(r);
+    return a;
+}
+
+TRetConsReciNFe RetConsReciNFe_Ler(const std::string& pXml)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node r = Raiz(doc, pXml, "retConsReciNFe");
+    TRetConsReciNFe a;
+    a.tpAmb = Texto(r, "tpAmb");
+    a.verAplic = Texto(r, "verAplic");
+    a.nRec = Texto(r, "nRec");
+    a.cStat = Codigo(r);
+    a.xMotivo = Texto(r, "xMotivo");
+    a.cUF = Texto(r, "cUF");
+    a.dhRecbto = Texto(r, "dhRecbto");
+    a.cMsg = Texto(r, "cMsg");
+    a.xMsg = Texto(r, "xMsg");
+    a.protNFe = ProtsLer(r);
+    return a;
+}
+
+TRetConsSitNFe RetConsSitNFe_Ler(const std::string& pXml)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node r = Raiz(doc, pXml, "retConsSitNFe");
+    TRetConsSitNFe a;
+    a.tpAmb = Texto(r, "tpAmb");
+    a.verAplic = Texto(r, "verAplic");
+    a.cStat = Codigo(r);
+    a.xMotivo = Texto(r, "xMotivo");
+    a.cUF = Texto(r, "cUF");
+    a.dhRecbto = Texto(r, "dhRecbto");
+    a.chNFe = Texto(r, "chNFe");
+    if (const pugi::xml_node p = Xml_Filho(r, "protNFe")) {
+        a.ComProtNFe = true;
+        a.protNFe = ProtLer(p);
+    }
+    for (pugi::xml_node n = r.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        const char* nome = Xml_NomeLocal(n);
+        if (std::strcmp(nome, "procEventoNFe") == 0) {
+            a.procEventoNFe.push_back(SemPrefixo(n));
+            const pugi::xml_node inf = Xml_Filho(Xml_Filho(n, "retEvento"), "infEvento");
+            const std::string c = Texto(inf, "cStat");
+            if ((c == "135" || c == "136" || c == "155") && !Texto(inf, "nProt").empty())
+                a.nProtEvento = Texto(inf, "nProt");
+        } else if (std::strcmp(nome, "retCancNFe") == 0) {
+            const std::string p = Texto(Xml_Filho(n, "infCanc"), "nProt");
+            if (!p.empty())
+                a.nProtEvento = p;
+        }
+    }
+    return a;
+}
+
+std::string ServicoNFe_Enviar(const TServicoDfe& pServico, const std::string& pXml)
+{
+    const std::string nome = pServico.Namespace.substr(pServico.Namespace.rfind('/') + 1);
+    try {
+        return Soap12_Enviar(pServico, pXml);
+    } catch (const web::EHttpStatus& e) {
+        throw EServicoNFe("O serviço " + nome + " respondeu com erro: " + e.what());
+    } catch (const ERespostaInvalida& e) {
+        throw EServicoNFe("O serviço " + nome + " não respondeu no leiaute: " + e.what());
+    } catch (const Exception& e) {
+        throw EServicoNFe("Falha na comunicação com o serviço " + nome + ": " + e.what());
+    }
+}
 
 } // namespace dfe

@@ -48,6 +48,10 @@ std::string Soap12_Enviar(const TServicoDfe& pServico, const std::string& pXmlDa
     cliente.LimiteBytes = 16 << 20;
     cliente.CertificadosCA = pServico.CertificadosCA;
     cliente.Certificado = pServico.Certificado;
+    cliente.TlsMinimo = pServico.TlsMinimo;
+    cliente.Proxy = pServico.Proxy;
+    cliente.ProxyUsuario = pServico.ProxyUsuario;
+    cliente.ProxySenha = pServico.ProxySenha;
     const web::RespostaHttp r =
         cliente.Post(pServico.Endereco, Soap12_Envelope(pServico.Namespace, pXmlDados),
                      "application/soap+xml; charset=utf-8; action=\"" + pServico.Namespace + "/" +

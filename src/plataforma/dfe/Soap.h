@@ -20,6 +20,8 @@ struct TServicoDfe {
     web::CertificadoCliente Certificado;
     std::string CertificadosCA;  // PEM file of the trusted authorities; empty: the system's
     int TempoMs = 15000;
+    int TlsMinimo = 12;  // as web::ClienteHttp takes it
+    std::string Proxy, ProxyUsuario, ProxySenha;  // the password is a secret
 };
 
 // The envelope that carries a message of a layout inside nfeDadosMsg of the service's namespace.

@@ -96,10 +96,26 @@ RespostaHttp ClienteHttp::Executar(const std::string& endereco, const std::strin
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r.linhaDeStatus);
     if (!CertificadosCA.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, CertificadosCA.c_str());
-    if (!Certificado.Arquivo.empty()) {
+    if (!Certificado.Dados.empty()) {
+        curl_blob blob{const_cast<char*>(Certificado.Dados.data()), Certificado.Dados.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(h, CURLOPT_KEYPASSWD, Certificado.Senha.c_str());
+    } else if (!Certificado.Arquivo.empty()) {
         curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
         curl_easy_setopt(h, CURLOPT_SSLCERT, Certificado.Arquivo.c_str());
         curl_easy_setopt(h, CURLOPT_KEYPASSWD, Certificado.Senha.c_str());
+    }
+    if (TlsMinimo == 12)
+        curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    else if (TlsMinimo == 13)
+        curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_3));
+    if (!Proxy.empty()) {
+        curl_easy_setopt(h, CURLOPT_PROXY, Proxy.c_str());
+        if (!ProxyUsuario.empty()) {
+            curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, ProxyUsuario.c_str());
+            curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, ProxySenha.c_str());
+        }
     }
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> cabecalhos(nullptr, curl_slist_free_all);
     if (corpo) {

@@ -38,11 +38,12 @@ struct RespostaHttp {
     std::string corpo;
 };
 
-// A client certificate for HTTPS: a PKCS#12 file and its password. The password is a secret: it goes to the
-// TLS library only, never into a message or a log.
+// A client certificate for HTTPS: a PKCS#12 file, or its bytes in memory (never written to a file), and its
+// password. The password is a secret: it goes to the TLS library only, never into a message or a log.
 struct CertificadoCliente {
     std::string Arquivo;
     std::string Senha;
+    std::string Dados;  // the PKCS#12 bytes; when set, Arquivo is not read
 };
 
 class ClienteHttp {
@@ -56,8 +57,12 @@ public:
     std::size_t LimiteBytes = 0;
     // A PEM file of the authorities trusted for HTTPS; empty: the system's.
     std::string CertificadosCA;
-    // Presented to the server when it asks for one (empty Arquivo: none).
+    // Presented to the server when it asks for one (empty Arquivo and Dados: none).
     CertificadoCliente Certificado;
+    // Lowest TLS version taken for https: 12 for 1.2, 13 for 1.3; 0: the library's default.
+    int TlsMinimo = 0;
+    // An HTTP proxy ("host:port"; empty: none) and its user; the password is a secret like the certificate's.
+    std::string Proxy, ProxyUsuario, ProxySenha;
     // Called while a transfer runs (a window may repaint there); returning false ends it as ESemResposta.
     std::function<bool()> AoProgredir;
 
