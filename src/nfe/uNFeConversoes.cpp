@@ -1,13 +1,83 @@
 // uNFeConversoes.cpp
 #include "nfe/uNFeConversoes.h"
+#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
-#include "plataforma/sistema/Relogio.h"
+#include "shell/uSessao.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <cmath>
 
 namespace nfe {
+
+using namespace dfe;
+
+namespace {
+
+// The ICMS CSTs the program issues; the component knows more, which here give the default.
+const char* const cCstIcmsDoPrograma[] = {"00", "10", "20", "30", "40", "41", "45",
+                                          "50", "51", "60", "70", "80", "81", "90"};
+
+// First word found wins: "ALELO" before "ELO", "HIPERCARD" before "HIPER".
+const struct {
+    const char* palavra;
+    TpcnBandeiraCartao bandeira;
+} cBandeiras[] = {{"VISA", bcVisa},           {"MASTER", bcMasterCard},       {"AMERICAN", bcAmericanExpress},
+                  {"SORO", bcSorocred},       {"DINERSCLUB", bcDinersClub},   {"ALELO", bcAlelo},
+                  {"ELO", bcElo},             {"HIPERCARD", bcHipercard},     {"AURA", bcAura},
+                  {"CABAL", bcCabal},         {"BANESCARD", bcBanesCard},     {"CALCARD", bcCalCard},
+                  {"CREDZ", bcCredz},         {"DISCOVER", bcDiscover},       {"GOODCARD", bcGoodCard},
+                  {"GREENCARD", bcGreenCard}, {"HIPER", bcHiper},             {"JCB", bcJcB},
+                  {"MAIS", bcMais},           {"MAXVAN", bcMaxVan},           {"POLICARD", bcPolicard},
+                  {"REDECOMPRAS", bcRedeCompras}, {"SODEXO", bcSodexo},       {"VALECARD", bcValeCard},
+                  {"VEROCHEQUE", bcVerocheque}, {"VR", bcVR},                 {"TICKET", bcTicket}};
+
+// The payment document of the description in the main data module's list; false without one.
+bool TipoDoc_Localizar(const std::string& pDescricao)
+{
+    if (!shell::DMMaster || !shell::DMMaster->cdsTipo_Doc.Active())
+        return false;
+    return cadastros::TipoDoc_DescricaoExiste(shell::DMMaster->cdsTipo_Doc, pDescricao);
+}
+
+std::string TipoDoc_Campo(const char* pCampo)
+{
+    return shell::DMMaster->cdsTipo_Doc.FieldByName(pCampo).AsString();
+}
+
+int Dia(TDateTime d)
+{
+    return int(std::floor(d));
+}
+
+} // namespace
+
+std::string NFeConv_Chave(const TComponenteNFe& pACBrNFe)
+{
+    const TNotasFiscais& notas = pACBrNFe.NotasFiscais;
+    return notas.Count() > 0 ? NFe_Chave(notas[0].NFe) : std::string();
+}
+
+std::string NFeConv_ModeloDaChave(const TComponenteNFe& pACBrNFe)
+{
+    return NFeConv_ChaveModelo(NFeConv_Chave(pACBrNFe));
+}
 
 std::string NFeConv_ChaveModelo(const std::string& pChave)
 {
     return pChave.size() >= 22 ? pChave.substr(20, 2) : std::string();
+}
+
+TTpDOCe NFeConv_TpDOCeDoDocumento(const TComponenteNFe& pACBrNFe)
+{
+    const TNotasFiscais& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return docLimpar;
+    return NFeConv_ModeloParaTpDOCe(NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo));
+}
+
+std::string NFeConv_ModeloDFParaTexto(TpcnModeloDF pModelo)
+{
+    return ModeloDF_Texto(pModelo);
 }
 
 TTpDOCe NFeConv_ModeloParaTpDOCe(const std::string& pModelo)
@@ -36,9 +106,121 @@ bool NFeConv_ItemServico(const std::string& pTipoItem, const std::string& pUF)
     return shell::vPar_TpNegAutoEscola || (pTipoItem == "09" && pUF == "DF");
 }
 
+TCSTIcms NFeConv_StrToCSTIcms(const std::string& pCst)
+{
+    TCSTIcms v = cst00;
+    for (const char* cst : cCstIcmsDoPrograma)
+        if (pCst == cst)
+            CSTIcms_DeTexto(pCst, v);
+    return v;
+}
+
+TCSOSNIcms NFeConv_StrToCSOSN(const std::string& pCsosn)
+{
+    TCSOSNIcms v = csosn101;
+    if (pCsosn == "40")
+        return csosn400;
+    CSOSNIcms_DeTexto(pCsosn, v);
+    return v;
+}
+
+TpcnCstIpi NFeConv_StrToCSTIpi(const std::string& pCst)
+{
+    TpcnCstIpi v = ipi99;
+    CstIpi_DeTexto(pCst, v);
+    return v;
+}
+
+TCSTPis NFeConv_StrToCSTPis(const std::string& pCst)
+{
+    TCSTPis v = pis99;
+    CSTPis_DeTexto(pCst, v);
+    return v;
+}
+
+TCSTCofins NFeConv_StrToCSTCofins(const std::string& pCst)
+{
+    TCSTCofins v = cof99;
+    CSTCofins_DeTexto(pCst, v);
+    return v;
+}
+
 bool NFeConv_AntesDe(bool pFlag, TDateTime pData)
 {
-    return pFlag && int(Relogio::Atual().Agora()) < int(pData);
+    return pFlag && Dia(Date()) < Dia(pData);
+}
+
+TpcnBandeiraCartao NFeConv_BandeiraCartao(const std::string& pNomeBandeira, const std::string& pDescricao)
+{
+    std::string bandeira = pNomeBandeira;
+    if (bandeira.empty()) {
+        if (TipoDoc_Localizar(pDescricao))
+            bandeira = TipoDoc_Campo("BANDEIRA");
+        if (bandeira.empty())
+            bandeira = pDescricao;
+    }
+    bandeira = UpperCase(bandeira);
+    for (const auto& b : cBandeiras)
+        if (bandeira.find(b.palavra) != std::string::npos)
+            return b.bandeira;
+    return bcOutros;
+}
+
+TpcnFormaPagamento NFeConv_TipoDocParaFormaPagamento(bool pNFCe, const std::string& pArea,
+                                                      const std::string& pDescricao, const std::string& pAutorizacao,
+                                                      TDateTime pVencimento, const std::string& pTipoTransacao)
+{
+    int tpDoc = -1;
+    if (!pDescricao.empty())
+        tpDoc = TipoDoc_Localizar(pDescricao) ? shell::DMMaster->cdsTipo_Doc.FieldByName("TP_DOC").AsInteger() : 0;
+    const bool aPrazo = Dia(pVencimento) > Dia(shell::vDataHoje + 10);
+
+    TpcnFormaPagamento forma;
+    switch (tpDoc) {
+    case 0:
+    case 110:
+    case 111:
+        forma = fpOutro;
+        break;
+    case 1:
+        forma = fpDinheiro;
+        break;
+    case 2:
+        forma = fpCheque;
+        break;
+    case 3:
+    case 4:
+        if (Trim(pAutorizacao).empty())
+            forma = fpOutro;
+        else
+            forma = aPrazo || pTipoTransacao.starts_with("C") ? fpCartaoCredito : fpCartaoDebito;
+        break;
+    case 101:
+    case 102:
+    case 103:
+        if (pAutorizacao.empty())
+            forma = fpOutro;
+        else
+            forma = aPrazo ? fpCartaoCredito : fpCartaoDebito;
+        break;
+    case 6:
+        forma = pNFCe ? fpTransfBancario : fpBoletoBancario;
+        break;
+    default:
+        forma = pArea == "998" || pDescricao.empty() ? fpSemPagamento : fpTransfBancario;
+        break;
+    }
+    return NFeConv_FormaPagamentoVigente(forma);
+}
+
+TpcnFormaPagamento NFeConv_FormaPagamentoVigente(TpcnFormaPagamento pForma)
+{
+    return pForma;
+}
+
+std::string NFeConv_DescricaoOutros(TpcnFormaPagamento pForma, const std::string& pDescricao)
+{
+    return pForma == fpOutro ? pDescricao : std::string();
 }
 
 } // namespace nfe

@@ -2,6 +2,8 @@
 // and model of a loaded document, the document kind, tax code texts, card brand and payment form of an
 // installment, and the service item. No state of its own.
 #pragma once
+#include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/TiposNFe.h"
 #include "plataforma/sistema/DataHora.h"
 #include <string>
 
@@ -10,8 +12,17 @@ namespace nfe {
 // docLimpar stands for no document kind.
 enum TTpDOCe { docNFe, docNFCe, docLimpar };
 
+// The access key of the component's first document (the last 44 characters of its Id); empty without a
+// document or a key.
+std::string NFeConv_Chave(const dfe::TComponenteNFe& pACBrNFe);
+// Characters 21 and 22 of that key ("55" or "65").
+std::string NFeConv_ModeloDaChave(const dfe::TComponenteNFe& pACBrNFe);
 // Characters 21 and 22 of an access key (its model); empty when the key is shorter.
 std::string NFeConv_ChaveModelo(const std::string& pChave);
+// The kind of the first document's model; docLimpar without a document.
+TTpDOCe NFeConv_TpDOCeDoDocumento(const dfe::TComponenteNFe& pACBrNFe);
+// "55" for moNFe, "65" for moNFCe.
+std::string NFeConv_ModeloDFParaTexto(dfe::TpcnModeloDF pModelo);
 // "65" docNFCe, "55" docNFe, anything else docLimpar.
 TTpDOCe NFeConv_ModeloParaTpDOCe(const std::string& pModelo);
 // "NFe", "NFCe", otherwise "documento".
@@ -20,7 +31,32 @@ std::string NFeConv_TpDOCeNome(TTpDOCe pTipDoc);
 // True when the installation is a driving school, or the item type is "09" (services) in a store of "DF".
 bool NFeConv_ItemServico(const std::string& pTipoItem, const std::string& pUF);
 
-// True when the flag is set and the computer's date is before the date.
+// Code texts without the origin digit, compared whole; a text of no code of the program gives the default:
+// cst00, csosn101 ("40" is csosn400), ipi99, pis99, cof99.
+dfe::TCSTIcms NFeConv_StrToCSTIcms(const std::string& pCst);
+dfe::TCSOSNIcms NFeConv_StrToCSOSN(const std::string& pCsosn);
+dfe::TpcnCstIpi NFeConv_StrToCSTIpi(const std::string& pCst);
+dfe::TCSTPis NFeConv_StrToCSTPis(const std::string& pCst);
+dfe::TCSTCofins NFeConv_StrToCSTCofins(const std::string& pCst);
+
+// True when the flag is set and the computer's date is before the date's day.
 bool NFeConv_AntesDe(bool pFlag, TDateTime pData);
+
+// The brand of a card payment: the brand name, else the BANDEIRA of the payment document of that description,
+// else the description, searched in upper case for the brands' words; bcOutros when none is in it.
+dfe::TpcnBandeiraCartao NFeConv_BandeiraCartao(const std::string& pNomeBandeira, const std::string& pDescricao);
+
+// The payment form (tPag) of an installment, by the TP_DOC of its payment document (looked up by description in
+// the main data module's document list, which the caller has open): card kinds need the authorization and go
+// by the due date against the business date plus 10 days; without a document -1 (empty description) or 0 (not
+// found).
+dfe::TpcnFormaPagamento NFeConv_TipoDocParaFormaPagamento(bool pNFCe, const std::string& pArea,
+                                                           const std::string& pDescricao,
+                                                           const std::string& pAutorizacao, TDateTime pVencimento,
+                                                           const std::string& pTipoTransacao);
+// The form in force for the document: the same form.
+dfe::TpcnFormaPagamento NFeConv_FormaPagamentoVigente(dfe::TpcnFormaPagamento pForma);
+// xPag: the description for fpOutro, empty for every other form.
+std::string NFeConv_DescricaoOutros(dfe::TpcnFormaPagamento pForma, const std::string& pDescricao);
 
 } // namespace nfe
