@@ -323,19 +323,20 @@ bool TFBibliotecaACBrNFe::LerConfiguracao(TACBrNFe& pACBrNFe, const std::string&
     ws.Tentativas = NFe_Tentativas(shell::vCfg_NFeWebServ_Tentativas);
     ws.IntervaloTentativas = NFe_TempoMs(shell::vCfg_NFeWebServ_Intervalo);
     ws.CertificadosCA = Registro_EstacaoTexto("Web_CertificadosCA", "");
-    for (const char* servico : {dfe::cServicoStatus, dfe::cServicoAutorizacao, dfe::cServicoRetAutorizacao,
-                                dfe::cServicoConsultaProtocolo}) {
-        for (const std::string& chave : {std::string(servico), "55/" + std::string(servico), "65/" + std::string(servico)}) {
-            const std::string endereco = Registro_EstacaoTexto("NFeWebServ_" + chave, "");
-            if (!endereco.empty())
-                ws.Enderecos[chave] = endereco;
-        }
+    // An address of the station for a service key of the component ("65/QRCode" is kept as "NFeWebServ_65_QRCode").
+    auto endereco = [&](const std::string& chave) {
+        const std::string valor = Registro_EstacaoTexto("NFeWebServ_" + core::SubstituiTexto(chave, "/", "_"), "");
+        if (!valor.empty())
+            ws.Enderecos[chave] = valor;
+    };
+    for (const std::string servico : {dfe::cServicoStatus, dfe::cServicoAutorizacao, dfe::cServicoRetAutorizacao,
+                                      dfe::cServicoConsultaProtocolo}) {
+        endereco(servico);
+        endereco("55/" + servico);
+        endereco("65/" + servico);
     }
-    for (const char* chave : {"65/QRCode", "65/URLChave"}) {
-        const std::string endereco = Registro_EstacaoTexto(std::string("NFeWebServ_") + chave, "");
-        if (!endereco.empty())
-            ws.Enderecos[chave] = endereco;
-    }
+    endereco("65/QRCode");
+    endereco("65/URLChave");
 
     if (!pCertDataVencValida)
         return true;
@@ -605,8 +606,8 @@ bool TFBibliotecaACBrNFe::Xml_RecuperaCampos(TACBrNFe& pACBrNFe)
     const dfe::TNotaFiscal& nota = notas[0];
     const dfe::TNFe& nfe = nota.NFe;
     vNumNota = std::to_string(nfe.ide.nNF);
-    vChaveNFe = dfe::NFe_Chave(nfe);
-    vModelo = NFeConv_ChaveModelo(vChaveNFe);
+    vChaveNFe = NFeConv_Chave(pACBrNFe);
+    vModelo = NFeConv_ModeloDaChave(pACBrNFe);
     vData = core::Data_SoData(nfe.ide.dhEmi);
     vHora = core::Data_SoHora(nfe.ide.dhEmi) != 0 || nfe.ide.dhSaiEnt == 0 ? core::Data_SoHora(nfe.ide.dhEmi)
                                                                            : core::Data_SoHora(nfe.ide.dhSaiEnt);
@@ -691,7 +692,7 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
 {
     Xml_RecuperaCampos(pACBrNFe);
     if (pACBrNFe.NotasFiscais.Count() > 0)
-        vModelo = dfe::ModeloDF_Texto(pACBrNFe.NotasFiscais[0].NFe.ide.modelo);
+        vModelo = NFeConv_ModeloDFParaTexto(pACBrNFe.NotasFiscais[0].NFe.ide.modelo);
     if (pPreviaSimula)
         return true;
 
@@ -843,7 +844,7 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         ~TAguardeFechar() { NFeMensagens().Aguarde_Fechar(); }
     } fechar;
     auto& notas = pACBrNFe.NotasFiscais;
-    const TTpDOCe tipo = notas.Count() > 0 && notas[0].NFe.ide.modelo == dfe::moNFCe ? docNFCe : docNFe;
+    const TTpDOCe tipo = NFeConv_TpDOCeDoDocumento(pACBrNFe);
     const std::string numero = Numero6(notas.Count() > 0 ? std::to_string(notas[0].NFe.ide.nNF) : "");
     const std::string xmlAssinado = notas.Count() > 0 ? notas[0].XML() : "";
     if (pShowAguarde)
@@ -860,7 +861,7 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         const std::string texto = e.what();
         if (notas.Count() > 0) {
             vNumNota = std::to_string(notas[0].NFe.ide.nNF);
-            vModelo = dfe::ModeloDF_Texto(notas[0].NFe.ide.modelo);
+            vModelo = NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo);
         }
         vXmlCStat = -1;
         vXmlXMotivo = texto;

@@ -8,8 +8,8 @@
 //
 // Station settings of this layer beside the registry values of the configuration: "Web_CertificadosCA" (the PEM
 // file of the authorities trusted for HTTPS; empty: the system's), "NFeGeral_PathSchemas" (the folder of the
-// layout's schema files) and "NFeWebServ_" + a service key ("NFeAutorizacao4", "65/NFeAutorizacao4",
-// "65/QRCode" ...) for an address of the tax authority's services.
+// layout's schema files) and "NFeWebServ_" + a service key with "_" for "/" ("NFeAutorizacao4",
+// "65_NFeAutorizacao4", "65_QRCode" ...) for an address of the tax authority's services.
 #pragma once
 // Before any Qt header: the toolkit's "emit" keyword would swallow the document's issuer group.
 #include "plataforma/dfe/ComponenteNFe.h"
