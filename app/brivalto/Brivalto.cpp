@@ -1,8 +1,8 @@
 // Brivalto - document follow-up program in the notification area.
-#include "nfe/uFBibliotecaACBrNFe.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"

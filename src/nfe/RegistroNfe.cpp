@@ -1,7 +1,7 @@
 // RegistroNfe.cpp
 #include "nfe/RegistroNfe.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uDmNota.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"

@@ -853,9 +853,13 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         if (pACBrNFe.Enviar(ALote, false, Sincrono, false)) {
             if (!Xml_DbPedidoAtualizar(pACBrNFe, pQuery, pTransaction, pPedido, "", pTipo, tpXmlDest, false))
                 return false;
-            EnviarImprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja,
-                           pImpressao);
-            return true;
+            // A processed lot whose document was not authorised is no success: the query settles it (a
+            // duplicate sent before is found authorised), as for a lot that was not processed.
+            if (notas.Count() > 0 && notas[0].Confirmada()) {
+                EnviarImprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja,
+                               pImpressao);
+                return true;
+            }
         }
     } catch (const std::exception& e) {
         const std::string texto = e.what();

@@ -11,11 +11,10 @@
 // layout's schema files) and "NFeWebServ_" + a service key with "_" for "/" ("NFeAutorizacao4",
 // "65_NFeAutorizacao4", "65_QRCode" ...) for an address of the tax authority's services.
 #pragma once
-// Before any Qt header: the toolkit's "emit" keyword would swallow the document's issuer group.
-#include "plataforma/dfe/ComponenteNFe.h"
 #include "core/bibliotecaMoldura.h"
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dfe/ComponenteNFe.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/web/Mail.h"

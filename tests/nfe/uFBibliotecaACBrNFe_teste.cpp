@@ -1,7 +1,6 @@
-// Before any Qt header: the toolkit's "emit" keyword would swallow the document's issuer group.
-#include "plataforma/dfe/NotasDeTeste.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
 #include "plataforma/dfe/Assinatura.h"
@@ -83,7 +82,7 @@ protected:
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400);
+        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
         mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', "
                          "'12.345.678/0001-95', 'SP', x'" + Hex(certificado->Bytes()) + "')");
         mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF) values ('02', '11222333000181', 'RJ')");
@@ -105,9 +104,12 @@ protected:
         Configurar("Web_CertificadosCA", autoridade.Certificado());
         const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
         Configurar("NFeGeral_PathSchemas", std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00");
-        for (const char* s : {dfe::cServicoStatus, dfe::cServicoAutorizacao, dfe::cServicoRetAutorizacao,
-                              dfe::cServicoConsultaProtocolo})
-            Configurar(std::string("NFeWebServ_") + s, autoridade.Url(std::string("/ws/") + s));
+        for (const auto& [servico, caminho] :
+             {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
+              std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
+              std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
+              std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
+            Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
         Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
         Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
         host.reset(NovoForm<TFBibliotecaACBrNFe>(nullptr));
@@ -153,7 +155,8 @@ TEST_F(HostNFe, LerConfiguracaoDaLojaSemArquivoDoCertificado)
     EXPECT_EQ(cfg.WebServices.Tentativas, 5);
     EXPECT_EQ(cfg.WebServices.IntervaloTentativas, 1500);
     EXPECT_EQ(cfg.WebServices.SSLType, dfe::tlsTLSv1_2);
-    EXPECT_EQ(cfg.WebServices.Enderecos.at("NFeAutorizacao4"), autoridade.Url("/ws/NFeAutorizacao4"));
+    EXPECT_EQ(cfg.WebServices.Enderecos.at("NFeAutorizacao4"), autoridade.Url(AutoridadeFiscalFalsa::cAutorizacao));
+    EXPECT_EQ(cfg.WebServices.Enderecos.at("65/QRCode"), "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
     // The key container never lies on disk.
     EXPECT_EQ(Pfx(Raiz()), std::vector<std::string>{});
     EXPECT_TRUE(gravador.Caixas().empty());
@@ -260,6 +263,206 @@ TEST_F(HostNFe, DanfeDaNFCeSemImpressoraDeCupom)
     EXPECT_EQ(h.fACBrNFe->DANFE, h.fDanfeNFCeForte);
     h.DanfeToA4(docNFe);
     EXPECT_EQ(h.fACBrNFe->DANFE, h.fDANFe);
+}
+
+// An NFC-e of the saved order 0000000123 of store 01, sent as the closing screens send it: prepared, built,
+// signed and stored, then sent; the printing seam records what was printed.
+class EnvioNFCe : public HostNFe {
+protected:
+    void SetUp() override
+    {
+        HostNFe::SetUp();
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('0000000123', 'V', '01')");
+        NF_ImprimirGancho = [this](TACBrNFe& c, const std::string& loja, TNFeImpressao, int tentativas) {
+            impressos.push_back(loja + "|" + std::to_string(c.NotasFiscais[0].cStat()) + "|" +
+                                std::to_string(tentativas));
+        };
+        auto& con = shell::DMMaster->IBServer;
+        core::Sql_TransacaoCriar(con, transacao);
+        core::Sql_QueryCriar(con, query, transacao.get());
+        holder = std::make_unique<TAcbr_NFe>(nullptr);
+    }
+    void TearDown() override
+    {
+        query.reset();
+        transacao.reset();
+        HostNFe::TearDown();
+    }
+
+    // Prepared, built and stored signed; the order's fiscal state committed before the send.
+    void Preparar()
+    {
+        ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, "01", docNFCe, true, true));
+        dfe::TNFe n = NotaDeTeste_NFCe(3);
+        n.total.ICMSTot.vBC = Currency::DeDouble(12.5);
+        n.total.ICMSTot.vICMS = Currency::DeDouble(2.25);
+        holder->fACBrNFe->NotasFiscais.Add().NFe = n;
+        ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "5405", 1, tpXml,
+                                                false));
+        ASSERT_EQ(Ler("select iif(n.XML is null, 0, 1), iif(n.XMLDEST is null, 0, 1), p.PEDIDOIMP from NOTA01 n "
+                      "join PEDI01 p on p.PEDIDO = n.PEDIDO"),
+                  "1|0|65");
+    }
+    bool Enviar(bool sincrono = true)
+    {
+        const bool r = host->Enviar(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                    holder->fDanfeNFCeForte, *query, *transacao, "0000000123", "01", 1, "1", true,
+                                    sincrono, false, true, NFePrintSimplificado);
+        if (transacao->Active())
+            transacao->Commit();
+        return r;
+    }
+    std::string Ler(const std::string& sql) { return mestre->Ler(sql); }
+    std::vector<std::string> Status()
+    {
+        return Banco_Linhas(mestre->Arquivo(), "select IDSTATUS, MODELO, NUMERO, CODUSR from NOTA01_STATUS order by IDSTATUS");
+    }
+
+    std::unique_ptr<TIBCTransaction> transacao;
+    std::unique_ptr<TIBCQuery> query;
+    std::vector<std::string> impressos;
+};
+
+TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
+{
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    const std::string assinado = holder->fACBrNFe->NotasFiscais[0].XMLAssinado;
+    const std::string chave = host->vChaveNFe;
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(Enviar());
+    EXPECT_EQ(Ler("select NUMERO, MODELO, CHAVE, HORA, XMLSTATUS, CFOP, cast(ICMS as varchar(20)), "
+                  "cast(BASEICMS as varchar(20)) from NOTA01"),
+              "000815|65|" + chave + "|10:01:02|100 - Autorizado o uso da NF-e|5405|2.2500|12.5000");
+    EXPECT_EQ(Ler("select PEDIDOIMP, NFE_CHAVE, cast(VL_ICMS as varchar(20)) from PEDI01"), "65|" + chave + "|2.2500");
+    // The signed bytes as they went, and the recipient's document with its protocol.
+    EXPECT_EQ(Ler("select XML from NOTA01"), assinado);
+    const std::string dest = Ler("select XMLDEST from NOTA01");
+    EXPECT_NE(dest.find("<nfeProc"), std::string::npos);
+    EXPECT_NE(dest.find("<cStat>100</cStat>"), std::string::npos);
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(Ler("select XML from NOTA01"), motivo)) << motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
+    EXPECT_EQ(Status(), std::vector<std::string>{});
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|100|3"});
+    for (const auto& p : autoridade.Pedidos()) {
+        EXPECT_EQ(p.corpo.find(cCsc), std::string::npos);
+        EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
+    }
+    EXPECT_EQ(Pfx(Raiz()), std::vector<std::string>{});
+}
+
+TEST_F(EnvioNFCe, LoteAssincronoComRecibo)
+{
+    autoridade.ResponderAutorizacao(100, 1);
+    Preparar();
+    EXPECT_TRUE(Enviar(false));
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), "100 - Autorizado o uso da NF-e|1");
+}
+
+TEST_F(EnvioNFCe, RejeicoesDoLote)
+{
+    const struct { int cStat; int consulta; bool enviada; std::string status; std::vector<std::string> linhas; } casos[] = {
+        // Rejected: no recipient's XML, the answer in both status places, nothing printed.
+        {539, 217, false, ("539 - " + AutoridadeFiscalFalsa::Motivo(539)).substr(0, 120), {"539|65|000815|5"}},
+        // Sent before, its answer lost: the query finds it authorised.
+        {204, 100, true, "100 - Autorizado o uso da NF-e", {"204|65|000815|5"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        mestre->Escrever("delete from NOTA01");
+        mestre->Escrever("delete from NOTA01_STATUS");
+        impressos.clear();
+        autoridade.ResponderAutorizacao(c.cStat);
+        autoridade.ResponderConsulta(c.consulta);
+        Preparar();
+        EXPECT_EQ(Enviar(), c.enviada);
+        EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), c.status + "|" + (c.enviada ? "1" : "0"));
+        EXPECT_EQ(Status(), c.linhas);
+        EXPECT_EQ(impressos.size(), c.enviada ? 1u : 0u);
+    }
+    EXPECT_EQ(Ler("select DESCRICAO from NOTA01_STATUS where IDSTATUS = 204"), AutoridadeFiscalFalsa::Motivo(204));
+}
+
+TEST_F(EnvioNFCe, ConexaoCaiuEAConsultaAchaAutorizadaForaDePrazo)
+{
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    autoridade.ResponderConsulta(150);
+    Preparar();
+    EXPECT_TRUE(Enviar());
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"),
+              "150 - Autorizado o uso da NF-e, autorizacao fora de prazo|1");
+    // The exception's text first, then the late authorisation, which is no 100.
+    const auto linhas = Banco_Linhas(mestre->Arquivo(), "select IDSTATUS, DESCRICAO from NOTA01_STATUS order by IDSTATUS");
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].rfind("-1|", 0), 0u) << linhas[0];
+    EXPECT_GT(linhas[0].size(), 3u);
+    EXPECT_EQ(linhas[1], "150|" + AutoridadeFiscalFalsa::Motivo(150));
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|150|3"});
+}
+
+TEST_F(EnvioNFCe, SemAutoridadeOPedidoFicaPendente)
+{
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    Preparar();
+    // The query that cannot reach the authority counts as resolved; the resend takes the document up.
+    EXPECT_TRUE(Enviar());
+    EXPECT_EQ(Ler("select iif(XML is null, 0, 1), iif(XMLDEST is null, 0, 1) from NOTA01"), "1|0");
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
+}
+
+TEST_F(EnvioNFCe, ConsultaContaAutorizadosSoOsCodigosFinais)
+{
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    ASSERT_TRUE(Enviar());
+    const std::string assinado = Ler("select XML from NOTA01");
+    const std::string autorizado = Ler("select XMLDEST from NOTA01");
+    const struct { int cStat; bool autorizado; const char* status; } casos[] = {
+        // Cancelled: the status of the query; the authorised XML stays as it is.
+        {101, true, "101 - Cancelamento de NF-e homologado"},
+        {100, true, "100 - Autorizado o uso da NF-e"},
+        {150, true, "150 - Autorizado o uso da NF-e, autorizacao fora de prazo"},
+        {217, false, "anterior"},
+        {999, false, "anterior"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        if (c.cStat != 101)
+            mestre->Escrever("update NOTA01 set XMLDEST = null, XMLSTATUS = 'anterior'");
+        autoridade.ResponderConsulta(c.cStat);
+        TACBrNFe comp;
+        ASSERT_TRUE(host->LerConfiguracao(comp, "01", false, false, true, 3));
+        EXPECT_EQ(host->NF_CancelaResolver(nullptr, comp, *query, "0000000123", "000815", "", assinado, false, false),
+                  c.autorizado);
+        EXPECT_EQ(host->vNF_Consulta_Autorizado, c.autorizado);
+        if (transacao->Active())
+            transacao->Commit();
+        EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), c.status);
+        const std::string dest = Ler("select coalesce(XMLDEST, '') from NOTA01");
+        if (c.cStat == 101)
+            EXPECT_EQ(dest, autorizado);
+        else if (c.autorizado)
+            EXPECT_NE(dest.find("<cStat>" + std::to_string(c.cStat) + "</cStat>"), std::string::npos);
+        else
+            EXPECT_EQ(dest, "");
+    }
+}
+
+TEST_F(EnvioNFCe, StatusDoServicoVoltaDaContingencia)
+{
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cStatus);
+    EXPECT_FALSE(host->StatusServico("01", true));
+    EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 1);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    TACBrNFe c;
+    ASSERT_TRUE(host->LerConfiguracao(c, "01", false, false, true, 3));
+    EXPECT_EQ(c.Configuracoes.Geral.FormaEmissao, dfe::teContingencia);
+    autoridade.ResponderStatus(107);
+    EXPECT_TRUE(host->StatusServico("01", true));
+    EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 0);
 }
 
 } // namespace
