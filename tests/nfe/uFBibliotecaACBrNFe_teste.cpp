@@ -3,6 +3,8 @@
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaTexto.h"
+#include "core/bibliotecaDB.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/MestreDeTeste.h"
@@ -351,6 +353,31 @@ TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
         EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
     }
     EXPECT_EQ(Pfx(Raiz()), std::vector<std::string>{});
+}
+
+TEST_F(EnvioNFCe, CadaTipoDeXmlSoTocaASuaColuna)
+{
+    Preparar();
+    mestre->Escrever("update NOTA01 set XML = 'antes', XMLDEST = 'antes-dest', XMLSTATUS = 'antes'");
+    auto& c = *holder->fACBrNFe;
+    const struct { TNFeTipoXml tipo; bool previa; const char* linha; } casos[] = {
+        {tpXml, true, "antes|antes-dest|antes"},            // a preview writes nothing
+        {tpXmlDest, false, "antes|antes-dest|<null>"},      // no protocol yet: nothing for XmlDest
+        {tpXml, false, "assinado|antes-dest|<null>"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.linha);
+        // The caller's transaction already running: joined, and the work is saved with it before any send.
+        ASSERT_TRUE(core::Sql_TransacaoIniciar(*transacao));
+        ASSERT_TRUE(host->Xml_DbPedidoAtualizar(c, *query, *transacao, "0000000123", "", 1, k.tipo, k.previa));
+        EXPECT_TRUE(transacao->Active());  // committed with retention
+        auto linha = Banco_Linhas(mestre->Arquivo(), "select XML, XMLDEST, XMLSTATUS from NOTA01");
+        ASSERT_EQ(linha.size(), 1u);
+        EXPECT_EQ(core::SubstituiTexto(linha[0], c.NotasFiscais[0].XMLAssinado, "assinado"), k.linha);
+        if (transacao->Active())
+            transacao->Commit();
+    }
+    EXPECT_EQ(Ler("select CFOP from NOTA01"), "5405");  // kept when none is given
 }
 
 TEST_F(EnvioNFCe, LoteAssincronoComRecibo)
