@@ -85,6 +85,7 @@ void ConferirIdaEVolta(TNFe n)
     std::string motivo;
     EXPECT_TRUE(Assinatura_Verificar(assinado, motivo)) << motivo;
     EXPECT_EQ(assinado.find('\n'), std::string::npos) << "line breaks between tags are refused";
+    EXPECT_NE(assinado.find("<xFant>LOJA DE TESTE AÇÃO</xFant>"), std::string::npos) << "UTF-8 as it stands";
 
     TNFe lido = NFe_LerXml(assinado);
     EXPECT_EQ(NFe_GerarXml(lido), rascunho);
