@@ -14,8 +14,8 @@ namespace {
 using namespace dfe;
 using A = AutoridadeFiscalFalsa;
 
-const char* const cSenha = "segredo-componente-nfe";
-const char* const cCsc = "CSC-SECRETO-DA-LOJA-77";
+const char* const cSenha = "segredo-teste-componente";
+const char* const cCsc = "segredo-teste-csc-loja";
 
 std::string Pasta()
 {
@@ -309,11 +309,11 @@ TEST_F(ComponenteNFe, DocumentoGuardadoReassinadoEReenviado)
     EXPECT_TRUE(reenvio.NotasFiscais[0].Confirmada());
 
     // Re-signed with the store's new certificate: the same document, a signature that verifies.
-    CertificadoA1Falso novo(Pasta(), "nova-senha-teste", "12345678000195", 86400, true);
+    CertificadoA1Falso novo(Pasta(), "segredo-teste-nova", "12345678000195", 86400, true);
     TComponenteNFe reassina;
     reassina.Configuracoes = nfe.Configuracoes;
     reassina.Configuracoes.Certificados.DadosPFX = novo.Bytes();
-    reassina.Configuracoes.Certificados.Senha = "nova-senha-teste";
+    reassina.Configuracoes.Certificados.Senha = "segredo-teste-nova";
     reassina.NotasFiscais.LoadFromString(guardado);
     reassina.NotasFiscais.Assinar();
     const std::string novoXml = reassina.NotasFiscais[0].XMLAssinado;
@@ -339,7 +339,7 @@ TEST_F(ComponenteNFe, DocumentoGuardadoReassinadoEReenviado)
 TEST_F(ComponenteNFe, CertificadoEEsquemaComFalha)
 {
     TNotaFiscal& n = Nota(moNFe);
-    nfe.Configuracoes.Certificados.Senha = "errada-teste";
+    nfe.Configuracoes.Certificados.Senha = "segredo-teste-errada";
     EXPECT_THROW(nfe.NotasFiscais.Assinar(), ECertificado);
     nfe.Configuracoes.Certificados = {};
     EXPECT_THROW(nfe.Certificado(), ECertificado);

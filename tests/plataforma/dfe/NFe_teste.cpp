@@ -12,7 +12,7 @@ namespace {
 
 using namespace dfe;
 
-const char* const cSenha = "segredo-assinatura-nfe";
+const char* const cSenha = "segredo-teste-assinatura";
 
 std::string Pasta()
 {
@@ -85,6 +85,7 @@ void ConferirIdaEVolta(TNFe n)
     std::string motivo;
     EXPECT_TRUE(Assinatura_Verificar(assinado, motivo)) << motivo;
     EXPECT_EQ(assinado.find('\n'), std::string::npos) << "line breaks between tags are refused";
+    EXPECT_NE(assinado.find("<xFant>LOJA DE TESTE AÇÃO</xFant>"), std::string::npos) << "UTF-8 as it stands";
 
     TNFe lido = NFe_LerXml(assinado);
     EXPECT_EQ(NFe_GerarXml(lido), rascunho);
@@ -117,7 +118,7 @@ TEST(NFe_GerarXml, NFCeComQrCodeValidaEIdaEVolta)
     NFe_GerarChave(n);
     n.infNFeSupl.qrCode = NFCe_QrCode("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode", NFe_Chave(n),
                                       taHomologacao, teNormal, n.ide.dhEmi, n.total.ICMSTot.vNF, "", "000001",
-                                      "CSC-SECRETO-123");
+                                      "segredo-teste-csc");
     n.infNFeSupl.urlChave = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
     ConferirIdaEVolta(n);
 }
@@ -181,20 +182,20 @@ TEST(Assinatura, AlteradaNaoConfere)
 TEST(Assinatura, CertificadoEmMemoriaESenha)
 {
     // Signed again with another certificate: the old signature is replaced, the new one verifies.
-    CertificadoA1Falso outro(Pasta(), "outra-senha-teste", "12345678000276", 86400, true);
+    CertificadoA1Falso outro(Pasta(), "segredo-teste-outra", "12345678000276", 86400, true);
     TNFe n = NotaDeTeste_NFe();
     const std::string assinado = Assinador().Assinar(NFe_GerarXml(n));
-    const std::string reassinado = TAssinador(outro.Bytes(), "outra-senha-teste").Assinar(assinado);
+    const std::string reassinado = TAssinador(outro.Bytes(), "segredo-teste-outra").Assinar(assinado);
     EXPECT_EQ(reassinado.find("<Signature "), reassinado.rfind("<Signature "));
     EXPECT_NE(reassinado, assinado);
     std::string motivo;
     EXPECT_TRUE(Assinatura_Verificar(reassinado, motivo)) << motivo;
 
     try {
-        TAssinador(Certificado().Bytes(), "senha-errada-teste");
+        TAssinador(Certificado().Bytes(), "segredo-teste-senha-errada");
         ADD_FAILURE() << "a wrong password was taken";
     } catch (const ECertificado& e) {
-        EXPECT_EQ(std::string(e.what()).find("senha-errada-teste"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()).find("segredo-teste-senha-errada"), std::string::npos);
     }
     CertificadoA1Falso ec(Pasta(), cSenha, "12345678000195");
     EXPECT_THROW(TAssinador(ec.Bytes(), cSenha), ECertificado) << "an EC key cannot make RSA-SHA1";
@@ -216,15 +217,15 @@ TEST(NFCe_QrCode, VersaoDoisEmLinhaEForaDeLinha)
         return r;
     };
     const std::string emLinha = NFCe_QrCode("https://sefaz/qrcode", chave, taHomologacao, teNormal, 0, Currency(),
-                                            "", "000001", "CSC-SECRETO-123");
-    EXPECT_EQ(emLinha, "https://sefaz/qrcode?p=" + chave + "|2|2|1|" + sha1(chave + "|2|2|1CSC-SECRETO-123"));
+                                            "", "000001", "segredo-teste-csc");
+    EXPECT_EQ(emLinha, "https://sefaz/qrcode?p=" + chave + "|2|2|1|" + sha1(chave + "|2|2|1segredo-teste-csc"));
 
     const TDateTime dia = EncodeDate(2026, 12, 7) + EncodeTime(10, 0, 0);
     const std::string fora = NFCe_QrCode("https://sefaz/qrcode", chave, taProducao, teOffLine, dia,
-                                         Currency::DeDouble(15.9), "ab=", "000002", "CSC-SECRETO-123");
+                                         Currency::DeDouble(15.9), "ab=", "000002", "segredo-teste-csc");
     const std::string p = chave + "|2|1|07|15.90|61623d|2";
-    EXPECT_EQ(fora, "https://sefaz/qrcode?p=" + p + "|" + sha1(p + "CSC-SECRETO-123"));
-    EXPECT_EQ(fora.find("CSC-SECRETO"), std::string::npos);
+    EXPECT_EQ(fora, "https://sefaz/qrcode?p=" + p + "|" + sha1(p + "segredo-teste-csc"));
+    EXPECT_EQ(fora.find("segredo-teste-csc"), std::string::npos);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ inline void NotaDeTeste_Emitente(dfe::TNFe& n, dfe::TpcnCRT crt)
 {
     n.Emit.CNPJ = "12345678000195";
     n.Emit.xNome = "LOJA DE TESTE LTDA";
-    n.Emit.xFant = "LOJA TESTE";
+    n.Emit.xFant = "LOJA DE TESTE AÇÃO";
     n.Emit.enderEmit = {"RUA DAS FLORES", "100", "SALA 2", "CENTRO", 3550308, "SAO PAULO", "SP", "01001000", 1058,
                         "BRASIL", "1133334444"};
     n.Emit.IE = "111222333444";
