@@ -44,6 +44,14 @@ std::string TipoDoc_Campo(const char* pCampo)
     return shell::DMMaster->cdsTipo_Doc.FieldByName(pCampo).AsString();
 }
 
+// The member of the code text, or the default for a text of no member.
+template <typename E>
+E DeTextoOuPadrao(bool (*pDeTexto)(const std::string&, E&), const std::string& pTexto, E pPadrao)
+{
+    E v = pPadrao;
+    return pDeTexto(pTexto, v) ? v : pPadrao;
+}
+
 int Dia(TDateTime d)
 {
     return int(std::floor(d));
@@ -108,41 +116,32 @@ bool NFeConv_ItemServico(const std::string& pTipoItem, const std::string& pUF)
 
 TCSTIcms NFeConv_StrToCSTIcms(const std::string& pCst)
 {
-    TCSTIcms v = cst00;
     for (const char* cst : cCstIcmsDoPrograma)
         if (pCst == cst)
-            CSTIcms_DeTexto(pCst, v);
-    return v;
+            return DeTextoOuPadrao(CSTIcms_DeTexto, pCst, cst00);
+    return cst00;
 }
 
 TCSOSNIcms NFeConv_StrToCSOSN(const std::string& pCsosn)
 {
-    TCSOSNIcms v = csosn101;
     if (pCsosn == "40")
         return csosn400;
-    CSOSNIcms_DeTexto(pCsosn, v);
-    return v;
+    return DeTextoOuPadrao(CSOSNIcms_DeTexto, pCsosn, csosn101);
 }
 
 TpcnCstIpi NFeConv_StrToCSTIpi(const std::string& pCst)
 {
-    TpcnCstIpi v = ipi99;
-    CstIpi_DeTexto(pCst, v);
-    return v;
+    return DeTextoOuPadrao(CstIpi_DeTexto, pCst, ipi99);
 }
 
 TCSTPis NFeConv_StrToCSTPis(const std::string& pCst)
 {
-    TCSTPis v = pis99;
-    CSTPis_DeTexto(pCst, v);
-    return v;
+    return DeTextoOuPadrao(CSTPis_DeTexto, pCst, pis99);
 }
 
 TCSTCofins NFeConv_StrToCSTCofins(const std::string& pCst)
 {
-    TCSTCofins v = cof99;
-    CSTCofins_DeTexto(pCst, v);
-    return v;
+    return DeTextoOuPadrao(CSTCofins_DeTexto, pCst, cof99);
 }
 
 bool NFeConv_AntesDe(bool pFlag, TDateTime pData)

@@ -1,6 +1,7 @@
 // uNota01.cpp
 #include "nfe/uNota01.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 
 namespace nfe {
@@ -28,8 +29,9 @@ std::string Nota01_Sql(const std::string& pPedido, const std::string& pNumero, c
         core::Sql_CampoAdd("Xml", ":Xml");
     if (Preenchido(pXmlDest))
         core::Sql_CampoAdd("XmlDest", ":XmlDest");
+    // The column's width: a longer answer would fail the statement and lose the XML with it.
     if (Preenchido(pStatus))
-        core::Sql_CampoAdd("XmlStatus", core::Sql_Texto(pStatus));
+        core::Sql_CampoAdd("XmlStatus", core::Sql_Texto(core::TextoCopia(pStatus, 1, 120)));
     return " update or insert into Nota01 (" + core::Sql_Campos + ") \r\n values (" + core::Sql_Valores +
            " )\r\n Matching (Pedido, Numero)";
 }

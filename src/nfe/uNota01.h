@@ -8,7 +8,8 @@
 namespace nfe {
 
 // Writes the document's XML texts and state by an update or insert on (PEDIDO, NUMERO), in the query's
-// transaction, which is not committed here. An empty XML, recipient XML or status leaves its column as it is.
+// transaction, which is not committed here. An empty XML, recipient XML or status leaves its column as it is; the status is cut to
+// the column's 120 characters.
 // The XML texts go as bound parameters, byte for byte. True when the statement ran; a failing statement
 // raises the database error.
 bool Nota01_SalvarXml(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,

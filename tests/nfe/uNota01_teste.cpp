@@ -1,7 +1,10 @@
 #include "nfe/uNota01.h"
 #include "apoio/BancoDeTeste.h"
+#include "core/bibliotecaTexto.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/Assinatura.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,6 +46,20 @@ int Linhas(TIBCTransaction& tr, const std::string& pedido)
     q.ParamByName("P").AsString(pedido);
     q.Open();
     return q.Fields(0).AsInteger();
+}
+
+// The table's columns in their order.
+std::string Colunas(TIBCConnection& c, const std::string& tabela)
+{
+    TIBCQuery q(c);
+    q.SQL("select trim(RDB$FIELD_NAME) as N from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T "
+          "order by RDB$FIELD_POSITION");
+    q.ParamByName("T").AsString(tabela);
+    q.Open();
+    std::string s = tabela + ":";
+    for (; !q.Eof(); q.Next())
+        s += q.FieldByName("N").AsString() + ",";
+    return s + " ";
 }
 
 const TDateTime kDia = EncodeDate(2026, 3, 7);
@@ -91,6 +108,14 @@ TEST_F(Nota01Banco, InsereEAtualizaPeloPedidoENumero)
     EXPECT_EQ(l.xml, "<NFe>2</NFe>");
     EXPECT_EQ(l.xmlDest, "<nfeProc/>");
     EXPECT_EQ(l.status, "204 - Duplicidade");
+
+    // An answer longer than the column is cut, not a failed save that loses the XML.
+    const std::string longo = "539 - Rejei\xC3\xA7\xC3\xA3o: Duplicidade de NF-e, com diferen\xC3\xA7\x61 na Chave de Acesso " +
+                              std::string(100, 'x');
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", longo, "", "", kHora, kDia, "55"));
+    l = Ler(tr, "0000000001", "000123");
+    EXPECT_EQ(l.status, core::TextoCopia(longo, 1, 120));
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", "204 - Duplicidade", "", "", kHora, kDia, "55"));
 
     // Nothing but the moment: only Data and Hora change.
     ASSERT_TRUE(Nota01_SalvarXml(q, "0000000001", "000123", " ", "", "", EncodeTime(23, 59, 59),
@@ -146,7 +171,7 @@ TEST_F(Nota01Banco, NadaConfirmadoPorElaEErroDoBancoChegaAoChamador)
     // An order longer than its column: the engine's error, and no row.
     TIBCQuery q(tr);
     EXPECT_THROW(Nota01_SalvarXml(q, "00000000031", "000001", "", "", "<NFe/>", kHora, kDia, "65"), EDatabaseError);
-    EXPECT_EQ(Linhas(tr, "00000000031"), 0);
+    EXPECT_EQ(Linhas(tr, "0000000003"), 0);
     // The query is reusable for the next document.
     EXPECT_TRUE(Nota01_SalvarXml(q, "0000000003", "000002", "", "", "<NFe/>", kHora, kDia, "65"));
     tr.Rollback();
@@ -193,24 +218,47 @@ TEST_F(Nota01Banco, XmlVoltaByteAByteNasDuasPilhas)
     ftr.Rollback();
 }
 
-// A database made before the XML columns held UTF8: the upgrade keeps its rows and their texts.
+TEST_F(Nota01Banco, AssinaturaConfereDepoisDaIdaEVolta)
+{
+    QTemporaryDir pasta;
+    CertificadoA1Falso cert(pasta.path().toStdString(), "senha", "12345678000195", 86400, true);
+    const dfe::TAssinador assinador(cert.Bytes(), "senha");
+    const std::string assinado = assinador.Assinar(
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+        "Id=\"NFe35260312345678000195650010000001231000001234\"><infAdic><obsCont xCampo=\"Loja \xE2\x82\xAC "
+        "\xC5\x91 \xF0\x9F\x98\x80\"><xTexto>A\xC3\xA7\xC3\xA3o</xTexto></obsCont></infAdic></infNFe></NFe>");
+    auto tr = banco->Transacao();
+    TIBCQuery q(tr);
+    ASSERT_TRUE(Nota01_SalvarXml(q, "0000000005", "000001", "", "", assinado, kHora, kDia, "65"));
+    const std::string lido = Ler(tr, "0000000005", "000001").xml;
+    EXPECT_EQ(lido, assinado);
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(lido, motivo)) << motivo;
+    tr.Rollback();
+}
+
+// A database made before the XML columns held UTF8, with the fiscal documents' tables as version 1 made them: the
+// upgrade keeps its rows and their texts.
 TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
 {
     QTemporaryDir tmp;
     const fs::path raiz = tmp.path().toStdString();
     const esquema::Pastas reais = esquema::Pastas_De(esquema::Pastas_RaizDoFonte());
-    esquema::Pastas antigas = reais;
-    antigas.atualizacoes = raiz / "atualizacoes";
+    esquema::Pastas antigas{raiz / "esquema", raiz / "atualizacoes", raiz / "demo"};
+    fs::create_directories(antigas.esquema);
     fs::create_directories(antigas.atualizacoes);
+    fs::copy_file(reais.esquema / "05_nfe.sql", antigas.esquema / "05_nfe.sql");
+    const fs::path novas = raiz / "novas";
+    fs::create_directories(novas);
     for (const auto& a : esquema::Pastas_Atualizacoes(reais.atualizacoes))
-        if (a.versao < 5)
-            fs::copy_file(a.arquivo, antigas.atualizacoes / a.arquivo.filename());
+        if (a.versao == 5)
+            fs::copy_file(a.arquivo, novas / a.arquivo.filename());
 
     const std::string arq = (raiz / "antigo.fdb").string();
     CreateDatabase(arq, "SYSDBA", "");
     TIBCConnection c;
     esquema::Banco_Conectar(c, arq, {});
-    ASSERT_EQ(esquema::Esquema_Aplicar(c, antigas), 4);
+    ASSERT_EQ(esquema::Esquema_Aplicar(c, antigas), 1);
     const std::string latino = "<NFe><xNome>JO\xC3\x83O \xE2\x82\xAC A\xC3\xA7\xC3\xA3o</xNome></NFe>";
     c.ExecSQL("insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, VR_VENDA, XML, XMLDEST, XMLSTATUS) values "
               "('0000000009', '000001', '65', '35260312345678000190650010000000011000000019', 12.5, '" + latino +
@@ -219,9 +267,9 @@ TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
     c.ExecSQL("insert into NOTA01_HIST (ID, TIPO, PEDIDO, NUMERO, NSEQ, XML) values (1, 'CC', '0000000009', "
               "'000001', 1, '<evento>" + latino + "</evento>')");
 
-    const std::vector<int> feitas = esquema::Esquema_Atualizar(c, reais.atualizacoes);
-    ASSERT_FALSE(feitas.empty());
-    EXPECT_EQ(feitas.front(), 5);
+    const std::string antes = Colunas(c, "NOTA01") + Colunas(c, "NOTA01_HIST");
+    EXPECT_EQ(esquema::Esquema_Atualizar(c, novas), std::vector<int>{5});
+    EXPECT_EQ(Colunas(c, "NOTA01") + Colunas(c, "NOTA01_HIST"), antes);
 
     {
         TIBCQuery q(c);
@@ -246,6 +294,13 @@ TEST(Nota01_Atualizacao, ColunasXmlPassamAUtf8ComAsLinhasGuardadas)
     EXPECT_EQ(l.xmlDest, "<nfeProc>" + latino + "</nfeProc>");
     EXPECT_EQ(l.status, "100 - Autorizado");
     EXPECT_TRUE(Ler(tr, "0000000009", "000002").existe);
+    {
+        TIBCQuery q(tr);
+        q.SQL("select CHAVE, VR_VENDA from NOTA01 where NUMERO = '000001'");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("CHAVE").AsString(), "35260312345678000190650010000000011000000019");
+        EXPECT_EQ(q.FieldByName("VR_VENDA").AsFloat(), 12.5);
+    }
     {
         TIBCQuery q(tr);
         q.SQL("select XML from NOTA01_HIST where ID = 1");
