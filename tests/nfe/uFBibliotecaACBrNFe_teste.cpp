@@ -1,4 +1,5 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
@@ -22,13 +23,8 @@ using namespace nfe;
 constexpr const char* cSenha = "senha-do-certificado-a1";
 constexpr const char* cCsc = "CSC-SEGREDO-0123456789";
 
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
+// A station setting in the registry stand-in.
+void Configurar(const std::string& nome, const std::string& valor) { CadastroEstadual_Configurar(nome, valor); }
 
 std::string Hex(const std::string& bytes)
 {
