@@ -133,7 +133,7 @@ endfunction()
 # after every test what those libraries keep, and links nothing above its own library.
 function(mervan_teste_estado exe nome)
   target_link_libraries(${exe} PRIVATE mervan_teste_estado_plataforma_sistema)
-  foreach(nivel plataforma_vcl estado core shell cadastros vendas programa)
+  foreach(nivel plataforma_vcl estado core shell cadastros nfe vendas programa)
     _mervan_liga(${nome} ${nivel} liga)
     if(liga)
       target_link_libraries(${exe} PRIVATE mervan_teste_estado_${nivel})

@@ -2,6 +2,7 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
@@ -37,11 +38,16 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     Application->Initialize();
     core::Mensagens_DestinoLog(EscreverNoLog);
+    // The NF-e layer writes its messages to the same log and runs as this program's.
+    nfe::vNFe_Brivalto = true;
+    nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(EscreverNoLog));
     core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);
     Application->Title("Brivalto");
     TForm* principal = nullptr;
     Application->CreateForm(principal);
     principal->Caption("Brivalto");
+    // Its own NF-e service host, kept to the end.
+    Application->CreateForm(nfe::FBibliotecaACBrNFe);
     // SIGTERM and SIGINT close the program as its own exit does.
     Motor_SinaisAoPrograma();
     Sinais_FimPedido([principal](int) { principal->Close(); });

@@ -13,6 +13,8 @@ namespace nfe {
 void Registrar()
 {
     shell::TRegistro& r = shell::Registro();
+    // The sales program shows the NF-e layer's messages in the program's dialogs.
+    NFeMensagens_Definir(NFeMensagens_Dialogos());
     r.Residente("DmNota", [] { Application->CreateForm(DmNota); });
     r.Residente("frmPedidosDeVenda_NFe_Integracao", [] { Application->CreateForm(frmPedidosDeVenda_NFe_Integracao); });
     r.Residente("FBibliotecaMovDeOlhoNoImposto", [] { Application->CreateForm(FBibliotecaMovDeOlhoNoImposto); });

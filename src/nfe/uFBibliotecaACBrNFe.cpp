@@ -1,19 +1,891 @@
 // uFBibliotecaACBrNFe.cpp
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaCodigoBarras.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaImagem.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPath.h"
+#include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
+#include "estado/EmpresaPerfil.h"
+#include "estado/Sessao.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Graphics.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include <cstdio>
 
 namespace nfe {
 
 TFBibliotecaACBrNFe* FBibliotecaACBrNFe = nullptr;
 
+std::string vCertNumSerie;
+std::string vCertSubjectName;
+std::string vLogomarcaLoja;
+std::string vLogomarcaDanfe;
+int vPendentesNFCe = -1;
+int vPendentesNFe = -1;
+int vCertAvisoContador = 0;
+bool vNFe_Brivalto = false;
+int vNFe_FormaEmisEstacao = -1;
+std::shared_ptr<TNFeMensagens> vNFeMensagens;
+
+std::function<void(TACBrNFe&, const std::string&, TNFeImpressao, int)> NF_ImprimirGancho;
+
+// ---------------------------------------------------------------- message sink
+
+namespace {
+
+class TMensagensDialogos : public TNFeMensagens {
+public:
+    void Informacao(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) override
+    {
+        core::Msg_InformacaoForm(pForm, pTexto, pCaixa);
+    }
+    void Erro(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) override
+    {
+        core::Msg_ErroForm(pForm, pTexto, pCaixa);
+    }
+    bool Confirmacao(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) override
+    {
+        return core::Msg_Confirmacao(pForm, pTexto, pCaixa);
+    }
+    void Aguarde(const std::string& pTexto) override { core::Aguarde_Mensagem(pTexto); }
+    void Aguarde_Fechar() override { core::Aguarde_Exibir(false); }
+};
+
+class TMensagensLog : public TNFeMensagens {
+public:
+    explicit TMensagensLog(std::function<void(const std::string&, const std::string&)> e) : m_escritor(std::move(e)) {}
+    void Informacao(TForm*, const std::string& pTexto, core::TCaixa) override { Escrever("Informação", pTexto); }
+    void Erro(TForm*, const std::string& pTexto, core::TCaixa) override { Escrever("Erro", pTexto); }
+    bool Confirmacao(TForm*, const std::string& pTexto, core::TCaixa) override
+    {
+        Escrever("Confirmação", pTexto);
+        return false;
+    }
+    void Aguarde(const std::string& pTexto) override
+    {
+        if (!pTexto.empty())
+            Escrever("Aguarde", pTexto);
+    }
+    void Aguarde_Fechar() override {}
+
+private:
+    void Escrever(const std::string& tipo, const std::string& texto)
+    {
+        if (m_escritor)
+            m_escritor(tipo, texto);
+    }
+    std::function<void(const std::string&, const std::string&)> m_escritor;
+};
+
+
+constexpr core::TCaixa cCaixa = core::cCaixaPadrao;
+
+// Disabled while the host works and enabled again on every way out.
+class TFormDesabilitado {
+public:
+    explicit TFormDesabilitado(TForm* f) : m_form(f)
+    {
+        if (m_form)
+            m_form->Enabled(false);
+    }
+    ~TFormDesabilitado()
+    {
+        if (m_form)
+            m_form->Enabled(true);
+    }
+
+private:
+    TForm* m_form;
+};
+
+std::string HoraTexto(TDateTime t) { return core::Sql_DataHoraTexto(t).substr(11); }
+
+std::string Numero6(const std::string& n) { return core::ZerosEsquerda(Trim(n), 6); }
+
+// The exception's text as the user reads it: translated, without the line breaks it may begin with.
+std::string TextoDaExcecao(const std::string& e)
+{
+    std::string t = core::Erro_Traduzir(e);
+    while (!t.empty() && (t[0] == '\r' || t[0] == '\n'))
+        t.erase(0, 1);
+    return t;
+}
+
+TIBCConnection* ConexaoPrincipal()
+{
+    return shell::DMMaster ? &shell::DMMaster->IBServer : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<TNFeMensagens> NFeMensagens_Dialogos() { return std::make_shared<TMensagensDialogos>(); }
+
+std::shared_ptr<TNFeMensagens> NFeMensagens_Log(std::function<void(const std::string&, const std::string&)> pEscritor)
+{
+    return std::make_shared<TMensagensLog>(std::move(pEscritor));
+}
+
+void NFeMensagens_Definir(std::shared_ptr<TNFeMensagens> pMensagens) { vNFeMensagens = std::move(pMensagens); }
+
+TNFeMensagens& NFeMensagens()
+{
+    static TMensagensDialogos dialogos;
+    return vNFeMensagens ? *vNFeMensagens : dialogos;
+}
+
+// ---------------------------------------------------------------- components
+
+TAcbr_NFe::TAcbr_NFe(TComponent* AOwner) : TComponent(AOwner)
+{
+    fACBrNFe = new TACBrNFe;
+    fDANFe = new TACBrNFeDANFE("DANFe");
+    fPrinter = new TACBrPosPrinter;
+    fDanfeNFCe = new TACBrNFeDANFE("DanfeNFCe");
+    fDanfeNFCeA4 = new TACBrNFeDANFE("DanfeNFCeA4");
+    fDanfeNFCeForte = new TACBrNFeDANFE("DanfeNFCeForte");
+    fACBrMail = new web::TACBrMail;
+    fACBrNFe->MAIL = fACBrMail;
+}
+
+TAcbr_NFe::~TAcbr_NFe()
+{
+    delete fACBrNFe;
+    delete fDANFe;
+    delete fPrinter;
+    delete fDanfeNFCe;
+    delete fDanfeNFCeA4;
+    delete fDanfeNFCeForte;
+    delete fACBrMail;
+}
+
+void TAcbr_NFe::DanfeToA4(TTpDOCe pTipDoc)
+{
+    if (pTipDoc == docNFCe)
+        fACBrNFe->DANFE = shell::vCfg_NFePrint_Drive != 0 ? fDanfeNFCeForte : fDanfeNFCeA4;
+    else
+        fACBrNFe->DANFE = fDANFe;
+}
+
+// ---------------------------------------------------------------- settings
+
+int NFe_TempoMs(int pValor)
+{
+    if (pValor <= 0)
+        return 0;
+    return pValor < 1000 ? pValor * 1000 : pValor;
+}
+
+int NFe_Tentativas(int pValor) { return pValor <= 0 ? 5 : pValor; }
+
+void Loja01_CertificadoArquivo(const std::string& pLoja, std::string& pPfx)
+{
+    pPfx.clear();
+    TIBCConnection* con = ConexaoPrincipal();
+    if (!con)
+        return;
+    TIBCQuery q(*con);
+    if (core::Sql_Abrir(q, "select l.NfeCert_Arquivo from Loja01 l where (l.CodLoja=:CODLOJA)",
+                        {{"CODLOJA", TValor(pLoja)}}) &&
+        !q.Eof() && !q.FieldByName("NfeCert_Arquivo").IsNull())
+        pPfx = q.FieldByName("NfeCert_Arquivo").AsBytes();
+    q.Close();
+}
+
+// ---------------------------------------------------------------- the host
+
 TFBibliotecaACBrNFe::TFBibliotecaACBrNFe(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FBibliotecaACBrNFe");
+    FormCreate();
 }
 
 TFBibliotecaACBrNFe::~TFBibliotecaACBrNFe()
 {
     if (FBibliotecaACBrNFe == this)
         FBibliotecaACBrNFe = nullptr;
+}
+
+void TFBibliotecaACBrNFe::FormCreate()
+{
+    parResolver55 = true;
+    parResolver65 = true;
+    vPendentesNFCe = -1;
+    vPendentesNFe = -1;
+    vCertProxDeVencerMostrouMsg = false;
+    vCertVencido = false;
+}
+
+int TFBibliotecaACBrNFe::IndiceParametros(const std::string& pLoja)
+{
+    return estado::Loja_Indice(vNFe_Brivalto ? shell::vCfg_LOJA : pLoja);
+}
+
+void TFBibliotecaACBrNFe::NFe_ConfigurarSSL(TACBrNFe& pACBrNFe)
+{
+    // OpenSSL and xmlsec stand for the platform's cryptography and XML signing; the protocol is TLS 1.2.
+    pACBrNFe.Configuracoes.WebServices.SSLType = dfe::tlsTLSv1_2;
+}
+
+void TFBibliotecaACBrNFe::NFe_CertificadoConfigurar(TACBrNFe& pACBrNFe, const std::string& pLoja)
+{
+    const int i = estado::Loja_Indice(pLoja);
+    auto& cert = pACBrNFe.Configuracoes.Certificados;
+    std::string pfx;
+    Loja01_CertificadoArquivo(pLoja, pfx);
+    cert.DadosPFX = pfx;
+    cert.ArquivoPFX.clear();
+    if (pfx.empty() && i > 0) {
+        vCertNumSerie = shell::vLoja01_NfeCert_NumSerie[size_t(i)];
+        vCertSubjectName = shell::vLoja01_NfeCert_SubjectName[size_t(i)];
+    }
+    const int p = IndiceParametros(pLoja);
+    cert.Senha = p > 0 ? shell::vLojaPar_NFeCert_Senha[size_t(p)] : "";
+    if (!pfx.empty()) {
+        try {
+            const dfe::TCertificadoA1 lido = pACBrNFe.Certificado();
+            cert.NumeroSerie = lido.NumeroSerie;
+            if (vCertNumSerie.empty()) {
+                vCertNumSerie = lido.NumeroSerie;
+                vCertSubjectName = lido.Titular;
+            }
+        } catch (const std::exception&) {
+            // an unreadable certificate is reported where its expiry is read
+        }
+    } else {
+        cert.NumeroSerie = vCertNumSerie;
+        vCertNumSerie = cert.NumeroSerie;
+    }
+}
+
+bool TFBibliotecaACBrNFe::LerConfiguracao(TACBrNFe& pACBrNFe, const std::string& pLoja, bool pCertDataVencValida,
+                                          bool pCertAceitarSemPreencher, bool pMostrarErro, int pQtTentativas)
+{
+    NFe_ConfigurarSSL(pACBrNFe);
+    NFe_CertificadoConfigurar(pACBrNFe, pLoja);
+    if (!pCertAceitarSemPreencher && vCertNumSerie.empty()) {
+        if (pMostrarErro)
+            NFeMensagens().Informacao(nullptr,
+                                      "Não foi possível recuperar o numero de serie do certificado,\r\n"
+                                      "verifique se o certificado foi instalado ou se foi configurado no sistema.",
+                                      cCaixa);
+        return false;
+    }
+    auto& cfg = pACBrNFe.Configuracoes;
+    cfg.Geral.VersaoDF = cNFeVersaoDF;
+    dfe::TipoEmissao_DeTexto(std::to_string(shell::vCfg_NFeGeral_FormaEmis + 1), cfg.Geral.FormaEmissao);
+
+    if (vNFe_Brivalto) {
+        std::string pasta;
+        core::PastaDoSistema(1, "", pasta);
+        const TDataPartes d = DecodeDate(Date());
+        char dia[32];
+        std::snprintf(dia, sizeof dia, "\\%04d\\%02d\\%02d", d.ano, d.mes, d.dia);
+        pasta += std::string("\\NFe") + dia;
+        core::Pasta_Criar(pasta, true, false, 1);
+        shell::vCfg_NFeGeral_PathSalvar = pasta;
+    }
+    cfg.Arquivos.PathSalvar =
+        shell::vCfg_NFeGeral_PathSalvar.empty() ? "" : CaminhoReal(shell::vCfg_NFeGeral_PathSalvar);
+    const std::string esquemas = Registro_EstacaoTexto("NFeGeral_PathSchemas", "");
+    if (!esquemas.empty())
+        cfg.Arquivos.PathSchemas = CaminhoReal(esquemas);
+
+    const int i = estado::Loja_Indice(pLoja);
+    auto& ws = cfg.WebServices;
+    if (i > 0)
+        ws.UF = shell::vLoja01_UF[size_t(i)];
+    dfe::TipoAmbiente_DeTexto(std::to_string(shell::vCfg_NFeWebServ_TpAmb + 1), ws.Ambiente);
+    ws.Visualizar = shell::vCfg_NFeWebServ_Visualizar;
+    ws.ProxyHost = shell::vCfg_ProxyHost;
+    ws.ProxyPort = shell::vCfg_ProxyPorta;
+    ws.ProxyUser = shell::vCfg_ProxyUser;
+    ws.ProxyPass = shell::vCfg_ProxySenha;
+    ws.TimeOut = 15000;
+    ws.AjustaAguardaConsultaRet = shell::vCfg_NFeWebServ_AjustarAut;
+    ws.AguardarConsultaRet = NFe_TempoMs(shell::vCfg_NFeWebServ_Aguardar);
+    ws.Tentativas = NFe_Tentativas(shell::vCfg_NFeWebServ_Tentativas);
+    ws.IntervaloTentativas = NFe_TempoMs(shell::vCfg_NFeWebServ_Intervalo);
+    ws.CertificadosCA = Registro_EstacaoTexto("Web_CertificadosCA", "");
+    // An address of the station for a service key of the component ("65/QRCode" is kept as "NFeWebServ_65_QRCode").
+    auto endereco = [&](const std::string& chave) {
+        const std::string valor = Registro_EstacaoTexto("NFeWebServ_" + core::SubstituiTexto(chave, "/", "_"), "");
+        if (!valor.empty())
+            ws.Enderecos[chave] = valor;
+    };
+    for (const std::string servico : {dfe::cServicoStatus, dfe::cServicoAutorizacao, dfe::cServicoRetAutorizacao,
+                                      dfe::cServicoConsultaProtocolo}) {
+        endereco(servico);
+        endereco("55/" + servico);
+        endereco("65/" + servico);
+    }
+    endereco("65/QRCode");
+    endereco("65/URLChave");
+
+    if (!pCertDataVencValida)
+        return true;
+
+    // A certificate read from the store's record again: a renewed one stored meanwhile is picked up this way.
+    auto deNovo = [&]() {
+        pACBrNFe.Configuracoes.Certificados.DadosPFX.clear();
+        return LerConfiguracao(pACBrNFe, pLoja, pCertDataVencValida, pCertAceitarSemPreencher, pMostrarErro,
+                               pQtTentativas - 1);
+    };
+    const bool comPfx = !pACBrNFe.Configuracoes.Certificados.DadosPFX.empty();
+    TDateTime vencimento = 0;
+    try {
+        vencimento = pACBrNFe.CertificadoVencimento();
+    } catch (const std::exception&) {
+        if (pQtTentativas > 0 && comPfx)
+            return deNovo();
+        if (!shell::vCfg_NFeGeral_PathSalvar.empty() && pMostrarErro)
+            NFeMensagens().Informacao(nullptr,
+                                      "Ocorreu um erro ao recuperar informações do certificado,\r\n"
+                                      "caso isso continue verifique o vencimento ou certificado no formato incorreto!",
+                                      cCaixa);
+        return false;
+    }
+
+    const TDateTime agora = Now();
+    const int dias = core::Data_DiasEntre(true, agora, vencimento);
+    const bool passouDaHora = core::Data_SoHora(agora) >= core::Data_SoHora(vencimento);
+    const bool vencido = dias < 0 || (dias == 0 && passouDaHora);
+    vCertVencido = vencido;
+    if (FBibliotecaACBrNFe)
+        FBibliotecaACBrNFe->vCertVencido = vencido;
+
+    if (!vCertProxDeVencerMostrouMsg && ((dias >= 1 && dias <= 20) || (dias == 0 && !passouDaHora))) {
+        if (vCertAvisoContador > 9)
+            vCertAvisoContador = 0;
+        if (vCertAvisoContador == 0 && pMostrarErro) {
+            const std::string texto =
+                dias >= 1 ? "Certificado vencerá no dia '" + core::Data_Texto(vencimento) + "',\r\n"
+                          : "Certificado vencerá hoje as '" + HoraTexto(vencimento) + "',\r\n";
+            NFeMensagens().Informacao(nullptr, texto + "Providencie um novo certificado.", cCaixa);
+        }
+        ++vCertAvisoContador;
+        vCertProxDeVencerMostrouMsg = true;
+        return true;
+    }
+    if (!vencido)
+        return true;
+    if (pQtTentativas > 0 && comPfx)
+        return deNovo();
+    if (pMostrarErro) {
+        const std::string texto = dias < 0 ? "O certificado venceu dia '" + core::Data_Texto(vencimento) + "',"
+                                           : "O certificado venceu hoje as '" + HoraTexto(vencimento) + "',";
+        NFeMensagens().Informacao(nullptr, texto + "\r\n\r\nentre em contato com seu contador para renovar!", cCaixa);
+    }
+    return false;
+}
+
+bool TFBibliotecaACBrNFe::ValidaCnpj(TForm* pChamadoPeloForm, const std::string& pLojaCnpj,
+                                     const std::string& pCertCnpj, bool)
+{
+    // The roots compared by their digits: a CNPJ kept formatted ("12.345.678/0001-95") is the same company.
+    if (core::MesmaRaizCnpj(core::LimpaCnpj(pCertCnpj), core::LimpaCnpj(pLojaCnpj)))
+        return true;
+    NFeMensagens().Informacao(pChamadoPeloForm,
+                              "O \"CNPJ: " + core::FormataCnpj(Trim(pCertCnpj)) +
+                                  "\" do certificado não confere com o da loja, \r\nverifique os dados!",
+                              cCaixa);
+    return false;
+}
+
+bool TFBibliotecaACBrNFe::CertificadoConferido(TForm* pChamadoPeloForm, const std::string& pLoja, bool pMostrarErro)
+{
+    TACBrNFe componente;
+    if (!LerConfiguracao(componente, pLoja, true, false, pMostrarErro, 3))
+        return false;
+    try {
+        const int i = estado::Loja_Indice(pLoja);
+        const std::string lojaCnpj = i > 0 ? shell::vLoja01_CNPJ[size_t(i)] : "";
+        return ValidaCnpj(pChamadoPeloForm, lojaCnpj, Trim(componente.Certificado().Cnpj), pMostrarErro);
+    } catch (const std::exception& e) {
+        if (pMostrarErro)
+            NFeMensagens().Erro(pChamadoPeloForm, e.what(), cCaixa);
+        return false;
+    }
+}
+
+bool TFBibliotecaACBrNFe::Loja01_CertificadoConferir(TForm* pChamadoPeloForm, const std::string& pLoja,
+                                                     bool pMostrarErro)
+{
+    std::string pfx;
+    Loja01_CertificadoArquivo(pLoja, pfx);
+    const int i = estado::Loja_Indice(pLoja);
+    vCertNumSerie = i > 0 ? shell::vLoja01_NfeCert_NumSerie[size_t(i)] : "";
+    if (pfx.empty() && vCertNumSerie.empty()) {
+        if (pMostrarErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, "Essa loja não possui certificado!!", cCaixa);
+        return false;
+    }
+    return CertificadoConferido(pChamadoPeloForm, pLoja, pMostrarErro);
+}
+
+void TFBibliotecaACBrNFe::ConfigMascara(TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe, TACBrPosPrinter*,
+                                        TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte)
+{
+    for (TACBrNFeDANFE* d : {pACBrNFe.DANFE, pDanfe, pDanfeNFCe, pDanfeNFCeForte}) {
+        if (!d)
+            continue;
+        d->CasasDecimaisFormatoInteiro = true;
+        d->CasasDecimais_vUnCom = 3;
+        d->CasasDecimais_qCom = shell::vCfg_QTD_FRACIONADA ? 3 : 0;
+    }
+}
+
+bool TFBibliotecaACBrNFe::NF_LogomarcaPreparar(const std::string& pLoja)
+{
+    vLogomarcaLoja.clear();
+    vLogomarcaDanfe.clear();
+    if (!estado::sessao.vDbTemCad_Foto)
+        return true;
+    const std::string loja = pLoja.empty() ? shell::vCfg_LOJA : pLoja;
+    std::string arquivo;
+    if (core::Loja01_LogomarcaArquivo(nullptr, arquivo, loja) && FileExists(arquivo))
+        vLogomarcaLoja = arquivo;
+    if (!shell::vCfg_NFeGeral_LogoMarca.empty()) {
+        if (FileExists(shell::vCfg_NFeGeral_LogoMarca))
+            vLogomarcaDanfe = shell::vCfg_NFeGeral_LogoMarca;
+    } else if (!vLogomarcaLoja.empty()) {
+        const size_t ponto = vLogomarcaLoja.rfind('.');
+        const std::string rolo = ponto == std::string::npos
+                                     ? vLogomarcaLoja + "NFCe"
+                                     : vLogomarcaLoja.substr(0, ponto) + "NFCe" + vLogomarcaLoja.substr(ponto);
+        if (!FileExists(rolo) &&
+            !core::GravaImagemRedimensionada(vLogomarcaLoja, rolo, 1, 41, 64, TJPEGImage::Classe()))
+            return false;
+        if (FileExists(rolo))
+            vLogomarcaDanfe = rolo;
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_Ini(TForm*, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                                 TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
+                                 const std::string& pLoja, TTpDOCe pTipDoc, bool pCertificadoValidar,
+                                 bool pImprimirLogo)
+{
+    TFBibliotecaACBrNFe& global = FBibliotecaACBrNFe ? *FBibliotecaACBrNFe : *this;
+    const bool configurado = global.LerConfiguracao(*pACBrNFe, pLoja, pCertificadoValidar, false, true, 3);
+
+    vNumNota.clear();
+    vModelo.clear();
+    vChaveNFe.clear();
+    vData = Date();
+    vHora = Now();
+    vBc = vIcms = vBc_St = vIcms_St = vNf = Currency();
+    vXml.clear();
+    vXmlDest.clear();
+    vXmlStatus.clear();
+    vNF_Consulta_Autorizado = false;
+    pACBrNFe->NotasFiscais.Clear();
+    NF_LogomarcaPreparar(pLoja);
+
+    auto& geral = pACBrNFe->Configuracoes.Geral;
+    switch (pTipDoc) {
+    case docLimpar:
+        return true;
+    case docNFe:
+        geral.ModeloDF = dfe::moNFe;
+        geral.Salvar = true;
+        if (pDanfe) {
+            pDanfe->ACBrNFe = pACBrNFe;
+            pDanfe->ImprimeDescAcrescItem = true;
+        }
+        if (TACBrNFeDANFE* d = pACBrNFe->DANFE) {
+            dfe::TipoImpressao_DeTexto(std::to_string(shell::vCfg_NFeGeral_TpDanfe + 1), d->TipoDANFE);
+            d->Logo = pImprimirLogo && !vLogomarcaLoja.empty() ? vLogomarcaLoja : "";
+        }
+        break;
+    case docNFCe: {
+        geral.ModeloDF = dfe::moNFCe;
+        geral.Salvar = shell::vCfg_NFeGeral_Salvar;
+        const int p = IndiceParametros(pLoja);
+        geral.IdCSC = p > 0 ? shell::vLojaPar_NFCeIdToken[size_t(p)] : "";
+        geral.CSC = p > 0 ? shell::vLojaPar_NFCeToken[size_t(p)] : "";
+        geral.VersaoQRCode = "2.00";
+        NFe_ConfigurarSSL(*pACBrNFe);
+        if (pDanfe)
+            pDanfe->TipoDANFE = dfe::tiNFCe;
+        if (pDanfeNFCe) {
+            pDanfeNFCe->ACBrNFe = pACBrNFe;
+            pDanfeNFCe->PosPrinter = pPrinter;
+        }
+        if (pPrinter)
+            pPrinter->Modelo = shell::vCfg_NFePrint_Drive;
+        ConfigMascara(*pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+        if (pDanfeNFCe)
+            pDanfeNFCe->MostraPreview = false;
+        if (TACBrNFeDANFE* d = pACBrNFe->DANFE)
+            d->Logo = pImprimirLogo && !vLogomarcaLoja.empty() && shell::vCfg_NFePrint_Drive == 0 ? vLogomarcaLoja
+                                                                                                 : "";
+        pACBrNFe->DANFE = pDanfe;
+        if (pDanfeNFCe)
+            pDanfeNFCe->ImprimeEmUmaLinha = !vNFe_Brivalto && estado::Empresa_Perfil("QOX");
+        break;
+    }
+    }
+    geral.VersaoDF = cNFeVersaoDF;
+    return configurado;
+}
+
+bool TFBibliotecaACBrNFe::StatusServico(const std::string& pLoja, bool pShowMsg)
+{
+    TACBrNFe componente;
+    LerConfiguracao(componente, pLoja, true, false, true, 3);
+    std::string erro;
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        try {
+            componente.WebServices.StatusServico.Executar();
+            // The station's emission type again, once the service answers after a fall into contingency.
+            if (vNFe_FormaEmisEstacao >= 0) {
+                shell::vCfg_NFeGeral_FormaEmis = vNFe_FormaEmisEstacao;
+                vNFe_FormaEmisEstacao = -1;
+            }
+            return true;
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        if (tentativa < 3)
+            Sleep(1000);
+    }
+    if (vNFe_FormaEmisEstacao < 0)
+        vNFe_FormaEmisEstacao = shell::vCfg_NFeGeral_FormaEmis;
+    shell::vCfg_NFeGeral_FormaEmis = 1;
+    if (pShowMsg)
+        NFeMensagens().Erro(nullptr, core::Erro_Traduzir(erro), cCaixa);
+    return false;
+}
+
+std::string TFBibliotecaACBrNFe::NfeEanValue(const std::string& pEan)
+{
+    const std::string gtin = core::GtinValidoOuVazio(pEan);
+    return gtin.empty() ? "SEM GTIN" : gtin;
+}
+
+// ---------------------------------------------------------------- sending and recording
+
+bool TFBibliotecaACBrNFe::Enviar_ImprimirNFCe(TForm* pChamadoPeloForm)
+{
+    if (vNFe_Brivalto)
+        return false;
+    if (shell::vPar_FrenteDeCaixa_ConfirmarImpressaoNFCe)
+        return NFeMensagens().Confirmacao(pChamadoPeloForm, "Quer o cupom impresso?", core::cCaixaPequena);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::Xml_RecuperaCampos(TACBrNFe& pACBrNFe)
+{
+    vXmlCStat = 0;
+    vXmlXMotivo.clear();
+    vXmlStatus.clear();
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return true;
+    // Signed once: a document signed (or loaded signed) keeps its bytes.
+    if (vXml.empty() && notas[0].XMLAssinado.empty())
+        notas.Assinar();
+    const dfe::TNotaFiscal& nota = notas[0];
+    const dfe::TNFe& nfe = nota.NFe;
+    vNumNota = std::to_string(nfe.ide.nNF);
+    vChaveNFe = NFeConv_Chave(pACBrNFe);
+    vModelo = NFeConv_ModeloDaChave(pACBrNFe);
+    vData = core::Data_SoData(nfe.ide.dhEmi);
+    vHora = core::Data_SoHora(nfe.ide.dhEmi) != 0 || nfe.ide.dhSaiEnt == 0 ? core::Data_SoHora(nfe.ide.dhEmi)
+                                                                           : core::Data_SoHora(nfe.ide.dhSaiEnt);
+    const dfe::TICMSTot& t = nfe.total.ICMSTot;
+    vBc = t.vBC;
+    vIcms = t.vICMS;
+    vBc_St = t.vBCST;
+    vIcms_St = t.vST;
+    vNf = t.vNF;
+    if (vXml.empty())
+        vXml = nota.XMLAssinado.empty() ? nota.XML() : nota.XMLAssinado;
+    // Only an XML that carries the protocol is the recipient's.
+    if (vXmlDest.empty())
+        vXmlDest = nota.XMLProcessado();
+
+    int cStat = nota.cStat();
+    std::string xMotivo = nota.xMotivo();
+    const auto& consulta = pACBrNFe.WebServices.Consulta;
+    if (cStat == 101 || consulta.cStat == 101) {
+        // A cancellation takes the query's answer as status; the authorised XML stays as it was signed.
+        cStat = consulta.cStat;
+        xMotivo = consulta.xMotivo;
+    }
+    if (!vXmlDest.empty() && cStat >= 201 && cStat <= 635)
+        vXmlDest.clear();
+    vXmlCStat = cStat;
+    vXmlXMotivo = xMotivo;
+    vXmlStatus = xMotivo.empty() ? "" : core::TextoCopia(std::to_string(cStat) + " - " + xMotivo, 1, 120);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbStatusAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido)
+{
+    Xml_RecuperaCampos(pACBrNFe);
+    core::TSqlComando c;
+    c.Campo("Pedido", TValor(pPedido))
+        .Campo("Numero", TValor(Numero6(vNumNota)))
+        .Campo("Modelo", TValor(vModelo))
+        .Campo("XmlStatus", vXmlStatus.empty() ? TValor::Null() : TValor(vXmlStatus));
+    // NOTA01's key is the order and number: a row of another model is the same row.
+    return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01", "Pedido, Numero");
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbNota01Status_PodeAtualizar() const
+{
+    return vXmlCStat != 0 && vXmlCStat != 100 && vXmlCStat != 101;
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido)
+{
+    if (!Xml_DbNota01Status_PodeAtualizar())
+        return true;
+    core::TSqlComando c;
+    c.Campo("Pedido", TValor(pPedido))
+        .Campo("Numero", TValor(Numero6(vNumNota)))
+        .Campo("Modelo", TValor(vModelo))
+        .Campo("IdStatus", TValor(vXmlCStat))
+        .Campo("Descricao", TValor(core::TextoCopia(vXmlXMotivo, 1, 150)))
+        .Campo("DataHora", TValor::Data(Now()))
+        .Campo("CodUsr", TValor(shell::vCodUsr));
+    return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01_Status", "Pedido,Numero,Modelo,IdStatus");
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbNota01Status_Atualizar(const std::string& pPedido)
+{
+    if (!Xml_DbNota01Status_PodeAtualizar())
+        return true;
+    TIBCConnection* con = ConexaoPrincipal();
+    if (!con)
+        return false;
+    core::TTransacaoEscopo t(*con);
+    if (!t.Iniciada())
+        return false;
+    if (!Xml_DbNota01Status_AtualizarQ(t.Query(), pPedido))
+        return false;
+    return t.Confirmar();
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, TIBCTransaction& pTransaction,
+                                                const std::string& pPedido, const std::string& pCfop, int,
+                                                TNFeTipoXml pXmlGravar, bool pPreviaSimula)
+{
+    Xml_RecuperaCampos(pACBrNFe);
+    if (pACBrNFe.NotasFiscais.Count() > 0)
+        vModelo = NFeConv_ModeloDFParaTexto(pACBrNFe.NotasFiscais[0].NFe.ide.modelo);
+    if (pPreviaSimula)
+        return true;
+
+    // The document's row, its status row and the order's totals commit together or not at all.
+    core::TTransacaoEscopo t(pTransaction);
+    if (!t.Iniciada())
+        return false;
+    auto desfazer = [&] {
+        t.Desfazer();
+        if (!t.Propria() && pTransaction.Active())
+            pTransaction.RollbackRetaining();
+        return false;
+    };
+    core::TSqlComando nota;
+    nota.Campo("Pedido", TValor(pPedido))
+        .Campo("Numero", TValor(Numero6(vNumNota)))
+        .Campo("Modelo", TValor(vModelo))
+        .Campo("Chave", TValor(vChaveNFe))
+        .Campo("Data", TValor::Data(core::Data_SoData(vData)))
+        .Campo("Hora", TValor(HoraTexto(vHora)));
+    if (!Trim(pCfop).empty())
+        nota.Campo("Cfop", TValor(pCfop));
+    nota.Campo("BaseIcms", TValor(vBc))
+        .Campo("Icms", TValor(vIcms))
+        .Campo("Base_SubTrib", TValor(vBc_St))
+        .Campo("Icms_SubTrib", TValor(vIcms_St))
+        .Campo("Vr_Venda", TValor(vNf));
+    // The XML's bytes as they were signed.
+    if (pXmlGravar == tpXml && !vXml.empty())
+        nota.Campo("Xml", TValor::Binario(vXml));
+    if (pXmlGravar == tpXmlDest && !vXmlDest.empty())
+        nota.Campo("XmlDest", TValor::Binario(vXmlDest));
+    nota.Campo("XmlStatus", vXmlStatus.empty() ? TValor::Null() : TValor(vXmlStatus));
+    if (!nota.Executar(t.Query(), core::TSqlOperacao::UpdateOrInsert, "Nota01", "Pedido, Numero"))
+        return desfazer();
+    if (!Xml_DbNota01Status_AtualizarQ(t.Query(), pPedido))
+        return desfazer();
+    core::TSqlComando pedido;
+    pedido.Campo("PedidoImp", TValor(vModelo))
+        .Campo("Nfe_Chave", TValor(vChaveNFe))
+        .Campo("Vl_Icms", TValor(vIcms))
+        .Campo("Vl_Bc_Icms_St", TValor(vBc_St))
+        .Campo("Vl_Icms_St", TValor(vIcms_St))
+        .Condicao("Pedido", TValor(pPedido));
+    if (!pedido.Executar(t.Query(), core::TSqlOperacao::Update, "Pedi01"))
+        return desfazer();
+    if (!t.Confirmar())
+        return false;
+    // The caller's transaction: the signed state is saved before anything is sent.
+    if (!t.Propria())
+        pTransaction.CommitRetaining();
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido,
+                                      bool pShowAguarde)
+{
+    vNF_Consulta_Autorizado = false;
+    try {
+        if (!pACBrNFe.Consultar())
+            return false;
+        const int cStat = pACBrNFe.NotasFiscais.Count() > 0 ? pACBrNFe.NotasFiscais[0].cStat() : 0;
+        Xml_RecuperaCampos(pACBrNFe);
+        // Authorised, late ("150") too; cancelled and denied documents have their final XML as well.
+        vNF_Consulta_Autorizado = cStat == 100 || cStat == 150 || cStat == 101 || cStat == 110;
+        return Xml_DbNota01Status_AtualizarQ(pQuery, pPedido);
+    } catch (const std::exception& e) {
+        if (pShowAguarde) {
+            NFeMensagens().Aguarde(TextoDaExcecao(e.what()));
+            Sleep(500);
+        }
+        return false;
+    }
+}
+
+bool TFBibliotecaACBrNFe::NF_CancelaResolver(TForm*, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
+                                             const std::string& pPedido, const std::string& pNumNota,
+                                             const std::string&, const std::string& pXmlOrigem, bool,
+                                             bool pShowAguarde)
+{
+    vXml = pXmlOrigem;
+    vXmlDest.clear();
+    pACBrNFe.NotasFiscais.Clear();
+    try {
+        pACBrNFe.NotasFiscais.LoadFromString(pXmlOrigem);
+    } catch (const std::exception& e) {
+        pACBrNFe.NotasFiscais.Clear();
+        NFeMensagens().Erro(nullptr,
+                            "Não foi possível abrir o xml do pedido: " + core::Sql_Texto(pPedido) + "\r\n\r\n" + e.what(),
+                            cCaixa);
+        return false;
+    }
+    // A query that cannot reach the tax authority leaves the document pending for the resend.
+    if (!NF_Consulta(pACBrNFe, pQuery, pPedido, pShowAguarde))
+        return true;
+    if (!vNF_Consulta_Autorizado)
+        return false;
+    core::TSqlComando c;
+    c.Campo("Pedido", TValor(pPedido)).Campo("Numero", TValor(pNumNota));
+    // A cancellation never rewrites the authorised XML, and an empty one never erases it.
+    if (!vXmlDest.empty() && vXmlCStat != 101)
+        c.Campo("XmlDest", TValor::Binario(vXmlDest));
+    c.Campo("XmlStatus", vXmlStatus.empty() ? TValor::Null() : TValor(vXmlStatus));
+    c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01", "Pedido, Numero");
+    return true;
+}
+
+void TFBibliotecaACBrNFe::NF_Imprimir(TForm*, TACBrNFe& pACBrNFe, TACBrNFeDANFE*, TACBrPosPrinter*,
+                                      TACBrNFeDANFE*, TACBrNFeDANFE*, const std::string& pLoja, bool, bool,
+                                      TNFeImpressao pImpressao, int pQtTentativas)
+{
+    if (NF_ImprimirGancho)
+        NF_ImprimirGancho(pACBrNFe, pLoja, pImpressao, pQtTentativas);
+}
+
+void TFBibliotecaACBrNFe::EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
+                                         TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
+                                         TNFeImpressao pImpressao)
+{
+    if (Enviar_ImprimirNFCe(pChamadoPeloForm))
+        NF_Imprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, false, false,
+                    pImpressao, 3);
+}
+
+bool TFBibliotecaACBrNFe::EnviarResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
+                                         TACBrNFeDANFE* pDanfeNFCeForte, TIBCQuery& pQuery,
+                                         const std::string& pPedido, const std::string& pLoja,
+                                         const std::string& pNumero, const std::string& pXmlAssinado,
+                                         TNFeImpressao pImpressao)
+{
+    Sleep(1000);
+    if (!NF_CancelaResolver(pChamadoPeloForm, pACBrNFe, pQuery, pPedido, pNumero, "", pXmlAssinado, false, true))
+        return false;
+    EnviarImprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, pImpressao);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                                 TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
+                                 TACBrNFeDANFE* pDanfeNFCeForte, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                                 const std::string& pPedido, const std::string& pLoja, int pTipo,
+                                 const std::string& ALote, bool, bool Sincrono, bool pShowMsg, bool pShowAguarde,
+                                 TNFeImpressao pImpressao)
+{
+    TFormDesabilitado desabilitado(pChamadoPeloForm);
+    struct TAguardeFechar {
+        ~TAguardeFechar() { NFeMensagens().Aguarde_Fechar(); }
+    } fechar;
+    auto& notas = pACBrNFe.NotasFiscais;
+    const TTpDOCe tipo = NFeConv_TpDOCeDoDocumento(pACBrNFe);
+    const std::string numero = Numero6(notas.Count() > 0 ? std::to_string(notas[0].NFe.ide.nNF) : "");
+    const std::string xmlAssinado = notas.Count() > 0 ? notas[0].XML() : "";
+    if (pShowAguarde)
+        NFeMensagens().Aguarde("Enviando " + NFeConv_TpDOCeNome(tipo) + " " + numero + ".");
+    try {
+        if (pACBrNFe.Enviar(ALote, false, Sincrono, false)) {
+            if (!Xml_DbPedidoAtualizar(pACBrNFe, pQuery, pTransaction, pPedido, "", pTipo, tpXmlDest, false))
+                return false;
+            // A processed lot whose document was not authorised is no success: the query settles it (a
+            // duplicate sent before is found authorised), as for a lot that was not processed.
+            if (notas.Count() > 0 && notas[0].Confirmada()) {
+                EnviarImprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja,
+                               pImpressao);
+                return true;
+            }
+        }
+    } catch (const std::exception& e) {
+        const std::string texto = e.what();
+        if (notas.Count() > 0) {
+            vNumNota = std::to_string(notas[0].NFe.ide.nNF);
+            vModelo = NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo);
+        }
+        vXmlCStat = -1;
+        vXmlXMotivo = texto;
+        if (!Xml_DbNota01Status_Atualizar(pPedido))
+            return false;
+        if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
+                           pPedido, pLoja, numero, xmlAssinado, pImpressao))
+            return true;
+        const std::string mensagem = TextoDaExcecao(texto);
+        if (pShowMsg) {
+            NFeMensagens().Aguarde_Fechar();
+            NFeMensagens().Informacao(pChamadoPeloForm, mensagem, cCaixa);
+        } else if (pShowAguarde) {
+            NFeMensagens().Aguarde(mensagem);
+            Sleep(500);
+        }
+        return false;
+    }
+    return EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
+                          pPedido, pLoja, numero, xmlAssinado, pImpressao);
 }
 
 } // namespace nfe

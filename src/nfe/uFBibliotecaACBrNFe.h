@@ -1,15 +1,237 @@
-// uFBibliotecaACBrNFe.h - NF-e and NFC-e service host; one instance, made by the program block at start and kept to the end.
+// uFBibliotecaACBrNFe.h - NF-e and NFC-e service host; one instance, made by the program block at start and kept to
+// the end: a store's NF-e component configured (certificate, web services, folders, DANFE settings), a document
+// prepared, sent and its result recorded in NOTA01, NOTA01_STATUS and PEDI01.
+//
+// Every message goes through one message sink (NFeMensagens_Definir): the dialogs of the core library in the
+// sales program, the log in the follow-up program. The store's certificate password, the CSC and the proxy
+// password are never shown or logged; the certificate is read from the store's record in memory, no file.
+//
+// Station settings of this layer beside the registry values of the configuration: "Web_CertificadosCA" (the PEM
+// file of the authorities trusted for HTTPS; empty: the system's), "NFeGeral_PathSchemas" (the folder of the
+// layout's schema files) and "NFeWebServ_" + a service key with "_" for "/" ("NFeAutorizacao4",
+// "65_NFeAutorizacao4", "65_QRCode" ...) for an address of the tax authority's services.
 #pragma once
+#include "core/bibliotecaMoldura.h"
+#include "nfe/uNFeConversoes.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/web/Mail.h"
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace nfe {
+
+// Which stored XML is meant: the signed XML as sent (Xml) or the XML with the authorisation protocol (XmlDest).
+enum TNFeTipoXml { tpXml, tpXmlDest };
+// Full DANFE on a page, or the simplified DANFE on a receipt or label printer.
+enum TNFeImpressao { NFePrintA4, NFePrintSimplificado };
+
+// The layout version of the documents.
+inline constexpr const char* cNFeVersaoDF = "4.00";
+
+// ---------------------------------------------------------------- message sink
+
+class TNFeMensagens {
+public:
+    virtual ~TNFeMensagens() = default;
+    // Boxes over the calling form (disabled while shown); pForm may be null.
+    virtual void Informacao(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) = 0;
+    virtual void Erro(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) = 0;
+    virtual bool Confirmacao(TForm* pForm, const std::string& pTexto, core::TCaixa pCaixa) = 0;
+    // The wait window with the text; Aguarde_Fechar closes it.
+    virtual void Aguarde(const std::string& pTexto) = 0;
+    virtual void Aguarde_Fechar() = 0;
+};
+
+// The core library's dialogs and wait window.
+std::shared_ptr<TNFeMensagens> NFeMensagens_Dialogos();
+// One line per message through the writer (its kind's caption and the text); questions answer no.
+std::shared_ptr<TNFeMensagens> NFeMensagens_Log(std::function<void(const std::string& tipo, const std::string& texto)>
+                                                    pEscritor);
+// The sink of the layer (vNFeMensagens); null brings the dialogs back.
+extern std::shared_ptr<TNFeMensagens> vNFeMensagens;
+void NFeMensagens_Definir(std::shared_ptr<TNFeMensagens> pMensagens);
+TNFeMensagens& NFeMensagens();
+
+// The follow-up program runs the layer with its own save folder, never prints and holds the certificate password
+// and CSC of the station's store for any store it configures; it says so at start.
+extern bool vNFe_Brivalto;
+
+// ---------------------------------------------------------------- components
+
+// The receipt printer the DANFCe goes to; its model is the station's NFePrint_Drive (0 none).
+class TACBrPosPrinter {
+public:
+    int Modelo = 0;
+};
+
+class TACBrNFe;
+
+// What a DANFE report takes from the host; printing comes with the printing work.
+class TACBrNFeDANFE {
+public:
+    explicit TACBrNFeDANFE(const char* pNome) : Nome(pNome) {}
+    const char* Nome;                        // which of the holder's reports
+    TACBrNFe* ACBrNFe = nullptr;             // the component it prints
+    TACBrPosPrinter* PosPrinter = nullptr;   // ESC/POS DANFCe: the printer
+    dfe::TpcnTipoImpressao TipoDANFE = dfe::tiRetrato;
+    std::string Logo;
+    bool ImprimeDescAcrescItem = false;      // additional product information inside the description
+    bool MostraPreview = true;
+    bool ImprimeEmUmaLinha = false;
+    // Number formats: integer formats for the decimals, then the decimals of the unit value and of the quantity.
+    bool CasasDecimaisFormatoInteiro = false;
+    int CasasDecimais_vUnCom = 2;
+    int CasasDecimais_qCom = 2;
+};
+
+// The NF-e component with the DANFE it prints through and its mail component.
+class TACBrNFe : public dfe::TComponenteNFe {
+public:
+    TACBrNFeDANFE* DANFE = nullptr;
+    web::TACBrMail* MAIL = nullptr;
+};
+
+// The components of one operation, created in this order and freed with the holder.
+class TAcbr_NFe : public TComponent {
+public:
+    explicit TAcbr_NFe(TComponent* AOwner);
+    ~TAcbr_NFe() override;
+
+    // The NF-e component's DANFE for a document kind: the NFC-e's roll (with an ESC/POS printer) or A4 DANFCe,
+    // the page DANFE for any other kind.
+    void DanfeToA4(TTpDOCe pTipDoc);
+
+    TACBrNFe* fACBrNFe = nullptr;
+    TACBrNFeDANFE* fDANFe = nullptr;
+    TACBrPosPrinter* fPrinter = nullptr;
+    TACBrNFeDANFE* fDanfeNFCe = nullptr;
+    TACBrNFeDANFE* fDanfeNFCeA4 = nullptr;
+    TACBrNFeDANFE* fDanfeNFCeForte = nullptr;
+    web::TACBrMail* fACBrMail = nullptr;
+};
+
+// ---------------------------------------------------------------- unit-wide state
+
+extern std::string vCertNumSerie;      // serial of the certificate last configured
+extern std::string vCertSubjectName;   // its subject
+extern std::string vLogomarcaLoja;     // the store logo file
+extern std::string vLogomarcaDanfe;    // the logo of the receipt-roll DANFCe
+extern int vPendentesNFCe;             // pending contingency documents; -1 until counted
+extern int vPendentesNFe;
+extern int vCertAvisoContador;         // 0 to 9: the near-expiry warning shows when it is 0
+// The station's emission type while a failed status service keeps the emission in contingency; -1 otherwise.
+extern int vNFe_FormaEmisEstacao;
+
+// The wait before a lot's result query or between attempts, as the station keeps it: 0 for none or less, a value
+// below 1000 in seconds, a larger one in milliseconds; and the attempts, 5 for none.
+int NFe_TempoMs(int pValor);
+int NFe_Tentativas(int pValor);
+
+// The store's certificate (PKCS#12) bytes from LOJA01, empty without one; read anew on every call.
+void Loja01_CertificadoArquivo(const std::string& pLoja, std::string& pPfx);
+
+// ---------------------------------------------------------------- the host
 
 class TFBibliotecaACBrNFe : public TForm {
 public:
     explicit TFBibliotecaACBrNFe(TComponent* AOwner);
     ~TFBibliotecaACBrNFe() override;
+
+    bool parResolver55 = true;              // contingency detection considers NF-e
+    bool parResolver65 = true;              // and NFC-e
+    bool vCertProxDeVencerMostrouMsg = false;
+    std::string vNF_CancelaMsg;
+    bool vNF_Processando = false;
+    int vNF_ContigenciaQt = 0, vNF_ContigenciaQtNFCe = 0, vNF_ContigenciaQtNFe = 0;
+    std::string vNumNota;
+    std::string vModelo;
+    std::string vChaveNFe;
+    TDateTime vData = 0, vHora = 0;
+    Currency vBc, vIcms, vBc_St, vIcms_St, vNf;
+    std::string vXml;                       // signed XML as sent
+    std::string vXmlDest;                   // XML with the authorisation protocol
+    int vXmlCStat = 0;                      // last status code; -1 after an exception
+    std::string vXmlXMotivo;
+    std::string vXmlStatus;                 // code, " - " and reason, at most 120 characters
+    bool vThread_NF_Processando = false;
+    bool vCertVencido = false;
+    bool vNF_Consulta_Autorizado = false;
+
+    // ---- configuration
+
+    // Configures the component for the store; true when it is usable.
+    bool LerConfiguracao(TACBrNFe& pACBrNFe, const std::string& pLoja, bool pCertDataVencValida,
+                         bool pCertAceitarSemPreencher, bool pMostrarErro, int pQtTentativas);
+    // The store's certificate loads, is not expired and belongs to the store's CNPJ root.
+    bool CertificadoConferido(TForm* pChamadoPeloForm, const std::string& pLoja, bool pMostrarErro);
+    bool ValidaCnpj(TForm* pChamadoPeloForm, const std::string& pLojaCnpj, const std::string& pCertCnpj,
+                    bool pMostrarErro);
+    void NFe_CertificadoConfigurar(TACBrNFe& pACBrNFe, const std::string& pLoja);
+    bool Loja01_CertificadoConferir(TForm* pChamadoPeloForm, const std::string& pLoja, bool pMostrarErro);
+    void NFe_ConfigurarSSL(TACBrNFe& pACBrNFe);
+    void ConfigMascara(TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe, TACBrPosPrinter* pPrinter,
+                       TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte);
+    bool NF_LogomarcaPreparar(const std::string& pLoja);
+    // Prepares the component for a new document of the kind (docLimpar: only clears); the configuration's result.
+    bool NF_Ini(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte, const std::string& pLoja,
+                TTpDOCe pTipDoc, bool pCertificadoValidar, bool pImprimirLogo);
+    // The tax authority's status service answers; three failures put the emission in contingency, an answer
+    // brings back the station's emission type.
+    bool StatusServico(const std::string& pLoja, bool pShowMsg);
+    std::string NfeEanValue(const std::string& pEan);
+
+    // ---- sending and recording
+
+    bool Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe, TACBrPosPrinter* pPrinter,
+                TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte, TIBCQuery& pQuery,
+                TIBCTransaction& pTransaction, const std::string& pPedido, const std::string& pLoja, int pTipo,
+                const std::string& ALote, bool Imprimir, bool Sincrono, bool pShowMsg, bool pShowAguarde,
+                TNFeImpressao pImpressao);
+    bool Enviar_ImprimirNFCe(TForm* pChamadoPeloForm);
+    bool Xml_RecuperaCampos(TACBrNFe& pACBrNFe);
+    bool Xml_DbStatusAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido);
+    bool Xml_DbNota01Status_PodeAtualizar() const;
+    bool Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido);
+    bool Xml_DbNota01Status_Atualizar(const std::string& pPedido);
+    // Stores the document's state in NOTA01, NOTA01_STATUS and PEDI01, all or nothing, and commits pTransaction
+    // (with retention when it was the caller's, active); pQuery is the caller's query of that transaction.
+    bool Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                               const std::string& pPedido, const std::string& pCfop, int pTipo,
+                               TNFeTipoXml pXmlGravar, bool pPreviaSimula);
+    bool NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido, bool pShowAguarde);
+    bool NF_CancelaResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
+                            const std::string& pPedido, const std::string& pNumNota,
+                            const std::string& pJustificativa, const std::string& pXmlOrigem, bool pShowMsg,
+                            bool pShowAguarde);
+
+    // Prints the loaded document; the printing work fills it (NF_ImprimirGancho until then).
+    void NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe, TACBrPosPrinter* pPrinter,
+                     TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
+                     bool pMostrar, bool pPrevia, TNFeImpressao pImpressao, int pQtTentativas);
+
+private:
+    void FormCreate();
+    // Store's password and CSC, of the station's store in the follow-up program.
+    static int IndiceParametros(const std::string& pLoja);
+    // Resolves after a failed send; prints when resolved.
+    bool EnviarResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                        TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
+                        TIBCQuery& pQuery, const std::string& pPedido, const std::string& pLoja,
+                        const std::string& pNumero, const std::string& pXmlAssinado, TNFeImpressao pImpressao);
+    void EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                        TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
+                        const std::string& pLoja, TNFeImpressao pImpressao);
 };
 
 extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
+
+// Until the printing work fills NF_Imprimir, the call lands here when set (pLoja, pImpressao, pQtTentativas).
+extern std::function<void(TACBrNFe& pACBrNFe, const std::string& pLoja, TNFeImpressao pImpressao, int pQtTentativas)>
+    NF_ImprimirGancho;
 
 } // namespace nfe

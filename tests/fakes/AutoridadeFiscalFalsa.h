@@ -1,6 +1,8 @@
 // AutoridadeFiscalFalsa.h - a tax authority's web service on 127.0.0.1 for tests: HTTPS that demands a client
-// certificate, SOAP 1.2 requests read whole (what came is kept), one fixed answer for every request. The store's
-// A1 certificate for it is made by CertificadoA1Falso. Links OpenSSL::SSL.
+// certificate, SOAP 1.2 requests read whole (what came is kept), one fixed answer for every request, or an answer
+// per path made from the request (the NF-e services: status, authorisation with its receipt, protocol query), or a
+// connection dropped without an answer. The store's A1 certificate for it is made by CertificadoA1Falso. Links
+// OpenSSL::SSL.
 #pragma once
 #include "plataforma/web/CertificadoFalso.h"
 #include "plataforma/web/ServidorHttpFalso.h"
@@ -9,6 +11,9 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
@@ -133,6 +138,155 @@ public:
         return m_pedidos;
     }
 
+    // The answer to the requests of one path: the status and body made from the request; status 0 drops the
+    // connection without a word. Paths without one get Responder's answer.
+    struct Resposta {
+        int status = 200;
+        std::string corpo;
+    };
+    using Atendente = std::function<Resposta(const Pedido&)>;
+    void Atender(const std::string& caminho, Atendente atendente)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_atendentes[caminho] = std::move(atendente);
+    }
+    void Derrubar(const std::string& caminho)
+    {
+        Atender(caminho, [](const Pedido&) { return Resposta{0, ""}; });
+    }
+
+    // ---- the NF-e 4.00 services, each on its path
+
+    static constexpr const char* cStatus = "/ws/NFeStatusServico4.asmx";
+    static constexpr const char* cAutorizacao = "/ws/NFeAutorizacao4.asmx";
+    static constexpr const char* cRetAutorizacao = "/ws/NFeRetAutorizacao4.asmx";
+    static constexpr const char* cConsulta = "/ws/NFeConsultaProtocolo4.asmx";
+    static constexpr const char* cDhRecbto = "2026-12-17T10:00:00-03:00";
+
+    // The message inside the SOAP answer of a service ("NFeAutorizacao4").
+    static std::string Envelope(const std::string& servico, const std::string& mensagem)
+    {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+               "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg "
+               "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
+               servico + "\">" + mensagem + "</nfeResultMsg></soap:Body></soap:Envelope>";
+    }
+    // The text of the first element of that name in the request ("chNFe", "indSinc"), or of the attribute
+    // Id="NFe..." for "Id".
+    static std::string Campo(const std::string& corpo, const std::string& nome)
+    {
+        if (nome == "Id") {
+            const size_t i = corpo.find("Id=\"NFe");
+            return i == std::string::npos ? "" : corpo.substr(i + 7, 44);
+        }
+        const size_t i = corpo.find("<" + nome + ">");
+        if (i == std::string::npos)
+            return "";
+        const size_t inicio = i + nome.size() + 2;
+        return corpo.substr(inicio, corpo.find('<', inicio) - inicio);
+    }
+    static std::string Motivo(int cStat)
+    {
+        switch (cStat) {
+        case 100: return "Autorizado o uso da NF-e";
+        case 101: return "Cancelamento de NF-e homologado";
+        case 103: return "Lote recebido com sucesso";
+        case 104: return "Lote processado";
+        case 105: return "Lote em processamento";
+        case 107: return "Servico em Operacao";
+        case 108: return "Servico Paralisado Momentaneamente (curto prazo)";
+        case 150: return "Autorizado o uso da NF-e, autorizacao fora de prazo";
+        case 204: return "Rejeicao: Duplicidade de NF-e [nRec:351000000000001]";
+        case 217: return "Rejeicao: NF-e nao consta na base de dados da SEFAZ";
+        case 539: return "Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:"
+                         "35261212345678000195550010000047111000000017]";
+        default: return "Rejeicao: codigo " + std::to_string(cStat);
+        }
+    }
+    // The protocol of a document: with nProt when the code authorises (100, 150).
+    static std::string ProtNFe(const std::string& chave, int cStat, const std::string& digVal)
+    {
+        const bool autorizada = cStat == 100 || cStat == 150;
+        return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+               chave + "</chNFe><dhRecbto>" + cDhRecbto + "</dhRecbto>" +
+               (autorizada ? "<nProt>135260000000042</nProt>" : "") +
+               (digVal.empty() ? "" : "<digVal>" + digVal + "</digVal>") + "<cStat>" + std::to_string(cStat) +
+               "</cStat><xMotivo>" + Motivo(cStat) + "</xMotivo></infProt></protNFe>";
+    }
+    static std::string Cabecalho(int cStat)
+    {
+        return "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>" + std::to_string(cStat) +
+               "</cStat><xMotivo>" + Motivo(cStat) + "</xMotivo><cUF>35</cUF><dhRecbto>" + cDhRecbto +
+               "</dhRecbto>";
+    }
+
+    // The status service answers cStat.
+    void ResponderStatus(int cStat = 107)
+    {
+        Atender(cStatus, [cStat](const Pedido&) {
+            return Resposta{200, Envelope("NFeStatusServico4",
+                                          "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                                              Cabecalho(cStat) + "<tMed>1</tMed></retConsStatServ>")};
+        });
+    }
+    // Authorisation: each document of the lot gets cStat. A synchronous lot (indSinc 1) is answered at once (104
+    // with the protocols); an asynchronous one with a receipt (103), and the result query answers 105 for
+    // emProcesso queries before it answers 104 with the protocols.
+    void ResponderAutorizacao(int cStat = 100, int emProcesso = 0)
+    {
+        Atender(cAutorizacao, [this, cStat](const Pedido& p) {
+            const std::string chave = Campo(p.corpo, "Id"), digVal = Campo(p.corpo, "DigestValue");
+            const std::string prot = ProtNFe(chave, cStat, digVal);
+            const std::string abre = "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">";
+            if (Campo(p.corpo, "indSinc") == "1")
+                return Resposta{200, Envelope("NFeAutorizacao4", abre + Cabecalho(104) + prot + "</retEnviNFe>")};
+            {
+                std::lock_guard<std::mutex> l(m_trava);
+                m_lote = prot;
+            }
+            return Resposta{200, Envelope("NFeAutorizacao4", abre + Cabecalho(103) +
+                                                                 "<infRec><nRec>351000000000001</nRec><tMed>1</tMed>"
+                                                                 "</infRec></retEnviNFe>")};
+        });
+        auto restantes = std::make_shared<int>(emProcesso);
+        Atender(cRetAutorizacao, [this, restantes](const Pedido& p) {
+            std::string prot;
+            {
+                std::lock_guard<std::mutex> l(m_trava);
+                prot = m_lote;
+            }
+            const bool pronto = (*restantes)-- <= 0;
+            const std::string abre = "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                                     "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><nRec>" +
+                                     Campo(p.corpo, "nRec") + "</nRec>";
+            const int c = pronto ? 104 : 105;
+            return Resposta{200, Envelope("NFeRetAutorizacao4",
+                                          abre + "<cStat>" + std::to_string(c) + "</cStat><xMotivo>" + Motivo(c) +
+                                              "</xMotivo><cUF>35</cUF><dhRecbto>" + cDhRecbto + "</dhRecbto>" +
+                                              (pronto ? prot : "") + "</retConsReciNFe>")};
+        });
+    }
+    // The protocol query of a key: 100 and 150 bring the authorisation's protocol, 101 also the cancellation
+    // event (its protocol 135260000000077), 217 none.
+    void ResponderConsulta(int cStat)
+    {
+        Atender(cConsulta, [cStat](const Pedido& p) {
+            const std::string chave = Campo(p.corpo, "chNFe");
+            std::string corpo = "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                                Cabecalho(cStat) + "<chNFe>" + chave + "</chNFe>";
+            if (cStat == 100 || cStat == 150 || cStat == 101)
+                corpo += ProtNFe(chave, cStat == 101 ? 100 : cStat, "");
+            if (cStat == 101)
+                corpo += "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"/><retEvento versao=\"1.00\">"
+                         "<infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
+                         "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" +
+                         chave + "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" +
+                         cDhRecbto + "</dhRegEvento><nProt>135260000000077</nProt></infEvento></retEvento>"
+                                     "</procEventoNFe>";
+            return Resposta{200, Envelope("NFeConsultaProtocolo4", corpo + "</retConsSitNFe>")};
+        });
+    }
+
 private:
     void Servir()
     {
@@ -143,16 +297,17 @@ private:
         for (int c; (c = ConexaoOuParada(m_escuta, m_parar[0])) >= 0;) {
             SSL* ssl = SSL_new(m_certificado.Contexto());
             SSL_set_fd(ssl, c);
-            if (SSL_accept(ssl) == 1)
-                Atender(ssl);
+            const bool respondeu = SSL_accept(ssl) == 1 && Receber(ssl);
             ERR_clear_error();
-            SSL_shutdown(ssl);
+            if (respondeu)
+                SSL_shutdown(ssl);
             SSL_free(ssl);
             ::close(c);
         }
     }
 
-    void Atender(SSL* ssl)
+    // False when the connection is to be dropped: no answer, no orderly TLS close.
+    bool Receber(SSL* ssl)
     {
         std::string entrada;
         char buf[8192];
@@ -160,7 +315,7 @@ private:
         while ((fim = entrada.find("\r\n\r\n")) == std::string::npos) {
             const int n = SSL_read(ssl, buf, sizeof buf);
             if (n <= 0)
-                return;
+                return true;
             entrada.append(buf, size_t(n));
         }
         Pedido p;
@@ -176,7 +331,7 @@ private:
         while (p.corpo.size() < tamanho) {
             const int n = SSL_read(ssl, buf, sizeof buf);
             if (n <= 0)
-                return;
+                return true;
             p.corpo.append(buf, size_t(n));
         }
         if (X509* cliente = SSL_get1_peer_certificate(ssl)) {
@@ -187,11 +342,21 @@ private:
         }
         int status;
         std::string corpo;
+        Atendente atendente;
         {
             std::lock_guard<std::mutex> l(m_trava);
             m_pedidos.push_back(p);
             status = m_status;
             corpo = m_corpo;
+            if (auto i = m_atendentes.find(p.caminho); i != m_atendentes.end())
+                atendente = i->second;
+        }
+        if (atendente) {
+            const Resposta r = atendente(p);
+            if (r.status == 0)
+                return false;
+            status = r.status;
+            corpo = r.corpo;
         }
         const std::string saida = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Erro") +
                                   "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
@@ -199,9 +364,10 @@ private:
         for (size_t feito = 0; feito < saida.size();) {
             const int n = SSL_write(ssl, saida.data() + feito, int(std::min<size_t>(saida.size() - feito, 1 << 16)));
             if (n <= 0)
-                return;
+                return true;
             feito += size_t(n);
         }
+        return true;
     }
 
     CertificadoFalso m_certificado{"mervan-autoridade"};
@@ -212,5 +378,7 @@ private:
     int m_status = 500;
     std::string m_corpo = "sem resposta definida";
     std::vector<Pedido> m_pedidos;
+    std::map<std::string, Atendente> m_atendentes;
+    std::string m_lote;  // the protocols of the last asynchronous lot
     std::thread m_fio;
 };

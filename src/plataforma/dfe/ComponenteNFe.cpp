@@ -53,7 +53,7 @@ public:
                 throw ENFe("O schema " + arquivo + " não pôde ser lido.");
             }
         }
-        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!doc)
             return "O documento não é um XML válido.";
         std::string achados;

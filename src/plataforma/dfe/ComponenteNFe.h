@@ -6,6 +6,7 @@
 #include "plataforma/dfe/Certificado.h"
 #include "plataforma/dfe/NFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -122,7 +123,7 @@ private:
     void Gerar(TNotaFiscal& n);
 
     TComponenteNFe& m_dono;
-    std::vector<TNotaFiscal> m_notas;
+    std::deque<TNotaFiscal> m_notas;  // a document added leaves the others where they are
 };
 
 // Each service keeps its last exchange: the message sent (EnvioWS), the answer (RetWS) and its fields.

@@ -899,10 +899,10 @@ std::string NFe_GerarChave(TNFe& nfe)
 {
     TIde& i = nfe.ide;
     if (i.cUF == 0)
-        i.cUF = UF_Codigo(nfe.emit.enderEmit.UF);
+        i.cUF = UF_Codigo(nfe.Emit.enderEmit.UF);
     if (i.cUF == 0)
-        throw ENFe("A UF do emitente não é válida: " + nfe.emit.enderEmit.UF);
-    std::string doc = !nfe.emit.CNPJ.empty() ? nfe.emit.CNPJ : nfe.emit.CPF;
+        throw ENFe("A UF do emitente não é válida: " + nfe.Emit.enderEmit.UF);
+    std::string doc = !nfe.Emit.CNPJ.empty() ? nfe.Emit.CNPJ : nfe.Emit.CPF;
     if (!SoDigitos(doc) || doc.size() > 14)
         throw ENFe("O CNPJ do emitente não é válido: " + doc);
     doc = std::string(14 - doc.size(), '0') + doc;
@@ -937,7 +937,7 @@ std::string NFe_GerarXml(TNFe& nfe)
     if (chave.size() != 44 || !SoDigitos(chave) || Chave_Digito(chave.substr(0, 43)) != chave[43] - '0')
         throw ENFe("A chave de acesso da nota não é válida: " + nfe.Id);
     const std::string fuso = nfe.FusoHorario.empty() ? NFe_FusoLocal(nfe.ide.dhEmi) : nfe.FusoHorario;
-    const bool simples = nfe.emit.CRT == crtSimplesNacional || nfe.emit.CRT == crtMEI;
+    const bool simples = nfe.Emit.CRT == crtSimplesNacional || nfe.Emit.CRT == crtMEI;
 
     pugi::xml_document doc;
     No raiz(doc.append_child("NFe"));
@@ -947,13 +947,13 @@ std::string NFe_GerarXml(TNFe& nfe)
     Ide(inf.Filho("ide"), nfe, fuso);
 
     No emit = inf.Filho("emit");
-    CnpjCpf(emit, nfe.emit.CNPJ, nfe.emit.CPF);
-    emit.T("xNome", nfe.emit.xNome).O("xFant", nfe.emit.xFant);
-    Endereco(emit.Filho("enderEmit"), nfe.emit.enderEmit, true);
-    emit.T("IE", nfe.emit.IE).O("IEST", nfe.emit.IEST);
-    if (!nfe.emit.IM.empty())
-        emit.T("IM", nfe.emit.IM).O("CNAE", nfe.emit.CNAE);
-    emit.T("CRT", CRT_Texto(nfe.emit.CRT));
+    CnpjCpf(emit, nfe.Emit.CNPJ, nfe.Emit.CPF);
+    emit.T("xNome", nfe.Emit.xNome).O("xFant", nfe.Emit.xFant);
+    Endereco(emit.Filho("enderEmit"), nfe.Emit.enderEmit, true);
+    emit.T("IE", nfe.Emit.IE).O("IEST", nfe.Emit.IEST);
+    if (!nfe.Emit.IM.empty())
+        emit.T("IM", nfe.Emit.IM).O("CNAE", nfe.Emit.CNAE);
+    emit.T("CRT", CRT_Texto(nfe.Emit.CRT));
 
     const TDest& d = nfe.dest;
     if (!(d.CNPJ + d.CPF + d.idEstrangeiro).empty()) {
@@ -1081,16 +1081,16 @@ TNFe NFe_LerXml(const std::string& xml)
     }
 
     const pugi::xml_node emit = Xml_Filho(inf, "emit");
-    nfe.emit.CNPJ = Texto(emit, "CNPJ");
-    nfe.emit.CPF = Texto(emit, "CPF");
-    nfe.emit.xNome = Texto(emit, "xNome");
-    nfe.emit.xFant = Texto(emit, "xFant");
-    EnderecoLer(Xml_Filho(emit, "enderEmit"), nfe.emit.enderEmit);
-    nfe.emit.IE = Texto(emit, "IE");
-    nfe.emit.IEST = Texto(emit, "IEST");
-    nfe.emit.IM = Texto(emit, "IM");
-    nfe.emit.CNAE = Texto(emit, "CNAE");
-    EnumLer(emit, "CRT", &CRT_DeTexto, nfe.emit.CRT);
+    nfe.Emit.CNPJ = Texto(emit, "CNPJ");
+    nfe.Emit.CPF = Texto(emit, "CPF");
+    nfe.Emit.xNome = Texto(emit, "xNome");
+    nfe.Emit.xFant = Texto(emit, "xFant");
+    EnderecoLer(Xml_Filho(emit, "enderEmit"), nfe.Emit.enderEmit);
+    nfe.Emit.IE = Texto(emit, "IE");
+    nfe.Emit.IEST = Texto(emit, "IEST");
+    nfe.Emit.IM = Texto(emit, "IM");
+    nfe.Emit.CNAE = Texto(emit, "CNAE");
+    EnumLer(emit, "CRT", &CRT_DeTexto, nfe.Emit.CRT);
 
     if (const pugi::xml_node dest = Xml_Filho(inf, "dest")) {
         TDest& d = nfe.dest;

@@ -369,7 +369,7 @@ struct TProtNFe {
 
 struct TNFe {
     TIde ide;
-    TEmit emit;
+    TEmit Emit;  // emit of the layout: the name is a keyword macro of the widget toolkit
     TDest dest;
     std::vector<TAutXML> autXML;
     std::vector<TDetItem> det;

@@ -17,11 +17,11 @@ std::string Texto(const pugi::xml_node& pai, const char* local)
 int Codigo(const pugi::xml_node& pai)
 {
     const std::string t = Texto(pai, "cStat");
-    try {
-        return t.empty() ? 0 : std::stoi(t);
-    } catch (const std::exception&) {
+    if (t.empty())
+        return 0;
+    if (t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos)
         throw ERespostaInvalida("A resposta traz um cStat inválido: " + t);
-    }
+    return std::stoi(t);
 }
 
 // The answer's root element of that local name.

@@ -7,13 +7,13 @@
 
 inline void NotaDeTeste_Emitente(dfe::TNFe& n, dfe::TpcnCRT crt)
 {
-    n.emit.CNPJ = "12345678000195";
-    n.emit.xNome = "LOJA DE TESTE LTDA";
-    n.emit.xFant = "LOJA TESTE";
-    n.emit.enderEmit = {"RUA DAS FLORES", "100", "SALA 2", "CENTRO", 3550308, "SAO PAULO", "SP", "01001000", 1058,
+    n.Emit.CNPJ = "12345678000195";
+    n.Emit.xNome = "LOJA DE TESTE LTDA";
+    n.Emit.xFant = "LOJA DE TESTE AÇÃO";
+    n.Emit.enderEmit = {"RUA DAS FLORES", "100", "SALA 2", "CENTRO", 3550308, "SAO PAULO", "SP", "01001000", 1058,
                         "BRASIL", "1133334444"};
-    n.emit.IE = "111222333444";
-    n.emit.CRT = crt;
+    n.Emit.IE = "111222333444";
+    n.Emit.CRT = crt;
     n.FusoHorario = "-03:00";
 }
 

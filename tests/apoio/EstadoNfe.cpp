@@ -1,0 +1,15 @@
+// The NF-e layer's state: its service host, the unit-wide certificate and logo state, the message sink and the
+// printing seam.
+#include "EstadoDeTeste.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+
+namespace {
+
+using namespace nfe;
+
+const bool g_nfe = EstadoDeTeste_Guardar("nfe",
+    EstadoDeTeste_Copias(FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLogomarcaLoja, vLogomarcaDanfe,
+        vPendentesNFCe, vPendentesNFe, vCertAvisoContador, vNFe_FormaEmisEstacao, vNFe_Brivalto, vNFeMensagens,
+        NF_ImprimirGancho));
+
+} // namespace
