@@ -218,14 +218,19 @@ void PesquisaDePedidosDeEntrada_CriarTabela(TClientDataSet& t)
     }
 }
 
-TDanfeIcone PesquisaDePedidosDeEntrada_Icone(TDataSet& r)
+TDanfeIcone PesquisaDePedidosDeEntrada_Icone(const TValor& pXml, const std::string& pChave)
 {
-    const TField& xml = r.FieldByName("XMLDEST");
-    if (!xml.IsNull() && xml.AsString() != "?" && !Trim(r.FieldByName("NFE_CHAVE").AsString()).empty())
+    const bool temChave = !Trim(pChave).empty();
+    if (!pXml.IsNull() && pXml.AsString() != "?" && temChave)
         return TDanfeIcone::Imprimir;
-    if (xml.IsNull() && !Trim(r.FieldByName("NFE_CHAVE").AsString()).empty())
+    if (pXml.IsNull() && temChave)
         return TDanfeIcone::Verificar;
     return TDanfeIcone::Inativo;
+}
+
+TDanfeIcone PesquisaDePedidosDeEntrada_Icone(TDataSet& r)
+{
+    return PesquisaDePedidosDeEntrada_Icone(r.FieldByName("XMLDEST").Value(), r.FieldByName("NFE_CHAVE").AsString());
 }
 
 TDanfeEntrada PesquisaDePedidosDeEntrada_Danfe(TForm* pChamador, TDataSet& r, const std::string& pLoja)
@@ -469,11 +474,12 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
                 fundo = cCorConfirmado;
         }
         core::DBGrid_PintaCelula(DBGrid1, r, col, c, st, true, fundo, clBlack);
-        if (campo == "BTNIMPRIMIR" && linha >= 0 && core::BibliotecaImagens) {
-            const int atual = cdsPedidos.RecNo();
-            cdsPedidos.RecNo(linha + 1);
-            const TDanfeIcone icone = PesquisaDePedidosDeEntrada_Icone(cdsPedidos);
-            cdsPedidos.RecNo(atual);
+        if (campo == "BTNIMPRIMIR" && linha >= 0 && !cdsPedidos.IsEmpty() && core::BibliotecaImagens) {
+            auto valorIcone = [&](const char* nome) {
+                return cdsPedidos.ValorNaLinha(linha, cdsPedidos.FieldByName(nome).Index());
+            };
+            const TDanfeIcone icone = PesquisaDePedidosDeEntrada_Icone(valorIcone("XMLDEST"),
+                                                                       valorIcone("NFE_CHAVE").AsString());
             const auto nome = icone == TDanfeIcone::Imprimir    ? core::TDovrNameImagem::IMPRIMIR
                               : icone == TDanfeIcone::Verificar ? core::TDovrNameImagem::ImprimirVerificar
                                                                 : core::TDovrNameImagem::ImprimirInativo;

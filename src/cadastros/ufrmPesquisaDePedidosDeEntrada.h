@@ -61,6 +61,7 @@ void PesquisaDePedidosDeEntrada_CriarTabela(TClientDataSet& pTabela);
 
 // The print cell's picture of a row.
 enum class TDanfeIcone { Imprimir, Verificar, Inativo };
+TDanfeIcone PesquisaDePedidosDeEntrada_Icone(const TValor& pXml, const std::string& pChave);
 TDanfeIcone PesquisaDePedidosDeEntrada_Icone(TDataSet& pLinha);
 
 // What a click on the print cell did.

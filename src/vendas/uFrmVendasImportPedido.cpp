@@ -13,6 +13,7 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uDMMaster.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
 
 namespace vendas {
 
@@ -292,6 +293,32 @@ void TFrmVendasImportPedido::btnOKClick(TObject*)
         return;
     }
     ModalResult(mrOk);
+}
+
+std::vector<TItemImportado> VendasImportPedido_Itens(TDataSet& pItens)
+{
+    std::vector<TItemImportado> r;
+    for (pItens.First(); !pItens.Eof(); pItens.Next())
+        if (pItens.FieldByName("Qtdade").AsFloat() > 0)
+            r.push_back({pItens.FieldByName("CodProd").AsString(), pItens.FieldByName("Numero").AsString(),
+                         pItens.FieldByName("Qtdade").AsFloat()});
+    pItens.First();
+    return r;
+}
+
+std::vector<TItemImportado> VendasImportPedido_Escolher(TForm* pChamador)
+{
+    std::string pedido;
+    core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDePedidosDeEntrada>(
+        cadastros::frmPesquisaDePedidosDeEntrada, pChamador, core::TModalComo::SobreChamadorSombra, {},
+        [&](cadastros::TfrmPesquisaDePedidosDeEntrada& f) {
+            if (!f.cdsPedidos.IsEmpty())
+                pedido = f.cdsPedidos.FieldByName("PEDIDO").AsString();
+        });
+    core::Form_CriarSeNil(FrmVendasImportPedido, 3);
+    if (pedido.empty() || !FrmVendasImportPedido || !FrmVendasImportPedido->Abrir(pChamador, pedido))
+        return {};
+    return VendasImportPedido_Itens(FrmVendasImportPedido->cdsMovi01);
 }
 
 } // namespace vendas

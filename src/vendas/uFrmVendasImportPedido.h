@@ -13,6 +13,7 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vendas {
 
@@ -21,6 +22,14 @@ std::string VendasImportPedido_Validar(double pQtdade, double pQtdadeCmp);
 // The items (MOVI01 type "2") of the purchase into pItens (as TFrmVendasImportPedido::cdsMovi01 holds them);
 // false without items.
 bool VendasImportPedido_Carregar(TIBCConnection& pConexao, const std::string& pPedido, TDataSet& pItens);
+
+// A row to add to the sale.
+struct TItemImportado {
+    std::string CodProd, Numero;
+    double Qtdade = 0;
+};
+// The rows of the dialog's table whose chosen quantity is above zero ("Qtdade>0").
+std::vector<TItemImportado> VendasImportPedido_Itens(TDataSet& pItens);
 
 class TFrmVendasImportPedido : public TForm {
 public:
@@ -65,5 +74,9 @@ private:
 };
 
 extern TFrmVendasImportPedido* FrmVendasImportPedido;
+
+// "Imp. Compra": an entry chosen in the goods-receipt search (destroyed after), then its items in the dialog;
+// the rows to add to the sale, none when either was cancelled.
+std::vector<TItemImportado> VendasImportPedido_Escolher(TForm* pChamador);
 
 } // namespace vendas

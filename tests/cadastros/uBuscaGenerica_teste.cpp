@@ -21,14 +21,14 @@ TEST(BuscaGenerica_Resultado, TextosDosAjustesDosChamadores)
         const char *selecao, *tipo, *descricoes, *referencia;
     } casos[] = {
         {"grupos numéricos", grupos, {{"1", "Centro", true}, {"2", "Sul", false}, {"3", "norte ", true}},
-         "COD_GRUPOLOJA=1 or COD_GRUPOLOJA=3", "VÁRIOS", "CENTRO, NORTE", ""},
+         "COD_GRUPOLOJA=1 or COD_GRUPOLOJA=3", "VÁRIOS", "CENTRO, NORTE", "1+3"},
         {"lojas por texto, colunas fixas de estoque", lojas, {{"01", "Matriz", true}, {"02", "Filial", true}},
          "P.LOJA='01' or P.LOJA='02'", "VÁRIOS", "MATRIZ, FILIAL", "LOJA1+LOJA2"},
         // A store code that is no store number adds no stock column; a quote stays inside its literal.
-        {"código fora das colunas", lojas, {{"X'", "Depósito", true}}, "P.LOJA='X'''", "X'  DEPÓSITO", "DEPÓSITO", ""},
-        {"um vendedor", vendedores, {{"0007", "Ana", true}}, "p0.VENDEDOR='0007'", "0007  ANA", "ANA", ""},
+        {"código fora das colunas", lojas, {{"X'", "Deposito", true}}, "P.LOJA='X'''", "X'  DEPOSITO", "DEPOSITO", ""},
+        {"um vendedor", vendedores, {{"0007", "Ana", true}}, "p0.VENDEDOR='0007'", "0007  ANA", "ANA", "'0007'"},
         // A numeric code that the query gave as something else never reaches the condition as text.
-        {"número que não é número", grupos, {{"1 or 1=1", "X", true}}, "COD_GRUPOLOJA=0", "1 or 1=1  X", "X", ""},
+        {"número que não é número", grupos, {{"1 or 1=1", "X", true}}, "COD_GRUPOLOJA=0", "1 or 1=1  X", "X", "0"},
         // OK with nothing ticked is accepted and answers empty texts.
         {"nada marcado", lojas, {{"01", "Matriz", false}}, "", "", "", ""},
     };

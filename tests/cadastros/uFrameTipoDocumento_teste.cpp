@@ -75,10 +75,11 @@ TEST_F(FrameTipoDocumento, CadaItemDevolveOProprioCodigo)
     EXPECT_EQ(frame->Codigos(), (Lista{"01", "10"}));
     EXPECT_EQ(frame->getListaTIPO_DOC(), " and (p.tipodoc='01' or p.tipodoc='10')");
     frame->setAliasNoRetorno("");
-    frame->cbTipos->Checked(false);
-    EXPECT_EQ(frame->getListaTIPO_DOC(), "");
     frame->cbTipos->Checked(true);
     EXPECT_EQ(frame->Codigos(), (Lista{"01", "04", "10", "PX"}));
+    EXPECT_EQ(frame->getListaTIPO_DOC(), " and (tipodoc='01' or tipodoc='04' or tipodoc='10' or tipodoc='PX')");
+    frame->cbTipos->Checked(false);
+    EXPECT_EQ(frame->getListaTIPO_DOC(), "");
     EXPECT_EQ(TipoDocumento_Lista("r", "tipodoc", {"01", "04"}), " and (r.tipodoc='01' or r.tipodoc='04')");
 }
 

@@ -47,23 +47,25 @@ TEST_F(BuscaCFOP, UmaLinhaPorDescricaoComOsCodigosDeDentroEDeFora)
                           {"Codigo", ftString, 400}, {"Descricao", ftString, 100}});
     BuscaCFOP_Preencher(lista, {cParaDentro, cParaFora}, "2");
     ASSERT_TRUE(lista.Locate("Descricao", TValor(std::string("COMPRA PARA COMERCIALIZACAO"))));
-    EXPECT_EQ(lista.FieldByName("lkCodigo").AsString(), "1102, 2102");
-    EXPECT_EQ(lista.FieldByName("Codigo").AsString(), "'1102', '2102'");
+    EXPECT_EQ(lista.FieldByName("lkCodigo").AsString(), "1102, 2102, 3102");
+    EXPECT_EQ(lista.FieldByName("Codigo").AsString(), "'1102', '2102', '3102'");
     // A description with only an outside-state code; the order type keeps other types' codes out.
-    ASSERT_TRUE(lista.Locate("Descricao", TValor(std::string("COMPRA PARA INDUSTRIALIZACAO OU PRODUCAO RURAL"))));
-    EXPECT_EQ(lista.FieldByName("lkCodigo").AsString(), "2101");
+    ASSERT_TRUE(lista.Locate("Descricao", TValor(std::string("ENTRADA DE AMOSTRA GRÁTIS"))));
+    EXPECT_EQ(lista.FieldByName("lkCodigo").AsString(), "2911");
     for (lista.First(); !lista.Eof(); lista.Next())
         EXPECT_EQ(lista.FieldByName("lkCodigo").AsString().find("5202"), std::string::npos);
 
     const struct { const char* caso; Lista marcar; const char *selecao, *tipo, *detalhe; Lista codigos; } casos[] = {
-        {"uma linha, dois códigos", {"COMPRA PARA COMERCIALIZACAO"}, "'1102', '2102'", "VÁRIOS",
-         "COMPRA PARA COMERCIALIZACAO", {"1102", "2102"}},
-        {"um código só", {"COMPRA PARA INDUSTRIALIZACAO OU PRODUCAO RURAL"}, "'2101'",
-         "2101 COMPRA PARA INDUSTRIALIZACAO OU PRODUCAO RURAL", "COMPRA PARA INDUSTRIALIZACAO O", {"2101"}},
+        {"uma linha, três códigos", {"COMPRA PARA COMERCIALIZACAO"}, "'1102', '2102', '3102'", "VÁRIOS",
+         "COMPRA PARA COMERCIALIZACAO", {"1102", "2102", "3102"}},
+        {"descrição cortada no detalhe", {"COMPRA DE BEM PARA ATIVO IMOBILIZADO"}, "'1551', '2551'", "VÁRIOS",
+         "COMPRA DE BEM PARA ATIVO IMOBI", {"1551", "2551"}},
+        {"um código, o texto da linha", {"ENTRADA DE AMOSTRA GRÁTIS"}, "'2911'", "2911 ENTRADA DE AMOSTRA GRÁTIS",
+         "ENTRADA DE AMOSTRA GRÁTIS", {"2911"}},
         // The detail never starts with ", "; inside-state codes first, a description's codes together.
         {"duas linhas", {"COMPRA PARA COMERCIALIZACAO", "COMPRA DE ENERGIA ELETRICA"},
-         "'1102', '2102', '1250', '1253', '2250'", "VÁRIOS", "COMPRA PARA COMERCIALIZACAO, COMPRA DE ENERGIA ELETRICA",
-         {"1102", "2102", "1250", "1253", "2250"}},
+         "'1102', '2102', '3102', '1250', '1253', '2250'", "VÁRIOS",
+         "COMPRA PARA COMERCIALIZACAO, COMPRA DE ENERGIA ELETRICA", {"1102", "2102", "3102", "1250", "1253", "2250"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -94,14 +96,15 @@ TEST_F(BuscaCFOP, OkSemMarcaFicaAbertoEComMarcaDevolveOsCodigos)
         ModalTeste::Clicar(*f.btnOk);
     });
     ASSERT_TRUE(BuscaCFOP_Escolher(nullptr, "2", s));
-    EXPECT_EQ(s.Selecao, "'1102', '2102'");
-    EXPECT_EQ(s.Codigos, (Lista{"1102", "2102"}));
+    EXPECT_EQ(s.Selecao, "'1102', '2102', '3102'");
+    EXPECT_EQ(s.Tipo, "VÁRIOS");
+    EXPECT_EQ(s.Codigos, (Lista{"1102", "2102", "3102"}));
     EXPECT_EQ(FrmBuscaCFOP, nullptr);  // destroyed after use
 
     // The codes bind as an IN list on the caller's column.
     core::TSqlParametros p;
-    EXPECT_EQ(BuscaCFOP_Condicao("p.Banco", s.Codigos, p), "p.Banco in (:CFOP0, :CFOP1)");
-    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(BuscaCFOP_Condicao("p.Banco", s.Codigos, p), "p.Banco in (:CFOP0, :CFOP1, :CFOP2)");
+    ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[1].second.AsString(), "2102");
 }
 

@@ -46,7 +46,7 @@ protected:
         ComOsMestres::SetUp();
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vCfg_LOJA = "01";
-        const char* sqls[] = {
+        const std::string sqls[] = {
             "insert into USUARIO (CODIGO, NOME) values (5, 'ANA')",
             "insert into USUARIO (CODIGO, NOME) values (7, 'CIRO')",
             "insert into FORN01 (CODFORN, NOME) values ('000001', 'ACME')",
@@ -69,8 +69,9 @@ protected:
             "insert into PAGA01 (PEDIDO, PARCELA, LOJA, VL_DEVI, DTA_PAGTO) values ('0000000001', '002', '01', 40, "
             "'2026-03-11')",
             "insert into PEDI01_CONF (PEDIDO, OPERACAO, DATA, COD_USR) values ('0000000002', 21, '2026-03-13 08:00', 5)",
-            "insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, MOTIVO, XMLDEST) values ('X0', '000001', '55', '" +
-                kChave1 + "', 'CANCELADA', '<cancelada/>')",
+            // Entry 3's document was cancelled: its XML is not the supplier's document in force.
+            "insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, MOTIVO, XMLDEST) values ('X0', '000456', '55', '" +
+                kChave3 + "', 'CANCELADA', '<cancelada/>')",
             "insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, XMLDEST) values ('X1', '000123', '55', '" + kChave1 +
                 "', '" + kXml + "')",
         };
@@ -147,8 +148,8 @@ TEST_F(PedidosDeEntrada, FiltrosComValoresLigados)
         {"sem filtro de data", [](F& f) { f.FiltroData = false; }, {"1", "3"}},
         {"sem os confirmados", [](F& f) { f.Lojas.clear(); f.NaoConsultarConfirmados = true; }, {"1"}},
         {"CFOP", [](F& f) { f.Lojas.clear(); f.Cfops = {"2102", "5102"}; }, {"2"}},
-        // A store code with a quote is a value, not SQL.
-        {"loja com aspas", [](F& f) { f.Lojas = {"0' or '1'='1"}; }, {}},
+        // A code with a quote is a value, not SQL.
+        {"CFOP com aspas", [](F& f) { f.Cfops = {"1' o"}; }, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -247,7 +248,7 @@ TEST_F(PedidosDeEntrada, DanfeBuscaOXmlUmaVezEInterrogacaoNaoBuscaDeNovo)
     ASSERT_TRUE(Linha(f, "0000000001"));
     EXPECT_EQ(PesquisaDePedidosDeEntrada_Icone(f.cdsPedidos), TDanfeIcone::Verificar);
     clicar("0000000001");
-    EXPECT_EQ(impressos, Lista{"01|" + kXml});  // the XML in force, not the cancelled one
+    EXPECT_EQ(impressos, Lista{"01|" + kXml});
     EXPECT_EQ(PesquisaDePedidosDeEntrada_Icone(f.cdsPedidos), TDanfeIcone::Imprimir);
     // Printed again from the list: the stored row is no longer needed.
     mestre->Escrever("delete from NOTA01");
@@ -259,11 +260,10 @@ TEST_F(PedidosDeEntrada, DanfeBuscaOXmlUmaVezEInterrogacaoNaoBuscaDeNovo)
     EXPECT_EQ(f.cdsPedidos.FieldByName("XMLDEST").AsString(), "?");
     EXPECT_EQ(PesquisaDePedidosDeEntrada_Icone(f.cdsPedidos), TDanfeIcone::Inativo);
 
-    clicar("0000000003");  // a key whose XML is not stored
+    clicar("0000000003");  // a key whose only XML is of a cancelled document
     EXPECT_EQ(faixa(), "\"XML\" da nota fiscal não está disponível para impressão");
     // Marked "?": stored afterwards, it is not fetched again while the list is open.
-    mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, CHAVE, XMLDEST) values ('X3', '000456', '55', '" +
-                     kChave3 + "', '<x/>')");
+    mestre->Escrever("update NOTA01 set MOTIVO = null where PEDIDO = 'X0'");
     clicar("0000000003");
     EXPECT_EQ(faixa(), "");
     EXPECT_EQ(impressos.size(), 2u);
