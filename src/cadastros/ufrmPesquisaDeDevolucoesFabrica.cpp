@@ -325,6 +325,7 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
 
+    vFiltros = {LblLoja, lbllojas, lblestoque, lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops, {}, {}};
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyPress = [this](TObject*, Char& k) {
@@ -386,12 +387,7 @@ void TfrmPesquisaDeDevolucoesFabrica::FormShow(TObject*)
         cbxOpcoes->ItemIndex(dfPedido);
         cbxOpcoesChange(cbxOpcoes);
     }
-    const std::string loja = shell::vCfg_LOJA;
-    LblLoja->Caption("Loja " + loja);
-    lbllojas->Caption("LOJA = " + core::Sql_Texto(loja));
-    const std::string& coluna = Qtda01_ColunaLoja(Qtda01_NumeroLoja(loja));
-    lblestoque->Caption(coluna.empty() ? "" : "q." + LowerCase(coluna));
-    vLojas = {loja};
+    vFiltros.LojaDaEstacao(shell::vCfg_LOJA);
     const bool travada = shell::Acesso_Modulo("ResumodoDiaPorOperador");
     btnFiltroLoja->Enabled(!travada);
     btnFiltroLojaApagar->Enabled(!travada);
@@ -459,8 +455,8 @@ TDevolucoesFabricaFiltro TfrmPesquisaDeDevolucoesFabrica::Filtro() const
     f.NfSem = cbFiltroNfSem->Checked();
     f.NotaIni = EdtNotaIni->Text();
     f.NotaFim = EdtNotaFim->Text();
-    f.Cfops = vCfops;
-    f.Lojas = vLojas;
+    f.Cfops = vFiltros.Cfops;
+    f.Lojas = vFiltros.Lojas;
     return f;
 }
 
@@ -532,40 +528,22 @@ void TfrmPesquisaDeDevolucoesFabrica::cdsPedi01BeforePost(TDataSet& ds)
 
 void TfrmPesquisaDeDevolucoesFabrica::btnFiltroLojaClick(TObject*)
 {
-    TLoja01Selecao s;
-    if (!BuscaEmpresa_Escolher(this, s))
-        return;
-    btnFiltroLojaApagarClick(nullptr);
-    LblLoja->Caption(s.Tipo);
-    lbllojas->Caption(s.Selecao);
-    lblestoque->Caption(s.Estoque);
-    vLojas = s.Codigos;
+    vFiltros.EscolherLojas(this);
 }
 
 void TfrmPesquisaDeDevolucoesFabrica::btnFiltroLojaApagarClick(TObject*)
 {
-    for (TLabel* l : {LblLoja, lbllojas, lblestoque})
-        l->Caption("");
-    vLojas.clear();
+    vFiltros.LimparLojas();
 }
 
 void TfrmPesquisaDeDevolucoesFabrica::BtnGradesClick(TObject*)
 {
-    TCfopSelecao s;
-    if (!BuscaCFOP_Escolher(this, vModulo_Tipo, s))
-        return;
-    BtnApagarGradesClick(nullptr);
-    lblFiltroCfop->Caption(s.Tipo);
-    lblGradeDetalhe->Caption(s.TipoDetalhe);
-    LblFiltroCfops->Caption(s.Selecao);
-    vCfops = s.Codigos;
+    vFiltros.EscolherCfops(this, vModulo_Tipo);
 }
 
 void TfrmPesquisaDeDevolucoesFabrica::BtnApagarGradesClick(TObject*)
 {
-    for (TLabel* l : {lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops})
-        l->Caption("");
-    vCfops.clear();
+    vFiltros.LimparCfops();
 }
 
 void TfrmPesquisaDeDevolucoesFabrica::DBGrid1DblClick(TObject*)

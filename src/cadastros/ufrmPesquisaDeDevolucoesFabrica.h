@@ -2,6 +2,7 @@
 // the adjustment notes issued without stock movement (type "n"), with supplier, invoice, CFOP, values and operator;
 // the caller reads Pedido of the current row of cdsPedi01.
 #pragma once
+#include "cadastros/FiltroLojaCfop.h"
 #include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
@@ -131,7 +132,7 @@ private:
     std::string vLoja, vCodForn;
     std::string vQryPedi01Ultima;
     core::TSqlParametros vParPedi01Ultima;
-    std::vector<std::string> vLojas, vCfops;
+    TFiltroLojaCfop vFiltros;
     double vTotal = 0;
     std::unique_ptr<TDataSetModel> m_modelo;
 };

@@ -434,6 +434,7 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
         bi->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
     }
 
+    vFiltros = {LblLoja, lbllojas, lblestoque, lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops, {}, {}};
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     btnClose->OnClick = [this](TObject*) { Close(); };
@@ -516,12 +517,7 @@ void TfrmPesquisaDePedidosDeEntrada::FormShow(TObject*)
     pData1->Date(core::Data_SubtrairMeses(1, shell::vDataHoje));
     pData2->Date(shell::vDataHoje);
     cbFiltroDataClick(cbFiltroData);
-    const std::string loja = shell::vCfg_LOJA;
-    LblLoja->Caption("Loja " + loja);
-    lbllojas->Caption("LOJA = " + core::Sql_Texto(loja));
-    const std::string& coluna = Qtda01_ColunaLoja(Qtda01_NumeroLoja(loja));
-    lblestoque->Caption(coluna.empty() ? "" : "q." + LowerCase(coluna));
-    vLojas = {loja};
+    vFiltros.LojaDaEstacao(shell::vCfg_LOJA);
     const bool travada = shell::Acesso_Modulo("ResumodoDiaPorOperador");
     btnFiltroLoja->Enabled(!travada);
     btnFiltroLojaApagar->Enabled(!travada);
@@ -566,8 +562,8 @@ TPesquisaDePedidosDeEntradaFiltro TfrmPesquisaDePedidosDeEntrada::Filtro() const
     f.PorDataEmissao = cbFiltroDataEmissao->Checked();
     f.Data1 = pData1->Date();
     f.Data2 = pData2->Date();
-    f.Lojas = vLojas;
-    f.Cfops = vCfops;
+    f.Lojas = vFiltros.Lojas;
+    f.Cfops = vFiltros.Cfops;
     f.OcultarPedImp = vOcultarPedImp;
     return f;
 }
@@ -647,40 +643,22 @@ void TfrmPesquisaDePedidosDeEntrada::Totalizar()
 
 void TfrmPesquisaDePedidosDeEntrada::btnFiltroLojaClick(TObject*)
 {
-    TLoja01Selecao s;
-    if (!BuscaEmpresa_Escolher(this, s))
-        return;
-    btnFiltroLojaApagarClick(nullptr);
-    LblLoja->Caption(s.Tipo);
-    lbllojas->Caption(s.Selecao);
-    lblestoque->Caption(s.Estoque);
-    vLojas = s.Codigos;
+    vFiltros.EscolherLojas(this);
 }
 
 void TfrmPesquisaDePedidosDeEntrada::btnFiltroLojaApagarClick(TObject*)
 {
-    for (TLabel* l : {LblLoja, lbllojas, lblestoque})
-        l->Caption("");
-    vLojas.clear();
+    vFiltros.LimparLojas();
 }
 
 void TfrmPesquisaDePedidosDeEntrada::BtnGradesClick(TObject*)
 {
-    TCfopSelecao s;
-    if (!BuscaCFOP_Escolher(this, "2", s))
-        return;
-    BtnApagarGradesClick(nullptr);
-    lblFiltroCfop->Caption(s.Tipo);
-    lblGradeDetalhe->Caption(s.TipoDetalhe);
-    LblFiltroCfops->Caption(s.Selecao);
-    vCfops = s.Codigos;
+    vFiltros.EscolherCfops(this, "2");
 }
 
 void TfrmPesquisaDePedidosDeEntrada::BtnApagarGradesClick(TObject*)
 {
-    for (TLabel* l : {lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops})
-        l->Caption("");
-    vCfops.clear();
+    vFiltros.LimparCfops();
 }
 
 void TfrmPesquisaDePedidosDeEntrada::btnExportarExcelClick(TObject*)

@@ -3,6 +3,7 @@
 // supplier's DANFE from the stored XML, the list to a workbook, and the chosen entry handed back (PEDIDO of the
 // current row of cdsPedidos).
 #pragma once
+#include "cadastros/FiltroLojaCfop.h"
 #include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaFormsDialogs.h"
@@ -136,14 +137,14 @@ public:
     bool Pesquisar(bool pSilenciosa = false);
     // The filters as the controls hold them.
     TPesquisaDePedidosDeEntradaFiltro Filtro() const;
-    const std::vector<std::string>& Lojas() const { return vLojas; }
-    const std::vector<std::string>& Cfops() const { return vCfops; }
+    const std::vector<std::string>& Lojas() const { return vFiltros.Lojas; }
+    const std::vector<std::string>& Cfops() const { return vFiltros.Cfops; }
 
 private:
     void Totalizar();
     bool vOcultarPedImp = false;
     bool vCriando = false;
-    std::vector<std::string> vLojas, vCfops;
+    TFiltroLojaCfop vFiltros;
     std::unique_ptr<TDataSetModel> m_modelo;
 };
 
