@@ -1,5 +1,6 @@
 // RegistroNfe.cpp
 #include "nfe/RegistroNfe.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
 #include "nfe/uDmNota.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
@@ -19,6 +20,9 @@ void Registrar()
     r.Residente("frmPedidosDeVenda_NFe_Integracao", [] { Application->CreateForm(frmPedidosDeVenda_NFe_Integracao); });
     r.Residente("FBibliotecaMovDeOlhoNoImposto", [] { Application->CreateForm(FBibliotecaMovDeOlhoNoImposto); });
     r.Residente("FBibliotecaACBrNFe", [] { Application->CreateForm(FBibliotecaACBrNFe); });
+    cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe = &NF_ImprimirXml;
+    // Until the printing work, a document prints as its summary page.
+    NF_ImprimirGancho = [](TACBrNFe& pACBrNFe, const std::string&, TNFeImpressao, int) { NF_ImprimirResumo(pACBrNFe); };
 
     r.PassoDeInicio({"Trib.Aprox.", "Carregando tributos aproximados.", "Trib.Aprox.", {}, [](TForm*) {
                          OlhoImposto_NcmTaxaCarregar();

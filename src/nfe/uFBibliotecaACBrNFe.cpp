@@ -12,7 +12,9 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaPath.h"
+#include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "estado/EmpresaPerfil.h"
@@ -28,6 +30,7 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <cstdio>
+#include <memory>
 
 namespace nfe {
 
@@ -886,6 +889,63 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
     }
     return EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
                           pPedido, pLoja, numero, xmlAssinado, pImpressao);
+}
+
+void NF_ImprimirResumo(TACBrNFe& pACBrNFe)
+{
+    if (pACBrNFe.NotasFiscais.Count() == 0)
+        return;
+    const dfe::TNFe& nota = pACBrNFe.NotasFiscais[0].NFe;
+    const std::string cnpj = nota.Emit.CNPJ.empty() ? nota.Emit.CPF : nota.Emit.CNPJ;
+    auto rel = std::make_unique<TQuickRep>(nullptr);
+    rel->Name("QRDanfe");
+    auto* titulo = new TQRBand(rel.get(), rbTitle);
+    titulo->Parent(rel.get());
+    titulo->Height(200);
+    const struct {
+        int y;
+        std::string texto;
+    } linhas[] = {
+        {0, "DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"},
+        {30, "Emitente: " + nota.Emit.xNome + " - CNPJ " + cnpj},
+        {50, "Número: " + std::to_string(nota.ide.nNF) + "  Série: " + std::to_string(nota.ide.serie) +
+                 "  Emissão: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", nota.ide.dhEmi)},
+        {70, "Chave de acesso: " + NFeConv_Chave(pACBrNFe)},
+        {90, "Valor total da nota: " + core::FormataMoeda(nota.total.ICMSTot.vNF)},
+    };
+    for (const auto& l : linhas) {
+        auto* r = new TQRLabel(rel.get());
+        r->Parent(titulo);
+        r->Left(0);
+        r->Top(l.y);
+        r->Width(700);
+        r->Caption(l.texto);
+    }
+    rel->Preview();
+}
+
+bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pXml)
+{
+    if (!FBibliotecaACBrNFe)
+        return false;
+    TAcbr_NFe h(nullptr);
+    // The store's certificate is needed for sending only: a supplier's DANFE prints without it.
+    FBibliotecaACBrNFe->NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte,
+                               pLoja, docNFe, false, false);
+    bool carregada = false;
+    try {
+        carregada = h.fACBrNFe->NotasFiscais.LoadFromString(pXml);
+    } catch (const std::exception&) {
+        carregada = false;
+    }
+    if (!carregada) {
+        core::Msg_ErroForm(pChamadoPeloForm, "\"XML\" da nota fiscal não está disponível para impressão",
+                           core::cCaixaPadrao);
+        return false;
+    }
+    FBibliotecaACBrNFe->NF_Imprimir(pChamadoPeloForm, *h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe,
+                                    h.fDanfeNFCeForte, pLoja, true, false, NFePrintA4, 1);
+    return true;
 }
 
 } // namespace nfe

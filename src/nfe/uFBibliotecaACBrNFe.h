@@ -234,4 +234,11 @@ extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
 extern std::function<void(TACBrNFe& pACBrNFe, const std::string& pLoja, TNFeImpressao pImpressao, int pQtTentativas)>
     NF_ImprimirGancho;
 
+// The page with the loaded document's key, number, issuer and total, shown in the preview (where it prints):
+// what the program prints until the printing work fills NF_Imprimir.
+void NF_ImprimirResumo(TACBrNFe& pACBrNFe);
+
+// The DANFE of a supplier's XML for the store: prepared, loaded and printed; false when nothing printed.
+bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pXml);
+
 } // namespace nfe

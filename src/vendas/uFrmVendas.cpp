@@ -45,6 +45,8 @@
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
+#include "vendas/uFrmVendasImportPedido.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include <QImage>
 #include <algorithm>
@@ -366,6 +368,15 @@ void TfrmVendas::CriarControles()
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
     btnValePresenteVirtual->OnClick = [this](TObject*) { ValePresente_DaVenda(*this); };
+    BtnImportaCompra->OnClick = [this](TObject*) {
+        for (const TItemImportado& i : VendasImportPedido_Escolher(this)) {
+            core::Aguarde_Mensagem("Importando entrada de produtos");
+            Quantidade_Definir(true, Currency::DeDouble(i.Qtdade));
+            edProduto->Text(i.CodProd + i.Numero);
+            edProduto_Enter();
+        }
+        core::Aguarde_Exibir(false);
+    };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
@@ -1802,9 +1813,8 @@ void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
                 core::Msg_InformacaoForm(this, "Você não possui permissão para esta ação", core::cCaixaPadrao);
                 return;
             }
-            core::Form_CriarSeNil(frmOrcamentosAbertos, 3);
-            if (frmOrcamentosAbertos)
-                core::MostraModal(this, frmOrcamentosAbertos, false);
+            std::string orcamento;
+            OrcamentosAbertos_Escolher(this, vOrcamentoUltimo, orcamento);
         }
         break;
     case VK_F5:

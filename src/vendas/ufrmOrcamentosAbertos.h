@@ -1,7 +1,15 @@
-// ufrmOrcamentosAbertos.h - the day-orders dialog "Orçamentos": the orders of the business date, one of which the
-// cashier loads into the coupon. Its list comes with the purchase-import work; the sales screen makes it at start.
+// ufrmOrcamentosAbertos.h - the day-orders dialog "Orçamentos": the orders (type "1") of the business date, one of
+// which the cashier loads into the coupon. The sales screen makes it at its first show and keeps it.
 #pragma once
+#include "core/bibliotecaMoldura.h"
+#include "plataforma/dados/grade.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <memory>
+#include <string>
 
 namespace vendas {
 
@@ -9,8 +17,29 @@ class TfrmOrcamentosAbertos : public TForm {
 public:
     explicit TfrmOrcamentosAbertos(TComponent* AOwner);
     ~TfrmOrcamentosAbertos() override;
+
+    const std::string& Pedido() const { return FPedido; }
+
+    TIBCQuery QOrcamentos;  // :data, the business date
+    TLabel* lblTitulo;
+    TDBGrid* DBGrid1;
+
+    void FormShow(TObject* Sender);
+    // The orders of the day listed; false when the query failed.
+    bool Abrir(TDateTime pData);
+    void Escolher();
+
+private:
+    std::string FPedido;
+    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmOrcamentosAbertos* frmOrcamentosAbertos;
+
+// What the quotes action of the sales screen got.
+enum class TOrcamentoEscolha { Nenhum, JaCarregado, Novo };
+// The day's orders listed for the business date over pChamador; an order other than pUltimo comes back in
+// pPedido (Novo), the same one is told "Orçamento já está em transação" (JaCarregado).
+TOrcamentoEscolha OrcamentosAbertos_Escolher(TForm* pChamador, const std::string& pUltimo, std::string& pPedido);
 
 } // namespace vendas

@@ -24,6 +24,11 @@
 #include "cadastros/ufrmConsultaVendas.h"
 #include "cadastros/ufrmPesquisaDePedidosDeVendas.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
+#include "cadastros/uBuscaGenerica.h"
+#include "cadastros/uFrmBuscaCFOP.h"
+#include "cadastros/ufrmPesquisaGeral.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
+#include "cadastros/ufrmPesquisaDeDevolucoesFabrica.h"
 
 namespace {
 
@@ -47,5 +52,9 @@ const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
         frmPesquisaDePedidosDeVendas));
 
 const bool g_cadastrosLojas = EstadoDeTeste_Guardar("cadastros_lojas", EstadoDeTeste_Copias(FrmBuscaEmpresas));
+
+const bool g_cadastrosSeletores = EstadoDeTeste_Guardar("cadastros_seletores",
+    EstadoDeTeste_Copias(FrmBuscaGenerica, FrmBuscaCFOP, frmPesquisaGeral, frmPesquisaDePedidosDeEntrada,
+        frmPesquisaDeDevolucoesFabrica, PesquisaDePedidosDeEntrada_ImprimirDanfe));
 
 } // namespace

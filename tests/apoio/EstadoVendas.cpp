@@ -8,6 +8,8 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
+#include "vendas/uFrmVendasImportPedido.h"
+#include "vendas/uFrmVendas_F8Confim.h"
 #include "vendas/uFrmAutenticacao.h"
 #include "vendas/uFrmConfirmaPreco.h"
 #include "vendas/uFrmVendasAmbiente.h"
@@ -40,6 +42,9 @@ const bool g_vendasReabertos = EstadoDeTeste_Guardar("vendas: pagamentos reabert
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 
 namespace {
+
+const bool g_vendasImportacao = EstadoDeTeste_Guardar("vendas_importacao",
+    EstadoDeTeste_Copias(vendas::FrmVendasImportPedido, vendas::FrmVendas_F8Confim));
 
 const bool g_vendasConferencia = EstadoDeTeste_Guardar("vendas_conferencia",
     EstadoDeTeste_Copias(vendas::vPlacaConferencia, vendas::frmVendas_Conf, vendas::frmVendas_Conf_ZUV));
