@@ -14,19 +14,17 @@ namespace {
 using namespace dfe;
 using A = AutoridadeFiscalFalsa;
 
-const char* const cSenha = "segredo-teste-componente";
+const char* const cSenha = cSenhaDeTeste;
 const char* const cCsc = "segredo-teste-csc-loja";
 
 std::string Pasta()
 {
-    static QTemporaryDir pasta;
-    return pasta.path().toStdString();
+    return PastaDeTeste();
 }
 
 const CertificadoA1Falso& Certificado()
 {
-    static CertificadoA1Falso c(Pasta(), cSenha, "12345678000195", 86400, true);
-    return c;
+    return CertificadoDeTeste();
 }
 
 std::string PastaEsquemas()
