@@ -53,7 +53,8 @@ public:
                 throw ENFe("O schema " + arquivo + " não pôde ser lido.");
             }
         }
-        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8",
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!doc)
             return "O documento não é um XML válido.";
         std::string achados;
@@ -225,7 +226,8 @@ void TNotasFiscais::Validar()
         throw ENFe("A pasta dos schemas da NF-e não foi configurada.");
     std::string achados;
     for (TNotaFiscal& n : m_notas) {
-        n.Alertas = Esquemas::Um().Validar(pasta + "/nfe_v4.00.xsd", n.XMLAssinado.empty() ? n.XMLOriginal : n.XMLAssinado);
+        n.Alertas =
+            Esquemas::Um().Validar(pasta + "/nfe_v4.00.xsd", n.XMLAssinado.empty() ? n.XMLOriginal : n.XMLAssinado);
         if (!n.Alertas.empty())
             achados += (achados.empty() ? "" : "\n") + n.Alertas;
     }

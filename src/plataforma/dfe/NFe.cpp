@@ -223,7 +223,10 @@ void Ide(No n, const TNFe& nfe, const std::string& fuso)
         if (!r.refNFe.empty())
             ref.T("refNFe", r.refNFe);
         else
-            ref.Filho("refECF").T("mod", r.refECF.mod).T("nECF", Zeros(r.refECF.nECF, 3)).T("nCOO", Zeros(r.refECF.nCOO, 6));
+            ref.Filho("refECF")
+                .T("mod", r.refECF.mod)
+                .T("nECF", Zeros(r.refECF.nECF, 3))
+                .T("nCOO", Zeros(r.refECF.nCOO, 6));
     }
 }
 
@@ -249,7 +252,10 @@ void Deson(No& g, const TICMS& c)
 void Retido(No& g, const TICMS& c)
 {
     if (c.vBCSTRet != Currency() || c.pST != 0 || c.vICMSSubstituto != Currency() || c.vICMSSTRet != Currency())
-        g.V("vBCSTRet", c.vBCSTRet).P("pST", c.pST).V("vICMSSubstituto", c.vICMSSubstituto).V("vICMSSTRet", c.vICMSSTRet);
+        g.V("vBCSTRet", c.vBCSTRet)
+            .P("pST", c.pST)
+            .V("vICMSSubstituto", c.vICMSSubstituto)
+            .V("vICMSSTRet", c.vICMSSTRet);
     if (c.vBCFCPSTRet != Currency() || c.pFCPSTRet != 0 || c.vFCPSTRet != Currency())
         g.V("vBCFCPSTRet", c.vBCFCPSTRet).P("pFCPSTRet", c.pFCPSTRet).V("vFCPSTRet", c.vFCPSTRet);
     if (c.pRedBCEfet != 0 || c.vBCEfet != Currency() || c.pICMSEfet != 0 || c.vICMSEfet != Currency())
@@ -440,7 +446,10 @@ void Prod(No n, const TProd& p)
         d.T("cExportador", di.cExportador);
         for (const TAdi& a : di.adi) {
             No ad = d.Filho("adi");
-            ad.IO("nAdicao", a.nAdicao).I("nSeqAdic", a.nSeqAdic).T("cFabricante", a.cFabricante).VO("vDescDI", a.vDescDI);
+            ad.IO("nAdicao", a.nAdicao)
+                .I("nSeqAdic", a.nSeqAdic)
+                .T("cFabricante", a.cFabricante)
+                .VO("vDescDI", a.vDescDI);
         }
     }
     n.O("xPed", p.xPed).IO("nItemPed", p.nItemPed);
@@ -450,7 +459,10 @@ void Prod(No n, const TProd& p)
         ra.O("cAgreg", r.cAgreg);
     }
     if (p.ComMed)
-        n.Filho("med").T("cProdANVISA", p.med.cProdANVISA).O("xMotivoIsencao", p.med.xMotivoIsencao).V("vPMC", p.med.vPMC);
+        n.Filho("med")
+            .T("cProdANVISA", p.med.cProdANVISA)
+            .O("xMotivoIsencao", p.med.xMotivoIsencao)
+            .V("vPMC", p.med.vPMC);
 }
 
 void Imposto(No n, const TDetItem& d, bool simples)
@@ -497,7 +509,10 @@ void Total(No n, const TTotal& t)
         No q = n.Filho("ISSQNtot");
         q.VO("vServ", s.vServ).VO("vBC", s.vBC).VO("vISS", s.vISS).VO("vPIS", s.vPIS).VO("vCOFINS", s.vCOFINS);
         q.T("dCompet", NFe_Data(s.dCompet)).VO("vDeducao", s.vDeducao).VO("vOutro", s.vOutro);
-        q.VO("vDescIncond", s.vDescIncond).VO("vDescCond", s.vDescCond).VO("vISSRet", s.vISSRet).IO("cRegTrib", s.cRegTrib);
+        q.VO("vDescIncond", s.vDescIncond)
+            .VO("vDescCond", s.vDescCond)
+            .VO("vISSRet", s.vISSRet)
+            .IO("cRegTrib", s.cRegTrib);
     }
     if (t.ComRetTrib) {
         const TRetTrib& r = t.retTrib;
@@ -726,8 +741,9 @@ void DetLer(const pugi::xml_node& n, TDetItem& d)
                                       Xml_Texto(a, "cFabricante"), ValorLer(Xml_Texto(a, "vDescDI"))});
             r.DI.push_back(std::move(di));
         } else if (std::strcmp(nome, "rastro") == 0) {
-            r.rastro.push_back({Xml_Texto(f, "nLote"), NumeroLer(Xml_Texto(f, "qLote")), DataHoraLer(Xml_Texto(f, "dFab"), nullptr),
-                                DataHoraLer(Xml_Texto(f, "dVal"), nullptr), Xml_Texto(f, "cAgreg")});
+            r.rastro.push_back({Xml_Texto(f, "nLote"), NumeroLer(Xml_Texto(f, "qLote")),
+                                DataHoraLer(Xml_Texto(f, "dFab"), nullptr), DataHoraLer(Xml_Texto(f, "dVal"), nullptr),
+                                Xml_Texto(f, "cAgreg")});
         } else if (std::strcmp(nome, "med") == 0) {
             r.ComMed = true;
             r.med = {Xml_Texto(f, "cProdANVISA"), Xml_Texto(f, "xMotivoIsencao"), ValorLer(Xml_Texto(f, "vPMC"))};
@@ -831,8 +847,9 @@ void TotalLer(const pugi::xml_node& n, TTotal& t)
     }
     if (const pugi::xml_node s = Xml_Filho(n, "retTrib")) {
         t.ComRetTrib = true;
-        t.retTrib = {ValorLer(Xml_Texto(s, "vRetPIS")), ValorLer(Xml_Texto(s, "vRetCOFINS")), ValorLer(Xml_Texto(s, "vRetCSLL")),
-                     ValorLer(Xml_Texto(s, "vBCIRRF")), ValorLer(Xml_Texto(s, "vIRRF")), ValorLer(Xml_Texto(s, "vBCRetPrev")),
+        t.retTrib = {ValorLer(Xml_Texto(s, "vRetPIS")),  ValorLer(Xml_Texto(s, "vRetCOFINS")),
+                     ValorLer(Xml_Texto(s, "vRetCSLL")), ValorLer(Xml_Texto(s, "vBCIRRF")),
+                     ValorLer(Xml_Texto(s, "vIRRF")),    ValorLer(Xml_Texto(s, "vBCRetPrev")),
                      ValorLer(Xml_Texto(s, "vRetPrev"))};
     }
 }
@@ -878,7 +895,8 @@ std::string NFe_GerarChave(TNFe& nfe)
         throw ENFe("O CNPJ do emitente não é válido: " + doc);
     doc = std::string(14 - doc.size(), '0') + doc;
     if (i.nNF <= 0 || i.nNF > 999999999 || i.serie < 0 || i.serie > 999)
-        throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" + std::to_string(i.serie));
+        throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" +
+                   std::to_string(i.serie));
     while (i.cNF <= 0 || i.cNF > 99999999 || i.cNF == i.nNF || i.cNF % 11111111 == 0 || i.cNF == 12345678 ||
            i.cNF == 87654321) {
         unsigned int r = 0;
@@ -1047,7 +1065,8 @@ TNFe NFe_LerXml(const std::string& xml)
         TNFref ref;
         ref.refNFe = Xml_Texto(r, "refNFe");
         if (const pugi::xml_node ecf = Xml_Filho(r, "refECF"))
-            ref.refECF = {Xml_Texto(ecf, "mod"), InteiroLer(Xml_Texto(ecf, "nECF")), InteiroLer(Xml_Texto(ecf, "nCOO"))};
+            ref.refECF = {Xml_Texto(ecf, "mod"), InteiroLer(Xml_Texto(ecf, "nECF")),
+                          InteiroLer(Xml_Texto(ecf, "nCOO"))};
         i.NFref.push_back(ref);
     }
 
@@ -1121,8 +1140,8 @@ TNFe NFe_LerXml(const std::string& xml)
                             ValorLer(Xml_Texto(f, "vLiq"))};
         for (pugi::xml_node u = cobr.first_child(); u; u = u.next_sibling())
             if (std::strcmp(Xml_NomeLocal(u), "dup") == 0)
-                nfe.cobr.dup.push_back(
-                    {Xml_Texto(u, "nDup"), DataHoraLer(Xml_Texto(u, "dVenc"), nullptr), ValorLer(Xml_Texto(u, "vDup"))});
+                nfe.cobr.dup.push_back({Xml_Texto(u, "nDup"), DataHoraLer(Xml_Texto(u, "dVenc"), nullptr),
+                                        ValorLer(Xml_Texto(u, "vDup"))});
     }
     const pugi::xml_node pag = Xml_Filho(inf, "pag");
     for (pugi::xml_node p = pag.first_child(); p; p = p.next_sibling()) {
