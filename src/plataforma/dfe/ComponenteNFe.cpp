@@ -430,7 +430,17 @@ const TAssinador& TComponenteNFe::Assinador()
     if (!m_assinador || de != m_assinadorDe) {
         m_assinador = std::make_unique<TAssinador>(pfx, c.Senha);
         m_assinadorDe = de;
-        Configuracoes.Certificados.NumeroSerie = Certificado_LerDados(pfx, c.Senha).NumeroSerie;
+        const TCertificadoA1 lido = Certificado_LerDados(pfx, c.Senha);
+        Configuracoes.Certificados.NumeroSerie = lido.NumeroSerie;
+        m_validoDe = lido.ValidoDe;
+        m_validoAte = lido.ValidoAte;
+    }
+    if (c.VerificarValidade) {
+        const std::time_t agora = std::time(nullptr);
+        if (agora < m_validoDe)
+            throw ECertificado("O certificado ainda não é válido.");
+        if (agora >= m_validoAte)
+            throw ECertificado("O certificado está vencido.");
     }
     return *m_assinador;
 }
