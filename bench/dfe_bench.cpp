@@ -184,7 +184,8 @@ std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave)
         xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
     xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
     xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-    xmlSecTmplX509DataAddCertificate(xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr)));
+    xmlSecTmplX509DataAddCertificate(
+        xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr)));
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
     ctx->signKey = xmlSecKeyDuplicate(chave);
     if (xmlSecDSigCtxSign(ctx, assinatura) < 0)
@@ -241,8 +242,8 @@ int main(int argc, char** argv)
 
         Assinatura_Iniciar();
         c.chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pfx.data()),
-                                               static_cast<xmlSecSize>(pfx.size()), xmlSecKeyDataFormatPkcs12, kSenha, nullptr,
-                                               nullptr);
+                                               static_cast<xmlSecSize>(pfx.size()), xmlSecKeyDataFormatPkcs12, kSenha,
+                                               nullptr, nullptr);
         if (!c.chave)
             throw std::runtime_error("a chave não foi lida pela biblioteca");
         const std::string direta = AssinarDireto(c.rascunho, c.chave);

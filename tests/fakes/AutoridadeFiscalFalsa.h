@@ -223,10 +223,11 @@ public:
     // The status service answers cStat.
     void ResponderStatus(int cStat = 107)
     {
-        Atender(cStatus, [cStat](const Pedido&) {
-            return Resposta{200, Envelope("NFeStatusServico4",
-                                          "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
-                                              Cabecalho(cStat) + "<tMed>1</tMed></retConsStatServ>")};
+        Atender(cStatus, [cStat](const Pedido &) {
+            return Resposta{200,
+                            Envelope("NFeStatusServico4",
+                                     "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                                         Cabecalho(cStat) + "<tMed>1</tMed></retConsStatServ>")};
         });
     }
     // Authorisation: each document of the lot gets cStat. A synchronous lot (indSinc 1) is answered at once (104

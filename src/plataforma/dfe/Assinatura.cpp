@@ -37,7 +37,8 @@ struct Documento {
     xmlDocPtr doc = nullptr;
     explicit Documento(const std::string& xml)
     {
-        doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8",
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     }
     ~Documento() { xmlFreeDoc(doc); }
 };

@@ -53,7 +53,8 @@ public:
                 throw ENFe("O schema " + arquivo + " não pôde ser lido.");
             }
         }
-        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8",
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!doc)
             return "O documento não é um XML válido.";
         std::string achados;
@@ -225,7 +226,8 @@ void TNotasFiscais::Validar()
         throw ENFe("A pasta dos schemas da NF-e não foi configurada.");
     std::string achados;
     for (TNotaFiscal& n : m_notas) {
-        n.Alertas = Esquemas::Um().Validar(pasta + "/nfe_v4.00.xsd", n.XMLAssinado.empty() ? n.XMLOriginal : n.XMLAssinado);
+        n.Alertas =
+            Esquemas::Um().Validar(pasta + "/nfe_v4.00.xsd", n.XMLAssinado.empty() ? n.XMLOriginal : n.XMLAssinado);
         if (!n.Alertas.empty())
             achados += (achados.empty() ? "" : "\n") + n.Alertas;
     }
@@ -428,7 +430,17 @@ const TAssinador& TComponenteNFe::Assinador()
     if (!m_assinador || de != m_assinadorDe) {
         m_assinador = std::make_unique<TAssinador>(pfx, c.Senha);
         m_assinadorDe = de;
-        Configuracoes.Certificados.NumeroSerie = Certificado_LerDados(pfx, c.Senha).NumeroSerie;
+        const TCertificadoA1 lido = Certificado_LerDados(pfx, c.Senha);
+        Configuracoes.Certificados.NumeroSerie = lido.NumeroSerie;
+        m_validoDe = lido.ValidoDe;
+        m_validoAte = lido.ValidoAte;
+    }
+    if (c.VerificarValidade) {
+        const std::time_t agora = std::time(nullptr);
+        if (agora < m_validoDe)
+            throw ECertificado("O certificado ainda não é válido.");
+        if (agora >= m_validoAte)
+            throw ECertificado("O certificado está vencido.");
     }
     return *m_assinador;
 }

@@ -25,6 +25,7 @@ struct TConfiguracoesNFe {
         std::string ArquivoPFX;
         std::string Senha;        // secret: never logged or shown
         std::string NumeroSerie;  // read back from the certificate once it is loaded
+        bool VerificarValidade = true;  // signing refuses a certificate out of its validity
     } Certificados;
 
     struct TGeral {
@@ -193,6 +194,26 @@ public:
     TNFeConsulta Consulta;
 };
 
+// An event of a document (cancellation, correction letter ...): its fields and, once signed, its XML. The event
+// services build on it; here the list is kept and cleared with the documents.
+struct TInfEvento {
+    std::string chNFe;
+    int tpEvento = 0;  // 110111 cancellation, 110110 correction letter ...
+    int nSeqEvento = 1;
+    TDateTime dhEvento = 0;
+    std::string nProt, xJust, xCorrecao;
+    std::string XMLAssinado;
+    TRetornoNFe Retorno;
+};
+
+class TEventosNFe {
+public:
+    std::vector<TInfEvento> Evento;
+    TInfEvento& Add() { return Evento.emplace_back(); }
+    void Clear() { Evento.clear(); }
+    int Count() const { return int(Evento.size()); }
+};
+
 class TComponenteNFe {
 public:
     TComponenteNFe();
@@ -203,6 +224,7 @@ public:
     TConfiguracoesNFe Configuracoes;
     TNotasFiscais NotasFiscais{*this};
     TWebServicesNFe WebServices{*this};
+    TEventosNFe EventoNFe;
 
     // Signs, validates (Geral.ValidarEsquema) and sends the list as lot pLote (pImprimir and pZipado are not
     // used here). True when the lot was processed; each document then holds its protocol (cStat 100, 539 ...).
@@ -214,7 +236,8 @@ public:
     // The configured certificate, read (ECertificado when it cannot be); the expiry as a date-time.
     TCertificadoA1 Certificado() const;
     TDateTime CertificadoVencimento() const;
-    // The signer of the configured certificate, loaded on first use and kept while the certificate is the same.
+    // The signer of the configured certificate, loaded on first use and kept while the certificate is the same;
+    // with VerificarValidade an expired certificate or one not yet valid raises ECertificado.
     const TAssinador& Assinador();
 
     // The service's exchange settings (address, certificate, TLS, time limit); raises EServicoNFe without an
@@ -225,6 +248,7 @@ public:
 private:
     std::unique_ptr<TAssinador> m_assinador;
     std::string m_assinadorDe;  // digest of the certificate the signer was loaded from
+    std::time_t m_validoDe = 0, m_validoAte = 0;
 };
 
 } // namespace dfe

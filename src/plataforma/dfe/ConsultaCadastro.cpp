@@ -6,15 +6,6 @@
 
 namespace dfe {
 
-namespace {
-
-std::string Texto(const pugi::xml_node& pai, const char* local)
-{
-    return Xml_Filho(pai, local).text().get();
-}
-
-} // namespace
-
 std::string ConsCad_Xml(const std::string& pUf, const std::string& pDocumento, bool pCnpj)
 {
     pugi::xml_document doc;
@@ -40,29 +31,29 @@ TRetConsCad RetConsCad_Ler(const std::string& pXml)
     if (std::strcmp(Xml_NomeLocal(ret), "retConsCad") != 0 || !inf)
         throw ERespostaInvalida("A resposta não é de uma consulta cadastro.");
     TRetConsCad r;
-    r.verAplic = Texto(inf, "verAplic");
-    r.cStat = Texto(inf, "cStat");
-    r.xMotivo = Texto(inf, "xMotivo");
-    r.UF = Texto(inf, "UF");
+    r.verAplic = Xml_Texto(inf, "verAplic");
+    r.cStat = Xml_Texto(inf, "cStat");
+    r.xMotivo = Xml_Texto(inf, "xMotivo");
+    r.UF = Xml_Texto(inf, "UF");
     for (pugi::xml_node n = inf.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element || std::strcmp(Xml_NomeLocal(n), "infCad") != 0)
             continue;
         TInfCad c;
-        c.IE = Texto(n, "IE");
-        c.CNPJ = Texto(n, "CNPJ");
-        c.CPF = Texto(n, "CPF");
-        c.UF = Texto(n, "UF");
-        c.cSit = Texto(n, "cSit");
-        c.xNome = Texto(n, "xNome");
-        c.xFant = Texto(n, "xFant");
+        c.IE = Xml_Texto(n, "IE");
+        c.CNPJ = Xml_Texto(n, "CNPJ");
+        c.CPF = Xml_Texto(n, "CPF");
+        c.UF = Xml_Texto(n, "UF");
+        c.cSit = Xml_Texto(n, "cSit");
+        c.xNome = Xml_Texto(n, "xNome");
+        c.xFant = Xml_Texto(n, "xFant");
         const pugi::xml_node e = Xml_Filho(n, "ender");
-        c.xLgr = Texto(e, "xLgr");
-        c.nro = Texto(e, "nro");
-        c.xCpl = Texto(e, "xCpl");
-        c.xBairro = Texto(e, "xBairro");
-        c.cMun = Texto(e, "cMun");
-        c.xMun = Texto(e, "xMun");
-        c.CEP = Texto(e, "CEP");
+        c.xLgr = Xml_Texto(e, "xLgr");
+        c.nro = Xml_Texto(e, "nro");
+        c.xCpl = Xml_Texto(e, "xCpl");
+        c.xBairro = Xml_Texto(e, "xBairro");
+        c.cMun = Xml_Texto(e, "cMun");
+        c.xMun = Xml_Texto(e, "xMun");
+        c.CEP = Xml_Texto(e, "CEP");
         r.infCad.push_back(std::move(c));
     }
     return r;

@@ -142,11 +142,6 @@ int InteiroLer(const std::string& t)
     return std::stoi(t);
 }
 
-std::string Texto(const pugi::xml_node& pai, const char* local)
-{
-    return Xml_Filho(pai, local).text().get();
-}
-
 // ------------------------------------------------------------------ writing
 
 class No {
@@ -228,7 +223,10 @@ void Ide(No n, const TNFe& nfe, const std::string& fuso)
         if (!r.refNFe.empty())
             ref.T("refNFe", r.refNFe);
         else
-            ref.Filho("refECF").T("mod", r.refECF.mod).T("nECF", Zeros(r.refECF.nECF, 3)).T("nCOO", Zeros(r.refECF.nCOO, 6));
+            ref.Filho("refECF")
+                .T("mod", r.refECF.mod)
+                .T("nECF", Zeros(r.refECF.nECF, 3))
+                .T("nCOO", Zeros(r.refECF.nCOO, 6));
     }
 }
 
@@ -254,7 +252,10 @@ void Deson(No& g, const TICMS& c)
 void Retido(No& g, const TICMS& c)
 {
     if (c.vBCSTRet != Currency() || c.pST != 0 || c.vICMSSubstituto != Currency() || c.vICMSSTRet != Currency())
-        g.V("vBCSTRet", c.vBCSTRet).P("pST", c.pST).V("vICMSSubstituto", c.vICMSSubstituto).V("vICMSSTRet", c.vICMSSTRet);
+        g.V("vBCSTRet", c.vBCSTRet)
+            .P("pST", c.pST)
+            .V("vICMSSubstituto", c.vICMSSubstituto)
+            .V("vICMSSTRet", c.vICMSSTRet);
     if (c.vBCFCPSTRet != Currency() || c.pFCPSTRet != 0 || c.vFCPSTRet != Currency())
         g.V("vBCFCPSTRet", c.vBCFCPSTRet).P("pFCPSTRet", c.pFCPSTRet).V("vFCPSTRet", c.vFCPSTRet);
     if (c.pRedBCEfet != 0 || c.vBCEfet != Currency() || c.pICMSEfet != 0 || c.vICMSEfet != Currency())
@@ -312,92 +313,68 @@ void Icms(No imposto, const TICMS& c, bool simples)
         return;
     }
     const std::string cst = CSTIcms_Texto(c.CST);
-    auto fcp = [&c](No& g, bool comBase) {
-        if (c.pFCP != 0 || c.vFCP != Currency()) {
-            if (comBase)
-                g.V("vBCFCP", c.vBCFCP);
-            g.P("pFCP", c.pFCP).V("vFCP", c.vFCP);
+    // The groups of the normal regime: which parts each carries, in the layout's order.
+    enum : unsigned { Proprio = 1, Reducao = 2, Fcp = 4, BaseFcp = 8, St = 16, Desonerado = 32 };
+    const struct {
+        TCSTIcms cst;
+        const char* grupo;
+        unsigned partes;
+    } grupos[] = {
+        {cst00, "ICMS00", Proprio | Fcp},
+        {cst10, "ICMS10", Proprio | Fcp | BaseFcp | St},
+        {cst20, "ICMS20", Proprio | Reducao | Fcp | BaseFcp | Desonerado},
+        {cst30, "ICMS30", St | Desonerado},
+        {cst40, "ICMS40", Desonerado},
+        {cst41, "ICMS40", Desonerado},
+        {cst50, "ICMS40", Desonerado},
+        {cst70, "ICMS70", Proprio | Reducao | Fcp | BaseFcp | St | Desonerado},
+    };
+    for (const auto& g : grupos) {
+        if (g.cst != c.CST)
+            continue;
+        No n = icms.Filho(g.grupo);
+        n.T("orig", orig).T("CST", cst);
+        if (g.partes & Proprio) {
+            n.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC));
+            if (g.partes & Reducao)
+                n.P("pRedBC", c.pRedBC);
+            n.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMS", c.vICMS);
         }
-    };
-    auto proprio = [&](No& g, bool reducao) {
-        g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC));
-        if (reducao)
-            g.P("pRedBC", c.pRedBC);
-        g.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMS", c.vICMS);
-    };
-    switch (c.CST) {
-    case cst00: {
-        No g = icms.Filho("ICMS00");
-        g.T("orig", orig).T("CST", cst);
-        proprio(g, false);
-        fcp(g, false);
-        break;
+        if ((g.partes & Fcp) && (c.pFCP != 0 || c.vFCP != Currency())) {
+            if (g.partes & BaseFcp)
+                n.V("vBCFCP", c.vBCFCP);
+            n.P("pFCP", c.pFCP).V("vFCP", c.vFCP);
+        }
+        if (g.partes & St)
+            ST(n, c);
+        if (g.partes & Desonerado)
+            Deson(n, c);
+        return;
     }
-    case cst10: {
-        No g = icms.Filho("ICMS10");
-        g.T("orig", orig).T("CST", cst);
-        proprio(g, false);
-        fcp(g, true);
-        ST(g, c);
-        break;
-    }
-    case cst20: {
-        No g = icms.Filho("ICMS20");
-        g.T("orig", orig).T("CST", cst);
-        proprio(g, true);
-        fcp(g, true);
-        Deson(g, c);
-        break;
-    }
-    case cst30: {
-        No g = icms.Filho("ICMS30");
-        g.T("orig", orig).T("CST", cst);
-        ST(g, c);
-        Deson(g, c);
-        break;
-    }
-    case cst40: case cst41: case cst50: {
-        No g = icms.Filho("ICMS40");
-        g.T("orig", orig).T("CST", cst);
-        Deson(g, c);
-        break;
-    }
-    case cst51: {
+    if (c.CST == cst51) {
         No g = icms.Filho("ICMS51");
         g.T("orig", orig).T("CST", cst).T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).PO("pRedBC", c.pRedBC);
         g.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMSOp", c.vICMSOp).P("pDif", c.pDif).V("vICMSDif", c.vICMSDif);
         g.V("vICMS", c.vICMS);
-        fcp(g, true);
-        break;
-    }
-    case cst60: {
+        if (c.pFCP != 0 || c.vFCP != Currency())
+            g.V("vBCFCP", c.vBCFCP).P("pFCP", c.pFCP).V("vFCP", c.vFCP);
+    } else if (c.CST == cst60) {
         No g = icms.Filho("ICMS60");
         g.T("orig", orig).T("CST", cst);
         Retido(g, c);
-        break;
-    }
-    case cst70: {
-        No g = icms.Filho("ICMS70");
-        g.T("orig", orig).T("CST", cst);
-        proprio(g, true);
-        fcp(g, true);
-        ST(g, c);
-        Deson(g, c);
-        break;
-    }
-    case cst90: {
+    } else if (c.CST == cst90) {
         No g = icms.Filho("ICMS90");
         g.T("orig", orig).T("CST", cst);
         if (c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency()) {
-            proprio(g, c.pRedBC != 0);
-            fcp(g, true);
+            g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).V("vBC", c.vBC).PO("pRedBC", c.pRedBC);
+            g.P("pICMS", c.pICMS).V("vICMS", c.vICMS);
+            if (c.pFCP != 0 || c.vFCP != Currency())
+                g.V("vBCFCP", c.vBCFCP).P("pFCP", c.pFCP).V("vFCP", c.vFCP);
         }
         if (c.vBCST != Currency() || c.vICMSST != Currency())
             ST(g, c);
         Deson(g, c);
-        break;
-    }
-    default:
+    } else {
         throw ENFe("O CST " + cst + " do ICMS não é emitido nesta NF-e.");
     }
 }
@@ -469,7 +446,10 @@ void Prod(No n, const TProd& p)
         d.T("cExportador", di.cExportador);
         for (const TAdi& a : di.adi) {
             No ad = d.Filho("adi");
-            ad.IO("nAdicao", a.nAdicao).I("nSeqAdic", a.nSeqAdic).T("cFabricante", a.cFabricante).VO("vDescDI", a.vDescDI);
+            ad.IO("nAdicao", a.nAdicao)
+                .I("nSeqAdic", a.nSeqAdic)
+                .T("cFabricante", a.cFabricante)
+                .VO("vDescDI", a.vDescDI);
         }
     }
     n.O("xPed", p.xPed).IO("nItemPed", p.nItemPed);
@@ -479,7 +459,10 @@ void Prod(No n, const TProd& p)
         ra.O("cAgreg", r.cAgreg);
     }
     if (p.ComMed)
-        n.Filho("med").T("cProdANVISA", p.med.cProdANVISA).O("xMotivoIsencao", p.med.xMotivoIsencao).V("vPMC", p.med.vPMC);
+        n.Filho("med")
+            .T("cProdANVISA", p.med.cProdANVISA)
+            .O("xMotivoIsencao", p.med.xMotivoIsencao)
+            .V("vPMC", p.med.vPMC);
 }
 
 void Imposto(No n, const TDetItem& d, bool simples)
@@ -526,7 +509,10 @@ void Total(No n, const TTotal& t)
         No q = n.Filho("ISSQNtot");
         q.VO("vServ", s.vServ).VO("vBC", s.vBC).VO("vISS", s.vISS).VO("vPIS", s.vPIS).VO("vCOFINS", s.vCOFINS);
         q.T("dCompet", NFe_Data(s.dCompet)).VO("vDeducao", s.vDeducao).VO("vOutro", s.vOutro);
-        q.VO("vDescIncond", s.vDescIncond).VO("vDescCond", s.vDescCond).VO("vISSRet", s.vISSRet).IO("cRegTrib", s.cRegTrib);
+        q.VO("vDescIncond", s.vDescIncond)
+            .VO("vDescCond", s.vDescCond)
+            .VO("vISSRet", s.vISSRet)
+            .IO("cRegTrib", s.cRegTrib);
     }
     if (t.ComRetTrib) {
         const TRetTrib& r = t.retTrib;
@@ -629,17 +615,17 @@ TDateTime DataHoraLer(const std::string& t, std::string* fuso)
 
 void EnderecoLer(const pugi::xml_node& n, TEndereco& e)
 {
-    e.xLgr = Texto(n, "xLgr");
-    e.nro = Texto(n, "nro");
-    e.xCpl = Texto(n, "xCpl");
-    e.xBairro = Texto(n, "xBairro");
-    e.cMun = InteiroLer(Texto(n, "cMun"));
-    e.xMun = Texto(n, "xMun");
-    e.UF = Texto(n, "UF");
-    e.CEP = Texto(n, "CEP");
-    e.cPais = InteiroLer(Texto(n, "cPais"));
-    e.xPais = Texto(n, "xPais");
-    e.fone = Texto(n, "fone");
+    e.xLgr = Xml_Texto(n, "xLgr");
+    e.nro = Xml_Texto(n, "nro");
+    e.xCpl = Xml_Texto(n, "xCpl");
+    e.xBairro = Xml_Texto(n, "xBairro");
+    e.cMun = InteiroLer(Xml_Texto(n, "cMun"));
+    e.xMun = Xml_Texto(n, "xMun");
+    e.UF = Xml_Texto(n, "UF");
+    e.CEP = Xml_Texto(n, "CEP");
+    e.cPais = InteiroLer(Xml_Texto(n, "cPais"));
+    e.xPais = Xml_Texto(n, "xPais");
+    e.fone = Xml_Texto(n, "fone");
 }
 
 template <typename E>
@@ -674,7 +660,7 @@ void IcmsLer(const pugi::xml_node& icms, TICMS& c)
                    {"vBCEfet", &TICMS::vBCEfet}, {"vICMSEfet", &TICMS::vICMSEfet}, {"vICMSOp", &TICMS::vICMSOp},
                    {"vICMSDif", &TICMS::vICMSDif}, {"vICMSMono", &TICMS::vICMSMono}};
     for (const auto& v : valores)
-        c.*v.v = ValorLer(Texto(g, v.nome));
+        c.*v.v = ValorLer(Xml_Texto(g, v.nome));
     const struct {
         const char* nome;
         double TICMS::*v;
@@ -685,8 +671,8 @@ void IcmsLer(const pugi::xml_node& icms, TICMS& c)
                    {"pICMSEfet", &TICMS::pICMSEfet}, {"pDif", &TICMS::pDif}, {"qBCMono", &TICMS::qBCMono},
                    {"adRemICMS", &TICMS::adRemICMS}};
     for (const auto& v : numeros)
-        c.*v.v = NumeroLer(Texto(g, v.nome));
-    c.motDesICMS = InteiroLer(Texto(g, "motDesICMS"));
+        c.*v.v = NumeroLer(Xml_Texto(g, v.nome));
+    c.motDesICMS = InteiroLer(Xml_Texto(g, "motDesICMS"));
 }
 
 template <typename TGrupo, typename TCst>
@@ -699,11 +685,11 @@ void PisCofinsLer(const pugi::xml_node& raiz, TGrupo& c, bool (*conv)(const std:
     if (!g)
         return;
     EnumLer(g, "CST", conv, c.CST);
-    c.vBC = ValorLer(Texto(g, "vBC"));
-    aliquota = NumeroLer(Texto(g, aliq));
-    c.qBCProd = NumeroLer(Texto(g, "qBCProd"));
-    c.vAliqProd = NumeroLer(Texto(g, "vAliqProd"));
-    v = ValorLer(Texto(g, valor));
+    c.vBC = ValorLer(Xml_Texto(g, "vBC"));
+    aliquota = NumeroLer(Xml_Texto(g, aliq));
+    c.qBCProd = NumeroLer(Xml_Texto(g, "qBCProd"));
+    c.vAliqProd = NumeroLer(Xml_Texto(g, "vAliqProd"));
+    v = ValorLer(Xml_Texto(g, valor));
 }
 
 void DetLer(const pugi::xml_node& n, TDetItem& d)
@@ -711,93 +697,94 @@ void DetLer(const pugi::xml_node& n, TDetItem& d)
     d.nItem = InteiroLer(n.attribute("nItem").value());
     const pugi::xml_node p = Xml_Filho(n, "prod");
     TProd& r = d.prod;
-    r.cProd = Texto(p, "cProd");
-    r.cEAN = Texto(p, "cEAN");
-    r.xProd = Texto(p, "xProd");
-    r.NCM = Texto(p, "NCM");
-    r.CEST = Texto(p, "CEST");
-    r.cBenef = Texto(p, "cBenef");
-    r.EXTIPI = Texto(p, "EXTIPI");
-    r.CFOP = Texto(p, "CFOP");
-    r.uCom = Texto(p, "uCom");
-    r.qCom = NumeroLer(Texto(p, "qCom"));
-    r.vUnCom = NumeroLer(Texto(p, "vUnCom"));
-    r.vProd = ValorLer(Texto(p, "vProd"));
-    r.cEANTrib = Texto(p, "cEANTrib");
-    r.uTrib = Texto(p, "uTrib");
-    r.qTrib = NumeroLer(Texto(p, "qTrib"));
-    r.vUnTrib = NumeroLer(Texto(p, "vUnTrib"));
-    r.vFrete = ValorLer(Texto(p, "vFrete"));
-    r.vSeg = ValorLer(Texto(p, "vSeg"));
-    r.vDesc = ValorLer(Texto(p, "vDesc"));
-    r.vOutro = ValorLer(Texto(p, "vOutro"));
-    r.indTot = Texto(p, "indTot") != "0";
-    r.xPed = Texto(p, "xPed");
-    r.nItemPed = InteiroLer(Texto(p, "nItemPed"));
+    r.cProd = Xml_Texto(p, "cProd");
+    r.cEAN = Xml_Texto(p, "cEAN");
+    r.xProd = Xml_Texto(p, "xProd");
+    r.NCM = Xml_Texto(p, "NCM");
+    r.CEST = Xml_Texto(p, "CEST");
+    r.cBenef = Xml_Texto(p, "cBenef");
+    r.EXTIPI = Xml_Texto(p, "EXTIPI");
+    r.CFOP = Xml_Texto(p, "CFOP");
+    r.uCom = Xml_Texto(p, "uCom");
+    r.qCom = NumeroLer(Xml_Texto(p, "qCom"));
+    r.vUnCom = NumeroLer(Xml_Texto(p, "vUnCom"));
+    r.vProd = ValorLer(Xml_Texto(p, "vProd"));
+    r.cEANTrib = Xml_Texto(p, "cEANTrib");
+    r.uTrib = Xml_Texto(p, "uTrib");
+    r.qTrib = NumeroLer(Xml_Texto(p, "qTrib"));
+    r.vUnTrib = NumeroLer(Xml_Texto(p, "vUnTrib"));
+    r.vFrete = ValorLer(Xml_Texto(p, "vFrete"));
+    r.vSeg = ValorLer(Xml_Texto(p, "vSeg"));
+    r.vDesc = ValorLer(Xml_Texto(p, "vDesc"));
+    r.vOutro = ValorLer(Xml_Texto(p, "vOutro"));
+    r.indTot = Xml_Texto(p, "indTot") != "0";
+    r.xPed = Xml_Texto(p, "xPed");
+    r.nItemPed = InteiroLer(Xml_Texto(p, "nItemPed"));
     for (pugi::xml_node f = p.first_child(); f; f = f.next_sibling()) {
         const char* nome = Xml_NomeLocal(f);
         if (std::strcmp(nome, "DI") == 0) {
             TDI di;
-            di.nDI = Texto(f, "nDI");
-            di.dDI = DataHoraLer(Texto(f, "dDI"), nullptr);
-            di.xLocDesemb = Texto(f, "xLocDesemb");
-            di.UFDesemb = Texto(f, "UFDesemb");
-            di.dDesemb = DataHoraLer(Texto(f, "dDesemb"), nullptr);
-            di.tpViaTransp = InteiroLer(Texto(f, "tpViaTransp"));
-            di.vAFRMM = ValorLer(Texto(f, "vAFRMM"));
-            di.tpIntermedio = InteiroLer(Texto(f, "tpIntermedio"));
-            di.CNPJ = Texto(f, "CNPJ");
-            di.UFTerceiro = Texto(f, "UFTerceiro");
-            di.cExportador = Texto(f, "cExportador");
+            di.nDI = Xml_Texto(f, "nDI");
+            di.dDI = DataHoraLer(Xml_Texto(f, "dDI"), nullptr);
+            di.xLocDesemb = Xml_Texto(f, "xLocDesemb");
+            di.UFDesemb = Xml_Texto(f, "UFDesemb");
+            di.dDesemb = DataHoraLer(Xml_Texto(f, "dDesemb"), nullptr);
+            di.tpViaTransp = InteiroLer(Xml_Texto(f, "tpViaTransp"));
+            di.vAFRMM = ValorLer(Xml_Texto(f, "vAFRMM"));
+            di.tpIntermedio = InteiroLer(Xml_Texto(f, "tpIntermedio"));
+            di.CNPJ = Xml_Texto(f, "CNPJ");
+            di.UFTerceiro = Xml_Texto(f, "UFTerceiro");
+            di.cExportador = Xml_Texto(f, "cExportador");
             for (pugi::xml_node a = f.first_child(); a; a = a.next_sibling())
                 if (std::strcmp(Xml_NomeLocal(a), "adi") == 0)
-                    di.adi.push_back({InteiroLer(Texto(a, "nAdicao")), InteiroLer(Texto(a, "nSeqAdic")),
-                                      Texto(a, "cFabricante"), ValorLer(Texto(a, "vDescDI"))});
+                    di.adi.push_back({InteiroLer(Xml_Texto(a, "nAdicao")), InteiroLer(Xml_Texto(a, "nSeqAdic")),
+                                      Xml_Texto(a, "cFabricante"), ValorLer(Xml_Texto(a, "vDescDI"))});
             r.DI.push_back(std::move(di));
         } else if (std::strcmp(nome, "rastro") == 0) {
-            r.rastro.push_back({Texto(f, "nLote"), NumeroLer(Texto(f, "qLote")), DataHoraLer(Texto(f, "dFab"), nullptr),
-                                DataHoraLer(Texto(f, "dVal"), nullptr), Texto(f, "cAgreg")});
+            r.rastro.push_back({Xml_Texto(f, "nLote"), NumeroLer(Xml_Texto(f, "qLote")),
+                                DataHoraLer(Xml_Texto(f, "dFab"), nullptr), DataHoraLer(Xml_Texto(f, "dVal"), nullptr),
+                                Xml_Texto(f, "cAgreg")});
         } else if (std::strcmp(nome, "med") == 0) {
             r.ComMed = true;
-            r.med = {Texto(f, "cProdANVISA"), Texto(f, "xMotivoIsencao"), ValorLer(Texto(f, "vPMC"))};
+            r.med = {Xml_Texto(f, "cProdANVISA"), Xml_Texto(f, "xMotivoIsencao"), ValorLer(Xml_Texto(f, "vPMC"))};
         }
     }
     const pugi::xml_node imp = Xml_Filho(n, "imposto");
     TImposto& i = d.imposto;
-    i.vTotTrib = ValorLer(Texto(imp, "vTotTrib"));
+    i.vTotTrib = ValorLer(Xml_Texto(imp, "vTotTrib"));
     if (const pugi::xml_node icms = Xml_Filho(imp, "ICMS"))
         IcmsLer(icms, i.ICMS);
     if (const pugi::xml_node ipi = Xml_Filho(imp, "IPI")) {
         i.ComIPI = true;
-        i.IPI.CNPJProd = Texto(ipi, "CNPJProd");
-        i.IPI.cSelo = Texto(ipi, "cSelo");
-        i.IPI.qSelo = InteiroLer(Texto(ipi, "qSelo"));
-        i.IPI.cEnq = Texto(ipi, "cEnq");
+        i.IPI.CNPJProd = Xml_Texto(ipi, "CNPJProd");
+        i.IPI.cSelo = Xml_Texto(ipi, "cSelo");
+        i.IPI.qSelo = InteiroLer(Xml_Texto(ipi, "qSelo"));
+        i.IPI.cEnq = Xml_Texto(ipi, "cEnq");
         pugi::xml_node g = Xml_Filho(ipi, "IPITrib");
         if (!g)
             g = Xml_Filho(ipi, "IPINT");
         EnumLer(g, "CST", &CstIpi_DeTexto, i.IPI.CST);
-        i.IPI.vBC = ValorLer(Texto(g, "vBC"));
-        i.IPI.pIPI = NumeroLer(Texto(g, "pIPI"));
-        i.IPI.qUnid = NumeroLer(Texto(g, "qUnid"));
-        i.IPI.vUnid = NumeroLer(Texto(g, "vUnid"));
-        i.IPI.vIPI = ValorLer(Texto(g, "vIPI"));
+        i.IPI.vBC = ValorLer(Xml_Texto(g, "vBC"));
+        i.IPI.pIPI = NumeroLer(Xml_Texto(g, "pIPI"));
+        i.IPI.qUnid = NumeroLer(Xml_Texto(g, "qUnid"));
+        i.IPI.vUnid = NumeroLer(Xml_Texto(g, "vUnid"));
+        i.IPI.vIPI = ValorLer(Xml_Texto(g, "vIPI"));
     }
     if (const pugi::xml_node ii = Xml_Filho(imp, "II")) {
         i.ComII = true;
-        i.II = {ValorLer(Texto(ii, "vBC")), ValorLer(Texto(ii, "vDespAdu")), ValorLer(Texto(ii, "vII")),
-                ValorLer(Texto(ii, "vIOF"))};
+        i.II = {ValorLer(Xml_Texto(ii, "vBC")), ValorLer(Xml_Texto(ii, "vDespAdu")), ValorLer(Xml_Texto(ii, "vII")),
+                ValorLer(Xml_Texto(ii, "vIOF"))};
     }
     if (const pugi::xml_node s = Xml_Filho(imp, "ISSQN")) {
         i.ComISSQN = true;
-        i.ISSQN.vBC = ValorLer(Texto(s, "vBC"));
-        i.ISSQN.vAliq = NumeroLer(Texto(s, "vAliq"));
-        i.ISSQN.vISSQN = ValorLer(Texto(s, "vISSQN"));
-        i.ISSQN.cMunFG = InteiroLer(Texto(s, "cMunFG"));
-        i.ISSQN.cListServ = Texto(s, "cListServ");
-        i.ISSQN.indISS = InteiroLer(Texto(s, "indISS"));
-        i.ISSQN.cServico = Texto(s, "cServico");
-        i.ISSQN.indIncentivo = InteiroLer(Texto(s, "indIncentivo"));
+        i.ISSQN.vBC = ValorLer(Xml_Texto(s, "vBC"));
+        i.ISSQN.vAliq = NumeroLer(Xml_Texto(s, "vAliq"));
+        i.ISSQN.vISSQN = ValorLer(Xml_Texto(s, "vISSQN"));
+        i.ISSQN.cMunFG = InteiroLer(Xml_Texto(s, "cMunFG"));
+        i.ISSQN.cListServ = Xml_Texto(s, "cListServ");
+        i.ISSQN.indISS = InteiroLer(Xml_Texto(s, "indISS"));
+        i.ISSQN.cServico = Xml_Texto(s, "cServico");
+        i.ISSQN.indIncentivo = InteiroLer(Xml_Texto(s, "indIncentivo"));
     }
     if (const pugi::xml_node pis = Xml_Filho(imp, "PIS"))
         PisCofinsLer(pis, i.PIS, &CSTPis_DeTexto, "pPIS", i.PIS.pPIS, "vPIS", i.PIS.vPIS);
@@ -806,22 +793,22 @@ void DetLer(const pugi::xml_node& n, TDetItem& d)
     if (const pugi::xml_node u = Xml_Filho(imp, "ICMSUFDest")) {
         i.ComICMSUFDest = true;
         TICMSUFDest& g = i.ICMSUFDest;
-        g.vBCUFDest = ValorLer(Texto(u, "vBCUFDest"));
-        g.vBCFCPUFDest = ValorLer(Texto(u, "vBCFCPUFDest"));
-        g.pFCPUFDest = NumeroLer(Texto(u, "pFCPUFDest"));
-        g.pICMSUFDest = NumeroLer(Texto(u, "pICMSUFDest"));
-        g.pICMSInter = NumeroLer(Texto(u, "pICMSInter"));
-        g.pICMSInterPart = NumeroLer(Texto(u, "pICMSInterPart"));
-        g.vFCPUFDest = ValorLer(Texto(u, "vFCPUFDest"));
-        g.vICMSUFDest = ValorLer(Texto(u, "vICMSUFDest"));
-        g.vICMSUFRemet = ValorLer(Texto(u, "vICMSUFRemet"));
+        g.vBCUFDest = ValorLer(Xml_Texto(u, "vBCUFDest"));
+        g.vBCFCPUFDest = ValorLer(Xml_Texto(u, "vBCFCPUFDest"));
+        g.pFCPUFDest = NumeroLer(Xml_Texto(u, "pFCPUFDest"));
+        g.pICMSUFDest = NumeroLer(Xml_Texto(u, "pICMSUFDest"));
+        g.pICMSInter = NumeroLer(Xml_Texto(u, "pICMSInter"));
+        g.pICMSInterPart = NumeroLer(Xml_Texto(u, "pICMSInterPart"));
+        g.vFCPUFDest = ValorLer(Xml_Texto(u, "vFCPUFDest"));
+        g.vICMSUFDest = ValorLer(Xml_Texto(u, "vICMSUFDest"));
+        g.vICMSUFRemet = ValorLer(Xml_Texto(u, "vICMSUFRemet"));
     }
     if (const pugi::xml_node dv = Xml_Filho(n, "impostoDevol")) {
         d.ComImpostoDevol = true;
-        d.impostoDevol.pDevol = NumeroLer(Texto(dv, "pDevol"));
-        d.impostoDevol.vIPIDevol = ValorLer(Texto(Xml_Filho(dv, "IPI"), "vIPIDevol"));
+        d.impostoDevol.pDevol = NumeroLer(Xml_Texto(dv, "pDevol"));
+        d.impostoDevol.vIPIDevol = ValorLer(Xml_Texto(Xml_Filho(dv, "IPI"), "vIPIDevol"));
     }
-    d.infAdProd = Texto(n, "infAdProd");
+    d.infAdProd = Xml_Texto(n, "infAdProd");
 }
 
 void TotalLer(const pugi::xml_node& n, TTotal& t)
@@ -841,28 +828,29 @@ void TotalLer(const pugi::xml_node& n, TTotal& t)
                    {"vCOFINS", &TICMSTot::vCOFINS}, {"vOutro", &TICMSTot::vOutro}, {"vNF", &TICMSTot::vNF},
                    {"vTotTrib", &TICMSTot::vTotTrib}};
     for (const auto& v : valores)
-        r.*v.v = ValorLer(Texto(c, v.nome));
+        r.*v.v = ValorLer(Xml_Texto(c, v.nome));
     if (const pugi::xml_node s = Xml_Filho(n, "ISSQNtot")) {
         t.ComISSQNtot = true;
         TISSQNtot& q = t.ISSQNtot;
-        q.vServ = ValorLer(Texto(s, "vServ"));
-        q.vBC = ValorLer(Texto(s, "vBC"));
-        q.vISS = ValorLer(Texto(s, "vISS"));
-        q.vPIS = ValorLer(Texto(s, "vPIS"));
-        q.vCOFINS = ValorLer(Texto(s, "vCOFINS"));
-        q.dCompet = DataHoraLer(Texto(s, "dCompet"), nullptr);
-        q.vDeducao = ValorLer(Texto(s, "vDeducao"));
-        q.vOutro = ValorLer(Texto(s, "vOutro"));
-        q.vDescIncond = ValorLer(Texto(s, "vDescIncond"));
-        q.vDescCond = ValorLer(Texto(s, "vDescCond"));
-        q.vISSRet = ValorLer(Texto(s, "vISSRet"));
-        q.cRegTrib = InteiroLer(Texto(s, "cRegTrib"));
+        q.vServ = ValorLer(Xml_Texto(s, "vServ"));
+        q.vBC = ValorLer(Xml_Texto(s, "vBC"));
+        q.vISS = ValorLer(Xml_Texto(s, "vISS"));
+        q.vPIS = ValorLer(Xml_Texto(s, "vPIS"));
+        q.vCOFINS = ValorLer(Xml_Texto(s, "vCOFINS"));
+        q.dCompet = DataHoraLer(Xml_Texto(s, "dCompet"), nullptr);
+        q.vDeducao = ValorLer(Xml_Texto(s, "vDeducao"));
+        q.vOutro = ValorLer(Xml_Texto(s, "vOutro"));
+        q.vDescIncond = ValorLer(Xml_Texto(s, "vDescIncond"));
+        q.vDescCond = ValorLer(Xml_Texto(s, "vDescCond"));
+        q.vISSRet = ValorLer(Xml_Texto(s, "vISSRet"));
+        q.cRegTrib = InteiroLer(Xml_Texto(s, "cRegTrib"));
     }
     if (const pugi::xml_node s = Xml_Filho(n, "retTrib")) {
         t.ComRetTrib = true;
-        t.retTrib = {ValorLer(Texto(s, "vRetPIS")), ValorLer(Texto(s, "vRetCOFINS")), ValorLer(Texto(s, "vRetCSLL")),
-                     ValorLer(Texto(s, "vBCIRRF")), ValorLer(Texto(s, "vIRRF")), ValorLer(Texto(s, "vBCRetPrev")),
-                     ValorLer(Texto(s, "vRetPrev"))};
+        t.retTrib = {ValorLer(Xml_Texto(s, "vRetPIS")),  ValorLer(Xml_Texto(s, "vRetCOFINS")),
+                     ValorLer(Xml_Texto(s, "vRetCSLL")), ValorLer(Xml_Texto(s, "vBCIRRF")),
+                     ValorLer(Xml_Texto(s, "vIRRF")),    ValorLer(Xml_Texto(s, "vBCRetPrev")),
+                     ValorLer(Xml_Texto(s, "vRetPrev"))};
     }
 }
 
@@ -907,7 +895,8 @@ std::string NFe_GerarChave(TNFe& nfe)
         throw ENFe("O CNPJ do emitente não é válido: " + doc);
     doc = std::string(14 - doc.size(), '0') + doc;
     if (i.nNF <= 0 || i.nNF > 999999999 || i.serie < 0 || i.serie > 999)
-        throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" + std::to_string(i.serie));
+        throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" +
+                   std::to_string(i.serie));
     while (i.cNF <= 0 || i.cNF > 99999999 || i.cNF == i.nNF || i.cNF % 11111111 == 0 || i.cNF == 12345678 ||
            i.cNF == 87654321) {
         unsigned int r = 0;
@@ -1047,57 +1036,58 @@ TNFe NFe_LerXml(const std::string& xml)
     nfe.Id = inf.attribute("Id").value();
     const pugi::xml_node ide = Xml_Filho(inf, "ide");
     TIde& i = nfe.ide;
-    i.cUF = InteiroLer(Texto(ide, "cUF"));
-    i.cNF = InteiroLer(Texto(ide, "cNF"));
-    i.natOp = Texto(ide, "natOp");
+    i.cUF = InteiroLer(Xml_Texto(ide, "cUF"));
+    i.cNF = InteiroLer(Xml_Texto(ide, "cNF"));
+    i.natOp = Xml_Texto(ide, "natOp");
     EnumLer(ide, "mod", &ModeloDF_DeTexto, i.modelo);
-    i.serie = InteiroLer(Texto(ide, "serie"));
-    i.nNF = InteiroLer(Texto(ide, "nNF"));
-    i.dhEmi = DataHoraLer(Texto(ide, "dhEmi"), &nfe.FusoHorario);
-    i.dhSaiEnt = DataHoraLer(Texto(ide, "dhSaiEnt"), nullptr);
+    i.serie = InteiroLer(Xml_Texto(ide, "serie"));
+    i.nNF = InteiroLer(Xml_Texto(ide, "nNF"));
+    i.dhEmi = DataHoraLer(Xml_Texto(ide, "dhEmi"), &nfe.FusoHorario);
+    i.dhSaiEnt = DataHoraLer(Xml_Texto(ide, "dhSaiEnt"), nullptr);
     EnumLer(ide, "tpNF", &TipoNFe_DeTexto, i.tpNF);
     EnumLer(ide, "idDest", &DestinoOperacao_DeTexto, i.idDest);
-    i.cMunFG = InteiroLer(Texto(ide, "cMunFG"));
+    i.cMunFG = InteiroLer(Xml_Texto(ide, "cMunFG"));
     EnumLer(ide, "tpImp", &TipoImpressao_DeTexto, i.tpImp);
     EnumLer(ide, "tpEmis", &TipoEmissao_DeTexto, i.tpEmis);
-    i.cDV = InteiroLer(Texto(ide, "cDV"));
+    i.cDV = InteiroLer(Xml_Texto(ide, "cDV"));
     EnumLer(ide, "tpAmb", &TipoAmbiente_DeTexto, i.tpAmb);
     EnumLer(ide, "finNFe", &FinalidadeNFe_DeTexto, i.finNFe);
     EnumLer(ide, "indFinal", &ConsumidorFinal_DeTexto, i.indFinal);
     EnumLer(ide, "indPres", &PresencaComprador_DeTexto, i.indPres);
     EnumLer(ide, "indIntermed", &Intermediador_DeTexto, i.indIntermed);
     EnumLer(ide, "procEmi", &ProcessoEmissao_DeTexto, i.procEmi);
-    i.verProc = Texto(ide, "verProc");
-    i.dhCont = DataHoraLer(Texto(ide, "dhCont"), nullptr);
-    i.xJust = Texto(ide, "xJust");
+    i.verProc = Xml_Texto(ide, "verProc");
+    i.dhCont = DataHoraLer(Xml_Texto(ide, "dhCont"), nullptr);
+    i.xJust = Xml_Texto(ide, "xJust");
     for (pugi::xml_node r = ide.first_child(); r; r = r.next_sibling()) {
         if (std::strcmp(Xml_NomeLocal(r), "NFref") != 0)
             continue;
         TNFref ref;
-        ref.refNFe = Texto(r, "refNFe");
+        ref.refNFe = Xml_Texto(r, "refNFe");
         if (const pugi::xml_node ecf = Xml_Filho(r, "refECF"))
-            ref.refECF = {Texto(ecf, "mod"), InteiroLer(Texto(ecf, "nECF")), InteiroLer(Texto(ecf, "nCOO"))};
+            ref.refECF = {Xml_Texto(ecf, "mod"), InteiroLer(Xml_Texto(ecf, "nECF")),
+                          InteiroLer(Xml_Texto(ecf, "nCOO"))};
         i.NFref.push_back(ref);
     }
 
     const pugi::xml_node emit = Xml_Filho(inf, "emit");
-    nfe.Emit.CNPJ = Texto(emit, "CNPJ");
-    nfe.Emit.CPF = Texto(emit, "CPF");
-    nfe.Emit.xNome = Texto(emit, "xNome");
-    nfe.Emit.xFant = Texto(emit, "xFant");
+    nfe.Emit.CNPJ = Xml_Texto(emit, "CNPJ");
+    nfe.Emit.CPF = Xml_Texto(emit, "CPF");
+    nfe.Emit.xNome = Xml_Texto(emit, "xNome");
+    nfe.Emit.xFant = Xml_Texto(emit, "xFant");
     EnderecoLer(Xml_Filho(emit, "enderEmit"), nfe.Emit.enderEmit);
-    nfe.Emit.IE = Texto(emit, "IE");
-    nfe.Emit.IEST = Texto(emit, "IEST");
-    nfe.Emit.IM = Texto(emit, "IM");
-    nfe.Emit.CNAE = Texto(emit, "CNAE");
+    nfe.Emit.IE = Xml_Texto(emit, "IE");
+    nfe.Emit.IEST = Xml_Texto(emit, "IEST");
+    nfe.Emit.IM = Xml_Texto(emit, "IM");
+    nfe.Emit.CNAE = Xml_Texto(emit, "CNAE");
     EnumLer(emit, "CRT", &CRT_DeTexto, nfe.Emit.CRT);
 
     if (const pugi::xml_node dest = Xml_Filho(inf, "dest")) {
         TDest& d = nfe.dest;
-        d.CNPJ = Texto(dest, "CNPJ");
-        d.CPF = Texto(dest, "CPF");
-        d.idEstrangeiro = Texto(dest, "idEstrangeiro");
-        d.xNome = Texto(dest, "xNome");
+        d.CNPJ = Xml_Texto(dest, "CNPJ");
+        d.CPF = Xml_Texto(dest, "CPF");
+        d.idEstrangeiro = Xml_Texto(dest, "idEstrangeiro");
+        d.xNome = Xml_Texto(dest, "xNome");
         const pugi::xml_node end = Xml_Filho(dest, "enderDest");
         d.ComEndereco = bool(end);
         d.enderDest.cPais = 0;
@@ -1105,15 +1095,15 @@ TNFe NFe_LerXml(const std::string& xml)
         if (end)
             EnderecoLer(end, d.enderDest);
         EnumLer(dest, "indIEDest", &IndicadorIE_DeTexto, d.indIEDest);
-        d.IE = Texto(dest, "IE");
-        d.ISUF = Texto(dest, "ISUF");
-        d.IM = Texto(dest, "IM");
-        d.email = Texto(dest, "email");
+        d.IE = Xml_Texto(dest, "IE");
+        d.ISUF = Xml_Texto(dest, "ISUF");
+        d.IM = Xml_Texto(dest, "IM");
+        d.email = Xml_Texto(dest, "email");
     }
     for (pugi::xml_node n = inf.first_child(); n; n = n.next_sibling()) {
         const char* nome = Xml_NomeLocal(n);
         if (std::strcmp(nome, "autXML") == 0) {
-            nfe.autXML.push_back({Texto(n, "CNPJ"), Texto(n, "CPF")});
+            nfe.autXML.push_back({Xml_Texto(n, "CNPJ"), Xml_Texto(n, "CPF")});
         } else if (std::strcmp(nome, "det") == 0) {
             TDetItem d;
             DetLer(n, d);
@@ -1125,33 +1115,33 @@ TNFe NFe_LerXml(const std::string& xml)
     const pugi::xml_node transp = Xml_Filho(inf, "transp");
     EnumLer(transp, "modFrete", &ModalidadeFrete_DeTexto, nfe.transp.modFrete);
     if (const pugi::xml_node t = Xml_Filho(transp, "transporta"))
-        nfe.transp.transporta = {Texto(t, "CNPJ"), Texto(t, "CPF"), Texto(t, "xNome"), Texto(t, "IE"),
-                                 Texto(t, "xEnder"), Texto(t, "xMun"), Texto(t, "UF")};
+        nfe.transp.transporta = {Xml_Texto(t, "CNPJ"), Xml_Texto(t, "CPF"), Xml_Texto(t, "xNome"), Xml_Texto(t, "IE"),
+                                 Xml_Texto(t, "xEnder"), Xml_Texto(t, "xMun"), Xml_Texto(t, "UF")};
     if (const pugi::xml_node v = Xml_Filho(transp, "veicTransp"))
-        nfe.transp.veicTransp = {Texto(v, "placa"), Texto(v, "UF"), Texto(v, "RNTC")};
+        nfe.transp.veicTransp = {Xml_Texto(v, "placa"), Xml_Texto(v, "UF"), Xml_Texto(v, "RNTC")};
     for (pugi::xml_node v = transp.first_child(); v; v = v.next_sibling()) {
         if (std::strcmp(Xml_NomeLocal(v), "vol") != 0)
             continue;
         TVol vol;
-        vol.qVol = NumeroLer(Texto(v, "qVol"));
-        vol.esp = Texto(v, "esp");
-        vol.marca = Texto(v, "marca");
-        vol.nVol = Texto(v, "nVol");
-        vol.pesoL = NumeroLer(Texto(v, "pesoL"));
-        vol.pesoB = NumeroLer(Texto(v, "pesoB"));
+        vol.qVol = NumeroLer(Xml_Texto(v, "qVol"));
+        vol.esp = Xml_Texto(v, "esp");
+        vol.marca = Xml_Texto(v, "marca");
+        vol.nVol = Xml_Texto(v, "nVol");
+        vol.pesoL = NumeroLer(Xml_Texto(v, "pesoL"));
+        vol.pesoB = NumeroLer(Xml_Texto(v, "pesoB"));
         for (pugi::xml_node l = v.first_child(); l; l = l.next_sibling())
             if (std::strcmp(Xml_NomeLocal(l), "lacres") == 0)
-                vol.lacres.push_back(Texto(l, "nLacre"));
+                vol.lacres.push_back(Xml_Texto(l, "nLacre"));
         nfe.transp.vol.push_back(std::move(vol));
     }
     if (const pugi::xml_node cobr = Xml_Filho(inf, "cobr")) {
         if (const pugi::xml_node f = Xml_Filho(cobr, "fat"))
-            nfe.cobr.fat = {Texto(f, "nFat"), ValorLer(Texto(f, "vOrig")), ValorLer(Texto(f, "vDesc")),
-                            ValorLer(Texto(f, "vLiq"))};
+            nfe.cobr.fat = {Xml_Texto(f, "nFat"), ValorLer(Xml_Texto(f, "vOrig")), ValorLer(Xml_Texto(f, "vDesc")),
+                            ValorLer(Xml_Texto(f, "vLiq"))};
         for (pugi::xml_node u = cobr.first_child(); u; u = u.next_sibling())
             if (std::strcmp(Xml_NomeLocal(u), "dup") == 0)
-                nfe.cobr.dup.push_back(
-                    {Texto(u, "nDup"), DataHoraLer(Texto(u, "dVenc"), nullptr), ValorLer(Texto(u, "vDup"))});
+                nfe.cobr.dup.push_back({Xml_Texto(u, "nDup"), DataHoraLer(Xml_Texto(u, "dVenc"), nullptr),
+                                        ValorLer(Xml_Texto(u, "vDup"))});
     }
     const pugi::xml_node pag = Xml_Filho(inf, "pag");
     for (pugi::xml_node p = pag.first_child(); p; p = p.next_sibling()) {
@@ -1160,65 +1150,73 @@ TNFe NFe_LerXml(const std::string& xml)
         TDetPag d;
         EnumLer(p, "indPag", &IndicadorPagamento_DeTexto, d.indPag);
         EnumLer(p, "tPag", &FormaPagamento_DeTexto, d.tPag);
-        d.xPag = Texto(p, "xPag");
-        d.vPag = ValorLer(Texto(p, "vPag"));
-        d.dPag = DataHoraLer(Texto(p, "dPag"), nullptr);
+        d.xPag = Xml_Texto(p, "xPag");
+        d.vPag = ValorLer(Xml_Texto(p, "vPag"));
+        d.dPag = DataHoraLer(Xml_Texto(p, "dPag"), nullptr);
         if (const pugi::xml_node c = Xml_Filho(p, "card")) {
             d.ComCard = true;
             EnumLer(c, "tpIntegra", &TipoIntegracaoPagamento_DeTexto, d.tpIntegra);
-            d.CNPJ = Texto(c, "CNPJ");
+            d.CNPJ = Xml_Texto(c, "CNPJ");
             d.ComBandeira = bool(Xml_Filho(c, "tBand"));
             EnumLer(c, "tBand", &BandeiraCartao_DeTexto, d.tBand);
-            d.cAut = Texto(c, "cAut");
+            d.cAut = Xml_Texto(c, "cAut");
         }
         nfe.pag.detPag.push_back(std::move(d));
     }
-    nfe.pag.vTroco = ValorLer(Texto(pag, "vTroco"));
+    nfe.pag.vTroco = ValorLer(Xml_Texto(pag, "vTroco"));
     if (const pugi::xml_node n = Xml_Filho(inf, "infIntermed")) {
         nfe.ComInfIntermed = true;
-        nfe.infIntermed = {Texto(n, "CNPJ"), Texto(n, "idCadIntTran")};
+        nfe.infIntermed = {Xml_Texto(n, "CNPJ"), Xml_Texto(n, "idCadIntTran")};
     }
     if (const pugi::xml_node n = Xml_Filho(inf, "infAdic")) {
-        nfe.infAdic.infAdFisco = Texto(n, "infAdFisco");
-        nfe.infAdic.infCpl = Texto(n, "infCpl");
+        nfe.infAdic.infAdFisco = Xml_Texto(n, "infAdFisco");
+        nfe.infAdic.infCpl = Xml_Texto(n, "infCpl");
         for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) {
             const char* nome = Xml_NomeLocal(o);
             if (std::strcmp(nome, "obsCont") == 0)
-                nfe.infAdic.obsCont.push_back({o.attribute("xCampo").value(), Texto(o, "xTexto")});
+                nfe.infAdic.obsCont.push_back({o.attribute("xCampo").value(), Xml_Texto(o, "xTexto")});
             else if (std::strcmp(nome, "obsFisco") == 0)
-                nfe.infAdic.obsFisco.push_back({o.attribute("xCampo").value(), Texto(o, "xTexto")});
+                nfe.infAdic.obsFisco.push_back({o.attribute("xCampo").value(), Xml_Texto(o, "xTexto")});
         }
     }
     if (const pugi::xml_node n = Xml_Filho(inf, "exporta")) {
         nfe.ComExporta = true;
-        nfe.exporta = {Texto(n, "UFSaidaPais"), Texto(n, "xLocExporta"), Texto(n, "xLocDespacho")};
+        nfe.exporta = {Xml_Texto(n, "UFSaidaPais"), Xml_Texto(n, "xLocExporta"), Xml_Texto(n, "xLocDespacho")};
     }
     if (const pugi::xml_node n = Xml_Filho(inf, "compra"))
-        nfe.compra = {Texto(n, "xNEmp"), Texto(n, "xPed"), Texto(n, "xCont")};
+        nfe.compra = {Xml_Texto(n, "xNEmp"), Xml_Texto(n, "xPed"), Xml_Texto(n, "xCont")};
     if (const pugi::xml_node n = Xml_Filho(inf, "infRespTec")) {
         nfe.ComInfRespTec = true;
-        nfe.infRespTec.CNPJ = Texto(n, "CNPJ");
-        nfe.infRespTec.xContato = Texto(n, "xContato");
-        nfe.infRespTec.email = Texto(n, "email");
-        nfe.infRespTec.fone = Texto(n, "fone");
-        nfe.infRespTec.idCSRT = InteiroLer(Texto(n, "idCSRT"));
+        nfe.infRespTec.CNPJ = Xml_Texto(n, "CNPJ");
+        nfe.infRespTec.xContato = Xml_Texto(n, "xContato");
+        nfe.infRespTec.email = Xml_Texto(n, "email");
+        nfe.infRespTec.fone = Xml_Texto(n, "fone");
+        nfe.infRespTec.idCSRT = InteiroLer(Xml_Texto(n, "idCSRT"));
     }
     if (const pugi::xml_node s = Xml_Filho(nfeNo, "infNFeSupl"))
-        nfe.infNFeSupl = {Texto(s, "qrCode"), Texto(s, "urlChave")};
-    if (const pugi::xml_node prot = Xml_Filho(raiz, "protNFe")) {
-        const pugi::xml_node p = Xml_Filho(prot, "infProt");
-        TProtNFe& r = nfe.procNFe;
-        r.tpAmb = Texto(p, "tpAmb");
-        r.verAplic = Texto(p, "verAplic");
-        r.chNFe = Texto(p, "chNFe");
-        r.dhRecbto = Texto(p, "dhRecbto");
-        r.nProt = Texto(p, "nProt");
-        r.digVal = Texto(p, "digVal");
-        r.cStat = InteiroLer(Texto(p, "cStat"));
-        r.xMotivo = Texto(p, "xMotivo");
-        r.XML = Salvar(prot);
-    }
+        nfe.infNFeSupl = {Xml_Texto(s, "qrCode"), Xml_Texto(s, "urlChave")};
+    if (const pugi::xml_node prot = Xml_Filho(raiz, "protNFe"))
+        nfe.procNFe = NFe_ProtocoloLer(prot);
     return nfe;
+}
+
+TProtNFe NFe_ProtocoloLer(const pugi::xml_node& prot)
+{
+    const pugi::xml_node p = Xml_Filho(prot, "infProt");
+    TProtNFe r;
+    r.tpAmb = Xml_Texto(p, "tpAmb");
+    r.verAplic = Xml_Texto(p, "verAplic");
+    r.chNFe = Xml_Texto(p, "chNFe");
+    r.dhRecbto = Xml_Texto(p, "dhRecbto");
+    r.nProt = Xml_Texto(p, "nProt");
+    r.digVal = Xml_Texto(p, "digVal");
+    const std::string c = Xml_Texto(p, "cStat");
+    if (c.size() > 4 || c.find_first_not_of("0123456789") != std::string::npos)
+        throw ENFe("O protocolo traz um cStat inválido: " + c);
+    r.cStat = c.empty() ? 0 : std::stoi(c);
+    r.xMotivo = Xml_Texto(p, "xMotivo");
+    r.XML = Xml_SemPrefixo(prot);
+    return r;
 }
 
 std::string NFe_ElementoNFe(const std::string& xml)

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace dfe {
 
 inline constexpr const char* cNamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
@@ -408,6 +412,8 @@ std::string NFe_Chave(const TNFe& nfe);
 std::string NFe_GerarXml(TNFe& nfe);
 // Reads an NFe or an nfeProc (its protocol into procNFe). Raises ENFe for a text that is neither.
 TNFe NFe_LerXml(const std::string& xml);
+// A protNFe element of an answer or an nfeProc (any prefix); raises ENFe for a cStat that is not a number.
+TProtNFe NFe_ProtocoloLer(const pugi::xml_node& protNFe);
 // The signed NFe element of a text (an NFe or an nfeProc), as its bytes stand.
 std::string NFe_ElementoNFe(const std::string& xml);
 

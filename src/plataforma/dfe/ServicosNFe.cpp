@@ -9,14 +9,9 @@ namespace dfe {
 
 namespace {
 
-std::string Texto(const pugi::xml_node& pai, const char* local)
-{
-    return Xml_Filho(pai, local).text().get();
-}
-
 int Codigo(const pugi::xml_node& pai)
 {
-    const std::string t = Texto(pai, "cStat");
+    const std::string t = Xml_Texto(pai, "cStat");
     if (t.empty())
         return 0;
     if (t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos)
@@ -35,45 +30,13 @@ pugi::xml_node Raiz(pugi::xml_document& doc, const std::string& xml, const char*
     return r;
 }
 
-// A copy without the prefixes the server chose, to stand inside a document of the layout's own namespace.
-void Copiar(const pugi::xml_node& de, pugi::xml_node para)
+TProtNFe ProtLer(const pugi::xml_node& n)
 {
-    for (pugi::xml_attribute a = de.first_attribute(); a; a = a.next_attribute()) {
-        const std::string nome = a.name();
-        if (nome != "xmlns" && nome.rfind("xmlns:", 0) != 0)
-            para.append_attribute(a.name()) = a.value();
+    try {
+        return NFe_ProtocoloLer(n);
+    } catch (const ENFe& e) {
+        throw ERespostaInvalida(e.what());
     }
-    for (pugi::xml_node f = de.first_child(); f; f = f.next_sibling()) {
-        if (f.type() == pugi::node_element)
-            Copiar(f, para.append_child(Xml_NomeLocal(f)));
-        else if (f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata)
-            para.append_child(pugi::node_pcdata).set_value(f.value());
-    }
-}
-
-std::string SemPrefixo(const pugi::xml_node& n)
-{
-    pugi::xml_document d;
-    Copiar(n, d.append_child(Xml_NomeLocal(n)));
-    std::ostringstream s;
-    d.document_element().print(s, "", pugi::format_raw);
-    return s.str();
-}
-
-TProtNFe ProtLer(const pugi::xml_node& prot)
-{
-    const pugi::xml_node p = Xml_Filho(prot, "infProt");
-    TProtNFe r;
-    r.tpAmb = Texto(p, "tpAmb");
-    r.verAplic = Texto(p, "verAplic");
-    r.chNFe = Texto(p, "chNFe");
-    r.dhRecbto = Texto(p, "dhRecbto");
-    r.nProt = Texto(p, "nProt");
-    r.digVal = Texto(p, "digVal");
-    r.cStat = Codigo(p);
-    r.xMotivo = Texto(p, "xMotivo");
-    r.XML = SemPrefixo(prot);
-    return r;
 }
 
 std::vector<TProtNFe> ProtsLer(const pugi::xml_node& r)
@@ -83,6 +46,16 @@ std::vector<TProtNFe> ProtsLer(const pugi::xml_node& r)
         if (n.type() == pugi::node_element && std::strcmp(Xml_NomeLocal(n), "protNFe") == 0)
             l.push_back(ProtLer(n));
     return l;
+}
+
+void CabecalhoLer(const pugi::xml_node& r, TRetornoNFe& a)
+{
+    a.tpAmb = Xml_Texto(r, "tpAmb");
+    a.verAplic = Xml_Texto(r, "verAplic");
+    a.cStat = Codigo(r);
+    a.xMotivo = Xml_Texto(r, "xMotivo");
+    a.cUF = Xml_Texto(r, "cUF");
+    a.dhRecbto = Xml_Texto(r, "dhRecbto");
 }
 
 std::string Mensagem(const char* raiz, const std::function<void(pugi::xml_node)>& corpo)
@@ -171,15 +144,10 @@ TRetConsStatServ RetConsStatServ_Ler(const std::string& pXml)
     pugi::xml_document doc;
     const pugi::xml_node r = Raiz(doc, pXml, "retConsStatServ");
     TRetConsStatServ a;
-    a.tpAmb = Texto(r, "tpAmb");
-    a.verAplic = Texto(r, "verAplic");
-    a.cStat = Codigo(r);
-    a.xMotivo = Texto(r, "xMotivo");
-    a.cUF = Texto(r, "cUF");
-    a.dhRecbto = Texto(r, "dhRecbto");
-    a.tMed = Texto(r, "tMed");
-    a.dhRetorno = Texto(r, "dhRetorno");
-    a.xObs = Texto(r, "xObs");
+    CabecalhoLer(r, a);
+    a.tMed = Xml_Texto(r, "tMed");
+    a.dhRetorno = Xml_Texto(r, "dhRetorno");
+    a.xObs = Xml_Texto(r, "xObs");
     return a;
 }
 
@@ -188,15 +156,10 @@ TRetEnviNFe RetEnviNFe_Ler(const std::string& pXml)
     pugi::xml_document doc;
     const pugi::xml_node r = Raiz(doc, pXml, "retEnviNFe");
     TRetEnviNFe a;
-    a.tpAmb = Texto(r, "tpAmb");
-    a.verAplic = Texto(r, "verAplic");
-    a.cStat = Codigo(r);
-    a.xMotivo = Texto(r, "xMotivo");
-    a.cUF = Texto(r, "cUF");
-    a.dhRecbto = Texto(r, "dhRecbto");
+    CabecalhoLer(r, a);
     const pugi::xml_node rec = Xml_Filho(r, "infRec");
-    a.nRec = Texto(rec, "nRec");
-    a.tMed = Texto(rec, "tMed");
+    a.nRec = Xml_Texto(rec, "nRec");
+    a.tMed = Xml_Texto(rec, "tMed");
     a.protNFe = ProtsLer(r);
     return a;
 }
@@ -206,15 +169,10 @@ TRetConsReciNFe RetConsReciNFe_Ler(const std::string& pXml)
     pugi::xml_document doc;
     const pugi::xml_node r = Raiz(doc, pXml, "retConsReciNFe");
     TRetConsReciNFe a;
-    a.tpAmb = Texto(r, "tpAmb");
-    a.verAplic = Texto(r, "verAplic");
-    a.nRec = Texto(r, "nRec");
-    a.cStat = Codigo(r);
-    a.xMotivo = Texto(r, "xMotivo");
-    a.cUF = Texto(r, "cUF");
-    a.dhRecbto = Texto(r, "dhRecbto");
-    a.cMsg = Texto(r, "cMsg");
-    a.xMsg = Texto(r, "xMsg");
+    CabecalhoLer(r, a);
+    a.nRec = Xml_Texto(r, "nRec");
+    a.cMsg = Xml_Texto(r, "cMsg");
+    a.xMsg = Xml_Texto(r, "xMsg");
     a.protNFe = ProtsLer(r);
     return a;
 }
@@ -224,13 +182,8 @@ TRetConsSitNFe RetConsSitNFe_Ler(const std::string& pXml)
     pugi::xml_document doc;
     const pugi::xml_node r = Raiz(doc, pXml, "retConsSitNFe");
     TRetConsSitNFe a;
-    a.tpAmb = Texto(r, "tpAmb");
-    a.verAplic = Texto(r, "verAplic");
-    a.cStat = Codigo(r);
-    a.xMotivo = Texto(r, "xMotivo");
-    a.cUF = Texto(r, "cUF");
-    a.dhRecbto = Texto(r, "dhRecbto");
-    a.chNFe = Texto(r, "chNFe");
+    CabecalhoLer(r, a);
+    a.chNFe = Xml_Texto(r, "chNFe");
     if (const pugi::xml_node p = Xml_Filho(r, "protNFe")) {
         a.ComProtNFe = true;
         a.protNFe = ProtLer(p);
@@ -240,13 +193,13 @@ TRetConsSitNFe RetConsSitNFe_Ler(const std::string& pXml)
             continue;
         const char* nome = Xml_NomeLocal(n);
         if (std::strcmp(nome, "procEventoNFe") == 0) {
-            a.procEventoNFe.push_back(SemPrefixo(n));
+            a.procEventoNFe.push_back(Xml_SemPrefixo(n));
             const pugi::xml_node inf = Xml_Filho(Xml_Filho(n, "retEvento"), "infEvento");
-            const std::string c = Texto(inf, "cStat");
-            if ((c == "135" || c == "136" || c == "155") && !Texto(inf, "nProt").empty())
-                a.nProtEvento = Texto(inf, "nProt");
+            const std::string c = Xml_Texto(inf, "cStat");
+            if ((c == "135" || c == "136" || c == "155") && !Xml_Texto(inf, "nProt").empty())
+                a.nProtEvento = Xml_Texto(inf, "nProt");
         } else if (std::strcmp(nome, "retCancNFe") == 0) {
-            const std::string p = Texto(Xml_Filho(n, "infCanc"), "nProt");
+            const std::string p = Xml_Texto(Xml_Filho(n, "infCanc"), "nProt");
             if (!p.empty())
                 a.nProtEvento = p;
         }

@@ -25,31 +25,30 @@ public:
     using Exception::Exception;
 };
 
-struct TRetConsStatServ {
-    std::string tpAmb, verAplic, cUF, dhRecbto, tMed, dhRetorno, xObs;
+// What every answer of these services carries.
+struct TRetornoNFe {
+    std::string tpAmb, verAplic, cUF, dhRecbto;
     int cStat = 0;
     std::string xMotivo;
 };
 
-struct TRetEnviNFe {
-    std::string tpAmb, verAplic, cUF, dhRecbto, nRec, tMed;
-    int cStat = 0;
-    std::string xMotivo;
+struct TRetConsStatServ : TRetornoNFe {
+    std::string tMed, dhRetorno, xObs;
+};
+
+struct TRetEnviNFe : TRetornoNFe {
+    std::string nRec, tMed;
     std::vector<TProtNFe> protNFe;  // synchronous answers
 };
 
-struct TRetConsReciNFe {
-    std::string tpAmb, verAplic, nRec, cUF, dhRecbto, cMsg, xMsg;
-    int cStat = 0;
-    std::string xMotivo;
+struct TRetConsReciNFe : TRetornoNFe {
+    std::string nRec, cMsg, xMsg;
     std::vector<TProtNFe> protNFe;
 };
 
 // The query's answer; a cancelled document also brings the protocol of its cancellation event.
-struct TRetConsSitNFe {
-    std::string tpAmb, verAplic, cUF, dhRecbto, chNFe;
-    int cStat = 0;
-    std::string xMotivo;
+struct TRetConsSitNFe : TRetornoNFe {
+    std::string chNFe;
     bool ComProtNFe = false;
     TProtNFe protNFe;
     std::string nProtEvento;  // nProt of the latest homologated event (cancellation ...)

@@ -19,7 +19,12 @@ enum TpcnConsumidorFinal { cfNao, cfConsumidorFinal };
 enum TpcnPresencaComprador { pcNao, pcPresencial, pcInternet, pcTeleatendimento, pcEntregaDomicilio,
                              pcPresencialForaDoEstabelecimento, pcOutros };
 enum TpcnIntermediador { iiSemOperacao, iiOperacaoSemIntermediador, iiOperacaoComIntermediador };
-enum TpcnProcessoEmissao { peAplicativoContribuinte, peAvulsaFisco, peAvulsaContribuinte, peContribuinteAplicativoFisco };
+enum TpcnProcessoEmissao {
+    peAplicativoContribuinte,
+    peAvulsaFisco,
+    peAvulsaContribuinte,
+    peContribuinteAplicativoFisco
+};
 // CRT 1 simples nacional, 2 simples with excess of gross revenue, 3 normal regime, 4 MEI.
 enum TpcnCRT { crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal, crtMEI };
 enum TpcnIndicadorIE { inContribuinte, inIsento, inNaoContribuinte };
@@ -34,7 +39,8 @@ enum TpcnOrigemMercadoria { oeNacional, oeEstrangeiraImportacaoDireta, oeEstrang
                             oeEstrangeiraAdquiridaBrasilSemSimilar, oeNacionalConteudoImportacaoSuperior70 };
 // modBC of ICMS: 0 margin, 1 list price, 2 maximum price, 3 operation value.
 enum TpcnDeterminacaoBaseIcms { dbiMargemValorAgregado, dbiPauta, dbiPrecoTabelado, dbiValorOperacao };
-// modBCST: 0 maximum price, 1 negative list, 2 positive list, 3 neutral list, 4 margin, 5 list price, 6 operation value.
+// modBCST: 0 maximum price, 1 negative list, 2 positive list, 3 neutral list, 4 margin, 5 list price, 6 operation
+// value.
 enum TpcnDeterminacaoBaseIcmsST { dbisPrecoTabelado, dbisListaNegativa, dbisListaPositiva, dbisListaNeutra,
                                   dbisMargemValorAgregado, dbisPauta, dbisValordaOperacao };
 

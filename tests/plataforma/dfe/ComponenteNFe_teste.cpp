@@ -14,19 +14,17 @@ namespace {
 using namespace dfe;
 using A = AutoridadeFiscalFalsa;
 
-const char* const cSenha = "segredo-teste-componente";
+const char* const cSenha = cSenhaDeTeste;
 const char* const cCsc = "segredo-teste-csc-loja";
 
 std::string Pasta()
 {
-    static QTemporaryDir pasta;
-    return pasta.path().toStdString();
+    return PastaDeTeste();
 }
 
 const CertificadoA1Falso& Certificado()
 {
-    static CertificadoA1Falso c(Pasta(), cSenha, "12345678000195", 86400, true);
-    return c;
+    return CertificadoDeTeste();
 }
 
 std::string PastaEsquemas()
@@ -348,6 +346,7 @@ TEST_F(ComponenteNFe, CertificadoEEsquemaComFalha)
     EXPECT_EQ(nfe.Certificado().Cnpj, "12345678000195");
     EXPECT_GT(nfe.CertificadoVencimento(), Date());
 
+
     // What the schema refuses is named before anything is sent.
     n.NFe.Emit.IE = "IE INVALIDA";
     try {
@@ -358,6 +357,18 @@ TEST_F(ComponenteNFe, CertificadoEEsquemaComFalha)
     }
     EXPECT_NE(n.Alertas, "");
     EXPECT_TRUE(autoridade.Pedidos().empty());
+
+    // An expired certificate signs nothing, unless the check is off.
+    CertificadoA1Falso vencido(Pasta(), cSenha, "12345678000195", -60, true);
+    nfe.Configuracoes.Certificados.ArquivoPFX = vencido.Arquivo();
+    try {
+        nfe.NotasFiscais.Assinar();
+        ADD_FAILURE() << "signed with an expired certificate";
+    } catch (const ECertificado& e) {
+        EXPECT_EQ(std::string(e.what()), "O certificado está vencido.");
+    }
+    nfe.Configuracoes.Certificados.VerificarValidade = false;
+    nfe.NotasFiscais.Assinar();
 }
 
 } // namespace

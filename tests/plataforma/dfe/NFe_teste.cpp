@@ -12,19 +12,16 @@ namespace {
 
 using namespace dfe;
 
-const char* const cSenha = "segredo-teste-assinatura";
+const char* const cSenha = cSenhaDeTeste;
 
 std::string Pasta()
 {
-    static QTemporaryDir pasta;
-    return pasta.path().toStdString();
+    return PastaDeTeste();
 }
 
-// One RSA certificate for the whole program: making a key costs.
 const CertificadoA1Falso& Certificado()
 {
-    static CertificadoA1Falso c(Pasta(), cSenha, "12345678000195", 86400, true);
-    return c;
+    return CertificadoDeTeste();
 }
 
 const TAssinador& Assinador()
@@ -121,6 +118,57 @@ TEST(NFe_GerarXml, NFCeComQrCodeValidaEIdaEVolta)
                                       "segredo-teste-csc");
     n.infNFeSupl.urlChave = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
     ConferirIdaEVolta(n);
+}
+
+// Every ICMS group the issuer's regime gives, each item with the values of its group, valid by the schema and
+// read back to the same codes.
+TEST(NFe_GerarXml, GruposDoIcmsPorCstECsosn)
+{
+    for (const TpcnCRT crt : {crtRegimeNormal, crtSimplesNacional}) {
+        SCOPED_TRACE(CRT_Texto(crt));
+        TNFe n = NotaDeTeste_NFe();
+        n.Emit.CRT = crt;
+        const TDetItem modelo = n.det[1];
+        n.det.clear();
+        const int membros = crt == crtRegimeNormal ? cst90 + 1 : csosn900 + 1;
+        for (int i = 0; i < membros; ++i) {
+            TDetItem d = modelo;
+            d.imposto.ICMS.CST = TCSTIcms(i);
+            d.imposto.ICMS.CSOSN = TCSOSNIcms(i);
+            if (crt == crtRegimeNormal && (d.imposto.ICMS.CST == cst02 || d.imposto.ICMS.CST == cst15 ||
+                                           d.imposto.ICMS.CST == cst45 || d.imposto.ICMS.CST == cst53 ||
+                                           d.imposto.ICMS.CST == cst61 || d.imposto.ICMS.CST == cst80 ||
+                                           d.imposto.ICMS.CST == cst81))
+                continue;  // not issued here
+            TICMS& c = d.imposto.ICMS;
+            c.pRedBC = 10;
+            c.pFCP = 2;
+            c.vBCFCP = c.vBC;
+            c.vFCP = Currency::DeDouble(0.09);
+            c.vICMSDeson = Currency::DeDouble(0.1);
+            c.motDesICMS = 9;
+            c.pCredSN = 1.25;
+            c.vCredICMSSN = Currency::DeDouble(0.06);
+            c.vBCSTRet = Currency::DeDouble(4);
+            c.pST = 18;
+            c.vICMSSTRet = Currency::DeDouble(0.72);
+            c.vICMSSubstituto = Currency::DeDouble(0.5);
+            c.vICMSOp = Currency::DeDouble(0.56);
+            c.pDif = 100;
+            c.vICMSDif = Currency::DeDouble(0.56);
+            n.det.push_back(d);
+        }
+        const std::string xml = Assinador().Assinar(NFe_GerarXml(n));
+        EXPECT_EQ(EsquemaNFe_Validar(Pasta(), "nfe_v4.00.xsd", xml), "");
+        const TNFe lido = NFe_LerXml(xml);
+        ASSERT_EQ(lido.det.size(), n.det.size());
+        for (size_t i = 0; i < n.det.size(); ++i) {
+            if (crt == crtRegimeNormal)
+                EXPECT_EQ(lido.det[i].imposto.ICMS.CST, n.det[i].imposto.ICMS.CST) << i;
+            else
+                EXPECT_EQ(lido.det[i].imposto.ICMS.CSOSN, n.det[i].imposto.ICMS.CSOSN) << i;
+        }
+    }
 }
 
 TEST(NFe_GerarXml, ValoresESeusCasas)

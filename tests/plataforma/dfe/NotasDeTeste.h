@@ -1,9 +1,26 @@
 // NotasDeTeste.h - documents of a store for the tests: an NF-e to a company in another state with ICMS, ST, IPI,
-// PIS, COFINS, transport, bills and a lot; an NFC-e of a counter sale paid by cash and card.
+// PIS, COFINS, transport, bills and a lot; an NFC-e of a counter sale paid by cash and card. The test program's
+// temporary folder and the store's RSA certificate (made once: a key costs).
 #pragma once
+#include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/dfe/NFe.h"
 #include "plataforma/sistema/DataHora.h"
+#include <QTemporaryDir>
 #include <cmath>
+
+inline constexpr const char* cSenhaDeTeste = "segredo-teste-certificado-nfe";
+
+inline std::string PastaDeTeste()
+{
+    static QTemporaryDir pasta;
+    return pasta.path().toStdString();
+}
+
+inline const CertificadoA1Falso& CertificadoDeTeste()
+{
+    static CertificadoA1Falso c(PastaDeTeste(), cSenhaDeTeste, "12345678000195", 86400, true);
+    return c;
+}
 
 inline void NotaDeTeste_Emitente(dfe::TNFe& n, dfe::TpcnCRT crt)
 {

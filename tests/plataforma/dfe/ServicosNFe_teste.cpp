@@ -23,7 +23,8 @@ TEST(ServicosNFe, MensagensValidasPeloEsquema)
               "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>");
     EXPECT_EQ(EsquemaNFe_Validar(Pasta(), "consStatServ_v4.00.xsd", ConsStatServ_Xml(taProducao, 53)), "");
     EXPECT_EQ(EsquemaNFe_Validar(Pasta(), "consSitNFe_v4.00.xsd", ConsSitNFe_Xml(taHomologacao, chave)), "");
-    EXPECT_EQ(EsquemaNFe_Validar(Pasta(), "consReciNFe_v4.00.xsd", ConsReciNFe_Xml(taHomologacao, "351000000000001")), "");
+    EXPECT_EQ(EsquemaNFe_Validar(Pasta(), "consReciNFe_v4.00.xsd", ConsReciNFe_Xml(taHomologacao, "351000000000001")),
+              "");
     EXPECT_NE(EsquemaNFe_Validar(Pasta(), "consSitNFe_v4.00.xsd", ConsSitNFe_Xml(taHomologacao, "1</chNFe>")), "");
     EXPECT_NE(ConsSitNFe_Xml(taHomologacao, "1</chNFe>").find("1&lt;/chNFe&gt;"), std::string::npos);
     EXPECT_THROW(EnviNFe_Xml("", true, {}), ENFe);
@@ -31,7 +32,8 @@ TEST(ServicosNFe, MensagensValidasPeloEsquema)
     EXPECT_THROW(EnviNFe_Xml("1", true, {"<nada/>"}), ENFe);
     EXPECT_EQ(ServicoNFe_Operacao(cServicoAutorizacao), "nfeAutorizacaoLote");
     EXPECT_EQ(ServicoNFe_Operacao(cServicoConsultaProtocolo), "nfeConsultaNF");
-    EXPECT_EQ(ServicoNFe_Namespace(cServicoRetAutorizacao), "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRetAutorizacao4");
+    EXPECT_EQ(ServicoNFe_Namespace(cServicoRetAutorizacao),
+              "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRetAutorizacao4");
 }
 
 // Servers write the layout with a prefix of their choice: the protocol still stands in an nfeProc of the
@@ -53,7 +55,8 @@ TEST(ServicosNFe, RespostasComPrefixo)
     ASSERT_EQ(r.protNFe.size(), 1u);
     EXPECT_EQ(r.protNFe[0].cStat, 100);
     EXPECT_EQ(r.protNFe[0].nProt, "143260000000001");
-    EXPECT_EQ(r.protNFe[0].XML.rfind("<protNFe versao=\"4.00\"><infProt Id=\"ID143260000000001\"><tpAmb>2</tpAmb>", 0), 0u)
+    EXPECT_EQ(r.protNFe[0].XML.rfind("<protNFe versao=\"4.00\"><infProt Id=\"ID143260000000001\"><tpAmb>2</tpAmb>", 0),
+              0u)
         << r.protNFe[0].XML;
 
     const TRetConsSitNFe s = RetConsSitNFe_Ler(

@@ -33,7 +33,8 @@ TEST(TiposNFe, CadaMembroTemSeuCodigo)
     Ida_E_Volta("presenca", pcOutros + 1, &PresencaComprador_Texto, &PresencaComprador_DeTexto);
     Ida_E_Volta("intermediador", iiOperacaoComIntermediador + 1, &Intermediador_Texto, &Intermediador_DeTexto);
     Ida_E_Volta("frete", mfSemFrete + 1, &ModalidadeFrete_Texto, &ModalidadeFrete_DeTexto);
-    Ida_E_Volta("origem", oeNacionalConteudoImportacaoSuperior70 + 1, &OrigemMercadoria_Texto, &OrigemMercadoria_DeTexto);
+    Ida_E_Volta("origem", oeNacionalConteudoImportacaoSuperior70 + 1, &OrigemMercadoria_Texto,
+                &OrigemMercadoria_DeTexto);
     Ida_E_Volta("modBCST", dbisValordaOperacao + 1, &DeterminacaoBaseIcmsST_Texto, &DeterminacaoBaseIcmsST_DeTexto);
     Ida_E_Volta("cst", cst90 + 1, &CSTIcms_Texto, &CSTIcms_DeTexto);
     Ida_E_Volta("csosn", csosn900 + 1, &CSOSNIcms_Texto, &CSOSNIcms_DeTexto);
