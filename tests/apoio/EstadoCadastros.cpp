@@ -49,3 +49,14 @@ const bool g_cadastrosConsultas = EstadoDeTeste_Guardar("cadastros_consultas",
 const bool g_cadastrosLojas = EstadoDeTeste_Guardar("cadastros_lojas", EstadoDeTeste_Copias(FrmBuscaEmpresas));
 
 } // namespace
+
+// The purchase-order search and the alias and column of its option.
+#include "cadastros/ufrmConsultaPedidoDeCompra.h"
+
+namespace {
+
+const bool g_cadastrosPedidosDeCompra = EstadoDeTeste_Guardar("cadastros_pedidos_de_compra",
+    EstadoDeTeste_Copias(cadastros::frmConsultaPedidoDeCompra, cadastros::vConsultaPedidoDeCompra_Alias,
+        cadastros::vConsultaPedidoDeCompra_Campo));
+
+} // namespace
