@@ -59,3 +59,13 @@ const bool g_vendasTabelaEVales = EstadoDeTeste_Guardar("vendas_tabela_vales",
     EstadoDeTeste_Copias(vendas::FrmVendas_TabelaPreco, vendas::FrmVendaValePresente));
 
 } // namespace
+
+// The driving-school product search and the key of its last close.
+#include "vendas/ufrmPesquisaDeProdutos.h"
+
+namespace {
+
+const bool g_vendasPesquisaDeProdutos = EstadoDeTeste_Guardar("vendas_pesquisa_de_produtos",
+    EstadoDeTeste_Copias(vendas::frmPesquisaDeProdutos, vendas::vPesquisaDeProdutos_UltimaChave));
+
+} // namespace
