@@ -446,6 +446,8 @@ bool TfrmPesquisaDeProdutos::PacoteVisivel() const
 
 void TfrmPesquisaDeProdutos::FormShow(TObject*)
 {
+    // Kept between uses: shown again, it must come over the shade made after it.
+    BringToFront();
     vHeightMax = Screen->Height() - 2;
     vWidthMax = Screen->Width() - 2;
     pnlPacoteDeServicoItem->Visible(PacoteVisivel());
