@@ -1,5 +1,6 @@
 #include "vendas/ufrmPesquisaDeProdutos.h"
 #include "apoio/FotosDeTeste.h"
+#include "core/bibliotecaDBGrid.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "estado/EmpresaPerfil.h"
@@ -290,6 +291,30 @@ TEST_F(PesquisaDeProdutos, EnterSoPesquisaDoUltimoCampoDosFiltros)
         ModalTeste::Clicar(*d.btnCancelar);
     });
     vPesquisaDeProdutos_UltimaChave = pdMarca;
+    EXPECT_NE(frmPesquisaDeProdutos->ShowModal(), mrOk);
+}
+
+TEST_F(PesquisaDeProdutos, TotalDoEstoqueNoPerfilKZQ)
+{
+    estado::empresa.vEmpresaIni = "KZQ";
+    shell::vPar_GRADE_UNICA = true;
+    frmPesquisaDeProdutos = NovoForm<TfrmPesquisaDeProdutos>(nullptr);
+    ModalTeste::Registrar<TfrmPesquisaDeProdutos>([](TfrmPesquisaDeProdutos& d) {
+        EXPECT_TRUE(d.PnlTotalizador->Visible());
+        EXPECT_FALSE(core::DBGrid_ColunaVisivel(d.DBGrid1, "Numero")) << "no grade column in KZQ";
+        for (TCheckBox* c : {d.cbStatusInativo, d.cbStatusForaDeLinha, d.cbStatusExcluir})
+            c->Checked(true);
+        d.cbxOpcoes->ItemIndex(pdAproximada);
+        d.edPesquisa->Text("AULA");
+        d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        ASSERT_EQ(d.QryProd01.RecordCount(), 5);
+        EXPECT_EQ(d.LblTotalEstoque->Caption(), "9,000") << "3 + 5 + 2 - 1 + 0";
+        d.edPesquisa->Text("PACOTE 50");
+        d.edPesquisa->SetFocus();
+        d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        EXPECT_EQ(d.LblTotalEstoque->Caption(), "") << "a total of 0 is not shown";
+        ModalTeste::Clicar(*d.btnCancelar);
+    });
     EXPECT_NE(frmPesquisaDeProdutos->ShowModal(), mrOk);
 }
 
