@@ -102,6 +102,35 @@ TDmMasterProd01Qtda01::TDmMasterProd01Qtda01(TComponent* AOwner) : TDataModule(A
     dsProd01_ClasseTerapeutica.DataSet(&cdsProd01_ClasseTerapeutica);
     dsProd01_UsoProlongado.DataSet(&cdsProd01_UsoProlongado);
     dsProd01_TabPreco.DataSet(&cdsProd01_TabPreco);
+
+    CdsConsultaProd01.Name("CdsConsultaProd01");
+    CdsConsultaProd01.CriarComCampos(
+        {{"lkQtReceita", ftInteger}, {"CODPROD", ftString, 5}, {"NUMERO", ftString, 3}, {"DESCR", ftString, 50},
+         {"REFE", ftString, 15}, {"lkProd01Cor_Nome", ftString, 80}, {"lkProd01Colecao_Nome", ftString, 80},
+         {"Ncm", ftString, 8}, {"Cest", ftString, 7}, {"SIT_TRIB", ftString, 4}, {"PRODICM", ftFloat},
+         {"ICMI", ftFloat}, {"PRODIPI", ftFloat}, {"PRODPIS", ftFloat}, {"PRODOUTRO", ftFloat}, {"CRED_ICM", ftFloat},
+         {"PERCUSTO", ftFloat}, {"Lucro", ftFloat}, {"Custo", ftFloat}, {"Medio", ftFloat}, {"Venda", ftFloat},
+         {"Promocao", ftFloat}, {"IniProm", ftDateTime}, {"FimProm", ftDateTime}, {"ATIVO", ftString, 40},
+         {"ESTOQUE", ftFloat}, {"lkQtda01_Total", ftFloat}, {"lkQtda01_CodBarra", ftString, 20},
+         {"Dteca", ftString, 40}, {"ControlarLote", ftString, 1}, {"Icm_Recucao", ftString, 20},
+         {"cProdANVISA", ftString, 13}});
+    CdsConsultaProd01.FieldByName("lkProd01Cor_Nome").DisplayLabel("Cor");
+    CdsConsultaProd01.BeforePost = [](TDataSet& d) {
+        TField& receita = d.FieldByName("lkQtReceita");
+        receita.AsInteger(receita.AsInteger());
+    };
+    CdsConsultaProd01CodBarra.Name("CdsConsultaProd01CodBarra");
+    CdsConsultaProd01CodBarra.CriarComCampos(
+        {{"CODPROD", ftString, 5}, {"NUMERO", ftString, 3}, {"CODBARRA", ftString, 20}});
+    QryConsultaProd01.Name("QryConsultaProd01");
+    QryConsultaProd01.SQL("SELECT q.codprod, q.numero, p.REFE,  p.DESCR, p.ICM_RECUCAO, p.INIPROM,  p.FIMPROM, \r\n"
+                          "        p.PRODICM, p.ICMI, p.PRODIPI, p.PRODPIS, p.MEDIO, PRODOUTRO, CRED_ICM, PERCUSTO, \r\n"
+                          "        p.PROMOCAO,  p.VENDA,  p.CUSTO, p.dtece as ativo, \r\n"
+                          "        Loja1 as estoque, q.Total as lkQtda01_Total \r\n"
+                          " FROM   Prod01 p \r\n"
+                          "       inner join Qtda01 q on q.codprod=p.codprod");
+    if (shell::DMMaster)
+        QryConsultaProd01.Connection(&shell::DMMaster->IBServer);
 }
 
 TDmMasterProd01Qtda01::~TDmMasterProd01Qtda01()
@@ -444,6 +473,195 @@ bool TDmMasterProd01Qtda01::ConsultaCodigoBarras(TIBCQuery& pQuery, const std::s
         vNumero = pQuery.FieldByName("Numero").AsString();
     }
     return achou;
+}
+
+// ---- lookup with consultation tables
+
+namespace {
+
+// Where the barcode conditions go: a join condition on QTDA01 or the join of DEVI01.
+const char* const cLugarCodBarra = "@CodBarra@";
+
+std::string SqlConsultaProd01(const std::string& pColunaLoja)
+{
+    const bool receita = shell::vPar_Prod01UsarControleDeComposicao;
+    std::string sql = std::string("select\r\n") +
+                      (receita ? "coalesce(r.QtReceita, 0) as lkQtReceita," : "0 as lkQtReceita,") + "\r\n" +
+                      "       q.codprod, q.numero, p.REFE,  p.DESCR, p.cProdANVISA, p.Ncm, pn.Cest, "
+                      "coalesce(p.Icm_Recucao,0) as Icm_Recucao, p.SIT_TRIB, \r\n"
+                      "       pc.Nome_Cor as lkProd01Cor_Nome,\r\n"
+                      "       PrC.Descr   as lkProd01Colecao_Nome,\r\n"
+                      "       p.PRODICM, p.ICMI, p.PRODIPI, p.PRODPIS, p.MEDIO, PRODOUTRO, CRED_ICM, PERCUSTO,\r\n"
+                      "       p.Promocao, p.IniProm, p.FimProm,\r\n"
+                      "       p.Lucro, p.Custo, p.Venda, p.Dtece as Ativo, Dteca, ControlarLote,\r\n"
+                      "       q." + pColunaLoja + " as estoque, q.Total as lkQtda01_Total, q.CodBarra as lkQtda01_CodBarra\r\n"
+                      "from   Prod01 p\r\n"
+                      "       inner join Qtda01 q      on (q.codprod =p.codprod)\r\n" +
+                      cLugarCodBarra + "\r\n"
+                      "       left  join prod01_ncm pn on (pn.Ncm     =p.Ncm      )\r\n"
+                      "       left  join Prod01_Cor pc on (pc.Cod_Cor =p.Cod_Cor  )\r\n"
+                      "       left  join Prod01_Colecao PrC on (PrC.Id=p.ColecaoId)\r\n";
+    if (receita)
+        sql += "     left  join (select r0.CodProd, r0.numero,  Count(*) as QtReceita\r\n"
+               "                 from Receita r0\r\n"
+               "                 group by r0.CodProd, r0.numero) r on (r.CodProd=q.CodProd) and (r.Numero=q.Numero)\r\n";
+    return sql;
+}
+
+std::string Colocar(const std::string& pSql, const std::string& pTexto)
+{
+    std::string sql = pSql;
+    const size_t i = sql.find(cLugarCodBarra);
+    // The place and its line break go when nothing takes it.
+    sql.replace(i, std::string(cLugarCodBarra).size() + (pTexto.empty() ? 2 : 0), pTexto);
+    return sql;
+}
+
+void MsgNaoCadastrado(bool pDuasLinhas)
+{
+    if (pDuasLinhas)
+        core::Msg_Informacao("Produto/Grade não Cadastrado ou Inativo,\r\nverifique!", core::cCaixaEstreita);
+    else
+        core::Msg_Informacao("Produto/Grade não Cadastrado ou Inativo, verifique!", core::cCaixaPadrao);
+}
+
+} // namespace
+
+std::string ConsultaProd01_Codigo(const std::string& pCodBarra, bool& pBarras)
+{
+    std::string codigo = core::ZerosEsquerda(pCodBarra, 5);
+    if (core::TextoTamanho(codigo) == 5 && shell::vEmpresa.starts_with("QEZO"))
+        codigo += "001";
+    if (shell::vPar_GRADE_UNICA && core::TextoTamanho(codigo) <= 5)
+        codigo += "001";
+    const int n = core::TextoTamanho(codigo);
+    pBarras = n != 8 && n != 5;
+    // The weight or price of a scale label is not read here: only its product.
+    if (!shell::Empresa_Perfil("YQZ") && n == 13 && codigo.starts_with("2")) {
+        codigo = core::ZerosEsquerda(Trim(core::TextoCopia(codigo, 2, 4)), 5) + "001";
+        pBarras = false;
+    }
+    return codigo;
+}
+
+bool TDmMasterProd01Qtda01::ConsultaProd01CodBarra(TIBCQuery& pQuery, const std::string& pCodBarra,
+                                                   const std::string&, const std::string& pLoja,
+                                                   bool pConsSomenteAtivo, bool pConsSomenteForaDeLinha)
+{
+    // Only a store of the installation names a stock column.
+    const std::string& coluna = Qtda01_ColunaLoja(Qtda01_NumeroLoja(pLoja));
+    if (coluna.empty()) {
+        core::Msg_Informacao("Código de loja inválido \"" + pLoja + "\" (deve ser de 1 a " +
+                                 std::to_string(cQtda01Lojas) + ")!",
+                             core::cCaixaPadrao);
+        return false;
+    }
+    if (!pQuery.Connection() && shell::DMMaster)
+        pQuery.Connection(&shell::DMMaster->IBServer);
+    bool barras = false;
+    const std::string codigo = ConsultaProd01_Codigo(pCodBarra, barras);
+    core::Cds_Abrir(CdsConsultaProd01, true);
+    core::Cds_Abrir(CdsConsultaProd01CodBarra, true);
+    core::TDynamicStringArray formas;
+    EanConvertParaConsA(codigo, formas);
+    const std::string sql = SqlConsultaProd01(coluna);
+
+    if (!barras) {
+        const std::string produto = core::TextoCopia(codigo, 1, 5);
+        std::string grade = core::TextoTamanho(codigo) == 8 ? core::TextoCopia(codigo, 6, 3) : std::string();
+        for (;;) {
+            core::TSqlParametros p{{"CODPROD", TValor(produto)}};
+            std::string texto = Colocar(sql, "") +
+                                "where (1=1)\r\n"
+                                "   and not(p.CodProd in ( 'VALES' ) )\r\n"
+                                "  and (q.codprod = :CODPROD)\r\n";
+            if (!grade.empty()) {
+                texto += "  and (q.numero=:NUMERO)\r\n";
+                p.push_back({"NUMERO", TValor(grade)});
+            }
+            if (!core::Sql_Abrir(pQuery, texto, p))
+                return false;
+            if (!pQuery.IsEmpty())
+                break;
+            // A grade "001" not kept may be the product's "00U"; anything else may still be a barcode.
+            if (grade == "001") {
+                grade = "00U";
+                continue;
+            }
+            barras = true;
+            break;
+        }
+    }
+    if (barras) {
+        core::TSqlParametros p;
+        const std::string lista = Ean_ListaParametros(formas, "C", p);
+        const std::string a = Colocar(sql, "               and q.codbarra" + lista);
+        const std::string b =
+            Colocar(sql, "       inner join devi01 d on d.codprod=q.codprod and d.CODCLIE=q.numero and DEFEITO" + lista);
+        const bool kzq = shell::Empresa_Perfil("KZQ");
+        for (const std::string* texto : {kzq ? &b : &a, kzq ? &a : &b}) {
+            if (!core::Sql_Abrir(pQuery, *texto, p))
+                return false;
+            if (!pQuery.IsEmpty())
+                break;
+        }
+    }
+
+    pQuery.First();
+    const std::string status = pQuery.IsEmpty() ? std::string() : pQuery.FieldByName("Ativo").AsString();
+    const bool aceito = (pConsSomenteAtivo && status == "A") || (pConsSomenteForaDeLinha && status == "F") ||
+                        (!pConsSomenteAtivo && !pConsSomenteForaDeLinha);
+    if (pQuery.IsEmpty() || !aceito) {
+        MsgNaoCadastrado(true);
+        return false;
+    }
+    vCodProd = pQuery.FieldByName("codprod").AsString();
+    vNumero = pQuery.RecordCount() == 1 || barras ? pQuery.FieldByName("numero").AsString() : std::string();
+    if (barras && !CdsConsultaProd01CodBarra.Locate("CODBARRA", TValor(codigo))) {
+        CdsConsultaProd01CodBarra.Append();
+        CdsConsultaProd01CodBarra.FieldByName("CODPROD").AsString(vCodProd);
+        CdsConsultaProd01CodBarra.FieldByName("NUMERO").AsString(vNumero);
+        CdsConsultaProd01CodBarra.FieldByName("CODBARRA").AsString(codigo);
+        CdsConsultaProd01CodBarra.Post();
+    }
+    std::string ultimoAtivo;
+    const auto acrescentar = [&](const std::string& codprod, const std::string& numero) {
+        TClientDataSet& c = CdsConsultaProd01;
+        if (c.Locate("CODPROD;NUMERO", {TValor(codprod), TValor(numero)}))
+            return;
+        c.Append();
+        for (int i = 0; i < c.FieldCount(); ++i) {
+            TField& f = c.Fields(i);
+            if (TField* origem = pQuery.FindField(f.FieldName()))
+                f.Value(origem->Value());
+        }
+        c.FieldByName("CODPROD").AsString(codprod);
+        c.FieldByName("NUMERO").AsString(numero);
+        c.Post();
+        ultimoAtivo = c.FieldByName("ATIVO").AsString();
+    };
+    acrescentar(vCodProd, "");
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next())
+        acrescentar(pQuery.FieldByName("codprod").AsString(), pQuery.FieldByName("numero").AsString());
+    pQuery.First();
+    // Candidate forms may have matched the barcodes of several products, the last of them inactive.
+    if (pConsSomenteAtivo && ultimoAtivo == "I") {
+        MsgNaoCadastrado(false);
+        return false;
+    }
+    if (!CdsConsultaProd01.Locate("CODPROD;NUMERO", {TValor(vCodProd), TValor(vNumero)})) {
+        MsgNaoCadastrado(false);
+        return false;
+    }
+    return true;
+}
+
+double TDmMasterProd01Qtda01::ConsultaProd01LocalizaEstoque(const std::string& pCodProd, const std::string& pNumero)
+{
+    if (!CdsConsultaProd01.Active() ||
+        !CdsConsultaProd01.Locate("CODPROD;NUMERO", {TValor(pCodProd), TValor(pNumero)}))
+        return 0;
+    return CdsConsultaProd01.FieldByName("ESTOQUE").AsFloat();
 }
 
 std::string Ean_RemoveZerosEsquerda(const std::string& pCodigo)

@@ -84,7 +84,37 @@ public:
     // Product code and grade of the last lookup.
     std::string vCodProd;
     std::string vNumero;
+
+    // ---- the lookup of the stock-movement screens, through the consultation tables
+
+    // One row per product and grade found and one per product with an empty grade, the stock that of the store
+    // of the last lookup: lkQtReceita, CODPROD, NUMERO, DESCR, REFE, lkProd01Cor_Nome, lkProd01Colecao_Nome, Ncm,
+    // Cest, SIT_TRIB, PRODICM, ICMI, PRODIPI, PRODPIS, PRODOUTRO, CRED_ICM, PERCUSTO, Lucro, Custo, Medio, Venda,
+    // Promocao, IniProm, FimProm, ATIVO, ESTOQUE, lkQtda01_Total, lkQtda01_CodBarra, Dteca, ControlarLote,
+    // Icm_Recucao, cProdANVISA.
+    TClientDataSet CdsConsultaProd01;
+    // The barcodes resolved by the last lookup: CODPROD, NUMERO, CODBARRA.
+    TClientDataSet CdsConsultaProd01CodBarra;
+    // The product columns with the stock of store 1, on the main connection: the transfer screen adds its own
+    // conditions.
+    TIBCQuery QryConsultaProd01;
+
+    // A typed or read code into one product and grade with the stock of store pLoja ("1" … "60"): pQuery holds
+    // the rows read, vCodProd and vNumero the product and grade (a product code of several grades leaves the grade
+    // empty), CdsConsultaProd01 their data. With pConsSomenteAtivo / pConsSomenteForaDeLinha only products of
+    // status "A" / "F" are accepted (either with both). False, the reason told to the user, when none was found,
+    // accepted or the store is not a store; pTipoMov is not consulted.
+    bool ConsultaProd01CodBarra(TIBCQuery& pQuery, const std::string& pCodBarra, const std::string& pTipoMov,
+                                const std::string& pLoja, bool pConsSomenteAtivo, bool pConsSomenteForaDeLinha);
+    // ESTOQUE of that product and grade in CdsConsultaProd01; 0 without its row.
+    double ConsultaProd01LocalizaEstoque(const std::string& pCodProd, const std::string& pNumero);
 };
+
+// The code as the lookup reads it: padded with "0" to at least 5; "001" after a bare product code of a company
+// named "QEZO…" and after one of up to 5 with one grade per product; a 13-digit scale label beginning with "2"
+// becomes the product of its characters 2 to 5 with grade "001" (not in the profile "YQZ"). pBarras tells
+// whether it stays a barcode (neither 5 nor 8 characters).
+std::string ConsultaProd01_Codigo(const std::string& pCodBarra, bool& pBarras);
 
 extern TDmMasterProd01Qtda01* DmMasterProd01Qtda01;
 

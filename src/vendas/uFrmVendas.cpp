@@ -47,6 +47,7 @@
 #include "vendas/ufrmOrcamentosAbertos.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "vendas/ufrmPesquisaDeProdutos.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include <QImage>
 #include <algorithm>
@@ -407,6 +408,13 @@ void TfrmVendas::CriarControles()
     BtnConsulta = Controle_NaTela<TSpeedButton>(pnlCodigoDoProduto, 865, 6, 30, 30);
     BtnConsulta->Name("BtnConsulta");
     BtnConsulta->Caption("...");
+    BtnConsulta->OnClick = [this](TObject*) {
+        std::string codigo;
+        if (PesquisaDeProdutos_Escolher(this, codigo)) {
+            edProduto->Text(codigo);
+            Repaint();
+        }
+    };
     lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
     // Room for "X 2,1234": the buttons beside it stay where the layout put them.
     lblQt->AutoSize(false);

@@ -58,3 +58,14 @@ const bool g_cadastrosSeletores = EstadoDeTeste_Guardar("cadastros_seletores",
         frmPesquisaDeDevolucoesFabrica, PesquisaDePedidosDeEntrada_ImprimirDanfe));
 
 } // namespace
+
+// The purchase-order search and the alias and column of its option.
+#include "cadastros/ufrmConsultaPedidoDeCompra.h"
+
+namespace {
+
+const bool g_cadastrosPedidosDeCompra = EstadoDeTeste_Guardar("cadastros_pedidos_de_compra",
+    EstadoDeTeste_Copias(cadastros::frmConsultaPedidoDeCompra, cadastros::vConsultaPedidoDeCompra_Alias,
+        cadastros::vConsultaPedidoDeCompra_Campo));
+
+} // namespace

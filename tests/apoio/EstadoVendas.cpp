@@ -80,3 +80,13 @@ const bool g_vendasOrdemDoCupom =
     EstadoDeTeste_Guardar("vendas_ordem_do_cupom", EstadoDeTeste_Copias(vendas::vCupomFiscal_Ordem));
 
 } // namespace
+
+// The driving-school product search and the key of its last close.
+#include "vendas/ufrmPesquisaDeProdutos.h"
+
+namespace {
+
+const bool g_vendasPesquisaDeProdutos = EstadoDeTeste_Guardar("vendas_pesquisa_de_produtos",
+    EstadoDeTeste_Copias(vendas::frmPesquisaDeProdutos, vendas::vPesquisaDeProdutos_UltimaChave));
+
+} // namespace
