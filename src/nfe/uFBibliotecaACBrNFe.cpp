@@ -909,7 +909,7 @@ void NF_ImprimirResumo(TACBrNFe& pACBrNFe)
         {0, "DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"},
         {30, "Emitente: " + nota.Emit.xNome + " - CNPJ " + cnpj},
         {50, "Número: " + std::to_string(nota.ide.nNF) + "  Série: " + std::to_string(nota.ide.serie) +
-                 "  Emissão: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", nota.ide.dhEmi)},
+                 "  Emissão: " + core::Data_Texto(nota.ide.dhEmi)},
         {70, "Chave de acesso: " + NFeConv_Chave(pACBrNFe)},
         {90, "Valor total da nota: " + core::FormataMoeda(nota.total.ICMSTot.vNF)},
     };
