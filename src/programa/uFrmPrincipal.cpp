@@ -433,8 +433,14 @@ void TfrmPrincipal::VersaoVer()
 
 void TfrmPrincipal::FormHabilita(bool pHabForm)
 {
-    if (Widget())
-        Widget()->setUpdatesEnabled(pHabForm);
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    w->setUpdatesEnabled(pHabForm);
+    // The exposures that came while drawing was off were dropped and left the window's dirty area waiting for
+    // a request that never comes (the clock and the place of a closed window stayed as they were): drawn now.
+    if (pHabForm && w->isVisible())
+        w->repaint();
 }
 
 void TfrmPrincipal::DesenharAgora()
