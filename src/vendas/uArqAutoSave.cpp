@@ -16,9 +16,11 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <variant>
 #include <vector>
@@ -290,8 +292,18 @@ std::string Linha(const char* pTipo, const std::vector<TCampo<T>>& pCampos, cons
     return linha;
 }
 
-// pEstrito: an integer empty or not a number, or an amount not a number, is raised (payments); else they read
-// as 0 (items).
+// A number that is there but cannot be read is raised, so a damaged line never becomes a quantity or price of 0;
+// an empty number reads 0, but with pEstrito (payments) an empty integer is raised too.
+double RealLido(const std::string& pValor)
+{
+    if (pValor.empty())
+        return 0;
+    const double v = core::TextoParaFloatPadrao(pValor, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(v))
+        throw EConvertError("'" + pValor + "' não é um valor válido");
+    return v;
+}
+
 template <class T>
 T Ler(const std::string& pLinha, const std::vector<TCampo<T>>& pCampos, bool pEstrito)
 {
@@ -305,11 +317,11 @@ T Ler(const std::string& pLinha, const std::vector<TCampo<T>>& pCampos, bool pEs
         if (auto texto = std::get_if<std::string T::*>(&campo.Membro))
             registro.**texto = campo.Codificacao == TCodificacao::Cupom ? core::SubstituiTexto(valor, "\\n", "\r\n") : valor;
         else if (auto real = std::get_if<double T::*>(&campo.Membro))
-            registro.**real = core::TextoParaFloatPadrao(valor, 0);
+            registro.**real = RealLido(valor);
         else if (auto moeda = std::get_if<Currency T::*>(&campo.Membro))
-            registro.**moeda = pEstrito ? Currency::Ler(valor) : core::StrParaCurrency(valor);
+            registro.**moeda = Currency::Ler(valor);
         else if (auto inteiro = std::get_if<int T::*>(&campo.Membro))
-            registro.**inteiro = pEstrito ? StrToInt(valor) : StrToIntDef(valor, 0);
+            registro.**inteiro = pEstrito || !valor.empty() ? StrToInt(valor) : 0;
         else
             registro.*std::get<bool T::*>(campo.Membro) = valor == "True";
     }

@@ -1929,6 +1929,8 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
             f.edProduto->Enabled(true);
             if (f.edProduto->CanFocus())
                 f.edProduto->SetFocus();
+            // A code left by a refusal is selected: the next scan replaces it instead of joining it.
+            f.edProduto->SelectAll();
         }
     } campo{*this};
     try {

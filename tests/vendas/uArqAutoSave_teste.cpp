@@ -427,8 +427,8 @@ TEST_F(ArqAutoSave, LinhasDeOutraFormaPelaRegraGeral)
         {"Movi01|Descr:=A|B|Qt:=1|IdLote:=L1", "A", "1", "0", "L1"},
         // ":=" cuts the value
         {"Movi01|Qt:=1:=5|Descr:=X", "X", "1", "0", ""},
-        // a field without ":=" and numbers that cannot be read
-        {"Movi01|Descr|Qt:=abc|Preco:=", "", "0", "0", ""},
+        // a field without ":=" and empty numbers
+        {"Movi01|Descr|Qt:=|Preco:=", "", "0", "0", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
@@ -438,6 +438,11 @@ TEST_F(ArqAutoSave, LinhasDeOutraFormaPelaRegraGeral)
         EXPECT_EQ(i.Preco, C(c.preco));
         EXPECT_EQ(i.IdLote, c.lote);
         EXPECT_EQ(i.Codigo, "");
+    }
+    // a damaged number is no quantity or price of 0
+    for (const char* linha : {"Movi01|Descr:=A|Qt:=abc", "Movi01|Descr:=A|Preco:=3,5x", "Movi01|PCusto:=1,2,3"}) {
+        SCOPED_TRACE(linha);
+        EXPECT_THROW(ArqAutoSave_Movi01Ler(linha), EConvertError);
     }
 }
 
@@ -826,6 +831,21 @@ TEST_F(ArqAutoSave, RestauracaoQueParaNumaLinhaDeixaOArquivoComOQueVoltou)
     ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00900000", "Outro", 1, "1")));
     EXPECT_EQ(Linhas(tFileFrenteDeCaixa).size(), 6u);
     EXPECT_TRUE(SoDoDono(tFileFrenteDeCaixa));
+}
+
+TEST_F(ArqAutoSave, ItemIlegivelParaARestauracaoNaSuaLinha)
+{
+    const std::string ini = "Ini|Data:=03/07/2026|Hora:=09:00:00", pedi = "Pedi01|Pedido:=|Data:=03/07/2026";
+    const std::string um = ArqAutoSave_Movi01Linha(Item("00100000", "Um", 1, "1"));
+    const std::string dois = core::SubstituiTexto(ArqAutoSave_Movi01Linha(Item("00200000", "Dois", 1, "2")), "|Qt:=1|", "|Qt:=x1|");
+    Gravar(tFileFrenteDeCaixa, ini + "\r\n" + pedi + "\r\n" + um + "\r\n" + dois + "\r\n");
+    vArqAutoSave_FrenteDeCaixaPendente = true;
+    std::vector<TArqAutoSaveMovi01> itens;
+    int depois = 0;
+    EXPECT_THROW(Restaurar(tFileFrenteDeCaixa, itens, depois), EConvertError);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+    EXPECT_EQ(Linhas(tFileFrenteDeCaixa), (std::vector<std::string>{ini, pedi, um}));
 }
 
 TEST_F(ArqAutoSave, ArquivoSoDoDono)

@@ -449,6 +449,10 @@ TEST_F(EntradaDeProduto, ProdutoRecusado)
     Digitar("7891000000045");  // sold only on the web shop
     Digitar("00099001");        // no such product
     EXPECT_EQ(form->edProduto->Text(), "00099001");
+    // the refused code is selected, so the next scan takes its place
+    EXPECT_EQ(form->edProduto->SelText(), "00099001");
+    Digitar("00098001", false);
+    EXPECT_EQ(form->edProduto->Text(), "00098001");
     form->edProduto->Clear();
     mestre->Escrever("update PROD01 set VENDA = 0 where CODPROD = '00003'");
     Digitar("7891000000038");  // without a price
