@@ -414,6 +414,9 @@ void TfrmVendas::CriarControles()
             edProduto->Text(codigo);
             Repaint();
         }
+        // Back in the code field, where Enter adds the chosen product.
+        if (edProduto->CanFocus())
+            edProduto->SetFocus();
     };
     lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
     // Room for "X 2,1234": the buttons beside it stay where the layout put them.
