@@ -1323,7 +1323,7 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
             shell::vPar_Prod01CadastrarFoto = foto;
             f.ControlaBotoes(true);
         }
-    } final{*this};
+    } final{*this, shell::vPar_Prod01CadastrarFoto, {}};
     // No photo is fetched per item while an order comes in.
     shell::vPar_Prod01CadastrarFoto = false;
 
