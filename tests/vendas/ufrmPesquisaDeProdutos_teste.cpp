@@ -118,7 +118,11 @@ protected:
 
 TEST_F(PesquisaDeProdutos, ChavesComOValorDigitadoLigado)
 {
+    mestre->Escrever("insert into PROD01 (CODPROD, DESCR, DTECE, VENDA) values ('00017', 'DIREÇÃO NOTURNA', 'A', 120)");
+    mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00017', '001', 1, 1)");
     const struct { int chave; const char* texto; Lista linhas; } casos[] = {
+        {pdDescricao, "DIREÇÃ", {"00017001"}},                           // letters beyond ASCII
+        {pdAproximada, "ÇÃO NOT", {"00017001"}},
         {pdCodigo, "12", {"00012001"}},                                  // padded to 5, one grade per product
         {pdCodigo, " 12 ", {"00012001"}},
         {pdCodigo, "VALES", {}},                                         // never listed
