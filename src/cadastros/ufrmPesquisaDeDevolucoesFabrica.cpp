@@ -17,7 +17,6 @@
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
-#include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -194,20 +193,8 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     Procura->Name("Procura");
     Procura->CharCase(ecUpperCase);
     procurar->FocusControl(Procura);
-    TGroupBox* gbLoja = core::Controle_NaTela<TGroupBox>(pnlCabecalho, 432, 2, 220, 50);
-    gbLoja->Caption("Loja");
-    LblLoja = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 150, 16);
-    LblLoja->Name("LblLoja");
-    lbllojas = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 10, 16);
-    lbllojas->Visible(false);
-    lblestoque = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 10, 16);
-    lblestoque->Visible(false);
-    btnFiltroLoja = core::Controle_NaTela<TSpeedButton>(gbLoja, 162, 16, 26, 26);
-    btnFiltroLoja->Name("btnFiltroLoja");
-    btnFiltroLoja->Caption("+");
-    btnFiltroLojaApagar = core::Controle_NaTela<TSpeedButton>(gbLoja, 190, 16, 26, 26);
-    btnFiltroLojaApagar->Name("btnFiltroLojaApagar");
-    btnFiltroLojaApagar->Caption("x");
+    std::tie(std::ignore, LblLoja, lbllojas, lblestoque, btnFiltroLoja, btnFiltroLojaApagar) =
+        FiltroLojaCfop_CaixaLoja(pnlCabecalho, 432, 2);
 
     PnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 79, 1160, 26);
     PnlFiltro->Name("PnlFiltro");
@@ -387,10 +374,7 @@ void TfrmPesquisaDeDevolucoesFabrica::FormShow(TObject*)
         cbxOpcoes->ItemIndex(dfPedido);
         cbxOpcoesChange(cbxOpcoes);
     }
-    vFiltros.LojaDaEstacao(shell::vCfg_LOJA);
-    const bool travada = shell::Acesso_Modulo("ResumodoDiaPorOperador");
-    btnFiltroLoja->Enabled(!travada);
-    btnFiltroLojaApagar->Enabled(!travada);
+    vFiltros.LojaDaEstacao(shell::vCfg_LOJA, {btnFiltroLoja, btnFiltroLojaApagar});
     if (!vQryPedi01Ultima.empty()) {
         const int linha = cdsPedi01.RecNo();
         Executar(vQryPedi01Ultima, vParPedi01Ultima);

@@ -19,7 +19,6 @@
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
-#include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -304,21 +303,9 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
     btnPesquisar->Name("btnPesquisar");
     btnPesquisar->Caption("&Pesquisar");
 
-    TGroupBox* gbLoja = core::Controle_NaTela<TGroupBox>(pnlFiltro, 484, 2, 220, 50);
-    gbLoja->Caption("Loja");
-    LblLoja = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 150, 16);
-    LblLoja->Name("LblLoja");
-    lbllojas = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 10, 16);
-    lbllojas->Visible(false);
-    lblestoque = core::Controle_NaTela<TLabel>(gbLoja, 8, 22, 10, 16);
-    lblestoque->Visible(false);
-    btnFiltroLoja = core::Controle_NaTela<TSpeedButton>(gbLoja, 162, 16, 26, 26);
-    btnFiltroLoja->Name("btnFiltroLoja");
-    btnFiltroLoja->Caption("+");
+    std::tie(std::ignore, LblLoja, lbllojas, lblestoque, btnFiltroLoja, btnFiltroLojaApagar) =
+        FiltroLojaCfop_CaixaLoja(pnlFiltro, 484, 2);
     btnFiltroLoja->Hint("Selecionar vários Grupos");
-    btnFiltroLojaApagar = core::Controle_NaTela<TSpeedButton>(gbLoja, 190, 16, 26, 26);
-    btnFiltroLojaApagar->Name("btnFiltroLojaApagar");
-    btnFiltroLojaApagar->Caption("x");
     btnFiltroLojaApagar->Hint("Limpa Filtro");
 
     TGroupBox* gbCfop = core::Controle_NaTela<TGroupBox>(pnlFiltro, 710, 2, 260, 50);
@@ -517,10 +504,7 @@ void TfrmPesquisaDePedidosDeEntrada::FormShow(TObject*)
     pData1->Date(core::Data_SubtrairMeses(1, shell::vDataHoje));
     pData2->Date(shell::vDataHoje);
     cbFiltroDataClick(cbFiltroData);
-    vFiltros.LojaDaEstacao(shell::vCfg_LOJA);
-    const bool travada = shell::Acesso_Modulo("ResumodoDiaPorOperador");
-    btnFiltroLoja->Enabled(!travada);
-    btnFiltroLojaApagar->Enabled(!travada);
+    vFiltros.LojaDaEstacao(shell::vCfg_LOJA, {btnFiltroLoja, btnFiltroLojaApagar});
     if (Procura->CanFocus())
         Procura->SetFocus();
 }
