@@ -249,7 +249,8 @@ bool TTefDedicado::NCN(const std::string& ID)
 std::string TTefDedicado::ArquivoResposta(const std::string& sCartao)
 {
     const std::string copias = PastaTefRespMervan();
-    if (!sCartao.empty()) {
+    // A card is named by its ordinal: digits only ever become part of the copy's name.
+    if (!sCartao.empty() && core::SomenteNumeros(sCartao)) {
         const std::string copia = copias + "\\IntPos" + sCartao + ".001";
         if (FileExists(copia))
             return copia;
