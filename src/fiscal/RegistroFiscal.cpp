@@ -26,7 +26,6 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uRegistro.h"
 #include "shell/uSessao.h"
-#include <fstream>
 
 namespace fiscal {
 
@@ -83,15 +82,20 @@ void TefRecuperar(TForm* dono)
         linhas.resize(2);
         Ecf_FecharRelatorio();
         const std::string finalizacao = tef.Finalizacao(), rede = tef.Rede(), nsu = tef.NSU();
-        const pagamentos::TTefPendenteAcao acao = pagamentos::Tef_PendenteAcao(
-            linhas[1], finalizacao, rede, nsu, !linhas[1].empty() && linhas[1] != "0" && VendaGravadaComCartao(linhas[0], nsu));
+        const bool gravada = !linhas[1].empty() && linhas[1] != "0" && VendaGravadaComCartao(linhas[0], nsu);
+        const pagamentos::TTefPendenteAcao acao =
+            pagamentos::Tef_PendenteAcao(linhas[1], finalizacao, rede, nsu, gravada);
         if (acao != pagamentos::TTefPendenteAcao::Nenhuma) {
             const bool confirmar = acao == pagamentos::TTefPendenteAcao::Confirmar;
             const std::string id = tef.NovoID();
             if (!(confirmar ? tef.CNF(id) : tef.NCN(id)))
                 core::Msg_Informacao(pagamentos::kTef_ErroComunicacao, core::cCaixaPadrao);
             else if (!confirmar) {
-                const Currency valor = tef.Valor();
+                Currency valor;
+                try {
+                    valor = tef.Valor();
+                } catch (const Exception&) {
+                }  // an unreadable amount is left out of the message
                 const int64_t centavos =
                     tef.Tag() == 1 ? valor.Bruto() / (Currency::Escala / 100) : valor.Bruto() / Currency::Escala;
                 core::Msg_Informacao(pagamentos::Tef_MensagemCancelada(rede, nsu, centavos), core::cCaixaPadrao);
