@@ -114,6 +114,7 @@ TEST_F(TefArquivos, CopiaDoCartaoPreferidaPastaPeloTipoDaEstacao)
     EXPECT_EQ(tef->NSU("2"), "200");
     EXPECT_EQ(tef->NSU("3"), "100");  // no copy of card 3: the current response
     EXPECT_EQ(tef->NSU(), "100");
+    EXPECT_EQ(tef->NSU("2\\..\\..\\RespT\\IntPos2"), "100");  // a card is named by digits, never by a path
 
     // The reader follows the station's kind, not the component's Tag.
     tef->Tag(1);
