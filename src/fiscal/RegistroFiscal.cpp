@@ -1,6 +1,7 @@
 // RegistroFiscal.cpp
 #include "fiscal/RegistroFiscal.h"
 #include "fiscal/GanchosFiscal.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
@@ -44,24 +45,28 @@ pagamentos::TTefDedicado& TefDoPrincipal(TForm* dono)
     if (auto* tef = dynamic_cast<pagamentos::TTefDedicado*>(dono->FindComponent("TefDedicado")))
         return *tef;
     auto* tef = new pagamentos::TTefDedicado(dono);
+    tef->DiretorioDeTrabalho("C:\\Mervan");
     tef->Tag(shell::Config_TipoTef());
     return *tef;
 }
 
+// Whether the sale of the marker was saved with the pending card.
+bool VendaGravadaComCartao(const std::string& pedido, const std::string& nsu)
+{
+    return shell::DMMaster && pagamentos::Tef_VendaGravadaComCartao(shell::DMMaster->IBServer, pedido, nsu);
+}
+
 // The TEF of a fiscal-printer station after a stop: the manager active, the saved answer put back, a pending
-// transaction cancelled and told, the answers cleared, the printer answering.
+// transaction settled (confirmed when its sale was saved with it, else cancelled and told), the answers
+// cleared, the printer answering.
 void TefRecuperar(TForm* dono)
 {
     pagamentos::TTefDedicado& tef = TefDoPrincipal(dono);
-    std::string id;
     // Only activating the manager lets the cashier out of this loop.
-    do
-        tef.NovoID(id);
-    while (!pagamentos::VerificarGerenciadorTefAtivo(dono, true, id));
+    while (!pagamentos::VerificarGerenciadorTefAtivo(dono, true, tef.NovoID()));
     tef.Tag(shell::Config_TipoTef());
 
-    std::string pasta;
-    tef.PastaTef(pasta);
+    const std::string pasta = tef.PastaTef();
     const std::string guardada = pasta + "\\RESP_Backup\\INTPOS.001", resposta = pasta + "\\RESP\\INTPOS.001";
     while (FileExists(guardada) && !FileExists(resposta)) {
         core::Arquivo_CopiarTentar(guardada, resposta, false);
@@ -69,27 +74,28 @@ void TefRecuperar(TForm* dono)
             Relogio::Atual().Dormir(100);
     }
 
-    const std::string log = tef.DiretorioDeTrabalho + "\\LogTransacaoTEF.tef";
-    if (FileExists(log)) {
-        std::ifstream f(CaminhoReal(log));
-        std::string primeira, segunda;
-        std::getline(f, primeira);
-        std::getline(f, segunda);
-        f.close();
-        if (!segunda.empty() && segunda.back() == '\r')
-            segunda.pop_back();
+    const std::string marcador = tef.ArquivoMarcador();
+    if (FileExists(marcador)) {
+        std::vector<std::string> linhas;
+        try {
+            linhas = core::ArquivoTexto_LerLinhas(marcador);
+        } catch (const Exception&) {
+        }
+        linhas.resize(2);
         Ecf_FecharRelatorio();
-        if (segunda != "0") {
-            std::string finalizacao, rede, nsu;
-            tef.LeCampo("027-000", 1, finalizacao);
-            tef.Rede(rede);
-            tef.NSU(nsu);
-            if (!finalizacao.empty() || (!rede.empty() && !nsu.empty())) {
-                tef.NovoID(id);
-                tef.NCN(id);
+        const std::string finalizacao = tef.Finalizacao(), rede = tef.Rede(), nsu = tef.NSU();
+        const pagamentos::TTefPendenteAcao acao = pagamentos::Tef_PendenteAcao(
+            linhas[1], finalizacao, rede, nsu, !linhas[1].empty() && linhas[1] != "0" && VendaGravadaComCartao(linhas[0], nsu));
+        if (acao != pagamentos::TTefPendenteAcao::Nenhuma) {
+            const bool confirmar = acao == pagamentos::TTefPendenteAcao::Confirmar;
+            const std::string id = tef.NovoID();
+            if (!(confirmar ? tef.CNF(id) : tef.NCN(id)))
+                core::Msg_Informacao(pagamentos::kTef_ErroComunicacao, core::cCaixaPadrao);
+            else if (!confirmar) {
                 const Currency valor = tef.Valor();
-                core::Msg_Informacao(pagamentos::Tef_MensagemCancelada(rede, nsu, valor.Bruto() / Currency::Escala),
-                                     core::cCaixaPadrao);
+                const int64_t centavos =
+                    tef.Tag() == 1 ? valor.Bruto() / (Currency::Escala / 100) : valor.Bruto() / Currency::Escala;
+                core::Msg_Informacao(pagamentos::Tef_MensagemCancelada(rede, nsu, centavos), core::cCaixaPadrao);
             }
         }
         tef.TerminaTransacaoTEF();

@@ -5,36 +5,110 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 
 namespace pagamentos {
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kEsperasGerenciador = 17;
 constexpr int kPausaGerenciadorMs = 500;
+constexpr int kPausaMs = 100;
+constexpr int kPausaGravacaoMs = 1000;
+constexpr int kEsperaStsMs = 8000;
+constexpr int kPausaStsMs = 10;
+
+// The exchange folders are shared with the manager's group; everything else of the program is its own.
+constexpr fs::perms kPastaPropria = fs::perms::owner_all;
+constexpr fs::perms kArquivoProprio = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kArquivoTroca = kArquivoProprio | fs::perms::group_read | fs::perms::group_write;
+
+void Permissao(const std::string& caminho, fs::perms p)
+{
+    std::error_code ec;
+    fs::permissions(CaminhoReal(caminho), p, fs::perm_options::replace, ec);
+}
+
+// Creates the folder (owner-only) when missing; a folder that exists keeps its rights.
+void PastaCriar(const std::string& pasta)
+{
+    if (DirectoryExists(pasta))
+        return;
+    std::error_code ec;
+    fs::create_directories(CaminhoReal(pasta), ec);
+    Permissao(pasta, kPastaPropria);
+}
+
+// The text as the whole file in the Windows code page, with the rights given; Exception when it cannot be.
+void Gravar(const std::string& arquivo, const std::string& texto, fs::perms p)
+{
+    core::Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(texto));
+    Permissao(arquivo, p);
+}
 
 std::string PrimeiraLinha(const std::string& arquivo)
 {
-    std::ifstream f(CaminhoReal(arquivo));
-    std::string linha;
-    std::getline(f, linha);
-    if (!linha.empty() && linha.back() == '\r')
-        linha.pop_back();
-    return linha;
+    const std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(arquivo);
+    return linhas.empty() ? std::string() : linhas.front();
 }
 
 std::string PastaDoTipo(long long tipo)
 {
     switch (tipo) {
+    case 0: return "c:\\tef_dial";
     case 1: return "C:\\CLIENT";
-    case 2: return "C:\\HiperTEF";
-    default: return "C:\\Tef_Dial";
+    default: return "C:\\HiperTEF";
     }
+}
+
+// One rename that never replaces: the manager may still hold the previous request under the final name
+// (spelt in any case).
+bool RenomearSemSubstituir(const std::string& origem, const std::string& destino)
+{
+    if (FileExists(destino) || !FileExists(origem))
+        return false;
+    const std::string o = CaminhoReal(origem), d = CaminhoReal(destino);
+    if (::renameat2(AT_FDCWD, o.c_str(), AT_FDCWD, d.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    std::error_code ec;  // a file system without the flag
+    fs::rename(o, d, ec);
+    return !ec;
+}
+
+// Deletes until the file is gone (the core routine pauses 100 ms between attempts).
+void Apagar(const std::string& arquivo)
+{
+    core::Arquivo_Apagar(arquivo, true);
+}
+
+std::string Campo(const std::vector<std::string>& linhas, const std::string& codigo)
+{
+    for (const std::string& l : linhas)
+        if (l.size() >= 7 && l.compare(0, 7, codigo) == 0)
+            return l.size() > 10 ? l.substr(10) : std::string();
+    return {};
+}
+
+std::string Tres(int n)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", n);
+    return b;
 }
 
 } // namespace
@@ -42,89 +116,338 @@ std::string PastaDoTipo(long long tipo)
 TTefDedicado::TTefDedicado(TComponent* AOwner) : TComponent(AOwner)
 {
     Name("TefDedicado");
+    PastaTef();
 }
 
-void TTefDedicado::PastaTef(std::string& pPasta) const
+// Folders ------------------------------------------------------------------------------------------------
+
+std::string TTefDedicado::PastaTef()
 {
-    pPasta = PastaDoTipo(Tag());
+    pasta_tef = PastaDoTipo(Tag());
+    return pasta_tef;
 }
 
-void TTefDedicado::NovoID(std::string& pId)
+std::string TTefDedicado::PastaTefResp()
 {
-    const std::string arquivo = DiretorioDeTrabalho + "\\NSU.tef";
-    if (!FileExists(arquivo))
-        core::ArquivoTexto_Salvar(arquivo, "0", false);
-    pId = std::to_string(core::StrParaInteiroPadrao(PrimeiraLinha(arquivo), 0) + 1);
-    core::ArquivoTexto_Salvar(arquivo, pId, false);
+    pasta_tefResp = PastaTef() + "\\RESP";
+    return pasta_tefResp;
 }
 
-void TTefDedicado::LeCampo(const std::string& pCampo, int, std::string& pValor) const
+std::string TTefDedicado::PastaTefRespBackup()
 {
-    pValor.clear();
-    std::string pasta;
-    PastaTef(pasta);
-    std::ifstream f(CaminhoReal(pasta + "\\RESP\\IntPos.001"));
-    const std::string chave = pCampo + " = ";
-    for (std::string linha; std::getline(f, linha);) {
-        if (!linha.empty() && linha.back() == '\r')
-            linha.pop_back();
-        if (linha.rfind(chave, 0) == 0) {
-            pValor = linha.substr(chave.size());
-            return;
-        }
+    pasta_tefRespBackup = PastaTef() + "\\RESP_Backup";
+    PastaCriar(pasta_tefRespBackup);
+    return pasta_tefRespBackup;
+}
+
+std::string TTefDedicado::PastaTefRespMervan()
+{
+    PastaCriar("C:\\Mervan");
+    pasta_tefRespMervan = std::string("C:\\Mervan") + "\\RespT";
+    PastaCriar(pasta_tefRespMervan);
+    return pasta_tefRespMervan;
+}
+
+std::string TTefDedicado::PastaTefDaEstacao()
+{
+    switch (shell::vCfg_TIPO_TEF) {
+    case 0: return "C:\\Tef_Dial";
+    case 1: return "C:\\CLIENT";
+    default: return {};
     }
 }
 
-void TTefDedicado::NSU(std::string& pValor) const
+std::string TTefDedicado::DiretorioDeTrabalho() const
 {
-    LeCampo("012-000", 1, pValor);
+    std::string d = FDiretorioDeTrabalho;
+    if (!d.empty() && d.back() == '\\')
+        d.pop_back();
+    return d;
 }
 
-void TTefDedicado::Rede(std::string& pValor) const
+// Requests -----------------------------------------------------------------------------------------------
+
+bool TTefDedicado::Requisicao(const std::vector<std::string>& linhas, bool pausaAntes)
 {
-    LeCampo("010-000", 1, pValor);
+    const std::string pasta = PastaTef();
+    if (pausaAntes)
+        Relogio::Atual().Dormir(kPausaMs);
+    std::string texto;
+    for (const std::string& l : linhas)
+        texto += l + "\r\n";
+    const std::string tmp = pasta + "\\REQ\\IntPos.tmp", final = pasta + "\\REQ\\IntPos.001";
+    Gravar(tmp, texto, kArquivoTroca);
+    Relogio::Atual().Dormir(kPausaGravacaoMs);
+    // The manager takes the previous request by removing it; one that never does is told by the caller.
+    for (int esperado = 0; !RenomearSemSubstituir(tmp, final); esperado += kPausaMs) {
+        if (esperado >= kTef_RenomearTentativasMs) {
+            Apagar(tmp);
+            return false;
+        }
+        Relogio::Atual().Dormir(kPausaMs);
+    }
+    return true;
 }
 
-Currency TTefDedicado::Valor() const
+bool TTefDedicado::ADM(const std::string& ID)
 {
-    std::string v;
-    LeCampo("003-000", 1, v);
-    return Currency(core::StrParaInteiroPadrao(v, 0));
+    return Requisicao({"000-000 = ADM", "001-000 = " + ID, "999-999 = 0"}, false);
 }
 
-void TTefDedicado::NCN(const std::string& pId)
+bool TTefDedicado::CRT(const std::string& ID, const std::string& VrVenda)
 {
-    std::string pasta, transacao, rede, nsu, finalizacao;
-    PastaTef(pasta);
-    LeCampo("002-000", 1, transacao);
-    Rede(rede);
-    NSU(nsu);
-    LeCampo("027-000", 1, finalizacao);
-    core::ArquivoTexto_Salvar(pasta + "\\REQ\\IntPos.001",
-                              "000-000 = NCN\r\n001-000 = " + pId + "\r\n002-000 = " + transacao + "\r\n010-000 = " +
-                                  rede + "\r\n012-000 = " + nsu + "\r\n027-000 = " + finalizacao + "\r\n999-999 = 0\r\n",
-                              false);
+    return Requisicao({"000-000 = CRT", "001-000 = " + ID, "003-000 = " + VrVenda, "706-000 = 19", "999-999 = 0"},
+                      true);
+}
+
+bool TTefDedicado::CHQ(const std::string& ID, const std::string& Valor)
+{
+    return Requisicao({"000-000 = CHQ", "001-000 = " + ID, "003-000 = " + Valor, "999-999 = 0"}, false);
+}
+
+bool TTefDedicado::PRE(const std::string& ID, const std::string& Valor)
+{
+    return Requisicao({"000-000 = PRE", "001-000 = " + ID, "003-000 = " + Valor, "999-999 = 0"}, false);
+}
+
+bool TTefDedicado::PGV(const std::string& ID)
+{
+    return Requisicao({"000-000 = PGV", "001-000 = " + ID, "999-999 = 0"}, false);
+}
+
+bool TTefDedicado::FIN(const std::string& ID, const std::string& Valor)
+{
+    return Requisicao({"000-000 = CRT", "001-000 = " + ID, "003-000 = " + Valor,
+                       "501-001 = 0000000000000000000000000000000011", "999-999 = 0"},
+                      false);
+}
+
+bool TTefDedicado::Confirmacao(const std::string& operacao, const std::string& ID)
+{
+    const std::string documento = LeCampo("002-000", ID), rede = LeCampo("010-000", ID),
+                      nsu = LeCampo("012-000", ID), finalizacao = LeCampo("027-000", ID);
+    std::vector<std::string> linhas = {"000-000 = " + operacao, "001-000 = " + ID};
+    if (!documento.empty())
+        linhas.push_back("002-000 = " + documento);
+    linhas.insert(linhas.end(),
+                  {"010-000 = " + rede, "012-000 = " + nsu, "027-000 = " + finalizacao, "999-999 = 0"});
+    return Requisicao(linhas, false);
+}
+
+bool TTefDedicado::CNF(const std::string& ID)
+{
+    return Confirmacao("CNF", ID);
+}
+
+bool TTefDedicado::NCN(const std::string& ID)
+{
+    return Confirmacao("NCN", ID);
+}
+
+// Response reading ---------------------------------------------------------------------------------------
+
+std::string TTefDedicado::ArquivoResposta(const std::string& sCartao)
+{
+    const std::string copias = PastaTefRespMervan();
+    if (!sCartao.empty()) {
+        const std::string copia = copias + "\\IntPos" + sCartao + ".001";
+        if (FileExists(copia))
+            return copia;
+    }
+    const std::string pasta = PastaTefDaEstacao();
+    if (pasta.empty())
+        return {};
+    const std::string resposta = pasta + "\\RESP\\IntPos.001";
+    return FileExists(resposta) ? resposta : std::string();
+}
+
+std::string TTefDedicado::LeCampo(const std::string& Campo, const std::string& sCartao)
+{
+    const std::string arquivo = ArquivoResposta(sCartao);
+    if (arquivo.empty())
+        return {};
+    try {
+        return pagamentos::Campo(core::ArquivoTexto_LerLinhas(arquivo), Campo);
+    } catch (const Exception&) {
+        return {};  // taken away by the manager meanwhile: no response
+    }
+}
+
+Currency TTefDedicado::Valor(const std::string& sCartao)
+{
+    return Currency::Ler(LeCampo("003-000", sCartao));
+}
+
+Currency TTefDedicado::Troco(const std::string& sCartao)
+{
+    return Currency::Ler(LeCampo("708-000", sCartao)) / Currency(100);
+}
+
+Currency TTefDedicado::Desconto(const std::string& sCartao)
+{
+    return Currency::Ler(LeCampo("709-000", sCartao)) / Currency(100);
+}
+
+int TTefDedicado::NumeroDeLinhasDoCupomTEF(const std::string& sCartao)
+{
+    const std::string n = LeCampo("028-000", sCartao);
+    return n.empty() ? 0 : StrToInt(n);
+}
+
+std::vector<std::string> TTefDedicado::CupomTEF(const std::string& sCartao)
+{
+    std::vector<std::string> cupom;
+    const int n = NumeroDeLinhasDoCupomTEF(sCartao);
+    if (n <= 0)
+        return cupom;
+    std::vector<std::string> linhas;
+    if (const std::string arquivo = ArquivoResposta(sCartao); !arquivo.empty()) {
+        try {
+            linhas = core::ArquivoTexto_LerLinhas(arquivo);
+        } catch (const Exception&) {
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        std::string l = Campo(linhas, "029-" + Tres(i));
+        std::erase(l, '"');
+        cupom.push_back(l);
+    }
+    return cupom;
+}
+
+void TTefDedicado::VerificaConsultaCDC()
+{
+    FEConsultaCDC = TipoTransacao() == "39";
+}
+
+// Identification and marker ------------------------------------------------------------------------------
+
+std::string TTefDedicado::NovoID()
+{
+    const std::string arquivo = ArquivoContador();
+    if (!FileExists(arquivo))
+        Gravar(arquivo, "0\r\n", kArquivoProprio);
+    const std::string id = IntToStr(StrToInt(PrimeiraLinha(arquivo)) + 1LL);
+    Gravar(arquivo, id, kArquivoProprio);
+    return id;
+}
+
+void TTefDedicado::IniciaTransacaoTEF(const std::string& NumeroDaVenda, int LinhasCupomTEF)
+{
+    Gravar(ArquivoMarcador(), NumeroDaVenda + "\r\n" + IntToStr(LinhasCupomTEF) + "\r\n", kArquivoProprio);
 }
 
 void TTefDedicado::TerminaTransacaoTEF()
 {
-    core::Arquivo_Apagar(DiretorioDeTrabalho + "\\LogTransacaoTEF.tef", true);
+    Apagar(ArquivoMarcador());
+}
+
+// Acknowledgement, kept request and clean-up -------------------------------------------------------------
+
+bool TTefDedicado::RecebeuIntPosSTS()
+{
+    const std::string sts = PastaTef() + "\\RESP" + "\\IntPos.Sts";
+    if (Screen)
+        Screen->Cursor(crHourGlass);
+    // Elapsed time as the difference of two moments, so the turn of a minute or hour does not cut the wait.
+    Relogio& relogio = Relogio::Atual();
+    TDateTime inicio = relogio.Agora();
+    bool achou = FileExists(sts);
+    while (!achou) {
+        const TDateTime agora = relogio.Agora();
+        if (agora < inicio)
+            inicio = agora;  // the clock was set back: count from now
+        if ((agora - inicio) * 86400000.0 >= kEsperaStsMs)
+            break;
+        relogio.Dormir(kPausaStsMs);
+        achou = FileExists(sts);
+    }
+    if (Screen)
+        Screen->Cursor(crDefault);
+    relogio.Dormir(kPausaMs);
+    return achou;
+}
+
+void TTefDedicado::ApagaRespostaSTS()
+{
+    Apagar(PastaTef() + "\\RESP" + "\\IntPos.Sts");
 }
 
 void TTefDedicado::ApagaResposta()
 {
-    std::string pasta;
-    PastaTef(pasta);
-    for (const char* sub : {"\\RESP\\", "\\RESP_Backup\\"})
-        for (const char* nome : {"IntPos.001", "IntPos.Sts"})
-            core::Arquivo_Apagar(pasta + sub + nome, true);
+    const std::string pasta = PastaTef();
+    Apagar(pasta + "\\RESP\\IntPos.001");
+    Apagar(pasta + "\\RESP_Backup" + "\\IntPos.001");
+    Apagar(pasta + "\\RESP" + "\\IntPos.Sts");
+    Apagar(pasta + "\\RESP_Backup" + "\\IntPos.001");
+}
+
+void TTefDedicado::ApagaRespostaMultiplos(int iQtade)
+{
+    for (int n = 1; n <= iQtade; ++n) {
+        const std::string nome = "\\IntPos" + IntToStr(n) + ".001";
+        Apagar(PastaTefRespMervan() + nome);
+        Apagar(PastaTefResp() + nome);
+    }
+}
+
+void TTefDedicado::ApagaRequisicao()
+{
+    Apagar(PastaTef() + "\\REQ\\IntPos.001");
+}
+
+void TTefDedicado::SalvaIntPos001()
+{
+    const std::string pasta = PastaTef(), req = pasta + "\\REQ\\IntPos.001", guardada = pasta + "\\IntPos.001";
+    if (!FileExists(req) || FileExists(guardada))
+        return;
+    // Taken by the manager meanwhile: nothing to keep.
+    if (core::Arquivo_MoverTentar(req, guardada, false))
+        Permissao(guardada, kArquivoProprio);
+}
+
+bool TTefDedicado::ExisteArquivoParaReenviar()
+{
+    return FileExists(PastaTef() + "\\IntPos.001");
+}
+
+void TTefDedicado::ReenviaIntPos001()
+{
+    const std::string pasta = PastaTef(), req = pasta + "\\REQ\\IntPos.001";
+    Apagar(req);
+    if (core::Arquivo_CopiarTentar(pasta + "\\IntPos.001", req, true))
+        Permissao(req, kArquivoTroca);
+    Relogio::Atual().Dormir(kPausaMs);
+}
+
+void TTefDedicado::ApagaArquivoDeReenvio()
+{
+    Apagar(PastaTef() + "\\IntPos.001");
+}
+
+// Free routines ------------------------------------------------------------------------------------------
+
+bool Tef_ReenviarPendente(TTefDedicado& pTef, bool pMostrar)
+{
+    pTef.ApagaResposta();
+    if (!pTef.ExisteArquivoParaReenviar())
+        return true;
+    pTef.ReenviaIntPos001();
+    if (!pTef.RecebeuIntPosSTS()) {
+        if (pMostrar)
+            core::Msg_Informacao(kTef_ErroComunicacao, core::cCaixaPadrao);
+        pTef.ApagaRequisicao();
+        return false;
+    }
+    pTef.ApagaRespostaSTS();
+    pTef.ApagaArquivoDeReenvio();
+    return true;
 }
 
 bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
 {
     const std::string pasta = PastaDoTipo(0);
-    core::ArquivoTexto_Salvar(pasta + "\\REQ\\intpos.001", "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n",
-                              false);
+    Gravar(pasta + "\\REQ\\intpos.001", "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n", kArquivoTroca);
     for (int i = 0; i < kEsperasGerenciador; ++i) {
         if (FileExists(pasta + "\\RESP\\IntPos.sts"))
             return true;
@@ -142,7 +465,14 @@ void Tef_NsuArquivoConferir()
     if (shell::Loja_TefApiCappta())
         return;
     const std::string arquivo = "C:\\Mervan\\NSU.tef";
-    if (FileExists(arquivo) && !core::SomenteNumeros(PrimeiraLinha(arquivo)))
+    if (!FileExists(arquivo))
+        return;
+    std::string primeira;
+    try {
+        primeira = PrimeiraLinha(arquivo);
+    } catch (const Exception&) {
+    }
+    if (!core::SomenteNumeros(primeira))
         core::Arquivo_Apagar(arquivo, true);
 }
 
@@ -156,6 +486,74 @@ std::string Tef_MensagemCancelada(const std::string& rede, const std::string& ns
     if (valorCentesimos != 0)
         msg += "\rValor : R$ " + Currency::DeBruto(valorCentesimos * (Currency::Escala / 100)).Formatar(2);
     return msg;
+}
+
+TTefPendenteAcao Tef_PendenteAcao(const std::string& pLinhasCupom, const std::string& pFinalizacao,
+                                  const std::string& pRede, const std::string& pNsu, bool pVendaComCartao)
+{
+    if (pLinhasCupom == "0")
+        return TTefPendenteAcao::Nenhuma;
+    if ((pRede.empty() || pNsu.empty()) && pFinalizacao.empty())
+        return TTefPendenteAcao::Nenhuma;
+    return pVendaComCartao ? TTefPendenteAcao::Confirmar : TTefPendenteAcao::Desfazer;
+}
+
+bool Tef_VendaGravadaComCartao(TIBCConnection& pConexao, const std::string& pPedido, const std::string& pNsu)
+{
+    const std::string pedido = Trim(pPedido), nsu = UpperCase(Trim(pNsu));
+    if (pedido.empty() || pedido == "-1" || pedido.size() > 10 || nsu.empty() || !pConexao.Connected())
+        return false;
+    try {
+        TIBCQuery q(pConexao);
+        q.SQL("select first 1 PARCELA from RECE01 where PEDIDO = :PEDIDO and upper(trim(RETORNO30)) = :NSU");
+        q.ParamByName("PEDIDO").AsString(pedido);
+        q.ParamByName("NSU").AsString(nsu);
+        q.Open();
+        const bool achou = !q.Eof();
+        q.Close();
+        return achou;
+    } catch (const std::exception&) {
+        return false;  // as before: undone
+    }
+}
+
+namespace {
+
+// The check digit rule of card numbers.
+bool Luhn(const std::string& digitos)
+{
+    int soma = 0;
+    bool dobrar = false;
+    for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+        int d = *it - '0';
+        if (dobrar && (d *= 2) > 9)
+            d -= 9;
+        soma += d;
+        dobrar = !dobrar;
+    }
+    return soma % 10 == 0;
+}
+
+} // namespace
+
+std::string Tef_MascararCartoes(const std::string& pTexto)
+{
+    std::string r = pTexto;
+    for (size_t i = 0; i < r.size();) {
+        if (r[i] < '0' || r[i] > '9') {
+            ++i;
+            continue;
+        }
+        size_t fim = i;
+        while (fim < r.size() && r[fim] >= '0' && r[fim] <= '9')
+            ++fim;
+        const size_t n = fim - i;
+        if (n >= 13 && n <= 19 && Luhn(r.substr(i, n)))
+            for (size_t k = i + 6; k < fim - 4; ++k)
+                r[k] = '*';
+        i = fim;
+    }
+    return r;
 }
 
 } // namespace pagamentos
