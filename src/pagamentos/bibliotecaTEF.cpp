@@ -131,9 +131,8 @@ std::string Tef_PastaTefResp()
 
 std::string Tef_PastaCopiasResposta()
 {
-    const std::string pasta = "C:\\Mervan\\RespT";
-    PastaDoDono(pasta);
-    return pasta;
+    TTefDedicado tef(nullptr);
+    return tef.PastaTefRespMervan();
 }
 
 std::string Tef_ArquivoResposta(const std::string& pCartao)
@@ -292,6 +291,8 @@ void Tef_CopiarRespostaParaLog(const std::string& pArquivo, const std::string& p
     const std::string mes = "C:\\Mervan\\Log\\" + core::IntParaStrZeros(dia.ano, 4) + "-" +
                             core::IntParaStrZeros(dia.mes, 2);
     const std::string pasta = mes + "\\" + core::IntParaStrZeros(dia.dia, 2);
+    core::Pasta_CriarNivel("C:\\Mervan");
+    core::Pasta_CriarNivel("C:\\Mervan\\Log");
     PastaDoDono(mes);
     PastaDoDono(pasta);
     const THoraPartes hora = DecodeTime(Now());
@@ -399,8 +400,8 @@ std::unique_ptr<TTefResp> TTefProvedorACBr::Executar(const TTefOperacaoDados& d)
                                                                        : Texto(h->ImagemComprovante1aVia);
             if (d.TipoDocTpDoc == 112)
                 cupom = Tef_CupomPix(d.Form, d.Valor, cupom);
-            r->setCupom(cupom);
-            r->setCupomCompactado(Texto(h->ImagemComprovante1aVia));
+            r->setCupom(Tef_MascararCartoes(cupom));
+            r->setCupomCompactado(Tef_MascararCartoes(Texto(h->ImagemComprovante1aVia)));
         }
     }
     r->setTroco(troco);
@@ -519,8 +520,9 @@ std::unique_ptr<TTefResp> TTefProvedorArquivos::Executar(const TTefOperacaoDados
         parcelas = 1;
 
     const TTefCupomPartes partes = Tef_CupomSeparar(tef.CupomTEF());
-    r->setCupom(Juntar(partes.B));
-    r->setCupomCompactado(Juntar(Tef_CupomCompactado(tipo, parcelas, partes)));
+    // Printed receipts keep no whole card number, whatever the manager wrote.
+    r->setCupom(Tef_MascararCartoes(Juntar(partes.B)));
+    r->setCupomCompactado(Tef_MascararCartoes(Juntar(Tef_CupomCompactado(tipo, parcelas, partes))));
 
     tef.IniciaTransacaoTEF(d.Pedido.empty() ? "-1" : d.Pedido, tef.NumeroDeLinhasDoCupomTEF());
 
