@@ -1,7 +1,8 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
-#include "core/bibliotecaDisco.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include <filesystem>
 
 namespace fechamento {
 
@@ -36,6 +37,21 @@ void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Cur
 }
 
 // TEF
+
+namespace {
+
+// Made when missing with the rights given (the manager's group writes its answers in RESP).
+std::string PastaTefCriar(const std::string& pPasta, std::filesystem::perms pDireitos)
+{
+    if (!DirectoryExists(pPasta)) {
+        std::error_code ec;
+        std::filesystem::create_directories(CaminhoReal(pPasta), ec);
+        std::filesystem::permissions(CaminhoReal(pPasta), pDireitos, std::filesystem::perm_options::replace, ec);
+    }
+    return pPasta;
+}
+
+} // namespace
 
 void TfrmFecharVenda::TefCriar()
 {
@@ -80,8 +96,7 @@ std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
     const std::string pasta = TefDedicadoSelecionaPasta();
     if (pasta.empty())
         return pasta;
-    core::Pasta_CriarNivel(pasta + "\\RESP");
-    return pasta + "\\RESP";
+    return PastaTefCriar(pasta + "\\RESP", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
@@ -89,8 +104,7 @@ std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
     const std::string pasta = TefDedicadoSelecionaPasta();
     if (pasta.empty())
         return pasta;
-    core::Pasta_CriarNivel(pasta + "\\RESP_Backup");
-    return pasta + "\\RESP_Backup";
+    return PastaTefCriar(pasta + "\\RESP_Backup", std::filesystem::perms::owner_all);
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()
