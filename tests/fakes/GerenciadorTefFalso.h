@@ -47,7 +47,7 @@ public:
     {
         return {true, true, std::move(linhas), idAntigo};
     }
-    // No answer at all: the request is not even taken.
+    // No answer at all: the request is not even taken, nor any later one of that operation.
     static Resposta Nenhuma() { return {false, false, {}, {}}; }
 
     // A request taken, its lines in order.
@@ -112,11 +112,11 @@ public:
         const std::string op = p.Campo("000-000");
         Resposta r;
         if (auto it = m_roteiro.find(op); it != m_roteiro.end() && !it->second.empty()) {
+            if (!it->second.front().tomar)
+                return;  // stays at the head: this operation is never taken again
             r = std::move(it->second.front());
             it->second.pop_front();
         }
-        if (!r.tomar)
-            return;
         std::error_code ec;
         fs::remove(CaminhoReal(req), ec);
         m_pedidos.push_back(p);

@@ -8,6 +8,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "esquema/Esquema.h"
+#include "fakes/GerenciadorTefFalso.h"
 #include "fidelidade/uWhatsApp.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "pagamentos/TefDedicado.h"
@@ -596,6 +597,11 @@ TEST_F(Abertura, RecuperacaoDoTefRestauraARespostaECancelaAPendente)
 {
     EstacaoComImpressoraETef();
     GerenciadorAtivo();
+    RelogioDeTeste relogio(Relogio::Atual().Agora());
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;  // takes the activity check; leaves the undo for the test to read
+    gerenciador.Ligar(relogio);
+    gerenciador.Roteiro("NCN", GerenciadorTefFalso::Nenhuma());
     Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001",
             "000-000 = CRT\r\n002-000 = 77\r\n003-000 = 1050\r\n010-000 = REDE X\r\n012-000 = 554433\r\n");
     Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n1\r\n");
@@ -608,10 +614,9 @@ TEST_F(Abertura, RecuperacaoDoTefRestauraARespostaECancelaAPendente)
     EXPECT_EQ(Passos().back(), "If TEF");
     // The kept response was put back and read: its transaction is undone and told.
     EXPECT_EQ(gravador.Textos().back(), "Cancelada a Transação:\rRede  : REDE X\rNSU   : 554433\rValor : R$ 10,50");
-    std::ifstream req(CaminhoReal("C:\\Tef_Dial\\REQ\\IntPos.001"));
-    std::string primeira;
-    std::getline(req, primeira);
-    EXPECT_EQ(primeira, "000-000 = NCN\r");
+    EXPECT_EQ(GerenciadorTefFalso::Ler("C:\\Tef_Dial\\REQ\\IntPos.001"),
+              (std::vector<std::string>{"000-000 = NCN", "001-000 = 2", "002-000 = 77", "010-000 = REDE X",
+                                        "012-000 = 554433", "027-000 = ", "999-999 = 0"}));
     EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
     for (const char* r : {"C:\\Tef_Dial\\RESP\\IntPos.001", "C:\\Tef_Dial\\RESP_Backup\\IntPos.001",
                           "C:\\Tef_Dial\\RESP\\IntPos.Sts"})
@@ -622,6 +627,10 @@ TEST_F(Abertura, RespostaPresenteNaoESobrescrita)
 {
     EstacaoComImpressoraETef();
     GerenciadorAtivo();
+    RelogioDeTeste relogio(Relogio::Atual().Agora());
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
     Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "012-000 = 111\r\n010-000 = REDE Y\r\n");
     Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001", "012-000 = 554433\r\n010-000 = REDE X\r\n");
     Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n1\r\n");
@@ -632,6 +641,60 @@ TEST_F(Abertura, RespostaPresenteNaoESobrescrita)
     EXPECT_TRUE(form->vSisPodeAbrir);
     // The transaction undone is the one of the response already there.
     EXPECT_EQ(gravador.Textos().back(), "Cancelada a Transação:\rRede  : REDE Y\rNSU   : 111");
+}
+
+TEST_F(Abertura, RecuperacaoConfirmaOCartaoQueAVendaGravadaTem)
+{
+    EstacaoComImpressoraETef();
+    GerenciadorAtivo();
+    RelogioDeTeste relogio(Relogio::Atual().Agora());
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
+    gerenciador.Roteiro("CNF", GerenciadorTefFalso::Nenhuma());
+    gerenciador.Roteiro("NCN", GerenciadorTefFalso::Nenhuma());
+    // The sale was saved with the card before the stop: one of its installments holds the card's NSU.
+    Escrever("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, VL_DEVI, RETORNO30) values "
+             "('0100001', '002', '4', 10.5, '554433')");
+    Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001",
+            "000-000 = CRT\r\n003-000 = 1050\r\n010-000 = REDE X\r\n012-000 = 554433\r\n027-000 = 5\r\n");
+    Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "0100001\r\n2\r\n");
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    // Confirmed, not undone, and nothing told: the money of the saved sale stays.
+    EXPECT_EQ(GerenciadorTefFalso::Ler("C:\\Tef_Dial\\REQ\\IntPos.001"),
+              (std::vector<std::string>{"000-000 = CNF", "001-000 = 2", "010-000 = REDE X", "012-000 = 554433",
+                                        "027-000 = 5", "999-999 = 0"}));
+    EXPECT_EQ(gravador.Caixas().size(), 1u);  // the date question only
+    EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
+    EXPECT_FALSE(Existe("C:\\Tef_Dial\\RESP\\IntPos.001"));
+}
+
+TEST_F(Abertura, RecuperacaoSemGerenciadorTomarODesfazimentoAvisa)
+{
+    EstacaoComImpressoraETef();
+    GerenciadorAtivo();
+    RelogioDeTeste relogio(Relogio::Atual().Agora());
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
+    gerenciador.Roteiro("ATV", GerenciadorTefFalso::Nenhuma());  // answers the check, never takes a request
+    Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "010-000 = REDE X\r\n012-000 = 554433\r\n");
+    Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "0100009\r\n2\r\n");
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    // The undo could not be handed over: told so, not as a cancelled transaction.
+    EXPECT_EQ(gravador.Textos().back(), "Erro de Comunicação - Client SiTef. Favor Ativá-lo");
+    EXPECT_EQ(GerenciadorTefFalso::Ler("C:\\Tef_Dial\\REQ\\IntPos.001").at(0), "000-000 = ATV");
+    EXPECT_FALSE(Existe("C:\\Tef_Dial\\REQ\\IntPos.tmp"));
 }
 
 TEST_F(Abertura, PendenteZeroNaoAvisaNemCancela)
