@@ -69,7 +69,8 @@ TEST_F(MarcadorAuttar, NumeroDoCartaoNasLinhasDoRecibo)
         const char* digitos;
         const char* inteiro;
     } casos[] = {
-        {"bin, final e validade", {"VIA CLIENTE", "654987-3210-09/28", "VALOR 10,50"}, true, "3210", "654987******3210"},
+        {"bin, final e validade", {"VIA CLIENTE", "654987-3210-09/28", "VALOR 10,50"}, true, "3210",
+         "654987******3210"},
         {"grupos de quatro depois de uma palavra", {"CARTAO **** **** **** 5678"}, true, "5678", "************5678"},
         {"quinze asteriscos", {"***************9012"}, false, "9012", "************9012"},
         {"mascarado no meio da linha", {"  VISA 411111******1234 CREDITO"}, false, "1234", "411111******1234"},
@@ -612,8 +613,12 @@ TEST_F(RoteadorComponente, CarteiraDigitalComReciboDePix)
                 (linhaApos ? " linha" : "") + sub;
     };
     TefGanchos().ImpTexto_Negrito = [](const std::string& t) { return "<N>" + t + "</N>"; };
-    TefGanchos().ImpTexto_Centralizar = [](const std::string& t, int w) { return "[" + t + "/" + std::to_string(w) + "]"; };
-    TefGanchos().ImpTexto_Rodape = [](int w, bool linha) { return "ROD " + std::to_string(w) + (linha ? " linha" : ""); };
+    TefGanchos().ImpTexto_Centralizar = [](const std::string& t, int w) {
+        return "[" + t + "/" + std::to_string(w) + "]";
+    };
+    TefGanchos().ImpTexto_Rodape = [](int w, bool linha) {
+        return "ROD " + std::to_string(w) + (linha ? " linha" : "");
+    };
     host.resp.ImagemComprovante2aVia.Text("PIX APROVADO\r\nE2E 123\r\n");
 
     const auto r = Executar(tTefCrt, 112, "");
