@@ -249,7 +249,8 @@ bool TTefDedicado::NCN(const std::string& ID)
 std::string TTefDedicado::ArquivoResposta(const std::string& sCartao)
 {
     const std::string copias = PastaTefRespMervan();
-    if (!sCartao.empty()) {
+    // A card is named by its ordinal: digits only ever become part of the copy's name.
+    if (!sCartao.empty() && core::SomenteNumeros(sCartao)) {
         const std::string copia = copias + "\\IntPos" + sCartao + ".001";
         if (FileExists(copia))
             return copia;
@@ -447,7 +448,9 @@ bool Tef_ReenviarPendente(TTefDedicado& pTef, bool pMostrar)
 bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
 {
     const std::string pasta = PastaDoTipo(0);
-    Gravar(pasta + "\\REQ\\intpos.001", "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n", kArquivoTroca);
+    const std::string req = pasta + "\\REQ\\intpos.001";
+    if (core::ArquivoTexto_Salvar(req, "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n", false))
+        Permissao(req, kArquivoTroca);
     for (int i = 0; i < kEsperasGerenciador; ++i) {
         if (FileExists(pasta + "\\RESP\\IntPos.sts"))
             return true;

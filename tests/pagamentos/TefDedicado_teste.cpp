@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
+        fs::create_directories(CaminhoReal("C:\\Mervan"));  // the program's own folder is always there
         shell::vCfg_TIPO_TEF = 0;
         tef = new TTefDedicado(&dono);
         tef->DiretorioDeTrabalho("C:\\Mervan\\");
