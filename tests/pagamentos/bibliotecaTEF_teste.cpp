@@ -350,6 +350,46 @@ TEST_F(RoteadorArquivos, CartaoComReciboDeixaMarcadorCopiasERegistroDatado)
         EXPECT_EQ(l.find("4111111111111111"), std::string::npos) << l;
 }
 
+TEST_F(RoteadorArquivos, ReciboCortadoECompactoDoGerenciador)
+{
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({
+                                   "028-000 = 6", "029-001 = \"LOJA\"", "029-002 = \"  Comprovante (SiTef) \"",
+                                   "029-003 = \"VIA CLIENTE\"", "029-004 = \"544828******0401\"",
+                                   "029-005 = \"R$ 30,00\"", "029-006 = \"APROVADA\"", "011-000 = 11",
+                                   "018-000 = 3", "710-000 = 3", "711-001 = \"ESTAB\"", "711-002 = DOC 9",
+                                   "711-003 = VALOR 30,00", "711-004 = NAO LIDA"}));
+
+    const auto r = Cartao(0, "30", "");
+
+    EXPECT_EQ(Linhas(r->getCupom()),
+              (std::vector<std::string>{"VIA CLIENTE", "544828******0401", "R$ 30,00", "APROVADA"}));
+    EXPECT_EQ(Linhas(r->getCupomCompactado()),
+              (std::vector<std::string>{"ESTAB", "DOC 9", "VALOR 30,00", "VENDA CREDITO EM 3"}));
+    EXPECT_EQ(r->getQuantidadeDeParcelas(), 3);
+    EXPECT_EQ(r->getNDoc(), "0401");
+    // Outside a sale's card: the marker names no sale, and no card copy is made.
+    EXPECT_EQ(GerenciadorTefFalso::Ler("C:\\Mervan\\LogTransacaoTEF.tef"), (std::vector<std::string>{"-1", "6"}));
+    EXPECT_FALSE(Existe("C:\\Mervan\\RespT\\IntPos0.001"));
+}
+
+TEST_F(RoteadorArquivos, CopiaDatadaPelaVendaEParcela)
+{
+    const std::string resp = "C:\\Tef_Dial\\RESP\\IntPos.001";
+    GerenciadorTefFalso::Escrever(resp, {"001-000 = 3"});
+    const struct { const char* pedido; const char* parcela; const char* nome; } casos[] = {
+        {"", "", "100000_IntPos.001"},
+        {" 55", "01 ", "5501_100000_IntPos.001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Tef_CopiarRespostaParaLog(resp, c.pedido, c.parcela);
+        EXPECT_EQ(GerenciadorTefFalso::Ler(std::string("C:\\Mervan\\Log\\2026-05\\04\\") + c.nome),
+                  std::vector<std::string>{"001-000 = 3"});
+    }
+}
+
 TEST_F(RoteadorArquivos, SemLinhasDeReciboNadaFicaPendente)
 {
     GerenciadorTefFalso gerenciador;
