@@ -6,13 +6,48 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
+namespace {
+
+// What the TEF router shows on the closing screens and the folders of the full one's client.
+void TefGanchosLigar()
+{
+    pagamentos::TTefGanchos& g = pagamentos::TefGanchos();
+    g.FecharVendaAberto = [] { return frmFecharVenda != nullptr; };
+    g.FecharVendaVisivel = [] { return frmFecharVenda && frmFecharVenda->Visible(); };
+    g.FecharVendaMensagem = [](const std::string& pTexto) {
+        if (frmFecharVenda)
+            frmFecharVenda->pnlFormMsgShow(pTexto);
+    };
+    g.FecharVendaPastas = [](pagamentos::TTefPastasResposta& p) {
+        if (!frmFecharVenda)
+            return false;
+        p.Resp = frmFecharVenda->TefDedicadoSelecionaPastaResp();
+        p.RespBackup = frmFecharVenda->TefDedicadoSelecionaPastaRespBackup();
+        p.RespMervan = frmFecharVenda->TefDedicadoSelecionaPastaRespMervan();
+        return true;
+    };
+    g.FecharVendaRapidoAberto = [] { return FrmFecharVendaRapido != nullptr; };
+    g.FecharVendaRapidoMensagem = [](const std::string& pTexto) {
+        if (!FrmFecharVendaRapido)
+            return;
+        FrmFecharVendaRapido->lMensagemOperador->Caption(pTexto);
+        FrmFecharVendaRapido->pMensagemOperador->Visible(!Trim(pTexto).empty());
+        FrmFecharVendaRapido->pMensagem->Visible(FrmFecharVendaRapido->pMensagemOperador->Visible());
+    };
+}
+
+} // namespace
+
 void Registrar()
 {
+    TefGanchosLigar();
     vendas::TVendasFechamento& f = vendas::VendasFechamento();
     f.Criar = [](bool pRapido) {
         if (pRapido) {

@@ -28,6 +28,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
+    TefCriar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
@@ -85,6 +86,31 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
 {
     vendas::ArqAutoSave_Limpar(vArqAutoSave);
+}
+
+// TEF
+
+void TFrmFecharVendaRapido::TefCriar()
+{
+    pMensagem = new TPanel(this);
+    pMensagem->Parent(this);
+    pMensagem->Name("pMensagem");
+    pMensagem->Align(alBottom);
+    pMensagem->Height(60);
+    pMensagem->Visible(false);
+    pMensagemOperador = new TPanel(pMensagem);
+    pMensagemOperador->Parent(pMensagem);
+    pMensagemOperador->Name("pMensagemOperador");
+    pMensagemOperador->Align(alClient);
+    pMensagemOperador->Visible(false);
+    lMensagemOperador = new TLabel(pMensagemOperador);
+    lMensagemOperador->Parent(pMensagemOperador);
+    lMensagemOperador->Name("lMensagemOperador");
+    lMensagemOperador->AutoSize(false);
+    lMensagemOperador->WordWrap(true);
+    lMensagemOperador->Alignment(taCenter);
+    lMensagemOperador->Layout(tlCenter);
+    lMensagemOperador->Align(alClient);
 }
 
 } // namespace fechamento

@@ -3,7 +3,9 @@
 // come with the quick closing work.
 #pragma once
 #include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uArqAutoSave.h"
 #include <string>
 
@@ -28,6 +30,15 @@ public:
     void cdsFormaPagamentoBeforePost(TDataSet& DataSet);
     // Once the sale is saved, its recovery file is emptied.
     void VendaSalva_ArqAutoSaveLimpar();
+
+    // TEF
+    // The operator's message of the TEF: its label, its panel and the message area around it.
+    TPanel* pMensagem = nullptr;
+    TPanel* pMensagemOperador = nullptr;
+    TLabel* lMensagemOperador = nullptr;
+
+private:
+    void TefCriar();
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;

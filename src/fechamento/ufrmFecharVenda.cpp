@@ -1,5 +1,8 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include <filesystem>
 
 namespace fechamento {
 
@@ -10,6 +13,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     Name("frmFecharVenda");
     Caption("Fechamento de venda");
     Position(poScreenCenter);
+    TefCriar();
 }
 
 TfrmFecharVenda::~TfrmFecharVenda()
@@ -30,6 +34,82 @@ void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Cur
                                          double pQtdade, const std::string& pDescr)
 {
     vTrocaLista.push_back({pCodigo, pDescr, pTotal, pPreco, pQtdade});
+}
+
+// TEF
+
+namespace {
+
+// Made when missing with the rights given (the manager's group writes its answers in RESP).
+std::string PastaTefCriar(const std::string& pPasta, std::filesystem::perms pDireitos)
+{
+    if (!DirectoryExists(pPasta)) {
+        std::error_code ec;
+        std::filesystem::create_directories(CaminhoReal(pPasta), ec);
+        std::filesystem::permissions(CaminhoReal(pPasta), pDireitos, std::filesystem::perm_options::replace, ec);
+    }
+    return pPasta;
+}
+
+} // namespace
+
+void TfrmFecharVenda::TefCriar()
+{
+    pnlFormMSG = new TPanel(this);
+    pnlFormMSG->Parent(this);
+    pnlFormMSG->Name("pnlFormMSG");
+    pnlFormMSG->Align(alBottom);
+    pnlFormMSG->Height(60);
+    pnlFormMSG->Visible(false);
+    pnlFormMSGLabel = new TPanel(pnlFormMSG);
+    pnlFormMSGLabel->Parent(pnlFormMSG);
+    pnlFormMSGLabel->Name("pnlFormMSGLabel");
+    pnlFormMSGLabel->Align(alClient);
+    pnlFormMSGLabel->BevelOuter(bvNone);
+    lblMSG2 = new TLabel(pnlFormMSGLabel);
+    lblMSG2->Parent(pnlFormMSGLabel);
+    lblMSG2->Name("lblMSG2");
+    lblMSG2->AutoSize(false);
+    lblMSG2->WordWrap(true);
+    lblMSG2->Alignment(taCenter);
+    lblMSG2->Layout(tlCenter);
+    lblMSG2->Align(alClient);
+    TefDedicado = new pagamentos::TTefDedicado(this);
+    TefDedicado->DiretorioDeTrabalho("C:\\Mervan");
+}
+
+void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto)
+{
+    lblMSG2->Caption(pTexto);
+    pnlFormMSGLabel->Caption("");
+    pnlFormMSG->Visible(!pTexto.empty());
+}
+
+std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
+{
+    TefDedicado->Tag(shell::Config_TipoTef());
+    return pagamentos::TTefDedicado::PastaTefDaEstacao();
+}
+
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
+{
+    const std::string pasta = TefDedicadoSelecionaPasta();
+    if (pasta.empty())
+        return pasta;
+    return PastaTefCriar(pasta + "\\RESP", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+}
+
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
+{
+    const std::string pasta = TefDedicadoSelecionaPasta();
+    if (pasta.empty())
+        return pasta;
+    return PastaTefCriar(pasta + "\\RESP_Backup", std::filesystem::perms::owner_all);
+}
+
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()
+{
+    return TefDedicado->PastaTefRespMervan();
 }
 
 } // namespace fechamento

@@ -2,7 +2,10 @@
 // it. Its OK road and saving come with the closing work; until then it closes with Cancel.
 #pragma once
 #include "plataforma/sistema/Currency.h"
+#include "pagamentos/TefDedicado.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include <string>
 #include <vector>
 
@@ -29,6 +32,23 @@ public:
                             double pQtdade, const std::string& pDescr);
     bool vTrocaListaTitulo = false;
     std::vector<TTrocaItem> vTrocaLista;
+
+    // TEF
+    // The message panel: shown with its text, hidden when the text is empty.
+    TPanel* pnlFormMSG = nullptr;
+    TPanel* pnlFormMSGLabel = nullptr;
+    TLabel* lblMSG2 = nullptr;
+    void pnlFormMsgShow(const std::string& pTexto);
+    // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
+    // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
+    pagamentos::TTefDedicado* TefDedicado = nullptr;
+    std::string TefDedicadoSelecionaPasta();
+    std::string TefDedicadoSelecionaPastaResp();
+    std::string TefDedicadoSelecionaPastaRespBackup();
+    std::string TefDedicadoSelecionaPastaRespMervan();
+
+private:
+    void TefCriar();
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

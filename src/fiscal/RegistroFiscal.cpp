@@ -17,6 +17,7 @@
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "pagamentos/TefDedicado.h"
+#include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
@@ -128,11 +129,23 @@ std::string PafEcf_Identificacao(const std::string& pastaPrograma)
            vPafEcf_ListaArquivos + "\r\n  MD5.......: " + vPafEcf_ListaArquivosMd5;
 }
 
+// The receipt routines of the TEF router (the wallet receipt of the TEF component).
+void TefRecibosLigar()
+{
+    pagamentos::TTefGanchos& g = pagamentos::TefGanchos();
+    g.ImpTexto_Cabecalho = ImpTexto_Cabecalho;
+    g.ImpTexto_Rodape = ImpTexto_Rodape;
+    g.ImpTexto_Centralizar = ImpTexto_Centralizar;
+    g.ImpTexto_Negrito = [](const std::string& pTexto) { return ImpTexto_Negrito(pTexto); };
+    g.NFCePrint_Colunas = NFCePrint_Colunas;
+}
+
 } // namespace
 
 void Registrar()
 {
     Ganchos_Ligar();
+    TefRecibosLigar();
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     r.Residente("FBibliotecaEcf", [] { Application->CreateForm(FBibliotecaEcf); });

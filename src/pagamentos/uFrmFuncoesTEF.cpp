@@ -13,4 +13,20 @@ void Tef_MenuAdministrativo(TForm*)
 {
 }
 
+std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm*, TFrmFuncoesTEF_Tela pOperacao, int pIContCartao,
+                                              Currency pValor, const std::string& pTipoDocDescricao,
+                                              const std::string&, const std::string& pParcela,
+                                              const std::string& pPedido)
+{
+    auto r = std::make_unique<TTefResp>();
+    r->setOperacao(pOperacao);
+    r->setIContCartao(pIContCartao);
+    r->setPedido(pPedido);
+    r->setParcela(pParcela);
+    r->setTipoDocDescricao(pTipoDocDescricao);
+    r->setValor(pValor);
+    r->setErro(true);
+    return r;
+}
+
 } // namespace pagamentos

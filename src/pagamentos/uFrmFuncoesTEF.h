@@ -1,6 +1,10 @@
 // uFrmFuncoesTEF.h - the Cappta TEF client of the stores that use it.
 #pragma once
+#include "pagamentos/bibliotecaTEF.Classes.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <memory>
+#include <string>
 
 namespace pagamentos {
 
@@ -11,5 +15,12 @@ bool Cappta_Iniciar();
 // The administrative function of the station's TEF kind, with its own messages. The TEF managers' menus come
 // with the payments work: until then it does nothing.
 void Tef_MenuAdministrativo(TForm* pForm);
+
+// One operation through the Cappta client's screen; a new response owned by the caller. Without the client
+// (see Cappta_Iniciar) the response comes back failed.
+std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela pOperacao, int pIContCartao,
+                                              Currency pValor, const std::string& pTipoDocDescricao,
+                                              const std::string& pCondPagto, const std::string& pParcela,
+                                              const std::string& pPedido);
 
 } // namespace pagamentos
