@@ -1184,6 +1184,8 @@ bool TfrmVendas::CupomFiscal_AddListView(
             ControlaBotoes(true);
             return true;
         } else {
+            // The whole coupon too: the item's type-"X" units and the store's campaign count it.
+            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
             for (const TCupomLinha& x : Cupom.Linhas())
                 if (x.Codigo == copia.Codigo)
                     pPreco = x.Preco;
@@ -2515,6 +2517,7 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         Totais_Recalcular();
     } else {
         PromocaoEscalonadaAplicar(e.Tipo, vProd01_PromoId, divisao.Primeira);
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
         for (const TCupomLinha& l : Cupom.Linhas())
             if (l.Codigo.substr(0, 8) == base)
                 preco = l.Preco;
