@@ -263,6 +263,10 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     };
 
     OnShow = [this](TObject* s) { FormShow(s); };
+    // The promotions met live with the screen; the campaign is read once.
+    OnClose = [this](TObject*, TCloseAction&) { cdsProd01_PromoLimpar(); };
+    cdsProd01_PromoLimpar();
+    DescCampEmPromCarregar();
     m_criando = false;
 }
 
@@ -832,12 +836,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     if (cdsProd01Foto.RecNo() >= 100)
         cdsProd01Foto.EmptyTable();
 
-    vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo = cadastros::tdSemDesc;
-    vFrenteDeCaixaDescCampEmProm_TipoX_Produto.clear();
-    vFrenteDeCaixaDescCampEmProm_TipoX_Id = -1;
-    vFrenteDeCaixaDescCampEmProm_TipoX_Desconto = Currency();
-    cdsMovi01.EmptyTable();
-    CdsProd01PromoTmp.EmptyTable();
+    Promocoes.Inicializar();
     cdsProd01NP.EmptyTable();
 
     Placa->Lines().Clear();
@@ -1185,6 +1184,8 @@ bool TfrmVendas::CupomFiscal_AddListView(
             ControlaBotoes(true);
             return true;
         } else {
+            // The whole coupon too: the item's type-"X" units and the store's campaign count it.
+            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
             for (const TCupomLinha& x : Cupom.Linhas())
                 if (x.Codigo == copia.Codigo)
                     pPreco = x.Preco;
@@ -1589,19 +1590,49 @@ void TfrmVendas::CupomFiscalCustomDrawItem(TObject*, int Item, TColor& Fundo, TC
     Fonte = c.Fonte;
 }
 
-void TfrmVendas::PromocaoQtdeAcumular(int, Currency)
+void TfrmVendas::PromocaoQtdeAcumular(int pPromoId, Currency pQtdade)
 {
-    // The running totals of the stepped promotions come with the promotions of the sale.
+    Promocoes.PromocaoQtdeAcumular(pPromoId, pQtdade);
 }
 
-// The promotion rules come with the promotions of the sale: no line changes meanwhile.
-bool TfrmVendas::CupomPromocoesAplicar(TMovi01_DescontoTipo&, const std::string&, Currency, int, const std::string&)
+Currency TfrmVendas::PromocaoDescPercObter(int pPromoId, Currency pQtdade)
 {
+    return Promocoes.PromocaoDescPercObter(pPromoId, pQtdade);
+}
+
+void TfrmVendas::DescCampEmPromCarregar()
+{
+    Promocoes.DescCampEmPromCarregar();
+}
+
+void TfrmVendas::cdsProd01_PromoDescFilterDefault()
+{
+    Promocoes.cdsProd01_PromoDescFilterDefault();
+}
+
+void TfrmVendas::cdsProd01_PromoLimpar()
+{
+    Promocoes.cdsProd01_PromoLimpar();
+}
+
+bool TfrmVendas::CupomPromocoesAplicar(TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
+                                       Currency pQtdade, int pPromoId, const std::string& pNumero)
+{
+    if (TFrmVendasPromocoes::ConvenioConsultaFeita())
+        return true;
+    Promocoes.CupomPromocoesAplicar(pDescontoTipo, pCodProd, pQtdade, pPromoId, pNumero);
+    Totais_Recalcular();
+    AtualizaFormaDePagto();
     return true;
 }
 
-bool TfrmVendas::PromocaoEscalonadaAplicar(TMovi01_DescontoTipo&, int, Currency)
+bool TfrmVendas::PromocaoEscalonadaAplicar(TMovi01_DescontoTipo& pDescontoTipo, int pPromoId, Currency pQtdade)
 {
+    if (TFrmVendasPromocoes::ConvenioConsultaFeita() || pPromoId < 0)
+        return true;
+    Promocoes.PromocaoEscalonadaAplicar(pDescontoTipo, pPromoId, pQtdade);
+    Totais_Recalcular();
+    AtualizaFormaDePagto();
     return true;
 }
 
@@ -2486,6 +2517,7 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         Totais_Recalcular();
     } else {
         PromocaoEscalonadaAplicar(e.Tipo, vProd01_PromoId, divisao.Primeira);
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
         for (const TCupomLinha& l : Cupom.Linhas())
             if (l.Codigo.substr(0, 8) == base)
                 preco = l.Preco;

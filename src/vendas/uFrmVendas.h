@@ -15,6 +15,7 @@
 #include "shell/uDmPedido.h"
 #include "vendas/uCupomFiscal.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
 #include <memory>
 #include <string>
@@ -163,6 +164,7 @@ public:
     std::string vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
     int vFrenteDeCaixaDescCampEmProm_TipoX_Id = -1;
     Currency vFrenteDeCaixaDescCampEmProm_TipoX_Desconto;
+    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
     // The gift vouchers of the sale: those taken back (order "|" sequence, and their values, negative) and the last
     // sequence sold.
     std::vector<std::string> vValePresenteVirtual_DevolverNr;
@@ -251,6 +253,11 @@ public:
     void Prod01FotoMostrar(const std::string& pCodProd);
     // The quantity of an item counted in its stepped promotion's running total.
     void PromocaoQtdeAcumular(int pPromoId, Currency pQtdade);
+    Currency PromocaoDescPercObter(int pPromoId, Currency pQtdade);
+    // The store's campaign in promotion, loaded when the screen is made.
+    void DescCampEmPromCarregar();
+    void cdsProd01_PromoDescFilterDefault();
+    void cdsProd01_PromoLimpar();
 
     // Product entry: the product field's keys, a code resolved into the product, its stock and kit.
     void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -333,6 +340,21 @@ public:
     Currency vConvQtAutorizada, vConvQtNaoAutorizada;
     int vProd01_PromoId_ULtimo = -1;
     std::vector<int> vProd01_PromoId_List;
+    // The store's campaign in promotion: its type, and whether it gives the cheapest item ("N", "P", "T").
+    std::string vFrenteDeCaixaDescCampEmProm_Tipo;
+    bool vFrenteDeCaixaDescCampEmProm_Tipo_DescUltimoItem = false;
+    // The promotion rules of the sale, over the screen's tables, the coupon and the fields above.
+    TFrmVendasPromocoes Promocoes{Tabelas, Cupom,
+                                  TVendasPromocoesCampos{vProd01_PromoId_ULtimo, vProd01_PromoId_List,
+                                                         vFrenteDeCaixaDescCampEmProm_Tipo,
+                                                         vFrenteDeCaixaDescCampEmProm_Tipo_DescUltimoItem,
+                                                         vFrenteDeCaixaDescCampEmProm_Tipo_Desconto,
+                                                         vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo,
+                                                         vFrenteDeCaixaDescCampEmProm_TipoX_Produto,
+                                                         vFrenteDeCaixaDescCampEmProm_TipoX_Id,
+                                                         vFrenteDeCaixaDescCampEmProm_TipoX_Desconto}};
+    TVirtualTable& cdsFrenteDeCaixaDescCampEmProm = Promocoes.cdsFrenteDeCaixaDescCampEmProm;
+    TVirtualTable& cdsFrenteDeCaixaDescCampEmPromDesc = Tabelas.cdsFrenteDeCaixaDescCampEmPromDesc;
 
     // Coupon tables for the closing screens and the reprint.
     bool cdsCupomMovi01_ListViewToCds(TForm* pChamadoPeloForm, TCupomFiscal& pItensOrigem, TMemDataSet& pCdsDestino,
