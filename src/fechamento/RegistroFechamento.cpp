@@ -57,10 +57,8 @@ void Registrar()
             return resultado;
         }
         // The full closing starts clean for every hand-over.
-        if (frmFecharVenda) {
-            frmFecharVenda->Release();
-            frmFecharVenda = nullptr;
-        }
+        delete frmFecharVenda;
+        frmFecharVenda = nullptr;
         core::Form_CriarSeNil(frmFecharVenda, 3);
         if (!frmFecharVenda)
             return int(mrCancel);
