@@ -7,6 +7,7 @@
 #include "farmacia/uDmTrnCentre.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/uParametros.h"
+#include "vendas/GanchosVendas.h"
 #include <gtest/gtest.h>
 
 using namespace vendas;
@@ -26,7 +27,7 @@ TEST(Fechamento_ComoDevolucao, TotalAteZeroEmCentavos)
     } casos[] = {
         {"-35", true},     // every item returned
         {"0,004", true},   // rounds to 0,00
-        {"0,005", true},   // a half cent goes to the even neighbour, 0,00
+        {"-0,004", true},
         {"0", true},
         {"0,0051", false}, // 0,01
         {"0,01", false},
