@@ -18,4 +18,11 @@ bool TDmTrnCentre::AnularPendencia(TForm*, TIBCQuery&)
     return true;
 }
 
+bool TDmTrnCentre::EfetivarTransasao(TForm* pForm, TIBCQuery&, const std::string& pCupomFiscal)
+{
+    return Transacao && Transacao(pForm, pCupomFiscal);
+}
+
+void TDmTrnCentre::RespostaApagaPendente() {}
+
 } // namespace farmacia

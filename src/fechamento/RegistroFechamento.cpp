@@ -63,6 +63,63 @@ void Registrar()
         else if (!pRapido && frmFecharVenda)
             frmFecharVenda->vOperador_Tmp = pOperador;
     };
+    f.OperadorAtual = [](bool pRapido) {
+        if (pRapido)
+            return FrmFecharVendaRapido ? FrmFecharVendaRapido->vOperador_Tmp : 0;
+        return frmFecharVenda ? frmFecharVenda->vOperador_Tmp : 0;
+    };
+    f.Fechar = [](bool pRapido, TForm* pDono, const vendas::TVendasFechamentoEntrega& e,
+                  vendas::TVendasFechamentoEscolhas& pEscolhas) {
+        if (pRapido) {
+            core::Form_CriarSeNil(FrmFecharVendaRapido, 3);
+            if (!FrmFecharVendaRapido)
+                return int(mrCancel);
+            TFrmFecharVendaRapido& r = *FrmFecharVendaRapido;
+            r.pForm_TipoTela = e.pForm_TipoTela;
+            r.vOperador_Tmp = e.vOperador_Tmp;
+            r.TotalCupomTmp = e.TotalCupomTmp;
+            r.vCodUsuario_Desconto = e.vCodUsuario_Desconto;
+            r.vPedi01IdTab = e.vPedi01IdTab;
+            r.FPedido = e.FPedido;
+            r.vNumNota = e.vNumNota;
+            r.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+            r.vArqAutoSave = e.vArqAutoSave;
+            const int resultado = core::MostraModal(pDono, &r, true);
+            if (FrmFecharVendaRapido && vendas::Fechamento_Inacabado(resultado)) {
+                pEscolhas.edCodClie = r.edCodClie->Text();
+                pEscolhas.CodCondicao = r.CodCondicao->Text();
+            }
+            return resultado;
+        }
+        // The full closing starts clean for every hand-over.
+        delete frmFecharVenda;
+        frmFecharVenda = nullptr;
+        core::Form_CriarSeNil(frmFecharVenda, 3);
+        if (!frmFecharVenda)
+            return int(mrCancel);
+        TfrmFecharVenda& v = *frmFecharVenda;
+        v.pForm_TipoTela = e.pForm_TipoTela;
+        v.vOperador_Tmp = e.vOperador_Tmp;
+        v.TotalCupomTmp = e.TotalCupomTmp;
+        v.vCodUsuario_Desconto = e.vCodUsuario_Desconto;
+        v.vPedi01IdTab = e.vPedi01IdTab;
+        v.FPedido = e.FPedido;
+        v.vNumNota = e.vNumNota;
+        v.vConv_TDesconto = e.vConv_TDesconto;
+        v.vConv_TPrecoClienteAVista = e.vConv_TPrecoClienteAVista;
+        v.vConv_TPrecoClienteAReceber = e.vConv_TPrecoClienteAReceber;
+        v.vConv_TSubsidio = e.vConv_TSubsidio;
+        v.vConv_TReenbolso = e.vConv_TReenbolso;
+        v.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+        const int resultado = core::MostraModal(pDono, &v, true);
+        if (frmFecharVenda == &v && vendas::Fechamento_Inacabado(resultado)) {
+            pEscolhas.CodVendedor = v.CodVendedor->Text();
+            pEscolhas.edCodClie = v.edCodClie->Text();
+            pEscolhas.CodCondicao = v.CodCondicao->Text();
+            pEscolhas.cbxFormaDePagto = v.cbxFormaDePagto->Text();
+        }
+        return resultado;
+    };
     f.ConsignadoConcluirFim = [] {
         if (FrmVendasConsignadoDelvol) {
             FrmVendasConsignadoDelvol->ConsignadoConcluirFim();

@@ -1,5 +1,7 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "core/bibliotecaControles.h"
+#include "plataforma/vcl/Teclas.h"
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +14,20 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     Name("FrmFecharVendaRapido");
     Caption("Fechamento de venda");
     Position(poScreenCenter);
+    ClientWidth(420);
+    ClientHeight(80);
+    KeyPreview(true);
+    edCodClie = core::Controle_NaTela<TEdit>(this, 10, 10, 120, 24);
+    edCodClie->Name("edCodClie");
+    CodCondicao = core::Controle_NaTela<TEdit>(this, 10, 40, 120, 24);
+    CodCondicao->Name("CodCondicao");
+    // Esc leaves the closing without finishing; the sale goes on.
+    OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+        if (Key == VK_ESCAPE) {
+            Key = 0;
+            ModalResult(mrCancel);
+        }
+    };
 
     // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
     // credit-limit mark after the document kind, the status text after the flags.

@@ -3,6 +3,7 @@
 // come with the quick closing work.
 #pragma once
 #include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -20,6 +21,14 @@ public:
     int vOperador_Tmp = 0;
     // The recovery file of the sale; set by the caller.
     vendas::TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = vendas::tFileFrenteDeCaixa;
+    // Set by the sales screen with the sale: its total, who authorised the item discounts, the price table, the
+    // order, the tab and the campaign discount.
+    Currency TotalCupomTmp;
+    std::string vCodUsuario_Desconto, FPedido, vNumNota;
+    int vPedi01IdTab = 0;
+    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+    // Customer and condition: read back when the closing is left unfinished.
+    TEdit *edCodClie, *CodCondicao;
 
     // One row per payment taken, posted by whoever takes the payment.
     TVirtualTable cdsFormaPagamento;

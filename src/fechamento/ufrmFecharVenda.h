@@ -19,6 +19,16 @@ public:
     std::string pForm_TipoTela, vNF, FPedido;
     int vOperador_Tmp = 0;
     Currency TotalCupomTmp;
+    // Set by the sales screen with the sale: who authorised the item discounts, the price table, the tab, the
+    // benefit-program totals and the campaign discount.
+    std::string vCodUsuario_Desconto, vNumNota;
+    int vPedi01IdTab = 0;
+    Currency vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber, vConv_TSubsidio,
+        vConv_TReenbolso;
+    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+    // Seller, customer, condition and payment form: read back when the closing is left unfinished.
+    TEdit *CodVendedor, *edCodClie, *CodCondicao;
+    TComboBox* cbxFormaDePagto;
 
     // The exchanged items of a reprinted sale, shown with it: a title line, then one line per item.
     struct TTrocaItem {

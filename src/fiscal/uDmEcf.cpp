@@ -8,12 +8,23 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmPedido.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
 #include <vector>
 
 namespace fiscal {
 
 TDmEcf* DmEcf = nullptr;
+bool vMotivoCancelamento_PermitirCancelar = true;
+std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
+int vCancelarPedi01Cod_Usr = 0;
+
+void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
+{
+    vCancelarPedi01Coo = pCoo;
+    vCancelarPedi01Pedido = pPedido;
+    vCancelarPedi01Cod_Usr = pUsuario;
+}
 
 TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
 {
@@ -48,6 +59,73 @@ bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bo
     }
     pTransacao.CommitRetaining();
     return true;
+}
+
+bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
+                                         const std::string&, const std::string& pMotivo, const std::string& pPedido,
+                                         TIBCTransaction& pTransacao)
+{
+    if (Trim(pPedido).empty()) {
+        core::Msg_ErroForm(pForm, "É necessário preencher o numero do pedido, Verifique!", core::cCaixaPadrao);
+        return false;
+    }
+    core::Sql_TransacaoIniciar(pTransacao);
+    std::string tipo, nf;
+    bool achou = false;
+    if (core::Sql_Abrir(pQuery, "select TIPO, NF from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
+        achou = !pQuery.Eof();
+        if (achou) {
+            tipo = pQuery.FieldByName("TIPO").AsString();
+            nf = Trim(pQuery.FieldByName("NF").AsString());
+        }
+        pQuery.Close();
+    }
+    if (!achou) {
+        core::Msg_ErroForm(pForm, "Pedido \"" + pPedido + "\" não foi encontrado, Verifique!", core::cCaixaPadrao);
+        return false;
+    }
+    // The reason dialog comes with the cancellation screens; the reason is the one given.
+    const std::string motivo = Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo;
+
+    bool ok;
+    const bool impressora = shell::vCfg_POSSUI_IF == "S" && tipo != "B" && (tipo != "E" || !nf.empty());
+    Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+    if (impressora) {
+        int r = Ecf_PedidoDoCoo(pQuery, false);
+        const bool esteCupom = r == 1 && vEcf_PedidoDoCoo == pPedido;
+        if (esteCupom) {
+            Cancelamento_PendenciaGravar(vEcf_COO, pPedido, pUsuario);
+            r = Ecf_CancelarCupom();
+        }
+        if (r != 1) {
+            Ecf_RetornoTexto(pForm, pMostrarErro);
+            Ecf_StatusTexto(pMostrarErro, false, true);
+            return false;
+        }
+        // The printer's last coupon is another document: only the database changes.
+        Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+        ok = esteCupom ? DbAcEcfPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo)
+                       : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
+    } else
+        ok = DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
+    if (!ok) {
+        // The pending order stays, so the cancellation is tried again.
+        pTransacao.RollbackRetaining();
+        return false;
+    }
+    pTransacao.CommitRetaining();
+    Cancelamento_PendenciaGravar("", "", pUsuario);
+    return true;
+}
+
+bool TDmEcf::DbEcfPedi01_CancelarPendencia(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao)
+{
+    if (vCancelarPedi01Pedido.empty())
+        return true;
+    const std::string pedido = vCancelarPedi01Pedido;
+    core::Msg_ErroForm(pForm, "A venda \"" + pedido + "\" será cancelada!", core::cCaixaPadrao);
+    return DbPedi01_CancelarVendaTotal(pForm, pQuery, true, vCancelarPedi01Cod_Usr, "", "CANCELAMENTO DE VENDA", pedido,
+                                       pTransacao);
 }
 
 bool TDmEcf::DbAcEcfPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pPedido, int pUsuario,

@@ -6,6 +6,17 @@
 
 namespace fiscal {
 
+// The reason dialog of a cancellation offers its Cancel button; the sales screen turns it off while it hands a sale
+// to the closing screens.
+extern bool vMotivoCancelamento_PermitirCancelar;
+
+// The cancellation under way: (no COO, order) while the order is being cancelled, (COO, order) while that coupon
+// is being cancelled on the printer; empty when nothing is pending. Kept in memory until the PAF-ECF registration
+// file keeps it.
+extern std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
+extern int vCancelarPedi01Cod_Usr;
+void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario);
+
 class TDmEcf : public TDataModule {
 public:
     explicit TDmEcf(TComponent* AOwner);
@@ -16,6 +27,17 @@ public:
     // printer's texts shown with pMostrarErros, nothing written). A coupon of no order is only cancelled.
     bool DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,
                                          TIBCTransaction& pTransacao);
+
+    // Cancels a whole sale: its fiscal-printer coupon when it is still the printer's last one (the database alone
+    // otherwise), the order and its rows in their cancelled forms, committing pTransacao with retention. An empty
+    // reason is "CANCELADO PELO TEF". False, with the message shown, for an order that is not given or not found,
+    // a printer that refused, or a statement that failed (rolled back).
+    bool DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
+                                     const std::string& pObsp3, const std::string& pMotivo,
+                                     const std::string& pPedido, TIBCTransaction& pTransacao);
+    // Finishes a cancellation left pending ("A venda "<order>" será cancelada!"); true when nothing was pending
+    // or it was finished.
+    bool DbEcfPedi01_CancelarPendencia(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao);
 
     // The statements of an order's cancellation on pQuery's transaction, stopping at the first that fails; no
     // commit. The order's type takes its cancelled form ("B" -> "W", "1", "E", "Z" -> "Z", "5" -> "Y"; a grouped

@@ -18,6 +18,10 @@
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
 #include "farmacia/uFrmQtda01Lote.h"
+#include "fidelidade/WebServECommerce.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/uDmEcf.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -208,7 +212,7 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     ClientHeight(588);
     CriarControles();
 
-    cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 1}, {"parcela", ftString, 500}});
+    cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 2}, {"parcela", ftString, 500}});
     cdsCOND01.CriarComCampos(
         {{"pagto", ftInteger}, {"PERCENTUAL", ftFloat}, {"PROMOCAO", ftString, 20}, {"DESCR", ftString, 20}});
     cdsProd01Foto.CriarComCampos({{"CodProd", ftString, 5}, {"Foto", ftBlob}});
@@ -364,6 +368,7 @@ void TfrmVendas::CriarControles()
     btnDevolverConsignado->OnClick = [this](TObject* s) { btnDevolverConsignadoClick(s); };
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
+    TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
     TbFecharDevolucao->OnClick = [this](TObject*) { FecharDevolucao_Executar(); };
     TbCancelar->OnClick = [this](TObject*) { Inicializar(this, true, false); };
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
@@ -579,7 +584,7 @@ void TfrmVendas::CriarControles()
         PopupMenu1->Items().Add(m);
         return m;
     };
-    Fecharvenda1 = entrada("Fecharvenda1", "Fechar venda", [] {});
+    Fecharvenda1 = entrada("Fecharvenda1", "Fechar venda", [this] { TbNovoClick(this); });
     Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { FecharDevolucao_Executar(); });
     Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { ExcluirItemDoCupom_DaVenda(*this); });
     Devolucao1 = entrada("Devolucao1", "Devolução", [this] { TbDevolucaoClick(this); });
@@ -1785,20 +1790,225 @@ void TfrmVendas::SetarVetor()
 
 void TfrmVendas::AtualizaFormaDePagto()
 {
+    if (!estacao.vCfg_EXIBE_CONDPAGTO)
+        return;
+    SetarVetor();
     cdsPagto.EmptyTable();
-    const Currency total = Cupom.Totais.TotalDoCupom;
-    for (cdsCOND01.First(); !cdsCOND01.Eof(); cdsCOND01.Next()) {
-        const int parcelas = std::max(1, cdsCOND01.FieldByName("pagto").AsInteger());
-        const Currency acrescimo =
-            core::ValorDoPercentualCurr(Currency::DeDouble(cdsCOND01.FieldByName("PERCENTUAL").AsFloat()), total);
-        const Currency valor = total + acrescimo;
+    std::vector<TCondicaoPagto> condicoes;
+    for (cdsCOND01.First(); !cdsCOND01.Eof(); cdsCOND01.Next())
+        condicoes.push_back({cdsCOND01.FieldByName("pagto").AsInteger(), cdsCOND01.FieldByName("PERCENTUAL").AsFloat(),
+                             cdsCOND01.FieldByName("PROMOCAO").AsString(), cdsCOND01.FieldByName("DESCR").AsString()});
+    const std::vector<TPagtoLinha> linhas =
+        FormaDePagto_Linhas(condicoes, Cupom.Totais.TotalDoCupom, Cupom.Totais.TotalDoCupomSoNormal,
+                            Cupom.Totais.Conv_TDesconto, shell::vPar_NaoPermitirDescontoEmPromocao, vVetorCondicoes);
+    for (const TPagtoLinha& l : linhas) {
         cdsPagto.Append();
-        cdsPagto.FieldByName("Descricao").AsString(cdsCOND01.FieldByName("DESCR").AsString());
-        cdsPagto.FieldByName("promocao").AsString(cdsCOND01.FieldByName("PROMOCAO").AsString().substr(0, 1));
-        cdsPagto.FieldByName("parcela")
-            .AsString(IntToStr(parcelas) + " x " +
-                      core::FormataCurrCasas(2, Currency::DeFracao(valor.Bruto(), parcelas), true));
+        cdsPagto.FieldByName("Descricao").AsString(l.Descricao);
+        cdsPagto.FieldByName("promocao").AsString(l.promocao);
+        cdsPagto.FieldByName("parcela").AsString(l.parcela);
         cdsPagto.Post();
+    }
+    cdsPagto.First();
+    Application->ProcessMessages();
+}
+
+// ---- hand-over to the closing screens
+
+TTrnCentreResultado TfrmVendas::ConvTrnCentre_Efetivar()
+{
+    farmacia::TDmTrnCentre* trn = farmacia::DmTrnCentre;
+    if (!trn || !trn->ConsultaFeita(this, false))
+        return trAcertado;
+    if (!estacao.vCfg_NFCe && !estacao.vCfg_SAT) {
+        fiscal::Ecf_COO();
+        if (!fiscal::Ecf_RetornoConferir(this, true, false, false))
+            return trFalhou;
+    }
+    const std::string documento = fiscal::vEcf_COO;
+    TTrnCentrePassos passos;
+    passos.IniciarVenda = [trn] { trn->IniciarVenda(); };
+    passos.ItemAdicionar = [this, trn](const TTrnCentreItem& i) {
+        trn->VendaItem_Add(this, i.CodProd, i.Numero, i.Ean, i.Un, i.Qtdade, i.Pmc, i.PrecoVenda,
+                           i.PrecoClienteAVista, i.Subsidio, Currency(), Currency(), Currency(), i.Desconto);
+    };
+    passos.Efetivar = [this, trn, documento] {
+        return trn->EfetivarTransasao(this, shell::DMMaster->Consulta, documento);
+    };
+    passos.Resposta = [trn](const std::string& pEan, TTrnCentreResposta& r) {
+        TClientDataSet& a = trn->CdsConsultaItem;
+        if (!a.Active() || !a.Locate("Ean", {TValor(pEan)}, 0))
+            return false;
+        r.Status = a.FieldByName("Status").AsString();
+        r.Qtdade = a.FieldByName("Qtdade").AsFloat();
+        r.PrecoBruto = a.FieldByName("PrecoBruto").AsCurrency();
+        r.PrecoLiquido = a.FieldByName("PrecoLiquido").AsCurrency();
+        r.VlRecolherAVista = a.FieldByName("VlRecolherAVista").AsCurrency();
+        r.Desconto = a.FieldByName("Desconto").AsCurrency();
+        return true;
+    };
+    const TTrnCentreResultado r = TrnCentre_Acertar(Cupom, passos);
+    if (r == trSemItens) {
+        trn->RespostaApagaPendente();
+        return r;
+    }
+    if (r == trAcertado) {
+        Totais_Recalcular();
+        ArqAutoSave_Regravar();
+        AtualizaFormaDePagto();
+    }
+    return r;
+}
+
+void TfrmVendas::Fechamento_NovaVenda(bool pAnularTrnCentre)
+{
+    FPedido.clear();
+    Inicializar(this, true, false);
+    Enabled(true);
+    Operador_Preparar(true);
+    if (pAnularTrnCentre && farmacia::DmTrnCentre &&
+        farmacia::DmTrnCentre->AnularPendencia(this, shell::DMMaster->Consulta))
+        farmacia::DmTrnCentre->RespostaApagaPendente();
+}
+
+void TfrmVendas::TbNovoClick(TObject*)
+{
+    if (!Enabled() || !TbNovo->Visible())
+        return;
+    if (vEncomenda_DescModif)
+        btnPreVendaAtualizarClick(this);
+    if (VendasFechamento().ConsignadoVendaConfirmCds && !VendasFechamento().ConsignadoVendaConfirmCds(this))
+        return;
+
+    const bool encomendas = PreVendaLigada();
+    // Every way out gives the screen back, with the focus where the next sale starts.
+    struct Restaurar {
+        TfrmVendas& f;
+        bool encomendas;
+        ~Restaurar()
+        {
+            fiscal::vMotivoCancelamento_PermitirCancelar = true;
+            f.TbNovo->Enabled(true);
+            f.Enabled(true);
+            TWinControl* foco = f.edProduto;
+            if (encomendas) {
+                f.edOperador->Enabled(true);
+                if (f.pnOperador->Visible())
+                    foco = f.edOperador;
+                else if (f.pnCodigoBarra->Visible())
+                    foco = f.edcodigoBarra;
+            }
+            if (foco->CanFocus())
+                foco->SetFocus();
+        }
+    } restaurar{*this, encomendas};
+    TbNovo->Enabled(false);
+    Enabled(false);
+    edProduto->Clear();
+    fiscal::vMotivoCancelamento_PermitirCancelar = false;
+
+    MostraMensagemDaTela(this, pForm_TipoTela, estacao.vCfg_LOJA);
+
+    if (estacao.vCfg_POSSUI_IF == "S") {
+        const bool homologado = Ganchos_TefHomologado();
+        if (!fiscal::Ecf_RetornoVerificar(this, true, homologado, false) ||
+            !fiscal::PafEcf_Inicializar(this, Ganchos_PafEcfHomologado()))
+            return;
+        if (!homologado && !CupomFiscal_AbertoCancelar(this))
+            return;
+    }
+    // The program block makes the module at start; a program without it gets one here.
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    if (!fiscal::DmEcf->DbEcfPedi01_CancelarPendencia(this, shell::DMMaster->executa,
+                                                      shell::DMMaster->IBCTransaction_Venda))
+        return;
+
+    CupomFiscal_Agrupar(true);
+    if (Cupom.Vazio()) {
+        if (!T5IgualT1_Mostrar())
+            core::Msg_InformacaoForm(this, "Não há itens registrado!", {300, 220});
+        return;
+    }
+    T5IgualT1_Mostrar();
+    if (Fechamento_ComoDevolucao(Cupom.Totais.TotalDoCupom)) {
+        FecharDevolucao_Executar();
+        return;
+    }
+
+    const bool rapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido;
+    const int operador = VendasFechamento().OperadorAtual ? VendasFechamento().OperadorAtual(rapido) : 0;
+    edOperador->Text(IntToStr(Fechamento_Operador(operador, shell::vCodUsr)));
+
+    const TTrnCentreResultado trn = ConvTrnCentre_Efetivar();
+    if (trn == trSemItens) {
+        Fechamento_NovaVenda(false);
+        return;
+    }
+    if (trn == trFalhou)
+        return;
+    const bool vidalink = farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false);
+    const bool ePharma = farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(this, false);
+    if ((vidalink || ePharma) && !Convenio_AplicarAutorizacao())
+        return;
+    if (!VendasFechamento().Fechar)
+        return;
+
+    TVendasFechamentoVenda venda;
+    venda.TipoTela = pForm_TipoTela;
+    venda.Operador = edOperador->Text();
+    venda.Totais = Cupom.Totais;
+    venda.DescCampEmProm_Tipo = vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+    venda.DescCampEmProm_TipoX = vFrenteDeCaixaDescCampEmProm_TipoX_Desconto;
+    venda.CodUsr_DescNoItem = vCodUsr_DescNoItem;
+    venda.Pedi01IdTab = vPedi01IdTab;
+    venda.Pedido = FPedido;
+    venda.Comanda = PreVenda.vQPlacaComanda;
+    venda.ArqAutoSave = vArqAutoSave;
+    TVendasFechamentoEscolhas escolhas;
+    const int resultado =
+        VendasFechamento().Fechar(rapido, this, Fechamento_Entrega(venda, shell::vCodUsr), escolhas);
+
+    if (Fechamento_AtualizarECommerce(resultado, encomendas))
+        fidelidade::ECommerce_AtualizarEstoqueDoPedido(this, Trim(lblUltimaVenda->Caption()), 3);
+    Application->ProcessMessages();
+    BringToFront();
+    Repaint();
+
+    switch (Fechamento_Destino(resultado, rapido, encomendas)) {
+    case fdCancelarPedido:
+        if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(this, shell::DMMaster->executa, true, shell::vCodUsr, "",
+                                                        "CANCELAMENTO A PEDIDO DO CLIENTE",
+                                                        Trim(lblUltimaVenda->Caption()),
+                                                        shell::DMMaster->IBCTransaction_Venda)) {
+            core::Msg_InformacaoForm(this, "A venda não foi cancelada!", {300, 220});
+            Abort();
+        }
+        Fechamento_NovaVenda(true);
+        break;
+    case fdNovaVenda:
+        Fechamento_NovaVenda(true);
+        break;
+    case fdPerguntar:
+        if (!core::Msg_ConfirmacaoBase(this, "Deseja acrescentar mais produtos ao pedido?", true, true,
+                                       core::cCaixaPadrao)) {
+            Fechamento_NovaVenda(true);
+            break;
+        }
+        Fechamento_EscolhasCopiar(escolhas, rapido, QPlaca);
+        break;
+    case fdContinuar:
+        Fechamento_EscolhasCopiar(escolhas, rapido, QPlaca);
+        break;
+    case fdConcluida:
+        QPlaca_Limpar(QPlaca);
+        Placa->Lines().Clear();
+        FPedido.clear();
+        Inicializar(this, true, true);
+        if (encomendas && Cupom.Vazio()) {
+            Enabled(true);
+            Operador_Preparar(true);
+        }
+        break;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmPedido.h"
 #include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasFechar.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
@@ -67,6 +68,13 @@ struct TVendasFechamento {
         TrocaLista_AddItem;
     // The operator of the closing screen in use; empty without one.
     std::function<std::string()> Operador;
+    // The operator code kept by the closing screen (quick when asked); 0 without one.
+    std::function<int(bool pRapido)> OperadorAtual;
+    // The hand-over: the closing screen (the full one made anew) takes the fields, is shown modally over a shade
+    // and answers its modal result; one left unfinished gives back its choices in pEscolhas.
+    std::function<int(bool pRapido, TForm* pDono, const TVendasFechamentoEntrega& pEntrega,
+                      TVendasFechamentoEscolhas& pEscolhas)>
+        Fechar;
 };
 TVendasFechamento& VendasFechamento();
 
@@ -384,6 +392,18 @@ public:
     bool CdsPedi01SelApenasUmPedido(bool pMostrarMsg);
     void edcodigoBarraKeyPress(TObject* Sender, Char& Key);
     void edOperadorKeyPress(TObject* Sender, Char& Key);
+
+    // "&Fechar-F10": hands the sale to the closing screen and, by its answer, starts a new sale, goes on with this
+    // one or discards it.
+    void TbNovoClick(TObject* Sender);
+    // The TRN Centre program's settlement of a sale queried under it (trAcertado when none was made): trFalhou
+    // leaves the sale as it was, trSemItens when the answer left no line.
+    TTrnCentreResultado ConvTrnCentre_Efetivar();
+    // A new sale after the closing: the order forgotten, the screen reset and enabled, the next operator asked;
+    // pAnularTrnCentre also annuls a TRN Centre transaction left pending.
+    void Fechamento_NovaVenda(bool pAnularTrnCentre);
+    // The recovery file of the open sale.
+    TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = tFileFrenteDeCaixa;
 
     // The payment conditions of the sale's total.
     void AtualizaFormaDePagto();

@@ -18,11 +18,12 @@ bool EstacaoComImpressora()
     return shell::vCfg_POSSUI_IF == "S";
 }
 
-// A coupon left open in the printer is cancelled, with its sale, before anything else is printed.
-void CupomAberto_Cancelar(TForm* pForm)
+} // namespace
+
+bool CupomFiscal_AbertoCancelar(TForm* pForm)
 {
     if (!fiscal::Ecf_CupomFiscalAberto(pForm))
-        return;
+        return true;
     // The program block makes the module at start; a program without it gets one here.
     if (!fiscal::DmEcf)
         fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
@@ -30,11 +31,10 @@ void CupomAberto_Cancelar(TForm* pForm)
         !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(pForm, shell::DMMaster->executa, true, shell::vCodUsr,
                                                         shell::DMMaster->IBCTransaction_Venda)) {
         core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", core::cCaixaPadrao);
-        Abort();
+        return false;
     }
+    return true;
 }
-
-} // namespace
 
 bool CupomFiscal_AbrirNaImpressora(TForm* pForm, bool& pCupomAberto)
 {
@@ -42,7 +42,8 @@ bool CupomFiscal_AbrirNaImpressora(TForm* pForm, bool& pCupomAberto)
         return true;
     if (!fiscal::Ecf_RetornoConferirMsg(pForm, true))
         return false;
-    CupomAberto_Cancelar(pForm);
+    if (!CupomFiscal_AbertoCancelar(pForm))
+        Abort();
     for (;;) {
         const int retorno = fiscal::Ecf_AbrirCupom("", "", "", "");
         if (retorno == 1 && fiscal::Ecf_RetornoConferir(pForm, false, false, false)) {
@@ -62,7 +63,8 @@ bool CupomFiscal_CancelarAberto(TForm* pForm, bool& pCupomAberto)
         const int status = fiscal::Ecf_StatusPapel();
         // Read at once: the open-coupon test clears the result.
         const bool respondeu = status == 1 && fiscal::Ecf_RetornoConferir(pForm, false, false, false);
-        CupomAberto_Cancelar(pForm);
+        if (!CupomFiscal_AbertoCancelar(pForm))
+        Abort();
         if (respondeu) {
             pCupomAberto = false;
             return true;

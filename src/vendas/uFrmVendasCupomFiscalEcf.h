@@ -12,6 +12,9 @@ bool CupomFiscal_AbrirNaImpressora(TForm* pForm, bool& pCupomAberto);
 // At each reset of the screen: a coupon left open in the printer is cancelled; true (pCupomAberto cleared) once
 // the printer answers, false when the cashier gave up. A failed cancellation shows its error and aborts.
 bool CupomFiscal_CancelarAberto(TForm* pForm, bool& pCupomAberto);
+// A coupon left open in the printer is cancelled with its sale; false, after "Ocorreu um erro durante o
+// cancelamento da venda!", when that failed. True when none was open.
+bool CupomFiscal_AbertoCancelar(TForm* pForm);
 // Opens the cash drawer through the fiscal printer when the station has one (POSSUI_GAVETA).
 void Gaveta_Abrir(TForm* pForm);
 

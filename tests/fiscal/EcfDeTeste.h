@@ -12,7 +12,8 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
     auto camadas = EstadoDeTeste_Copias(fiscal::vEcf_Retorno, fiscal::vEcf_ACK, fiscal::vEcf_ST1, fiscal::vEcf_ST2,
         fiscal::vEcf_UltimoErro, fiscal::vEcf_FimDePapel, fiscal::vEcf_PoucoPapel, fiscal::vEcf_CupomAberto,
         fiscal::vEcf_Data, fiscal::vEcf_Hora, fiscal::vEcf_CupomData, fiscal::vEcf_CupomHora, fiscal::vEcf_COO,
-        fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf)();
+        fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf, fiscal::vMotivoCancelamento_PermitirCancelar,
+        fiscal::vCancelarPedi01Coo, fiscal::vCancelarPedi01Pedido, fiscal::vCancelarPedi01Cod_Usr)();
     return [camadas] {
         camadas();
         // The printer the program starts with: the emulator, just switched on.

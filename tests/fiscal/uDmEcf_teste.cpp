@@ -155,3 +155,67 @@ TEST_F(CancelaOUltimo, FormasCanceladasDoPedido)
 }
 
 } // namespace
+
+namespace {
+
+// The whole-sale cancellation on the same station: the printer's last coupon is COO 7, open.
+class CancelarVendaTotal : public CancelaOUltimo {
+protected:
+    bool CancelarVenda(const char* pedido, const char* motivo = "CANCELAMENTO A PEDIDO DO CLIENTE")
+    {
+        return dm->DbPedi01_CancelarVendaTotal(nullptr, shell::DMMaster->executa, true, 5, "", motivo, pedido,
+                                               shell::DMMaster->IBCTransaction_Venda);
+    }
+};
+
+TEST_F(CancelarVendaTotal, CupomAindaNaImpressoraCanceladoComAVenda)
+{
+    Venda("P7", "1", "000007", "14.03.2026");
+    ASSERT_TRUE(CancelarVenda("P7"));
+    EXPECT_EQ(ecf.CupomCancelado(), 7);
+    EXPECT_EQ(Tipo("P7"), "Z");
+    EXPECT_EQ(mestre->Ler("select CANCELADO, COD_USR from AC_ECF_PEDI01 where PEDIDO = 'P7'"), "S|5");
+    EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P7'"), "CANCELAMENTO A PEDIDO DO CLIENTE");
+    EXPECT_EQ(vCancelarPedi01Pedido, "");
+    EXPECT_EQ(vCancelarPedi01Coo, "");
+}
+
+TEST_F(CancelarVendaTotal, OutroCupomNaImpressoraSoOBancoMuda)
+{
+    Venda("P6", "1", "000006", "14.03.2026");
+    ASSERT_TRUE(CancelarVenda("P6", ""));
+    EXPECT_EQ(ecf.CupomCancelado(), 0);
+    EXPECT_TRUE(ecf.CupomAberto());
+    EXPECT_EQ(Tipo("P6"), "Z");
+    // Its coupon row stays: no document of the printer records the cancellation.
+    EXPECT_EQ(mestre->Ler("select CANCELADO from AC_ECF_PEDI01 where PEDIDO = 'P6'"), "N");
+    EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P6'"), "CANCELADO PELO TEF");
+}
+
+TEST_F(CancelarVendaTotal, PedidoAusenteOuNaoEncontradoNadaMuda)
+{
+    EXPECT_FALSE(CancelarVenda(""));
+    EXPECT_FALSE(CancelarVenda("P404"));
+    EXPECT_EQ(gravador.Textos(), (Linhas{"É necessário preencher o numero do pedido, Verifique!",
+                                        "Pedido \"P404\" não foi encontrado, Verifique!"}));
+    EXPECT_TRUE(ecf.CupomAberto());
+    EXPECT_TRUE(vCancelarPedi01Pedido.empty());
+}
+
+TEST_F(CancelarVendaTotal, PendenciaConcluidaSoQuandoHaUma)
+{
+    EXPECT_TRUE(dm->DbEcfPedi01_CancelarPendencia(nullptr, shell::DMMaster->executa,
+                                                  shell::DMMaster->IBCTransaction_Venda));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    Venda("P7", "1", "000007", "14.03.2026");
+    Cancelamento_PendenciaGravar("", "P7", 9);
+    EXPECT_TRUE(dm->DbEcfPedi01_CancelarPendencia(nullptr, shell::DMMaster->executa,
+                                                  shell::DMMaster->IBCTransaction_Venda));
+    EXPECT_EQ(gravador.Textos(), Linhas{"A venda \"P7\" será cancelada!"});
+    EXPECT_EQ(ecf.CupomCancelado(), 7);
+    EXPECT_EQ(mestre->Ler("select COD_USR from AC_ECF_PEDI01 where PEDIDO = 'P7'"), "9");
+    EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P7'"), "CANCELAMENTO DE VENDA");
+    EXPECT_TRUE(vCancelarPedi01Pedido.empty());
+}
+
+} // namespace
