@@ -127,6 +127,8 @@ struct TConfiguracaoEstacao {
     int vCfg_ACBrTefQRCode = 0;  // manager kind (4: CliSiTef)
     int vCfg_ACBrTefExibicaoQRCode = 1;
     bool vCfg_ACBrTefCliSiTef = false;
+    // The line the manager prints on its receipts before the card number block (default set by the loader).
+    std::string vCfg_TefMarcadorAuttar;
     // Loader state
     bool vCfgCarregada = false;
     bool vBancoLocalOffLine = false;  // local off-line database: generated codes offset by store × 10000

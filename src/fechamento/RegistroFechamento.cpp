@@ -15,6 +15,20 @@ namespace fechamento {
 
 namespace {
 
+// The fields both closing screens take from the sales screen.
+template <class TTela>
+void EntregaComum(TTela& t, const vendas::TVendasFechamentoEntrega& e)
+{
+    t.pForm_TipoTela = e.pForm_TipoTela;
+    t.vOperador_Tmp = e.vOperador_Tmp;
+    t.TotalCupomTmp = e.TotalCupomTmp;
+    t.vCodUsuario_Desconto = e.vCodUsuario_Desconto;
+    t.vPedi01IdTab = e.vPedi01IdTab;
+    t.FPedido = e.FPedido;
+    t.vNumNota = e.vNumNota;
+    t.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+}
+
 // What the TEF router shows on the closing screens and the folders of the full one's client.
 void TefGanchosLigar()
 {
@@ -75,14 +89,7 @@ void Registrar()
             if (!FrmFecharVendaRapido)
                 return int(mrCancel);
             TFrmFecharVendaRapido& r = *FrmFecharVendaRapido;
-            r.pForm_TipoTela = e.pForm_TipoTela;
-            r.vOperador_Tmp = e.vOperador_Tmp;
-            r.TotalCupomTmp = e.TotalCupomTmp;
-            r.vCodUsuario_Desconto = e.vCodUsuario_Desconto;
-            r.vPedi01IdTab = e.vPedi01IdTab;
-            r.FPedido = e.FPedido;
-            r.vNumNota = e.vNumNota;
-            r.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+            EntregaComum(r, e);
             r.vArqAutoSave = e.vArqAutoSave;
             const int resultado = core::MostraModal(pDono, &r, true);
             if (FrmFecharVendaRapido && vendas::Fechamento_Inacabado(resultado)) {
@@ -98,19 +105,12 @@ void Registrar()
         if (!frmFecharVenda)
             return int(mrCancel);
         TfrmFecharVenda& v = *frmFecharVenda;
-        v.pForm_TipoTela = e.pForm_TipoTela;
-        v.vOperador_Tmp = e.vOperador_Tmp;
-        v.TotalCupomTmp = e.TotalCupomTmp;
-        v.vCodUsuario_Desconto = e.vCodUsuario_Desconto;
-        v.vPedi01IdTab = e.vPedi01IdTab;
-        v.FPedido = e.FPedido;
-        v.vNumNota = e.vNumNota;
+        EntregaComum(v, e);
         v.vConv_TDesconto = e.vConv_TDesconto;
         v.vConv_TPrecoClienteAVista = e.vConv_TPrecoClienteAVista;
         v.vConv_TPrecoClienteAReceber = e.vConv_TPrecoClienteAReceber;
         v.vConv_TSubsidio = e.vConv_TSubsidio;
         v.vConv_TReenbolso = e.vConv_TReenbolso;
-        v.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
         const int resultado = core::MostraModal(pDono, &v, true);
         if (frmFecharVenda == &v && vendas::Fechamento_Inacabado(resultado)) {
             pEscolhas.CodVendedor = v.CodVendedor->Text();

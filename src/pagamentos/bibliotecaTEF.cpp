@@ -22,7 +22,6 @@
 
 namespace pagamentos {
 
-std::string vTef_MarcadorAuttar = "www.auttar.com.br";
 
 TTefGanchos& TefGanchos()
 {
@@ -114,6 +113,26 @@ std::string Texto(const TStrings& pLinhas)
     return t;
 }
 
+// What a provider answered, as the response keeps it.
+struct TTefValores {
+    Currency Troco, Desconto;
+    std::string NDoc, Tipo, Adquirente, Bandeira, Nsu, Mensagem;
+    int Parcelas = 0;
+};
+
+void ValoresGravar(TTefResp& r, const TTefValores& v)
+{
+    r.setTroco(v.Troco);
+    r.setDesconto(v.Desconto);
+    r.setNDoc(v.NDoc);
+    r.setTipoDaTransacao(v.Tipo);
+    r.setNomeAdquirente(v.Adquirente);
+    r.setNomeBandeiraCartao(v.Bandeira);
+    r.setNsu(v.Nsu);
+    r.setQuantidadeDeParcelas(v.Parcelas);
+    r.setMensagemTEF(v.Mensagem);
+}
+
 } // namespace
 
 // ---- Folders.
@@ -161,7 +180,7 @@ int Tef_TipoTransacaoParaCartao(const std::string& pTipoTransacao, int pParcelas
 std::string Tef_NumeroCartaoDasLinhas(const std::vector<std::string>& pLinhas, bool pInteiro, bool pArquivos)
 {
     for (const std::string& original : pLinhas) {
-        if (!vTef_MarcadorAuttar.empty() && original == vTef_MarcadorAuttar) {
+        if (!shell::vCfg_TefMarcadorAuttar.empty() && original == shell::vCfg_TefMarcadorAuttar) {
             // Auttar receipts give the last digits on a line of their own: "NNNNNN-DDDD".
             if (pArquivos)
                 for (const std::string& l : pLinhas)
@@ -378,23 +397,21 @@ std::unique_ptr<TTefResp> TTefProvedorACBr::Executar(const TTefOperacaoDados& d)
         r->setErro(true);
     Retomar(d.Form);
 
-    Currency troco, desconto;
-    std::string digitos, tipo, adquirente, bandeira, nsu, mensagem;
-    int parcelas = 0;
+    TTefValores v;
     const bool temTef = getResp_TemTEF();
     if (const TACBrTEFDResp* h = getResp()) {
         if (d.Operacao != tTefAdm) {
-            troco = h->ValorTotal - h->ValorOriginal;
-            desconto = h->Desconto;
-            digitos = NumeroCartao(d.IContCartao, false);
+            v.Troco = h->ValorTotal - h->ValorOriginal;
+            v.Desconto = h->Desconto;
+            v.NDoc = NumeroCartao(d.IContCartao, false);
         }
-        tipo = std::to_string(h->TipoTransacao);
+        v.Tipo = std::to_string(h->TipoTransacao);
         // The network is the acquirer and the administrator names the brand, as the file exchange reads them.
-        adquirente = h->Rede;
-        bandeira = h->NomeAdministradora;
-        nsu = h->NSU;
-        parcelas = h->QtdParcelas;
-        mensagem = h->TextoEspecialOperador;
+        v.Adquirente = h->Rede;
+        v.Bandeira = h->NomeAdministradora;
+        v.Nsu = h->NSU;
+        v.Parcelas = h->QtdParcelas;
+        v.Mensagem = h->TextoEspecialOperador;
         if (temTef) {
             std::string cupom = h->ImagemComprovante2aVia.Count() > 0 ? Texto(h->ImagemComprovante2aVia)
                                                                        : Texto(h->ImagemComprovante1aVia);
@@ -404,17 +421,12 @@ std::unique_ptr<TTefResp> TTefProvedorACBr::Executar(const TTefOperacaoDados& d)
             r->setCupomCompactado(Tef_MascararCartoes(Texto(h->ImagemComprovante1aVia)));
         }
     }
-    r->setTroco(troco);
-    r->setDesconto(desconto);
-    r->setNDoc(digitos);
-    r->setTipoDaTransacao(tipo);
-    r->setNomeAdquirente(adquirente);
-    r->setNomeBandeiraCartao(bandeira);
-    r->setNsu(nsu);
-    r->setQuantidadeDeParcelas(tipo == "10" && parcelas == 0 ? 1 : parcelas);
-    if (mensagem.empty() && !shell::vLojaPar_FrenteDeCaixaFechamentoRapido && temTef)
-        mensagem = "Operação concluída";
-    r->setMensagemTEF(mensagem);
+    if (v.Tipo == "10" && v.Parcelas == 0)
+        v.Parcelas = 1;
+    if (v.Mensagem.empty() && !shell::vLojaPar_FrenteDeCaixaFechamentoRapido && temTef)
+        v.Mensagem = "Operação concluída";
+    ValoresGravar(*r, v);
+    const std::string& mensagem = v.Mensagem;
     if (!mensagem.empty())
         Tef_MensagemMostrar(d.Form, mensagem);
     Repintar(d.Form);
@@ -510,14 +522,20 @@ std::unique_ptr<TTefResp> TTefProvedorArquivos::Executar(const TTefOperacaoDados
     }
 
     const std::string c = Cartao(d.IContCartao);
-    const Currency troco = tef.Troco(c), desconto = tef.Desconto(c);
-    const std::string digitos = NumeroCartao(d.IContCartao, false);
-    const std::string tipo = tef.LeCampo("011-000", c), adquirente = tef.LeCampo("010-000", c),
-                      bandeira = tef.LeCampo("040-000", c), nsu = tef.LeCampo("012-000", c),
-                      mensagem = tef.LeCampo("030-000", c);
-    int parcelas = 1;
-    if (!TryStrToInt(tef.LeCampo("018-000", c), parcelas))
-        parcelas = 1;
+    TTefValores v;
+    v.Troco = tef.Troco(c);
+    v.Desconto = tef.Desconto(c);
+    v.NDoc = NumeroCartao(d.IContCartao, false);
+    v.Tipo = tef.LeCampo("011-000", c);
+    v.Adquirente = tef.LeCampo("010-000", c);
+    v.Bandeira = tef.LeCampo("040-000", c);
+    v.Nsu = tef.LeCampo("012-000", c);
+    v.Mensagem = tef.LeCampo("030-000", c);
+    if (!TryStrToInt(tef.LeCampo("018-000", c), v.Parcelas))
+        v.Parcelas = 1;
+    const std::string& tipo = v.Tipo;
+    const std::string& mensagem = v.Mensagem;
+    const int parcelas = v.Parcelas;
 
     const TTefCupomPartes partes = Tef_CupomSeparar(tef.CupomTEF());
     // Printed receipts keep no whole card number, whatever the manager wrote.
@@ -528,15 +546,7 @@ std::unique_ptr<TTefResp> TTefProvedorArquivos::Executar(const TTefOperacaoDados
 
     Repintar(d.Form);
     tef.VerificaConsultaCDC();
-    r->setTroco(troco);
-    r->setDesconto(desconto);
-    r->setNDoc(digitos);
-    r->setTipoDaTransacao(tipo);
-    r->setNomeAdquirente(adquirente);
-    r->setNomeBandeiraCartao(bandeira);
-    r->setNsu(nsu);
-    r->setQuantidadeDeParcelas(parcelas);
-    r->setMensagemTEF(mensagem);
+    ValoresGravar(*r, v);
 
     const bool semCupom = r->getNumeroDeLinhasDoCupomTEF() == 0;
     if (!mensagem.empty()) {

@@ -44,9 +44,6 @@ struct TTefGanchos {
 };
 TTefGanchos& TefGanchos();
 
-// The line the Auttar manager prints on its receipts (its web address): the card-number scan stops there.
-extern std::string vTef_MarcadorAuttar;
-
 // ---- Folders of the station's TEF kind (TIPO_TEF), Windows paths.
 
 // "C:\Tef_Dial" (kind 0), "C:\CLIENT" (1), empty for other kinds.

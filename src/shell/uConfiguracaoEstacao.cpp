@@ -466,6 +466,7 @@ bool LerTef(Leitor& r)
         return false;
     }
     vCfg_ACBrTefCliSiTef = vCfg_ACBrTipoTEF && gerenciador == 4;
+    vCfg_TefMarcadorAuttar = r.Texto("TefMarcadorAuttar", "www.auttar.com.br");
     return true;
 }
 

@@ -138,6 +138,7 @@ inline bool& vCfg_ACBrTipoTEF = estado::estacao.vCfg_ACBrTipoTEF;
 inline int& vCfg_ACBrTefQRCode = estado::estacao.vCfg_ACBrTefQRCode;
 inline int& vCfg_ACBrTefExibicaoQRCode = estado::estacao.vCfg_ACBrTefExibicaoQRCode;
 inline bool& vCfg_ACBrTefCliSiTef = estado::estacao.vCfg_ACBrTefCliSiTef;
+inline std::string& vCfg_TefMarcadorAuttar = estado::estacao.vCfg_TefMarcadorAuttar;
 
 // Loader state
 inline bool& vCfgCarregada = estado::estacao.vCfgCarregada;

@@ -53,11 +53,11 @@ TEST(Tef_TipoTransacaoParaCartao, CreditoAVistaParceladoEOutros)
 
 class MarcadorAuttar : public testing::Test {
 protected:
-    void SetUp() override { vTef_MarcadorAuttar = "www.gerenciador.exemplo"; }
-    void TearDown() override { vTef_MarcadorAuttar = m_antes; }
+    void SetUp() override { shell::vCfg_TefMarcadorAuttar = "www.gerenciador.exemplo"; }
+    void TearDown() override { shell::vCfg_TefMarcadorAuttar = m_antes; }
 
 private:
-    std::string m_antes = vTef_MarcadorAuttar;
+    std::string m_antes = shell::vCfg_TefMarcadorAuttar;
 };
 
 TEST_F(MarcadorAuttar, NumeroDoCartaoNasLinhasDoRecibo)
