@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaNumeros.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -16,16 +17,22 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     Caption("Fechamento de venda");
     Position(poScreenCenter);
     ClientWidth(420);
-    ClientHeight(140);
+    ClientHeight(170);
     KeyPreview(true);
-    CodVendedor = core::Controle_NaTela<TEdit>(this, 10, 10, 120, 24);
+    const char* rotulos[] = {"Vendedor", "Cliente", "Condição", "Forma de pagamento"};
+    for (int i = 0; i < 4; ++i)
+        core::Controle_NaTela<TLabel>(this, 10, 14 + 30 * i, 130, 16)->Caption(rotulos[i]);
+    CodVendedor = core::Controle_NaTela<TEdit>(this, 150, 10, 120, 24);
     CodVendedor->Name("CodVendedor");
-    edCodClie = core::Controle_NaTela<TEdit>(this, 10, 40, 120, 24);
+    edCodClie = core::Controle_NaTela<TEdit>(this, 150, 40, 120, 24);
     edCodClie->Name("edCodClie");
-    CodCondicao = core::Controle_NaTela<TEdit>(this, 10, 70, 120, 24);
+    CodCondicao = core::Controle_NaTela<TEdit>(this, 150, 70, 120, 24);
     CodCondicao->Name("CodCondicao");
-    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(this, 10, 100, 200, 24);
+    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(this, 150, 100, 200, 24);
     cbxFormaDePagto->Name("cbxFormaDePagto");
+    lblTotal = core::Controle_NaTela<TLabel>(this, 10, 140, 400, 20);
+    lblTotal->Name("lblTotal");
+    OnShow = [this](TObject*) { lblTotal->Caption("Total: " + core::FormataCurrCasas(2, TotalCupomTmp, true)); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
         if (Key == VK_ESCAPE) {

@@ -29,6 +29,8 @@ public:
     // Seller, customer, condition and payment form: read back when the closing is left unfinished.
     TEdit *CodVendedor, *edCodClie, *CodCondicao;
     TComboBox* cbxFormaDePagto;
+    // The total handed over, shown while the screen has no payments of its own.
+    TLabel* lblTotal = nullptr;
 
     // The exchanged items of a reprinted sale, shown with it: a title line, then one line per item.
     struct TTrocaItem {
