@@ -328,6 +328,16 @@ bool Arquivo_MoverAnsi(const std::string& pOrigem, const std::string& pDestino)
     return Arquivo_MoverAnsiTentar(pOrigem, pDestino, true);
 }
 
+void Arquivo_SoDoDono(const std::string& pArquivo, bool pGrupo)
+{
+    using std::filesystem::perms;
+    std::error_code ec;
+    std::filesystem::permissions(CaminhoReal(pArquivo),
+                                 perms::owner_read | perms::owner_write |
+                                     (pGrupo ? perms::group_read | perms::group_write : perms::none),
+                                 std::filesystem::perm_options::replace, ec);
+}
+
 bool Arquivo_Apagar(const std::string& pArquivo, bool pInsistir)
 {
     int tentativa = 1;

@@ -39,6 +39,9 @@ bool Arquivo_MoverTentar(const std::string& pOrigem, const std::string& pDestino
 bool Arquivo_Mover(const std::string& pOrigem, const std::string& pDestino);
 bool Arquivo_MoverAnsiTentar(const std::string& pOrigem, const std::string& pDestino, bool pTentar);
 bool Arquivo_MoverAnsi(const std::string& pOrigem, const std::string& pDestino);
+// A file of the program's own (card data, a sale): read and write for the station's user alone, and for its
+// group with pGrupo (a peer that shares the folder must read it). Nothing when the file cannot be changed.
+void Arquivo_SoDoDono(const std::string& pArquivo, bool pGrupo = false);
 // Deletes; with pInsistir retries every 100 ms, telling the user in the wait panel from the 10th attempt, and
 // after ARQUIVO_TENTATIVAS_MAX attempts gives up with an information box. True when the file does not exist
 // at the end (also when it never existed).

@@ -120,6 +120,17 @@ bool Pasta_Criar(const std::string& pCaminho, bool pNivelANivel, bool pTerminar,
     return true;
 }
 
+std::string Pasta_CriarSoDoDono(const std::string& pPasta, bool pGrupo)
+{
+    if (DirectoryExists(pPasta))
+        return pPasta;
+    std::error_code ec;
+    fs::create_directories(CaminhoReal(pPasta), ec);
+    fs::permissions(CaminhoReal(pPasta), fs::perms::owner_all | (pGrupo ? fs::perms::group_all : fs::perms::none),
+                    fs::perm_options::replace, ec);
+    return pPasta;
+}
+
 bool Pasta_CriarNivel(const std::string& pCaminho)
 {
     const std::string caminho = SemBarraFinal(pCaminho);

@@ -24,5 +24,8 @@ bool Pasta_Selecionar(std::string& pPasta, bool pNovaPasta, const std::string& p
 bool Pasta_Criar(const std::string& pCaminho, bool pNivelANivel, bool pTerminar, int pTentativas);
 // Creates the path (final backslash ignored) unless it exists; true when it exists at the end.
 bool Pasta_CriarNivel(const std::string& pCaminho);
+// Creates the path unless the folder exists; a folder made here is for the station's user alone (and its group
+// with pGrupo), one that exists keeps its rights, as its owner may be another program. The folder's path.
+std::string Pasta_CriarSoDoDono(const std::string& pPasta, bool pGrupo = false);
 
 } // namespace core

@@ -1,11 +1,10 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaNumeros.h"
 #include "plataforma/vcl/Teclas.h"
-#include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include <filesystem>
 
 namespace fechamento {
 
@@ -65,21 +64,6 @@ void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Cur
 
 // TEF
 
-namespace {
-
-// Made when missing with the rights given (the manager's group writes its answers in RESP).
-std::string PastaTefCriar(const std::string& pPasta, std::filesystem::perms pDireitos)
-{
-    if (!DirectoryExists(pPasta)) {
-        std::error_code ec;
-        std::filesystem::create_directories(CaminhoReal(pPasta), ec);
-        std::filesystem::permissions(CaminhoReal(pPasta), pDireitos, std::filesystem::perm_options::replace, ec);
-    }
-    return pPasta;
-}
-
-} // namespace
-
 void TfrmFecharVenda::TefCriar()
 {
     pnlFormMSG = new TPanel(this);
@@ -123,7 +107,8 @@ std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
     const std::string pasta = TefDedicadoSelecionaPasta();
     if (pasta.empty())
         return pasta;
-    return PastaTefCriar(pasta + "\\RESP", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+    // The manager's group writes its answers there.
+    return core::Pasta_CriarSoDoDono(pasta + "\\RESP", true);
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
@@ -131,7 +116,7 @@ std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
     const std::string pasta = TefDedicadoSelecionaPasta();
     if (pasta.empty())
         return pasta;
-    return PastaTefCriar(pasta + "\\RESP_Backup", std::filesystem::perms::owner_all);
+    return core::Pasta_CriarSoDoDono(pasta + "\\RESP_Backup");
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()

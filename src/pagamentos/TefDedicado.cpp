@@ -2,6 +2,7 @@
 #include "pagamentos/TefDedicado.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -13,7 +14,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -31,32 +31,12 @@ constexpr int kPausaGravacaoMs = 1000;
 constexpr int kEsperaStsMs = 8000;
 constexpr int kPausaStsMs = 10;
 
-// The exchange folders are shared with the manager's group; everything else of the program is its own.
-constexpr fs::perms kPastaPropria = fs::perms::owner_all;
-constexpr fs::perms kArquivoProprio = fs::perms::owner_read | fs::perms::owner_write;
-constexpr fs::perms kArquivoTroca = kArquivoProprio | fs::perms::group_read | fs::perms::group_write;
-
-void Permissao(const std::string& caminho, fs::perms p)
-{
-    std::error_code ec;
-    fs::permissions(CaminhoReal(caminho), p, fs::perm_options::replace, ec);
-}
-
-// Creates the folder (owner-only) when missing; a folder that exists keeps its rights.
-void PastaCriar(const std::string& pasta)
-{
-    if (DirectoryExists(pasta))
-        return;
-    std::error_code ec;
-    fs::create_directories(CaminhoReal(pasta), ec);
-    Permissao(pasta, kPastaPropria);
-}
-
-// The text as the whole file in the Windows code page, with the rights given; Exception when it cannot be.
-void Gravar(const std::string& arquivo, const std::string& texto, fs::perms p)
+// The text as the whole file in the Windows code page, for the user alone or, with pGrupo, also for the
+// manager's group; Exception when it cannot be written.
+void Gravar(const std::string& arquivo, const std::string& texto, bool pGrupo)
 {
     core::Arquivo_GravarInteiro(arquivo, Utf8ParaCp1252(texto));
-    Permissao(arquivo, p);
+    core::Arquivo_SoDoDono(arquivo, pGrupo);
 }
 
 std::string PrimeiraLinha(const std::string& arquivo)
@@ -104,12 +84,6 @@ std::string Campo(const std::vector<std::string>& linhas, const std::string& cod
     return {};
 }
 
-std::string Tres(int n)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%03d", n);
-    return b;
-}
 
 } // namespace
 
@@ -136,15 +110,15 @@ std::string TTefDedicado::PastaTefResp()
 std::string TTefDedicado::PastaTefRespBackup()
 {
     pasta_tefRespBackup = PastaTef() + "\\RESP_Backup";
-    PastaCriar(pasta_tefRespBackup);
+    core::Pasta_CriarSoDoDono(pasta_tefRespBackup);
     return pasta_tefRespBackup;
 }
 
 std::string TTefDedicado::PastaTefRespMervan()
 {
-    PastaCriar("C:\\Mervan");
+    core::Pasta_CriarSoDoDono("C:\\Mervan");
     pasta_tefRespMervan = std::string("C:\\Mervan") + "\\RespT";
-    PastaCriar(pasta_tefRespMervan);
+    core::Pasta_CriarSoDoDono(pasta_tefRespMervan);
     return pasta_tefRespMervan;
 }
 
@@ -176,7 +150,7 @@ bool TTefDedicado::Requisicao(const std::vector<std::string>& linhas, bool pausa
     for (const std::string& l : linhas)
         texto += l + "\r\n";
     const std::string tmp = pasta + "\\REQ\\IntPos.tmp", final = pasta + "\\REQ\\IntPos.001";
-    Gravar(tmp, texto, kArquivoTroca);
+    Gravar(tmp, texto, true);
     Relogio::Atual().Dormir(kPausaGravacaoMs);
     // The manager takes the previous request by removing it; one that never does is told by the caller.
     for (int esperado = 0; !RenomearSemSubstituir(tmp, final); esperado += kPausaMs) {
@@ -295,12 +269,12 @@ int TTefDedicado::NumeroDeLinhasDoCupomTEF(const std::string& sCartao)
     return n.empty() ? 0 : StrToInt(n);
 }
 
-std::vector<std::string> TTefDedicado::CupomTEF(const std::string& sCartao)
+std::vector<std::string> TTefDedicado::LinhasNumeradas(const std::string& pCodigo, int pQuantidade,
+                                                       const std::string& sCartao)
 {
-    std::vector<std::string> cupom;
-    const int n = NumeroDeLinhasDoCupomTEF(sCartao);
-    if (n <= 0)
-        return cupom;
+    std::vector<std::string> valores;
+    if (pQuantidade <= 0)
+        return valores;
     std::vector<std::string> linhas;
     if (const std::string arquivo = ArquivoResposta(sCartao); !arquivo.empty()) {
         try {
@@ -308,12 +282,17 @@ std::vector<std::string> TTefDedicado::CupomTEF(const std::string& sCartao)
         } catch (const Exception&) {
         }
     }
-    for (int i = 1; i <= n; ++i) {
-        std::string l = Campo(linhas, "029-" + Tres(i));
+    for (int i = 1; i <= pQuantidade; ++i) {
+        std::string l = Campo(linhas, pCodigo + "-" + core::IntParaStrZeros(i, 3));
         std::erase(l, '"');
-        cupom.push_back(l);
+        valores.push_back(l);
     }
-    return cupom;
+    return valores;
+}
+
+std::vector<std::string> TTefDedicado::CupomTEF(const std::string& sCartao)
+{
+    return LinhasNumeradas("029", NumeroDeLinhasDoCupomTEF(sCartao), sCartao);
 }
 
 void TTefDedicado::VerificaConsultaCDC()
@@ -327,15 +306,15 @@ std::string TTefDedicado::NovoID()
 {
     const std::string arquivo = ArquivoContador();
     if (!FileExists(arquivo))
-        Gravar(arquivo, "0\r\n", kArquivoProprio);
+        Gravar(arquivo, "0\r\n", false);
     const std::string id = IntToStr(StrToInt(PrimeiraLinha(arquivo)) + 1LL);
-    Gravar(arquivo, id, kArquivoProprio);
+    Gravar(arquivo, id, false);
     return id;
 }
 
 void TTefDedicado::IniciaTransacaoTEF(const std::string& NumeroDaVenda, int LinhasCupomTEF)
 {
-    Gravar(ArquivoMarcador(), NumeroDaVenda + "\r\n" + IntToStr(LinhasCupomTEF) + "\r\n", kArquivoProprio);
+    Gravar(ArquivoMarcador(), NumeroDaVenda + "\r\n" + IntToStr(LinhasCupomTEF) + "\r\n", false);
 }
 
 void TTefDedicado::TerminaTransacaoTEF()
@@ -404,7 +383,7 @@ void TTefDedicado::SalvaIntPos001()
         return;
     // Taken by the manager meanwhile: nothing to keep.
     if (core::Arquivo_MoverTentar(req, guardada, false))
-        Permissao(guardada, kArquivoProprio);
+        core::Arquivo_SoDoDono(guardada);
 }
 
 bool TTefDedicado::ExisteArquivoParaReenviar()
@@ -417,7 +396,7 @@ void TTefDedicado::ReenviaIntPos001()
     const std::string pasta = PastaTef(), req = pasta + "\\REQ\\IntPos.001";
     Apagar(req);
     if (core::Arquivo_CopiarTentar(pasta + "\\IntPos.001", req, true))
-        Permissao(req, kArquivoTroca);
+        core::Arquivo_SoDoDono(req, true);
     Relogio::Atual().Dormir(kPausaMs);
 }
 
@@ -450,7 +429,7 @@ bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
     const std::string pasta = PastaDoTipo(0);
     const std::string req = pasta + "\\REQ\\intpos.001";
     if (core::ArquivoTexto_Salvar(req, "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n", false))
-        Permissao(req, kArquivoTroca);
+        core::Arquivo_SoDoDono(req, true);
     for (int i = 0; i < kEsperasGerenciador; ++i) {
         if (FileExists(pasta + "\\RESP\\IntPos.sts"))
             return true;

@@ -85,7 +85,11 @@ public:
     Currency Desconto(const std::string& sCartao = "");
     // 028-000; 0 when empty, EConvertError when not a number.
     int NumeroDeLinhasDoCupomTEF(const std::string& sCartao = "");
-    // Lines 029-001 .. 029-<028-000> without their double quotes.
+    // The values of the numbered fields pCodigo-001 .. pCodigo-<pQuantidade> without their double quotes, from
+    // one read of the response.
+    std::vector<std::string> LinhasNumeradas(const std::string& pCodigo, int pQuantidade,
+                                             const std::string& sCartao = "");
+    // Lines 029-001 .. 029-<028-000>.
     std::vector<std::string> CupomTEF(const std::string& sCartao = "");
     // EConsultaCDC := (011-000 = "39").
     void VerificaConsultaCDC();

@@ -15,7 +15,6 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,23 +31,6 @@ TTefGanchos& TefGanchos()
 namespace {
 
 constexpr const char* kResposta = "\\IntPos.001";
-
-// Response copies and logs hold card data: for the station's user alone.
-void PastaDoDono(const std::string& pPasta)
-{
-    core::Pasta_CriarNivel(pPasta);
-    std::error_code erro;
-    std::filesystem::permissions(CaminhoReal(pPasta), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, erro);
-}
-
-void ArquivoDoDono(const std::string& pArquivo)
-{
-    std::error_code erro;
-    std::filesystem::permissions(CaminhoReal(pArquivo),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, erro);
-}
 
 std::string SemAspas(const std::string& pTexto)
 {
@@ -258,11 +240,9 @@ std::vector<std::string> Tef_CupomCompactadoMontar(const std::vector<std::string
 std::vector<std::string> Tef_CupomCompactado(const std::string& pTipoTransacao, int pParcelas,
                                              const TTefCupomPartes& pPartes)
 {
-    std::vector<std::string> linhas;
-    const int n = StrToIntDef(Trim(Tef_LeCampo("710-000", "")), 0);
-    for (int i = 1; i <= n; ++i)
-        linhas.push_back(Tef_LeCampo("711-" + core::IntParaStrZeros(i, 3), ""));
-    return Tef_CupomCompactadoMontar(linhas, pTipoTransacao, pParcelas, pPartes);
+    TTefDedicado tef(nullptr);
+    const int n = StrToIntDef(Trim(tef.LeCampo("710-000")), 0);
+    return Tef_CupomCompactadoMontar(tef.LinhasNumeradas("711", n), pTipoTransacao, pParcelas, pPartes);
 }
 
 std::string Tef_ValorTexto(Currency pValor, int pTipoPasta)
@@ -312,8 +292,9 @@ void Tef_CopiarRespostaParaLog(const std::string& pArquivo, const std::string& p
     const std::string pasta = mes + "\\" + core::IntParaStrZeros(dia.dia, 2);
     core::Pasta_CriarNivel("C:\\Mervan");
     core::Pasta_CriarNivel("C:\\Mervan\\Log");
-    PastaDoDono(mes);
-    PastaDoDono(pasta);
+    // Response copies and logs hold card data: for the station's user alone.
+    core::Pasta_CriarSoDoDono(mes);
+    core::Pasta_CriarSoDoDono(pasta);
     const THoraPartes hora = DecodeTime(Now());
     std::string nome = Trim(pPedido + pParcela);
     if (!nome.empty())
@@ -335,7 +316,7 @@ void Tef_CopiarRespostaParaLog(const std::string& pArquivo, const std::string& p
         } catch (const std::exception&) {
         }
         if (FileExists(destino))
-            ArquivoDoDono(destino);
+            core::Arquivo_SoDoDono(destino);
         else
             Relogio::Atual().Dormir(100);
     }
@@ -481,9 +462,9 @@ void CopiarResposta(const TTefOperacaoDados& d)
     core::Arquivo_Apagar(backup, true);
     core::Arquivo_Apagar(copia, true);
     core::Arquivo_CopiarTentar(origem, copia, true);
-    ArquivoDoDono(copia);
+    core::Arquivo_SoDoDono(copia);
     core::Arquivo_CopiarTentar(origem, backup, true);
-    ArquivoDoDono(backup);
+    core::Arquivo_SoDoDono(backup);
     Tef_CopiarRespostaParaLog(origem, d.Pedido, d.Parcela);
 }
 

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <variant>
@@ -144,19 +143,12 @@ bool Gravavel(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome)
     return FileExists(pNome);
 }
 
-// The sale's items and card details are for the station's user alone.
-void SoDoDono(const std::string& pNome)
-{
-    std::error_code erro;
-    std::filesystem::permissions(CaminhoReal(pNome),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, erro);
-}
 
 bool Adicionar(const std::string& pNome, const std::string& pLinha)
 {
     core::ArquivoTexto_Adicionar(pNome, pLinha, true);
-    SoDoDono(pNome);
+    // The sale's items and card details are for the station's user alone.
+    core::Arquivo_SoDoDono(pNome);
     return true;
 }
 
@@ -165,7 +157,7 @@ bool GravarLinhas(const std::string& pNome, const std::vector<std::string>& pLin
 {
     if (!core::ArquivoTexto_SalvarLista(nullptr, pNome, pLinhas, false))
         return false;
-    SoDoDono(pNome);
+    core::Arquivo_SoDoDono(pNome);
     return true;
 }
 
@@ -432,7 +424,7 @@ bool ArqAutoSave_Iniciar(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
     if (!core::ArquivoTexto_Salvar(nome, "Ini|Data:=" + core::Data_Texto(agora) + "|Hora:=" + HoraTexto(agora) + "\r\n",
                                    true))
         return false;
-    SoDoDono(nome);
+    core::Arquivo_SoDoDono(nome);
     return true;
 }
 
@@ -583,7 +575,7 @@ bool ArqAutoSave_Rece01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pNr
     if (!core::ArquivoTexto_LocalizarLinha(nome, MarcaDoPagamento(IntToStr(pNroItem)), linha))
         return true;
     core::ArquivoTexto_ExcluirLinha(nome, linha);
-    SoDoDono(nome);
+    core::Arquivo_SoDoDono(nome);
     return true;
 }
 

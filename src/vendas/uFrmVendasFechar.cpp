@@ -79,9 +79,8 @@ namespace {
 
 Currency Moeda(double v) { return Currency::DeDouble(v); }
 
-} // namespace
-
-TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
+// What every item sent to the program carries of its line.
+TTrnCentreItem ItemDaLinha(const TCupomLinha& l)
 {
     TTrnCentreItem i;
     i.CodProd = l.CodProd();
@@ -89,6 +88,14 @@ TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
     i.Ean = Trim(l.Ean);
     i.Un = l.Un;
     i.Qtdade = l.Qtdade.ToDouble();
+    return i;
+}
+
+} // namespace
+
+TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
+{
+    TTrnCentreItem i = ItemDaLinha(l);
     const Currency precoLiq = Moeda(l.ConvPrecoLiq);
     if (l.ConvPmc != 0 && !(l.Preco < precoLiq)) {
         i.Desconto = Moeda(l.ConvDescPerc);
@@ -128,12 +135,7 @@ TTrnCentreAcerto TrnCentre_LinhaAcertar(TCupomLinha& l, const TTrnCentreResposta
 
 TTrnCentreItem TrnCentre_ItemAcertado(const TCupomLinha& l, const TTrnCentreResposta& r)
 {
-    TTrnCentreItem i;
-    i.CodProd = l.CodProd();
-    i.Numero = l.Numero();
-    i.Ean = Trim(l.Ean);
-    i.Un = l.Un;
-    i.Qtdade = l.Qtdade.ToDouble();
+    TTrnCentreItem i = ItemDaLinha(l);
     i.Desconto = r.Desconto;
     i.Subsidio = r.PrecoLiquido - r.VlRecolherAVista;
     i.PrecoClienteAVista = r.VlRecolherAVista;

@@ -42,6 +42,24 @@ bool PromocaoLer(std::unique_ptr<TIBCQuery>& q, const char* pSql, int pId)
     return core::Sql_Abrir(*q, pSql, {{"Id", pId}}, true) && !q->Eof();
 }
 
+// The promotion row just read, appended to one of the screen's promotion tables.
+void PromocaoCopiar(TIBCQuery& q, TDataSet& pDestino)
+{
+    pDestino.Append();
+    for (const char* campo : {"Id", "Descricao", "DataIni", "DataFim", "Tipo"})
+        pDestino.FieldByName(campo).Value(q.FieldByName(campo).Value());
+    pDestino.Post();
+}
+
+// The store parameter naming the campaign of the station's store, trimmed; empty when none.
+std::string DescCampEmProm_Texto()
+{
+    const int loja = shell::vCfg_LojaNum;
+    if (loja < 0 || loja >= int(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.size()))
+        return {};
+    return Trim(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.at(size_t(loja)));
+}
+
 void PassosCarregar(TIBCQuery& q, int pId, TDataSet& pDestino)
 {
     if (!core::Sql_Abrir(q, kSqlPassos, {{"Id", pId}}, true))
@@ -113,10 +131,7 @@ bool DescCampEmProm_TipoDescUltimoItem(const std::string& pTipo)
 
 int DescCampEmProm_Id()
 {
-    const int loja = shell::vCfg_LojaNum;
-    if (loja < 0 || loja >= int(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.size()))
-        return -1;
-    const std::string texto = Trim(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.at(size_t(loja)));
+    const std::string texto = DescCampEmProm_Texto();
     return texto.empty() ? -1 : StrToIntDef(texto, -1);
 }
 
@@ -203,9 +218,7 @@ void TFrmVendasPromocoes::DescCampEmPromCarregar()
     m_c.vFrenteDeCaixaDescCampEmProm_Tipo_DescUltimoItem = false;
     m_c.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = Currency();
 
-    const int loja = shell::vCfg_LojaNum;
-    if (loja < 0 || loja >= int(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.size()) ||
-        Trim(shell::vLojaPar_FrenteDeCaixaDescCampEmProm.at(size_t(loja))).empty())
+    if (DescCampEmProm_Texto().empty())
         return;
     const int id = DescCampEmProm_Id();
     std::unique_ptr<TIBCQuery> q;
@@ -213,13 +226,7 @@ void TFrmVendasPromocoes::DescCampEmPromCarregar()
         !EmVigor(q->FieldByName("DataIni").AsDateTime(), q->FieldByName("DataFim").AsDateTime()))
         return;
     TVirtualTable& c = cdsFrenteDeCaixaDescCampEmProm;
-    c.Append();
-    c.FieldByName("Id").AsInteger(q->FieldByName("Id").AsInteger());
-    c.FieldByName("Descricao").AsString(q->FieldByName("Descricao").AsString());
-    c.FieldByName("DataIni").Value(q->FieldByName("DataIni").Value());
-    c.FieldByName("DataFim").Value(q->FieldByName("DataFim").Value());
-    c.FieldByName("Tipo").AsString(q->FieldByName("Tipo").AsString());
-    c.Post();
+    PromocaoCopiar(*q, c);
     m_c.vFrenteDeCaixaDescCampEmProm_Tipo = c.FieldByName("Tipo").AsString();
     m_c.vFrenteDeCaixaDescCampEmProm_Tipo_DescUltimoItem = c.FieldByName("lkTipo_DescUltimoItem").AsBoolean();
     PassosCarregar(*q, id, cdsFrenteDeCaixaDescCampEmPromDesc);
@@ -239,13 +246,7 @@ Currency TFrmVendasPromocoes::PromocaoDescPercObter(int pPromoId, Currency pQtda
         std::unique_ptr<TIBCQuery> q;
         if (!PromocaoLer(q, kSqlPromocao, pPromoId))
             return Currency();
-        promo.Append();
-        promo.FieldByName("Id").AsInteger(q->FieldByName("Id").AsInteger());
-        promo.FieldByName("Descricao").AsString(q->FieldByName("Descricao").AsString());
-        promo.FieldByName("DataIni").Value(q->FieldByName("DataIni").Value());
-        promo.FieldByName("DataFim").Value(q->FieldByName("DataFim").Value());
-        promo.FieldByName("Tipo").AsString(q->FieldByName("Tipo").AsString());
-        promo.Post();
+        PromocaoCopiar(*q, promo);
         PassosCarregar(*q, pPromoId, m_t.cdsProd01_PromoDesc);
         if (!promo.Locate("Id", TValor(pPromoId)))
             return Currency();
