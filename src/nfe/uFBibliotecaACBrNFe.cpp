@@ -948,4 +948,11 @@ bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std
     return true;
 }
 
+// The resend comes with the contingency work; until then nothing is taken as pending.
+bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm*, TACBrNFe*&, TACBrNFeDANFE*&, TACBrPosPrinter*&, TACBrNFeDANFE*&,
+                                               TACBrNFeDANFE*&, TIBCConnection&, const std::string&, bool, bool)
+{
+    return true;
+}
+
 } // namespace nfe

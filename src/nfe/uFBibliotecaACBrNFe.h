@@ -214,6 +214,14 @@ public:
                      TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
                      bool pMostrar, bool pPrevia, TNFeImpressao pImpressao, int pQtTentativas);
 
+    // ---- contingency
+
+    // Resolves and resends every pending document of the store; true when the run went through (or none was
+    // pending). Null components are made for the run and released after it.
+    bool NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                              TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
+                              TIBCConnection& pConnection, const std::string& pLoja, bool pShowMsg, bool pShowAguarde);
+
 private:
     void FormCreate();
     // Store's password and CSC, of the station's store in the follow-up program.

@@ -51,4 +51,13 @@ bool TFBibliotecaACBrTEFD::AdicionarPagamento(TFrmFuncoesTEF_Tela, int, const st
     return false;
 }
 
+// Until the component comes with the host's own work nothing is activated, confirmed or cancelled.
+void TFBibliotecaACBrTEFD::Ini(double) {}
+void TFBibliotecaACBrTEFD::Fim() {}
+bool TFBibliotecaACBrTEFD::AdicionarPgtoOutros(double) { return true; }
+bool TFBibliotecaACBrTEFD::TefAtivo(TForm*) { return false; }
+bool TFBibliotecaACBrTEFD::TefConfirm(TForm*) { return false; }
+bool TFBibliotecaACBrTEFD::TefCancel(TForm*) { return false; }
+void TFBibliotecaACBrTEFD::ResetNew(TForm*) {}
+
 } // namespace pagamentos

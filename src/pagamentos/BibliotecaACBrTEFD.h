@@ -29,6 +29,16 @@ public:
     static void Criar(TForm* pChamador);
     static void Destruir();
 
+    // Activates the manager and opens a TEF sale of the value (2 decimals); settles it and deactivates.
+    static void Ini(double pValorVenda);
+    static void Fim();
+    // A payment that is not TEF; true when recorded (always true with ACBr TEF off).
+    static bool AdicionarPgtoOutros(double pValor);
+    // The manager answers; confirms or cancels every pending transaction (false when it did not).
+    bool TefAtivo(TForm* pChamadoPeloForm);
+    bool TefConfirm(TForm* pChamadoPeloForm);
+    bool TefCancel(TForm* pChamadoPeloForm);
+    void ResetNew(TForm* pChamadoPeloForm);
     // The manager's administrative function; true when the component accepted it.
     bool ADM();
     // One card (tTefCrt), cheque (tTefChq) or other payment (tTefNda) of the TEF sale; installments -1 are asked.

@@ -29,4 +29,8 @@ std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm*, TFrmFuncoesTEF_Tela pOpera
     return r;
 }
 
+// Without the client there is nothing to confirm or undo.
+bool Cappta_Confirmar(TForm*, TTefResp&) { return false; }
+bool Cappta_Desfazer(TForm*, TTefResp&) { return false; }
+
 } // namespace pagamentos

@@ -23,4 +23,9 @@ std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela 
                                               const std::string& pCondPagto, const std::string& pParcela,
                                               const std::string& pPedido);
 
+// Confirms or undoes every payment of the Cappta client since the last confirmation or undo; the multi-card
+// sequence ends. False when the client did not do it.
+bool Cappta_Confirmar(TForm* pForm, TTefResp& pResp);
+bool Cappta_Desfazer(TForm* pForm, TTefResp& pResp);
+
 } // namespace pagamentos
