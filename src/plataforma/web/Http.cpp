@@ -57,17 +57,17 @@ int Progresso(void* cliente, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 RespostaHttp ClienteHttp::Get(const std::string& endereco) const
 {
-    return Executar(endereco, nullptr, "");
+    return Requisitar("GET", endereco, nullptr, "");
 }
 
 RespostaHttp ClienteHttp::Post(const std::string& endereco, const std::string& corpo,
                                const std::string& tipoConteudo) const
 {
-    return Executar(endereco, &corpo, tipoConteudo);
+    return Requisitar("POST", endereco, &corpo, tipoConteudo);
 }
 
-RespostaHttp ClienteHttp::Executar(const std::string& endereco, const std::string* corpo,
-                                   const std::string& tipoConteudo) const
+RespostaHttp ClienteHttp::Requisitar(const std::string& metodo, const std::string& endereco, const std::string* corpo,
+                                     const std::string& tipoConteudo) const
 {
     IniciarCurl();
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -118,16 +118,35 @@ RespostaHttp ClienteHttp::Executar(const std::string& endereco, const std::strin
         }
     }
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> cabecalhos(nullptr, curl_slist_free_all);
+    auto acrescentar = [&](const std::string& linha) {
+        curl_slist* lista = curl_slist_append(cabecalhos.get(), linha.c_str());
+        if (!lista)
+            throw ESemResposta("Não foi possível montar a requisição a " + endereco);
+        cabecalhos.release();
+        cabecalhos.reset(lista);
+    };
+    if (metodo != "GET") {
+        // Anything but a GET goes once: a redirect never turns it into another request.
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        if (metodo == "POST")
+            curl_easy_setopt(h, CURLOPT_POST, 1L);
+        else
+            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, metodo.c_str());
+    }
     if (corpo) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo->data());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo->size()));
-        // A POST goes once: a redirect never turns it into another request.
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_slist* lista = curl_slist_append(nullptr, ("Content-Type: " + tipoConteudo).c_str());
-        cabecalhos.reset(lista ? curl_slist_append(lista, "Expect:") : nullptr);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabecalhos.get());
+        acrescentar("Content-Type: " + tipoConteudo);
+        acrescentar("Expect:");
+    } else if (metodo == "POST") {
+        // An empty body, never one read from the standard input.
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
     }
+    for (const std::string& linha : Cabecalhos)
+        acrescentar(linha);
+    if (cabecalhos)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabecalhos.get());
     if (AoProgredir) {
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progresso);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -63,6 +64,9 @@ public:
     int TlsMinimo = 0;
     // An HTTP proxy ("host:port"; empty: none) and its user; the password is a secret like the certificate's.
     std::string Proxy, ProxyUsuario, ProxySenha;
+    // Further request headers, whole lines ("Authorization: Bearer ..."); they may hold secrets: sent only,
+    // never put into a message or a log.
+    std::vector<std::string> Cabecalhos;
     // Called while a transfer runs (a window may repaint there); returning false ends it as ESemResposta.
     std::function<bool()> AoProgredir;
 
@@ -73,8 +77,10 @@ public:
     // POST of corpo as tipoConteudo (the whole Content-Type value); whatever status the server answered.
     RespostaHttp Post(const std::string& endereco, const std::string& corpo, const std::string& tipoConteudo) const;
 
-private:
-    RespostaHttp Executar(const std::string& endereco, const std::string* corpo, const std::string& tipoConteudo) const;
+    // Any method ("PUT", "DELETE", "PATCH" ...), with a body when corpo is set; whatever status the server
+    // answered. Only GET follows redirects.
+    RespostaHttp Requisitar(const std::string& metodo, const std::string& endereco, const std::string* corpo = nullptr,
+                            const std::string& tipoConteudo = "application/json") const;
 };
 
 } // namespace web

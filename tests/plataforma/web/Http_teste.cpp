@@ -95,3 +95,30 @@ TEST(ClienteHttp, PostComCertificadoDoClienteELinhaDeStatus)
     }
     EXPECT_EQ(servidor.Pedidos().size(), 1u);
 }
+
+TEST(ClienteHttp, MetodosCabecalhosECorpoChegamAoServidor)
+{
+    ServidorHttpFalso servidor;
+    servidor.ResponderCom([](const PedidoHttpFalso& p) -> RespostasHttpFalsas::Resposta {
+        if (p.caminho == "/caiu")
+            return {200, "", true};
+        return {p.metodo == "DELETE" ? 204 : 201, p.metodo + " " + p.corpo};
+    });
+    ClienteHttp c;
+    c.Cabecalhos = {"Authorization: Bearer segredo-token", "X-Loja: 01"};
+    const std::string corpo = R"({"amount":123456})";
+    EXPECT_EQ(c.Requisitar("PUT", servidor.Url("/intents/1"), &corpo).corpo, "PUT " + corpo);
+    EXPECT_EQ(c.Requisitar("DELETE", servidor.Url("/intents/1")).status, 204);
+    EXPECT_EQ(c.Post(servidor.Url("/vazio"), "", "application/json").corpo, "POST ");
+    EXPECT_THROW(c.Get(servidor.Url("/caiu")), ESemResposta) << "a dropped connection is no answer";
+
+    const auto pedidos = servidor.PedidosCompletos();
+    ASSERT_EQ(pedidos.size(), 4u);
+    EXPECT_EQ(pedidos[0].metodo, "PUT");
+    EXPECT_EQ(pedidos[0].corpo, corpo);
+    EXPECT_NE(pedidos[0].cabecalhos.find("Content-Type: application/json\r\n"), std::string::npos);
+    EXPECT_EQ(pedidos[1].metodo, "DELETE");
+    EXPECT_EQ(pedidos[1].corpo, "");
+    for (const auto& p : pedidos)
+        EXPECT_NE(p.cabecalhos.find("Authorization: Bearer segredo-token\r\nX-Loja: 01\r\n"), std::string::npos);
+}

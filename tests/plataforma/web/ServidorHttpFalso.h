@@ -2,6 +2,7 @@
 // per connection, served on a thread of its own until the object goes.
 #pragma once
 #include <arpa/inet.h>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -43,12 +44,20 @@ inline int ConexaoOuParada(int s, int parar)
     }
 }
 
+// One request as the fake server read it.
+struct PedidoHttpFalso {
+    std::string metodo, caminho;
+    std::string cabecalhos;  // the header lines as sent, each ending in CRLF
+    std::string corpo;
+};
+
 // What a fake web server answers, by path, and the paths asked for; shared by the HTTP and HTTPS fakes.
 class RespostasHttpFalsas {
 public:
     struct Resposta {
         int status = 200;
         std::string corpo;
+        bool derrubar = false;  // close the connection without an answer
     };
 
     // The answer for a path ("/a/b.txt"); any other path gets 404.
@@ -57,11 +66,23 @@ public:
         std::lock_guard<std::mutex> l(m_trava);
         m_respostas[caminho] = std::move(r);
     }
+    // Answers every request through f instead of the table by path (a service with state, a sequence).
+    void ResponderCom(std::function<Resposta(const PedidoHttpFalso&)> f)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_funcao = std::move(f);
+    }
     // Paths asked for, in order.
     std::vector<std::string> Pedidos() const
     {
         std::lock_guard<std::mutex> l(m_trava);
         return m_pedidos;
+    }
+    // The whole requests, in order.
+    std::vector<PedidoHttpFalso> PedidosCompletos() const
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        return m_completos;
     }
 
 protected:
@@ -95,15 +116,44 @@ protected:
                 return;
             pedido.append(buf, size_t(n));
         }
+        const size_t fimCabecalho = pedido.find("\r\n\r\n");
+        PedidoHttpFalso p;
+        p.metodo = pedido.substr(0, pedido.find(' '));
         const size_t i = pedido.find(' ') + 1;
-        const std::string caminho = pedido.substr(i, pedido.find(' ', i) - i);
+        p.caminho = pedido.substr(i, pedido.find(' ', i) - i);
+        const size_t linha1 = pedido.find("\r\n") + 2;
+        p.cabecalhos = pedido.substr(linha1, fimCabecalho + 2 - linha1);
+        size_t tamanho = 0;
+        for (size_t a = 0; a < p.cabecalhos.size();) {
+            const size_t b = p.cabecalhos.find("\r\n", a);
+            std::string l = p.cabecalhos.substr(a, b - a);
+            for (size_t k = 0; k < l.size() && l[k] != ':'; ++k)
+                l[k] = char(std::tolower(static_cast<unsigned char>(l[k])));
+            if (l.rfind("content-length:", 0) == 0)
+                tamanho = std::stoul(l.substr(15));
+            a = b + 2;
+        }
+        p.corpo = pedido.substr(fimCabecalho + 4);
+        while (p.corpo.size() < tamanho) {
+            const long n = ler(buf, sizeof buf);
+            if (n <= 0)
+                return;
+            p.corpo.append(buf, size_t(n));
+        }
         Resposta r{404, "nada aqui"};
+        std::function<Resposta(const PedidoHttpFalso&)> funcao;
         {
             std::lock_guard<std::mutex> l(m_trava);
-            m_pedidos.push_back(caminho);
-            if (auto it = m_respostas.find(caminho); it != m_respostas.end())
+            m_pedidos.push_back(p.caminho);
+            m_completos.push_back(p);
+            funcao = m_funcao;
+            if (auto it = m_respostas.find(p.caminho); it != m_respostas.end())
                 r = it->second;
         }
+        if (funcao)
+            r = funcao(p);
+        if (r.derrubar)
+            return;
         const std::string saida = "HTTP/1.0 " + std::to_string(r.status) + " X\r\nContent-Length: "
             + std::to_string(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
         for (size_t feito = 0; feito < saida.size();) {
@@ -122,6 +172,8 @@ private:
     mutable std::mutex m_trava;
     std::map<std::string, Resposta> m_respostas;
     std::vector<std::string> m_pedidos;
+    std::vector<PedidoHttpFalso> m_completos;
+    std::function<Resposta(const PedidoHttpFalso&)> m_funcao;
 };
 
 class ServidorHttpFalso : public RespostasHttpFalsas {
