@@ -337,6 +337,8 @@ double Movi01Calc_AliquotaVigente(const std::string& pTributo, const std::string
                 achada = &a;
         return achada;
     };
+    if (pDia <= 0)
+        pDia = Date();  // no business date yet: the computer's
     const TTributoAliquota* a = vigente(pCaso);
     if (!a && pCasoPadrao)
         a = vigente("");

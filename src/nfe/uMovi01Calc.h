@@ -89,7 +89,7 @@ bool Movi01Calc_AliquotasCarregar(TIBCConnection& pConexao);
 // The rows held (read on first use); the test and start-up seam.
 std::vector<TTributoAliquota>& Movi01Calc_Aliquotas();
 // The value of the tax and case in force on the day: the row of the latest start not after the day; with
-// pCasoPadrao, the default case "" when the case has none. Throws EMovi01CalcAliquota when nothing is in force.
+// pCasoPadrao, the default case "" when the case has none; a day 0 (no business date yet) is today. Throws EMovi01CalcAliquota when nothing is in force.
 double Movi01Calc_AliquotaVigente(const std::string& pTributo, const std::string& pCaso, TDateTime pDia,
                                   bool pCasoPadrao = false);
 

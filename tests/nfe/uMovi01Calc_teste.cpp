@@ -278,6 +278,9 @@ TEST_F(Movi01CalcBanco, SemAliquotaEmVigorNaoTributaComZero)
     // Rules that give 0 need no rate.
     EXPECT_EQ(Movi01Calc_PisAliquota("03", "22021000", "5102"), Currency());
 
+    shell::vDataHoje = 0;  // before the login: the computer's day
+    EXPECT_EQ(Movi01Calc_AliqIcmsInterna("SP"), 17);
+
     shell::vDataHoje = EncodeDate(2026, 3, 14);
     Movi01Calc_Aliquotas().clear();  // nothing held and no main connection to read it from
     EXPECT_THROW(Movi01Calc_CofinsAliquota("01", "22021000", "5102"), EMovi01CalcAliquota);
