@@ -3,8 +3,7 @@
 //
 // Use:
 //   MaquinaCartaoFalsa servico;                          // device "PAX_A910__123", token cToken
-//   Configurar("WebServMercadoPago_Endereco", servico.Endereco());
-//   Configurar("Web_CertificadosCA", servico.Certificado());
+//   servico.ConfigurarEstacao();                         // the station's settings name it and trust it
 //   servico.Estados({"OPEN", "ON_TERMINAL", "FINISHED"});  // the states the next queries answer, the last kept
 //   servico.Antes({{.derrubar = true}});                  // answers given before the service's own, in order
 //   ... the client creates, queries and cancels ...
@@ -14,6 +13,7 @@
 // intent that is no longer open 409. An intent is made open; a cancel makes it "CANCELED".
 #pragma once
 #include "plataforma/web/ServidorHttpsFalso.h"
+#include "plataforma/windows/Registro.h"
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -34,6 +34,16 @@ public:
     // The address the client is configured with.
     std::string Endereco() const { return m_https.Url(""); }
     std::string Certificado() const { return m_https.Certificado(); }
+    // The station's settings of the client: this address, and its certificate trusted.
+    void ConfigurarEstacao() const { ConfigurarEstacao(Endereco(), Certificado()); }
+    static void ConfigurarEstacao(const std::string& endereco, const std::string& certificados)
+    {
+        TRegistry reg;
+        reg.OpenKey(kRegistro_ChaveEstacao, true);
+        reg.WriteString("WebServMercadoPago_Endereco", endereco);
+        reg.WriteString("Web_CertificadosCA", certificados);
+        reg.CloseKey();
+    }
 
     // The states the next queries find, in order; the last one stays.
     void Estados(std::vector<std::string> estados)

@@ -4,7 +4,6 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
-#include "plataforma/windows/Registro.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <filesystem>
@@ -16,14 +15,6 @@ using namespace pagamentos;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
 
 std::string Conteudo(const std::string& arquivo)
 {
@@ -42,8 +33,7 @@ protected:
         Relogio::Definir(&relogio);
         shell::vDataHoje = EncodeDate(2026, 5, 4);
         shell::vLojaPar_PosMP_AccessToken = MaquinaCartaoFalsa::cToken;
-        Configurar("WebServMercadoPago_Endereco", servico.Endereco());
-        Configurar("Web_CertificadosCA", servico.Certificado());
+        servico.ConfigurarEstacao();
         api = std::make_unique<TWsMercadoPagoApi>(nullptr);
     }
     void TearDown() override
@@ -305,7 +295,7 @@ TEST_F(MercadoPagoApi, EnderecoSoHttps)
     }
     EXPECT_TRUE(servico.Pedidos().empty());
     // The certificate is verified: without trusting the test authority nothing goes.
-    Configurar("Web_CertificadosCA", "");
+    MaquinaCartaoFalsa::ConfigurarEstacao(servico.Endereco(), "");
     TWsMercadoPagoApi outro(nullptr);
     EXPECT_FALSE(outro.PaymentIntents(nullptr, "", MaquinaCartaoFalsa::cDevice, "ANA", MpTCred, 1, c1234_56));
     EXPECT_TRUE(servico.Intencoes().empty());

@@ -1,7 +1,6 @@
 #include "pagamentos/uFrmVendas_MercadoPago.h"
 #include "fakes/MaquinaCartaoFalsa.h"
 #include "plataforma/vcl/ModalTeste.h"
-#include "plataforma/windows/Registro.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uLojaParametros.h"
 #include <gtest/gtest.h>
@@ -12,21 +11,12 @@ namespace {
 
 using E = TMercadoPagoEfeito;
 
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
-
 const Currency cValor = Currency::DeBruto(1505000);  // 150.50
 
 // The station bound to the fake service's terminal.
 void LigarAoServico(const MaquinaCartaoFalsa& servico)
 {
-    Configurar("WebServMercadoPago_Endereco", servico.Endereco());
-    Configurar("Web_CertificadosCA", servico.Certificado());
+    servico.ConfigurarEstacao();
     shell::vLojaPar_PosMP_AccessToken = MaquinaCartaoFalsa::cToken;
     shell::vLojaPar_PosMP_MacId.CaixaNum = 1;
     shell::vLojaPar_PosMP_MacId.Devices_Id = MaquinaCartaoFalsa::cDevice;
