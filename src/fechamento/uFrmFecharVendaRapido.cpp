@@ -1,6 +1,8 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "core/bibliotecaControles.h"
+#include "pagamentos/uFrmVendas_MercadoPago.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/vcl/Teclas.h"
 #include <algorithm>
 #include <vector>
@@ -127,6 +129,30 @@ void TFrmFecharVendaRapido::TefCriar()
     lMensagemOperador->Alignment(taCenter);
     lMensagemOperador->Layout(tlCenter);
     lMensagemOperador->Align(alClient);
+}
+
+// Card on the terminal
+
+bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc,
+                                                        const std::string& pNomeCliente, Currency pValor,
+                                                        int pQtParcelas)
+{
+    std::string txId, cupom;
+    if (!pagamentos::TFrmVendas_MercadoPago::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), pTipoDoc,
+                                                   pNomeCliente, pValor, pQtParcelas, txId, cupom))
+        return false;
+    cdsFormaPagamento.Append();
+    cdsFormaPagamento.FieldByName("NroItem").AsInteger(pNroItem);
+    cdsFormaPagamento.FieldByName("PgtoCodigo").AsString(pTipoDoc);
+    cdsFormaPagamento.FieldByName("lkTipoDocCodigo").AsString(pTipoDoc);
+    cdsFormaPagamento.FieldByName("lkTipoDocTpDoc").AsInteger(pagamentos::cTpDoc_MercadoPago);
+    cdsFormaPagamento.FieldByName("Valor").AsCurrency(pValor);
+    cdsFormaPagamento.FieldByName("ValorComDesc").AsCurrency(pValor);
+    cdsFormaPagamento.FieldByName("QtParcelas").AsInteger(pQtParcelas);
+    cdsFormaPagamento.FieldByName("NSU").AsString(txId);
+    cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(true);
+    cdsFormaPagamento.Post();
+    return true;
 }
 
 } // namespace fechamento

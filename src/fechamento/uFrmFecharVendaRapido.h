@@ -46,6 +46,11 @@ public:
     TPanel* pMensagemOperador = nullptr;
     TLabel* lMensagemOperador = nullptr;
 
+    // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
+    // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
+    bool FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc, const std::string& pNomeCliente,
+                                      Currency pValor, int pQtParcelas);
+
 private:
     void TefCriar();
 };

@@ -1,0 +1,65 @@
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fakes/MaquinaCartaoFalsa.h"
+#include "pagamentos/uFrmVendas_MercadoPago.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "shell/MestreDeTeste.h"
+#include "shell/uLojaParametros.h"
+#include "vendas/uArqAutoSave.h"
+#include <gtest/gtest.h>
+
+using namespace fechamento;
+
+namespace {
+
+// The quick closing screen of a sale in its recovery file, the station bound to the fake terminal service.
+class FecharVendaRapidoMaquina : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC) values ('21', 'MAQUININHA', 121)");
+        servico.ConfigurarEstacao();
+        shell::vLojaPar_PosMP_AccessToken = MaquinaCartaoFalsa::cToken;
+        shell::vLojaPar_PosMP_MacId.Devices_Id = MaquinaCartaoFalsa::cDevice;
+        vendas::vArqAutoSave_FrenteDeCaixaPendente = false;
+        form.reset(NovoForm<TFrmFecharVendaRapido>(nullptr));
+        FrmFecharVendaRapido = form.get();
+        form->FPedido = "012345";
+        ASSERT_TRUE(vendas::ArqAutoSave_Iniciar(vendas::tFileFrenteDeCaixa));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ComOsMestres::TearDown();
+    }
+
+    MaquinaCartaoFalsa servico;
+    ModalTeste::Escopo modal;
+    std::unique_ptr<TFrmFecharVendaRapido> form;
+};
+
+TEST_F(FecharVendaRapidoMaquina, PagamentoAprovadoViraLinhaComOIdDaIntencao)
+{
+    servico.Estados({"FINISHED"});
+    ModalTeste::Registrar<pagamentos::TFrmVendas_MercadoPago>(
+        [](pagamentos::TFrmVendas_MercadoPago& f) { ModalTeste::Clicar(*f.btnApiConsultar); });
+    ASSERT_TRUE(form->FormaPagamento_MaquinaCartao(1, "21", "JOSE", Currency(80), 2));
+    TVirtualTable& t = form->cdsFormaPagamento;
+    ASSERT_EQ(t.RecordCount(), 1);
+    const std::string id = servico.Pedidos().back().caminho.substr(std::string("/point/integration-api/payment-intents/").size());
+    EXPECT_EQ(t.FieldByName("NSU").AsString(), id);
+    EXPECT_EQ(t.FieldByName("lkTipoDocTpDoc").AsInteger(), 121);
+    EXPECT_EQ(t.FieldByName("Valor").AsCurrency(), Currency(80));
+    EXPECT_EQ(t.FieldByName("QtParcelas").AsInteger(), 2);
+    EXPECT_EQ(servico.Intencoes().at(0)["amount"], 8000);
+
+    // Given up: the intent cancelled, no row.
+    ModalTeste::Registrar<pagamentos::TFrmVendas_MercadoPago>(
+        [](pagamentos::TFrmVendas_MercadoPago& f) { ModalTeste::Clicar(*f.btnCancelar); });
+    servico.Estados({"OPEN"});
+    EXPECT_FALSE(form->FormaPagamento_MaquinaCartao(2, "21", "JOSE", Currency(20), 1));
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(servico.Canceladas().size(), 1u);
+}
+
+} // namespace
