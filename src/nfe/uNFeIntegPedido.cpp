@@ -375,6 +375,18 @@ Currency TNFeIntegPedido::NFeInteg_TotalProdutos(const std::string& pPedido, con
 bool TNFeIntegPedido::NFeInteg_PedidoCarregar(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
                                               const std::string& pLoja, const std::string& pPedido, bool pPrevia)
 {
+    // The order row stays open for the items and the entry, except after an exception.
+    try {
+        return PedidoCarregar(pForm, pACBrNFe, pQuery, pLoja, pPedido, pPrevia);
+    } catch (...) {
+        pQuery.Close();
+        throw;
+    }
+}
+
+bool TNFeIntegPedido::PedidoCarregar(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pLoja,
+                                     const std::string& pPedido, bool pPrevia)
+{
     Conexao(pQuery);
     vLoja = Trim(pLoja);
     vCFOP.clear();
@@ -601,6 +613,8 @@ void TNFeIntegPedido::DestinatarioLer(TIBCQuery& q)
 
 bool TNFeIntegPedido::NFeInteg_CabecalhoPreencher(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery)
 {
+    // The document being built is the only one of the list.
+    pACBrNFe.NotasFiscais.Clear();
     dfe::TNFe& nfe = pACBrNFe.NotasFiscais.Add().NFe;
     dfe::TIde& ide = nfe.ide;
     const std::string pedido = Campo(pQuery, "PEDIDO");

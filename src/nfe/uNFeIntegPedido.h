@@ -97,6 +97,8 @@ protected:
     virtual void NFeInteg_DeclImportacaoPedir(bool pInformar);
 
 private:
+    bool PedidoCarregar(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pLoja,
+                        const std::string& pPedido, bool pPrevia);
     TIBCConnection& Conexao(TIBCQuery& pQuery);
     void PedidoOrigemCarregar(const std::string& pPedido);
     void EmitenteLer(TIBCQuery& q);

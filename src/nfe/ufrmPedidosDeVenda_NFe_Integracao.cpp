@@ -68,10 +68,9 @@ void TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_DeclImportacaoPedir(bool pInfor
     Edt_dDesemb->Date(shell::vDataHoje);
     Edt_nDI->Text("");
     Edt_cExportador->Text("");
-    if (!pInformar)
-        return;
     Notebook1->PageIndex(1);
-    ShowModal();
+    if (pInformar)
+        ShowModal();
 }
 
 } // namespace nfe

@@ -25,37 +25,49 @@ const std::string kChaveCompra = Chave("3326023300016700010155001000004321");
 // person in RJ; a supplier in RJ. The business date is 14.03.2026; orders are of 10.03.2026.
 class PedidoNFe : public ComOsMestres {
 protected:
+    // The stores, places and people go into the suite's model once; each test copies it.
+    static void SetUpTestSuite()
+    {
+        ComOsMestres::SetUpTestSuite();
+        TIBCConnection& c = modelo->Conexao();
+        for (const char* sql : {
+             "insert into CAD_UF values ('35', 'SAO PAULO', 'SP')",
+             "insert into CAD_UF values ('33', 'RIO DE JANEIRO', 'RJ')",
+             "insert into CAD_UF values ('29', 'BAHIA', 'BA')",
+             "insert into CAD_CIDADE values ('3550308', '35', 'SÃO PAULO')",
+             "insert into CAD_CIDADE values ('3304557', '33', 'RIO DE JANEIRO')",
+             "insert into CAD_CIDADE values ('2927408', '29', 'SALVADOR')",
+             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, IM, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, "
+             "BAIRRO, NUMERO, CEP, TELEFONE, EMAIL) values ('01', 'LOJA CENTRO LTDA', '12.345.678/0001-95', "
+             "'111.222.333.444', '998877', 'SP', '35', '3550308', 'SÃO PAULO', 'AV PAULISTA', 'BELA VISTA', "
+             "'1000', '01310100', '(11)32323232', 'loja@centro.com.br')",
+             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, "
+             "BAIRRO, NUMERO, CEP, TELEFONE) values ('02', 'LOJA SALVADOR LTDA', '11222333000181', '12345678', "
+             "'BA', '29', '2927408', 'SALVADOR', 'AV SETE', 'CENTRO', '50', '40020000', '7133334444')",
+             "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, TELE, OBS8VUZEL, "
+             "FRETEPORCONTA) values ('000001', 'MERCADO A & B LTDA', '11.444.777/0001-61', '110.042.490.114', "
+             "'35', '3550308', 'RUA DAS FLORES-10/2', 'CENTRO', '01001000', '11 33334444', "
+             "' compras@mercado.com.br ', '0')",
+             "insert into CLIE01 (CODCLIE, NOME, CPF, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) values "
+             "('000002', 'JOÃO DA SILVA', '12345678909', '35', '3550308', 'RUA A', 'MOOCA', '03101000', '0')",
+             "insert into CLIE01 (CODCLIE, NOME, CPF, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) "
+             "values ('000003', 'MARIA SOUZA', '98765432100', 'ISENTO', '33', '3304557', 'RUA B', 'LAPA', "
+             "'20031000', '0')",
+             "insert into FORN01 (CODFORN, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, EMAIL) values "
+             "('000010', 'DISTRIBUIDORA RIO', '33.000.167/0001-01', '81.281.620', '33', '3304557', 'RUA C', "
+             "'SAUDE', '20081000', 'vendas@rio.com.br')",
+         })
+        {
+            TIBCQuery q(c);
+            q.SQL(sql);
+            q.ExecSQL();
+        }
+    }
+
     void SetUp() override
     {
         ComOsMestres::SetUp();
-        for (const char* sql : {
-                 "insert into CAD_UF values ('35', 'SAO PAULO', 'SP')",
-                 "insert into CAD_UF values ('33', 'RIO DE JANEIRO', 'RJ')",
-                 "insert into CAD_UF values ('29', 'BAHIA', 'BA')",
-                 "insert into CAD_CIDADE values ('3550308', '35', 'SÃO PAULO')",
-                 "insert into CAD_CIDADE values ('3304557', '33', 'RIO DE JANEIRO')",
-                 "insert into CAD_CIDADE values ('2927408', '29', 'SALVADOR')",
-                 "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, IM, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, "
-                 "BAIRRO, NUMERO, CEP, TELEFONE, EMAIL) values ('01', 'LOJA CENTRO LTDA', '12.345.678/0001-95', "
-                 "'111.222.333.444', '998877', 'SP', '35', '3550308', 'SÃO PAULO', 'AV PAULISTA', 'BELA VISTA', "
-                 "'1000', '01310100', '(11)32323232', 'loja@centro.com.br')",
-                 "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, "
-                 "BAIRRO, NUMERO, CEP, TELEFONE) values ('02', 'LOJA SALVADOR LTDA', '11222333000181', '12345678', "
-                 "'BA', '29', '2927408', 'SALVADOR', 'AV SETE', 'CENTRO', '50', '40020000', '7133334444')",
-                 "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, TELE, OBS8VUZEL, "
-                 "FRETEPORCONTA) values ('000001', 'MERCADO A & B LTDA', '11.444.777/0001-61', '110.042.490.114', "
-                 "'35', '3550308', 'RUA DAS FLORES-10/2', 'CENTRO', '01001000', '11 33334444', "
-                 "' compras@mercado.com.br ', '0')",
-                 "insert into CLIE01 (CODCLIE, NOME, CPF, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) values "
-                 "('000002', 'JOÃO DA SILVA', '12345678909', '35', '3550308', 'RUA A', 'MOOCA', '03101000', '0')",
-                 "insert into CLIE01 (CODCLIE, NOME, CPF, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) "
-                 "values ('000003', 'MARIA SOUZA', '98765432100', 'ISENTO', '33', '3304557', 'RUA B', 'LAPA', "
-                 "'20031000', '0')",
-                 "insert into FORN01 (CODFORN, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, EMAIL) values "
-                 "('000010', 'DISTRIBUIDORA RIO', '33.000.167/0001-01', '81.281.620', '33', '3304557', 'RUA C', "
-                 "'SAUDE', '20081000', 'vendas@rio.com.br')",
-             })
-            mestre->Escrever(sql);
+        esquema::Banco_Conectar(banco, mestre->Arquivo(), {"SYSDBA", ""});
         cad.reset(NovoForm<shell::TDmMasterCadGerais>(nullptr));
         cadAntes = shell::DmMasterCadGerais;
         shell::DmMasterCadGerais = cad.get();
@@ -74,6 +86,7 @@ protected:
     }
     void TearDown() override
     {
+        banco.Disconnect();
         shell::DmMasterCadGerais = cadAntes;
         cad.reset();
         ComOsMestres::TearDown();
@@ -83,21 +96,21 @@ protected:
     void Pedido(const std::string& pedido, const std::string& tipo, const std::string& loja,
                 const std::string& codforn, const std::string& colunas = "", const std::string& valores = "")
     {
-        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, DTA_PROC, LOJA, CODFORN, BRUTO" + colunas +
+        Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, DTA_PROC, LOJA, CODFORN, BRUTO" + colunas +
                          ") values ('" + pedido + "', '" + tipo + "', '2026-03-10', '2026-03-10 08:00:00', '" + loja +
                          "', '" + codforn + "', 150" + valores + ")");
     }
     void Item(const std::string& pedido, const std::string& loja, const std::string& tipo, const std::string& prod,
               const std::string& qtdade, const std::string& preco)
     {
-        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, VL_BC) values ('" +
+        Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, VL_BC) values ('" +
                          pedido + "', '" + loja + "', '" + tipo + "', '" + prod + "', '001', " + qtdade + ", " +
                          preco + ", " + qtdade + " * " + preco + ")");
     }
     void Nota(const std::string& pedido, const std::string& numero, const std::string& modelo,
               const std::string& cfop, const std::string& chave = "")
     {
-        mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, CFOP, CHAVE, DATA, HORA) values ('" + pedido +
+        Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, CFOP, CHAVE, DATA, HORA) values ('" + pedido +
                          "', '" + numero + "', '" + modelo + "', '" + cfop + "', " +
                          (chave.empty() ? "null" : "'" + chave + "'") + ", '2026-03-10', '10:00')");
     }
@@ -127,6 +140,15 @@ protected:
         return dfe::NFe_GerarXml(n);
     }
 
+    // Each statement committed on its own, on a connection of the test.
+    void Escrever(const std::string& sql)
+    {
+        TIBCQuery q(banco);
+        q.SQL(sql);
+        q.ExecSQL();
+    }
+
+    TIBCConnection banco;
     std::unique_ptr<shell::TDmMasterCadGerais> cad;
     shell::TDmMasterCadGerais* cadAntes = nullptr;
     TNFeIntegPedido estado;
@@ -151,7 +173,7 @@ TEST_F(PedidoNFe, TiposDePedido)
     Pedido("0100000004", "2", "01", "000010", ", NF, NFE_CHAVE, PEDIDOIMP", ", '4321', '" + kChaveCompra + "', '55'");
     Nota("0100000004", "4321", "55", "2102");
     Pedido("0100000005", "6", "01", "000010", ", NUMNOTA", ", '000105'");
-    mestre->Escrever("insert into PEDI01ORIGEM values ('0100000005', '0100000004')");
+    Escrever("insert into PEDI01ORIGEM values ('0100000005', '0100000004')");
     Nota("0100000005", "000105", "55", "6202");
     // A customer return of the NFC-e sale.
     Pedido("0100000006", "5", "01", "000001", ", NUMNOTA, PEDIDOORIGEM", ", '000106', '0100000002'");
@@ -363,7 +385,7 @@ TEST_F(PedidoNFe, DevolucaoDeNotaDePapelReferenciaModelo1)
 {
     Pedido("0100000071", "2", "01", "000010", ", NF, PEDIDOIMP, FONE", ", '9876', '01', '3'");
     Pedido("0100000072", "n", "01", "000010", ", NUMNOTA", ", '000172'");
-    mestre->Escrever("insert into PEDI01ORIGEM values ('0100000072', '0100000071')");
+    Escrever("insert into PEDI01ORIGEM values ('0100000072', '0100000071')");
     Nota("0100000072", "000172", "55", "6202");
     gravador.Responder(core::tmbNao);
     ASSERT_TRUE(Carregar("0100000072"));
@@ -444,7 +466,7 @@ TEST_F(PedidoNFe, DescontoSimuladoPelaQuantidadeOuPeloPreco)
     Item("0100000111", "01", "1", "00001", "10", "10");
     Item("0100000111", "01", "1", "00002", "1", "50");
     // 15 of a gross of 150: a rate of 0.1.
-    mestre->Escrever("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100000111', '" +
+    Escrever("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100000111', '" +
                      shell::Pedi01Cpl_ModuloToStr(shell::pcVenda_NFeComDescontoSimulado) + "', 'DESCONTO', '15.00')");
     shell::vPar_Venda_NFeComDescontoSimulado = true;
     const struct { bool porPreco; const char* total; } casos[] = {
@@ -494,6 +516,52 @@ TEST_F(PedidoNFe, ImportacaoMostraADeclaracaoNoFormulario)
     ASSERT_TRUE(form->NFeInteg_PedidoCarregar(form.get(), componente, form->QryConsulta1, "01", "0100000122", false));
     EXPECT_FALSE(form->cbInformarDI->Checked());
     EXPECT_EQ(ModalTeste::Mostrados().size(), 1u);
+}
+
+TEST_F(PedidoNFe, DocumentosReferenciadosETransportadora)
+{
+    // Two purchases returned together, the one without a NOTA01 row by its own data.
+    Pedido("0100000131", "2", "01", "000010", ", NF, NFE_CHAVE, PEDIDOIMP, FONE", ", '9', '" + kChaveCompra +
+                                                                                    "', '55', '2'");
+    Nota("0100000131", "9", "55", "2102", kChaveCompra);
+    Pedido("0100000132", "2", "01", "000010", ", NF, PEDIDOIMP, FONE", ", '12', '01', '4'");
+    Pedido("0100000133", "6", "01", "000010", ", NUMNOTA", ", '000133'");
+    Escrever("insert into PEDI01ORIGEM values ('0100000133', '0100000131')");
+    Escrever("insert into PEDI01ORIGEM values ('0100000133', '0100000132')");
+    Nota("0100000133", "000133", "55", "6202");
+    Escrever("insert into FORN01 (CODFORN, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP) values "
+                     "('000020', 'TRANSPORTES JÁ', '44.555.666/0001-77', '123456', '35', '3550308', 'RUA D', "
+                     "'BRAS', '03001000')");
+    Escrever("insert into PEDI01TRANSP (PEDIDO, CODTRANSP, PLACA) values ('0100000133', '000020', 'ABC1D23')");
+    gravador.Responder(core::tmbNao);
+    ASSERT_TRUE(Carregar("0100000133"));
+
+    TVirtualTable& o = estado.Pedi01_PedidoOrigem;
+    ASSERT_EQ(o.RecordCount(), 2);
+    EXPECT_EQ(o.FieldByName("Pedido").AsString(), "0100000132");  // on the first row: no NOTA01 number sorts first
+    EXPECT_EQ(o.FieldByName("Numero").AsString(), "12");
+    EXPECT_EQ(o.FieldByName("Modelo").AsString(), "01");
+    EXPECT_EQ(o.FieldByName("Serie").AsString(), "4");
+    EXPECT_DOUBLE_EQ(o.FieldByName("Emissao").AsDateTime(), EncodeDate(2026, 3, 10));
+    o.Next();
+    EXPECT_EQ(o.FieldByName("Nfe_Chave").AsString(), kChaveCompra);
+    EXPECT_EQ(o.FieldByName("Numero").AsString(), "9");
+    const auto& refs = Nota0().ide.NFref;
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(refs[0].refNF.nNF, 12);
+    EXPECT_EQ(refs[0].refNF.serie, 4);
+    EXPECT_EQ(refs[1].refNFe, kChaveCompra);
+
+    TVirtualTable& t = estado.cdsPedi01Transp;
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("Placa").AsString(), "ABC1D23");
+    EXPECT_EQ(t.FieldByName("lkTransp_Nome").AsString(), "TRANSPORTES JÁ");
+    EXPECT_EQ(t.FieldByName("lkTransp_CpfCnpj").AsString(), "44.555.666/0001-77");
+    EXPECT_EQ(t.FieldByName("lkTransp_Cidade").AsString(), "SÃO PAULO");
+    EXPECT_EQ(t.FieldByName("lkTransp_Uf").AsString(), "SP");
+    // The order row stays open for the item builder.
+    EXPECT_TRUE(estado.QryConsulta1.Active());
+    EXPECT_EQ(estado.QryConsulta1.FieldByName("PEDIDO").AsString(), "0100000133");
 }
 
 } // namespace
