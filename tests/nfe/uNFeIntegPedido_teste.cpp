@@ -53,6 +53,9 @@ protected:
              "insert into CLIE01 (CODCLIE, NOME, CPF, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) "
              "values ('000003', 'MARIA SOUZA', '98765432100', 'ISENTO', '33', '3304557', 'RUA B', 'LAPA', "
              "'20031000', '0')",
+             "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) "
+             "values ('000004', 'OBRAS RIO LTDA', '22333444000155', 'ISENTO', '33', '3304557', 'RUA E', 'CENTRO', "
+             "'20040000', '0')",
              "insert into FORN01 (CODFORN, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, EMAIL) values "
              "('000010', 'DISTRIBUIDORA RIO', '33.000.167/0001-01', '81.281.620', '33', '3304557', 'RUA C', "
              "'SAUDE', '20081000', 'vendas@rio.com.br')",
@@ -562,6 +565,65 @@ TEST_F(PedidoNFe, DocumentosReferenciadosETransportadora)
     // The order row stays open for the item builder.
     EXPECT_TRUE(estado.QryConsulta1.Active());
     EXPECT_EQ(estado.QryConsulta1.FieldByName("PEDIDO").AsString(), "0100000133");
+}
+
+TEST_F(PedidoNFe, DiferencialDeAliquotaDeIsentosDeOutroEstado)
+{
+    Pedido("0100000141", "1", "01", "000004");  // company, exempt, RJ
+    Nota("0100000141", "000141", "55", "6102");
+    Pedido("0100000142", "1", "01", "000003");  // person, exempt, RJ
+    Nota("0100000142", "000142", "55", "6102");
+    Pedido("0100000143", "1", "01", "000003");
+    Nota("0100000143", "000143", "55", "6404");
+    Pedido("0100000144", "B", "01", "000004");
+    Nota("0100000144", "000144", "55", "6102");
+    Pedido("0100000145", "1", "01", "000001");  // company with its IE, SP
+    Nota("0100000145", "000145", "55", "5102");
+    const struct { const char* pedido; bool parametro, diferencial; } casos[] = {
+        {"0100000141", true, true},
+        {"0100000141", false, false},  // the store parameter is off
+        {"0100000142", true, true},    // a person buying with a CFOP of sale to another state
+        {"0100000143", true, false},   // ... with another CFOP
+        {"0100000144", true, false},   // an open sale of a company
+        {"0100000145", true, false},   // inside the state
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.pedido) + (c.parametro ? " com parâmetro" : ""));
+        shell::vLojaPar_NFeDiferencialDeAliquota = c.parametro;
+        ASSERT_TRUE(Carregar(c.pedido));
+        EXPECT_EQ(estado.vDiferencialDeAliquota, c.diferencial);
+    }
+}
+
+TEST_F(PedidoNFe, TransferenciaParaOutraLojaESaidaNaDataDeFaturamento)
+{
+    Pedido("0100000151", "3", "01", "", ", NUMNOTA, CONDICAO", ", '000151', '02'");
+    Nota("0100000151", "000151", "55", "6152");
+    ASSERT_TRUE(Carregar("0100000151"));
+    EXPECT_EQ(Nota0().ide.natOp, "Transferencia");
+    EXPECT_EQ(Nota0().dest.CNPJ, "11222333000181");
+    EXPECT_EQ(Nota0().dest.xNome, "LOJA SALVADOR LTDA");
+    EXPECT_EQ(Nota0().dest.enderDest.UF, "BA");
+    EXPECT_EQ(Nota0().dest.enderDest.xMun, "SALVADOR");
+    EXPECT_EQ(Nota0().dest.indIEDest, dfe::inContribuinte);
+    EXPECT_EQ(Nota0().dest.IE, "12345678");
+
+    // A sale leaves on its invoicing date unless that is already past.
+    const struct { const char* fatura; TDateTime saida; } casos[] = {
+        {"'2026-03-20'", EncodeDate(2026, 3, 20)},
+        {"'2026-03-12'", EncodeDate(2026, 3, 14)},
+        {"null", EncodeDate(2026, 3, 14)},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fatura);
+        const std::string pedido = "010000016" + std::to_string(n++);
+        Pedido(pedido, "1", "01", "000001", ", DTA_FATU", std::string(", ") + c.fatura);
+        Nota(pedido, "00016" + std::to_string(n), "55", "5102");
+        ASSERT_TRUE(Carregar(pedido));
+        EXPECT_DOUBLE_EQ(std::floor(Nota0().ide.dhSaiEnt), c.saida);
+        EXPECT_DOUBLE_EQ(std::floor(Nota0().ide.dhEmi), EncodeDate(2026, 3, 14));
+    }
 }
 
 } // namespace
