@@ -1,5 +1,8 @@
 #include "nfe/uNFeIntegPedido.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
+#include "fakes/EsquemasNFe.h"
+#include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
@@ -125,22 +128,19 @@ protected:
         return estado.NFeInteg_PedidoCarregar(nullptr, *nfe, estado.QryConsulta1, loja, pedido, previa);
     }
     dfe::TNFe& Nota0() { return nfe->NotasFiscais[0].NFe; }
-    // The document's XML, with one item of its own (the items are another builder's).
+    // The document's XML: its header with the items, totals and payment of a test document (another builder's);
+    // once signed it must stand by the layout's schema.
     std::string Xml()
     {
-        dfe::TNFe n = Nota0();
-        dfe::TDetItem item;
-        item.prod.cProd = "00001";
-        item.prod.xProd = "PRODUTO";
-        item.prod.NCM = "61091000";
-        item.prod.CFOP = "5102";
-        item.prod.uCom = item.prod.uTrib = "UN";
-        item.prod.qCom = item.prod.qTrib = 1;
-        item.prod.vUnCom = item.prod.vUnTrib = 10;
-        item.prod.vProd = Currency(10);
-        n.det.push_back(item);
-        n.total.ICMSTot.vProd = n.total.ICMSTot.vNF = Currency(10);
-        return dfe::NFe_GerarXml(n);
+        dfe::TNFe n = NotaDeTeste_NFe();
+        n.ide = Nota0().ide;
+        n.Emit = Nota0().Emit;
+        n.dest = Nota0().dest;
+        n.autXML = Nota0().autXML;
+        const std::string xml = dfe::NFe_GerarXml(n);
+        const dfe::TAssinador assinador(CertificadoDeTeste().Bytes(), cSenhaDeTeste);
+        EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", assinador.Assinar(xml)), "");
+        return xml;
     }
 
     // Each statement committed on its own, on a connection of the test.
