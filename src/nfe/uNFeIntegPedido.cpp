@@ -588,8 +588,7 @@ void TNFeIntegPedido::DestinatarioLer(TIBCQuery& q)
     e.cPais = pais > 0 ? pais : 1058;
     e.xPais = pais > 0 ? NomePais(pais) : "BRASIL";
     m_dest.email = Trim(Campo(q, "EMAIL")).substr(0, 60);
-    const int loja = estado::Loja_Indice(vLoja);
-    const std::string emailLoja = loja > 0 ? Trim(vLoja01_EMAIL[size_t(loja)]) : "";
+    const std::string emailLoja = Trim(Campo(q, "EMAILLOJA"));
     if (!emailLoja.empty() && !vLojaMod_UtilizarNFe_Acbr)
         m_dest.email += ";" + emailLoja;
 

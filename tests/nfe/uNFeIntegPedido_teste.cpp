@@ -85,7 +85,6 @@ protected:
         shell::vCfg_NFeWebServ_TpAmb = 1;
         shell::vLoja01_COD_UF[1] = "35";
         shell::vLoja01_COD_UF[2] = "29";
-        shell::vLoja01_EMAIL[1] = "loja@centro.com.br";
         shell::vLojaMod_UtilizarNFe_Acbr = true;
         shell::vLojaPar_RegimeTributario[1] = 1;
         shell::vLojaPar_RegimeTributario[2] = 3;
