@@ -222,6 +222,14 @@ void Ide(No n, const TNFe& nfe, const std::string& fuso)
         No ref = n.Filho("NFref");
         if (!r.refNFe.empty())
             ref.T("refNFe", r.refNFe);
+        else if (r.refNF.nNF != 0)
+            ref.Filho("refNF")
+                .I("cUF", r.refNF.cUF)
+                .T("AAMM", r.refNF.AAMM)
+                .T("CNPJ", r.refNF.CNPJ)
+                .T("mod", Zeros(r.refNF.mod, 2))
+                .I("serie", r.refNF.serie)
+                .I("nNF", r.refNF.nNF);
         else
             ref.Filho("refECF")
                 .T("mod", r.refECF.mod)
@@ -1067,6 +1075,10 @@ TNFe NFe_LerXml(const std::string& xml)
         if (const pugi::xml_node ecf = Xml_Filho(r, "refECF"))
             ref.refECF = {Xml_Texto(ecf, "mod"), InteiroLer(Xml_Texto(ecf, "nECF")),
                           InteiroLer(Xml_Texto(ecf, "nCOO"))};
+        if (const pugi::xml_node nf = Xml_Filho(r, "refNF"))
+            ref.refNF = {InteiroLer(Xml_Texto(nf, "cUF")), Xml_Texto(nf, "AAMM"), Xml_Texto(nf, "CNPJ"),
+                         InteiroLer(Xml_Texto(nf, "mod")), InteiroLer(Xml_Texto(nf, "serie")),
+                         InteiroLer(Xml_Texto(nf, "nNF"))};
         i.NFref.push_back(ref);
     }
 

@@ -29,9 +29,19 @@ struct TRefECF {
     int nECF = 0;
     int nCOO = 0;
 };
+// A paper note of model 1 or 1A (or 2) referenced by its issuer's data.
+struct TRefNF {
+    int cUF = 0;
+    std::string AAMM;  // year and month of its emission, "YYMM"
+    std::string CNPJ;
+    int mod = 1;
+    int serie = 0;
+    int nNF = 0;
+};
 struct TNFref {
     std::string refNFe;  // the access key of a referenced NF-e or NFC-e
     TRefECF refECF;      // used when refNFe is empty and nECF is set
+    TRefNF refNF;        // used when refNFe is empty and refNF.nNF is set
 };
 
 struct TIde {
