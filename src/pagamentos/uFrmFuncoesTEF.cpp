@@ -205,10 +205,9 @@ std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela 
         core::Msg_Informacao("Não é possível realizar essa operação, informe um valor!", core::cCaixaPadrao);
         return r;
     }
-    // Without a client (not created or not authenticated at start-up) nothing can be paid here.
+    // Without a client (not created or not authenticated: start-up told so) nothing can be paid here.
     if (!vCapptaCliente) {
         r->setErro(true);
-        core::Msg_Informacao("Não foi possível acessar a integração com o TEF!", core::cCaixaPadrao);
         return r;
     }
     const int resultado = core::Form_MostrarModalELiberar<TFrmFuncoesTEF>(
@@ -441,17 +440,20 @@ TFrmFuncoesTEF::TFrmFuncoesTEF(TComponent* AOwner) : TForm(AOwner)
     Notebook1 = new TNotebook(this);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
+    Notebook1->Pages().Clear();
     Notebook1->Pages().Add(cPagAdm);
     Notebook1->Pages().Add(cPagCrt);
 
     Notebook2 = new TNotebook(Notebook1->Page(0));
     Notebook2->Name("Notebook2");
     Notebook2->Align(alClient);
+    Notebook2->Pages().Clear();
     for (const char* p : {cPagMenuAdm, cPagReimpressao, cPagCancelamento, cPagResumo})
         Notebook2->Pages().Add(p);
     Notebook3 = new TNotebook(Notebook1->Page(1));
     Notebook3->Name("Notebook3");
     Notebook3->Align(alClient);
+    Notebook3->Pages().Clear();
     for (const char* p : {cPagMenuCartao, cPagCredito})
         Notebook3->Pages().Add(p);
 

@@ -46,6 +46,7 @@ TFrmFuncoesTEF_Msg::TFrmFuncoesTEF_Msg(TComponent* AOwner) : TForm(AOwner)
     Notebook1 = new TNotebook(this);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
+    Notebook1->Pages().Clear();
     Notebook1->Pages().Add(cPaginaBranco);
     Notebook1->Pages().Add(cPaginaCodigo);
     TPage* pagina = Notebook1->Page(1);

@@ -11,18 +11,21 @@
 #include <string>
 #include <vector>
 
+// An approval as the emulator gives it; the defaults are a debit of a VISA card.
+struct AprovacaoCappta {
+    std::string NumeroCartao = "************1234";
+    std::string Adquirente = "REDE", Bandeira = "VISA", NumeroControle = "00000004567";
+    std::string NsuTef = "123456";
+    int64_t NsuAdquirente = 0;
+    int Parcelas = 1;
+    std::optional<std::string> CupomCliente = std::string("VIA CLIENTE\r\n\"CAPPTA\" APROVADO");
+    std::optional<std::string> CupomLojista = std::string("VIA LOJA");
+    std::optional<std::string> CupomReduzido;
+};
+
 class EmuladorCappta {
 public:
-    struct Aprovacao {
-        std::string NumeroCartao = "************1234";
-        std::string Adquirente = "REDE", Bandeira = "VISA", NumeroControle = "00000004567";
-        std::string NsuTef = "123456";
-        int64_t NsuAdquirente = 0;
-        int Parcelas = 1;
-        std::optional<std::string> CupomCliente = std::string("VIA CLIENTE\r\n\"CAPPTA\" APROVADO");
-        std::optional<std::string> CupomLojista = std::string("VIA LOJA");
-        std::optional<std::string> CupomReduzido;
-    };
+    using Aprovacao = AprovacaoCappta;
 
     EmuladorCappta()
     {
