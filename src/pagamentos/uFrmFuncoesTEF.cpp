@@ -851,7 +851,12 @@ void TFrmFuncoesTEF::btnCancConfirmarClick(TObject*)
 
 void TFrmFuncoesTEF::btnResumoConfirmarClick(TObject*)
 {
-    const TDateTime dia = edtResumoData->Date();
+    // The business date is the latest day the summary offers.
+    TDateTime dia = edtResumoData->Date();
+    if (dia > shell::vDataHoje) {
+        dia = shell::vDataHoje;
+        edtResumoData->Date(dia);
+    }
     std::vector<TCapptaResumoLinha> linhas;
     if (shell::DMMaster)
         linhas = Cappta_ResumoLer(shell::DMMaster->IBServer, shell::vCfg_LOJA, dia);

@@ -3,6 +3,7 @@
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
 #include "fakes/EmuladorCappta.h"
+#include "pagamentos/RegistroPagamentos.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
 #include "plataforma/sistema/Relogio.h"
@@ -14,6 +15,7 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
+#include "shell/uRegistro.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -201,6 +203,16 @@ TEST_F(Cappta, ExcecaoNaAutenticacaoSegueSemTefEmVezDeEncerrar)
                              "|Não foi possível carregar o arquivo \"autenticacao.xml\".\r\n\r\nErro: Servidor não responde");
     EXPECT_FALSE(Application->Terminated());
     EXPECT_FALSE(vCapptaCliente);
+
+    // The start-up step then says TEF is out and goes on.
+    caixas.clear();
+    pagamentos::Registrar();
+    const shell::TPassoDeInicio& passo = shell::Registro().Passo("TEF por API");
+    ASSERT_TRUE(passo.Quando && passo.Quando());
+    EXPECT_TRUE(passo.Executar(nullptr));
+    EXPECT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não foi possível acessar a integração com o TEF!"});
+    EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(Cappta, SemOServidorDoClienteAPartidaFalhaEOPagamentoTambem)
