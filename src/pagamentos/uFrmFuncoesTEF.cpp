@@ -255,8 +255,10 @@ bool Cappta_Desfazer(TForm*, TTefResp&)
 
 std::string Cappta_NumeroControle(const std::string& pTexto)
 {
-    const std::string n = std::to_string(StrToInt64(pTexto));
-    return core::ZerosEsquerda(n, 11);
+    int64_t n = 0;
+    if (!TryStrToInt64(pTexto, n))
+        throw EConvertError("'" + pTexto + "' não é um Número de Controle válido.");
+    return core::ZerosEsquerda(std::to_string(n), 11);
 }
 
 std::string Cappta_RecusaTexto(int pCodigo, const std::string& pMotivo)

@@ -136,10 +136,8 @@ void TFrmFuncoesTEF_Msg::FormKeyDown(TObject*, Word& Key, TShiftState)
             ModalResult(mrOk);
         else if (edtCodigoSeguranca->Focused())
             btnConfirmarClick(this);
-        else if (btnConfirmar->Focused())
-            btnConfirmar->Click();
-        else if (btnCancelar->Focused())
-            btnCancelar->Click();
+        else if (btnConfirmar->Focused() && btnCancelar->CanFocus())
+            btnCancelar->SetFocus();
         else if (edtCodigoSeguranca->CanFocus())
             edtCodigoSeguranca->SetFocus();
     }

@@ -636,7 +636,12 @@ TEST(Cappta_NumeroControle, OnzeDigitosComZeros)
     };
     for (const auto& c : casos)
         EXPECT_EQ(Cappta_NumeroControle(c.texto), c.r) << c.texto;
-    EXPECT_THROW(Cappta_NumeroControle(""), EConvertError);
+    try {
+        Cappta_NumeroControle("");
+        ADD_FAILURE() << "an empty control number converts to nothing";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'' não é um Número de Controle válido.");
+    }
     EXPECT_THROW(Cappta_NumeroControle("12a"), EConvertError);
 }
 
