@@ -55,7 +55,12 @@ public:
     {
         m_roteiro.push_back(std::make_unique<TRecusa>(codigo, motivo));
     }
-    void Aprova(const Aprovacao& a = {}) { m_roteiro.push_back(std::make_unique<TAprovada>(a)); }
+    void Aprova(const Aprovacao& a = {}) { m_roteiro.push_back(Aprovada(a)); }
+    // An approval object on its own, for the rules that read one.
+    static std::unique_ptr<IRespostaOperacaoAprovada> Aprovada(const Aprovacao& a)
+    {
+        return std::make_unique<TAprovada>(a);
+    }
     // Runs when the client is asked for an iteration (before it is handed out): what the cashier does meanwhile.
     std::function<void(int iteracao)> AoIterar;
 

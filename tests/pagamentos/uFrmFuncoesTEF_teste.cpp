@@ -27,8 +27,9 @@ namespace {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
-const char* const cChave = "0123456789ABCDEF0123456789ABCDEF";
-const char* const cChaveTeste = "FEDCBA9876543210FEDCBA9876543210";
+// Test secrets carry "segredo-teste", which the check of the run's logs looks for.
+const char* const cChave = "segredo-teste-0123456789ABCDEF01";
+const char* const cChaveTeste = "segredo-teste-FEDCBA9876543210FE";
 
 std::string Embaralhada(const std::string& claro)
 {
@@ -549,6 +550,26 @@ TEST_F(Cappta, TentarNovamenteECancelarPorPagina)
     EXPECT_EQ(emu.Chamadas[1], "EnviarParametro|1|1");
 }
 
+TEST_F(Cappta, TentarNovamenteNaReimpressaoVoltaAoMenuSemFechar)
+{
+    Iniciado();
+    emu.Pergunta("Pinpad não encontrado. Deseja tentar novamente? (1-Sim 0-Não)");
+    emu.Recusa(4, "Cancelada");
+    gravador.Responder(core::tmbNao);
+    NaTela([](TFrmFuncoesTEF& f) {
+        ModalTeste::Clicar(*f.btnAdmReimpressao);
+        ModalTeste::Clicar(*f.btnReimpressao);
+        // The cancel from a sub-page only took the screen back to its menu.
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        EXPECT_EQ(f.PaginaAtual(), "MenuADM");
+        EXPECT_EQ(f.Notebook3->ActivePage(), "MenuCartao");
+        f.PressionarTecla(VK_ESCAPE);
+    });
+    std::unique_ptr<TTefResp> r = Pagar(C("0"), "", tTefAdm);
+    EXPECT_TRUE(r->getErro());
+    EXPECT_EQ(emu.Chamadas, (std::vector<std::string>{"ReimprimirUltimoCupom|1", "EnviarParametro|1|0"}));
+}
+
 // ---- Administrative functions.
 
 TEST_F(Cappta, ReimpressaoDaUltimaOuDeUmNumeroDeControle)
@@ -597,7 +618,7 @@ TEST_F(Cappta, CancelamentoPedeASenhaENaoAGuarda)
         ModalTeste::Clicar(*f.btnCancConfirmar);
         EXPECT_EQ(caixas, std::vector<std::string>{"Erro|A senha administrativa não pode ser vazia."});
         EXPECT_TRUE(emu.Chamadas.empty());
-        f.edtCancSenha->Digitar("s3nh4");
+        f.edtCancSenha->Digitar("segredo-teste-senha");
         ModalTeste::Clicar(*f.btnCancConfirmar);
         EXPECT_EQ(f.edtCancSenha->Text(), "") << "the password leaves the screen once sent";
     });
@@ -643,6 +664,32 @@ TEST(Cappta_NumeroControle, OnzeDigitosComZeros)
         EXPECT_EQ(e.Message(), "'' não é um Número de Controle válido.");
     }
     EXPECT_THROW(Cappta_NumeroControle("12a"), EConvertError);
+}
+
+TEST(Cappta_PreencherAprovacao, NsuCartaoECupons)
+{
+    const struct { const char* nsuTef; int64_t nsuAdq; const char* nsu; const char* cartao; const char* ndoc; } casos[] = {
+        {"123456", 99, "123456", "************1234", "1234"},
+        {"000", 987, "987", "5162", "5162"},       // a zero text gives way to the acquirer's
+        {"ABC", 5, "5", "12", "12"},               // not a number either; a short card number stays whole
+        {"", 0, "0", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nsuTef);
+        AprovacaoCappta a;
+        a.NsuTef = c.nsuTef;
+        a.NsuAdquirente = c.nsuAdq;
+        a.NumeroCartao = c.cartao;
+        a.CupomCliente.reset();
+        a.CupomLojista = std::string("LOJA \"1\"");
+        a.CupomReduzido = std::string("REDUZIDO");
+        TTefResp r;
+        Cappta_PreencherAprovacao(r, *EmuladorCappta::Aprovada(a));
+        EXPECT_EQ(r.getNsu(), c.nsu);
+        EXPECT_EQ(r.getNDoc(), c.ndoc);
+        // The first receipt given is followed by two line breaks.
+        EXPECT_EQ(r.getCupom().Linhas(), (std::vector<std::string>{"LOJA 1", "", "REDUZIDO"}));
+    }
 }
 
 TEST(Cappta_ResumoTexto, ColunasSemBandeiraETotais)
