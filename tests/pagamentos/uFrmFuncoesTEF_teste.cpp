@@ -111,6 +111,14 @@ private:
 
 class Cappta : public CapptaBase<AmbienteWindows> {
 protected:
+    // A yes/no question of the client that the cashier answers; the operation then ends refused.
+    void PerguntaSimNao(const std::string& texto, core::TMyButtons resposta)
+    {
+        emu.Chamadas.clear();
+        emu.Pergunta(texto);
+        emu.Recusa(4, "Cancelada");
+        gravador.Responder(resposta);
+    }
     GravadorMensagens gravador;
 };
 
@@ -511,9 +519,7 @@ TEST_F(Cappta, TentarNovamenteECancelarPorPagina)
 {
     Iniciado();
     // "0" on the credit page without the pin-pad message runs Sair: with debit on, back to the card menu.
-    emu.Pergunta("Falha na leitura. Deseja tentar novamente? (1-Sim 0-Não)");
-    emu.Recusa(4, "Cancelada");
-    gravador.Responder(core::tmbNao);
+    PerguntaSimNao("Falha na leitura. Deseja tentar novamente? (1-Sim 0-Não)", core::tmbNao);
     NaTela([this](TFrmFuncoesTEF& f) {
         ModalTeste::Clicar(*f.btnCredito);
         ModalTeste::Clicar(*f.btnCreditoConfirmar);
@@ -525,20 +531,14 @@ TEST_F(Cappta, TentarNovamenteECancelarPorPagina)
     EXPECT_EQ(emu.Chamadas[1], "EnviarParametro|1|0");
 
     // Pin-pad missing on the card menu: "0" closes the screen as cancelled.
-    emu.Chamadas.clear();
-    emu.Pergunta("Pinpad não encontrado. Deseja tentar novamente? (1-Sim 0-Não)");
-    emu.Recusa(4, "Cancelada");
-    gravador.Responder(core::tmbNao);
+    PerguntaSimNao("Pinpad não encontrado. Deseja tentar novamente? (1-Sim 0-Não)", core::tmbNao);
     NaTela([](TFrmFuncoesTEF& f) { ModalTeste::Clicar(*f.btnDebito); });
     std::unique_ptr<TTefResp> r = Pagar(C("10"));
     EXPECT_TRUE(r->getErro());
     EXPECT_EQ(emu.Chamadas[1], "EnviarParametro|1|0");
 
     // "Tem certeza..." answered Sim on the credit page cancels.
-    emu.Chamadas.clear();
-    emu.Pergunta("Tem certeza de que deseja cancelar a operação? (1-Sim 0-Não)");
-    emu.Recusa(4, "Cancelada");
-    gravador.Responder(core::tmbSim);
+    PerguntaSimNao("Tem certeza de que deseja cancelar a operação? (1-Sim 0-Não)", core::tmbSim);
     NaTela([](TFrmFuncoesTEF& f) {
         ModalTeste::Clicar(*f.btnCredito);
         ModalTeste::Clicar(*f.btnCreditoConfirmar);
@@ -553,9 +553,7 @@ TEST_F(Cappta, TentarNovamenteECancelarPorPagina)
 TEST_F(Cappta, TentarNovamenteNaReimpressaoVoltaAoMenuSemFechar)
 {
     Iniciado();
-    emu.Pergunta("Pinpad não encontrado. Deseja tentar novamente? (1-Sim 0-Não)");
-    emu.Recusa(4, "Cancelada");
-    gravador.Responder(core::tmbNao);
+    PerguntaSimNao("Pinpad não encontrado. Deseja tentar novamente? (1-Sim 0-Não)", core::tmbNao);
     NaTela([](TFrmFuncoesTEF& f) {
         ModalTeste::Clicar(*f.btnAdmReimpressao);
         ModalTeste::Clicar(*f.btnReimpressao);
