@@ -17,6 +17,8 @@
 #include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "nfe/uMovi01Calc.h"
+#include "nfe/uNota01.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "plataforma/sistema/Relogio.h"
@@ -29,6 +31,8 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <cstdio>
 #include <memory>
 
@@ -948,11 +952,528 @@ bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std
     return true;
 }
 
-// The resend comes with the contingency work; until then nothing is taken as pending.
-bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm*, TACBrNFe*&, TACBrNFeDANFE*&, TACBrPosPrinter*&, TACBrNFeDANFE*&,
-                                               TACBrNFeDANFE*&, TIBCConnection&, const std::string&, bool, bool)
+// ---------------------------------------------------------------- contingency
+
+std::string vThread_Nf_ContigenciaLoja;
+
+namespace {
+
+// The business date, today's date before one is chosen; the follow-up program has none.
+TDateTime DataDeTrabalho()
 {
+    if (vNFe_Brivalto || estado::sessao.vDataHoje == 0)
+        return Date();
+    return core::Data_SoData(estado::sessao.vDataHoje);
+}
+
+// The components of a run: the caller's, or made for the run and freed with it.
+class TComponentesDaExecucao {
+public:
+    TComponentesDaExecucao(TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                           TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte)
+        : m_acbr(pACBrNFe), m_danfe(pDanfe), m_printer(pPrinter), m_nfce(pDanfeNFCe), m_forte(pDanfeNFCeForte)
+    {
+        if (m_acbr)
+            return;
+        m_proprios = std::make_unique<TAcbr_NFe>(nullptr);
+        m_acbr = m_proprios->fACBrNFe;
+        m_acbr->DANFE = m_proprios->fDANFe;
+        if (!m_danfe)
+            m_danfe = m_proprios->fDANFe, m_danfeProprio = true;
+        if (!m_printer)
+            m_printer = m_proprios->fPrinter, m_printerProprio = true;
+        if (!m_nfce)
+            m_nfce = m_proprios->fDanfeNFCe, m_nfceProprio = true;
+        if (!m_forte)
+            m_forte = m_proprios->fDanfeNFCeForte, m_forteProprio = true;
+    }
+    ~TComponentesDaExecucao()
+    {
+        if (!m_proprios)
+            return;
+        m_acbr = nullptr;
+        if (m_danfeProprio)
+            m_danfe = nullptr;
+        if (m_printerProprio)
+            m_printer = nullptr;
+        if (m_nfceProprio)
+            m_nfce = nullptr;
+        if (m_forteProprio)
+            m_forte = nullptr;
+    }
+
+private:
+    TACBrNFe*& m_acbr;
+    TACBrNFeDANFE*& m_danfe;
+    TACBrPosPrinter*& m_printer;
+    TACBrNFeDANFE*& m_nfce;
+    TACBrNFeDANFE*& m_forte;
+    std::unique_ptr<TAcbr_NFe> m_proprios;
+    bool m_danfeProprio = false, m_printerProprio = false, m_nfceProprio = false, m_forteProprio = false;
+};
+
+// The clone of the connection and the run's two queries, each statement committed by itself; the flag of the
+// host and the wait window cleared on every way out.
+class TExecucaoContingencia {
+public:
+    TExecucaoContingencia(TFBibliotecaACBrNFe& pHost, TIBCConnection& pConexao) : m_host(pHost)
+    {
+        m_host.vNF_Processando = true;
+        if (core::Sql_ConexaoClonar(pConexao, m_clone) && m_clone) {
+            core::Sql_QueryCriar(*m_clone, m_lista);
+            core::Sql_QueryCriar(*m_clone, m_trabalho);
+        }
+    }
+    ~TExecucaoContingencia()
+    {
+        m_host.vNF_Processando = false;
+        NFeMensagens().Aguarde_Fechar();
+        m_lista.reset();
+        m_trabalho.reset();
+        if (m_clone)
+            core::Sql_ConexaoFechar(*m_clone);
+    }
+    bool Pronta() const { return m_lista && m_trabalho; }
+    TIBCQuery& Lista() { return *m_lista; }
+    TIBCQuery& Trabalho() { return *m_trabalho; }
+
+private:
+    TFBibliotecaACBrNFe& m_host;
+    std::unique_ptr<TIBCConnection> m_clone;
+    std::unique_ptr<TIBCQuery> m_lista, m_trabalho;
+};
+
+// The document kind of a pending row's model; false for any other model.
+bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
+{
+    if (pModelo == "65")
+        pTipo = docNFCe;
+    else if (pModelo == "55")
+        pTipo = docNFe;
+    else
+        return false;
     return true;
+}
+
+bool EmSegundoPlano() { return FBibliotecaACBrNFe && FBibliotecaACBrNFe->vThread_NF_Processando; }
+
+// The cash-desk condition of the pending lists: every NF-e, the NFC-e of that cash desk.
+std::string CondicaoDoCaixa(int pNFCe_CaixaNum, core::TSqlParametros& pParametros)
+{
+    if (pNFCe_CaixaNum <= 0)
+        return "";
+    pParametros.push_back({"CAIXA", TValor(std::to_string(pNFCe_CaixaNum))});
+    return "  and ( (n.Modelo=" + core::Sql_Texto("55") + ") or (n.Modelo=" + core::Sql_Texto("65") +
+           " and p.desc2=:CAIXA) )\r\n";
+}
+
+const char* cContingenciaOrdem = "order by LPad(n.numero, 9, '0'), n.data, n.hora, n.pedido";
+
+// The row's XML column, byte for byte.
+std::string Bytes(TIBCQuery& q, const char* campo)
+{
+    return q.FieldByName(campo).IsNull() ? "" : q.FieldByName(campo).AsBytes();
+}
+
+} // namespace
+
+std::string NF_CfopContingencia(const std::string& pCodArea, const std::string& pCst, const std::string& pUFOrigem,
+                                const std::string& pUFDestino)
+{
+    static const struct {
+        bool area;
+        const char* valor;
+        const char* dentro;
+        const char* fora;
+    } regras[] = {
+        {true, "999", "5202", "6202"}, {true, "998", "5910", "6910"}, {true, "997", "5915", "6915"},
+        {true, "996", "5917", "6917"}, {false, "0500", "5405", "6404"}, {false, "0101", "5102", "6102"},
+        {false, "0102", "5102", "6102"}, {false, "060", "5405", "6102"},
+    };
+    const bool mesmoEstado = UpperCase(Trim(pUFOrigem)) == UpperCase(Trim(pUFDestino));
+    for (const auto& r : regras)
+        if ((r.area ? Trim(pCodArea) : Trim(pCst)) == r.valor)
+            return mesmoEstado ? r.dentro : r.fora;
+    return mesmoEstado ? "5102" : "6102";
+}
+
+bool TFBibliotecaACBrNFe::NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, int pNFCe_CaixaNum)
+{
+    vNF_ContigenciaQt = vNF_ContigenciaQtNFCe = vNF_ContigenciaQtNFe = 0;
+    vPendentesNFCe = vPendentesNFe = 0;
+
+    std::vector<std::string> modelos;
+    if (parResolver55 || !parResolver65)
+        modelos.push_back("55");
+    if (parResolver65 || !parResolver55)
+        modelos.push_back("65");
+    std::string lista;
+    for (const std::string& m : modelos)
+        lista += (lista.empty() ? "" : ", ") + core::Sql_Texto(m);
+
+    // The follow-up program looks further back and resends documents denied too.
+    const TDateTime desde = vNFe_Brivalto ? Date() - 60 : DataDeTrabalho() - 15;
+    core::TSqlParametros par{{"DATA", TValor::Data(core::Data_SoData(desde))}, {"LOJA", TValor(shell::vCfg_LOJA)}};
+    std::string sql = "Select p.pedido, p.pedidoimp, n.numero, p.nfe_chave, n.data, n.hora, n.xml, n.xmldest, "
+                      "n.xmlstatus \r\nfrom pedi01 p \r\n     inner join nota01 n on n.pedido=p.pedido\r\nwhere (1=1)\r\n"
+                      "  and (n.data>=:DATA) \r\n"
+                      "  and (p.loja=:LOJA)\r\n"
+                      "  and (p.pedidoimp in (" + lista + "))\r\n"
+                      "  and (n.motivo is null) \r\n"
+                      "  and (n.xml is not null) \r\n"
+                      "  and (n.xmldest is null) \r\n";
+    if (!vNFe_Brivalto)
+        sql += "  and (substring(n.xmlstatus from 1 for 3) <> '302' or n.xmlstatus is null) \r\n";
+    sql += CondicaoDoCaixa(pNFCe_CaixaNum, par);
+    sql += cContingenciaOrdem;
+    if (!core::Sql_Abrir(pQuery, sql, par, true, pThread) || pQuery.Eof())
+        return false;
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
+        const std::string modelo = Trim(pQuery.FieldByName("pedidoimp").AsString());
+        if (modelo == "65")
+            ++vNF_ContigenciaQtNFCe;
+        else if (modelo == "55")
+            ++vNF_ContigenciaQtNFe;
+    }
+    pQuery.First();
+    vPendentesNFCe = vNF_ContigenciaQtNFCe;
+    vPendentesNFe = vNF_ContigenciaQtNFe;
+    vNF_ContigenciaQt = vNF_ContigenciaQtNFCe + vNF_ContigenciaQtNFe;
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                                               TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                                               TACBrNFeDANFE*& pDanfeNFCeForte, TIBCConnection& pConnection,
+                                               const std::string& pLoja, bool pShowMsg, bool pShowAguarde)
+{
+    TComponentesDaExecucao componentes(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TExecucaoContingencia exec(*this, pConnection);
+    if (!exec.Pronta())
+        return false;
+    TIBCQuery& lista = exec.Lista();
+    TIBCQuery& trabalho = exec.Trabalho();
+    if (!NF_ContigenciaExiste(lista, false, -1))
+        return true;
+
+    auto preparar = [&](TTpDOCe& tipo) {
+        return TipoDoModelo(Trim(lista.FieldByName("pedidoimp").AsString()), tipo) &&
+               NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, tipo, true,
+                      true);
+    };
+
+    // A document the tax authority authorised meanwhile gets its XmlDest here.
+    for (; !lista.Eof(); lista.Next()) {
+        TTpDOCe tipo;
+        if (!preparar(tipo))
+            return false;
+        NF_CancelaResolver(pChamadoPeloForm, *pACBrNFe, trabalho, lista.FieldByName("pedido").AsString(),
+                           lista.FieldByName("numero").AsString(), "", Bytes(lista, "xml"), pShowMsg, pShowAguarde);
+    }
+    if (!NF_ContigenciaExiste(lista, false, -1))
+        return true;
+
+    const bool segundoPlano = EmSegundoPlano();
+    if (!segundoPlano)
+        NFeMensagens().Aguarde("Preparando para enviar nota em contingência");
+    for (; !lista.Eof(); lista.Next()) {
+        TTpDOCe tipo;
+        if (!preparar(tipo))
+            return false;
+        const std::string versao = pACBrNFe->Configuracoes.Geral.VersaoDF;
+        const std::string pedido = lista.FieldByName("pedido").AsString();
+        const std::string numero = lista.FieldByName("numero").AsString();
+        auto& notas = pACBrNFe->NotasFiscais;
+        try {
+            notas.Clear();
+            notas.LoadFromString(Bytes(lista, "xml"));
+            vXml = Bytes(lista, "xml");
+            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano))
+                continue;
+            // Off line the document and its DANFCe are already out: it goes as it was signed.
+            if (notas[0].NFe.ide.tpEmis != dfe::teOffLine) {
+                if (!NF_XmlCorrigir(pChamadoPeloForm, *pACBrNFe, pedido, pShowMsg, &trabalho))
+                    continue;
+                notas.GerarNFe();
+                notas.Assinar();
+                vXml = notas[0].XMLAssinado;
+                const TDateTime dhEmi = notas[0].NFe.ide.dhEmi;
+                try {
+                    if (!Nota01_SalvarXml(trabalho, pedido, numero, "", "", vXml, dhEmi,
+                                          core::Data_SoData(dhEmi), NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo)))
+                        return false;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            }
+            if (!segundoPlano)
+                NFeMensagens().Aguarde("enviando nota: " + numero);
+            pACBrNFe->Configuracoes.Geral.VersaoDF = versao;
+        } catch (const std::exception& e) {
+            if (pShowMsg)
+                NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+            continue;
+        }
+        int lote = 1;
+        try {
+            lote = std::stoi(Trim(numero));
+        } catch (const std::exception&) {
+            lote = 1;
+        }
+        vXmlDest.clear();
+        try {
+            pACBrNFe->Enviar(std::to_string(lote), false, true, false);
+        } catch (const std::exception& e) {
+            vNumNota = std::to_string(notas[0].NFe.ide.nNF);
+            vModelo = NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo);
+            vXmlCStat = -1;
+            vXmlXMotivo = e.what();
+            // On the run's own connection: the screen's transaction is not touched.
+            try {
+                if (!Xml_DbNota01Status_AtualizarQ(trabalho, pedido))
+                    return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+            if (pShowMsg)
+                NFeMensagens().Informacao(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+            continue;
+        }
+        const std::string enviado = vXml;
+        Xml_RecuperaCampos(*pACBrNFe);
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("gravando...");
+        if (vXmlDest.find("<cStat>100</cStat>") == std::string::npos) {
+            NF_CancelaResolver(pChamadoPeloForm, *pACBrNFe, trabalho, pedido, numero, "", enviado, pShowMsg,
+                               pShowAguarde && !segundoPlano);
+            continue;
+        }
+        try {
+            if (!Nota01_SalvarXml(trabalho, pedido, numero, vXmlStatus, vXmlDest, "", vHora, vData, vModelo))
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        Sleep(100);
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("");
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_XmlCorrigir(TForm*, TACBrNFe& pACBrNFe, const std::string& pPedido, bool,
+                                         TIBCQuery* pQuery)
+{
+    std::unique_ptr<TIBCQuery> propria;
+    if (!pQuery) {
+        TIBCConnection* con = ConexaoPrincipal();
+        if (!con)
+            return false;
+        propria = std::make_unique<TIBCQuery>(*con);
+        pQuery = propria.get();
+    }
+    TIBCQuery& q = *pQuery;
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return true;
+    dfe::TNFe& nfe = notas[0].NFe;
+    const TTpDOCe tipo = NFeConv_TpDOCeDoDocumento(pACBrNFe);
+    int alteracoes = 0;
+
+    // The recipient against its register.
+    std::string tipoPedido, codArea;
+    if (core::Sql_Abrir(q, "Select p.Pedido, p.Tipo, p.CodArea, p.CodForn, p.Condicao from Pedi01 p where "
+                           "(p.Pedido=:PEDIDO)", {{"PEDIDO", TValor(pPedido)}}) && !q.Eof()) {
+        tipoPedido = Trim(q.FieldByName("Tipo").AsString());
+        codArea = Trim(q.FieldByName("CodArea").AsString());
+        const std::string participante =
+            Trim(q.FieldByName(tipoPedido == "3" ? "Condicao" : "CodForn").AsString());
+        std::string sql;
+        if (tipoPedido == "1" || tipoPedido == "H" || tipoPedido == "5")
+            sql = "select c.CodClie as CodPart, c.Inscr as IE from Clie01 c where (c.CodClie=:CODIGO)";
+        else if (tipoPedido == "2" || tipoPedido == "6")
+            sql = "select f.CodForn as CodPart, f.Inscr as IE from Forn01 f where (f.CodForn=:CODIGO)";
+        else if (tipoPedido == "3" || tipoPedido == "4")
+            sql = "select l.CodLoja as CodPart, l.Inscr as IE from Loja01 l where (l.CodLoja=:CODIGO)";
+        q.Close();
+        if (!sql.empty() && core::Sql_Abrir(q, sql, {{"CODIGO", TValor(participante)}}) && !q.Eof()) {
+            if (tipo == docNFCe) {
+                nfe.dest.IE.clear();
+            } else {
+                const std::string ie = core::SubstituiTexto(UpperCase(q.FieldByName("IE").AsString()), "ISENTO", "");
+                if (ie != nfe.dest.IE) {
+                    nfe.dest.IE = ie;
+                    ++alteracoes;
+                }
+            }
+        }
+    }
+    q.Close();
+
+    const int loja = estado::Loja_Indice(shell::vCfg_LOJA);
+    const bool simples = loja > 0 && shell::vLojaPar_RegimeTributario[size_t(loja)] == 1;
+    const std::string uf = loja > 0 ? shell::vLoja01_UF[size_t(loja)] : "";
+    for (dfe::TDetItem& item : nfe.det) {
+        dfe::TProd& prod = item.prod;
+        std::string codigo;
+        if (prod.cProd.size() == 13) {
+            if (core::Sql_Abrir(q, "select q.CodProd from Qtda01 q where (q.codbarra=:CODIGO)",
+                                {{"CODIGO", TValor(prod.cProd)}}) && !q.Eof())
+                codigo = q.FieldByName("CodProd").AsString();
+            else if (core::Sql_Abrir(q, "select d.CodProd from Devi01 d where (d.Defeito=:CODIGO)",
+                                     {{"CODIGO", TValor(prod.cProd)}}) && !q.Eof())
+                codigo = q.FieldByName("CodProd").AsString();
+            q.Close();
+        }
+        if (codigo.empty())
+            codigo = core::TextoCopia(prod.cProd, 1, 5);
+        for (std::string* gtin : {&prod.cEAN, &prod.cEANTrib})
+            if (!(core::GtinValidoOuVazio(*gtin) == *gtin && !gtin->empty() && core::GtinPrefixoGS1Valido(*gtin)))
+                *gtin = "SEM GTIN";
+        if (core::Sql_Abrir(q, "select pr.Codprod, pr.NCM, prn.Cest as lkProd01Ncm_Cest\r\nfrom Prod01 pr\r\n"
+                               "     left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\nwhere (pr.Codprod=:CODIGO)",
+                            {{"CODIGO", TValor(codigo)}}) && !q.Eof()) {
+            const std::string ncm = Trim(q.FieldByName("NCM").AsString());
+            if (ncm != prod.NCM) {
+                prod.NCM = ncm;
+                ++alteracoes;
+            }
+            const std::string cst = "0" + (simples ? dfe::CSOSNIcms_Texto(item.imposto.ICMS.CSOSN)
+                                                   : dfe::CSTIcms_Texto(item.imposto.ICMS.CST));
+            if (Movi01Calc_CstExigeCest(cst)) {
+                const std::string cest = Trim(q.FieldByName("lkProd01Ncm_Cest").AsString());
+                if (cest != prod.CEST) {
+                    prod.CEST = cest;
+                    ++alteracoes;
+                }
+            }
+            q.Close();
+            if (tipo == docNFCe && (tipoPedido == "1" || tipoPedido == "H" || tipoPedido == "5")) {
+                const std::string cfop = NF_CfopContingencia(codArea, cst, uf, uf);
+                if (cfop != prod.CFOP) {
+                    prod.CFOP = cfop;
+                    ++alteracoes;
+                }
+            }
+        }
+        q.Close();
+    }
+
+    // An NFC-e goes with the time it is sent when it waited or changed.
+    if (tipo == docNFCe) {
+        const TDateTime agora = Now();
+        if (agora - nfe.ide.dhEmi > 3.0 / (24 * 60) || alteracoes > 0) {
+            nfe.ide.dhEmi = agora;
+            if (nfe.ide.dhSaiEnt != 0)
+                nfe.ide.dhSaiEnt = agora;
+            ++alteracoes;
+        }
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_Pedi01SemChaveNFe_Corrigir(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe,
+                                                        TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                                                        TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
+                                                        TIBCConnection& pConnection, const std::string& pLoja, bool,
+                                                        int pNFCe_CaixaNum)
+{
+    TComponentesDaExecucao componentes(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TExecucaoContingencia exec(*this, pConnection);
+    vNF_ContigenciaQt = 0;
+    if (!exec.Pronta())
+        return false;
+    TIBCQuery& lista = exec.Lista();
+    const TDateTime desde = core::Data_SubtrairMeses(1, vNFe_Brivalto ? Date() : DataDeTrabalho());
+    core::TSqlParametros par{{"DATA", TValor::Data(core::Data_SoData(desde))}, {"LOJA", TValor(pLoja)}};
+    std::string sql = "Select p.pedido, p.pedidoimp, n.numero, p.nfe_chave, n.data, n.hora, n.xml, n.xmldest \r\n"
+                      "from pedi01 p \r\n     inner join nota01 n on n.pedido=p.pedido\r\n"
+                      "where (n.data>=:DATA) \r\n"
+                      "  and (p.loja=:LOJA)\r\n"
+                      "  and (n.motivo is null) \r\n"
+                      "  and (n.xml is not null) \r\n"
+                      "  and (n.xmldest is not null) \r\n"
+                      "  and ((p.nfe_chave is null) or (p.nfe_chave='') )\r\n";
+    sql += CondicaoDoCaixa(pNFCe_CaixaNum, par);
+    sql += cContingenciaOrdem;
+    if (!core::Sql_Abrir(lista, sql, par, true, false))
+        return false;
+    if (lista.Eof())
+        return true;
+    vNF_ContigenciaQt = lista.RecordCount();
+    const bool segundoPlano = EmSegundoPlano();
+    for (; !lista.Eof(); lista.Next()) {
+        const std::string pedido = lista.FieldByName("pedido").AsString();
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("Preparando para encontrar chaves de NF-e pendentes[Pedido=" + pedido + "]");
+        TTpDOCe tipo;
+        if (!TipoDoModelo(Trim(lista.FieldByName("pedidoimp").AsString()), tipo) ||
+            !NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, tipo, true,
+                    true))
+            return false;
+        std::string chave;
+        try {
+            pACBrNFe->NotasFiscais.LoadFromString(Bytes(lista, "xmldest"));
+            chave = core::SubstituiTexto(UpperCase(pACBrNFe->NotasFiscais[0].NFe.Id), "NFE", "");
+        } catch (const std::exception&) {
+            chave.clear();
+        }
+        if (!chave.empty()) {
+            core::TSqlComando c;
+            c.Campo("Pedido", TValor(pedido)).Campo("Nfe_Chave", TValor(chave));
+            if (!c.Executar(exec.Trabalho(), core::TSqlOperacao::UpdateOrInsert, "Pedi01", "Pedido"))
+                return false;
+        }
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("");
+    }
+    return true;
+}
+
+void Thread_Nf_ContigenciaEnviar(const std::string& pLoja)
+{
+    if (!shell::vCfg_NFCe && !shell::vLojaMod_UtilizarNFe_Acbr)
+        return;
+    if (!FBibliotecaACBrNFe || FBibliotecaACBrNFe->vNF_Processando || FBibliotecaACBrNFe->vThread_NF_Processando)
+        return;
+    vThread_Nf_ContigenciaLoja = pLoja;
+    // Nothing runs beside the screen: the resend waits on the event loop for the current event to end.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { TmpThread_Nf_ContigenciaEnviar(); },
+                              Qt::QueuedConnection);
+}
+
+void TmpThread_Nf_ContigenciaEnviar()
+{
+    TFBibliotecaACBrNFe* global = FBibliotecaACBrNFe;
+    TIBCConnection* con = ConexaoPrincipal();
+    if (!global || !con || global->vNF_Processando)
+        return;
+    // A fresh host starts the counts anew; the detection sets them again.
+    auto host = std::make_unique<TFBibliotecaACBrNFe>(nullptr);
+    host->parResolver55 = global->parResolver55;
+    host->parResolver65 = global->parResolver65;
+    TAcbr_NFe h(nullptr);
+    struct TFim {
+        TFBibliotecaACBrNFe* g;
+        ~TFim()
+        {
+            if (FBibliotecaACBrNFe == g && g)
+                g->vThread_NF_Processando = false;
+        }
+    } fim{global};
+    global->vThread_NF_Processando = true;
+    Sleep(100);
+    const std::string loja = vThread_Nf_ContigenciaLoja;
+    host->LerConfiguracao(*h.fACBrNFe, loja, true, false, true, 3);
+    TACBrNFe* acbr = h.fACBrNFe;
+    TACBrNFeDANFE* danfe = h.fDANFe;
+    TACBrPosPrinter* printer = h.fPrinter;
+    TACBrNFeDANFE* nfce = h.fDanfeNFCe;
+    TACBrNFeDANFE* forte = h.fDanfeNFCeForte;
+    acbr->DANFE = danfe;
+    host->NF_ContigenciaEnviar(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, false);
+    Sleep(100);
+    host->NF_Pedi01SemChaveNFe_Corrigir(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, -1);
 }
 
 } // namespace nfe

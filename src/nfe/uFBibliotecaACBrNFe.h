@@ -216,11 +216,27 @@ public:
 
     // ---- contingency
 
+    // Opens the documents of the station's store left signed and never authorised (NOTA01 with Xml and without
+    // XmlDest, not cancelled, of the last 15 days of the business date) on pQuery, at its first row, and counts
+    // them by model; pNFCe_CaixaNum > 0 keeps the NFC-e of that cash desk only (every NF-e stays). True when
+    // any is pending.
+    bool NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, int pNFCe_CaixaNum);
     // Resolves and resends every pending document of the store; true when the run went through (or none was
-    // pending). Null components are made for the run and released after it.
+    // pending). Runs on a clone of pConnection. Null components are made for the run and released after it. A
+    // document issued off line (tpEmis 9) goes as it was signed: its DANFCe is with the customer already.
     bool NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
                               TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
                               TIBCConnection& pConnection, const std::string& pLoja, bool pShowMsg, bool pShowAguarde);
+    // Brings the loaded document in line with the registers (recipient's IE, product code, GTIN, NCM, CEST, the
+    // NFC-e's CFOP) and re-dates an NFC-e older than 3 minutes or changed. Reads through pQuery (the main
+    // connection when null). True; the model is changed, not the XML.
+    bool NF_XmlCorrigir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, const std::string& pPedido, bool pShowMsg,
+                        TIBCQuery* pQuery = nullptr);
+    // Fills PEDI01.Nfe_Chave from the authorised XML of the last month's orders that lack it.
+    bool NF_Pedi01SemChaveNFe_Corrigir(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                                       TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                                       TACBrNFeDANFE*& pDanfeNFCeForte, TIBCConnection& pConnection,
+                                       const std::string& pLoja, bool pShowMsg, int pNFCe_CaixaNum);
 
 private:
     void FormCreate();
@@ -237,6 +253,19 @@ private:
 };
 
 extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
+
+// The CFOP of an NFC-e item corrected for a resend: by the order's area code, the "0"-prefixed tax code and the
+// states of origin and destination (the same state gives the 5xxx column).
+std::string NF_CfopContingencia(const std::string& pCodArea, const std::string& pCst, const std::string& pUFOrigem,
+                                const std::string& pUFDestino);
+
+// Queues the resend of the store's pending documents onto the user-interface event loop and returns at once;
+// nothing when the station issues no NFC-e and the store no NF-e here, or a resend runs.
+void Thread_Nf_ContigenciaEnviar(const std::string& pLoja);
+// The queued resend: a host and components of its own, no messages, then the key repair.
+void TmpThread_Nf_ContigenciaEnviar();
+// The store of the queued resend.
+extern std::string vThread_Nf_ContigenciaLoja;
 
 // Until the printing work fills NF_Imprimir, the call lands here when set (pLoja, pImpressao, pQtTentativas).
 extern std::function<void(TACBrNFe& pACBrNFe, const std::string& pLoja, TNFeImpressao pImpressao, int pQtTentativas)>

@@ -1,6 +1,7 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
@@ -13,6 +14,8 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include <QCoreApplication>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -288,13 +291,18 @@ protected:
     }
 
     // Prepared, built and stored signed; the order's fiscal state committed before the send.
-    void Preparar()
+    void Preparar(dfe::TpcnTipoEmissao tpEmis = dfe::teNormal)
     {
         ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
                                  holder->fDanfeNFCeForte, "01", docNFCe, true, true));
         dfe::TNFe n = NotaDeTeste_NFCe(3);
         n.total.ICMSTot.vBC = Currency::DeDouble(12.5);
         n.total.ICMSTot.vICMS = Currency::DeDouble(2.25);
+        n.ide.tpEmis = tpEmis;
+        if (tpEmis != dfe::teNormal) {
+            n.ide.dhCont = n.ide.dhEmi;
+            n.ide.xJust = "Sem acesso a internet no caixa";
+        }
         holder->fACBrNFe->NotasFiscais.Add().NFe = n;
         ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "5405", 1, tpXml,
                                                 false));
@@ -486,6 +494,293 @@ TEST_F(EnvioNFCe, StatusDoServicoVoltaDaContingencia)
     autoridade.ResponderStatus(107);
     EXPECT_TRUE(host->StatusServico("01", true));
     EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 0);
+}
+
+
+// ---------------------------------------------------------------- contingency
+
+TEST(NF_CfopContingencia, AreaDepoisCodigoDoImposto)
+{
+    const struct { const char *area, *cst, *destino, *cfop; } casos[] = {
+        {"999", "060", "SP", "5202"}, {"999", "060", "RJ", "6202"}, {"998", "0102", "SP", "5910"},
+        {"997", "", "RJ", "6915"},    {"996", "", "SP", "5917"},    {"001", "0500", "SP", "5405"},
+        {"001", "0500", "RJ", "6404"}, {"001", "0101", "SP", "5102"}, {"001", "0102", "RJ", "6102"},
+        {"001", "060", "SP", "5405"}, {"001", "060", "RJ", "6102"}, {"001", "000", "SP", "5102"},
+        {"", "", "RJ", "6102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.area) + "/" + c.cst + "/" + c.destino);
+        EXPECT_EQ(NF_CfopContingencia(c.area, c.cst, "SP", c.destino), c.cfop);
+    }
+}
+
+// The NFC-e of order 0000000123 stored signed and never authorised, on the business date of its emission, with
+// the store's other documents as rows of their own.
+class Contingencia : public EnvioNFCe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFCe::SetUp();
+        estado::sessao.vDataHoje = EncodeDate(2026, 12, 17);
+        // Ten minutes after the emission.
+        relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 11, 2) - relogio.Agora());
+    }
+    // A row of order and document with the fields of a case; the XML is a token.
+    void Linha(const std::string& pedido, const std::string& modelo, TDateTime data, const std::string& loja = "01",
+               const std::string& caixa = "", const std::string& status = "", bool cancelada = false,
+               bool autorizada = false)
+    {
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, PEDIDOIMP, DESC2) values ('" + pedido + "', 'V', '" +
+                         loja + "', '" + modelo + "', " + (caixa.empty() ? "null" : "'" + caixa + "'") + ")");
+        mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, DATA, XML, XMLDEST, XMLSTATUS, MOTIVO) values ('" +
+                         pedido + "', '" + pedido.substr(4) + "', '" + modelo + "', '" +
+                         core::Sql_DataHoraTexto(data).substr(0, 10) + "', '<NFe/>', " +
+                         (autorizada ? "'<nfeProc/>'" : "null") + ", " +
+                         (status.empty() ? "null" : "'" + status + "'") + ", " + (cancelada ? "'CANCELADA'" : "null") +
+                         ")");
+    }
+    std::vector<std::string> Pendentes(int caixa = -1)
+    {
+        TIBCQuery q(shell::DMMaster->IBServer);
+        std::vector<std::string> r;
+        if (!host->NF_ContigenciaExiste(q, true, caixa))
+            return r;
+        for (; !q.Eof(); q.Next())
+            r.push_back(q.FieldByName("pedido").AsString());
+        return r;
+    }
+    bool Reenviar()
+    {
+        return host->NF_ContigenciaEnviar(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                          holder->fDanfeNFCe, holder->fDanfeNFCeForte, shell::DMMaster->IBServer, "01",
+                                          false, true);
+    }
+    std::vector<std::string> Caminhos()
+    {
+        std::vector<std::string> r;
+        for (const auto& p : autoridade.Pedidos())
+            r.push_back(p.caminho);
+        return r;
+    }
+    std::string Esquemas() { return Temporaria(); }
+};
+
+TEST_F(Contingencia, PendentesDaLojaPorJanelaSituacaoEModelo)
+{
+    const TDateTime hoje = estado::sessao.vDataHoje;
+    Linha("0000000201", "65", hoje - 15);
+    Linha("0000000202", "65", hoje - 16);                        // out of the window
+    Linha("0000000203", "55", hoje, "01", "", "302 - Uso Denegado");  // denied: never resent
+    Linha("0000000204", "65", hoje, "01", "", "", true);         // cancelled
+    Linha("0000000205", "65", hoje, "01", "", "", false, true);  // authorised
+    Linha("0000000206", "65", hoje, "02");                       // another store
+    Linha("0000000207", "55", hoje, "01", "", "539 - Rejeicao");
+    Linha("0000000208", "65", hoje, "01", "2");
+    Linha("0000000209", "65", hoje, "01", "3");
+    Linha("0000000210", "59", hoje);                             // not a model of this layer
+    EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000201", "0000000207", "0000000208", "0000000209"}));
+    EXPECT_EQ(host->vNF_ContigenciaQtNFCe, 3);
+    EXPECT_EQ(host->vNF_ContigenciaQtNFe, 1);
+    EXPECT_EQ(host->vNF_ContigenciaQt, 4);
+    EXPECT_EQ(vPendentesNFCe, 3);
+    EXPECT_EQ(vPendentesNFe, 1);
+    // Cash desk 2: its own NFC-e and every NF-e of the store.
+    EXPECT_EQ(Pendentes(2), (std::vector<std::string>{"0000000207", "0000000208"}));
+
+    const struct { bool r55, r65; std::vector<std::string> pedidos; } modelos[] = {
+        {true, false, {"0000000207"}},
+        {false, true, {"0000000201", "0000000208", "0000000209"}},
+        {false, false, {"0000000201", "0000000207", "0000000208", "0000000209"}},
+    };
+    for (const auto& m : modelos) {
+        SCOPED_TRACE(std::to_string(m.r55) + std::to_string(m.r65));
+        host->parResolver55 = m.r55;
+        host->parResolver65 = m.r65;
+        EXPECT_EQ(Pendentes(), m.pedidos);
+    }
+    // The follow-up program looks 60 days back and takes denied documents up again.
+    host->parResolver55 = host->parResolver65 = true;
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from PEDI01");
+    vNFe_Brivalto = true;
+    Linha("0000000211", "65", Date() - 60);
+    Linha("0000000212", "55", Date() - 61);
+    Linha("0000000213", "55", Date(), "01", "", "302 - Uso Denegado");
+    EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000211", "0000000213"}));
+    vNFe_Brivalto = false;
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{});
+    EXPECT_EQ(vPendentesNFCe, 0);
+}
+
+TEST_F(Contingencia, ReenviadaCorrigidaReassinadaEAutorizada)
+{
+    Preparar();
+    const std::string antes = Ler("select XML from NOTA01");
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(100);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_FALSE(host->vNF_Processando);
+    EXPECT_EQ(Caminhos(), (std::vector<std::string>{AutoridadeFiscalFalsa::cConsulta, AutoridadeFiscalFalsa::cConsulta,
+                                                     AutoridadeFiscalFalsa::cAutorizacao}));
+    // Re-dated to the send: waited ten minutes.
+    const std::string xml = Ler("select XML from NOTA01");
+    EXPECT_NE(xml, antes);
+    EXPECT_NE(xml.find("<dhEmi>2026-12-17T10:11:02"), std::string::npos) << xml;
+    EXPECT_EQ(Ler("select HORA, XMLSTATUS from NOTA01"), "10:11:02|100 - Autorizado o uso da NF-e");
+    const std::string dest = Ler("select XMLDEST from NOTA01");
+    EXPECT_NE(dest.find("<cStat>100</cStat>"), std::string::npos);
+    EXPECT_NE(dest.find(xml), std::string::npos);  // the re-signed document is the one authorised
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "procNFe_v4.00.xsd", dest), "");
+    // Nothing left, the status rows of the refused queries.
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{});
+    EXPECT_EQ(impressos, std::vector<std::string>{});
+}
+
+TEST_F(Contingencia, AutorizadaAntesSoSeResolvePelaConsulta)
+{
+    Preparar();
+    autoridade.ResponderConsulta(100);
+    autoridade.ResponderAutorizacao(100);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Caminhos(), std::vector<std::string>{AutoridadeFiscalFalsa::cConsulta});
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), "100 - Autorizado o uso da NF-e|1");
+}
+
+TEST_F(Contingencia, RespostaSemCodigo100VaiParaAConsulta)
+{
+    Preparar();
+    // Not found before the send; the late authorisation (150) of the send is settled by the query.
+    int consultas = 0;
+    autoridade.Atender(AutoridadeFiscalFalsa::cConsulta, [&](const AutoridadeFiscalFalsa::Pedido& p) {
+        const int c = ++consultas <= 2 ? 217 : 150;
+        const std::string chave = AutoridadeFiscalFalsa::Campo(p.corpo, "chNFe");
+        return AutoridadeFiscalFalsa::Resposta{
+            200, AutoridadeFiscalFalsa::Envelope(
+                     "NFeConsultaProtocolo4",
+                     "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                         AutoridadeFiscalFalsa::Cabecalho(c) + "<chNFe>" + chave + "</chNFe>" +
+                         (c == 150 ? AutoridadeFiscalFalsa::ProtNFe(chave, 150, "") : "") + "</retConsSitNFe>")};
+    });
+    autoridade.ResponderAutorizacao(150);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Caminhos().back(), AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_EQ(consultas, 3);
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"),
+              "150 - Autorizado o uso da NF-e, autorizacao fora de prazo|1");
+}
+
+TEST_F(Contingencia, EnvioQueFalhaFicaRegistradoEPendente)
+{
+    Preparar();
+    autoridade.ResponderConsulta(217);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{"0000000123"});
+    // No message without pShowMsg.
+    EXPECT_TRUE(gravador.Caixas().empty());
+    // Without the tax authority at all the document is not touched.
+    const std::string xml = Ler("select XML from NOTA01");
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Ler("select XML from NOTA01"), xml);
+}
+
+TEST_F(Contingencia, RecenteSemCorrecaoGuardaADataEOffLineVaiComoEmitida)
+{
+    // Neither changes: the first has nothing to correct and is recent, the second goes as issued (no
+    // correction, no new date, no new signature) however long it waited.
+    const struct { dfe::TpcnTipoEmissao tpEmis; TDateTime apos; } casos[] = {
+        {dfe::teNormal, EncodeTime(0, 2, 0)},
+        {dfe::teOffLine, EncodeTime(0, 10, 0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tpEmis));
+        mestre->Escrever("delete from NOTA01");
+        mestre->Escrever("delete from NOTA01_STATUS");
+        relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 1, 2) + c.apos - relogio.Agora());
+        Preparar(c.tpEmis);
+        ASSERT_EQ(holder->fACBrNFe->NotasFiscais[0].NFe.ide.tpEmis, c.tpEmis);
+        const std::string antes = Ler("select XML from NOTA01");
+        autoridade.ResponderConsulta(217);
+        autoridade.ResponderAutorizacao(100);
+        EXPECT_TRUE(Reenviar());
+        const std::string xml = Ler("select XML from NOTA01");
+        EXPECT_NE(xml.find("<dhEmi>2026-12-17T10:01:02"), std::string::npos);
+        EXPECT_EQ(xml, antes);
+        const auto pedidos = autoridade.Pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        EXPECT_NE(pedidos.back().corpo.find(xml), std::string::npos);
+        EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
+        std::string motivo;
+        EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    }
+}
+
+TEST_F(Contingencia, CorrecaoPeloCadastro)
+{
+    mestre->Escrever("insert into LOJA01 (CODLOJA, INSCR) values ('07', 'isento 123')");
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CONDICAO, CODFORN, CODAREA) values "
+                     "('0000000300', '3', '01', '07', '99', '001')");
+    mestre->Escrever("insert into PROD01 (CODPROD, NCM) values ('B1000', '22021000')");
+    mestre->Escrever("insert into PROD01_NCM (NCM, CEST) values ('22021000', '0300700')");
+    TACBrNFe c;
+    ASSERT_TRUE(host->LerConfiguracao(c, "01", false, false, true, 3));
+    c.Configuracoes.Geral.ModeloDF = dfe::moNFe;
+    dfe::TNFe n = NotaDeTeste_NFe();
+    n.det[0].prod.cProd = "B1000XYZ";
+    n.det[0].prod.cEAN = "7891234567890";  // wrong check digit
+    n.det[0].imposto.ICMS.CST = dfe::cst60;
+    c.NotasFiscais.Add().NFe = n;
+    const TDateTime emissao = n.ide.dhEmi;
+    ASSERT_TRUE(host->NF_XmlCorrigir(nullptr, c, "0000000300", false));
+    const dfe::TNFe& r = c.NotasFiscais[0].NFe;
+    // A transfer's participant is the store of Condicao.
+    EXPECT_EQ(r.dest.IE, " 123");
+    EXPECT_EQ(r.det[0].prod.cEAN, "SEM GTIN");
+    EXPECT_EQ(r.det[0].prod.cEANTrib, "7891234567895");
+    EXPECT_EQ(r.det[0].prod.NCM, "22021000");
+    EXPECT_EQ(r.det[0].prod.CEST, "0300700");
+    EXPECT_EQ(r.det[1].prod.NCM, "30049099");  // product not in the register
+    EXPECT_EQ(r.ide.dhEmi, emissao);           // an NF-e keeps its date
+}
+
+TEST_F(Contingencia, ChaveDoPedidoPeloXmlAutorizado)
+{
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    ASSERT_TRUE(Enviar());
+    const std::string chave = Ler("select NFE_CHAVE from PEDI01");
+    mestre->Escrever("update PEDI01 set NFE_CHAVE = null");
+    EXPECT_TRUE(host->NF_Pedi01SemChaveNFe_Corrigir(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                                    holder->fDanfeNFCe, holder->fDanfeNFCeForte,
+                                                    shell::DMMaster->IBServer, "01", false, -1));
+    EXPECT_EQ(host->vNF_ContigenciaQt, 1);
+    EXPECT_EQ(Ler("select NFE_CHAVE from PEDI01"), chave);
+    EXPECT_FALSE(host->vNF_Processando);
+}
+
+TEST_F(Contingencia, OTrabalhadorSoEnfileiraOReenvio)
+{
+    Preparar();
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(100);
+    shell::vCfg_NFCe = true;
+    host->vNF_Processando = true;
+    Thread_Nf_ContigenciaEnviar("01");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(autoridade.Pedidos().empty());  // a resend running blocks another
+    host->vNF_Processando = false;
+    Thread_Nf_ContigenciaEnviar("01");
+    EXPECT_TRUE(autoridade.Pedidos().empty());  // queued, not run
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
+    EXPECT_FALSE(host->vThread_NF_Processando);
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 } // namespace
