@@ -17,10 +17,15 @@
 #include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaWindows.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNota01.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
+#include "plataforma/dfe/Danfe.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Graphics.h"
@@ -30,10 +35,17 @@
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QMetaObject>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
 #include <memory>
 
 namespace nfe {
@@ -51,7 +63,7 @@ bool vNFe_Brivalto = false;
 int vNFe_FormaEmisEstacao = -1;
 std::shared_ptr<TNFeMensagens> vNFeMensagens;
 
-std::function<void(TACBrNFe&, const std::string&, TNFeImpressao, int)> NF_ImprimirGancho;
+TNFeImpressoraCupom vNFeImpressoraCupom;
 
 // ---------------------------------------------------------------- message sink
 
@@ -133,6 +145,18 @@ std::string TextoDaExcecao(const std::string& e)
     while (!t.empty() && (t[0] == '\r' || t[0] == '\n'))
         t.erase(0, 1);
     return t;
+}
+
+// The document kind of an order's model (PEDI01.PedidoImp); false for any other model.
+bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
+{
+    if (pModelo == "65")
+        pTipo = docNFCe;
+    else if (pModelo == "55")
+        pTipo = docNFe;
+    else
+        return false;
+    return true;
 }
 
 TIBCConnection* ConexaoPrincipal()
@@ -807,14 +831,6 @@ bool TFBibliotecaACBrNFe::NF_CancelaResolver(TForm*, TACBrNFe& pACBrNFe, TIBCQue
     return true;
 }
 
-void TFBibliotecaACBrNFe::NF_Imprimir(TForm*, TACBrNFe& pACBrNFe, TACBrNFeDANFE*, TACBrPosPrinter*,
-                                      TACBrNFeDANFE*, TACBrNFeDANFE*, const std::string& pLoja, bool, bool,
-                                      TNFeImpressao pImpressao, int pQtTentativas)
-{
-    if (NF_ImprimirGancho)
-        NF_ImprimirGancho(pACBrNFe, pLoja, pImpressao, pQtTentativas);
-}
-
 void TFBibliotecaACBrNFe::EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                                          TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
                                          TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
@@ -895,37 +911,596 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
                           pPedido, pLoja, numero, xmlAssinado, pImpressao);
 }
 
-void NF_ImprimirResumo(TACBrNFe& pACBrNFe)
+// ---------------------------------------------------------------- printing and files
+
+namespace {
+
+// The receipt printer's routines, each the fiscal subsystem's when it put one in place.
+int CupomColunas(TForm* f, int padrao)
 {
+    return vNFeImpressoraCupom.Colunas ? vNFeImpressoraCupom.Colunas(f, padrao) : padrao;
+}
+int CupomColunasNegrito(TForm* f, int padrao)
+{
+    return vNFeImpressoraCupom.ColunasNegrito ? vNFeImpressoraCupom.ColunasNegrito(f, padrao) : padrao;
+}
+int CupomColunasCondensado(TForm* f, int padrao)
+{
+    return vNFeImpressoraCupom.ColunasCondensado ? vNFeImpressoraCupom.ColunasCondensado(f, padrao) : padrao;
+}
+std::string CupomNegrito(const std::string& t)
+{
+    return vNFeImpressoraCupom.Negrito ? vNFeImpressoraCupom.Negrito(t) : "<N>" + t + "</N>";
+}
+std::string CupomCondensado(const std::string& t)
+{
+    return vNFeImpressoraCupom.Condensado ? vNFeImpressoraCupom.Condensado(t) : "<c>" + t + "</c>";
+}
+std::string CupomCentralizar(const std::string& t, int largura)
+{
+    return vNFeImpressoraCupom.Centralizar ? vNFeImpressoraCupom.Centralizar(t, largura) : "<ce>" + t + "</ce>";
+}
+std::string CupomImpressoraWindows()
+{
+    return vNFeImpressoraCupom.ImpressoraWindows ? vNFeImpressoraCupom.ImpressoraWindows() : "";
+}
+void CupomImprimir(TForm* f, const std::string& loja, const std::vector<std::string>& linhas)
+{
+    if (vNFeImpressoraCupom.Imprimir)
+        vNFeImpressoraCupom.Imprimir(f, loja, linhas);
+    else
+        ImpressoraRecibo_Atual().Imprimir(linhas);
+}
+
+// Runs the print; a failure is tried again 1 s later while attempts remain, then at the user's word.
+void ImprimirComTentativas(TForm* pForm, int pQtTentativas, const std::function<void()>& pImprimir)
+{
+    int tentativas = pQtTentativas;
+    for (;;) {
+        try {
+            pImprimir();
+            return;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (--tentativas >= 1) {
+                Sleep(1000);
+                continue;
+            }
+            if (!NFeMensagens().Confirmacao(pForm,
+                                            core::Erro_Traduzir(e.what()) +
+                                                "\r\nRemova o cabo USB da impressora e reconecte novamente,\r\n\r\n"
+                                                "Deseja tentar imprimir novamente?",
+                                            core::cCaixaMedia))
+                return;
+            tentativas = 1;
+        }
+    }
+}
+
+// The code and reason of the lot's answer saved beside the documents ("<number>-pro-lot.xml"), when there is one.
+void StatusDoLote(const TACBrNFe& pACBrNFe, int pNumero, int& pCStat, std::string& pXMotivo)
+{
+    const std::string pasta = pACBrNFe.Configuracoes.Arquivos.PathSalvar;
+    if (pasta.empty())
+        return;
+    const std::string arquivo = pasta + "/" + std::to_string(pNumero) + "-pro-lot.xml";
+    if (!FileExists(arquivo))
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_file(arquivo.c_str()))
+        return;
+    const pugi::xpath_node inf = doc.select_node("//*[local-name()='retEnviNFe']/*[local-name()='protNFe']/"
+                                                 "*[local-name()='infProt']");
+    if (!inf)
+        return;
+    try {
+        pCStat = std::stoi(inf.node().child_value("cStat"));
+    } catch (const std::exception&) {
+        pCStat = 0;
+    }
+    pXMotivo = inf.node().child_value("xMotivo");
+}
+
+// The picture behind a preview's page, made once in the temporary log folder.
+std::string MarcaDaguaPrevia()
+{
+    const std::string arquivo = CaminhoReal(core::Pasta_LogTemp() + "NFeMarcadAguaPrevia.jpg");
+    if (!FileExists(arquivo)) {
+        QImage img(600, 600, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QColor(200, 200, 200));
+        QFont f("Arial");
+        f.setPixelSize(64);
+        f.setBold(true);
+        p.setFont(f);
+        p.translate(300, 300);
+        p.rotate(-45);
+        p.drawText(QRect(-300, -80, 600, 80), Qt::AlignCenter, QString::fromUtf8("PRÉVIA"));
+        p.drawText(QRect(-300, 0, 600, 80), Qt::AlignCenter, QString::fromUtf8("SEM VALOR FISCAL"));
+        p.end();
+        img.save(QString::fromStdString(arquivo), "JPG");
+    }
+    return FileExists(arquivo) ? arquivo : "";
+}
+
+dfe::TDanfeOpcoes Opcoes(const TACBrNFeDANFE& d)
+{
+    dfe::TDanfeOpcoes op;
+    op.Logo = d.Logo;
+    op.MarcaDagua = d.MarcaDagua;
+    op.Etiqueta = d.Etiqueta || d.TipoDANFE == dfe::tiSimplificado;
+    op.RoloLarguraMm = d.Rolo() ? 80 : 210;
+    op.MargemSuperiorMm = d.MargemSuperior;
+    op.MargemInferiorMm = d.MargemInferior;
+    op.MargemDireitaMm = d.MargemDireita;
+    op.MargemEsquerdaMm = d.MargemEsquerda;
+    op.QRCodeLateral = d.ImprimeQRCodeLateral;
+    op.Sistema = d.Sistema;
+    op.Troco = d.vTroco;
+    op.CasasDecimais_qCom = d.CasasDecimais_qCom;
+    op.CasasDecimais_vUnCom = d.CasasDecimais_vUnCom;
+    return op;
+}
+
+// The margins of the station's system receipt printer.
+void MargensDoRolo(TACBrNFeDANFE& d)
+{
+    d.MargemSuperior = shell::vCfg_NFCePrint_Windows_MargemSuperior;
+    d.MargemInferior = shell::vCfg_NFCePrint_Windows_MargemInferior;
+    d.MargemDireita = shell::vCfg_NFCePrint_Windows_MargemDireita;
+    d.MargemEsquerda = shell::vCfg_NFCePrint_Windows_MargemEsquerda;
+}
+
+// The DANFCe of the document for the store: the roll report on the system receipt printer, else the receipt
+// lines on the thermal printer.
+void ImprimirDanfce(TForm* pForm, const std::string& pLoja, const dfe::TNFe& pNFe, TACBrNFeDANFE* pDanfe)
+{
+    TACBrNFeDANFE padrao("DanfeNFCeForte");
+    TACBrNFeDANFE& d = pDanfe ? *pDanfe : padrao;
+    const std::string impressora = CupomImpressoraWindows();
+    if (!impressora.empty()) {
+        TACBrNFeDANFE rolo("DanfeNFCeForte");
+        rolo = d;
+        rolo.Nome = "DanfeNFCeForte";
+        MargensDoRolo(rolo);
+        QR_Imprimir(rolo.Documento(pNFe), impressora, 1);
+        return;
+    }
+    CupomImprimir(pForm, pLoja, dfe::Danfce_Linhas(pNFe, Opcoes(d), CupomColunas(pForm, 48)));
+}
+
+} // namespace
+
+bool TACBrNFeDANFE::Rolo() const { return std::string(Nome) == "DanfeNFCeForte"; }
+
+TQRDocumento TACBrNFeDANFE::Documento(const dfe::TNFe& pNFe) const { return dfe::Danfe_Documento(pNFe, Opcoes(*this)); }
+
+void TACBrNFeDANFE::ImprimirDANFE(const dfe::TNFe& pNFe)
+{
+    const TQRDocumento doc = Documento(pNFe);
+    if (MostraPreview) {
+        TQRPrinterSettings impressora;
+        impressora.PrinterName = Impressora;
+        std::unique_ptr<TQRStandardPreview> f(new TQRStandardPreview(nullptr, doc, TQRPreviewSettings(), impressora));
+        f->ShowModal();
+        return;
+    }
+    QR_Imprimir(doc, Impressora, 1);
+}
+
+std::string TACBrNFeDANFE::ImprimirDANFEPDF(const dfe::TNFe& pNFe)
+{
+    const std::string pasta = PathPDF.empty() ? "" : CaminhoReal(PathPDF);
+    if (pasta.empty())
+        return "";
+    std::error_code ec;
+    std::filesystem::create_directories(pasta, ec);
+    const std::string arquivo = pasta + "/" + dfe::NFe_Chave(pNFe) + "-nfe.pdf";
+    try {
+        QR_GravarPdf(Documento(pNFe), arquivo);
+    } catch (const std::exception&) {
+        return "";
+    }
+    return FileExists(arquivo) ? arquivo : "";
+}
+
+namespace {
+
+std::vector<std::string> SimplificadoLinhas(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja)
+{
+    const int w = CupomColunas(pChamadoPeloForm, 48);
+    const int wNegrito = CupomColunasNegrito(pChamadoPeloForm, w);
+    const int wCondensado = CupomColunasCondensado(pChamadoPeloForm, w);
+    const std::string tracejado = core::RepeteTexto("-", w);
+    std::vector<std::string> t;
+    auto linha = [&](const std::string& l) { t.push_back(l); };
+    auto centro = [&](const std::string& l) { linha(CupomCentralizar(l, w)); };
+    auto negrito = [&](const std::string& l) { linha(CupomNegrito(CupomCentralizar(l, wNegrito))); };
+    try {
+        // Header.
+        const bool escPos = shell::vCfg_NFePrint_Drive != 0;
+        const std::string cabecalho =
+            vNFeImpressoraCupom.Cabecalho ? vNFeImpressoraCupom.Cabecalho(pChamadoPeloForm, pLoja, w, escPos) : "";
+        auto linhasDoCabecalho = [&] {
+            size_t i = 0;
+            while (i < cabecalho.size()) {
+                const size_t f = cabecalho.find("\r\n", i);
+                linha(cabecalho.substr(i, f == std::string::npos ? std::string::npos : f - i));
+                i = f == std::string::npos ? cabecalho.size() : f + 2;
+            }
+        };
+        if (!escPos)
+            linha(tracejado);
+        linhasDoCabecalho();
+        if (!escPos)
+            linha(tracejado);
+        negrito("DANFE Simplificado da NFe");
+        const std::string chave = dfe::NFe_Chave(pNFe);
+        linha("</ce><code128c>" + chave.substr(0, 22) + "</code128c></ae>");
+        linha("</ce><code128c>" + (chave.size() > 22 ? chave.substr(22) : "") + "</code128c></ae>");
+        negrito("CHAVE DE ACESSO");
+        linha("     " + CupomCondensado(chave));
+        linha("");
+        centro("Protocolo de Autorização");
+        std::string recebido = pNFe.procNFe.dhRecbto;
+        if (recebido.size() >= 19)
+            recebido = recebido.substr(8, 2) + "/" + recebido.substr(5, 2) + "/" + recebido.substr(0, 4) + " " +
+                       recebido.substr(11, 8);
+        centro(pNFe.procNFe.nProt + " " + recebido);
+        linha(tracejado);
+        negrito("EMISSÃO NORMAL");
+        centro(std::string(pNFe.ide.tpNF == dfe::tnSaida ? "SAÍDA" : pNFe.ide.tpNF == dfe::tnEntrada ? "ENTRADA"
+                                                                                                      : "Outros") +
+               " " + pNFe.ide.natOp);
+        char serie[8];
+        std::snprintf(serie, sizeof serie, "%03d", pNFe.ide.serie);
+        centro("Número:" + dfe::Danfe_Numero(pNFe.ide.nNF) + " - Série: " + serie);
+        centro("Emissão: " + core::Data_Texto(pNFe.ide.dhEmi) + " " + HoraTexto(pNFe.ide.dhEmi));
+        linha(tracejado);
+        // Recipient.
+        const dfe::TDest& d = pNFe.dest;
+        negrito("DESTINATÁRIO");
+        if (pNFe.ide.tpAmb == dfe::taHomologacao)
+            negrito("HOMOLOGAÇÂO - SEM VALOR FISCAL");
+        linha(d.xNome);
+        const auto& e = d.enderDest;
+        std::string endereco = e.xLgr.empty() ? "" : e.xLgr + " ";
+        for (const std::string& parte : {e.nro, e.xCpl, e.xBairro})
+            if (!parte.empty())
+                endereco += parte + " ";
+        if (!e.xMun.empty())
+            endereco += e.xMun + "-" + e.UF + " ";
+        endereco = Trim(endereco);
+        if (!endereco.empty())
+            linha(endereco);
+        if (!d.CNPJ.empty() || !d.CPF.empty())
+            linha("CPF/CNPJ: " + core::FormataCnpjCpf(d.CNPJ.empty() ? d.CPF : d.CNPJ) + " IE: " + d.IE);
+        // Items.
+        auto ajustar = [](const std::string& v, int n) {
+            const std::string c = core::TextoCopia(v, 1, n);
+            return c + std::string(size_t(std::max(0, n - core::TextoTamanho(c))), ' ');
+        };
+        auto direita = [](const std::string& v, int n) {
+            const int k = core::TextoTamanho(v);
+            return k >= n ? v : std::string(size_t(n - k), ' ') + v;
+        };
+        auto par = [&](const std::string f[9], bool emNegrito) {
+            const std::string a = "#" + direita(f[0], 4) + " " + ajustar(f[1], 8) + " " + ajustar(f[2], 28);
+            const std::string b = ajustar(f[3], 4) + " " + ajustar(f[4], 5) + " " + direita(f[5], 3) + " " +
+                                  ajustar(f[6], 4) + " " + direita(f[7], 12) + " " + direita(f[8], 12);
+            linha(emNegrito ? CupomNegrito(a) : a);
+            linha(emNegrito ? CupomNegrito(b) : b);
+        };
+        const bool cst = pNFe.Emit.CRT == dfe::crtRegimeNormal;
+        linha(tracejado);
+        {
+            const std::string h[9] = {"Item", "Codigo", "Descrição do Produto", "Cfop", cst ? "CST" : "CSOSN", "Qtd",
+                                      "Und", "V.Unit. (R$", "V.Item (R$)"};
+            par(h, true);
+        }
+        linha(tracejado);
+        Currency itens;
+        double quantidade = 0;
+        int n = 0;
+        for (const dfe::TDetItem& item : pNFe.det) {
+            const dfe::TProd& p = item.prod;
+            ++n;
+            char num[8];
+            std::snprintf(num, sizeof num, "%03d", n);
+            const std::string codigo = dfe::OrigemMercadoria_Texto(item.imposto.ICMS.orig) +
+                                       (cst ? dfe::CSTIcms_Texto(item.imposto.ICMS.CST)
+                                            : dfe::CSOSNIcms_Texto(item.imposto.ICMS.CSOSN));
+            const bool inteira = p.qCom == std::floor(p.qCom);
+            const std::string f[9] = {num,
+                                      p.cProd,
+                                      p.xProd,
+                                      p.CFOP,
+                                      codigo,
+                                      inteira ? std::to_string(int64_t(p.qCom)) : core::FormataFloatCasas(2, p.qCom, true),
+                                      p.uCom,
+                                      core::FormataFloatCasas(2, p.vUnCom, true),
+                                      p.vProd.Formatar(2)};
+            par(f, false);
+            itens += p.vProd;
+            quantidade += p.qCom;
+        }
+        // Totals.
+        const Currency total = pNFe.total.ICMSTot.vNF;
+        linha(tracejado);
+        auto valor = [&](const std::string& rotulo, const std::string& v) { linha(ajustar(rotulo, 28) + direita(v, 12)); };
+        valor("Qtde Total de Itens", quantidade == std::floor(quantidade) ? std::to_string(int64_t(quantidade))
+                                                                           : core::FormataFloatCasas(2, quantidade, true));
+        valor("Valor Total dos Itens", itens.Formatar(2));
+        if (total < itens)
+            valor("Valor Descontos", (itens - total).Formatar(2));
+        if (total > itens)
+            valor("Valor Acréscimos", (total - itens).Formatar(2));
+        if (total != itens)
+            valor("Valor Total da NF", total.Formatar(2));
+        linha("");
+        linha(tracejado);
+        linha(pNFe.infAdic.infCpl);
+    } catch (const std::exception&) {
+        // the text ends where it stands
+    }
+    return t;
+}
+
+} // namespace
+
+std::string NF_SimplificadoTexto(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja)
+{
+    std::string t;
+    for (const std::string& l : SimplificadoLinhas(pChamadoPeloForm, pNFe, pLoja))
+        t += l + "\r\n";
+    return t;
+}
+
+void TFBibliotecaACBrNFe::NF_ImprimirSimplificado(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe,
+                                                  const std::string& pLoja)
+{
+    TACBrNFeDANFE* danfe = pACBrNFe.DANFE;
+    const dfe::TNFe& nfe = pACBrNFe.NotasFiscais[0].NFe;
+    if (danfe && danfe->Etiqueta) {
+        danfe->TipoDANFE = dfe::tiSimplificado;
+        danfe->ImprimirDANFE(nfe);
+        return;
+    }
+    const std::string impressora = CupomImpressoraWindows();
+    if (danfe && !impressora.empty()) {
+        // For this print only.
+        const std::string antes = danfe->Impressora;
+        const dfe::TpcnTipoImpressao tipo = danfe->TipoDANFE;
+        danfe->Impressora = impressora;
+        danfe->TipoDANFE = dfe::tiSimplificado;
+        try {
+            danfe->ImprimirDANFE(nfe);
+        } catch (...) {
+            danfe->Impressora = antes;
+            danfe->TipoDANFE = tipo;
+            throw;
+        }
+        danfe->Impressora = antes;
+        danfe->TipoDANFE = tipo;
+        return;
+    }
+    core::Arquivo_GravarInteiro("C:\\Mervan\\Log\\NFePrint.Txt", NF_SimplificadoTexto(pChamadoPeloForm, nfe, pLoja));
+    CupomImprimir(pChamadoPeloForm, pLoja, SimplificadoLinhas(pChamadoPeloForm, nfe, pLoja));
+}
+
+void TFBibliotecaACBrNFe::NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                                      TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
+                                      TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja, bool pMostrar,
+                                      bool pPrevia, TNFeImpressao pImpressao, int pQtTentativas)
+{
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return;
+    dfe::TNFe& nfe = notas[0].NFe;
+    // Off line the document prints as a normal one; its type comes back on every way out, as does the window.
+    struct TRestaurar {
+        dfe::TNFe& nfe;
+        dfe::TpcnTipoEmissao tpEmis;
+        ~TRestaurar()
+        {
+            nfe.ide.tpEmis = tpEmis;
+            NFeMensagens().Aguarde_Fechar();
+        }
+    } restaurar{nfe, nfe.ide.tpEmis};
+    if (nfe.ide.tpEmis == dfe::teOffLine) {
+        NFeMensagens().Aguarde("Imprimindo em off-line.");
+        nfe.ide.tpEmis = dfe::teNormal;
+    } else {
+        NFeMensagens().Aguarde("Imprimindo.");
+    }
+
+    if (nfe.ide.modelo == dfe::moNFCe) {
+        ConfigMascara(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+        TACBrNFeDANFE* danfce = pDanfeNFCeForte ? pDanfeNFCeForte : pDanfeNFCe;
+        if (danfce)
+            danfce->vTroco = nfe.pag.vTroco == Currency() ? "" : nfe.pag.vTroco.Formatar(2);
+        ImprimirComTentativas(pChamadoPeloForm, 3, [&] { ImprimirDanfce(pChamadoPeloForm, pLoja, nfe, danfce); });
+        return;
+    }
+
+    int cStat = notas[0].cStat();
+    std::string xMotivo = notas[0].xMotivo();
+    if (cStat == 0)
+        StatusDoLote(pACBrNFe, nfe.ide.nNF, cStat, xMotivo);
+    TACBrNFeDANFE padrao("DANFe");
+    TACBrNFeDANFE* danfe = pACBrNFe.DANFE ? pACBrNFe.DANFE : pDanfe ? pDanfe : &padrao;
+    const std::string marcaAntes = danfe->MarcaDagua;
+    const bool previewAntes = danfe->MostraPreview;
+    const std::string impressoraAntes = danfe->Impressora;
+    struct TDanfeDeVolta {
+        TACBrNFeDANFE* d;
+        std::string marca, impressora;
+        bool preview;
+        ~TDanfeDeVolta()
+        {
+            d->MarcaDagua = marca;
+            d->MostraPreview = preview;
+            d->Impressora = impressora;
+        }
+    } deVolta{danfe, marcaAntes, impressoraAntes, previewAntes};
+    if (pPrevia) {
+        danfe->MarcaDagua = MarcaDaguaPrevia();
+    } else if (cStat != 100 && cStat != 150) {
+        // Authorised documents only, late ones included.
+        if (pMostrar)
+            NFeMensagens().Informacao(pChamadoPeloForm,
+                                      (Trim(xMotivo).empty() ? "" : xMotivo + "\r\n\r\n") + "A NFe numero " +
+                                          core::Sql_Texto(Numero6(std::to_string(nfe.ide.nNF))) +
+                                          " não pode ser impressa!",
+                                      cCaixa);
+        return;
+    }
+    danfe->MostraPreview = pMostrar;
+    danfe->Impressora = core::Impressora_Padrao();
+    ConfigMascara(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TACBrNFeDANFE* danfeAntes = pACBrNFe.DANFE;
+    pACBrNFe.DANFE = danfe;
+    struct TComponenteDeVolta {
+        TACBrNFe& c;
+        TACBrNFeDANFE* d;
+        ~TComponenteDeVolta() { c.DANFE = d; }
+    } componente{pACBrNFe, danfeAntes};
+    ImprimirComTentativas(pChamadoPeloForm, pQtTentativas, [&] {
+        if (pImpressao == NFePrintSimplificado)
+            NF_ImprimirSimplificado(pChamadoPeloForm, pACBrNFe, pLoja);
+        else
+            danfe->ImprimirDANFE(nfe);
+    });
+}
+
+bool TFBibliotecaACBrNFe::NF_ImprimirDoPedido(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pPedido,
+                                              const std::string& pLoja, const std::string& pNF,
+                                              TNFeImpressao pImpressao, bool pEtiqueta)
+{
+    TFormDesabilitado desabilitado(pChamadoPeloForm);
+    if (!CertificadoConferido(pChamadoPeloForm, pLoja, true))
+        return false;
+    pQuery.Close();
+    if (!core::Sql_Abrir(pQuery, "select p.PedidoImp, p.Loja, n.Motivo, n.Xml, n.XmlDest\r\nfrom Pedi01 p\r\n"
+                                 "     inner join Nota01 n on (p.Pedido=n.Pedido)\r\n"
+                                 "where (p.pedido=:PEDIDO) and (n.Numero=:NUMERO)",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNF)}}) ||
+        pQuery.Eof() || !Trim(pQuery.FieldByName("Motivo").AsString()).empty()) {
+        pQuery.Close();
+        NFeMensagens().Informacao(pChamadoPeloForm, "Nota não encontrada ou já foi cancelada!", cCaixa);
+        return false;
+    }
+    const std::string modelo = Trim(pQuery.FieldByName("PedidoImp").AsString());
+    const std::string lojaDoPedido = Trim(pQuery.FieldByName("Loja").AsString());
+    const std::string xml = !pQuery.FieldByName("XmlDest").IsNull() ? pQuery.FieldByName("XmlDest").AsBytes()
+                            : !pQuery.FieldByName("Xml").IsNull() ? pQuery.FieldByName("Xml").AsBytes()
+                                                                  : "";
+    pQuery.Close();
+
+    TAcbr_NFe h(nullptr);
+    LerConfiguracao(*h.fACBrNFe, pLoja, true, false, true, 3);
+    h.fDANFe->Etiqueta = pEtiqueta;
+    if (pEtiqueta)
+        h.fDANFe->Escala = 80;
+    TTpDOCe tipo;
+    if (!TipoDoModelo(modelo, tipo))
+        return false;
+    h.DanfeToA4(tipo);
+    if (!NF_LogomarcaPreparar(lojaDoPedido))
+        return false;
+    NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, tipo, true,
+           true);
+    if (xml.empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi possível encontrar o XML dessa nota!", cCaixa);
+        return false;
+    }
+    try {
+        h.fACBrNFe->NotasFiscais.LoadFromString(xml);
+    } catch (const std::exception& e) {
+        NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+        return false;
+    }
+    NF_Imprimir(pChamadoPeloForm, *h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, true,
+                false, pImpressao, 3);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::ReenviarAntesDeImprimir(TForm* pChamadoPeloForm, const std::string& pLoja)
+{
+    if (!CertificadoConferido(pChamadoPeloForm, pLoja, true))
+        return false;
+    if (TIBCConnection* con = ConexaoPrincipal()) {
+        TACBrNFe* acbr = nullptr;
+        TACBrNFeDANFE *danfe = nullptr, *nfce = nullptr, *forte = nullptr;
+        TACBrPosPrinter* printer = nullptr;
+        NF_ContigenciaEnviar(pChamadoPeloForm, acbr, danfe, printer, nfce, forte, *con, pLoja, false, true);
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NFeImprimirDanfe(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                                           const std::string& pPedido, const std::string& pNF, const std::string&,
+                                           TNFeImpressao pImpressao)
+{
+    if (!ReenviarAntesDeImprimir(pChamadoPeloForm, pLoja))
+        return false;
+    return NF_ImprimirDoPedido(pChamadoPeloForm, pQuery, pPedido, pLoja, pNF, pImpressao, false);
+}
+
+bool TFBibliotecaACBrNFe::NFeImprimirDanfeEtiqueta(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
+                                                   const std::string& pLoja, const std::string& pPedido,
+                                                   const std::string& pNF, const std::string&, TNFeImpressao)
+{
+    if (!ReenviarAntesDeImprimir(pChamadoPeloForm, pLoja))
+        return false;
+    return NF_ImprimirDoPedido(pChamadoPeloForm, pQuery, pPedido, pLoja, pNF, NFePrintSimplificado, true);
+}
+
+void TFBibliotecaACBrNFe::NF_PdfGerar(TACBrNFe& pACBrNFe, const std::string& pPasta, std::string& pArquivo)
+{
+    pArquivo.clear();
     if (pACBrNFe.NotasFiscais.Count() == 0)
         return;
-    const dfe::TNFe& nota = pACBrNFe.NotasFiscais[0].NFe;
-    const std::string cnpj = nota.Emit.CNPJ.empty() ? nota.Emit.CPF : nota.Emit.CNPJ;
-    auto rel = std::make_unique<TQuickRep>(nullptr);
-    rel->Name("QRDanfe");
-    auto* titulo = new TQRBand(rel.get(), rbTitle);
-    titulo->Parent(rel.get());
-    titulo->Height(200);
-    const struct {
-        int y;
-        std::string texto;
-    } linhas[] = {
-        {0, "DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"},
-        {30, "Emitente: " + nota.Emit.xNome + " - CNPJ " + cnpj},
-        {50, "Número: " + std::to_string(nota.ide.nNF) + "  Série: " + std::to_string(nota.ide.serie) +
-                 "  Emissão: " + core::Data_Texto(nota.ide.dhEmi)},
-        {70, "Chave de acesso: " + NFeConv_Chave(pACBrNFe)},
-        {90, "Valor total da nota: " + core::FormataMoeda(nota.total.ICMSTot.vNF)},
-    };
-    for (const auto& l : linhas) {
-        auto* r = new TQRLabel(rel.get());
-        r->Parent(titulo);
-        r->Left(0);
-        r->Top(l.y);
-        r->Width(700);
-        r->Caption(l.texto);
+    TACBrNFeDANFE padrao("DANFe");
+    TACBrNFeDANFE& d = pACBrNFe.DANFE ? *pACBrNFe.DANFE : padrao;
+    d.PathPDF = Trim(pPasta).empty() ? shell::vPastaNFePdf : pPasta;
+    if (d.Rolo()) {
+        MargensDoRolo(d);
+        d.ImprimeLogoLateral = !vLogomarcaDanfe.empty();
+        if (!vLogomarcaDanfe.empty())
+            d.Logo = vLogomarcaDanfe;
+        d.ImprimeQRCodeLateral = true;
+        d.Sistema = Registro_EstacaoTexto("NFCePrint_Sistema", "Mervan - Sistema de Gestão Comercial");
     }
-    rel->Preview();
+    pArquivo = d.ImprimirDANFEPDF(pACBrNFe.NotasFiscais[0].NFe);
+}
+
+bool TFBibliotecaACBrNFe::NF_XmlSalvarArquivo(TACBrNFe& pACBrNFe, const std::string& pPasta)
+{
+    vXmlArquivoSalvo.clear();
+    if (pACBrNFe.NotasFiscais.Count() == 0)
+        return false;
+    const dfe::TNotaFiscal& nota = pACBrNFe.NotasFiscais[0];
+    const std::string pasta =
+        Trim(pPasta).empty() ? pACBrNFe.Configuracoes.Arquivos.PathSalvar : CaminhoReal(pPasta);
+    if (pasta.empty())
+        return false;
+    const std::string modelo = nota.NFe.ide.modelo == dfe::moNFe ? "NFe" : nota.NFe.ide.modelo == dfe::moNFCe ? "NFCe" : "";
+    const std::string arquivo = pasta + "/" + core::ZerosEsquerda(std::to_string(nota.NFe.ide.nNF), 9) + "-" + modelo +
+                                ".Xml";
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(pasta, ec);
+        core::Arquivo_GravarInteiro(arquivo, nota.XML());
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!FileExists(arquivo))
+        return false;
+    vXmlArquivoSalvo = arquivo;
+    return true;
 }
 
 bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pXml)
@@ -1042,18 +1617,6 @@ private:
     std::unique_ptr<TIBCConnection> m_clone;
     std::unique_ptr<TIBCQuery> m_lista, m_trabalho;
 };
-
-// The document kind of a pending row's model; false for any other model.
-bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
-{
-    if (pModelo == "65")
-        pTipo = docNFCe;
-    else if (pModelo == "55")
-        pTipo = docNFe;
-    else
-        return false;
-    return true;
-}
 
 bool EmSegundoPlano() { return FBibliotecaACBrNFe && FBibliotecaACBrNFe->vThread_NF_Processando; }
 

@@ -274,9 +274,12 @@ protected:
     {
         HostNFe::SetUp();
         mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('0000000123', 'V', '01')");
-        NF_ImprimirGancho = [this](TACBrNFe& c, const std::string& loja, TNFeImpressao, int tentativas) {
-            impressos.push_back(loja + "|" + std::to_string(c.NotasFiscais[0].cStat()) + "|" +
-                                std::to_string(tentativas));
+        // The DANFCe reaches the receipt printer: the store and whether it carries the authorisation protocol.
+        vNFeImpressoraCupom.Imprimir = [this](TForm*, const std::string& loja, const std::vector<std::string>& linhas) {
+            bool protocolo = false;
+            for (const std::string& l : linhas)
+                protocolo = protocolo || l.find("Protocolo de autorização: 135260000000042") != std::string::npos;
+            impressos.push_back(loja + "|" + (protocolo ? "autorizada" : "sem protocolo"));
         };
         auto& con = shell::DMMaster->IBServer;
         core::Sql_TransacaoCriar(con, transacao);
@@ -351,7 +354,7 @@ TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
     EXPECT_TRUE(dfe::Assinatura_Verificar(Ler("select XML from NOTA01"), motivo)) << motivo;
     EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
     EXPECT_EQ(Status(), std::vector<std::string>{});
-    EXPECT_EQ(impressos, std::vector<std::string>{"01|100|3"});
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
     for (const auto& p : autoridade.Pedidos()) {
         EXPECT_EQ(p.corpo.find(cCsc), std::string::npos);
         EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
@@ -430,7 +433,7 @@ TEST_F(EnvioNFCe, ConexaoCaiuEAConsultaAchaAutorizadaForaDePrazo)
     EXPECT_EQ(linhas[0].rfind("-1|", 0), 0u) << linhas[0];
     EXPECT_GT(linhas[0].size(), 3u);
     EXPECT_EQ(linhas[1], "150|" + AutoridadeFiscalFalsa::Motivo(150));
-    EXPECT_EQ(impressos, std::vector<std::string>{"01|150|3"});
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
 }
 
 TEST_F(EnvioNFCe, SemAutoridadeOPedidoFicaPendente)
