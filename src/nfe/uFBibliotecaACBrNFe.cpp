@@ -1286,6 +1286,8 @@ void TFBibliotecaACBrNFe::NF_ImprimirSimplificado(TForm* pChamadoPeloForm, TACBr
         danfe->TipoDANFE = tipo;
         return;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(CaminhoReal("C:\\Mervan\\Log"), ec);
     core::Arquivo_GravarInteiro("C:\\Mervan\\Log\\NFePrint.Txt", NF_SimplificadoTexto(pChamadoPeloForm, nfe, pLoja));
     CupomImprimir(pChamadoPeloForm, pLoja, SimplificadoLinhas(pChamadoPeloForm, nfe, pLoja));
 }

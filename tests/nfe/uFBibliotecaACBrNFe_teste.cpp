@@ -2,6 +2,13 @@
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
+#include "plataforma/dfe/Danfe.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/CodigoBarras.h"
+#include "plataforma/relatorios/LeitorPdf.h"
+#include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/Pastas.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
@@ -17,6 +24,7 @@
 #include "shell/uSessao.h"
 #include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -784,6 +792,286 @@ TEST_F(Contingencia, OTrabalhadorSoEnfileiraOReenvio)
     EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
     EXPECT_FALSE(host->vThread_NF_Processando);
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+
+// ---------------------------------------------------------------- printing and files
+
+std::string LerArquivo(const std::string& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The NF-e number 57 of order 0000000123 sent and authorised; prints go to PDF files in a folder of the test and
+// the boxes to the recorder.
+class ImpressaoNFe : public EnvioNFCe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFCe::SetUp();
+        impressoes = Temporaria() + "/impressoes";
+        QR_ImpressaoDesviar(impressoes);
+    }
+    void TearDown() override
+    {
+        QR_ImpressaoDesviar("");
+        EnvioNFCe::TearDown();
+    }
+    dfe::TNFe Nota()
+    {
+        dfe::TNFe n = NotaDeTeste_NFe();
+        n.ide.nNF = 57;
+        return n;
+    }
+    // Prepared, stored signed and sent: the DANFE printed once after the send.
+    void EnviarNFe()
+    {
+        autoridade.ResponderAutorizacao(100);
+        ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, "01", docNFe, true, true));
+        holder->fACBrNFe->NotasFiscais.Add().NFe = Nota();
+        ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "6102", 1, tpXml,
+                                                false));
+        ASSERT_TRUE(host->Enviar(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, *query, *transacao, "0000000123", "01", 1, "57", true, true,
+                                 false, false, NFePrintA4));
+        if (transacao->Active())
+            transacao->Commit();
+        chave = host->vChaveNFe;
+    }
+    std::vector<std::string> Impressoes()
+    {
+        std::vector<std::string> r;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(impressoes, ec))
+            r.push_back(e.path().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::string impressoes, chave;
+};
+
+TEST_F(ImpressaoNFe, DanfeDaEnviadaEReimpressaoDaNota01)
+{
+    EnviarNFe();
+    // The DANFE after the send, on the printer (here a PDF): its number, key and total.
+    auto arquivos = Impressoes();
+    ASSERT_EQ(arquivos.size(), 1u);
+    LeitorPdf pdf(arquivos[0]);
+    ASSERT_TRUE(pdf.Valido());
+    EXPECT_EQ(pdf.Paginas(), 1);
+    const std::string texto = pdf.Texto();
+    EXPECT_NE(texto.find("Nº 000.000.057"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos);
+    EXPECT_NE(texto.find(Nota().total.ICMSTot.vNF.Formatar(2)), std::string::npos);
+    EXPECT_NE(texto.find("135260000000042"), std::string::npos);  // the authorisation protocol
+
+    // Reprinted from its NOTA01 row: the preview of the authorised XML.
+    std::string previa;
+    int previas = 0;
+    ModalTeste::Escopo modais;
+    ModalTeste::RegistrarSempre<TQRStandardPreview>([&](TQRStandardPreview& f) {
+        ++previas;
+        previa = f.Documento().Texto();
+        f.btnImprimir->Click();
+        f.btnFechar->Click();
+    });
+    EXPECT_TRUE(host->NF_ImprimirDoPedido(nullptr, *query, "0000000123", "01", "000057", NFePrintA4, false));
+    EXPECT_NE(previa.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos) << previa;
+    EXPECT_NE(previa.find("PROTOCOLO DE AUTORIZAÇÃO DE USO"), std::string::npos);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Impressoes().size(), 2u);
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    // Cancelled, or of another number: nothing printed.
+    for (const char* numero : {"000058", "000057"}) {
+        SCOPED_TRACE(numero);
+        mestre->Escrever("update NOTA01 set MOTIVO = 'CANCELADA'");
+        GravadorMensagens g;
+        EXPECT_FALSE(host->NF_ImprimirDoPedido(nullptr, *query, "0000000123", "01", numero, NFePrintA4, false));
+        ASSERT_EQ(g.Caixas().size(), 1u);
+        EXPECT_EQ(g.Caixas()[0].texto, "Nota não encontrada ou já foi cancelada!");
+    }
+    EXPECT_EQ(Impressoes().size(), 2u);
+}
+
+TEST_F(ImpressaoNFe, SoAAutorizadaImprimeSalvoAPrevia)
+{
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    holder->fACBrNFe->DANFE = holder->fDANFe;
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas[0].NFe.procNFe.cStat = 204;
+    notas[0].NFe.procNFe.xMotivo = AutoridadeFiscalFalsa::Motivo(204);
+    auto imprimir = [&](bool mostrar, bool previa) {
+        host->NF_Imprimir(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                          holder->fDanfeNFCeForte, "01", mostrar, previa, NFePrintA4, 1);
+    };
+    imprimir(false, false);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    imprimir(true, false);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto,
+              AutoridadeFiscalFalsa::Motivo(204) + "\r\n\r\nA NFe numero '000057' não pode ser impressa!");
+    EXPECT_EQ(gravador.Caixas()[0].largura, 500);
+    EXPECT_TRUE(Impressoes().empty());
+    // The watermarked preview prints whatever the answer; the picture is left out again afterwards.
+    imprimir(false, true);
+    ASSERT_EQ(Impressoes().size(), 1u);
+    EXPECT_TRUE(FileExists(CaminhoReal("C:\\Mervan\\Log\\Temp\\NFeMarcadAguaPrevia.jpg")));
+    EXPECT_EQ(holder->fDANFe->MarcaDagua, "");
+
+    // No protocol yet: the lot's answer saved beside the documents says 100.
+    notas[0].NFe.procNFe = {};
+    const std::string pasta = holder->fACBrNFe->Configuracoes.Arquivos.PathSalvar;
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta + "/57-pro-lot.xml")
+        << "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><protNFe><infProt><cStat>100</cStat>"
+           "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></retEnviNFe>";
+    ModalTeste::Escopo modais;
+    ModalTeste::Registrar<TQRStandardPreview>([](TQRStandardPreview& f) {
+        f.btnImprimir->Click();
+        f.btnFechar->Click();
+    });
+    imprimir(true, false);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(Impressoes().size(), 2u);
+}
+
+TEST_F(ImpressaoNFe, OffLineImprimeComoNormalEVoltaAContingencia)
+{
+    std::vector<std::string> aguarde;
+    NFeMensagens_Definir(NFeMensagens_Log([&](const std::string& tipo, const std::string& texto) {
+        if (tipo == "Aguarde")
+            aguarde.push_back(texto);
+    }));
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas[0].NFe.ide.tpEmis = dfe::teOffLine;
+    notas[0].NFe.procNFe.cStat = 100;
+    dfe::TpcnTipoEmissao impresso = dfe::teOffLine;
+    // The printer refuses the first job: printed again a second later.
+    int vezes = 0;
+    vNFeImpressoraCupom.Imprimir = [&](TForm*, const std::string&, const std::vector<std::string>&) {
+        impresso = notas[0].NFe.ide.tpEmis;
+        if (++vezes == 1)
+            throw EImpressoraRecibo("Impressora desligada");
+    };
+    const long long antes = relogio.Dormido();
+    host->NF_Imprimir(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                      holder->fDanfeNFCeForte, "01", false, false, NFePrintSimplificado, 3);
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(relogio.Dormido() - antes, 1000);
+    EXPECT_EQ(impresso, dfe::teNormal);
+    EXPECT_EQ(notas[0].NFe.ide.tpEmis, dfe::teOffLine);
+    EXPECT_EQ(aguarde, std::vector<std::string>{"Imprimindo em off-line."});
+    // The simplified DANFE's text stays in the log folder.
+    const std::string txt = LerArquivo(CaminhoReal("C:\\Mervan\\Log\\NFePrint.Txt"));
+    EXPECT_NE(txt.find("DANFE Simplificado da NFe"), std::string::npos);
+}
+
+TEST_F(ImpressaoNFe, TextoDoDanfeSimplificado)
+{
+    dfe::TNFe n = Nota();
+    dfe::NFe_GerarChave(n);
+    n.det.resize(2);
+    n.det[0].prod.qCom = 2;
+    n.det[0].prod.vUnCom = 25;
+    n.det[0].prod.vProd = Currency(50);
+    n.det[1].prod.qCom = 2.5;
+    n.det[1].prod.vUnCom = 20;
+    n.det[1].prod.vProd = Currency(50);
+    const struct { int total; std::vector<std::string> linhas, ausentes; } casos[] = {
+        {95, {"Valor Descontos                     5,00", "Valor Total da NF                  95,00"},
+         {"Valor Acréscimos"}},
+        {102, {"Valor Acréscimos                    2,00", "Valor Total da NF                 102,00"},
+         {"Valor Descontos"}},
+        {100, {"Valor Total dos Itens             100,00"}, {"Valor Descontos", "Valor Acréscimos", "Valor Total da NF"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.total);
+        n.total.ICMSTot.vNF = Currency(c.total);
+        const std::string t = NF_SimplificadoTexto(nullptr, n, "01");
+        for (const std::string& l : c.linhas)
+            EXPECT_NE(t.find(l + "\r\n"), std::string::npos) << l << "\n" << t;
+        for (const std::string& l : c.ausentes)
+            EXPECT_EQ(t.find(l), std::string::npos) << l;
+        // 2 without decimals, 2.5 with two.
+        EXPECT_NE(t.find("6102 000     2 UN          25,00        50,00"), std::string::npos) << t;
+        EXPECT_NE(t.find("6403 210   2,50 UN          20,00        50,00"), std::string::npos);
+        EXPECT_NE(t.find("Qtde Total de Itens                 4,50"), std::string::npos);
+    }
+    const std::string t = NF_SimplificadoTexto(nullptr, n, "01");
+    const std::string k = dfe::NFe_Chave(n);
+    EXPECT_NE(t.find("</ce><code128c>" + k.substr(0, 22) + "</code128c></ae>"), std::string::npos);
+    EXPECT_NE(t.find("<ce>Número:000.000.057 - Série: 001</ce>"), std::string::npos);
+    EXPECT_NE(t.find("<ce>SAÍDA VENDA DE MERCADORIA</ce>"), std::string::npos);
+    EXPECT_NE(t.find("CPF/CNPJ: 11.222.333/0001-81 IE: 12345678"), std::string::npos);
+    EXPECT_NE(t.find("HOMOLOGAÇÂO - SEM VALOR FISCAL"), std::string::npos);
+}
+
+TEST_F(ImpressaoNFe, ArquivosXmlEPdf)
+{
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas.Assinar();
+    const std::string pasta = Temporaria() + "/exportar";
+    ASSERT_TRUE(host->NF_XmlSalvarArquivo(*holder->fACBrNFe, pasta));
+    EXPECT_EQ(host->vXmlArquivoSalvo, pasta + "/000000057-NFe.Xml");
+    EXPECT_EQ(LerArquivo(host->vXmlArquivoSalvo), notas[0].XML());
+    // A folder that cannot be made: false, no file named.
+    std::ofstream(Temporaria() + "/arquivo") << "x";
+    EXPECT_FALSE(host->NF_XmlSalvarArquivo(*holder->fACBrNFe, Temporaria() + "/arquivo/sub"));
+    EXPECT_EQ(host->vXmlArquivoSalvo, "");
+
+    holder->fACBrNFe->DANFE = holder->fDANFe;
+    std::string pdf;
+    host->NF_PdfGerar(*holder->fACBrNFe, pasta, pdf);
+    ASSERT_EQ(pdf, pasta + "/" + dfe::NFe_Chave(notas[0].NFe) + "-nfe.pdf");
+    LeitorPdf leitor(pdf);
+    EXPECT_TRUE(leitor.Valido());
+    EXPECT_NE(leitor.Texto().find("000.000.057"), std::string::npos);
+    host->NF_PdfGerar(*holder->fACBrNFe, Temporaria() + "/arquivo/sub", pdf);
+    EXPECT_EQ(pdf, "");
+}
+
+TEST_F(ImpressaoNFe, DanfceNoRoloENaImpressoraDeCupom)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    vNFeImpressoraCupom = {};
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    ASSERT_TRUE(Enviar());
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    const auto& linhas = impressora->Trabalhos()[0];
+    const auto& nota = holder->fACBrNFe->NotasFiscais[0].NFe;
+    auto tem = [&](const std::string& texto) {
+        return std::any_of(linhas.begin(), linhas.end(),
+                           [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    EXPECT_TRUE(tem("<ce><qrcode>" + nota.infNFeSupl.qrCode + "</qrcode></ce>"));
+    EXPECT_TRUE(tem("Troco R$"));
+    EXPECT_TRUE(tem(dfe::Danfe_ChaveFormatada(host->vChaveNFe)));
+    EXPECT_TRUE(tem("Protocolo de autorização: 135260000000042"));
+
+    // The roll's PDF: key beside the QR code.
+    holder->fACBrNFe->DANFE = holder->fDanfeNFCeForte;
+    std::string pdf;
+    host->NF_PdfGerar(*holder->fACBrNFe, Temporaria() + "/pdf", pdf);
+    ASSERT_FALSE(pdf.empty());
+    LeitorPdf leitor(pdf);
+    EXPECT_TRUE(leitor.Valido());
+    EXPECT_NE(leitor.Texto().find(dfe::Danfe_ChaveFormatada(host->vChaveNFe)), std::string::npos);
+    const TQRDocumento doc = holder->fDanfeNFCeForte->Documento(nota);
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_NEAR(doc.Papel.LarguraMm, 80, 0.01);
+    const auto& itens = doc.Paginas[0].Itens;
+    EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [&](const TQRItem& i) {
+        return i.Tipo == qiImagem && i.Imagem == CodigoBarras_QRCode(nota.infNFeSupl.qrCode, 400);
+    }));
 }
 
 } // namespace

@@ -85,9 +85,8 @@ public:
         i.Tipo = qiTexto;
         i.Area = QRectF(x, y, w, h);
         i.Texto = t;
-        i.Tamanho = tamanho;
-        if (negrito)
-            i.Estilo = TFontStyles(fsBold);
+        // One face throughout, emphasis by size: the PDF embeds a single font and stays small.
+        i.Tamanho = negrito ? tamanho + 1 : tamanho;
         i.Alinhamento = a;
         m_p.Itens.push_back(std::move(i));
     }
@@ -96,6 +95,13 @@ public:
         TQRItem i;
         i.Tipo = qiRetangulo;
         i.Area = QRectF(x, y, w, h);
+        m_p.Itens.push_back(std::move(i));
+    }
+    void Linha(double x, double y, double w)
+    {
+        TQRItem i;
+        i.Tipo = qiLinha;
+        i.Area = QRectF(x, y, w, 0);
         m_p.Itens.push_back(std::move(i));
     }
     void Imagem(double x, double y, double w, double h, QImage img)
@@ -161,8 +167,8 @@ double Cabecalho(TPaginaDanfe& pg, const TNFe& nfe, const TDanfeOpcoes& op, int 
                                              " OS PRODUTOS/SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADA AO LADO",
              "DATA DE RECEBIMENTO / IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", taLeftJustify, 6);
     pg.Retangulo(cX + cLargura - 150, y, 150, 40);
-    pg.Texto(cX + cLargura - 150, y + 2, 150, 12, "NF-e", 10, true, taCenter);
-    pg.Texto(cX + cLargura - 150, y + 14, 150, 12, "Nº " + Danfe_Numero(nfe.ide.nNF), 8, true, taCenter);
+    pg.Texto(cX + cLargura - 150, y + 1, 150, 14, "NF-e", 9, true, taCenter);
+    pg.Texto(cX + cLargura - 150, y + 14, 150, 12, "Nº " + Danfe_Numero(nfe.ide.nNF), 8, false, taCenter);
     pg.Texto(cX + cLargura - 150, y + 26, 150, 12, "SÉRIE " + Dois(nfe.ide.serie / 10) + std::to_string(nfe.ide.serie % 10),
              8, true, taCenter);
     y += 50;
@@ -191,8 +197,9 @@ double Cabecalho(TPaginaDanfe& pg, const TNFe& nfe, const TDanfeOpcoes& op, int 
     pg.Texto(xd, y + 29, wDanfe, 10, "Nota Fiscal Eletrônica", 6, false, taCenter);
     pg.Texto(xd + 8, y + 44, 60, 10, "0 - ENTRADA", 6);
     pg.Texto(xd + 8, y + 54, 60, 10, "1 - SAÍDA", 6);
-    pg.Campo(xd + 72, y + 42, 22, 22, "", nfe.ide.tpNF == tnSaida ? "1" : "0", taCenter, 10, true);
-    pg.Texto(xd, y + 72, wDanfe, 12, "Nº " + Danfe_Numero(nfe.ide.nNF), 8, true, taCenter);
+    pg.Retangulo(xd + 72, y + 42, 22, 22);
+    pg.Texto(xd + 72, y + 44, 22, 18, nfe.ide.tpNF == tnSaida ? "1" : "0", 10, false, taCenter);
+    pg.Texto(xd, y + 72, wDanfe, 12, "Nº " + Danfe_Numero(nfe.ide.nNF), 8, false, taCenter);
     pg.Texto(xd, y + 86, wDanfe, 12, "SÉRIE " + std::to_string(nfe.ide.serie), 8, true, taCenter);
     pg.Texto(xd, y + 100, wDanfe, 12, "FOLHA " + std::to_string(folha) + "/" + std::to_string(folhas), 8, false,
              taCenter);
@@ -201,7 +208,7 @@ double Cabecalho(TPaginaDanfe& pg, const TNFe& nfe, const TDanfeOpcoes& op, int 
     pg.Retangulo(xc, y, wChave, 130);
     if (chave.size() == 44)
         pg.Imagem(xc + 10, y + 6, wChave - 20, 40, CodigoBarras_Code128C(chave, int((wChave - 20) * 3), 120));
-    pg.Campo(xc, y + 52, wChave, 26, "CHAVE DE ACESSO", Danfe_ChaveFormatada(chave), taCenter, 8, true);
+    pg.Campo(xc, y + 52, wChave, 26, "CHAVE DE ACESSO", Danfe_ChaveFormatada(chave), taCenter, 8);
     pg.Texto(xc + 4, y + 84, wChave - 8, 12, "Consulta de autenticidade no portal nacional da NF-e", 7, false, taCenter);
     pg.Texto(xc + 4, y + 96, wChave - 8, 12, "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora", 7,
              false, taCenter);
@@ -271,7 +278,7 @@ double Impostos(TPaginaDanfe& pg, const TNFe& nfe, double y)
         pg.Campo(cX + i * w, y, w, 24, linha1[i].first, Valor(linha1[i].second), taRightJustify);
     y += 24;
     for (int i = 0; i < 6; ++i)
-        pg.Campo(cX + i * w, y, w, 24, linha2[i].first, Valor(linha2[i].second), taRightJustify, 8, i == 5);
+        pg.Campo(cX + i * w, y, w, 24, linha2[i].first, Valor(linha2[i].second), taRightJustify);
     return y + 30;
 }
 
@@ -313,13 +320,13 @@ struct TColuna {
     TAlignment alinhamento;
 };
 const TColuna cColunas[] = {
-    {"CÓDIGO", 0.08, taLeftJustify},  {"DESCRIÇÃO DO PRODUTO / SERVIÇO", 0.27, taLeftJustify},
+    {"CÓDIGO", 0.08, taLeftJustify},  {"DESCRIÇÃO DO PRODUTO / SERVIÇO", 0.25, taLeftJustify},
     {"NCM/SH", 0.06, taCenter},       {"CST", 0.04, taCenter},
     {"CFOP", 0.04, taCenter},         {"UN", 0.04, taCenter},
     {"QUANT.", 0.07, taRightJustify}, {"V.UNITÁRIO", 0.08, taRightJustify},
     {"V.TOTAL", 0.08, taRightJustify}, {"BC ICMS", 0.07, taRightJustify},
     {"V.ICMS", 0.06, taRightJustify}, {"V.IPI", 0.05, taRightJustify},
-    {"%ICMS", 0.03, taRightJustify},  {"%IPI", 0.03, taRightJustify},
+    {"%ICMS", 0.04, taRightJustify},  {"%IPI", 0.04, taRightJustify},
 };
 
 std::vector<std::string> Colunas(const TNFe& nfe, const TDetItem& d, const TDanfeOpcoes& op)
@@ -473,8 +480,10 @@ TQRDocumento DanfeEtiqueta(const TNFe& nfe, const TDanfeOpcoes& op)
 // One line of the DANFCe: its text and how it prints.
 struct TLinhaDanfce {
     std::string texto;
+    std::string valor;  // right-aligned at the end of the line
     bool negrito = false, centro = false, condensado = false;
-    bool qrcode = false;  // the QR code in place of a line
+    bool qrcode = false;       // the QR code in place of a line
+    bool aoLadoDoQr = false;   // beside the QR code when it prints beside the text
 };
 
 std::string Ajustar(const std::string& t, size_t n, bool direita = false)
@@ -495,7 +504,11 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
 {
     std::vector<TLinhaDanfce> r;
     auto add = [&](std::string t, bool negrito = false, bool centro = false, bool condensado = false) {
-        r.push_back({std::move(t), negrito, centro, condensado, false});
+        r.push_back({std::move(t), "", negrito, centro, condensado, false, false});
+    };
+    // "Label ...... value".
+    auto par = [&](std::string rotulo, std::string valor, bool negrito = false, bool condensado = false) {
+        r.push_back({std::move(rotulo), std::move(valor), negrito, false, condensado, false, false});
     };
     const auto& e = nfe.Emit.enderEmit;
     add(nfe.Emit.xNome, true, true);
@@ -506,32 +519,29 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
     add(std::string(largura, '-'));
     add("#   Código  Descrição  Qtde Un  Vl Unit  Vl Total", true, false, true);
     int n = 0;
-    double itens = 0;
     for (const TDetItem& d : nfe.det) {
         ++n;
         const TProd& p = d.prod;
         add(Dois(n / 10) + std::to_string(n % 10) + " " + p.cProd + " " + p.xProd, false, false, true);
-        add(Par("   " + Numero(p.qCom, op.CasasDecimais_qCom) + " " + p.uCom + " x " +
-                    Numero(p.vUnCom, op.CasasDecimais_vUnCom),
-                Valor(p.vProd), largura),
-            false, false, true);
-        itens += 1;
+        par("   " + Numero(p.qCom, op.CasasDecimais_qCom) + " " + p.uCom + " x " +
+                Numero(p.vUnCom, op.CasasDecimais_vUnCom),
+            Valor(p.vProd), false, true);
     }
     const TICMSTot& t = nfe.total.ICMSTot;
     add(std::string(largura, '-'));
-    add(Par("Qtde. total de itens", std::to_string(n), largura));
-    add(Par("Valor total R$", Valor(t.vProd), largura));
+    par("Qtde. total de itens", std::to_string(n));
+    par("Valor total R$", Valor(t.vProd));
     if (t.vDesc != Currency())
-        add(Par("Desconto R$", Valor(t.vDesc), largura));
+        par("Desconto R$", Valor(t.vDesc));
     if (t.vOutro + t.vFrete + t.vSeg != Currency())
-        add(Par("Acréscimos R$", Valor(t.vOutro + t.vFrete + t.vSeg), largura));
-    add(Par("Valor a Pagar R$", Valor(t.vNF), largura), true);
-    add(Par("FORMA PAGAMENTO", "VALOR PAGO R$", largura), false, false, true);
+        par("Acréscimos R$", Valor(t.vOutro + t.vFrete + t.vSeg));
+    par("Valor a Pagar R$", Valor(t.vNF), true);
+    par("FORMA PAGAMENTO", "VALOR PAGO R$", false, true);
     for (const TDetPag& p : nfe.pag.detPag)
-        add(Par(FormaPagamento_Descricao(p.tPag), Valor(p.vPag), largura), false, false, true);
+        par(FormaPagamento_Descricao(p.tPag), Valor(p.vPag), false, true);
     const std::string troco = !op.Troco.empty() ? op.Troco : nfe.pag.vTroco != Currency() ? Valor(nfe.pag.vTroco) : "";
     if (!troco.empty())
-        add(Par("Troco R$", troco, largura), false, false, true);
+        par("Troco R$", troco, false, true);
     add(std::string(largura, '-'));
     if (nfe.ide.tpEmis == teOffLine)
         add("EMITIDA EM CONTINGÊNCIA", true, true);
@@ -541,6 +551,7 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
     add(nfe.infNFeSupl.urlChave, false, true, true);
     add(Danfe_ChaveFormatada(NFe_Chave(nfe)), false, true, true);
     add(std::string(largura, '-'));
+    const size_t lateral = r.size();
     const TDest& d = nfe.dest;
     if (d.CNPJ.empty() && d.CPF.empty() && d.idEstrangeiro.empty())
         add("CONSUMIDOR NÃO IDENTIFICADO", true, true, true);
@@ -555,13 +566,14 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
         add("Protocolo de autorização: " + nfe.procNFe.nProt, false, true, true);
         add("Data de autorização " + DataHoraDoLeiaute(nfe.procNFe.dhRecbto), false, true, true);
     }
+    for (size_t i = lateral; i < r.size(); ++i)
+        r[i].aoLadoDoQr = true;
     if (!nfe.infNFeSupl.qrCode.empty())
-        r.push_back({nfe.infNFeSupl.qrCode, false, true, false, true});
+        r.push_back({nfe.infNFeSupl.qrCode, "", false, true, false, true, false});
     if (!nfe.infAdic.infCpl.empty())
         add(nfe.infAdic.infCpl, false, false, true);
     if (!op.Sistema.empty())
         add(op.Sistema, false, true, true);
-    (void)itens;
     return r;
 }
 
@@ -581,21 +593,40 @@ TQRDocumento DanfceRolo(const TNFe& nfe, const TDanfeOpcoes& op)
         pg.Imagem(x, y, 40, 40, logo);
         y += 44;
     }
+    std::string qr;
+    for (const TLinhaDanfce& l : linhas)
+        if (l.qrcode)
+            qr = l.texto;
     double qrTopo = -1;
     for (const TLinhaDanfce& l : linhas) {
         if (l.qrcode) {
-            if (op.QRCodeLateral) {
-                qrTopo = y;
-                pg.Imagem(x, y, lado, lado, CodigoBarras_QRCode(l.texto, 400));
+            if (qrTopo >= 0)
                 continue;
-            }
             pg.Imagem(x + (w - lado) / 2, y + 2, lado, lado, CodigoBarras_QRCode(l.texto, 400));
             y += lado + 4;
             continue;
         }
+        // Beside the QR code: the code on the left, these lines on its right.
+        if (l.aoLadoDoQr && op.QRCodeLateral && !qr.empty() && qrTopo < 0) {
+            qrTopo = y;
+            pg.Imagem(x, y, lado, lado, CodigoBarras_QRCode(qr, 400));
+        }
         const int tamanho = l.condensado ? 6 : 7;
-        const double xl = qrTopo >= 0 && y < qrTopo + lado ? x + lado + 4 : x;
-        pg.Texto(xl, y, x + w - xl, tamanho * 1.5, l.texto, tamanho, l.negrito, l.centro ? taCenter : taLeftJustify);
+        if (!l.texto.empty() && l.texto.find_first_not_of('-') == std::string::npos) {
+            pg.Linha(x, y + 4, w);
+            y += 8;
+            continue;
+        }
+        const bool aoLado = qrTopo >= 0 && l.aoLadoDoQr;
+        const double xl = aoLado ? x + lado + 4 : x;
+        if (aoLado) {
+            // Cut at blanks to the narrower column.
+            y = pg.Paragrafo(xl, y, x + w - xl, 200, l.texto, tamanho);
+            continue;
+        }
+        pg.Texto(xl, y, x + w - xl, tamanho * 1.5, l.texto, tamanho, false, l.centro ? taCenter : taLeftJustify);
+        if (!l.valor.empty())
+            pg.Texto(xl, y, x + w - xl, tamanho * 1.5, l.valor, tamanho, false, taRightJustify);
         y += tamanho * 1.5;
     }
     if (qrTopo >= 0)
@@ -638,7 +669,7 @@ std::vector<std::string> Danfce_Linhas(const TNFe& nfe, const TDanfeOpcoes& op, 
             r.push_back("<ce><qrcode>" + l.texto + "</qrcode></ce>");
             continue;
         }
-        std::string t = l.texto;
+        std::string t = l.valor.empty() ? l.texto : Par(l.texto, l.valor, size_t(std::max(20, pColunas)));
         if (l.condensado)
             t = "<c>" + t + "</c>";
         if (l.negrito)
