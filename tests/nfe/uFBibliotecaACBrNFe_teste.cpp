@@ -883,6 +883,13 @@ TEST_F(ImpressaoNFe, DanfeDaEnviadaEReimpressaoDaNota01)
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(Impressoes().size(), 2u);
     EXPECT_TRUE(gravador.Caixas().empty());
+    // On the label printer, after the store's pending documents were resent (none here).
+    EXPECT_TRUE(host->NFeImprimirDanfeEtiqueta(nullptr, *query, "01", "0000000123", "000057", "", NFePrintA4));
+    EXPECT_EQ(previas, 2);
+    EXPECT_NE(previa.find("DANFE SIMPLIFICADO - ETIQUETA"), std::string::npos) << previa;
+    EXPECT_NE(previa.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos);
+    EXPECT_EQ(Impressoes().size(), 3u);
+    EXPECT_FALSE(host->vNF_Processando);
 
     // Cancelled, or of another number: nothing printed.
     for (const char* numero : {"000058", "000057"}) {
@@ -893,7 +900,7 @@ TEST_F(ImpressaoNFe, DanfeDaEnviadaEReimpressaoDaNota01)
         ASSERT_EQ(g.Caixas().size(), 1u);
         EXPECT_EQ(g.Caixas()[0].texto, "Nota não encontrada ou já foi cancelada!");
     }
-    EXPECT_EQ(Impressoes().size(), 2u);
+    EXPECT_EQ(Impressoes().size(), 3u);
 }
 
 TEST_F(ImpressaoNFe, SoAAutorizadaImprimeSalvoAPrevia)
