@@ -3,6 +3,7 @@
 #include "core/bibliotecaRelatorios.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace fiscal {
@@ -38,6 +39,21 @@ void Ganchos_Ligar()
     core::ErroTraduz_TelefoneSuporte = [] { return SoftwareHouse_Telefone(); };
     core::ImpTexto_Porta = [](const std::string& pPorta) { return ImpressoraTexto_Porta(pPorta); };
     core::ImpTexto_Pagina = ImprimirNaPagina;
+    // The NF-e layer's receipts (DANFCe, simplified DANFE) in this subsystem's widths and markup.
+    nfe::TNFeImpressoraCupom& cupom = nfe::vNFeImpressoraCupom;
+    cupom.Colunas = NFCePrint_Colunas;
+    cupom.ColunasNegrito = NFCePrint_ColunasExpandido;
+    cupom.ColunasCondensado = NFCePrint_Colunas;
+    cupom.Negrito = [](const std::string& t) { return ImpTexto_Negrito(t); };
+    cupom.Centralizar = ImpTexto_Centralizar;
+    cupom.ImpressoraWindows = NFCePrint_ImpressoraWindows;
+    cupom.Cabecalho = [](TForm* f, const std::string& loja, int largura, bool escPos) {
+        std::string texto;
+        ImpTexto_Cabecalho(f, loja, "", texto, false, false, largura, "");
+        if (!escPos && texto.rfind("</zera>", 0) == 0)
+            texto.erase(0, 7);
+        return texto;
+    };
 }
 
 } // namespace fiscal

@@ -21,8 +21,6 @@ void Registrar()
     r.Residente("FBibliotecaMovDeOlhoNoImposto", [] { Application->CreateForm(FBibliotecaMovDeOlhoNoImposto); });
     r.Residente("FBibliotecaACBrNFe", [] { Application->CreateForm(FBibliotecaACBrNFe); });
     cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe = &NF_ImprimirXml;
-    // Until the printing work, a document prints as its summary page.
-    NF_ImprimirGancho = [](TACBrNFe& pACBrNFe, const std::string&, TNFeImpressao, int) { NF_ImprimirResumo(pACBrNFe); };
 
     r.PassoDeInicio({"Trib.Aprox.", "Carregando tributos aproximados.", "Trib.Aprox.", {}, [](TForm*) {
                          OlhoImposto_NcmTaxaCarregar();

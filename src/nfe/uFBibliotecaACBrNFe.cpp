@@ -17,8 +17,15 @@
 #include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaWindows.h"
+#include "nfe/uMovi01Calc.h"
+#include "nfe/uNota01.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
+#include "plataforma/dfe/Danfe.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Graphics.h"
@@ -28,8 +35,17 @@
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QMetaObject>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
 #include <memory>
 
 namespace nfe {
@@ -47,7 +63,7 @@ bool vNFe_Brivalto = false;
 int vNFe_FormaEmisEstacao = -1;
 std::shared_ptr<TNFeMensagens> vNFeMensagens;
 
-std::function<void(TACBrNFe&, const std::string&, TNFeImpressao, int)> NF_ImprimirGancho;
+TNFeImpressoraCupom vNFeImpressoraCupom;
 
 // ---------------------------------------------------------------- message sink
 
@@ -129,6 +145,18 @@ std::string TextoDaExcecao(const std::string& e)
     while (!t.empty() && (t[0] == '\r' || t[0] == '\n'))
         t.erase(0, 1);
     return t;
+}
+
+// The document kind of an order's model (PEDI01.PedidoImp); false for any other model.
+bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
+{
+    if (pModelo == "65")
+        pTipo = docNFCe;
+    else if (pModelo == "55")
+        pTipo = docNFe;
+    else
+        return false;
+    return true;
 }
 
 TIBCConnection* ConexaoPrincipal()
@@ -803,14 +831,6 @@ bool TFBibliotecaACBrNFe::NF_CancelaResolver(TForm*, TACBrNFe& pACBrNFe, TIBCQue
     return true;
 }
 
-void TFBibliotecaACBrNFe::NF_Imprimir(TForm*, TACBrNFe& pACBrNFe, TACBrNFeDANFE*, TACBrPosPrinter*,
-                                      TACBrNFeDANFE*, TACBrNFeDANFE*, const std::string& pLoja, bool, bool,
-                                      TNFeImpressao pImpressao, int pQtTentativas)
-{
-    if (NF_ImprimirGancho)
-        NF_ImprimirGancho(pACBrNFe, pLoja, pImpressao, pQtTentativas);
-}
-
 void TFBibliotecaACBrNFe::EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                                          TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
                                          TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
@@ -891,37 +911,598 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
                           pPedido, pLoja, numero, xmlAssinado, pImpressao);
 }
 
-void NF_ImprimirResumo(TACBrNFe& pACBrNFe)
+// ---------------------------------------------------------------- printing and files
+
+namespace {
+
+// The receipt printer's routines, each the fiscal subsystem's when it put one in place.
+int CupomColunas(TForm* f, int padrao)
 {
+    return vNFeImpressoraCupom.Colunas ? vNFeImpressoraCupom.Colunas(f, padrao) : padrao;
+}
+int CupomColunasNegrito(TForm* f, int padrao)
+{
+    return vNFeImpressoraCupom.ColunasNegrito ? vNFeImpressoraCupom.ColunasNegrito(f, padrao) : padrao;
+}
+int CupomColunasCondensado(TForm* f, int padrao)
+{
+    return vNFeImpressoraCupom.ColunasCondensado ? vNFeImpressoraCupom.ColunasCondensado(f, padrao) : padrao;
+}
+std::string CupomNegrito(const std::string& t)
+{
+    return vNFeImpressoraCupom.Negrito ? vNFeImpressoraCupom.Negrito(t) : "<N>" + t + "</N>";
+}
+std::string CupomCondensado(const std::string& t)
+{
+    return vNFeImpressoraCupom.Condensado ? vNFeImpressoraCupom.Condensado(t) : "<c>" + t + "</c>";
+}
+std::string CupomCentralizar(const std::string& t, int largura)
+{
+    return vNFeImpressoraCupom.Centralizar ? vNFeImpressoraCupom.Centralizar(t, largura) : "<ce>" + t + "</ce>";
+}
+std::string CupomImpressoraWindows()
+{
+    return vNFeImpressoraCupom.ImpressoraWindows ? vNFeImpressoraCupom.ImpressoraWindows() : "";
+}
+void CupomImprimir(TForm* f, const std::string& loja, const std::vector<std::string>& linhas)
+{
+    if (vNFeImpressoraCupom.Imprimir)
+        vNFeImpressoraCupom.Imprimir(f, loja, linhas);
+    else
+        ImpressoraRecibo_Atual().Imprimir(linhas);
+}
+
+// Runs the print; a failure is tried again 1 s later while attempts remain, then at the user's word.
+void ImprimirComTentativas(TForm* pForm, int pQtTentativas, const std::function<void()>& pImprimir)
+{
+    int tentativas = pQtTentativas;
+    for (;;) {
+        try {
+            pImprimir();
+            return;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (--tentativas >= 1) {
+                Sleep(1000);
+                continue;
+            }
+            if (!NFeMensagens().Confirmacao(pForm,
+                                            core::Erro_Traduzir(e.what()) +
+                                                "\r\nRemova o cabo USB da impressora e reconecte novamente,\r\n\r\n"
+                                                "Deseja tentar imprimir novamente?",
+                                            core::cCaixaMedia))
+                return;
+            tentativas = 1;
+        }
+    }
+}
+
+// The code and reason of the lot's answer saved beside the documents ("<number>-pro-lot.xml"), when there is one.
+void StatusDoLote(const TACBrNFe& pACBrNFe, int pNumero, int& pCStat, std::string& pXMotivo)
+{
+    const std::string pasta = pACBrNFe.Configuracoes.Arquivos.PathSalvar;
+    if (pasta.empty())
+        return;
+    const std::string arquivo = pasta + "/" + std::to_string(pNumero) + "-pro-lot.xml";
+    if (!FileExists(arquivo))
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_file(arquivo.c_str()))
+        return;
+    const pugi::xpath_node inf = doc.select_node("//*[local-name()='retEnviNFe']/*[local-name()='protNFe']/"
+                                                 "*[local-name()='infProt']");
+    if (!inf)
+        return;
+    try {
+        pCStat = std::stoi(inf.node().child_value("cStat"));
+    } catch (const std::exception&) {
+        pCStat = 0;
+    }
+    pXMotivo = inf.node().child_value("xMotivo");
+}
+
+// The picture behind a preview's page, made once in the temporary log folder.
+std::string MarcaDaguaPrevia()
+{
+    const std::string arquivo = CaminhoReal(core::Pasta_LogTemp() + "NFeMarcadAguaPrevia.jpg");
+    if (!FileExists(arquivo)) {
+        QImage img(600, 600, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QColor(200, 200, 200));
+        QFont f("Arial");
+        f.setPixelSize(64);
+        f.setBold(true);
+        p.setFont(f);
+        p.translate(300, 300);
+        p.rotate(-45);
+        p.drawText(QRect(-300, -80, 600, 80), Qt::AlignCenter, QString::fromUtf8("PRÉVIA"));
+        p.drawText(QRect(-300, 0, 600, 80), Qt::AlignCenter, QString::fromUtf8("SEM VALOR FISCAL"));
+        p.end();
+        img.save(QString::fromStdString(arquivo), "JPG");
+    }
+    return FileExists(arquivo) ? arquivo : "";
+}
+
+dfe::TDanfeOpcoes Opcoes(const TACBrNFeDANFE& d)
+{
+    dfe::TDanfeOpcoes op;
+    op.Logo = d.Logo;
+    op.MarcaDagua = d.MarcaDagua;
+    op.Etiqueta = d.Etiqueta || d.TipoDANFE == dfe::tiSimplificado;
+    op.RoloLarguraMm = d.Rolo() ? 80 : 210;
+    op.MargemSuperiorMm = d.MargemSuperior;
+    op.MargemInferiorMm = d.MargemInferior;
+    op.MargemDireitaMm = d.MargemDireita;
+    op.MargemEsquerdaMm = d.MargemEsquerda;
+    op.QRCodeLateral = d.ImprimeQRCodeLateral;
+    op.Sistema = d.Sistema;
+    op.Troco = d.vTroco;
+    op.CasasDecimais_qCom = d.CasasDecimais_qCom;
+    op.CasasDecimais_vUnCom = d.CasasDecimais_vUnCom;
+    return op;
+}
+
+// The margins of the station's system receipt printer.
+void MargensDoRolo(TACBrNFeDANFE& d)
+{
+    d.MargemSuperior = shell::vCfg_NFCePrint_Windows_MargemSuperior;
+    d.MargemInferior = shell::vCfg_NFCePrint_Windows_MargemInferior;
+    d.MargemDireita = shell::vCfg_NFCePrint_Windows_MargemDireita;
+    d.MargemEsquerda = shell::vCfg_NFCePrint_Windows_MargemEsquerda;
+}
+
+// The DANFCe of the document for the store: the roll report on the system receipt printer, else the receipt
+// lines on the thermal printer.
+void ImprimirDanfce(TForm* pForm, const std::string& pLoja, const dfe::TNFe& pNFe, TACBrNFeDANFE* pDanfe)
+{
+    TACBrNFeDANFE padrao("DanfeNFCeForte");
+    TACBrNFeDANFE& d = pDanfe ? *pDanfe : padrao;
+    const std::string impressora = CupomImpressoraWindows();
+    if (!impressora.empty()) {
+        TACBrNFeDANFE rolo("DanfeNFCeForte");
+        rolo = d;
+        rolo.Nome = "DanfeNFCeForte";
+        MargensDoRolo(rolo);
+        QR_Imprimir(rolo.Documento(pNFe), impressora, 1);
+        return;
+    }
+    CupomImprimir(pForm, pLoja, dfe::Danfce_Linhas(pNFe, Opcoes(d), CupomColunas(pForm, 48)));
+}
+
+} // namespace
+
+bool TACBrNFeDANFE::Rolo() const { return std::string(Nome) == "DanfeNFCeForte"; }
+
+TQRDocumento TACBrNFeDANFE::Documento(const dfe::TNFe& pNFe) const { return dfe::Danfe_Documento(pNFe, Opcoes(*this)); }
+
+void TACBrNFeDANFE::ImprimirDANFE(const dfe::TNFe& pNFe)
+{
+    const TQRDocumento doc = Documento(pNFe);
+    if (MostraPreview) {
+        TQRPrinterSettings impressora;
+        impressora.PrinterName = Impressora;
+        std::unique_ptr<TQRStandardPreview> f(new TQRStandardPreview(nullptr, doc, TQRPreviewSettings(), impressora));
+        f->ShowModal();
+        return;
+    }
+    QR_Imprimir(doc, Impressora, 1);
+}
+
+std::string TACBrNFeDANFE::ImprimirDANFEPDF(const dfe::TNFe& pNFe)
+{
+    const std::string pasta = PathPDF.empty() ? "" : CaminhoReal(PathPDF);
+    if (pasta.empty())
+        return "";
+    std::error_code ec;
+    std::filesystem::create_directories(pasta, ec);
+    const std::string arquivo = pasta + "/" + dfe::NFe_Chave(pNFe) + "-nfe.pdf";
+    try {
+        QR_GravarPdf(Documento(pNFe), arquivo);
+    } catch (const std::exception&) {
+        return "";
+    }
+    return FileExists(arquivo) ? arquivo : "";
+}
+
+namespace {
+
+std::vector<std::string> SimplificadoLinhas(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja)
+{
+    const int w = CupomColunas(pChamadoPeloForm, 48);
+    const int wNegrito = CupomColunasNegrito(pChamadoPeloForm, w);
+    const int wCondensado = CupomColunasCondensado(pChamadoPeloForm, w);
+    const std::string tracejado = core::RepeteTexto("-", w);
+    std::vector<std::string> t;
+    auto linha = [&](const std::string& l) { t.push_back(l); };
+    auto centro = [&](const std::string& l) { linha(CupomCentralizar(l, w)); };
+    auto negrito = [&](const std::string& l) { linha(CupomNegrito(CupomCentralizar(l, wNegrito))); };
+    try {
+        // Header.
+        const bool escPos = shell::vCfg_NFePrint_Drive != 0;
+        const std::string cabecalho =
+            vNFeImpressoraCupom.Cabecalho ? vNFeImpressoraCupom.Cabecalho(pChamadoPeloForm, pLoja, w, escPos) : "";
+        auto linhasDoCabecalho = [&] {
+            size_t i = 0;
+            while (i < cabecalho.size()) {
+                const size_t f = cabecalho.find("\r\n", i);
+                linha(cabecalho.substr(i, f == std::string::npos ? std::string::npos : f - i));
+                i = f == std::string::npos ? cabecalho.size() : f + 2;
+            }
+        };
+        if (!escPos)
+            linha(tracejado);
+        linhasDoCabecalho();
+        if (!escPos)
+            linha(tracejado);
+        negrito("DANFE Simplificado da NFe");
+        const std::string chave = dfe::NFe_Chave(pNFe);
+        linha("</ce><code128c>" + chave.substr(0, 22) + "</code128c></ae>");
+        linha("</ce><code128c>" + (chave.size() > 22 ? chave.substr(22) : "") + "</code128c></ae>");
+        negrito("CHAVE DE ACESSO");
+        linha("     " + CupomCondensado(chave));
+        linha("");
+        centro("Protocolo de Autorização");
+        std::string recebido = pNFe.procNFe.dhRecbto;
+        if (recebido.size() >= 19)
+            recebido = recebido.substr(8, 2) + "/" + recebido.substr(5, 2) + "/" + recebido.substr(0, 4) + " " +
+                       recebido.substr(11, 8);
+        centro(pNFe.procNFe.nProt + " " + recebido);
+        linha(tracejado);
+        negrito("EMISSÃO NORMAL");
+        centro(std::string(pNFe.ide.tpNF == dfe::tnSaida ? "SAÍDA" : pNFe.ide.tpNF == dfe::tnEntrada ? "ENTRADA"
+                                                                                                      : "Outros") +
+               " " + pNFe.ide.natOp);
+        char serie[8];
+        std::snprintf(serie, sizeof serie, "%03d", pNFe.ide.serie);
+        centro("Número:" + dfe::Danfe_Numero(pNFe.ide.nNF) + " - Série: " + serie);
+        centro("Emissão: " + core::Data_Texto(pNFe.ide.dhEmi) + " " + HoraTexto(pNFe.ide.dhEmi));
+        linha(tracejado);
+        // Recipient.
+        const dfe::TDest& d = pNFe.dest;
+        negrito("DESTINATÁRIO");
+        if (pNFe.ide.tpAmb == dfe::taHomologacao)
+            negrito("HOMOLOGAÇÂO - SEM VALOR FISCAL");
+        linha(d.xNome);
+        const auto& e = d.enderDest;
+        std::string endereco = e.xLgr.empty() ? "" : e.xLgr + " ";
+        for (const std::string& parte : {e.nro, e.xCpl, e.xBairro})
+            if (!parte.empty())
+                endereco += parte + " ";
+        if (!e.xMun.empty())
+            endereco += e.xMun + "-" + e.UF + " ";
+        endereco = Trim(endereco);
+        if (!endereco.empty())
+            linha(endereco);
+        if (!d.CNPJ.empty() || !d.CPF.empty())
+            linha("CPF/CNPJ: " + core::FormataCnpjCpf(d.CNPJ.empty() ? d.CPF : d.CNPJ) + " IE: " + d.IE);
+        // Items.
+        auto ajustar = [](const std::string& v, int n) {
+            const std::string c = core::TextoCopia(v, 1, n);
+            return c + std::string(size_t(std::max(0, n - core::TextoTamanho(c))), ' ');
+        };
+        auto direita = [](const std::string& v, int n) {
+            const int k = core::TextoTamanho(v);
+            return k >= n ? v : std::string(size_t(n - k), ' ') + v;
+        };
+        auto par = [&](const std::string f[9], bool emNegrito) {
+            const std::string a = "#" + direita(f[0], 4) + " " + ajustar(f[1], 8) + " " + ajustar(f[2], 28);
+            const std::string b = ajustar(f[3], 4) + " " + ajustar(f[4], 5) + " " + direita(f[5], 3) + " " +
+                                  ajustar(f[6], 4) + " " + direita(f[7], 12) + " " + direita(f[8], 12);
+            linha(emNegrito ? CupomNegrito(a) : a);
+            linha(emNegrito ? CupomNegrito(b) : b);
+        };
+        const bool cst = pNFe.Emit.CRT == dfe::crtRegimeNormal;
+        linha(tracejado);
+        {
+            const std::string h[9] = {"Item", "Codigo", "Descrição do Produto", "Cfop", cst ? "CST" : "CSOSN", "Qtd",
+                                      "Und", "V.Unit. (R$", "V.Item (R$)"};
+            par(h, true);
+        }
+        linha(tracejado);
+        Currency itens;
+        double quantidade = 0;
+        int n = 0;
+        for (const dfe::TDetItem& item : pNFe.det) {
+            const dfe::TProd& p = item.prod;
+            ++n;
+            char num[8];
+            std::snprintf(num, sizeof num, "%03d", n);
+            const std::string codigo = dfe::OrigemMercadoria_Texto(item.imposto.ICMS.orig) +
+                                       (cst ? dfe::CSTIcms_Texto(item.imposto.ICMS.CST)
+                                            : dfe::CSOSNIcms_Texto(item.imposto.ICMS.CSOSN));
+            const bool inteira = p.qCom == std::floor(p.qCom);
+            const std::string f[9] = {num,
+                                      p.cProd,
+                                      p.xProd,
+                                      p.CFOP,
+                                      codigo,
+                                      inteira ? std::to_string(int64_t(p.qCom)) : core::FormataFloatCasas(2, p.qCom, true),
+                                      p.uCom,
+                                      core::FormataFloatCasas(2, p.vUnCom, true),
+                                      p.vProd.Formatar(2)};
+            par(f, false);
+            itens += p.vProd;
+            quantidade += p.qCom;
+        }
+        // Totals.
+        const Currency total = pNFe.total.ICMSTot.vNF;
+        linha(tracejado);
+        auto valor = [&](const std::string& rotulo, const std::string& v) { linha(ajustar(rotulo, 28) + direita(v, 12)); };
+        valor("Qtde Total de Itens", quantidade == std::floor(quantidade) ? std::to_string(int64_t(quantidade))
+                                                                           : core::FormataFloatCasas(2, quantidade, true));
+        valor("Valor Total dos Itens", itens.Formatar(2));
+        if (total < itens)
+            valor("Valor Descontos", (itens - total).Formatar(2));
+        if (total > itens)
+            valor("Valor Acréscimos", (total - itens).Formatar(2));
+        if (total != itens)
+            valor("Valor Total da NF", total.Formatar(2));
+        linha("");
+        linha(tracejado);
+        linha(pNFe.infAdic.infCpl);
+    } catch (const std::exception&) {
+        // the text ends where it stands
+    }
+    return t;
+}
+
+} // namespace
+
+std::string NF_SimplificadoTexto(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja)
+{
+    std::string t;
+    for (const std::string& l : SimplificadoLinhas(pChamadoPeloForm, pNFe, pLoja))
+        t += l + "\r\n";
+    return t;
+}
+
+void TFBibliotecaACBrNFe::NF_ImprimirSimplificado(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe,
+                                                  const std::string& pLoja)
+{
+    TACBrNFeDANFE* danfe = pACBrNFe.DANFE;
+    const dfe::TNFe& nfe = pACBrNFe.NotasFiscais[0].NFe;
+    if (danfe && danfe->Etiqueta) {
+        danfe->TipoDANFE = dfe::tiSimplificado;
+        danfe->ImprimirDANFE(nfe);
+        return;
+    }
+    const std::string impressora = CupomImpressoraWindows();
+    if (danfe && !impressora.empty()) {
+        // For this print only.
+        const std::string antes = danfe->Impressora;
+        const dfe::TpcnTipoImpressao tipo = danfe->TipoDANFE;
+        danfe->Impressora = impressora;
+        danfe->TipoDANFE = dfe::tiSimplificado;
+        try {
+            danfe->ImprimirDANFE(nfe);
+        } catch (...) {
+            danfe->Impressora = antes;
+            danfe->TipoDANFE = tipo;
+            throw;
+        }
+        danfe->Impressora = antes;
+        danfe->TipoDANFE = tipo;
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(CaminhoReal("C:\\Mervan\\Log"), ec);
+    core::Arquivo_GravarInteiro("C:\\Mervan\\Log\\NFePrint.Txt", NF_SimplificadoTexto(pChamadoPeloForm, nfe, pLoja));
+    CupomImprimir(pChamadoPeloForm, pLoja, SimplificadoLinhas(pChamadoPeloForm, nfe, pLoja));
+}
+
+void TFBibliotecaACBrNFe::NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
+                                      TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
+                                      TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja, bool pMostrar,
+                                      bool pPrevia, TNFeImpressao pImpressao, int pQtTentativas)
+{
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return;
+    dfe::TNFe& nfe = notas[0].NFe;
+    // Off line the document prints as a normal one; its type comes back on every way out, as does the window.
+    struct TRestaurar {
+        dfe::TNFe& nfe;
+        dfe::TpcnTipoEmissao tpEmis;
+        ~TRestaurar()
+        {
+            nfe.ide.tpEmis = tpEmis;
+            NFeMensagens().Aguarde_Fechar();
+        }
+    } restaurar{nfe, nfe.ide.tpEmis};
+    if (nfe.ide.tpEmis == dfe::teOffLine) {
+        NFeMensagens().Aguarde("Imprimindo em off-line.");
+        nfe.ide.tpEmis = dfe::teNormal;
+    } else {
+        NFeMensagens().Aguarde("Imprimindo.");
+    }
+
+    if (nfe.ide.modelo == dfe::moNFCe) {
+        ConfigMascara(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+        TACBrNFeDANFE* danfce = pDanfeNFCeForte ? pDanfeNFCeForte : pDanfeNFCe;
+        if (danfce)
+            danfce->vTroco = nfe.pag.vTroco == Currency() ? "" : nfe.pag.vTroco.Formatar(2);
+        ImprimirComTentativas(pChamadoPeloForm, 3, [&] { ImprimirDanfce(pChamadoPeloForm, pLoja, nfe, danfce); });
+        return;
+    }
+
+    int cStat = notas[0].cStat();
+    std::string xMotivo = notas[0].xMotivo();
+    if (cStat == 0)
+        StatusDoLote(pACBrNFe, nfe.ide.nNF, cStat, xMotivo);
+    TACBrNFeDANFE padrao("DANFe");
+    TACBrNFeDANFE* danfe = pACBrNFe.DANFE ? pACBrNFe.DANFE : pDanfe ? pDanfe : &padrao;
+    const std::string marcaAntes = danfe->MarcaDagua;
+    const bool previewAntes = danfe->MostraPreview;
+    const std::string impressoraAntes = danfe->Impressora;
+    struct TDanfeDeVolta {
+        TACBrNFeDANFE* d;
+        std::string marca, impressora;
+        bool preview;
+        ~TDanfeDeVolta()
+        {
+            d->MarcaDagua = marca;
+            d->MostraPreview = preview;
+            d->Impressora = impressora;
+        }
+    } deVolta{danfe, marcaAntes, impressoraAntes, previewAntes};
+    if (pPrevia) {
+        danfe->MarcaDagua = MarcaDaguaPrevia();
+    } else if (cStat != 100 && cStat != 150) {
+        // Authorised documents only, late ones included.
+        if (pMostrar)
+            NFeMensagens().Informacao(pChamadoPeloForm,
+                                      (Trim(xMotivo).empty() ? "" : xMotivo + "\r\n\r\n") + "A NFe numero " +
+                                          core::Sql_Texto(Numero6(std::to_string(nfe.ide.nNF))) +
+                                          " não pode ser impressa!",
+                                      cCaixa);
+        return;
+    }
+    danfe->MostraPreview = pMostrar;
+    danfe->Impressora = core::Impressora_Padrao();
+    ConfigMascara(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TACBrNFeDANFE* danfeAntes = pACBrNFe.DANFE;
+    pACBrNFe.DANFE = danfe;
+    struct TComponenteDeVolta {
+        TACBrNFe& c;
+        TACBrNFeDANFE* d;
+        ~TComponenteDeVolta() { c.DANFE = d; }
+    } componente{pACBrNFe, danfeAntes};
+    ImprimirComTentativas(pChamadoPeloForm, pQtTentativas, [&] {
+        if (pImpressao == NFePrintSimplificado)
+            NF_ImprimirSimplificado(pChamadoPeloForm, pACBrNFe, pLoja);
+        else
+            danfe->ImprimirDANFE(nfe);
+    });
+}
+
+bool TFBibliotecaACBrNFe::NF_ImprimirDoPedido(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pPedido,
+                                              const std::string& pLoja, const std::string& pNF,
+                                              TNFeImpressao pImpressao, bool pEtiqueta)
+{
+    TFormDesabilitado desabilitado(pChamadoPeloForm);
+    if (!CertificadoConferido(pChamadoPeloForm, pLoja, true))
+        return false;
+    pQuery.Close();
+    if (!core::Sql_Abrir(pQuery, "select p.PedidoImp, p.Loja, n.Motivo, n.Xml, n.XmlDest\r\nfrom Pedi01 p\r\n"
+                                 "     inner join Nota01 n on (p.Pedido=n.Pedido)\r\n"
+                                 "where (p.pedido=:PEDIDO) and (n.Numero=:NUMERO)",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNF)}}) ||
+        pQuery.Eof() || !Trim(pQuery.FieldByName("Motivo").AsString()).empty()) {
+        pQuery.Close();
+        NFeMensagens().Informacao(pChamadoPeloForm, "Nota não encontrada ou já foi cancelada!", cCaixa);
+        return false;
+    }
+    const std::string modelo = Trim(pQuery.FieldByName("PedidoImp").AsString());
+    const std::string lojaDoPedido = Trim(pQuery.FieldByName("Loja").AsString());
+    const std::string xml = !pQuery.FieldByName("XmlDest").IsNull() ? pQuery.FieldByName("XmlDest").AsBytes()
+                            : !pQuery.FieldByName("Xml").IsNull() ? pQuery.FieldByName("Xml").AsBytes()
+                                                                  : "";
+    pQuery.Close();
+
+    TAcbr_NFe h(nullptr);
+    LerConfiguracao(*h.fACBrNFe, pLoja, true, false, true, 3);
+    h.fDANFe->Etiqueta = pEtiqueta;
+    if (pEtiqueta)
+        h.fDANFe->Escala = 80;
+    TTpDOCe tipo;
+    if (!TipoDoModelo(modelo, tipo))
+        return false;
+    h.DanfeToA4(tipo);
+    if (!NF_LogomarcaPreparar(lojaDoPedido))
+        return false;
+    NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, tipo, true,
+           true);
+    if (xml.empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi possível encontrar o XML dessa nota!", cCaixa);
+        return false;
+    }
+    try {
+        h.fACBrNFe->NotasFiscais.LoadFromString(xml);
+    } catch (const std::exception& e) {
+        NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+        return false;
+    }
+    NF_Imprimir(pChamadoPeloForm, *h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, true,
+                false, pImpressao, 3);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::ReenviarAntesDeImprimir(TForm* pChamadoPeloForm, const std::string& pLoja)
+{
+    if (!CertificadoConferido(pChamadoPeloForm, pLoja, true))
+        return false;
+    if (TIBCConnection* con = ConexaoPrincipal()) {
+        TACBrNFe* acbr = nullptr;
+        TACBrNFeDANFE *danfe = nullptr, *nfce = nullptr, *forte = nullptr;
+        TACBrPosPrinter* printer = nullptr;
+        NF_ContigenciaEnviar(pChamadoPeloForm, acbr, danfe, printer, nfce, forte, *con, pLoja, false, true);
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NFeImprimirDanfe(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                                           const std::string& pPedido, const std::string& pNF, const std::string&,
+                                           TNFeImpressao pImpressao)
+{
+    if (!ReenviarAntesDeImprimir(pChamadoPeloForm, pLoja))
+        return false;
+    return NF_ImprimirDoPedido(pChamadoPeloForm, pQuery, pPedido, pLoja, pNF, pImpressao, false);
+}
+
+bool TFBibliotecaACBrNFe::NFeImprimirDanfeEtiqueta(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
+                                                   const std::string& pLoja, const std::string& pPedido,
+                                                   const std::string& pNF, const std::string&, TNFeImpressao)
+{
+    if (!ReenviarAntesDeImprimir(pChamadoPeloForm, pLoja))
+        return false;
+    return NF_ImprimirDoPedido(pChamadoPeloForm, pQuery, pPedido, pLoja, pNF, NFePrintSimplificado, true);
+}
+
+void TFBibliotecaACBrNFe::NF_PdfGerar(TACBrNFe& pACBrNFe, const std::string& pPasta, std::string& pArquivo)
+{
+    pArquivo.clear();
     if (pACBrNFe.NotasFiscais.Count() == 0)
         return;
-    const dfe::TNFe& nota = pACBrNFe.NotasFiscais[0].NFe;
-    const std::string cnpj = nota.Emit.CNPJ.empty() ? nota.Emit.CPF : nota.Emit.CNPJ;
-    auto rel = std::make_unique<TQuickRep>(nullptr);
-    rel->Name("QRDanfe");
-    auto* titulo = new TQRBand(rel.get(), rbTitle);
-    titulo->Parent(rel.get());
-    titulo->Height(200);
-    const struct {
-        int y;
-        std::string texto;
-    } linhas[] = {
-        {0, "DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"},
-        {30, "Emitente: " + nota.Emit.xNome + " - CNPJ " + cnpj},
-        {50, "Número: " + std::to_string(nota.ide.nNF) + "  Série: " + std::to_string(nota.ide.serie) +
-                 "  Emissão: " + core::Data_Texto(nota.ide.dhEmi)},
-        {70, "Chave de acesso: " + NFeConv_Chave(pACBrNFe)},
-        {90, "Valor total da nota: " + core::FormataMoeda(nota.total.ICMSTot.vNF)},
-    };
-    for (const auto& l : linhas) {
-        auto* r = new TQRLabel(rel.get());
-        r->Parent(titulo);
-        r->Left(0);
-        r->Top(l.y);
-        r->Width(700);
-        r->Caption(l.texto);
+    TACBrNFeDANFE padrao("DANFe");
+    TACBrNFeDANFE& d = pACBrNFe.DANFE ? *pACBrNFe.DANFE : padrao;
+    d.PathPDF = Trim(pPasta).empty() ? shell::vPastaNFePdf : pPasta;
+    if (d.Rolo()) {
+        MargensDoRolo(d);
+        d.ImprimeLogoLateral = !vLogomarcaDanfe.empty();
+        if (!vLogomarcaDanfe.empty())
+            d.Logo = vLogomarcaDanfe;
+        d.ImprimeQRCodeLateral = true;
+        d.Sistema = Registro_EstacaoTexto("NFCePrint_Sistema", "Mervan - Sistema de Gestão Comercial");
     }
-    rel->Preview();
+    pArquivo = d.ImprimirDANFEPDF(pACBrNFe.NotasFiscais[0].NFe);
+}
+
+bool TFBibliotecaACBrNFe::NF_XmlSalvarArquivo(TACBrNFe& pACBrNFe, const std::string& pPasta)
+{
+    vXmlArquivoSalvo.clear();
+    if (pACBrNFe.NotasFiscais.Count() == 0)
+        return false;
+    const dfe::TNotaFiscal& nota = pACBrNFe.NotasFiscais[0];
+    const std::string pasta =
+        Trim(pPasta).empty() ? pACBrNFe.Configuracoes.Arquivos.PathSalvar : CaminhoReal(pPasta);
+    if (pasta.empty())
+        return false;
+    const std::string modelo = nota.NFe.ide.modelo == dfe::moNFe ? "NFe" : nota.NFe.ide.modelo == dfe::moNFCe ? "NFCe" : "";
+    const std::string arquivo = pasta + "/" + core::ZerosEsquerda(std::to_string(nota.NFe.ide.nNF), 9) + "-" + modelo +
+                                ".Xml";
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(pasta, ec);
+        core::Arquivo_GravarInteiro(arquivo, nota.XML());
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!FileExists(arquivo))
+        return false;
+    vXmlArquivoSalvo = arquivo;
+    return true;
 }
 
 bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pXml)
@@ -948,11 +1529,516 @@ bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std
     return true;
 }
 
-// The resend comes with the contingency work; until then nothing is taken as pending.
-bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm*, TACBrNFe*&, TACBrNFeDANFE*&, TACBrPosPrinter*&, TACBrNFeDANFE*&,
-                                               TACBrNFeDANFE*&, TIBCConnection&, const std::string&, bool, bool)
+// ---------------------------------------------------------------- contingency
+
+std::string vThread_Nf_ContigenciaLoja;
+
+namespace {
+
+// The business date, today's date before one is chosen; the follow-up program has none.
+TDateTime DataDeTrabalho()
 {
+    if (vNFe_Brivalto || estado::sessao.vDataHoje == 0)
+        return Date();
+    return core::Data_SoData(estado::sessao.vDataHoje);
+}
+
+// The components of a run: the caller's, or made for the run and freed with it.
+class TComponentesDaExecucao {
+public:
+    TComponentesDaExecucao(TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                           TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte)
+        : m_acbr(pACBrNFe), m_danfe(pDanfe), m_printer(pPrinter), m_nfce(pDanfeNFCe), m_forte(pDanfeNFCeForte)
+    {
+        if (m_acbr)
+            return;
+        m_proprios = std::make_unique<TAcbr_NFe>(nullptr);
+        m_acbr = m_proprios->fACBrNFe;
+        m_acbr->DANFE = m_proprios->fDANFe;
+        if (!m_danfe)
+            m_danfe = m_proprios->fDANFe, m_danfeProprio = true;
+        if (!m_printer)
+            m_printer = m_proprios->fPrinter, m_printerProprio = true;
+        if (!m_nfce)
+            m_nfce = m_proprios->fDanfeNFCe, m_nfceProprio = true;
+        if (!m_forte)
+            m_forte = m_proprios->fDanfeNFCeForte, m_forteProprio = true;
+    }
+    ~TComponentesDaExecucao()
+    {
+        if (!m_proprios)
+            return;
+        m_acbr = nullptr;
+        if (m_danfeProprio)
+            m_danfe = nullptr;
+        if (m_printerProprio)
+            m_printer = nullptr;
+        if (m_nfceProprio)
+            m_nfce = nullptr;
+        if (m_forteProprio)
+            m_forte = nullptr;
+    }
+
+private:
+    TACBrNFe*& m_acbr;
+    TACBrNFeDANFE*& m_danfe;
+    TACBrPosPrinter*& m_printer;
+    TACBrNFeDANFE*& m_nfce;
+    TACBrNFeDANFE*& m_forte;
+    std::unique_ptr<TAcbr_NFe> m_proprios;
+    bool m_danfeProprio = false, m_printerProprio = false, m_nfceProprio = false, m_forteProprio = false;
+};
+
+// The clone of the connection and the run's two queries, each statement committed by itself; the flag of the
+// host and the wait window cleared on every way out.
+class TExecucaoContingencia {
+public:
+    TExecucaoContingencia(TFBibliotecaACBrNFe& pHost, TIBCConnection& pConexao) : m_host(pHost)
+    {
+        m_host.vNF_Processando = true;
+        if (core::Sql_ConexaoClonar(pConexao, m_clone) && m_clone) {
+            core::Sql_QueryCriar(*m_clone, m_lista);
+            core::Sql_QueryCriar(*m_clone, m_trabalho);
+        }
+    }
+    ~TExecucaoContingencia()
+    {
+        m_host.vNF_Processando = false;
+        NFeMensagens().Aguarde_Fechar();
+        m_lista.reset();
+        m_trabalho.reset();
+        if (m_clone)
+            core::Sql_ConexaoFechar(*m_clone);
+    }
+    bool Pronta() const { return m_lista && m_trabalho; }
+    TIBCQuery& Lista() { return *m_lista; }
+    TIBCQuery& Trabalho() { return *m_trabalho; }
+
+private:
+    TFBibliotecaACBrNFe& m_host;
+    std::unique_ptr<TIBCConnection> m_clone;
+    std::unique_ptr<TIBCQuery> m_lista, m_trabalho;
+};
+
+bool EmSegundoPlano() { return FBibliotecaACBrNFe && FBibliotecaACBrNFe->vThread_NF_Processando; }
+
+// The cash-desk condition of the pending lists: every NF-e, the NFC-e of that cash desk.
+std::string CondicaoDoCaixa(int pNFCe_CaixaNum, core::TSqlParametros& pParametros)
+{
+    if (pNFCe_CaixaNum <= 0)
+        return "";
+    pParametros.push_back({"CAIXA", TValor(std::to_string(pNFCe_CaixaNum))});
+    return "  and ( (n.Modelo=" + core::Sql_Texto("55") + ") or (n.Modelo=" + core::Sql_Texto("65") +
+           " and p.desc2=:CAIXA) )\r\n";
+}
+
+const char* cContingenciaOrdem = "order by LPad(n.numero, 9, '0'), n.data, n.hora, n.pedido";
+
+// The row's XML column, byte for byte.
+std::string Bytes(TIBCQuery& q, const char* campo)
+{
+    return q.FieldByName(campo).IsNull() ? "" : q.FieldByName(campo).AsBytes();
+}
+
+} // namespace
+
+std::string NF_CfopContingencia(const std::string& pCodArea, const std::string& pCst, const std::string& pUFOrigem,
+                                const std::string& pUFDestino)
+{
+    static const struct {
+        bool area;
+        const char* valor;
+        const char* dentro;
+        const char* fora;
+    } regras[] = {
+        {true, "999", "5202", "6202"}, {true, "998", "5910", "6910"}, {true, "997", "5915", "6915"},
+        {true, "996", "5917", "6917"}, {false, "0500", "5405", "6404"}, {false, "0101", "5102", "6102"},
+        {false, "0102", "5102", "6102"}, {false, "060", "5405", "6102"},
+    };
+    const bool mesmoEstado = UpperCase(Trim(pUFOrigem)) == UpperCase(Trim(pUFDestino));
+    for (const auto& r : regras)
+        if ((r.area ? Trim(pCodArea) : Trim(pCst)) == r.valor)
+            return mesmoEstado ? r.dentro : r.fora;
+    return mesmoEstado ? "5102" : "6102";
+}
+
+bool TFBibliotecaACBrNFe::NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, int pNFCe_CaixaNum)
+{
+    vNF_ContigenciaQt = vNF_ContigenciaQtNFCe = vNF_ContigenciaQtNFe = 0;
+    vPendentesNFCe = vPendentesNFe = 0;
+
+    std::vector<std::string> modelos;
+    if (parResolver55 || !parResolver65)
+        modelos.push_back("55");
+    if (parResolver65 || !parResolver55)
+        modelos.push_back("65");
+    std::string lista;
+    for (const std::string& m : modelos)
+        lista += (lista.empty() ? "" : ", ") + core::Sql_Texto(m);
+
+    // The follow-up program looks further back and resends documents denied too.
+    const TDateTime desde = vNFe_Brivalto ? Date() - 60 : DataDeTrabalho() - 15;
+    core::TSqlParametros par{{"DATA", TValor::Data(core::Data_SoData(desde))}, {"LOJA", TValor(shell::vCfg_LOJA)}};
+    std::string sql = "Select p.pedido, p.pedidoimp, n.numero, p.nfe_chave, n.data, n.hora, n.xml, n.xmldest, "
+                      "n.xmlstatus \r\nfrom pedi01 p \r\n     inner join nota01 n on n.pedido=p.pedido\r\nwhere (1=1)\r\n"
+                      "  and (n.data>=:DATA) \r\n"
+                      "  and (p.loja=:LOJA)\r\n"
+                      "  and (p.pedidoimp in (" + lista + "))\r\n"
+                      "  and (n.motivo is null) \r\n"
+                      "  and (n.xml is not null) \r\n"
+                      "  and (n.xmldest is null) \r\n";
+    if (!vNFe_Brivalto)
+        sql += "  and (substring(n.xmlstatus from 1 for 3) <> '302' or n.xmlstatus is null) \r\n";
+    sql += CondicaoDoCaixa(pNFCe_CaixaNum, par);
+    sql += cContingenciaOrdem;
+    if (!core::Sql_Abrir(pQuery, sql, par, true, pThread) || pQuery.Eof())
+        return false;
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
+        const std::string modelo = Trim(pQuery.FieldByName("pedidoimp").AsString());
+        if (modelo == "65")
+            ++vNF_ContigenciaQtNFCe;
+        else if (modelo == "55")
+            ++vNF_ContigenciaQtNFe;
+    }
+    pQuery.First();
+    vPendentesNFCe = vNF_ContigenciaQtNFCe;
+    vPendentesNFe = vNF_ContigenciaQtNFe;
+    vNF_ContigenciaQt = vNF_ContigenciaQtNFCe + vNF_ContigenciaQtNFe;
     return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                                               TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                                               TACBrNFeDANFE*& pDanfeNFCeForte, TIBCConnection& pConnection,
+                                               const std::string& pLoja, bool pShowMsg, bool pShowAguarde)
+{
+    TComponentesDaExecucao componentes(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TExecucaoContingencia exec(*this, pConnection);
+    if (!exec.Pronta())
+        return false;
+    TIBCQuery& lista = exec.Lista();
+    TIBCQuery& trabalho = exec.Trabalho();
+    if (!NF_ContigenciaExiste(lista, false, -1))
+        return true;
+
+    auto preparar = [&](TTpDOCe& tipo) {
+        return TipoDoModelo(Trim(lista.FieldByName("pedidoimp").AsString()), tipo) &&
+               NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, tipo, true,
+                      true);
+    };
+
+    // A document the tax authority authorised meanwhile gets its XmlDest here.
+    for (; !lista.Eof(); lista.Next()) {
+        TTpDOCe tipo;
+        if (!preparar(tipo))
+            return false;
+        NF_CancelaResolver(pChamadoPeloForm, *pACBrNFe, trabalho, lista.FieldByName("pedido").AsString(),
+                           lista.FieldByName("numero").AsString(), "", Bytes(lista, "xml"), pShowMsg, pShowAguarde);
+    }
+    if (!NF_ContigenciaExiste(lista, false, -1))
+        return true;
+
+    const bool segundoPlano = EmSegundoPlano();
+    if (!segundoPlano)
+        NFeMensagens().Aguarde("Preparando para enviar nota em contingência");
+    for (; !lista.Eof(); lista.Next()) {
+        TTpDOCe tipo;
+        if (!preparar(tipo))
+            return false;
+        const std::string versao = pACBrNFe->Configuracoes.Geral.VersaoDF;
+        const std::string pedido = lista.FieldByName("pedido").AsString();
+        const std::string numero = lista.FieldByName("numero").AsString();
+        auto& notas = pACBrNFe->NotasFiscais;
+        try {
+            notas.Clear();
+            notas.LoadFromString(Bytes(lista, "xml"));
+            vXml = Bytes(lista, "xml");
+            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano))
+                continue;
+            // Off line the document and its DANFCe are already out: it goes as it was signed.
+            if (notas[0].NFe.ide.tpEmis != dfe::teOffLine) {
+                if (!NF_XmlCorrigir(pChamadoPeloForm, *pACBrNFe, pedido, pShowMsg, &trabalho))
+                    continue;
+                notas.GerarNFe();
+                notas.Assinar();
+                vXml = notas[0].XMLAssinado;
+                const TDateTime dhEmi = notas[0].NFe.ide.dhEmi;
+                try {
+                    if (!Nota01_SalvarXml(trabalho, pedido, numero, "", "", vXml, dhEmi,
+                                          core::Data_SoData(dhEmi), NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo)))
+                        return false;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            }
+            if (!segundoPlano)
+                NFeMensagens().Aguarde("enviando nota: " + numero);
+            pACBrNFe->Configuracoes.Geral.VersaoDF = versao;
+        } catch (const std::exception& e) {
+            if (pShowMsg)
+                NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+            continue;
+        }
+        int lote = 1;
+        try {
+            lote = std::stoi(Trim(numero));
+        } catch (const std::exception&) {
+            lote = 1;
+        }
+        vXmlDest.clear();
+        try {
+            pACBrNFe->Enviar(std::to_string(lote), false, true, false);
+        } catch (const std::exception& e) {
+            vNumNota = std::to_string(notas[0].NFe.ide.nNF);
+            vModelo = NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo);
+            vXmlCStat = -1;
+            vXmlXMotivo = e.what();
+            // On the run's own connection: the screen's transaction is not touched.
+            try {
+                if (!Xml_DbNota01Status_AtualizarQ(trabalho, pedido))
+                    return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+            if (pShowMsg)
+                NFeMensagens().Informacao(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+            continue;
+        }
+        const std::string enviado = vXml;
+        Xml_RecuperaCampos(*pACBrNFe);
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("gravando...");
+        if (vXmlDest.find("<cStat>100</cStat>") == std::string::npos) {
+            NF_CancelaResolver(pChamadoPeloForm, *pACBrNFe, trabalho, pedido, numero, "", enviado, pShowMsg,
+                               pShowAguarde && !segundoPlano);
+            continue;
+        }
+        try {
+            if (!Nota01_SalvarXml(trabalho, pedido, numero, vXmlStatus, vXmlDest, "", vHora, vData, vModelo))
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        Sleep(100);
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("");
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_XmlCorrigir(TForm*, TACBrNFe& pACBrNFe, const std::string& pPedido, bool,
+                                         TIBCQuery* pQuery)
+{
+    std::unique_ptr<TIBCQuery> propria;
+    if (!pQuery) {
+        TIBCConnection* con = ConexaoPrincipal();
+        if (!con)
+            return false;
+        propria = std::make_unique<TIBCQuery>(*con);
+        pQuery = propria.get();
+    }
+    TIBCQuery& q = *pQuery;
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0)
+        return true;
+    dfe::TNFe& nfe = notas[0].NFe;
+    const TTpDOCe tipo = NFeConv_TpDOCeDoDocumento(pACBrNFe);
+    int alteracoes = 0;
+
+    // The recipient against its register.
+    std::string tipoPedido, codArea;
+    if (core::Sql_Abrir(q, "Select p.Pedido, p.Tipo, p.CodArea, p.CodForn, p.Condicao from Pedi01 p where "
+                           "(p.Pedido=:PEDIDO)", {{"PEDIDO", TValor(pPedido)}}) && !q.Eof()) {
+        tipoPedido = Trim(q.FieldByName("Tipo").AsString());
+        codArea = Trim(q.FieldByName("CodArea").AsString());
+        const std::string participante =
+            Trim(q.FieldByName(tipoPedido == "3" ? "Condicao" : "CodForn").AsString());
+        std::string sql;
+        if (tipoPedido == "1" || tipoPedido == "H" || tipoPedido == "5")
+            sql = "select c.CodClie as CodPart, c.Inscr as IE from Clie01 c where (c.CodClie=:CODIGO)";
+        else if (tipoPedido == "2" || tipoPedido == "6")
+            sql = "select f.CodForn as CodPart, f.Inscr as IE from Forn01 f where (f.CodForn=:CODIGO)";
+        else if (tipoPedido == "3" || tipoPedido == "4")
+            sql = "select l.CodLoja as CodPart, l.Inscr as IE from Loja01 l where (l.CodLoja=:CODIGO)";
+        q.Close();
+        if (!sql.empty() && core::Sql_Abrir(q, sql, {{"CODIGO", TValor(participante)}}) && !q.Eof()) {
+            if (tipo == docNFCe) {
+                nfe.dest.IE.clear();
+            } else {
+                const std::string ie = core::SubstituiTexto(UpperCase(q.FieldByName("IE").AsString()), "ISENTO", "");
+                if (ie != nfe.dest.IE) {
+                    nfe.dest.IE = ie;
+                    ++alteracoes;
+                }
+            }
+        }
+    }
+    q.Close();
+
+    const int loja = estado::Loja_Indice(shell::vCfg_LOJA);
+    const bool simples = loja > 0 && shell::vLojaPar_RegimeTributario[size_t(loja)] == 1;
+    const std::string uf = loja > 0 ? shell::vLoja01_UF[size_t(loja)] : "";
+    for (dfe::TDetItem& item : nfe.det) {
+        dfe::TProd& prod = item.prod;
+        std::string codigo;
+        if (prod.cProd.size() == 13) {
+            if (core::Sql_Abrir(q, "select q.CodProd from Qtda01 q where (q.codbarra=:CODIGO)",
+                                {{"CODIGO", TValor(prod.cProd)}}) && !q.Eof())
+                codigo = q.FieldByName("CodProd").AsString();
+            else if (core::Sql_Abrir(q, "select d.CodProd from Devi01 d where (d.Defeito=:CODIGO)",
+                                     {{"CODIGO", TValor(prod.cProd)}}) && !q.Eof())
+                codigo = q.FieldByName("CodProd").AsString();
+            q.Close();
+        }
+        if (codigo.empty())
+            codigo = core::TextoCopia(prod.cProd, 1, 5);
+        for (std::string* gtin : {&prod.cEAN, &prod.cEANTrib})
+            if (!(core::GtinValidoOuVazio(*gtin) == *gtin && !gtin->empty() && core::GtinPrefixoGS1Valido(*gtin)))
+                *gtin = "SEM GTIN";
+        if (core::Sql_Abrir(q, "select pr.Codprod, pr.NCM, prn.Cest as lkProd01Ncm_Cest\r\nfrom Prod01 pr\r\n"
+                               "     left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\nwhere (pr.Codprod=:CODIGO)",
+                            {{"CODIGO", TValor(codigo)}}) && !q.Eof()) {
+            const std::string ncm = Trim(q.FieldByName("NCM").AsString());
+            if (ncm != prod.NCM) {
+                prod.NCM = ncm;
+                ++alteracoes;
+            }
+            const std::string cst = "0" + (simples ? dfe::CSOSNIcms_Texto(item.imposto.ICMS.CSOSN)
+                                                   : dfe::CSTIcms_Texto(item.imposto.ICMS.CST));
+            if (Movi01Calc_CstExigeCest(cst)) {
+                const std::string cest = Trim(q.FieldByName("lkProd01Ncm_Cest").AsString());
+                if (cest != prod.CEST) {
+                    prod.CEST = cest;
+                    ++alteracoes;
+                }
+            }
+            q.Close();
+            if (tipo == docNFCe && (tipoPedido == "1" || tipoPedido == "H" || tipoPedido == "5")) {
+                const std::string cfop = NF_CfopContingencia(codArea, cst, uf, uf);
+                if (cfop != prod.CFOP) {
+                    prod.CFOP = cfop;
+                    ++alteracoes;
+                }
+            }
+        }
+        q.Close();
+    }
+
+    // An NFC-e goes with the time it is sent when it waited or changed.
+    if (tipo == docNFCe) {
+        const TDateTime agora = Now();
+        if (agora - nfe.ide.dhEmi > 3.0 / (24 * 60) || alteracoes > 0) {
+            nfe.ide.dhEmi = agora;
+            if (nfe.ide.dhSaiEnt != 0)
+                nfe.ide.dhSaiEnt = agora;
+            ++alteracoes;
+        }
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_Pedi01SemChaveNFe_Corrigir(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe,
+                                                        TACBrNFeDANFE*& pDanfe, TACBrPosPrinter*& pPrinter,
+                                                        TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
+                                                        TIBCConnection& pConnection, const std::string& pLoja, bool,
+                                                        int pNFCe_CaixaNum)
+{
+    TComponentesDaExecucao componentes(pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte);
+    TExecucaoContingencia exec(*this, pConnection);
+    vNF_ContigenciaQt = 0;
+    if (!exec.Pronta())
+        return false;
+    TIBCQuery& lista = exec.Lista();
+    const TDateTime desde = core::Data_SubtrairMeses(1, vNFe_Brivalto ? Date() : DataDeTrabalho());
+    core::TSqlParametros par{{"DATA", TValor::Data(core::Data_SoData(desde))}, {"LOJA", TValor(pLoja)}};
+    std::string sql = "Select p.pedido, p.pedidoimp, n.numero, p.nfe_chave, n.data, n.hora, n.xml, n.xmldest \r\n"
+                      "from pedi01 p \r\n     inner join nota01 n on n.pedido=p.pedido\r\n"
+                      "where (n.data>=:DATA) \r\n"
+                      "  and (p.loja=:LOJA)\r\n"
+                      "  and (n.motivo is null) \r\n"
+                      "  and (n.xml is not null) \r\n"
+                      "  and (n.xmldest is not null) \r\n"
+                      "  and ((p.nfe_chave is null) or (p.nfe_chave='') )\r\n";
+    sql += CondicaoDoCaixa(pNFCe_CaixaNum, par);
+    sql += cContingenciaOrdem;
+    if (!core::Sql_Abrir(lista, sql, par, true, false))
+        return false;
+    if (lista.Eof())
+        return true;
+    vNF_ContigenciaQt = lista.RecordCount();
+    const bool segundoPlano = EmSegundoPlano();
+    for (; !lista.Eof(); lista.Next()) {
+        const std::string pedido = lista.FieldByName("pedido").AsString();
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("Preparando para encontrar chaves de NF-e pendentes[Pedido=" + pedido + "]");
+        TTpDOCe tipo;
+        if (!TipoDoModelo(Trim(lista.FieldByName("pedidoimp").AsString()), tipo) ||
+            !NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, tipo, true,
+                    true))
+            return false;
+        std::string chave;
+        try {
+            pACBrNFe->NotasFiscais.LoadFromString(Bytes(lista, "xmldest"));
+            chave = core::SubstituiTexto(UpperCase(pACBrNFe->NotasFiscais[0].NFe.Id), "NFE", "");
+        } catch (const std::exception&) {
+            chave.clear();
+        }
+        if (!chave.empty()) {
+            core::TSqlComando c;
+            c.Campo("Pedido", TValor(pedido)).Campo("Nfe_Chave", TValor(chave));
+            if (!c.Executar(exec.Trabalho(), core::TSqlOperacao::UpdateOrInsert, "Pedi01", "Pedido"))
+                return false;
+        }
+        if (!segundoPlano)
+            NFeMensagens().Aguarde("");
+    }
+    return true;
+}
+
+void Thread_Nf_ContigenciaEnviar(const std::string& pLoja)
+{
+    if (!shell::vCfg_NFCe && !shell::vLojaMod_UtilizarNFe_Acbr)
+        return;
+    if (!FBibliotecaACBrNFe || FBibliotecaACBrNFe->vNF_Processando || FBibliotecaACBrNFe->vThread_NF_Processando)
+        return;
+    vThread_Nf_ContigenciaLoja = pLoja;
+    // Nothing runs beside the screen: the resend waits on the event loop for the current event to end.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { TmpThread_Nf_ContigenciaEnviar(); },
+                              Qt::QueuedConnection);
+}
+
+void TmpThread_Nf_ContigenciaEnviar()
+{
+    TFBibliotecaACBrNFe* global = FBibliotecaACBrNFe;
+    TIBCConnection* con = ConexaoPrincipal();
+    if (!global || !con || global->vNF_Processando)
+        return;
+    // A fresh host starts the counts anew; the detection sets them again.
+    auto host = std::make_unique<TFBibliotecaACBrNFe>(nullptr);
+    host->parResolver55 = global->parResolver55;
+    host->parResolver65 = global->parResolver65;
+    TAcbr_NFe h(nullptr);
+    struct TFim {
+        TFBibliotecaACBrNFe* g;
+        ~TFim()
+        {
+            if (FBibliotecaACBrNFe == g && g)
+                g->vThread_NF_Processando = false;
+        }
+    } fim{global};
+    global->vThread_NF_Processando = true;
+    Sleep(100);
+    const std::string loja = vThread_Nf_ContigenciaLoja;
+    host->LerConfiguracao(*h.fACBrNFe, loja, true, false, true, 3);
+    TACBrNFe* acbr = h.fACBrNFe;
+    TACBrNFeDANFE* danfe = h.fDANFe;
+    TACBrPosPrinter* printer = h.fPrinter;
+    TACBrNFeDANFE* nfce = h.fDanfeNFCe;
+    TACBrNFeDANFE* forte = h.fDanfeNFCeForte;
+    acbr->DANFE = danfe;
+    host->NF_ContigenciaEnviar(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, false);
+    Sleep(100);
+    host->NF_Pedi01SemChaveNFe_Corrigir(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, -1);
 }
 
 } // namespace nfe

@@ -15,12 +15,14 @@
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/web/Mail.h"
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace nfe {
 
@@ -86,6 +88,27 @@ public:
     bool CasasDecimaisFormatoInteiro = false;
     int CasasDecimais_vUnCom = 2;
     int CasasDecimais_qCom = 2;
+    std::string PathPDF;       // the folder of the PDF files
+    std::string MarcaDagua;    // the picture file behind the page (a preview); empty: none
+    bool Etiqueta = false;     // the NF-e in the label layout
+    int Escala = 100;
+    std::string Impressora;    // the system printer; empty: the default one
+    // The receipt-roll DANFCe: margins in millimetres, logo and QR code beside the text, the system's credit line.
+    double MargemSuperior = 0.8, MargemInferior = 0.8, MargemDireita = 4, MargemEsquerda = 0.5;
+    bool ImprimeLogoLateral = false;
+    bool ImprimeQRCodeLateral = false;
+    std::string Sistema;
+    std::string vTroco;        // the change printed by the DANFCe ("5,00"); empty: none
+
+    // The receipt-roll DANFCe of the holder (DanfeNFCeForte).
+    bool Rolo() const;
+    // The document's pages as this report draws them.
+    TQRDocumento Documento(const dfe::TNFe& pNFe) const;
+    // The preview (MostraPreview) or the printer.
+    void ImprimirDANFE(const dfe::TNFe& pNFe);
+    // The PDF of the document in PathPDF, named by its key and "-nfe.pdf"; the file's path, empty when none was
+    // written.
+    std::string ImprimirDANFEPDF(const dfe::TNFe& pNFe);
 };
 
 // The NF-e component with the DANFE it prints through and its mail component.
@@ -209,18 +232,59 @@ public:
                             const std::string& pJustificativa, const std::string& pXmlOrigem, bool pShowMsg,
                             bool pShowAguarde);
 
-    // Prints the loaded document; the printing work fills it (NF_ImprimirGancho until then).
+    // ---- printing and files
+
+    // Prints the loaded document: an NFC-e's DANFCe on the receipt printer, an NF-e's DANFE (or its simplified
+    // DANFE) when authorised or as a watermarked preview (pPrevia). pMostrar shows the DANFE's preview and the
+    // refusal. A failing print is tried again 1 s later up to pQtTentativas, then at the user's word.
     void NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe, TACBrPosPrinter* pPrinter,
                      TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte, const std::string& pLoja,
                      bool pMostrar, bool pPrevia, TNFeImpressao pImpressao, int pQtTentativas);
+    // The simplified DANFE: the label layout, the system receipt printer, or the receipt text (NFePrint.Txt in
+    // the log folder) on the receipt printer.
+    void NF_ImprimirSimplificado(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, const std::string& pLoja);
+    // Reprints the stored document of the order and number; false when none was printed.
+    bool NF_ImprimirDoPedido(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pPedido,
+                             const std::string& pLoja, const std::string& pNF, TNFeImpressao pImpressao,
+                             bool pEtiqueta);
+    // Resends the store's pending documents, then reprints (on a label printer for the second).
+    bool NFeImprimirDanfe(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                          const std::string& pPedido, const std::string& pNF, const std::string& pChaveNF,
+                          TNFeImpressao pImpressao);
+    bool NFeImprimirDanfeEtiqueta(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                                  const std::string& pPedido, const std::string& pNF, const std::string& pChaveNF,
+                                  TNFeImpressao pImpressao);
+    // The loaded document's PDF in pPasta (the NF-e PDF folder when blank); pArquivo its path, empty when no file
+    // was written.
+    void NF_PdfGerar(TACBrNFe& pACBrNFe, const std::string& pPasta, std::string& pArquivo);
+    // The loaded document's XML as "<number, 9 digits>-NFe.Xml" ("-NFCe.Xml") in pPasta (the save folder when
+    // blank); vXmlArquivoSalvo its path. False, and vXmlArquivoSalvo empty, when the file was not written.
+    bool NF_XmlSalvarArquivo(TACBrNFe& pACBrNFe, const std::string& pPasta);
+    std::string vXmlArquivoSalvo;
 
     // ---- contingency
 
+    // Opens the documents of the station's store left signed and never authorised (NOTA01 with Xml and without
+    // XmlDest, not cancelled, of the last 15 days of the business date) on pQuery, at its first row, and counts
+    // them by model; pNFCe_CaixaNum > 0 keeps the NFC-e of that cash desk only (every NF-e stays). True when
+    // any is pending.
+    bool NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, int pNFCe_CaixaNum);
     // Resolves and resends every pending document of the store; true when the run went through (or none was
-    // pending). Null components are made for the run and released after it.
+    // pending). Runs on a clone of pConnection. Null components are made for the run and released after it. A
+    // document issued off line (tpEmis 9) goes as it was signed: its DANFCe is with the customer already.
     bool NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
                               TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe, TACBrNFeDANFE*& pDanfeNFCeForte,
                               TIBCConnection& pConnection, const std::string& pLoja, bool pShowMsg, bool pShowAguarde);
+    // Brings the loaded document in line with the registers (recipient's IE, product code, GTIN, NCM, CEST, the
+    // NFC-e's CFOP) and re-dates an NFC-e older than 3 minutes or changed. Reads through pQuery (the main
+    // connection when null). True; the model is changed, not the XML.
+    bool NF_XmlCorrigir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, const std::string& pPedido, bool pShowMsg,
+                        TIBCQuery* pQuery = nullptr);
+    // Fills PEDI01.Nfe_Chave from the authorised XML of the last month's orders that lack it.
+    bool NF_Pedi01SemChaveNFe_Corrigir(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                                       TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                                       TACBrNFeDANFE*& pDanfeNFCeForte, TIBCConnection& pConnection,
+                                       const std::string& pLoja, bool pShowMsg, int pNFCe_CaixaNum);
 
 private:
     void FormCreate();
@@ -231,6 +295,8 @@ private:
                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
                         TIBCQuery& pQuery, const std::string& pPedido, const std::string& pLoja,
                         const std::string& pNumero, const std::string& pXmlAssinado, TNFeImpressao pImpressao);
+    // The store's certificate checked and its pending documents resent before a reprint.
+    bool ReenviarAntesDeImprimir(TForm* pChamadoPeloForm, const std::string& pLoja);
     void EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
                         const std::string& pLoja, TNFeImpressao pImpressao);
@@ -238,13 +304,36 @@ private:
 
 extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
 
-// Until the printing work fills NF_Imprimir, the call lands here when set (pLoja, pImpressao, pQtTentativas).
-extern std::function<void(TACBrNFe& pACBrNFe, const std::string& pLoja, TNFeImpressao pImpressao, int pQtTentativas)>
-    NF_ImprimirGancho;
+// The CFOP of an NFC-e item corrected for a resend: by the order's area code, the "0"-prefixed tax code and the
+// states of origin and destination (the same state gives the 5xxx column).
+std::string NF_CfopContingencia(const std::string& pCodArea, const std::string& pCst, const std::string& pUFOrigem,
+                                const std::string& pUFDestino);
 
-// The page with the loaded document's key, number, issuer and total, shown in the preview (where it prints):
-// what the program prints until the printing work fills NF_Imprimir.
-void NF_ImprimirResumo(TACBrNFe& pACBrNFe);
+// Queues the resend of the store's pending documents onto the user-interface event loop and returns at once;
+// nothing when the station issues no NFC-e and the store no NF-e here, or a resend runs.
+void Thread_Nf_ContigenciaEnviar(const std::string& pLoja);
+// The queued resend: a host and components of its own, no messages, then the key repair.
+void TmpThread_Nf_ContigenciaEnviar();
+// The store of the queued resend.
+extern std::string vThread_Nf_ContigenciaLoja;
+
+// The receipt printer as this layer reaches it: the fiscal subsystem puts its routines here at start. Unset, the
+// lines go as they are to the current receipt printer, 48 columns, in the receipts' markup.
+struct TNFeImpressoraCupom {
+    std::function<int(TForm*, int)> Colunas, ColunasNegrito, ColunasCondensado;
+    std::function<std::string(const std::string&)> Negrito, Condensado;
+    std::function<std::string(const std::string&, int)> Centralizar;
+    // The store's receipt header; pEscPos: the standard header of an ESC/POS printer, else the store's lines.
+    std::function<std::string(TForm*, const std::string& pLoja, int pLargura, bool pEscPos)> Cabecalho;
+    // The system printer that takes receipts; empty for a thermal printer.
+    std::function<std::string()> ImpressoraWindows;
+    // One print of the lines; a failure raises.
+    std::function<void(TForm*, const std::string& pLoja, const std::vector<std::string>& pLinhas)> Imprimir;
+};
+extern TNFeImpressoraCupom vNFeImpressoraCupom;
+
+// The simplified DANFE's receipt text of the document for the store, lines joined by "\r\n".
+std::string NF_SimplificadoTexto(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja);
 
 // The DANFE of a supplier's XML for the store: prepared, loaded and printed; false when nothing printed.
 bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pXml);

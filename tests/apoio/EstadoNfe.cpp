@@ -1,5 +1,5 @@
 // The NF-e layer's state: its service host, the unit-wide certificate and logo state, the message sink and the
-// printing seam.
+// receipt printer's routines.
 #include "EstadoDeTeste.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 
@@ -10,6 +10,6 @@ using namespace nfe;
 const bool g_nfe = EstadoDeTeste_Guardar("nfe",
     EstadoDeTeste_Copias(FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLogomarcaLoja, vLogomarcaDanfe,
         vPendentesNFCe, vPendentesNFe, vCertAvisoContador, vNFe_FormaEmisEstacao, vNFe_Brivalto, vNFeMensagens,
-        NF_ImprimirGancho));
+        vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja));
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "fakes/EsquemasNFe.h"
+#include "plataforma/dfe/Danfe.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/CodigoBarras.h"
+#include "plataforma/relatorios/LeitorPdf.h"
+#include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/Pastas.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
@@ -13,7 +21,10 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,9 +282,12 @@ protected:
     {
         HostNFe::SetUp();
         mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('0000000123', 'V', '01')");
-        NF_ImprimirGancho = [this](TACBrNFe& c, const std::string& loja, TNFeImpressao, int tentativas) {
-            impressos.push_back(loja + "|" + std::to_string(c.NotasFiscais[0].cStat()) + "|" +
-                                std::to_string(tentativas));
+        // The DANFCe reaches the receipt printer: the store and whether it carries the authorisation protocol.
+        vNFeImpressoraCupom.Imprimir = [this](TForm*, const std::string& loja, const std::vector<std::string>& linhas) {
+            bool protocolo = false;
+            for (const std::string& l : linhas)
+                protocolo = protocolo || l.find("Protocolo de autorização: 135260000000042") != std::string::npos;
+            impressos.push_back(loja + "|" + (protocolo ? "autorizada" : "sem protocolo"));
         };
         auto& con = shell::DMMaster->IBServer;
         core::Sql_TransacaoCriar(con, transacao);
@@ -288,13 +302,18 @@ protected:
     }
 
     // Prepared, built and stored signed; the order's fiscal state committed before the send.
-    void Preparar()
+    void Preparar(dfe::TpcnTipoEmissao tpEmis = dfe::teNormal)
     {
         ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
                                  holder->fDanfeNFCeForte, "01", docNFCe, true, true));
         dfe::TNFe n = NotaDeTeste_NFCe(3);
         n.total.ICMSTot.vBC = Currency::DeDouble(12.5);
         n.total.ICMSTot.vICMS = Currency::DeDouble(2.25);
+        n.ide.tpEmis = tpEmis;
+        if (tpEmis != dfe::teNormal) {
+            n.ide.dhCont = n.ide.dhEmi;
+            n.ide.xJust = "Sem acesso a internet no caixa";
+        }
         holder->fACBrNFe->NotasFiscais.Add().NFe = n;
         ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "5405", 1, tpXml,
                                                 false));
@@ -343,7 +362,7 @@ TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
     EXPECT_TRUE(dfe::Assinatura_Verificar(Ler("select XML from NOTA01"), motivo)) << motivo;
     EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
     EXPECT_EQ(Status(), std::vector<std::string>{});
-    EXPECT_EQ(impressos, std::vector<std::string>{"01|100|3"});
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
     for (const auto& p : autoridade.Pedidos()) {
         EXPECT_EQ(p.corpo.find(cCsc), std::string::npos);
         EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
@@ -422,7 +441,7 @@ TEST_F(EnvioNFCe, ConexaoCaiuEAConsultaAchaAutorizadaForaDePrazo)
     EXPECT_EQ(linhas[0].rfind("-1|", 0), 0u) << linhas[0];
     EXPECT_GT(linhas[0].size(), 3u);
     EXPECT_EQ(linhas[1], "150|" + AutoridadeFiscalFalsa::Motivo(150));
-    EXPECT_EQ(impressos, std::vector<std::string>{"01|150|3"});
+    EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
 }
 
 TEST_F(EnvioNFCe, SemAutoridadeOPedidoFicaPendente)
@@ -486,6 +505,580 @@ TEST_F(EnvioNFCe, StatusDoServicoVoltaDaContingencia)
     autoridade.ResponderStatus(107);
     EXPECT_TRUE(host->StatusServico("01", true));
     EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 0);
+}
+
+
+// ---------------------------------------------------------------- contingency
+
+TEST(NF_CfopContingencia, AreaDepoisCodigoDoImposto)
+{
+    const struct { const char *area, *cst, *destino, *cfop; } casos[] = {
+        {"999", "060", "SP", "5202"}, {"999", "060", "RJ", "6202"}, {"998", "0102", "SP", "5910"},
+        {"997", "", "RJ", "6915"},    {"996", "", "SP", "5917"},    {"001", "0500", "SP", "5405"},
+        {"001", "0500", "RJ", "6404"}, {"001", "0101", "SP", "5102"}, {"001", "0102", "RJ", "6102"},
+        {"001", "060", "SP", "5405"}, {"001", "060", "RJ", "6102"}, {"001", "000", "SP", "5102"},
+        {"", "", "RJ", "6102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.area) + "/" + c.cst + "/" + c.destino);
+        EXPECT_EQ(NF_CfopContingencia(c.area, c.cst, "SP", c.destino), c.cfop);
+    }
+}
+
+// The NFC-e of order 0000000123 stored signed and never authorised, on the business date of its emission, with
+// the store's other documents as rows of their own.
+class Contingencia : public EnvioNFCe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFCe::SetUp();
+        estado::sessao.vDataHoje = EncodeDate(2026, 12, 17);
+        // Ten minutes after the emission.
+        relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 11, 2) - relogio.Agora());
+    }
+    // A row of order and document with the fields of a case; the XML is a token.
+    void Linha(const std::string& pedido, const std::string& modelo, TDateTime data, const std::string& loja = "01",
+               const std::string& caixa = "", const std::string& status = "", bool cancelada = false,
+               bool autorizada = false)
+    {
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, PEDIDOIMP, DESC2) values ('" + pedido + "', 'V', '" +
+                         loja + "', '" + modelo + "', " + (caixa.empty() ? "null" : "'" + caixa + "'") + ")");
+        mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, DATA, XML, XMLDEST, XMLSTATUS, MOTIVO) values ('" +
+                         pedido + "', '" + pedido.substr(4) + "', '" + modelo + "', '" +
+                         core::Sql_DataHoraTexto(data).substr(0, 10) + "', '<NFe/>', " +
+                         (autorizada ? "'<nfeProc/>'" : "null") + ", " +
+                         (status.empty() ? "null" : "'" + status + "'") + ", " + (cancelada ? "'CANCELADA'" : "null") +
+                         ")");
+    }
+    std::vector<std::string> Pendentes(int caixa = -1)
+    {
+        TIBCQuery q(shell::DMMaster->IBServer);
+        std::vector<std::string> r;
+        if (!host->NF_ContigenciaExiste(q, true, caixa))
+            return r;
+        for (; !q.Eof(); q.Next())
+            r.push_back(q.FieldByName("pedido").AsString());
+        return r;
+    }
+    bool Reenviar()
+    {
+        return host->NF_ContigenciaEnviar(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                          holder->fDanfeNFCe, holder->fDanfeNFCeForte, shell::DMMaster->IBServer, "01",
+                                          false, true);
+    }
+    std::vector<std::string> Caminhos()
+    {
+        std::vector<std::string> r;
+        for (const auto& p : autoridade.Pedidos())
+            r.push_back(p.caminho);
+        return r;
+    }
+    std::string Esquemas() { return Temporaria(); }
+};
+
+TEST_F(Contingencia, PendentesDaLojaPorJanelaSituacaoEModelo)
+{
+    const TDateTime hoje = estado::sessao.vDataHoje;
+    Linha("0000000201", "65", hoje - 15);
+    Linha("0000000202", "65", hoje - 16);                        // out of the window
+    Linha("0000000203", "55", hoje, "01", "", "302 - Uso Denegado");  // denied: never resent
+    Linha("0000000204", "65", hoje, "01", "", "", true);         // cancelled
+    Linha("0000000205", "65", hoje, "01", "", "", false, true);  // authorised
+    Linha("0000000206", "65", hoje, "02");                       // another store
+    Linha("0000000207", "55", hoje, "01", "", "539 - Rejeicao");
+    Linha("0000000208", "65", hoje, "01", "2");
+    Linha("0000000209", "65", hoje, "01", "3");
+    Linha("0000000210", "59", hoje);                             // not a model of this layer
+    EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000201", "0000000207", "0000000208", "0000000209"}));
+    EXPECT_EQ(host->vNF_ContigenciaQtNFCe, 3);
+    EXPECT_EQ(host->vNF_ContigenciaQtNFe, 1);
+    EXPECT_EQ(host->vNF_ContigenciaQt, 4);
+    EXPECT_EQ(vPendentesNFCe, 3);
+    EXPECT_EQ(vPendentesNFe, 1);
+    // Cash desk 2: its own NFC-e and every NF-e of the store.
+    EXPECT_EQ(Pendentes(2), (std::vector<std::string>{"0000000207", "0000000208"}));
+
+    const struct { bool r55, r65; std::vector<std::string> pedidos; } modelos[] = {
+        {true, false, {"0000000207"}},
+        {false, true, {"0000000201", "0000000208", "0000000209"}},
+        {false, false, {"0000000201", "0000000207", "0000000208", "0000000209"}},
+    };
+    for (const auto& m : modelos) {
+        SCOPED_TRACE(std::to_string(m.r55) + std::to_string(m.r65));
+        host->parResolver55 = m.r55;
+        host->parResolver65 = m.r65;
+        EXPECT_EQ(Pendentes(), m.pedidos);
+    }
+    // The follow-up program looks 60 days back and takes denied documents up again.
+    host->parResolver55 = host->parResolver65 = true;
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from PEDI01");
+    vNFe_Brivalto = true;
+    Linha("0000000211", "65", Date() - 60);
+    Linha("0000000212", "55", Date() - 61);
+    Linha("0000000213", "55", Date(), "01", "", "302 - Uso Denegado");
+    EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000211", "0000000213"}));
+    vNFe_Brivalto = false;
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{});
+    EXPECT_EQ(vPendentesNFCe, 0);
+}
+
+TEST_F(Contingencia, ReenviadaCorrigidaReassinadaEAutorizada)
+{
+    Preparar();
+    const std::string antes = Ler("select XML from NOTA01");
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(100);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_FALSE(host->vNF_Processando);
+    EXPECT_EQ(Caminhos(), (std::vector<std::string>{AutoridadeFiscalFalsa::cConsulta, AutoridadeFiscalFalsa::cConsulta,
+                                                     AutoridadeFiscalFalsa::cAutorizacao}));
+    // Re-dated to the send: waited ten minutes.
+    const std::string xml = Ler("select XML from NOTA01");
+    EXPECT_NE(xml, antes);
+    EXPECT_NE(xml.find("<dhEmi>2026-12-17T10:11:02"), std::string::npos) << xml;
+    EXPECT_EQ(Ler("select HORA, XMLSTATUS from NOTA01"), "10:11:02|100 - Autorizado o uso da NF-e");
+    const std::string dest = Ler("select XMLDEST from NOTA01");
+    EXPECT_NE(dest.find("<cStat>100</cStat>"), std::string::npos);
+    EXPECT_NE(dest.find(xml), std::string::npos);  // the re-signed document is the one authorised
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "procNFe_v4.00.xsd", dest), "");
+    // Nothing left, the status rows of the refused queries.
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{});
+    EXPECT_EQ(impressos, std::vector<std::string>{});
+}
+
+TEST_F(Contingencia, AutorizadaAntesSoSeResolvePelaConsulta)
+{
+    Preparar();
+    autoridade.ResponderConsulta(100);
+    autoridade.ResponderAutorizacao(100);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Caminhos(), std::vector<std::string>{AutoridadeFiscalFalsa::cConsulta});
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), "100 - Autorizado o uso da NF-e|1");
+}
+
+TEST_F(Contingencia, RespostaSemCodigo100VaiParaAConsulta)
+{
+    Preparar();
+    // Not found before the send; the late authorisation (150) of the send is settled by the query.
+    int consultas = 0;
+    autoridade.Atender(AutoridadeFiscalFalsa::cConsulta, [&](const AutoridadeFiscalFalsa::Pedido& p) {
+        const int c = ++consultas <= 2 ? 217 : 150;
+        const std::string chave = AutoridadeFiscalFalsa::Campo(p.corpo, "chNFe");
+        return AutoridadeFiscalFalsa::Resposta{
+            200, AutoridadeFiscalFalsa::Envelope(
+                     "NFeConsultaProtocolo4",
+                     "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                         AutoridadeFiscalFalsa::Cabecalho(c) + "<chNFe>" + chave + "</chNFe>" +
+                         (c == 150 ? AutoridadeFiscalFalsa::ProtNFe(chave, 150, "") : "") + "</retConsSitNFe>")};
+    });
+    autoridade.ResponderAutorizacao(150);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Caminhos().back(), AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_EQ(consultas, 3);
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"),
+              "150 - Autorizado o uso da NF-e, autorizacao fora de prazo|1");
+}
+
+TEST_F(Contingencia, EnvioQueFalhaFicaRegistradoEPendente)
+{
+    Preparar();
+    autoridade.ResponderConsulta(217);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
+    EXPECT_EQ(Pendentes(), std::vector<std::string>{"0000000123"});
+    // No message without pShowMsg.
+    EXPECT_TRUE(gravador.Caixas().empty());
+    // Without the tax authority at all the document is not touched.
+    const std::string xml = Ler("select XML from NOTA01");
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_TRUE(Reenviar());
+    EXPECT_EQ(Ler("select XML from NOTA01"), xml);
+}
+
+TEST_F(Contingencia, RecenteSemCorrecaoGuardaADataEOffLineVaiComoEmitida)
+{
+    // Neither changes: the first has nothing to correct and is recent, the second goes as issued (no
+    // correction, no new date, no new signature) however long it waited.
+    const struct { dfe::TpcnTipoEmissao tpEmis; TDateTime apos; } casos[] = {
+        {dfe::teNormal, EncodeTime(0, 2, 0)},
+        {dfe::teOffLine, EncodeTime(0, 10, 0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tpEmis));
+        mestre->Escrever("delete from NOTA01");
+        mestre->Escrever("delete from NOTA01_STATUS");
+        relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 1, 2) + c.apos - relogio.Agora());
+        Preparar(c.tpEmis);
+        ASSERT_EQ(holder->fACBrNFe->NotasFiscais[0].NFe.ide.tpEmis, c.tpEmis);
+        const std::string antes = Ler("select XML from NOTA01");
+        autoridade.ResponderConsulta(217);
+        autoridade.ResponderAutorizacao(100);
+        EXPECT_TRUE(Reenviar());
+        const std::string xml = Ler("select XML from NOTA01");
+        EXPECT_NE(xml.find("<dhEmi>2026-12-17T10:01:02"), std::string::npos);
+        EXPECT_EQ(xml, antes);
+        const auto pedidos = autoridade.Pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        EXPECT_NE(pedidos.back().corpo.find(xml), std::string::npos);
+        EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
+        std::string motivo;
+        EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    }
+}
+
+TEST_F(Contingencia, CorrecaoPeloCadastro)
+{
+    mestre->Escrever("insert into LOJA01 (CODLOJA, INSCR) values ('07', 'isento 123')");
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CONDICAO, CODFORN, CODAREA) values "
+                     "('0000000300', '3', '01', '07', '99', '001')");
+    mestre->Escrever("insert into PROD01 (CODPROD, NCM) values ('B1000', '22021000')");
+    mestre->Escrever("insert into PROD01_NCM (NCM, CEST) values ('22021000', '0300700')");
+    TACBrNFe c;
+    ASSERT_TRUE(host->LerConfiguracao(c, "01", false, false, true, 3));
+    c.Configuracoes.Geral.ModeloDF = dfe::moNFe;
+    dfe::TNFe n = NotaDeTeste_NFe();
+    n.det[0].prod.cProd = "B1000XYZ";
+    n.det[0].prod.cEAN = "7891234567890";  // wrong check digit
+    n.det[0].imposto.ICMS.CST = dfe::cst60;
+    c.NotasFiscais.Add().NFe = n;
+    const TDateTime emissao = n.ide.dhEmi;
+    ASSERT_TRUE(host->NF_XmlCorrigir(nullptr, c, "0000000300", false));
+    const dfe::TNFe& r = c.NotasFiscais[0].NFe;
+    // A transfer's participant is the store of Condicao.
+    EXPECT_EQ(r.dest.IE, " 123");
+    EXPECT_EQ(r.det[0].prod.cEAN, "SEM GTIN");
+    EXPECT_EQ(r.det[0].prod.cEANTrib, "7891234567895");
+    EXPECT_EQ(r.det[0].prod.NCM, "22021000");
+    EXPECT_EQ(r.det[0].prod.CEST, "0300700");
+    EXPECT_EQ(r.det[1].prod.NCM, "30049099");  // product not in the register
+    EXPECT_EQ(r.ide.dhEmi, emissao);           // an NF-e keeps its date
+}
+
+TEST_F(Contingencia, ChaveDoPedidoPeloXmlAutorizado)
+{
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    ASSERT_TRUE(Enviar());
+    const std::string chave = Ler("select NFE_CHAVE from PEDI01");
+    mestre->Escrever("update PEDI01 set NFE_CHAVE = null");
+    EXPECT_TRUE(host->NF_Pedi01SemChaveNFe_Corrigir(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                                    holder->fDanfeNFCe, holder->fDanfeNFCeForte,
+                                                    shell::DMMaster->IBServer, "01", false, -1));
+    EXPECT_EQ(host->vNF_ContigenciaQt, 1);
+    EXPECT_EQ(Ler("select NFE_CHAVE from PEDI01"), chave);
+    EXPECT_FALSE(host->vNF_Processando);
+}
+
+TEST_F(Contingencia, OTrabalhadorSoEnfileiraOReenvio)
+{
+    Preparar();
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(100);
+    shell::vCfg_NFCe = true;
+    host->vNF_Processando = true;
+    Thread_Nf_ContigenciaEnviar("01");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(autoridade.Pedidos().empty());  // a resend running blocks another
+    host->vNF_Processando = false;
+    Thread_Nf_ContigenciaEnviar("01");
+    EXPECT_TRUE(autoridade.Pedidos().empty());  // queued, not run
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
+    EXPECT_FALSE(host->vThread_NF_Processando);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+
+// ---------------------------------------------------------------- printing and files
+
+std::string LerArquivo(const std::string& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The NF-e number 57 of order 0000000123 sent and authorised; prints go to PDF files in a folder of the test and
+// the boxes to the recorder.
+class ImpressaoNFe : public EnvioNFCe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFCe::SetUp();
+        impressoes = Temporaria() + "/impressoes";
+        QR_ImpressaoDesviar(impressoes);
+    }
+    void TearDown() override
+    {
+        QR_ImpressaoDesviar("");
+        EnvioNFCe::TearDown();
+    }
+    dfe::TNFe Nota()
+    {
+        dfe::TNFe n = NotaDeTeste_NFe();
+        n.ide.nNF = 57;
+        return n;
+    }
+    // Prepared, stored signed and sent: the DANFE printed once after the send.
+    void EnviarNFe()
+    {
+        autoridade.ResponderAutorizacao(100);
+        ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, "01", docNFe, true, true));
+        holder->fACBrNFe->NotasFiscais.Add().NFe = Nota();
+        ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "6102", 1, tpXml,
+                                                false));
+        ASSERT_TRUE(host->Enviar(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, *query, *transacao, "0000000123", "01", 1, "57", true, true,
+                                 false, false, NFePrintA4));
+        if (transacao->Active())
+            transacao->Commit();
+        chave = host->vChaveNFe;
+    }
+    std::vector<std::string> Impressoes()
+    {
+        std::vector<std::string> r;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(impressoes, ec))
+            r.push_back(e.path().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::string impressoes, chave;
+};
+
+TEST_F(ImpressaoNFe, DanfeDaEnviadaEReimpressaoDaNota01)
+{
+    EnviarNFe();
+    // The DANFE after the send, on the printer (here a PDF): its number, key and total.
+    auto arquivos = Impressoes();
+    ASSERT_EQ(arquivos.size(), 1u);
+    LeitorPdf pdf(arquivos[0]);
+    ASSERT_TRUE(pdf.Valido());
+    EXPECT_EQ(pdf.Paginas(), 1);
+    const std::string texto = pdf.Texto();
+    EXPECT_NE(texto.find("Nº 000.000.057"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos);
+    EXPECT_NE(texto.find(Nota().total.ICMSTot.vNF.Formatar(2)), std::string::npos);
+    EXPECT_NE(texto.find("135260000000042"), std::string::npos);  // the authorisation protocol
+
+    // Reprinted from its NOTA01 row: the preview of the authorised XML.
+    std::string previa;
+    int previas = 0;
+    ModalTeste::Escopo modais;
+    ModalTeste::RegistrarSempre<TQRStandardPreview>([&](TQRStandardPreview& f) {
+        ++previas;
+        previa = f.Documento().Texto();
+        f.btnImprimir->Click();
+        f.btnFechar->Click();
+    });
+    EXPECT_TRUE(host->NF_ImprimirDoPedido(nullptr, *query, "0000000123", "01", "000057", NFePrintA4, false));
+    EXPECT_NE(previa.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos) << previa;
+    EXPECT_NE(previa.find("PROTOCOLO DE AUTORIZAÇÃO DE USO"), std::string::npos);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Impressoes().size(), 2u);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    // On the label printer, after the store's pending documents were resent (none here).
+    EXPECT_TRUE(host->NFeImprimirDanfeEtiqueta(nullptr, *query, "01", "0000000123", "000057", "", NFePrintA4));
+    EXPECT_EQ(previas, 2);
+    EXPECT_NE(previa.find("DANFE SIMPLIFICADO - ETIQUETA"), std::string::npos) << previa;
+    EXPECT_NE(previa.find(dfe::Danfe_ChaveFormatada(chave)), std::string::npos);
+    EXPECT_EQ(Impressoes().size(), 3u);
+    EXPECT_FALSE(host->vNF_Processando);
+
+    // Cancelled, or of another number: nothing printed.
+    for (const char* numero : {"000058", "000057"}) {
+        SCOPED_TRACE(numero);
+        mestre->Escrever("update NOTA01 set MOTIVO = 'CANCELADA'");
+        GravadorMensagens g;
+        EXPECT_FALSE(host->NF_ImprimirDoPedido(nullptr, *query, "0000000123", "01", numero, NFePrintA4, false));
+        ASSERT_EQ(g.Caixas().size(), 1u);
+        EXPECT_EQ(g.Caixas()[0].texto, "Nota não encontrada ou já foi cancelada!");
+    }
+    EXPECT_EQ(Impressoes().size(), 3u);
+}
+
+TEST_F(ImpressaoNFe, SoAAutorizadaImprimeSalvoAPrevia)
+{
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    holder->fACBrNFe->DANFE = holder->fDANFe;
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas[0].NFe.procNFe.cStat = 204;
+    notas[0].NFe.procNFe.xMotivo = AutoridadeFiscalFalsa::Motivo(204);
+    auto imprimir = [&](bool mostrar, bool previa) {
+        host->NF_Imprimir(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                          holder->fDanfeNFCeForte, "01", mostrar, previa, NFePrintA4, 1);
+    };
+    imprimir(false, false);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    imprimir(true, false);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto,
+              AutoridadeFiscalFalsa::Motivo(204) + "\r\n\r\nA NFe numero '000057' não pode ser impressa!");
+    EXPECT_EQ(gravador.Caixas()[0].largura, 500);
+    EXPECT_TRUE(Impressoes().empty());
+    // The watermarked preview prints whatever the answer; the picture is left out again afterwards.
+    imprimir(false, true);
+    ASSERT_EQ(Impressoes().size(), 1u);
+    EXPECT_TRUE(FileExists(CaminhoReal("C:\\Mervan\\Log\\Temp\\NFeMarcadAguaPrevia.jpg")));
+    EXPECT_EQ(holder->fDANFe->MarcaDagua, "");
+
+    // No protocol yet: the lot's answer saved beside the documents says 100.
+    notas[0].NFe.procNFe = {};
+    const std::string pasta = holder->fACBrNFe->Configuracoes.Arquivos.PathSalvar;
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta + "/57-pro-lot.xml")
+        << "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><protNFe><infProt><cStat>100</cStat>"
+           "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></retEnviNFe>";
+    ModalTeste::Escopo modais;
+    ModalTeste::Registrar<TQRStandardPreview>([](TQRStandardPreview& f) {
+        f.btnImprimir->Click();
+        f.btnFechar->Click();
+    });
+    imprimir(true, false);
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(Impressoes().size(), 2u);
+}
+
+TEST_F(ImpressaoNFe, OffLineImprimeComoNormalEVoltaAContingencia)
+{
+    std::vector<std::string> aguarde;
+    NFeMensagens_Definir(NFeMensagens_Log([&](const std::string& tipo, const std::string& texto) {
+        if (tipo == "Aguarde")
+            aguarde.push_back(texto);
+    }));
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas[0].NFe.ide.tpEmis = dfe::teOffLine;
+    notas[0].NFe.procNFe.cStat = 100;
+    dfe::TpcnTipoEmissao impresso = dfe::teOffLine;
+    // The printer refuses the first job: printed again a second later.
+    int vezes = 0;
+    vNFeImpressoraCupom.Imprimir = [&](TForm*, const std::string&, const std::vector<std::string>&) {
+        impresso = notas[0].NFe.ide.tpEmis;
+        if (++vezes == 1)
+            throw EImpressoraRecibo("Impressora desligada");
+    };
+    const long long antes = relogio.Dormido();
+    host->NF_Imprimir(nullptr, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                      holder->fDanfeNFCeForte, "01", false, false, NFePrintSimplificado, 3);
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(relogio.Dormido() - antes, 1000);
+    EXPECT_EQ(impresso, dfe::teNormal);
+    EXPECT_EQ(notas[0].NFe.ide.tpEmis, dfe::teOffLine);
+    EXPECT_EQ(aguarde, std::vector<std::string>{"Imprimindo em off-line."});
+    // The simplified DANFE's text stays in the log folder.
+    const std::string txt = LerArquivo(CaminhoReal("C:\\Mervan\\Log\\NFePrint.Txt"));
+    EXPECT_NE(txt.find("DANFE Simplificado da NFe"), std::string::npos);
+}
+
+TEST_F(ImpressaoNFe, TextoDoDanfeSimplificado)
+{
+    dfe::TNFe n = Nota();
+    dfe::NFe_GerarChave(n);
+    n.det.resize(2);
+    n.det[0].prod.qCom = 2;
+    n.det[0].prod.vUnCom = 25;
+    n.det[0].prod.vProd = Currency(50);
+    n.det[1].prod.qCom = 2.5;
+    n.det[1].prod.vUnCom = 20;
+    n.det[1].prod.vProd = Currency(50);
+    const struct { int total; std::vector<std::string> linhas, ausentes; } casos[] = {
+        {95, {"Valor Descontos                     5,00", "Valor Total da NF                  95,00"},
+         {"Valor Acréscimos"}},
+        {102, {"Valor Acréscimos                    2,00", "Valor Total da NF                 102,00"},
+         {"Valor Descontos"}},
+        {100, {"Valor Total dos Itens             100,00"}, {"Valor Descontos", "Valor Acréscimos", "Valor Total da NF"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.total);
+        n.total.ICMSTot.vNF = Currency(c.total);
+        const std::string t = NF_SimplificadoTexto(nullptr, n, "01");
+        for (const std::string& l : c.linhas)
+            EXPECT_NE(t.find(l + "\r\n"), std::string::npos) << l << "\n" << t;
+        for (const std::string& l : c.ausentes)
+            EXPECT_EQ(t.find(l), std::string::npos) << l;
+        // 2 without decimals, 2.5 with two.
+        EXPECT_NE(t.find("6102 000     2 UN          25,00        50,00"), std::string::npos) << t;
+        EXPECT_NE(t.find("6403 210   2,50 UN          20,00        50,00"), std::string::npos);
+        EXPECT_NE(t.find("Qtde Total de Itens                 4,50"), std::string::npos);
+    }
+    const std::string t = NF_SimplificadoTexto(nullptr, n, "01");
+    const std::string k = dfe::NFe_Chave(n);
+    EXPECT_NE(t.find("</ce><code128c>" + k.substr(0, 22) + "</code128c></ae>"), std::string::npos);
+    EXPECT_NE(t.find("<ce>Número:000.000.057 - Série: 001</ce>"), std::string::npos);
+    EXPECT_NE(t.find("<ce>SAÍDA VENDA DE MERCADORIA</ce>"), std::string::npos);
+    EXPECT_NE(t.find("CPF/CNPJ: 11.222.333/0001-81 IE: 12345678"), std::string::npos);
+    EXPECT_NE(t.find("HOMOLOGAÇÂO - SEM VALOR FISCAL"), std::string::npos);
+}
+
+TEST_F(ImpressaoNFe, ArquivosXmlEPdf)
+{
+    ASSERT_TRUE(host->LerConfiguracao(*holder->fACBrNFe, "01", false, false, true, 3));
+    auto& notas = holder->fACBrNFe->NotasFiscais;
+    notas.Add().NFe = Nota();
+    notas.Assinar();
+    const std::string pasta = Temporaria() + "/exportar";
+    ASSERT_TRUE(host->NF_XmlSalvarArquivo(*holder->fACBrNFe, pasta));
+    EXPECT_EQ(host->vXmlArquivoSalvo, pasta + "/000000057-NFe.Xml");
+    EXPECT_EQ(LerArquivo(host->vXmlArquivoSalvo), notas[0].XML());
+    // A folder that cannot be made: false, no file named.
+    std::ofstream(Temporaria() + "/arquivo") << "x";
+    EXPECT_FALSE(host->NF_XmlSalvarArquivo(*holder->fACBrNFe, Temporaria() + "/arquivo/sub"));
+    EXPECT_EQ(host->vXmlArquivoSalvo, "");
+
+    holder->fACBrNFe->DANFE = holder->fDANFe;
+    std::string pdf;
+    host->NF_PdfGerar(*holder->fACBrNFe, pasta, pdf);
+    ASSERT_EQ(pdf, pasta + "/" + dfe::NFe_Chave(notas[0].NFe) + "-nfe.pdf");
+    LeitorPdf leitor(pdf);
+    EXPECT_TRUE(leitor.Valido());
+    EXPECT_NE(leitor.Texto().find("000.000.057"), std::string::npos);
+    host->NF_PdfGerar(*holder->fACBrNFe, Temporaria() + "/arquivo/sub", pdf);
+    EXPECT_EQ(pdf, "");
+}
+
+TEST_F(ImpressaoNFe, DanfceNoRoloENaImpressoraDeCupom)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    vNFeImpressoraCupom = {};
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    ASSERT_TRUE(Enviar());
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    const auto& linhas = impressora->Trabalhos()[0];
+    const auto& nota = holder->fACBrNFe->NotasFiscais[0].NFe;
+    auto tem = [&](const std::string& texto) {
+        return std::any_of(linhas.begin(), linhas.end(),
+                           [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    EXPECT_TRUE(tem("<ce><qrcode>" + nota.infNFeSupl.qrCode + "</qrcode></ce>"));
+    EXPECT_TRUE(tem("Troco R$"));
+    EXPECT_TRUE(tem(dfe::Danfe_ChaveFormatada(host->vChaveNFe)));
+    EXPECT_TRUE(tem("Protocolo de autorização: 135260000000042"));
+
+    // The roll's PDF: key beside the QR code.
+    holder->fACBrNFe->DANFE = holder->fDanfeNFCeForte;
+    std::string pdf;
+    host->NF_PdfGerar(*holder->fACBrNFe, Temporaria() + "/pdf", pdf);
+    ASSERT_FALSE(pdf.empty());
+    LeitorPdf leitor(pdf);
+    EXPECT_TRUE(leitor.Valido());
+    EXPECT_NE(leitor.Texto().find(dfe::Danfe_ChaveFormatada(host->vChaveNFe)), std::string::npos);
+    const TQRDocumento doc = holder->fDanfeNFCeForte->Documento(nota);
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_NEAR(doc.Papel.LarguraMm, 80, 0.01);
+    const auto& itens = doc.Paginas[0].Itens;
+    EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [&](const TQRItem& i) {
+        return i.Tipo == qiImagem && i.Imagem == CodigoBarras_QRCode(nota.infNFeSupl.qrCode, 400);
+    }));
 }
 
 } // namespace

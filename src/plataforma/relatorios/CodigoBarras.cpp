@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include <qrencode.h>
 #include <zint.h>
 
 namespace {
@@ -17,9 +18,8 @@ std::vector<bool> Modulos(const zint_symbol& s)
     return m;
 }
 
-} // namespace
-
-QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
+// A one-row symbol of zint's symbology filling the picture.
+QImage Linear(int simbologia, const std::string& texto, int largura, int altura)
 {
     QImage img(std::max(1, largura), std::max(1, altura), QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -28,7 +28,7 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
     if (!s)
         throw Exception("Não foi possível gerar o código de barras \"" + texto + "\": sem memória");
-    s->symbology = BARCODE_CODE39;
+    s->symbology = simbologia;
     s->show_hrt = 0;
     const int erro = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(texto.data()), int(texto.size()));
     if (erro >= ZINT_ERROR)
@@ -44,5 +44,42 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
         for (int y = 0; y < img.height(); ++y)
             img.setPixel(x, y, qRgb(0, 0, 0));
     }
+    return img;
+}
+
+} // namespace
+
+QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
+{
+    return Linear(BARCODE_CODE39, texto, largura, altura);
+}
+
+QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura)
+{
+    if (digitos.find_first_not_of("0123456789") != std::string::npos || digitos.size() % 2 != 0)
+        throw Exception("Não foi possível gerar o código de barras \"" + digitos +
+                        "\": o código 128-C leva pares de dígitos");
+    return Linear(BARCODE_CODE128, digitos, largura, altura);
+}
+
+QImage CodigoBarras_QRCode(const std::string& texto, int lado)
+{
+    QImage img(std::max(1, lado), std::max(1, lado), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (texto.empty())
+        return img;
+    std::unique_ptr<QRcode, void (*)(QRcode*)> qr(QRcode_encodeData(int(texto.size()),
+                                                                     reinterpret_cast<const unsigned char*>(texto.data()),
+                                                                     0, QR_ECLEVEL_M),
+                                                  QRcode_free);
+    if (!qr)
+        throw Exception("Não foi possível gerar o QR code \"" + texto + "\"");
+    const int modulos = qr->width + 8;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int mx = int((x + 0.5) * modulos / img.width()) - 4, my = int((y + 0.5) * modulos / img.height()) - 4;
+            if (mx >= 0 && my >= 0 && mx < qr->width && my < qr->width && (qr->data[my * qr->width + mx] & 1))
+                img.setPixel(x, y, qRgb(0, 0, 0));
+        }
     return img;
 }

@@ -55,4 +55,44 @@ TEST(CodigoBarras_Code39, TextoVazioDaPinturaBrancaECaractereInvalidoFalha)
     }
 }
 
+
+TEST(CodigoBarras_Code128C, ChaveDeAcessoEmParesDeDigitos)
+{
+    const std::string chave = "35261212345678000195550010000000571314159261";
+    // Start C, 22 pairs, check and stop: 11 modules each, 13 for the stop.
+    const int modulos = 24 * 11 + 13;
+    const QImage img = CodigoBarras_Code128C(chave, modulos * 3, 30);
+    const std::vector<int> faixas = Faixas(img, 15);
+    ASSERT_EQ(faixas.size(), 24u * 6 + 7);
+    int soma = 0;
+    for (int f : faixas)
+        soma += f;
+    EXPECT_EQ(soma, modulos * 3);
+    // Start C: bar 2, space 1, bar 1, space 2, bar 3, space 2 modules.
+    EXPECT_EQ((std::vector<int>(faixas.begin(), faixas.begin() + 6)), (std::vector<int>{6, 3, 3, 6, 9, 6}));
+    for (const char* ruim : {"123", "12a4"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_THROW(CodigoBarras_Code128C(ruim, 100, 20), Exception);
+    }
+}
+
+TEST(CodigoBarras_QRCode, ZonaDeSilencioEPadroesDeLocalizacao)
+{
+    const std::string texto = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35261212345678000195650020000008151|2|2|1|ABC";
+    const QImage img = CodigoBarras_QRCode(texto, 400);
+    ASSERT_EQ(img.size(), QSize(400, 400));
+    // Black modules along the diagonal of the top-left finder, after the 4 white modules of the quiet zone.
+    int primeiro = -1;
+    for (int i = 0; i < 400 && primeiro < 0; ++i)
+        if (qGray(img.pixel(i, i)) < 128)
+            primeiro = i;
+    ASSERT_GT(primeiro, 0);
+    EXPECT_LT(qGray(img.pixel(399 - primeiro, primeiro)), 128);  // top-right finder
+    EXPECT_LT(qGray(img.pixel(primeiro, 399 - primeiro)), 128);  // bottom-left finder
+    EXPECT_NE(img, CodigoBarras_QRCode(texto + "D", 400));
+    EXPECT_EQ(CodigoBarras_QRCode(texto, 400), img);
+    const QImage branca = CodigoBarras_QRCode("", 40);
+    EXPECT_TRUE(Faixas(branca, 20).empty());
+}
+
 } // namespace
