@@ -2,7 +2,10 @@
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <qrencode.h>
 #include <vector>
 #include <zint.h>
 
@@ -44,5 +47,28 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
         for (int y = 0; y < img.height(); ++y)
             img.setPixel(x, y, qRgb(0, 0, 0));
     }
+    return img;
+}
+
+QImage CodigoBarras_QrCode(const std::string& texto, int pMargem)
+{
+    if (texto.empty())
+        return {};
+    errno = 0;
+    std::unique_ptr<QRcode, void (*)(QRcode*)> q(
+        QRcode_encodeData(int(texto.size()), reinterpret_cast<const unsigned char*>(texto.data()), 0, QR_ECLEVEL_M),
+        QRcode_free);
+    if (!q)
+        throw Exception(std::string("Não foi possível gerar o QR Code: ") +
+                        (errno == ERANGE ? "texto longo demais" : std::strerror(errno)));
+    const int margem = std::max(0, pMargem);
+    const int lado = q->width + 2 * margem;
+    QImage img(lado, lado, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    // Bit 0 of each byte is the module's colour (1 dark); the other bits tell what the module is part of.
+    for (int y = 0; y < q->width; ++y)
+        for (int x = 0; x < q->width; ++x)
+            if (q->data[y * q->width + x] & 1)
+                img.setPixel(x + margem, y + margem, qRgb(0, 0, 0));
     return img;
 }

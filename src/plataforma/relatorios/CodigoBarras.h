@@ -1,4 +1,4 @@
-// CodigoBarras.h - barcode pictures for report images.
+// CodigoBarras.h - barcode and QR code pictures for report and screen images.
 #pragma once
 #include <QImage>
 #include <string>
@@ -7,3 +7,8 @@
 // black bars on white filling a picture of the given size; an empty text gives a white picture. A character Code 39 cannot carry raises Exception
 // "Não foi possível gerar o código de barras \"<text>\": <reason>".
 QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura);
+
+// The text as a QR code in byte mode (its UTF-8 bytes as they are, no byte-order mark), error correction level M,
+// with a quiet zone of pMargem modules: one pixel per module, black on white. An empty text gives a null picture;
+// a text the symbol cannot carry raises Exception "Não foi possível gerar o QR Code: <reason>".
+QImage CodigoBarras_QrCode(const std::string& texto, int pMargem);
