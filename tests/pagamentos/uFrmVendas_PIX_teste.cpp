@@ -2,6 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaSenha.h"
+#include "pagamentos/GanchosPixDeTeste.h"
 #include "pagamentos/LeitorQrCode.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
@@ -79,25 +80,6 @@ void ConferirBrCode(const std::string& payload)
     std::snprintf(crc, sizeof crc, "%04X", CrcDeReferencia(payload.substr(0, payload.size() - 4)));
     EXPECT_EQ(payload.substr(payload.size() - 8), std::string("6304") + crc);
 }
-
-// The hooks of the levels above are the test's own for its length.
-class GanchosDoTeste {
-public:
-    GanchosDoTeste() : m_tef(TefGanchos()), m_pix(PixGanchos())
-    {
-        TefGanchos() = {};
-        PixGanchos() = {};
-    }
-    ~GanchosDoTeste()
-    {
-        TefGanchos() = m_tef;
-        PixGanchos() = m_pix;
-    }
-
-private:
-    TTefGanchos m_tef;
-    TPixGanchos m_pix;
-};
 
 } // namespace
 
@@ -218,7 +200,7 @@ protected:
         return "<nenhum>";
     }
 
-    GanchosDoTeste ganchos;
+    GanchosPixDeTeste ganchos;
     GravadorMensagens gravador;
     TImpressoraReciboEmuladorEscopo impressora;
     static inline std::vector<std::string> lojas;
@@ -375,7 +357,7 @@ protected:
         return r;
     }
 
-    GanchosDoTeste ganchos;
+    GanchosPixDeTeste ganchos;
     TImpressoraReciboEmuladorEscopo impressora;
 };
 
