@@ -10,6 +10,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
+#include <algorithm>
 #include <memory>
 
 namespace pagamentos {
@@ -272,8 +273,13 @@ void TFrmVendas_PixAuto::FormShow(TObject*)
         pnlApiConsulta_SegRest->Visible(true);
     else
         pnlSoliciteComprovante->Visible(true);
-    if (!inicio.Payload.empty())
-        ImgQrCode->Picture().Assign(Pix_QrCodeImagem(inicio.Payload));
+    if (!inicio.Payload.empty()) {
+        // Whole pixels per module, so that the stretched picture stays sharp for the customer's camera.
+        const QImage qr = Pix_QrCodeImagem(inicio.Payload);
+        const int vezes = std::max(1, std::min(ImgQrCode->Width(), ImgQrCode->Height()) / std::max(1, qr.width()));
+        ImgQrCode->Picture().Assign(qr.scaled(qr.width() * vezes, qr.height() * vezes, Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation));
+    }
     memoQrCode->Text(inicio.Payload);
     btnImprimir->Enabled(!Trim(memoQrCode->Text()).empty());
     if (shell::vLojaPar_PixPrintNaFrenteDeCaixa && !Trim(memoQrCode->Text()).empty())

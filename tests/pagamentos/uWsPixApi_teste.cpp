@@ -20,7 +20,7 @@ namespace {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
-constexpr const char* kSegredo = "segredo-do-cliente-123";
+constexpr const char* kSegredo = "segredo-teste-cliente-123";
 
 class WsPixApi : public AmbienteWindows {
 protected:
@@ -86,7 +86,7 @@ TEST_F(WsPixApi, CriacaoPedidoCompletoERespostaAtiva)
                                 "    \"chave\": \"chave@loja.com.br\",\r\n"
                                 "    \"developer_application_key\": \"chave-app\",\r\n"
                                 "    \"client_id\": \"cliente-id\",\r\n"
-                                "    \"client_secret\": \"segredo-do-cliente-123\",\r\n"
+                                "    \"client_secret\": \"segredo-teste-cliente-123\",\r\n"
                                 "    \"valor\": \"1234.50\",\r\n"
                                 "    \"cpf\": \"12345678909\",\r\n"
                                 "    \"nome\": \"José\"\r\n"
@@ -257,7 +257,7 @@ TEST_F(WsPixApi, EnderecoEContaDaLojaVemDasConfiguracoes)
         dm->CdsLoja01Cc.FieldByName("Id").AsInteger(id);
         dm->CdsLoja01Cc.FieldByName("Banco").AsString(id == 7 ? "756" : "001");
         dm->CdsLoja01Cc.FieldByName("CedenteWs_ClientId").AsString("id-" + std::to_string(id));
-        dm->CdsLoja01Cc.FieldByName("CedenteWs_ClientSecret").AsString("segredo-" + std::to_string(id));
+        dm->CdsLoja01Cc.FieldByName("CedenteWs_ClientSecret").AsString("segredo-teste-" + std::to_string(id));
         dm->CdsLoja01Cc.FieldByName("CedenteWs_KeyUser").AsString("app-" + std::to_string(id));
         dm->CdsLoja01Cc.Post();
     }
@@ -267,7 +267,7 @@ TEST_F(WsPixApi, EnderecoEContaDaLojaVemDasConfiguracoes)
     EXPECT_EQ(a.vHttp.CertificadosCA, "/etc/ca-pix.pem");
     EXPECT_EQ(a.vTmpBanco, "756");
     EXPECT_EQ(a.vTmpWs_ClientId, "id-7");
-    EXPECT_EQ(a.vTmpWs_ClientSecret, "segredo-7");
+    EXPECT_EQ(a.vTmpWs_ClientSecret, "segredo-teste-7");
     EXPECT_EQ(a.vTmpWs_KeyUser, "app-7");
     shell::vLojaPar_PixApiCC = "9";
     TWsPixApi b(nullptr, "");
