@@ -384,3 +384,17 @@ TEST_F(PixRecibosDoPedido, VariasFormasUmReciboPorParcelaEOQueNaoSaiPara)
     EXPECT_TRUE(TFrmVendas_PIX::ImprimirQrCodeQ(nullptr, false, shell::DMMaster->Consulta, "2000"));
     EXPECT_EQ(impressora->Trabalhos().size(), 3u);
 }
+
+TEST_F(PixRecibos, FalhaDaImpressoraDoSistemaPassaAdianteEVoltaAImpressora)
+{
+    PixGanchos().NFCePrint_ImpressoraWindows = [] { return std::string("Impressora que nao existe"); };
+    core::Form_CriarSeNil(FrmVendas_PIX, 3);
+    TFrmVendas_PIX* f = FrmVendas_PIX;
+    f->RLReport1->PrinterSettings().PrinterName = "Outra";
+    EXPECT_THROW(TFrmVendas_PIX::ImprimirQrCodeStr(nullptr, true, "TX", "PAYLOAD", C("1"), true), Exception);
+    EXPECT_EQ(FrmVendas_PIX, nullptr);
+    EXPECT_EQ(f->RLReport1->PrinterSettings().PrinterName, "Outra");
+    EXPECT_EQ(f->RLReport1->PrinterSettings().Copies, 1);
+    EXPECT_TRUE(gravador.Caixas().empty());  // the question comes only after a print
+    delete f;
+}
