@@ -6,7 +6,9 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "pagamentos/bibliotecaTEF.h"
+#include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
@@ -57,11 +59,20 @@ void TefGanchosLigar()
     };
 }
 
+// The PIX receipts of the closing screens go to the station's receipt printer.
+void PixGanchosLigar()
+{
+    pagamentos::TPixGanchos& g = pagamentos::PixGanchos();
+    g.NFCePrint_ImpressoraWindows = fiscal::NFCePrint_ImpressoraWindows;
+    g.NFCePrint_ImprimirLista = fiscal::NFCePrint_ImprimirLista;
+}
+
 } // namespace
 
 void Registrar()
 {
     TefGanchosLigar();
+    PixGanchosLigar();
     vendas::TVendasFechamento& f = vendas::VendasFechamento();
     f.Criar = [](bool pRapido) {
         if (pRapido) {

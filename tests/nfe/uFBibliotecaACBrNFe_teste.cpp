@@ -1077,7 +1077,7 @@ TEST_F(ImpressaoNFe, DanfceNoRoloENaImpressoraDeCupom)
     EXPECT_NEAR(doc.Papel.LarguraMm, 80, 0.01);
     const auto& itens = doc.Paginas[0].Itens;
     EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [&](const TQRItem& i) {
-        return i.Tipo == qiImagem && i.Imagem == CodigoBarras_QRCode(nota.infNFeSupl.qrCode, 400);
+        return i.Tipo == qiImagem && i.Imagem == CodigoBarras_QrCodeLado(nota.infNFeSupl.qrCode, 400);
     }));
 }
 

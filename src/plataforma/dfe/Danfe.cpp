@@ -602,14 +602,14 @@ TQRDocumento DanfceRolo(const TNFe& nfe, const TDanfeOpcoes& op)
         if (l.qrcode) {
             if (qrTopo >= 0)
                 continue;
-            pg.Imagem(x + (w - lado) / 2, y + 2, lado, lado, CodigoBarras_QRCode(l.texto, 400));
+            pg.Imagem(x + (w - lado) / 2, y + 2, lado, lado, CodigoBarras_QrCodeLado(l.texto, 400));
             y += lado + 4;
             continue;
         }
         // Beside the QR code: the code on the left, these lines on its right.
         if (l.aoLadoDoQr && op.QRCodeLateral && !qr.empty() && qrTopo < 0) {
             qrTopo = y;
-            pg.Imagem(x, y, lado, lado, CodigoBarras_QRCode(qr, 400));
+            pg.Imagem(x, y, lado, lado, CodigoBarras_QrCodeLado(qr, 400));
         }
         const int tamanho = l.condensado ? 6 : 7;
         if (!l.texto.empty() && l.texto.find_first_not_of('-') == std::string::npos) {

@@ -2,9 +2,11 @@
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <vector>
 #include <qrencode.h>
+#include <vector>
 #include <zint.h>
 
 namespace {
@@ -62,24 +64,41 @@ QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura
     return Linear(BARCODE_CODE128, digitos, largura, altura);
 }
 
-QImage CodigoBarras_QRCode(const std::string& texto, int lado)
+QImage CodigoBarras_QrCode(const std::string& texto, int pMargem)
+{
+    if (texto.empty())
+        return {};
+    errno = 0;
+    std::unique_ptr<QRcode, void (*)(QRcode*)> q(
+        QRcode_encodeData(int(texto.size()), reinterpret_cast<const unsigned char*>(texto.data()), 0, QR_ECLEVEL_M),
+        QRcode_free);
+    if (!q)
+        throw Exception(std::string("Não foi possível gerar o QR Code: ") +
+                        (errno == ERANGE ? "texto longo demais" : std::strerror(errno)));
+    const int margem = std::max(0, pMargem);
+    const int lado = q->width + 2 * margem;
+    QImage img(lado, lado, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    // Bit 0 of each byte is the module's colour (1 dark); the other bits tell what the module is part of.
+    for (int y = 0; y < q->width; ++y)
+        for (int x = 0; x < q->width; ++x)
+            if (q->data[y * q->width + x] & 1)
+                img.setPixel(x + margem, y + margem, qRgb(0, 0, 0));
+    return img;
+}
+
+QImage CodigoBarras_QrCodeLado(const std::string& texto, int lado)
 {
     QImage img(std::max(1, lado), std::max(1, lado), QImage::Format_RGB32);
     img.fill(Qt::white);
-    if (texto.empty())
+    const QImage qr = CodigoBarras_QrCode(texto, 4);
+    if (qr.isNull())
         return img;
-    std::unique_ptr<QRcode, void (*)(QRcode*)> qr(QRcode_encodeData(int(texto.size()),
-                                                                     reinterpret_cast<const unsigned char*>(texto.data()),
-                                                                     0, QR_ECLEVEL_M),
-                                                  QRcode_free);
-    if (!qr)
-        throw Exception("Não foi possível gerar o QR code \"" + texto + "\"");
-    const int modulos = qr->width + 8;
+    // Each pixel takes the module under its centre, so the symbol fills the whole square.
+    const int modulos = qr.width();
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const int mx = int((x + 0.5) * modulos / img.width()) - 4, my = int((y + 0.5) * modulos / img.height()) - 4;
-            if (mx >= 0 && my >= 0 && mx < qr->width && my < qr->width && (qr->data[my * qr->width + mx] & 1))
+        for (int x = 0; x < img.width(); ++x)
+            if (qr.pixel(int((x + 0.5) * modulos / img.width()), int((y + 0.5) * modulos / img.height())) == qRgb(0, 0, 0))
                 img.setPixel(x, y, qRgb(0, 0, 0));
-        }
     return img;
 }

@@ -1,4 +1,4 @@
-// CodigoBarras.h - barcode pictures for report images.
+// CodigoBarras.h - barcode and QR code pictures for report and screen images.
 #pragma once
 #include <QImage>
 #include <string>
@@ -10,6 +10,11 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura);
 // The digits as a Code 128 symbol in its numeric subset (C), as the fiscal documents' keys are printed; the same
 // picture and failures.
 QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura);
-// The text (UTF-8 bytes) as a QR code, error correction level M, with its 4-module quiet zone, black on white in
-// a square picture of the side given; an empty text gives a white picture.
-QImage CodigoBarras_QRCode(const std::string& texto, int lado);
+
+// The text as a QR code in byte mode (its UTF-8 bytes as they are, no byte-order mark), error correction level M,
+// with a quiet zone of pMargem modules: one pixel per module, black on white. An empty text gives a null picture;
+// a text the symbol cannot carry raises Exception "Não foi possível gerar o QR Code: <reason>".
+QImage CodigoBarras_QrCode(const std::string& texto, int pMargem);
+// The same symbol with its 4-module quiet zone filling a square picture of the side given, as documents print it;
+// an empty text gives a white picture.
+QImage CodigoBarras_QrCodeLado(const std::string& texto, int lado);

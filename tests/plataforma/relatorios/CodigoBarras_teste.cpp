@@ -76,10 +76,10 @@ TEST(CodigoBarras_Code128C, ChaveDeAcessoEmParesDeDigitos)
     }
 }
 
-TEST(CodigoBarras_QRCode, ZonaDeSilencioEPadroesDeLocalizacao)
+TEST(CodigoBarras_QrCodeLado, ZonaDeSilencioEPadroesDeLocalizacao)
 {
     const std::string texto = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35261212345678000195650020000008151|2|2|1|ABC";
-    const QImage img = CodigoBarras_QRCode(texto, 400);
+    const QImage img = CodigoBarras_QrCodeLado(texto, 400);
     ASSERT_EQ(img.size(), QSize(400, 400));
     // Black modules along the diagonal of the top-left finder, after the 4 white modules of the quiet zone.
     int primeiro = -1;
@@ -89,9 +89,9 @@ TEST(CodigoBarras_QRCode, ZonaDeSilencioEPadroesDeLocalizacao)
     ASSERT_GT(primeiro, 0);
     EXPECT_LT(qGray(img.pixel(399 - primeiro, primeiro)), 128);  // top-right finder
     EXPECT_LT(qGray(img.pixel(primeiro, 399 - primeiro)), 128);  // bottom-left finder
-    EXPECT_NE(img, CodigoBarras_QRCode(texto + "D", 400));
-    EXPECT_EQ(CodigoBarras_QRCode(texto, 400), img);
-    const QImage branca = CodigoBarras_QRCode("", 40);
+    EXPECT_NE(img, CodigoBarras_QrCodeLado(texto + "D", 400));
+    EXPECT_EQ(CodigoBarras_QrCodeLado(texto, 400), img);
+    const QImage branca = CodigoBarras_QrCodeLado("", 40);
     EXPECT_TRUE(Faixas(branca, 20).empty());
 }
 

@@ -1,0 +1,352 @@
+// uFrmVendas_PIX.cpp
+#include "pagamentos/uFrmVendas_PIX.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaSenha.h"
+#include "core/bibliotecaTexto.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "plataforma/relatorios/CodigoBarras.h"
+#include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include <cstdio>
+#include <regex>
+
+namespace pagamentos {
+
+TFrmVendas_PIX* FrmVendas_PIX = nullptr;
+
+TPixGanchos& PixGanchos()
+{
+    static TPixGanchos g;
+    return g;
+}
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The BR Code's limits of the merchant name and city.
+constexpr int kNomeMaximo = 25;
+constexpr int kCidadeMaximo = 15;
+
+std::vector<std::string> Linhas(const std::string& pTexto)
+{
+    std::vector<std::string> r;
+    size_t a = 0;
+    for (size_t b; (b = pTexto.find(kCrLf, a)) != std::string::npos; a = b + 2)
+        r.push_back(pTexto.substr(a, b - a));
+    if (a < pTexto.size())
+        r.push_back(pTexto.substr(a));
+    return r;
+}
+
+// The receipt markup's tags taken out, for the report of a system printer.
+std::string SemMarcas(const std::string& pLinha)
+{
+    static const std::regex bmp("<bmp>.*?</bmp>", std::regex::icase);
+    static const std::regex marca("</?[A-Za-z_]{1,20}>");
+    return std::regex_replace(std::regex_replace(pLinha, bmp, ""), marca, "");
+}
+
+} // namespace
+
+std::string Pix_Valor(Currency pValor)
+{
+    return core::SubstituiTexto(core::FormataCurrCasas(2, pValor), ",", ".");
+}
+
+std::string Pix_Campo(const std::string& pId, const std::string& pValor)
+{
+    const std::string valor = core::RemoveAcentos(pValor);
+    const int tamanho = core::TextoTamanho(valor);
+    if (tamanho > 99)
+        throw EPixBrCode("Não foi possível montar o QR Code do PIX:\r\no campo " + pId + " ficaria com " +
+                         std::to_string(tamanho) + " caracteres (o máximo é 99).\r\nVerifique a chave PIX da loja.");
+    return pId + core::IntParaStrZeros(tamanho, 2) + valor;
+}
+
+std::string Pix_Payload(const std::string& pChavePIX, const std::string& pPedido, const std::string& pParcela,
+                        Currency pValor, const std::string& pNome, const std::string& pCidade)
+{
+    std::string r = Pix_Campo("00", "01") + Pix_Campo("01", "12") +
+                    Pix_Campo("26", Pix_Campo("00", "br.gov.bcb.pix") + Pix_Campo("01", pChavePIX) +
+                                        Pix_Campo("02", "Recebimento de venda " + pPedido + "/" + pParcela)) +
+                    Pix_Campo("52", "0000") + Pix_Campo("53", "986");
+    if (pValor > Currency())
+        r += Pix_Campo("54", Pix_Valor(Currency::DeDouble(core::Trunca(pValor.ToDouble(), 2))));
+    r += Pix_Campo("58", "BR") + Pix_Campo("59", core::TextoCopia(core::RemoveAcentos(pNome), 1, kNomeMaximo)) +
+         Pix_Campo("60", core::TextoCopia(core::RemoveAcentos(pCidade), 1, kCidadeMaximo)) +
+         Pix_Campo("62", Pix_Campo("05", "***")) + "6304";
+    char crc[5];
+    std::snprintf(crc, sizeof crc, "%04X", unsigned(core::Crc16Pix(r)));
+    return r + crc;
+}
+
+QImage Pix_QrCodeImagem(const std::string& pPayload)
+{
+    return CodigoBarras_QrCode(pPayload, 1);
+}
+
+// ---- Receipt routines of the fiscal subsystem, plain when it is not there.
+
+int Pix_Colunas(TForm* pForm)
+{
+    const TTefGanchos& g = TefGanchos();
+    return g.NFCePrint_Colunas ? g.NFCePrint_Colunas(pForm, 48) : 48;
+}
+
+std::string Pix_Cabecalho(TForm* pForm, const std::string& pLoja, const std::string& pTitulo, bool pLinhaApos,
+                          int pLargura)
+{
+    std::string r;
+    if (TefGanchos().ImpTexto_Cabecalho)
+        TefGanchos().ImpTexto_Cabecalho(pForm, pLoja, pTitulo, r, false, pLinhaApos, pLargura, "");
+    return r;
+}
+
+std::string Pix_Centralizar(const std::string& pTexto, int pLargura)
+{
+    const TTefGanchos& g = TefGanchos();
+    return g.ImpTexto_Centralizar ? g.ImpTexto_Centralizar(pTexto, pLargura) : core::CentralizaTexto(pTexto, pLargura);
+}
+
+std::string Pix_Negrito(const std::string& pTexto)
+{
+    return TefGanchos().ImpTexto_Negrito ? TefGanchos().ImpTexto_Negrito(pTexto) : pTexto;
+}
+
+std::string Pix_Rodape(int pLargura, bool pLinhaApos)
+{
+    return TefGanchos().ImpTexto_Rodape ? TefGanchos().ImpTexto_Rodape(pLargura, pLinhaApos) : std::string();
+}
+
+// ---- The form.
+
+TFrmVendas_PIX::TFrmVendas_PIX(TComponent* AOwner) : TForm(AOwner)
+{
+    Name("FrmVendas_PIX");
+    Caption("PIX");
+    RLReport1 = new TQuickRep(this);
+    RLReport1->Name("RLReport1");
+    RLReport1->ReportTitle("PIX");
+    TQRPage& p = RLReport1->Page();
+    p.Width = 80;
+    p.Length = 400;
+    p.LeftMargin = 1;
+    p.TopMargin = 2;
+    p.RightMargin = 1;
+    p.BottomMargin = 20;
+    RLReport1->Font().Name("Courier New");
+    RLReport1->Font().Size(7);
+    RLBand1 = new TQRBand(this, rbTitle);
+    RLBand1->Name("RLBand1");
+    RLBand1->Parent(RLReport1);
+    RLBand1->BeforePrint = [this](TQRCustomBand* s, bool& imprimir) { RLBand1BeforePrint(s, imprimir); };
+    const int largura = RLReport1->LarguraUtil();
+    RLRichText1 = new TQRMemo(this);
+    RLRichText2 = new TQRMemo(this);
+    for (TQRMemo* m : {RLRichText1, RLRichText2}) {
+        m->Parent(RLBand1);
+        m->SetBounds(0, 0, largura, 17);
+        m->WordWrap(false);
+        m->Font().Name("Courier New");
+        m->Font().Size(7);
+    }
+    RLRichText1->Name("RLRichText1");
+    RLRichText2->Name("RLRichText2");
+    RLImage1 = new TQRImage(this);
+    RLImage1->Name("RLImage1");
+    RLImage1->Parent(RLBand1);
+    RLImage1->SetBounds((largura - 90) / 2, 0, 90, 90);
+    RLImage1->Center(true);
+    RLImage1->Stretch(true);
+}
+
+TFrmVendas_PIX::~TFrmVendas_PIX()
+{
+    if (FrmVendas_PIX == this)
+        FrmVendas_PIX = nullptr;
+}
+
+void TFrmVendas_PIX::RLBand1BeforePrint(TQRCustomBand*, bool& PrintBand)
+{
+    PrintBand = true;
+    const auto altura = [](TQRMemo* m) {
+        const TFont& f = m->Font();
+        return int(m->Lines().Count() * QR_AlturaDaLinha(f.Name(), f.Size(), f.Style()) + 0.999);
+    };
+    // The header keeps room under its last line, where the picture starts.
+    RLRichText1->Height(altura(RLRichText1) + 30);
+    RLRichText2->Height(altura(RLRichText2));
+    RLImage1->Top(RLRichText1->Top() + RLRichText1->Height() - 30);
+    RLRichText2->Top(RLImage1->Top() + RLImage1->Height() + 2);
+    RLBand1->Height(RLRichText2->Top() + RLRichText2->Height());
+}
+
+std::string TFrmVendas_PIX::QrCodePix(const std::string& pLoja, const std::string& pChavePIX)
+{
+    const size_t i = size_t(shell::Loja_Indice(pLoja));
+    return Pix_Payload(pChavePIX, vPedido, vParcela, vValor, shell::vLoja01_RAZAO_SOCIAL[i],
+                       shell::vLoja01_CIDADE[i]);
+}
+
+namespace {
+
+// The form for one print in its global, released (and the global cleared) on every way out.
+struct TFormDaImpressao {
+    TFormDaImpressao() { core::Form_CriarSeNil(FrmVendas_PIX, 3); }
+    ~TFormDaImpressao()
+    {
+        if (FrmVendas_PIX) {
+            FrmVendas_PIX->Release();
+            FrmVendas_PIX = nullptr;
+        }
+    }
+    TFormDaImpressao(const TFormDaImpressao&) = delete;
+    TFormDaImpressao& operator=(const TFormDaImpressao&) = delete;
+};
+
+} // namespace
+
+bool TFrmVendas_PIX::ImprimirQrCode(TForm* pChamadoPeloForm, bool pImprimir, const std::string& pPedido,
+                                    const std::string& pParcela, Currency pValor, bool pMsgConfirPrint)
+{
+    if (!pImprimir)
+        return true;
+    TFormDaImpressao form;
+    TFrmVendas_PIX& f = *FrmVendas_PIX;
+    f.vPedido = pPedido;
+    f.vParcela = pParcela;
+    f.vValor = pValor;
+    if (shell::vLojaPar_ChavePIX.empty())
+        return true;
+    std::string payload;
+    try {
+        payload = f.QrCodePix(shell::vCfg_LOJA, shell::vLojaPar_ChavePIX);
+    } catch (const EPixBrCode& e) {
+        core::Msg_InformacaoForm(pChamadoPeloForm, e.Message(), core::cCaixaPadrao);
+        return false;
+    }
+    return f.ImprimirUm(pChamadoPeloForm, pPedido + "/" + pParcela, payload, "Chave: " + shell::vLojaPar_ChavePIX,
+                        pMsgConfirPrint);
+}
+
+bool TFrmVendas_PIX::ImprimirQrCodeStr(TForm* pChamadoPeloForm, bool pImprimir, const std::string& pAutorizacaoID,
+                                       const std::string& pQrCode, Currency pValor, bool pMsgConfirPrint)
+{
+    if (!pImprimir)
+        return true;
+    TFormDaImpressao form;
+    TFrmVendas_PIX& f = *FrmVendas_PIX;
+    f.vValor = pValor;
+    if (shell::vLojaPar_ChavePIX.empty())
+        return true;
+    return f.ImprimirUm(pChamadoPeloForm, pAutorizacaoID, pQrCode, "", pMsgConfirPrint);
+}
+
+bool TFrmVendas_PIX::ImprimirUm(TForm* pChamadoPeloForm, const std::string& pAutorizacao, const std::string& pPayload,
+                                const std::string& pChave, bool pMsgConfirPrint)
+{
+    const std::string valor = core::FormataCurrCasas(2, vValor, true);
+    for (;;) {
+        if (shell::vCfg_NFePrint_Drive != 0) {
+            const int w = Pix_Colunas(this);
+            const std::vector<std::string> cabecalho =
+                Linhas(Pix_Cabecalho(this, shell::vCfg_LOJA, "Autorização do PIX", false, w));
+            const TPixGanchos& g = PixGanchos();
+            const std::string impressora = g.NFCePrint_ImpressoraWindows ? g.NFCePrint_ImpressoraWindows() : "";
+            if (!impressora.empty()) {
+                std::vector<std::string> alto = cabecalho;
+                alto.push_back("Autorização:" + pAutorizacao);
+                alto.push_back("Valor:R$ " + valor);
+                std::vector<std::string> baixo;
+                if (!pChave.empty())
+                    baixo.push_back(Pix_Centralizar(pChave, w));
+                baixo.push_back(Pix_Centralizar("Apresente o comprovante do pagamento", w));
+                ImprimirWindows(impressora, alto, baixo, pPayload);
+            } else {
+                std::vector<std::string> l = cabecalho;
+                l.push_back("Autorização:" + pAutorizacao + " Valor:" + Pix_Negrito("R$ " + valor));
+                l.push_back("<qrcode_largura>6</qrcode_largura>");
+                l.push_back("</ce><qrcode>" + pPayload + "</qrcode></ae>");
+                if (!pChave.empty())
+                    l.push_back("<CE>" + pChave + "</CE>");
+                l.push_back("<CE>Apresente o comprovante do pagamento</CE>");
+                if (shell::vCfg_COPIAS_ORCAMENTO > 0 && g.NFCePrint_ImprimirLista)
+                    g.NFCePrint_ImprimirLista(this, shell::vCfg_LOJA, l, shell::vCfg_COPIAS_ORCAMENTO);
+            }
+        }
+        if (!pMsgConfirPrint)
+            return true;
+        // Asked also without a receipt printer: only "Sim" ends it.
+        if (core::Msg_Confirmacao(pChamadoPeloForm,
+                                  "PIX Autorização:" + pAutorizacao + "\r\n Valor: R$ " + valor +
+                                      "\r\n\r\nFoi impresso comprovante?",
+                                  core::cCaixaMedia))
+            return true;
+    }
+}
+
+void TFrmVendas_PIX::ImprimirWindows(const std::string& pImpressora, const std::vector<std::string>& pCabecalho,
+                                     const std::vector<std::string>& pRodape, const std::string& pPayload)
+{
+    RLRichText1->Lines().Clear();
+    for (const std::string& l : pCabecalho)
+        RLRichText1->Lines().Add(SemMarcas(l));
+    RLRichText2->Lines().Clear();
+    for (const std::string& l : pRodape)
+        RLRichText2->Lines().Add(SemMarcas(l));
+    RLImage1->Picture().Assign(Pix_QrCodeImagem(pPayload));
+    TQRPrinterSettings& impressora = RLReport1->PrinterSettings();
+    struct TVolta {
+        TQRPrinterSettings& atual;
+        TQRPrinterSettings antes;
+        ~TVolta() { atual = antes; }
+    } volta{impressora, impressora};
+    impressora.PrinterName = pImpressora;
+    impressora.Copies = 1;
+    RLReport1->Print();
+}
+
+bool TFrmVendas_PIX::ImprimirQrCodeQ(TForm* pChamadoPeloForm, bool pImprimir, TIBCQuery& pQueryCons,
+                                     const std::string& pPedido)
+{
+    if (!pImprimir)
+        return true;
+    // Several payment forms (Pagto 99): one receipt per installment; else one for their sum.
+    const std::string sql =
+        "select r.PEDIDO, r.PARCELA, r.VL_DEVI as VALOR\r\n"
+        "from RECE01 r\r\n"
+        "join TIPO_DOC t on t.CODIGO = r.TIPODOC\r\n"
+        "join PEDI01 p on p.PEDIDO = r.PEDIDO\r\n"
+        "join COND01 c on c.CODAREA = p.CODAREA and c.CONDICAO = p.CONDICAO\r\n"
+        "where r.PEDIDO = :PEDIDO and t.TP_DOC = 110 and c.PAGTO = 99\r\n"
+        "union all\r\n"
+        "select r.PEDIDO, min(r.PARCELA), sum(r.VL_DEVI)\r\n"
+        "from RECE01 r\r\n"
+        "join TIPO_DOC t on t.CODIGO = r.TIPODOC\r\n"
+        "left join PEDI01 p on p.PEDIDO = r.PEDIDO\r\n"
+        "left join COND01 c on c.CODAREA = p.CODAREA and c.CONDICAO = p.CONDICAO\r\n"
+        "where r.PEDIDO = :PEDIDO and t.TP_DOC = 110 and (c.PAGTO is null or c.PAGTO <> 99)\r\n"
+        "group by r.PEDIDO\r\n"
+        "order by 1, 2";
+    if (!core::Sql_Abrir(pQueryCons, sql, {{"PEDIDO", TValor(pPedido)}}, true))
+        return false;
+    struct TFechar {
+        TIBCQuery& q;
+        ~TFechar() { q.Close(); }
+    } fechar{pQueryCons};
+    for (pQueryCons.First(); !pQueryCons.Eof(); pQueryCons.Next())
+        if (!ImprimirQrCode(pChamadoPeloForm, true, pQueryCons.FieldByName("PEDIDO").AsString(),
+                            pQueryCons.FieldByName("PARCELA").AsString(),
+                            pQueryCons.FieldByName("VALOR").AsCurrency(), true))
+            return false;
+    return true;
+}
+
+} // namespace pagamentos
