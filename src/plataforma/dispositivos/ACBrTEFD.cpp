@@ -41,26 +41,26 @@ public:
     TACBrTEFDGerenciadorAPI(TACBrTEFD& pTEF, TACBrTEFDTipo pGP) : m_tef(pTEF), m_gp(pGP) {}
     void ATV() override
     {
-        TACBrTEFDResp r;
+        TACBrTEFDResposta r;
         if (!m_tef.API().Executar(m_tef, m_gp, "ATV", 0, r))
             throw EACBrTEFDErro("Gerenciador Padrão não está ativo !");
     }
     bool Transacao(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
-                   TACBrTEFDResp& pResp) override
+                   TACBrTEFDResposta& pResp) override
     {
         pResp.DocumentoVinculado = pDocumentoVinculado;
         return m_tef.API().Executar(m_tef, m_gp, pHeader, pValor, pResp);
     }
-    bool CNF(TACBrTEFDResp& pResp) override
+    bool CNF(TACBrTEFDResposta& pResp) override
     {
-        TACBrTEFDResp r = pResp;
+        TACBrTEFDResposta r = pResp;
         r.Header = "CNF";
         return m_tef.API().Executar(m_tef, m_gp, "CNF", pResp.ValorTotal, r);
     }
     bool NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao, double pValor,
              const std::string& pDocumentoVinculado) override
     {
-        TACBrTEFDResp r;
+        TACBrTEFDResposta r;
         r.Header = "NCN";
         r.Rede = pRede;
         r.NSU = pNSU;
@@ -101,7 +101,7 @@ std::string ACBrTEFD_NomePinPad(TACBrTEFDPayGoWebPinPad op)
 
 // ---- Responses.
 
-TACBrTEFDResp& TACBrTEFDResp::operator=(const TACBrTEFDResp& o)
+TACBrTEFDResposta& TACBrTEFDResposta::operator=(const TACBrTEFDResposta& o)
 {
     if (this == &o)
         return *this;
@@ -140,13 +140,13 @@ TACBrTEFDResp& TACBrTEFDResp::operator=(const TACBrTEFDResp& o)
     return *this;
 }
 
-std::string TACBrTEFDResp::LeInformacao(int id, int seq) const
+std::string TACBrTEFDResposta::LeInformacao(int id, int seq) const
 {
     auto it = m_info.find({id, seq});
     return it == m_info.end() ? std::string() : it->second;
 }
 
-void TACBrTEFDRespostasPendentes::Remove(const TACBrTEFDResp& r)
+void TACBrTEFDRespostasPendentes::Remove(const TACBrTEFDResposta& r)
 {
     m_lista.erase(std::remove_if(m_lista.begin(), m_lista.end(), [&](const auto& p) { return p.get() == &r; }),
                   m_lista.end());
@@ -180,7 +180,7 @@ std::string TACBrTEFDReq::LeInformacao(int id, int seq) const
 
 // Backup: the manager's fields and the component's own, one "key=value" a line; the receipts' lines escaped
 // by their index.
-std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResp& r)
+std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResposta& r)
 {
     std::ostringstream o;
     o.precision(17);
@@ -193,9 +193,9 @@ std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResp& r)
     return o.str();
 }
 
-TACBrTEFDResp ACBrTEFD_RespDeTexto(const std::string& texto)
+TACBrTEFDResposta ACBrTEFD_RespDeTexto(const std::string& texto)
 {
-    TACBrTEFDResp r;
+    TACBrTEFDResposta r;
     std::istringstream in(texto);
     std::string l;
     while (std::getline(in, l)) {
@@ -310,9 +310,9 @@ std::string TACBrTEFD::NovoArqBackup()
     }
 }
 
-void TACBrTEFD::GuardarPendente(const TACBrTEFDResp& pResp)
+void TACBrTEFD::GuardarPendente(const TACBrTEFDResposta& pResp)
 {
-    auto r = std::make_unique<TACBrTEFDResp>(pResp);
+    auto r = std::make_unique<TACBrTEFDResposta>(pResp);
     if (r->ArqBackup.empty())
         r->ArqBackup = NovoArqBackup();
     {
@@ -324,7 +324,7 @@ void TACBrTEFD::GuardarPendente(const TACBrTEFDResp& pResp)
     m_pendentes.Add(std::move(r));
 }
 
-void TACBrTEFD::ApagarBackup(const TACBrTEFDResp& pResp)
+void TACBrTEFD::ApagarBackup(const TACBrTEFDResposta& pResp)
 {
     if (pResp.ArqBackup.empty())
         return;
@@ -374,7 +374,7 @@ void TACBrTEFD::DesInicializar(TACBrTEFDTipo gp)
 void TACBrTEFD::RecuperarPendentes()
 {
     if (m_gpAtual == gpPayGoWeb) {
-        for (const TACBrTEFDResp& r : API().Pendentes(m_gpAtual)) {
+        for (const TACBrTEFDResposta& r : API().Pendentes(m_gpAtual)) {
             int status = TEFPayGoWeb.ConfirmarTransacoesPendentes ? PWCNF_CNF_AUTO : PWCNF_REV_MANU_AUT;
             const std::string msg = "Transação pendente: Rede " + r.Rede + ", NSU " + r.NSU;
             GravarLog(msg);
@@ -394,10 +394,10 @@ void TACBrTEFD::RecuperarPendentes()
             arquivos.push_back(e.path());
     std::sort(arquivos.begin(), arquivos.end());
     for (const auto& a : arquivos) {
-        const TACBrTEFDResp r = ACBrTEFD_RespDeTexto(LerArquivo(a.string()));
+        const TACBrTEFDResposta r = ACBrTEFD_RespDeTexto(LerArquivo(a.string()));
         bool feito;
         if (r.CNFEnviado) {
-            TACBrTEFDResp c = r;
+            TACBrTEFDResposta c = r;
             feito = m_ger->CNF(c);
         } else {
             feito = m_ger->NCN(r.Rede, r.NSU, r.Finalizacao, r.ValorTotal, r.DocumentoVinculado);
@@ -434,7 +434,7 @@ bool TACBrTEFD::Operacao(const std::string& pHeader, double pValor, const std::s
     char valor[32];
     std::snprintf(valor, sizeof valor, "%.2f", pValor);
     GravarLog(pHeader + ": Valor " + valor);
-    m_resp = TACBrTEFDResp();
+    m_resp = TACBrTEFDResposta();
     m_resp.Header = pHeader;
     const bool aprovada = m_ger->Transacao(pHeader, pValor, pDocumentoVinculado, m_resp);
     m_resp.Header = pHeader;
@@ -492,7 +492,7 @@ bool TACBrTEFD::ConfirmarTransacoesPendentes(bool ApagarRespostasPendentes)
     ExigirInicializado();
     bool todas = true;
     for (int i = 0; i < m_pendentes.Count(); ++i) {
-        TACBrTEFDResp& r = m_pendentes[i];
+        TACBrTEFDResposta& r = m_pendentes[i];
         if (r.CNFEnviado)
             continue;
         GravarLog("CNF: Rede " + r.Rede + ", NSU " + r.NSU);
@@ -528,7 +528,7 @@ bool TACBrTEFD::CancelarTransacoesPendentes()
     TACBrTEFDRespostasPendentes canceladas;
     TACBrTEFDRespostasPendentes restantes;
     for (int i = 0; i < m_pendentes.Count(); ++i) {
-        TACBrTEFDResp& r = m_pendentes[i];
+        TACBrTEFDResposta& r = m_pendentes[i];
         bool feito = r.CNFEnviado;  // a confirmed one can no longer be undone here
         if (!r.CNFEnviado) {
             GravarLog("NCN: Rede " + r.Rede + ", NSU " + r.NSU);
@@ -536,7 +536,7 @@ bool TACBrTEFD::CancelarTransacoesPendentes()
         }
         if (!feito)
             todas = false;
-        auto copia = std::make_unique<TACBrTEFDResp>(r);
+        auto copia = std::make_unique<TACBrTEFDResposta>(r);
         if (feito && !r.CNFEnviado) {
             ApagarBackup(r);
             canceladas.Add(std::move(copia));
@@ -552,7 +552,7 @@ bool TACBrTEFD::CancelarTransacoesPendentes()
     return todas;
 }
 
-void TACBrTEFD::ImprimirComprovante(TACBrTEFDResp& pResp, bool pGerencial)
+void TACBrTEFD::ImprimirComprovante(TACBrTEFDResposta& pResp, bool pGerencial)
 {
     int ret = 1;
     if (OnComandaECF)

@@ -66,11 +66,11 @@ public:
 };
 
 // One response of the manager.
-class TACBrTEFDResp {
+class TACBrTEFDResposta {
 public:
-    TACBrTEFDResp() = default;
-    TACBrTEFDResp(const TACBrTEFDResp& o) { *this = o; }
-    TACBrTEFDResp& operator=(const TACBrTEFDResp& o);
+    TACBrTEFDResposta() = default;
+    TACBrTEFDResposta(const TACBrTEFDResposta& o) { *this = o; }
+    TACBrTEFDResposta& operator=(const TACBrTEFDResposta& o);
 
     std::string Header, ID;  // operation ("CRT", "ADM" ...) and request id
     std::string Agencia, AgenciaDC, Autenticacao, ArqBackup, ArqRespPendente, Banco, Cheque, ChequeDC, CMC7;
@@ -114,18 +114,18 @@ private:
 class TACBrTEFDRespostasPendentes {
 public:
     int Count() const { return int(m_lista.size()); }
-    TACBrTEFDResp& operator[](int i) { return *m_lista.at(size_t(i)); }
-    const TACBrTEFDResp& operator[](int i) const { return *m_lista.at(size_t(i)); }
-    TACBrTEFDResp& Last() { return *m_lista.back(); }
-    void Add(std::unique_ptr<TACBrTEFDResp> r) { m_lista.push_back(std::move(r)); }
+    TACBrTEFDResposta& operator[](int i) { return *m_lista.at(size_t(i)); }
+    const TACBrTEFDResposta& operator[](int i) const { return *m_lista.at(size_t(i)); }
+    TACBrTEFDResposta& Last() { return *m_lista.back(); }
+    void Add(std::unique_ptr<TACBrTEFDResposta> r) { m_lista.push_back(std::move(r)); }
     // Removes (and frees) the response.
-    void Remove(const TACBrTEFDResp& r);
+    void Remove(const TACBrTEFDResposta& r);
     void Clear() { m_lista.clear(); }
     // Sum of ValorTotal.
     double TotalPago() const;
 
 private:
-    std::vector<std::unique_ptr<TACBrTEFDResp>> m_lista;
+    std::vector<std::unique_ptr<TACBrTEFDResposta>> m_lista;
 };
 
 // A request about to be finished: the program may add fields ("730-000").
@@ -147,7 +147,7 @@ using TACBrTEFDExibeMsg = std::function<void(TACBrTEFDOperacaoMensagem Operacao,
                                              int& AModalResult)>;
 using TACBrTEFDExibeQRCode = std::function<void(const std::string& Dados)>;
 using TACBrTEFDBloqueiaMouseTeclado = std::function<void(bool Bloqueia, bool& Tratado)>;
-using TACBrTEFDComandaECF = std::function<void(TACBrTEFDOperacaoECF Operacao, TACBrTEFDResp& Resp, int& RetornoECF)>;
+using TACBrTEFDComandaECF = std::function<void(TACBrTEFDOperacaoECF Operacao, TACBrTEFDResposta& Resp, int& RetornoECF)>;
 using TACBrTEFDComandaECFSubtotaliza = std::function<void(double DescAcre, int& RetornoECF)>;
 using TACBrTEFDComandaECFPagamento = std::function<void(const std::string& IndiceECF, double Valor, int& RetornoECF)>;
 using TACBrTEFDComandaECFAbreVinculado = std::function<void(const std::string& COO, const std::string& IndiceECF,
@@ -173,7 +173,7 @@ using TACBrTEFDPayGoWebObtemCampo = std::function<void(const std::string& Titulo
 using TACBrTEFDPayGoWebExibeMensagem = std::function<void(const std::string& Mensagem, int Terminal, int MilissegundosExibicao)>;
 using TACBrTEFDPayGoWebAguardaPinPad = std::function<void(TACBrTEFDPayGoWebPinPad OperacaoPinPad, bool& Cancelar)>;
 using TACBrTEFDPayGoWebAvaliarTransacaoPendente = std::function<void(int& Status, const std::string& Mensagem,
-                                                                     const TACBrTEFDResp& Resp)>;
+                                                                     const TACBrTEFDResposta& Resp)>;
 
 struct TACBrTEFDCliSiTef {
     std::string ArqLOG = "CliSiTef.log";
@@ -233,9 +233,9 @@ public:
     // Raises EACBrTEFDErro when the manager does not answer.
     virtual void ATV() = 0;
     virtual bool Transacao(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
-                           TACBrTEFDResp& pResp) = 0;
+                           TACBrTEFDResposta& pResp) = 0;
     // Confirmation and undo of one pending response; false when the manager did not take it.
-    virtual bool CNF(TACBrTEFDResp& pResp) = 0;
+    virtual bool CNF(TACBrTEFDResposta& pResp) = 0;
     virtual bool NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
                      double pValor, const std::string& pDocumentoVinculado) = 0;
 };
@@ -247,11 +247,11 @@ public:
     virtual ~TACBrTEFDAPI() = default;
     // One operation ("ATV", "ADM", "CRT", "CHQ", "CNF", "NCN") of the manager gp; true approved.
     virtual bool Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::string& pHeader, double pValor,
-                          TACBrTEFDResp& pResp) = 0;
+                          TACBrTEFDResposta& pResp) = 0;
     // Transactions left pending in the manager from earlier runs (PayGo Web asks about them at start).
-    virtual std::vector<TACBrTEFDResp> Pendentes(TACBrTEFDTipo /*pGP*/) { return {}; }
+    virtual std::vector<TACBrTEFDResposta> Pendentes(TACBrTEFDTipo /*pGP*/) { return {}; }
     // The program's decision about one of them (a PWCNF_ status).
-    virtual void ResolverPendente(TACBrTEFDTipo /*pGP*/, const TACBrTEFDResp& /*pResp*/, int /*pStatus*/) {}
+    virtual void ResolverPendente(TACBrTEFDTipo /*pGP*/, const TACBrTEFDResposta& /*pResp*/, int /*pStatus*/) {}
 };
 
 class TACBrTEFD : public TComponent {
@@ -333,7 +333,7 @@ public:
     void ImprimirTransacoesPendentes();
     TACBrTEFDRespostasPendentes& RespostasPendentes() { return m_pendentes; }
     // The response of the last operation.
-    TACBrTEFDResp& Resp() { return m_resp; }
+    TACBrTEFDResposta& Resp() { return m_resp; }
 
     // Used by the providers ------------------------------------------------------------------------------
     void GravarLog(const std::string& pLinha);
@@ -348,13 +348,13 @@ public:
     // A new backup file name for the next pending response.
     std::string NovoArqBackup();
     // Records a response as pending: backup written (card data: made owner-only).
-    void GuardarPendente(const TACBrTEFDResp& pResp);
+    void GuardarPendente(const TACBrTEFDResposta& pResp);
 
 private:
     bool Operacao(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
                   bool pPendente);
-    void ImprimirComprovante(TACBrTEFDResp& pResp, bool pGerencial);
-    void ApagarBackup(const TACBrTEFDResp& pResp);
+    void ImprimirComprovante(TACBrTEFDResposta& pResp, bool pGerencial);
+    void ApagarBackup(const TACBrTEFDResposta& pResp);
     void RecuperarPendentes();
     void ExigirInicializado() const;
     std::unique_ptr<TACBrTEFDGerenciador> m_ger;
@@ -362,10 +362,10 @@ private:
     TACBrTEFDAPI* m_api = nullptr;
     std::unique_ptr<TACBrTEFDAPI> m_emulador;
     TACBrTEFDRespostasPendentes m_pendentes;
-    TACBrTEFDResp m_resp;
+    TACBrTEFDResposta m_resp;
     bool m_bloqueado = false;
 };
 
 // Backup file of a pending response: "key = value" lines the component reads back at start.
-std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResp& r);
-TACBrTEFDResp ACBrTEFD_RespDeTexto(const std::string& texto);
+std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResposta& r);
+TACBrTEFDResposta ACBrTEFD_RespDeTexto(const std::string& texto);

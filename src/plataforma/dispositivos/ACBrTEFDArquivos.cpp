@@ -142,7 +142,7 @@ bool ACBrTEFD_ArquivosDoGP(TACBrTEFDTipo gp, TACBrTEFDArquivosGP& pArquivos)
     return false;
 }
 
-void ACBrTEFD_LerRespostaArquivo(const std::string& pConteudo, TACBrTEFDResp& r)
+void ACBrTEFD_LerRespostaArquivo(const std::string& pConteudo, TACBrTEFDResposta& r)
 {
     const auto m = Campos(pConteudo);
     auto c = [&](int id, int seq = 0) {
@@ -271,7 +271,7 @@ void TACBrTEFDGerenciadorArquivos::ATV()
 }
 
 bool TACBrTEFDGerenciadorArquivos::Transacao(const std::string& pHeader, double pValor,
-                                             const std::string& pDocumentoVinculado, TACBrTEFDResp& pResp)
+                                             const std::string& pDocumentoVinculado, TACBrTEFDResposta& pResp)
 {
     TACBrTEFDReq req;
     req.Header = pHeader;
@@ -307,7 +307,7 @@ bool TACBrTEFDGerenciadorArquivos::Transacao(const std::string& pHeader, double 
     return true;
 }
 
-bool TACBrTEFDGerenciadorArquivos::CNF(TACBrTEFDResp& pResp)
+bool TACBrTEFDGerenciadorArquivos::CNF(TACBrTEFDResposta& pResp)
 {
     TACBrTEFDReq req;
     req.Header = "CNF";

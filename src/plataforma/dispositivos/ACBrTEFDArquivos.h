@@ -18,8 +18,8 @@ public:
     TACBrTEFDGerenciadorArquivos(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, TACBrTEFDArquivosGP pArquivos);
     void ATV() override;
     bool Transacao(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
-                   TACBrTEFDResp& pResp) override;
-    bool CNF(TACBrTEFDResp& pResp) override;
+                   TACBrTEFDResposta& pResp) override;
+    bool CNF(TACBrTEFDResposta& pResp) override;
     bool NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao, double pValor,
              const std::string& pDocumentoVinculado) override;
 
@@ -36,4 +36,4 @@ private:
 };
 
 // The response of a file-exchange manager read into the component's response.
-void ACBrTEFD_LerRespostaArquivo(const std::string& pConteudo, TACBrTEFDResp& pResp);
+void ACBrTEFD_LerRespostaArquivo(const std::string& pConteudo, TACBrTEFDResposta& pResp);

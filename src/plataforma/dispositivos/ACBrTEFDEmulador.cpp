@@ -71,7 +71,7 @@ TACBrTEFDEmulador::Passo TACBrTEFDEmulador::Pergunta(std::string texto)
     return p;
 }
 
-TACBrTEFDEmulador::Script TACBrTEFDEmulador::Aprovada(TACBrTEFDResp resp, std::vector<Passo> passos)
+TACBrTEFDEmulador::Script TACBrTEFDEmulador::Aprovada(TACBrTEFDResposta resp, std::vector<Passo> passos)
 {
     Script s;
     s.passos = std::move(passos);
@@ -206,7 +206,7 @@ bool TACBrTEFDEmulador::Rodar(TACBrTEFD& t, TACBrTEFDTipo gp, const Script& s)
 }
 
 bool TACBrTEFDEmulador::Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::string& pHeader, double pValor,
-                                 TACBrTEFDResp& pResp)
+                                 TACBrTEFDResposta& pResp)
 {
     Chamada c;
     c.header = pHeader;
@@ -265,12 +265,12 @@ bool TACBrTEFDEmulador::Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::
     return true;
 }
 
-std::vector<TACBrTEFDResp> TACBrTEFDEmulador::Pendentes(TACBrTEFDTipo)
+std::vector<TACBrTEFDResposta> TACBrTEFDEmulador::Pendentes(TACBrTEFDTipo)
 {
-    return Ligado ? m_pendentes : std::vector<TACBrTEFDResp>{};
+    return Ligado ? m_pendentes : std::vector<TACBrTEFDResposta>{};
 }
 
-void TACBrTEFDEmulador::ResolverPendente(TACBrTEFDTipo, const TACBrTEFDResp& pResp, int pStatus)
+void TACBrTEFDEmulador::ResolverPendente(TACBrTEFDTipo, const TACBrTEFDResposta& pResp, int pStatus)
 {
     m_resolvidas.push_back({pResp.NSU, pStatus});
     for (auto it = m_pendentes.begin(); it != m_pendentes.end(); ++it)

@@ -32,7 +32,7 @@ public:
     struct Script {
         std::vector<Passo> passos;
         bool aprovar = true;
-        TACBrTEFDResp resp;                 // the approved response
+        TACBrTEFDResposta resp;                 // the approved response
         std::string recusa = "Transacao Negada";
     };
     // What the program answered to one step.
@@ -61,19 +61,19 @@ public:
     static Passo Cartao(int voltas);
     static Passo PinPadPasso(TACBrTEFDPayGoWebPinPad op, int voltas = 1);
     static Passo Pergunta(std::string texto);
-    static Script Aprovada(TACBrTEFDResp resp, std::vector<Passo> passos = {});
+    static Script Aprovada(TACBrTEFDResposta resp, std::vector<Passo> passos = {});
     static Script Recusada(std::string mensagem, std::vector<Passo> passos = {});
 
     bool Ligado = true;
 
     void Roteiro(const std::string& header, Script s) { m_roteiros[header].push_back(std::move(s)); }
     // A transaction left open in the manager by an earlier run.
-    void AdicionarPendente(TACBrTEFDResp r) { m_pendentes.push_back(std::move(r)); }
+    void AdicionarPendente(TACBrTEFDResposta r) { m_pendentes.push_back(std::move(r)); }
 
     bool Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::string& pHeader, double pValor,
-                  TACBrTEFDResp& pResp) override;
-    std::vector<TACBrTEFDResp> Pendentes(TACBrTEFDTipo pGP) override;
-    void ResolverPendente(TACBrTEFDTipo pGP, const TACBrTEFDResp& pResp, int pStatus) override;
+                  TACBrTEFDResposta& pResp) override;
+    std::vector<TACBrTEFDResposta> Pendentes(TACBrTEFDTipo pGP) override;
+    void ResolverPendente(TACBrTEFDTipo pGP, const TACBrTEFDResposta& pResp, int pStatus) override;
 
     const std::vector<Chamada>& Chamadas() const { return m_chamadas; }
     const std::vector<Resposta>& Respostas() const { return m_respostas; }
@@ -86,6 +86,6 @@ private:
     std::map<std::string, std::deque<Script>> m_roteiros;
     std::vector<Chamada> m_chamadas;
     std::vector<Resposta> m_respostas;
-    std::vector<TACBrTEFDResp> m_pendentes;
+    std::vector<TACBrTEFDResposta> m_pendentes;
     std::vector<std::pair<std::string, int>> m_resolvidas;
 };
