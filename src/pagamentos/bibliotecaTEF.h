@@ -19,6 +19,14 @@ struct TTefPastasResposta {
     std::string Resp, RespBackup, RespMervan;
 };
 
+// The sale-closing screen as the TEF message window stands over it.
+struct TTefFecharVendaTela {
+    TForm* Tela = nullptr;
+    // Its notebook shows the payments page (page 1); the top and left of its message panel there.
+    bool PaginaPagamentos = false;
+    int MensagemTop = 0, MensagemLeft = 0;
+};
+
 // What the router reaches of the screens and receipts above this library; each higher library sets its own at
 // registration. Unset: no screen is open, and receipts have no header, footer or tags.
 struct TTefGanchos {
@@ -31,6 +39,8 @@ struct TTefGanchos {
     // The quick closing screen exists; its operator message.
     std::function<bool()> FecharVendaRapidoAberto;
     std::function<void(const std::string& pTexto)> FecharVendaRapidoMensagem;
+    // The screen itself; false without it.
+    std::function<bool(TTefFecharVendaTela& pTela)> FecharVendaTela;
     // The TEF message window (empty hides it).
     std::function<void(TForm* pForm, const std::string& pTexto)> MensagemTEF_Exibir;
     // Receipt routines: header, footer, centred, bold, the receipt printer's columns.
