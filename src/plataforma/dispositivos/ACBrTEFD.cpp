@@ -250,16 +250,19 @@ void TACBrTEFD::GravarLog(const std::string& pLinha)
         OnGravarLog(m_gpAtual, pLinha, tratado);
     if (tratado || ArqLOG.empty())
         return;
-    const fs::path real = CaminhoReal(ArqLOG);
+    if (ACBrTEFD_GravarLinha(ArqLOG, pLinha) && AoCriarArquivo)
+        AoCriarArquivo(ArqLOG);
+}
+
+bool ACBrTEFD_GravarLinha(const std::string& pArquivo, const std::string& pLinha)
+{
+    const fs::path real = CaminhoReal(pArquivo);
     std::error_code ec;
     fs::create_directories(real.parent_path(), ec);
     const bool novo = !fs::exists(real, ec);
-    {
-        std::ofstream f(real, std::ios::binary | std::ios::app);
-        f << Utf8ParaCp1252(pLinha) << "\r\n";
-    }
-    if (novo && AoCriarArquivo)
-        AoCriarArquivo(ArqLOG);
+    std::ofstream f(real, std::ios::binary | std::ios::app);
+    f << Utf8ParaCp1252(pLinha) << "\r\n";
+    return novo;
 }
 
 int TACBrTEFD::ExibirMsg(TACBrTEFDOperacaoMensagem pOp, const std::string& pMensagem)

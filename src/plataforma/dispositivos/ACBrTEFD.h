@@ -366,6 +366,9 @@ private:
     bool m_bloqueado = false;
 };
 
+// Appends the line to the log file (Windows-1252, CR LF), its folder made when missing; true when the file is new.
+bool ACBrTEFD_GravarLinha(const std::string& pArquivo, const std::string& pLinha);
+
 // Backup file of a pending response: "key = value" lines the component reads back at start.
 std::string ACBrTEFD_RespParaTexto(const TACBrTEFDResposta& r);
 TACBrTEFDResposta ACBrTEFD_RespDeTexto(const std::string& texto);

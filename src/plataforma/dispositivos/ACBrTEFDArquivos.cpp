@@ -296,6 +296,12 @@ bool TACBrTEFDGerenciadorArquivos::Transacao(const std::string& pHeader, double 
         return false;
     }
     ACBrTEFD_LerRespostaArquivo(conteudo, pResp);
+    std::istringstream linhas(conteudo);
+    for (std::string l; std::getline(linhas, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        m_tef.GravarLog("Resposta: " + l);
+    }
     const bool aprovada = Trim(pResp.StatusTransacao) == "0";
     if (!aprovada) {
         m_tef.ExibirMsg(opmOK, pResp.TextoEspecialOperador.empty() ? "Transação não autorizada"
