@@ -817,9 +817,7 @@ bool TFBibliotecaACBrTEFD::AdicionarPagamento(TFrmFuncoesTEF_Tela pTefOperacao, 
     } else {
         pg->Confirmada(true);
     }
-    const int qtParcelas = FCrtQtParcelas;
     AtualizarPagamentosVendaNaInterface();
-    FCrtQtParcelas = qtParcelas;
     if (FVenda->TotalPago() >= FVenda->TotalVenda())
         FinalizarVenda();
     return true;
@@ -966,8 +964,9 @@ void TFBibliotecaACBrTEFD::ExcluirPagamento(int IndicePagto)
         if (r->CNFEnviado)
             throw Exception("Pagamento TEF [" + r->NSU +
                             "] já foi Confirmado.\r\nPara cancelar o mesmo, cancele Toda a Operação");
+        // A manager that did not take the undo leaves the payment as it was.
         if (!ACBrTEFD1->NCN(r->Rede, r->NSU, r->Finalizacao, r->ValorTotal, r->DocumentoVinculado))
-            throw Exception("Transação TEF [" + r->NSU + "] não foi Localizada.");
+            throw Exception("A transação TEF [" + r->NSU + "] não foi desfeita pelo gerenciador.");
         if (!r->ArqBackup.empty() && FileExists(r->ArqBackup))
             core::Arquivo_Apagar(r->ArqBackup, false);
         ACBrTEFD1->RespostasPendentes().Remove(*r);
@@ -1213,12 +1212,10 @@ void TFBibliotecaACBrTEFD::ACBrTEFD1DepoisConfirmarTransacoes(TACBrTEFDRespostas
 {
     for (int i = 0; i < RespostasPendentes.Count(); ++i) {
         const ::TACBrTEFDResposta& r = RespostasPendentes[i];
-        char valor[64];
         AdicionarLinhaLog("Confirmado: " + r.Header + " ID: " + r.ID);
-        std::snprintf(valor, sizeof valor, "%s", Moeda(r.ValorTotal).c_str());
         AdicionarLinhaLog("- Rede: " + r.Rede + ", NSU: " + r.NSU);
         AdicionarLinhaLog(std::string("- É Débito: ") + (r.Debito ? "-1" : "0") + ", É Crédito: " +
-                          (r.Credito ? "-1" : "0") + ", Valor: " + valor);
+                          (r.Credito ? "-1" : "0") + ", Valor: " + Moeda(r.ValorTotal));
         FVenda->Pagamentos().ConfirmarPagamento(r.Rede, r.NSU, r.ValorTotal);
     }
     AtualizarPagamentosVendaNaInterface();

@@ -10,6 +10,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/MestreDeTeste.h"
 #include "shell/uLojaParametros.h"
 #include <filesystem>
 #include <fstream>
@@ -496,6 +497,50 @@ TEST_F(HostTefCliSiTef, MensagensNaTelaDeFechamento)
     EXPECT_TRUE(qr.isNull());
 }
 
+TEST_F(HostTefCliSiTef, TelaRapidaRecebeUmaLinhaPorPagamento)
+{
+    TefGanchos().FecharVendaRapidoAberto = [] { return true; };
+    std::vector<TACBrTEFDPagamentoLinha> linhas;
+    ACBrTEFDGanchos().FecharVendaRapidoPagamento = [&](const TACBrTEFDPagamentoLinha& l) { linhas.push_back(l); };
+    TACBrTEFDResposta r;
+    r.NSU = "42";
+    r.Rede = "CIELO";
+    r.NFCeSAT.CNPJCredenciadora = "01027058000191";
+    r.GravaInformacao(2021, 0, "411111******1111");
+    emu.Roteiro("CRT", E::Aprovada(r));
+    TFBibliotecaACBrTEFD::Ini(100);
+    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(40));
+    ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "2", C("60"), 3));
+    ASSERT_EQ(linhas.size(), 1u + 2u + 2u);  // after each payment, and after the confirmation
+    const TACBrTEFDPagamentoLinha& cartao = linhas[2];
+    EXPECT_EQ(cartao.NroItem, 2);
+    EXPECT_EQ(cartao.PgtoCodigo, "03");
+    EXPECT_EQ(cartao.PgtoDescricao, "Cartão de Crédito");
+    EXPECT_EQ(cartao.QtParcelas, 3);
+    EXPECT_EQ(cartao.NrCartao, "1111");
+    EXPECT_EQ(cartao.CredenciadoraCNPJ, "01027058000191");
+    EXPECT_EQ(cartao.StsDescr, "Pendente");
+    EXPECT_EQ(linhas[1].NroItem, 1);
+    EXPECT_EQ(linhas[1].StsDescr, "Confirmada");  // not TEF: confirmed at once
+    EXPECT_EQ(linhas.back().StsDescr, "Confirmada");
+    EXPECT_TRUE(H().sgPagamentos.size() == 1u);  // the host's grid stays empty while the screen is open
+}
+
+TEST_F(HostTefCliSiTef, InformacoesDoCupomParaOComponente)
+{
+    TFBibliotecaACBrTEFD::Ini(50);
+    std::string r;
+    H().ACBrTEFD1InfoECF(ineEstadoECF, r);
+    EXPECT_EQ(r, "V");
+    H().ACBrTEFD1InfoECF(ineSubTotal, r);
+    EXPECT_EQ(r, "50");
+    int ret = 0;
+    H().ACBrTEFD1ComandaECFSubtotaliza(0, ret);
+    EXPECT_EQ(ret, 1);
+    H().ACBrTEFD1InfoECF(ineEstadoECF, r);
+    EXPECT_EQ(r, "P");
+}
+
 TEST_F(HostTefCliSiTef, ResetNewFalhoAvisaESegue)
 {
     shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
@@ -535,6 +580,42 @@ TEST_F(HostTefPayGoWeb, PendenteEConfirmadoQuandoNaoHaComoSaberSeAVendaFoiGravad
     TFBibliotecaACBrTEFD::Ini(10);
     ASSERT_EQ(emu.Resolvidas().size(), 1u);
     EXPECT_EQ(emu.Resolvidas()[0].second, PWCNF_CNF_MANU_AUT);
+}
+
+// With the database: a pending transaction that no saved sale holds is undone, the others confirmed.
+class HostTefPayGoWebBanco : public HostTef {
+protected:
+    static void SetUpTestSuite() { modelo = BancoDeTeste::Novo(); }
+    static void TearDownTestSuite() { modelo.reset(); }
+    void SetUp() override
+    {
+        mestre = std::make_unique<MestreDeTeste>(*modelo, Temporaria() + "/Dados");
+        shell::DMMaster->IBServer.ExecSQL(
+            "insert into RECE01 (PEDIDO, PARCELA, RETORNO30) values ('0012345', '001', ' 888 ')");
+        Preparar(gpPayGoWeb);
+    }
+    void TearDown() override
+    {
+        HostTef::TearDown();
+        mestre.reset();
+    }
+    static inline std::unique_ptr<BancoDeTeste> modelo;
+    std::unique_ptr<MestreDeTeste> mestre;
+};
+
+TEST_F(HostTefPayGoWebBanco, PendenteSemVendaGravadaEDesfeito)
+{
+    TFBibliotecaACBrTEFD::Fim();
+    for (const char* nsu : {"888", "999", "' or 1=1 --"}) {
+        TACBrTEFDResposta p;
+        p.NSU = nsu;
+        emu.AdicionarPendente(p);
+    }
+    TFBibliotecaACBrTEFD::Ini(10);
+    ASSERT_EQ(emu.Resolvidas().size(), 3u);
+    EXPECT_EQ(emu.Resolvidas()[0], std::make_pair(std::string("888"), PWCNF_CNF_MANU_AUT));
+    EXPECT_EQ(emu.Resolvidas()[1], std::make_pair(std::string("999"), PWCNF_REV_MANU_AUT));
+    EXPECT_EQ(emu.Resolvidas()[2].second, PWCNF_REV_MANU_AUT);  // a value, never SQL
 }
 
 TEST_F(HostTefPayGoWeb, MensagemOkNaoEMostradaMasFicaComoTextoDaRecusa)
