@@ -336,6 +336,9 @@ TEST_F(HostTefCliSiTef, CreditoPerguntadoParcelasRespondidasECamposFixos)
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     for (const auto& l : Log())
         EXPECT_EQ(l.find("918273"), std::string::npos) << l;
+    const std::string arquivo = LerTexto("C:\\Mervan\\Log\\2026-12\\ACBrTEF_261214_0905.log");
+    EXPECT_NE(arquivo.find("Forneca o codigo do supervisor"), std::string::npos);
+    EXPECT_EQ(arquivo.find("918273"), std::string::npos);
 }
 
 TEST_F(HostTefCliSiTef, ParcelasDesistidasSeguemComoCreditoEParcelasInvalidasVoltamAoMenu)
