@@ -186,6 +186,24 @@ TEST_F(HostTefArquivos, RecusaNaoAcrescentaPagamentoEDevolveAMensagem)
     EXPECT_EQ(mensagens.Caixas().back().texto, "SALDO INSUFICIENTE");
 }
 
+TEST_F(HostTefArquivos, ChequeEOutroPagamentoQueCompletaAVenda)
+{
+    TFBibliotecaACBrTEFD::Ini(80);
+    gerenciador.Roteiro("CHQ", GerenciadorTefFalso::Com(RespostaArquivo("3", "5000")));
+    ASSERT_TRUE(H().AdicionarPagamento(tTefChq, 2, "", C("50"), -1));
+    EXPECT_EQ(gerenciador.Pedidos()[0].Campo("000-000"), "CHQ");
+    EXPECT_EQ(H().Venda().Pagamentos()[0]->TipoPagamento(), "02");
+    EXPECT_EQ(Status(), "EM PAGAMENTO");
+    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(30));
+    EXPECT_FALSE(H().getResp_TemTEF());
+    const TPagamento& outro = *H().Venda().Pagamentos()[1];
+    EXPECT_EQ(outro.TipoPagamento(), "99");
+    EXPECT_TRUE(outro.Confirmada());
+    EXPECT_EQ(Status(), "FINALIZADA");  // paid: the cheque confirmed with it
+    EXPECT_TRUE(H().Venda().Pagamentos()[0]->Confirmada());
+    EXPECT_EQ(gerenciador.Pedidos().back().Campo("000-000"), "CNF");
+}
+
 TEST_F(HostTefArquivos, TefAtivoSemGerenciadorAvisaEFalha)
 {
     gerenciador.Roteiro("ATV", GerenciadorTefFalso::Nenhuma());
