@@ -565,7 +565,7 @@ TEST_F(HostTefCliSiTef, InformacoesDoCupomParaOComponente)
 TEST_F(HostTefCliSiTef, ResetNewFalhoAvisaESegue)
 {
     shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
-    shell::vCfg_ACBrTefQRCode = gpCappta;  // a kind the component refuses
+    shell::vCfg_ACBrTefQRCode = gpNenhum;  // a kind the component refuses
     H().ResetNew(nullptr);
     ASSERT_FALSE(mensagens.Caixas().empty());
     EXPECT_EQ(mensagens.Caixas().back().texto,

@@ -24,9 +24,10 @@ const char* const kNomesGP[] = {
     "gpConvCard", "gpCappta", "gpPayGo", "gpPayGoWeb", "gpCliSiTefModular", "gpTefDirecao",
     "gpTefDialScopeGetcard", "gpTefElgin"};
 
+// Reached through a vendor library or a local service, not through files.
 bool EhAPI(TACBrTEFDTipo gp)
 {
-    return gp == gpCliSiTef || gp == gpVeSPague || gp == gpPayGoWeb;
+    return gp == gpCliSiTef || gp == gpVeSPague || gp == gpPayGoWeb || gp == gpCliDTEF || gp == gpCappta;
 }
 
 std::string LerArquivo(const std::string& arquivoWindows)
@@ -439,6 +440,8 @@ bool TACBrTEFD::Operacao(const std::string& pHeader, double pValor, const std::s
     GravarLog(pHeader + ": Valor " + valor);
     m_resp = TACBrTEFDResposta();
     m_resp.Header = pHeader;
+    m_resp.Moeda = m_moeda;
+    m_moeda = 0;
     const bool aprovada = m_ger->Transacao(pHeader, pValor, pDocumentoVinculado, m_resp);
     m_resp.Header = pHeader;
     m_resp.Sucesso = aprovada;
@@ -465,7 +468,7 @@ bool TACBrTEFD::ADM()
 bool TACBrTEFD::CRT(double Valor, const std::string& IndiceFPG_ECF, const std::string& DocumentoVinculado, int Moeda)
 {
     (void)IndiceFPG_ECF;
-    m_resp.Moeda = Moeda;
+    m_moeda = Moeda;
     return Operacao("CRT", Valor, DocumentoVinculado, true);
 }
 

@@ -6,9 +6,10 @@
 //   - the managers that exchange request and response files (TEF Dial, PayGo, Hiper TEF ...) work through
 //     their files, in their folders under the work root (ACBrTEFDArquivos.h);
 //   - the managers reached through a vendor library or a local service (Client SiTef 4, VeSPague 6, PayGo Web
-//     18) go through TACBrTEFDAPI; the one binding here is the emulator (ACBrTEFDEmulador.h), whose script
-//     says what the manager asks and answers. No vendor library is bound on this platform.
-//   - the other kinds (CliDTEF, Cappta) are refused by Inicializar.
+//     18, and CliDTEF 11, Cappta 16) go through TACBrTEFDAPI; the one binding here is the emulator
+//     (ACBrTEFDEmulador.h), whose script says what the manager asks and answers. No vendor library is bound on
+//     this platform.
+//   - gpNenhum is refused by Inicializar.
 //
 // Approved card and cheque transactions stay pending (RespostasPendentes, each with a backup file) until the
 // program confirms or cancels them. Waits go through the clock in force, so tests never wait.
@@ -364,6 +365,7 @@ private:
     TACBrTEFDRespostasPendentes m_pendentes;
     TACBrTEFDResposta m_resp;
     bool m_bloqueado = false;
+    int m_moeda = 0;  // of the CRT under way
 };
 
 // Appends the line to the log file (Windows-1252, CR LF), its folder made when missing; true when the file is new.

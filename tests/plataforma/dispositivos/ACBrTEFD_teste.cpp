@@ -160,7 +160,9 @@ TEST_F(ACBrTEFDArquivosTabela, CadaGerenciadorDeArquivosTemSuasPastas)
     EXPECT_FALSE(ACBrTEFD_ArquivosDoGP(gpCliSiTef, a));
     EXPECT_FALSE(ACBrTEFD_ArquivosDoGP(gpCappta, a));
     TACBrTEFD tef(nullptr);
-    EXPECT_THROW(tef.Inicializar(gpCappta), EACBrTEFDErro);
+    EXPECT_THROW(tef.Inicializar(gpNenhum), EACBrTEFDErro);
+    tef.Inicializar(gpCappta);  // a local service: the library binding
+    EXPECT_TRUE(tef.Inicializado());
 }
 
 class ACBrTEFDEmuladorTeste : public AmbienteWindows {
