@@ -637,7 +637,13 @@ constexpr int kPausaReenvioMs = 500;
 class TAguardeTef {
 public:
     explicit TAguardeTef(const std::string& pTexto) : fTexto(pTexto) { core::Aguarde_Mensagem(fTexto); }
-    ~TAguardeTef() { core::Aguarde_Exibir(false); }
+    ~TAguardeTef()
+    {
+        try {
+            core::Aguarde_Exibir(false);
+        } catch (...) {
+        }
+    }
     TAguardeTef(const TAguardeTef&) = delete;
     TAguardeTef& operator=(const TAguardeTef&) = delete;
     void Reenvio(int n) { core::Aguarde_Mensagem(fTexto + " [reenviar " + std::to_string(n) + "]"); }
@@ -901,8 +907,8 @@ void Tef_CartaoTipoLista(bool pVazio, TStrings& pLista)
 
 bool Tef_UsaCliSiTef()
 {
-    const auto& gp = TefGanchos().ACBrTefGP;
-    return shell::vCfg_ACBrTipoTEF && gp && gp() == kGerenciadorCliSiTef;
+    // vCfg_ACBrTefQRCode holds the station's manager kind of the component.
+    return shell::vCfg_ACBrTipoTEF && shell::vCfg_ACBrTefQRCode == kGerenciadorCliSiTef;
 }
 
 bool Tef_CpfDoPinPad(std::string& pCpf)

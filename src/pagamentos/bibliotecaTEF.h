@@ -58,10 +58,8 @@ struct TTefGanchos {
         NFCePrint_Imprimir;
     std::function<bool(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)>
         Ecf_RelatorioGerencialImprimir;
-    // What the TEF component's host answers of its manager, set by the host: the station's manager kind of the
-    // component (ACBrTefGP; 4 is CliSiTef), and the CliSiTef manager's direct pin-pad read
-    // (ObtemDadoPinPadDiretoEx: document kind, key, identifier), false when nothing came back.
-    std::function<int()> ACBrTefGP;
+    // The TEF component's CliSiTef manager's direct pin-pad read (ObtemDadoPinPadDiretoEx: document kind, key,
+    // identifier), set by the component's host; false when nothing came back.
     std::function<bool(int pTipoDocumento, const std::string& pChave, const std::string& pIdentificador,
                        std::string& pDado)>
         ObtemDadoPinPadDiretoEx;
@@ -218,7 +216,7 @@ std::string Tef_CartaoTipoDescricao(const std::string& pTipo);
 // "CV", "CP", "D" and, with pVazio, an empty entry last.
 void Tef_CartaoTipoLista(bool pVazio, TStrings& pLista);
 
-// The component is on with the CliSiTef manager.
+// The component is on with the CliSiTef manager (the station's manager kind ACBrTefGP 4).
 bool Tef_UsaCliSiTef();
 // The CPF typed by the customer on the pin-pad; empty and true when CliSiTef is not used.
 bool Tef_CpfDoPinPad(std::string& pCpf);

@@ -411,11 +411,11 @@ TEST(Tef_CpfDoPinPad, SoComOCliSiTefDoComponente)
 {
     const TTefGanchos antes = TefGanchos();
     const bool acbr = shell::vCfg_ACBrTipoTEF;
+    const int gp = shell::vCfg_ACBrTefQRCode;
     TefGanchos() = {};
-    int gp = 4;
+    shell::vCfg_ACBrTefQRCode = 4;
     std::string lido = "12345678909";
     std::vector<int> tipos;
-    TefGanchos().ACBrTefGP = [&] { return gp; };
     TefGanchos().ObtemDadoPinPadDiretoEx = [&](int tipo, const std::string& chave, const std::string& id,
                                                 std::string& dado) {
         tipos.push_back(tipo);
@@ -437,11 +437,12 @@ TEST(Tef_CpfDoPinPad, SoComOCliSiTefDoComponente)
     lido.clear();
     EXPECT_FALSE(Tef_CpfDoPinPad(cpf));
     EXPECT_EQ(cpf, "");
-    gp = 18;  // another manager of the component
+    shell::vCfg_ACBrTefQRCode = 18;  // another manager of the component
     EXPECT_FALSE(Tef_UsaCliSiTef());
     EXPECT_TRUE(Tef_CpfDoPinPad(cpf));
     TefGanchos() = antes;
     shell::vCfg_ACBrTipoTEF = acbr;
+    shell::vCfg_ACBrTefQRCode = gp;
 }
 
 } // namespace
