@@ -9,10 +9,6 @@ bool Cappta_Iniciar()
     return !shell::Loja_TefApiCappta();
 }
 
-void Tef_MenuAdministrativo(TForm*)
-{
-}
-
 std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm*, TFrmFuncoesTEF_Tela pOperacao, int pIContCartao,
                                               Currency pValor, const std::string& pTipoDocDescricao,
                                               const std::string&, const std::string& pParcela,
