@@ -19,6 +19,7 @@
 #include "shell/uPastasSistema.h"
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -119,17 +120,28 @@ bool NenhumaVendaComNSU(const std::string& pNsu)
     }
 }
 
-// The status set on every way out of a block; a failure of that write does not hide the block's own.
-struct StatusAoSair {
-    TFBibliotecaACBrTEFD& h;
-    TStatusVenda s;
-    ~StatusAoSair()
+// Runs on every way out of a block. Leaving normally, a failure of the action reaches the caller; leaving by an
+// exception, the block's own exception goes on and the action's is dropped.
+class AoSair {
+public:
+    explicit AoSair(std::function<void()> acao) : m_acao(std::move(acao)) {}
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+    ~AoSair() noexcept(false)
     {
+        if (std::uncaught_exceptions() == m_excecoes) {
+            m_acao();
+            return;
+        }
         try {
-            h.StatusVenda(s);
+            m_acao();
         } catch (...) {
         }
     }
+
+private:
+    std::function<void()> m_acao;
+    int m_excecoes = std::uncaught_exceptions();
 };
 
 TForm* DonoDosDialogos()
@@ -604,13 +616,11 @@ bool TFBibliotecaACBrTEFD::ADM()
 {
     vResp_TemTEF = false;
     Ini(0);
-    struct FimSempre {
-        ~FimSempre() { TFBibliotecaACBrTEFD::Fim(); }
-    } fim;
+    const AoSair fim([] { TFBibliotecaACBrTEFD::Fim(); });
     AdicionarLinhaLog("- btAdministrativoClick");
     IniciarVenda();
     StatusVenda(stsOperacaoTEF);
-    const StatusAoSair finalizada{*this, stsFinalizada};
+    const AoSair finalizada([this] { StatusVenda(stsFinalizada); });
     vResp_Ini();
     const bool resultado = ACBrTEFD1->ADM();
     vResp = RespAdd(ACBrTEFD1->Resp());
@@ -744,7 +754,7 @@ bool TFBibliotecaACBrTEFD::AdicionarPagamento(TFrmFuncoesTEF_Tela pTefOperacao, 
 
     bool aceito = true;
     {
-        const StatusAoSair guarda{*this, stsEmPagamento};
+        const AoSair emPagamento([this] { StatusVenda(stsEmPagamento); });
         vResp_Ini();
         const double valor = pValor.ToDouble();
         if (codigo == "02") {
@@ -1034,17 +1044,7 @@ void TFBibliotecaACBrTEFD::ACBrTEFD1ExibeMsg(TACBrTEFDOperacaoMensagem Operacao,
     case opmRemoverMsgCliente: ExibirMensagem(nullptr, &branco); break;
     case opmDestaqueVia: {
         const std::string anterior = lMensagemOperador->Caption();
-        struct Voltar {
-            TFBibliotecaACBrTEFD& h;
-            const std::string& texto;
-            ~Voltar()
-            {
-                try {
-                    h.ExibirMensagem(&texto, nullptr);
-                } catch (...) {
-                }
-            }
-        } voltar{*this, anterior};
+        const AoSair voltar([this, &anterior] { ExibirMensagem(&anterior, nullptr); });
         const TDateTime fim = Now() + 3.0 / 86400.0;
         for (;;) {
             const double restam = (fim - Now()) * 86400.0;
