@@ -204,6 +204,19 @@ TEST_F(HostTefArquivos, ChequeEOutroPagamentoQueCompletaAVenda)
     EXPECT_EQ(gerenciador.Pedidos().back().Campo("000-000"), "CNF");
 }
 
+TEST_F(HostTefArquivos, FimComVendaEmPagamentoDesfazOsCartoesPendentes)
+{
+    TFBibliotecaACBrTEFD::Ini(100);
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("61", "4000")));
+    ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("40"), -1));
+    TFBibliotecaACBrTEFD::Fim();
+    EXPECT_EQ(Status(), "CANCELADA");
+    EXPECT_EQ(gerenciador.Pedidos().back().Campo("000-000"), "NCN");
+    EXPECT_TRUE(H().Venda().Pagamentos()[0]->Cancelada());
+    TFBibliotecaACBrTEFD::Ini(0);
+    EXPECT_EQ(Status(), "CAIXA LIVRE");
+}
+
 TEST_F(HostTefArquivos, TefAtivoSemGerenciadorAvisaEFalha)
 {
     gerenciador.Roteiro("ATV", GerenciadorTefFalso::Nenhuma());
@@ -493,6 +506,27 @@ TEST_F(HostTefCliSiTef, AdministrativoTomaOReciboDaImpressaoQuandoOGerenciadorNa
     emu.Roteiro("ADM", E::Aprovada({}));  // no receipt of its own
     ASSERT_TRUE(H().ADM());
     EXPECT_FALSE(H().getResp_TemTEF());
+}
+
+// A binding that fails in the middle of the administrative function.
+class APIQueFalha : public TACBrTEFDAPI {
+public:
+    bool Executar(TACBrTEFD&, TACBrTEFDTipo, const std::string& h, double, TACBrTEFDResposta&) override
+    {
+        if (h == "ADM")
+            throw EACBrTEFDErro("Pinpad desconectado");
+        return true;
+    }
+};
+
+TEST_F(HostTefCliSiTef, FalhaNoAdministrativoChegaAoChamadorDepoisDoFim)
+{
+    APIQueFalha api;
+    H().Componente().DefinirAPI(&api);
+    EXPECT_THROW(H().ADM(), EACBrTEFDErro);
+    EXPECT_EQ(Status(), "CAIXA LIVRE");  // finished, then released by Fim
+    EXPECT_FALSE(H().Componente().Inicializado());
+    H().Componente().DefinirAPI(&emu);
 }
 
 TEST_F(HostTefCliSiTef, MensagensNaTelaDeFechamento)
