@@ -5,6 +5,8 @@
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
@@ -15,6 +17,7 @@ namespace pagamentos {
 void Registrar()
 {
     shell::TRegistro& r = shell::Registro();
+    TefGanchos().MensagemTEF_Exibir = MensagemTEF_Exibir;
     r.Residente("FrmFuncoesTEF_Msg", [] { Application->CreateForm(FrmFuncoesTEF_Msg); });
     r.Acao("Administrativa1", [](TForm* dono) { Tef_MenuAdministrativo(dono); });
     r.Acao("TEFD_Destruir", [](TForm*) { TFBibliotecaACBrTEFD::Destruir(); });

@@ -424,22 +424,53 @@ bool Tef_ReenviarPendente(TTefDedicado& pTef, bool pMostrar)
     return true;
 }
 
-bool VerificarGerenciadorTefAtivo(TForm*, bool pMostrar, const std::string& pId)
+namespace {
+
+// Deleted, pausing 500 ms while it is still there (the manager may hold it a moment).
+void ApagarEsperando(const std::string& arquivo)
 {
-    const std::string pasta = PastaDoTipo(0);
-    const std::string req = pasta + "\\REQ\\intpos.001";
-    if (core::ArquivoTexto_Salvar(req, "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0\r\n", false))
-        core::Arquivo_SoDoDono(req, true);
-    for (int i = 0; i < kEsperasGerenciador; ++i) {
-        if (FileExists(pasta + "\\RESP\\IntPos.sts"))
-            return true;
-        Relogio::Atual().Dormir(kPausaGerenciadorMs);
+    for (int tentativa = 1; FileExists(arquivo) && tentativa <= core::ARQUIVO_TENTATIVAS_MAX; ++tentativa) {
+        core::Arquivo_Apagar(arquivo, false);
+        if (FileExists(arquivo))
+            Relogio::Atual().Dormir(kPausaGerenciadorMs);
     }
-    if (FileExists(pasta + "\\RESP\\IntPos.sts"))
-        return true;
-    if (pMostrar)
-        core::Msg_Informacao("Gerênciador padrão não está ativo.\r\nFavor ativá-lo", core::cCaixaPadrao);
-    return false;
+}
+
+} // namespace
+
+bool VerificarGerenciadorTefAtivo(TForm* pForm, bool pMostrar, const std::string& pId)
+{
+    const std::string pasta = TTefDedicado::PastaTefDaEstacao();
+    const std::string req = pasta + "\\REQ\\intpos.001", tmp = pasta + "\\REQ\\intpos.Tmp",
+                      sts = pasta + "\\RESP\\IntPos.sts";
+    const auto limpar = [&] {
+        ApagarEsperando(sts);
+        ApagarEsperando(req);
+        ApagarEsperando(tmp);
+    };
+    limpar();
+    Relogio::Atual().Dormir(kPausaGerenciadorMs);
+    try {
+        Gravar(req, "000-000 = ATV\r\n001-000 = " + pId + "\r\n999-999 = 0", true);
+    } catch (const Exception&) {
+        // No folder of the manager: it cannot answer, as a stopped one does not.
+    }
+    bool ativo = false;
+    for (int i = 0; i < kEsperasGerenciador && !ativo; ++i) {
+        Relogio::Atual().Dormir(kPausaGerenciadorMs);
+        ativo = FileExists(sts);
+    }
+    if (!ativo && pMostrar) {
+        const char* mensagem = shell::vCfg_TIPO_TEF == 0   ? "Gerênciador padrão não está ativo.\r\nFavor ativá-lo"
+                               : shell::vCfg_TIPO_TEF == 1 ? "Client SiTef não está ativo.\r\nFavor ativá-lo"
+                                                           : nullptr;
+        if (mensagem) {
+            Application->BringToFront();
+            core::Msg_InformacaoForm(pForm, mensagem, core::cCaixaPadrao);
+        }
+    }
+    limpar();
+    return ativo;
 }
 
 void Tef_NsuArquivoConferir()
@@ -451,23 +482,44 @@ void Tef_NsuArquivoConferir()
         return;
     std::string primeira;
     try {
-        primeira = PrimeiraLinha(arquivo);
+        primeira = PrimeiraLinha(arquivo).substr(0, 20);
     } catch (const Exception&) {
     }
-    if (!core::SomenteNumeros(primeira))
+    // -1, the default of an unreadable line, counts as garbage too.
+    if (StrToIntDef(primeira, -1) == -1)
         core::Arquivo_Apagar(arquivo, true);
 }
 
-std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos)
+std::string Tef_CancelamentoTexto(const std::string& titulo, const std::string& rede, const std::string& nsu,
+                                  Currency valor)
 {
-    std::string msg = nsu.empty() ? "A Última transação foi Cancelada:" : "Cancelada a Transação:";
+    std::string msg = titulo;
     if (!rede.empty())
         msg += "\rRede  : " + rede;
     if (!nsu.empty())
         msg += "\rNSU   : " + nsu;
-    if (valorCentesimos != 0)
-        msg += "\rValor : R$ " + Currency::DeBruto(valorCentesimos * (Currency::Escala / 100)).Formatar(2);
+    if (valor != Currency())
+        msg += "\rValor : " + core::FormataMoeda(valor);
     return msg;
+}
+
+std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos)
+{
+    return Tef_CancelamentoTexto(nsu.empty() ? "A Última transação foi Cancelada:" : "Cancelada a Transação:", rede,
+                                 nsu, Currency::DeBruto(valorCentesimos * (Currency::Escala / 100)));
+}
+
+TTefDedicado& Tef_DedicadoDoPrincipal()
+{
+    TComponent* dono = Application->MainForm() ? static_cast<TComponent*>(Application->MainForm()) : Application;
+    auto* tef = dynamic_cast<TTefDedicado*>(dono->FindComponent("TefDedicado"));
+    if (!tef) {
+        tef = new TTefDedicado(dono);
+        tef->DiretorioDeTrabalho("C:\\Mervan");
+    }
+    // The station's kind as it is now.
+    tef->Tag(shell::Config_TipoTef());
+    return *tef;
 }
 
 TTefPendenteAcao Tef_PendenteAcao(const std::string& pLinhasCupom, const std::string& pFinalizacao,

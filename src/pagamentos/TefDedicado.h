@@ -139,16 +139,26 @@ private:
 // is shown (500 x 220) when pMostrar, and false: the new operation is given up.
 bool Tef_ReenviarPendente(TTefDedicado& pTef, bool pMostrar);
 
-// Writes an activity request and waits up to 17 x 500 ms for RESP\IntPos.sts; true when it came. Otherwise,
-// with pMostrar, the manager's inactivity message.
+// The manager check, in the TEF folder of the station's kind: acknowledgement, request and temporary file
+// cleared, an activity request ("ATV" with pId) written, then up to 17 pauses of 500 ms for RESP\IntPos.sts;
+// true when it came. Otherwise, with pMostrar, the application comes to the front and the calling form is
+// disabled under the message of the kind (kinds 0 and 1 only). The files are cleared again in both cases.
 bool VerificarGerenciadorTefAtivo(TForm* pForm, bool pMostrar, const std::string& pId);
 
-// Deletes the counter file "NSU.tef" of the working folder when its content is not a number (not for stores
-// using the Cappta client).
+// Deletes the counter file "C:\Mervan\NSU.tef" when its first line (20 characters) is not a whole number, -1
+// counting as none (not for stores using the Cappta client).
 void Tef_NsuArquivoConferir();
 
+// The report of an undone transaction: the title, then "\rRede  : ", "\rNSU   : " when given and "\rValor : " with
+// the amount as money when not zero.
+std::string Tef_CancelamentoTexto(const std::string& titulo, const std::string& rede, const std::string& nsu,
+                                  Currency valor);
 // The message of a cancelled pending TEF transaction, lines joined by "\r"; valorCentesimos in hundredths.
 std::string Tef_MensagemCancelada(const std::string& rede, const std::string& nsu, int64_t valorCentesimos);
+
+// The main form's client (working folder "C:\Mervan"), made at the first call, its kind set to the station's
+// at every call; without a main form the application owns it.
+TTefDedicado& Tef_DedicadoDoPrincipal();
 
 // Start-up recovery of the pending transaction of the marker -----------------------------------------------
 enum class TTefPendenteAcao { Nenhuma, Confirmar, Desfazer };

@@ -3,10 +3,14 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaDisco.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
+#include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -620,6 +624,304 @@ std::unique_ptr<TTefResp> ExecutarOperacaoTef(TForm* pForm, TTefDedicado* pTef, 
 std::string Tef_NumeroCartao(int pCartao, bool pInteiro)
 {
     return Tef_Provedor(Tef_ProvedorTipo(false))->NumeroCartao(pCartao, pInteiro);
+}
+
+// ---- Settling a transaction.
+
+namespace {
+
+constexpr int kReenviosAutomaticos = 3;
+constexpr int kPausaReenvioMs = 500;
+
+// The wait panel of a confirmation or undo, closed however the work ends.
+class TAguardeTef {
+public:
+    explicit TAguardeTef(const std::string& pTexto) : fTexto(pTexto) { core::Aguarde_Mensagem(fTexto); }
+    ~TAguardeTef()
+    {
+        try {
+            core::Aguarde_Exibir(false);
+        } catch (...) {
+        }
+    }
+    TAguardeTef(const TAguardeTef&) = delete;
+    TAguardeTef& operator=(const TAguardeTef&) = delete;
+    void Reenvio(int n) { core::Aguarde_Mensagem(fTexto + " [reenviar " + std::to_string(n) + "]"); }
+
+private:
+    std::string fTexto;
+};
+
+struct TTefReenvio {
+    const char* Espera;
+    const char* Pergunta;
+    const char* Desistencia;
+};
+
+const TTefReenvio kConfirmacao = {
+    "Confirmando a transação",
+    "A operadora não confirmou a transação como efetuada,\n\rDeseja reenviar o pedido de confirmação?",
+    "Não foi reenviado a confirmação, deverá fazer manualmente junto a operadora!"};
+const TTefReenvio kCancelamento = {
+    "Cancelando a transação", "A operadora não cancelou a transação,\n\rDeseja reenviar o pedido de Cancelamento?",
+    "Não foi reenviado o cancelamento,\r\ndeverá fazer manualmente junto a operadora!"};
+
+// Sends the request until the manager acknowledges it: three resends 500 ms apart, then as often as the
+// operator asks. pEnviar sends once and answers whether it was acknowledged. False when the operator gave up:
+// the request stays for the next operation to resend first.
+bool EnviarAteConfirmar(TForm* pForm, TTefDedicado& pTef, const TTefReenvio& pTextos,
+                        const std::function<bool()>& pEnviar)
+{
+    TAguardeTef aguarde(pTextos.Espera);
+    for (int reenvios = 0;;) {
+        // An acknowledgement left by an earlier request would pass for this one's; a request the manager never
+        // took is replaced by the resend.
+        pTef.ApagaRespostaSTS();
+        if (pEnviar())
+            return true;
+        if (reenvios < kReenviosAutomaticos) {
+            aguarde.Reenvio(++reenvios);
+            Relogio::Atual().Dormir(kPausaReenvioMs);
+        } else if (!core::Msg_Confirmacao(pForm, pTextos.Pergunta, core::cCaixaMedia)) {
+            core::Msg_InformacaoForm(pForm, pTextos.Desistencia, core::cCaixaPadrao);
+            pTef.SalvaIntPos001();
+            return false;
+        }
+        pTef.ApagaRequisicao();
+    }
+}
+
+std::string Ordinal(const TTefResp& pResp)
+{
+    return std::to_string(pResp.getIContCartao());
+}
+
+// 003-000 of the card's response; 0 when it is not a number. The "C:\Tef_Dial" kind gives it in cents.
+Currency ValorDaResposta(TTefDedicado& pTef, const std::string& pCartao)
+{
+    Currency valor;
+    try {
+        valor = pTef.Valor(pCartao);
+    } catch (const Exception&) {
+    }
+    return pTef.Tag() == 1 ? valor : valor / Currency(100);
+}
+
+} // namespace
+
+bool Tef_Confirmar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef)
+{
+    if (shell::Loja_TefApiCappta())
+        return Cappta_Confirmar(pForm, pResp);
+    if (shell::vCfg_ACBrTipoTEF) {
+        TAguardeTef aguarde(kConfirmacao.Espera);
+        return FBibliotecaACBrTEFD && FBibliotecaACBrTEFD->TefConfirm(pForm);
+    }
+    TTefDedicado& tef = pTef ? *pTef : Tef_DedicadoDoPrincipal();
+    const std::string id = Ordinal(pResp);
+    return EnviarAteConfirmar(pForm, tef, kConfirmacao, [&] { return tef.CNF(id) && tef.RecebeuIntPosSTS(); });
+}
+
+bool Tef_Cancelar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef)
+{
+    if (shell::Loja_TefApiCappta())
+        return Cappta_Desfazer(pForm, pResp);
+    if (shell::vCfg_ACBrTipoTEF) {
+        TAguardeTef aguarde(kCancelamento.Espera);
+        return FBibliotecaACBrTEFD && FBibliotecaACBrTEFD->TefCancel(pForm);
+    }
+    TTefDedicado& tef = pTef ? *pTef : Tef_DedicadoDoPrincipal();
+    const std::string id = Ordinal(pResp);
+    std::string relatorio;
+    const bool desfeita = EnviarAteConfirmar(pForm, tef, kCancelamento, [&] {
+        const std::string rede = tef.Rede(id), nsu = tef.NSU(id);
+        const Currency valor = ValorDaResposta(tef, id);
+        if (!tef.NCN(id))
+            return false;
+        if (tef.RecebeuIntPosSTS()) {
+            relatorio = Tef_CancelamentoTexto("Cancelada a Transação:", rede, nsu, valor);
+            return true;
+        }
+        // Acknowledged late: undone, without the report.
+        return tef.RecebeuIntPosSTS();
+    });
+    if (!relatorio.empty())
+        core::Msg_InformacaoForm(pForm, relatorio, core::cCaixaPadrao);
+    return desfeita;
+}
+
+// ---- The manager check.
+
+bool Tef_GerenciadorAtivo(TForm* pForm, TTefDedicado* pTef, bool pMostrar)
+{
+    Tef_NsuArquivoConferir();
+    if (shell::Loja_TefApiCappta() || shell::vCfg_ACBrTipoTEF)
+        return true;
+    TTefDedicado& tef = pTef ? *pTef : Tef_DedicadoDoPrincipal();
+    return VerificarGerenciadorTefAtivo(pForm, pMostrar, tef.NovoID());
+}
+
+bool Tef_VerificarGerenciador(TForm* pForm, TTefDedicado* pTef, bool pMostrar)
+{
+    if (shell::vCfg_ACBrTipoTEF)
+        return FBibliotecaACBrTEFD && FBibliotecaACBrTEFD->TefAtivo(pForm);
+    TTefDedicado& tef = pTef ? *pTef : Tef_DedicadoDoPrincipal();
+    return VerificarGerenciadorTefAtivo(pForm, pMostrar, tef.NovoID());
+}
+
+// ---- The administrative function.
+
+bool Tef_AdmFinalizarTransacao(TForm* pForm, TTefDedicado& pTef, TTefResp& pResp)
+{
+    if (pResp.getOperacao() != tTefAdm)
+        return false;
+    Repintar(pForm);
+    const std::string finalizacao = pTef.Finalizacao(), nsu = pTef.NSU();
+    bool enviado = false;
+    if (!finalizacao.empty() || !nsu.empty()) {
+        // The manager must take the settlement: the check is repeated until it answers.
+        while (!VerificarGerenciadorTefAtivo(pForm, true, pTef.NovoID())) {
+        }
+        if (pResp.getTransacaoCancelada()) {
+            const std::string relatorio =
+                Tef_CancelamentoTexto("Cancelada a Transação:", pTef.Rede(), nsu, ValorDaResposta(pTef, ""));
+            enviado = pTef.NCN(pTef.NovoID());
+            core::Msg_InformacaoForm(pForm, relatorio, core::cCaixaPadrao);
+        } else {
+            enviado = pTef.CNF(pTef.NovoID());
+        }
+    }
+    pTef.TerminaTransacaoTEF();
+    Application->ProcessMessages();
+    // Nothing sent: no acknowledgement to wait for.
+    if (enviado && !pTef.RecebeuIntPosSTS())
+        pTef.SalvaIntPos001();
+    return true;
+}
+
+namespace {
+
+// Prints the administrative receipt; false when the printing failed and the function must end.
+bool ComprovanteAdmImprimir(TForm* pForm, TTefResp& pResp, bool pCappta, TTefDedicado& pTef)
+{
+    const TTefGanchos& g = TefGanchos();
+    const std::vector<std::string> linhas = pResp.getCupom().Linhas();
+    if (shell::vCfg_NFCe || shell::vCfg_SAT) {
+        // Printed again until the cashier says the receipt came out.
+        do {
+            if (!(g.NFCePrint_Imprimir &&
+                  g.NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, linhas, 3, true, shell::vCfg_COPIAS_TEF))) {
+                if (!pCappta)
+                    pTef.ApagaResposta();
+                return false;
+            }
+        } while (!core::Msg_Confirmacao(pForm, "Foi impresso comprovante?", core::cCaixaMedia));
+    } else if (shell::vCfg_POSSUI_IF == "S") {
+        if (!(g.Ecf_RelatorioGerencialImprimir &&
+              g.Ecf_RelatorioGerencialImprimir(pForm, linhas, shell::vCfg_COPIAS_TEF)))
+            pResp.setTransacaoCancelada(true);
+    }
+    return true;
+}
+
+} // namespace
+
+void Tef_MenuAdministrativo(TForm* pForm)
+{
+    const bool cappta = shell::Loja_TefApiCappta();
+    TTefDedicado& tef = Tef_DedicadoDoPrincipal();
+    if (!cappta) {
+        if (!(shell::vCfg_ACBrTipoTEF && Tef_UsaCliSiTef()) && !DirectoryExists(Tef_PastaTef()))
+            return;
+        if (!Tef_ReenviarPendente(tef, true))
+            return;
+    }
+    if (!Tef_GerenciadorAtivo(pForm, &tef, true))
+        return;
+    std::unique_ptr<TTefResp> resp =
+        cappta ? FuncoesTEF_Executar(pForm, tTefAdm, 0, Currency(), "", "", "", "")
+               : ExecutarOperacaoTef(pForm, &tef, tTefAdm, Currency(), "", 0, "", "", "", 0);
+    if (resp->getErro())
+        return;
+    core::TCursorEspera cursor;
+    resp->setTransacaoCancelada(false);
+    if (resp->getNumeroDeLinhasDoCupomTEF() > 0 && !ComprovanteAdmImprimir(pForm, *resp, cappta, tef)) {
+        Retomar(pForm);
+        return;
+    }
+    if (frmMensagemTEF && frmMensagemTEF->Showing())
+        frmMensagemTEF->Close();
+    if (!cappta) {
+        Tef_AdmFinalizarTransacao(pForm, tef, *resp);
+        tef.ApagaResposta();
+    }
+    if (pForm)
+        pForm->BringToFront();
+    Application->ProcessMessages();
+}
+
+// ---- Card kinds and the component's manager.
+
+namespace {
+
+struct TCartaoTipo {
+    const char* Tipo;
+    const char* Codigo;
+    const char* Descricao;
+};
+constexpr TCartaoTipo kCartaoTipos[] = {
+    {"CV", "10", "Cart A Vista"}, {"CP", "10", "Cart Parcelado"}, {"D", "0", "Cart Debito"}};
+
+const TCartaoTipo* CartaoTipo(const std::string& pTipo)
+{
+    for (const TCartaoTipo& t : kCartaoTipos)
+        if (pTipo == t.Tipo)
+            return &t;
+    return nullptr;
+}
+
+constexpr int kGerenciadorCliSiTef = 4;
+
+} // namespace
+
+std::string Tef_CartaoTipoCodigo(const std::string& pTipo)
+{
+    const TCartaoTipo* t = CartaoTipo(pTipo);
+    return t ? t->Codigo : "";
+}
+
+std::string Tef_CartaoTipoDescricao(const std::string& pTipo)
+{
+    const TCartaoTipo* t = CartaoTipo(pTipo);
+    return t ? t->Descricao : "";
+}
+
+void Tef_CartaoTipoLista(bool pVazio, TStrings& pLista)
+{
+    pLista.Clear();
+    for (const TCartaoTipo& t : kCartaoTipos)
+        pLista.Add(t.Tipo);
+    if (pVazio)
+        pLista.Add("");
+}
+
+bool Tef_UsaCliSiTef()
+{
+    // vCfg_ACBrTefQRCode holds the station's manager kind of the component.
+    return shell::vCfg_ACBrTipoTEF && shell::vCfg_ACBrTefQRCode == kGerenciadorCliSiTef;
+}
+
+bool Tef_CpfDoPinPad(std::string& pCpf)
+{
+    pCpf.clear();
+    if (!Tef_UsaCliSiTef())
+        return true;
+    const auto& ler = TefGanchos().ObtemDadoPinPadDiretoEx;
+    std::string dado;
+    if (!ler || !ler(1, "", "", dado) || dado.empty())
+        return false;
+    pCpf = dado;
+    return true;
 }
 
 } // namespace pagamentos

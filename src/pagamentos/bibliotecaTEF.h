@@ -19,6 +19,14 @@ struct TTefPastasResposta {
     std::string Resp, RespBackup, RespMervan;
 };
 
+// The sale-closing screen as the TEF message window stands over it.
+struct TTefFecharVendaTela {
+    TForm* Tela = nullptr;
+    // Its notebook shows the payments page (page 1); the top and left of its message panel there.
+    bool PaginaPagamentos = false;
+    int MensagemTop = 0, MensagemLeft = 0;
+};
+
 // What the router reaches of the screens and receipts above this library; each higher library sets its own at
 // registration. Unset: no screen is open, and receipts have no header, footer or tags.
 struct TTefGanchos {
@@ -31,6 +39,8 @@ struct TTefGanchos {
     // The quick closing screen exists; its operator message.
     std::function<bool()> FecharVendaRapidoAberto;
     std::function<void(const std::string& pTexto)> FecharVendaRapidoMensagem;
+    // The screen itself; false without it.
+    std::function<bool(TTefFecharVendaTela& pTela)> FecharVendaTela;
     // The TEF message window (empty hides it).
     std::function<void(TForm* pForm, const std::string& pTexto)> MensagemTEF_Exibir;
     // Receipt routines: header, footer, centred, bold, the receipt printer's columns.
@@ -41,6 +51,18 @@ struct TTefGanchos {
     std::function<std::string(const std::string& pTexto, int pLargura)> ImpTexto_Centralizar;
     std::function<std::string(const std::string& pTexto)> ImpTexto_Negrito;
     std::function<int(TForm* pForm, int pPadrao)> NFCePrint_Colunas;
+    // Printing of the administrative receipt: on the receipt printer (the store, attempts, the TEF cut, copies),
+    // or as a management report of the fiscal printer; true when printed. Unset: nothing is printed (false).
+    std::function<bool(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,
+                       int pTentativas, bool pCorteTef, int pCopias)>
+        NFCePrint_Imprimir;
+    std::function<bool(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)>
+        Ecf_RelatorioGerencialImprimir;
+    // The TEF component's CliSiTef manager's direct pin-pad read (ObtemDadoPinPadDiretoEx: document kind, key,
+    // identifier), set by the component's host; false when nothing came back.
+    std::function<bool(int pTipoDocumento, const std::string& pChave, const std::string& pIdentificador,
+                       std::string& pDado)>
+        ObtemDadoPinPadDiretoEx;
 };
 TTefGanchos& TefGanchos();
 
@@ -168,5 +190,35 @@ void Tef_CopiarRespostaParaLog(const std::string& pArquivo, const std::string& p
 
 // The message of an operation on the open closing screen (full, else quick), else in the TEF message window.
 void Tef_MensagemMostrar(TForm* pForm, const std::string& pTexto);
+
+// ---- Settling a transaction, the manager check and the administrative function.
+
+// Confirms the response's transaction with the provider that made it (Cappta client, the component's host,
+// else the file-exchange manager, resending until it acknowledges or the operator gives up). True when it was
+// confirmed; false when the provider refused or the operator gave up (the request is then kept for a resend).
+bool Tef_Confirmar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef);
+// Undoes it the same way; the file exchange reports the undone transaction when acknowledged at once.
+bool Tef_Cancelar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef);
+// TEF work may go on: the counter file checked, then the Cappta client or the component taken as active, else
+// the manager check with a new identification of the client.
+bool Tef_GerenciadorAtivo(TForm* pForm, TTefDedicado* pTef, bool pMostrar);
+// With the component, its own check; else the manager check with a new identification.
+bool Tef_VerificarGerenciador(TForm* pForm, TTefDedicado* pTef, bool pMostrar);
+// The administrative TEF function, with the printing of its receipt and the settling of its transaction.
+void Tef_MenuAdministrativo(TForm* pForm);
+// The file exchange's administrative transaction confirmed (or undone when its receipt failed to print) once
+// the manager answers; other operations return false at once.
+bool Tef_AdmFinalizarTransacao(TForm* pForm, TTefDedicado& pTef, TTefResp& pResp);
+
+// Card kinds of a payment document: "CV" card in one payment, "CP" in installments, "D" debit.
+std::string Tef_CartaoTipoCodigo(const std::string& pTipo);
+std::string Tef_CartaoTipoDescricao(const std::string& pTipo);
+// "CV", "CP", "D" and, with pVazio, an empty entry last.
+void Tef_CartaoTipoLista(bool pVazio, TStrings& pLista);
+
+// The component is on with the CliSiTef manager (the station's manager kind ACBrTefGP 4).
+bool Tef_UsaCliSiTef();
+// The CPF typed by the customer on the pin-pad; empty and true when CliSiTef is not used.
+bool Tef_CpfDoPinPad(std::string& pCpf);
 
 } // namespace pagamentos

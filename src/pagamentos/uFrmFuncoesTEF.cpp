@@ -171,10 +171,6 @@ void Cappta_Finalizar()
     vCapptaMultiCartoesIniciado = false;
 }
 
-void Tef_MenuAdministrativo(TForm*)
-{
-}
-
 // ---------------------------------------------------------------- operations
 
 std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela pOperacao, int pIContCartao,

@@ -46,10 +46,6 @@ std::string Cappta_AutenticacaoMensagem(int pCodigo);
 // The client is released (the program's end).
 void Cappta_Finalizar();
 
-// The administrative function of the station's TEF kind, with its own messages. The TEF managers' menus come
-// with the payments work: until then it does nothing.
-void Tef_MenuAdministrativo(TForm* pForm);
-
 // One operation through the Cappta client's screen; a new response owned by the caller. Without the client
 // (see Cappta_Iniciar) the response comes back failed.
 std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela pOperacao, int pIContCartao,

@@ -95,4 +95,15 @@ TEST(CodigoBarras_QrCodeLado, ZonaDeSilencioEPadroesDeLocalizacao)
     EXPECT_TRUE(Faixas(branca, 20).empty());
 }
 
+TEST(CodigoBarras_QrCode, ZonaDeSilencioDadaEUmPixelPorModulo)
+{
+    const QImage img = CodigoBarras_QrCode("00020101021226", 2);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), 21 + 4);  // version 1 symbol
+    EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 0));  // the finder pattern's corner
+    EXPECT_TRUE(CodigoBarras_QrCode("", 2).isNull());
+}
+
 } // namespace
