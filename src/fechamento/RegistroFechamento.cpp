@@ -7,6 +7,7 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -69,9 +70,20 @@ void PixGanchosLigar()
 
 } // namespace
 
+// The TEF component's dialogs open over the closing screen that is open.
+void ACBrTefGanchosLigar()
+{
+    pagamentos::ACBrTEFDGanchos().TelaAberta = []() -> TForm* {
+        if (frmFecharVenda)
+            return frmFecharVenda;
+        return FrmFecharVendaRapido;
+    };
+}
+
 void Registrar()
 {
     TefGanchosLigar();
+    ACBrTefGanchosLigar();
     PixGanchosLigar();
     vendas::TVendasFechamento& f = vendas::VendasFechamento();
     f.Criar = [](bool pRapido) {
