@@ -50,6 +50,13 @@ void TefGanchosLigar()
         p.RespMervan = frmFecharVenda->TefDedicadoSelecionaPastaRespMervan();
         return true;
     };
+    // The sale closing screen has no payments page of its own yet: the window stands over its middle.
+    g.FecharVendaTela = [](pagamentos::TTefFecharVendaTela& t) {
+        if (!frmFecharVenda)
+            return false;
+        t.Tela = frmFecharVenda;
+        return true;
+    };
     g.FecharVendaRapidoAberto = [] { return FrmFecharVendaRapido != nullptr; };
     g.FecharVendaRapidoMensagem = [](const std::string& pTexto) {
         if (!FrmFecharVendaRapido)

@@ -138,6 +138,8 @@ void TefRecibosLigar()
     g.ImpTexto_Centralizar = ImpTexto_Centralizar;
     g.ImpTexto_Negrito = [](const std::string& pTexto) { return ImpTexto_Negrito(pTexto); };
     g.NFCePrint_Colunas = NFCePrint_Colunas;
+    g.NFCePrint_Imprimir = NFCePrint_Imprimir;
+    g.Ecf_RelatorioGerencialImprimir = Ecf_RelatorioGerencialImprimir;
 }
 
 } // namespace

@@ -18,6 +18,10 @@ void Registrar()
 {
     shell::TRegistro& r = shell::Registro();
     TefGanchos().MensagemTEF_Exibir = MensagemTEF_Exibir;
+    TefGanchos().ObtemDadoPinPadDiretoEx = [](int pTipo, const std::string& pChave, const std::string& pId,
+                                              std::string& pDado) {
+        return FBibliotecaACBrTEFD && FBibliotecaACBrTEFD->Componente().ObtemDadoPinPadDiretoEx(pTipo, pChave, pId, pDado);
+    };
     r.Residente("FrmFuncoesTEF_Msg", [] { Application->CreateForm(FrmFuncoesTEF_Msg); });
     r.Acao("Administrativa1", [](TForm* dono) { Tef_MenuAdministrativo(dono); });
     r.Acao("TEFD_Destruir", [](TForm*) { TFBibliotecaACBrTEFD::Destruir(); });

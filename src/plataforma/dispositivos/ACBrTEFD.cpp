@@ -453,6 +453,15 @@ bool TACBrTEFD::Operacao(const std::string& pHeader, double pValor, const std::s
     return true;
 }
 
+bool TACBrTEFD::ObtemDadoPinPadDiretoEx(int pTipoDocumento, const std::string& pChave,
+                                        const std::string& pIdentificador, std::string& pDado)
+{
+    pDado.clear();
+    if (m_gpAtual != gpCliSiTef && m_gpAtual != gpCliSiTefModular)
+        return false;
+    return API().ObtemDadoPinPadDiretoEx(m_gpAtual, pTipoDocumento, pChave, pIdentificador, pDado) && !pDado.empty();
+}
+
 bool TACBrTEFD::ADM()
 {
     if (!Operacao("ADM", 0, "", false))

@@ -253,6 +253,13 @@ public:
     virtual std::vector<TACBrTEFDResposta> Pendentes(TACBrTEFDTipo /*pGP*/) { return {}; }
     // The program's decision about one of them (a PWCNF_ status).
     virtual void ResolverPendente(TACBrTEFDTipo /*pGP*/, const TACBrTEFDResposta& /*pResp*/, int /*pStatus*/) {}
+    // A datum the customer types on the pin-pad outside a transaction (document kind 1: the CPF); false when
+    // nothing came back.
+    virtual bool ObtemDadoPinPadDiretoEx(TACBrTEFDTipo /*pGP*/, int /*pTipoDocumento*/, const std::string& /*pChave*/,
+                                         const std::string& /*pIdentificador*/, std::string& /*pDado*/)
+    {
+        return false;
+    }
 };
 
 class TACBrTEFD : public TComponent {
@@ -326,6 +333,10 @@ public:
     // Undoes one transaction; true when the manager took it.
     bool NCN(const std::string& Rede, const std::string& NSU, const std::string& Finalizacao, double Valor = 0,
              const std::string& DocumentoVinculado = "");
+
+    // The Client SiTef manager's direct pin-pad read; false without that manager active or when nothing came back.
+    bool ObtemDadoPinPadDiretoEx(int pTipoDocumento, const std::string& pChave, const std::string& pIdentificador,
+                                 std::string& pDado);
 
     // Pending transactions. Each answers true when the manager took all of them; those it did not take stay.
     bool ConfirmarTransacoesPendentes(bool ApagarRespostasPendentes = true);

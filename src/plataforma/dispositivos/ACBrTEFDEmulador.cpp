@@ -270,6 +270,16 @@ std::vector<TACBrTEFDResposta> TACBrTEFDEmulador::Pendentes(TACBrTEFDTipo)
     return Ligado ? m_pendentes : std::vector<TACBrTEFDResposta>{};
 }
 
+bool TACBrTEFDEmulador::ObtemDadoPinPadDiretoEx(TACBrTEFDTipo, int, const std::string&, const std::string&,
+                                                std::string& pDado)
+{
+    if (!Ligado || m_dadosPinPad.empty())
+        return false;
+    pDado = m_dadosPinPad.front();
+    m_dadosPinPad.pop_front();
+    return true;
+}
+
 void TACBrTEFDEmulador::ResolverPendente(TACBrTEFDTipo, const TACBrTEFDResposta& pResp, int pStatus)
 {
     m_resolvidas.push_back({pResp.NSU, pStatus});

@@ -69,11 +69,15 @@ public:
     void Roteiro(const std::string& header, Script s) { m_roteiros[header].push_back(std::move(s)); }
     // A transaction left open in the manager by an earlier run.
     void AdicionarPendente(TACBrTEFDResposta r) { m_pendentes.push_back(std::move(r)); }
+    // What the customer types on the pin-pad at the next direct reads, in order.
+    void DadoPinPad(std::string dado) { m_dadosPinPad.push_back(std::move(dado)); }
 
     bool Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::string& pHeader, double pValor,
                   TACBrTEFDResposta& pResp) override;
     std::vector<TACBrTEFDResposta> Pendentes(TACBrTEFDTipo pGP) override;
     void ResolverPendente(TACBrTEFDTipo pGP, const TACBrTEFDResposta& pResp, int pStatus) override;
+    bool ObtemDadoPinPadDiretoEx(TACBrTEFDTipo pGP, int pTipoDocumento, const std::string& pChave,
+                                 const std::string& pIdentificador, std::string& pDado) override;
 
     const std::vector<Chamada>& Chamadas() const { return m_chamadas; }
     const std::vector<Resposta>& Respostas() const { return m_respostas; }
@@ -87,5 +91,6 @@ private:
     std::vector<Chamada> m_chamadas;
     std::vector<Resposta> m_respostas;
     std::vector<TACBrTEFDResposta> m_pendentes;
+    std::deque<std::string> m_dadosPinPad;
     std::vector<std::pair<std::string, int>> m_resolvidas;
 };

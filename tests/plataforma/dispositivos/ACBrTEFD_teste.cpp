@@ -238,6 +238,19 @@ TEST_F(ACBrTEFDEmuladorTeste, PendentesDoPayGoWebSaoAvaliadosPeloPrograma)
     EXPECT_EQ(emu.Resolvidas()[0], std::make_pair(std::string("777"), PWCNF_REV_MANU_AUT));
 }
 
+TEST_F(ACBrTEFDEmuladorTeste, LeituraDiretaDoPinPadSoComOClientSiTef)
+{
+    emu.DadoPinPad("12345678909");
+    std::string dado = "antigo";
+    tef.Inicializar(gpPayGoWeb);
+    EXPECT_FALSE(tef.ObtemDadoPinPadDiretoEx(1, "", "", dado));
+    EXPECT_EQ(dado, "");
+    tef.Inicializar(gpCliSiTef);
+    EXPECT_TRUE(tef.ObtemDadoPinPadDiretoEx(1, "", "", dado));
+    EXPECT_EQ(dado, "12345678909");
+    EXPECT_FALSE(tef.ObtemDadoPinPadDiretoEx(1, "", "", dado)) << "the customer typed nothing";
+}
+
 class ACBrTEFDEmuladorDesligado : public AmbienteWindows {};
 
 TEST_F(ACBrTEFDEmuladorDesligado, SemBibliotecaOAtivoFalhaEATransacaoERecusada)
