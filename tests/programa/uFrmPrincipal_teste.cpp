@@ -380,7 +380,7 @@ protected:
         reg.CloseKey();
         EstacaoGravar();
     }
-    // The manager's own exchange folders, with its answer to the activity check there.
+    // The manager's own exchange folders, with an acknowledgement left from before: the check must not take it.
     static void GerenciadorAtivo()
     {
         std::filesystem::create_directories(CaminhoReal("C:\\Tef_Dial\\REQ"));
@@ -682,7 +682,14 @@ TEST_F(Abertura, RecuperacaoSemGerenciadorTomarODesfazimentoAvisa)
     Relogio::Definir(&relogio);
     GerenciadorTefFalso gerenciador;
     gerenciador.Ligar(relogio);
-    gerenciador.Roteiro("ATV", GerenciadorTefFalso::Nenhuma());  // answers the check, never takes a request
+    gerenciador.Roteiro("ATV", GerenciadorTefFalso::SoConfirmacao());  // the start-up check is answered
+    gerenciador.Roteiro("ATV", GerenciadorTefFalso::Nenhuma());
+    // Then the manager hangs: a request it never takes is in its folder when the undo is written.
+    relogio.AoDormir = [&](int) {
+        gerenciador.Atender();
+        if (Existe("C:\\Tef_Dial\\REQ\\IntPos.tmp") && !Existe("C:\\Tef_Dial\\REQ\\IntPos.001"))
+            Arquivo("C:\\Tef_Dial\\REQ\\IntPos.001", "000-000 = ATV\r\n001-000 = 1\r\n999-999 = 0\r\n");
+    };
     Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "010-000 = REDE X\r\n012-000 = 554433\r\n");
     Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "0100009\r\n2\r\n");
     GravadorMensagens gravador;
@@ -701,6 +708,10 @@ TEST_F(Abertura, PendenteZeroNaoAvisaNemCancela)
 {
     EstacaoComImpressoraETef();
     GerenciadorAtivo();
+    RelogioDeTeste relogio(Relogio::Atual().Agora());
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
     Arquivo("C:\\Tef_Dial\\RESP\\IntPos.001", "012-000 = 111\r\n010-000 = REDE Y\r\n");
     Arquivo("C:\\Tef_Dial\\RESP_Backup\\INTPOS.001", "012-000 = 554433\r\n010-000 = REDE X\r\n");
     Arquivo("C:\\Mervan\\LogTransacaoTEF.tef", "CRT\r\n0\r\n");
@@ -711,11 +722,9 @@ TEST_F(Abertura, PendenteZeroNaoAvisaNemCancela)
     EXPECT_TRUE(form->vSisPodeAbrir);
     EXPECT_EQ(gravador.Caixas().size(), 1u);  // a closed transaction ("0") is not told
     EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
-    // Nothing was sent about it: the request file holds the activity check only.
-    std::ifstream req(CaminhoReal("C:\\Tef_Dial\\REQ\\intpos.001"));
-    std::string primeira;
-    std::getline(req, primeira);
-    EXPECT_EQ(primeira, "000-000 = ATV\r");
+    // Nothing was sent about it: the manager got the activity check only.
+    ASSERT_EQ(gerenciador.Pedidos().size(), 1u);
+    EXPECT_EQ(gerenciador.Pedidos()[0].Campo("000-000"), "ATV");
 }
 
 } // namespace
