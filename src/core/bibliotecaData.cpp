@@ -248,6 +248,13 @@ std::string Data_Texto(TDateTime pData)
     return IntParaStrZeros(p.dia, 2) + "/" + IntParaStrZeros(p.mes, 2) + "/" + IntParaStrZeros(p.ano, 4);
 }
 
+std::string Data_TextoComHora(TDateTime pMomento)
+{
+    const THoraPartes h = DecodeTime(pMomento);
+    return Data_Texto(pMomento) + " " + IntParaStrZeros(h.hora, 2) + ":" + IntParaStrZeros(h.minuto, 2) + ":" +
+           IntParaStrZeros(h.segundo, 2);
+}
+
 std::string Data_Extenso(TDateTime pData)
 {
     const TDataPartes p = DecodeDate(pData);

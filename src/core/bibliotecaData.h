@@ -63,6 +63,8 @@ std::string Data_MesNome(const std::string& pMes);
 int Data_MesNumero(const std::string& pNome);
 // "dd/mm/yyyy".
 std::string Data_Texto(TDateTime pData);
+// "dd/mm/yyyy hh:nn:ss".
+std::string Data_TextoComHora(TDateTime pMomento);
 // "05 de Março de 2024".
 std::string Data_Extenso(TDateTime pData);
 // The station's offset from UTC now, summer time included, in whole hours: "-03:00", "01:00".

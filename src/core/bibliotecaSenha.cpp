@@ -147,6 +147,13 @@ bool SenhaConfere(const std::string& pSenhaGravada, const std::string& pSenhaDig
     return TextoTamanho(pSenhaGravada) == 11 && pSenhaGravada == SenhaFormatoAntigo(pSenhaDigitada);
 }
 
+void Senha_Apagar(std::string& pSegredo)
+{
+    if (!pSegredo.empty())
+        OPENSSL_cleanse(pSegredo.data(), pSegredo.size());
+    pSegredo.clear();
+}
+
 std::string SenhaFormaGravada(const std::string& pSenha)
 {
     unsigned char sal[kTamanhoSal];

@@ -36,6 +36,9 @@ bool SenhaFormaAtual(const std::string& pSenhaGravada);
 inline constexpr const char* kSenha_PrefixoSalgada = "$pbkdf2-sha256$";
 inline constexpr int kSenha_Iteracoes = 310000;
 
+// A secret typed or read for one call (a code, a password), wiped in memory once handed over, and emptied.
+void Senha_Apagar(std::string& pSegredo);
+
 // "X" and the password right-aligned in 10 characters; a longer password is taken whole.
 std::string SenhaFormatoAntigo(const std::string& pSenha);
 

@@ -43,7 +43,6 @@ void Ganchos_Ligar()
     nfe::TNFeImpressoraCupom& cupom = nfe::vNFeImpressoraCupom;
     cupom.Colunas = NFCePrint_Colunas;
     cupom.ColunasNegrito = NFCePrint_ColunasExpandido;
-    cupom.ColunasCondensado = NFCePrint_Colunas;
     cupom.Negrito = [](const std::string& t) { return ImpTexto_Negrito(t); };
     cupom.Centralizar = ImpTexto_Centralizar;
     cupom.ImpressoraWindows = NFCePrint_ImpressoraWindows;

@@ -924,10 +924,6 @@ int CupomColunasNegrito(TForm* f, int padrao)
 {
     return vNFeImpressoraCupom.ColunasNegrito ? vNFeImpressoraCupom.ColunasNegrito(f, padrao) : padrao;
 }
-int CupomColunasCondensado(TForm* f, int padrao)
-{
-    return vNFeImpressoraCupom.ColunasCondensado ? vNFeImpressoraCupom.ColunasCondensado(f, padrao) : padrao;
-}
 std::string CupomNegrito(const std::string& t)
 {
     return vNFeImpressoraCupom.Negrito ? vNFeImpressoraCupom.Negrito(t) : "<N>" + t + "</N>";
@@ -1112,7 +1108,6 @@ std::vector<std::string> SimplificadoLinhas(TForm* pChamadoPeloForm, const dfe::
 {
     const int w = CupomColunas(pChamadoPeloForm, 48);
     const int wNegrito = CupomColunasNegrito(pChamadoPeloForm, w);
-    const int wCondensado = CupomColunasCondensado(pChamadoPeloForm, w);
     const std::string tracejado = core::RepeteTexto("-", w);
     std::vector<std::string> t;
     auto linha = [&](const std::string& l) { t.push_back(l); };
@@ -1207,8 +1202,7 @@ std::vector<std::string> SimplificadoLinhas(TForm* pChamadoPeloForm, const dfe::
         for (const dfe::TDetItem& item : pNFe.det) {
             const dfe::TProd& p = item.prod;
             ++n;
-            char num[8];
-            std::snprintf(num, sizeof num, "%03d", n);
+            const std::string num = core::IntParaStrZeros(n, 3);
             const std::string codigo = dfe::OrigemMercadoria_Texto(item.imposto.ICMS.orig) +
                                        (cst ? dfe::CSTIcms_Texto(item.imposto.ICMS.CST)
                                             : dfe::CSOSNIcms_Texto(item.imposto.ICMS.CSOSN));

@@ -320,7 +320,7 @@ extern std::string vThread_Nf_ContigenciaLoja;
 // The receipt printer as this layer reaches it: the fiscal subsystem puts its routines here at start. Unset, the
 // lines go as they are to the current receipt printer, 48 columns, in the receipts' markup.
 struct TNFeImpressoraCupom {
-    std::function<int(TForm*, int)> Colunas, ColunasNegrito, ColunasCondensado;
+    std::function<int(TForm*, int)> Colunas, ColunasNegrito;
     std::function<std::string(const std::string&)> Negrito, Condensado;
     std::function<std::string(const std::string&, int)> Centralizar;
     // The store's receipt header; pEscPos: the standard header of an ESC/POS printer, else the store's lines.

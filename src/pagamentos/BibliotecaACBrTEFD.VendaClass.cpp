@@ -131,13 +131,6 @@ std::string Dinheiro(Currency v)
     return core::CurrParaTexto(v);
 }
 
-std::string DataHora(TDateTime v)
-{
-    const THoraPartes h = DecodeTime(v);
-    return core::Data_Texto(v) + " " + core::IntParaStrZeros(h.hora, 2) + ":" + core::IntParaStrZeros(h.minuto, 2) +
-           ":" + core::IntParaStrZeros(h.segundo, 2);
-}
-
 TDateTime LerDataHora(const std::string& pTexto, TDateTime pPadrao)
 {
     const std::string t = Trim(pTexto);
@@ -289,7 +282,7 @@ void TVenda::Gravar()
 {
     TIni ini;
     ini.Escrever("Venda", "NumOperacao", IntToStr(fNumOperacao));
-    ini.Escrever("Venda", "DHInicio", DataHora(fDHInicio));
+    ini.Escrever("Venda", "DHInicio", core::Data_TextoComHora(fDHInicio));
     ini.Escrever("Venda", "Status", IntToStr(int(fStatus)));
     ini.Escrever("Valores", "ValorInicial", Dinheiro(fValorInicial));
     ini.Escrever("Valores", "TotalAcrescimo", Dinheiro(fTotalAcrescimo));
@@ -301,7 +294,7 @@ void TVenda::Gravar()
         const std::string s = SecaoPagamento(i);
         ini.Escrever(s, "TipoPagamento", p.TipoPagamento());
         ini.Escrever(s, "Valor", Dinheiro(p.ValorPago()));
-        ini.Escrever(s, "Hora", DataHora(p.Hora()));
+        ini.Escrever(s, "Hora", core::Data_TextoComHora(p.Hora()));
         ini.Escrever(s, "NSU", p.NSU());
         ini.Escrever(s, "Rede", p.Rede());
         ini.Escrever(s, "RedeCNPJ", p.RedeCNPJ());

@@ -1,9 +1,11 @@
 // BibliotecaACBrTEFD.cpp
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.MenuTEF.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
 #include "pagamentos/TefDedicado.h"
@@ -59,17 +61,7 @@ Currency EmCentavos(Currency v)
 
 std::string Zeros(int n, int casas)
 {
-    std::string s = IntToStr(n);
-    return s.size() < size_t(casas) ? std::string(size_t(casas) - s.size(), '0') + s : s;
-}
-
-// "DD/MM/YYYY hh:nn:ss".
-std::string DataHoraTexto(TDateTime d)
-{
-    const TDataPartes p = DecodeDate(d);
-    const THoraPartes h = DecodeTime(d);
-    return Zeros(p.dia, 2) + "/" + Zeros(p.mes, 2) + "/" + Zeros(p.ano, 4) + " " + Zeros(h.hora, 2) + ":" +
-           Zeros(h.minuto, 2) + ":" + Zeros(h.segundo, 2);
+    return core::IntParaStrZeros(n, casas);
 }
 
 // The number in the station's regional format (decimal comma).
@@ -924,7 +916,7 @@ void TFBibliotecaACBrTEFD::FinalizarVenda()
         TStrings& s = mImpressao->Lines();
         s.Add(" COMPROVANTE DE OPERAÇÃO ");
         s.Add("Número: <n>" + Zeros(FVenda->NumOperacao(), 6) + "</n>");
-        s.Add("Data/Hora: <n>" + DataHoraTexto(FVenda->DHInicio()) + "</n>");
+        s.Add("Data/Hora: <n>" + core::Data_TextoComHora(FVenda->DHInicio()) + "</n>");
         s.Add("</linha_simples>");
         s.Add("");
         s.Add("Valor Inicial...: <n>" + Moeda(FVenda->ValorInicial()) + "</n>");

@@ -1,6 +1,7 @@
 // WebServ.MercadoPago.PackedRecord.cpp
 #include "pagamentos/WebServ.MercadoPago.PackedRecord.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/web/Json.h"
 #include <nlohmann/json.hpp>
 #include <initializer_list>
 #include <optional>
@@ -29,15 +30,9 @@ bool Objeto(const std::string& pCorpo, json& pJson)
     return pJson.is_object();
 }
 
-// A member read as text (a number or a boolean as written); nothing when missing, null or not a single value.
 std::optional<std::string> Texto(const json& pJson, const char* pMembro)
 {
-    const auto it = pJson.find(pMembro);
-    if (it == pJson.end() || it->is_null() || it->is_object() || it->is_array())
-        return std::nullopt;
-    if (it->is_string())
-        return it->get<std::string>();
-    return it->dump();
+    return web::Json_Texto(pJson, pMembro);
 }
 
 std::string TextoOuVazio(const json& pJson, const char* pMembro)

@@ -3,6 +3,7 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
@@ -26,15 +27,6 @@ constexpr int cParcelasMax = 24;
 std::string Zeros(int pValor, int pTamanho)
 {
     return core::IntParaStrZeros(pValor, pTamanho);
-}
-
-// "dd/mm/yyyy HH:MM:SS"
-std::string DataHoraTexto(TDateTime pMomento)
-{
-    const TDataPartes d = DecodeDate(pMomento);
-    const THoraPartes h = DecodeTime(pMomento);
-    return Zeros(d.dia, 2) + "/" + Zeros(d.mes, 2) + "/" + Zeros(d.ano, 4) + " " + Zeros(h.hora, 2) + ":" +
-           Zeros(h.minuto, 2) + ":" + Zeros(h.segundo, 2);
 }
 
 // "YYYYMMDD-HHMMSS"
@@ -330,7 +322,7 @@ bool TWsMercadoPagoApi::Requisitar(TMercadoPago_TipoReq pTipoReq)
             }
         }
         vHttp->Cabecalhos.clear();
-        Log_Adicionar(arquivoLog, std::string(cLinhaLog) + "\r\nData/Hora " + DataHoraTexto(Now()) + "\r\nURL: " +
+        Log_Adicionar(arquivoLog, std::string(cLinhaLog) + "\r\nData/Hora " + core::Data_TextoComHora(Now()) + "\r\nURL: " +
                                       url + "\r\nBody: " + corpo + "\r\n\r\n");
     }
     if (!enviado)

@@ -5,6 +5,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -43,13 +44,6 @@ const char* const cPagMenuCartao = "MenuCartao";
 const char* const cPagCredito = "CartaoCrédito";
 
 const TColor cCorTituloClaro = RGB(232, 249, 255);
-
-// Secrets typed or read for one call are wiped once handed over.
-void Apagar(std::string& s)
-{
-    std::fill(s.begin(), s.end(), '\0');
-    s.clear();
-}
 
 bool LojaValida() { return shell::vCfg_LojaNum >= 1 && shell::vCfg_LojaNum <= estado::LOJAS_MAX; }
 
@@ -119,9 +113,9 @@ bool Cappta_Autenticar()
         ShowMessage("O valor passado na tag <pdv> não é numérico.");
         return false;
     }
-    Apagar(vCapptaChave);
+    core::Senha_Apagar(vCapptaChave);
     vCapptaChave = chave;
-    Apagar(chave);
+    core::Senha_Apagar(chave);
     vCapptaCnpj = cnpj;
     vCapptaPdv = shell::vCfg_Caixa_Num;
     const int r = vCapptaCliente->AutenticarPdv(vCapptaCnpj, vCapptaPdv, vCapptaChave);
@@ -167,7 +161,7 @@ bool Cappta_Iniciar()
 void Cappta_Finalizar()
 {
     vCapptaCliente.reset();
-    Apagar(vCapptaChave);
+    core::Senha_Apagar(vCapptaChave);
     vCapptaMultiCartoesIniciado = false;
 }
 
@@ -221,12 +215,15 @@ std::unique_ptr<TTefResp> FuncoesTEF_Executar(TForm* pForm, TFrmFuncoesTEF_Tela 
     return r;
 }
 
-bool Cappta_Confirmar(TForm*, TTefResp&)
+namespace {
+
+// Confirming or undoing ends the multi-card sequence; false without a client or when it failed.
+bool Cappta_EncerrarPagamentos(void (IClienteCappta::*pAcao)())
 {
     if (!vCapptaCliente)
         return false;
     try {
-        vCapptaCliente->ConfirmarPagamentos();
+        (vCapptaCliente.get()->*pAcao)();
     } catch (const Exception&) {
         return false;
     }
@@ -234,17 +231,16 @@ bool Cappta_Confirmar(TForm*, TTefResp&)
     return true;
 }
 
+} // namespace
+
+bool Cappta_Confirmar(TForm*, TTefResp&)
+{
+    return Cappta_EncerrarPagamentos(&IClienteCappta::ConfirmarPagamentos);
+}
+
 bool Cappta_Desfazer(TForm*, TTefResp&)
 {
-    if (!vCapptaCliente)
-        return false;
-    try {
-        vCapptaCliente->DesfazerPagamentos();
-    } catch (const Exception&) {
-        return false;
-    }
-    vCapptaMultiCartoesIniciado = false;
-    return true;
+    return Cappta_EncerrarPagamentos(&IClienteCappta::DesfazerPagamentos);
 }
 
 // ---------------------------------------------------------------- rules
@@ -835,11 +831,11 @@ void TFrmFuncoesTEF::btnCancConfirmarClick(TObject*)
     try {
         vCapptaCliente->CancelarPagamento(senha, numero);
     } catch (const Exception& e) {
-        Apagar(senha);
+        core::Senha_Apagar(senha);
         MensagemCappta(e.Message());
         return;
     }
-    Apagar(senha);
+    core::Senha_Apagar(senha);
     edtCancSenha->Clear();
     if (ExecutarIteracoes()) {
         Pagina(cPagMenuAdm);
@@ -992,10 +988,10 @@ void TFrmFuncoesTEF::ResponderParametro(const std::string& pTexto)
     try {
         Enviar(resposta);
     } catch (...) {
-        Apagar(resposta);
+        core::Senha_Apagar(resposta);
         throw;
     }
-    Apagar(resposta);
+    core::Senha_Apagar(resposta);
 }
 
 void TFrmFuncoesTEF::ResponderLista(const IRequisicaoParametroListaTransacoes& pLista)

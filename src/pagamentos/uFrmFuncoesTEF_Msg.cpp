@@ -2,6 +2,7 @@
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/vcl/Teclas.h"
@@ -15,13 +16,6 @@ namespace {
 
 const char* const cPaginaBranco = "Branco";
 const char* const cPaginaCodigo = "CodigoSeguranca";
-
-// The code is a secret of the card: gone from the screen as soon as the form closes.
-void Apagar(std::string& s)
-{
-    std::fill(s.begin(), s.end(), '\0');
-    s.clear();
-}
 
 } // namespace
 
@@ -94,7 +88,7 @@ TFrmFuncoesTEF_Msg::TFrmFuncoesTEF_Msg(TComponent* AOwner) : TForm(AOwner)
 
 TFrmFuncoesTEF_Msg::~TFrmFuncoesTEF_Msg()
 {
-    Apagar(vResposta);
+    core::Senha_Apagar(vResposta);
     if (FrmFuncoesTEF_Msg == this)
         FrmFuncoesTEF_Msg = nullptr;
 }
@@ -105,7 +99,7 @@ void TFrmFuncoesTEF_Msg::FormShow(TObject*)
         ModalResult(mrCancel);
         return;
     }
-    Apagar(vResposta);
+    core::Senha_Apagar(vResposta);
     lblCodigoSegurancaMensagem->Caption(vMensagem);
     edtCodigoSeguranca->Clear();
     Notebook1->ActivePage(cPaginaCodigo);
@@ -152,13 +146,13 @@ void TFrmFuncoesTEF_Msg::btnConfirmarClick(TObject*)
         return;
     case TCodigoSegurancaCheck::Curto:
         core::Msg_InformacaoForm(this, "Código de segurança tem que ter 3(três) números!", core::cCaixaPadrao);
-        Apagar(codigo);
+        core::Senha_Apagar(codigo);
         return;
     case TCodigoSegurancaCheck::Ok:
         break;
     }
     vResposta = codigo;
-    Apagar(codigo);
+    core::Senha_Apagar(codigo);
     ModalResult(mrOk);
 }
 
@@ -179,7 +173,7 @@ bool CodigoSeguranca_Pedir(const std::string& pMensagem, std::string& pCodigo)
         },
         [&](TFrmFuncoesTEF_Msg& f) {
             pCodigo = f.vResposta;
-            Apagar(f.vResposta);
+            core::Senha_Apagar(f.vResposta);
             ok = true;
         });
     return ok;

@@ -6,6 +6,7 @@
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/web/Json.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
@@ -29,19 +30,12 @@ TWsPixResposta Falha(const std::string& pMensagem)
     return r;
 }
 
-// A member read as text: a string as it is, a number or a Boolean as written; false when missing or of another kind.
 bool Texto(const Json& pObjeto, const char* pNome, std::string& pValor)
 {
-    const auto it = pObjeto.find(pNome);
-    if (it == pObjeto.end())
-        return false;
-    if (it->is_string())
-        pValor = it->get<std::string>();
-    else if (it->is_number() || it->is_boolean())
-        pValor = it->dump();
-    else
-        return false;
-    return true;
+    const std::optional<std::string> v = web::Json_Texto(pObjeto, pNome);
+    if (v)
+        pValor = *v;
+    return v.has_value();
 }
 
 bool ComecaCom(const std::string& pTexto, const std::string& pInicio)
