@@ -1,15 +1,24 @@
 // uNFeIntegPedido.cpp
 #include "nfe/uNFeIntegPedido.h"
+#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/uFrmConsultaPedidos.h"
+#include "core/bibliotecaArray.h"
+#include "core/bibliotecaCodigoBarras.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+#include "nfe/uMovi01Calc.h"
+#include "nfe/uNFeConversoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -17,7 +26,9 @@
 #include "shell/uPedi01Cpl.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 namespace nfe {
 
@@ -36,7 +47,7 @@ bool Em(const std::string& v, std::initializer_list<const char*> lista)
 bool Comeca(const std::string& v, char c) { return !v.empty() && v[0] == c; }
 
 // Returns of the layout (finNFe 4) by CFOP.
-const std::initializer_list<const char*> cCfopDevolucao = {
+const std::initializer_list<const char*> cCfopsDevolucao = {
     "1202", "1203", "1204", "1208", "1209", "1410", "1411", "1553", "1903", "1918", "2202", "2203",
     "2204", "2208", "2209", "2410", "2411", "2553", "2903", "2918", "5202", "5203", "5204", "5208",
     "5209", "5410", "5411", "5413", "5553", "5556", "5903", "5918", "5919", "6201", "6202", "6203",
@@ -520,7 +531,7 @@ bool TNFeIntegPedido::PedidoCarregar(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery
         Pedi01_PedidoOrigem.RecordCount() ? Trim(Campo(Pedi01_PedidoOrigem, "Modelo")) : std::string();
     vFinNFe = dfe::fnNormal;
     if ((Em(vTipoPedido, {"6", "n", "5", "3", "2"}) &&
-         std::find(cCfopDevolucao.begin(), cCfopDevolucao.end(), vCFOP) != cCfopDevolucao.end()) ||
+         std::find(cCfopsDevolucao.begin(), cCfopsDevolucao.end(), vCFOP) != cCfopsDevolucao.end()) ||
         retorno7 || (refModelo == "59" && Em(vTipoPedido, {"5", "7"}) && Em(vCFOP, {"1202", "2202"})))
         vFinNFe = dfe::fnDevolucao;
 
@@ -730,6 +741,1196 @@ bool TNFeIntegPedido::NFeInteg_CabecalhoPreencher(TForm* pForm, TACBrNFe& pACBrN
     if (vUF_Loja == "BA")
         nfe.autXML.push_back({"13937073000156", ""});
     return true;
+}
+
+} // namespace nfe
+
+// ================================================================ items, taxes, totals
+
+namespace nfe {
+
+TNFeIntegGanchos vNFeIntegGanchos;
+
+namespace {
+
+double Real(TDataSet& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
+
+double R2(double v) { return core::Arredonda(v, 2); }
+Currency Moeda(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
+
+std::string Gancho(const std::function<std::string()>& f) { return f ? f() : std::string(); }
+
+// Numbers in SQL text: "." as the decimal separator.
+std::string Ponto(double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.4f", core::Arredonda(v, 4));
+    return b;
+}
+
+std::string Formata(double v) { return core::FormataFloatCasas(2, v, true); }
+
+// Appends a part to infCpl, after "-" when there is text already.
+void Juntar(std::string& pTexto, const std::string& pParte, const std::string& pSeparador = "-")
+{
+    if (pParte.empty())
+        return;
+    pTexto += (pTexto.empty() ? "" : pSeparador) + pParte;
+}
+
+// The kind (TP_DOC) of the payment document of the description; -1 without one.
+int TipoDocTp(const std::string& pDescricao)
+{
+    if (pDescricao.empty() || !DMMaster || !DMMaster->cdsTipo_Doc.Active())
+        return -1;
+    if (!cadastros::TipoDoc_DescricaoExiste(DMMaster->cdsTipo_Doc, pDescricao))
+        return -1;
+    return DMMaster->cdsTipo_Doc.FieldByName("TP_DOC").AsInteger();
+}
+
+const std::initializer_list<const char*> cCsosns = {"101", "102", "103", "201", "202", "203", "300", "400", "500",
+                                                    "900"};
+const std::initializer_list<const char*> cCsts = {"00", "10", "20", "30", "40", "41", "50", "51", "60", "70", "90"};
+
+} // namespace
+
+std::string NFeInteg_ItensSql(bool pTiposB1, bool pPorDescricao)
+{
+    std::string s =
+        "select m.PEDIDO, m.NROITEM, p.CODFORN, m.CODPROD || m.NUMERO as CPROD, m.CODPROD, m.NUMERO,\r\n"
+        "  coalesce(q.CODBARRA, '') as CODBARRA, pr.DTECC, pr.NCM, pr.DESCR, pr.REFE as LKPROD01_REFE, pr.UN,\r\n"
+        "  pr.PRODIPI, pr.CPRODANVISA, case when :DENTRO = 1 then pr.PRODICM else pr.ICMI end as ICMS,\r\n"
+        "  nc.CEST as LKPROD01_NCMCEST,\r\n"
+        "  case when :DENTRO = 1 then mv.MVA_LOCAL else mv.MVA_INTERIOR end as MVA,\r\n"
+        "  tx.FCP as LKPROD01NCMTAXA_FCP, pr.ICM_RECUCAO, pr.SIT_TRIB, pr.PROMATAC, pr.PESOLIQ,\r\n"
+        "  m.QTDADE, m.PRECO, m.DESCONTO, m.CFOP, m.CST, m.VL_BC, m.ALIQ_ICMS, m.VL_ICMS, m.ALIQ_IPI, m.VL_IPI,\r\n"
+        "  m.VL_BC_ICMS_ST, m.ALIQ_ST, m.VL_ICMS_ST, m.VL_BC_PIS_COFINS, m.ALIQ_PIS, m.VL_PIS, m.ALIQ_COFINS,\r\n"
+        "  m.VL_COFINS, m.ALIQ_OUTROS, l.NLOTE as VRASTRO_NLOTE, l.DFAB as VRASTRO_DFAB, l.DVAL as VRASTRO_DVAL\r\n"
+        "from MOVI01 m\r\n"
+        "join PEDI01 p on p.PEDIDO = m.PEDIDO\r\n"
+        "left join PROD01 pr on pr.CODPROD = m.CODPROD\r\n"
+        "left join QTDA01 q on q.CODPROD = m.CODPROD and q.NUMERO = m.NUMERO\r\n"
+        "left join PROD01_NCM nc on nc.NCM = pr.NCM\r\n"
+        "left join PROD01_NCMMVA mv on mv.NCM = pr.NCM and mv.COD_UF = :CODUF\r\n"
+        "left join PROD01_NCMTAXA tx on tx.NCM = pr.NCM and tx.UF = :UF\r\n"
+        "left join QTDA01LOTE l on l.ID = m.IDLOTE and l.CODPROD = m.CODPROD and l.NUMERO = m.NUMERO\r\n"
+        "where m.PEDIDO = :PEDIDO and m.LOJA = :LOJA and ";
+    s += pTiposB1 ? "m.TIPO in ('B', '1')\r\n" : "m.TIPO = :TIPO\r\n";
+    s += pPorDescricao ? "order by pr.DESCR, m.CODPROD, m.NUMERO"
+                       : "order by m.PEDIDO, m.NROITEM, pr.DESCR, m.CODPROD, m.NUMERO";
+    return s;
+}
+
+std::string NFeInteg_EanValido(const std::string& pListaCodBarra)
+{
+    core::TDynamicStringArray codigos;
+    core::ArraySeparaTexto(codigos, ",", pListaCodBarra);
+    for (const std::string& bruto : codigos) {
+        const std::string c = Trim(bruto);
+        if (c.empty() || !core::CodigoBarrasValido(c, false, true))
+            continue;
+        if ((c.size() == 8 || c.size() == 12 || c.size() == 13) && core::GtinPrefixoGS1Valido(c))
+            return c;
+    }
+    return "";
+}
+
+std::string NFeInteg_ParcelasSql()
+{
+    return "select r.PEDIDO, r.PARCELA, r.DATA, r.TEFNOMEBANDEIRACARTAO, r.RETORNO30, r.DTA_VENCI, r.VL_DEVI,\r\n"
+           "  t.DESCRICAO as LKTIPODOC_DESCRICAO, t.TP_DOC\r\n"
+           "from RECE01 r\r\n"
+           "join TIPO_DOC t on t.CODIGO = r.TIPODOC\r\n"
+           "where r.PEDIDO = :PEDIDO\r\n"
+           "order by r.PEDIDO, r.PARCELA";
+}
+
+bool TNFeIntegPedido::Simples() const { return NFeInteg_LojaCrt(vLoja) == "1"; }
+
+double TNFeIntegPedido::Taxa(const std::string& pTributo, const std::string& pCaso, bool pCasoPadrao) const
+{
+    return Movi01Calc_AliquotaVigente(pTributo, pCaso, vDataHoje, pCasoPadrao);
+}
+
+bool TNFeIntegPedido::NFeInteg_EhDevolucao(const dfe::TNFe& pNFe) const
+{
+    return pNFe.ide.finNFe == dfe::fnDevolucao;
+}
+
+void TNFeIntegPedido::ItemLer(TDataSet& q, TNFeIntegItem& it) const
+{
+    it = TNFeIntegItem();
+    it.CodForn = Trim(Campo(q, "CODFORN"));
+    it.cProd = Trim(Campo(q, "CPROD"));
+    it.CodProd = Campo(q, "CODPROD");
+    it.Numero = Campo(q, "NUMERO");
+    it.Dtecc = Trim(Campo(q, "DTECC"));
+    it.Ncm = Trim(Campo(q, "NCM"));
+    it.Descr = Campo(q, "DESCR");
+    it.Refe = Trim(Campo(q, "LKPROD01_REFE"));
+    it.Un = Trim(Campo(q, "UN"));
+    it.cProdANVISA = Trim(Campo(q, "CPRODANVISA"));
+    it.Cest = Trim(Campo(q, "LKPROD01_NCMCEST"));
+    it.Cfop = Trim(Campo(q, "CFOP"));
+    it.Cst = Trim(Campo(q, "CST"));
+    it.nLote = Trim(Campo(q, "VRASTRO_NLOTE"));
+    it.Qtdade = Real(q, "QTDADE");
+    it.Preco = Real(q, "PRECO");
+    it.VlBc = Real(q, "VL_BC");
+    NFeInteg_DescontoSimuladoAplicar(it.Qtdade, it.Preco, it.VlBc);
+    it.Desconto = Real(q, "DESCONTO");
+    it.AliqIcms = Real(q, "ALIQ_ICMS");
+    it.VlIcms = Real(q, "VL_ICMS");
+    it.AliqIpi = Real(q, "ALIQ_IPI");
+    it.VlIpi = Real(q, "VL_IPI");
+    it.VlBcIcmsSt = Real(q, "VL_BC_ICMS_ST");
+    it.AliqSt = Real(q, "ALIQ_ST");
+    it.VlIcmsSt = Real(q, "VL_ICMS_ST");
+    it.VlBcPisCofins = Real(q, "VL_BC_PIS_COFINS");
+    it.AliqPis = Real(q, "ALIQ_PIS");
+    it.VlPis = Real(q, "VL_PIS");
+    it.AliqCofins = Real(q, "ALIQ_COFINS");
+    it.VlCofins = Real(q, "VL_COFINS");
+    it.AliqOutros = Real(q, "ALIQ_OUTROS");
+    it.ProdIpi = Real(q, "PRODIPI");
+    it.Icms = Real(q, "ICMS");
+    it.Mva = Real(q, "MVA");
+    it.Fcp = Real(q, "LKPROD01NCMTAXA_FCP");
+    it.IcmRecucao = Real(q, "ICM_RECUCAO");
+    it.Promatac = Real(q, "PROMATAC");
+    it.PesoLiq = Real(q, "PESOLIQ");
+    if (!q.FieldByName("VRASTRO_DFAB").IsNull())
+        it.dFab = q.FieldByName("VRASTRO_DFAB").AsDateTime();
+    if (!q.FieldByName("VRASTRO_DVAL").IsNull())
+        it.dVal = q.FieldByName("VRASTRO_DVAL").AsDateTime();
+}
+
+// ---------------------------------------------------------------- the item loop
+
+bool TNFeIntegPedido::NFeInteg_ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPessoaJuridica,
+                                          const std::string& pPedido, const std::string& pLoja,
+                                          const std::string& pCFOP, const std::string& pPedidoOBS, Currency pBruto,
+                                          bool pPrevia, const std::string& pTextoExtra)
+{
+    vPessoaJuridica = pPessoaJuridica;
+    vLoja = Trim(pLoja);
+    vCFOP = pCFOP;
+    vPedidoOBS = pPedidoOBS;
+    c_bruto = pBruto;
+    if (!QryConsulta1.Active() || Trim(Campo(QryConsulta1, "PEDIDO")) != Trim(pPedido)) {
+        Mensagem(pForm, "Pedido \"" + pPedido + "\" não foi encontrado para emissão de NF-e!");
+        return false;
+    }
+    try {
+        return ItensGerar(pForm, pACBrNFe, pPrevia, pTextoExtra);
+    } catch (const EMovi01CalcAliquota& e) {
+        QryConsultaItem1.Close();
+        Mensagem(pForm, e.Message());
+        return false;
+    }
+}
+
+bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia, const std::string& pTextoExtra)
+{
+    if (pACBrNFe.NotasFiscais.Count() == 0)
+        return false;
+    dfe::TNFe& nfe = pACBrNFe.NotasFiscais[0].NFe;
+    TIBCQuery& ped = QryConsulta1;
+    Conexao(ped);
+    const std::string pedido = Trim(Campo(ped, "PEDIDO"));
+    m_area = Trim(Campo(ped, "CODAREA"));
+    m_nfceChave = Trim(Campo(ped, "NFCECHAVE"));
+    m_regimeDest = Trim(Campo(ped, "REGIMETRIBUTARIO"));
+    m_di = NFeInteg_DeclImportacaoLer();
+    // The page is asked for, and its check box set, only for an import CFOP.
+    if (!Comeca(vCFOP, '3'))
+        m_di.Informar = false;
+    nfe.det.clear();
+
+    // Before the loop.
+    const bool venda = Venda();
+    if (venda && FBibliotecaMovDeOlhoNoImposto && !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_Iniciar())
+        return false;
+    double encargos = 0;
+    if (vTipoPedido == "2" && Comeca(vCFOP, '3'))
+        encargos = Real(ped, "ENCARGOS");
+    const double descontoPedido = Real(ped, "DESCONTO");
+    if (descontoPedido < 0)
+        encargos += std::fabs(descontoPedido);
+    vOutrasRatear = encargos;
+    vOutrasTaxa = encargos != 0 ? core::Divide(encargos, c_bruto.ToDouble()) : 0;
+    vFreteRatear = core::Arredonda(Real(ped, "FRETE"), 4);
+    vDescontoRatear = (!Tipo6n() && descontoPedido > 0 ? descontoPedido : 0) + Real(ped, "DESCONTOTIPO5");
+    vValorVenda = c_bruto.ToDouble() + vFreteRatear - vDescontoRatear;
+    m_freteTotal = vFreteRatear;
+    m_descontoTotal = vDescontoRatear;
+    vTotais = TNFeIntegTotais();
+    vDescontoItens = 0;
+    vItemContador = 0;
+    vDiferencialDeAliquota_OperacaoAno.clear();
+
+    const bool ambos = venda && cadastros::ConsultaPedidos_TipoB();
+    core::TSqlParametros par{{"PEDIDO", TValor(pedido)},
+                             {"LOJA", TValor(vLoja)},
+                             {"CODUF", TValor(Trim(Campo(ped, "CODUFLOJA")))},
+                             {"UF", TValor(vUF_Loja)},
+                             {"DENTRO", TValor(vDentroDoEstado ? 1 : 0)}};
+    if (!ambos)
+        par.push_back({"TIPO", TValor(vTipoPedido)});
+    if (!core::Sql_Abrir(QryConsultaItem1, NFeInteg_ItensSql(ambos, Empresa_PerfilEntre({"QZV", "QW "})), par, true))
+        return false;
+    vItensTotal = QryConsultaItem1.RecordCount();
+    for (int n = 0; !QryConsultaItem1.Eof(); QryConsultaItem1.Next(), ++n) {
+        TNFeIntegItem it;
+        ItemLer(QryConsultaItem1, it);
+        // The variant's further codes.
+        std::string lista = Trim(Campo(QryConsultaItem1, "CODBARRA"));
+        if (core::Sql_Abrir(QryConsultaDiversas,
+                            "select DEFEITO from DEVI01 where CODPROD = :P and CODCLIE = :N order by DEFEITO",
+                            {{"P", TValor(it.CodProd)}, {"N", TValor(it.Numero)}})) {
+            std::string outros;
+            for (; !QryConsultaDiversas.Eof(); QryConsultaDiversas.Next())
+                outros += (outros.empty() ? "" : ",") + Trim(Campo(QryConsultaDiversas, "DEFEITO"));
+            QryConsultaDiversas.Close();
+            lista += "," + outros;
+        }
+        it.ListaCodBarra = lista;
+        if (!NFeInteg_ItemPreencher(pForm, nfe, it, n + 1 == vItensTotal)) {
+            QryConsultaItem1.Close();
+            return false;
+        }
+    }
+    QryConsultaItem1.Close();
+
+    // After the loop.
+    vTotais.vDesc += vDescontoItens;
+    vValorVenda -= vDescontoItens;
+    if (venda && FBibliotecaMovDeOlhoNoImposto) {
+        std::string texto;
+        if (FBibliotecaMovDeOlhoNoImposto->OlhoImposto_Texto(pedido, vUF_Loja, false, texto))
+            vMsgNFe_MovDeOlhoNoImposto = texto;
+    } else
+        vMsgNFe_MovDeOlhoNoImposto.clear();
+
+    // The order's tax totals go to its NOTA01 row before the document is complete.
+    if (!pPrevia) {
+        TIBCQuery* exec = DMMaster ? &DMMaster->executa : nullptr;
+        TIBCTransaction* tr = DMMaster ? &DMMaster->IBCTransaction_Venda : nullptr;
+        if (exec && tr && core::Sql_TransacaoIniciar(*tr)) {
+            core::Sql_Executar(*exec,
+                               "UPDATE NOTA01 SET BASEICMS = " + Ponto(vTotais.vBC) + ", ICMS = " +
+                                   Ponto(vTotais.vICMS) + ", BASE_SUBTRIB = " + Ponto(vTotais.vBCST) +
+                                   ", ICMS_SUBTRIB = " + Ponto(vTotais.vST) + ", VR_VENDA = " + Ponto(vValorVenda) +
+                                   " WHERE (PEDIDO = :PEDIDO)",
+                               {{"PEDIDO", TValor(pedido)}}, false, true);
+            tr->CommitRetaining();
+        }
+    }
+
+    // vNF.
+    double vNF = vValorVenda + vTotais.vIPI + vTotais.vIPIDevol + vTotais.vST + vTotais.vOutro;
+    const bool importacao = !nfe.det.empty() && Comeca(nfe.det.back().prod.CFOP, '3');
+    if (importacao)
+        vNF += vTotais.vICMS;
+    nfe.total.ICMSTot.vNF = Moeda(vNF);
+
+    NFeInteg_TotaisTransporte(pForm, nfe, ped);
+    if (!PagamentosPreencher(nfe, ped))
+        return false;
+
+    // Technical responsible.
+    nfe.ComInfRespTec = false;
+    nfe.infRespTec = dfe::TInfRespTec();
+    const std::string cnpjRespTec = core::LimpaCnpj(Gancho(vNFeIntegGanchos.SoftwareHouse_Cnpj));
+    if (!cnpjRespTec.empty()) {
+        nfe.ComInfRespTec = true;
+        nfe.infRespTec.CNPJ = cnpjRespTec;
+        nfe.infRespTec.xContato = NFeInteg_TextoLimpo(Gancho(vNFeIntegGanchos.SoftwareHouse_RespTecContato));
+        nfe.infRespTec.email = Trim(Gancho(vNFeIntegGanchos.SoftwareHouse_Email));
+        nfe.infRespTec.fone = core::LimpaTelefone(Gancho(vNFeIntegGanchos.SoftwareHouse_Telefone), false);
+        if (vUF_Loja == "PR") {
+            nfe.infRespTec.idCSRT = 1;
+            nfe.infRespTec.CSRT = Config_SegredoDaEstacao(kNFeInteg_CsrtValor);
+        }
+    }
+
+    NFeInteg_ExportacaoLocal(nfe, ped);
+    NFeInteg_InfAdicionais(nfe, ped, pTextoExtra);
+
+    // Write-back: the order is invoiced.
+    if (!pPrevia && DMMaster) {
+        TIBCQuery& exec = DMMaster->executa;
+        TIBCTransaction& tr = DMMaster->IBCTransaction_Venda;
+        if (!core::Sql_TransacaoIniciar(tr))
+            return false;
+        if (vTipoPedido == "B")
+            core::Sql_Executar(exec, "update Movi01 m set Tipo   = '1' where (m.Pedido=:PEDIDO) and (m.Tipo='B')",
+                               {{"PEDIDO", TValor(pedido)}}, false, true);
+        std::string sql = " update Pedi01 set PedidoImp='55'";
+        core::TSqlParametros p{{"PEDIDO", TValor(pedido)}};
+        if (vTipoPedido != "3") {
+            sql += ", Fone=:FONE";
+            p.push_back({"FONE", TValor(core::IntParaStrZeros(vSerie, 3))});
+        }
+        if (vTotais.vIPI > 0)
+            sql += " , DESCPF = " + Ponto(R2(vTotais.vIPI));
+        if (vTipoPedido == "B" && Trim(Campo(ped, "CODCARG")).empty())
+            sql += " , Tipo   = '1'";
+        if (Venda()) {
+            sql += " , Dta_Proc = :DTA_PROC , Dta_Fatu = :DTA_FATU";
+            p.push_back({"DTA_PROC", TValor::Data(core::Data_SoData(nfe.ide.dhEmi))});
+            p.push_back({"DTA_FATU", TValor::Data(core::Data_SoData(nfe.ide.dhSaiEnt ? nfe.ide.dhSaiEnt : vDataSaida))});
+        }
+        sql += " WHERE (PEDIDO = :PEDIDO) ";
+        core::Sql_Executar(exec, sql, p, false, true);
+        tr.CommitRetaining();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- one item
+
+double TNFeIntegPedido::NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo)
+{
+    double outras = 0;
+    const auto parteDosEncargos = [&]() {
+        double parte = core::Trunca(pItem.vProd * vOutrasTaxa, 2);
+        if (pUltimo && vOutrasRatear != 0)
+            parte = R2(vOutrasRatear);
+        vOutrasRatear -= parte;
+        return parte;
+    };
+    const bool remessa7 = vTipoPedido == "7" && Em(vCFOP, {"5904", "6904"});
+    if (Venda() || remessa7) {
+        outras = parteDosEncargos();
+        if (m_nfceChave.empty())
+            outras += core::Trunca(pItem.AliqOutros / 100 * pItem.vProd, 2);
+    } else if (vTipoPedido == "2" && Comeca(pItem.CfopItem, '3'))
+        outras = parteDosEncargos();
+    else if (Tipo6n())
+        outras = pItem.AliqOutros;
+    return outras;
+}
+
+bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFeIntegItem& it, bool pUltimo)
+{
+    (void)pForm;
+    const bool simples = Simples();
+    const bool consignacao = vTipoOpr == shell::TTipoK || vTipoOpr == shell::TTipoK_Dev;
+    dfe::TDetItem det;
+    det.nItem = ++vItemContador;
+    dfe::TProd& prod = det.prod;
+
+    // 1. Product code.
+    prod.cProd = it.cProd;
+    if (vPar_Pedi01Tipo6EnviarRefComoCodProd && !it.Refe.empty() &&
+        (Tipo6n() || (Empresa_Perfil("QKW") && Venda())))
+        prod.cProd = it.Refe;
+    // 2. GTIN.
+    const std::string gtin = NFeInteg_EanValido(it.ListaCodBarra);
+    prod.cEAN = prod.cEANTrib = gtin.empty() ? "SEM GTIN" : gtin;
+    // 3.
+    prod.xProd = NFeInteg_TextoLimpo(it.Descr);
+    // 4. Service.
+    it.Servico = NFeConv_ItemServico(it.Dtecc, vUF_Loja);
+    prod.NCM = it.Servico ? "00" : it.Ncm;
+    // 10. CST: origin digit and code.
+    it.Origem = !it.Cst.empty() && std::isdigit(static_cast<unsigned char>(it.Cst[0])) ? it.Cst.substr(0, 1) : "0";
+    it.Codigo = it.Cst.size() > 1 ? Trim(it.Cst.substr(1, 3)) : "";
+    if (simples && !Em(it.Codigo, cCsosns))
+        it.Codigo = "101";
+    else if (!simples && !Em(it.Codigo, cCsts))
+        it.Codigo = "00";
+    if (vTipoPedido == "3" || vTipoPedido == "K") {
+        if (!vDentroDoEstado && Em(it.Codigo, {"20", "60"}))
+            it.Codigo = "00";
+        if (!vPessoaJuridica && !Em(it.Codigo, {"101", "102", "202", "500"}))
+            it.Codigo = "00";
+    }
+    if (consignacao)
+        it.Codigo = simples ? "400" : "41";
+    // 5. CEST.
+    prod.CEST = Movi01Calc_CstExigeCest(it.Origem + it.Codigo) ? it.Cest : "";
+    // 6. Units.
+    prod.uCom = "UN";
+    if (cadastros::DmMasterProd01Qtda01 && !it.Un.empty() &&
+        cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(it.Un)) {
+        const std::string abrev = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
+        if (!abrev.empty())
+            prod.uCom = abrev;
+    }
+    prod.uTrib = prod.uCom;
+    prod.qCom = prod.qTrib = it.Qtdade;
+    // 7. Price and value.
+    const double preco = core::Trunca(it.Preco, 4);
+    prod.vUnCom = prod.vUnTrib = core::Arredonda(preco, 4);
+    it.vProd = core::Arredonda(it.Qtdade * preco, 2);
+    prod.vProd = Moeda(it.vProd);
+    // 8. Weights.
+    vTotais.PesoBruto += it.Promatac * it.Qtdade;
+    vTotais.PesoLiquido += it.PesoLiq * it.Qtdade;
+    // 9. Lot and medicine.
+    if (!it.nLote.empty()) {
+        prod.rastro.push_back({it.nLote, it.Qtdade, it.dFab, it.dVal, ""});
+        std::string anvisa = it.cProdANVISA;
+        if (!anvisa.empty() && anvisa.size() < 13)
+            anvisa = std::string(13 - anvisa.size(), '0') + anvisa;
+        if (!anvisa.empty()) {
+            prod.ComMed = true;
+            prod.med.cProdANVISA = anvisa;
+            prod.med.vPMC = Currency::DeDouble(core::Arredonda(it.Preco, 2));
+        }
+    }
+    // 11. Effective rate of a reduced base.
+    if (it.Codigo == "20" && !it.Servico)
+        it.Efetiva = Empresa_Perfil("WZK") && vEmpresa.find("KQG") == std::string::npos ? 12.00 : it.IcmRecucao;
+    // 12. Approximate tax of a sale.
+    if (Venda() && !it.Servico && FBibliotecaMovDeOlhoNoImposto &&
+        !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_ItemAcumular(Trim(Campo(QryConsulta1, "PEDIDO")),
+                                                                 it.Origem + it.Codigo, it.Ncm, Moeda(it.vProd)))
+        return false;
+    // 13. CFOP.
+    const bool dentro = vDentroDoEstado;
+    if (vTipoOpr == shell::TTipoK)
+        it.CfopItem = dentro ? "5912" : "6912";
+    else if (vTipoOpr == shell::TTipoK_Dev)
+        it.CfopItem = dentro ? "1913" : "2913";
+    else if (it.Servico)
+        it.CfopItem = dentro ? "5933" : "6933";
+    else
+        it.CfopItem = !it.Cfop.empty() ? it.Cfop : vCFOP;
+    // 14, 15. Freight and discount shares of the order's amounts; the last item takes what is left.
+    const double bruto = c_bruto.ToDouble();
+    const auto parte = [&](double pTotal, double& pResta) {
+        double v = pUltimo ? pResta : bruto != 0 ? core::Arredonda(pTotal * it.vProd / bruto, 4) : 0;
+        v = R2(v);
+        pResta = core::Arredonda(pResta - v, 4);
+        return v > 0 ? v : 0;
+    };
+    it.Frete = parte(m_freteTotal, vFreteRatear);
+    it.DescontoRateio = parte(m_descontoTotal, vDescontoRatear);
+    prod.vDesc = Moeda(it.DescontoRateio);
+    vTotais.vDesc += it.DescontoRateio;
+    if (Tipo6n()) {
+        prod.vDesc = Moeda(it.DescontoRateio + it.Desconto);
+        vDescontoItens += it.Desconto;
+    }
+    // 16, 17. Other expenses; outside returns to suppliers the freight travels in vOutro.
+    it.Outras = NFeInteg_OutrasDespesas(it, pUltimo);
+    if (!Tipo6n()) {
+        prod.vOutro = Moeda(it.Outras + it.Frete);
+        prod.vFrete = Currency();
+    } else {
+        prod.vOutro = Moeda(it.Outras);
+        prod.vFrete = Moeda(it.Frete);
+    }
+    prod.vSeg = Currency();
+    vTotais.vOutro += it.Outras;
+    // 18.
+    prod.CFOP = it.CfopItem;
+    prod.EXTIPI.clear();
+    prod.xPed = vXPed;
+    // 19. Tax benefit code.
+    const int loja = estado::Loja_Indice(vLoja);
+    if (Em(it.Codigo, {"20", "30", "40", "41", "50"}) && loja > 0)
+        prod.cBenef = Trim(vLojaPar_ReducaoDeBaseDeCalculo_cBenef[size_t(loja)]);
+    else if (it.Codigo == "90" && vUF_Loja == "GO")
+        prod.cBenef = "SEM CBENEF";
+    // 20. Import declaration.
+    if (m_di.Informar) {
+        dfe::TDI di;
+        di.nDI = NFeInteg_TextoLimpo(m_di.nDI);
+        di.dDI = m_di.dDI;
+        di.xLocDesemb = NFeInteg_TextoLimpo(m_di.xLocDesemb);
+        di.UFDesemb = Trim(m_di.UFDesemb);
+        di.dDesemb = m_di.dDesemb;
+        di.cExportador = NFeInteg_TextoLimpo(m_di.cExportador);
+        di.adi.push_back({det.nItem, det.nItem, it.CodForn, Currency()});
+        prod.DI.push_back(di);
+    }
+    // 21. Additional information.
+    if (!Empresa_PerfilEntre({"QZV", "QW ", "QZX"}) && !gtin.empty()) {
+        det.infAdProd = "EAN: " + gtin;
+        const std::string variante = it.cProd.size() > 5 ? it.cProd.substr(5, 3) : "";
+        if (!variante.empty() && variante != "001")
+            det.infAdProd += ", Tam.: " + core::TiraZerosEsquerda(variante);
+    }
+    // 22.
+    if (it.Servico)
+        vTotais.vServ += it.vProd;
+    else
+        vTotais.vProd += it.vProd;
+
+    ItemImpostos(pNFe, it, det);
+    pNFe.det.push_back(std::move(det));
+    return true;
+}
+
+// ---------------------------------------------------------------- item taxes
+
+bool TNFeIntegPedido::NFeInteg_BaseIcmsReduzida(TNFeIntegItem& it)
+{
+    if (it.Codigo != "20" || it.Efetiva <= 0)
+        return false;
+    if (it.pICMS == 0) {
+        it.vBC = 0;
+        return true;
+    }
+    it.Fracao = std::round(it.Efetiva / it.pICMS * 10000) / 10000;
+    if (it.VlBc <= 0)
+        it.vBC = R2(it.vProd * it.Fracao);
+    else {
+        it.vBC = R2(it.VlBc);
+        it.Recalcular = true;
+    }
+    return true;
+}
+
+void TNFeIntegPedido::NFeInteg_FcpCalcular(TNFeIntegItem& it)
+{
+    it.vFCP = it.vFCPST = 0;
+    const double r = it.Fcp;
+    if (r <= 0)
+        return;
+    if (Em(it.Codigo, {"00", "20", "51", "90"}))
+        it.vFCP = core::Trunca(r * it.vBC / 100, 2);
+    if (Em(it.Codigo, {"10", "30", "70", "201", "202", "203", "900", "90"}))
+        it.vFCPST = core::Trunca(r * it.vBCST / 100, 2);
+}
+
+bool TNFeIntegPedido::NFeInteg_DifalAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& it) const
+{
+    return (Venda() || vPessoaJuridica) && pNFe.ide.idDest == dfe::doInterestadual &&
+           pNFe.ide.indFinal == dfe::cfConsumidorFinal && pNFe.dest.indIEDest == dfe::inNaoContribuinte &&
+           (it.vFCP > 0 || it.vFCPST > 0);
+}
+
+bool TNFeIntegPedido::NFeInteg_FcpAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& it) const
+{
+    return (Venda() || vPessoaJuridica) && !NFeInteg_DifalAplica(pNFe, it);
+}
+
+void TNFeIntegPedido::NFeInteg_FcpGravar(const dfe::TNFe& pNFe, const TNFeIntegItem& it, dfe::TICMS& c)
+{
+    if (it.Fcp <= 0 || !NFeInteg_FcpAplica(pNFe, it))
+        return;
+    const double r = it.Fcp;
+    if (Em(it.Codigo, {"00", "20", "51", "90"})) {
+        if (it.Codigo != "00")
+            c.vBCFCP = Moeda(it.vBC);
+        c.pFCP = r;
+        c.vFCP = Moeda(it.vFCP);
+        vTotais.vFCP += it.vFCP;
+    }
+    if (Em(it.Codigo, {"10", "30", "70", "201", "202", "203", "900", "90"})) {
+        c.vBCFCPST = Moeda(it.vBCST);
+        c.pFCPST = r;
+        c.vFCPST = Moeda(it.vFCPST);
+        vTotais.vFCPST += it.vFCPST;
+    }
+}
+
+void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDetItem& det)
+{
+    dfe::TImposto& imp = det.imposto;
+    const bool simples = Simples();
+    const bool consignacao = vTipoOpr == shell::TTipoK || vTipoOpr == shell::TTipoK_Dev;
+    const double d = it.DescontoRateio;
+    imp.vTotTrib = Currency();
+
+    // Rates.
+    it.pICMS = it.AliqIcms;
+    it.pST = it.AliqSt;
+    if (m_area == "997")
+        it.pICMS = it.pST = 0;
+    else if (!Tipo6n() && it.AliqIcms <= 0 && it.AliqSt <= 0)
+        it.pICMS = it.pST = it.Icms;
+    it.pIPI = it.AliqIpi != 0 ? it.AliqIpi : it.ProdIpi;
+
+    if (it.Servico) {
+        double bc = R2(it.vProd);
+        if (bc > d)
+            bc -= d;
+        const double aliq = Taxa("NFE_ISS", "");
+        imp.ComISSQN = true;
+        imp.ISSQN.vBC = Moeda(bc);
+        imp.ISSQN.vAliq = aliq;
+        imp.ISSQN.vISSQN = Moeda(R2(bc * aliq / 100));
+        imp.ISSQN.cMunFG = pNFe.ide.cMunFG;
+        char lista[16];
+        std::snprintf(lista, sizeof lista, "%05.2f", Taxa("NFE_ISS_LISTA", ""));
+        imp.ISSQN.cListServ = lista;
+        imp.ISSQN.indISS = 1;
+        imp.ISSQN.indIncentivo = 2;
+        vTotais.vBCServ += bc;
+        vTotais.vISS += R2(bc * aliq / 100);
+        imp.ComPISCOFINS = false;
+        return;
+    }
+
+    // ICMS bases and values.
+    double credSN = 0, pCredSN = 0;
+    if (Em(it.Codigo, {"101", "201"})) {
+        pCredSN = vLojaPar_RegimeTributario1Aliquota.ToDouble();
+        credSN = pCredSN / 100 * (it.vProd > d ? it.vProd - d : it.vProd);
+    }
+    const bool armazenados = (vTipoPedido == "2" && Comeca(it.CfopItem, '3')) ||
+                             (it.VlBcIcmsSt > 0 && it.VlIcmsSt > 0);
+    double k = 0;
+    if (armazenados) {
+        if (it.Codigo.size() == 2)
+            NFeInteg_BaseIcmsReduzida(it);
+        it.vBC = it.VlBc;
+        it.vICMS = R2(it.VlIcms);
+        it.vBCST = it.VlBcIcmsSt;
+        it.vICMSST = R2(it.VlIcmsSt);
+        if (Tipo6n())
+            it.Recalcular = true;
+    } else if (Em(it.Codigo, {"40", "41", "50", "60", "101", "102", "103", "201", "300", "400", "500"})) {
+        it.vBC = it.vICMS = it.vBCST = it.vICMSST = 0;
+    } else if (Em(it.Codigo, {"10", "30", "90", "202"})) {
+        it.vBC = it.vICMS = 0;
+        if (it.Codigo != "202") {
+            it.vBC = it.VlBc > 0 ? it.VlBc : it.vProd;
+            if (Tipo6n() && it.Codigo == "90" && it.VlBc == 0) {
+                it.vBC = 0;
+                it.Recalcular = true;
+            }
+        }
+        double m = it.Mva;
+        if (it.Mva <= 0) {
+            m = Taxa("NFE_MVA", vDentroDoEstado ? "DENTRO" : "FORA");
+            if (vDentroDoEstado && m_regimeDest == "1")
+                k = Taxa("NFE_FATOR_SN", "");
+        }
+        if (it.VlBcIcmsSt > 0) {
+            it.vBCST = it.VlBcIcmsSt;
+            it.Recalcular = true;
+        } else if (Tipo6n() && it.Codigo == "90") {
+            it.vBCST = 0;
+            it.Recalcular = true;
+        } else
+            it.vBCST = k == 0 ? R2((m / 100 + 1) * it.vProd) : R2((m / 100 + 1) * k * it.vProd);
+        it.vICMSST = 0;
+    } else if (!NFeInteg_BaseIcmsReduzida(it)) {
+        if (!Tipo6n())
+            it.vBC = it.vProd;
+        else if (it.Codigo == "900" && it.VlBc > 0) {
+            it.vBC = it.VlBc;
+            it.Recalcular = true;
+        } else
+            it.vBC = it.vProd - d + it.Frete;
+    }
+    if (it.Recalcular) {
+        if (!(Tipo6n() && it.VlIcms > 0))
+            it.vICMS = R2(it.vBC * it.pICMS / 100);
+        else
+            it.vICMS = it.VlIcms;
+        it.vICMSST = R2(it.vBCST * it.pST / 100);
+        if (it.vICMSST > 0)
+            it.vICMSST -= it.vICMS;
+    } else {
+        if (it.vBC > 0) {
+            if (it.vBC > d)
+                it.vBC -= d;
+            it.vICMS = R2(it.vBC * it.pICMS / 100);
+        }
+        if (it.vBCST > 0) {
+            if (it.vBCST > d)
+                it.vBCST -= d;
+            const double proprio = it.Codigo == "202" && vDentroDoEstado && m_regimeDest == "1"
+                                       ? it.pST / 100 * (it.vProd - d) * k
+                                       : it.pST * (it.vProd - d) / 100;
+            // A base below the value (the Simples factor) would give a negative ST, which no document carries.
+            it.vICMSST = std::max(core::Arredonda(it.vBCST * it.pST / 100 - proprio, 4), 0.0);
+        }
+    }
+    it.vICMS = R2(it.vICMS);
+    it.vICMSST = R2(it.vICMSST);
+
+    // ICMS group.
+    dfe::TICMS& c = imp.ICMS;
+    const double pRedBC = it.Fracao != 0 ? it.Fracao * 100 : 0;
+    if (simples) {
+        c.CSOSN = consignacao ? dfe::csosn400 : NFeConv_StrToCSOSN(it.Codigo);
+        dfe::OrigemMercadoria_DeTexto(it.Origem, c.orig);
+        const std::string cs = consignacao ? "400" : it.Codigo;
+        vTotais.Csosn101 |= cs == "101";
+        vTotais.Csosn102 |= cs == "102";
+        vTotais.Csosn202 |= cs == "202";
+        vTotais.Csosn500 |= cs == "500";
+        const auto st = [&] {
+            c.modBCST = dfe::dbisListaNegativa;
+            c.vBCST = Moeda(it.vBCST);
+            c.pICMSST = it.vBCST > 0 ? it.pST : 0;
+            c.vICMSST = Moeda(it.vICMSST);
+        };
+        if (cs == "101" || cs == "201") {
+            c.pCredSN = pCredSN;
+            c.vCredICMSSN = Moeda(credSN);
+            vTotais.vCredSN += R2(credSN);
+        }
+        if (cs == "201" || cs == "202" || cs == "203")
+            st();
+        else if (cs == "500" && pNFe.ide.indFinal == dfe::cfConsumidorFinal) {
+            c.pRedBCEfet = 0;
+            c.vBCEfet = Currency();
+            c.pICMSEfet = it.pICMS;
+            c.vICMSEfet = Currency();
+        } else if (cs == "900") {
+            c.modBC = dfe::dbiValorOperacao;
+            c.vBC = Moeda(it.vBC);
+            c.pRedBC = pRedBC;
+            c.pICMS = it.pICMS;
+            c.vICMS = Moeda(it.vICMS);
+            st();
+        }
+    } else {
+        c.CST = consignacao ? dfe::cst41 : NFeConv_StrToCSTIcms(it.Codigo);
+        if (it.pICMS == 4.00)
+            c.orig = dfe::oeEstrangeiraImportacaoDireta;
+        else
+            dfe::OrigemMercadoria_DeTexto(it.Origem, c.orig);
+        const std::string cs = consignacao ? "41" : it.Codigo;
+        vTotais.Cst40 |= cs == "40";
+        if (Em(cs, {"10", "30", "90"})) {
+            c.modBC = dfe::dbiMargemValorAgregado;
+            c.vBC = Moeda(it.vBC);
+            c.pICMS = it.vBC > 0 ? it.pICMS : 0;
+            c.vICMS = Moeda(it.vICMS);
+            c.modBCST = dfe::dbisPrecoTabelado;
+            c.vBCST = Moeda(it.vBCST);
+            c.pICMSST = it.vBCST > 0 ? it.pST : 0;
+            c.vICMSST = Moeda(it.vICMSST);
+        } else if (Em(cs, {"40", "41", "50"})) {
+        } else if (cs == "60") {
+            if (pNFe.ide.indFinal == dfe::cfConsumidorFinal)
+                c.pICMSEfet = it.pICMS;
+            else
+                c.pST = it.pICMS;
+        } else {
+            c.modBC = dfe::dbiValorOperacao;
+            c.pRedBC = pRedBC;
+            c.vBC = Moeda(it.vBC);
+            c.pICMS = it.pICMS;
+            c.vICMS = Moeda(it.vICMS);
+        }
+    }
+    vTotais.vBCST += R2(it.vBCST);
+    vTotais.vST += it.vICMSST;
+    vTotais.vBC += R2(it.vBC);
+    vTotais.vICMS += it.vICMS;
+
+    // FCP.
+    NFeInteg_FcpCalcular(it);
+    NFeInteg_FcpGravar(pNFe, it, c);
+
+    // Interstate difference.
+    dfe::TICMSUFDest& u = imp.ICMSUFDest;
+    u.vBCUFDest = u.vBCFCPUFDest = Moeda(it.vBC);
+    u.pFCPUFDest = NFeInteg_DifalAplica(pNFe, it) ? it.Fcp : 0;
+    u.pICMSUFDest = Taxa("NFE_ICMS_DESTINO", vUF_Dest, true);
+    u.pICMSInter = it.pICMS;
+    u.pICMSInterPart = 0;
+    u.vICMSUFDest = u.vICMSUFRemet = Currency();
+    if (vDiferencialDeAliquota) {
+        std::string ano;
+        const std::string chave = pNFe.ide.NFref.empty() ? "" : pNFe.ide.NFref[0].refNFe;
+        if (chave.size() >= 4 && std::isdigit(static_cast<unsigned char>(chave[2])) &&
+            std::isdigit(static_cast<unsigned char>(chave[3])))
+            ano = "20" + chave.substr(2, 2);
+        else
+            ano = std::to_string(DecodeDate(vDataHoje).ano);
+        vDiferencialDeAliquota_OperacaoAno = ano;
+        const int a = std::stoi(ano);
+        u.pICMSInterPart = a < 2016 ? 0 : a == 2016 ? 40 : a == 2017 ? 60 : a == 2018 ? 80 : 100;
+        const double dif = R2(it.vBC * u.pICMSUFDest / 100) - R2(it.vBC * it.pICMS / 100);
+        const double destino = R2(dif * u.pICMSInterPart / 100);
+        u.vICMSUFDest = Moeda(destino);
+        u.vICMSUFRemet = Moeda(dif - destino);
+        vTotais.vICMSUFDest += destino;
+        vTotais.vICMSUFRemet += R2(dif - destino);
+    }
+    const double fcpDest = u.pFCPUFDest != 0 ? R2(u.pFCPUFDest * it.vBC / 100) : 0;
+    u.vFCPUFDest = Moeda(fcpDest);
+    vTotais.vFCPUFDest += fcpDest;
+    // The layout's group of the difference belongs to interstate sales to final consumers who do not contribute.
+    imp.ComICMSUFDest = vDiferencialDeAliquota && pNFe.ide.idDest == dfe::doInterestadual;
+
+    // IBS and CBS: a Simples store sends values 0 and no code, which the layout cannot carry.
+    dfe::TIBSCBS& t = imp.IBSCBS;
+    imp.ComIBSCBS = true;
+    if (!simples) {
+        t.CST = "000";
+        t.cClassTrib = "000001";
+        const double bc = R2(it.vBC);
+        const double pUF = Taxa("NFE_IBS_UF", ""), pCBS = Taxa("NFE_CBS", "");
+        const double vUF = R2(pUF / 100 * bc), vCBS = R2(pCBS / 100 * bc);
+        t.vBC = Moeda(bc);
+        t.pIBSUF = pUF;
+        t.vIBSUF = Moeda(vUF);
+        t.pIBSMun = 0;
+        t.vIBSMun = Currency();
+        t.pCBS = pCBS;
+        t.vCBS = Moeda(vCBS);
+        t.vIBS = Moeda(vUF);
+        vTotais.vBCIBSCBS += bc;
+        vTotais.vIBSUF += vUF;
+        vTotais.vIBS += vUF;
+        vTotais.vCBS += vCBS;
+        det.vItem = Moeda(bc + vUF + vCBS);
+        vTotais.vItem += bc + vUF + vCBS;
+    }
+    det.ComVItem = true;
+
+    // IPI and II.
+    if (m_area == "999" || Em(vTipoPedido, {"2", "6", "n"}) || Comeca(it.CfopItem, '3')) {
+        imp.ComIPI = true;
+        imp.IPI = dfe::TIPI();
+        imp.IPI.cEnq = "999";
+        if (!Comeca(it.CfopItem, '3')) {
+            if (it.pIPI == 0 || NFeInteg_EhDevolucao(pNFe))
+                imp.IPI.CST = dfe::ipi53;
+            else {
+                const double vIPI = R2(it.vProd * it.pIPI / 100);
+                imp.IPI.CST = dfe::ipi50;
+                imp.IPI.vBC = Moeda(it.vProd);
+                imp.IPI.pIPI = it.pIPI;
+                imp.IPI.vIPI = Moeda(vIPI);
+                vTotais.vIPI += vIPI;
+            }
+        } else {
+            const double base = vItensTotal > 0 ? m_di.VlBcII.ToDouble() / vItensTotal : 0;
+            const double vII = R2(base * Taxa("NFE_II", "") / 100);
+            imp.IPI.CST = dfe::ipi03;
+            imp.ComII = true;
+            imp.II.vBC = Moeda(base);
+            imp.II.vDespAdu = Currency();
+            imp.II.vII = Moeda(vII);
+            imp.II.vIOF = Currency();
+            vTotais.vII += vII;
+        }
+    }
+
+    // PIS and COFINS.
+    std::string cst;
+    imp.PIS.CST = NFeConv_StrToCSTPis(Movi01Calc_PisCst(vLoja, it.Ncm, it.CfopItem, cst));
+    imp.PIS.vBC = Moeda(it.VlBcPisCofins);
+    imp.PIS.pPIS = it.AliqPis;
+    imp.PIS.vPIS = Moeda(it.VlPis);
+    imp.COFINS.CST = NFeConv_StrToCSTCofins(Movi01Calc_CofinsCst(vLoja, it.Ncm, it.CfopItem, cst));
+    imp.COFINS.vBC = Moeda(it.VlBcPisCofins);
+    imp.COFINS.pCOFINS = it.AliqCofins;
+    imp.COFINS.vCOFINS = Moeda(it.VlCofins);
+    vTotais.vPIS += R2(it.VlPis);
+    vTotais.vCOFINS += R2(it.VlCofins);
+
+    // Returned IPI.
+    if (NFeInteg_EhDevolucao(pNFe) && it.VlIpi > 0) {
+        det.ComImpostoDevol = true;
+        det.impostoDevol.pDevol = 100.00;
+        det.impostoDevol.vIPIDevol = Moeda(it.VlIpi);
+        vTotais.vIPIDevol += R2(it.VlIpi);
+    }
+}
+
+// ---------------------------------------------------------------- totals, transport, payments, texts
+
+bool TNFeIntegPedido::NFeInteg_TotaisTransporte(TForm* pForm, dfe::TNFe& pNFe, TIBCQuery& q)
+{
+    const TNFeIntegTotais& t = vTotais;
+    // 1, 2. Weights and volumes.
+    const double pesoItens = core::Arredonda(t.PesoBruto, 3), liquidoItens = core::Arredonda(t.PesoLiquido, 3);
+    const bool transferencia = vTipoPedido == "3";
+    const int volumes = int(Real(q, transferencia ? "VOLUMEQT" : "QTPARCELA"));
+    const std::string especie = NFeInteg_TextoLimpo(Campo(q, transferencia ? "VOLUMEDESCR" : "OBSP1"));
+    const bool remessa7 = vTipoPedido == "7" && Em(vCFOP, {"5904", "6904"});
+    const bool comVolume = (Em(vTipoPedido, {"B", "1", "2", "3", "6", "n"}) || remessa7) && volumes >= 1;
+    const double pesoB = Real(q, "PESOBRT") > 0 ? Real(q, "PESOBRT") : pesoItens;
+    const double pesoL = Real(q, "PESOLIQ") > 0 ? Real(q, "PESOLIQ") : liquidoItens;
+
+    // 3. The plate of an internal operation: the carrier's when valid, else the NOTA01 row's.
+    const bool comTransp = cdsPedi01Transp.Active() && cdsPedi01Transp.RecordCount() > 0;
+    std::string placa;
+    if (pNFe.ide.idDest == dfe::doInterna) {
+        if (comTransp && !Trim(Campo(cdsPedi01Transp, "Placa")).empty())
+            placa = core::LimpaPlaca(pForm, Campo(cdsPedi01Transp, "Placa"), false);
+        else if (q.FindField("PLACA"))
+            placa = core::SubstituiTexto(NFeInteg_TextoLimpo(Campo(q, "PLACA")), " ", "");
+    }
+
+    // 4. ICMSTot.
+    dfe::TICMSTot& c = pNFe.total.ICMSTot;
+    const Currency vNF = c.vNF;
+    c = dfe::TICMSTot();
+    c.vNF = vNF;
+    c.vBC = Moeda(t.vBC);
+    c.vICMS = Moeda(t.vICMS);
+    c.vFCP = Moeda(std::max(t.vFCP, 0.0));
+    c.vFCPUFDest = Moeda(std::max(t.vFCPUFDest, 0.0));
+    c.vICMSUFDest = Moeda(std::max(t.vICMSUFDest, 0.0));
+    c.vICMSUFRemet = Moeda(std::max(t.vICMSUFRemet, 0.0));
+    c.vFCPST = Moeda(std::max(t.vFCPST, 0.0));
+    c.vBCST = Moeda(t.vBCST);
+    c.vST = Moeda(t.vST);
+    c.vProd = Moeda(t.vProd);
+    const double freteTotal = Real(q, "FRETE");
+    double outras = t.vOutro;
+    if (Tipo6n())
+        c.vFrete = Moeda(freteTotal);
+    else
+        outras += freteTotal;
+    c.vSeg = Currency();
+    c.vDesc = Moeda(t.vDesc);
+    c.vII = Moeda(t.vII);
+    c.vIPI = Moeda(t.vIPI);
+    c.vIPIDevol = Moeda(std::max(t.vIPIDevol, 0.0));
+    c.vPIS = Moeda(t.vPIS);
+    c.vCOFINS = Moeda(t.vCOFINS);
+    c.vOutro = Moeda(outras);
+    c.vTotTrib = Currency();
+
+    // 5. IBS and CBS.
+    pNFe.total.ComIBSCBSTot = true;
+    pNFe.total.IBSCBSTot = {Moeda(t.vBCIBSCBS), Moeda(t.vIBSUF), Moeda(t.vIBSMun), Moeda(t.vIBS), Moeda(t.vCBS)};
+    pNFe.total.vNFTot = NFeInteg_LojaCrt(vCfg_LOJA) == "1" ? Currency()
+                                                            : vNF + Moeda(t.vIBS) + Moeda(t.vCBS);
+
+    // 6. Services.
+    pNFe.total.ComISSQNtot = t.vServ > 0;
+    pNFe.total.ISSQNtot = dfe::TISSQNtot();
+    if (pNFe.total.ComISSQNtot) {
+        pNFe.total.ISSQNtot.vServ = Moeda(t.vServ);
+        pNFe.total.ISSQNtot.vBC = Moeda(t.vBCServ);
+        pNFe.total.ISSQNtot.vISS = Moeda(t.vISS);
+        pNFe.total.ISSQNtot.dCompet = pNFe.ide.dhSaiEnt ? pNFe.ide.dhSaiEnt : pNFe.ide.dhEmi;
+    }
+
+    // 7. Freight by.
+    dfe::TTransp& tr = pNFe.transp;
+    tr = dfe::TTransp();
+    const std::string porConta = Trim(Campo(q, "FRETEPORCONTA"));
+    if (!dfe::ModalidadeFrete_DeTexto(porConta, tr.modFrete))
+        tr.modFrete = porConta == "E" ? dfe::mfContaEmitente : dfe::mfContaDestinatario;
+
+    // 8. Carrier.
+    if (comTransp) {
+        const std::string doc = core::LimpaCnpjCpf(Campo(cdsPedi01Transp, "lkTransp_CpfCnpj"));
+        if (doc.size() == 14)
+            tr.transporta.CNPJ = doc;
+        else
+            tr.transporta.CPF = doc;
+        tr.transporta.xNome = NFeInteg_TextoLimpo(Campo(cdsPedi01Transp, "lkTransp_Nome"));
+        if (doc.size() == 14)
+            tr.transporta.IE = NFeInteg_TextoLimpo(core::LimpaInscricaoEstadual(
+                Campo(cdsPedi01Transp, "lkTransp_Ie"), Trim(Campo(cdsPedi01Transp, "lkTransp_Uf"))));
+        tr.transporta.xEnder = NFeInteg_TextoLimpo(Campo(cdsPedi01Transp, "lkTransp_Ende"));
+        tr.transporta.xMun = NFeInteg_TextoLimpo(Campo(cdsPedi01Transp, "lkTransp_Cidade"));
+        tr.transporta.UF = Trim(Campo(cdsPedi01Transp, "lkTransp_Uf"));
+    }
+
+    // 9. No intermediary.
+    pNFe.ide.indIntermed = dfe::iiSemOperacao;
+    if (pNFe.ide.tpNF == dfe::tnSaida && pNFe.ide.finNFe == dfe::fnNormal &&
+        Em(dfe::PresencaComprador_Texto(pNFe.ide.indPres), {"2", "3", "4", "9"}))
+        pNFe.ide.indIntermed = dfe::iiOperacaoSemIntermediador;
+
+    // 10. Vehicle.
+    if (!placa.empty()) {
+        tr.veicTransp.placa = placa;
+        tr.veicTransp.UF = comTransp ? Trim(Campo(cdsPedi01Transp, "lkTransp_Uf")) : vUF_Loja;
+    }
+
+    // 11. Volume.
+    if (comVolume) {
+        dfe::TVol v;
+        v.qVol = volumes;
+        v.esp = vTipoPedido == "7" || especie.empty() ? "Caixa" : especie;
+        if (pesoB != 0) {
+            v.pesoB = pesoB;
+            v.pesoL = pesoL > 0 ? pesoL : core::Arredonda(pesoB * 0.97, 3);
+        }
+        tr.vol.push_back(v);
+    }
+    return true;
+}
+
+bool TNFeIntegPedido::NFeInteg_DuplicataAdicionar(dfe::TNFe& pNFe, int& pContador, const std::string& pDescricao,
+                                                  Currency pValor, TDateTime pVencimento)
+{
+    if (TipoDocTp(pDescricao) != 6)
+        return true;
+    ++pContador;
+    dfe::TFat& fat = pNFe.cobr.fat;
+    fat.nFat = std::to_string(pContador);
+    fat.vOrig += pValor;
+    fat.vLiq += pValor;
+    dfe::TDup dup;
+    dup.nDup = core::IntParaStrZeros(pContador, 3);
+    dup.dVenc = std::floor(pVencimento) < std::floor(vDataHoje) ? std::floor(vDataHoje) : std::floor(pVencimento);
+    dup.vDup = pValor;
+    pNFe.cobr.dup.push_back(dup);
+    return true;
+}
+
+int TNFeIntegPedido::NFeInteg_TipoIntegracao(const std::string& pDescricao) const
+{
+    switch (TipoDocTp(pDescricao)) {
+    case 3:
+    case 101:
+    case 103:
+        return 2;
+    case 4:
+        return Config_TipoTef() == 2 ? 2 : 1;
+    default:
+        return 0;
+    }
+}
+
+bool TNFeIntegPedido::NFeInteg_PagamentoAdicionar(dfe::TNFe& pNFe, const std::string& pArea,
+                                                  const std::string& pBandeira, const std::string& pDescricao,
+                                                  Currency pValor, TDateTime pVencimento,
+                                                  const std::string& pAutorizacao)
+{
+    dfe::TDetPag p;
+    p.tPag = NFeConv_TipoDocParaFormaPagamento(false, pArea, pDescricao, pAutorizacao, pVencimento, "");
+    p.xPag = NFeConv_DescricaoOutros(p.tPag, pDescricao);
+    p.indPag = p.tPag != dfe::fpDinheiro && NFeConv_AntesDe(true, pVencimento) ? dfe::ipPrazo : dfe::ipVista;
+    p.vPag = p.tPag == dfe::fpSemPagamento ? Currency() : pValor;
+    if (p.tPag == dfe::fpCartaoCredito || p.tPag == dfe::fpCartaoDebito) {
+        p.ComCard = true;
+        const int integracao = NFeInteg_TipoIntegracao(pDescricao);
+        p.tpIntegra = integracao == 1 ? dfe::tiPagIntegrado : dfe::tiPagNaoIntegrado;
+        p.CNPJ = core::LimpaCnpj(vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
+        p.tBand = NFeConv_BandeiraCartao(pBandeira, pDescricao);
+        p.ComBandeira = true;
+        p.cAut = Trim(pAutorizacao);
+    }
+    pNFe.pag.detPag.push_back(p);
+    return true;
+}
+
+bool TNFeIntegPedido::PagamentosPreencher(dfe::TNFe& pNFe, TIBCQuery& q)
+{
+    pNFe.pag = dfe::TPag();
+    pNFe.cobr = dfe::TCobr();
+    const Currency vNF = pNFe.total.ICMSTot.vNF;
+    const std::string area = m_area;
+    const bool consignacao = vTipoOpr == shell::TTipoK || vTipoOpr == shell::TTipoK_Dev;
+    if (NFeInteg_EhDevolucao(pNFe) || Em(vTipoPedido, {"2", "3", "6", "n"}) || consignacao)
+        return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", vNF, vDataHoje, "");
+    if (vDescontoSimulado > Currency())
+        return NFeInteg_PagamentoAdicionar(pNFe, area, "", "Outros", vNF, vDataHoje, "");
+    if (Venda() && vNF == Currency())
+        return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", Currency(), vDataHoje, "");
+
+    int contador = 0;
+    const Currency st = Moeda(vTotais.vST);
+    if (st > Currency() && !vTotais.Csosn202)
+        if (!NFeInteg_DuplicataAdicionar(pNFe, contador, "Outros", st, vDataHoje) ||
+            !NFeInteg_PagamentoAdicionar(pNFe, area, "", "Outros", st, vDataHoje, ""))
+            return false;
+    TIBCQuery parcelas(*q.Connection());
+    if (!core::Sql_Abrir(parcelas, NFeInteg_ParcelasSql(), {{"PEDIDO", TValor(Trim(Campo(q, "PEDIDO")))}}))
+        return false;
+    bool primeira = true;
+    for (; !parcelas.Eof(); parcelas.Next()) {
+        Currency valor = parcelas.FieldByName("VL_DEVI").AsCurrency();
+        if (primeira && vTotais.Csosn202 && st > Currency())
+            valor += st;
+        primeira = false;
+        if (valor <= Currency())
+            continue;
+        const std::string descricao = Trim(Campo(parcelas, "LKTIPODOC_DESCRICAO"));
+        const TDateTime venc = parcelas.FieldByName("DTA_VENCI").AsDateTime();
+        if (!NFeInteg_DuplicataAdicionar(pNFe, contador, descricao, valor, venc) ||
+            !NFeInteg_PagamentoAdicionar(pNFe, area, Trim(Campo(parcelas, "TEFNOMEBANDEIRACARTAO")), descricao, valor,
+                                         venc, Trim(Campo(parcelas, "RETORNO30"))))
+            return false;
+    }
+    // An order without installments is paid by one entry for the whole value (the layout needs one).
+    if (pNFe.pag.detPag.empty())
+        return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", vNF, vDataHoje, "");
+    return true;
+}
+
+void TNFeIntegPedido::NFeInteg_ExportacaoLocal(dfe::TNFe& pNFe, TIBCQuery& q)
+{
+    pNFe.ComExporta = Comeca(vCFOP, '7');
+    pNFe.exporta = dfe::TExporta();
+    if (!pNFe.ComExporta)
+        return;
+    pNFe.exporta.UFSaidaPais = vUF_Loja;
+    pNFe.exporta.xLocExporta = NFeInteg_TextoLimpo(Campo(q, "CIDADELOJA"));
+}
+
+void TNFeIntegPedido::NFeInteg_InfAdicionais(dfe::TNFe& pNFe, TIBCQuery& q, const std::string& pTextoExtra)
+{
+    const TNFeIntegTotais& t = vTotais;
+    std::string cpl, fisco;
+    // 1.
+    const std::string md5 = Trim(Gancho(vNFeIntegGanchos.PafEcf_Md5));
+    if (!md5.empty())
+        Juntar(cpl, "MD5:" + md5 + " ");
+    // 2.
+    if (t.vFCP > 0 || t.vFCPST > 0)
+        Juntar(cpl, "FCP: " + Formata(t.vFCP + t.vFCPST) + " ");
+    // 3.
+    if (vDiferencialDeAliquota) {
+        std::string partes;
+        if (R2(t.vFCPUFDest) != 0)
+            partes += " FCP Destinatário: " + Formata(t.vFCPUFDest);
+        if (R2(t.vICMSUFDest) != 0)
+            partes += " ICMS Destinatário: " + Formata(t.vICMSUFDest);
+        if (R2(t.vICMSUFRemet) != 0)
+            partes += " ICMS Remetente: " + Formata(t.vICMSUFRemet);
+        Juntar(cpl, "Diferencial de aliquotas [" + Trim(partes) + "]");
+    }
+    // 4. A returned CF-e is told to the tax authority.
+    const bool cfe = Pedi01_PedidoOrigem.RecordCount() && Trim(Campo(Pedi01_PedidoOrigem, "Modelo")) == "59";
+    if (Em(vTipoPedido, {"5", "7"}) && cfe && Em(vCFOP, {"1202", "2202"}))
+        fisco = (fisco.empty() ? "" : fisco + " ") + vPedidoOBS + " REFERENTE A CHAVE " +
+                Trim(Campo(Pedi01_PedidoOrigem, "Nfe_Chave"));
+    // 5.
+    const int loja = estado::Loja_Indice(vLoja);
+    const std::string email = Trim(Campo(q, "EMAILLOJA"));
+    if (Empresa_Perfil("WZK") && !email.empty()) {
+        const size_t p = email.find(';');
+        const std::string primeiro = p == std::string::npos ? email : email.substr(0, p);
+        const std::string segundo = (p == std::string::npos ? email : email.substr(p + 1)).substr(0, 60);
+        cpl = "Inf. Contribuinte: Encaminhar cópia XML/Problemas com NFE contate: " + primeiro +
+              ". Assuntos financeiros: " + segundo + ".";
+    }
+    // 6, 7.
+    Juntar(cpl, Trim(vMsgNFe_MovDeOlhoNoImposto));
+    Juntar(cpl, vPedidoOBS);
+    // 8.
+    const int cupom = StrToIntDef(Trim(Campo(q, "NF")), 0);
+    if (Venda() && cupom != 0)
+        Juntar(cpl, "Nota fiscal referente ao cupom fiscal numero " + core::IntParaStrZeros(cupom, 6) + ".");
+    // 9 - 11. The fixed legal sentences.
+    if (t.Cst40)
+        Juntar(cpl, "Não incidência do ICMS nos termos do artigo 7.º, Inciso XIV do Decreto n.º 45.490/2000.");
+    const double vNF = pNFe.total.ICMSTot.vNF.ToDouble();
+    if (t.Csosn101)
+        Juntar(cpl, "Documento emitido por ME ou EPP optante pelo simples nacional, "
+                    "gera direito a credito de ICMS. Aliquota " +
+                        Formata(core::Divide(t.vCredSN, vNF) * 100) + "% valor ICMS " + Formata(t.vCredSN) + ".");
+    if (t.Csosn102 || t.Csosn500)
+        Juntar(cpl, std::string("Documento emitido por ME ou EPP optante pelo simples nacional, ") +
+                        (Empresa_Perfil("ZKX") ? "nao gera direito a credito de ICMS. Nos termos do artigo "
+                                               : "nao gera direito a credito de IPI e ISS. Nos termos do artigo ") +
+                        "23 da lei 123/2006.");
+    // 12.
+    if (loja > 0)
+        Juntar(cpl, Trim(vLoja01_ObsNfe[size_t(loja)]));
+    // 13, 14.
+    if (!pTextoExtra.empty())
+        cpl += (cpl.empty() ? "" : " - ") + pTextoExtra;
+    if (!vXPed.empty())
+        cpl += " Pedido do cliente: " + vXPed;
+    pNFe.infAdic.infCpl = cpl;
+    pNFe.infAdic.infAdFisco = fisco;
 }
 
 } // namespace nfe

@@ -1,7 +1,8 @@
 // uNFeIntegPedido.h - an order's NF-e (model 55): the saved order loaded (PEDI01 with its store and recipient,
 // referenced documents, carrier), its operation classified, and the header groups ide, emit, dest, NFref and
-// autXML of one new document filled in the component. The items, taxes and totals come after it, from the same
-// building state.
+// autXML of one new document filled in the component; then its items (product data, CFOP, the shares of
+// freight, discount and other expenses, their taxes) and the totals, transport, billing, payments and texts
+// that close it, with the order marked as invoiced.
 #pragma once
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegTextos.h"
@@ -11,6 +12,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "shell/uPedi01TipoOpr.h"
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +31,64 @@ bool NFeInteg_PedidoSql(const std::string& pTipo, bool pPrevia, std::string& pSq
 std::string NFeInteg_TranspSql();
 // The store's tax regime (CRT) as the layout writes it: "1", "2", "3"; "3" for a store without one.
 std::string NFeInteg_LojaCrt(const std::string& pLoja);
+
+// The item query (:PEDIDO, :LOJA, :TIPO unless pTiposB1, :CODUF, :UF, :DENTRO): one row per MOVI01 row of the
+// order with its product, NCM, margin, FCP and lot; pTiposB1 reads the kinds "B" and "1" together, pPorDescricao
+// sorts by description before product and variant.
+std::string NFeInteg_ItensSql(bool pTiposB1, bool pPorDescricao);
+// The GTIN of a comma-separated list of codes: the first one with a right check digit, 8, 12 or 13 characters
+// and a GS1 prefix; empty when none.
+std::string NFeInteg_EanValido(const std::string& pListaCodBarra);
+// The order's installments (:PEDIDO) with their payment document's description and kind.
+std::string NFeInteg_ParcelasSql();
+
+// The station setting that holds the technical responsible's CSRT (kept scrambled); it enters only hashCSRT.
+inline constexpr const char* kNFeInteg_CsrtValor = "NFe_RespTecCsrt";
+
+// What the document asks of the fiscal subsystem, which sits above this one: the software-house identity and
+// the PAF-ECF MD5. Unset: empty.
+struct TNFeIntegGanchos {
+    std::function<std::string()> SoftwareHouse_Cnpj, SoftwareHouse_Telefone, SoftwareHouse_RespTecContato,
+        SoftwareHouse_Email, PafEcf_Md5;
+};
+extern TNFeIntegGanchos vNFeIntegGanchos;
+
+// The import declaration of the page the header shows for an import CFOP.
+struct TNFeIntegDeclImportacao {
+    bool Informar = false;  // cbInformarDI
+    std::string nDI, xLocDesemb, UFDesemb, cExportador;
+    TDateTime dDI = 0, dDesemb = 0;
+    Currency VlBcII;  // EdtVl_Bc_II: the import-duty base of the whole document
+};
+
+// One item of the item query as the builder works it out.
+struct TNFeIntegItem {
+    // From the query (quantity, price and base through the simulated discount).
+    std::string CodForn, cProd, CodProd, Numero, ListaCodBarra, Dtecc, Ncm, Descr, Refe, Un, cProdANVISA, Cest;
+    std::string Cfop, Cst, nLote;
+    double Qtdade = 0, Preco = 0, Desconto = 0, VlBc = 0, AliqIcms = 0, VlIcms = 0, AliqIpi = 0, VlIpi = 0;
+    double VlBcIcmsSt = 0, AliqSt = 0, VlIcmsSt = 0, VlBcPisCofins = 0, AliqPis = 0, VlPis = 0, AliqCofins = 0;
+    double VlCofins = 0, AliqOutros = 0, ProdIpi = 0, Icms = 0, Mva = 0, Fcp = 0, IcmRecucao = 0, Promatac = 0;
+    double PesoLiq = 0;
+    TDateTime dFab = 0, dVal = 0;
+    // Worked out.
+    bool Servico = false;
+    std::string Origem = "0", Codigo;  // the CST (CSOSN) without its origin
+    std::string CfopItem;
+    double vProd = 0, Frete = 0, DescontoRateio = 0, Outras = 0;
+    double pICMS = 0, pST = 0, pIPI = 0, Efetiva = 0, Fracao = 0;
+    double vBC = 0, vICMS = 0, vBCST = 0, vICMSST = 0, vFCP = 0, vFCPST = 0;
+    bool Recalcular = false;
+};
+
+// Running values of the item loop, reset before it.
+struct TNFeIntegTotais {
+    double vProd = 0, vServ = 0, vBC = 0, vICMS = 0, vBCST = 0, vST = 0, vFCP = 0, vFCPST = 0, vFCPUFDest = 0;
+    double vICMSUFDest = 0, vICMSUFRemet = 0, vCredSN = 0, vIPI = 0, vIPIDevol = 0, vII = 0, vPIS = 0;
+    double vCOFINS = 0, vOutro = 0, vDesc = 0, vBCServ = 0, vISS = 0, vBCIBSCBS = 0, vIBSUF = 0, vIBSMun = 0;
+    double vIBS = 0, vCBS = 0, vItem = 0, PesoBruto = 0, PesoLiquido = 0;
+    bool Cst40 = false, Csosn101 = false, Csosn102 = false, Csosn202 = false, Csosn500 = false;
+};
 
 // The building state of one NF-e, overwritten by each build; the form holds it, tests build without it.
 class TNFeIntegPedido {
@@ -91,12 +151,66 @@ public:
     // The groups ide, emit, dest, NFref and autXML of a new document added to pACBrNFe; true when filled.
     bool NFeInteg_CabecalhoPreencher(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery);
 
+    // The items, totals, transport, payments and texts of the document the header began (QryConsulta1 open on
+    // the order row), then, outside preview, the totals in NOTA01 and the order marked as invoiced. True when
+    // the document is complete and may be sent; false leaves it unsent (a refused approximate tax, a payment
+    // that could not be added, a rate without a row in force: the message is shown).
+    bool NFeInteg_ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPessoaJuridica, const std::string& pPedido,
+                             const std::string& pLoja, const std::string& pCFOP, const std::string& pPedidoOBS,
+                             Currency pBruto, bool pPrevia, const std::string& pTextoExtra);
+    // One det group (product and taxes) of the item; pUltimo takes the rest of every share.
+    bool NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFeIntegItem& pItem, bool pUltimo);
+    // The item's other expenses (without freight).
+    double NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo);
+    // The reduced base of a CST "20" item with an effective rate; true when it set the base.
+    bool NFeInteg_BaseIcmsReduzida(TNFeIntegItem& pItem);
+    // FCP and FCP-ST of the item at the NCM's rate; written into its ICMS group (and the totals) when they apply.
+    void NFeInteg_FcpCalcular(TNFeIntegItem& pItem);
+    void NFeInteg_FcpGravar(const dfe::TNFe& pNFe, const TNFeIntegItem& pItem, dfe::TICMS& pIcms);
+    bool NFeInteg_DifalAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& pItem) const;
+    bool NFeInteg_FcpAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& pItem) const;
+    bool NFeInteg_EhDevolucao(const dfe::TNFe& pNFe) const;
+
+    // total, transp and ide.indIntermed from the running totals and the order row; true.
+    bool NFeInteg_TotaisTransporte(TForm* pForm, dfe::TNFe& pNFe, TIBCQuery& pQuery);
+    // A duplicate of a trade-bill installment (payment document of kind 6); other documents add nothing. True.
+    bool NFeInteg_DuplicataAdicionar(dfe::TNFe& pNFe, int& pContador, const std::string& pDescricao, Currency pValor,
+                                     TDateTime pVencimento);
+    // A detPag of the installment. True.
+    bool NFeInteg_PagamentoAdicionar(dfe::TNFe& pNFe, const std::string& pArea, const std::string& pBandeira,
+                                     const std::string& pDescricao, Currency pValor, TDateTime pVencimento,
+                                     const std::string& pAutorizacao);
+    // The card's integration by its payment document: 1 integrated, 2 not; 0 not informed.
+    int NFeInteg_TipoIntegracao(const std::string& pDescricao) const;
+    void NFeInteg_InfAdicionais(dfe::TNFe& pNFe, TIBCQuery& pQuery, const std::string& pTextoExtra);
+    void NFeInteg_ExportacaoLocal(dfe::TNFe& pNFe, TIBCQuery& pQuery);
+
+    // The import declaration and the import-duty base; the form reads its page, the plain state vDeclImportacao.
+    virtual TNFeIntegDeclImportacao NFeInteg_DeclImportacaoLer() const { return vDeclImportacao; }
+    TNFeIntegDeclImportacao vDeclImportacao;
+
+    // Running values of the last build.
+    TNFeIntegTotais vTotais;
+    double vFreteRatear = 0, vDescontoRatear = 0, vOutrasRatear = 0, vOutrasTaxa = 0, vValorVenda = 0;
+    double vDescontoItens = 0;  // the item discounts of kinds "6" and "n"
+    int vItemContador = 0, vItensTotal = 0;
+    std::string vDiferencialDeAliquota_OperacaoAno;
+
 protected:
     // The import-declaration page reset (business dates, number and exporter empty) with pInformar as its check
     // box, and shown when pInformar; the form overrides it, the plain state has no page.
     virtual void NFeInteg_DeclImportacaoPedir(bool pInformar);
 
 private:
+    bool ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia, const std::string& pTextoExtra);
+    bool PagamentosPreencher(dfe::TNFe& pNFe, TIBCQuery& pQuery);
+    void ItemLer(TDataSet& q, TNFeIntegItem& it) const;
+    void ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDetItem& det);
+    double Taxa(const std::string& pTributo, const std::string& pCaso, bool pCasoPadrao = false) const;
+    bool Venda() const { return vTipoPedido == "1" || vTipoPedido == "B"; }
+    bool Tipo6n() const { return vTipoPedido == "6" || vTipoPedido == "n"; }
+    bool Simples() const;
+
     bool PedidoCarregar(TForm* pForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pLoja,
                         const std::string& pPedido, bool pPrevia);
     TIBCConnection& Conexao(TIBCQuery& pQuery);
@@ -109,6 +223,10 @@ private:
     std::string m_ieDest;      // the recipient's cleaned state registration
     std::string m_cnpjDest, m_cpfDest;
     int m_codUfDest = 0;
+    // The build's order row values.
+    std::string m_area, m_nfceChave, m_regimeDest;
+    double m_freteTotal = 0, m_descontoTotal = 0;
+    TNFeIntegDeclImportacao m_di;
 };
 
 } // namespace nfe

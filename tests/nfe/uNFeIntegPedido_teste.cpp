@@ -12,7 +12,16 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uPedi01Cpl.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "core/bibliotecaSenha.h"
+#include "core/bibliotecaTexto.h"
+#include "nfe/uMovi01Calc.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uDMMaster.h"
 #include <gtest/gtest.h>
+#include <QByteArray>
+#include <openssl/sha.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -623,6 +632,523 @@ TEST_F(PedidoNFe, TransferenciaParaOutraLojaESaidaNaDataDeFaturamento)
         EXPECT_DOUBLE_EQ(std::floor(Nota0().ide.dhSaiEnt), c.saida);
         EXPECT_DOUBLE_EQ(std::floor(Nota0().ide.dhEmi), EncodeDate(2026, 3, 14));
     }
+}
+
+// ---------------------------------------------------------------- items, taxes, totals
+
+// Products of the suite: a pen (box unit, a GTIN), a notebook (a unit of no table, its GTIN in DEVI01 after a
+// wrong one), a medicine with an ANVISA code and a 14-digit code, a TV with a reduced base, a part bought abroad.
+class ItensNFe : public PedidoNFe {
+protected:
+    static void SetUpTestSuite()
+    {
+        PedidoNFe::SetUpTestSuite();
+        TIBCConnection& c = modelo->Conexao();
+        for (const char* sql : {
+             "insert into CAD_UF values ('41', 'PARANA', 'PR')",
+             "insert into CAD_CIDADE values ('4106902', '41', 'CURITIBA')",
+             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, "
+             "BAIRRO, NUMERO, CEP, TELEFONE) values ('03', 'LOJA CURITIBA LTDA', '11444777000161', '1234567890', "
+             "'PR', '41', '4106902', 'CURITIBA', 'RUA XV', 'CENTRO', '10', '80020000', '4133334444')",
+             "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, OBS7VUZEL, "
+             "FRETEPORCONTA) values ('000005', 'BAZAR BAIANO ME', '33000167000101', '87654321', '29', '2927408', "
+             "'RUA F', 'BARRA', '40140000', '1', '1')",
+             "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, OBS7VUZEL, "
+             "FRETEPORCONTA) values ('000006', 'ATACADO BAIANO LTDA', '11222333000181', '11223344', '29', "
+             "'2927408', 'RUA G', 'BARRA', '40140000', '3', '1')",
+             "insert into CLIE01 (CODCLIE, NOME, CGC, INSCR, COD_UF, COD_CIDA, ENDE, BAIRRO, CEP, FRETEPORCONTA) "
+             "values ('000007', 'MERCADO PR LTDA', '12345678000195', '9876543210', '41', '4106902', 'RUA H', "
+             "'CENTRO', '80010000', '1')",
+             "insert into PROD01 (CODPROD, DESCR, REFE, UN, NCM, PRODICM, ICMI, PROMATAC, PESOLIQ) values "
+             "('00001', 'CANETA AZUL', 'CAN-01', '6', '96081000', 18, 12, 0.5, 0.4)",
+             "insert into PROD01 (CODPROD, DESCR, UN, NCM, PRODICM, ICMI) values ('00002', 'CADERNO', 'Z', "
+             "'48202000', 18, 12)",
+             "insert into PROD01 (CODPROD, DESCR, UN, NCM, PRODICM, ICMI, CPRODANVISA) values ('00003', "
+             "'DIPIRONA 500MG', '2', '30049099', 18, 12, '1057300')",
+             "insert into PROD01 (CODPROD, DESCR, UN, NCM, PRODICM, ICMI, ICM_RECUCAO) values ('00004', 'TV 32', "
+             "'2', '85287200', 18, 12, 12)",
+             "insert into PROD01 (CODPROD, DESCR, UN, NCM, PRODICM, ICMI, PRODIPI) values ('00005', 'PECA', '2', "
+             "'84799090', 18, 12, 10)",
+             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00001', '001', '7891000000014')",
+             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00001', '002', '7891000000038')",
+             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00002', '001', '7891000000020')",
+             "insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00002', '001', '7891000000021')",
+             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00003', '001', '17891000000042')",
+             "insert into QTDA01LOTE (ID, CODPROD, NUMERO, LOJA, NLOTE, DFAB, DVAL) values (7, '00003', '001', "
+             "'01', 'L2026A', '2026-01-05', '2027-12-31')",
+             "insert into TIPO_DOC (CODIGO, DESCRICAO, BANDEIRA, TP_DOC) values ('01', 'DINHEIRO', '', 1)",
+             "insert into TIPO_DOC (CODIGO, DESCRICAO, BANDEIRA, TP_DOC) values ('04', 'CARTAO TEF', '', 4)",
+             "insert into TIPO_DOC (CODIGO, DESCRICAO, BANDEIRA, TP_DOC) values ('06', 'DUPLICATA', '', 6)",
+         })
+        {
+            TIBCQuery q(c);
+            q.SQL(sql);
+            q.ExecSQL();
+        }
+    }
+
+    void SetUp() override
+    {
+        PedidoNFe::SetUp();
+        ASSERT_TRUE(Movi01Calc_AliquotasCarregar(shell::DMMaster->IBServer));
+        ASSERT_TRUE(shell::DMMaster->cdsTipo_DocAbrir());
+        prod.reset(NovoForm<cadastros::TDmMasterProd01Qtda01>(nullptr));
+        prodAntes = cadastros::DmMasterProd01Qtda01;
+        cadastros::DmMasterProd01Qtda01 = prod.get();
+        shell::vLoja01_COD_UF[3] = "41";
+        shell::vLojaPar_RegimeTributario[3] = 3;
+        shell::vCfg_LOJA = "01";
+        shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = "04.962.772/0001-65";
+        shell::vLojaPar_RegimeTributario1Aliquota = Currency::Ler("2,5");
+        shell::vLojaPar_NFeDiferencialDeAliquota = false;
+        vNFeIntegGanchos.SoftwareHouse_Cnpj = [] { return "07.526.557/0001-00"; };
+        vNFeIntegGanchos.SoftwareHouse_RespTecContato = [] { return "SUPORTE"; };
+        vNFeIntegGanchos.SoftwareHouse_Email = [] { return "suporte@casa.com.br"; };
+        vNFeIntegGanchos.SoftwareHouse_Telefone = [] { return "(11) 4004-0000"; };
+    }
+    void TearDown() override
+    {
+        vNFeIntegGanchos = TNFeIntegGanchos();
+        cadastros::DmMasterProd01Qtda01 = prodAntes;
+        prod.reset();
+        PedidoNFe::TearDown();
+    }
+
+    // A MOVI01 row with its item number; columns and values added as written.
+    void ItemN(const std::string& pedido, const std::string& loja, const std::string& tipo, int nro,
+               const std::string& prod, const std::string& numero, const std::string& qtdade,
+               const std::string& preco, const std::string& colunas = "", const std::string& valores = "")
+    {
+        Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO" + colunas +
+                 ") values ('" + pedido + "', '" + loja + "', '" + tipo + "', " + std::to_string(nro) + ", '" +
+                 prod + "', '" + numero + "', " + qtdade + ", " + preco + valores + ")");
+    }
+
+    // Header and items of the order into a fresh component.
+    bool Gerar(const std::string& pedido, const std::string& loja = "01", bool previa = false,
+               const std::string& extra = "")
+    {
+        // Returns to suppliers ask whether the exit date goes in.
+        if (Ler("select TIPO from PEDI01 where PEDIDO = '" + pedido + "'") == "6")
+            gravador.Responder(core::tmbSim);
+        if (!Carregar(pedido, previa, loja))
+            return false;
+        return estado.NFeInteg_ItensGerar(nullptr, *nfe, estado.vPessoaJuridica, pedido, loja, estado.vCFOP,
+                                          estado.vPedidoOBS, estado.c_bruto, previa, extra);
+    }
+    // The document signed, valid by the layout's schema and with a signature that verifies; its XML.
+    std::string Assinado()
+    {
+        Nota0().FusoHorario = "-03:00";
+        const std::string xml = dfe::NFe_GerarXml(Nota0());
+        const dfe::TAssinador assinador(CertificadoDeTeste().Bytes(), cSenhaDeTeste);
+        const std::string assinado = assinador.Assinar(xml);
+        EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", assinado), "");
+        std::string motivo;
+        EXPECT_TRUE(dfe::Assinatura_Verificar(assinado, motivo)) << motivo;
+        doc.reset();
+        EXPECT_TRUE(doc.load_string(xml.c_str()));
+        return xml;
+    }
+    // A field's text by a path under infNFe ("det[2]/prod/vOutro": the second det).
+    std::string X(const std::string& caminho)
+    {
+        pugi::xml_node n = doc.child("NFe").child("infNFe");
+        size_t i = 0;
+        while (n && i < caminho.size()) {
+            const size_t f = caminho.find('/', i);
+            std::string parte = caminho.substr(i, f == std::string::npos ? std::string::npos : f - i);
+            int ordem = 1;
+            if (const size_t a = parte.find('['); a != std::string::npos) {
+                ordem = std::stoi(parte.substr(a + 1));
+                parte = parte.substr(0, a);
+            }
+            pugi::xml_node c;
+            for (pugi::xml_node k = n.child(parte.c_str()); k; k = k.next_sibling(parte.c_str()))
+                if (--ordem == 0) {
+                    c = k;
+                    break;
+                }
+            n = c;
+            i = f == std::string::npos ? caminho.size() : f + 1;
+        }
+        return n ? n.text().get() : "<sem " + caminho + ">";
+    }
+    std::string Ler(const std::string& sql) { return mestre->Ler(sql); }
+
+    std::unique_ptr<cadastros::TDmMasterProd01Qtda01> prod;
+    cadastros::TDmMasterProd01Qtda01* prodAntes = nullptr;
+    pugi::xml_document doc;
+};
+
+TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
+{
+    // Sale of the Simples store, and a sale of its NFC-e.
+    Pedido("0100000201", "1", "01", "000001", ", FRETE, DESCONTO, QTPARCELA", ", 1, 0, 0");
+    Nota("0100000201", "000201", "55", "5102");
+    ItemN("0100000201", "01", "1", 1, "00001", "001", "1", "10", ", CST", ", '0102'");
+    ItemN("0100000201", "01", "1", 2, "00002", "001", "1", "10", ", CST", ", '0102'");
+    ItemN("0100000201", "01", "1", 3, "00001", "002", "1", "10.01", ", CST", ", '0102'");
+    Pedido("0100000202", "1", "01", "000001", ", NF", ", '4567'");
+    Nota("0100000202", "000777", "65", "5102", kChaveNFCe);
+    Nota("0100000202", "000202", "55", "5102");
+    ItemN("0100000202", "01", "1", 1, "00003", "001", "1.5", "1.2345", ", CST, IDLOTE", ", '0500', 7");
+    // Import of the normal store with its declaration.
+    Pedido("0200000203", "2", "02", "000010", ", NF, ENCARGOS", ", '203', 30");
+    Nota("0200000203", "203", "55", "3102");
+    for (int i = 1; i <= 3; ++i)
+        ItemN("0200000203", "02", "2", i, "00005", "001", "1", "100",
+              ", CST, VL_BC, ALIQ_ICMS, VL_ICMS, VL_BC_PIS_COFINS, ALIQ_PIS, VL_PIS",
+              ", '100', 100, 18, 18, 100, 1.65, 1.65");
+    // Transfer to the Bahia store with three boxes of 10 kg; customer return of a CF-e; return to the supplier;
+    // consignment.
+    Pedido("0100000204", "3", "01", "", ", NUMNOTA, CONDICAO, VOLUMEQT, PESOBRT", ", '000204', '02', 3, 10");
+    Nota("0100000204", "000204", "55", "6152");
+    ItemN("0100000204", "01", "3", 1, "00002", "001", "2", "5", ", CST", ", '0102'");
+    Pedido("0100000205", "1", "01", "000002", ", NFE_CHAVE, PEDIDOIMP", ", '" + kChaveNFCe + "', '59'");
+    Pedido("0100000206", "5", "01", "000002", ", NUMNOTA, PEDIDOORIGEM, OBS",
+           ", '000206', '0100000205', 'DEVOLUCAO DO CUPOM'");
+    Nota("0100000206", "000206", "55", "1202");
+    Escrever("update PEDI01 set BRUTO = 10 where PEDIDO = '0100000206'");
+    ItemN("0100000206", "01", "5", 1, "00002", "001", "1", "10", ", CST, VL_IPI", ", '0102', 1.5");
+    Pedido("0100000207", "6", "01", "000010", ", NUMNOTA, FRETE", ", '000207', 2");
+    Nota("0100000207", "000207", "55", "6202");
+    ItemN("0100000207", "01", "6", 1, "00005", "001", "2", "50", ", CST, ALIQ_IPI", ", '0900', 10");
+    Pedido("0100000208", "K", "01", "000002", ", NUMNOTA, CODACES", ", '000208', ''");
+    Nota("0100000208", "000208", "55", "5917");
+    ItemN("0100000208", "01", "K", 1, "00001", "001", "1", "10", ", CST", ", '060'");
+    // A sale of the normal store.
+    Pedido("0200000209", "1", "02", "000006", ", QTPARCELA", ", 0");
+    Nota("0200000209", "000209", "55", "5102");
+    ItemN("0200000209", "02", "1", 1, "00001", "001", "2", "50", ", CST", ", '000'");
+
+    estado.vDeclImportacao.Informar = true;
+    estado.vDeclImportacao.nDI = "26/0001234-5";
+    estado.vDeclImportacao.dDI = EncodeDate(2026, 3, 1);
+    estado.vDeclImportacao.dDesemb = EncodeDate(2026, 3, 2);
+    estado.vDeclImportacao.xLocDesemb = "SANTOS";
+    estado.vDeclImportacao.UFDesemb = "SP";
+    estado.vDeclImportacao.cExportador = "EXP-77";
+    estado.vDeclImportacao.VlBcII = Currency(300);
+
+    const struct { const char* pedido; const char* loja; const char* cfop1; const char* natOp; } casos[] = {
+        {"0100000201", "01", "5102", "VENDA"},
+        {"0100000202", "01", "5102", "LANCAMENTO EFETUADO EM DECORRENCIA EMISSAO EM ECF"},
+        {"0200000203", "02", "3102", "COMPRA"},
+        {"0100000204", "01", "6152", "Transferencia"},
+        {"0100000206", "01", "1202", "DEVOLUCAO DE VENDA"},
+        {"0100000207", "01", "6202", "DEVOLUÇÃO"},
+        {"0100000208", "01", "5912", "Remessa de merc. ou bem para demonstração, mostruário"},
+        {"0200000209", "02", "5102", "VENDA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        ASSERT_TRUE(Gerar(c.pedido, c.loja));
+        Assinado();
+        EXPECT_EQ(X("ide/natOp"), c.natOp);
+        EXPECT_EQ(X("det/prod/CFOP"), c.cfop1);
+        EXPECT_EQ(X("infRespTec/CNPJ"), "07526557000100");
+        EXPECT_EQ(X("infRespTec/fone"), "1140040000");
+    }
+
+    // The sale: freight 1.00 and discount 1.00 shared 0.33, 0.33 and the rest; the freight inside vOutro.
+    ASSERT_TRUE(Gerar("0100000201"));
+    Assinado();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string parte = i < 3 ? "0.33" : "0.34";
+        EXPECT_EQ(X("det[" + std::to_string(i) + "]/prod/vOutro"), parte);
+        EXPECT_EQ(X("det[" + std::to_string(i) + "]/prod/vDesc"), parte);
+    }
+    EXPECT_EQ(X("det/prod/vFrete"), "<sem det/prod/vFrete>");
+    EXPECT_EQ(X("total/ICMSTot/vFrete"), "0.00");
+    EXPECT_EQ(X("total/ICMSTot/vOutro"), "1.00");
+    EXPECT_EQ(X("total/ICMSTot/vDesc"), "1.00");
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "30.01");
+    // GTINs: the first code; a wrong first code passed over; a variant's size in the additional text.
+    EXPECT_EQ(X("det/prod/cEAN"), "7891000000014");
+    EXPECT_EQ(X("det[2]/prod/cEAN"), "7891000000021");
+    EXPECT_EQ(X("det/infAdProd"), "EAN: 7891000000014");
+    EXPECT_EQ(X("det[3]/infAdProd"), "EAN: 7891000000038, Tam.: 2");
+    EXPECT_EQ(X("det/prod/uCom"), "CX");
+    EXPECT_EQ(X("det[2]/prod/uCom"), "UN");
+    EXPECT_EQ(X("det/imposto/ICMS/ICMSSN102/CSOSN"), "102");
+    // A Simples store: no IBS/CBS group, totals of 0 and no vNFTot.
+    EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "<sem det/imposto/IBSCBS/CST>");
+    EXPECT_EQ(X("total/IBSCBSTot/vBCIBSCBS"), "0.00");
+    EXPECT_EQ(X("total/vNFTot"), "<sem total/vNFTot>");
+    EXPECT_NE(X("infAdic/infCpl").find("nao gera direito a credito de IPI e ISS. Nos termos do artigo 23 da lei "
+                                       "123/2006."),
+              std::string::npos);
+    EXPECT_EQ(X("ide/indIntermed"), "<sem ide/indIntermed>");  // a sale at the counter
+
+    // The sale of the NFC-e: the truncated price, the lot with its decimals, the medicine's padded code.
+    ASSERT_TRUE(Gerar("0100000202"));
+    Assinado();
+    EXPECT_EQ(X("det/prod/vUnCom"), "1.2345");
+    EXPECT_EQ(X("det/prod/vProd"), "1.85");
+    EXPECT_EQ(X("det/prod/cEAN"), "SEM GTIN");
+    EXPECT_EQ(X("det/prod/rastro/qLote"), "1.500");
+    EXPECT_EQ(X("det/prod/rastro/nLote"), "L2026A");
+    EXPECT_EQ(X("det/prod/med/cProdANVISA"), "0000001057300");
+    EXPECT_EQ(X("ide/NFref/refNFe"), kChaveNFCe);
+
+    // The import: a DI per item, II base 100.00 and II 18.00 each, 54.00 in all; IPI "03" with cEnq "999". The
+    // station's store is now of the normal regime.
+    shell::vCfg_LOJA = "02";
+    ASSERT_TRUE(Gerar("0200000203", "02"));
+    Assinado();
+    for (int i = 1; i <= 3; ++i) {
+        const std::string d = "det[" + std::to_string(i) + "]/";
+        EXPECT_EQ(X(d + "imposto/II/vBC"), "100.00");
+        EXPECT_EQ(X(d + "imposto/II/vII"), "18.00");
+        EXPECT_EQ(X(d + "imposto/IPI/cEnq"), "999");
+        EXPECT_EQ(X(d + "imposto/IPI/IPINT/CST"), "03");
+        EXPECT_EQ(X(d + "prod/DI/adi/nAdicao"), std::to_string(i));
+        EXPECT_EQ(X(d + "prod/DI/adi/cFabricante"), "000010");
+        EXPECT_EQ(X(d + "prod/vOutro"), "10.00");  // the charges of 30.00
+    }
+    EXPECT_EQ(X("det/prod/DI/nDI"), "26 00012345");
+    EXPECT_EQ(X("total/ICMSTot/vII"), "54.00");
+    EXPECT_EQ(X("total/ICMSTot/vICMS"), "54.00");
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + the ICMS of an import
+    EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gIBSUF/vIBSUF"), "0.10");
+    EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gCBS/vCBS"), "0.90");
+    EXPECT_EQ(X("det/vItem"), "101.00");
+    EXPECT_EQ(X("total/IBSCBSTot/gIBS/vIBS"), "0.30");
+    EXPECT_EQ(X("total/IBSCBSTot/gCBS/vCBS"), "2.70");
+    EXPECT_EQ(X("total/vNFTot"), "387.00");
+    // Without the check box no declaration.
+    estado.vDeclImportacao.Informar = false;
+    ASSERT_TRUE(Gerar("0200000203", "02"));
+    EXPECT_TRUE(Nota0().det[0].prod.DI.empty());
+
+    // The transfer: three boxes, 10 kg less 3 %.
+    ASSERT_TRUE(Gerar("0100000204"));
+    Assinado();
+    EXPECT_EQ(X("transp/vol/qVol"), "3");
+    EXPECT_EQ(X("transp/vol/esp"), "Caixa");
+    EXPECT_EQ(X("transp/vol/pesoB"), "10.000");
+    EXPECT_EQ(X("transp/vol/pesoL"), "9.700");
+    EXPECT_EQ(X("pag/detPag/tPag"), "90");
+
+    // The CF-e's return: the key for the tax authority and the returned IPI.
+    ASSERT_TRUE(Gerar("0100000206"));
+    Assinado();
+    EXPECT_EQ(X("infAdic/infAdFisco"), "DEVOLUCAO DO CUPOM REFERENTE A CHAVE " + kChaveNFCe);
+    EXPECT_EQ(X("det/impostoDevol/IPI/vIPIDevol"), "1.50");
+    EXPECT_EQ(X("total/ICMSTot/vIPIDevol"), "1.50");
+
+    // The return to the supplier carries its freight in vFrete and its IPI.
+    ASSERT_TRUE(Gerar("0100000207"));
+    Assinado();
+    EXPECT_EQ(X("det/prod/vFrete"), "2.00");
+    EXPECT_EQ(X("total/ICMSTot/vFrete"), "2.00");
+    EXPECT_EQ(X("det/imposto/IPI/IPINT/CST"), "53");  // a return document
+
+    // Consignment: CFOP 5912 and CSOSN 400 whatever the item says.
+    ASSERT_TRUE(Gerar("0100000208"));
+    Assinado();
+    EXPECT_EQ(X("det/imposto/ICMS/ICMSSN102/CSOSN"), "400");
+
+    // The normal store's sale: IBS/CBS on its base.
+    ASSERT_TRUE(Gerar("0200000209", "02"));
+    Assinado();
+    EXPECT_EQ(X("det/imposto/ICMS/ICMS00/vBC"), "100.00");
+    EXPECT_EQ(X("det/imposto/ICMS/ICMS00/vICMS"), "18.00");
+    EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "000");
+    EXPECT_EQ(X("det/imposto/IBSCBS/cClassTrib"), "000001");
+    EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/vBC"), "100.00");
+    EXPECT_EQ(X("total/vNFTot"), "101.00");
+}
+
+TEST_F(ItensNFe, BasesDoIcmsDoItem)
+{
+    // Store 02 (normal regime, BA) to a Simples recipient in BA and to a normal one.
+    const struct {
+        const char* cliente;
+        const char* prod;
+        const char* cst;
+        const char* colunas;
+        const char* valores;
+        const char* campo;
+        const char* esperado;
+    } casos[] = {
+        // Reduced base: 12 of 18 is 0.6667, 66.67 of 100.00.
+        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vBC", "66.67"},
+        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/pRedBC", "66.67"},
+        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vICMS", "12.00"},
+        // ST inside the state without MVA: 1.33 x 0.7059 for a Simples recipient, 1.33 for the others.
+        {"000005", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vBCST", "93.88"},
+        {"000006", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vBCST", "133.00"},
+        {"000006", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vICMSST", "5.94"},
+        // ... whose ST less the own ICMS would fall below 0: none.
+        {"000005", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vICMSST", "0.00"},
+        // A rate of 4 % is of imported goods.
+        {"000006", "00001", "000", ", ALIQ_ICMS", ", 4", "det/imposto/ICMS/ICMS00/orig", "1"},
+        // An unknown CST of a normal store is sent as "00".
+        {"000006", "00001", "099", "", "", "det/imposto/ICMS/ICMS00/CST", "00"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.cliente);
+        const std::string pedido = "02000003" + std::to_string(10 + n++);
+        Pedido(pedido, "1", "02", c.cliente);
+        Nota(pedido, "0003" + std::to_string(10 + n), "55", "5102");
+        ItemN(pedido, "02", "1", 1, c.prod, "001", "1", "100", std::string(", CST") + c.colunas,
+              std::string(", '") + c.cst + "'" + c.valores);
+        ASSERT_TRUE(Gerar(pedido, "02"));
+        Assinado();
+        EXPECT_EQ(X(c.campo), c.esperado);
+    }
+    // Outside the state the margin is 41.01 (a Simples store's CSOSN 202 to SP).
+    Pedido("0100000320", "1", "01", "000003");
+    Nota("0100000320", "000320", "55", "6102");
+    ItemN("0100000320", "01", "1", 1, "00001", "001", "1", "100", ", CST", ", '0202'");
+    ASSERT_TRUE(Gerar("0100000320"));
+    Assinado();
+    EXPECT_EQ(X("det/imposto/ICMS/ICMSSN202/vBCST"), "141.01");
+    // Without the rate row in force the build stops with the message.
+    auto& aliquotas = Movi01Calc_Aliquotas();
+    const auto antes = aliquotas;
+    std::erase_if(aliquotas, [](const TTributoAliquota& a) { return a.Tributo == "NFE_MVA"; });
+    EXPECT_FALSE(Gerar("0100000320"));
+    aliquotas = antes;
+    EXPECT_NE(gravador.Ultima().texto.find("NFE_MVA"), std::string::npos);
+}
+
+TEST_F(ItensNFe, DiferencialDeAliquotaPeloAnoDaChaveReferenciada)
+{
+    shell::vLojaPar_NFeDiferencialDeAliquota = true;
+    const struct { const char* ano; const char* destino; const char* remetente; } casos[] = {
+        {"18", "6.40", "1.60"},
+        {"26", "8.00", "0.00"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const std::string pedido = "01000004" + std::to_string(10 + n++);
+        const std::string chave = Chave(std::string("35") + c.ano + "031234567800019565001000000777");
+        Pedido(pedido, "1", "01", "000003");
+        Nota(pedido, "0004" + std::to_string(10 + n), "65", "5102", chave);
+        Nota(pedido, "0005" + std::to_string(10 + n), "55", "6102");
+        ItemN(pedido, "01", "1", 1, "00001", "001", "1", "100", ", CST, ALIQ_ICMS", ", '0900', 12");
+        ASSERT_TRUE(Gerar(pedido));
+        Assinado();
+        EXPECT_EQ(X("det/imposto/ICMSUFDest/pICMSUFDest"), "20.00");  // RJ
+        EXPECT_EQ(X("det/imposto/ICMSUFDest/vICMSUFDest"), c.destino);
+        EXPECT_EQ(X("det/imposto/ICMSUFDest/vICMSUFRemet"), c.remetente);
+        EXPECT_EQ(X("total/ICMSTot/vICMSUFDest"), c.destino);
+        EXPECT_NE(X("infAdic/infCpl").find(std::string("Diferencial de aliquotas [ICMS Destinatário: ") +
+                                           (c.destino == std::string("6.40") ? "6,40" : "8,00")),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ItensNFe, PagamentosDuplicatasETextos)
+{
+    // Cash, a TEF card and a trade bill due before the business date.
+    Pedido("0100000501", "1", "01", "000001", ", PEDIDOORIGEM", ", 'PC-1'");
+    Nota("0100000501", "000501", "55", "5102");
+    ItemN("0100000501", "01", "1", 1, "00001", "001", "3", "10", ", CST", ", '0102'");
+    for (const char* r : {"('0100000501', '001', '01', '2026-03-14', 10, null, '')",
+                          "('0100000501', '002', '04', '2026-04-14', 10, 'VISA CREDITO', 'AUT123')",
+                          "('0100000501', '003', '06', '2026-03-13', 10, null, '')"})
+        Escrever(std::string("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, DTA_VENCI, VL_DEVI, "
+                             "TEFNOMEBANDEIRACARTAO, RETORNO30) values ") + r);
+    ASSERT_TRUE(Gerar("0100000501", "01", false, "ENTREGA RAPIDA"));
+    Assinado();
+    EXPECT_EQ(X("pag/detPag/tPag"), "01");
+    EXPECT_EQ(X("pag/detPag[2]/tPag"), "03");
+    EXPECT_EQ(X("pag/detPag[2]/card/CNPJ"), "04962772000165");
+    EXPECT_EQ(X("pag/detPag[2]/card/tBand"), "01");
+    EXPECT_EQ(X("pag/detPag[2]/card/cAut"), "AUT123");
+    EXPECT_EQ(X("pag/detPag[3]/tPag"), "15");
+    EXPECT_EQ(X("cobr/dup/nDup"), "001");
+    EXPECT_EQ(X("cobr/dup/dVenc"), "2026-03-14");
+    EXPECT_EQ(X("cobr/fat/vLiq"), "10.00");
+    EXPECT_EQ(X("cobr/dup[2]/nDup"), "<sem cobr/dup[2]/nDup>");
+    const std::string cpl = X("infAdic/infCpl");
+    EXPECT_NE(cpl.find(" - ENTREGA RAPIDA Pedido do cliente: PC-1"), std::string::npos) << cpl;
+    EXPECT_TRUE(cpl.ends_with(" Pedido do cliente: PC-1")) << cpl;
+
+    // The ST (recomputed from its stored base: 100 x 18 % less 18 % of 10.00 = 16.20) without CSOSN 202 goes first
+    // as "Outros"; with CSOSN 202 installment 1 carries it.
+    const struct { const char* cst; const char* primeiro; size_t entradas; } st[] = {
+        {"0201", "16.20", 2},
+        {"0202", "26.20", 1},
+    };
+    int n = 0;
+    for (const auto& c : st) {
+        SCOPED_TRACE(c.cst);
+        const std::string pedido = "01000005" + std::to_string(10 + n++);
+        Pedido(pedido, "1", "01", "000001");
+        Nota(pedido, "0005" + std::to_string(10 + n), "55", "5102");
+        ItemN(pedido, "01", "1", 1, "00001", "001", "1", "10", ", CST, VL_BC_ICMS_ST, VL_ICMS_ST, ALIQ_ST",
+              std::string(", '") + c.cst + "', 100, 12.34, 18");
+        Escrever("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, DTA_VENCI, VL_DEVI) values ('" + pedido +
+                 "', '001', '06', '2026-03-20', 10)");
+        ASSERT_TRUE(Gerar(pedido));
+        Assinado();
+        EXPECT_EQ(X("pag/detPag/vPag"), c.primeiro);
+        EXPECT_EQ(Nota0().pag.detPag.size(), c.entradas);
+        EXPECT_EQ(X("total/ICMSTot/vNF"), "26.20");
+    }
+    // A bonus of no value: one entry of 0.
+    Pedido("0100000520", "1", "01", "000001", ", CODAREA", ", '998'");
+    Nota("0100000520", "000520", "55", "5102");
+    ItemN("0100000520", "01", "1", 1, "00001", "001", "1", "0", ", CST", ", '0102'");
+    ASSERT_TRUE(Gerar("0100000520"));
+    Assinado();
+    ASSERT_EQ(Nota0().pag.detPag.size(), 1u);
+    EXPECT_EQ(X("pag/detPag/vPag"), "0.00");
+}
+
+TEST_F(ItensNFe, GravacaoDasMarcasForaDaPrevia)
+{
+    Pedido("0100000601", "B", "01", "000001", ", FRETE", ", 0");
+    Nota("0100000601", "000601", "55", "5102");
+    ItemN("0100000601", "01", "B", 1, "00001", "001", "1", "100", ", CST, VL_BC_ICMS_ST, VL_ICMS_ST, ALIQ_ST",
+          ", '0201', 150, 9, 18");
+    const auto linhas = [&] {
+        return Ler("select coalesce(PEDIDOIMP, '') || '|' || coalesce(FONE, '') || '|' || TIPO from PEDI01 "
+                   "where PEDIDO = '0100000601'") +
+               "|" + Ler("select TIPO from MOVI01 where PEDIDO = '0100000601'") + "|" +
+               Ler("select coalesce(cast(ICMS_SUBTRIB as varchar(20)), 'nulo') from NOTA01 where PEDIDO = "
+                   "'0100000601'");
+    };
+    const std::string antes = linhas();
+    shell::vCfg_SerieNFe = "002";
+    ASSERT_TRUE(Gerar("0100000601", "01", true));
+    EXPECT_EQ(linhas(), antes);
+    ASSERT_TRUE(Gerar("0100000601"));
+    Assinado();
+    EXPECT_EQ(linhas(), "55|002|1|1|9.0000");  // the ST total, no longer 0
+}
+
+TEST_F(ItensNFe, CsrtDoParanaSoNoHash)
+{
+    const std::string csrt = "segredo-teste-CSRT0123456789ABCDEFGHIJ";
+    std::string gravada;
+    core::EmbaralhaTexto(csrt, shell::Config_ChaveSenha(core::TextoTamanho(csrt), 37), gravada);
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
+        reg.WriteString(kNFeInteg_CsrtValor, gravada);
+    }
+    Pedido("0300000701", "1", "03", "000007");
+    Nota("0300000701", "000701", "55", "5102");
+    ItemN("0300000701", "03", "1", 1, "00001", "001", "1", "10", ", CST", ", '000'");
+    ASSERT_TRUE(Gerar("0300000701", "03"));
+    const std::string xml = Assinado();
+    EXPECT_EQ(X("infRespTec/idCSRT"), "01");
+    const std::string chave = dfe::NFe_Chave(Nota0());
+    const std::string dados = csrt + chave;
+    unsigned char sha[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), sha);
+    QByteArray b64 = QByteArray(reinterpret_cast<const char*>(sha), SHA_DIGEST_LENGTH).toBase64();
+    EXPECT_EQ(X("infRespTec/hashCSRT"), b64.toStdString());
+    EXPECT_EQ(xml.find("segredo-teste-CSRT"), std::string::npos);
 }
 
 } // namespace

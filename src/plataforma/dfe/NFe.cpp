@@ -491,15 +491,28 @@ void Imposto(No n, const TDetItem& d, bool simples)
         if (i.ComII)
             n.Filho("II").V("vBC", i.II.vBC).V("vDespAdu", i.II.vDespAdu).V("vII", i.II.vII).V("vIOF", i.II.vIOF);
     }
-    PisCofins<TCSTPis>(n, "PIS", i.PIS, CSTPis_Texto(i.PIS.CST), i.PIS.pPIS, i.PIS.vPIS, "pPIS", "vPIS");
-    PisCofins<TCSTCofins>(n, "COFINS", i.COFINS, CSTCofins_Texto(i.COFINS.CST), i.COFINS.pCOFINS, i.COFINS.vCOFINS,
-                          "pCOFINS", "vCOFINS");
+    if (i.ComPISCOFINS) {
+        PisCofins<TCSTPis>(n, "PIS", i.PIS, CSTPis_Texto(i.PIS.CST), i.PIS.pPIS, i.PIS.vPIS, "pPIS", "vPIS");
+        PisCofins<TCSTCofins>(n, "COFINS", i.COFINS, CSTCofins_Texto(i.COFINS.CST), i.COFINS.pCOFINS,
+                              i.COFINS.vCOFINS, "pCOFINS", "vCOFINS");
+    }
     if (i.ComICMSUFDest) {
         const TICMSUFDest& u = i.ICMSUFDest;
         No g = n.Filho("ICMSUFDest");
         g.V("vBCUFDest", u.vBCUFDest).VO("vBCFCPUFDest", u.vBCFCPUFDest).PO("pFCPUFDest", u.pFCPUFDest);
         g.P("pICMSUFDest", u.pICMSUFDest).P("pICMSInter", u.pICMSInter).P("pICMSInterPart", u.pICMSInterPart);
         g.VO("vFCPUFDest", u.vFCPUFDest).V("vICMSUFDest", u.vICMSUFDest).V("vICMSUFRemet", u.vICMSUFRemet);
+    }
+    if (i.ComIBSCBS && !i.IBSCBS.CST.empty()) {
+        const TIBSCBS& t = i.IBSCBS;
+        No g = n.Filho("IBSCBS");
+        g.T("CST", t.CST).T("cClassTrib", t.cClassTrib);
+        No b = g.Filho("gIBSCBS");
+        b.V("vBC", t.vBC);
+        b.Filho("gIBSUF").P("pIBSUF", t.pIBSUF).V("vIBSUF", t.vIBSUF);
+        b.Filho("gIBSMun").P("pIBSMun", t.pIBSMun).V("vIBSMun", t.vIBSMun);
+        b.V("vIBS", t.vIBS);
+        b.Filho("gCBS").P("pCBS", t.pCBS).V("vCBS", t.vCBS);
     }
 }
 
@@ -528,6 +541,19 @@ void Total(No n, const TTotal& t)
         q.VO("vRetPIS", r.vRetPIS).VO("vRetCOFINS", r.vRetCOFINS).VO("vRetCSLL", r.vRetCSLL).VO("vBCIRRF", r.vBCIRRF);
         q.VO("vIRRF", r.vIRRF).VO("vBCRetPrev", r.vBCRetPrev).VO("vRetPrev", r.vRetPrev);
     }
+    if (t.ComIBSCBSTot) {
+        const TIBSCBSTot& b = t.IBSCBSTot;
+        const Currency zero;
+        No q = n.Filho("IBSCBSTot");
+        q.V("vBCIBSCBS", b.vBCIBSCBS);
+        No ibs = q.Filho("gIBS");
+        ibs.Filho("gIBSUF").V("vDif", zero).V("vDevTrib", zero).V("vIBSUF", b.vIBSUF);
+        ibs.Filho("gIBSMun").V("vDif", zero).V("vDevTrib", zero).V("vIBSMun", b.vIBSMun);
+        ibs.V("vIBS", b.vIBS).V("vCredPres", zero).V("vCredPresCondSus", zero);
+        q.Filho("gCBS").V("vDif", zero).V("vDevTrib", zero).V("vCBS", b.vCBS).V("vCredPres", zero).V(
+            "vCredPresCondSus", zero);
+    }
+    n.VO("vNFTot", t.vNFTot);
 }
 
 void Transp(No n, const TTransp& t)
@@ -794,6 +820,7 @@ void DetLer(const pugi::xml_node& n, TDetItem& d)
         i.ISSQN.cServico = Xml_Texto(s, "cServico");
         i.ISSQN.indIncentivo = InteiroLer(Xml_Texto(s, "indIncentivo"));
     }
+    i.ComPISCOFINS = bool(Xml_Filho(imp, "PIS"));
     if (const pugi::xml_node pis = Xml_Filho(imp, "PIS"))
         PisCofinsLer(pis, i.PIS, &CSTPis_DeTexto, "pPIS", i.PIS.pPIS, "vPIS", i.PIS.vPIS);
     if (const pugi::xml_node cof = Xml_Filho(imp, "COFINS"))
@@ -816,7 +843,26 @@ void DetLer(const pugi::xml_node& n, TDetItem& d)
         d.impostoDevol.pDevol = NumeroLer(Xml_Texto(dv, "pDevol"));
         d.impostoDevol.vIPIDevol = ValorLer(Xml_Texto(Xml_Filho(dv, "IPI"), "vIPIDevol"));
     }
+    if (const pugi::xml_node t = Xml_Filho(imp, "IBSCBS")) {
+        i.ComIBSCBS = true;
+        TIBSCBS& g = i.IBSCBS;
+        g.CST = Xml_Texto(t, "CST");
+        g.cClassTrib = Xml_Texto(t, "cClassTrib");
+        const pugi::xml_node b = Xml_Filho(t, "gIBSCBS");
+        g.vBC = ValorLer(Xml_Texto(b, "vBC"));
+        g.pIBSUF = NumeroLer(Xml_Texto(Xml_Filho(b, "gIBSUF"), "pIBSUF"));
+        g.vIBSUF = ValorLer(Xml_Texto(Xml_Filho(b, "gIBSUF"), "vIBSUF"));
+        g.pIBSMun = NumeroLer(Xml_Texto(Xml_Filho(b, "gIBSMun"), "pIBSMun"));
+        g.vIBSMun = ValorLer(Xml_Texto(Xml_Filho(b, "gIBSMun"), "vIBSMun"));
+        g.vIBS = ValorLer(Xml_Texto(b, "vIBS"));
+        g.pCBS = NumeroLer(Xml_Texto(Xml_Filho(b, "gCBS"), "pCBS"));
+        g.vCBS = ValorLer(Xml_Texto(Xml_Filho(b, "gCBS"), "vCBS"));
+    }
     d.infAdProd = Xml_Texto(n, "infAdProd");
+    if (Xml_Filho(n, "vItem")) {
+        d.ComVItem = true;
+        d.vItem = ValorLer(Xml_Texto(n, "vItem"));
+    }
 }
 
 void TotalLer(const pugi::xml_node& n, TTotal& t)
@@ -837,6 +883,14 @@ void TotalLer(const pugi::xml_node& n, TTotal& t)
                    {"vTotTrib", &TICMSTot::vTotTrib}};
     for (const auto& v : valores)
         r.*v.v = ValorLer(Xml_Texto(c, v.nome));
+    if (const pugi::xml_node b = Xml_Filho(n, "IBSCBSTot")) {
+        t.ComIBSCBSTot = true;
+        const pugi::xml_node ibs = Xml_Filho(b, "gIBS");
+        t.IBSCBSTot = {ValorLer(Xml_Texto(b, "vBCIBSCBS")), ValorLer(Xml_Texto(Xml_Filho(ibs, "gIBSUF"), "vIBSUF")),
+                       ValorLer(Xml_Texto(Xml_Filho(ibs, "gIBSMun"), "vIBSMun")), ValorLer(Xml_Texto(ibs, "vIBS")),
+                       ValorLer(Xml_Texto(Xml_Filho(b, "gCBS"), "vCBS"))};
+    }
+    t.vNFTot = ValorLer(Xml_Texto(n, "vNFTot"));
     if (const pugi::xml_node s = Xml_Filho(n, "ISSQNtot")) {
         t.ComISSQNtot = true;
         TISSQNtot& q = t.ISSQNtot;
@@ -983,6 +1037,8 @@ std::string NFe_GerarXml(TNFe& nfe)
             dv.Filho("IPI").V("vIPIDevol", item.impostoDevol.vIPIDevol);
         }
         det.O("infAdProd", item.infAdProd);
+        if (item.ComVItem)
+            det.V("vItem", item.vItem);
     }
     Total(inf.Filho("total"), nfe.total);
     Transp(inf.Filho("transp"), nfe.transp);

@@ -240,6 +240,19 @@ struct TISSQN {
     int indIncentivo = 2;
 };
 
+// IBS and CBS of an item (gIBSCBS of the layout's TTribNFe); left out of the XML without a CST.
+struct TIBSCBS {
+    std::string CST, cClassTrib;
+    Currency vBC;
+    double pIBSUF = 0;
+    Currency vIBSUF;
+    double pIBSMun = 0;
+    Currency vIBSMun;
+    Currency vIBS;
+    double pCBS = 0;
+    Currency vCBS;
+};
+
 struct TImposto {
     Currency vTotTrib;
     TICMS ICMS;
@@ -249,10 +262,13 @@ struct TImposto {
     TIPI IPI;
     bool ComII = false;
     TII II;
+    bool ComPISCOFINS = true;  // false: both left out (they are optional in the layout)
     TPIS PIS;
     TCOFINS COFINS;
     bool ComISSQN = false;  // a service item: ISSQN in place of ICMS, IPI and II
     TISSQN ISSQN;
+    bool ComIBSCBS = false;
+    TIBSCBS IBSCBS;
 };
 
 struct TImpostoDevol {
@@ -267,6 +283,8 @@ struct TDetItem {
     bool ComImpostoDevol = false;
     TImpostoDevol impostoDevol;
     std::string infAdProd;
+    bool ComVItem = false;
+    Currency vItem;  // the item's value with IBS, CBS and the selective tax
 };
 
 struct TICMSTot {
@@ -283,12 +301,20 @@ struct TISSQNtot {
 struct TRetTrib {
     Currency vRetPIS, vRetCOFINS, vRetCSLL, vBCIRRF, vIRRF, vBCRetPrev, vRetPrev;
 };
+// Totals of IBS and CBS; the members the layout asks for and these have not (vDif, vDevTrib, vCredPres ...)
+// are written 0.
+struct TIBSCBSTot {
+    Currency vBCIBSCBS, vIBSUF, vIBSMun, vIBS, vCBS;
+};
 struct TTotal {
     TICMSTot ICMSTot;
     bool ComISSQNtot = false;
     TISSQNtot ISSQNtot;
     bool ComRetTrib = false;
     TRetTrib retTrib;
+    bool ComIBSCBSTot = false;
+    TIBSCBSTot IBSCBSTot;
+    Currency vNFTot;  // 0: left out (its type has no 0)
 };
 
 struct TTransporta {
