@@ -15,9 +15,11 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uDMMaster.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <openssl/sha.h>
@@ -1124,6 +1126,43 @@ TEST_F(ItensNFe, GravacaoDasMarcasForaDaPrevia)
     ASSERT_TRUE(Gerar("0100000601"));
     Assinado();
     EXPECT_EQ(linhas(), "55|002|1|1|9.0000");  // the ST total, no longer 0
+}
+
+TEST_F(ItensNFe, ImpostoAproximadoDaVendaEFreteSemValorDosProdutos)
+{
+    Pedido("0100000801", "1", "01", "000001");
+    Nota("0100000801", "000801", "55", "5102");
+    ItemN("0100000801", "01", "1", 1, "00001", "001", "1", "100", ", CST", ", '0102'");
+    std::unique_ptr<TFBibliotecaMovDeOlhoNoImposto> olho(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
+    TFBibliotecaMovDeOlhoNoImposto* antes = FBibliotecaMovDeOlhoNoImposto;
+    FBibliotecaMovDeOlhoNoImposto = olho.get();
+    // Without rates a sale is not built, and its NOTA01 row keeps its totals.
+    EXPECT_FALSE(Gerar("0100000801"));
+    EXPECT_EQ(Ler("select coalesce(cast(VR_VENDA as varchar(20)), 'nulo') from NOTA01 where PEDIDO = '0100000801'"),
+              "nulo");
+    Escrever("insert into PROD01_NCMTAXA (NCM, UF, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE, "
+             "CHAVE) values ('96081000', 'SP', 10, 10, 12, 0, 'IBPT', 'SP1')");
+    olho.reset(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
+    FBibliotecaMovDeOlhoNoImposto = olho.get();
+    std::filesystem::remove(olho->OlhoImposto_ArquivoCache());
+    const bool gerado = Gerar("0100000801");
+    FBibliotecaMovDeOlhoNoImposto = antes;
+    ASSERT_TRUE(gerado);
+    Assinado();
+    EXPECT_NE(X("infAdic/infCpl").find(estado.vMsgNFe_MovDeOlhoNoImposto), std::string::npos);
+    EXPECT_NE(estado.vMsgNFe_MovDeOlhoNoImposto.find("R$ 10,00 Federal e R$ 12,00 Estadual"), std::string::npos)
+        << estado.vMsgNFe_MovDeOlhoNoImposto;
+
+    // A customer return of no products' value: every item but the last gets no share of the freight.
+    Pedido("0100000802", "5", "01", "000002", ", NUMNOTA, FRETE", ", '000802', 1");
+    Escrever("update PEDI01 set BRUTO = 0 where PEDIDO = '0100000802'");
+    Nota("0100000802", "000802", "55", "1202");
+    ItemN("0100000802", "01", "5", 1, "00001", "001", "1", "10", ", CST", ", '0102'");
+    ItemN("0100000802", "01", "5", 2, "00002", "001", "1", "10", ", CST", ", '0102'");
+    ASSERT_TRUE(Gerar("0100000802"));
+    Assinado();
+    EXPECT_EQ(X("det/prod/vOutro"), "<sem det/prod/vOutro>");
+    EXPECT_EQ(X("det[2]/prod/vOutro"), "1.00");
 }
 
 TEST_F(ItensNFe, CsrtDoParanaSoNoHash)
