@@ -1010,6 +1010,33 @@ TEST_F(ItensNFe, BasesDoIcmsDoItem)
     ASSERT_TRUE(Gerar("0100000320"));
     Assinado();
     EXPECT_EQ(X("det/imposto/ICMS/ICMSSN202/vBCST"), "141.01");
+    // In the company WZK a reduced base is always of 12 %, whatever the product says.
+    Pedido("0200000330", "1", "02", "000006");
+    Nota("0200000330", "000330", "55", "5102");
+    ItemN("0200000330", "02", "1", 1, "00001", "001", "1", "100", ", CST", ", '020'");
+    const struct { const char* perfil; const char* base; } perfis[] = {{"", "100.00"}, {"WZK", "66.67"}};
+    for (const auto& p : perfis) {
+        SCOPED_TRACE(p.perfil);
+        estado::empresa.vEmpresaIni = p.perfil;
+        const bool gerado = Gerar("0200000330", "02");
+        estado::empresa.vEmpresaIni.clear();
+        ASSERT_TRUE(gerado);
+        Assinado();
+        EXPECT_EQ(X("det/imposto/ICMS/ICMS20/vBC"), p.base);
+    }
+    // A driving school sells services: ISS at 2 % of item 08.02, no ICMS, PIS or COFINS.
+    shell::vPar_TpNegAutoEscola = true;
+    ASSERT_TRUE(Gerar("0100000320"));
+    shell::vPar_TpNegAutoEscola = false;
+    Assinado();
+    EXPECT_EQ(X("det/prod/NCM"), "00");
+    EXPECT_EQ(X("det/prod/CFOP"), "6933");
+    EXPECT_EQ(X("det/imposto/ISSQN/vAliq"), "2.00");
+    EXPECT_EQ(X("det/imposto/ISSQN/vISSQN"), "2.00");
+    EXPECT_EQ(X("det/imposto/ISSQN/cListServ"), "08.02");
+    EXPECT_EQ(X("det/imposto/PIS/PISOutr/CST"), "<sem det/imposto/PIS/PISOutr/CST>");
+    EXPECT_EQ(X("total/ISSQNtot/vServ"), "100.00");
+    EXPECT_EQ(X("total/ICMSTot/vProd"), "0.00");
     // Without the rate row in force the build stops with the message.
     auto& aliquotas = Movi01Calc_Aliquotas();
     const auto antes = aliquotas;
