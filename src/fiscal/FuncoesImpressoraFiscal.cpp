@@ -318,6 +318,16 @@ int Ecf_FecharRelatorio()
     return Comando([] { Impressora().FechaRelatorio(); });
 }
 
+int Ecf_AbrirRelatorioGerencial()
+{
+    return Comando([] { Impressora().AbreRelatorioGerencial(1); });
+}
+
+int Ecf_LinhaRelatorioGerencial(const std::string& pLinha)
+{
+    return Comando([&] { Impressora().LinhaRelatorioGerencial(pLinha, 0); });
+}
+
 bool Ecf_RelatorioGerencialImprimir(TForm*, const std::vector<std::string>& pLinhas, int pCopias)
 {
     return Comando([&] {

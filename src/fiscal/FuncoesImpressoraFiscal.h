@@ -74,6 +74,9 @@ int Ecf_CancelarCupom();
 bool Ecf_CupomFiscalAberto(TForm* pForm);
 // Closes an open report or linked receipt.
 int Ecf_FecharRelatorio();
+// Opens a management report; one line of the open one.
+int Ecf_AbrirRelatorioGerencial();
+int Ecf_LinhaRelatorioGerencial(const std::string& pLinha);
 // The lines as one management report holding every copy (an open report is closed first); true when printed.
 bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias);
 // The cash drawer, unless it is open.

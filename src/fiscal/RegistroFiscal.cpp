@@ -140,6 +140,16 @@ void TefRecibosLigar()
     g.NFCePrint_Colunas = NFCePrint_Colunas;
     g.NFCePrint_Imprimir = NFCePrint_Imprimir;
     g.Ecf_RelatorioGerencialImprimir = Ecf_RelatorioGerencialImprimir;
+    g.Ecf_FecharRelatorio = Ecf_FecharRelatorio;
+    g.Ecf_AbrirRelatorioGerencial = Ecf_AbrirRelatorioGerencial;
+    g.Ecf_LinhaRelatorioGerencial = Ecf_LinhaRelatorioGerencial;
+    g.Ecf_Retorno = [] { return vEcf_Retorno; };
+    g.Ecf_RetornoConferirMsg = Ecf_RetornoConferirMsg;
+    g.Ecf_StatusTexto = [] {
+        std::string texto;
+        Ecf_StatusTexto(texto);
+        return texto;
+    };
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
+#include "pagamentos/uFrmConsultaCheque.h"
+#include "pagamentos/uFrmFininvest.h"
 #include "pagamentos/uFrmFuncoesTEF_Msg.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/ufrmMensagemTEF.h"
@@ -24,6 +26,8 @@ void Registrar()
     };
     r.Residente("FrmFuncoesTEF_Msg", [] { Application->CreateForm(FrmFuncoesTEF_Msg); });
     r.Acao("Administrativa1", [](TForm* dono) { Tef_MenuAdministrativo(dono); });
+    r.Acao("ConsultaCheque1", [](TForm* dono) { TfrmConsultaCheque::Abrir(dono); });
+    r.Acao("Fininvest1", [](TForm* dono) { TfrmFininvest::Abrir(dono); });
     r.Acao("TEFD_Destruir", [](TForm*) { TFBibliotecaACBrTEFD::Destruir(); });
 
     r.PassoDeInicio({"TEFD", {}, "", {}, [](TForm* dono) {

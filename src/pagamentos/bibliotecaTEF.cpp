@@ -696,8 +696,9 @@ std::string Ordinal(const TTefResp& pResp)
     return std::to_string(pResp.getIContCartao());
 }
 
-// 003-000 of the card's response; 0 when it is not a number. The "C:\Tef_Dial" kind gives it in cents.
-Currency ValorDaResposta(TTefDedicado& pTef, const std::string& pCartao)
+} // namespace
+
+Currency Tef_ValorDaResposta(TTefDedicado& pTef, const std::string& pCartao)
 {
     Currency valor;
     try {
@@ -706,8 +707,6 @@ Currency ValorDaResposta(TTefDedicado& pTef, const std::string& pCartao)
     }
     return pTef.Tag() == 1 ? valor : valor / Currency(100);
 }
-
-} // namespace
 
 bool Tef_Confirmar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef)
 {
@@ -735,7 +734,7 @@ bool Tef_Cancelar(TForm* pForm, TTefResp& pResp, TTefDedicado* pTef)
     std::string relatorio;
     const bool desfeita = EnviarAteConfirmar(pForm, tef, kCancelamento, [&] {
         const std::string rede = tef.Rede(id), nsu = tef.NSU(id);
-        const Currency valor = ValorDaResposta(tef, id);
+        const Currency valor = Tef_ValorDaResposta(tef, id);
         if (!tef.NCN(id))
             return false;
         if (tef.RecebeuIntPosSTS()) {
@@ -784,7 +783,7 @@ bool Tef_AdmFinalizarTransacao(TForm* pForm, TTefDedicado& pTef, TTefResp& pResp
         }
         if (pResp.getTransacaoCancelada()) {
             const std::string relatorio =
-                Tef_CancelamentoTexto("Cancelada a Transação:", pTef.Rede(), nsu, ValorDaResposta(pTef, ""));
+                Tef_CancelamentoTexto("Cancelada a Transação:", pTef.Rede(), nsu, Tef_ValorDaResposta(pTef, ""));
             enviado = pTef.NCN(pTef.NovoID());
             core::Msg_InformacaoForm(pForm, relatorio, core::cCaixaPadrao);
         } else {

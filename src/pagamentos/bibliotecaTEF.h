@@ -58,6 +58,15 @@ struct TTefGanchos {
         NFCePrint_Imprimir;
     std::function<bool(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)>
         Ecf_RelatorioGerencialImprimir;
+    // The fiscal printer's management report one command at a time (the printer's answer, 1 = success), the
+    // answer of its last command, the check of that answer and the status with its message, and the texts of the
+    // status bits. Unset: no printer answers (0, and the check fails).
+    std::function<int()> Ecf_FecharRelatorio;
+    std::function<int()> Ecf_AbrirRelatorioGerencial;
+    std::function<int(const std::string& pLinha)> Ecf_LinhaRelatorioGerencial;
+    std::function<int()> Ecf_Retorno;
+    std::function<bool(TForm* pForm, bool pMostrar)> Ecf_RetornoConferirMsg;
+    std::function<std::string()> Ecf_StatusTexto;
     // The TEF component's CliSiTef manager's direct pin-pad read (ObtemDadoPinPadDiretoEx: document kind, key,
     // identifier), set by the component's host; false when nothing came back.
     std::function<bool(int pTipoDocumento, const std::string& pChave, const std::string& pIdentificador,
@@ -180,6 +189,10 @@ std::unique_ptr<TTefResp> ExecutarOperacaoTef(TForm* pForm, TTefDedicado* pTef, 
                                               Currency pValor, const std::string& pTipoDocCartao, int pTipoDocTpDoc,
                                               const std::string& pTipoDocDescricao, const std::string& pParcela,
                                               const std::string& pPedido, int pIContCartao);
+
+// 003-000 of the card's response as money; 0 when it is not a number. The "C:\Tef_Dial" kind gives it in cents,
+// the "C:\CLIENT" kind as it is.
+Currency Tef_ValorDaResposta(TTefDedicado& pTef, const std::string& pCartao);
 
 // The last four digits of the card's number (pInteiro: the whole masked number); empty when none is found.
 std::string Tef_NumeroCartao(int pCartao, bool pInteiro);

@@ -241,6 +241,12 @@ void Menu_TefAdministrativo(TfrmPrincipal& p)
         Subsistema("Administrativa1", p);
 }
 
+void Menu_TefConsulta(TfrmPrincipal& p, const std::string& entrada)
+{
+    if (Acesso_ModuloMsg("TEF"))
+        Subsistema(entrada, p);
+}
+
 void Menu_EtiquetasDeCodigoDeBarras(TfrmPrincipal& p)
 {
     Subsistema("EtiquetasdeCdigodeBarras1", p);
@@ -325,6 +331,8 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
              p.MenuFuncoesAdministrativasParaNFe, p.MenuFuncoesAdministrativasParaSAT})
         registrada(c);
     ligar({p.Administrativa1}, [f] { Menu_TefAdministrativo(*f); });
+    ligar({p.ConsultaCheque1}, [f] { Menu_TefConsulta(*f, "ConsultaCheque1"); });
+    ligar({p.Fininvest1}, [f] { Menu_TefConsulta(*f, "Fininvest1"); });
     registrada(p.ConverterCat521);
     ligar({p.ManutenodeVendas1}, [f] { Menu_ManutencaoDeVendas(*f); });
     ligar({p.Linksdeajuda1}, [f] { TFrmAjudaLink::Abrir(f); });

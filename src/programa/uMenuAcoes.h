@@ -46,6 +46,9 @@ void Menu_TotaisPorLoja(TfrmPrincipal& p);
 void Menu_ManutencaoDeVendas(TfrmPrincipal& p);
 // The TEF administrative function; a station without TEF is told so.
 void Menu_TefAdministrativo(TfrmPrincipal& p);
+// The cheque and finance-company consultations (entries "ConsultaCheque1", "Fininvest1"), for users with the
+// right to the module "TEF".
+void Menu_TefConsulta(TfrmPrincipal& p, const std::string& entrada);
 void Menu_EtiquetasDeCodigoDeBarras(TfrmPrincipal& p);
 // "Produto enviado p/ análise": the right, or a supervisor's authorisation.
 void Menu_ProdutoEnviadoParaAnalise(TfrmPrincipal& p);

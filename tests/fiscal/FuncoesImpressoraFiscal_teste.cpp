@@ -260,3 +260,25 @@ TEST_F(Ecf, FormasDaPartidaDoProgramaNumaImpressoraBoa)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ecf, RelatorioGerencialUmComandoDeCadaVez)
+{
+    ecf.EsquecerComandos();
+    EXPECT_EQ(Ecf_LinhaRelatorioGerencial("SEM RELATORIO"), -1);  // the printer refuses a line of no report
+    EXPECT_EQ(Ecf_AbrirRelatorioGerencial(), 1);
+    EXPECT_EQ(Ecf_LinhaRelatorioGerencial("VIA CLIENTE"), 1);
+    ecf.Falhar("LinhaRelatorioGerencial", kImpressoraFiscal_FimDePapel);
+    EXPECT_EQ(Ecf_LinhaRelatorioGerencial("FIM"), 1);  // the paper is a status bit, the answer stays 1
+    EXPECT_EQ(vEcf_ST1, 128);
+    ecf.NaoResponder();
+    EXPECT_EQ(Ecf_LinhaRelatorioGerencial("FIM"), -6);
+    ecf.Responder();
+    EXPECT_EQ(Ecf_FecharRelatorio(), 1);
+    EXPECT_EQ(ecf.Relatorio(), Nomes{"VIA CLIENTE"});
+    EXPECT_EQ(ecf.Comandos()[1], (TComandoFiscal{"AbreRelatorioGerencial", {"1"}}));
+    EXPECT_EQ(ecf.Comandos()[2], (TComandoFiscal{"LinhaRelatorioGerencial", {"VIA CLIENTE", "0"}}));
+}
+
+} // namespace

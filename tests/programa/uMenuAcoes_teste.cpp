@@ -29,6 +29,8 @@
 #include "fiscal/uFrmConverterCat52.h"
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
+#include "pagamentos/uFrmConsultaCheque.h"
+#include "pagamentos/uFrmFininvest.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "relatorios/uFrmFechaCaixa.h"
 #include "relatorios/uFrmMapaDeVendas.h"
@@ -616,6 +618,33 @@ TEST_F(MenuAcoes, TefAdministrativoSemTefOuSemDireito)
     form->Administrativa1->Click();
     EXPECT_EQ(gravador.Ultima().texto,
               "Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!");
+}
+
+TEST_F(MenuAcoes, ConsultasDoTefEscondidasESoComDireito)
+{
+    // Hidden for good: the entries open nothing.
+    form->ConsultaCheque1->Click();
+    form->Fininvest1->Click();
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+
+    ModalTeste::Registrar<pagamentos::TfrmConsultaCheque>(
+        [](pagamentos::TfrmConsultaCheque& f) { ModalTeste::Clicar(*f.btnSair); });
+    ModalTeste::Registrar<pagamentos::TfrmFininvest>(
+        [](pagamentos::TfrmFininvest& f) { ModalTeste::Clicar(*f.btnSair); });
+    shell::Menu_TefConsulta(*form, "ConsultaCheque1");
+    shell::Menu_TefConsulta(*form, "Fininvest1");
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (std::vector<std::string>{"pagamentos::TfrmConsultaCheque", "pagamentos::TfrmFininvest"}));
+    EXPECT_EQ(pagamentos::frmConsultaCheque, nullptr);
+    EXPECT_EQ(pagamentos::frmFininvest, nullptr);
+    EXPECT_TRUE(Textos().empty());
+
+    Direito("TEF", "N");
+    shell::Menu_TefConsulta(*form, "ConsultaCheque1");
+    EXPECT_EQ(ModalTeste::Mostrados().size(), 2u);
+    EXPECT_EQ(Textos(),
+              std::vector<std::string>{
+                  "Desculpe. Você não está autorizado a entrar neste módulo do sistema.\r\rAcesso Negado !!!"});
 }
 
 TEST_F(MenuAcoes, DireitoRetiradoFechaAEntrada)
