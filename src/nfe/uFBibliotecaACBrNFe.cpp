@@ -8,6 +8,9 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaEMail.h"
+#include "core/bibliotecaContatos.h"
+#include "core/uFrmMensagens.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaImagem.h"
@@ -1371,6 +1374,26 @@ void TFBibliotecaACBrNFe::NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNF
     });
 }
 
+namespace {
+
+// A stored document's XML into the component; a missing or unreadable one is told.
+bool CarregarXmlDaNota(TForm* pForm, TACBrNFe& pACBrNFe, const std::string& pXml)
+{
+    if (pXml.empty()) {
+        NFeMensagens().Informacao(pForm, "Não foi possível encontrar o XML dessa nota!", cCaixa);
+        return false;
+    }
+    try {
+        pACBrNFe.NotasFiscais.LoadFromString(pXml);
+    } catch (const std::exception& e) {
+        NFeMensagens().Erro(pForm, TextoDaExcecao(e.what()), cCaixa);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TFBibliotecaACBrNFe::NF_ImprimirDoPedido(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pPedido,
                                               const std::string& pLoja, const std::string& pNF,
                                               TNFeImpressao pImpressao, bool pEtiqueta)
@@ -1408,16 +1431,8 @@ bool TFBibliotecaACBrNFe::NF_ImprimirDoPedido(TForm* pChamadoPeloForm, TIBCQuery
         return false;
     NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, tipo, true,
            true);
-    if (xml.empty()) {
-        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi possível encontrar o XML dessa nota!", cCaixa);
+    if (!CarregarXmlDaNota(pChamadoPeloForm, *h.fACBrNFe, xml))
         return false;
-    }
-    try {
-        h.fACBrNFe->NotasFiscais.LoadFromString(xml);
-    } catch (const std::exception& e) {
-        NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
-        return false;
-    }
     NF_Imprimir(pChamadoPeloForm, *h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, true,
                 false, pImpressao, 3);
     return true;
@@ -1520,6 +1535,222 @@ bool NF_ImprimirXml(TForm* pChamadoPeloForm, const std::string& pLoja, const std
     }
     FBibliotecaACBrNFe->NF_Imprimir(pChamadoPeloForm, *h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe,
                                     h.fDanfeNFCeForte, pLoja, true, false, NFePrintA4, 1);
+    return true;
+}
+
+// ---------------------------------------------------------------- e-mail of documents
+
+namespace {
+
+// The company's account for the documents' e-mail, as the parameter dataset holds it.
+struct TContaEmail {
+    std::string smtp, usuario, senha;
+    int porta = 0;
+    bool ssl = false;
+};
+
+TContaEmail ContaEmail()
+{
+    TContaEmail c;
+    if (!shell::DMMaster)
+        return c;
+    TVirtualTable& p = shell::DMMaster->cdsParam01;
+    if (!p.Active() || p.RecordCount() == 0)
+        return c;
+    c.smtp = Trim(p.FieldByName("NfeEmail_Smtp").AsString());
+    c.porta = p.FieldByName("NfeEmail_Porta").AsInteger();
+    c.usuario = Trim(p.FieldByName("NfeEmail_Usuario").AsString());
+    c.senha = p.FieldByName("NfeEmail_Senha").AsString();
+    c.ssl = UpperCase(Trim(p.FieldByName("NfeEmail_Ssl").AsString())) == "S";
+    return c;
+}
+
+// Outside text placed in the message's HTML.
+std::string Html(const std::string& pTexto) { return core::TfrmMensagens::TextoParaHtml(pTexto); }
+
+std::string LinhaDoResumo(const std::string& pRotulo, const std::string& pValor)
+{
+    return "  <tr>\r\n    <td>" + pRotulo + "</td>\r\n    <td> <b>" + Html(pValor) + "</b> </td>\r\n  </tr>\r\n";
+}
+
+// The store's signature and the installation's footer under the message.
+std::string Assinatura(const std::string& pLoja)
+{
+    const int i = estado::Loja_Indice(pLoja);
+    auto campo = [&](const estado::TLojaArray<std::string>& a) { return i > 0 ? Trim(a[size_t(i)]) : std::string(); };
+    const std::string imagem = Registro_EstacaoTexto("Email_RodapeImagem", "https://www.quintorra.com.br/email/assinatura.png");
+    const std::string endereco = Registro_EstacaoTexto("Email_RodapeEndereco", "https://www.quintorra.com.br");
+    const std::string texto = Registro_EstacaoTexto("Email_RodapeTexto", "Mervan - Sistema de Gestão Comercial");
+    const std::string contato = Registro_EstacaoTexto("Email_RodapeContato", "Suporte: suporte@quintorra.com.br");
+    const std::string link = Registro_EstacaoTexto("Email_RodapeLink", "https://www.quintorra.com.br");
+    return "<br> <br>\r\nAtenciosamente,<br>\r\n"
+           "    <span>" + Html(campo(shell::vLoja01_RAZAO_SOCIAL)) + "</span> <br />\r\n"
+           "    <span>" + Html(core::FormataCnpj(campo(shell::vLoja01_CNPJ))) + "</span> <br />\r\n"
+           "    <span>" + Html(core::FormataTelefone(campo(shell::vLoja01_TELEFONE), false)) + "</span>\r\n"
+           "    <hr>\r\n"
+           "    <table>\r\n"
+           "      <tr>\r\n"
+           "        <td><a href=\"" + Html(endereco) + "\"><img src=\"" + Html(imagem) + "\" alt=\"" + Html(texto) +
+           "\"></a></td>\r\n"
+           "        <td style=\"padding-left: 10px;\"><b>" + Html(texto) + "</b><br><small>" + Html(contato) +
+           "</small><br><a href=\"" + Html(link) + "\">" + Html(link) + "</a></td>\r\n"
+           "      </tr>\r\n"
+           "    </table>";
+}
+
+// The file name of an event's XML: its type, the document's key and its sequence.
+std::string ArquivoDoEvento(const dfe::TInfEvento& pEvento)
+{
+    return std::to_string(pEvento.tpEvento) + pEvento.chNFe + core::IntParaStrZeros(pEvento.nSeqEvento, 2) +
+           "-evento.xml";
+}
+
+} // namespace
+
+bool TFBibliotecaACBrNFe::EnviarEmail_NFeNFCe(TForm* pChamadoPeloForm, TACBrNFe& pNFe, web::TACBrMail* pCMail,
+                                              const std::string& pLoja, const std::string& pTo,
+                                              const std::vector<std::string>& pAnexosExtras, bool pEnviaOEvento,
+                                              bool pEnviaCopiaParaLoja)
+{
+    vEmailEnviado = false;
+    const TContaEmail conta = ContaEmail();
+    const bool comDocumento = pNFe.NotasFiscais.Count() > 0;
+    const dfe::TNFe vazia;
+    const dfe::TNFe& nfe = comDocumento ? pNFe.NotasFiscais[0].NFe : vazia;
+    std::string para = Trim(pTo);
+    if (para.empty())
+        para = Trim(nfe.dest.email);
+    std::string copias;
+    if (pEnviaCopiaParaLoja) {
+        const int i = estado::Loja_Indice(pLoja);
+        copias = i > 0 ? Trim(shell::vLoja01_EMAIL[size_t(i)]) : "";
+    }
+    if (conta.smtp.empty() || para.empty())
+        return true;
+
+    const std::string modelo = !comDocumento ? "" : nfe.ide.modelo == dfe::moNFCe ? "NFCe"
+                                                  : nfe.ide.modelo == dfe::moNFe  ? "NFe"
+                                                                                  : "";
+    const std::string numero = comDocumento ? std::to_string(nfe.ide.nNF) : "";
+    vChaveNFe = NFeConv_Chave(pNFe);
+    const std::string assunto = modelo + " de " + nfe.dest.xNome + " nº '" + numero + "'";
+    const std::string mensagem =
+        Html(nfe.dest.xNome) + "<br> <br>\r\n" + "Você está recebendo em anexo o " +
+        (pEnviaOEvento ? "<b>Evento(s)</b>, " : "<b>XML</b> e <b>PDF</b>, ") + "relativos a " + modelo + ". " +
+        "<br> <br>\r\n" + "Resumo da " + modelo + "<br> \r\n" + "<table>\r\n" +
+        LinhaDoResumo("Numero", numero) + "\r\n" + LinhaDoResumo("Data", core::Data_Texto(nfe.ide.dhEmi)) + "\r\n" +
+        LinhaDoResumo("Valor", nfe.total.ICMSTot.vNF.Formatar(2)) + "\r\n" +
+        LinhaDoResumo("Chave eletronica", vChaveNFe) + "\r\n" + "</table>";
+    vEmailEnviado = EnviarEmail(pChamadoPeloForm, pNFe, pCMail, pLoja, conta.smtp, conta.porta, conta.usuario,
+                                conta.senha, para, assunto, mensagem, conta.ssl, pAnexosExtras, true, pEnviaOEvento,
+                                copias);
+    return vEmailEnviado;
+}
+
+bool TFBibliotecaACBrNFe::EnviarEmail(TForm* pChamadoPeloForm, TACBrNFe& pNFe, web::TACBrMail* pCMail,
+                                      const std::string& pLoja, const std::string& pSmtpHost, int pSmtpPort,
+                                      const std::string& pSmtpUser, const std::string& pSmtpPasswd,
+                                      const std::string& pTo, const std::string& pAssunto,
+                                      const std::string& pMensagem, bool pSSL,
+                                      const std::vector<std::string>& pAnexosExtras, bool, bool pEnviaOEvento,
+                                      const std::string& pCC)
+{
+    const std::string html = "<html>\r\n  <heade>\r\n    <Title>Mervan–Envio de email</Title>\r\n  </heade>\r\n"
+                             "  <header>\r\n\r\n  </header>\r\n  <body>\r\n" +
+                             pMensagem + "\r\n" + Assinatura(pLoja) +
+                             "\r\n  </body>\r\n  <footer>\r\n\r\n  </footer>\r\n</html>";
+    std::unique_ptr<web::TACBrMail> proprio;
+    web::TACBrMail* mail = pCMail ? pCMail : pNFe.MAIL;
+    if (!mail) {
+        proprio = std::make_unique<web::TACBrMail>();
+        mail = proprio.get();
+    }
+    try {
+        mail->Clear();
+        mail->Host = pSmtpHost;
+        mail->Port = pSmtpPort > 0 ? std::to_string(pSmtpPort) : "";
+        mail->Username = pSmtpUser;
+        mail->Password = pSmtpPasswd;
+        mail->From = pSmtpUser;
+        mail->FromName = pSmtpUser;
+        mail->SetSSL = pSSL;
+        mail->SetTLS = pSSL;
+        mail->CertificadosCA = Registro_EstacaoTexto("Web_CertificadosCA", "");
+        core::Email_AdicionaDestinatarios(*mail, 0, Trim(pTo));
+        core::Email_AdicionaDestinatarios(*mail, 1, pCC);
+        core::Email_DefineMensagem(*mail, pAssunto, html, 1);
+        if (pEnviaOEvento) {
+            for (const dfe::TInfEvento& evento : pNFe.EventoNFe.Evento)
+                if (!evento.XMLAssinado.empty())
+                    mail->AnexarConteudo(evento.XMLAssinado, ArquivoDoEvento(evento), "");
+            for (const std::string& anexo : pAnexosExtras)
+                mail->AddAttachment(CaminhoReal(anexo), "");
+        } else {
+            if (pNFe.NotasFiscais.Count() == 0)
+                throw Exception("Não há nota para enviar por email.");
+            // The PDF goes whatever the caller asked: the recipient's DANFE. The file stays in the PDF folder.
+            std::string pdf;
+            NF_PdfGerar(pNFe, "", pdf);
+            if (pdf.empty())
+                throw Exception("Email não foi enviado,\r\nnão é possível gerar PDF.");
+            const dfe::TNotaFiscal& nota = pNFe.NotasFiscais[0];
+            mail->AnexarConteudo(nota.XML(), dfe::NFe_Chave(nota.NFe) + "-nfe.xml", "");
+            mail->AddAttachment(pdf, "");
+        }
+        core::Email_Envia(*mail);
+    } catch (const std::exception& e) {
+        NFeMensagens().Informacao(pChamadoPeloForm, e.what(), cCaixa);
+        return false;
+    }
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NFeEnviarEmail_NFeNFCe(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
+                                                 const std::string& pLoja, const std::string& pPedido,
+                                                 const std::string& pNF, const std::string&, TNFeImpressao)
+{
+    if (!ReenviarAntesDeImprimir(pChamadoPeloForm, pLoja))
+        return false;
+    pQuery.Close();
+    if (!core::Sql_Abrir(pQuery, "select p.PedidoImp, p.Loja, n.Modelo, n.Motivo, n.Xml, n.XmlDest\r\n"
+                                 "from Pedi01 p\r\n"
+                                 "     inner join Nota01 n on (p.Pedido=n.Pedido)\r\n"
+                                 "where (p.pedido=:PEDIDO) and (n.Numero=:NUMERO)",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNF)}}) ||
+        pQuery.Eof() || !Trim(pQuery.FieldByName("Motivo").AsString()).empty()) {
+        pQuery.Close();
+        NFeMensagens().Informacao(pChamadoPeloForm, "Nota não encontrada ou já foi cancelada!", cCaixa);
+        NFeMensagens().Informacao(pChamadoPeloForm, "Email não foi enviado,\r\nnão é possível gerar PDF.", cCaixa);
+        return false;
+    }
+    const TTpDOCe tipo = NFeConv_ModeloParaTpDOCe(Trim(pQuery.FieldByName("Modelo").AsString()));
+    const std::string xmlDest = pQuery.FieldByName("XmlDest").IsNull() ? "" : pQuery.FieldByName("XmlDest").AsBytes();
+    pQuery.Close();
+    std::string email;
+    if (!core::Email_PedeDestino(pChamadoPeloForm, email))
+        return false;
+
+    TAcbr_NFe h(nullptr);
+    NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, tipo, false,
+           true);
+    h.DanfeToA4(tipo);
+    const std::string impressora = CupomImpressoraWindows();
+    if (TACBrNFeDANFE* d = h.fACBrNFe->DANFE; d && d->Rolo() && !impressora.empty()) {
+        // The roll's margins, QR code beside the text and credit line come with its PDF (NF_PdfGerar).
+        d->MostraPreview = false;
+        d->Impressora = impressora;
+    }
+    // Only the authorised XML goes to the recipient: a pending document is not e-mailed.
+    if (!CarregarXmlDaNota(pChamadoPeloForm, *h.fACBrNFe, xmlDest))
+        return false;
+    if (!EnviarEmail_NFeNFCe(pChamadoPeloForm, *h.fACBrNFe, nullptr, shell::vCfg_LOJA, email, {}, false, false))
+        return false;
+    if (!vEmailEnviado) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Email não foi enviado,\r\nservidor de email não configurado.",
+                                  cCaixa);
+        return false;
+    }
+    NFeMensagens().Informacao(pChamadoPeloForm, "Foi enviado um email!", core::cCaixaPequena);
     return true;
 }
 

@@ -262,6 +262,38 @@ public:
     bool NF_XmlSalvarArquivo(TACBrNFe& pACBrNFe, const std::string& pPasta);
     std::string vXmlArquivoSalvo;
 
+    // ---- e-mail of documents
+    //
+    // The account is the company's (NfeEmail_Smtp, _Porta, _Usuario, _Senha, _Ssl of the parameter dataset); the
+    // password is never shown or logged. With SSL "S" the connection is TLS and the server's certificate is
+    // verified (the authorities of "Web_CertificadosCA", else the system's). The signature's footer comes from
+    // the station settings "Email_RodapeImagem", "Email_RodapeEndereco", "Email_RodapeTexto",
+    // "Email_RodapeContato" and "Email_RodapeLink". pCMail null: the component's mail (pNFe.MAIL), else one of
+    // the call's own.
+
+    // Subject and body of the document loaded in pNFe, sent to pTo (the document's recipient when blank), with
+    // the store's e-mail addresses as copies when asked. True also when nothing was sent for lack of an SMTP
+    // host or a recipient; vEmailEnviado says whether a message went.
+    bool EnviarEmail_NFeNFCe(TForm* pChamadoPeloForm, TACBrNFe& pNFe, web::TACBrMail* pCMail,
+                             const std::string& pLoja, const std::string& pTo,
+                             const std::vector<std::string>& pAnexosExtras, bool pEnviaOEvento,
+                             bool pEnviaCopiaParaLoja);
+    // The HTML message with the store's signature, sent with the document's XML and PDF (the PDF always, whatever
+    // pEnviaPDF says; the file stays in the NF-e PDF folder), or with the document's events and the extra
+    // attachments (pEnviaOEvento). pCC: copies, ";" between addresses. A failure is shown over the calling form
+    // and gives false; true when the server took the message.
+    bool EnviarEmail(TForm* pChamadoPeloForm, TACBrNFe& pNFe, web::TACBrMail* pCMail, const std::string& pLoja,
+                     const std::string& pSmtpHost, int pSmtpPort, const std::string& pSmtpUser,
+                     const std::string& pSmtpPasswd, const std::string& pTo, const std::string& pAssunto,
+                     const std::string& pMensagem, bool pSSL, const std::vector<std::string>& pAnexosExtras,
+                     bool pEnviaPDF, bool pEnviaOEvento, const std::string& pCC);
+    // Resends the store's pending documents, asks for an address and e-mails the stored document of the order
+    // and number; "Foi enviado um email!" only after a send. pChaveNF and pImpressao have no effect.
+    bool NFeEnviarEmail_NFeNFCe(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                                const std::string& pPedido, const std::string& pNF, const std::string& pChaveNF,
+                                TNFeImpressao pImpressao);
+    bool vEmailEnviado = false;  // the last EnviarEmail_NFeNFCe sent a message
+
     // ---- contingency
 
     // Opens the documents of the station's store left signed and never authorised (NOTA01 with Xml and without

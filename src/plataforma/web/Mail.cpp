@@ -193,6 +193,12 @@ void TACBrMail::AddAttachment(const std::string& arquivo, const std::string& des
     m_anexos.push_back({arquivo, descricao, disposicao});
 }
 
+void TACBrMail::AnexarConteudo(const std::string& conteudo, const std::string& nomeArquivo,
+                               const std::string& descricao, TMailAttachmentDisposition disposicao)
+{
+    m_anexos.push_back({nomeArquivo, descricao, disposicao, true, conteudo});
+}
+
 void TACBrMail::Clear()
 {
     m_para.clear();
@@ -245,7 +251,7 @@ std::string TACBrMail::MontarMensagem() const
                             "; filename=\"" + nome + "\"\r\n";
             if (!a.descricao.empty())
                 p += "Content-Description: " + TextoDeCabecalho(a.descricao) + "\r\n";
-            partes.push_back(p + "\r\n" + Base64EmLinhas(LerArquivo(a.arquivo)));
+            partes.push_back(p + "\r\n" + Base64EmLinhas(a.emMemoria ? a.conteudo : LerArquivo(a.arquivo)));
         }
         corpo = Multiparte("mixed", partes);
     }

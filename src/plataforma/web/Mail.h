@@ -57,6 +57,9 @@ public:
     // The file is read when the message is sent; description goes with it.
     void AddAttachment(const std::string& arquivo, const std::string& descricao,
                        TMailAttachmentDisposition disposicao = adAttachment);
+    // An attachment made in memory (a document's XML): its bytes go under the file name given.
+    void AnexarConteudo(const std::string& conteudo, const std::string& nomeArquivo, const std::string& descricao,
+                        TMailAttachmentDisposition disposicao = adAttachment);
     // Recipients, reply-to, subject, bodies and attachments cleared; the account stays.
     void Clear();
 
@@ -79,6 +82,8 @@ private:
     struct Anexo {
         std::string arquivo, descricao;
         TMailAttachmentDisposition disposicao;
+        bool emMemoria = false;
+        std::string conteudo;
     };
     std::vector<Endereco> m_para, m_copias, m_ocultas, m_responder;
     std::vector<Anexo> m_anexos;
