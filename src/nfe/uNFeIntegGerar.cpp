@@ -160,13 +160,6 @@ bool NFeInteg_LojaConferir(const std::string& pLoja)
     return false;
 }
 
-std::function<bool(TForm*, TFBibliotecaACBrNFe&, TACBrNFe&, const std::string&)> vNFeInteg_EmailEnviar;
-
-bool NFeInteg_EmailEnviar(TForm* pForm, TFBibliotecaACBrNFe& pHost, TACBrNFe& pACBrNFe, const std::string& pLoja)
-{
-    return vNFeInteg_EmailEnviar ? vNFeInteg_EmailEnviar(pForm, pHost, pACBrNFe, pLoja) : false;
-}
-
 bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& pLoja, const std::string& pPedido,
                      bool pPrevia, const std::string& pTextoExtra, bool pImprimir)
 {
@@ -229,7 +222,7 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     }
     // A document left pending (no answer yet) is sent by the resend later; only an authorised one goes out.
     if (nfe.NotasFiscais.Count() > 0 && nfe.NotasFiscais[0].Confirmada())
-        NFeInteg_EmailEnviar(pForm, *host, nfe, pLoja);
+        host->EnviarEmail_NFeNFCe(pForm, nfe, c.fACBrMail, pLoja, "", {}, false, false);
     return true;
 }
 

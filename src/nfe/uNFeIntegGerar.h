@@ -22,8 +22,4 @@ bool NFeInteg_LojaConferir(const std::string& pLoja);
 bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& pLoja, const std::string& pPedido,
                      bool pPrevia, const std::string& pTextoExtra, bool pImprimir);
 
-// The e-mail of an authorised document to its recipient with its XML and PDF, through the call's mail component.
-extern std::function<bool(TForm*, TFBibliotecaACBrNFe&, TACBrNFe&, const std::string& pLoja)> vNFeInteg_EmailEnviar;
-bool NFeInteg_EmailEnviar(TForm* pForm, TFBibliotecaACBrNFe& pHost, TACBrNFe& pACBrNFe, const std::string& pLoja);
-
 } // namespace nfe

@@ -6,7 +6,9 @@
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/web/ServidorSmtpFalso.h"
 #include "shell/uDmPedido.h"
+#include "shell/uPastasSistema.h"
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -320,8 +322,8 @@ TEST_F(Integracao, PaginaDaDeclaracaoDeImportacao)
 
 constexpr const char* cSenha = "senha-do-certificado-a1";
 
-// Store 01 with its A1 certificate, the tax authority on loopback, prints as PDF files of the test, e-mails
-// counted; the sale 0100000401 of two items to a company of São Paulo with its NOTA01 number reserved.
+// Store 01 with its A1 certificate, the tax authority and an SMTP server on loopback, prints as PDF files of the
+// test; the sale 0100000401 of two items to a company of São Paulo with its NOTA01 number reserved.
 class EmissaoNFe : public Integracao {
 protected:
     void SetUp() override
@@ -342,10 +344,13 @@ protected:
         FBibliotecaACBrNFe = host.get();
         impressoes = Temporaria() + "/impressoes";
         QR_ImpressaoDesviar(impressoes);
-        vNFeInteg_EmailEnviar = [this](TForm*, TFBibliotecaACBrNFe&, TACBrNFe& n, const std::string& loja) {
-            emails.push_back(loja + "|" + std::to_string(n.NotasFiscais[0].cStat()));
-            return true;
-        };
+        // The company's e-mail account on the SMTP server of the test.
+        Escrever("insert into CAD_EMAIL (ID, SMTP, PORTA, USUARIO, SENHA, SSL) values (1, '127.0.0.1', " +
+                 std::to_string(smtp.Porta()) + ", 'nfe@loja.com.br', 'senha-smtp', 'N')");
+        Escrever("insert into PARAM01 (EMPRESA, NFE_EMAIL) values ('LOJA CENTRO', 1)");
+        smtp.Conta("nfe@loja.com.br", "senha-smtp");
+        shell::vPastaNFePdf = Temporaria() + "/pdf";
+        shell::DMMaster->AbrirCdsParam01();
         Pedido("0100000401", "1", "01", "000001", ", FRETE, DESCONTO, QTPARCELA", ", 0, 0, 0");
         Nota("0100000401", "000401", "55", "5102");
         ItemN("0100000401", "01", "1", 1, "00001", "001", "2", "10", ", CST", ", '0102'");
@@ -353,7 +358,6 @@ protected:
     }
     void TearDown() override
     {
-        vNFeInteg_EmailEnviar = nullptr;
         QR_ImpressaoDesviar("");
         FBibliotecaACBrNFe = hostAntes;
         host.reset();
@@ -380,7 +384,7 @@ protected:
     std::unique_ptr<TFBibliotecaACBrNFe> host;
     TFBibliotecaACBrNFe* hostAntes = nullptr;
     std::string impressoes;
-    std::vector<std::string> emails;
+    ServidorSmtpFalso smtp;
 };
 
 TEST_F(EmissaoNFe, AutorizadaGravadaImpressaEEnviadaPorEmail)
@@ -408,7 +412,15 @@ TEST_F(EmissaoNFe, AutorizadaGravadaImpressaEEnviadaPorEmail)
     LeitorPdf pdf(impressoes + "/" + pdfs[0]);
     ASSERT_TRUE(pdf.Valido());
     EXPECT_NE(pdf.Texto().find("Nº 000.000.401"), std::string::npos) << pdf.Texto();
-    EXPECT_EQ(emails, std::vector<std::string>{"01|100"});
+    // To the customer's address, with the authorised XML and the DANFE's PDF.
+    const auto mensagens = smtp.Mensagens();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].para, std::vector<std::string>{"compras@mercado.com.br"});
+    EXPECT_TRUE(mensagens[0].autenticado);
+    EXPECT_NE(mensagens[0].dados.find(chave + "-nfe.xml"), std::string::npos);
+    EXPECT_NE(mensagens[0].dados.find(chave + "-nfe.pdf"), std::string::npos);
+    EXPECT_EQ(Arquivos(Temporaria() + "/pdf"), std::vector<std::string>{chave + "-nfe.pdf"});
+    EXPECT_NE(mensagens[0].dados.find("text/html"), std::string::npos);
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
@@ -421,7 +433,7 @@ TEST_F(EmissaoNFe, EnvioPendenteFicaGravadoSemEmail)
     EXPECT_EQ(Ler("select iif(XML is null, 0, 1), iif(XMLDEST is null, 0, 1) from NOTA01 where PEDIDO = "
                   "'0100000401'"),
               "1|0");
-    EXPECT_EQ(emails, std::vector<std::string>{});
+    EXPECT_TRUE(smtp.Mensagens().empty());
 }
 
 TEST_F(EmissaoNFe, RejeitadaGuardaOStatusEImprimeSemEmail)
@@ -431,7 +443,7 @@ TEST_F(EmissaoNFe, RejeitadaGuardaOStatusEImprimeSemEmail)
     EXPECT_FALSE(Gerar());
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS, NUMERO from NOTA01_STATUS"),
               std::vector<std::string>{"539|000401"});
-    EXPECT_EQ(emails, std::vector<std::string>{});
+    EXPECT_TRUE(smtp.Mensagens().empty());
     // The print after the failure refuses a document without authorisation.
     EXPECT_EQ(Arquivos(impressoes), std::vector<std::string>{});
     bool recusada = false;
@@ -454,7 +466,7 @@ TEST_F(EmissaoNFe, PreviaNaoVaiAAutoridadeNemPorEmail)
     ASSERT_TRUE(Gerar(true));
     EXPECT_EQ(previas, 1);
     EXPECT_TRUE(autoridade.Pedidos().empty());
-    EXPECT_EQ(emails, std::vector<std::string>{});
+    EXPECT_TRUE(smtp.Mensagens().empty());
     EXPECT_EQ(Arquivos(impressoes).size(), 1u);
     EXPECT_EQ(Ler("select iif(XML is null, 0, 1) from NOTA01 where PEDIDO = '0100000401'"), "0");
 }
