@@ -186,21 +186,16 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
             return false;
         }
 
-        // 3. The discount shares: the item's part of the gross total, to cents; the last takes what is left.
+        // 3. The discount shares: each the item's part of the gross total (exact, then to cents; none below 0), the
+        // last one what the others left.
         std::vector<double> totais;
-        std::vector<Currency> partes;
         for (const TItem& it : itens)
             totais.push_back(core::MultiplicaArredondando(2, it.Qtdade, core::Arredonda(it.Preco, 4)));
-        for (double t : totais)
-            partes.push_back(bruto == Currency() ? Currency()
-                                                 : Currency::DeDouble(core::Arredonda(t * 100 / bruto.ToDouble(), 4)));
         const std::vector<Currency> descontos = core::Valor_Ratear(
-            descontoTotal, partes, true, [&](size_t i, Currency bruta) {
-                const bool ultimo = i + 1 == itens.size();
-                const double v = ultimo ? bruta.ToDouble()
-                                 : bruto == Currency()
-                                     ? 0
-                                     : descontoTotal.ToDouble() * totais[i] / bruto.ToDouble();
+            descontoTotal, std::vector<Currency>(itens.size()), true, [&](size_t i, Currency bruta) {
+                const double v = i + 1 == itens.size() ? bruta.ToDouble()
+                                 : bruto == Currency()  ? 0
+                                                        : descontoTotal.ToDouble() * totais[i] / bruto.ToDouble();
                 return std::max(Currency::DeDouble(core::Arredonda(v, 2)), Currency());
             });
 
