@@ -1573,16 +1573,26 @@ std::string LinhaDoResumo(const std::string& pRotulo, const std::string& pValor)
     return "  <tr>\r\n    <td>" + pRotulo + "</td>\r\n    <td> <b>" + Html(pValor) + "</b> </td>\r\n  </tr>\r\n";
 }
 
-// The store's signature and the installation's footer under the message.
+// The store's signature and the installation's footer under the message; a footer setting left empty leaves its
+// piece out.
 std::string Assinatura(const std::string& pLoja)
 {
     const int i = estado::Loja_Indice(pLoja);
     auto campo = [&](const estado::TLojaArray<std::string>& a) { return i > 0 ? Trim(a[size_t(i)]) : std::string(); };
-    const std::string imagem = Registro_EstacaoTexto("Email_RodapeImagem", "https://www.quintorra.com.br/email/assinatura.png");
-    const std::string endereco = Registro_EstacaoTexto("Email_RodapeEndereco", "https://www.quintorra.com.br");
+    const std::string site = Registro_EstacaoTexto("Site_Endereco", "");
+    const std::string imagem = Registro_EstacaoTexto("Email_RodapeImagem", "");
+    const std::string endereco = Registro_EstacaoTexto("Email_RodapeEndereco", site);
     const std::string texto = Registro_EstacaoTexto("Email_RodapeTexto", "Mervan - Sistema de Gestão Comercial");
-    const std::string contato = Registro_EstacaoTexto("Email_RodapeContato", "Suporte: suporte@quintorra.com.br");
-    const std::string link = Registro_EstacaoTexto("Email_RodapeLink", "https://www.quintorra.com.br");
+    const std::string contato = Registro_EstacaoTexto("Email_RodapeContato", "");
+    const std::string link = Registro_EstacaoTexto("Email_RodapeLink", site);
+    std::string figura = imagem.empty() ? "" : "<img src=\"" + Html(imagem) + "\" alt=\"" + Html(texto) + "\">";
+    if (!figura.empty() && !endereco.empty())
+        figura = "<a href=\"" + Html(endereco) + "\">" + figura + "</a>";
+    std::string dizeres = texto.empty() ? "" : "<b>" + Html(texto) + "</b>";
+    if (!contato.empty())
+        dizeres += "<br><small>" + Html(contato) + "</small>";
+    if (!link.empty())
+        dizeres += "<br><a href=\"" + Html(link) + "\">" + Html(link) + "</a>";
     return "<br> <br>\r\nAtenciosamente,<br>\r\n"
            "    <span>" + Html(campo(shell::vLoja01_RAZAO_SOCIAL)) + "</span> <br />\r\n"
            "    <span>" + Html(core::FormataCnpj(campo(shell::vLoja01_CNPJ))) + "</span> <br />\r\n"
@@ -1590,10 +1600,8 @@ std::string Assinatura(const std::string& pLoja)
            "    <hr>\r\n"
            "    <table>\r\n"
            "      <tr>\r\n"
-           "        <td><a href=\"" + Html(endereco) + "\"><img src=\"" + Html(imagem) + "\" alt=\"" + Html(texto) +
-           "\"></a></td>\r\n"
-           "        <td style=\"padding-left: 10px;\"><b>" + Html(texto) + "</b><br><small>" + Html(contato) +
-           "</small><br><a href=\"" + Html(link) + "\">" + Html(link) + "</a></td>\r\n"
+           "        <td>" + figura + "</td>\r\n"
+           "        <td style=\"padding-left: 10px;\">" + dizeres + "</td>\r\n"
            "      </tr>\r\n"
            "    </table>";
 }

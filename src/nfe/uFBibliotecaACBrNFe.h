@@ -267,9 +267,9 @@ public:
     // The account is the company's (NfeEmail_Smtp, _Porta, _Usuario, _Senha, _Ssl of the parameter dataset); the
     // password is never shown or logged. With SSL "S" the connection is TLS and the server's certificate is
     // verified (the authorities of "Web_CertificadosCA", else the system's). The signature's footer comes from
-    // the station settings "Email_RodapeImagem", "Email_RodapeEndereco", "Email_RodapeTexto",
-    // "Email_RodapeContato" and "Email_RodapeLink". pCMail null: the component's mail (pNFe.MAIL), else one of
-    // the call's own.
+    // the station settings "Email_RodapeImagem", "Email_RodapeEndereco" (its link), "Email_RodapeTexto",
+    // "Email_RodapeContato" and "Email_RodapeLink" (the address and the link default to "Site_Endereco"). pCMail
+    // null: the component's mail (pNFe.MAIL), else one of the call's own.
 
     // Subject and body of the document loaded in pNFe, sent to pTo (the document's recipient when blank), with
     // the store's e-mail addresses as copies when asked. True also when nothing was sent for lack of an SMTP
