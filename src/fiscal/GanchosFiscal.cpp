@@ -1,9 +1,11 @@
 #include "fiscal/GanchosFiscal.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeIntegPedido.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace fiscal {
@@ -53,6 +55,13 @@ void Ganchos_Ligar()
             texto.erase(0, 7);
         return texto;
     };
+    // The NF-e's technical responsible and the PAF-ECF files' MD5.
+    nfe::TNFeIntegGanchos& g = nfe::vNFeIntegGanchos;
+    g.SoftwareHouse_Cnpj = SoftwareHouse_Cnpj;
+    g.SoftwareHouse_Telefone = SoftwareHouse_Telefone;
+    g.SoftwareHouse_RespTecContato = SoftwareHouse_RespTecContato;
+    g.SoftwareHouse_Email = SoftwareHouse_Email;
+    g.PafEcf_Md5 = [] { return vPafEcf_ListaArquivosMd5; };
 }
 
 } // namespace fiscal

@@ -23,4 +23,8 @@ std::string SoftwareHouse_Telefone()
     return Registro_EstacaoTexto(kSoftwareHouse_TelefoneValor, kSoftwareHouse_TelefonePadrao);
 }
 
+std::string SoftwareHouse_Cnpj() { return Registro_EstacaoTexto(kSoftwareHouse_CnpjValor, ""); }
+std::string SoftwareHouse_RespTecContato() { return Registro_EstacaoTexto(kSoftwareHouse_RespTecContatoValor, ""); }
+std::string SoftwareHouse_Email() { return Registro_EstacaoTexto(kSoftwareHouse_EmailValor, ""); }
+
 } // namespace fiscal

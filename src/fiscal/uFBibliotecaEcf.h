@@ -31,4 +31,12 @@ inline constexpr const char* kSoftwareHouse_TelefonePadrao = "(00) 0000-0000";
 // blank. Never empty; never fails.
 std::string SoftwareHouse_Telefone();
 
+// The software house as the technical responsible of the NF-e: station settings of these names, empty while unset.
+inline constexpr const char* kSoftwareHouse_CnpjValor = "SoftwareHouse_Cnpj";
+inline constexpr const char* kSoftwareHouse_RespTecContatoValor = "SoftwareHouse_RespTecContato";
+inline constexpr const char* kSoftwareHouse_EmailValor = "SoftwareHouse_Email";
+std::string SoftwareHouse_Cnpj();
+std::string SoftwareHouse_RespTecContato();
+std::string SoftwareHouse_Email();
+
 } // namespace fiscal

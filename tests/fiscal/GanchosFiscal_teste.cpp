@@ -7,6 +7,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
 #include "estado/Parametros.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaImpressoraTexto.h"
 #include "plataforma/relatorios/QRPagina.h"
@@ -14,6 +15,8 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
+#include "nfe/uNFeIntegPedido.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -42,6 +45,33 @@ TEST_F(ImpTextoFiscal, TelefoneDeSuporteDaTraducaoEODaEstacao)
 {
     ASSERT_TRUE(core::ErroTraduz_TelefoneSuporte);
     EXPECT_EQ(core::ErroTraduz_TelefoneSuporte(), SoftwareHouse_Telefone());
+}
+
+TEST_F(ImpTextoFiscal, ResponsavelTecnicoDaNFePelaEstacao)
+{
+    const nfe::TNFeIntegGanchos& g = nfe::vNFeIntegGanchos;
+    ASSERT_TRUE(g.SoftwareHouse_Cnpj && g.SoftwareHouse_Telefone && g.SoftwareHouse_RespTecContato &&
+                g.SoftwareHouse_Email && g.PafEcf_Md5);
+    // Unset: empty, the telephone's default.
+    EXPECT_EQ(g.SoftwareHouse_Cnpj(), "");
+    EXPECT_EQ(g.SoftwareHouse_RespTecContato(), "");
+    EXPECT_EQ(g.SoftwareHouse_Email(), "");
+    EXPECT_EQ(g.SoftwareHouse_Telefone(), "(00) 0000-0000");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
+    reg.WriteString("SoftwareHouse_Cnpj", "07.526.557/0001-00");
+    reg.WriteString("SoftwareHouse_RespTecContato", "SUPORTE");
+    reg.WriteString("SoftwareHouse_Email", "suporte@casa.com.br");
+    reg.WriteString("SoftwareHouse_Telefone", "(11) 4004-0000");
+    reg.CloseKey();
+    EXPECT_EQ(g.SoftwareHouse_Cnpj(), "07.526.557/0001-00");
+    EXPECT_EQ(g.SoftwareHouse_RespTecContato(), "SUPORTE");
+    EXPECT_EQ(g.SoftwareHouse_Email(), "suporte@casa.com.br");
+    EXPECT_EQ(g.SoftwareHouse_Telefone(), "(11) 4004-0000");
+    const std::string md5 = vPafEcf_ListaArquivosMd5;
+    vPafEcf_ListaArquivosMd5 = "0123456789ABCDEF0123456789ABCDEF";
+    EXPECT_EQ(g.PafEcf_Md5(), "0123456789ABCDEF0123456789ABCDEF");
+    vPafEcf_ListaArquivosMd5 = md5;
 }
 
 TEST_F(ImpTextoFiscal, ImprimirDuasCopiasNaPortaComecaASegundaNaLinhaSeguinte)

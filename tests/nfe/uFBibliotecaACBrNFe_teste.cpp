@@ -2,6 +2,7 @@
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
+#include "nfe/ServicoNFeDeTeste.h"
 #include "plataforma/dfe/Danfe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/CodigoBarras.h"
@@ -103,24 +104,7 @@ protected:
         shell::vLojaPar_NFeCert_Senha[1] = cSenha;
         shell::vLojaPar_NFCeIdToken[1] = "000001";
         shell::vLojaPar_NFCeToken[1] = cCsc;
-        shell::vCfg_NFeGeral_FormaEmis = 0;
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFeWebServ_Aguardar = 2;
-        shell::vCfg_NFeWebServ_Tentativas = 0;
-        shell::vCfg_NFeWebServ_Intervalo = 1500;
-        shell::vCfg_NFeGeral_PathSalvar = Temporaria() + "/xml";
-        shell::vCfg_ProxyHost.clear();
-        Configurar("Web_CertificadosCA", autoridade.Certificado());
-        const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
-        Configurar("NFeGeral_PathSchemas", std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00");
-        for (const auto& [servico, caminho] :
-             {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
-              std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
-              std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
-              std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
-            Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
-        Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
-        Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+        ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");
         host.reset(NovoForm<TFBibliotecaACBrNFe>(nullptr));
         FBibliotecaACBrNFe = host.get();
     }

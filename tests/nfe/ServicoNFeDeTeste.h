@@ -1,0 +1,33 @@
+// ServicoNFeDeTeste.h - the station's NF-e settings pointed at a fake tax authority on loopback: its HTTPS
+// authority trusted, the layout's schemas of the sources, every service of the NF-e at its path.
+#pragma once
+#include "cadastros/CadastroEstadualDeTeste.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/ServicosNFe.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include <cstdlib>
+#include <string>
+
+// Normal emission in the test environment, 2 s between a lot's queries, the XML saved under pastaXml.
+inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::string& pastaXml)
+{
+    shell::vCfg_NFeGeral_FormaEmis = 0;
+    shell::vCfg_NFeWebServ_TpAmb = 1;
+    shell::vCfg_NFeWebServ_Aguardar = 2;
+    shell::vCfg_NFeWebServ_Tentativas = 0;
+    shell::vCfg_NFeWebServ_Intervalo = 1500;
+    shell::vCfg_NFeGeral_PathSalvar = pastaXml;
+    shell::vCfg_ProxyHost.clear();
+    CadastroEstadual_Configurar("Web_CertificadosCA", autoridade.Certificado());
+    const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
+    CadastroEstadual_Configurar("NFeGeral_PathSchemas",
+                                std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00");
+    for (const auto& [servico, caminho] :
+         {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
+          std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
+          std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
+          std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
+        CadastroEstadual_Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
+    CadastroEstadual_Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
+    CadastroEstadual_Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+}
