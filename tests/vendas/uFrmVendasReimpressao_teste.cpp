@@ -356,6 +356,29 @@ TEST_F(ReimpressaoNaTela, ItemAbandonadoCancelaOCupom)
     EXPECT_TRUE(Argumentos(ecf, "FechaCupom").empty());
 }
 
+TEST_F(ReimpressaoNaTela, DocumentoGuardado)
+{
+    Escrever({"insert into NOTA01 (PEDIDO, NUMERO, MODELO) values ('0100000001', '000045', '65')"});
+    form->Show();
+    // On a fiscal-printer station a stored document is not printed again; the next sale goes on.
+    Pesquisar({0, 1});
+    gravador.Responder(core::tmbSim);
+    ModalTeste::Clicar(*form->btnNFeReimprimir);
+    EXPECT_EQ(preparadas, (Nomes{"0100000002|29,00|"}));
+
+    // On an NFC-e station a row without any XML ends the reprint with its message.
+    shell::vCfg_POSSUI_IF = "N";
+    shell::vCfg_NFCe = true;
+    preparadas.clear();
+    gravador.Esquecer();
+    Pesquisar({0, 1});
+    gravador.Responder(core::tmbSim);
+    ModalTeste::Clicar(*form->btnNFeReimprimir);
+    EXPECT_EQ(gravador.Ultima().texto, "Não foi possível imprimir esse documento fiscal, abra as funções "
+                                       "administrativas para as devidas verificações!");
+    EXPECT_TRUE(preparadas.empty());
+}
+
 TEST_F(ReimpressaoNaTela, SoNaTelaDoCaixaDeEstacaoFiscal)
 {
     form->Show();
