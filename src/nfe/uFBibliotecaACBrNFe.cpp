@@ -1080,12 +1080,17 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
 bool TFBibliotecaACBrNFe::NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido,
                                                    const std::string& pNumNota)
 {
-    bool abriu = false;
-    return TemLinha(pQuery,
-                    "select first 1 nh.id from nota01_hist nh\r\n"
-                    "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)",
-                    {{"TIPO", TValor(cHistCancelamento)}, {"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumNota)}},
-                    abriu);
+    const bool achou = core::Sql_Abrir(pQuery,
+                                       "select first 1 nh.XmlStatus from nota01_hist nh\r\n"
+                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)",
+                                       {{"TIPO", TValor(cHistCancelamento)},
+                                        {"PEDIDO", TValor(pPedido)},
+                                        {"NUMERO", TValor(pNumNota)}}) &&
+                       !pQuery.Eof();
+    if (achou)
+        vNF_CancelaMsg = pQuery.FieldByName("XmlStatus").AsString();
+    pQuery.Close();
+    return achou;
 }
 
 bool TFBibliotecaACBrNFe::NF_CartaCorrecao(TForm* pChamadoPeloForm, TIBCQuery& pQuery, TIBCTransaction& pTransaction,

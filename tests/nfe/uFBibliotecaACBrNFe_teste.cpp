@@ -1,4 +1,6 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/ufrmCancelaNotas.h"
+#include "estado/EmpresaPerfil.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
@@ -1244,6 +1246,46 @@ TEST_F(EventosNFe, CartaDeCorrecaoSemChaveNoPedido)
               "Não foi possível encontrar a \"chave da NF-e\" no cabeçalho do pedido,\r\nreinicie o \"Mervan\", caso "
               "o problema persista entre em contado com a equipe técnica!!");
     EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cEvento).size(), 0u);
+}
+
+// The cancellation screen's work: the authority's answer is committed before the marking, which can be repeated.
+TEST_F(EventosNFe, TelaMarcaDepoisDaAutoridadeERepeteAMarcacao)
+{
+    autoridade.ResponderEvento(135);
+    autoridade.ResponderConsulta(101);
+    mestre->Escrever("update PEDI01 set TIPO = '1'");
+    // Another cancelled sale of the same user makes the marking a duplicate key.
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODUSR_UPDATE) values ('0000000124', 'Z', '01', 5)");
+    mestre->EscreverEsquema("create unique index UK_TESTE_MARCACAO on PEDI01 (CODUSR_UPDATE, TIPO)");
+    const bool acbr = estado::empresa.vLojaMod_UtilizarNFe_Acbr;
+    estado::empresa.vLojaMod_UtilizarNFe_Acbr = true;
+    shell::vCodUsr = 5;
+    TNotaACancelar n;
+    n.Pedido = "0000000123";
+    n.Tipo = "1";
+    n.Numero = "000815";
+    n.CodMod = "65";
+    TCancelaNotasRegras regras;
+    // The failing write is reported and abandons the action (the program would end) or answers false.
+    bool marcou = true;
+    try {
+        marcou = regras.Cancelar(nullptr, n, "CLIENTE DESISTIU DA COMPRA");
+    } catch (const EAbort&) {
+        marcou = false;
+    }
+    EXPECT_FALSE(marcou);
+    EXPECT_EQ(Ler("select XMLSTATUS, coalesce(MOTIVO, '-') from NOTA01"), "101 - Cancelamento de NF-e homologado|-");
+    EXPECT_EQ(Ler("select TIPO from PEDI01 where PEDIDO = '0000000123'"), "1");
+    mestre->Escrever("delete from PEDI01 where PEDIDO = '0000000124'");
+    gravador.Esquecer();
+    EXPECT_TRUE(regras.Cancelar(nullptr, n, "CLIENTE DESISTIU DA COMPRA"));
+    estado::empresa.vLojaMod_UtilizarNFe_Acbr = acbr;
+    EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cEvento).size(), 1u);  // not asked again
+    EXPECT_EQ(Ler("select TIPO from PEDI01 where PEDIDO = '0000000123'"), "Z");
+    EXPECT_EQ(Ler("select MOTIVO from NOTA01"), "CLIENTE DESISTIU DA COMPRA");
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Caixas().back().texto,
+              "135 - Evento registrado e vinculado a NF-e\r\n\r\nNota cancelada com sucesso!");
 }
 
 class InutilizacaoNFe : public EventosNFe {
