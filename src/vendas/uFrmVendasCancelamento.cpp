@@ -9,6 +9,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "fidelidade/WebServECommerce.h"
 #include "fiscal/uDmEcf.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
@@ -46,7 +47,20 @@ TDateTime HoraDoTexto(const std::string& pHora)
 
 TVendasCancelamentoGanchos& VendasCancelamentoGanchos()
 {
-    static TVendasCancelamentoGanchos g;
+    static TVendasCancelamentoGanchos g = [] {
+        TVendasCancelamentoGanchos r;
+        r.NF_Cancela = [](TForm* pDono, TIBCQuery& q, const std::string& pLoja, const std::string& pPedido,
+                          const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
+                          bool pShowAguarde) {
+            return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_Cancela(pDono, q, pLoja, pPedido, pNumNota,
+                                                                                  pJustificativa, pShowMsg,
+                                                                                  pShowAguarde);
+        };
+        r.NF_CanceladaNaAutoridade = [](TIBCQuery& q, const std::string& pPedido, const std::string& pNumNota) {
+            return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_CanceladaNaAutoridade(q, pPedido, pNumNota);
+        };
+        return r;
+    }();
     return g;
 }
 
@@ -75,14 +89,8 @@ bool Cancelamento_DocumentoEletronico(const TCancelamentoVenda& pVenda, const st
 
 bool Cancelamento_DocumentoJaCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero)
 {
-    if (!core::Sql_Abrir(pQuery, "select XmlStatus from Nota01 where (Pedido=:PEDIDO) and (Numero=:NUMERO)",
-                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumero)}}))
-        return false;
-    const std::string status = pQuery.Eof() ? std::string() : Trim(pQuery.FieldByName("XmlStatus").AsString());
-    pQuery.Close();
-    // 101 the cancellation's status query, 135 and 155 the cancellation event registered.
-    const std::string codigo = status.substr(0, 3);
-    return codigo == "101" || codigo == "135" || codigo == "155";
+    const auto& cancelada = VendasCancelamentoGanchos().NF_CanceladaNaAutoridade;
+    return cancelada && cancelada(pQuery, pPedido, pNumero);
 }
 
 bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,

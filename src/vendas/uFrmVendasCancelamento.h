@@ -27,21 +27,24 @@ TCancelamentoVenda Cancelamento_VendaDaPesquisa(cadastros::TfrmPesquisaDeVendas&
 // An NF-e or NFC-e with its number, on the till of an NFC-e station: cancelled at the tax authority here (a SAT
 // or fiscal-printer document goes with the whole-sale cancellation).
 bool Cancelamento_DocumentoEletronico(const TCancelamentoVenda& pVenda, const std::string& pTipoTela);
-// The authority already cancelled the document (a whole-sale cancellation that failed afterwards): its status is
-// the cancellation's.
+// The authority already cancelled the document (a whole-sale cancellation that failed afterwards): its registered
+// cancellation event is stored.
 bool Cancelamento_DocumentoJaCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero);
 // More than 24 hours passed on the clock since the document was issued (NOTA01 date and time). False when the
 // document or its time is not known: the authority then answers for itself.
 bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,
                                TDateTime pAgora);
 
-// What the cancellation reaches beyond the sales screen.
+// What the cancellation reaches beyond the sales screen; the first two are the NF-e host's (false without it).
 struct TVendasCancelamentoGanchos {
     // The tax authority's cancellation of the authorised document of the order and number.
     std::function<bool(TForm* pDono, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
                        const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
                        bool pShowAguarde)>
         NF_Cancela;
+    // The authority's cancellation of the order and number is stored.
+    std::function<bool(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota)>
+        NF_CanceladaNaAutoridade;
     // The order's CRM bonus cancelled, when there is one; unset: the store has none.
     std::function<bool(TForm* pDono, const std::string& pPedido)> CrmBonus_CancelarDoPedido;
 };

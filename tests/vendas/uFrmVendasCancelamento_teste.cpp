@@ -13,8 +13,8 @@ namespace {
 using namespace vendas;
 using Nomes = std::vector<std::string>;
 
-// An NFC-e sale of store 01 issued on 13.03.2026 at 22:00:00, on the till of an NFC-e station; the tax authority's
-// cancellation answers as scripted and marks the document as the event registered.
+// An NFC-e sale of store 01 issued on 13.03.2026 at 22:00:00, on the till of an NFC-e station; the tax authority
+// (the NF-e host's part, tested with the host) cancels as scripted and its registered event shows in the status.
 class CancelamentoDeVenda : public TelaDeVendasDeTeste {
 protected:
     void SetUp() override
@@ -40,6 +40,16 @@ protected:
             q.ParamByName("N").AsString(nota);
             q.ExecSQL();
             return autoridadeCancela;
+        };
+        VendasCancelamentoGanchos().NF_CanceladaNaAutoridade = [](TIBCQuery& q, const std::string& pedido,
+                                                                  const std::string& nota) {
+            q.SQL("select XMLSTATUS from NOTA01 where PEDIDO = :P and NUMERO = :N");
+            q.ParamByName("P").AsString(pedido);
+            q.ParamByName("N").AsString(nota);
+            q.Open();
+            const bool cancelada = !q.Eof() && q.FieldByName("XMLSTATUS").AsString().rfind("135", 0) == 0;
+            q.Close();
+            return cancelada;
         };
     }
     void TearDown() override

@@ -125,6 +125,7 @@ TEST_F(AdicionaItem, TrocaPelaPesquisaEntraDevolvidoEOModoSempreAcaba)
 {
     form->Show();
     ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::cpDescricao);
         c.edPesquisa->Text("SUCO");
         c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
         ASSERT_EQ(c.PROD01.RecordCount(), 1);
