@@ -3,9 +3,11 @@
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFContigencia.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
+#include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
 #include <QApplication>
 #include <clocale>
@@ -37,6 +39,10 @@ int main(int argc, char** argv)
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");
     Application->Initialize();
+    // One copy per work root: the sales program's hooks read this lock to know it runs.
+    TInstanciaUnica instancia(nfe::cAcompanhamentoPrograma);
+    if (!instancia.Adquirir())
+        return 0;
     core::Mensagens_DestinoLog(EscreverNoLog);
     // The NF-e layer writes its messages to the same log and runs as this program's.
     nfe::vNFe_Brivalto = true;

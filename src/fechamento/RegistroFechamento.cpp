@@ -13,6 +13,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasReimpressao.h"
 
 namespace fechamento {
 
@@ -75,6 +76,38 @@ void PixGanchosLigar()
     g.NFCePrint_ImprimirLista = fiscal::NFCePrint_ImprimirLista;
 }
 
+// What the reprint of a saved sale reaches of the full closing screen; the issuing routines come with the
+// closing work.
+void ReemissaoGanchosLigar()
+{
+    vendas::TVendasReemissao& r = vendas::VendasReemissao();
+    r.FechamentoCriar = [](int pOperador) {
+        core::Form_CriarSeNil(frmFecharVenda, 3);
+        if (!frmFecharVenda)
+            return false;
+        frmFecharVenda->vOperador_Tmp = pOperador;
+        return true;
+    };
+    r.FechamentoDestruir = [] {
+        delete frmFecharVenda;
+        frmFecharVenda = nullptr;
+    };
+    r.Preparar = [](TForm*, const vendas::TReimpressaoVenda& v) {
+        core::Form_CriarSeNil(frmFecharVenda, 3);
+        if (!frmFecharVenda)
+            return false;
+        frmFecharVenda->CodVendedor->Text(v.Vendedor);
+        frmFecharVenda->edCodClie->Text(v.CodForn);
+        frmFecharVenda->CodCondicao->Text(v.Condicao);
+        frmFecharVenda->FPedido = v.Pedido;
+        return true;
+    };
+    r.PedidoDefinir = [](const std::string& pPedido) {
+        if (frmFecharVenda)
+            frmFecharVenda->FPedido = pPedido;
+    };
+}
+
 } // namespace
 
 // The TEF component's dialogs open over the closing screen that is open.
@@ -92,6 +125,7 @@ void Registrar()
     TefGanchosLigar();
     ACBrTefGanchosLigar();
     PixGanchosLigar();
+    ReemissaoGanchosLigar();
     vendas::TVendasFechamento& f = vendas::VendasFechamento();
     f.Criar = [](bool pRapido) {
         if (pRapido) {

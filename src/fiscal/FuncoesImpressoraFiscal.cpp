@@ -1,10 +1,12 @@
 // FuncoesImpressoraFiscal.cpp
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -298,6 +300,32 @@ int Ecf_AbrirCupom(const std::string&, const std::string& pCpfCnpj, const std::s
 int Ecf_CancelarCupom()
 {
     return Comando([] { Impressora().CancelaCupom(); });
+}
+
+int Ecf_VenderItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
+                   double pQtdade, Currency pPrecoUnitario, Currency pDesconto, const std::string& pUnidade)
+{
+    PafEcf_ArqRegistroAtualizar();
+    return Comando([&] {
+        Impressora().VendeItem(pCodigo, pDescricao, pAliquota, core::FormataFloatCasas(3, pQtdade),
+                               core::FormataCurrCasas(2, pPrecoUnitario), core::FormataCurrCasas(2, pDesconto),
+                               pUnidade);
+    });
+}
+
+int Ecf_SubtotalizarCupom(const std::string& pTipo, Currency pValor)
+{
+    return Comando([&] { Impressora().SubtotalizaCupom(pTipo, core::FormataCurrCasas(2, pValor)); });
+}
+
+int Ecf_EfetuarPagamento(const std::string& pFormaPagamento, Currency pValor)
+{
+    return Comando([&] { Impressora().EfetuaPagamento(pFormaPagamento, core::FormataCurrCasas(2, pValor)); });
+}
+
+int Ecf_FecharCupom(const std::string& pMensagem)
+{
+    return Comando([&] { Impressora().FechaCupom(pMensagem); });
 }
 
 bool Ecf_CupomFiscalAberto(TForm*)

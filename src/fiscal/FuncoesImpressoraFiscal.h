@@ -70,6 +70,16 @@ int Ecf_AbrirCupom(const std::string& pCodigo, const std::string& pCpfCnpj, cons
                    const std::string& pEndereco);
 // The open coupon, or the last one.
 int Ecf_CancelarCupom();
+// An item of the open coupon: quantity with 3 decimals, unit price and discount with 2; the PAF-ECF registration
+// is refreshed first.
+int Ecf_VenderItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
+                   double pQtdade, Currency pPrecoUnitario, Currency pDesconto, const std::string& pUnidade);
+// The subtotal of the open coupon with pTipo "D" (discount) of pValor.
+int Ecf_SubtotalizarCupom(const std::string& pTipo, Currency pValor);
+// A payment under the printer's payment form of the description.
+int Ecf_EfetuarPagamento(const std::string& pFormaPagamento, Currency pValor);
+// Closes the coupon with the closing text (lines joined by "\r\n").
+int Ecf_FecharCupom(const std::string& pMensagem);
 // A fiscal coupon is open in the printer.
 bool Ecf_CupomFiscalAberto(TForm* pForm);
 // Closes an open report or linked receipt.

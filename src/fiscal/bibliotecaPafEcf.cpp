@@ -18,4 +18,6 @@ bool PafEcf_Inicializar(TForm*, bool)
     return true;
 }
 
+void PafEcf_ArqRegistroAtualizar() {}
+
 } // namespace fiscal

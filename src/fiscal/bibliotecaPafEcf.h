@@ -14,5 +14,8 @@ extern std::string vPafEcf_ListaArquivosMd5;
 // Loads the identification values; true when they could be loaded. The registration file and the digests
 // come with the PAF-ECF work: until then only the names are known.
 bool PafEcf_Inicializar(TForm* pForm, bool pHomologado);
+// Refreshes the registration after a fiscal-printer operation; the registration file comes with the PAF-ECF work,
+// until then there is nothing to refresh.
+void PafEcf_ArqRegistroAtualizar();
 
 } // namespace fiscal

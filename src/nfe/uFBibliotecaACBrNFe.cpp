@@ -27,6 +27,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "plataforma/dfe/Danfe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/Relogio.h"
@@ -364,7 +365,8 @@ bool TFBibliotecaACBrNFe::LerConfiguracao(TACBrNFe& pACBrNFe, const std::string&
             ws.Enderecos[chave] = valor;
     };
     for (const std::string servico : {dfe::cServicoStatus, dfe::cServicoAutorizacao, dfe::cServicoRetAutorizacao,
-                                      dfe::cServicoConsultaProtocolo}) {
+                                      dfe::cServicoConsultaProtocolo, dfe::cServicoRecepcaoEvento,
+                                      dfe::cServicoInutilizacao}) {
         endereco(servico);
         endereco("55/" + servico);
         endereco("65/" + servico);
@@ -912,6 +914,410 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
     }
     return EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
                           pPedido, pLoja, numero, xmlAssinado, pImpressao);
+}
+
+// ---------------------------------------------------------------- cancellation, correction letter and voiding
+
+namespace {
+
+constexpr const char* cHistCancelamento = "CA";  // the registered cancellation event of a document
+
+// One row of Nota01_Hist; empty texts and zero numbers stay null.
+struct THistNota01 {
+    std::string Tipo, Loja, Pedido, Numero, NumeroIni, NumeroFim, Modelo, Serie, Justificativa, Xml, XmlStatus;
+    int nSeq = 0;
+};
+
+TValor TextoOuNulo(const std::string& t) { return t.empty() ? TValor::Null() : TValor(t); }
+
+// Written in pQuery's transaction with the next ID of GEN_NOTA01_HIST.
+bool Nota01_HistGravar(TIBCQuery& pQuery, const THistNota01& h)
+{
+    TIBCTransaction* t = pQuery.Transaction();
+    int64_t id = 0;
+    try {
+        id = t ? GeneratorValue(*t, "GEN_NOTA01_HIST") : GeneratorValue(*pQuery.Connection(), "GEN_NOTA01_HIST");
+    } catch (const std::exception& e) {
+        NFeMensagens().Erro(nullptr, core::Erro_Traduzir(e.what()), cCaixa);
+        return false;
+    }
+    core::TSqlComando c;
+    c.Campo("ID", TValor(id))
+        .Campo("Loja", TValor(h.Loja))
+        .Campo("Data", TValor::Data(Now()))
+        .Campo("TIPO", TValor(h.Tipo))
+        .Campo("Pedido", TextoOuNulo(h.Pedido))
+        .Campo("Numero", TextoOuNulo(h.Numero))
+        .Campo("nSeq", h.nSeq > 0 ? TValor(h.nSeq) : TValor::Null())
+        .Campo("NumeroIni", TextoOuNulo(h.NumeroIni))
+        .Campo("NumeroFim", TextoOuNulo(h.NumeroFim))
+        .Campo("Modelo", TextoOuNulo(h.Modelo))
+        .Campo("Serie", TextoOuNulo(h.Serie))
+        .Campo("Justificativa", TValor(h.Justificativa))
+        .Campo("Xml", h.Xml.empty() ? TValor::Null() : TValor::Binario(h.Xml))
+        .Campo("XmlStatus", TextoOuNulo(h.XmlStatus));
+    return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01_Hist", "ID");
+}
+
+std::string StatusTexto(int cStat, const std::string& xMotivo)
+{
+    return core::TextoCopia(std::to_string(cStat) + " - " + xMotivo, 1, 120);
+}
+
+// The answer to the first event: its own when it came, else the lot's.
+void RespostaDoEvento(const dfe::TNFeEnvEvento& env, int& cStat, std::string& xMotivo)
+{
+    cStat = env.retEvento.empty() ? env.cStat : env.retEvento[0].cStat;
+    xMotivo = env.retEvento.empty() ? env.xMotivo : env.retEvento[0].xMotivo;
+}
+
+// Whether the statement finds a row; false in pAbriu when it could not run.
+bool TemLinha(TIBCQuery& q, const std::string& sql, const core::TSqlParametros& parametros, bool& pAbriu)
+{
+    pAbriu = core::Sql_Abrir(q, sql, parametros);
+    const bool tem = pAbriu && !q.Eof();
+    q.Close();
+    return tem;
+}
+
+void DesfazerRetendo(TIBCTransaction& t)
+{
+    if (t.Active())
+        t.RollbackRetaining();
+}
+
+} // namespace
+
+bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
+                                     const std::string& pPedido, const std::string& pNumNota,
+                                     const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde)
+{
+    vNF_CancelaMsg.clear();
+    TACBrNFe componente;
+    if (!LerConfiguracao(componente, pLoja, true, false, true, 3)) {
+        vNF_CancelaMsg = "A configuração do certificado da loja falhou.";
+        return false;
+    }
+    if (!core::Sql_Abrir(pQuery,
+                         "Select n.Pedido, n.Numero, n.motivo, n.Xml, n.XmlDest, n.XmlStatus\r\n"
+                         "from nota01 n\r\n"
+                         "where (n.Pedido=:PEDIDO)\r\n"
+                         "  and (n.Numero=:NUMERO)",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumNota)}}) ||
+        pQuery.Eof()) {
+        pQuery.Close();
+        return false;
+    }
+    const std::string xmlDest = pQuery.FieldByName("XmlDest").IsNull() ? "" : pQuery.FieldByName("XmlDest").AsBytes();
+    pQuery.Close();
+    const std::string arquivo = core::Pasta_LogTemp() + "\\NFe" + core::ZerosEsquerda(Trim(pNumNota), 9) + ".xml";
+    if (Trim(xmlDest).empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi encontrado um XML para essa nota, Verifique!", cCaixa);
+        return false;
+    }
+    struct TAguardeFechar {
+        bool ativo;
+        ~TAguardeFechar()
+        {
+            if (ativo)
+                NFeMensagens().Aguarde_Fechar();
+        }
+    } fechar{pShowAguarde};
+    try {
+        core::Arquivo_GravarInteiro(arquivo, xmlDest);
+        componente.NotasFiscais.Clear();
+        componente.NotasFiscais.LoadFromFile(CaminhoReal(arquivo));
+        const dfe::TNotaFiscal& nota = componente.NotasFiscais[0];
+        componente.Configuracoes.Geral.ModeloDF = nota.NFe.ide.modelo;
+        componente.EventoNFe.Clear();
+        dfe::TInfEvento& ev = componente.EventoNFe.Add();
+        ev.chNFe = dfe::NFe_Chave(nota.NFe);
+        ev.tpEvento = dfe::cEventoCancelamento;
+        ev.nSeqEvento = 1;
+        ev.dhEvento = Now();
+        ev.nProt = nota.nProt();
+        ev.xJust = pJustificativa;
+        if (pShowAguarde)
+            NFeMensagens().Aguarde("Cancelando " + NFeConv_TpDOCeNome(NFeConv_TpDOCeDoDocumento(componente)) + " " +
+                                   Numero6(pNumNota) + ".");
+        dfe::TNFeEnvEvento envio(componente);
+        envio.idLote = std::to_string(nota.NFe.ide.cNF);
+        const bool processado = envio.Executar();
+        int cStat = 0;
+        std::string xMotivo;
+        RespostaDoEvento(envio, cStat, xMotivo);
+        vNF_CancelaMsg = StatusTexto(cStat, xMotivo);
+        if (!processado || (cStat != 135 && cStat != 155))
+            return false;
+        // The authority's cancellation is kept whatever follows: a later failure can be resumed from it.
+        TIBCConnection* con = pQuery.Connection();
+        if (!con)
+            return false;
+        core::TTransacaoEscopo t(*con);
+        THistNota01 h;
+        h.Tipo = cHistCancelamento;
+        h.Loja = pLoja;
+        h.Pedido = pPedido;
+        h.Numero = pNumNota;
+        h.nSeq = 1;
+        h.Modelo = NFeConv_ModeloDFParaTexto(nota.NFe.ide.modelo);
+        h.Serie = std::to_string(nota.NFe.ide.serie);
+        h.Justificativa = pJustificativa;
+        h.Xml = envio.ProcEvento(0);
+        h.XmlStatus = vNF_CancelaMsg;
+        if (!t.Iniciada() || !Nota01_HistGravar(t.Query(), h) || !t.Confirmar())
+            return false;
+    } catch (const std::exception& e) {
+        vNF_CancelaMsg = TextoDaExcecao(e.what());
+        return false;
+    }
+    componente.WebServices.Consulta.cStat = 0;
+    if (!NF_CancelaResolver(pChamadoPeloForm, componente, pQuery, pPedido, pNumNota, pJustificativa, xmlDest,
+                            pShowMsg, pShowAguarde))
+        return false;
+    // Only the query's word that it is cancelled confirms the cancellation.
+    const int consulta = componente.WebServices.Consulta.cStat;
+    return consulta == 101 || consulta == 151;
+}
+
+bool TFBibliotecaACBrNFe::NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido,
+                                                   const std::string& pNumNota)
+{
+    const bool achou = core::Sql_Abrir(pQuery,
+                                       "select first 1 nh.XmlStatus from nota01_hist nh\r\n"
+                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)",
+                                       {{"TIPO", TValor(cHistCancelamento)},
+                                        {"PEDIDO", TValor(pPedido)},
+                                        {"NUMERO", TValor(pNumNota)}}) &&
+                       !pQuery.Eof();
+    if (achou)
+        vNF_CancelaMsg = pQuery.FieldByName("XmlStatus").AsString();
+    pQuery.Close();
+    return achou;
+}
+
+bool TFBibliotecaACBrNFe::NF_CartaCorrecao(TForm* pChamadoPeloForm, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                                           const std::string& pLoja, const std::string& pPedido,
+                                           const std::string& pNumNota, const std::string& pCorrecao, bool)
+{
+    TAcbr_NFe componentes(nullptr);
+    if (!core::Sql_TransacaoIniciar(pTransaction))
+        return false;
+    bool gravado = false;
+    struct TDesfazer {
+        TIBCTransaction& t;
+        bool& gravado;
+        ~TDesfazer()
+        {
+            if (!gravado)
+                DesfazerRetendo(t);
+        }
+    } desfazer{pTransaction, gravado};
+
+    if (!core::Sql_Abrir(pQuery,
+                         "select coalesce(Max(nh.nseq), 0) as nseq,\r\n"
+                         "       n.Pedido, n.Numero, n.motivo, n.Xml, n.XmlDest, n.XmlStatus,\r\n"
+                         "       p.nfe_chave\r\n"
+                         "from nota01 n\r\n"
+                         "     inner join pedi01 p on n.pedido=p.pedido\r\n"
+                         "     left  join nota01_hist nh on nh.pedido=p.pedido and nh.numero=n.numero\r\n"
+                         "where (n.Pedido=:PEDIDO)\r\n"
+                         "  and (n.Numero=:NUMERO)\r\n"
+                         "group by n.Pedido, n.Numero, n.motivo, n.Xml, n.XmlDest, n.XmlStatus, p.nfe_chave ",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumNota)}}) ||
+        pQuery.Eof()) {
+        pQuery.Close();
+        return false;
+    }
+    const std::string chave = Trim(pQuery.FieldByName("nfe_chave").AsString());
+    const int nSeq = pQuery.FieldByName("nseq").AsInteger() + 1;
+    pQuery.Close();
+    const int i = estado::Loja_Indice(shell::vCfg_LOJA);
+    const std::string cnpj = i > 0 ? shell::vLoja01_CNPJ[size_t(i)] : "";
+
+    TFBibliotecaACBrNFe& global = FBibliotecaACBrNFe ? *FBibliotecaACBrNFe : *this;
+    if (!global.NF_Ini(pChamadoPeloForm, componentes.fACBrNFe, componentes.fDANFe, componentes.fPrinter,
+                       componentes.fDanfeNFCe, componentes.fDanfeNFCeForte, pLoja, docNFe, true, true))
+        return false;
+    if (chave.empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm,
+                                  "Não foi possível encontrar a \"chave da NF-e\" no cabeçalho do pedido,\r\n"
+                                  "reinicie o \"Mervan\", caso o problema persista entre em contado com a equipe "
+                                  "técnica!!",
+                                  cCaixa);
+        return false;
+    }
+    TACBrNFe& c = *componentes.fACBrNFe;
+    c.EventoNFe.Clear();
+    dfe::TInfEvento& ev = c.EventoNFe.Add();
+    ev.chNFe = chave;
+    ev.CNPJ = cnpj;
+    ev.tpEvento = dfe::cEventoCartaCorrecao;
+    ev.dhEvento = Now();
+    ev.nSeqEvento = nSeq;
+    ev.xCorrecao = pCorrecao;
+    dfe::TNFeEnvEvento envio(c);
+    envio.idLote = std::to_string(nSeq);
+    if (!envio.Executar())
+        return false;
+
+    int cStat = 0;
+    std::string xMotivo;
+    RespostaDoEvento(envio, cStat, xMotivo);
+    vXml = envio.ProcEvento(0);
+    vXmlDest.clear();
+    vXmlCStat = cStat;
+    vXmlXMotivo = xMotivo;
+    vXmlStatus = xMotivo.empty() ? "" : StatusTexto(cStat, xMotivo);
+    THistNota01 h;
+    h.Tipo = "CC";
+    h.Loja = shell::vCfg_LOJA;
+    h.Pedido = pPedido;
+    h.Numero = pNumNota;
+    h.nSeq = nSeq;
+    h.Justificativa = pCorrecao;
+    h.Xml = vXml;
+    h.XmlStatus = vXmlStatus;
+    if (!Nota01_HistGravar(pQuery, h))
+        return false;
+    gravado = true;
+    pTransaction.CommitRetaining();
+    NFeMensagens().Informacao(pChamadoPeloForm, cStat == 135 ? "Carta de Correção foi enviada com sucesso!" : xMotivo,
+                              cCaixa);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                                              TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                                              TACBrNFeDANFE*& pDanfeNFCeForte, TIBCQuery& pQuery,
+                                              TIBCTransaction& pTransaction, const std::string& pLoja,
+                                              const std::string& pAno, const std::string& pModelo,
+                                              const std::string& pSerie, int pNumeroInicial, int pNumeroFinal,
+                                              const std::string& pJustificativa, bool)
+{
+    if (!core::Sql_TransacaoIniciar(pTransaction))
+        return false;
+    auto falhar = [&] {
+        DesfazerRetendo(pTransaction);
+        return false;
+    };
+    const core::TSqlParametros faixa = {{"INI", TValor(pNumeroInicial)}, {"FIM", TValor(pNumeroFinal)},
+                                        {"MODELO", TValor(pModelo)}, {"LOJA", TValor(pLoja)}};
+    // Any row holding a document's XML counts as used, a pending one (never authorised) too.
+    core::TSqlParametros usados = faixa;
+    usados.back().second = TValor(shell::vCfg_LOJA);
+    bool abriu = false;
+    const bool usado = TemLinha(pQuery,
+                         "select n.Pedido, n.Numero, n.motivo, p.nfe_chave\r\n"
+                         "from nota01 n\r\n"
+                         "     inner join pedi01 p on n.pedido=p.pedido\r\n"
+                         "where (p.Loja=:LOJA)\r\n"
+                         "  and (n.Modelo=:MODELO)\r\n"
+                         "  and (Cast(coalesce(n.Numero,0) as Integer) between :INI and :FIM)\r\n"
+                         "  and ( (n.Xml is not null) or ((n.XmlDest is not null) and (coalesce(n.XmlStatus, '')<>'')) )\r\n"
+                         "order by n.Pedido, n.Numero ",
+                         usados, abriu);
+    if (!abriu)
+        return falhar();
+    if (usado) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Foi encontrado uma ou mais nota nesse intervalo!",
+                                  core::cCaixaEstreita);
+        return falhar();
+    }
+
+    // Leftover rows of the range that hold no document XML.
+    auto apagarSobras = [&] {
+        return core::Sql_Executar(pQuery,
+                                  "delete from Nota01 n\r\n"
+                                  "where (1=1)\r\n"
+                                  "  and (n.Xml is null) and (n.XmlDest is null)\r\n"
+                                  "  and exists (\r\n"
+                                  "              select n0.Pedido, n0.Numero, n0.motivo, p0.nfe_chave\r\n"
+                                  "              from nota01 n0\r\n"
+                                  "                   inner join pedi01 p0 on n0.pedido=p0.pedido\r\n"
+                                  "              where (p0.Loja=:LOJA)\r\n"
+                                  "                and (n0.Modelo=:MODELO)\r\n"
+                                  "                and (Cast(coalesce(n0.Numero,0) as Integer) between :INI and :FIM)\r\n"
+                                  "                and (n0.Pedido=n.Pedido) and (n0.Numero=n.Numero)\r\n"
+                                  "             )",
+                                  faixa, false, true);
+    };
+    const bool inutilizado = TemLinha(pQuery,
+                         "select nh.id, nh.TIPO, nh.Loja, nh.NumeroIni, nh.NumeroFim, nh.Modelo, nh.Serie, "
+                         "nh.Justificativa, nh.data, nh.XmlStatus \r\n"
+                         "from nota01_hist nh \r\n"
+                         "where (nh.TIPO='IN') \r\n"
+                         "  and (nh.Modelo=:MODELO)\r\n"
+                         "  and (nh.Loja=:LOJA)\r\n"
+                         "  and (substring(nh.xmlstatus from 1 for 3)='102')\r\n"
+                         // Any overlap: a range lying inside one voided before counts too.
+                         "  and (Cast(coalesce(nh.NumeroIni,0) as Integer) <= :FIM)\r\n"
+                         "  and (Cast(coalesce(nh.NumeroFim,0) as Integer) >= :INI)\r\n"
+                         "order by nh.NumeroIni, nh.NumeroFim ",
+                         faixa, abriu);
+    if (!abriu)
+        return falhar();
+    if (inutilizado) {
+        if (pNumeroInicial == pNumeroFinal) {
+            if (!apagarSobras())
+                return falhar();
+            pTransaction.CommitRetaining();
+        }
+        NFeMensagens().Informacao(pChamadoPeloForm, "Foi encontrado uma ou mais nota inutilizada nesse intervalo!",
+                                  core::cCaixaMedia);
+        return falhar();
+    }
+
+    if (!NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja,
+                pModelo == "55" ? docNFe : docNFCe, true, true))
+        return falhar();
+    const int i = estado::Loja_Indice(pLoja);
+    dfe::TNFeInutilizacao inut(*pACBrNFe);
+    inut.CNPJ = i > 0 ? shell::vLoja01_CNPJ[size_t(i)] : "";
+    inut.Justificativa = pJustificativa;
+    inut.Ano = StrToIntDef(Trim(pAno), 0);
+    inut.Modelo = StrToIntDef(Trim(pModelo), 0);
+    inut.Serie = StrToIntDef(Trim(pSerie), 0);
+    inut.NumeroInicial = pNumeroInicial;
+    inut.NumeroFinal = pNumeroFinal;
+    try {
+        inut.Executar();
+    } catch (const std::exception& e) {
+        const std::string texto = TextoDaExcecao(e.what());
+        if (!texto.empty())
+            NFeMensagens().Informacao(pChamadoPeloForm, texto, cCaixa);
+        return falhar();
+    }
+    vXml = inut.XML;
+    vXmlDest.clear();
+    vXmlCStat = inut.cStat;
+    vXmlXMotivo = inut.xMotivo;
+    if (vXmlCStat == 102 && Trim(vXmlXMotivo).empty())
+        vXmlXMotivo = "Inutilizacao de numero homologado...";
+    vXmlStatus = !vXmlXMotivo.empty() || vXmlCStat != 0 ? StatusTexto(vXmlCStat, vXmlXMotivo) : "";
+    THistNota01 h;
+    h.Tipo = "IN";
+    h.Loja = shell::vCfg_LOJA;
+    h.NumeroIni = std::to_string(pNumeroInicial);
+    h.NumeroFim = std::to_string(pNumeroFinal);
+    h.Modelo = pModelo;
+    h.Serie = pSerie;
+    h.Justificativa = pJustificativa;
+    h.Xml = vXml;
+    h.XmlStatus = vXmlStatus;
+    if (!Nota01_HistGravar(pQuery, h))
+        return falhar();
+    pTransaction.CommitRetaining();
+    if (vXmlCStat != 102) {
+        if (!Trim(vXmlXMotivo).empty())
+            NFeMensagens().Informacao(pChamadoPeloForm, vXmlXMotivo, cCaixa);
+        return true;
+    }
+    if (!apagarSobras())
+        return falhar();
+    pTransaction.CommitRetaining();
+    NFeMensagens().Informacao(pChamadoPeloForm, "Numero(s) inutilizado(s) com sucesso!", cCaixa);
+    return true;
 }
 
 // ---------------------------------------------------------------- printing and files

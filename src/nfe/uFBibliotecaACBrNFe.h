@@ -232,6 +232,33 @@ public:
                             const std::string& pJustificativa, const std::string& pXmlOrigem, bool pShowMsg,
                             bool pShowAguarde);
 
+    // ---- cancellation, correction letter and number voiding
+
+    // Cancels at the tax authority the authorised document stored for the order and number (NOTA01.XmlDest),
+    // with the document's cNF as lot: the registered event (135, 155) is committed at once as a "CA" row of
+    // Nota01_Hist, then the status query must answer cancelled (101, 151), whose status goes to NOTA01 on pQuery.
+    // Marking the order and NOTA01.Motivo is the caller's. vNF_CancelaMsg says the authority's answer or why it
+    // failed.
+    bool NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
+                    const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde);
+    // A registered cancellation event of the order and number is stored (a marking may follow it again);
+    // vNF_CancelaMsg then holds its status.
+    bool NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota);
+    // Sends the correction text of an NF-e as the next sequence of its letters and stores the "CC" row;
+    // commits or rolls back pTransaction with retention. An exception of the component passes after the
+    // rollback.
+    bool NF_CartaCorrecao(TForm* pChamadoPeloForm, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                          const std::string& pLoja, const std::string& pPedido, const std::string& pNumNota,
+                          const std::string& pCorrecao, bool pShowMsg);
+    // Voids the numbers pNumeroInicial to pNumeroFinal of the year, model and series and stores the "IN" row;
+    // refused when a NOTA01 row of the range holds document XML or the range was voided before.
+    bool NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pDanfe,
+                             TACBrPosPrinter*& pPrinter, TACBrNFeDANFE*& pDanfeNFCe,
+                             TACBrNFeDANFE*& pDanfeNFCeForte, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                             const std::string& pLoja, const std::string& pAno, const std::string& pModelo,
+                             const std::string& pSerie, int pNumeroInicial, int pNumeroFinal,
+                             const std::string& pJustificativa, bool pShowMsg);
+
     // ---- printing and files
 
     // Prints the loaded document: an NFC-e's DANFCe on the receipt printer, an NF-e's DANFE (or its simplified

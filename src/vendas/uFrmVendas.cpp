@@ -39,6 +39,8 @@
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas_TabelaPreco.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/uFrmVendasCancelamento.h"
+#include "vendas/uFrmVendasReimpressao.h"
 #include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
@@ -369,11 +371,12 @@ void TfrmVendas::CriarControles()
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
     TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
-    TbFecharDevolucao->OnClick = [this](TObject*) { FecharDevolucao_Executar(); };
-    TbCancelar->OnClick = [this](TObject*) { Inicializar(this, true, false); };
+    TbFecharDevolucao->OnClick = [this](TObject* s) { TbFecharDevolucaoClick(s); };
+    TbCancelar->OnClick = [this](TObject* s) { TbCancelarClick(s); };
+    btnNFeReimprimir->OnClick = [this](TObject*) { ImprimeCupomFiscal(this); };
     btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
-    TbExcluir->OnClick = [this](TObject*) { ExcluirItemDoCupom_DaVenda(*this); };
+    TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
     btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
@@ -417,16 +420,7 @@ void TfrmVendas::CriarControles()
     BtnConsulta = Controle_NaTela<TSpeedButton>(pnlCodigoDoProduto, 865, 6, 30, 30);
     BtnConsulta->Name("BtnConsulta");
     BtnConsulta->Caption("...");
-    BtnConsulta->OnClick = [this](TObject*) {
-        std::string codigo;
-        if (PesquisaDeProdutos_Escolher(this, codigo)) {
-            edProduto->Text(codigo);
-            Repaint();
-        }
-        // Back in the code field, where Enter adds the chosen product.
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
-    };
+    BtnConsulta->OnClick = [this](TObject* s) { BtnConsultaClick(s); };
     lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
     // Room for "X 2,1234": the buttons beside it stay where the layout put them.
     lblQt->AutoSize(false);
@@ -585,16 +579,18 @@ void TfrmVendas::CriarControles()
         return m;
     };
     Fecharvenda1 = entrada("Fecharvenda1", "Fechar venda", [this] { TbNovoClick(this); });
-    Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { FecharDevolucao_Executar(); });
-    Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { ExcluirItemDoCupom_DaVenda(*this); });
+    Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { TbFecharDevolucaoClick(this); });
+    Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { TbExcluirClick(this); });
     Devolucao1 = entrada("Devolucao1", "Devolução", [this] { TbDevolucaoClick(this); });
-    Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { Inicializar(this, true, false); });
+    Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { TbCancelarClick(this); });
     Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado", [] {});
-    Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [] {});
+    Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [this] { Cancelacupom1Click(this); });
     AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo", [] {});
     MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] { MenuEPharmaAdmClick(this); });
     Sair1 = entrada("Sair1", "Sair", [this] { TbAutenticarClick(this); });
     CupomFiscal->PopupMenu(PopupMenu1);
+    for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, pnlCodigoDoProduto, Panel4})
+        c->OnClick = [this](TObject* s) { pnlCodigoDoProdutoClick(s); };
 }
 
 void TfrmVendas::CupomMostrar()
@@ -989,7 +985,54 @@ void TfrmVendas::btnPreVendaAtualizarClick(TObject*)
     // The grouped orders' discounts are written by the pre-sale grouping; nothing is pending without it.
     vEncomenda_DescModif = false;
 }
-void TfrmVendas::TbDevolucaoClick(TObject*) { ModoDevolucao_Definir(!pF5Press); }
+void TfrmVendas::TbDevolucaoClick(TObject*)
+{
+    // The exchange mode lasts for this one entry, also when the search or the entry fails.
+    struct Desligar {
+        TfrmVendas& f;
+        ~Desligar() { f.ModoDevolucao_Definir(false); }
+    } desligar{*this};
+    edProduto->Clear();
+    BtnConsultaClick(BtnConsulta);
+    ModoDevolucao_Definir(true);
+    // An empty field would only open the search again.
+    if (!pF5Press || Trim(edProduto->Text()).empty())
+        return;
+    if (edProduto->CanFocus())
+        edProduto->SetFocus();
+    edProduto_Enter();
+}
+
+void TfrmVendas::TbExcluirClick(TObject*) { ExcluirItemDoCupom_DaVenda(*this); }
+
+void TfrmVendas::TbFecharDevolucaoClick(TObject*) { FecharDevolucao_Executar(); }
+
+void TfrmVendas::TbCancelarClick(TObject*) { TbCancelar_DaVenda(*this); }
+
+void TfrmVendas::Cancelacupom1Click(TObject*) { Cancelacupom_DaVenda(*this); }
+
+void TfrmVendas::ImprimeCupomFiscal(TForm*) { ImprimeCupomFiscal_DaVenda(*this); }
+
+void TfrmVendas::BtnConsultaClick(TObject*)
+{
+    std::string codigo;
+    if (PesquisaDeProdutos_Escolher(this, codigo)) {
+        edProduto->Text(codigo);
+        Repaint();
+    }
+    // Back in the code field, where Enter adds the chosen product.
+    if (edProduto->CanFocus())
+        edProduto->SetFocus();
+}
+
+void TfrmVendas::pnlCodigoDoProdutoClick(TObject*)
+{
+    edProduto->Enabled(true);
+    if (edProduto->CanFocus())
+        edProduto->SetFocus();
+}
+
+void TfrmVendas::pnlCaptionMouseDown(TObject*) {}
 
 void TfrmVendas::btnCloseClick(TObject*) { Close(); }
 
@@ -2159,8 +2202,7 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
         return;
     }
     if (Trim(edProduto->Text()).empty()) {
-        if (BtnConsulta->OnClick)
-            BtnConsulta->OnClick(BtnConsulta);
+        BtnConsultaClick(BtnConsulta);
         // Nothing chosen in the search: nothing to enter.
         if (Trim(edProduto->Text()).empty())
             return;

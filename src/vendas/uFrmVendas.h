@@ -410,6 +410,17 @@ public:
     // Zeroes the values of the payment conditions.
     void SetarVetor();
 
+    // Taking back and reprinting: items removed, a returned item entered, the return closed, a saved sale or the
+    // printer's last coupon cancelled, F8 reprint; the product search of "..." and the panels' clicks.
+    void TbExcluirClick(TObject* Sender);
+    void TbFecharDevolucaoClick(TObject* Sender);
+    void TbCancelarClick(TObject* Sender);
+    void Cancelacupom1Click(TObject* Sender);
+    void ImprimeCupomFiscal(TForm* pChamadoPeloForm);
+    void BtnConsultaClick(TObject* Sender);
+    void pnlCodigoDoProdutoClick(TObject* Sender);
+    void pnlCaptionMouseDown(TObject* Sender);
+
 private:
     // A row of the entry in the list and its movement; false when either refused it.
     bool Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,

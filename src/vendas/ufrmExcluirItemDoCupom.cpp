@@ -7,6 +7,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
@@ -556,6 +557,8 @@ int ExcluirItemDoCupom_Abrir(TForm* pChamadoPeloForm, const std::string& pTipoMo
 
 void ExcluirItemDoCupom_DaVenda(TfrmVendas& pVendas)
 {
+    if (!pVendas.CdsPedi01SelApenasUmPedido(true))
+        return;
     if (pVendas.Cupom.Vazio()) {
         core::Msg_InformacaoForm(&pVendas, "Não há itens lançados no cupom!", core::cCaixaPadrao);
         return;
@@ -569,14 +572,25 @@ void ExcluirItemDoCupom_DaVenda(TfrmVendas& pVendas)
         !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(
             &pVendas, "frmVendas", "EXCLUIR", "Deseja excluir o Item?\r\rApenas para o usuários autorizados!", true))
         return;
-    if (ExcluirItemDoCupom_Abrir(&pVendas, "1", pVendas.pForm_TipoTela,
-                                 PreVendaLigada() ? pVendas.FPedido : std::string()) == mrNone)
+    const std::string pedido = PreVendaLigada() ? Trim(pVendas.lblUltimaVenda->Caption()) : std::string();
+    if (ExcluirItemDoCupom_Abrir(&pVendas, "1", pVendas.pForm_TipoTela, pedido) == mrNone)
         return;
+    if (PreVendaLigada())
+        pVendas.ConsultaQPlaca(pedido);
+    // The type-"X" campaign entry is priced again over what is left.
+    if (pVendas.vFrenteDeCaixaDescCampEmProm_TipoX_Id != -1) {
+        const std::string& produto = pVendas.vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
+        cadastros::TMovi01_DescontoTipo tipo = pVendas.vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo;
+        pVendas.CupomPromocoesAplicar(tipo, core::TextoCopia(produto, 1, 5), Currency(),
+                                      pVendas.vFrenteDeCaixaDescCampEmProm_TipoX_Id, core::TextoCopia(produto, 6, 3));
+    }
     if (pVendas.Cupom.Vazio()) {
         pVendas.Inicializar(&pVendas, true, false);
         return;
     }
+    pVendas.Totais_Recalcular();
     pVendas.AtualizaFormaDePagto();
+    pVendas.Quantidade_Definir(false, Currency(1));
     pVendas.ControlaBotoes(true);
 }
 

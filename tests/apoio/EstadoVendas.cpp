@@ -90,3 +90,14 @@ const bool g_vendasPesquisaDeProdutos = EstadoDeTeste_Guardar("vendas_pesquisa_d
     EstadoDeTeste_Copias(vendas::frmPesquisaDeProdutos, vendas::vPesquisaDeProdutos_UltimaChave));
 
 } // namespace
+
+// What the reprint and the sale cancellation reach of the closing screen and the tax authority.
+#include "vendas/uFrmVendasCancelamento.h"
+#include "vendas/uFrmVendasReimpressao.h"
+
+namespace {
+
+const bool g_vendasReimpressao = EstadoDeTeste_Guardar("vendas_reimpressao",
+    EstadoDeTeste_Copias(vendas::VendasReemissao(), vendas::VendasCancelamentoGanchos()));
+
+} // namespace

@@ -162,6 +162,8 @@ public:
     static constexpr const char* cRetAutorizacao = "/ws/NFeRetAutorizacao4.asmx";
     static constexpr const char* cConsulta = "/ws/NFeConsultaProtocolo4.asmx";
     static constexpr const char* cDhRecbto = "2026-12-17T10:00:00-03:00";
+    static constexpr const char* cEvento = "/ws/NFeRecepcaoEvento4.asmx";
+    static constexpr const char* cInutilizacao = "/ws/NFeInutilizacao4.asmx";
 
     // The message inside the SOAP answer of a service ("NFeAutorizacao4").
     static std::string Envelope(const std::string& servico, const std::string& mensagem)
@@ -285,6 +287,67 @@ public:
                          cDhRecbto + "</dhRegEvento><nProt>135260000000077</nProt></infEvento></retEvento>"
                                      "</procEventoNFe>";
             return Resposta{200, Envelope("NFeConsultaProtocolo4", corpo + "</retConsSitNFe>")};
+        });
+    }
+
+    // ---- events and voiding
+
+    // The message that came inside nfeDadosMsg of a request, as sent.
+    static std::string Mensagem(const std::string& corpo)
+    {
+        const size_t i = corpo.find("<nfeDadosMsg");
+        const size_t a = i == std::string::npos ? i : corpo.find('>', i);
+        const size_t f = corpo.rfind("</nfeDadosMsg>");
+        return a == std::string::npos || f == std::string::npos ? "" : corpo.substr(a + 1, f - a - 1);
+    }
+    // The event service: the lot is processed (128) and its event gets cStat (135 registered, 155 registered out
+    // of time, 573 duplicate ...) with a protocol when registered; a loteCStat other than 128 refuses the lot
+    // itself with that code and answers no event.
+    void ResponderEvento(int cStat = 135, int loteCStat = 128)
+    {
+        Atender(cEvento, [cStat, loteCStat](const Pedido& p) {
+            std::string corpo = "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
+                                Campo(p.corpo, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>SP_EVENTOS_PL_100"
+                                "</verAplic><cOrgao>35</cOrgao><cStat>" + std::to_string(loteCStat) +
+                                "</cStat><xMotivo>" + MotivoEvento(loteCStat) + "</xMotivo>";
+            if (loteCStat == 128) {
+                const bool registrado = cStat == 135 || cStat == 136 || cStat == 155;
+                corpo += "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP_EVENTOS_PL_100"
+                         "</verAplic><cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+                         MotivoEvento(cStat) + "</xMotivo><chNFe>" + Campo(p.corpo, "chNFe") + "</chNFe><tpEvento>" +
+                         Campo(p.corpo, "tpEvento") + "</tpEvento><xEvento>" + Campo(p.corpo, "descEvento") +
+                         "</xEvento><nSeqEvento>" + Campo(p.corpo, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" +
+                         cDhRecbto + "</dhRegEvento>" + (registrado ? "<nProt>135260000000077</nProt>" : "") +
+                         "</infEvento></retEvento>";
+            }
+            return Resposta{200, Envelope("NFeRecepcaoEvento4", corpo + "</retEnvEvento>")};
+        });
+    }
+    static std::string MotivoEvento(int cStat)
+    {
+        switch (cStat) {
+        case 128: return "Lote de Evento Processado";
+        case 135: return "Evento registrado e vinculado a NF-e";
+        case 155: return "Cancelamento homologado fora de prazo";
+        case 573: return "Rejeicao: Duplicidade de Evento";
+        default: return Motivo(cStat);
+        }
+    }
+    // The voiding service answers cStat (102 voided, with its protocol) echoing the range asked; an empty motivo
+    // sends no xMotivo text at all (an element with nothing in it).
+    void ResponderInutilizacao(int cStat = 102, const std::string& motivo = "Inutilizacao de numero homologado")
+    {
+        Atender(cInutilizacao, [cStat, motivo](const Pedido& p) {
+            std::string inf = "<infInut><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>" +
+                              std::to_string(cStat) + "</cStat><xMotivo>" + motivo + "</xMotivo><cUF>35</cUF>";
+            if (cStat == 102)
+                inf += "<ano>" + Campo(p.corpo, "ano") + "</ano><CNPJ>" + Campo(p.corpo, "CNPJ") + "</CNPJ><mod>" +
+                       Campo(p.corpo, "mod") + "</mod><serie>" + Campo(p.corpo, "serie") + "</serie><nNFIni>" +
+                       Campo(p.corpo, "nNFIni") + "</nNFIni><nNFFin>" + Campo(p.corpo, "nNFFin") + "</nNFFin>";
+            inf += std::string("<dhRecbto>") + cDhRecbto + "</dhRecbto>" +
+                   (cStat == 102 ? "<nProt>135260000000099</nProt>" : "") + "</infInut>";
+            return Resposta{200, Envelope("NFeInutilizacao4", "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                                              "versao=\"4.00\">" + inf + "</retInutNFe>")};
         });
     }
 

@@ -26,7 +26,9 @@ inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::
          {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
           std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
           std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
-          std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
+          std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta},
+          std::pair{dfe::cServicoRecepcaoEvento, AutoridadeFiscalFalsa::cEvento},
+          std::pair{dfe::cServicoInutilizacao, AutoridadeFiscalFalsa::cInutilizacao}})
         CadastroEstadual_Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
     CadastroEstadual_Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
     CadastroEstadual_Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");

@@ -1,9 +1,12 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/ufrmCancelaNotas.h"
+#include "estado/EmpresaPerfil.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
 #include "nfe/ServicoNFeDeTeste.h"
 #include "plataforma/dfe/Danfe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/relatorios/LeitorPdf.h"
@@ -1063,6 +1066,299 @@ TEST_F(ImpressaoNFe, DanfceNoRoloENaImpressoraDeCupom)
     EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [&](const TQRItem& i) {
         return i.Tipo == qiImagem && i.Imagem == CodigoBarras_QrCodeLado(nota.infNFeSupl.qrCode, 400);
     }));
+}
+
+// ---------------------------------------------------------------- cancellation, correction letter and voiding
+
+// The NFC-e of EnvioNFCe authorised; the event and voiding services on the fake authority.
+class EventosNFe : public EnvioNFCe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFCe::SetUp();
+        autoridade.ResponderAutorizacao(100);
+        Preparar();
+        ASSERT_TRUE(Enviar());
+        chave = host->vChaveNFe;
+        cNF = std::to_string(holder->fACBrNFe->NotasFiscais[0].NFe.ide.cNF);
+        serie = std::to_string(holder->fACBrNFe->NotasFiscais[0].NFe.ide.serie);
+        autorizado = Ler("select XMLDEST from NOTA01");
+        impressos.clear();
+    }
+    // The messages that went to a service, as sent.
+    std::vector<std::string> Mensagens(const std::string& caminho)
+    {
+        std::vector<std::string> r;
+        for (const auto& p : autoridade.Pedidos())
+            if (p.caminho == caminho)
+                r.push_back(AutoridadeFiscalFalsa::Mensagem(p.corpo));
+        return r;
+    }
+    void Valida(const std::string& esquema, const std::string& xml)
+    {
+        EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), esquema, xml), "");
+        std::string motivo;
+        EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    }
+    bool Cancela(const std::string& just = "CLIENTE DESISTIU DA COMPRA")
+    {
+        const bool r = host->NF_Cancela(nullptr, *query, "01", "0000000123", "000815", just, false, false);
+        if (transacao->Active())
+            transacao->Commit();
+        return r;
+    }
+    std::vector<std::string> Historico()
+    {
+        return Banco_Linhas(mestre->Arquivo(), "select TIPO, LOJA, PEDIDO, NUMERO, NSEQ, NUMEROINI, NUMEROFIM, MODELO, "
+                                               "SERIE, JUSTIFICATIVA, XMLSTATUS from NOTA01_HIST order by ID");
+    }
+    std::string chave, cNF, serie, autorizado;
+};
+
+TEST_F(EventosNFe, CancelamentoRegistradoEConfirmadoPelaConsulta)
+{
+    autoridade.ResponderEvento(135);
+    autoridade.ResponderConsulta(101);
+    EXPECT_TRUE(Cancela());
+    EXPECT_EQ(host->vNF_CancelaMsg, "135 - Evento registrado e vinculado a NF-e");
+    const auto env = Mensagens(AutoridadeFiscalFalsa::cEvento);
+    ASSERT_EQ(env.size(), 1u);
+    Valida("envEventoCancNFe_v1.00.xsd", env[0]);
+    // The lot is the document's cNF; the event names the authorisation's protocol.
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "idLote"), cNF);
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "nProt"), "135260000000042");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "chNFe"), chave);
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "xJust"), "CLIENTE DESISTIU DA COMPRA");
+    // The registered event is kept at once; the authorised XML is never rewritten.
+    EXPECT_EQ(Historico(), std::vector<std::string>{"CA|01|0000000123|000815|1|<null>|<null>|65|" + serie +
+                                                    "|CLIENTE DESISTIU DA COMPRA|135 - Evento registrado e vinculado a "
+                                                    "NF-e"});
+    const std::string proc = Ler("select XML from NOTA01_HIST");
+    EXPECT_NE(proc.find("<procEventoNFe"), std::string::npos);
+    EXPECT_NE(proc.find("<nProt>135260000000077</nProt>"), std::string::npos);
+    EXPECT_EQ(Ler("select XMLSTATUS, MOTIVO from NOTA01"), "101 - Cancelamento de NF-e homologado|");
+    EXPECT_EQ(Ler("select XMLDEST from NOTA01"), autorizado);
+    EXPECT_TRUE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"));
+    EXPECT_FALSE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000816"));
+    for (const auto& p : autoridade.Pedidos())
+        EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
+}
+
+TEST_F(EventosNFe, CancelamentoQueNaoSeConfirmaNaoMexeNaNota)
+{
+    const std::string antes = Ler("select XMLSTATUS from NOTA01");
+    // Refused by the authority: nothing kept, the answer says why.
+    autoridade.ResponderEvento(573);
+    EXPECT_FALSE(Cancela());
+    EXPECT_EQ(host->vNF_CancelaMsg, "573 - Rejeicao: Duplicidade de Evento");
+    EXPECT_EQ(Historico(), std::vector<std::string>{});
+    // Registered, but the query does not answer: the event stays stored, the note as it was.
+    autoridade.ResponderEvento(155);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_FALSE(Cancela());
+    EXPECT_EQ(Historico().size(), 1u);
+    EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), antes);
+    EXPECT_TRUE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"));
+    // A justification the layout refuses never leaves.
+    const size_t pedidos = autoridade.Pedidos().size();
+    EXPECT_FALSE(Cancela("CURTA DEMAIS"));
+    EXPECT_NE(host->vNF_CancelaMsg.find("15 a 255"), std::string::npos) << host->vNF_CancelaMsg;
+    EXPECT_EQ(autoridade.Pedidos().size(), pedidos);
+}
+
+TEST_F(EventosNFe, CancelamentoSemXmlAutorizado)
+{
+    mestre->Escrever("update NOTA01 set XMLDEST = null");
+    autoridade.ResponderEvento(135);
+    EXPECT_FALSE(Cancela());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto, "Não foi encontrado um XML para essa nota, Verifique!");
+    EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cEvento).size(), 0u);
+    EXPECT_FALSE(host->NF_Cancela(nullptr, *query, "01", "0000000999", "000815", "CLIENTE DESISTIU DA COMPRA", false,
+                                  false));
+}
+
+TEST_F(EventosNFe, CartasDeCorrecaoEmSequencia)
+{
+    autoridade.ResponderEvento(135);
+    const std::string correcao = "ONDE SE LE RUA A LEIA-SE RUA B, NUMERO 10";
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        GravadorMensagens g;
+        EXPECT_TRUE(host->NF_CartaCorrecao(nullptr, *query, *transacao, "01", "0000000123", "000815", correcao, false));
+        ASSERT_EQ(g.Caixas().size(), 1u);
+        EXPECT_EQ(g.Caixas()[0].texto, "Carta de Correção foi enviada com sucesso!");
+        const auto env = Mensagens(AutoridadeFiscalFalsa::cEvento);
+        ASSERT_EQ(env.size(), size_t(i));
+        Valida("envCCe_v1.00.xsd", env.back());
+        EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env.back(), "nSeqEvento"), std::to_string(i));
+        EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env.back(), "idLote"), std::to_string(i));
+        EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env.back(), "CNPJ"), "12345678000195");
+    }
+    if (transacao->Active())
+        transacao->Commit();
+    const auto h = Historico();
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[2], "CC|01|0000000123|000815|3|<null>|<null>|<null>|<null>|" + correcao +
+                        "|135 - Evento registrado e vinculado a NF-e");
+    EXPECT_NE(Ler("select XML from NOTA01_HIST where NSEQ = 3").find("<xCorrecao>" + correcao), std::string::npos);
+
+    // Refused by the authority: stored with its reason, which is shown.
+    autoridade.ResponderEvento(573);
+    EXPECT_TRUE(host->NF_CartaCorrecao(nullptr, *query, *transacao, "01", "0000000123", "000815", correcao, false));
+    EXPECT_EQ(gravador.Caixas().back().texto, "Rejeicao: Duplicidade de Evento");
+    // A correction the layout refuses raises after the rollback; nothing stored, nothing sent.
+    const size_t pedidos = autoridade.Pedidos().size();
+    EXPECT_THROW(host->NF_CartaCorrecao(nullptr, *query, *transacao, "01", "0000000123", "000815", "CURTA", false),
+                 dfe::ENFe);
+    if (transacao->Active())
+        transacao->Commit();
+    EXPECT_EQ(Historico().size(), 4u);
+    EXPECT_EQ(autoridade.Pedidos().size(), pedidos);
+}
+
+TEST_F(EventosNFe, CartaDeCorrecaoSemChaveNoPedido)
+{
+    mestre->Escrever("update PEDI01 set NFE_CHAVE = null");
+    autoridade.ResponderEvento(135);
+    EXPECT_FALSE(host->NF_CartaCorrecao(nullptr, *query, *transacao, "01", "0000000123", "000815",
+                                        "TEXTO DA CORRECAO COMPLETO", false));
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Caixas().back().texto,
+              "Não foi possível encontrar a \"chave da NF-e\" no cabeçalho do pedido,\r\nreinicie o \"Mervan\", caso "
+              "o problema persista entre em contado com a equipe técnica!!");
+    EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cEvento).size(), 0u);
+}
+
+// The cancellation screen's work: the authority's answer is committed before the marking, which can be repeated.
+TEST_F(EventosNFe, TelaMarcaDepoisDaAutoridadeERepeteAMarcacao)
+{
+    autoridade.ResponderEvento(135);
+    autoridade.ResponderConsulta(101);
+    mestre->Escrever("update PEDI01 set TIPO = '1'");
+    // Another cancelled sale of the same user makes the marking a duplicate key.
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODUSR_UPDATE) values ('0000000124', 'Z', '01', 5)");
+    mestre->EscreverEsquema("create unique index UK_TESTE_MARCACAO on PEDI01 (CODUSR_UPDATE, TIPO)");
+    const bool acbr = estado::empresa.vLojaMod_UtilizarNFe_Acbr;
+    estado::empresa.vLojaMod_UtilizarNFe_Acbr = true;
+    shell::vCodUsr = 5;
+    TNotaACancelar n;
+    n.Pedido = "0000000123";
+    n.Tipo = "1";
+    n.Numero = "000815";
+    n.CodMod = "65";
+    TCancelaNotasRegras regras;
+    // The failing write is reported and abandons the action (the program would end) or answers false.
+    bool marcou = true;
+    try {
+        marcou = regras.Cancelar(nullptr, n, "CLIENTE DESISTIU DA COMPRA");
+    } catch (const EAbort&) {
+        marcou = false;
+    }
+    EXPECT_FALSE(marcou);
+    EXPECT_EQ(Ler("select XMLSTATUS, coalesce(MOTIVO, '-') from NOTA01"), "101 - Cancelamento de NF-e homologado|-");
+    EXPECT_EQ(Ler("select TIPO from PEDI01 where PEDIDO = '0000000123'"), "1");
+    mestre->Escrever("delete from PEDI01 where PEDIDO = '0000000124'");
+    gravador.Esquecer();
+    EXPECT_TRUE(regras.Cancelar(nullptr, n, "CLIENTE DESISTIU DA COMPRA"));
+    estado::empresa.vLojaMod_UtilizarNFe_Acbr = acbr;
+    EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cEvento).size(), 1u);  // not asked again
+    EXPECT_EQ(Ler("select TIPO from PEDI01 where PEDIDO = '0000000123'"), "Z");
+    EXPECT_EQ(Ler("select MOTIVO from NOTA01"), "CLIENTE DESISTIU DA COMPRA");
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Caixas().back().texto,
+              "135 - Evento registrado e vinculado a NF-e\r\n\r\nNota cancelada com sucesso!");
+}
+
+class InutilizacaoNFe : public EventosNFe {
+protected:
+    bool Inutilizar(int ini, int fim)
+    {
+        GravadorMensagens g;
+        const bool r = host->NF_InutilizarNumero(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                                 holder->fDanfeNFCe, holder->fDanfeNFCeForte, *query, *transacao, "01",
+                                                 "26", "55", "1", ini, fim, "NUMERACAO PULADA PELO SISTEMA", false);
+        if (transacao->Active())
+            transacao->Commit();
+        mensagens.clear();
+        for (const auto& c : g.Caixas())
+            mensagens.push_back(c.texto);
+        return r;
+    }
+    // A NOTA01 row of an NF-e of store 01 with the number, holding what the columns say.
+    void Nota(const std::string& pedido, const std::string& numero, const std::string& xml,
+              const std::string& xmlDest, const std::string& status)
+    {
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('" + pedido + "', '1', '01')");
+        mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, MODELO, XML, XMLDEST, XMLSTATUS) values ('" + pedido +
+                         "', '" + numero + "', '55', " + xml + ", " + xmlDest + ", " + status + ")");
+    }
+    std::vector<std::string> mensagens;
+};
+
+TEST_F(InutilizacaoNFe, FaixaComNotaGuardadaNaoSeInutiliza)
+{
+    autoridade.ResponderInutilizacao(102);
+    const struct { const char* xml; const char* dest; const char* status; } casos[] = {
+        {"'assinado'", "'autorizado'", "'100 - Autorizado'"},
+        {"'assinado'", "null", "null"},  // pending: never authorised, still a document
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.xml + std::string(c.dest));
+        mestre->Escrever("delete from NOTA01 where MODELO = '55'");
+        mestre->Escrever("delete from PEDI01 where PEDIDO = '0000000200'");
+        Nota("0000000200", "000011", c.xml, c.dest, c.status);
+        EXPECT_FALSE(Inutilizar(10, 12));
+        EXPECT_EQ(mensagens, std::vector<std::string>{"Foi encontrado uma ou mais nota nesse intervalo!"});
+        EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cInutilizacao).size(), 0u);
+        EXPECT_EQ(Ler("select count(*) from NOTA01 where MODELO = '55'"), "1");
+    }
+}
+
+TEST_F(InutilizacaoNFe, InutilizadaApagaSobrasSemXml)
+{
+    autoridade.ResponderInutilizacao(102);
+    Nota("0000000200", "000011", "null", "null", "null");
+    EXPECT_TRUE(Inutilizar(10, 12));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Numero(s) inutilizado(s) com sucesso!"});
+    const auto env = Mensagens(AutoridadeFiscalFalsa::cInutilizacao);
+    ASSERT_EQ(env.size(), 1u);
+    Valida("inutNFe_v4.00.xsd", env[0]);
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "nNFIni"), "10");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "nNFFin"), "12");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "ano"), "26");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env[0], "CNPJ"), "12345678000195");
+    EXPECT_EQ(Historico(), std::vector<std::string>{"IN|01|<null>|<null>|<null>|10|12|55|1|NUMERACAO PULADA PELO "
+                                                    "SISTEMA|102 - Inutilizacao de numero homologado"});
+    EXPECT_NE(Ler("select XML from NOTA01_HIST").find("<procInutNFe"), std::string::npos);
+    EXPECT_EQ(Ler("select count(*) from NOTA01 where MODELO = '55'"), "0");
+    // The NFC-e of the store (model 65) is another range.
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "1");
+
+    // One number inside it again: its leftover row goes, the voiding is not asked again.
+    Nota("0000000201", "000011", "null", "null", "null");
+    EXPECT_FALSE(Inutilizar(11, 11));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Foi encontrado uma ou mais nota inutilizada nesse intervalo!"});
+    EXPECT_EQ(Ler("select count(*) from NOTA01 where MODELO = '55'"), "0");
+    EXPECT_EQ(Mensagens(AutoridadeFiscalFalsa::cInutilizacao).size(), 1u);
+}
+
+TEST_F(InutilizacaoNFe, RecusadaFicaNoHistoricoSemContarComoInutilizada)
+{
+    autoridade.ResponderInutilizacao(241, "Rejeicao: Um numero da faixa ja foi utilizado");
+    EXPECT_TRUE(Inutilizar(20, 21));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Rejeicao: Um numero da faixa ja foi utilizado"});
+    EXPECT_EQ(Historico().back(), "IN|01|<null>|<null>|<null>|20|21|55|1|NUMERACAO PULADA PELO SISTEMA|241 - Rejeicao: "
+                                  "Um numero da faixa ja foi utilizado");
+    // A 102 without a reason gets the standard one.
+    autoridade.ResponderInutilizacao(102, "");
+    EXPECT_TRUE(Inutilizar(20, 21));
+    EXPECT_EQ(Historico().back().substr(Historico().back().rfind('|') + 1), "102 - Inutilizacao de numero homologado...");
+    // The authority out of reach: its text, nothing stored.
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cInutilizacao);
+    EXPECT_FALSE(Inutilizar(30, 30));
+    EXPECT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(Historico().size(), 2u);
 }
 
 } // namespace

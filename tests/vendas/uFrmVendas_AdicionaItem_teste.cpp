@@ -2,6 +2,7 @@
 #include "vendas/uFrmVendas.h"
 #include "PedidoDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
+#include "cadastros/ufrmConsultaProduto.h"
 #include "farmacia/uFrmQtda01Lote.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
@@ -118,6 +119,31 @@ TEST_F(AdicionaItem, DevolucaoQueTiraALinhaAgrupadaTambemSaiDoPedido)
     // The order follows the list: 12 - 3.
     EXPECT_EQ(Liquido("00001"), "9.00");
     EXPECT_EQ(form->Cupom.Totais.TotalDaQuantidade, Currency(9));
+}
+
+TEST_F(AdicionaItem, TrocaPelaPesquisaEntraDevolvidoEOModoSempreAcaba)
+{
+    form->Show();
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::cpDescricao);
+        c.edPesquisa->Text("SUCO");
+        c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        ASSERT_EQ(c.PROD01.RecordCount(), 1);
+        ASSERT_TRUE(c.QTDA01.Active());
+        c.GradeDblClick(c.Grade);
+    });
+    form->TbDevolucaoClick(form->TbDevolucao);
+    EXPECT_EQ(Linhas(), (std::vector<std::string>{"00002001 -1 5,00 "}));
+    EXPECT_FALSE(form->pF5Press);
+
+    // The search cancelled: nothing entered, the search not opened again, the mode off.
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>(
+        [](cadastros::TfrmConsultaProduto& c) { ModalTeste::Clicar(*c.btnCancelar); });
+    form->TbDevolucaoClick(form->TbDevolucao);
+    EXPECT_EQ(form->Cupom.Count(), 1);
+    EXPECT_FALSE(form->pF5Press);
+    EXPECT_EQ(ModalTeste::Mostrados().size(), 2u);
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
 TEST_F(AdicionaItem, EtiquetaDePesoDaBalanca)

@@ -607,6 +607,40 @@ TEST_F(DialogoDeExclusao, UltimaLinhaApagadaComecaNovaVenda)
     EXPECT_TRUE(form->TbCancelar->Visible());
 }
 
+TEST_F(DialogoDeExclusao, VendaDeVariosPedidosNaoApagaItens)
+{
+    shell::vLojaMod_frmEncomendas = true;
+    Adicionar("00001001", "1", "10");
+    for (const char* p : {"0100001", "0100002", "0100003"}) {
+        form->cdsPedi01Sel.Append();
+        form->cdsPedi01Sel.FieldByName("Pedido").AsString(p);
+        form->cdsPedi01Sel.Post();
+    }
+    form->TbExcluirClick(form->TbExcluir);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>(
+                                     {"Essa ação só é possível quando\r\nnão for uma venda composta por\r\nvários pedidos!"}));
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    EXPECT_EQ(form->Cupom.Count(), 1);
+}
+
+TEST_F(DialogoDeExclusao, DepoisDaExclusaoAQuantidadeVoltaAUmSemLimparOCodigo)
+{
+    Adicionar("00001001", "1", "10");
+    Adicionar("00004001", "1", "5");
+    form->Quantidade_Definir(false, Currency(3));
+    form->edProduto->Text("789");
+    gravador.Responder(core::tmbSim);
+    NoDialogo([](TfrmExcluirItemDoCupom& f) {
+        f.ItensDoCupom->ItemIndex(0);
+        ModalTeste::Clicar(*f.btnExcluir);
+    });
+    form->TbExcluirClick(form->TbExcluir);
+    ASSERT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(form->Quantidade, Currency(1));
+    EXPECT_EQ(form->edProduto->Text(), "789");
+    EXPECT_EQ(form->Cupom.Totais.TotalDoCupom, M("5"));
+}
+
 TEST_F(DialogoDeExclusao, SemODireitoDeExcluirPedeOSupervisor)
 {
     mestre->Escrever("update MODULO set EXCLUIR = 'N' where USUARIO = 5");

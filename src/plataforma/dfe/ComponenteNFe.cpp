@@ -286,6 +286,11 @@ bool TNotasFiscais::GravarXML(const std::string& pPasta)
     return tudo;
 }
 
+std::string Esquema_Validar(const std::string& pArquivo, const std::string& pXml)
+{
+    return Esquemas::Um().Validar(pArquivo, pXml);
+}
+
 // ------------------------------------------------------------------ web services
 
 bool TNFeStatusServico::Executar()

@@ -198,6 +198,7 @@ public:
 // services build on it; here the list is kept and cleared with the documents.
 struct TInfEvento {
     std::string chNFe;
+    std::string CNPJ;  // the author's; empty: the issuer's of the key
     int tpEvento = 0;  // 110111 cancellation, 110110 correction letter ...
     int nSeqEvento = 1;
     TDateTime dhEvento = 0;
@@ -250,5 +251,9 @@ private:
     std::string m_assinadorDe;  // digest of the certificate the signer was loaded from
     std::time_t m_validoDe = 0, m_validoAte = 0;
 };
+
+// Empty when the XML is valid by the schema file; otherwise the findings, one a line. Raises ENFe when the schema
+// cannot be read. Schemas are loaded once per run.
+std::string Esquema_Validar(const std::string& pArquivo, const std::string& pXml);
 
 } // namespace dfe

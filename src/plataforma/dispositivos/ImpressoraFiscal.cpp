@@ -49,6 +49,7 @@ void TImpressoraFiscalEmulador::CancelaCupom()
     if (!m_cupomAberto && !m_ultimoECupom)
         throw EImpressoraFiscal(kErroRetornado + std::string("Cancelamento não permitido"));
     m_cupomAberto = false;
+    m_subtotalizado = false;
     m_ultimoECupom = false;
     m_cooCancelado = m_coo;
 }
@@ -65,6 +66,48 @@ int TImpressoraFiscalEmulador::NumCupom()
 {
     Receber("NumCupom");
     return m_coo;
+}
+
+void TImpressoraFiscalEmulador::ExigirCupomAberto() const
+{
+    if (!m_cupomAberto)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Cupom Fiscal não está aberto"));
+}
+
+void TImpressoraFiscalEmulador::VendeItem(const std::string& pCodigo, const std::string& pDescricao,
+                                          const std::string& pAliquota, const std::string& pQtdade,
+                                          const std::string& pValorUnitario, const std::string& pDesconto,
+                                          const std::string& pUnidade)
+{
+    Receber("VendeItem", {pCodigo, pDescricao, pAliquota, pQtdade, pValorUnitario, pDesconto, pUnidade});
+    ExigirPapel();
+    ExigirCupomAberto();
+    if (m_subtotalizado)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Cupom já subtotalizado"));
+}
+
+void TImpressoraFiscalEmulador::SubtotalizaCupom(const std::string& pTipo, const std::string& pValor)
+{
+    Receber("SubtotalizaCupom", {pTipo, pValor});
+    ExigirCupomAberto();
+    m_subtotalizado = true;
+}
+
+void TImpressoraFiscalEmulador::EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor)
+{
+    Receber("EfetuaPagamento", {pFormaPagamento, pValor});
+    ExigirCupomAberto();
+    if (!m_subtotalizado)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Cupom não subtotalizado"));
+}
+
+void TImpressoraFiscalEmulador::FechaCupom(const std::string& pMensagem)
+{
+    Receber("FechaCupom", {pMensagem});
+    ExigirPapel();
+    ExigirCupomAberto();
+    m_cupomAberto = false;
+    m_subtotalizado = false;
 }
 
 void TImpressoraFiscalEmulador::AbreRelatorioGerencial(int pIndice)

@@ -35,6 +35,16 @@ public:
     virtual void TestaPodeAbrirCupom() = 0;
     // Coupon order counter (COO) of the last document.
     virtual int NumCupom() = 0;
+    // Items, subtotal, payments and closing of the open coupon. Amounts travel as the printer takes them: text
+    // with a decimal comma (quantity with 3 decimals, money with 2).
+    virtual void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
+                           const std::string& pQtdade, const std::string& pValorUnitario,
+                           const std::string& pDesconto, const std::string& pUnidade) = 0;
+    // pTipo "D" discount, "A" increase.
+    virtual void SubtotalizaCupom(const std::string& pTipo, const std::string& pValor) = 0;
+    // Under the printer's payment form of that description.
+    virtual void EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor) = 0;
+    virtual void FechaCupom(const std::string& pMensagem) = 0;
 
     // Management report.
     virtual void AbreRelatorioGerencial(int pIndice) = 0;
@@ -67,6 +77,12 @@ public:
     void CancelaCupom() override;
     void TestaPodeAbrirCupom() override;
     int NumCupom() override;
+    void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
+                   const std::string& pQtdade, const std::string& pValorUnitario, const std::string& pDesconto,
+                   const std::string& pUnidade) override;
+    void SubtotalizaCupom(const std::string& pTipo, const std::string& pValor) override;
+    void EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor) override;
+    void FechaCupom(const std::string& pMensagem) override;
     void AbreRelatorioGerencial(int pIndice) override;
     void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) override;
     void FechaRelatorio() override;
@@ -95,6 +111,8 @@ public:
     void DefinirDataHora(TDateTime pAgora) { m_relogio = pAgora; }
 
     bool CupomAberto() const { return m_cupomAberto; }
+    // The open coupon was subtotalled (payments may follow).
+    bool CupomSubtotalizado() const { return m_subtotalizado; }
     bool GavetaAbertaAgora() const { return m_gavetaAberta; }
     int COO() const { return m_coo; }
     // The COO of the last coupon cancelled; 0 when none.
@@ -115,11 +133,13 @@ private:
     // Records the command and raises its scripted fault, if any.
     void Receber(const std::string& pNome, std::vector<std::string> pArgumentos = {});
     void ExigirPapel() const;
+    void ExigirCupomAberto() const;
 
     std::vector<TComandoFiscal> m_comandos;
     std::deque<Falha> m_falhas;
     TPapelFiscal m_papel = TPapelFiscal::Normal;
     bool m_cupomAberto = false;
+    bool m_subtotalizado = false;
     bool m_relatorioAberto = false;
     bool m_gavetaAberta = false;
     bool m_ultimoECupom = false;  // the last document printed is a coupon not yet cancelled

@@ -1,0 +1,242 @@
+// uFrmVendasCancelamento.cpp
+#include "vendas/uFrmVendasCancelamento.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "fidelidade/WebServECommerce.h"
+#include "fiscal/uDmEcf.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFContigencia.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uFrmSenhaNivel2.h"
+#include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
+#include <memory>
+
+namespace vendas {
+
+using estado::estacao;
+
+namespace {
+
+bool ModeloEletronico(const std::string& pModelo) { return pModelo == "55" || pModelo == "65"; }
+
+// "HH:mm:ss" (or "HH:mm") as a time of day; 0 when it cannot be read.
+TDateTime HoraDoTexto(const std::string& pHora)
+{
+    const std::string h = Trim(pHora);
+    if (h.size() < 5 || h[2] != ':')
+        return 0;
+    const int hora = core::StrParaInteiroPadrao(h.substr(0, 2), -1), minuto = core::StrParaInteiroPadrao(h.substr(3, 2), -1);
+    const int segundo = h.size() >= 8 ? core::StrParaInteiroPadrao(h.substr(6, 2), -1) : 0;
+    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
+        return 0;
+    return EncodeTime(hora, minuto, segundo);
+}
+
+} // namespace
+
+TVendasCancelamentoGanchos& VendasCancelamentoGanchos()
+{
+    static TVendasCancelamentoGanchos g = [] {
+        TVendasCancelamentoGanchos r;
+        r.NF_Cancela = [](TForm* pDono, TIBCQuery& q, const std::string& pLoja, const std::string& pPedido,
+                          const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
+                          bool pShowAguarde) {
+            return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_Cancela(pDono, q, pLoja, pPedido, pNumNota,
+                                                                                  pJustificativa, pShowMsg,
+                                                                                  pShowAguarde);
+        };
+        r.NF_CanceladaNaAutoridade = [](TIBCQuery& q, const std::string& pPedido, const std::string& pNumNota) {
+            return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_CanceladaNaAutoridade(q, pPedido, pNumNota);
+        };
+        return r;
+    }();
+    return g;
+}
+
+TCancelamentoVenda Cancelamento_VendaDaPesquisa(cadastros::TfrmPesquisaDeVendas& pPesquisa)
+{
+    TClientDataSet& t = pPesquisa.cdsPedi01;
+    TCancelamentoVenda v;
+    if (t.IsEmpty())
+        return v;
+    v.Pedido = Trim(t.FieldByName("PEDIDO").AsString());
+    v.Modelo = Trim(t.FieldByName("PEDIDOIMP").AsString());
+    if (ModeloEletronico(v.Modelo) || v.Modelo == "59")
+        v.NF = Trim(t.FieldByName("NF").AsString());
+    v.Data = t.FieldByName("DATA").AsDateTime();
+    v.Loja = Trim(t.FieldByName("LOJA").AsString());
+    v.Tipo = Trim(t.FieldByName("TIPO").AsString());
+    v.ObsP3 = t.FieldByName("OBSP3").AsString();
+    return v;
+}
+
+bool Cancelamento_DocumentoEletronico(const TCancelamentoVenda& pVenda, const std::string& pTipoTela)
+{
+    return pTipoTela == shell::TipoTela_VendaFrenteCaixa && estacao.vCfg_NFCe && ModeloEletronico(pVenda.Modelo) &&
+           !pVenda.NF.empty();
+}
+
+bool Cancelamento_DocumentoJaCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero)
+{
+    const auto& cancelada = VendasCancelamentoGanchos().NF_CanceladaNaAutoridade;
+    return cancelada && cancelada(pQuery, pPedido, pNumero);
+}
+
+bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,
+                               TDateTime pAgora)
+{
+    if (!core::Sql_Abrir(pQuery, "select Data, Hora from Nota01 where (Pedido=:PEDIDO) and (Numero=:NUMERO)",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumero)}}))
+        return false;
+    TDateTime emissao = 0;
+    if (!pQuery.Eof() && !pQuery.FieldByName("Data").IsNull()) {
+        const TDateTime hora = HoraDoTexto(pQuery.FieldByName("Hora").AsString());
+        // A document without its time counts from the start of its day: never later than it was issued.
+        emissao = std::floor(pQuery.FieldByName("Data").AsDateTime()) + hora;
+    }
+    pQuery.Close();
+    return emissao != 0 && pAgora - emissao > 1.0;
+}
+
+std::string Cancelamento_VendaFalhouMensagem(bool pDocumentoCancelado)
+{
+    if (!pDocumentoCancelado)
+        return "A venda não foi cancelada!";
+    return "O documento fiscal foi cancelado,\r\nmas a venda não foi cancelada!\r\nCancele a venda novamente.";
+}
+
+TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVenda& pVenda, int pUsuario,
+                                             bool pEletronico)
+{
+    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    TIBCQuery& q = shell::DMMaster->executa;
+    bool documentoCancelado = false;
+    if (pEletronico) {
+        core::Sql_TransacaoIniciar(tr);
+        documentoCancelado = Cancelamento_DocumentoJaCancelado(q, pVenda.Pedido, pVenda.NF);
+        if (!documentoCancelado) {
+            const auto& cancela = VendasCancelamentoGanchos().NF_Cancela;
+            if (!cancela || !cancela(pDono, q, estacao.vCfg_LOJA, pVenda.Pedido, pVenda.NF,
+                                     kCancelamento_Justificativa, false, true)) {
+                if (tr.Active())
+                    tr.RollbackRetaining();
+                return crDocumentoFalhou;
+            }
+            // The authority's answer is kept whatever happens to the sale below.
+            if (tr.Active())
+                tr.CommitRetaining();
+            documentoCancelado = true;
+        }
+    }
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(pDono, q, true, pUsuario, pVenda.ObsP3,
+                                                    "CANCELAMENTO A PEDIDO DO CLIENTE", pVenda.Pedido, tr))
+        return crVendaFalhou;
+    return crCancelada;
+}
+
+void TbCancelar_DaVenda(TfrmVendas& v)
+{
+    const bool contingencia = v.pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa && estacao.vCfg_NFCe;
+    std::unique_ptr<cadastros::TfrmPesquisaDeVendas> pesquisa;
+    struct Fim {
+        TfrmVendas& v;
+        bool contingencia;
+        std::unique_ptr<cadastros::TfrmPesquisaDeVendas>& pesquisa;
+        ~Fim()
+        {
+            if (contingencia)
+                nfe::NFContigencia_Reiniciar(&v);
+            pesquisa.reset();
+            Application->ProcessMessages();
+            v.BringToFront();
+        }
+    } fim{v, contingencia, pesquisa};
+    core::Sql_TransacaoIniciar(shell::DMMaster->IBCTransaction_Venda);
+    nfe::NFContigencia_Parar(&v);
+
+    pesquisa.reset(NovoForm<cadastros::TfrmPesquisaDeVendas>(nullptr));
+    pesquisa->Caption("Pesquisa de Vendas");
+    pesquisa->vVerTodasLojas = false;
+    pesquisa->setVendaExcluirUsar(true);
+    pesquisa->setChamadoPeloForm(&v);
+    if (core::MostraModal(&v, pesquisa.get(), false) != mrOk)
+        return;
+    const TCancelamentoVenda venda = Cancelamento_VendaDaPesquisa(*pesquisa);
+    if (venda.Pedido.empty())
+        return;
+
+    const bool eletronico = Cancelamento_DocumentoEletronico(venda, v.pForm_TipoTela);
+    if (eletronico) {
+        TIBCQuery q(shell::DMMaster->IBServer);
+        // A document the authority already cancelled is past no deadline: only the sale is left to cancel.
+        if (!Cancelamento_DocumentoJaCancelado(q, venda.Pedido, venda.NF) &&
+            Cancelamento_PrazoVencido(q, venda.Pedido, venda.NF, Relogio::Atual().Agora())) {
+            core::Msg_InformacaoForm(&v, "O prazo para cancelamento não pode ultrapassar 24hs!", core::cCaixaPadrao);
+            return;
+        }
+    }
+    using TAutorizacao = shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+    if (!TAutorizacao::VerificaAcesso(&v, "cbGerente",
+                                      "Confirma exclusão da venda \"" + venda.Pedido +
+                                          "\"?\r\rApenas o gerente tem autorização!",
+                                      true))
+        return;
+    const int usuario = shell::frmCadastroDeSenhaDeNivelPersonalizado
+                            ? core::StrParaInteiroPadrao(shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario,
+                                                         shell::vCodUsr)
+                            : shell::vCodUsr;
+    fiscal::vMotivoCancelamento_PermitirCancelar = true;
+
+    switch (Cancelamento_Executar(&v, venda, usuario, eletronico)) {
+    case crDocumentoFalhou:
+        return;
+    case crVendaFalhou:
+        core::Msg_InformacaoForm(&v, Cancelamento_VendaFalhouMensagem(eletronico), {350, 220});
+        Abort();
+    case crCancelada:
+        break;
+    }
+    if (const auto& crm = VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido)
+        crm(&v, venda.Pedido);
+    fidelidade::ECommerce_AtualizarEstoqueDoPedido(&v, venda.Pedido, 3);
+}
+
+void Cancelacupom_DaVenda(TfrmVendas& v)
+{
+    if (estacao.vCfg_CONFEITARIA) {
+        core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
+        const int r = shell::frmSenhaNivel2 ? core::MostraModal(&v, shell::frmSenhaNivel2, false) : mrCancel;
+        if (shell::frmSenhaNivel2) {
+            shell::frmSenhaNivel2->Release();
+            shell::frmSenhaNivel2 = nullptr;
+        }
+        if (r == mrCancel) {
+            core::Msg_InformacaoForm(&v, "Você não possui permissão para esta ação", core::cCaixaPadrao);
+            return;
+        }
+    } else if (!shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+                   &v, "cbGerente", "Confirma cancelamanto?\r\rApenas o gerente tem autorização!", true))
+        return;
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(&v, shell::DMMaster->executa, true, shell::vCodUsr,
+                                                        shell::DMMaster->IBCTransaction_Venda)) {
+        core::Msg_ErroForm(&v, "Ocorreu um erro durante o cancelamento da venda!", core::cCaixaPadrao);
+        Abort();
+    }
+}
+
+} // namespace vendas

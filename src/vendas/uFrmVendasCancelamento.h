@@ -1,0 +1,71 @@
+// uFrmVendasCancelamento.h - "&Cancelar" of the sales screen: a saved sale chosen in the sales search cancelled
+// whole, its NF-e or NFC-e first at the tax authority on the till of an NFC-e station; and "Cancela o último cupom
+// fiscal" of the fiscal printer.
+#pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/DataHora.h"
+#include "plataforma/vcl/Forms.h"
+#include <functional>
+#include <string>
+
+namespace cadastros {
+class TfrmPesquisaDeVendas;
+}
+
+namespace vendas {
+
+// The justification sent to the tax authority with every cancellation from the sales screen.
+inline constexpr const char* kCancelamento_Justificativa = "CLIENTE DESISTIU DA COMPRA";
+
+// The sale of the search's current row: the model is its PEDIDOIMP, the note number only for "55", "65" and "59".
+struct TCancelamentoVenda {
+    std::string Pedido, Modelo, NF, Loja, Tipo, ObsP3;
+    TDateTime Data = 0;
+};
+TCancelamentoVenda Cancelamento_VendaDaPesquisa(cadastros::TfrmPesquisaDeVendas& pPesquisa);
+
+// An NF-e or NFC-e with its number, on the till of an NFC-e station: cancelled at the tax authority here (a SAT
+// or fiscal-printer document goes with the whole-sale cancellation).
+bool Cancelamento_DocumentoEletronico(const TCancelamentoVenda& pVenda, const std::string& pTipoTela);
+// The authority already cancelled the document (a whole-sale cancellation that failed afterwards): its registered
+// cancellation event is stored.
+bool Cancelamento_DocumentoJaCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero);
+// More than 24 hours passed on the clock since the document was issued (NOTA01 date and time). False when the
+// document or its time is not known: the authority then answers for itself.
+bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,
+                               TDateTime pAgora);
+
+// What the cancellation reaches beyond the sales screen; the first two are the NF-e host's (false without it).
+struct TVendasCancelamentoGanchos {
+    // The tax authority's cancellation of the authorised document of the order and number.
+    std::function<bool(TForm* pDono, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
+                       const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
+                       bool pShowAguarde)>
+        NF_Cancela;
+    // The authority's cancellation of the order and number is stored.
+    std::function<bool(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota)>
+        NF_CanceladaNaAutoridade;
+    // The order's CRM bonus cancelled, when there is one; unset: the store has none.
+    std::function<bool(TForm* pDono, const std::string& pPedido)> CrmBonus_CancelarDoPedido;
+};
+TVendasCancelamentoGanchos& VendasCancelamentoGanchos();
+
+enum TCancelamentoResultado {
+    crCancelada,        // document (when any) and sale cancelled
+    crDocumentoFalhou,  // the authority did not cancel: the sale is as it was
+    crVendaFalhou       // the sale was not cancelled; an electronic document stays cancelled
+};
+// After the supervisor's consent: the authority's cancellation committed first (when pEletronico and not yet
+// done), then the whole sale in the sale transaction by pUsuario.
+TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVenda& pVenda, int pUsuario,
+                                             bool pEletronico);
+// The message of a sale that was not cancelled: an electronic document cancelled already says so.
+std::string Cancelamento_VendaFalhouMensagem(bool pDocumentoCancelado);
+
+class TfrmVendas;
+// "&Cancelar": search, deadline, supervisor, cancellation, CRM bonus and e-commerce stock.
+void TbCancelar_DaVenda(TfrmVendas& pVendas);
+// "Cancela o último cupom fiscal": a manager's consent, then the printer's last coupon and its sale.
+void Cancelacupom_DaVenda(TfrmVendas& pVendas);
+
+} // namespace vendas
