@@ -3,6 +3,7 @@
 #pragma once
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <cstdlib>
