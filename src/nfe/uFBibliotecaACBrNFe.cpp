@@ -1208,15 +1208,15 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
     usados.back().second = TValor(shell::vCfg_LOJA);
     bool abriu = false;
     const bool usado = TemLinha(pQuery,
-                         "select n.Pedido, n.Numero, n.motivo, p.nfe_chave\r\n"
-                         "from nota01 n\r\n"
-                         "     inner join pedi01 p on n.pedido=p.pedido\r\n"
-                         "where (p.Loja=:LOJA)\r\n"
-                         "  and (n.Modelo=:MODELO)\r\n"
-                         "  and (Cast(coalesce(n.Numero,0) as Integer) between :INI and :FIM)\r\n"
-                         "  and ( (n.Xml is not null) or ((n.XmlDest is not null) and (coalesce(n.XmlStatus, '')<>'')) )\r\n"
-                         "order by n.Pedido, n.Numero ",
-                         usados, abriu);
+        "select n.Pedido, n.Numero, n.motivo, p.nfe_chave\r\n"
+        "from nota01 n\r\n"
+        "     inner join pedi01 p on n.pedido=p.pedido\r\n"
+        "where (p.Loja=:LOJA)\r\n"
+        "  and (n.Modelo=:MODELO)\r\n"
+        "  and (Cast(coalesce(n.Numero,0) as Integer) between :INI and :FIM)\r\n"
+        "  and ( (n.Xml is not null) or ((n.XmlDest is not null) and (coalesce(n.XmlStatus, '')<>'')) )\r\n"
+        "order by n.Pedido, n.Numero ",
+        usados, abriu);
     if (!abriu)
         return falhar();
     if (usado) {
@@ -1243,18 +1243,18 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
                                   faixa, false, true);
     };
     const bool inutilizado = TemLinha(pQuery,
-                         "select nh.id, nh.TIPO, nh.Loja, nh.NumeroIni, nh.NumeroFim, nh.Modelo, nh.Serie, "
-                         "nh.Justificativa, nh.data, nh.XmlStatus \r\n"
-                         "from nota01_hist nh \r\n"
-                         "where (nh.TIPO='IN') \r\n"
-                         "  and (nh.Modelo=:MODELO)\r\n"
-                         "  and (nh.Loja=:LOJA)\r\n"
-                         "  and (substring(nh.xmlstatus from 1 for 3)='102')\r\n"
-                         // Any overlap: a range lying inside one voided before counts too.
-                         "  and (Cast(coalesce(nh.NumeroIni,0) as Integer) <= :FIM)\r\n"
-                         "  and (Cast(coalesce(nh.NumeroFim,0) as Integer) >= :INI)\r\n"
-                         "order by nh.NumeroIni, nh.NumeroFim ",
-                         faixa, abriu);
+        "select nh.id, nh.TIPO, nh.Loja, nh.NumeroIni, nh.NumeroFim, nh.Modelo, nh.Serie, "
+        "nh.Justificativa, nh.data, nh.XmlStatus \r\n"
+        "from nota01_hist nh \r\n"
+        "where (nh.TIPO='IN') \r\n"
+        "  and (nh.Modelo=:MODELO)\r\n"
+        "  and (nh.Loja=:LOJA)\r\n"
+        "  and (substring(nh.xmlstatus from 1 for 3)='102')\r\n"
+        // Any overlap: a range lying inside one voided before counts too.
+        "  and (Cast(coalesce(nh.NumeroIni,0) as Integer) <= :FIM)\r\n"
+        "  and (Cast(coalesce(nh.NumeroFim,0) as Integer) >= :INI)\r\n"
+        "order by nh.NumeroIni, nh.NumeroFim ",
+        faixa, abriu);
     if (!abriu)
         return falhar();
     if (inutilizado) {
