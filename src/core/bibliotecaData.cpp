@@ -2,6 +2,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "estado/Sessao.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -101,6 +102,18 @@ void Informar(bool mostrar, const std::string& texto)
 TDateTime Data_SoData(TDateTime pData) { return std::trunc(pData); }
 
 TDateTime Data_SoHora(TDateTime pData) { return std::fabs(pData - std::trunc(pData)); }
+
+TDateTime Hora_DoTexto(const std::string& pHora)
+{
+    const std::string h = Trim(pHora);
+    if (h.size() < 5 || h[2] != ':' || (h.size() >= 8 && h[5] != ':'))
+        return 0;
+    const int hora = StrParaInteiroPadrao(h.substr(0, 2), -1), minuto = StrParaInteiroPadrao(h.substr(3, 2), -1);
+    const int segundo = h.size() >= 8 ? StrParaInteiroPadrao(h.substr(6, 2), -1) : 0;
+    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
+        return 0;
+    return EncodeTime(hora, minuto, segundo);
+}
 
 TDateTime Data_AteOSegundo(TDateTime pData)
 {

@@ -14,6 +14,8 @@ namespace core {
 
 TDateTime Data_SoData(TDateTime pData);
 TDateTime Data_SoHora(TDateTime pData);
+// "HH:mm:ss" or "HH:mm" as a time of day; 0 when it cannot be read.
+TDateTime Hora_DoTexto(const std::string& pHora);
 // The moment without its milliseconds, as its "hh:nn:ss" text would keep it.
 TDateTime Data_AteOSegundo(TDateTime pData);
 // 1 when the date cannot be read.

@@ -43,20 +43,6 @@ const char* const cCancelaNotas_Sql =
     "/*Filtro*/\r\n"
     "order by n.NUMERO";
 
-namespace {
-
-constexpr const char* cJustificativa = "CLIENTE DESISTIU DA COMPRA";
-
-TDateTime HoraDoTexto(const std::string& hora)
-{
-    int h = 0, m = 0, s = 0;
-    if (std::sscanf(hora.c_str(), "%d:%d:%d", &h, &m, &s) < 2)
-        return 0;
-    return EncodeTime(h, m, s);
-}
-
-} // namespace
-
 std::string CancelaNotas_Filtro(const TCancelaNotasFiltro& f, core::TSqlParametros& p)
 {
     std::vector<std::string> tipos;
@@ -107,7 +93,7 @@ bool CancelaNotas_NoPrazo(const std::string& pCodMod, TDateTime pDataNota, const
     const double nota = std::trunc(pDataNota), ontem = std::trunc(pDataHoje) - 1;
     if (nota < ontem)
         return false;
-    if (nota == ontem && core::Data_SoHora(pAgora) > HoraDoTexto(pHoraNota))
+    if (nota == ontem && core::Data_SoHora(pAgora) > core::Hora_DoTexto(pHoraNota))
         return false;
     return true;
 }
@@ -163,7 +149,7 @@ bool TCancelaNotasRegras::Cancelar(TForm* pForm, const TNotaACancelar& pNota, co
             return desfazer();
         // Cancelled there before, its marking failed: only the marking is left to do.
         if (!host->NF_CanceladaNaAutoridade(q, pNota.Pedido, pNota.Numero) &&
-            !host->NF_Cancela(pForm, q, shell::vCfg_LOJA, pNota.Pedido, pNota.Numero, cJustificativa, false,
+            !host->NF_Cancela(pForm, q, shell::vCfg_LOJA, pNota.Pedido, pNota.Numero, cCancelaNotas_Justificativa, false,
                               true)) {
             desfazer();
             core::Msg_InformacaoForm(pForm, host->vNF_CancelaMsg + "\r\n\r\nNota não foi cancelada!",

@@ -18,6 +18,9 @@
 
 namespace nfe {
 
+// The justification sent to the tax authority with every cancellation; the typed reason goes to MOTIVO.
+inline constexpr const char* cCancelaNotas_Justificativa = "CLIENTE DESISTIU DA COMPRA";
+
 // The list's query with the marker "/*Filtro*/" where the filter goes.
 extern const char* const cCancelaNotas_Sql;
 

@@ -2,6 +2,7 @@
 #include "vendas/uFrmVendasCancelamento.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -11,6 +12,7 @@
 #include "fiscal/uDmEcf.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
+#include "nfe/ufrmCancelaNotas.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -29,19 +31,6 @@ using estado::estacao;
 namespace {
 
 bool ModeloEletronico(const std::string& pModelo) { return pModelo == "55" || pModelo == "65"; }
-
-// "HH:mm:ss" (or "HH:mm") as a time of day; 0 when it cannot be read.
-TDateTime HoraDoTexto(const std::string& pHora)
-{
-    const std::string h = Trim(pHora);
-    if (h.size() < 5 || h[2] != ':')
-        return 0;
-    const int hora = core::StrParaInteiroPadrao(h.substr(0, 2), -1), minuto = core::StrParaInteiroPadrao(h.substr(3, 2), -1);
-    const int segundo = h.size() >= 8 ? core::StrParaInteiroPadrao(h.substr(6, 2), -1) : 0;
-    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
-        return 0;
-    return EncodeTime(hora, minuto, segundo);
-}
 
 } // namespace
 
@@ -101,7 +90,7 @@ bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, co
         return false;
     TDateTime emissao = 0;
     if (!pQuery.Eof() && !pQuery.FieldByName("Data").IsNull()) {
-        const TDateTime hora = HoraDoTexto(pQuery.FieldByName("Hora").AsString());
+        const TDateTime hora = core::Hora_DoTexto(pQuery.FieldByName("Hora").AsString());
         // A document without its time counts from the start of its day: never later than it was issued.
         emissao = std::floor(pQuery.FieldByName("Data").AsDateTime()) + hora;
     }
@@ -128,7 +117,7 @@ TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVe
         if (!documentoCancelado) {
             const auto& cancela = VendasCancelamentoGanchos().NF_Cancela;
             if (!cancela || !cancela(pDono, q, estacao.vCfg_LOJA, pVenda.Pedido, pVenda.NF,
-                                     kCancelamento_Justificativa, false, true)) {
+                                     nfe::cCancelaNotas_Justificativa, false, true)) {
                 if (tr.Active())
                     tr.RollbackRetaining();
                 return crDocumentoFalhou;

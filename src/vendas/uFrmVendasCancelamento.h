@@ -14,9 +14,6 @@ class TfrmPesquisaDeVendas;
 
 namespace vendas {
 
-// The justification sent to the tax authority with every cancellation from the sales screen.
-inline constexpr const char* kCancelamento_Justificativa = "CLIENTE DESISTIU DA COMPRA";
-
 // The sale of the search's current row: the model is its PEDIDOIMP, the note number only for "55", "65" and "59".
 struct TCancelamentoVenda {
     std::string Pedido, Modelo, NF, Loja, Tipo, ObsP3;

@@ -369,3 +369,11 @@ TEST_F(DataHoje, LimiteConferirRelativoAHoje)
     EXPECT_FALSE(Data_DentroDoLimite(0, 3, 3, D(19, 6, 2027), "Prazo", true));
     EXPECT_EQ(g.Textos(), std::vector<std::string>{"'Prazo' não pode ser superior a data 18/06/2027!"});
 }
+
+TEST(Hora_DoTexto, HoraMinutoESegundoOuZero)
+{
+    EXPECT_DOUBLE_EQ(Hora_DoTexto("14:05:09"), EncodeTime(14, 5, 9));
+    EXPECT_DOUBLE_EQ(Hora_DoTexto(" 07:30 "), EncodeTime(7, 30, 0));
+    for (const char* ruim : {"", "7:30", "24:00:00", "12:60", "12:30:61", "ab:cd", "12-30-00", "12:30x00"})
+        EXPECT_EQ(Hora_DoTexto(ruim), 0) << ruim;
+}
