@@ -245,6 +245,9 @@ TfrmEmissaoDeNotas::TfrmEmissaoDeNotas(TComponent* AOwner) : TForm(AOwner)
     pnlBarra = core::Controle_NaTela<TPanel>(this, 0, 0, 460, 44);
     pnlBarra->Name("pnlBarra");
     pnlBarra->Align(alTop);
+    imgBarra = core::Controle_NaTela<TImage>(pnlBarra, 0, 0, 460, 44);
+    imgBarra->Name("imgBarra");
+    imgBarra->Align(alClient);
     auto rotulo = [&](int x, const char* texto, TWinControl* c) {
         TLabel* l = core::Controle_NaTela<TLabel>(this, x, 56, 80, 18);
         l->Caption(texto);
@@ -274,6 +277,7 @@ TfrmEmissaoDeNotas::TfrmEmissaoDeNotas(TComponent* AOwner) : TForm(AOwner)
     btnImprimir->OnClick = [this](TObject* s) { btnImprimirClick(s); };
     btnSair->OnClick = [this](TObject*) { Close(); };
     if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoTImage(imgBarra, core::TDovrNameImagem::PNL_BARRA);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnProdutos, core::TDovrNameImagem::MENU_PRODUTOS);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnImprimir, core::TDovrNameImagem::IMPRIMIR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);

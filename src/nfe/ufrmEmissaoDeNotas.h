@@ -49,6 +49,7 @@ public:
     ~TfrmEmissaoDeNotas() override;
 
     TPanel* pnlBarra = nullptr;
+    TImage* imgBarra = nullptr;
     TEdit* edPlaca = nullptr;
     TEdit* edCarga = nullptr;
     TBitBtn *btnImprimir = nullptr, *btnPedidos = nullptr, *btnPesquisa = nullptr, *btnProdutos = nullptr,

@@ -3,6 +3,8 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
+#include "shell/uEmpresaPerfil.h"
+#include "plataforma/vcl/Teclas.h"
 #include <gtest/gtest.h>
 
 using namespace nfe;
@@ -206,6 +208,40 @@ TEST_F(EmissaoDeNotas, NotaRecusadaPelaChaveNaoConfirmaNada)
                           "PEDIDO = '0000000001'"),
               "-|-");
     EXPECT_EQ(mestre->Ler("select count(*), max(CFOP) from NOTA01 where PEDIDO = '0000000001'"), "1|");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmissaoDeNotas, ControlesDoFormulario)
+{
+    form->edCarga->Text("12");
+    form->Show();
+    EXPECT_EQ(form->Caption(), "Emissão de notas");
+    EXPECT_FALSE(form->btnProdutos->Visible());
+    EXPECT_EQ(form->edCarga->Text(), "");
+    const struct { TEdit* campo; Char tecla; bool aceita; } casos[] = {
+        {form->edPlaca, u':', false}, {form->edPlaca, u'a', true},  {form->edCarga, u'x', false},
+        {form->edCarga, u'5', true},  {form->edCarga, Char(VK_BACK), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tecla));
+        Char k = c.tecla;
+        if (c.campo == form->edPlaca)
+            form->edPlacaKeyPress(c.campo, k);
+        else
+            form->edCargaKeyPress(c.campo, k);
+        EXPECT_EQ(k != 0, c.aceita);
+    }
+    shell::vLojaMod_UtilizarNFe_Acbr = false;
+    form->btnImprimir->Click();
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Essa loja não foi configurada no sistema para emitir NF-e!"}));
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    form->btnImprimir->Click();
+    EXPECT_EQ(gravador.Textos().size(), 1u);
+    EXPECT_TRUE(form->btnImprimir->Enabled());
+    form->Close();
 }
 
 } // namespace
