@@ -40,6 +40,7 @@ struct TConfiguracaoEstacao {
     bool vCfg_MobileAvaliador_Ativar = false;
     int vCfg_MobileAvaliador_Local = 0;
     bool vCfg_IMPRIME_ORCAMENTO = false;
+    std::string vCfg_Impressora_PRN;  // the quotes' matrix printer: a port name, a file or "cups:<queue>"
     bool vCfg_PROMOCAO_PDV = true;
     bool vCfg_ESC_PDV = false;
     bool vCfg_CONFIRMA_DATA = false;

@@ -3,6 +3,7 @@
 #pragma once
 #include "plataforma/sistema/Currency.h"
 #include "pagamentos/TefDedicado.h"
+#include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -44,6 +45,13 @@ public:
                             double pQtdade, const std::string& pDescr);
     bool vTrocaListaTitulo = false;
     std::vector<TTrocaItem> vTrocaLista;
+
+    // The matrix printer's writer: by line and column, never moving back.
+    TImpressoraMatricial Matricial;
+    void escreve(int pLinha, int pColuna, const std::string& pModo, const std::string& pTexto)
+    {
+        Matricial.escreve(pLinha, pColuna, pModo, pTexto);
+    }
 
     // TEF
     // The message panel: shown with its text, hidden when the text is empty.

@@ -27,6 +27,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "plataforma/dfe/Danfe.h"
+#include "plataforma/dfe/DistribuicaoDFe.h"
 #include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/QRPreview.h"
@@ -373,6 +374,9 @@ bool TFBibliotecaACBrNFe::LerConfiguracao(TACBrNFe& pACBrNFe, const std::string&
     }
     endereco("65/QRCode");
     endereco("65/URLChave");
+    // The national environment's distribution and recipient manifest.
+    endereco(dfe::cServicoDistribuicaoDFeAN);
+    endereco(dfe::cServicoManifestoAN);
 
     if (!pCertDataVencValida)
         return true;
@@ -2678,6 +2682,219 @@ void TmpThread_Nf_ContigenciaEnviar()
     host->NF_ContigenciaEnviar(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, false);
     Sleep(100);
     host->NF_Pedi01SemChaveNFe_Corrigir(nullptr, acbr, danfe, printer, nfce, forte, *con, loja, false, -1);
+}
+
+// ---------------------------------------------------------------- a document by its access key alone
+
+namespace {
+
+constexpr core::TCaixa cCaixaDownload{350, 220};
+
+// Characters pInicio.. (1-based) of the key, as the positions of the layout count them.
+std::string ChaveParte(const std::string& pChave, size_t pInicio, size_t pTamanho)
+{
+    return pChave.size() >= pInicio - 1 + pTamanho ? pChave.substr(pInicio - 1, pTamanho) : "";
+}
+
+TTpDOCe ChaveTipo(const std::string& pChave) { return ChaveParte(pChave, 21, 2) == "55" ? docNFe : docNFCe; }
+
+} // namespace
+
+bool TFBibliotecaACBrNFe::NF_ConsultaPelaChave(TACBrNFe& pACBrNFe, TTpDOCe pTipDoc, const std::string& pChave)
+{
+    if (pTipDoc == docLimpar) {
+        NFeMensagens().Informacao(nullptr, "\"pTipDoc\" preenchido com valor inválido!", cCaixa);
+        return false;
+    }
+    pACBrNFe.Configuracoes.Geral.ModeloDF = pTipDoc == docNFe ? dfe::moNFe : dfe::moNFCe;
+    pACBrNFe.Configuracoes.Geral.VersaoDF = cNFeVersaoDF;
+    pACBrNFe.Consultar(pChave);
+    const auto& c = pACBrNFe.WebServices.Consulta;
+    vXmlCStat = c.cStat;
+    vXmlXMotivo = c.xMotivo;
+    vXmlStatus = c.xMotivo.empty() ? "" : core::TextoCopia(std::to_string(c.cStat) + " - " + c.xMotivo, 1, 120);
+    return c.cStat == 100;
+}
+
+bool TFBibliotecaACBrNFe::ChaveCertificadoDaLoja(TForm* pChamadoPeloForm, const std::string& pLoja, bool pShowErro)
+{
+    std::string pfx;
+    Loja01_CertificadoArquivo(pLoja, pfx);
+    const int i = estado::Loja_Indice(pLoja);
+    if (!pfx.empty() || (i > 0 && !Trim(shell::vLoja01_NfeCert_NumSerie[size_t(i)]).empty()))
+        return true;
+    if (pShowErro)
+        NFeMensagens().Informacao(pChamadoPeloForm,
+                                  "A loja '" + pLoja + "' não tem certificado cadastrado, verifique!",
+                                  cCaixa);
+    return false;
+}
+
+bool TFBibliotecaACBrNFe::ChaveVencimentoConferir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, bool pShowErro)
+{
+    TDateTime vencimento = 0;
+    try {
+        vencimento = pACBrNFe.CertificadoVencimento();
+    } catch (const std::exception& e) {
+        if (pShowErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+        return false;
+    }
+    const TDateTime agora = Now();
+    const int dias = core::Data_DiasEntre(true, agora, vencimento);
+    const bool vencido = dias < 0 || (dias == 0 && core::Data_SoHora(agora) >= core::Data_SoHora(vencimento));
+    vCertVencido = vencido;
+    if (FBibliotecaACBrNFe)
+        FBibliotecaACBrNFe->vCertVencido = vencido;
+    if (dias < 0)
+        NFeMensagens().Informacao(pChamadoPeloForm,
+                                  "O certificado venceu dia \"" + core::Data_Texto(vencimento) +
+                                      "\",\r\n\r\nentre em contato com seu contador para renovar!",
+                                  cCaixa);
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_ConsultaPelaChaveRes(TForm* pChamadoPeloForm, const std::string& pLoja,
+                                                  const std::string& pNfeChave, std::string& pXmlStatus,
+                                                  bool pShowErro)
+{
+    const std::string chave = Trim(pNfeChave);
+    pXmlStatus.clear();
+    if (chave.empty()) {
+        if (pShowErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, "Chave Não foi preenchida, verifique!", cCaixa);
+        return false;
+    }
+    if (!ChaveCertificadoDaLoja(pChamadoPeloForm, pLoja, pShowErro))
+        return false;
+    const TTpDOCe tipo = ChaveTipo(chave);
+    TACBrNFe componente;
+    LerConfiguracao(componente, pLoja, true, false, true, 3);
+    if (!ChaveVencimentoConferir(pChamadoPeloForm, componente, pShowErro))
+        return false;
+    TFBibliotecaACBrNFe& global = FBibliotecaACBrNFe ? *FBibliotecaACBrNFe : *this;
+    global.NF_ConsultaPelaChave(componente, tipo, chave);
+    pXmlStatus = global.vXmlStatus;
+    return true;
+}
+
+bool TFBibliotecaACBrNFe::NF_XmlDownload(TForm* pChamadoPeloForm, const std::string& pLoja,
+                                         const std::string& pNfeChave, std::string& pFileXmlDownload,
+                                         bool pShowErro, int pQtTentativas)
+{
+    const std::string chave = Trim(pNfeChave);
+    if (chave.empty()) {
+        if (pShowErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, "Chave Não foi preenchida, verifique!", cCaixa);
+        return false;
+    }
+    // The key names folders and files: only 44 digits with a right check digit get that far.
+    if (!dfe::Chave_Valida(chave)) {
+        if (pShowErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, "Chave \"" + chave + "\" inválida, verifique!", cCaixa);
+        return false;
+    }
+    if (!ChaveCertificadoDaLoja(pChamadoPeloForm, pLoja, pShowErro))
+        return false;
+
+    const std::string pasta = shell::vPastaNFeXmlDownload + "\\20" + ChaveParte(chave, 3, 2) + "\\" +
+                              ChaveParte(chave, 5, 2);
+    core::Pasta_Criar(pasta, true, false, 1);
+    pFileXmlDownload = pasta + "\\" + chave + "-NFe.xml";
+    if (FileExists(pFileXmlDownload))
+        return true;
+
+    vModelo = ChaveParte(chave, 21, 2);
+    TAcbr_NFe h(nullptr);
+    if (!NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja,
+                ChaveTipo(chave), true, true))
+        return false;
+    if (!ChaveVencimentoConferir(pChamadoPeloForm, *h.fACBrNFe, pShowErro))
+        return false;
+
+    const int i = estado::Loja_Indice(pLoja);
+    const std::string cnpj = i > 0 ? core::LimpaCnpj(shell::vLoja01_CNPJ[size_t(i)]) : "";
+    int cUF = i > 0 ? core::StrParaInteiroPadrao(shell::vLoja01_COD_UF[size_t(i)], 0) : 0;
+    if (cUF == 0 && i > 0)
+        cUF = dfe::UF_Codigo(shell::vLoja01_UF[size_t(i)]);
+    dfe::TRetDistDFeInt ret;
+    try {
+        ret = dfe::DistribuicaoDFe_ConsultarChave(*h.fACBrNFe, cUF, cnpj, chave);
+    } catch (const std::exception& e) {
+        const std::string erro = e.what();
+        const std::string texto = "Não foi possível fazer o download da NFe do fornecedor, \r\n" + erro;
+        Screen->Cursor(crDefault);
+        Application->ProcessMessages();
+        Application->BringToFront();
+        if (erro.find("Unable to complete network request to host") != std::string::npos) {
+            // The database connection is gone: nothing more can be saved.
+            NFeMensagens().Erro(nullptr, texto, cCaixaDownload);
+            Application->Terminate();
+        } else
+            NFeMensagens().Informacao(pChamadoPeloForm, texto, cCaixaDownload);
+        return false;
+    }
+    if (ret.docZip.empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm,
+                                  "Não foi possível retornar XML para essa consulta, favor tente mais tarde.",
+                                  cCaixaDownload);
+        return false;
+    }
+    const dfe::TDocZip& doc = ret.docZip.back();
+    const std::string chaveDoc = doc.Chave();
+    vNumNota = core::TiraZerosEsquerda(ChaveParte(chaveDoc, 26, 9));
+    if (vNumNota.empty()) {
+        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi possível baixar nota fiscal, favor tente mais tarde.",
+                                  cCaixaDownload);
+        return false;
+    }
+    if (FileExists(pFileXmlDownload))
+        return true;
+    try {
+        if (doc.NFeCompleta()) {
+            pugi::xml_document xml;
+            if (!xml.load_buffer(doc.Xml.data(), doc.Xml.size()))
+                throw Exception("O XML da NF-e recebida não é válido.");
+            core::Arquivo_GravarInteiro(pFileXmlDownload, doc.Xml);
+            return true;
+        }
+        core::Arquivo_GravarInteiro(pasta + "\\" + chave + "-NFe_Event.xml", doc.Xml);
+    } catch (const std::exception& e) {
+        if (pShowErro)
+            NFeMensagens().Informacao(pChamadoPeloForm, e.what(), cCaixaDownload);
+        return false;
+    }
+
+    // Only a summary: the full document comes once the store confirms the operation as recipient.
+    bool enviado = false;
+    if (NF_Ini(pChamadoPeloForm, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, pLoja, docNFe,
+               true, true)) {
+        h.fACBrNFe->EventoNFe.Clear();
+        dfe::TInfEvento& ev = h.fACBrNFe->EventoNFe.Add();
+        ev.chNFe = chave;
+        ev.tpEvento = dfe::cEventoConfirmacaoOperacao;
+        ev.dhEvento = Now();
+        std::vector<dfe::TManifestoDestinatario> manifesto(1);
+        manifesto[0].cOrgao = dfe::cOrgaoAmbienteNacional;
+        manifesto[0].chNFe = chave;
+        manifesto[0].CNPJ = cnpj;
+        manifesto[0].dhEvento = ev.dhEvento;
+        try {
+            enviado = dfe::Manifesto_Enviar(*h.fACBrNFe, manifesto, "2");
+            ev.XMLAssinado = manifesto[0].XMLAssinado;
+            ev.Retorno = manifesto[0].Retorno;
+        } catch (const std::exception&) {
+            enviado = false;  // told below as an unfinished download
+        }
+    }
+    if (enviado && pQtTentativas > 0) {
+        Sleep(500);
+        return NF_XmlDownload(pChamadoPeloForm, pLoja, chave, pFileXmlDownload, pShowErro, pQtTentativas - 1);
+    }
+    if (pShowErro)
+        NFeMensagens().Informacao(pChamadoPeloForm, "Não foi possível concluir o download do XML,\r\ntente mais tarde!",
+                                  cCaixaDownload);
+    return false;
 }
 
 } // namespace nfe

@@ -345,7 +345,28 @@ public:
                                        TACBrNFeDANFE*& pDanfeNFCeForte, TIBCConnection& pConnection,
                                        const std::string& pLoja, bool pShowMsg, int pNFCe_CaixaNum);
 
+    // ---- a document by its access key alone (no screen calls these)
+
+    // The status query of the key as an NF-e or NFC-e (docLimpar: refused with a box); vXmlStatus gets the answer's
+    // code and reason. True when the answer is 100. A service that did not answer raises dfe::EServicoNFe.
+    bool NF_ConsultaPelaChave(TACBrNFe& pACBrNFe, TTpDOCe pTipDoc, const std::string& pChave);
+    // The query on a component of the store (the key's model decides the kind); pXmlStatus the status text. True
+    // when the query was made.
+    bool NF_ConsultaPelaChaveRes(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pNfeChave,
+                                 std::string& pXmlStatus, bool pShowErro);
+    // A supplier's document issued to the store, downloaded by the national distribution into the download folder
+    // "20YY\MM\<key>-NFe.xml"; when only a summary comes, it is kept as "-NFe_Event.xml", the operation is
+    // confirmed as recipient and the download is tried again up to pQtTentativas times, 500 ms apart. True when the
+    // document's file exists afterwards; pFileXmlDownload its path. A key that is not 44 digits with its check
+    // digit names no file.
+    bool NF_XmlDownload(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pNfeChave,
+                        std::string& pFileXmlDownload, bool pShowErro, int pQtTentativas);
+
 private:
+    // The store has a certificate (file or serial); otherwise its message with pShowErro.
+    bool ChaveCertificadoDaLoja(TForm* pChamadoPeloForm, const std::string& pLoja, bool pShowErro);
+    // Reads the certificate's expiry (an expired one is told and the work goes on); false after a reading failure.
+    bool ChaveVencimentoConferir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, bool pShowErro);
     void FormCreate();
     // Store's password and CSC, of the station's store in the follow-up program.
     static int IndiceParametros(const std::string& pLoja);

@@ -328,6 +328,7 @@ void LerOpcoesGerais(Leitor& r)
     vCfg_MobileAvaliador_Ativar = r.Booleano("MobileAvaliador_Ativar", false);
     vCfg_MobileAvaliador_Local = r.Inteiro("MobileAvaliador_Local", 0);
     vCfg_IMPRIME_ORCAMENTO = r.Booleano("IMPRIME_ORCAMENTO", false);
+    vCfg_Impressora_PRN = r.Texto("Impressora_PRN", "PRN");
     vCfg_PROMOCAO_PDV = r.Booleano("PROMOCAO_PDV", true);
     vCfg_ESC_PDV = r.Booleano("ESC_PDV", false);
     vCfg_CONFIRMA_DATA = r.Booleano("CONFIRMA_DATA", false);

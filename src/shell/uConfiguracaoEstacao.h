@@ -48,6 +48,7 @@ inline bool& vCfg_EXIBIR_ICMS = estado::estacao.vCfg_EXIBIR_ICMS;
 inline bool& vCfg_MobileAvaliador_Ativar = estado::estacao.vCfg_MobileAvaliador_Ativar;
 inline int& vCfg_MobileAvaliador_Local = estado::estacao.vCfg_MobileAvaliador_Local;
 inline bool& vCfg_IMPRIME_ORCAMENTO = estado::estacao.vCfg_IMPRIME_ORCAMENTO;
+inline std::string& vCfg_Impressora_PRN = estado::estacao.vCfg_Impressora_PRN;
 inline bool& vCfg_PROMOCAO_PDV = estado::estacao.vCfg_PROMOCAO_PDV;
 inline bool& vCfg_ESC_PDV = estado::estacao.vCfg_ESC_PDV;
 inline bool& vCfg_CONFIRMA_DATA = estado::estacao.vCfg_CONFIRMA_DATA;

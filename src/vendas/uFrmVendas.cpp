@@ -25,6 +25,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
@@ -36,6 +37,7 @@
 #include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uReimprimeOrcamento.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas_TabelaPreco.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
@@ -210,6 +212,7 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     Caption("Frente de Caixa");
     Position(poScreenCenter);
     KeyPreview(true);
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     ClientWidth(1360);
     ClientHeight(588);
     CriarControles();
@@ -2070,6 +2073,36 @@ void TfrmVendas::edProduto_Enter()
 {
     Char k = VK_RETURN;
     edProdutoKeyPress(edProduto, k);
+}
+
+void TfrmVendas::FormKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F7 && estacao.vCfg_IMPRIME_ORCAMENTO && !Simples()) {
+        Key = 0;
+        ReimprimeOrcamento();
+    }
+}
+
+void TfrmVendas::ReimprimeOrcamento()
+{
+    std::string pedido;
+    if (!InputQuery("Reimpressão de orçamento", "Digite o número do pedido:", pedido))
+        return;
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    TOrcamentoImpresso orcamento;
+    if (!Orcamento_Carregar(*q, pedido, orcamento)) {
+        core::Msg_InformacaoForm(this, "Pedido não encontrado !", core::cCaixaPadrao);
+        return;
+    }
+    TImpressoraMatricial prn;
+    try {
+        prn.Abrir(Orcamento_Destino(estacao.vCfg_Impressora_PRN));
+        Orcamento_Imprimir(prn, orcamento, estacao.vCfg_MSG_IF, shell::vDataHoje);
+        prn.Fechar();
+    } catch (const EImpressoraMatricial& e) {
+        core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+    }
 }
 
 void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)

@@ -267,6 +267,10 @@ public:
     void cdsProd01_PromoDescFilterDefault();
     void cdsProd01_PromoLimpar();
 
+    // The screen's keys (F7: quote reprint) and the quote reprint on the matrix printer Impressora_PRN.
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void ReimprimeOrcamento();
+
     // Product entry: the product field's keys, a code resolved into the product, its stock and kit.
     void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edProdutoKeyPress(TObject* Sender, Char& Key);

@@ -22,6 +22,9 @@
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <set>
+#include <zlib.h>
+#include <openssl/evp.h>
 #include <vector>
 
 // A self-signed A1 certificate with its key in a PKCS#12 file (removed with the object). The common name ends with
@@ -351,6 +354,85 @@ public:
         });
     }
 
+    // ---- the national environment: distribution of a supplier's document by key and the recipient manifest
+
+    static constexpr const char* cDistribuicao = "/an/NFeDistribuicaoDFe.asmx";
+    static constexpr const char* cManifesto = "/an/NFeRecepcaoEvento4.asmx";
+
+    // gzip and base64, as the distribution sends each document.
+    static std::string DocZip(const std::string& xml)
+    {
+        z_stream z{};
+        deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        std::string gz(deflateBound(&z, uLong(xml.size())) + 32, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(xml.data()));
+        z.avail_in = uInt(xml.size());
+        z.next_out = reinterpret_cast<Bytef*>(gz.data());
+        z.avail_out = uInt(gz.size());
+        deflate(&z, Z_FINISH);
+        gz.resize(z.total_out);
+        deflateEnd(&z);
+        std::string b64(4 * ((gz.size() + 2) / 3) + 1, '\0');
+        b64.resize(size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(b64.data()),
+                                          reinterpret_cast<const unsigned char*>(gz.data()), int(gz.size()))));
+        return b64;
+    }
+    // The distribution of a key: the document's summary (resNFe) until a manifest confirmed the key, then the
+    // nfeProc given; with semDocumento 137 and no document; with soResumo the summary always.
+    void ResponderDistribuicao(const std::string& nfeProc, bool semDocumento = false, bool soResumo = false)
+    {
+        Atender(cDistribuicao, [this, nfeProc, semDocumento, soResumo](const Pedido& p) {
+            const std::string chave = Campo(p.corpo, "chNFe");
+            bool confirmada;
+            {
+                std::lock_guard<std::mutex> l(m_trava);
+                confirmada = m_confirmadas.count(chave) > 0;
+            }
+            std::string corpo = "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>2"
+                                "</tpAmb><verAplic>1.4.0</verAplic><cStat>" +
+                                std::string(semDocumento ? "137</cStat><xMotivo>Nenhum documento localizado"
+                                                         : "138</cStat><xMotivo>Documento localizado") +
+                                "</xMotivo><dhResp>" + cDhRecbto + "</dhResp><ultNSU>000000000000042</ultNSU>"
+                                "<maxNSU>000000000000042</maxNSU>";
+            if (!semDocumento) {
+                const bool completa = confirmada && !soResumo;
+                const std::string doc =
+                    completa ? nfeProc
+                             : "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + chave +
+                                   "</chNFe><CNPJ>99888777000166</CNPJ><xNome>FORNECEDOR</xNome><IE>1</IE><dhEmi>" +
+                                   cDhRecbto + "</dhEmi><tpNF>1</tpNF><vNF>10.00</vNF><digVal>x</digVal><dhRecbto>" +
+                                   cDhRecbto + "</dhRecbto><nProt>135260000000042</nProt><cSitNFe>1</cSitNFe></resNFe>";
+                corpo += std::string("<loteDistDFeInt><docZip NSU=\"000000000000042\" schema=\"") +
+                         (completa ? "procNFe_v4.00.xsd" : "resNFe_v1.01.xsd") + "\">" + DocZip(doc) +
+                         "</docZip></loteDistDFeInt>";
+            }
+            return Resposta{200, Envelope("NFeDistribuicaoDFe", corpo + "</retDistDFeInt>")};
+        });
+    }
+    // The manifest lot answers 128; each event cStat (135 registered), and a registered confirmation makes the
+    // distribution give the full document.
+    void ResponderManifesto(int cStatEvento = 135)
+    {
+        Atender(cManifesto, [this, cStatEvento](const Pedido& p) {
+            const std::string chave = Campo(p.corpo, "chNFe");
+            if (cStatEvento == 135 && Campo(p.corpo, "tpEvento") == "210200") {
+                std::lock_guard<std::mutex> l(m_trava);
+                m_confirmadas.insert(chave);
+            }
+            return Resposta{200, Envelope("NFeRecepcaoEvento4",
+                                          "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+                                          "<idLote>" + Campo(p.corpo, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>AN"
+                                          "</verAplic><cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento "
+                                          "Processado</xMotivo><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb>"
+                                          "<verAplic>AN</verAplic><cOrgao>91</cOrgao><cStat>" +
+                                              std::to_string(cStatEvento) + "</cStat><xMotivo>" + Motivo(cStatEvento) +
+                                              "</xMotivo><chNFe>" + chave + "</chNFe><tpEvento>210200</tpEvento>"
+                                              "<nSeqEvento>1</nSeqEvento><dhRegEvento>" + cDhRecbto +
+                                              "</dhRegEvento><nProt>891260000000007</nProt></infEvento></retEvento>"
+                                              "</retEnvEvento>")};
+        });
+    }
+
 private:
     void Servir()
     {
@@ -444,5 +526,6 @@ private:
     std::vector<Pedido> m_pedidos;
     std::map<std::string, Atendente> m_atendentes;
     std::string m_lote;  // the protocols of the last asynchronous lot
+    std::set<std::string> m_confirmadas;  // keys whose operation a manifest confirmed
     std::thread m_fio;
 };

@@ -7,9 +7,7 @@
 
 namespace dfe {
 
-namespace {
-
-int Codigo(const pugi::xml_node& pai)
+int ServicoNFe_CStat(const pugi::xml_node& pai)
 {
     const std::string t = Xml_Texto(pai, "cStat");
     if (t.empty())
@@ -19,8 +17,7 @@ int Codigo(const pugi::xml_node& pai)
     return std::stoi(t);
 }
 
-// The answer's root element of that local name.
-pugi::xml_node Raiz(pugi::xml_document& doc, const std::string& xml, const char* nome)
+pugi::xml_node ServicoNFe_Raiz(pugi::xml_document& doc, const std::string& xml, const char* nome)
 {
     if (!doc.load_buffer(xml.data(), xml.size()))
         throw ERespostaInvalida(std::string("A resposta não é um XML válido (") + nome + ").");
@@ -29,6 +26,22 @@ pugi::xml_node Raiz(pugi::xml_document& doc, const std::string& xml, const char*
         throw ERespostaInvalida(std::string("A resposta não é ") + nome + ": " + Xml_NomeLocal(r));
     return r;
 }
+
+void ServicoNFe_CabecalhoLer(const pugi::xml_node& r, TRetornoNFe& a)
+{
+    a.tpAmb = Xml_Texto(r, "tpAmb");
+    a.verAplic = Xml_Texto(r, "verAplic");
+    a.cStat = ServicoNFe_CStat(r);
+    a.xMotivo = Xml_Texto(r, "xMotivo");
+    a.cUF = Xml_Texto(r, "cUF");
+    a.dhRecbto = Xml_Texto(r, "dhRecbto");
+}
+
+namespace {
+
+constexpr auto Codigo = ServicoNFe_CStat;
+constexpr auto CabecalhoLer = ServicoNFe_CabecalhoLer;
+constexpr auto Raiz = ServicoNFe_Raiz;
 
 TProtNFe ProtLer(const pugi::xml_node& n)
 {
@@ -46,16 +59,6 @@ std::vector<TProtNFe> ProtsLer(const pugi::xml_node& r)
         if (n.type() == pugi::node_element && std::strcmp(Xml_NomeLocal(n), "protNFe") == 0)
             l.push_back(ProtLer(n));
     return l;
-}
-
-void CabecalhoLer(const pugi::xml_node& r, TRetornoNFe& a)
-{
-    a.tpAmb = Xml_Texto(r, "tpAmb");
-    a.verAplic = Xml_Texto(r, "verAplic");
-    a.cStat = Codigo(r);
-    a.xMotivo = Xml_Texto(r, "xMotivo");
-    a.cUF = Xml_Texto(r, "cUF");
-    a.dhRecbto = Xml_Texto(r, "dhRecbto");
 }
 
 std::string Mensagem(const char* raiz, const std::function<void(pugi::xml_node)>& corpo)
@@ -89,6 +92,8 @@ std::string ServicoNFe_Operacao(const std::string& pServico)
         return "nfeConsultaNF";
     if (pServico == "NFeRecepcaoEvento4")
         return "nfeRecepcaoEvento";
+    if (pServico == "NFeDistribuicaoDFe")
+        return "nfeDistDFeInteresse";
     if (pServico == "NFeInutilizacao4")
         return "nfeInutilizacaoNF";
     return "";

@@ -4,6 +4,7 @@
 #pragma once
 #include "plataforma/dfe/NFe.h"
 #include "plataforma/dfe/Soap.h"
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ std::string ConsStatServ_Xml(TpcnTipoAmbiente pAmbiente, int pCUF);
 std::string EnviNFe_Xml(const std::string& pIdLote, bool pSincrono, const std::vector<std::string>& pNFes);
 std::string ConsReciNFe_Xml(TpcnTipoAmbiente pAmbiente, const std::string& pNRec);
 std::string ConsSitNFe_Xml(TpcnTipoAmbiente pAmbiente, const std::string& pChave);
+
+// The answer's root element of that local name, and the cStat of an element (0 without one); both raise
+// ERespostaInvalida for a text that is not the answer or a cStat that is not a number.
+pugi::xml_node ServicoNFe_Raiz(pugi::xml_document& doc, const std::string& xml, const char* nome);
+int ServicoNFe_CStat(const pugi::xml_node& pai);
+// What every answer carries (tpAmb, verAplic, cStat, xMotivo, cUF, dhRecbto), read from the element.
+void ServicoNFe_CabecalhoLer(const pugi::xml_node& r, TRetornoNFe& a);
 
 // The answers; raise ERespostaInvalida for a text that is not the answer named.
 TRetConsStatServ RetConsStatServ_Ler(const std::string& pXml);
