@@ -226,13 +226,4 @@ std::string ServicoNFe_Enviar(const TServicoDfe& pServico, const std::string& pX
     }
 }
 
-int ServicoNFe_Codigo(const pugi::xml_node& pPai) { return Codigo(pPai); }
-
-pugi::xml_node ServicoNFe_Raiz(pugi::xml_document& pDoc, const std::string& pXml, const char* pNome)
-{
-    return Raiz(pDoc, pXml, pNome);
-}
-
-void ServicoNFe_CabecalhoLer(const pugi::xml_node& pRaiz, TRetornoNFe& pRetorno) { CabecalhoLer(pRaiz, pRetorno); }
-
 } // namespace dfe

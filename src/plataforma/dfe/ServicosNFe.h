@@ -80,13 +80,6 @@ TRetEnviNFe RetEnviNFe_Ler(const std::string& pXml);
 TRetConsReciNFe RetConsReciNFe_Ler(const std::string& pXml);
 TRetConsSitNFe RetConsSitNFe_Ler(const std::string& pXml);
 
-// The readers of every answer: the cStat of the element (0 without one; ERespostaInvalida for one that is no
-// number), the answer's root element of that local name (ERespostaInvalida for another text), and the fields
-// every answer carries.
-int ServicoNFe_Codigo(const pugi::xml_node& pPai);
-pugi::xml_node ServicoNFe_Raiz(pugi::xml_document& pDoc, const std::string& pXml, const char* pNome);
-void ServicoNFe_CabecalhoLer(const pugi::xml_node& pRaiz, TRetornoNFe& pRetorno);
-
 // One exchange with a service: the message sent, the answer's message element returned; every failure raised
 // as EServicoNFe.
 std::string ServicoNFe_Enviar(const TServicoDfe& pServico, const std::string& pXml);
