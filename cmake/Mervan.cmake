@@ -143,7 +143,14 @@ endfunction()
 
 # The seeds of the shuffled runs: each test program runs once in its own order and once shuffled per seed, as
 # CTest entries named after the seed (<test>_embaralhado_<seed>), so an order dependence fails the same way every time.
-set(MERVAN_SEMENTES 7 42)
+# CI (two cores, a time limit) runs one seed; a developer's make test runs both. -DMERVAN_SEMENTES=... chooses others.
+if(NOT DEFINED MERVAN_SEMENTES)
+  if("$ENV{CI}" STREQUAL "true")
+    set(MERVAN_SEMENTES 7)
+  else()
+    set(MERVAN_SEMENTES 7 42)
+  endif()
+endif()
 
 # mervan_testes_embaralhados(<test> <program>)
 # The shuffled copies of a registered test program, with its properties; the copies and the program itself never

@@ -16,9 +16,7 @@ std::string ConsCad_Xml(const std::string& pUf, const std::string& pDocumento, b
     inf.append_child("xServ").text() = "CONS-CAD";
     inf.append_child("UF").text() = pUf.c_str();
     inf.append_child(pCnpj ? "CNPJ" : "CPF").text() = pDocumento.c_str();
-    std::ostringstream s;
-    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
+    return Xml_Gravar(doc);
 }
 
 TRetConsCad RetConsCad_Ler(const std::string& pXml)

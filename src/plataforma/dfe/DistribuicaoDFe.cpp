@@ -1,6 +1,7 @@
 // DistribuicaoDFe.cpp
 #include "plataforma/dfe/DistribuicaoDFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/sistema/Base64.h"
 #include <cstdio>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr const char* cVersaoDist = "1.01";
 constexpr const char* cVersaoEvento = "1.00";
-
-std::string Salvar(const pugi::xml_document& doc)
-{
-    std::ostringstream s;
-    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
-}
 
 // The bytes of a gzip stream; raises ERespostaInvalida for anything else.
 std::string Descompactar(const std::string& gz)
@@ -126,7 +120,7 @@ std::string DistDFeInt_ConsChNFe_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, 
         r.append_child("cUFAutor").text() = std::to_string(pCUFAutor).c_str();
     r.append_child("CNPJ").text() = pCnpj.c_str();
     r.append_child("consChNFe").append_child("chNFe").text() = pChave.c_str();
-    return Salvar(doc);
+    return Xml_Gravar(doc);
 }
 
 TRetDistDFeInt RetDistDFeInt_Ler(const std::string& pXml)
@@ -185,17 +179,7 @@ std::string Manifesto_EventoXml(TpcnTipoAmbiente pAmbiente, const TManifestoDest
     pugi::xml_node det = inf.append_child("detEvento");
     det.append_attribute("versao") = cVersaoEvento;
     det.append_child("descEvento").text() = descricao.c_str();
-    return Salvar(doc);
-}
-
-std::string EnvEventoManifesto_Xml(const std::string& pIdLote, const std::vector<std::string>& pEventos)
-{
-    // The signed events go in as their bytes stand: a signature does not survive a rewrite.
-    std::string eventos;
-    for (const std::string& e : pEventos)
-        eventos += e;
-    return std::string("<envEvento xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoEvento + "\"><idLote>" +
-           pIdLote + "</idLote>" + eventos + "</envEvento>";
+    return Xml_Gravar(doc);
 }
 
 TRetDistDFeInt DistribuicaoDFe_ConsultarChave(TComponenteNFe& pNFe, int pCUFAutor, const std::string& pCnpj,
@@ -222,7 +206,7 @@ bool Manifesto_Enviar(TComponenteNFe& pNFe, std::vector<TManifestoDestinatario>&
         e.XMLAssinado = pNFe.Assinador().Assinar(Manifesto_EventoXml(ambiente, e), "infEvento");
         assinados.push_back(e.XMLAssinado);
     }
-    const std::string envio = EnvEventoManifesto_Xml(pIdLote, assinados);
+    const std::string envio = EnvEvento_Xml(pIdLote, assinados);
     if (pEnvio)
         *pEnvio = envio;
     const std::string resposta = ServicoNFe_Enviar(ServicoAN(pNFe, cServicoManifestoAN, "NFeRecepcaoEvento4"), envio);

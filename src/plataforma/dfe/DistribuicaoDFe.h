@@ -57,8 +57,6 @@ struct TManifestoDestinatario {
 std::string Manifesto_Descricao(int pTpEvento);
 // The unsigned evento element; raises ENFe for a type of no manifest.
 std::string Manifesto_EventoXml(TpcnTipoAmbiente pAmbiente, const TManifestoDestinatario& pEvento);
-// The lot around signed evento elements.
-std::string EnvEventoManifesto_Xml(const std::string& pIdLote, const std::vector<std::string>& pEventos);
 
 // The two exchanges on the component's configuration (certificate, addresses, TLS). Each keeps what it sent in
 // pEnvio when given. Raise EServicoNFe when the service did not answer in its layout.

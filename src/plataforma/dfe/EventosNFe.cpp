@@ -63,13 +63,6 @@ std::string Zeros(long v, size_t n)
     return t.size() >= n ? t : std::string(n - t.size(), '0') + t;
 }
 
-std::string Gravar(const pugi::xml_document& doc)
-{
-    std::ostringstream s;
-    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
-}
-
 // Checked against its schema when the component asks for it.
 void Validar(const TComponenteNFe& c, const std::string& esquema, const std::string& xml)
 {
@@ -132,7 +125,7 @@ std::string Evento_Xml(const TInfEvento& e, TpcnTipoAmbiente pAmbiente)
         det.append_child("nProt").text() = e.nProt.c_str();
         det.append_child("xJust").text() = texto.c_str();
     }
-    return Gravar(doc);
+    return Xml_Gravar(doc);
 }
 
 std::string EnvEvento_Xml(const std::string& pIdLote, const std::vector<std::string>& pEventos)
@@ -214,7 +207,7 @@ std::string InutNFe_Xml(const TInutNFe& p)
     inf.append_child("nNFIni").text() = std::to_string(p.nNFIni).c_str();
     inf.append_child("nNFFin").text() = std::to_string(p.nNFFin).c_str();
     inf.append_child("xJust").text() = just.c_str();
-    return Gravar(doc);
+    return Xml_Gravar(doc);
 }
 
 TRetInutNFe RetInutNFe_Ler(const std::string& pXml)

@@ -68,9 +68,7 @@ std::string Mensagem(const char* raiz, const std::function<void(pugi::xml_node)>
     r.append_attribute("xmlns") = cNamespaceNFe;
     r.append_attribute("versao") = cVersaoNFe;
     corpo(r);
-    std::ostringstream s;
-    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
+    return Xml_Gravar(doc);
 }
 
 } // namespace

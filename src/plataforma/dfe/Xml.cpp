@@ -59,4 +59,11 @@ std::string Xml_SemPrefixo(const pugi::xml_node& n)
     return s.str();
 }
 
+std::string Xml_Gravar(const pugi::xml_document& doc)
+{
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
+}
+
 } // namespace dfe

@@ -16,5 +16,7 @@ std::string Xml_Texto(const pugi::xml_node& pai, const char* local);
 // The element as XML without the prefixes and namespace declarations the server wrote, to stand inside a
 // document of the layout's own default namespace.
 std::string Xml_SemPrefixo(const pugi::xml_node& n);
+// The document as one line of XML without a declaration, as the services take it.
+std::string Xml_Gravar(const pugi::xml_document& doc);
 
 } // namespace dfe
