@@ -48,28 +48,6 @@ std::vector<std::string> UfsDaLista()
     return r;
 }
 
-// The host's painting waits until the frame is laid out.
-class TPinturaSuspensa {
-public:
-    explicit TPinturaSuspensa(TForm* pForm) : m_w(pForm ? pForm->Widget() : nullptr)
-    {
-        if (m_w && m_w->updatesEnabled())
-            m_w->setUpdatesEnabled(false);
-        else
-            m_w = nullptr;
-    }
-    ~TPinturaSuspensa()
-    {
-        if (m_w)
-            m_w->setUpdatesEnabled(true);
-    }
-    TPinturaSuspensa(const TPinturaSuspensa&) = delete;
-    TPinturaSuspensa& operator=(const TPinturaSuspensa&) = delete;
-
-private:
-    QWidget* m_w;
-};
-
 } // namespace
 
 std::string WebConsCnpjCpf_Endereco(const std::string& pEndereco, const std::string& pNumero,

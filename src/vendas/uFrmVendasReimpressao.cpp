@@ -450,6 +450,7 @@ void ImprimeCupomFiscal_DaVenda(TfrmVendas& v)
                 VendasReemissao().FechamentoDestruir();
         }
     } fim{v, extra, nfce || sat};
+    const TPinturaSuspensa pintura(&v);
     nfe::NFContigencia_Parar(&v);
 
     shell::vPesquisa_TipoTela = shell::TipoTela_Venda;

@@ -246,6 +246,7 @@ protected:
                   "insert into RECE01 (PEDIDO, PARCELA, TIPODOC, VL_DEVI) values ('0100000002', '001', '01', 30)"});
         VendasReemissao().Preparar = [this](TForm*, const TReimpressaoVenda& v) {
             preparadas.push_back(v.Pedido + "|" + core::FormataCurrCasas(2, v.Liquido) + "|" + v.Modelo);
+            pintandoAoEmitir = form->Widget()->updatesEnabled();
             return true;
         };
         VendasReemissao().AbrirCupom = [](TForm*) { return fiscal::Ecf_AbrirCupom("", "", "", "") == 1; };
@@ -276,6 +277,7 @@ protected:
     TImpressoraFiscalEmulador& ecf = estacao.ecf;
     std::vector<std::string> preparadas;
     std::string legenda, confirmado;
+    bool pintandoAoEmitir = true;
 };
 
 TEST_F(ReimpressaoNaTela, UmaVendaSemDocumentoGuardadoSaiNaImpressoraFiscal)
@@ -298,6 +300,9 @@ TEST_F(ReimpressaoNaTela, UmaVendaSemDocumentoGuardadoSaiNaImpressoraFiscal)
     EXPECT_TRUE(shell::vPar_NaoPermitirDescontoEmPromocao);
     EXPECT_TRUE(form->cdsCupomMovi01.IsEmpty());
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+    // The sales screen does not repaint while the document is issued, and does again afterwards.
+    EXPECT_FALSE(pintandoAoEmitir);
+    EXPECT_TRUE(form->Widget()->updatesEnabled());
 }
 
 TEST_F(ReimpressaoNaTela, DuasVendasSemPerguntaPorVenda)

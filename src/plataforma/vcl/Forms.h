@@ -238,6 +238,29 @@ private:
 
 extern TApplication* Application;
 
+// The form's painting waits while this lives (the form laid out or a run of prints first); a form already
+// waiting is left to its first holder.
+class TPinturaSuspensa {
+public:
+    explicit TPinturaSuspensa(TForm* pForm) : m_w(pForm ? pForm->Widget() : nullptr)
+    {
+        if (m_w && m_w->updatesEnabled())
+            m_w->setUpdatesEnabled(false);
+        else
+            m_w = nullptr;
+    }
+    ~TPinturaSuspensa()
+    {
+        if (m_w)
+            m_w->setUpdatesEnabled(true);
+    }
+    TPinturaSuspensa(const TPinturaSuspensa&) = delete;
+    TPinturaSuspensa& operator=(const TPinturaSuspensa&) = delete;
+
+private:
+    QPointer<QWidget> m_w;
+};
+
 class TScreen {
 public:
     int Width() const;
