@@ -78,13 +78,6 @@ int Codigo(const pugi::xml_node& pai)
 
 } // namespace
 
-bool Chave_Valida(const std::string& pChave)
-{
-    if (pChave.size() != 44 || pChave.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    return Chave_Digito(pChave.substr(0, 43)) == pChave[43] - '0';
-}
-
 std::string TDocZip::Chave() const
 {
     pugi::xml_document doc;

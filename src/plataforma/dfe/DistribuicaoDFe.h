@@ -15,9 +15,6 @@ inline constexpr const char* cServicoManifestoAN = "AN/NFeRecepcaoEvento4";
 inline constexpr int cOrgaoAmbienteNacional = 91;
 inline constexpr int cEventoConfirmacaoOperacao = 210200;
 
-// The 44 digits of an access key with its check digit right.
-bool Chave_Valida(const std::string& pChave);
-
 // One document of a distribution answer, decompressed.
 struct TDocZip {
     std::string NSU, schema;  // schema: "procNFe_v4.00.xsd", "resNFe_v1.01.xsd", "resEvento_v1.01.xsd" ...

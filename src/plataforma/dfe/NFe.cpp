@@ -945,6 +945,11 @@ int Chave_Digito(const std::string& chave43)
     return resto < 2 ? 0 : 11 - resto;
 }
 
+bool Chave_Valida(const std::string& pChave)
+{
+    return pChave.size() == 44 && SoDigitos(pChave) && Chave_Digito(pChave.substr(0, 43)) == pChave[43] - '0';
+}
+
 std::string NFe_GerarChave(TNFe& nfe)
 {
     TIde& i = nfe.ide;
@@ -985,7 +990,7 @@ std::string NFe_GerarXml(TNFe& nfe)
     if (nfe.Id.empty())
         NFe_GerarChave(nfe);
     const std::string chave = NFe_Chave(nfe);
-    if (chave.size() != 44 || !SoDigitos(chave) || Chave_Digito(chave.substr(0, 43)) != chave[43] - '0')
+    if (!Chave_Valida(chave))
         throw ENFe("A chave de acesso da nota não é válida: " + nfe.Id);
     const std::string fuso = nfe.FusoHorario.empty() ? NFe_FusoLocal(nfe.ide.dhEmi) : nfe.FusoHorario;
     const bool simples = nfe.Emit.CRT == crtSimplesNacional || nfe.Emit.CRT == crtMEI;

@@ -437,6 +437,8 @@ std::string UF_Sigla(int codigo);
 
 // The check digit (mod 11, weights 2 to 9 from the right; 0 or 1 remainders give 0) of the first 43 digits.
 int Chave_Digito(const std::string& chave43);
+// The 44 digits of an access key with its check digit right.
+bool Chave_Valida(const std::string& pChave);
 // The 44-digit key of the fields; cNF and cDV written into ide. A cNF of 0 is drawn at random (never the nNF,
 // never a run of one digit).
 std::string NFe_GerarChave(TNFe& nfe);
