@@ -135,6 +135,15 @@ void Registrar()
         core::Form_CriarSeNil(frmFecharVenda, 3);
         return frmFecharVenda != nullptr;
     };
+    f.Liberar = [](bool pRapido) {
+        if (pRapido) {
+            delete FrmFecharVendaRapido;
+            FrmFecharVendaRapido = nullptr;
+        } else {
+            delete frmFecharVenda;
+            frmFecharVenda = nullptr;
+        }
+    };
     f.OperadorDefinir = [](bool pRapido, int pOperador) {
         if (pRapido && FrmFecharVendaRapido)
             FrmFecharVendaRapido->vOperador_Tmp = pOperador;

@@ -8,6 +8,9 @@ class TfrmVendasFidelidade : public TForm {
 public:
     explicit TfrmVendasFidelidade(TComponent* AOwner);
     ~TfrmVendasFidelidade() override;
+
+    // The award may be confirmed on this screen (set by its owner).
+    bool vPermiteConfirmar = false;
 };
 
 extern TfrmVendasFidelidade* frmVendasFidelidade;

@@ -57,6 +57,12 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "vendas/ufrmPesquisaDeProdutos.h"
 #include "cadastros/uPesquisaEncomendas.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
+#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
+#include "vendas/uVendasOperador.h"
+#include "vendas/uFrmVendas_Conf.h"
 #include <QImage>
 #include <algorithm>
 
@@ -233,8 +239,6 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     DBGrdEncomendaAgrupar->Modelo(m_modeloPedi01Sel.get());
 
     Cupom.AoMudar = [this] { CupomMostrar(); };
-    pEdProdutoColor = edProduto->Color();
-    pEdProdutoColorFont = edProduto->Font().Color();
 
     PreVenda.LblAmbiente = [this] { return LblAmbiente->Caption(); };
     PreVenda.vPedi01IdTab = [this] { return vPedi01IdTab; };
@@ -272,15 +276,13 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     };
 
     OnShow = [this](TObject* s) { FormShow(s); };
-    // The promotions met live with the screen; the campaign is read once.
-    OnClose = [this](TObject*, TCloseAction&) { cdsProd01_PromoLimpar(); };
-    cdsProd01_PromoLimpar();
-    DescCampEmPromCarregar();
+    FormCreate(this);
     m_criando = false;
 }
 
 TfrmVendas::~TfrmVendas()
 {
+    FormDestroy(this);
     DBGrid1->Modelo(nullptr);
     DBGrdEncomendaAgrupar->Modelo(nullptr);
     Cupom.AoMudar = nullptr;
@@ -316,6 +318,7 @@ void TfrmVendas::CriarControles()
     Button1->Name("Button1");
     Button1->Caption("Tamanho da tela");
     Button1->Visible(false);
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 
     Panel4 = painel(this, "Panel4", alTop, 0, 26, 1360, 44);
     struct TBotaoDef {
@@ -377,7 +380,7 @@ void TfrmVendas::CriarControles()
     TbFecharDevolucao->OnClick = [this](TObject* s) { TbFecharDevolucaoClick(s); };
     TbCancelar->OnClick = [this](TObject* s) { TbCancelarClick(s); };
     btnNFeReimprimir->OnClick = [this](TObject*) { ImprimeCupomFiscal(this); };
-    btnSair->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
     BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
     TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
     btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
@@ -529,6 +532,7 @@ void TfrmVendas::CriarControles()
     edOperador->PasswordChar('*');
     edOperador->MaxLength(10);
     edOperador->OnKeyPress = [this](TObject* s, Char& k) { edOperadorKeyPress(s, k); };
+    edOperador->OnEnter = [this](TObject* s) { edOperadorEnter(s); };
     pnOperador->Visible(false);
     pnCodigoBarra = painel(this, "pnCodigoBarra", alNone, 500, 250, 300, 80);
     rotulo(pnCodigoBarra, "Label4", "Passe o leitor no cupom", 10, 8, 280, 18);
@@ -594,6 +598,11 @@ void TfrmVendas::CriarControles()
     CupomFiscal->PopupMenu(PopupMenu1);
     for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, pnlCodigoDoProduto, Panel4})
         c->OnClick = [this](TObject* s) { pnlCodigoDoProdutoClick(s); };
+
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TfrmVendas::CupomMostrar()
@@ -647,6 +656,175 @@ void TfrmVendas::Tela_Organizar()
     cols[ccDescricao]->Width(std::max(150, cols[ccDescricao]->Width() + falta));
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
+}
+
+void TfrmVendas::FormCreate(TObject*)
+{
+    vFormVendasFidelidade.reset(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
+    vFormVendasFidelidade->vPermiteConfirmar = shell::Empresa_Perfil("WQY");
+    vFrmVendas_Clie01PromoCart.reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
+    vFormF8PesquisaDeVendas.reset(NovoForm<cadastros::TfrmPesquisaDeVendas>(nullptr));
+    cadastros::TfrmPesquisaDeVendas& pesquisa = *vFormF8PesquisaDeVendas;
+    pesquisa.Caption("Pesquisa de Vendas");
+    pesquisa.setPedi01TipoH(PreVendaLigada() && shell::Empresa_Perfil("QOX"));
+    pesquisa.setMultiSelect(true);
+    pesquisa.vVerTodasLojas = false;
+    pesquisa.setChamadoPeloForm(this);
+    pesquisa.setAtualisarPesquisa(true);
+
+    DescCampEmPromCarregar();
+
+    vArqAutoSave = tFileFrenteDeCaixa;
+    vFormDescricaoComRefe = shell::Empresa_PerfilEntre({"KZQ", "WJQ", "ZK ", "8Q ", "WGX"});
+    vPedi01IdTab = 0;
+    vPedi01IdTab_Nome.clear();
+    for (TLabel* l : {Lbl_Placa, lblOperador}) {
+        l->Caption("");
+        l->Transparent(true);
+    }
+    pnlQtUpdate->BevelOuter(bvNone);
+    pnlQtUpdate->BevelInner(bvNone);
+    // Each quantity button lies flat over its round shape, the same size.
+    for (TSpeedButton* b : {btnQtUpdateMais, btnQtUpdateMenos}) {
+        auto* forma = new TShape(pnlQtUpdate);
+        forma->Parent(pnlQtUpdate);
+        forma->Shape(stCircle);
+        forma->Brush().Color(clNavy);
+        forma->Pen().Color(forma->Brush().Color());
+        forma->SetBounds(b->Left(), b->Top(), b->Width(), b->Height());
+        forma->SendToBack();
+        b->Flat(true);
+        b->Font().Color(clWhite);
+    }
+
+    if (shell::Empresa_Perfil("WQY")) {
+        lbTotalDoCupom->AutoSize(false);
+        lbTotalDoCupom->Height(32);
+        lbTotalDoCupom->Font().Size(18);
+    }
+
+    cdsProd01_PromoLimpar();
+
+    core::Form_CriarSeNil(nfe::frmPedidosDeVenda_NFe_Integracao, 3);
+    // The consignment return's dialog is made here.
+
+    pEdProdutoColor = edProduto->Color();
+    pEdProdutoColorFont = edProduto->Font().Color();
+    pF5Press = pF6Press = false;
+    // Callers name the kind before showing; one that does not gets the till.
+    pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
+    LblMsgNFCe->Caption("");
+    vGrid_Nome.clear();
+
+    // The pending NFC-e documents of the store are counted here.
+
+    const std::vector<TPanel*> paineis{Panel4, Panel6, Panel12, pnlProduto, pnlMsgNFCe, pnlCodigoDoProduto,
+                                       PnlConvFarmacia, Pnl_Prod01_Foto, Pnl_DBGrdEncomendaAgrupar, pnOperador,
+                                       pnCodigoBarra};
+    core::Panel_BevelOuter(paineis, bvNone);
+    for (TPanel* p : paineis)
+        p->Color(p == pnlProduto ? clWhite : Panel7->Color());
+    core::FormataTituloGrid(DBGrdEncomendaAgrupar);
+    Pnl_Prod01_Foto->Visible(shell::vPar_Prod01CadastrarFoto);
+
+    using N = core::TDovrNameImagem;
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->ImageDinamicoTImage(imgLogo, N::LOGOTIPO);
+    const std::pair<std::vector<TSpeedButton*>, N> icones[] = {
+        {{TbNovo}, N::FECHAR_VENDA},
+        {{TbFecharDevolucao}, N::FECHAR_DEVOLUCAO},
+        {{BtnEncomenda, TbDevolucao, BtnConferir}, N::CANCELAR},
+        {{TbExcluir}, N::ITEM_CANCELAR},
+        {{btnTabelaPreco, btnPreVendaAlterar}, N::ALTERAR},
+        {{btnValePresenteVirtual, btnBrinde, btnPreVendaAtualizar}, N::SALVAR},
+        {{btnDescProd}, N::DescontoPercParaValor},
+        {{TbFidelidade, TbAutenticar}, N::C_FIDELIDADE},
+        {{TbCancelar}, N::FECHAR_VENDA_CANC_ITEM},
+        {{TbCadClie}, N::C_PESSOA},
+        {{BtnLocacaoContrato, BtnLocacaoTermoVistoria, btnPreVendaImprimir, btnNFeReimprimir}, N::IMPRIMIR},
+        {{BtnVales, BtnDespesaLoja, btnCupomPresente}, N::ITEM_ETIQUETA},
+        {{BtnCrediario}, N::Rece01_Receber},
+        {{BtnImportaCompra, btnDevolverConsignado}, N::ITENS},
+        {{btnSair}, N::SAIR},
+    };
+    for (const auto& [botoes, imagem] : icones)
+        for (TSpeedButton* b : botoes) {
+            core::IconeBotao(b, imagem);
+            b->Flat(true);
+        }
+}
+
+void TfrmVendas::FormPaint(TObject*)
+{
+    // Not over a dialog shown on top of the screen.
+    TForm* topo = TForm::ModalDoTopo();
+    if (Visible() && Enabled() && (!topo || topo == this) && Screen->ActiveForm() != this)
+        BringToFront();
+}
+
+void TfrmVendas::FormResize(TObject*)
+{
+    if (m_criando || m_organizando)
+        return;
+    m_organizando = true;
+    Tela_Organizar();
+    m_organizando = false;
+}
+
+bool TfrmVendas::Acesso_ExcluirConfirmar(const std::string& pPergunta)
+{
+    return shell::Acesso_ModuloDireito("frmVendas", "EXCLUIR") ||
+           shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(this, "frmVendas", "EXCLUIR",
+                                                                                   pPergunta, true);
+}
+
+void TfrmVendas::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = true;
+    if (PreVendaLigada() && cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
+        CanClose = core::Msg_Confirmacao(this, "Existe pedido(s) aberto(s),\r\ndeseja sair assim mesmo?", {300, 220});
+        if (CanClose)
+            Inicializar(this, false, false);
+    } else if (!Cupom.Vazio() && shell::vLojaPar_FrenteDeCaixaFechamentoRapido) {
+        CanClose = Acesso_ExcluirConfirmar(std::string(PreVendaLigada() ? "Sair dessa venda?" : "Cancelar venda?") +
+                                           "\r\né necessário autorização de \"Excluir\"");
+        if (CanClose)
+            Inicializar(this, false, false);
+    }
+    if (CanClose)
+        Hide();
+}
+
+void TfrmVendas::FormClose(TObject*, TCloseAction&)
+{
+    if (estacao.vCfg_NFCe && pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
+        nfe::NFContigencia_Reiniciar(this);
+    pForm_TipoTela.clear();
+    // The consignment return's dialog is released here.
+    if (VendasFechamento().Liberar)
+        VendasFechamento().Liberar(shell::vLojaPar_FrenteDeCaixaFechamentoRapido);
+    cdsProd01_PromoLimpar();
+}
+
+void TfrmVendas::FormDestroy(TObject*)
+{
+    vFormVendasFidelidade.reset();
+    vFrmVendas_Clie01PromoCart.reset();
+    vFormF8PesquisaDeVendas.reset();
+}
+
+void TfrmVendas::btnSairClick(TObject*)
+{
+    ModalResult(mrClose);
+    if (!Modal())
+        Close();
+}
+
+void TfrmVendas::Button1Click(TObject*)
+{
+    ShowMessage("Dimensao da tela\r\nHeight:" + IntToStr(Screen->Height()) + "\r\nWidth :" +
+                IntToStr(Screen->Width()) + "\r\nHeight:" + IntToStr(CupomFiscal->Height()) + "\r\nWidth :" +
+                IntToStr(CupomFiscal->Width()));
 }
 
 void TfrmVendas::FormShow(TObject*)
@@ -1803,30 +1981,145 @@ bool TfrmVendas::Pedi01Sel_LiberarTodos()
 
 void TfrmVendas::edcodigoBarraKeyPress(TObject*, Char& Key)
 {
-    if (Key != VK_RETURN)
+    if (Key != VK_ESCAPE && Key != VK_RETURN)
         return;
+    const Char tecla = Key;
     Key = 0;
-    std::string pedido = Trim(edcodigoBarra->Text());
-    if (pedido.empty())
+    struct Campo {
+        TfrmVendas& f;
+        Campo(TfrmVendas& pF) : f(pF) { f.edcodigoBarra->Enabled(false); }
+        ~Campo()
+        {
+            f.edcodigoBarra->Enabled(true);
+            TWinControl* foco = f.pnCodigoBarra->Visible() ? static_cast<TWinControl*>(f.edcodigoBarra) : f.edProduto;
+            if (foco->CanFocus())
+                foco->SetFocus();
+        }
+    } campo{*this};
+    if (tecla == VK_ESCAPE) {
+        if (cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
+            pnCodigoBarra->Visible(false);
+        } else if (PreVendaLigada() && estacao.vCfg_ESC_PDV) {
+            pnCodigoBarra->Visible(false);
+            Operador_Preparar(true);
+        } else {
+            ModoDevolucao_Definir(false);
+            ModoBrinde_Definir(false);
+            if (pForm_TipoTela == shell::TipoTela_LocacaoLocacao)
+                pnCodigoBarra->Visible(false);
+            Inicializar(this, false, false);
+        }
         return;
-    Encomenda_Carregar(this, pedido, true, true);
+    }
+    std::string pedido = Trim(edcodigoBarra->Text());
+    const bool porNumero =
+        pedido.size() == 10 || (!pedido.empty() && (estacao.vCfg_POSSUI_BALANCA || shell::vLojaMod_FrmRestaurante));
+    const bool carregado = porNumero ? Encomenda_Carregar(this, pedido, true, true) : Encomenda_PesquisarECarregar(this, "");
+    if (carregado && shell::Empresa_Perfil("ZKX") && !Cupom.Vazio())
+        BtnConferir->Click();
+}
+
+void TfrmVendas::edOperadorEnter(TObject*)
+{
+    lblOperador->Caption("");
+    Lbl_Placa->Caption("");
 }
 
 void TfrmVendas::edOperadorKeyPress(TObject*, Char& Key)
 {
+    if (Key == VK_ESCAPE) {
+        Key = 0;
+        ModoDevolucao_Definir(false);
+        return;
+    }
+    if (Key == u' ') {
+        Key = 0;
+        return;
+    }
     if (Key != VK_RETURN)
         return;
     Key = 0;
-    const int operador = StrToIntDef(Trim(edOperador->Text()), 0);
-    if (operador <= 0 || !shell::DMMaster->LocalizaUsuarioPorCodigo(operador)) {
-        core::Msg_InformacaoForm(this, "Operador não encontrado!", core::cCaixaPadrao);
-        edOperador->Clear();
+    struct Campo {
+        TfrmVendas& f;
+        Campo(TfrmVendas& pF) : f(pF) { f.edOperador->Enabled(false); }
+        ~Campo()
+        {
+            f.edOperador->Enabled(true);
+            if (f.pnOperador->Visible() && f.edOperador->CanFocus())
+                f.edOperador->SetFocus();
+        }
+    } campo{*this};
+    const auto recusar = [this](const std::string& pTexto) {
+        core::Msg_InformacaoForm(this, pTexto, core::cCaixaPadrao);
+    };
+    std::string operador = Trim(edOperador->Text());
+    if (operador.empty()) {
+        recusar("favor informar o código do usuário!");
         return;
     }
-    lblOperador->Caption(IntToStr(operador) + " " + shell::DMMaster->USUARIO.FieldByName("NOME").AsString());
+    std::string placa;
+    if (estacao.vCfg_CONF_PLACA_VENDA) {
+        std::string codigo;
+        if (!Operador_PlacaSeparar(operador, placa, codigo)) {
+            recusar("Deve-se informar o codigo do operador e no mesmo campo o numero da placa!");
+            return;
+        }
+        if (Pedi01Conf_PlacaEmUso(shell::DMMaster->Consulta, placa)) {
+            recusar("Existe pedido associado a essa placa que não foi conferido, utilize outra placa de conferencia!");
+            return;
+        }
+        operador = codigo;
+    }
+    operador = Operador_Normalizar(operador);
+    const int codigo = StrToIntDef(operador, 0);
+    const bool rapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido;
     if (VendasFechamento().OperadorDefinir)
-        VendasFechamento().OperadorDefinir(shell::vLojaPar_FrenteDeCaixaFechamentoRapido, operador);
+        VendasFechamento().OperadorDefinir(rapido, codigo);
+    if (!rapido && pForm_TipoTela != shell::TipoTela_LocacaoLocacao &&
+        !shell::Caixa_VerificaAberto(this, true, shell::DMMaster->Consulta, operador, shell::vCfg_LOJA,
+                                     shell::vDataHoje)) {
+        Operador_Preparar(false);
+        return;
+    }
+    edOperador->Text(operador);
+    if (!Pesquisar_Operador(shell::DMMaster->Consulta, true)) {
+        Operador_Preparar(true);
+        return;
+    }
+    if (shell::Empresa_PerfilEntre({"WZK", "-JX"}) && codigo != shell::vCodUsr) {
+        recusar("Operador conectado ao sistema não é o mesmo que está tentando fechar a venda!");
+        Operador_Preparar(true);
+        return;
+    }
+    // The goods check reads the tag of the sale.
+    vendas::vPlacaConferencia = placa;
+    Inicializar(this, false, false);
     CodigoBarra_PainelMostrar();
+    lblOperador->Caption(operador + " " + sLNomeOperador);
+    if (!placa.empty())
+        Lbl_Placa->Caption("Placa de conferência: " + placa);
+}
+
+bool TfrmVendas::Pesquisar_Operador(TIBCQuery& pQuery, bool pMostrarErro)
+{
+    const std::string codigo = Trim(edOperador->Text());
+    if (codigo.empty())
+        return false;
+    std::string nome;
+    switch (Operador_Situacao(pQuery, StrToIntDef(codigo, 0), estacao.vCfg_LojaNum, nome)) {
+    case TOperadorSituacao::Inexistente:
+        if (pMostrarErro)
+            core::Msg_InformacaoForm(this, "Código do usuário inválido!", core::cCaixaPadrao);
+        return false;
+    case TOperadorSituacao::OutraLoja:
+        if (pMostrarErro)
+            core::Msg_InformacaoForm(this, "Usuário não tem permissão para trabalhar nessa loja!!", core::cCaixaPadrao);
+        return false;
+    case TOperadorSituacao::Valido:
+        break;
+    }
+    sLNomeOperador = nome;
+    return true;
 }
 
 void TfrmVendas::SetarVetor()
@@ -2077,9 +2370,31 @@ void TfrmVendas::edProduto_Enter()
 
 void TfrmVendas::FormKeyDown(TObject*, Word& Key, TShiftState)
 {
-    if (Key == VK_F7 && estacao.vCfg_IMPRIME_ORCAMENTO && !Simples()) {
+    switch (Key) {
+    case VK_F7:
+        if (estacao.vCfg_IMPRIME_ORCAMENTO && !Simples()) {
+            Key = 0;
+            ReimprimeOrcamento();
+        }
+        break;
+    case VK_F8:
+        if (Cupom.Vazio() && !Simples()) {
+            Key = 0;
+            ImprimeCupomFiscal(this);
+        }
+        break;
+    case VK_F9:
+        // The key of the action "BuscaPeso", which does nothing.
         Key = 0;
-        ReimprimeOrcamento();
+        break;
+    case VK_F12:
+        if (estacao.vCfg_POSSUI_GAVETA) {
+            Key = 0;
+            Gaveta_Abrir(this);
+        }
+        break;
+    default:
+        break;
     }
 }
 

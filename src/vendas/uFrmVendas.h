@@ -22,6 +22,14 @@
 #include <string>
 #include <vector>
 
+namespace cadastros {
+class TfrmPesquisaDeVendas;
+}
+namespace fidelidade {
+class TfrmVendasFidelidade;
+class TFrmVendas_Clie01PromoCart;
+}
+
 namespace vendas {
 
 // Which tool-bar buttons, bevels and popup entries the screen shows, by its state and the settings.
@@ -75,6 +83,8 @@ struct TVendasFechamento {
     std::function<int(bool pRapido, TForm* pDono, const TVendasFechamentoEntrega& pEntrega,
                       TVendasFechamentoEscolhas& pEscolhas)>
         Fechar;
+    // Releases the closing screen (quick when asked) that Criar made.
+    std::function<void(bool pRapido)> Liberar;
 };
 TVendasFechamento& VendasFechamento();
 
@@ -184,6 +194,24 @@ public:
     std::string vProd01FotoAtual = "-1";
 
     // Start, reset and states.
+    // The screen's life: made with its own dialogs, brought forward when painted, laid out when resized; leaving
+    // is asked first (grouped orders, a sale on the quick closing), closing releases what the showing made.
+    void FormCreate(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+    // "&Sair": closes with mrClose.
+    void btnSairClick(TObject* Sender);
+    // "Tamanho da tela" (hidden): the screen's and the list's sizes.
+    void Button1Click(TObject* Sender);
+    // The logged-in user has "EXCLUIR" on "frmVendas", or a supervisor holding it authorised after pPergunta.
+    bool Acesso_ExcluirConfirmar(const std::string& pPergunta);
+    // The dialogs the screen owns from its creation to its destruction.
+    std::unique_ptr<fidelidade::TfrmVendasFidelidade> vFormVendasFidelidade;
+    std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart> vFrmVendas_Clie01PromoCart;
+    std::unique_ptr<cadastros::TfrmPesquisaDeVendas> vFormF8PesquisaDeVendas;
     void FormShow(TObject* Sender);
     void Inicializar(TForm* pChamadoPeloForm, bool pDevolverConsignado_Auto, bool pVendaConcluida);
     void Inicializar_Conv();
@@ -395,7 +423,11 @@ public:
     // True without pre-sale, or while the sale is made of one order at most; else false, with the flag after the box.
     bool CdsPedi01SelApenasUmPedido(bool pMostrarMsg);
     void edcodigoBarraKeyPress(TObject* Sender, Char& Key);
+    void edOperadorEnter(TObject* Sender);
     void edOperadorKeyPress(TObject* Sender, Char& Key);
+    // The code in edOperador names a user who may work in this store; sets sLNomeOperador. pQuery is closed.
+    bool Pesquisar_Operador(TIBCQuery& pQuery, bool pMostrarErro);
+    std::string sLNomeOperador;
 
     // "&Fechar-F10": hands the sale to the closing screen and, by its answer, starts a new sale, goes on with this
     // one or discards it.
@@ -448,6 +480,7 @@ private:
     void AplicarVisual();
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
     bool m_criando = true;
+    bool m_organizando = false;
 };
 
 extern TfrmVendas* frmVendas;

@@ -1,0 +1,31 @@
+// uFrmVendas_Clie01PromoCart.h - "Cartão presente": the campaign and the card number of a promotion card, typed at
+// the closing of a sale. The sales screen owns one; the closing screens show it.
+#pragma once
+#include "core/bibliotecaMoldura.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/StdCtrls.h"
+
+namespace fidelidade {
+
+class TFrmVendas_Clie01PromoCart : public TForm {
+public:
+    explicit TFrmVendas_Clie01PromoCart(TComponent* AOwner);
+
+    // The sale's gross total, set by the caller before showing.
+    Currency vVlVenda;
+
+    core::TMoldura Moldura;
+    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *pnlConteudo;
+    TLabel* lblPnlCaption;
+    TEdit *edtPromoId, *edtCartao;
+    TBitBtn *btnOk, *btnCancelar;
+
+    void FormShow(TObject* Sender);
+    // mrOk with what was typed.
+    void btnOkClick(TObject* Sender);
+};
+
+} // namespace fidelidade

@@ -1,0 +1,182 @@
+// The sales screen made, shown and left: its own dialogs, the company-profile layout and the questions before an
+// open sale is left.
+#include "TelaDeVendasDeTeste.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
+#include "shell/uEmpresaPerfil.h"
+#include "plataforma/vcl/Dialogs.h"
+#include "vendas/uCupomFiscal.h"
+#include <gtest/gtest.h>
+
+using namespace vendas;
+
+namespace {
+
+class TelaAbertaEFechada : public TelaDeVendasDeTeste {
+protected:
+    void SetUp() override
+    {
+        TelaDeVendasDeTeste::SetUp();
+        estado::sessao.V_OPERADOR = shell::vCodUsr;
+        VendasFechamento().Liberar = [this](bool pRapido) { liberados.push_back(pRapido); };
+        Escrever({"insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO) values ('00001', 'ARROZ', '1', 10, 0)",
+                  "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO) values ('00002', 'FEIJAO', '1', 8, 0)"});
+    }
+    void TearDown() override
+    {
+        TelaDeVendasDeTeste::TearDown();
+        VendasFechamento().Liberar = nullptr;
+    }
+    void Novo()
+    {
+        form.reset(NovoForm<vendas::TfrmVendas>(nullptr));
+        vendas::frmVendas = form.get();
+    }
+    void Item(const char* codigo)
+    {
+        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
+        Currency preco(10);
+        std::string lote, prescritor, cid, notif, data, uso;
+        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO", "", "1", "", "", "", "", 0, 0, 0,
+                                                  Currency(1), preco, Currency(10), Currency(), 0, Currency(), 0, 0,
+                                                  0, 0, 0, 0, "N", lote, prescritor, cid, notif, data, uso, 0,
+                                                  Currency(), "", 0, true, "", "", ""));
+    }
+    void Pedido(const std::string& pedido)
+    {
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODACES, BRUTO) values ('" + pedido +
+                         "', 'B', '2026-03-14', '01', 'A', 10)");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, TIPO, LOJA, CODPROD, NUMERO, QTDADE, PRECO) values ('" +
+                         pedido + "', 'B', '01', '00001', '001', 1, 10)");
+    }
+
+    std::vector<bool> liberados;
+};
+
+TEST_F(TelaAbertaEFechada, DialogosDaTelaComSeusAjustes)
+{
+    ASSERT_TRUE(form->vFormVendasFidelidade);
+    ASSERT_TRUE(form->vFrmVendas_Clie01PromoCart);
+    ASSERT_TRUE(form->vFormF8PesquisaDeVendas);
+    EXPECT_FALSE(form->vFormVendasFidelidade->vPermiteConfirmar);
+    EXPECT_EQ(form->vFrmVendas_Clie01PromoCart->Caption(), "Cartão presente");
+    EXPECT_EQ(form->vFormF8PesquisaDeVendas->Caption(), "Pesquisa de Vendas");
+    EXPECT_EQ(form->vArqAutoSave, tFileFrenteDeCaixa);
+    EXPECT_FALSE(form->pF5Press || form->pF6Press);
+    EXPECT_EQ(form->vGrid_Nome, "");
+
+    estado::empresa.vEmpresaIni = "WQY";
+    Novo();
+    EXPECT_TRUE(form->vFormVendasFidelidade->vPermiteConfirmar);
+    EXPECT_EQ(form->lbTotalDoCupom->Font().Size(), 18);
+    EXPECT_EQ(form->lbTotalDoCupom->Height(), 32);
+}
+
+TEST_F(TelaAbertaEFechada, ReferenciaNaDescricaoEscondeAColuna)
+{
+    const struct {
+        const char* perfil;
+        bool escondida;
+    } casos[] = {{"KZQ", true}, {"WJQ", true}, {"ZK ", true}, {"8Q ", true}, {"WGX", true},
+                 {"ZK", false},  {"QOX", false}, {"ABC", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        estado::empresa.vEmpresaIni = c.perfil;
+        Novo();
+        form->Show();
+        EXPECT_EQ(form->vFormDescricaoComRefe, c.escondida);
+        EXPECT_EQ(form->CupomFiscal->Columns()[ccRefe]->Width() == 0, c.escondida);
+        form->Close();
+    }
+}
+
+TEST_F(TelaAbertaEFechada, FechamentoRapidoSemDireitoPedeOSupervisor)
+{
+    shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
+    form->Show();
+    Item("00001001");
+    Item("00002001");
+    Supervisor_Responder(supervisor, "", "");
+    form->Close();
+    EXPECT_EQ(supervisor.texto, "Cancelar venda?\r\né necessário autorização de \"Excluir\"");
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Cupom.Count(), 2);
+    EXPECT_TRUE(liberados.empty());
+
+    // A supervisor holding the right lets the sale go.
+    mestre->Escrever("insert into USUARIO (CODIGO, NOME, SENHA, STATUS) values (10, 'GERSON', '123', 'A')");
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (10, 'frmVendas', 'S', 'S')");
+    Supervisor_Responder(supervisor, "10", "123");
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Cupom.Vazio());
+    EXPECT_EQ(liberados, std::vector<bool>{true});
+    EXPECT_EQ(form->pForm_TipoTela, "");
+}
+
+TEST_F(TelaAbertaEFechada, FechamentoRapidoComODireitoSaiSemPerguntar)
+{
+    shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
+    shell::vLojaMod_frmEncomendas = false;
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (5, 'frmVendas', 'S', 'S')");
+    form->Show();
+    Item("00001001");
+    form->Close();
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+TEST_F(TelaAbertaEFechada, PreVendaComPedidosAgrupadosPergunta)
+{
+    shell::vLojaMod_frmEncomendas = true;
+    for (const char* p : {"0100000001", "0100000002", "0100000003"})
+        Pedido(p);
+    form->Show();
+    for (const char* p : {"0100000001", "0100000002", "0100000003"}) {
+        form->CodigoBarra_PainelMostrar();
+        form->edcodigoBarra->Digitar(p);
+        form->edcodigoBarra->PressionarTecla(VK_RETURN, {}, u'\r');
+    }
+    ASSERT_EQ(form->cdsPedi01Sel.RecordCount(), 3);
+    gravador.Esquecer();
+    gravador.Responder(core::tmbNao);
+    form->Close();
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Existe pedido(s) aberto(s),\r\ndeseja sair assim mesmo?");
+    EXPECT_EQ(gravador.Ultima().largura, 300);
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->cdsPedi01Sel.RecordCount(), 3);
+
+    gravador.Responder(core::tmbSim);
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Cupom.Vazio());
+    EXPECT_TRUE(form->cdsPedi01Sel.IsEmpty());
+}
+
+TEST_F(TelaAbertaEFechada, SairFechaComResultadoFechar)
+{
+    form->Show();
+    ModalTeste::Clicar(*form->btnSair);
+    EXPECT_EQ(form->ModalResult(), mrClose);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(liberados, std::vector<bool>{false});
+}
+
+TEST_F(TelaAbertaEFechada, BotaoEscondidoMostraOTamanhoDaTela)
+{
+    form->Show();
+    std::string texto;
+    ModalTeste::Registrar<TCaixaDeMensagem>([&texto](TCaixaDeMensagem& m) {
+        texto = m.Mensagem();
+        m.Responder(IDOK);
+    });
+    form->Button1->Click();
+    EXPECT_EQ(texto.rfind("Dimensao da tela\r\nHeight:" + std::to_string(Screen->Height()) + "\r\nWidth :", 0), 0u)
+        << texto;
+}
+
+} // namespace
