@@ -725,7 +725,6 @@ void TfrmVendas::FormCreate(TObject*)
     for (TPanel* p : paineis)
         p->Color(p == pnlProduto ? clWhite : Panel7->Color());
     core::FormataTituloGrid(DBGrdEncomendaAgrupar);
-    Pnl_Prod01_Foto->Visible(shell::vPar_Prod01CadastrarFoto);
 
     using N = core::TDovrNameImagem;
     if (core::BibliotecaImagens)
@@ -833,6 +832,7 @@ void TfrmVendas::FormShow(TObject*)
         const bool rapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido;
         if (VendasFechamento().Criar && !VendasFechamento().Criar(rapido))
             throw EAbort();
+        Pnl_Prod01_Foto->Visible(shell::vPar_Prod01CadastrarFoto);
         Tela_Organizar();
         std::string pedidoAberto;
         if (PreVendaLigada())
@@ -2501,11 +2501,8 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
         if (!Cupom.Vazio() && estacao.vCfg_ESC_PDV) {
             bool cancelar;
             if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido)
-                cancelar = shell::Acesso_ModuloDireito("frmVendas", "EXCLUIR") ||
-                           shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(
-                               this, "frmVendas", "EXCLUIR",
-                               "Cancelar venda?\r\né necessário autorização de \"Excluir\"\r\nno \"Frente de caixa\"!",
-                               true);
+                cancelar = Acesso_ExcluirConfirmar(
+                    "Cancelar venda?\r\né necessário autorização de \"Excluir\"\r\nno \"Frente de caixa\"!");
             else
                 cancelar = core::Msg_Confirmacao(this, "Cancelar venda?", {250, 220});
             if (!cancelar)

@@ -432,6 +432,8 @@ TEST_F(FecharVenda, FechamentoRapidoDeixadoVoltaAMesmaVendaSemPergunta)
     EXPECT_EQ(form->QPlaca.vQPlacaDESCRICAO, "");
     EXPECT_TRUE(form->TbNovo->Enabled());
     EXPECT_TRUE(form->Enabled());
+    // The sale left on the quick closing keeps the screen: leaving asks a supervisor, who says no.
+    Supervisor_Responder(supervisor, "", "");
 }
 
 TEST_F(FecharVenda, FechamentoCompletoDeixadoPerguntaSeContinua)

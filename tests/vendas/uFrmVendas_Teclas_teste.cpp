@@ -419,3 +419,30 @@ TEST_F(TeclasDaTela, F9NaoFazNada)
 }
 
 } // namespace
+
+namespace {
+
+// The full closing: the operator's cash must be open on the business date, except on the rental hand-over.
+TEST_F(TeclasDaTela, CaixaSemFundoRecusaOOperadorSalvoNaLocacao)
+{
+    shell::vLojaMod_frmEncomendas = true;
+    shell::vLojaPar_FrenteDeCaixaFechamentoRapido = false;
+    shell::vLojaPar_frmEncomendasVendaInformaOperador.at(1) = true;
+    form->Show();
+    gravador.Responder(core::tmbNao);
+    Operador("12");
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("O caixa para o operador ", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_EQ(operadores.back(), 12);
+    EXPECT_TRUE(form->pnOperador->Visible());
+    EXPECT_EQ(form->lblOperador->Caption(), "");
+
+    gravador.Esquecer();
+    form->pForm_TipoTela = shell::TipoTela_LocacaoLocacao;
+    form->edOperador->Clear();
+    Operador("12");
+    EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Textos().front();
+    EXPECT_EQ(form->lblOperador->Caption(), "12 JOAO");
+}
+
+} // namespace

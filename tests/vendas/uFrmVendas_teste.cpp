@@ -278,6 +278,7 @@ TEST_F(TelaDeVendas, PreVendaPendenteRecarregadaSemPerguntarAoGerente)
     EXPECT_EQ(form->cdsPedi01Sel.RecordCount(), 1);
     EXPECT_EQ(VendaAberta_Ler(), "0100007");
     EXPECT_TRUE(form->TbNovo->Visible());
+    gravador.Responder(core::tmbSim);  // leaving asks about the grouped order
     form->Close();
 }
 

@@ -621,6 +621,7 @@ TEST_F(DialogoDeExclusao, VendaDeVariosPedidosNaoApagaItens)
                                      {"Essa ação só é possível quando\r\nnão for uma venda composta por\r\nvários pedidos!"}));
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     EXPECT_EQ(form->Cupom.Count(), 1);
+    gravador.Responder(core::tmbNao);  // leaving asks about the grouped orders
 }
 
 TEST_F(DialogoDeExclusao, DepoisDaExclusaoAQuantidadeVoltaAUmSemLimparOCodigo)
