@@ -4,6 +4,7 @@
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
+#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "vendas/uCupomFiscal.h"
@@ -65,6 +66,16 @@ TEST_F(TelaAbertaEFechada, DialogosDaTelaComSeusAjustes)
     EXPECT_EQ(form->vArqAutoSave, tFileFrenteDeCaixa);
     EXPECT_FALSE(form->pF5Press || form->pF6Press);
     EXPECT_EQ(form->vGrid_Nome, "");
+
+    EXPECT_FALSE(form->vFormF8PesquisaDeVendas->Filtro().Pedi01TipoH);
+    EXPECT_NE(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
+
+    // Grouped sales are searched as such in the pre-sale of profile QOX.
+    shell::vLojaMod_frmEncomendas = true;
+    estado::empresa.vEmpresaIni = "QOX";
+    Novo();
+    EXPECT_TRUE(form->vFormF8PesquisaDeVendas->Filtro().Pedi01TipoH);
+    shell::vLojaMod_frmEncomendas = false;
 
     estado::empresa.vEmpresaIni = "WQY";
     Novo();
