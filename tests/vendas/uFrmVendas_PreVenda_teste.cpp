@@ -4,6 +4,7 @@
 #include "ReciboDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "shell/uEmpresaPerfil.h"
@@ -44,8 +45,8 @@ protected:
             "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, BRUTO) values ('0100002', 'B', '01', 'A', 20)",
             "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, PCUSTO, PRECO_BRUTO) "
             "values ('0100002', '01', 'B', '00002', '001', 1.5, 20, 9, 20)",
-            "insert into PEDI01 (PEDIDO, TIPO, LOJA, DATA, CODFORN, BRUTO, OBS) "
-            "values ('0100050', '1', '01', '2026-03-14', '000123', 30, 'ENTREGAR')",
+            "insert into PEDI01 (PEDIDO, TIPO, LOJA, DATA, CODFORN, VENDEDOR, BRUTO, DESCONTO, FRETE, OBS) "
+            "values ('0100050', '1', '01', '2026-03-14', '000123', '0007', 30, 5, 0, 'ENTREGAR')",
             "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, PCUSTO, PRECO_BRUTO) "
             "values ('0100050', '01', '1', '00001', '001', 3, 10, 4, 10)",
         });
@@ -309,6 +310,36 @@ TEST_F(PreVendaNaTela, ImprimirComOClienteEscolhido)
     EXPECT_TRUE(Recibo_Contem(l, "Telefone(s): (11)987654321"));
     EXPECT_TRUE(Recibo_Contem(l, "00002001 QUEIJO              1,5  20,00    30,00"));
     EXPECT_EQ(gravador.Ultima().texto, "Foi impresso comprovante?");
+}
+
+TEST_F(PreVendaNaTela, ImprimirDeUmaVendaPesquisadaNoPerfilWQY)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    Recibo_EstacaoTermica();
+    estado::empresa.vEmpresaIni = "WQY";
+    std::string tipoTela;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([&](cadastros::TfrmPesquisaDeVendas& p) {
+        tipoTela = shell::vPesquisa_TipoTela;
+        EXPECT_EQ(p.Caption(), "Pesquisa de Vendas");
+        p.Data1->Date(EncodeDate(2026, 3, 14));
+        ModalTeste::Clicar(*p.btnPesquisar);
+        ASSERT_TRUE(p.cdsPedi01.Locate("PEDIDO", TValor("0100050")));
+        p.ModalResult(mrOk);
+    });
+    gravador.Responder(core::tmbSim);
+    form->btnPreVendaImprimir->Click();  // no items needed
+    EXPECT_EQ(tipoTela, "Venda");
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    const std::vector<std::string> l = Recibo_Linhas(impressora->Trabalhos()[0]);
+    EXPECT_TRUE(Recibo_Contem(l, "Pedido : 0100050"));
+    EXPECT_TRUE(Recibo_Contem(l, "Cliente: JOSE"));
+    // The sale's net value is what was paid: discount and net, no change.
+    EXPECT_TRUE(Recibo_Contem(l, "Desconto"));
+    EXPECT_TRUE(Recibo_Contem(l, "25,00"));
+    EXPECT_FALSE(Recibo_Contem(l, "Troco"));
+    // A new sale afterwards.
+    EXPECT_TRUE(form->Cupom.Vazio());
+    EXPECT_TRUE(form->btnPreVendaImprimir->Enabled());
 }
 
 } // namespace
