@@ -56,4 +56,9 @@ bool Empresa_PerfilEntre(std::initializer_list<const char*> pPerfis)
     return false;
 }
 
+bool Empresa_Marca(const std::string& marca)
+{
+    return !marca.empty() && empresa.vEmpresaCompl == marca;
+}
+
 } // namespace estado

@@ -41,5 +41,7 @@ void Empresa_CodigosDe(const std::string& nome, std::string& ini, std::string& c
 bool Empresa_Perfil(const std::string& codigo);
 // The company profile code is one of these.
 bool Empresa_PerfilEntre(std::initializer_list<const char*> pPerfis);
+// Whether the longer store mark is exactly marca ("QOJ YIQ").
+bool Empresa_Marca(const std::string& marca);
 
 } // namespace estado

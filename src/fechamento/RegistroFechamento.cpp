@@ -155,6 +155,7 @@ void Registrar()
             return FrmFecharVendaRapido ? FrmFecharVendaRapido->vOperador_Tmp : 0;
         return frmFecharVenda ? frmFecharVenda->vOperador_Tmp : 0;
     };
+    f.Existe = [](bool pRapido) { return pRapido ? FrmFecharVendaRapido != nullptr : frmFecharVenda != nullptr; };
     f.Fechar = [](bool pRapido, TForm* pDono, const vendas::TVendasFechamentoEntrega& e,
                   vendas::TVendasFechamentoEscolhas& pEscolhas) {
         if (pRapido) {

@@ -247,6 +247,23 @@ std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos)
     return r;
 }
 
+std::string ImpTexto_CodBarraDoPedido(const std::string& pPedido, int pLargura, bool pQuebra)
+{
+    if (!shell::vLojaMod_FrenteDeCaixaImprimirCodBarraDoPedido)
+        return "";
+    std::string r;
+    if (NFCePrint_ImpressoraWindows().empty()) {
+        if (shell::vCfg_NFePrint_Drive == 0)
+            return "";
+        r = ImpTexto_Centralizar("</ce> <code39>" + pPedido + "</code39> </ae>", pLargura) +
+            ImpTexto_Centralizar("<ce>" + pPedido + "</ce>", pLargura);
+    } else
+        r = ImpTexto_Centralizar(pPedido, pLargura);
+    if (pQuebra)
+        r += kCrLf;
+    return r;
+}
+
 std::string NFCePrint_ImpressoraWindows()
 {
     if (!shell::vCfg_NFCePrint_Windows.empty())
@@ -272,6 +289,16 @@ int NFCePrint_ColunasExpandido(TForm* pForm, int pPadrao)
     if (!NFCePrint_ImpressoraWindows().empty())
         return shell::vCfg_NFePrint_Drive != 0 ? 31 : 78;
     return NFCePrint_Colunas(pForm, pPadrao) / 2;
+}
+
+int NFCePrint_ColunasCondensado(TForm* pForm, int pPadrao)
+{
+    if (!ImpTexto_UsaTags())
+        return pPadrao;
+    const int condensado = int(NFCePrint_Colunas(pForm, pPadrao) / 0.75);
+    if (!NFCePrint_ImpressoraWindows().empty() && shell::vCfg_NFePrint_Drive != 0)
+        return shell::vCfg_NFePrint_Drive == 3 ? condensado - 2 : condensado;
+    return condensado - 7;
 }
 
 bool NFCePrint_Imprimir(TForm* pForm, const std::string&, const std::vector<std::string>& pLinhas, int pTentativas,

@@ -54,6 +54,10 @@ void ImpTexto_Cabecalho(TForm* pForm, const std::string& pLoja, const std::strin
                         bool pSemLoja, bool pLinhaApos, int pLargura, const std::string& pSubTitulo);
 // The usual receipt footer: dashed line, the system's line and the program's version.
 std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos);
+// The order's number as a centred Code 39 barcode with the number under it (only the number on a printer of the
+// system), pQuebra adding a line break; empty unless the store prints it (FrenteDeCaixaImprimirCodBarraDoPedido)
+// and, on a thermal printer, one is configured.
+std::string ImpTexto_CodBarraDoPedido(const std::string& pPedido, int pLargura, bool pQuebra);
 
 // ---- The receipt printer.
 
@@ -64,6 +68,9 @@ std::string NFCePrint_ImpressoraWindows();
 // pPadrao on a station without receipt printer.
 int NFCePrint_Colunas(TForm* pForm, int pPadrao);
 int NFCePrint_ColunasExpandido(TForm* pForm, int pPadrao);
+// Characters per condensed line: 57 on a thermal printer, 51 or 53 on a thermal printer of the system, 113 on a
+// page printer; pPadrao on a station without receipt printer.
+int NFCePrint_ColunasCondensado(TForm* pForm, int pPadrao);
 // The lines on the receipt printer, pCopias times; a failure is tried again after 1 s up to pTentativas, then the
 // user is asked whether to try again. True when printed; false with no copies.
 bool NFCePrint_Imprimir(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,

@@ -11,6 +11,7 @@ namespace shell {
 // The company-profile helper and the company name (PARAM01.EMPRESA) as read at start.
 using estado::Empresa_CodigosDe;
 using estado::Empresa_Perfil;
+using estado::Empresa_Marca;
 using estado::Empresa_PerfilEntre;
 inline std::string& vEmpresa = estado::empresa.vEmpresa;
 inline bool& vEmpresaKZQ = estado::empresa.vEmpresaKZQ;

@@ -16,6 +16,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/RegistroVendas.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fechamento/ufrmFecharVenda.h"
 #include "shell/uDmPedido.h"
 #include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
@@ -39,6 +40,16 @@ void Subsistemas_Registrar()
         if (encomendas::frmEncomendasJux) {
             encomendas::frmEncomendasJux->Release();
             encomendas::frmEncomendasJux = nullptr;
+        }
+    };
+    vendas::VendasGanchos().EncomendasJux_AbrirPedido = [](TForm* pDono, const std::string& pPedido) {
+        return encomendas::EncomendasJux_AbrirPedido(pDono, pPedido);
+    };
+    // The orders screen leaves no full closing screen behind; the sales screen makes it again.
+    encomendas::EncomendasJuxGanchos().FecharVendaLiberar = [] {
+        if (fechamento::frmFecharVenda) {
+            fechamento::frmFecharVenda->Release();
+            fechamento::frmFecharVenda = nullptr;
         }
     };
     // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.

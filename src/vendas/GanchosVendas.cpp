@@ -33,6 +33,12 @@ void Ganchos_EncomendasJux_Destruir()
         g.EncomendasJux_Destruir();
 }
 
+bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido)
+{
+    auto& g = VendasGanchos();
+    return g.EncomendasJux_AbrirPedido && g.EncomendasJux_AbrirPedido(pDono, pPedido);
+}
+
 void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe)
 {
     pNFe = pNFCe = 0;

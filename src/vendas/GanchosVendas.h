@@ -17,6 +17,9 @@ struct TVendasGanchos {
     std::function<bool()> ConsultaPedidosVisivel;
     // Destroys the orders screen's instance when there is one.
     std::function<void()> EncomendasJux_Destruir;
+    // Shows the orders screen ("Encomenda") modally over pDono on the order pPedido; true when it reports a
+    // discount changed there.
+    std::function<bool(TForm* pDono, const std::string& pPedido)> EncomendasJux_AbrirPedido;
     // The NF-e and NFC-e documents still pending of the station.
     std::function<void(int& pNFe, int& pNFCe)> PendenciasNFe;
 };
@@ -28,6 +31,7 @@ bool Ganchos_PafEcfHomologado();
 bool Ganchos_TefHomologado();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
+bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido);
 void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe);
 
 } // namespace vendas

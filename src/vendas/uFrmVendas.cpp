@@ -237,6 +237,7 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     DBGrid1->Modelo(m_modeloPagto.get());
     m_modeloPedi01Sel = std::make_unique<TDataSetModel>(&cdsPedi01Sel);
     DBGrdEncomendaAgrupar->Modelo(m_modeloPedi01Sel.get());
+    cdsPedi01Sel.BeforePost = [](TDataSet& d) { Pedi01Sel_ValorLiguidoCalcular(d); };
 
     Cupom.AoMudar = [this] { CupomMostrar(); };
 
@@ -381,7 +382,7 @@ void TfrmVendas::CriarControles()
     TbCancelar->OnClick = [this](TObject* s) { TbCancelarClick(s); };
     btnNFeReimprimir->OnClick = [this](TObject*) { ImprimeCupomFiscal(this); };
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
-    BtnEncomenda->OnClick = [this](TObject*) { Encomenda_PesquisarECarregar(this, ""); };
+    BtnEncomenda->OnClick = [this](TObject* s) { BtnEncomendaClick(s); };
     TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
     btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
@@ -562,6 +563,15 @@ void TfrmVendas::CriarControles()
     btnPreVendaAtualizar->Name("btnPreVendaAtualizar");
     btnPreVendaAtualizar->Caption("Atualizar");
     btnPreVendaAtualizar->Visible(false);
+    btnPreVendaAlterar->OnClick = [this](TObject* s) { btnPreVendaAlterarClick(s); };
+    btnPreVendaAtualizar->OnClick = [this](TObject* s) { btnPreVendaAtualizarClick(s); };
+    btnPreVendaImprimir->OnClick = [this](TObject* s) { btnPreVendaImprimirClick(s); };
+    core::DBGrid_TeclasDeEscolha(DBGrdEncomendaAgrupar, [this](TObject* s) { btnPreVendaAlterarClick(s); });
+    DBGrdEncomendaAgrupar->OnDblClick = [this](TObject* s) { btnPreVendaAlterarClick(s); };
+    DBGrdEncomendaAgrupar->AoMudarLinha = [this](int pLinha) {
+        if (m_modeloPedi01Sel)
+            m_modeloPedi01Sel->IrParaLinha(pLinha);
+    };
     Pnl_DBGrdEncomendaAgrupar->Visible(false);
 
     cbCupomAberto = Controle_NaTela<TCheckBox>(this, 0, 0, 120, 18);
@@ -1161,11 +1171,6 @@ void TfrmVendas::btnDevolverConsignadoClick(TObject*)
         VendasFechamento().ConsignadoAbrir(this);
 }
 
-void TfrmVendas::btnPreVendaAtualizarClick(TObject*)
-{
-    // The grouped orders' discounts are written by the pre-sale grouping; nothing is pending without it.
-    vEncomenda_DescModif = false;
-}
 void TfrmVendas::TbDevolucaoClick(TObject*)
 {
     // The exchange mode lasts for this one entry, also when the search or the entry fails.
@@ -1740,32 +1745,13 @@ bool TfrmVendas::Pedi01Sel_Adicionar(const std::string& pPedido)
     ConsultaQPlaca(pPedido);
     if (QPlaca.vQplacaIsEmpty)
         return false;
-    cdsPedi01Sel.Append();
-    cdsPedi01Sel.FieldByName("Pedido").AsString(pPedido);
-    cdsPedi01Sel.FieldByName("NF").AsString(QPlaca.vQPlacaNF);
-    cdsPedi01Sel.FieldByName("TpVenda").AsString(QPlaca.vQPlacaTPVENDA);
-    cdsPedi01Sel.FieldByName("Vendedor").AsString(QPlaca.vQPlacaVENDEDOR);
-    cdsPedi01Sel.FieldByName("NomeVend").AsString(QPlaca.vQPlacaNOMEVEND);
-    cdsPedi01Sel.FieldByName("CodForn").AsString(QPlaca.vQPlacaCODFORN);
-    cdsPedi01Sel.FieldByName("lkClie01Nome").AsString(QPlaca.vQPlacaNOME);
-    cdsPedi01Sel.FieldByName("CodAcess").AsString(QPlaca.vQPlacaCODACES);
-    cdsPedi01Sel.FieldByName("Condicao").AsString(QPlaca.vQPlacaCONDICAO);
-    cdsPedi01Sel.FieldByName("Tp").AsString(QPlaca.vQPlacaTPG);
-    cdsPedi01Sel.FieldByName("lkTipo_docDescricao").AsString(QPlaca.vQPlacaDESCRICAO);
-    cdsPedi01Sel.FieldByName("Bruto").AsCurrency(QPlaca.vQPlacaBruto);
-    cdsPedi01Sel.FieldByName("Desconto").AsCurrency(QPlaca.vQPlacaDESCONTO);
-    cdsPedi01Sel.FieldByName("Frete").AsCurrency(QPlaca.vQPlacaFrete);
-    cdsPedi01Sel.FieldByName("ValorLiguido").AsCurrency(QPlaca.vQPlacaBruto - QPlaca.vQPlacaDESCONTO);
-    cdsPedi01Sel.FieldByName("NumNota").AsString(QPlaca.vQPlacaNumNota);
-    cdsPedi01Sel.FieldByName("CliePromoId").AsInteger(QPlaca.vQPlacaCliePromoId);
-    cdsPedi01Sel.Post();
     AtualizaFormaDePagto();
     return true;
 }
 
 void TfrmVendas::ConsultaQPlaca(const std::string& pPedido)
 {
-    vendas::ConsultaQPlaca(shell::DMMaster->Consulta, pPedido, QPlaca);
+    PreVenda.ConsultaQPlaca(pPedido);
 }
 
 bool TfrmVendas::LoteEReceitaObter(const std::string& pCodProd, const std::string& pNumero,
@@ -2456,8 +2442,7 @@ void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
                 core::Msg_InformacaoForm(this, "Você não possui permissão para esta ação", core::cCaixaPadrao);
                 return;
             }
-            std::string orcamento;
-            OrcamentosAbertos_Escolher(this, vOrcamentoUltimo, orcamento);
+            Orcamentos();
         }
         break;
     case VK_F5:

@@ -78,6 +78,8 @@ struct TVendasFechamento {
     std::function<std::string()> Operador;
     // The operator code kept by the closing screen (quick when asked); 0 without one.
     std::function<int(bool pRapido)> OperadorAtual;
+    // The closing screen (quick when asked) exists.
+    std::function<bool(bool pRapido)> Existe;
     // The hand-over: the closing screen (the full one made anew) takes the fields, is shown modally over a shade
     // and answers its modal result; one left unfinished gives back its choices in pEscolhas.
     std::function<int(bool pRapido, TForm* pDono, const TVendasFechamentoEntrega& pEntrega,
@@ -228,7 +230,7 @@ public:
     void btnCloseClick(TObject* Sender);
     void btnBrindeClick(TObject* Sender);
     void btnDevolverConsignadoClick(TObject* Sender);
-    // Writes a pending discount change of the grouped pre-sale orders.
+    // "Atualizar": every grouped order loaded again, in a new sale with the same operator.
     void btnPreVendaAtualizarClick(TObject* Sender);
     void TbDevolucaoClick(TObject* Sender);
     // The multiplier to 4 decimals, shown in lblQt; pLimpar empties the product field.
@@ -428,6 +430,20 @@ public:
     // The code in edOperador names a user who may work in this store; sets sLNomeOperador. pQuery is closed.
     bool Pesquisar_Operador(TIBCQuery& pQuery, bool pMostrarErro);
     std::string sLNomeOperador;
+    // "Agrupar-F3": the order recall panel for one more order.
+    void BtnEncomendaClick(TObject* Sender);
+    // "Alterar": the selected grouped order opened on the orders screen.
+    void btnPreVendaAlterarClick(TObject* Sender);
+    // "Imprimir": the goods-check ticket of the sale (of an order searched, for the profile WQY).
+    void btnPreVendaImprimirClick(TObject* Sender);
+    // F4: the open quotes of the business date; the one chosen is loaded into the sale.
+    void Orcamentos();
+    // The goods-check ticket of the coupon list; true when printed.
+    bool PreVendaImprimir_Distribuidora(TForm* pChamadoPeloForm, const std::string& pPedido, Currency pPago,
+                                        Currency pDesconto, const std::string& pFone3, const std::string& pFone2,
+                                        const std::string& pFone1, const std::string& pNome);
+    // The observation of the quote brought in by F4.
+    std::string vOrcamentoObs;
 
     // "&Fechar-F10": hands the sale to the closing screen and, by its answer, starts a new sale, goes on with this
     // one or discards it.

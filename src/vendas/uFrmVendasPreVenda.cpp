@@ -179,16 +179,13 @@ void QPlaca_Limpar(TQPlaca& pQPlaca)
     pQPlaca.vQplacaIsEmpty = true;
 }
 
-bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPlaca)
+namespace {
+
+void QPlaca_Copiar(TIBCQuery& pQuery, TQPlaca& q)
 {
-    if (!core::Sql_Abrir(pQuery, kSqlQPlaca, {{"pedido", pPedido}}, true) || pQuery.Eof()) {
-        pQPlaca.vQplacaIsEmpty = true;
-        return false;
-    }
     auto texto = [&](const char* c) { return pQuery.FieldByName(c).AsString(); };
     auto valor = [&](const char* c) { return pQuery.FieldByName(c).AsCurrency(); };
     auto data = [&](const char* c) { return pQuery.FieldByName(c).AsDateTime(); };
-    TQPlaca& q = pQPlaca;
     q.vQPlacaPEDIDO = texto("PEDIDO");
     q.vQPlacaData = data("data");
     q.vQPlacaDta_Proc = data("Dta_Proc");
@@ -218,6 +215,65 @@ bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPl
     const TField& campanha = pQuery.FieldByName("CliePromoId");
     q.vQPlacaCliePromoId = campanha.IsNull() ? -1 : campanha.AsInteger();
     q.vQplacaIsEmpty = false;
+}
+
+} // namespace
+
+bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPlaca)
+{
+    if (!core::Sql_Abrir(pQuery, kSqlQPlaca, {{"pedido", pPedido}}, true) || pQuery.Eof()) {
+        pQPlaca.vQplacaIsEmpty = true;
+        return false;
+    }
+    QPlaca_Copiar(pQuery, pQPlaca);
+    return true;
+}
+
+void Pedi01Sel_ValorLiguidoCalcular(TDataSet& pSel)
+{
+    pSel.FieldByName("ValorLiguido")
+        .AsCurrency(pSel.FieldByName("Bruto").AsCurrency() + pSel.FieldByName("Frete").AsCurrency() -
+                    pSel.FieldByName("Desconto").AsCurrency());
+}
+
+bool TFrmVendasPreVenda::ConsultaQPlaca(const std::string& pPedido)
+{
+    QPlaca_Limpar(m_qplaca);
+    if (!shell::DMMaster)
+        return false;
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
+    // A read that failed leaves the grouping table as it was.
+    if (!core::Sql_Abrir(*q, kSqlQPlaca, {{"pedido", pPedido}}, true))
+        return false;
+    TVirtualTable& sel = m_tabelas.cdsPedi01Sel;
+    if (!sel.Active())
+        sel.Open();
+    while (sel.Locate("Pedido", TValor(pPedido)))
+        sel.Delete();
+    if (q->Eof())
+        return false;
+    auto texto = [&](const char* c) { return q->FieldByName(c).AsString(); };
+    auto valor = [&](const char* c) { return q->FieldByName(c).AsCurrency(); };
+    sel.Append();
+    sel.FieldByName("Pedido").AsString(pPedido);
+    for (const char* c : {"NF", "NumNota"})
+        sel.FieldByName(c).AsString(texto(c));
+    sel.FieldByName("TpVenda").AsString(texto("TPVENDA"));
+    sel.FieldByName("Vendedor").AsString(texto("VENDEDOR"));
+    sel.FieldByName("NomeVend").AsString(texto("NOMEVEND"));
+    sel.FieldByName("CodForn").AsString(texto("CODFORN"));
+    sel.FieldByName("lkClie01Nome").AsString(texto("NOME"));
+    sel.FieldByName("CodAcess").AsString(texto("CODACES"));
+    sel.FieldByName("Condicao").AsString(texto("condicao"));
+    sel.FieldByName("Tp").AsString(texto("tpg"));
+    sel.FieldByName("lkTipo_docDescricao").AsString(texto("DESCRICAO"));
+    for (const char* c : {"Bruto", "Desconto", "Frete"})
+        sel.FieldByName(c).AsCurrency(valor(c));
+    const TField& campanha = q->FieldByName("CliePromoId");
+    sel.FieldByName("CliePromoId").AsInteger(campanha.IsNull() ? -1 : campanha.AsInteger());
+    sel.Post();
+    QPlaca_Copiar(*q, m_qplaca);
     return true;
 }
 
@@ -357,9 +413,7 @@ bool TFrmVendasPreVenda::Mudanca_Gravar(
 
 void TFrmVendasPreVenda::Cabecalho_Recarregar(const std::string& pPedido)
 {
-    std::unique_ptr<TIBCQuery> q;
-    core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
-    ConsultaQPlaca(*q, pPedido, m_qplaca);
+    ConsultaQPlaca(pPedido);
 }
 
 // ---------------------------------------------------------------- the caller's transaction
@@ -701,7 +755,7 @@ bool TFrmVendasPreVenda::Encomenda_Carregar(TForm* pChamadoPeloForm, std::string
 
     std::unique_ptr<TIBCQuery> q;
     core::Sql_QueryCriar(shell::DMMaster->IBServer, q);
-    if (!ConsultaQPlaca(*q, pPedido, m_qplaca)) {
+    if (!vendas::ConsultaQPlaca(*q, pPedido, m_qplaca)) {
         core::Msg_InformacaoForm(pChamadoPeloForm, "Pedido não encontrado!", core::cCaixaPadrao);
         if (CodigoBarra_Limpar)
             CodigoBarra_Limpar(true, true);

@@ -73,6 +73,8 @@ void QPlaca_Limpar(TQPlaca& pQPlaca);
 // Opens the header of the pre-sale order pPedido (TIPO "B") in pQuery and copies it into pQPlaca; without a row
 // (or when the read failed) only vQplacaIsEmpty is set. True when the row exists.
 bool ConsultaQPlaca(TIBCQuery& pQuery, const std::string& pPedido, TQPlaca& pQPlaca);
+// The grouping row being posted: ValorLiguido = Bruto + Frete - Desconto (whose Desconto carries the freight).
+void Pedi01Sel_ValorLiguidoCalcular(TDataSet& pSel);
 
 // The open orders loaded into the sale, and the discount and freight summed over them; emptied by the screen's
 // reset (the list) and when the screen is shown (the sums).
@@ -157,6 +159,10 @@ public:
     bool Encomenda_PesquisarECarregar(TForm* pChamadoPeloForm, const std::string& pPedido);
     // The order of the ticket number read (TIPO "B", the station's store); the number stays when none matches.
     void Encomenda_ComandaResolver(std::string& pPedido);
+
+    // The header of pPedido into the header copy (cleared first) and its row of cdsPedi01Sel, an old row of the
+    // order removed first; a read that failed leaves the table as it was. True when the order was found.
+    bool ConsultaQPlaca(const std::string& pPedido);
 
     // Every grouped order still exists.
     bool ExitePedi01All(TIBCQuery& pIBCQuery);

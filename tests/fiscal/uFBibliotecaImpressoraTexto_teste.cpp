@@ -3,6 +3,7 @@
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -111,6 +112,38 @@ TEST(NFCePrint, ColunasPeloTipoDeImpressora)
         EXPECT_EQ(NFCePrint_Colunas(nullptr, 42), c.normal);
         EXPECT_EQ(NFCePrint_ColunasExpandido(nullptr, 42), c.expandido);
     }
+}
+
+TEST(NFCePrint, ColunasCondensadasPeloTipoDeImpressora)
+{
+    const struct {
+        int drive;
+        const char* windows;
+        int condensado;
+    } casos[] = {{3, "", 57}, {1, "Termica80", 53}, {3, "Termica80", 51}, {0, "Laser", 113}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.condensado);
+        Estacao(c.drive, c.windows, true, "N");
+        EXPECT_EQ(NFCePrint_ColunasCondensado(nullptr, 42), c.condensado);
+    }
+    Estacao(0, "", false, "S");
+    shell::vCfg_NFCePrint_Windows = "";
+    EXPECT_EQ(NFCePrint_ColunasCondensado(nullptr, 42), 42);  // no receipt printer: the caller's width
+}
+
+TEST(ImpTexto, CodBarraDoPedidoSoComALojaLigada)
+{
+    shell::vLojaMod_FrenteDeCaixaImprimirCodBarraDoPedido = false;
+    Estacao(3, "", true, "N");
+    EXPECT_EQ(ImpTexto_CodBarraDoPedido("0100001", 48, true), "");
+    shell::vLojaMod_FrenteDeCaixaImprimirCodBarraDoPedido = true;
+    // The thermal printer draws the barcode and writes the number under it.
+    EXPECT_EQ(ImpTexto_CodBarraDoPedido("0100001", 48, true),
+              "<ce></ce> <code39>0100001</code39> </ae></ce><ce><ce>0100001</ce></ce>\r\n");
+    // A printer of the system only writes the number.
+    Estacao(3, "Termica80", true, "N");
+    EXPECT_EQ(ImpTexto_CodBarraDoPedido("0100001", 40, false), ImpTexto_Centralizar("0100001", 40));
+    shell::vLojaMod_FrenteDeCaixaImprimirCodBarraDoPedido = false;
 }
 
 } // namespace

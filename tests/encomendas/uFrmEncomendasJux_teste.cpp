@@ -1,0 +1,120 @@
+// The orders screen opened by another screen on an order: the order re-opened and marked, the discount reported.
+#include "encomendas/uFrmEncomendasJux.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDmPedido.h"
+#include "shell/uSessao.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace encomendas;
+
+namespace {
+
+Currency M(const char* texto) { return Currency::Ler(texto); }
+
+// Store 01 on 14.03.2026. Orders of TIPO "B": 0100001 (discount 10, freight 5, open on another terminal), 0100003
+// (settled "F"); 0100004 is a quote.
+class EncomendasJuxAbrir : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        for (const char* sql :
+             {"insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000123', 'JOSE', 'D')",
+              "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, VENDEDOR, CODFORN, DESCONTO, FRETE, OBSP1, DESC2) "
+              "values ('0100001', 'B', '01', 'A', '0007', '000123', 10, 5, 'PORTARIA', '1')",
+              "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values ('0100003', 'B', '01', 'F')",
+              "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values ('0100004', '1', '01', 'A')"})
+            mestre->Escrever(sql);
+        dmPedido.reset(NovoForm<shell::TDmPedido>(nullptr));
+        shell::DmPedido = dmPedido.get();
+        ganchos = EncomendasJuxGanchos();
+        EncomendasJuxGanchos().FecharVendaLiberar = [this] { ++liberados; };
+        vPedidosDesconto = vPedidosFrete = Currency();
+    }
+    void TearDown() override
+    {
+        delete frmEncomendasJux;
+        frmEncomendasJux = nullptr;
+        EncomendasJuxGanchos() = ganchos;
+        shell::DmPedido = nullptr;
+        dmPedido.reset();
+        ComOsMestres::TearDown();
+    }
+    std::string Marca(const char* pedido)
+    {
+        return mestre->Ler(std::string("select coalesce(DESC2, '-') from PEDI01 where PEDIDO = '") + pedido + "'");
+    }
+
+    ModalTeste::Escopo modal;
+    std::unique_ptr<shell::TDmPedido> dmPedido;
+    TEncomendasJuxGanchos ganchos;
+    int liberados = 0;
+};
+
+TEST_F(EncomendasJuxAbrir, PedidoReabertoEDescontoInformado)
+{
+    ModalTeste::Registrar<TfrmEncomendasJux>([this](TfrmEncomendasJux& f) {
+        EXPECT_EQ(f.pForm_TipoTela, "Encomenda");
+        EXPECT_EQ(f.vTela_Nome, "Pré-venda");
+        EXPECT_EQ(f.Caption(), "Pré-venda - 01 - 14/03/2026");
+        EXPECT_EQ(f.vAbertoPedido, "0100001");
+        EXPECT_EQ(f.vAbertoClie01Nome, "JOSE");
+        EXPECT_EQ(f.vAbertoObsp1, "PORTARIA");
+        EXPECT_EQ(f.vAbertoDesconto, M("15"));  // the discount carries the freight
+        EXPECT_EQ(f.vAbertoFrete, M("5"));
+        EXPECT_EQ(f.vAbertoCliePromoId, -1);
+        EXPECT_EQ(f.vAbertoDta_Proc, EncodeDate(2026, 3, 15));  // no date: the day after
+        EXPECT_EQ(Marca("0100001"), "1");  // taken over from the other terminal
+        f.pAbrirDescModif = true;
+        f.ModalResult(mrOk);
+    });
+    EXPECT_TRUE(EncomendasJux_AbrirPedido(nullptr, "0100001"));
+    EXPECT_EQ(vPedidosDesconto, M("15"));
+    EXPECT_EQ(vPedidosFrete, M("5"));
+    // Leaving the screen releases the order and the shared closing screen.
+    EXPECT_EQ(Marca("0100001"), "-");
+    EXPECT_GT(liberados, 0);
+    ASSERT_NE(frmEncomendasJux, nullptr);
+    EXPECT_EQ(frmEncomendasJux->pAbrirPedido, "");
+    EXPECT_EQ(frmEncomendasJux->pForm_TipoTela, "");
+}
+
+TEST_F(EncomendasJuxAbrir, PedidoQueNaoSeReabre)
+{
+    const struct {
+        const char* pedido;
+        const char* mensagem;
+    } casos[] = {{"0100004", nullptr}, {"0109999", nullptr}, {"0100003", "Pedido não encontrado!"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        const size_t antes = gravador.Caixas().size();
+        ModalTeste::Registrar<TfrmEncomendasJux>([](TfrmEncomendasJux& f) {
+            EXPECT_EQ(f.vAbertoPedido, "");  // a new order
+            f.ModalResult(mrCancel);
+        });
+        EXPECT_FALSE(EncomendasJux_AbrirPedido(nullptr, c.pedido));
+        ASSERT_EQ(gravador.Caixas().size(), antes + (c.mensagem ? 1 : 0));
+        if (c.mensagem) {
+            EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+            EXPECT_EQ(Marca(c.pedido), "-");  // not marked open
+        }
+    }
+}
+
+TEST_F(EncomendasJuxAbrir, TipoDeTelaDesconhecido)
+{
+    frmEncomendasJux = NovoForm<TfrmEncomendasJux>(nullptr);
+    frmEncomendasJux->pForm_TipoTela = "VendaFrenteCaixa";
+    frmEncomendasJux->pAbrirPedido = "0100001";
+    frmEncomendasJux->Show();
+    EXPECT_EQ(gravador.Ultima().texto, "Tipo de tela não foi informado!");
+    EXPECT_FALSE(frmEncomendasJux->Visible());
+    EXPECT_EQ(Marca("0100001"), "1");  // nothing opened
+}
+
+} // namespace
