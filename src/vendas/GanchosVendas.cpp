@@ -33,12 +33,4 @@ void Ganchos_EncomendasJux_Destruir()
         g.EncomendasJux_Destruir();
 }
 
-void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe)
-{
-    pNFe = pNFCe = 0;
-    auto& g = VendasGanchos();
-    if (g.PendenciasNFe)
-        g.PendenciasNFe(pNFe, pNFCe);
-}
-
 } // namespace vendas

@@ -17,8 +17,6 @@ struct TVendasGanchos {
     std::function<bool()> ConsultaPedidosVisivel;
     // Destroys the orders screen's instance when there is one.
     std::function<void()> EncomendasJux_Destruir;
-    // The NF-e and NFC-e documents still pending of the station.
-    std::function<void(int& pNFe, int& pNFCe)> PendenciasNFe;
 };
 
 // The hooks of this program; empty members answer false / do nothing.
@@ -28,6 +26,5 @@ bool Ganchos_PafEcfHomologado();
 bool Ganchos_TefHomologado();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
-void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe);
 
 } // namespace vendas

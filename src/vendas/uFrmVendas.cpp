@@ -273,9 +273,14 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
 
     OnShow = [this](TObject* s) { FormShow(s); };
     // The promotions met live with the screen; the campaign is read once.
-    OnClose = [this](TObject*, TCloseAction&) { cdsProd01_PromoLimpar(); };
+    OnClose = [this](TObject*, TCloseAction&) {
+        ConsignadoDelvol_Liberar();
+        cdsProd01_PromoLimpar();
+    };
     cdsProd01_PromoLimpar();
     DescCampEmPromCarregar();
+    ConsignadoDelvol_Criar();
+    PendenciasNFCe_Contar();
     m_criando = false;
 }
 
@@ -383,16 +388,8 @@ void TfrmVendas::CriarControles()
     btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
-    btnValePresenteVirtual->OnClick = [this](TObject*) { ValePresente_DaVenda(*this); };
-    BtnImportaCompra->OnClick = [this](TObject*) {
-        for (const TItemImportado& i : VendasImportPedido_Escolher(this)) {
-            core::Aguarde_Mensagem("Importando entrada de produtos");
-            Quantidade_Definir(true, Currency::DeDouble(i.Qtdade));
-            edProduto->Text(i.CodProd + i.Numero);
-            edProduto_Enter();
-        }
-        core::Aguarde_Exibir(false);
-    };
+    btnValePresenteVirtual->OnClick = [this](TObject* s) { btnValePresenteVirtualClick(s); };
+    BtnImportaCompra->OnClick = [this](TObject* s) { BtnImportaCompraClick(s); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
@@ -569,8 +566,9 @@ void TfrmVendas::CriarControles()
     Placa->Visible(false);
 
     TimerMsgNFCe = new TTimer(this);
-    TimerMsgNFCe->Interval(60000);
-    TimerMsgNFCe->OnTimer = [this](TObject*) { MsgNFCe_Atualizar(); };
+    TimerMsgNFCe->Interval(1000);
+    TimerMsgNFCe->Enabled(true);
+    TimerMsgNFCe->OnTimer = [this](TObject* s) { TimerMsgNFCeTimer(s); };
 
     PopupMenu1 = new TPopupMenu(this);
     const auto entrada = [this](const char* nome, const char* legenda, std::function<void()> acao) {
@@ -815,6 +813,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     vEncomenda_DescModif = false;
     if (VendasFechamento().ConsignadoConcluirFim)
         VendasFechamento().ConsignadoConcluirFim();
+    vPedidoConsignadoDelvolver.clear();
 
     vKitSequencia = 0;
     lblComanda->Caption("");
@@ -977,12 +976,6 @@ void TfrmVendas::btnBrindeClick(TObject*)
         edProduto_Enter();
 }
 
-void TfrmVendas::btnDevolverConsignadoClick(TObject*)
-{
-    if (VendasFechamento().ConsignadoAbrir)
-        VendasFechamento().ConsignadoAbrir(this);
-}
-
 void TfrmVendas::btnPreVendaAtualizarClick(TObject*)
 {
     // The grouped orders' discounts are written by the pre-sale grouping; nothing is pending without it.
@@ -1084,18 +1077,6 @@ bool TfrmVendas::FecharDevolucao_Executar()
     Inicializar(this, true, false);
     Operador_Preparar(true);
     return true;
-}
-
-void TfrmVendas::MsgNFCe_Atualizar()
-{
-    if (!estacao.vCfg_NFCe) {
-        LblMsgNFCe->Caption("");
-        return;
-    }
-    int nfe = 0, nfce = 0;
-    Ganchos_PendenciasNFe(nfe, nfce);
-    const bool soNFe = shell::vLoja01_UF.at(size_t(estacao.vCfg_LojaNum)) == "DF" && shell::vPar_TpNegAutoEscola;
-    LblMsgNFCe->Caption(Vendas_MsgNFCeTexto(nfe, nfce, soNFe));
 }
 
 void TfrmVendas::TbAutenticarClick(TObject*)
@@ -2313,13 +2294,8 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
     if (!FrmVendasBalanca_Abrir(this, vProd01_Codigo.substr(0, 5), Quantidade))
         return false;
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
-    if (ModoTefHomologado()) {
-        bool aberto = cbCupomAberto->Checked();
-        const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
-        cbCupomAberto->Checked(aberto);
-        if (!ok)
-            throw EAbort();
-    }
+    if (ModoTefHomologado() && !CupomAbrirVerificar())
+        throw EAbort();
     return AdicionaItem(pProd, pTipo);
 }
 
@@ -3114,13 +3090,8 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
                                          core::cCaixaPadrao);
                 continue;
             }
-            if (ModoTefHomologado()) {
-                bool aberto = cbCupomAberto->Checked();
-                const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
-                cbCupomAberto->Checked(aberto);
-                if (!ok)
-                    throw EAbort();
-            }
+            if (ModoTefHomologado() && !CupomAbrirVerificar())
+                throw EAbort();
             TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
             Currency preco = m("Preco");
             std::string lote, prescritor, cid, notif, data, uso;
