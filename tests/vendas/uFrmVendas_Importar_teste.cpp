@@ -15,7 +15,7 @@ namespace {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
-// Three products on the shelf (the third sold only on the web shop) and purchase 0000000501 with a row of each.
+// Three products on the shelf; purchase 0000000501 gets its rows from each test.
 class ImportarNaVenda : public TelaDeVendasDeTeste {
 protected:
     void SetUp() override
@@ -26,8 +26,8 @@ protected:
             "values ('00001', 'CANETA', 'C1', '1', 10, 0, 4)",
             "insert into PROD01 (CODPROD, DESCR, REFE, UN, VENDA, PROMOCAO, CUSTO) "
             "values ('00002', 'LAPIS', 'L1', '1', 5, 0, 2)",
-            "insert into PROD01 (CODPROD, DESCR, REFE, UN, VENDA, PROMOCAO, CUSTO, DTEC2) "
-            "values ('00003', 'BORRACHA', 'B1', '1', 3, 0, 1, 'S')",
+            "insert into PROD01 (CODPROD, DESCR, REFE, UN, VENDA, PROMOCAO, CUSTO) "
+            "values ('00003', 'BORRACHA', 'B1', '1', 3, 0, 1)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00001', '001', '7891000000014', 90, 90)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00002', '001', '7891000000021', 90, 90)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00003', '001', '7891000000038', 90, 90)",
@@ -83,7 +83,8 @@ TEST_F(ImportarNaVenda, LinhaComQuantidadeZeroFicaDeFora)
 TEST_F(ImportarNaVenda, ItemRecusadoParaAImportacaoComOsAnterioresNaVenda)
 {
     shell::vLojaMod_FrenteDeCaixaImportarCompras = true;
-    Compra({{"00001", 3}, {"00003", 1}, {"00002", 2}});
+    mestre->Escrever("update PROD01 set DTEC2 = 'S' where CODPROD = '00002'");
+    Compra({{"00001", 3}, {"00002", 1}, {"00003", 2}});
     form->Show();
     Importar();
     EXPECT_EQ(Linhas(), std::vector<std::string>{"00001001 3 10,00"});
@@ -260,8 +261,8 @@ TEST_F(ValesNaVenda, VendidoEDevolvidoPeloSeuValor)
 TEST_F(ValesNaVenda, UltimoNumeroVendidoComparadoComoNumero)
 {
     form->Show();
-    Vales({{"", "0009", "20"}, {"", "0010", "20"}});
-    EXPECT_EQ(form->vValePresenteVirtual_VenderNumeroUltimo, "0010");
+    Vales({{"", "009", "20"}, {"", "010", "20"}});
+    EXPECT_EQ(form->vValePresenteVirtual_VenderNumeroUltimo, "010");
     // "10" after "9": as text the last would stay "9".
     form->Inicializar(form.get(), true, false);
     Vales({{"", "9", "20"}, {"", "10", "20"}, {"", "2", "20"}});
