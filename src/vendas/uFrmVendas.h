@@ -205,7 +205,12 @@ public:
     // the fiscal coupon.
     bool CupomAbrirVerificar();
     void BtnImportaCompraClick(TObject* Sender);
+    // The consignment-return dialog over the screen; confirmed with an order, its customer and seller go to the
+    // header copy and each kept item is typed into the product field (quantity "*", code Enter).
+    void btnDevolverConsignadoClick(TObject* Sender);
     void btnValePresenteVirtualClick(TObject* Sender);
+    // The pending-documents text from the counts; the timer's tick shows it blinking, or hides its panel.
+    void MsgNFCe_Atualizar();
     void TimerMsgNFCeTimer(TObject* Sender);
     int vKitSequencia = 0;
     Currency Quantidade = Currency(1);
@@ -223,12 +228,10 @@ public:
     void ModoBrinde_Definir(bool pLigar);
     void MostraMensagemDaTela(TForm* pForm, const std::string& pTipoTela, const std::string& pLoja);
     bool FecharDevolucao_Executar();
-    void MsgNFCe_Atualizar();
     void TbAutenticarClick(TObject* Sender);
     void TbCadClieClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
     void btnBrindeClick(TObject* Sender);
-    void btnDevolverConsignadoClick(TObject* Sender);
     // Writes a pending discount change of the grouped pre-sale orders.
     void btnPreVendaAtualizarClick(TObject* Sender);
     void TbDevolucaoClick(TObject* Sender);
