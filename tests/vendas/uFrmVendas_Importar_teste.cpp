@@ -3,6 +3,8 @@
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "fiscal/EcfDeTeste.h"
+#include "vendas/GanchosVendas.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendaValePresente.h"
@@ -89,6 +91,22 @@ TEST_F(ImportarNaVenda, ItemRecusadoParaAImportacaoComOsAnterioresNaVenda)
     Importar();
     EXPECT_EQ(Linhas(), std::vector<std::string>{"00001001 3 10,00"});
     EXPECT_EQ(gravador.Ultima().texto, "Produto está disponível somente para e-commerce.");
+}
+
+TEST_F(ImportarNaVenda, CupomQueNaoAbreNaImpressoraParaSemMensagemPropria)
+{
+    shell::vLojaMod_FrenteDeCaixaImportarCompras = true;
+    Compra({{"00001", 3}});
+    form->Show();
+    // TEF homologation on a fiscal-printer station: the coupon opens first; the printer does not answer and the
+    // cashier gives up.
+    EstacaoComEcf estacao;
+    VendasGanchos().TefHomologado = [] { return true; };
+    estacao.ecf.Falhar("AbreCupom", kImpressoraFiscal_NaoEmLinha, -1);
+    gravador.Responder(core::tmbNao);
+    Importar();
+    EXPECT_EQ(form->Cupom.Count(), 0);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Impressora não responde. Tentar novamente?"});
 }
 
 TEST_F(ImportarNaVenda, PesquisaCanceladaNaoMexeNaVenda)
