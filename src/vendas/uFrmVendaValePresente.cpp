@@ -657,6 +657,9 @@ void ValePresente_DaVenda(TfrmVendas& pVendas)
         for (f.CdsVales.First(); !f.CdsVales.Eof(); f.CdsVales.Next()) {
             const std::string numero = f.CdsVales.FieldByName("Numero").AsString();
             const Currency valor = f.CdsVales.FieldByName("Valor").AsCurrency();
+            // Neither sold nor taken back.
+            if (valor == Currency())
+                continue;
             const bool vendido = valor > Currency();
             Currency preco = vendido ? valor : -valor;
             if (vendido && ValePresente_NumeroMaior(numero, pVendas.vValePresenteVirtual_VenderNumeroUltimo))

@@ -266,7 +266,7 @@ protected:
 TEST_F(ValesNaVenda, VendidoEDevolvidoPeloSeuValor)
 {
     form->Show();
-    Vales({{"", "001", "50"}, {"0100730001", "004", "-30"}});
+    Vales({{"", "001", "50"}, {"0100730001", "004", "-30"}, {"", "002", "0"}});
     EXPECT_EQ(Linhas(), (std::vector<std::string>{"VALES001 1 50,00", "VALES004 -1 30,00"}));
     EXPECT_EQ(Coluna(ccCst), (std::vector<std::string>{"000", "000"}));
     EXPECT_EQ(form->vValePresenteVirtual_DevolverNr, std::vector<std::string>{"0100730001|004"});
