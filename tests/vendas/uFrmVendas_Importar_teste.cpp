@@ -80,6 +80,7 @@ TEST_F(ImportarNaVenda, LinhaComQuantidadeZeroFicaDeFora)
     Importar([](TFrmVendasImportPedido& d) { ASSERT_TRUE(d.DefinirQuantidade(0)); });
     EXPECT_EQ(Linhas(), std::vector<std::string>{"00002001 2 5,00"});
     EXPECT_EQ(form->Quantidade, Currency(1));
+    EXPECT_EQ(core::frmAguarde->LblMensagem->Caption(), "Importando entrada de produtos [   1/   1]");
 }
 
 TEST_F(ImportarNaVenda, ItemRecusadoParaAImportacaoComOsAnterioresNaVenda)
@@ -91,6 +92,8 @@ TEST_F(ImportarNaVenda, ItemRecusadoParaAImportacaoComOsAnterioresNaVenda)
     Importar();
     EXPECT_EQ(Linhas(), std::vector<std::string>{"00001001 3 10,00"});
     EXPECT_EQ(gravador.Ultima().texto, "Produto está disponível somente para e-commerce.");
+    // The wait panel last said which row stopped it.
+    EXPECT_EQ(core::frmAguarde->LblMensagem->Caption(), "Importando entrada de produtos [   2/   3]");
 }
 
 TEST_F(ImportarNaVenda, CupomQueNaoAbreNaImpressoraParaSemMensagemPropria)
