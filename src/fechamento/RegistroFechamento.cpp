@@ -194,17 +194,38 @@ void Registrar()
         }
         return resultado;
     };
+    // The dialog belongs to the sales screen, which releases it when it closes: a new sale only finishes the
+    // return in progress.
     f.ConsignadoConcluirFim = [] {
-        if (FrmVendasConsignadoDelvol) {
-            FrmVendasConsignadoDelvol->ConsignadoConcluirFim();
-            FrmVendasConsignadoDelvol->Release();
-            FrmVendasConsignadoDelvol = nullptr;
-        }
-    };
-    f.ConsignadoAbrir = [](TForm* pDono) {
-        core::Form_CriarSeNil(FrmVendasConsignadoDelvol, 3);
         if (FrmVendasConsignadoDelvol)
-            core::MostraModal(pDono, FrmVendasConsignadoDelvol, false);
+            FrmVendasConsignadoDelvol->ConsignadoConcluirFim();
+    };
+    f.ConsignadoCriar = []() -> TForm* {
+        FrmVendasConsignadoDelvol = nullptr;
+        core::Form_CriarSeNil(FrmVendasConsignadoDelvol, 3);
+        return FrmVendasConsignadoDelvol;
+    };
+    f.ConsignadoAbrir = [](TForm* pDialogo, TForm* pDono, vendas::TVendasConsignadoDevolucao& pDevolucao) {
+        auto* d = dynamic_cast<TFrmVendasConsignadoDelvol*>(pDialogo);
+        if (!d)
+            return false;
+        d->vChamadoPeloForm = pDono;
+        if (core::MostraModal(pDono, d, true) != mrOk)
+            return false;
+        pDevolucao = {};
+        pDevolucao.Pedido = d->vPedido;
+        if (d->vPedido.empty())
+            return true;
+        if (!d->cdsPedi01.IsEmpty()) {
+            pDevolucao.CodForn = d->cdsPedi01.FieldByName("CodForn").AsString();
+            pDevolucao.Clie01Nome = d->cdsPedi01.FieldByName("lkClie01_Nome").AsString();
+            pDevolucao.Vendedor = d->cdsPedi01.FieldByName("Vendedor").AsString();
+            pDevolucao.Vend01Nome = d->cdsPedi01.FieldByName("lkVend01Nome").AsString();
+        }
+        TVirtualTable& v = d->cdsMovi01Vender;
+        for (v.First(); !v.Eof(); v.Next())
+            pDevolucao.Itens.push_back({v.FieldByName("lkCodigo").AsString(), v.FieldByName("QtdadeSol").AsFloat()});
+        return true;
     };
     // The manual sale: a new order, its items read from the manual sale's table while saving.
     vendas::VendaManualGanchos().Fechar = [](TForm* pDono, const std::string& pNF, int pOperador, Currency pTotal) {

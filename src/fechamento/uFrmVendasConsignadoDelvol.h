@@ -1,7 +1,9 @@
 // uFrmVendasConsignadoDelvol.h - the consignment return "Devolver consignado". The return itself comes with the
 // consignment work; what the sales screen asks of it is here.
 #pragma once
+#include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Forms.h"
+#include <string>
 
 namespace fechamento {
 
@@ -12,6 +14,14 @@ public:
 
     // Finishes the consignment return in progress.
     void ConsignadoConcluirFim();
+
+    // Set before each showing.
+    TForm* vChamadoPeloForm = nullptr;
+    // The consignment whose kept items the sale sells; empty when it was settled here.
+    std::string vPedido;
+    // The consignment's header (CodForn, lkClie01_Nome, Vendedor, lkVend01Nome) at its current row, and the items
+    // the customer keeps (lkCodigo, CodProd, Numero, QtdadeSol).
+    TVirtualTable cdsPedi01, cdsMovi01Vender;
 };
 
 extern TFrmVendasConsignadoDelvol* FrmVendasConsignadoDelvol;

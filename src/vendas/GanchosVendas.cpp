@@ -39,12 +39,4 @@ bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido)
     return g.EncomendasJux_AbrirPedido && g.EncomendasJux_AbrirPedido(pDono, pPedido);
 }
 
-void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe)
-{
-    pNFe = pNFCe = 0;
-    auto& g = VendasGanchos();
-    if (g.PendenciasNFe)
-        g.PendenciasNFe(pNFe, pNFCe);
-}
-
 } // namespace vendas

@@ -20,8 +20,6 @@ struct TVendasGanchos {
     // Shows the orders screen ("Encomenda") modally over pDono on the order pPedido; true when it reports a
     // discount changed there.
     std::function<bool(TForm* pDono, const std::string& pPedido)> EncomendasJux_AbrirPedido;
-    // The NF-e and NFC-e documents still pending of the station.
-    std::function<void(int& pNFe, int& pNFCe)> PendenciasNFe;
 };
 
 // The hooks of this program; empty members answer false / do nothing.
@@ -32,6 +30,5 @@ bool Ganchos_TefHomologado();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
 bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido);
-void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe);
 
 } // namespace vendas

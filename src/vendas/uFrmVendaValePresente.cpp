@@ -51,6 +51,13 @@ std::string ValePresente_NumeroSeguinte(const std::string& pUltimo)
     return core::IntParaStrZeros(core::StrParaInteiroPadrao(Trim(pUltimo), 0) + 1, 3);
 }
 
+bool ValePresente_NumeroMaior(const std::string& pNumero, const std::string& pUltimo)
+{
+    if (Trim(pUltimo).empty())
+        return !Trim(pNumero).empty();
+    return core::StrParaInteiroPadrao(Trim(pNumero), 0) > core::StrParaInteiroPadrao(Trim(pUltimo), 0);
+}
+
 std::string ValePresente_NumeroDigitado(const std::string& pTexto, int& pCursor, bool pBackspace)
 {
     std::string s;
@@ -650,9 +657,12 @@ void ValePresente_DaVenda(TfrmVendas& pVendas)
         for (f.CdsVales.First(); !f.CdsVales.Eof(); f.CdsVales.Next()) {
             const std::string numero = f.CdsVales.FieldByName("Numero").AsString();
             const Currency valor = f.CdsVales.FieldByName("Valor").AsCurrency();
+            // Neither sold nor taken back.
+            if (valor == Currency())
+                continue;
             const bool vendido = valor > Currency();
             Currency preco = vendido ? valor : -valor;
-            if (vendido && numero > pVendas.vValePresenteVirtual_VenderNumeroUltimo)
+            if (vendido && ValePresente_NumeroMaior(numero, pVendas.vValePresenteVirtual_VenderNumeroUltimo))
                 pVendas.vValePresenteVirtual_VenderNumeroUltimo = numero;
             if (!vendido) {
                 pVendas.vValePresenteVirtual_DevolverNr.push_back(f.CdsVales.FieldByName("Pedido").AsString() + "|" +

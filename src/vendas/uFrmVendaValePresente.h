@@ -37,6 +37,8 @@ std::vector<TValePresenteVendido> ValePresenteVirtual_Vendidos(const TCupomFisca
 
 // The sequence after pUltimo (empty: none yet), in three digits.
 std::string ValePresente_NumeroSeguinte(const std::string& pUltimo);
+// pNumero is above pUltimo as a number ("10" above "9"); an empty pUltimo is none yet.
+bool ValePresente_NumeroMaior(const std::string& pNumero, const std::string& pUltimo);
 // The number being typed with its "/" after the tenth digit; pCursor (characters before the caret) follows it. A
 // Backspace that leaves the caret just after the tenth digit takes that digit away with the "/".
 std::string ValePresente_NumeroDigitado(const std::string& pTexto, int& pCursor, bool pBackspace);

@@ -387,16 +387,8 @@ void TfrmVendas::CriarControles()
     btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
     BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
     btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
-    btnValePresenteVirtual->OnClick = [this](TObject*) { ValePresente_DaVenda(*this); };
-    BtnImportaCompra->OnClick = [this](TObject*) {
-        for (const TItemImportado& i : VendasImportPedido_Escolher(this)) {
-            core::Aguarde_Mensagem("Importando entrada de produtos");
-            Quantidade_Definir(true, Currency::DeDouble(i.Qtdade));
-            edProduto->Text(i.CodProd + i.Numero);
-            edProduto_Enter();
-        }
-        core::Aguarde_Exibir(false);
-    };
+    btnValePresenteVirtual->OnClick = [this](TObject* s) { btnValePresenteVirtualClick(s); };
+    BtnImportaCompra->OnClick = [this](TObject* s) { BtnImportaCompraClick(s); };
     // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
     const auto abrir = [this](const char* acao) {
         if (shell::Registro().TemAcao(acao))
@@ -583,8 +575,9 @@ void TfrmVendas::CriarControles()
     Placa->Visible(false);
 
     TimerMsgNFCe = new TTimer(this);
-    TimerMsgNFCe->Interval(60000);
-    TimerMsgNFCe->OnTimer = [this](TObject*) { MsgNFCe_Atualizar(); };
+    TimerMsgNFCe->Interval(1000);
+    TimerMsgNFCe->Enabled(true);
+    TimerMsgNFCe->OnTimer = [this](TObject* s) { TimerMsgNFCeTimer(s); };
 
     PopupMenu1 = new TPopupMenu(this);
     const auto entrada = [this](const char* nome, const char* legenda, std::function<void()> acao) {
@@ -716,7 +709,7 @@ void TfrmVendas::FormCreate(TObject*)
     cdsProd01_PromoLimpar();
 
     core::Form_CriarSeNil(nfe::frmPedidosDeVenda_NFe_Integracao, 3);
-    // The consignment return's dialog is made here.
+    ConsignadoDelvol_Criar();
 
     pEdProdutoColor = edProduto->Color();
     pEdProdutoColorFont = edProduto->Font().Color();
@@ -726,7 +719,7 @@ void TfrmVendas::FormCreate(TObject*)
     LblMsgNFCe->Caption("");
     vGrid_Nome.clear();
 
-    // The pending NFC-e documents of the store are counted here.
+    PendenciasNFCe_Contar();
 
     const std::vector<TPanel*> paineis{Panel4, Panel6, Panel12, pnlProduto, pnlMsgNFCe, pnlCodigoDoProduto,
                                        PnlConvFarmacia, Pnl_Prod01_Foto, Pnl_DBGrdEncomendaAgrupar, pnOperador,
@@ -809,7 +802,7 @@ void TfrmVendas::FormClose(TObject*, TCloseAction&)
     if (estacao.vCfg_NFCe && pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
         nfe::NFContigencia_Reiniciar(this);
     pForm_TipoTela.clear();
-    // The consignment return's dialog is released here.
+    ConsignadoDelvol_Liberar();
     if (VendasFechamento().Liberar)
         VendasFechamento().Liberar(shell::vLojaPar_FrenteDeCaixaFechamentoRapido);
     cdsProd01_PromoLimpar();
@@ -1003,6 +996,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     vEncomenda_DescModif = false;
     if (VendasFechamento().ConsignadoConcluirFim)
         VendasFechamento().ConsignadoConcluirFim();
+    vPedidoConsignadoDelvolver.clear();
 
     vKitSequencia = 0;
     lblComanda->Caption("");
@@ -1165,12 +1159,6 @@ void TfrmVendas::btnBrindeClick(TObject*)
         edProduto_Enter();
 }
 
-void TfrmVendas::btnDevolverConsignadoClick(TObject*)
-{
-    if (VendasFechamento().ConsignadoAbrir)
-        VendasFechamento().ConsignadoAbrir(this);
-}
-
 void TfrmVendas::TbDevolucaoClick(TObject*)
 {
     // The exchange mode lasts for this one entry, also when the search or the entry fails.
@@ -1267,18 +1255,6 @@ bool TfrmVendas::FecharDevolucao_Executar()
     Inicializar(this, true, false);
     Operador_Preparar(true);
     return true;
-}
-
-void TfrmVendas::MsgNFCe_Atualizar()
-{
-    if (!estacao.vCfg_NFCe) {
-        LblMsgNFCe->Caption("");
-        return;
-    }
-    int nfe = 0, nfce = 0;
-    Ganchos_PendenciasNFe(nfe, nfce);
-    const bool soNFe = shell::vLoja01_UF.at(size_t(estacao.vCfg_LojaNum)) == "DF" && shell::vPar_TpNegAutoEscola;
-    LblMsgNFCe->Caption(Vendas_MsgNFCeTexto(nfe, nfce, soNFe));
 }
 
 void TfrmVendas::TbAutenticarClick(TObject*)
@@ -2610,13 +2586,8 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
     if (!FrmVendasBalanca_Abrir(this, vProd01_Codigo.substr(0, 5), Quantidade))
         return false;
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
-    if (ModoTefHomologado()) {
-        bool aberto = cbCupomAberto->Checked();
-        const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
-        cbCupomAberto->Checked(aberto);
-        if (!ok)
-            throw EAbort();
-    }
+    if (ModoTefHomologado() && !CupomAbrirVerificar())
+        throw EAbort();
     return AdicionaItem(pProd, pTipo);
 }
 
@@ -3411,13 +3382,8 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
                                          core::cCaixaPadrao);
                 continue;
             }
-            if (ModoTefHomologado()) {
-                bool aberto = cbCupomAberto->Checked();
-                const bool ok = CupomFiscal_AbrirNaImpressora(this, aberto);
-                cbCupomAberto->Checked(aberto);
-                if (!ok)
-                    throw EAbort();
-            }
+            if (ModoTefHomologado() && !CupomAbrirVerificar())
+                throw EAbort();
             TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
             Currency preco = m("Preco");
             std::string lote, prescritor, cid, notif, data, uso;

@@ -54,6 +54,17 @@ std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::strin
 // The pending-documents text of an NFC-e station from the pending NF-e and NFC-e counts.
 std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe);
 
+// What a confirmed consignment return hands the sale: the consignment's order (empty when it was settled in the
+// dialog), its customer and seller, and the items the customer keeps with their quantities.
+struct TVendasConsignadoItem {
+    std::string lkCodigo;
+    double QtdadeSol = 0;
+};
+struct TVendasConsignadoDevolucao {
+    std::string Pedido, CodForn, Clie01Nome, Vendedor, Vend01Nome;
+    std::vector<TVendasConsignadoItem> Itens;
+};
+
 // The form-creation hooks of the closing screens, set by their subsystem at start-up.
 struct TVendasFechamento {
     // Creates the closing screen (quick when asked) into its global; false when it cannot.
@@ -62,8 +73,11 @@ struct TVendasFechamento {
     std::function<void(bool pRapido, int pOperador)> OperadorDefinir;
     // Finishes and forgets a consignment return in progress.
     std::function<void()> ConsignadoConcluirFim;
-    // Opens the consignment return ("Devolver consignado").
-    std::function<void(TForm* pDono)> ConsignadoAbrir;
+    // The consignment-return dialog ("Devolver consignado"), owned by the application; nullptr when it cannot be
+    // made. The sales screen makes one with itself and releases it when it closes.
+    std::function<TForm*()> ConsignadoCriar;
+    // Shows that dialog modally over pDono with the shade; true when confirmed, with what it hands the sale.
+    std::function<bool(TForm* pDialogo, TForm* pDono, TVendasConsignadoDevolucao& pDevolucao)> ConsignadoAbrir;
     // A consignment return in progress confirms its list before a return closing; false stops the closing.
     std::function<bool(TForm* pDono)> ConsignadoVendaConfirmCds;
     // The return closing of the order: true when confirmed.
@@ -190,6 +204,26 @@ public:
     std::vector<std::string> vValePresenteVirtual_DevolverNr;
     std::vector<Currency> vValePresenteVirtual_DevolverValor;
     std::string vValePresenteVirtual_VenderNumeroUltimo;
+    // Purchase import, consigned return, gift vouchers and the pending-documents message.
+    // The consignment being returned in this sale, and the screen's consignment-return dialog (made with the
+    // screen, owned by the application, released when the screen closes).
+    std::string vPedidoConsignadoDelvolver;
+    TForm* vConsignadoDelvol = nullptr;
+    void ConsignadoDelvol_Criar();
+    void ConsignadoDelvol_Liberar();
+    // The store's documents pending from contingency, counted once on an NFC-e station (every cash desk).
+    void PendenciasNFCe_Contar();
+    // True, or on a fiscal-printer station with the TEF homologation switch and no open coupon, the opening of
+    // the fiscal coupon.
+    bool CupomAbrirVerificar();
+    void BtnImportaCompraClick(TObject* Sender);
+    // The consignment-return dialog over the screen; confirmed with an order, its customer and seller go to the
+    // header copy and each kept item is typed into the product field (quantity "*", code Enter).
+    void btnDevolverConsignadoClick(TObject* Sender);
+    void btnValePresenteVirtualClick(TObject* Sender);
+    // The pending-documents text from the counts; the timer's tick shows it blinking, or hides its panel.
+    void MsgNFCe_Atualizar();
+    void TimerMsgNFCeTimer(TObject* Sender);
     int vKitSequencia = 0;
     Currency Quantidade = Currency(1);
     // Last photo shown; "-1" for none.
@@ -224,12 +258,10 @@ public:
     void ModoBrinde_Definir(bool pLigar);
     void MostraMensagemDaTela(TForm* pForm, const std::string& pTipoTela, const std::string& pLoja);
     bool FecharDevolucao_Executar();
-    void MsgNFCe_Atualizar();
     void TbAutenticarClick(TObject* Sender);
     void TbCadClieClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
     void btnBrindeClick(TObject* Sender);
-    void btnDevolverConsignadoClick(TObject* Sender);
     // "Atualizar": every grouped order loaded again, in a new sale with the same operator.
     void btnPreVendaAtualizarClick(TObject* Sender);
     void TbDevolucaoClick(TObject* Sender);

@@ -301,7 +301,8 @@ std::vector<TItemImportado> VendasImportPedido_Itens(TDataSet& pItens)
     for (pItens.First(); !pItens.Eof(); pItens.Next())
         if (pItens.FieldByName("Qtdade").AsFloat() > 0)
             r.push_back({pItens.FieldByName("CodProd").AsString(), pItens.FieldByName("Numero").AsString(),
-                         pItens.FieldByName("Qtdade").AsFloat()});
+                         pItens.FieldByName("lkCodigo").AsString(), pItens.FieldByName("lkProd01Descr").AsString(),
+                         pItens.FieldByName("lkProd01Refe").AsString(), pItens.FieldByName("Qtdade").AsFloat()});
     pItens.First();
     return r;
 }

@@ -23,9 +23,9 @@ std::string VendasImportPedido_Validar(double pQtdade, double pQtdadeCmp);
 // false without items.
 bool VendasImportPedido_Carregar(TIBCConnection& pConexao, const std::string& pPedido, TDataSet& pItens);
 
-// A row to add to the sale.
+// A row to add to the sale: product, grade, the 8-character code (lkCodigo), description and reference.
 struct TItemImportado {
-    std::string CodProd, Numero;
+    std::string CodProd, Numero, Codigo, Descr, Refe;
     double Qtdade = 0;
 };
 // The rows of the dialog's table whose chosen quantity is above zero ("Qtdade>0").
