@@ -41,4 +41,16 @@ void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe)
         g.PendenciasNFe(pNFe, pNFCe);
 }
 
+bool Ganchos_Locacao_ImprimirContrato(const std::string& pPedido)
+{
+    auto& g = VendasGanchos();
+    return g.Locacao_ImprimirContrato && g.Locacao_ImprimirContrato(pPedido);
+}
+
+bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pPreview)
+{
+    auto& g = VendasGanchos();
+    return g.Locacao_ImprimirTermoDeVistoria && g.Locacao_ImprimirTermoDeVistoria(pPedido, pPreview);
+}
+
 } // namespace vendas

@@ -19,6 +19,9 @@ struct TVendasGanchos {
     std::function<void()> EncomendasJux_Destruir;
     // The NF-e and NFC-e documents still pending of the station.
     std::function<void(int& pNFe, int& pNFCe)> PendenciasNFe;
+    // The rental contract of an order, previewed; its delivery inspection term, previewed when asked.
+    std::function<bool(const std::string& pPedido)> Locacao_ImprimirContrato;
+    std::function<bool(const std::string& pPedido, bool pPreview)> Locacao_ImprimirTermoDeVistoria;
 };
 
 // The hooks of this program; empty members answer false / do nothing.
@@ -29,5 +32,7 @@ bool Ganchos_TefHomologado();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
 void Ganchos_PendenciasNFe(int& pNFe, int& pNFCe);
+bool Ganchos_Locacao_ImprimirContrato(const std::string& pPedido);
+bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pPreview);
 
 } // namespace vendas
