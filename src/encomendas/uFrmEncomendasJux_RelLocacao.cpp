@@ -245,13 +245,26 @@ bool TFrmEncomendasJux_RelLocacao::ImprimirTermoDeVistoriaDeEntrega(const std::s
     return true;
 }
 
+std::string TFrmEncomendasJux_RelLocacao::Pedi01Texto(const char* pCampo) const
+{
+    return QryPedi01 ? QryPedi01->FieldByName(pCampo).AsString() : std::string();
+}
+
+Currency TFrmEncomendasJux_RelLocacao::Pedi01Valor(const char* pCampo) const
+{
+    return QryPedi01 ? QryPedi01->FieldByName(pCampo).AsCurrency() : Currency();
+}
+
+std::string TFrmEncomendasJux_RelLocacao::Pedi01Data(const char* pCampo) const
+{
+    return QryPedi01 ? core::Data_Texto(QryPedi01->FieldByName(pCampo).AsDateTime()) : std::string();
+}
+
 void TFrmEncomendasJux_RelLocacao::MontarContrato()
 {
-    const auto p = [this](const char* c) { return QryPedi01 ? QryPedi01->FieldByName(c).AsString() : std::string(); };
-    const auto pm = [this](const char* c) { return QryPedi01 ? QryPedi01->FieldByName(c).AsCurrency() : Currency(); };
-    const auto pd = [this](const char* c) {
-        return QryPedi01 ? core::Data_Texto(QryPedi01->FieldByName(c).AsDateTime()) : std::string();
-    };
+    const auto p = [this](const char* c) { return Pedi01Texto(c); };
+    const auto pm = [this](const char* c) { return Pedi01Valor(c); };
+    const auto pd = [this](const char* c) { return Pedi01Data(c); };
 
     // The parties, the place and time.
     QuickRep1 = Relatorio(this, "CabDadosLocatario");
@@ -386,11 +399,9 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
 
 void TFrmEncomendasJux_RelLocacao::MontarVistoria()
 {
-    const auto p = [this](const char* c) { return QryPedi01 ? QryPedi01->FieldByName(c).AsString() : std::string(); };
-    const auto pm = [this](const char* c) { return QryPedi01 ? QryPedi01->FieldByName(c).AsCurrency() : Currency(); };
-    const auto pd = [this](const char* c) {
-        return QryPedi01 ? core::Data_Texto(QryPedi01->FieldByName(c).AsDateTime()) : std::string();
-    };
+    const auto p = [this](const char* c) { return Pedi01Texto(c); };
+    const auto pm = [this](const char* c) { return Pedi01Valor(c); };
+    const auto pd = [this](const char* c) { return Pedi01Data(c); };
     QuickRepVistoria = Relatorio(this, "Termo de Vistoria de Entrega");
     TQRBand* b = Banda(QuickRepVistoria, rbTitle, 100);
     Rotulo(b, 200, 0, "Termo de Vistoria de Entrega")->Font().Style({fsBold});

@@ -11,7 +11,7 @@
 
 namespace encomendas {
 
-// The item rows that print: a reservation ('B') and a handed-over rental ('1').
+// The error when the order cannot be read.
 inline constexpr const char* cRelLocacao_MsgSemDados = "Não foi encontrado informações para esse filtro, verifique!";
 
 // The customer's document: the CNPJ when the CGC holds digits, else the CPF, formatted.
@@ -55,6 +55,10 @@ private:
     void MontarContrato();
     void MontarVistoria();
     void Somar();
+    // A field of the order's row; empty (0) before the data is opened.
+    std::string Pedi01Texto(const char* pCampo) const;
+    Currency Pedi01Valor(const char* pCampo) const;
+    std::string Pedi01Data(const char* pCampo) const;
     Currency vSomaQtdade, vSomaPrecoTotal, vSomaPrecoBrutoTotal, vSomaParcelas;
 };
 

@@ -15,8 +15,8 @@
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
-#include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
 #include "shell/uRegistro.h"
@@ -273,7 +273,9 @@ void TfrmVendas::LblMenuFiscalClick(TObject*)
 
 void TfrmVendas::AdministrativoTEF1Click(TObject*)
 {
-    pagamentos::Tef_MenuAdministrativo(this);
+    // The payment subsystem's administrative function, as the main menu opens it.
+    if (shell::Registro().TemAcao("Administrativa1"))
+        shell::Registro().Executar("Administrativa1", this);
     core::TrazJanelaParaFrente(this);
 }
 

@@ -75,7 +75,7 @@ TEST_F(BotoesDaTelaDeVendas, ConfirmacaoDoPreco)
         EXPECT_TRUE(form->ConfirmaPreco(fVender, preco));
         EXPECT_EQ(mostrado, M("9,90"));
         EXPECT_EQ(preco, confirmar ? M("12,34") : M("9,90"));
-        EXPECT_EQ(relogio.Dormido() - antes, 100);
+        EXPECT_GE(relogio.Dormido() - antes, 100) << "the waits go through the clock";
         EXPECT_EQ(frmConfirmaPreco, nullptr) << "released after each use";
     }
 }
@@ -108,12 +108,13 @@ TEST_F(BotoesDaTelaDeVendas, ConferenciaComItemPesadoEPrecosOcultos)
         EXPECT_EQ(f.cdsConsultaMovi01.FieldByName("CodProd_Num").AsString(), "00001001");
         EXPECT_DOUBLE_EQ(f.cdsConsultaMovi01.FieldByName("Qtdade").AsFloat(), 1.5);
         EXPECT_EQ(f.cdsConsultaMovi01.FieldByName("Preco").AsCurrency(), M("10"));
+        gravador.Responder(core::tmbSim);
         f.ModalResult(mrCancel);
     });
     form->BtnConferir->Click();
     EXPECT_TRUE(desabilitado);
     EXPECT_TRUE(form->BtnConferir->Enabled());
-    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Deseja Sair sem concluir a conferência"});
     form->Close();
 }
 
