@@ -35,24 +35,16 @@ namespace vendas {
 
 bool TfrmVendas::ConfirmaPreco(TFrmVendasOperacaoTipo, Currency& pPreco)
 {
-    core::Form_CriarSeNil(frmConfirmaPreco, 3);
-    if (!frmConfirmaPreco)
-        return true;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (frmConfirmaPreco) {
-                frmConfirmaPreco->Release();
-                frmConfirmaPreco = nullptr;
-            }
-        }
-    } liberar;
     // The dialog takes its value only once it is painted.
-    Sleep(50);
-    frmConfirmaPreco->edConfirmaPreco->Value(pPreco);
-    Sleep(50);
-    if (core::MostraModal(this, frmConfirmaPreco, false) == mrOk)
-        pPreco = frmConfirmaPreco->edConfirmaPreco->Value();
+    core::Form_MostrarModalELiberar<TfrmConfirmaPreco>(
+        frmConfirmaPreco, this, core::TModalComo::SobreChamador,
+        [&pPreco](TfrmConfirmaPreco& f) {
+            Sleep(50);
+            f.edConfirmaPreco->Value(pPreco);
+            Sleep(50);
+            return true;
+        },
+        [&pPreco](TfrmConfirmaPreco& f) { pPreco = f.edConfirmaPreco->Value(); });
     return true;
 }
 

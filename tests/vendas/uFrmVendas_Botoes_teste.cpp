@@ -2,6 +2,8 @@
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
+#include "cadastros/uFrmConsultaPedidos.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/uParametros.h"
@@ -245,6 +247,41 @@ TEST_F(BotoesDaTelaDeVendas, EstornoDoCupomVinculado)
     EXPECT_FALSE(gravador.Ultima().texto.empty());
     EXPECT_EQ(gravador.Ultima().texto, fiscal::vEcf_UltimoErro);
     EXPECT_EQ(gravador.Ultima().largura, 500);
+}
+
+TEST_F(BotoesDaTelaDeVendas, BarraAbreAsTelasModais)
+{
+    struct Caso {
+        TSpeedButton* TfrmVendas::*botao;
+        const char* tela;
+    };
+    const Caso casos[] = {
+        {&TfrmVendas::TbFidelidade, "fidelidade::TfrmVendasFidelidade"},
+        {&TfrmVendas::btnCupomPresente, "cadastros::TfrmConsultaPedidos"},
+    };
+    ModalTeste::RegistrarSempre<fidelidade::TfrmVendasFidelidade>([](auto& f) { f.ModalResult(mrCancel); });
+    ModalTeste::RegistrarSempre<cadastros::TfrmConsultaPedidos>([](auto& f) { f.ModalResult(mrCancel); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tela);
+        const size_t antes = ModalTeste::Mostrados().size();
+        (form.get()->*c.botao)->Click();
+        const std::vector<std::string> mostrados = ModalTeste::Mostrados();
+        ASSERT_EQ(mostrados.size(), antes + 1);
+        EXPECT_EQ(mostrados.back(), c.tela);
+    }
+    EXPECT_EQ(cadastros::frmConsultaPedidos, nullptr);
+}
+
+TEST_F(BotoesDaTelaDeVendas, DescontoSemItens)
+{
+    form->Show();
+    form->pnCodigoBarra->Visible(true);
+    form->btnDescProd->Click();
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não há itens registrado!"});
+    EXPECT_FALSE(form->pnCodigoBarra->Visible());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_TRUE(ModalTeste::Mostrados().empty()) << "no discount dialog";
+    form->Close();
 }
 
 TEST_F(BotoesDaTelaDeVendas, CancelarPedidoComoOBotaoCancelar)
