@@ -454,8 +454,9 @@ public:
     TShape* shpQtUpdateMenos = nullptr;
     // The screen's loyalty-award dialog; null until the screen makes it.
     fidelidade::TfrmVendasFidelidade* vFormVendasFidelidade = nullptr;
-    // The sales search of the rental prints: the chosen order becomes the screen's; false when none was chosen.
-    bool Locacao_PedidoEscolher();
+    // The sales search of the rental prints: the chosen order, which becomes the screen's while no sale is in
+    // progress; false when none was chosen.
+    bool Locacao_PedidoEscolher(std::string& pPedido);
     // A program queried before the items: only on an empty list, once per sale; its import when the
     // pre-authorisation opened.
     void Convenio_PreAutorizar(bool pConsultaFeita, const std::function<bool(TDataSet&)>& pAbrir,

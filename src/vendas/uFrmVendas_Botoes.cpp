@@ -224,7 +224,7 @@ void TfrmVendas::btnCupomPresenteClick(TObject*)
     core::Form_MostrarModalELiberar(cadastros::frmConsultaPedidos, this, core::TModalComo::SobreChamadorSombra);
 }
 
-bool TfrmVendas::Locacao_PedidoEscolher()
+bool TfrmVendas::Locacao_PedidoEscolher(std::string& pPedido)
 {
     std::string pedido;
     const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeVendas>(
@@ -241,20 +241,25 @@ bool TfrmVendas::Locacao_PedidoEscolher()
         });
     if (r != mrOk || pedido.empty())
         return false;
-    FPedido = pedido;
+    // A sale in progress keeps its own order: its items are written there.
+    if (Cupom.Vazio())
+        FPedido = pedido;
+    pPedido = pedido;
     return true;
 }
 
 void TfrmVendas::BtnLocacaoTermoVistoriaClick(TObject*)
 {
-    if (Locacao_PedidoEscolher())
-        Ganchos_Locacao_ImprimirTermoDeVistoria(FPedido, true);
+    std::string pedido;
+    if (Locacao_PedidoEscolher(pedido))
+        Ganchos_Locacao_ImprimirTermoDeVistoria(pedido, true);
 }
 
 void TfrmVendas::BtnLocacaoContratoClick(TObject*)
 {
-    if (Locacao_PedidoEscolher())
-        Ganchos_Locacao_ImprimirContrato(FPedido);
+    std::string pedido;
+    if (Locacao_PedidoEscolher(pedido))
+        Ganchos_Locacao_ImprimirContrato(pedido);
 }
 
 void TfrmVendas::LblMenuFiscalClick(TObject*)

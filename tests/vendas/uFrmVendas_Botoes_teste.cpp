@@ -220,6 +220,12 @@ TEST_F(BotoesDaTelaDeVendas, ContratoETermoDoPedidoEscolhido)
     form->BtnLocacaoContrato->Click();
     EXPECT_EQ(impressos, (std::vector<std::string>{"contrato 0100000007", "termo 0100000008 previa"}));
     EXPECT_EQ(form->FPedido, "0100000008");
+    // A sale in progress keeps its order; the chosen one is printed all the same.
+    ASSERT_TRUE(Adicionar("00001001", "1", "10,00"));
+    escolher("0100000009");
+    form->BtnLocacaoContrato->Click();
+    EXPECT_EQ(impressos.back(), "contrato 0100000009");
+    EXPECT_EQ(form->FPedido, "0100000008");
 }
 
 TEST_F(BotoesDaTelaDeVendas, CrediarioAbreParaPesquisa)
