@@ -260,6 +260,20 @@ std::string TFrmEncomendasJux_RelLocacao::Pedi01Data(const char* pCampo) const
     return QryPedi01 ? core::Data_Texto(QryPedi01->FieldByName(pCampo).AsDateTime()) : std::string();
 }
 
+void TFrmEncomendasJux_RelLocacao::ItensDetalhe(TQRBand* pBanda, std::initializer_list<const char*> pValores)
+{
+    Rotulo(pBanda, 0, 0, "", [this] {
+        return QryMovi01->FieldByName("CODPROD").AsString() + " " + QryMovi01->FieldByName("NUMERO").AsString() + " " +
+               QryMovi01->FieldByName("LKPROD01_DESCR").AsString();
+    });
+    Rotulo(pBanda, 380, 0, "", [this] { return core::FormataPelasCasas(QryMovi01->FieldByName("QTDADE").AsFloat()); });
+    int x = 430;
+    for (const char* campo : pValores) {
+        Rotulo(pBanda, x, 0, "", [this, campo] { return Valor(QryMovi01->FieldByName(campo).AsCurrency()); });
+        x += 70;
+    }
+}
+
 void TFrmEncomendasJux_RelLocacao::MontarContrato()
 {
     const auto p = [this](const char* c) { return Pedi01Texto(c); };
@@ -315,15 +329,7 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
     Rotulo(b, 500, 20, "Caução");
     Rotulo(b, 570, 20, "Total");
     Rotulo(b, 640, 20, "T.Caução");
-    b = Banda(QuickRep2, rbDetail, 18);
-    const auto m = [this](const char* c) { return QryMovi01->FieldByName(c).AsString(); };
-    const auto mm = [this](const char* c) { return Valor(QryMovi01->FieldByName(c).AsCurrency()); };
-    Rotulo(b, 0, 0, "", [m] { return m("CODPROD") + " " + m("NUMERO") + " " + m("LKPROD01_DESCR"); });
-    Rotulo(b, 380, 0, "", [this] { return core::FormataPelasCasas(QryMovi01->FieldByName("QTDADE").AsFloat()); });
-    Rotulo(b, 430, 0, "", [mm] { return mm("PRECO"); });
-    Rotulo(b, 500, 0, "", [mm] { return mm("PRECO_BRUTO"); });
-    Rotulo(b, 570, 0, "", [mm] { return mm("PRECOTOTAL"); });
-    Rotulo(b, 640, 0, "", [mm] { return mm("PRECO_BRUTOTOTAL"); });
+    ItensDetalhe(Banda(QuickRep2, rbDetail, 18), {"PRECO", "PRECO_BRUTO", "PRECOTOTAL", "PRECO_BRUTOTOTAL"});
     b = Banda(QuickRep2, rbSummary, 170);
     Rotulo(b, 300, 0, "Total :");
     Rotulo(b, 380, 0, "", [this] { return core::CurrParaTexto(vSomaQtdade); });
@@ -431,15 +437,7 @@ void TFrmEncomendasJux_RelLocacao::MontarVistoria()
         Rotulo(b, x, 152, titulo);
         x += largura;
     }
-    b = Banda(QuickRepVistoria, rbDetail, 18);
-    const auto m = [this](const char* c) { return QryMovi01->FieldByName(c).AsString(); };
-    const auto mm = [this](const char* c) { return Valor(QryMovi01->FieldByName(c).AsCurrency()); };
-    Rotulo(b, 0, 0, "", [m] { return m("CODPROD") + " " + m("NUMERO") + " " + m("LKPROD01_DESCR"); });
-    Rotulo(b, 380, 0, "", [this] { return core::FormataPelasCasas(QryMovi01->FieldByName("QTDADE").AsFloat()); });
-    Rotulo(b, 430, 0, "", [mm] { return mm("PRECO_BRUTO"); });
-    Rotulo(b, 500, 0, "", [mm] { return mm("PRECO_BRUTOTOTAL"); });
-    Rotulo(b, 570, 0, "", [mm] { return mm("PRECO"); });
-    Rotulo(b, 640, 0, "", [mm] { return mm("PRECOTOTAL"); });
+    ItensDetalhe(Banda(QuickRepVistoria, rbDetail, 18), {"PRECO_BRUTO", "PRECO_BRUTOTOTAL", "PRECO", "PRECOTOTAL"});
     b = Banda(QuickRepVistoria, rbSummary, 420);
     Rotulo(b, 380, 0, "", [this] { return core::CurrParaTexto(vSomaQtdade); });
     Rotulo(b, 500, 0, "", [this] { return Valor(vSomaPrecoBrutoTotal); });

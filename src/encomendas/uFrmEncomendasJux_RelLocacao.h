@@ -6,6 +6,7 @@
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,8 @@ private:
     void MontarContrato();
     void MontarVistoria();
     void Somar();
+    // An item line: product, quantity and the four amounts in the order given.
+    void ItensDetalhe(TQRBand* pBanda, std::initializer_list<const char*> pValores);
     // A field of the order's row; empty (0) before the data is opened.
     std::string Pedi01Texto(const char* pCampo) const;
     Currency Pedi01Valor(const char* pCampo) const;
