@@ -7,6 +7,7 @@
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/uParametros.h"
+#include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmConfirmaPreco.h"
 #include "vendas/ufrmPesquisaDeProdutos.h"
@@ -288,6 +289,19 @@ TEST_F(BotoesDaTelaDeVendas, DescontoSemItens)
     EXPECT_TRUE(form->Enabled());
     EXPECT_TRUE(ModalTeste::Mostrados().empty()) << "no discount dialog";
     form->Close();
+}
+
+TEST_F(BotoesDaTelaDeVendas, TefAdministrativoPelaAcaoDosPagamentos)
+{
+    const shell::TRegistro antes = shell::Registro();
+    struct Volta {
+        const shell::TRegistro& r;
+        ~Volta() { shell::Registro() = r; }
+    } volta{antes};
+    std::vector<TForm*> donos;
+    shell::Registro().Acao("Administrativa1", [&](TForm* dono) { donos.push_back(dono); });
+    form->AdministrativoTEF1->Click();
+    EXPECT_EQ(donos, std::vector<TForm*>{form.get()});
 }
 
 TEST_F(BotoesDaTelaDeVendas, CancelarPedidoComoOBotaoCancelar)
