@@ -182,3 +182,12 @@ bool TDmConvenioPreAuto::VendaItem_Add(TForm*, const std::string& pCodProd, cons
 }
 
 } // namespace farmacia
+
+namespace farmacia {
+
+bool TDmConvenioPreAuto::AbrirPreAuto(TForm*, TDataSet&)
+{
+    return false;
+}
+
+} // namespace farmacia

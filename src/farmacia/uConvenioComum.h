@@ -74,6 +74,9 @@ public:
     bool IniciarVenda();
     // True when the program's query of this sale is made; with pShowMessage it then says so.
     bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
+    // The program's pre-authorisation screen over the calling form, on its query; true when one was opened. The
+    // screen comes with the pharmacy work: none is opened yet.
+    bool AbrirPreAuto(TForm* pChamadoPeloForm, TDataSet& pQuery);
     // Appends an item (the quantity in whole units) and adds it to the totals; the two replacement rates belong
     // to another program and are not kept. True, or false for an item without product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,

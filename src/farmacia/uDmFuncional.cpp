@@ -72,3 +72,12 @@ bool TDmFuncional::VendaItem_Add(TForm*, const std::string& pCodProd, const std:
 }
 
 } // namespace farmacia
+
+namespace farmacia {
+
+bool TDmFuncional::AbrirPreAuto(TForm*, TDataSet&)
+{
+    return false;
+}
+
+} // namespace farmacia

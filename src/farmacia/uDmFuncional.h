@@ -26,6 +26,8 @@ public:
     bool IniciarVenda();
     // True when the authorisation of this sale was matched; with pShowMessage it then says so.
     bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
+    // The authorisation screen over the calling form; true when one was opened (none yet, as above).
+    bool AbrirPreAuto(TForm* pChamadoPeloForm, TDataSet& pQuery);
     // Appends an item (the quantity in whole units; pPmc as PrecoBruto, pPrecoDeVenda as PrecoLiquido); no
     // totals are kept. True, or false for an item without product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,

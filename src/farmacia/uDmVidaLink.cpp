@@ -84,3 +84,12 @@ bool TDmVidaLink::VendaItem_Add(TForm*, const std::string& pCodProd, const std::
 }
 
 } // namespace farmacia
+
+namespace farmacia {
+
+bool TDmVidaLink::AbrirConsulta(TForm*, TDataSet&)
+{
+    return false;
+}
+
+} // namespace farmacia

@@ -29,6 +29,8 @@ public:
     bool Finalizar() { return Iniciar(); }
     // True when the program's query of this sale is made; with pShowMessage it then says so.
     bool ConsultaFeita(bool pShowMessage);
+    // The program's consultation screen over the calling form; true when one was opened (none yet, as above).
+    bool AbrirConsulta(TForm* pChamadoPeloForm, TDataSet& pQuery);
     // Appends an item (the quantity in whole units) and adds it to the totals. True, or false for an item without
     // product and grade.
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,

@@ -346,6 +346,12 @@ int Ecf_FecharRelatorio()
     return Comando([] { Impressora().FechaRelatorio(); });
 }
 
+bool Ecf_EstornarCupomVinculado()
+{
+    Comando([] { Impressora().EstornaCCD(); });
+    return Ecf_RetornoConferir(nullptr, false, false, false);
+}
+
 int Ecf_AbrirRelatorioGerencial()
 {
     return Comando([] { Impressora().AbreRelatorioGerencial(1); });

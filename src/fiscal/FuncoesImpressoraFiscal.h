@@ -84,6 +84,8 @@ int Ecf_FecharCupom(const std::string& pMensagem);
 bool Ecf_CupomFiscalAberto(TForm* pForm);
 // Closes an open report or linked receipt.
 int Ecf_FecharRelatorio();
+// Reverses the last linked receipt; false when the printer refused, vEcf_UltimoErro then says why.
+bool Ecf_EstornarCupomVinculado();
 // Opens a management report; one line of the open one.
 int Ecf_AbrirRelatorioGerencial();
 int Ecf_LinhaRelatorioGerencial(const std::string& pLinha);

@@ -16,6 +16,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/RegistroVendas.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "shell/uDmPedido.h"
 #include "vendas/uFrmEncomendasJux_DescItem.h"
@@ -52,6 +53,8 @@ void Subsistemas_Registrar()
             fechamento::frmFecharVenda = nullptr;
         }
     };
+    vendas::VendasGanchos().Locacao_ImprimirContrato = &encomendas::Locacao_ImprimirContrato;
+    vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria = &encomendas::Locacao_ImprimirTermoDeVistoria;
     // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.
     encomendas::EncomendasJuxGanchos().DescontoItens = [](encomendas::TfrmEncomendasJux& f) {
         vendas::TExcluirItemDoCupomTela tela;

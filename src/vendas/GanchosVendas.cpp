@@ -39,4 +39,16 @@ bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido)
     return g.EncomendasJux_AbrirPedido && g.EncomendasJux_AbrirPedido(pDono, pPedido);
 }
 
+bool Ganchos_Locacao_ImprimirContrato(const std::string& pPedido)
+{
+    auto& g = VendasGanchos();
+    return g.Locacao_ImprimirContrato && g.Locacao_ImprimirContrato(pPedido);
+}
+
+bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pPreview)
+{
+    auto& g = VendasGanchos();
+    return g.Locacao_ImprimirTermoDeVistoria && g.Locacao_ImprimirTermoDeVistoria(pPedido, pPreview);
+}
+
 } // namespace vendas

@@ -20,6 +20,9 @@ struct TVendasGanchos {
     // Shows the orders screen ("Encomenda") modally over pDono on the order pPedido; true when it reports a
     // discount changed there.
     std::function<bool(TForm* pDono, const std::string& pPedido)> EncomendasJux_AbrirPedido;
+    // The rental contract of an order, previewed; its delivery inspection term, previewed when asked.
+    std::function<bool(const std::string& pPedido)> Locacao_ImprimirContrato;
+    std::function<bool(const std::string& pPedido, bool pPreview)> Locacao_ImprimirTermoDeVistoria;
 };
 
 // The hooks of this program; empty members answer false / do nothing.
@@ -30,5 +33,7 @@ bool Ganchos_TefHomologado();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
 bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido);
+bool Ganchos_Locacao_ImprimirContrato(const std::string& pPedido);
+bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pPreview);
 
 } // namespace vendas

@@ -1160,14 +1160,28 @@ bool FrmEncomendasJuxDescItem_Abrir(TForm* pForm, TCupomFiscal& pItens, const st
 
 void DescItem_DaVenda(TfrmVendas& pVendas)
 {
-    if (pVendas.Cupom.Vazio())
+    pVendas.pnCodigoBarra->Visible(false);
+    if (!pVendas.CdsPedi01SelApenasUmPedido(true))
         return;
+    if (pVendas.Cupom.Vazio()) {
+        core::Msg_InformacaoForm(&pVendas, "Não há itens registrado!", core::cCaixaPadrao);
+        pVendas.Enabled(true);
+        TWinControl* campo = pVendas.pnOperador->Visible()     ? static_cast<TWinControl*>(pVendas.edOperador)
+                             : pVendas.pnCodigoBarra->Visible() ? static_cast<TWinControl*>(pVendas.edcodigoBarra)
+                                                                : static_cast<TWinControl*>(pVendas.edProduto);
+        if (campo->CanFocus())
+            campo->SetFocus();
+        return;
+    }
+    if (!shell::vPar_Venda_SepararEmAmbientes)
+        pVendas.CupomFiscal_Agrupar(true);
     if (!FrmEncomendasJuxDescItem_Abrir(&pVendas, pVendas.Cupom, shell::TipoTela_VendaFrenteCaixa,
                                         pVendas.vCodUsr_DescNoItem, pVendas.vDescModif,
                                         pVendas.vFrmWebPedirAutorizacao))
         return;
     pVendas.Totais_Recalcular();
     pVendas.AtualizaFormaDePagto();
+    pVendas.Quantidade_Definir(Currency(1));
 }
 
 } // namespace vendas

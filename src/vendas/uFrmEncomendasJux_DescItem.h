@@ -192,7 +192,8 @@ bool FrmEncomendasJuxDescItem_Abrir(TForm* pForm, TCupomFiscal& pItens, const st
                                     std::string& pCodUsrDesc, bool& pDescModif, bool& pFrmWebPedirAutorizacao);
 
 class TfrmVendas;
-// The sales screen's "Desconto": the dialog over its open sale, then its totals and payment form follow.
+// The sales screen's "Desconto": for a sale of one order with items, equal rows joined (unless the sale is split in
+// rooms), the dialog over its open sale, then its totals, payment form and pending quantity follow.
 void DescItem_DaVenda(TfrmVendas& pVendas);
 
 } // namespace vendas

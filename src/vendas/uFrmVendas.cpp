@@ -384,29 +384,25 @@ void TfrmVendas::CriarControles()
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
     BtnEncomenda->OnClick = [this](TObject* s) { BtnEncomendaClick(s); };
     TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
-    btnDescProd->OnClick = [this](TObject*) { DescItem_DaVenda(*this); };
-    BtnConferir->OnClick = [this](TObject*) { frmVendas_Conf_ZUV_Abrir(this, Cupom); };
-    btnTabelaPreco->OnClick = [this](TObject*) { TabelaPreco_DaVenda(*this); };
+    btnDescProd->OnClick = [this](TObject* s) { btnDescProdClick(s); };
+    BtnConferir->OnClick = [this](TObject* s) { BtnConferirClick(s); };
+    btnTabelaPreco->OnClick = [this](TObject* s) { btnTabelaPrecoClick(s); };
     btnValePresenteVirtual->OnClick = [this](TObject* s) { btnValePresenteVirtualClick(s); };
     BtnImportaCompra->OnClick = [this](TObject* s) { BtnImportaCompraClick(s); };
-    // The screens of the other subsystems that the bar opens, once their subsystem has registered them.
-    const auto abrir = [this](const char* acao) {
-        if (shell::Registro().TemAcao(acao))
-            shell::Registro().Executar(acao, this);
-    };
-    BtnVales->OnClick = [abrir](TObject*) { abrir("MenuVales"); };
-    BtnDespesaLoja->OnClick = [abrir](TObject*) { abrir("MenuDespesas"); };
-    btnCupomPresente->OnClick = [abrir](TObject*) { abrir("Consultapedidos1"); };
+    BtnVales->OnClick = [this](TObject* s) { BtnValesClick(s); };
+    BtnDespesaLoja->OnClick = [this](TObject* s) { BtnDespesaLojaClick(s); };
+    BtnCrediario->OnClick = [this](TObject* s) { BtnCrediarioClick(s); };
+    TbFidelidade->OnClick = [this](TObject* s) { TbFidelidadeClick(s); };
+    btnCupomPresente->OnClick = [this](TObject* s) { btnCupomPresenteClick(s); };
+    BtnLocacaoTermoVistoria->OnClick = [this](TObject* s) { BtnLocacaoTermoVistoriaClick(s); };
+    BtnLocacaoContrato->OnClick = [this](TObject* s) { BtnLocacaoContratoClick(s); };
 
     pnlCodigoDoProduto = painel(this, "pnlCodigoDoProduto", alBottom, 0, 547, 1360, 41);
     rotulo(pnlCodigoDoProduto, "Label1", "Última venda:", 8, 4, 80, 16);
     lblUltimaVenda = rotulo(pnlCodigoDoProduto, "lblUltimaVenda", "", 8, 20, 100, 16);
     LblMenuFiscal = rotulo(pnlCodigoDoProduto, "LblMenuFiscal", "Menu fiscal", 120, 12, 80, 16);
     LblMenuFiscal->Visible(false);
-    LblMenuFiscal->OnClick = [this](TObject*) {
-        if (shell::Registro().TemAcao("MenuFiscal"))
-            shell::Registro().Executar("MenuFiscal", this);
-    };
+    LblMenuFiscal->OnClick = [this](TObject* s) { LblMenuFiscalClick(s); };
     edProduto = Controle_NaTela<TEdit>(pnlCodigoDoProduto, 500, 2, 440, 37);
     edProduto->Name("edProduto");
     edProduto->CharCase(ecUpperCase);
@@ -425,14 +421,18 @@ void TfrmVendas::CriarControles()
     lblQt->AutoSize(false);
     lblQt->Width(70);
     pnlQtUpdate = painel(pnlCodigoDoProduto, "pnlQtUpdate", alNone, 950, 4, 30, 34);
+    // The round shape behind "-" shows whether it can be pressed.
+    shpQtUpdateMenos = Controle_NaTela<TShape>(pnlQtUpdate, 0, 17, 30, 17);
+    shpQtUpdateMenos->Name("shpQtUpdateMenos");
+    shpQtUpdateMenos->Shape(stCircle);
     btnQtUpdateMais = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 0, 30, 17);
     btnQtUpdateMais->Name("btnQtUpdateMais");
     btnQtUpdateMais->Caption("+");
     btnQtUpdateMenos = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 17, 30, 17);
     btnQtUpdateMenos->Name("btnQtUpdateMenos");
     btnQtUpdateMenos->Caption("-");
-    btnQtUpdateMais->OnClick = [this](TObject*) { Quantidade_Botao('+'); };
-    btnQtUpdateMenos->OnClick = [this](TObject*) { Quantidade_Botao('-'); };
+    btnQtUpdateMais->OnClick = [this](TObject* s) { btnQtUpdateMaisClick(s); };
+    btnQtUpdateMenos->OnClick = [this](TObject* s) { btnQtUpdateMenosClick(s); };
     edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
     Lbl_Placa = rotulo(pnlCodigoDoProduto, "Lbl_Placa", "", 990, 2, 200, 18);
@@ -483,6 +483,10 @@ void TfrmVendas::CriarControles()
     btnEPharma = Controle_NaTela<TSpeedButton>(PnlConvFarmacia, 180, 38, 75, 34);
     btnEPharma->Name("btnEPharma");
     btnEPharma->Caption("ePharma");
+    btnConvVidalink->OnClick = [this](TObject* s) { btnConvVidalinkClick(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    btnEPharma->OnClick = [this](TObject* s) { btnEPharmaClick(s); };
     PnlConvFarmacia->Visible(false);
 
     Panel7 = painel(this, "Panel7", alClient, 0, 70, 1100, 455);
@@ -592,10 +596,12 @@ void TfrmVendas::CriarControles()
     Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { TbFecharDevolucaoClick(this); });
     Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { TbExcluirClick(this); });
     Devolucao1 = entrada("Devolucao1", "Devolução", [this] { TbDevolucaoClick(this); });
-    Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { TbCancelarClick(this); });
-    Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado", [] {});
+    Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { Cancelarpedido1Click(Cancelarpedido1); });
+    Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado",
+                                     [this] { Estornacupomvinculado1Click(Estornacupomvinculado1); });
     Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [this] { Cancelacupom1Click(this); });
-    AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo", [] {});
+    AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo",
+                                 [this] { AdministrativoTEF1Click(AdministrativoTEF1); });
     MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] { MenuEPharmaAdmClick(this); });
     Sair1 = entrada("Sair1", "Sair", [this] { TbAutenticarClick(this); });
     CupomFiscal->PopupMenu(PopupMenu1);
@@ -689,10 +695,11 @@ void TfrmVendas::FormCreate(TObject*)
     pnlQtUpdate->BevelInner(bvNone);
     // Each quantity button lies flat over its round shape, the same size.
     for (TSpeedButton* b : {btnQtUpdateMais, btnQtUpdateMenos}) {
-        auto* forma = new TShape(pnlQtUpdate);
+        TShape* forma = b == btnQtUpdateMenos ? shpQtUpdateMenos : new TShape(pnlQtUpdate);
         forma->Parent(pnlQtUpdate);
         forma->Shape(stCircle);
-        forma->Brush().Color(clNavy);
+        if (b == btnQtUpdateMais)
+            forma->Brush().Color(clNavy);
         forma->Pen().Color(forma->Brush().Color());
         forma->SetBounds(b->Left(), b->Top(), b->Width(), b->Height());
         forma->SendToBack();
@@ -1187,18 +1194,6 @@ void TfrmVendas::Cancelacupom1Click(TObject*) { Cancelacupom_DaVenda(*this); }
 
 void TfrmVendas::ImprimeCupomFiscal(TForm*) { ImprimeCupomFiscal_DaVenda(*this); }
 
-void TfrmVendas::BtnConsultaClick(TObject*)
-{
-    std::string codigo;
-    if (PesquisaDeProdutos_Escolher(this, codigo)) {
-        edProduto->Text(codigo);
-        Repaint();
-    }
-    // Back in the code field, where Enter adds the chosen product.
-    if (edProduto->CanFocus())
-        edProduto->SetFocus();
-}
-
 void TfrmVendas::pnlCodigoDoProdutoClick(TObject*)
 {
     edProduto->Enabled(true);
@@ -1209,24 +1204,6 @@ void TfrmVendas::pnlCodigoDoProdutoClick(TObject*)
 void TfrmVendas::pnlCaptionMouseDown(TObject*) {}
 
 void TfrmVendas::btnCloseClick(TObject*) { Close(); }
-
-void TfrmVendas::Quantidade_Definir(bool pLimpar, Currency pQuantidade)
-{
-    Quantidade = pQuantidade;
-    lblQt->Caption("X " + core::CurrParaTexto(pQuantidade));
-    btnQtUpdateMenos->Enabled(pQuantidade > Currency(1));
-    btnQtUpdateMenos->Font().Color(pQuantidade > Currency(1) ? TColor(0x003E3FFF) : TColor(0x00D5D5FF));
-    if (pLimpar)
-        edProduto->Clear();
-}
-
-void TfrmVendas::Quantidade_Botao(char pBotao)
-{
-    if (pBotao == '+')
-        Quantidade_Definir(false, Quantidade + Currency(1));
-    else if (pBotao == '-' && Quantidade != Currency(1))
-        Quantidade_Definir(false, std::max(Currency(1), Quantidade - Currency(1)));
-}
 
 void TfrmVendas::MostraMensagemDaTela(TForm* pForm, const std::string& pTipoTela, const std::string& pLoja)
 {
@@ -1266,30 +1243,6 @@ void TfrmVendas::TbAutenticarClick(TObject*)
     const char* tela = shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX", "QUY"}) ? "Autenticacao" : "BaixaDeContasAreceber";
     if (shell::Registro().TemAcao(tela))
         shell::Registro().Executar(tela, this);
-}
-
-// A new customer in the quick registration; the sale goes on without it.
-void TfrmVendas::TbCadClieClick(TObject*)
-{
-    if (!shell::Acesso_Modulo("frmCadastroDeCliente")) {
-        core::Msg_InformacaoForm(this, "Seu usuário não tem acesso ao \"cadastro de cliente\".", core::cCaixaPadrao);
-        return;
-    }
-    using cadastros::FrmVenda_CadCliente_Resumido;
-    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
-    if (!FrmVenda_CadCliente_Resumido)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            FrmVenda_CadCliente_Resumido->Release();
-            FrmVenda_CadCliente_Resumido = nullptr;
-        }
-    } liberar;
-    FrmVenda_CadCliente_Resumido->ConsultaCliente(this, "CODCLIE", "-1", true);
-    // The cashier goes on scanning.
-    if (edProduto->CanFocus())
-        edProduto->SetFocus();
 }
 
 // ---- the coupon list
@@ -1794,11 +1747,6 @@ Currency TfrmVendas::PromocaoDescPercObter(int pPromoId, Currency pQtdade)
 void TfrmVendas::DescCampEmPromCarregar()
 {
     Promocoes.DescCampEmPromCarregar();
-}
-
-void TfrmVendas::cdsProd01_PromoDescFilterDefault()
-{
-    Promocoes.cdsProd01_PromoDescFilterDefault();
 }
 
 void TfrmVendas::cdsProd01_PromoLimpar()
@@ -2836,12 +2784,6 @@ TVendasAtacadoDivisao TfrmVendas::AtacadoDividir(const TVendasEntrada& e, int pL
 {
     return Vendas_AtacadoDividir(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), e.CodBalanca, e.Codigo,
                                  e.Operacao == fDevolver, pLinhasDoItem, pQtdeDaLinha, pQtdade);
-}
-
-// The price dialog of the item belongs to the screen's small dialogs; the price goes on as it is until then.
-bool TfrmVendas::ConfirmaPreco(TFrmVendasOperacaoTipo, Currency&)
-{
-    return true;
 }
 
 void TfrmVendas::LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& l)

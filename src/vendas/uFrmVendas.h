@@ -504,6 +504,37 @@ public:
     void BtnConsultaClick(TObject* Sender);
     void pnlCodigoDoProdutoClick(TObject* Sender);
     void pnlCaptionMouseDown(TObject* Sender);
+    // The tool-bar buttons, pop-up entries and small dialogs: goods check, benefit programs, item discount, price
+    // table, quantity buttons and the screens of the other subsystems.
+    void BtnConferirClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void btnEPharmaClick(TObject* Sender);
+    void btnConvVidalinkClick(TObject* Sender);
+    void btnDescProdClick(TObject* Sender);
+    void btnTabelaPrecoClick(TObject* Sender);
+    void btnQtUpdateMaisClick(TObject* Sender);
+    void btnQtUpdateMenosClick(TObject* Sender);
+    void BtnValesClick(TObject* Sender);
+    void BtnDespesaLojaClick(TObject* Sender);
+    void BtnCrediarioClick(TObject* Sender);
+    void TbFidelidadeClick(TObject* Sender);
+    void btnCupomPresenteClick(TObject* Sender);
+    void BtnLocacaoTermoVistoriaClick(TObject* Sender);
+    void BtnLocacaoContratoClick(TObject* Sender);
+    void LblMenuFiscalClick(TObject* Sender);
+    void AdministrativoTEF1Click(TObject* Sender);
+    void Estornacupomvinculado1Click(TObject* Sender);
+    void Cancelarpedido1Click(TObject* Sender);
+    // The round shape of "-", painted by whether it can be pressed.
+    TShape* shpQtUpdateMenos = nullptr;
+    // The sales search of the rental prints: the chosen order, which becomes the screen's while no sale is in
+    // progress; false when none was chosen.
+    bool Locacao_PedidoEscolher(std::string& pPedido);
+    // A program queried before the items: only on an empty list, once per sale; its import when the
+    // pre-authorisation opened.
+    void Convenio_PreAutorizar(bool pConsultaFeita, const std::function<bool(TDataSet&)>& pAbrir,
+                               shell::TFrmVenda_Convenio pConvenio, bool (TfrmVendas::*pImportar)());
 
 private:
     // A row of the entry in the list and its movement; false when either refused it.

@@ -137,6 +137,12 @@ void TImpressoraFiscalEmulador::FechaRelatorio()
     m_relatorioAberto = false;
 }
 
+void TImpressoraFiscalEmulador::EstornaCCD()
+{
+    Receber("EstornaCCD");
+    ExigirPapel();
+}
+
 bool TImpressoraFiscalEmulador::GavetaAberta()
 {
     Receber("GavetaAberta");

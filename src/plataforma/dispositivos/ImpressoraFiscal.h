@@ -51,6 +51,8 @@ public:
     virtual void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) = 0;
     // Closes an open report or linked receipt; nothing when none is open.
     virtual void FechaRelatorio() = 0;
+    // Reverses the last linked receipt (card or debit voucher).
+    virtual void EstornaCCD() = 0;
 
     // Cash drawer.
     virtual bool GavetaAberta() = 0;
@@ -86,6 +88,7 @@ public:
     void AbreRelatorioGerencial(int pIndice) override;
     void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) override;
     void FechaRelatorio() override;
+    void EstornaCCD() override;
     bool GavetaAberta() override;
     void AbreGaveta() override;
     bool PoucoPapel() override;
