@@ -205,7 +205,7 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                       EXPECT_EQ(f.pForm_TipoTela, "VendaFrenteCaixa");
                                   }),
         Linha<encomendas::TfrmEncomendasJux>("pré-venda", ITEM(TbPedidoDeVenda), encomendas::frmEncomendasJux,
-                                             "encomendas::TfrmEncomendasJux", "Encomendas",
+                                             "encomendas::TfrmEncomendasJux", "Pré-venda - 01 - 14/03/2026",
                                              [](encomendas::TfrmEncomendasJux& f, TfrmPrincipal& p) {
                                                  EXPECT_EQ(f.pForm_TipoTela, "Encomenda");
                                                  EXPECT_FALSE(p.Pnl_Menu->Enabled());
@@ -306,7 +306,7 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                                     encomendas::FrmAutoEscolaMarcarAula,
                                                     "encomendas::TFrmAutoEscolaMarcarAula", "Marcar Aulas Praticas"),
         Linha<encomendas::TfrmEncomendasJux>("locação", ITEM(MenuLocacao_Reserva), encomendas::frmEncomendasJux,
-                                             "encomendas::TfrmEncomendasJux", "Encomendas",
+                                             "encomendas::TfrmEncomendasJux", "Locação - 01 - 14/03/2026",
                                              [](encomendas::TfrmEncomendasJux& f, TfrmPrincipal&) {
                                                  EXPECT_EQ(f.pForm_TipoTela, "LocacaoReserva");
                                              }),

@@ -8,6 +8,7 @@
 #include "shell/SupervisorDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
@@ -39,8 +40,12 @@ protected:
     }
     void TearDown() override
     {
-        if (form && form->Visible())
+        if (form && form->Visible()) {
+            // Orders left grouped by the test: leaving asks, and the test is done with them.
+            if (shell::vLojaMod_frmEncomendas && form->cdsPedi01Sel.Active() && !form->cdsPedi01Sel.IsEmpty())
+                gravador.Responder(core::tmbSim);
             form->Close();
+        }
         form.reset();
         shell::DmPedido = nullptr;
         dmPedido.reset();

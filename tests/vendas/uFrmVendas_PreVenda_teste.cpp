@@ -3,6 +3,7 @@
 #include "vendas/uFrmVendas.h"
 #include "ReciboDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
+#include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
@@ -85,6 +86,12 @@ protected:
     // The order read from the recall field as the cashier types it.
     void Recuperar(const std::string& pedido)
     {
+        // Shorter than a ticket's 10 digits: the cashier picks it in the orders search.
+        if (pedido.size() != 10 && !shell::vCfg_POSSUI_BALANCA && !shell::vLojaMod_FrmRestaurante)
+            ModalTeste::Registrar<cadastros::TPesquisaEncomendas>([pedido](cadastros::TPesquisaEncomendas& p) {
+                p.sPedidoE = pedido;
+                p.ModalResult(mrOk);
+            });
         form->edcodigoBarra->Digitar(pedido);
         form->edcodigoBarra->PressionarTecla(VK_RETURN, {}, u'\r');
     }

@@ -222,7 +222,6 @@ TEST_F(TabelaPrecoNaVenda, VendaDeVariosPedidosNaoAbre)
               "Essa ação só é possível quando\r\nnão for uma venda composta por\r\nvários pedidos!");
     EXPECT_EQ(gravador.Ultima().largura, 300);
     EXPECT_EQ(form->vPedi01IdTab, 0);
-    gravador.Responder(core::tmbNao);  // leaving asks about the grouped orders
 }
 
 } // namespace
