@@ -760,6 +760,8 @@ void TfrmVendas::FormCreate(TObject*)
         for (TSpeedButton* b : botoes) {
             core::IconeBotao(b, imagem);
             b->Flat(true);
+            // The icon takes room beside the caption: the caption stays whole.
+            b->Width(std::max(b->Width(), b->LarguraIdeal()));
         }
 }
 

@@ -82,5 +82,7 @@ void TSpeedButton::Click()
     TControl::Click();
 }
 
+int TSpeedButton::LarguraIdeal() const { return Widget()->sizeHint().width(); }
+
 std::string TSpeedButton::TextoVcl() const { return SS(static_cast<QToolButton*>(Widget())->text()); }
 void TSpeedButton::DefinirTextoVcl(const std::string& s) { static_cast<QToolButton*>(Widget())->setText(QS(s)); }

@@ -37,6 +37,8 @@ public:
     bool AllowAllUp() const { return m_todosAcima; }
     void AllowAllUp(bool v) { m_todosAcima = v; }
     void Click() override;
+    // The width its glyph and caption take whole in its font.
+    int LarguraIdeal() const;
 
 protected:
     std::string TextoVcl() const override;
