@@ -186,14 +186,7 @@ void TfrmVendas::BtnCrediarioClick(TObject*) { financeiro::Crediario_Abrir(this)
 
 void TfrmVendas::TbFidelidadeClick(TObject*)
 {
-    // The screen's own dialog; one made for this click when the screen has none.
-    std::unique_ptr<fidelidade::TfrmVendasFidelidade> local;
-    fidelidade::TfrmVendasFidelidade* f = vFormVendasFidelidade.get();
-    if (!f) {
-        local.reset(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
-        f = local.get();
-    }
-    core::MostraModal(this, f, false);
+    core::MostraModal(this, vFormVendasFidelidade.get(), false);
 }
 
 // A new customer in the quick registration; the sale goes on without it.
