@@ -1,5 +1,6 @@
 #include "core/bibliotecaTransacao.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/sistema/Excecoes.h"
 
 namespace core {
@@ -7,14 +8,25 @@ namespace core {
 TTransacaoEscopo::TTransacaoEscopo(TIBCConnection& conexao)
 {
     Sql_TransacaoCriar(conexao, m_criada);
-    m_transacao = m_criada.get();
+    m_tr = m_transacao = m_criada.get();
     Iniciar(&conexao);
 }
 
-TTransacaoEscopo::TTransacaoEscopo(TIBCTransaction& transacao) : m_transacao(&transacao)
+TTransacaoEscopo::TTransacaoEscopo(TIBCTransaction& transacao) : m_tr(&transacao), m_transacao(&transacao)
 {
     m_propria = !transacao.Active();
     Iniciar(transacao.DefaultConnection());
+}
+
+TTransacaoEscopo::TTransacaoEscopo(TIBCTransaction& transacao, TRetendo)
+    : m_tr(&transacao), m_transacao(&transacao), m_retendo(true)
+{
+    Iniciar(transacao.DefaultConnection());
+}
+
+TTransacaoEscopo::TTransacaoEscopo(TFDTransaction& transacao, TRetendo) : m_tr(&transacao), m_retendo(true)
+{
+    m_iniciada = SqlFD_TransacaoIniciar(transacao);
 }
 
 void TTransacaoEscopo::Iniciar(TIBCConnection* conexao)
@@ -25,12 +37,23 @@ void TTransacaoEscopo::Iniciar(TIBCConnection* conexao)
     m_iniciada = !m_propria || Sql_TransacaoIniciar(*m_transacao);
 }
 
+TIBCQuery& TTransacaoEscopo::Query()
+{
+    if (!m_query) {
+        m_query = std::make_unique<TIBCQuery>();
+        m_query->Conexao(m_tr->DefaultConnection());
+        m_query->Transacao(m_tr);
+        m_query->AutoCommit(false);
+    }
+    return *m_query;
+}
+
 TFDQuery& TTransacaoEscopo::QueryFD()
 {
     if (!m_queryFD) {
         m_queryFD = std::make_unique<TFDQuery>();
-        m_queryFD->Conexao(m_query->Conexao());
-        m_queryFD->Transacao(m_transacao);
+        m_queryFD->Conexao(m_tr->DefaultConnection());
+        m_queryFD->Transacao(m_tr);
         m_queryFD->AutoCommit(false);
     }
     return *m_queryFD;
@@ -47,28 +70,57 @@ TTransacaoEscopo::~TTransacaoEscopo()
 
 bool TTransacaoEscopo::Confirmar()
 {
+    if (m_retendo) {
+        m_tr->CommitRetaining();
+        m_confirmada = true;
+        return true;
+    }
     if (!m_iniciada)
         return false;
     if (!m_propria)
         return true;
-    if (!m_transacao->Active())
+    if (!m_tr->Active())
         return m_confirmada;
     Sql_UltimoErro.clear();
     m_confirmada = Sql_PilhaTentar(
-        Sql_Pilha(), TSqlSemantica::Transacao, *m_query, false, false,
+        Sql_Pilha(), TSqlSemantica::Transacao, Query(), false, false,
         [&](bool& repetivel) {
             repetivel = false;
-            m_transacao->Commit();
+            m_tr->Commit();
             return true;
         },
         [] { return false; });
     return m_confirmada;
 }
 
+void TTransacaoEscopo::Reter()
+{
+    if (m_propria)
+        m_tr->CommitRetaining();
+}
+
 void TTransacaoEscopo::Desfazer()
 {
-    if (m_propria && m_transacao && m_transacao->Active())
-        m_transacao->Rollback();
+    if (!m_propria || m_confirmada || !m_tr || !m_tr->Active())
+        return;
+    if (m_retendo)
+        m_tr->RollbackRetaining();
+    else
+        m_tr->Rollback();
+}
+
+bool TTransacaoEscopo::Manter(TIBCTransaction& transacao)
+{
+    return Sql_TransacaoIniciar(transacao);
+}
+
+void TTransacaoEscopo::Descartar(TIBCTransaction& transacao)
+{
+    try {
+        if (transacao.Active())
+            transacao.Rollback();
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace core

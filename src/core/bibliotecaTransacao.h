@@ -1,6 +1,18 @@
-// bibliotecaTransacao.h - the transaction of one save on the main database stack, with its query: started
-// here, or joined when the caller's is already active; committed only when told, rolled back on every
-// other way out (an exception, an early return). A save that writes through both stacks gives the second
+// bibliotecaTransacao.h - the one way a save starts, commits and rolls back a transaction.
+//
+//     core::TTransacaoEscopo t(banco);            // a transaction of its own
+//     if (!t.Iniciada())
+//         return false;                           // the start failed, already reported
+//     if (!Cabecalho_Gravar(t.Query()) || !Itens_Gravar(t.Query()))
+//         return false;                           // rolled back here, as on an exception
+//     return t.Confirmar();
+//
+// A writer handed the caller's transaction joins it (TTransacaoEscopo t(tr)): it never commits or rolls back
+// what its owner started, it answers false or raises and the owner's scope decides. The long-lived
+// transactions of the screens (the sale transaction, open whenever the main connection is up; a dialog's,
+// open between its saves) are ended in steps with retention: TTransacaoEscopo t(tr, core::Retendo) owns the
+// step, Reter() commits what ran so far inside it, Confirmar() ends it, any other way out rolls the step back
+// and the transaction stays open for the next one. A save that writes through both stacks gives the second
 // stack's statements QueryFD(): the same attachment and transaction, so it still commits once.
 #pragma once
 #include "plataforma/dados/fd.h"
@@ -9,6 +21,12 @@
 
 namespace core {
 
+// The tag of a step of a long-lived transaction, ended with retention.
+struct TRetendo {
+    explicit TRetendo() = default;
+};
+inline constexpr TRetendo Retendo{};
+
 class TTransacaoEscopo {
 public:
     // A transaction of its own on the connection.
@@ -16,7 +34,13 @@ public:
     // The caller's transaction: when active it is joined and its owner commits or rolls it back; otherwise it
     // is started here and ended here as an own one.
     explicit TTransacaoEscopo(TIBCTransaction& transacao);
-    // An own transaction not confirmed is rolled back.
+    // A step of the caller's long-lived transaction, active or not: started when needed, committed or rolled
+    // back here with retention, so it stays open after the step. Nested steps of one transaction commit
+    // together at the first Reter or Confirmar, as its retaining commits always did.
+    TTransacaoEscopo(TIBCTransaction& transacao, TRetendo);
+    // The same on the second stack (its start raises, as SqlFD_TransacaoIniciar does).
+    TTransacaoEscopo(TFDTransaction& transacao, TRetendo);
+    // Own and not confirmed: rolled back (with retention for a step).
     ~TTransacaoEscopo();
     TTransacaoEscopo(const TTransacaoEscopo&) = delete;
     TTransacaoEscopo& operator=(const TTransacaoEscopo&) = delete;
@@ -25,26 +49,41 @@ public:
     bool Iniciada() const { return m_iniciada; }
     // False when joined.
     bool Propria() const { return m_propria; }
+    // The main stack's transaction (not for a second-stack step).
     TIBCTransaction& Transacao() { return *m_transacao; }
     // A query of the connection inside the transaction, without auto-commit.
-    TIBCQuery& Query() { return *m_query; }
+    TIBCQuery& Query();
     // A second-stack query in the same transaction (for the SqlFD_* routines), made on first use.
     TFDQuery& QueryFD();
 
     // Own: commits. A failure is logged and shown as the stack's failures are, never run again (its outcome
     // may be unknown) and answers false; the work is then rolled back. Joined: true, the owner's commit decides.
+    // A step: commits with retention and ends the step; a failure raises the engine's error, as a retaining
+    // commit of the component does (marked ResultadoIncerto when the answer was lost), and the step is rolled
+    // back.
     bool Confirmar();
-    // Own: rolls back now. Joined: nothing (the owner decides).
+    // Own: commits what ran so far with retention and goes on; a failure raises as a step's Confirmar does,
+    // and leaving the scope then rolls back what ran since the last commit. Joined: nothing.
+    void Reter();
+    // Own: rolls back now (with retention for a step). Joined: nothing (the owner decides).
     void Desfazer();
+
+    // A long-lived transaction's owner keeps it open: started unless active (false when the start failed,
+    // reported under the stack's rule), and left open.
+    static bool Manter(TIBCTransaction& transacao);
+    // ... and drops what is still pending in it, ending it; a link already gone has dropped it too.
+    static void Descartar(TIBCTransaction& transacao);
 
 private:
     void Iniciar(TIBCConnection* conexao);
 
     std::unique_ptr<TIBCTransaction> m_criada;
-    TIBCTransaction* m_transacao = nullptr;
+    MotorTransacao* m_tr = nullptr;
+    TIBCTransaction* m_transacao = nullptr;  // null on the second stack
     std::unique_ptr<TIBCQuery> m_query;
     std::unique_ptr<TFDQuery> m_queryFD;
     bool m_propria = true;
+    bool m_retendo = false;
     bool m_iniciada = false;
     bool m_confirmada = false;
 };

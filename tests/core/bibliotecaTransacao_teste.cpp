@@ -1,3 +1,4 @@
+#include "ConexoesDeTeste.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "apoio/LogsSqlDeTeste.h"
@@ -187,4 +188,132 @@ TEST_F(TransacaoEscopo, InicioQueFalhaNaoDeixaRodarNada)
     TTransacaoEscopo j(semConexao);
     EXPECT_FALSE(j.Iniciada());
     EXPECT_FALSE(j.Confirmar());
+}
+
+// A save on the long-lived sale transaction, written as the screens write it: the step owns its part of the
+// transaction, each writer joins it, and the transaction stays open for the next save.
+TEST_F(TransacaoEscopo, PassoDaTransacaoLongaGravaComRetencaoEDesfazSoOPasso)
+{
+    const struct {
+        const char* caso;
+        int salvos;  // after the step, besides the owner's row that the first commit takes along
+        std::function<void(TTransacaoEscopo&)> fim;
+    } casos[] = {
+        {"confirmado", 2, [](TTransacaoEscopo& t) { EXPECT_TRUE(t.Confirmar()); }},
+        {"retorno depois do primeiro commit", 1, [](TTransacaoEscopo&) {}},
+        {"desfeito", 1, [](TTransacaoEscopo& t) { t.Desfazer(); }},
+        {"exceção no meio", 1, [](TTransacaoEscopo&) { throw std::runtime_error("falhou no meio"); }},
+        {"ação abandonada", 1, [](TTransacaoEscopo&) { Abort(); }},
+    };
+    TIBCTransaction venda(*clone);
+    TIBCQuery dono(venda);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        ASSERT_TRUE(TTransacaoEscopo::Manter(venda));
+        ASSERT_TRUE(Inserir(dono, 10));  // pending before the step
+        try {
+            TTransacaoEscopo t(venda, Retendo);
+            ASSERT_TRUE(t.Iniciada());
+            EXPECT_TRUE(t.Propria());
+            ASSERT_TRUE(Inserir(t.Query(), 1));
+            {
+                // A writer handed the transaction joins it: neither its confirmation nor its undo ends it.
+                TTransacaoEscopo escritor(t.Transacao());
+                EXPECT_FALSE(escritor.Propria());
+                ASSERT_TRUE(Inserir(escritor.Query(), 2));
+                escritor.Desfazer();
+                EXPECT_TRUE(escritor.Confirmar());
+            }
+            EXPECT_EQ(Contar(), 0);
+            t.Reter();
+            EXPECT_EQ(Contar(), 3);
+            ASSERT_TRUE(Inserir(t.Query(), 3));
+            caso.fim(t);
+        } catch (const std::exception&) {
+        }
+        EXPECT_TRUE(venda.Active());  // open for the next save
+        EXPECT_EQ(Contar(), 2 + caso.salvos);
+        TTransacaoEscopo::Descartar(venda);
+        EXPECT_FALSE(venda.Active());
+        EXPECT_EQ(Contar(), 2 + caso.salvos);
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    // Not active yet: the step starts it, and leaves it open.
+    banco->Conexao().ExecSQL("delete from T_TR");
+    {
+        TTransacaoEscopo t(venda, Retendo);
+        ASSERT_TRUE(t.Iniciada());
+        ASSERT_TRUE(Inserir(t.Query(), 4));
+        t.Confirmar();
+    }
+    EXPECT_TRUE(venda.Active());
+    EXPECT_EQ(Contar(), 1);
+    TTransacaoEscopo::Descartar(venda);
+}
+
+TEST_F(TransacaoEscopo, CommitRecusadoNoPassoLevantaEDesfazOPasso)
+{
+    TIBCTransaction venda(*clone);
+    for (bool confirmar : {true, false}) {
+        SCOPED_TRACE(confirmar ? "Confirmar" : "Reter");
+        try {
+            TTransacaoEscopo t(venda, Retendo);
+            ASSERT_TRUE(Inserir(t.Query(), 1));
+            ASSERT_TRUE(Sql_Abrir(t.Query(), "select rdb$set_context('USER_TRANSACTION', 'RECUSAR', '1') as R "
+                                             "from RDB$DATABASE"));
+            EXPECT_THROW(confirmar ? (void)t.Confirmar() : t.Reter(), EDatabaseError);
+            ASSERT_TRUE(Sql_Abrir(t.Query(), "select rdb$set_context('USER_TRANSACTION', 'RECUSAR', null) as R "
+                                             "from RDB$DATABASE"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        // The caller decides what to show: the scope showed and logged nothing.
+        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_TRUE(LogsSql().empty());
+        ASSERT_TRUE(venda.Active());
+        venda.Commit();
+        EXPECT_EQ(Contar(), 0);
+    }
+}
+
+TEST_F(TransacaoEscopo, PassoNaSegundaPilha)
+{
+    TFDConnection fd;
+    Apontar(fd, banco->Conexao());
+    fd.Connect();
+    TFDTransaction tr(fd);
+    for (bool confirmar : {true, false}) {
+        SCOPED_TRACE(confirmar);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        {
+            TTransacaoEscopo t(tr, Retendo);
+            ASSERT_TRUE(t.Iniciada());
+            ASSERT_TRUE(SqlFD_Executar(t.QueryFD(), "insert into T_TR (ID) values (:ID)", {{"ID", 1}}));
+            if (confirmar)
+                t.Confirmar();
+        }
+        EXPECT_TRUE(tr.Active());
+        EXPECT_EQ(Contar(), confirmar ? 1 : 0);
+    }
+    tr.Commit();
+}
+
+TEST_F(TransacaoEscopo, TransacaoLongaDoDono)
+{
+    TIBCTransaction venda(*clone);
+    EXPECT_TRUE(TTransacaoEscopo::Manter(venda));
+    EXPECT_TRUE(TTransacaoEscopo::Manter(venda));  // already open: kept as it is
+    EXPECT_TRUE(venda.Active());
+    TTransacaoEscopo::Descartar(venda);
+    TTransacaoEscopo::Descartar(venda);  // nothing to end
+    EXPECT_FALSE(venda.Active());
+
+    TIBCConnection longe;
+    SemServidor(longe);
+    TIBCTransaction parada(longe);
+    Sql_ErroModoSilencioso();
+    EXPECT_FALSE(TTransacaoEscopo::Manter(parada));
+    EXPECT_FALSE(Sql_UltimoErro.empty());
 }
