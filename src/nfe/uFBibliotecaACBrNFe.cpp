@@ -736,16 +736,11 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
     if (pPreviaSimula)
         return true;
 
-    // The document's row, its status row and the order's totals commit together or not at all.
-    core::TTransacaoEscopo t(pTransaction);
+    // The document's row, its status row and the order's totals end the caller's transaction together, with
+    // retention: the signed state is saved before anything is sent.
+    core::TTransacaoEscopo t(pTransaction, core::Retendo);
     if (!t.Iniciada())
         return false;
-    auto desfazer = [&] {
-        t.Desfazer();
-        if (!t.Propria() && pTransaction.Active())
-            pTransaction.RollbackRetaining();
-        return false;
-    };
     core::TSqlComando nota;
     nota.Campo("Pedido", TValor(pPedido))
         .Campo("Numero", TValor(Numero6(vNumNota)))
@@ -767,9 +762,9 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
         nota.Campo("XmlDest", TValor::Binario(vXmlDest));
     nota.Campo("XmlStatus", vXmlStatus.empty() ? TValor::Null() : TValor(vXmlStatus));
     if (!nota.Executar(t.Query(), core::TSqlOperacao::UpdateOrInsert, "Nota01", "Pedido, Numero"))
-        return desfazer();
+        return false;
     if (!Xml_DbNota01Status_AtualizarQ(t.Query(), pPedido))
-        return desfazer();
+        return false;
     core::TSqlComando pedido;
     pedido.Campo("PedidoImp", TValor(vModelo))
         .Campo("Nfe_Chave", TValor(vChaveNFe))
@@ -778,13 +773,8 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
         .Campo("Vl_Icms_St", TValor(vIcms_St))
         .Condicao("Pedido", TValor(pPedido));
     if (!pedido.Executar(t.Query(), core::TSqlOperacao::Update, "Pedi01"))
-        return desfazer();
-    if (!t.Confirmar())
         return false;
-    // The caller's transaction: the signed state is saved before anything is sent.
-    if (!t.Propria())
-        pTransaction.CommitRetaining();
-    return true;
+    return t.Confirmar();
 }
 
 bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido,
@@ -984,12 +974,6 @@ bool TemLinha(TIBCQuery& q, const std::string& sql, const core::TSqlParametros& 
     return tem;
 }
 
-void DesfazerRetendo(TIBCTransaction& t)
-{
-    if (t.Active())
-        t.RollbackRetaining();
-}
-
 } // namespace
 
 bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja,
@@ -1105,18 +1089,10 @@ bool TFBibliotecaACBrNFe::NF_CartaCorrecao(TForm* pChamadoPeloForm, TIBCQuery& p
                                            const std::string& pNumNota, const std::string& pCorrecao, bool)
 {
     TAcbr_NFe componentes(nullptr);
-    if (!core::Sql_TransacaoIniciar(pTransaction))
+    // Every way out but the written history row rolls the caller's transaction back, with retention.
+    core::TTransacaoEscopo t(pTransaction, core::Retendo);
+    if (!t.Iniciada())
         return false;
-    bool gravado = false;
-    struct TDesfazer {
-        TIBCTransaction& t;
-        bool& gravado;
-        ~TDesfazer()
-        {
-            if (!gravado)
-                DesfazerRetendo(t);
-        }
-    } desfazer{pTransaction, gravado};
 
     if (!core::Sql_Abrir(pQuery,
                          "select coalesce(Max(nh.nseq), 0) as nseq,\r\n"
@@ -1184,8 +1160,7 @@ bool TFBibliotecaACBrNFe::NF_CartaCorrecao(TForm* pChamadoPeloForm, TIBCQuery& p
     h.XmlStatus = vXmlStatus;
     if (!Nota01_HistGravar(pQuery, h))
         return false;
-    gravado = true;
-    pTransaction.CommitRetaining();
+    t.Confirmar();
     NFeMensagens().Informacao(pChamadoPeloForm, cStat == 135 ? "Carta de Correção foi enviada com sucesso!" : xMotivo,
                               cCaixa);
     return true;
@@ -1199,12 +1174,10 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
                                               const std::string& pSerie, int pNumeroInicial, int pNumeroFinal,
                                               const std::string& pJustificativa, bool)
 {
-    if (!core::Sql_TransacaoIniciar(pTransaction))
+    // Every way out that does not commit rolls the caller's transaction back to the last commit, with retention.
+    core::TTransacaoEscopo t(pTransaction, core::Retendo);
+    if (!t.Iniciada())
         return false;
-    auto falhar = [&] {
-        DesfazerRetendo(pTransaction);
-        return false;
-    };
     const core::TSqlParametros faixa = {{"INI", TValor(pNumeroInicial)}, {"FIM", TValor(pNumeroFinal)},
                                         {"MODELO", TValor(pModelo)}, {"LOJA", TValor(pLoja)}};
     // Any row holding a document's XML counts as used, a pending one (never authorised) too.
@@ -1222,11 +1195,11 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
         "order by n.Pedido, n.Numero ",
         usados, abriu);
     if (!abriu)
-        return falhar();
+        return false;
     if (usado) {
         NFeMensagens().Informacao(pChamadoPeloForm, "Foi encontrado uma ou mais nota nesse intervalo!",
                                   core::cCaixaEstreita);
-        return falhar();
+        return false;
     }
 
     // Leftover rows of the range that hold no document XML.
@@ -1260,21 +1233,21 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
         "order by nh.NumeroIni, nh.NumeroFim ",
         faixa, abriu);
     if (!abriu)
-        return falhar();
+        return false;
     if (inutilizado) {
         if (pNumeroInicial == pNumeroFinal) {
             if (!apagarSobras())
-                return falhar();
-            pTransaction.CommitRetaining();
+                return false;
+            t.Reter();
         }
         NFeMensagens().Informacao(pChamadoPeloForm, "Foi encontrado uma ou mais nota inutilizada nesse intervalo!",
                                   core::cCaixaMedia);
-        return falhar();
+        return false;
     }
 
     if (!NF_Ini(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja,
                 pModelo == "55" ? docNFe : docNFCe, true, true))
-        return falhar();
+        return false;
     const int i = estado::Loja_Indice(pLoja);
     dfe::TNFeInutilizacao inut(*pACBrNFe);
     inut.CNPJ = i > 0 ? shell::vLoja01_CNPJ[size_t(i)] : "";
@@ -1290,7 +1263,7 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
         const std::string texto = TextoDaExcecao(e.what());
         if (!texto.empty())
             NFeMensagens().Informacao(pChamadoPeloForm, texto, cCaixa);
-        return falhar();
+        return false;
     }
     vXml = inut.XML;
     vXmlDest.clear();
@@ -1310,16 +1283,18 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
     h.Xml = vXml;
     h.XmlStatus = vXmlStatus;
     if (!Nota01_HistGravar(pQuery, h))
-        return falhar();
-    pTransaction.CommitRetaining();
+        return false;
     if (vXmlCStat != 102) {
+        t.Confirmar();
         if (!Trim(vXmlXMotivo).empty())
             NFeMensagens().Informacao(pChamadoPeloForm, vXmlXMotivo, cCaixa);
         return true;
     }
+    // The history row of the voided range stays whatever happens to the leftover rows.
+    t.Reter();
     if (!apagarSobras())
-        return falhar();
-    pTransaction.CommitRetaining();
+        return false;
+    t.Confirmar();
     NFeMensagens().Informacao(pChamadoPeloForm, "Numero(s) inutilizado(s) com sucesso!", cCaixa);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaTransacao.h"
 #include "nfe/uNFeIntegTextos.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -198,10 +199,10 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     TIBCTransaction& venda = DMMaster->IBCTransaction_Venda;
     TIBCQuery& executa = DMMaster->executa;
     const int tipoNumero = StrToIntDef(tipo, 0);
-    core::Sql_TransacaoIniciar(venda);
+    core::TTransacaoEscopo::Manter(venda);
     if (!host->Xml_DbPedidoAtualizar(nfe, executa, venda, pPedido, "", tipoNumero, tpXml, pPrevia))
         return false;
-    core::Sql_TransacaoIniciar(venda);
+    core::TTransacaoEscopo::Manter(venda);
 
     const auto imprimir = [&] {
         host->NF_Imprimir(pForm, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, pLoja, pImprimir, pPrevia,
@@ -214,9 +215,12 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     if (!host->Enviar(pForm, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda, pPedido,
                       pLoja, tipoNumero, lote, pImprimir, true, true, true,
                       vCfg_NFePrint_Drive == 0 ? NFePrintA4 : NFePrintSimplificado)) {
-        host->Xml_DbStatusAtualizar(nfe, executa, pPedido);
-        if (venda.Active())
-            venda.CommitRetaining();
+        {
+            core::TTransacaoEscopo status(venda, core::Retendo);
+            host->Xml_DbStatusAtualizar(nfe, executa, pPedido);
+            if (status.Iniciada())
+                status.Confirmar();
+        }
         imprimir();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uMovi01Calc.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -124,11 +125,9 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
     core::TSqlFDTransacaoLocal tr(conexao);
     core::TSqlFDQueryLocal q(conexao, &*tr);
     core::TSqlFDQueryLocal exec(conexao, &*tr);
-    core::SqlFD_TransacaoIniciar(*tr);
-    const auto desfazer = [&] {
-        if (tr->Active())
-            tr->RollbackRetaining();
-    };
+    // A step of its own transaction: rolled back with retention on every way out but the commit.
+    core::TTransacaoEscopo t(*tr, core::Retendo);
+    const auto desfazer = [&] { t.Desfazer(); };
     try {
         // 1. The header.
         if (!core::SqlFD_Abrir(*q, cSqlCabecalho, {{"PEDIDO", TValor(pPedido)}, {"TIPO", TValor(pTipo)}}, true) ||
@@ -280,7 +279,7 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
                 return false;
             }
         }
-        tr->CommitRetaining();
+        t.Confirmar();
         return true;
     } catch (...) {
         desfazer();

@@ -13,6 +13,7 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNFeConversoes.h"
@@ -29,6 +30,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace nfe {
 
@@ -1016,14 +1018,15 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
     if (!pPrevia) {
         TIBCQuery* exec = DMMaster ? &DMMaster->executa : nullptr;
         TIBCTransaction* tr = DMMaster ? &DMMaster->IBCTransaction_Venda : nullptr;
-        if (exec && tr && core::Sql_TransacaoIniciar(*tr)) {
+        const auto t = tr ? std::make_unique<core::TTransacaoEscopo>(*tr, core::Retendo) : nullptr;
+        if (exec && t && t->Iniciada()) {
             core::Sql_Executar(*exec,
                                "UPDATE NOTA01 SET BASEICMS = " + Ponto(vTotais.vBC) + ", ICMS = " +
                                    Ponto(vTotais.vICMS) + ", BASE_SUBTRIB = " + Ponto(vTotais.vBCST) +
                                    ", ICMS_SUBTRIB = " + Ponto(vTotais.vST) + ", VR_VENDA = " + Ponto(vValorVenda) +
                                    " WHERE (PEDIDO = :PEDIDO)",
                                {{"PEDIDO", TValor(pedido)}}, false, true);
-            tr->CommitRetaining();
+            t->Confirmar();
         }
     }
 
@@ -1060,8 +1063,8 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
     // Write-back: the order is invoiced.
     if (!pPrevia && DMMaster) {
         TIBCQuery& exec = DMMaster->executa;
-        TIBCTransaction& tr = DMMaster->IBCTransaction_Venda;
-        if (!core::Sql_TransacaoIniciar(tr))
+        core::TTransacaoEscopo t(DMMaster->IBCTransaction_Venda, core::Retendo);
+        if (!t.Iniciada())
             return false;
         if (vTipoPedido == "B")
             core::Sql_Executar(exec, "update Movi01 m set Tipo   = '1' where (m.Pedido=:PEDIDO) and (m.Tipo='B')",
@@ -1083,7 +1086,7 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
         }
         sql += " WHERE (PEDIDO = :PEDIDO) ";
         core::Sql_Executar(exec, sql, p, false, true);
-        tr.CommitRetaining();
+        t.Confirmar();
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/sistema/Relogio.h"
@@ -121,43 +122,29 @@ bool TCancelaNotasRegras::Cancelar(TForm* pForm, const TNotaACancelar& pNota, co
     }
     if (!shell::DMMaster)
         return false;
-    TIBCTransaction& t = shell::DMMaster->IBCTransaction_Venda;
     TIBCQuery& q = shell::DMMaster->executa;
-    if (!core::Sql_TransacaoIniciar(t))
+    // A step of the sale transaction: every way out that does not commit rolls it back to the last commit, an
+    // abandoned action (EAbort) too.
+    core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+    if (!t.Iniciada())
         return false;
-    // Every way out that does not commit rolls back, an abandoned action (EAbort) too.
-    bool confirmado = false;
-    struct TDesfazer {
-        TIBCTransaction& t;
-        bool& confirmado;
-        ~TDesfazer()
-        {
-            if (!confirmado && t.Active())
-                t.RollbackRetaining();
-        }
-    } guarda{t, confirmado};
-    auto desfazer = [&] {
-        if (t.Active())
-            t.RollbackRetaining();
-        return false;
-    };
     const bool acbr = estado::empresa.vLojaMod_UtilizarNFe_Acbr;
     std::string mensagem;
     if (acbr && (pNota.CodMod == "55" || pNota.CodMod == "65")) {
         TFBibliotecaACBrNFe* host = FBibliotecaACBrNFe;
         if (!host)
-            return desfazer();
+            return false;
         // Cancelled there before, its marking failed: only the marking is left to do.
         if (!host->NF_CanceladaNaAutoridade(q, pNota.Pedido, pNota.Numero) &&
             !host->NF_Cancela(pForm, q, shell::vCfg_LOJA, pNota.Pedido, pNota.Numero, cCancelaNotas_Justificativa, false,
                               true)) {
-            desfazer();
+            t.Desfazer();
             core::Msg_InformacaoForm(pForm, host->vNF_CancelaMsg + "\r\n\r\nNota não foi cancelada!",
                                      core::cCaixaPadrao);
             return false;
         }
         mensagem = host->vNF_CancelaMsg;
-        t.CommitRetaining();
+        t.Reter();
     }
     const TValor pedido(pNota.Pedido);
     bool marcado;
@@ -177,9 +164,8 @@ bool TCancelaNotasRegras::Cancelar(TForm* pForm, const TNotaACancelar& pNota, co
                                              {"NUMERO", TValor(pNota.Numero)}},
                                             false, true);
     if (!marcado)
-        return desfazer();
-    t.CommitRetaining();
-    confirmado = true;
+        return false;
+    t.Confirmar();
     if (acbr)
         core::Msg_InformacaoForm(pForm, mensagem + "\r\n\r\nNota cancelada com sucesso!", core::cCaixaPadrao);
     else

@@ -18,6 +18,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <cstdio>
+#include <optional>
 
 namespace nfe {
 
@@ -50,7 +51,7 @@ std::string UfLida(TIBCQuery& q, const std::string& sql, const std::string& valo
 bool TEmissaoDeNotas::AbrirPedi01(const std::string& pPedido)
 {
     shell::TDMMaster& dm = *shell::DMMaster;
-    core::Sql_TransacaoIniciar(dm.IBCTransaction_Venda);
+    core::TTransacaoEscopo::Manter(dm.IBCTransaction_Venda);
     TIBCQuery& p = dm.Pedi01;
     p.Close();
     p.Transaction(&dm.IBCTransaction_Venda);
@@ -90,7 +91,7 @@ void TEmissaoDeNotas::NovoNumero(const std::string& pPedido, bool pPrevia)
                                                                                   : shell::vCfg_LOJA) +
                         "\" não tem numeração de NF-e!");
     shell::TDMMaster& dm = *shell::DMMaster;
-    core::Sql_TransacaoIniciar(dm.IBCTransaction_Venda);
+    core::TTransacaoEscopo::Manter(dm.IBCTransaction_Venda);
     // Drawn in the transaction that writes the note: a number is never read back after someone else's commit.
     const int64_t valor = dm.GeneratorValue(gerador, 1, &dm.IBCTransaction_Venda);
     c_numero = core::ZerosEsquerda(std::to_string(valor), 6);
@@ -181,17 +182,21 @@ TEmissaoDeNotas::TResultado TEmissaoDeNotas::Gravar(const std::string& pPedido, 
     if (c_cfop.empty())
         return grSemCfop;
 
-    // The order's note fields and its NOTA01 row are committed together or not at all.
-    if (!core::Sql_TransacaoIniciar(dm.IBCTransaction_Venda))
+    // The order's note fields and its NOTA01 row end a step of the sale transaction together or not at all; a
+    // preview's fields join the sale transaction and stay there for its owner.
+    if (!core::TTransacaoEscopo::Manter(dm.IBCTransaction_Venda))
         return grRecusado;
-    core::TTransacaoEscopo t(dm.IBCTransaction_Venda);
+    std::optional<core::TTransacaoEscopo> escopo;
+    if (pPrevia)
+        escopo.emplace(dm.IBCTransaction_Venda);
+    else
+        escopo.emplace(dm.IBCTransaction_Venda, core::Retendo);
+    core::TTransacaoEscopo& t = *escopo;
     if (!t.Iniciada())
         return grRecusado;
     auto desfazer = [&] {
         vMensagem.clear();  // the write's failure was already reported where it happened
         t.Desfazer();
-        if (!t.Propria() && dm.IBCTransaction_Venda.Active())
-            dm.IBCTransaction_Venda.RollbackRetaining();
         AbrirPedi01(pPedido);
         return grRecusado;
     };
@@ -223,12 +228,7 @@ TEmissaoDeNotas::TResultado TEmissaoDeNotas::Gravar(const std::string& pPedido, 
         // A key violation comes back as false (reported by the execution routine): nothing of the note stays.
         if (!nota.Executar(t.Query(), core::TSqlOperacao::Insert, "NOTA01"))
             return desfazer();
-        if (!t.Confirmar())
-            return desfazer();
-        if (!t.Propria())
-            dm.IBCTransaction_Venda.CommitRetaining();
-    } else if (t.Propria() && !t.Confirmar()) {
-        return desfazer();
+        t.Confirmar();
     }
     AbrirPedi01(pPedido);
     return grGravado;
