@@ -13,6 +13,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "core/bibliotecaWindows.h"
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -645,8 +646,8 @@ bool TFrmVenda_CadCliente_Resumido::ConsultaCliente(TForm* pChamadoPeloForm, con
         bool salvo = false;
         ~Fechar()
         {
-            if (!salvo && r.IBCTransactionClie01.Active())
-                r.IBCTransactionClie01.Rollback();
+            if (!salvo)
+                core::TTransacaoEscopo::Descartar(r.IBCTransactionClie01);
             r.CLIE01.Close();
         }
     } fechar{*m_regras};
@@ -918,8 +919,7 @@ void TFrmVenda_CadCliente_Resumido::btnCancelarClick(TObject*)
     if (CLIE01().Active() && CLIE01().State() != dsBrowse)
         CLIE01().Cancel();
     // Nothing of this dialog stays pending: a reactivation made by the lookup is undone too.
-    if (m_regras->IBCTransactionClie01.Active())
-        m_regras->IBCTransactionClie01.Rollback();
+    core::TTransacaoEscopo::Descartar(m_regras->IBCTransactionClie01);
     ModalResult(mrCancel);
 }
 

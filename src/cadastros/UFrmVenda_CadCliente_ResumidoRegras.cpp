@@ -7,6 +7,7 @@
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "estado/LojaParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -134,8 +135,7 @@ TVenda_CadCliente_ResumidoRegras::TVenda_CadCliente_ResumidoRegras(TIBCConnectio
 
 TVenda_CadCliente_ResumidoRegras::~TVenda_CadCliente_ResumidoRegras()
 {
-    if (IBCTransactionClie01.Active())
-        IBCTransactionClie01.Rollback();
+    core::TTransacaoEscopo::Descartar(IBCTransactionClie01);
 }
 
 bool TVenda_CadCliente_ResumidoRegras::Abrir(TIBCQuery& q, const std::string& sql)
@@ -493,8 +493,6 @@ bool TVenda_CadCliente_ResumidoRegras::Auditar(TIBCQuery& pQuery, bool pNovo)
 bool TVenda_CadCliente_ResumidoRegras::SalvarNoBanco(std::string& pCampo, std::vector<std::pair<int, int>>& pNovos)
 {
     const bool novo = CLIE01.State() == dsInsert;
-    if (!IBCTransactionClie01.Active() && !core::Sql_TransacaoIniciar(IBCTransactionClie01))
-        return false;
     TIBCQuery auditoria(m_banco, IBCTransactionClie01);
     if (!Auditar(auditoria, novo))
         return false;
@@ -560,22 +558,16 @@ bool TVenda_CadCliente_ResumidoRegras::Salvar(std::string& pCampo)
     const bool novo = CLIE01.State() == dsInsert;
     std::vector<std::pair<int, int>> novos;  // bookmark of a new dependant, its id
     bool ok = false;
-    try {
-        ok = SalvarNoBanco(pCampo, novos);
-        if (ok) {
-            IBCTransactionClie01.CommitRetaining();
-        }
-    } catch (...) {
-        if (IBCTransactionClie01.Active())
-            IBCTransactionClie01.RollbackRetaining();
-        throw;
+    {
+        // A step of the dialog's transaction: nothing of this save stays unless all of it commits (the audit rows,
+        // the row, the dependants written so far), on an exception too.
+        core::TTransacaoEscopo t(IBCTransactionClie01, core::Retendo);
+        ok = t.Iniciada() && SalvarNoBanco(pCampo, novos);
+        if (ok)
+            t.Confirmar();
     }
-    if (!ok) {
-        // Nothing of this save stays: the audit rows, the row, the dependants written so far.
-        if (IBCTransactionClie01.Active())
-            IBCTransactionClie01.RollbackRetaining();
+    if (!ok)
         return false;
-    }
     CLIE01.Post();
     CLIE01.Edit();
     // A customer inserted by the labels' save is still new when the dialog's own save updates it.

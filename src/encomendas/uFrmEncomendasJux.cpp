@@ -5,6 +5,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -140,20 +141,11 @@ bool TfrmEncomendasJux::Pedi01_Marcar(const std::string& pPedido, bool pAbrir)
 {
     if (!shell::DMMaster || !shell::DmPedido)
         return false;
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr) ||
-        !core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get()))
-        return false;
-    const bool feito = shell::DmPedido->Pedi01VendaAbrir(*q, *tr, pPedido, pAbrir);
     // A mark that had to go with this transaction (the row held elsewhere) is in it.
-    if (tr->Active()) {
-        if (feito)
-            tr->Commit();
-        else
-            tr->Rollback();
-    }
-    return feito;
+    core::TTransacaoEscopo t(shell::DMMaster->IBServer);
+    if (!t.Iniciada())
+        return false;
+    return shell::DmPedido->Pedi01VendaAbrir(t.Query(), t.Transacao(), pPedido, pAbrir) && t.Confirmar();
 }
 
 void TfrmEncomendasJux::EncomendaAbrir(const std::string& pPedido)

@@ -4,6 +4,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -40,7 +41,7 @@ TDmEcf::~TDmEcf()
 bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,
                                              TIBCTransaction& pTransacao)
 {
-    core::Sql_TransacaoIniciar(pTransacao);
+    core::TTransacaoEscopo::Manter(pTransacao);
     int r = Ecf_PedidoDoCoo(pQuery, true);
     const std::string pedido = r == 1 ? vEcf_PedidoDoCoo : std::string();
     if (r == 1 || r == cEcf_RetornoNaoEncontrado)
@@ -52,12 +53,12 @@ bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bo
     }
     if (pedido.empty())
         return true;
+    // The sale's rows are marked in a step of the caller's transaction, whole or not at all.
+    core::TTransacaoEscopo t(pTransacao, core::Retendo);
     // Upper case in a-z only, as the reason has always been kept.
-    if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal"))) {
-        pTransacao.RollbackRetaining();
+    if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal")))
         return false;
-    }
-    pTransacao.CommitRetaining();
+    t.Confirmar();
     return true;
 }
 
@@ -69,7 +70,7 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         core::Msg_ErroForm(pForm, "É necessário preencher o numero do pedido, Verifique!", core::cCaixaPadrao);
         return false;
     }
-    core::Sql_TransacaoIniciar(pTransacao);
+    core::TTransacaoEscopo::Manter(pTransacao);
     std::string tipo, nf;
     bool achou = false;
     if (core::Sql_Abrir(pQuery, "select TIPO, NF from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
@@ -87,12 +88,12 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
     // The reason dialog comes with the cancellation screens; the reason is the one given.
     const std::string motivo = Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo;
 
-    bool ok;
     const bool impressora = shell::vCfg_POSSUI_IF == "S" && tipo != "B" && (tipo != "E" || !nf.empty());
     Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+    bool esteCupom = false;
     if (impressora) {
         int r = Ecf_PedidoDoCoo(pQuery, false);
-        const bool esteCupom = r == 1 && vEcf_PedidoDoCoo == pPedido;
+        esteCupom = r == 1 && vEcf_PedidoDoCoo == pPedido;
         if (esteCupom) {
             Cancelamento_PendenciaGravar(vEcf_COO, pPedido, pUsuario);
             r = Ecf_CancelarCupom();
@@ -104,16 +105,15 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         }
         // The printer's last coupon is another document: only the database changes.
         Cancelamento_PendenciaGravar("", pPedido, pUsuario);
-        ok = esteCupom ? DbAcEcfPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo)
-                       : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
-    } else
-        ok = DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
-    if (!ok) {
-        // The pending order stays, so the cancellation is tried again.
-        pTransacao.RollbackRetaining();
-        return false;
     }
-    pTransacao.CommitRetaining();
+    // The sale's rows are cancelled in a step of the caller's transaction; when that fails the pending order stays,
+    // so the cancellation is tried again.
+    core::TTransacaoEscopo t(pTransacao, core::Retendo);
+    const bool ok = esteCupom ? DbAcEcfPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo)
+                              : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
+    if (!ok)
+        return false;
+    t.Confirmar();
     Cancelamento_PendenciaGravar("", "", pUsuario);
     return true;
 }

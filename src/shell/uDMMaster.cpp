@@ -10,6 +10,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/bibliotecaDBConnection.h"
@@ -257,7 +258,7 @@ void TDMMaster::IBServer_XuthEscritorioBeforeConnect(MotorConexao&)
 
 void TDMMaster::IBServerAfterConnect(MotorConexao&)
 {
-    core::Sql_TransacaoIniciar(IBCTransaction_Venda);
+    core::TTransacaoEscopo::Manter(IBCTransaction_Venda);
 }
 
 void TDMMaster::IBServerAfterDisconnect(MotorConexao&)

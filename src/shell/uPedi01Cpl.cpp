@@ -3,6 +3,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uSessao.h"
@@ -135,22 +136,13 @@ bool Pedi01Cpl_Gravar(bool pUpdateOrInsert, bool pCasarPedido, const std::string
     TFDConnection& conexao = DmMasterFireDAC->ConexaoPrincipal;
     core::TSqlFDTransacaoLocal tr(conexao);
     core::TSqlFDQueryLocal q(conexao, &*tr);
-    // A link that cannot start a transaction fails as a failed connect does: to the caller, not silently.
-    core::SqlFD_TransacaoIniciar(*tr);
+    // A link that cannot start a transaction fails as a failed connect does: to the caller, not silently. Every way
+    // out but the commit, an abandoned action too, leaves nothing of it pending.
+    core::TTransacaoEscopo t(*tr, core::Retendo);
     const std::string sql = Pedi01Cpl_SqlGravar(pUpdateOrInsert, pCasarPedido, pPedido, pModulo, pCampo, pValor);
-    bool gravou = false;
-    try {
-        gravou = core::SqlFD_Executar(*q, sql, false);
-    } catch (...) {
-        // The action is abandoned: nothing of it stays pending in this transaction.
-        if (tr->Active())
-            tr->RollbackRetaining();
-        throw;
-    }
+    const bool gravou = core::SqlFD_Executar(*q, sql, false);
     if (gravou)
-        tr->CommitRetaining();
-    else if (tr->Active())
-        tr->RollbackRetaining();
+        t.Confirmar();
     return gravou;
 }
 

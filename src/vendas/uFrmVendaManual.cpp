@@ -13,6 +13,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "core/uBibliotecaImagens.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -423,7 +424,7 @@ void TFrmVendaManual::BtnNumOkClick(TObject*)
 {
     if (!shell::DMMaster)
         return;
-    core::Sql_TransacaoIniciar(shell::DMMaster->IBCTransaction_Venda);
+    core::TTransacaoEscopo::Manter(shell::DMMaster->IBCTransaction_Venda);
     std::string nf;
     const TVendaManualNota r = VendaManual_NumeroNota(edNumNota->Text(), nf);
     if (r != TVendaManualNota::Ok) {

@@ -11,6 +11,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -1645,7 +1646,8 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
         return true;
     TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     try {
-        if (!core::Sql_TransacaoIniciar(tr))
+        core::TTransacaoEscopo t(tr, core::Retendo);
+        if (!t.Iniciada())
             return false;
         TIBCQuery u(tr);
         const std::string operador = VendasFechamento().Operador ? VendasFechamento().Operador() : std::string();
@@ -1657,12 +1659,10 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
         if (!operador.empty())
             u.ParamByName("OPERADOR").AsString(operador);
         u.ExecSQL();
-        tr.CommitRetaining();
+        t.Confirmar();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (tr.Active())
-            tr.RollbackRetaining();
         core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "fidelidade/WebServECommerce.h"
 #include "fiscal/uDmEcf.h"
@@ -112,19 +113,17 @@ TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVe
     TIBCQuery& q = shell::DMMaster->executa;
     bool documentoCancelado = false;
     if (pEletronico) {
-        core::Sql_TransacaoIniciar(tr);
+        core::TTransacaoEscopo::Manter(tr);
         documentoCancelado = Cancelamento_DocumentoJaCancelado(q, pVenda.Pedido, pVenda.NF);
         if (!documentoCancelado) {
+            core::TTransacaoEscopo documento(tr, core::Retendo);
             const auto& cancela = VendasCancelamentoGanchos().NF_Cancela;
             if (!cancela || !cancela(pDono, q, estacao.vCfg_LOJA, pVenda.Pedido, pVenda.NF,
-                                     nfe::cCancelaNotas_Justificativa, false, true)) {
-                if (tr.Active())
-                    tr.RollbackRetaining();
+                                     nfe::cCancelaNotas_Justificativa, false, true))
                 return crDocumentoFalhou;
-            }
             // The authority's answer is kept whatever happens to the sale below.
-            if (tr.Active())
-                tr.CommitRetaining();
+            if (documento.Iniciada())
+                documento.Confirmar();
             documentoCancelado = true;
         }
     }
@@ -153,7 +152,7 @@ void TbCancelar_DaVenda(TfrmVendas& v)
             v.BringToFront();
         }
     } fim{v, contingencia, pesquisa};
-    core::Sql_TransacaoIniciar(shell::DMMaster->IBCTransaction_Venda);
+    core::TTransacaoEscopo::Manter(shell::DMMaster->IBCTransaction_Venda);
     nfe::NFContigencia_Parar(&v);
 
     pesquisa.reset(NovoForm<cadastros::TfrmPesquisaDeVendas>(nullptr));

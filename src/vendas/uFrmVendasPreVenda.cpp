@@ -4,6 +4,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace vendas {
 
@@ -84,16 +86,6 @@ EPreVendaGravar Falha(const std::exception& e)
     if (LowerCase(mensagem).find("deadlock") != std::string::npos)
         return EPreVendaGravar(kMsgDeadlock);
     return EPreVendaGravar("Falha gravar os dados:\r\n" + mensagem);
-}
-
-void RollbackSeAtiva(TIBCTransaction& tr)
-{
-    try {
-        if (tr.Active())
-            tr.RollbackRetaining();
-    } catch (const Exception&) {
-        // The link is gone: the server has dropped the work already.
-    }
 }
 
 } // namespace
@@ -372,14 +364,15 @@ bool TFrmVendasPreVenda::Mudanca_Gravar(
         return true;
     if (!shell::DMMaster)
         return false;
-    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
-    // Inside the caller's transaction its owner commits or rolls back every write at once.
-    const bool propria = !m_transacaoDoChamador;
     try {
-        if (propria) {
-            if (!core::Sql_TransacaoIniciar(tr))
+        // Inside the caller's transaction its owner commits or rolls back every write at once; alone, the call is
+        // a step of the sale transaction, cleaned by a commit first.
+        std::optional<core::TTransacaoEscopo> passo;
+        if (!m_transacaoDoChamador) {
+            passo.emplace(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+            if (!passo->Iniciada())
                 return false;
-            tr.CommitRetaining();
+            passo->Reter();
         }
         Currency total;
         const bool gravou =
@@ -388,23 +381,16 @@ bool TFrmVendasPreVenda::Mudanca_Gravar(
                                 pUsoProlongado, pPedidoTroca, pProd01_Dtec1) &&
             Pedi01_Totalizar(pPedido, total) && (!pDescontoZerar || Pedi01_DescontoZerar(pPedido)) &&
             (Ganchos_PafEcfHomologado() || Rece01_Ratear(pPedido, total));
-        if (!gravou) {
-            // The product's row is already deleted in the transaction: nothing of this call may be committed by
-            // the next one.
-            if (propria)
-                RollbackSeAtiva(tr);
+        // The product's row is already deleted in the transaction: nothing of this call may be committed by the
+        // next one (leaving the step rolls it back).
+        if (!gravou)
             return false;
-        }
-        if (!propria)
+        if (!passo)
             return true;
-        tr.CommitRetaining();
+        passo->Confirmar();
     } catch (const EAbort&) {
-        if (propria)
-            RollbackSeAtiva(tr);
         throw;
     } catch (const std::exception& e) {
-        if (propria)
-            RollbackSeAtiva(tr);
         throw Falha(e);
     }
     Cabecalho_Recarregar(pPedido);
@@ -426,45 +412,40 @@ TPreVendaTransacao::TPreVendaTransacao(TFrmVendasPreVenda& pPreVenda) : m_preVen
     }
     if (!shell::DMMaster)
         return;
-    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     try {
-        if (!core::Sql_TransacaoIniciar(tr))
+        auto passo = std::make_unique<core::TTransacaoEscopo>(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+        if (!passo->Iniciada())
             return;
         // What ran before in the sale transaction is not part of these writes.
-        tr.CommitRetaining();
+        passo->Reter();
+        m_passo = std::move(passo);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        RollbackSeAtiva(tr);
         throw Falha(e);
     }
-    m_iniciada = m_aberta = true;
+    m_iniciada = true;
     m_preVenda.m_transacaoDoChamador = true;
 }
 
 TPreVendaTransacao::~TPreVendaTransacao()
 {
-    if (!m_aberta)
-        return;
-    m_preVenda.m_transacaoDoChamador = false;
-    if (shell::DMMaster)
-        RollbackSeAtiva(shell::DMMaster->IBCTransaction_Venda);
+    // Not confirmed: the step rolls back with m_passo.
+    if (m_passo)
+        m_preVenda.m_transacaoDoChamador = false;
 }
 
 void TPreVendaTransacao::Confirmar(const std::string& pPedido)
 {
-    if (!m_aberta)
+    if (!m_passo)
         return;
-    m_aberta = false;
     m_preVenda.m_transacaoDoChamador = false;
-    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
+    const auto passo = std::move(m_passo);
     try {
-        tr.CommitRetaining();
+        passo->Confirmar();
     } catch (const EAbort&) {
-        RollbackSeAtiva(tr);
         throw;
     } catch (const std::exception& e) {
-        RollbackSeAtiva(tr);
         throw Falha(e);
     }
     m_preVenda.Cabecalho_Recarregar(pPedido);
@@ -842,27 +823,15 @@ bool TFrmVendasPreVenda::Pedi01Sel_LiberarTodos()
     TVirtualTable& sel = m_tabelas.cdsPedi01Sel;
     if (!sel.Active() || sel.IsEmpty())
         return true;
-    std::unique_ptr<TIBCTransaction> tr;
-    std::unique_ptr<TIBCQuery> q;
-    core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr);
-    core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get());
+    // A mark that had to wait for this transaction (the row held elsewhere) is in it: all of them or none.
+    core::TTransacaoEscopo t(shell::DMMaster->IBServer);
+    if (!t.Iniciada())
+        return false;
     bool liberou = true;
     for (sel.First(); liberou && !sel.Eof(); sel.Next())
-        liberou = shell::DmPedido->Pedi01VendaAbrir(*q, *tr, sel.FieldByName("Pedido").AsString(), false);
-    // A mark that had to wait for this transaction (the row held elsewhere) is in it.
-    try {
-        if (tr->Active()) {
-            if (liberou)
-                tr->Commit();
-            else
-                tr->Rollback();
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception&) {
-        return false;
-    }
-    return liberou;
+        liberou = shell::DmPedido->Pedi01VendaAbrir(t.Query(), t.Transacao(), sel.FieldByName("Pedido").AsString(),
+                                                    false);
+    return liberou && t.Confirmar();
 }
 
 } // namespace vendas

@@ -10,10 +10,14 @@
 #include "plataforma/sistema/DataHora.h"
 #include "vendas/uCupomFiscal.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TForm;
+namespace core {
+class TTransacaoEscopo;
+}
 
 namespace vendas {
 
@@ -222,7 +226,7 @@ public:
 private:
     TFrmVendasPreVenda& m_preVenda;
     bool m_iniciada = false;
-    bool m_aberta = false;
+    std::unique_ptr<core::TTransacaoEscopo> m_passo;  // open until confirmed
 };
 
 } // namespace vendas

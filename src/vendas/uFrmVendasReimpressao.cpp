@@ -8,6 +8,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
@@ -326,19 +327,16 @@ bool PedidoNFeRegravar(TfrmVendas& v, const std::string& pPedido)
     TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     TIBCQuery& q = shell::DMMaster->executa;
     try {
-        core::Sql_TransacaoIniciar(tr);
+        // A step of the sale transaction: rolled back with retention on every way out but the commit.
+        core::TTransacaoEscopo t(tr, core::Retendo);
         if (!core::Sql_Executar(q, "update pedi01 set  Pedido=:PEDIDO, banco =:BANCO where (pedido=:PEDIDO)",
                                 {{"PEDIDO", TValor(pPedido)}, {"BANCO", TValor(r.Pedi01Banco())}}, false, false) ||
-            !r.GravaItensUpdateBTo1(q, tr)) {
-            tr.RollbackRetaining();
+            !r.GravaItensUpdateBTo1(q, tr))
             return false;
-        }
-        tr.CommitRetaining();
+        t.Confirmar();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (tr.Active())
-            tr.RollbackRetaining();
         core::Msg_ErroForm(&v, e.what(), core::cCaixaPadrao);
         return false;
     }
