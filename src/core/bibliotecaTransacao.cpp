@@ -37,26 +37,31 @@ void TTransacaoEscopo::Iniciar(TIBCConnection* conexao)
     m_iniciada = !m_propria || Sql_TransacaoIniciar(*m_transacao);
 }
 
+namespace {
+
+// A query of either stack in the transaction, made on first use.
+template <class Consulta>
+Consulta& NaTransacao(std::unique_ptr<Consulta>& q, MotorTransacao& tr)
+{
+    if (!q) {
+        q = std::make_unique<Consulta>();
+        q->Conexao(tr.DefaultConnection());
+        q->Transacao(&tr);
+        q->AutoCommit(false);
+    }
+    return *q;
+}
+
+} // namespace
+
 TIBCQuery& TTransacaoEscopo::Query()
 {
-    if (!m_query) {
-        m_query = std::make_unique<TIBCQuery>();
-        m_query->Conexao(m_tr->DefaultConnection());
-        m_query->Transacao(m_tr);
-        m_query->AutoCommit(false);
-    }
-    return *m_query;
+    return NaTransacao(m_query, *m_tr);
 }
 
 TFDQuery& TTransacaoEscopo::QueryFD()
 {
-    if (!m_queryFD) {
-        m_queryFD = std::make_unique<TFDQuery>();
-        m_queryFD->Conexao(m_tr->DefaultConnection());
-        m_queryFD->Transacao(m_tr);
-        m_queryFD->AutoCommit(false);
-    }
-    return *m_queryFD;
+    return NaTransacao(m_queryFD, *m_tr);
 }
 
 TTransacaoEscopo::~TTransacaoEscopo()
