@@ -190,7 +190,7 @@ TEST_F(TransacaoEscopo, InicioQueFalhaNaoDeixaRodarNada)
     EXPECT_FALSE(j.Confirmar());
 }
 
-// A save on the long-lived sale transaction, written as the screens write it: the step owns its part of the
+// A save on the long-lived sale transaction, written as the screens write it: the step owns its share of the
 // transaction, each writer joins it, and the transaction stays open for the next save.
 TEST_F(TransacaoEscopo, PassoDaTransacaoLongaGravaComRetencaoEDesfazSoOPasso)
 {
