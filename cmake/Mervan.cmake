@@ -34,9 +34,24 @@ set(MERVAN_TEST_ENV
 # mervan_biblioteca(<name> [LINKS targets...])
 # One static library from every .cpp in the current folder; an interface library while the folder has none.
 # The target is named after the folder path (plataforma/vcl -> plataforma_vcl) with an alias mervan::<name>.
+# The folder's state registration Estado<Folder>.cpp (plataforma/sistema/EstadoRegistrado.h) is left out of it:
+# with the tests, it becomes the object library <name>_estado that mervan_teste_estado links.
 function(mervan_biblioteca nome)
   cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
   file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  get_filename_component(pasta ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  string(SUBSTRING ${pasta} 0 1 inicial)
+  string(SUBSTRING ${pasta} 1 -1 resto)
+  string(TOUPPER ${inicial} inicial)
+  set(estado ${CMAKE_CURRENT_SOURCE_DIR}/Estado${inicial}${resto}.cpp)
+  if(estado IN_LIST fontes)
+    list(REMOVE_ITEM fontes ${estado})
+    if(MERVAN_TESTS)
+      add_library(${nome}_estado OBJECT ${estado})
+      target_link_libraries(${nome}_estado PUBLIC ${nome} plataforma_sistema)
+      set_target_properties(${nome}_estado PROPERTIES AUTOMOC OFF)
+    endif()
+  endif()
   if(fontes)
     add_library(${nome} STATIC ${fontes})
     target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -84,7 +99,7 @@ function(mervan_testes nome pasta)
     target_link_libraries(${exe} PRIVATE mervan_teste_mensagens mervan_teste_senha)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  mervan_teste_estado(${exe} ${nome})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL mervan_teste_estado [[${exe}]])")
   add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900
     FIXTURES_REQUIRED logs_dos_testes)
@@ -128,15 +143,19 @@ function(_mervan_liga alvo procurado resultado)
   endwhile()
 endfunction()
 
-# mervan_teste_estado(<test program> <library>)
-# The test state saver (tests/apoio/EstadoDeTeste.h) of each level the library stands on: the program puts back
-# after every test what those libraries keep, and links nothing above its own library.
-function(mervan_teste_estado exe nome)
-  target_link_libraries(${exe} PRIVATE mervan_teste_estado_plataforma_sistema)
-  foreach(nivel plataforma_vcl estado core shell cadastros nfe vendas programa)
-    _mervan_liga(${nome} ${nivel} liga)
+# mervan_teste_estado(<test program>)
+# The state registrations (<library>_estado, see mervan_biblioteca) of every library the program links, itself or
+# through others: the program puts back after every test what those libraries keep, and links nothing above
+# them. Called once the folder has set the program's links (a program of the program layer links the subsystems).
+function(mervan_teste_estado exe)
+  foreach(pasta ${MERVAN_NIVEIS})
+    string(REPLACE "/" "_" biblioteca ${pasta})
+    if(NOT TARGET ${biblioteca}_estado)
+      continue()
+    endif()
+    _mervan_liga(${exe} ${biblioteca} liga)
     if(liga)
-      target_link_libraries(${exe} PRIVATE mervan_teste_estado_${nivel})
+      target_link_libraries(${exe} PRIVATE ${biblioteca}_estado)
     endif()
   endforeach()
 endfunction()

@@ -6,17 +6,6 @@
 
 namespace {
 
-struct Parte {
-    std::string nome;
-    TGuardaDeEstado guarda;
-};
-
-std::vector<Parte>& Partes()
-{
-    static std::vector<Parte> partes;
-    return partes;
-}
-
 // Around each suite (its SetUpTestSuite and TearDownTestSuite inside) and each test (fixture made and gone
 // inside): what was saved at the start goes back at the end.
 class OuvinteDeEstado : public testing::EmptyTestEventListener {
@@ -42,14 +31,13 @@ private:
 
 bool EstadoDeTeste_Guardar(const std::string& nome, TGuardaDeEstado guarda)
 {
-    Partes().push_back({nome, std::move(guarda)});
-    return true;
+    return EstadoRegistrado_Adicionar(nome, "", "", std::move(guarda));
 }
 
 std::vector<std::string> EstadoDeTeste_Partes()
 {
     std::vector<std::string> r;
-    for (const auto& p : Partes())
+    for (const auto& p : EstadoRegistrado_Partes())
         r.push_back(p.nome);
     return r;
 }
@@ -57,7 +45,7 @@ std::vector<std::string> EstadoDeTeste_Partes()
 std::function<void()> EstadoDeTeste_Salvar()
 {
     std::vector<std::pair<std::string, std::function<void()>>> salvos;
-    for (const auto& p : Partes())
+    for (const auto& p : EstadoRegistrado_Partes())
         salvos.emplace_back(p.nome, p.guarda());
     return [salvos = std::move(salvos)] {
         for (auto it = salvos.rbegin(); it != salvos.rend(); ++it) {

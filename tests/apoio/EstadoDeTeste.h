@@ -2,17 +2,14 @@
 // suite and each test starts and put back when it ends, after the fixture is gone: a test leaves nothing for the
 // next one, in any order. The test main installs it for every program.
 //
-// Each level of the test support adds the state of its own libraries (EstadoSistema.cpp, EstadoVcl.cpp,
-// EstadoRegistros.cpp, EstadoCore.cpp, EstadoShell.cpp, EstadoCadastros.cpp, EstadoPrograma.cpp), so a program
-// saves what it links and nothing above it.
+// The parts are the libraries' own: each folder names its state in its Estado<Folder>.cpp
+// (plataforma/sistema/EstadoRegistrado.h says how), and a test program links the files of the levels it stands
+// on, so it saves what it links and nothing above it. A test file may add a part of its own fixture here.
 #pragma once
+#include "plataforma/sistema/EstadoRegistrado.h"
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
-
-// One part of the state: called when a test starts, it saves the part and returns what puts it back.
-using TGuardaDeEstado = std::function<std::function<void()>()>;
 
 // Adds a part, at start-up; true, for a namespace-scope initialiser in the file that knows the part.
 bool EstadoDeTeste_Guardar(const std::string& nome, TGuardaDeEstado guarda);
@@ -21,12 +18,7 @@ bool EstadoDeTeste_Guardar(const std::string& nome, TGuardaDeEstado guarda);
 template <class... T>
 TGuardaDeEstado EstadoDeTeste_Copias(T&... variaveis)
 {
-    return [enderecos = std::make_tuple(&variaveis...)] {
-        auto antes = std::apply([](auto*... v) { return std::make_tuple(*v...); }, enderecos);
-        return [enderecos, antes = std::move(antes)] {
-            std::apply([&](auto*... v) { std::tie(*v...) = antes; }, enderecos);
-        };
-    };
+    return EstadoRegistrado_Copias(variaveis...);
 }
 
 // The names of the parts added, in order.

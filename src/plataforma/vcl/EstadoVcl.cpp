@@ -1,11 +1,11 @@
 // The application object and the screen: termination, main form, title, hint time, exception handler, input
 // block and the program's cursor.
-#include "EstadoDeTeste.h"
+#include "plataforma/sistema/EstadoRegistrado.h"
 #include "plataforma/vcl/Forms.h"
 
 namespace {
 
-const bool g_aplicacao = EstadoDeTeste_Guardar("Application", [] {
+ESTADO_REGISTRAR_GUARDA("Application", "Application", [] {
     return [terminado = Application->Terminated(), principal = Application->MainForm(), titulo = Application->Title(),
             dica = Application->HintHidePause(), excecao = Application->OnException,
             bloqueio = Application->EntradaBloqueada()] {
@@ -23,7 +23,7 @@ const bool g_aplicacao = EstadoDeTeste_Guardar("Application", [] {
     };
 });
 
-const bool g_tela = EstadoDeTeste_Guardar("Screen", [] {
+ESTADO_REGISTRAR_GUARDA("Screen", "Screen", [] {
     return [cursor = Screen->Cursor()] {
         if (Screen->Cursor() != cursor)
             Screen->Cursor(cursor);

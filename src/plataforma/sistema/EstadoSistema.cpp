@@ -1,10 +1,10 @@
 // The platform's own state: the clock in force (a test's clock never outlives its test).
-#include "EstadoDeTeste.h"
+#include "plataforma/sistema/EstadoRegistrado.h"
 #include "plataforma/sistema/Relogio.h"
 
 namespace {
 
-const bool g_relogio = EstadoDeTeste_Guardar("Relogio", [] {
+ESTADO_REGISTRAR_GUARDA("Relogio", "Relogio::Atual()", [] {
     return [antes = &Relogio::Atual()] { Relogio::Definir(antes); };
 });
 

@@ -1,0 +1,47 @@
+// The core's unit state and caches: the SQL routines' options, last errors and command texts on both stacks, the
+// server-time cache, the hooks that the levels above set, the routines' remembered values and the resident forms
+// and libraries.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaAtualizarPrograma.h"
+#include "core/bibliotecaContatos.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaDisco.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaExcel.h"
+#include "core/bibliotecaImagem.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaRelatorios.h"
+#include "core/bibliotecaWindows.h"
+#include "core/uBibliotecaImagens.h"
+#include "core/uFrmBuscaSimples.h"
+#include "core/uFrmMensagens.h"
+#include "plataforma/web/Http.h"
+
+namespace {
+
+using namespace core;
+
+ESTADO_REGISTRAR("core: SQL", Sql_UltimoErro, Sql_ErroAutoRestaurar, Sql_ErroMensagens, Sql_ErroTentativas,
+    Sql_ChaveDuplicada, Sql_TempoAbertura, SqlFD_UltimoErro, SqlFD_ErroAutoRestaurar, SqlFD_ErroMensagens,
+    SqlFD_ErroTentativas, Sql_ServidorDataHora, Sql_ServidorDataHoraLocal, Sql_ServidorLeiturasCache);
+
+ESTADO_REGISTRAR("core: comandos", Sql_Campos, Sql_Valores, Sql_CamposValores, Sql_Condicoes);
+
+ESTADO_REGISTRAR("core: ganchos", Db_ConexaoPrincipal, SqlFD_Principal, Pedido_SpGeraPedido, Acesso_Param01ModuloTabela,
+    Cad_Foto_Consulta, ErroTraduz_TelefoneSuporte, Relatorio_ControladorDaPrevia, ImpTexto_Porta, ImpTexto_Pagina,
+    GanchoMensagens());
+
+ESTADO_REGISTRAR("core: valores", vPastaOffline_Mes, vPastaOffline_Dia, vDataComputador, vSqlCadFoto,
+    vVersaoDisponivel, vVersaoNovaDisponivel, vTelefoneUltimaMensagem, vNomeUltimaMensagem, vCepGeral,
+    vEntradaBloqueada, vArredondarMultiplicacao, vRede_IpLocal, Excel_Linha, Excel_Coluna, Vt_TempoCarga);
+
+ESTADO_REGISTRAR("core: residentes", FBibliotecaArquivoTexto, FrmBuscaSimples, BibliotecaImagens, frmBibliotecaDisco,
+    LogoAnimado_Cliente());
+
+} // namespace

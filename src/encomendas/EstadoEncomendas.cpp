@@ -1,0 +1,21 @@
+// The orders subsystem's state: its forms, the discount and freight of the orders loaded, and the hooks the
+// subsystems list sets.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "encomendas/uFrmAutoEscolaMarcarAula.h"
+#include "encomendas/uFrmCadListaPresente.h"
+#include "encomendas/uFrmEncomendasJux.h"
+#include "encomendas/uFrmEncomendasJux_RelLocacao.h"
+#include "encomendas/uFrmVendasGeral.h"
+
+namespace {
+
+using namespace encomendas;
+
+ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
+    FrmEncomendasJux_RelLocacao, FrmVendasGeral);
+
+ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete);
+
+ESTADO_REGISTRAR("encomendas: ganchos", EncomendasJuxGanchos());
+
+} // namespace

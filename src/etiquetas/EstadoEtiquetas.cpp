@@ -1,0 +1,15 @@
+// The labels subsystem's state: its label and scale-load forms.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "etiquetas/uFrmEtiquetaDeGondolas.h"
+#include "etiquetas/uFrmProd01BalancaCarga.h"
+
+namespace {
+
+using namespace etiquetas;
+
+ESTADO_REGISTRAR("etiquetas: residentes", frmEtiquetaDeCodigoDeBarras, FrmEtiquetaDeCodigoDeBarras_Novo,
+    frmEtiquetaDeGondolas, FrmProd01BalancaCarga);
+
+} // namespace

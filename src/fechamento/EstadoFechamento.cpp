@@ -1,0 +1,15 @@
+// The sale closing subsystem's state: the closing screens and the consignment return.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/ufrmFecharDevolucao.h"
+#include "fechamento/ufrmFecharVenda.h"
+
+namespace {
+
+using namespace fechamento;
+
+ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
+    frmFecharVenda);
+
+} // namespace

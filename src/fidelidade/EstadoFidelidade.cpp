@@ -1,0 +1,18 @@
+// The loyalty subsystem's state: its forms and whether the messaging service is on.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "fidelidade/uFrmCadCirculacaoClientes.h"
+#include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
+#include "fidelidade/uFrmSelVendas_Pontuacao.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/uWhatsApp.h"
+
+namespace {
+
+using namespace fidelidade;
+
+ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes, frmCadastroDeClientesFidelidade,
+    FrmSelVendas_Pontuacao, frmVendasFidelidade);
+
+ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo);
+
+} // namespace

@@ -1,0 +1,24 @@
+// The receivables and cash subsystem's state: its resident modules (receivables, boletos) and its forms.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "financeiro/uDmACBrBoleto.h"
+#include "financeiro/uDmRece01.h"
+#include "financeiro/uFrmBaixaDeContasAreceber.h"
+#include "financeiro/uFrmCadDeposito.h"
+#include "financeiro/uFrmCorrigeContas.h"
+#include "financeiro/uFrmDespesasLoja.h"
+#include "financeiro/uFrmFechaDiaTessio.h"
+#include "financeiro/uFrmFechaValores.h"
+#include "financeiro/uFrmFundoDeCaixa.h"
+#include "financeiro/uFrmVales.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
+#include "financeiro/uFrmVendas_Crediario.h"
+
+namespace {
+
+using namespace financeiro;
+
+ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber, FrmCadDeposito,
+    FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores, frmFundoDeCaixa, frmVales, frmVendas_ConfZuv,
+    frmVendas_Crediario);
+
+} // namespace

@@ -1,0 +1,34 @@
+// The fiscal subsystem's state: the fiscal printer layer's answer state, the PAF-ECF identification, the
+// coupon-cancellation choices, and its resident modules, libraries and forms.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/uDmEcf.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/uFrmConverterCat52.h"
+#include "fiscal/uFrmMenuFiscal.h"
+#include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
+#include "fiscal/uFrmSangriaFiscal.h"
+
+namespace {
+
+using namespace fiscal;
+
+ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
+    vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
+    vEcf_PedidoDoCoo);
+
+ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
+    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5);
+
+ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
+    vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);
+
+ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
+    FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
+    FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal);
+
+} // namespace

@@ -1,0 +1,22 @@
+// The reports subsystem's state: its selection forms and reports.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "relatorios/uFrmBuscaFornecedores.h"
+#include "relatorios/uFrmFechaCaixa.h"
+#include "relatorios/uFrmMapaDeVendas.h"
+#include "relatorios/uFrmSelProdutosMaisVendidos.h"
+#include "relatorios/uFrmSelVend01LimiteSaldo.h"
+#include "relatorios/uFrmSelecaoDeData.h"
+#include "relatorios/uFrmSelecionaDataELoja.h"
+#include "relatorios/uFrmSellVendaPeriodoNormal.h"
+#include "relatorios/uRelatFechaCaixa.h"
+#include "relatorios/ufrmBuscaClientes.h"
+
+namespace {
+
+using namespace relatorios;
+
+ESTADO_REGISTRAR("relatorios: residentes", FrmBuscaFornecedores, frmFechaCaixa, frmMapaDeVendas,
+    FrmSelProdutosMaisVendidos, FrmSelVend01LimiteSaldo, frmSelecaoDeData, frmSelecionaDataELoja,
+    frmSellVendaPeriodoNormal, RelatFechaCaixa, frmBuscaClientes);
+
+} // namespace
