@@ -31,9 +31,7 @@
 #include "cadastros/ufrmPesquisaGeral.h"
 #include "cadastros/ufrmPesquisaTransferencias.h"
 
-namespace {
-
-using namespace cadastros;
+namespace cadastros {
 
 ESTADO_REGISTRAR("cadastros", DMMasterClie01, DmMasterProd01Qtda01, frmCalendario, frmConsultaPedidos,
     FrmWebConsCnpjCpf, vTipoDoc_TrocaNomes, frmPesquisaSQL, PesquisaEncomendas, FrmPesquisaDeTipo_Doc,
@@ -57,4 +55,4 @@ ESTADO_REGISTRAR("cadastros_seletores", FrmBuscaGenerica, FrmBuscaCFOP, frmPesqu
 ESTADO_REGISTRAR("cadastros_pedidos_de_compra", frmConsultaPedidoDeCompra, vConsultaPedidoDeCompra_Alias,
     vConsultaPedidoDeCompra_Campo);
 
-} // namespace
+} // namespace cadastros

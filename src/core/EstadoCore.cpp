@@ -23,9 +23,7 @@
 #include "core/uFrmMensagens.h"
 #include "plataforma/web/Http.h"
 
-namespace {
-
-using namespace core;
+namespace core {
 
 ESTADO_REGISTRAR("core: SQL", Sql_UltimoErro, Sql_ErroAutoRestaurar, Sql_ErroMensagens, Sql_ErroTentativas,
     Sql_ChaveDuplicada, Sql_TempoAbertura, SqlFD_UltimoErro, SqlFD_ErroAutoRestaurar, SqlFD_ErroMensagens,
@@ -35,13 +33,13 @@ ESTADO_REGISTRAR("core: comandos", Sql_Campos, Sql_Valores, Sql_CamposValores, S
 
 ESTADO_REGISTRAR("core: ganchos", Db_ConexaoPrincipal, SqlFD_Principal, Pedido_SpGeraPedido, Acesso_Param01ModuloTabela,
     Cad_Foto_Consulta, ErroTraduz_TelefoneSuporte, Relatorio_ControladorDaPrevia, ImpTexto_Porta, ImpTexto_Pagina,
-    GanchoMensagens());
+    GanchoMensagens);
 
-ESTADO_REGISTRAR("core: valores", vPastaOffline_Mes, vPastaOffline_Dia, vDataComputador, vSqlCadFoto,
-    vVersaoDisponivel, vVersaoNovaDisponivel, vTelefoneUltimaMensagem, vNomeUltimaMensagem, vCepGeral,
-    vEntradaBloqueada, vArredondarMultiplicacao, vRede_IpLocal, Excel_Linha, Excel_Coluna, Vt_TempoCarga);
+ESTADO_REGISTRAR("core: valores", vPastaOffline_Mes, vPastaOffline_Dia, vDataComputador, vSqlCadFoto, vVersaoDisponivel,
+    vVersaoNovaDisponivel, vTelefoneUltimaMensagem, vNomeUltimaMensagem, vCepGeral, vEntradaBloqueada,
+    vArredondarMultiplicacao, vRede_IpLocal, Excel_Linha, Excel_Coluna, Vt_TempoCarga);
 
 ESTADO_REGISTRAR("core: residentes", FBibliotecaArquivoTexto, FrmBuscaSimples, BibliotecaImagens, frmBibliotecaDisco,
-    LogoAnimado_Cliente());
+    LogoAnimado_Cliente);
 
-} // namespace
+} // namespace core

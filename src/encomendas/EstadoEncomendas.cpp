@@ -7,15 +7,13 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmVendasGeral.h"
 
-namespace {
-
-using namespace encomendas;
+namespace encomendas {
 
 ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
     FrmEncomendasJux_RelLocacao, FrmVendasGeral);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete);
 
-ESTADO_REGISTRAR("encomendas: ganchos", EncomendasJuxGanchos());
+ESTADO_REGISTRAR("encomendas: ganchos", EncomendasJuxGanchos);
 
-} // namespace
+} // namespace encomendas

@@ -2,8 +2,8 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "esquema/Esquema.h"
 
-namespace {
+namespace esquema {
 
-ESTADO_REGISTRAR("esquema", esquema::Esquema_SenhaFormaGravada);
+ESTADO_REGISTRAR("esquema", Esquema_SenhaFormaGravada);
 
-} // namespace
+} // namespace esquema

@@ -8,9 +8,8 @@
 #include "estado/PastasSistema.h"
 #include "estado/Sessao.h"
 
-namespace {
+namespace estado {
 
-ESTADO_REGISTRAR("estado", estado::sessao, estado::estacao, estado::loja, estado::parametros, estado::pastas,
-    estado::empresa);
+ESTADO_REGISTRAR("estado", sessao, estacao, loja, parametros, pastas, empresa);
 
-} // namespace
+} // namespace estado

@@ -6,11 +6,9 @@
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 
-namespace {
-
-using namespace estoque;
+namespace estoque {
 
 ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDevolucaoDeProdutos,
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
 
-} // namespace
+} // namespace estoque

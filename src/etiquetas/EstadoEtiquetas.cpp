@@ -5,11 +5,9 @@
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
 
-namespace {
-
-using namespace etiquetas;
+namespace etiquetas {
 
 ESTADO_REGISTRAR("etiquetas: residentes", frmEtiquetaDeCodigoDeBarras, FrmEtiquetaDeCodigoDeBarras_Novo,
     frmEtiquetaDeGondolas, FrmProd01BalancaCarga);
 
-} // namespace
+} // namespace etiquetas

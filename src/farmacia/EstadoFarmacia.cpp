@@ -7,11 +7,9 @@
 #include "farmacia/uFrmVendas_TrnCentre.h"
 #include "farmacia/uFrmVendas_Vidalink.h"
 
-namespace {
-
-using namespace farmacia;
+namespace farmacia {
 
 ESTADO_REGISTRAR("farmacia: residentes", DmEPharmaWeb, DmFuncional, DmTrnCentre, DmVidaLink, FrmVendas_TrnCentre,
     FrmVendas_Vidalink);
 
-} // namespace
+} // namespace farmacia

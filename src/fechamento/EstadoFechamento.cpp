@@ -5,11 +5,9 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 
-namespace {
-
-using namespace fechamento;
+namespace fechamento {
 
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
     frmFecharVenda);
 
-} // namespace
+} // namespace fechamento

@@ -6,13 +6,11 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uWhatsApp.h"
 
-namespace {
-
-using namespace fidelidade;
+namespace fidelidade {
 
 ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes, frmCadastroDeClientesFidelidade,
     FrmSelVendas_Pontuacao, frmVendasFidelidade);
 
 ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo);
 
-} // namespace
+} // namespace fidelidade

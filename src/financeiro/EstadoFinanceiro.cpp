@@ -13,12 +13,10 @@
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 
-namespace {
-
-using namespace financeiro;
+namespace financeiro {
 
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber, FrmCadDeposito,
     FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores, frmFundoDeCaixa, frmVales, frmVendas_ConfZuv,
     frmVendas_Crediario);
 
-} // namespace
+} // namespace financeiro

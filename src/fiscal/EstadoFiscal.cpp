@@ -13,9 +13,7 @@
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
 #include "fiscal/uFrmSangriaFiscal.h"
 
-namespace {
-
-using namespace fiscal;
+namespace fiscal {
 
 ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
@@ -31,4 +29,4 @@ ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_Mov
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
     FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal);
 
-} // namespace
+} // namespace fiscal

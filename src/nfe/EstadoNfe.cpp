@@ -11,9 +11,7 @@
 #include "nfe/ufrmEmissaoDeNotas.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 
-namespace {
-
-using namespace nfe;
+namespace nfe {
 
 ESTADO_REGISTRAR("nfe", FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLogomarcaLoja, vLogomarcaDanfe,
     vPendentesNFCe, vPendentesNFe, vCertAvisoContador, vNFe_FormaEmisEstacao, vNFe_Brivalto, vNFeMensagens,
@@ -22,6 +20,6 @@ ESTADO_REGISTRAR("nfe", FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLo
 ESTADO_REGISTRAR("nfe: residentes", DmNota, FBibliotecaMovDeOlhoNoImposto, frmCancelaNotas, frmEmissaoDeNotas,
     frmPedidosDeVenda_NFe_Integracao);
 
-ESTADO_REGISTRAR("nfe: valores", vAcompanhamento_Pasta, Movi01Calc_Aliquotas());
+ESTADO_REGISTRAR("nfe: valores", vAcompanhamento_Pasta, Movi01Calc_Aliquotas);
 
-} // namespace
+} // namespace nfe

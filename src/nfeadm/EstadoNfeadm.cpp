@@ -3,10 +3,8 @@
 #include "nfeadm/uFrmMenuMDFeAdm.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
 
-namespace {
-
-using namespace nfeadm;
+namespace nfeadm {
 
 ESTADO_REGISTRAR("nfeadm: residentes", FrmMenuMDFeAdm, FrmMenuNfeAdm);
 
-} // namespace
+} // namespace nfeadm

@@ -13,24 +13,22 @@
 #include "pagamentos/uWsPixApi.h"
 #include "pagamentos/ufrmMensagemTEF.h"
 
-namespace {
-
-using namespace pagamentos;
+namespace pagamentos {
 
 ESTADO_REGISTRAR("pagamentos: residentes", FBibliotecaACBrTEFD, frmConsultaCheque, frmFininvest, FrmFuncoesTEF,
     FrmFuncoesTEF_Msg, FrmVendas_MercadoPago, FrmVendas_PIX, FrmVendas_PixAuto, frmMensagemTEF);
 
-ESTADO_REGISTRAR("pagamentos: ganchos", ACBrTEFDGanchos(), TefGanchos(), PixGanchos(), WsPixApi_Splash());
+ESTADO_REGISTRAR("pagamentos: ganchos", ACBrTEFDGanchos, TefGanchos, PixGanchos, WsPixApi_Splash);
 
 ESTADO_REGISTRAR("pagamentos: cartao", vCapptaChave, vCapptaCnpj, vCapptaPdv, vCapptaMultiCartoesIniciado,
     vCapptaQtMaxCartoes);
 
 // The client is owned: one made during a test is let go at its end (one it replaced is gone already).
-ESTADO_REGISTRAR_GUARDA("pagamentos: cliente de cartao", "vCapptaCliente", [] {
-    return [antes = vCapptaCliente.get()] {
-        if (!antes)
-            vCapptaCliente.reset();
-    };
+ESTADO_FRACO(vCapptaCliente)
+ESTADO_REGISTRAR_GUARDA("pagamentos: cliente de cartao", "vCapptaCliente", []() -> std::function<void()> {
+    if (!&vCapptaCliente || vCapptaCliente)
+        return {};
+    return [] { vCapptaCliente.reset(); };
 });
 
-} // namespace
+} // namespace pagamentos

@@ -11,9 +11,7 @@
 #include "programa/uFrmSplash.h"
 #include "programa/uMenuAcoes.h"
 
-namespace {
-
-using namespace shell;
+namespace shell {
 
 ESTADO_REGISTRAR("programa", frmPrincipal, vDbTabelas, vDbTemCad_Foto, vPastaPrograma, vLojaLogoUrl, vRelatorioTipo,
     vRelatorioCaixaTipo);
@@ -23,4 +21,4 @@ ESTADO_REGISTRAR("programa: formularios", FrmAjudaLink, FrmAtualizaAutomatico, F
 
 ESTADO_REGISTRAR("programa: atualizacao", vAtualizacao_ConferirAssinatura, vAtualizacao_IniciarPrograma);
 
-} // namespace
+} // namespace shell

@@ -11,12 +11,10 @@
 #include "relatorios/uRelatFechaCaixa.h"
 #include "relatorios/ufrmBuscaClientes.h"
 
-namespace {
-
-using namespace relatorios;
+namespace relatorios {
 
 ESTADO_REGISTRAR("relatorios: residentes", FrmBuscaFornecedores, frmFechaCaixa, frmMapaDeVendas,
     FrmSelProdutosMaisVendidos, FrmSelVend01LimiteSaldo, frmSelecaoDeData, frmSelecionaDataELoja,
     frmSellVendaPeriodoNormal, RelatFechaCaixa, frmBuscaClientes);
 
-} // namespace
+} // namespace relatorios

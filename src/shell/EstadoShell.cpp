@@ -14,9 +14,7 @@
 #include "shell/uRegistro.h"
 #include "shell/uValidaDesconto.h"
 
-namespace {
-
-using namespace shell;
+namespace shell {
 
 ESTADO_REGISTRAR("shell: modulos", DMMaster, DmMasterCadGerais, DmMasterFireDAC, DmPedido, FBibliotecaAuditoria,
     vConfigServer, vConfigServerEscritorio, vArqInstancias);
@@ -35,6 +33,6 @@ ESTADO_REGISTRAR("shell: valores", vContadorConexaoPerdida, vSqlProd01, vSqlVale
 
 ESTADO_REGISTRAR("shell: senhas", frmCadastroDeSenhaDeNivelPersonalizado, frmSenhaNivel2);
 
-ESTADO_REGISTRAR("shell: registro", Registro());
+ESTADO_REGISTRAR("shell: registro", Registro);
 
-} // namespace
+} // namespace shell

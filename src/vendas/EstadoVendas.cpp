@@ -30,31 +30,36 @@
 #include "vendas/ufrmPesquisaDeProdutos.h"
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 
-namespace {
-
-using namespace vendas;
+namespace vendas {
 
 ESTADO_REGISTRAR("vendas", frmVendas, frmOrcamentosAbertos, vArqAutoSave_PreVendaPendente,
     vArqAutoSave_FrenteDeCaixaPendente, vPedidosCarregados, vPedidosCarregadosDesconto, vPedidosCarregadosFrete,
-    VendasGanchos(), VendasFechamento(), vVetorCondicoes, frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas());
+    VendasGanchos, VendasFechamento, vVetorCondicoes, frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas);
 
 // The quick closing screen's reopened-payment table that a restore fills.
-ESTADO_REGISTRAR_GUARDA("vendas: pagamentos reabertos", "ArqAutoSave_Rece01Reopen()", [] {
-    TVirtualTable* antes = ArqAutoSave_Rece01Reopen();
-    return std::function<void()>([antes] { ArqAutoSave_Rece01ReopenDefinir(antes); });
+ESTADO_FRACO(ArqAutoSave_Rece01Reopen)
+ESTADO_FRACO(ArqAutoSave_Rece01ReopenDefinir)
+ESTADO_REGISTRAR_GUARDA("vendas: pagamentos reabertos", "ArqAutoSave_Rece01Reopen", []() -> std::function<void()> {
+    if (!&ArqAutoSave_Rece01Reopen)
+        return {};
+    return [antes = ArqAutoSave_Rece01Reopen()] { ArqAutoSave_Rece01ReopenDefinir(antes); };
 });
 
 ESTADO_REGISTRAR("vendas_importacao", FrmVendasImportPedido, FrmVendas_F8Confim);
 
 ESTADO_REGISTRAR("vendas_conferencia", vPlacaConferencia, frmVendas_Conf, frmVendas_Conf_ZUV);
 
-ESTADO_REGISTRAR("vendas_venda_manual", FrmVendaManual, VendaManualGanchos());
+ESTADO_REGISTRAR("vendas_venda_manual", FrmVendaManual, VendaManualGanchos);
 
 ESTADO_REGISTRAR("vendas_dialogos", frmAutenticacao, FrmVendas_ParcelaPorCond01, FrmVendasPercParaValor,
     frmConfirmaPreco, FrmVendasAmbiente, FrmEncomendasJux_DescItem, FrmWebAutorizacao, FrmVendas_Balanca);
 
 // The authenticator in use (the fiscal printer layer's unless another was set).
-ESTADO_REGISTRAR_GUARDA("vendas: autenticadora", "Autenticacao_Autenticadora()", [] {
+ESTADO_FRACO(Autenticacao_Autenticadora)
+ESTADO_FRACO(Autenticacao_DefinirAutenticadora)
+ESTADO_REGISTRAR_GUARDA("vendas: autenticadora", "Autenticacao_Autenticadora", []() -> std::function<void()> {
+    if (!&Autenticacao_Autenticadora)
+        return {};
     return [antes = &Autenticacao_Autenticadora()] { Autenticacao_DefinirAutenticadora(antes); };
 });
 
@@ -69,9 +74,9 @@ ESTADO_REGISTRAR("vendas_ordem_do_cupom", vCupomFiscal_Ordem);
 ESTADO_REGISTRAR("vendas_pesquisa_de_produtos", frmPesquisaDeProdutos, vPesquisaDeProdutos_UltimaChave);
 
 // What the reprint and the sale cancellation reach of the closing screen and the tax authority.
-ESTADO_REGISTRAR("vendas_reimpressao", VendasReemissao(), VendasCancelamentoGanchos());
+ESTADO_REGISTRAR("vendas_reimpressao", VendasReemissao, VendasCancelamentoGanchos);
 
 // The scale's last weight and failure.
 ESTADO_REGISTRAR("vendas: balanca", vBalancaPeso, vBalancaMsgErro);
 
-} // namespace
+} // namespace vendas

@@ -46,7 +46,8 @@ std::function<void()> EstadoDeTeste_Salvar()
 {
     std::vector<std::pair<std::string, std::function<void()>>> salvos;
     for (const auto& p : EstadoRegistrado_Partes())
-        salvos.emplace_back(p.nome, p.guarda());
+        if (auto restaurar = p.guarda())
+            salvos.emplace_back(p.nome, std::move(restaurar));
     return [salvos = std::move(salvos)] {
         for (auto it = salvos.rbegin(); it != salvos.rend(); ++it) {
             try {

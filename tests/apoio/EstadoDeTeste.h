@@ -18,7 +18,7 @@ bool EstadoDeTeste_Guardar(const std::string& nome, TGuardaDeEstado guarda);
 template <class... T>
 TGuardaDeEstado EstadoDeTeste_Copias(T&... variaveis)
 {
-    return EstadoRegistrado_Copias(variaveis...);
+    return EstadoRegistrado_Copias(nullptr, &variaveis...);
 }
 
 // The names of the parts added, in order.

@@ -4,9 +4,7 @@
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 
-namespace {
-
-ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atual(), ImpressoraFiscal_Emulador()", [] {
+ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atual, ImpressoraFiscal_Emulador", [] {
     TImpressoraFiscalEmulador& emulador = ImpressoraFiscal_Emulador();
     TImpressoraFiscal* atual = &ImpressoraFiscal_Atual();
     return [atual = atual == &emulador ? nullptr : atual, copia = emulador] {
@@ -15,14 +13,11 @@ ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atu
     };
 });
 
-ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos", "ImpressoraRecibo_Atual(), ImpressoraRecibo_Emulador()",
-    [] {
-        TImpressoraReciboEmulador& emulador = ImpressoraRecibo_Emulador();
-        TImpressoraRecibo* atual = &ImpressoraRecibo_Atual();
-        return [atual = atual == &emulador ? nullptr : atual, copia = emulador] {
-            ImpressoraRecibo_Emulador() = copia;
-            ImpressoraRecibo_Definir(atual);
-        };
-    });
-
-} // namespace
+ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos", "ImpressoraRecibo_Atual, ImpressoraRecibo_Emulador", [] {
+    TImpressoraReciboEmulador& emulador = ImpressoraRecibo_Emulador();
+    TImpressoraRecibo* atual = &ImpressoraRecibo_Atual();
+    return [atual = atual == &emulador ? nullptr : atual, copia = emulador] {
+        ImpressoraRecibo_Emulador() = copia;
+        ImpressoraRecibo_Definir(atual);
+    };
+});

@@ -2,10 +2,7 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "plataforma/sistema/Relogio.h"
 
-namespace {
-
 ESTADO_REGISTRAR_GUARDA("Relogio", "Relogio::Atual()", [] {
     return [antes = &Relogio::Atual()] { Relogio::Definir(antes); };
 });
 
-} // namespace

@@ -3,8 +3,6 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "plataforma/vcl/Forms.h"
 
-namespace {
-
 ESTADO_REGISTRAR_GUARDA("Application", "Application", [] {
     return [terminado = Application->Terminated(), principal = Application->MainForm(), titulo = Application->Title(),
             dica = Application->HintHidePause(), excecao = Application->OnException,
@@ -30,4 +28,3 @@ ESTADO_REGISTRAR_GUARDA("Screen", "Screen", [] {
     };
 });
 
-} // namespace
