@@ -1,10 +1,7 @@
 // Caldrivo - point of sale and back office.
+#include "LigacoesCaldrivo.h"
 #include "subsistemas/Subsistemas.h"
 #include "programa/ProgramaPrincipal.h"
-#include "programa/uFrmPrincipal.h"
-#include "cadastros/uPesquisaEncomendas.h"
-#include "vendas/GanchosVendas.h"
-#include "vendas/uFrmVendaManual.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
@@ -20,17 +17,7 @@ int main(int argc, char** argv)
     try {
         // The subsystems hand their menu actions, resident objects and start-up steps to the program layer.
         caldrivo::Subsistemas_Registrar();
-        // What the sales screen reads of the main form.
-        const auto pafEcf = [] { return shell::frmPrincipal && shell::frmPrincipal->cbPafEcfHomologado->Checked(); };
-        vendas::VendasGanchos().PafEcfHomologado = pafEcf;
-        cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
-        vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
-            return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
-        };
-        vendas::VendaManualGanchos().MenuNaoFiscal = [](bool pHabilitar) {
-            if (shell::frmPrincipal)
-                shell::frmPrincipal->HabilitaMenuNaoFiscal(pHabilitar);
-        };
+        caldrivo::FormPrincipal_Ligar();
         return shell::ProgramaPrincipal();
     } catch (const std::exception& e) {
         // Nothing guards the creations: a failing one ends the start with its report.

@@ -1,6 +1,6 @@
 // The core's unit state and caches: the SQL routines' options, last errors and command texts on both stacks, the
-// server-time cache, the hooks that the levels above set, the routines' remembered values and the resident forms
-// and libraries.
+// server-time cache, the hooks that the levels above set, the routines' remembered values, the resident forms
+// and libraries, and the wait panel.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaArquivoTexto.h"
@@ -13,6 +13,7 @@
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaExcel.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -41,5 +42,18 @@ ESTADO_REGISTRAR("core: valores", vPastaOffline_Mes, vPastaOffline_Dia, vDataCom
 
 ESTADO_REGISTRAR("core: residentes", FBibliotecaArquivoTexto, FrmBuscaSimples, BibliotecaImagens, frmBibliotecaDisco,
     LogoAnimado_Cliente);
+
+// The wait panel is one form kept to the end of the run. A routine that opens it until a later step (a workbook
+// until it is shown) leaves it up when the test stops before that step: closed again, with its wait cursor.
+ESTADO_FRACO(frmAguarde)
+void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maximo) __attribute__((weak));
+ESTADO_REGISTRAR_GUARDA("core: painel de espera", "frmAguarde", []() -> std::function<void()> {
+    if (!&frmAguarde || (frmAguarde && frmAguarde->Visible()))
+        return {};
+    return [] {
+        if (frmAguarde && frmAguarde->Visible())
+            Aguarde_Exibir(false);
+    };
+});
 
 } // namespace core

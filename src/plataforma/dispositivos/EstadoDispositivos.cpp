@@ -4,20 +4,25 @@
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 
-ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atual, ImpressoraFiscal_Emulador", [] {
-    TImpressoraFiscalEmulador& emulador = ImpressoraFiscal_Emulador();
-    TImpressoraFiscal* atual = &ImpressoraFiscal_Atual();
-    return [atual = atual == &emulador ? nullptr : atual, copia = emulador] {
-        ImpressoraFiscal_Emulador() = copia;
-        ImpressoraFiscal_Definir(atual);
-    };
-});
+namespace {
 
-ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos", "ImpressoraRecibo_Atual, ImpressoraRecibo_Emulador", [] {
-    TImpressoraReciboEmulador& emulador = ImpressoraRecibo_Emulador();
-    TImpressoraRecibo* atual = &ImpressoraRecibo_Atual();
-    return [atual = atual == &emulador ? nullptr : atual, copia = emulador] {
-        ImpressoraRecibo_Emulador() = copia;
-        ImpressoraRecibo_Definir(atual);
+// The printer in use (none set: the emulator) and a copy of the emulator.
+template <class Impressora, class Emulador>
+TGuardaDeEstado Impressora_Guarda(Impressora& (*atual)(), void (*definir)(Impressora*), Emulador& (*emulador)())
+{
+    return [=] {
+        Impressora* emUso = &atual();
+        return [=, copia = emulador()] {
+            emulador() = copia;
+            definir(emUso == &emulador() ? nullptr : emUso);
+        };
     };
-});
+}
+
+} // namespace
+
+ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atual, ImpressoraFiscal_Emulador",
+    Impressora_Guarda(&ImpressoraFiscal_Atual, &ImpressoraFiscal_Definir, &ImpressoraFiscal_Emulador));
+
+ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos", "ImpressoraRecibo_Atual, ImpressoraRecibo_Emulador",
+    Impressora_Guarda(&ImpressoraRecibo_Atual, &ImpressoraRecibo_Definir, &ImpressoraRecibo_Emulador));

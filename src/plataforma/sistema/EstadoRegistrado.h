@@ -20,7 +20,9 @@
 //
 // A registration never brings a unit into a program: the names are weak references (a unit's initialisers set
 // the starting values, so linking it would change what a test starts from), and a global of a unit the program
-// does not link is simply not saved.
+// does not link is simply not saved. A guard of its own declares the names it reaches with ESTADO_FRACO and
+// answers nothing to put back when they are null (or the function's own weak declaration, where a function has
+// default arguments); only the platform's guards name their units outright.
 #pragma once
 #include <cstddef>
 #include <functional>

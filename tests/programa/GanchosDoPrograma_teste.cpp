@@ -1,0 +1,258 @@
+// The registered program, as the program block starts it: the subsystems registered (this program's
+// environment), the program block's own links, the data modules and the main form that the start-up makes. Every
+// hook that a library declares for a level above it is then set, apart from those whose screens are not built yet.
+#include "CabecalhosDoFonte.h"
+#include "caldrivo/LigacoesCaldrivo.h"
+#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
+#include "cadastros/uFrmConsultaPedidos.h"
+#include "cadastros/uPesquisaEncomendas.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaRelatorios.h"
+#include "encomendas/uFrmEncomendasJux.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeIntegPedido.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "pagamentos/uFrmVendas_PIX.h"
+#include "pagamentos/uWsPixApi.h"
+#include "programa/uFrmPrincipal.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
+#include "vendas/GanchosVendas.h"
+#include "vendas/uFrmVendaManual.h"
+#include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasCancelamento.h"
+#include "vendas/uFrmVendasReimpressao.h"
+#include "vendas/ufrmExcluirItemDoCupom.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TGancho {
+    std::string nome;
+    std::function<bool()> definido;
+};
+
+#define GANCHO(expressao) TGancho{#expressao, [] { return bool(expressao); }}
+
+// Every hook of the headers, by the expression that reaches it.
+std::vector<TGancho> Ganchos()
+{
+    return {
+        GANCHO(cadastros::CadCliente_Etiqueta),
+        GANCHO(cadastros::ConsultaPedidos_CupomPresente),
+        GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
+        GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
+        GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
+        GANCHO(shell::vConfig_ServidorTestar),
+        GANCHO(shell::vConfig_EcfAtivar),
+        GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
+        GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
+        GANCHO(core::Pedido_SpGeraPedido),
+        GANCHO(core::Acesso_Param01ModuloTabela),
+        GANCHO(core::Cad_Foto_Consulta),
+        GANCHO(core::Db_ConexaoPrincipal),
+        GANCHO(core::SqlFD_Principal),
+        GANCHO(core::ErroTraduz_TelefoneSuporte),
+        GANCHO(core::Relatorio_ControladorDaPrevia),
+        GANCHO(core::ImpTexto_Porta),
+        GANCHO(core::ImpTexto_Pagina),
+        GANCHO(pagamentos::ACBrTEFDGanchos().TelaAberta),
+        GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaQRCode),
+        GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode),
+        GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento),
+        GANCHO(encomendas::EncomendasJuxGanchos().DescontoItens),
+        GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaLiberar),
+        GANCHO(pagamentos::PixGanchos().NFCePrint_ImpressoraWindows),
+        GANCHO(pagamentos::PixGanchos().NFCePrint_ImprimirLista),
+        GANCHO(pagamentos::TefGanchos().FecharVendaAberto),
+        GANCHO(pagamentos::TefGanchos().FecharVendaVisivel),
+        GANCHO(pagamentos::TefGanchos().FecharVendaMensagem),
+        GANCHO(pagamentos::TefGanchos().FecharVendaPastas),
+        GANCHO(pagamentos::TefGanchos().FecharVendaRapidoAberto),
+        GANCHO(pagamentos::TefGanchos().FecharVendaRapidoMensagem),
+        GANCHO(pagamentos::TefGanchos().FecharVendaTela),
+        GANCHO(pagamentos::TefGanchos().MensagemTEF_Exibir),
+        GANCHO(pagamentos::TefGanchos().ImpTexto_Cabecalho),
+        GANCHO(pagamentos::TefGanchos().ImpTexto_Rodape),
+        GANCHO(pagamentos::TefGanchos().ImpTexto_Centralizar),
+        GANCHO(pagamentos::TefGanchos().ImpTexto_Negrito),
+        GANCHO(pagamentos::TefGanchos().NFCePrint_Colunas),
+        GANCHO(pagamentos::TefGanchos().NFCePrint_Imprimir),
+        GANCHO(pagamentos::TefGanchos().Ecf_RelatorioGerencialImprimir),
+        GANCHO(pagamentos::TefGanchos().Ecf_FecharRelatorio),
+        GANCHO(pagamentos::TefGanchos().Ecf_AbrirRelatorioGerencial),
+        GANCHO(pagamentos::TefGanchos().Ecf_LinhaRelatorioGerencial),
+        GANCHO(pagamentos::TefGanchos().Ecf_Retorno),
+        GANCHO(pagamentos::TefGanchos().Ecf_RetornoConferirMsg),
+        GANCHO(pagamentos::TefGanchos().Ecf_StatusTexto),
+        GANCHO(pagamentos::TefGanchos().ObtemDadoPinPadDiretoEx),
+        GANCHO(vendas::VendaManualGanchos().Fechar),
+        GANCHO(vendas::VendaManualGanchos().MenuNaoFiscal),
+        GANCHO(vendas::VendasCancelamentoGanchos().NF_Cancela),
+        GANCHO(vendas::VendasCancelamentoGanchos().NF_CanceladaNaAutoridade),
+        GANCHO(vendas::VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido),
+        GANCHO(vendas::VendasFechamento().Criar),
+        GANCHO(vendas::VendasFechamento().OperadorDefinir),
+        GANCHO(vendas::VendasFechamento().ConsignadoConcluirFim),
+        GANCHO(vendas::VendasFechamento().ConsignadoCriar),
+        GANCHO(vendas::VendasFechamento().ConsignadoAbrir),
+        GANCHO(vendas::VendasFechamento().ConsignadoVendaConfirmCds),
+        GANCHO(vendas::VendasFechamento().FecharDevolucao),
+        GANCHO(vendas::VendasFechamento().TrocaLista_Ini),
+        GANCHO(vendas::VendasFechamento().TrocaLista_AddTitulo),
+        GANCHO(vendas::VendasFechamento().TrocaLista_AddItem),
+        GANCHO(vendas::VendasFechamento().Operador),
+        GANCHO(vendas::VendasFechamento().OperadorAtual),
+        GANCHO(vendas::VendasFechamento().Existe),
+        GANCHO(vendas::VendasFechamento().Fechar),
+        GANCHO(vendas::VendasFechamento().Liberar),
+        GANCHO(vendas::VendasGanchos().PafEcfHomologado),
+        GANCHO(vendas::VendasGanchos().TefHomologado),
+        GANCHO(vendas::VendasGanchos().ConsultaPedidosVisivel),
+        GANCHO(vendas::VendasGanchos().EncomendasJux_Destruir),
+        GANCHO(vendas::VendasGanchos().EncomendasJux_AbrirPedido),
+        GANCHO(vendas::VendasGanchos().Locacao_ImprimirContrato),
+        GANCHO(vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria),
+        GANCHO(vendas::VendasReemissao().FechamentoCriar),
+        GANCHO(vendas::VendasReemissao().FechamentoDestruir),
+        GANCHO(vendas::VendasReemissao().Preparar),
+        GANCHO(vendas::VendasReemissao().PedidoDefinir),
+        GANCHO(vendas::VendasReemissao().Pedi01Banco),
+        GANCHO(vendas::VendasReemissao().GravaItensUpdateBTo1),
+        GANCHO(vendas::VendasReemissao().ECF_CupomTroca),
+        GANCHO(vendas::VendasReemissao().NFCe_Gravar),
+        GANCHO(vendas::VendasReemissao().SAT_Gravar),
+        GANCHO(vendas::VendasReemissao().AbrirCupom),
+        GANCHO(vendas::VendasReemissao().BuscaAliquota),
+        GANCHO(pagamentos::WsPixApi_Splash().Texto),
+        GANCHO(pagamentos::WsPixApi_Splash().Mostrar),
+        GANCHO(nfe::vNFeImpressoraCupom.Colunas),
+        GANCHO(nfe::vNFeImpressoraCupom.ColunasNegrito),
+        GANCHO(nfe::vNFeImpressoraCupom.Negrito),
+        GANCHO(nfe::vNFeImpressoraCupom.Condensado),
+        GANCHO(nfe::vNFeImpressoraCupom.Centralizar),
+        GANCHO(nfe::vNFeImpressoraCupom.Cabecalho),
+        GANCHO(nfe::vNFeImpressoraCupom.ImpressoraWindows),
+        GANCHO(nfe::vNFeImpressoraCupom.Imprimir),
+        GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Cnpj),
+        GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Telefone),
+        GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_RespTecContato),
+        GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Email),
+        GANCHO(nfe::vNFeIntegGanchos.PafEcf_Md5),
+        GANCHO(vendas::ExcluirItemDoCupom_TelaDeEncomendas()),
+    };
+}
+
+// Hooks whose screens and routines are not built yet, with what will set them: unset until then. This list only
+// shrinks.
+const std::map<std::string, std::string> cAindaSemTela = {
+    {"vConfig_EcfAtivar", "the fiscal printer's switch, from the fiscal subsystem's start-up"},
+    {"ACBrTEFDGanchos().FecharVendaQRCode", "the full closing screen's QR image"},
+    {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
+    {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
+    {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
+    {"VendasFechamento().Operador", "the closing screen's operator"},
+    {"VendasGanchos().TefHomologado", "the main form's hidden TEF homologation box (off in use, as unset answers)"},
+    {"VendasReemissao().Pedi01Banco", "the full closing screen's order routines"},
+    {"VendasReemissao().GravaItensUpdateBTo1", "the full closing screen's order routines"},
+    {"VendasReemissao().NFCe_Gravar", "the full closing screen's document routines"},
+    {"VendasReemissao().SAT_Gravar", "the full closing screen's document routines"},
+    {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
+    {"VendasReemissao().AbrirCupom", "the full closing screen's fiscal printer routines"},
+    {"VendasReemissao().BuscaAliquota", "the full closing screen's fiscal printer routines"},
+    {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
+    {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
+    {"vNFeImpressoraCupom.Condensado", "the fiscal subsystem's condensed receipt text (unset: the text as it is)"},
+    {"vNFeImpressoraCupom.Imprimir", "the fiscal subsystem's receipt printing (unset: straight to the printer)"},
+    {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
+};
+
+// Seams of the libraries for tests and for the other programs, each with its own answer while unset.
+const std::map<std::string, std::string> cNaoSaoGanchos = {
+    {"Esquema_SenhaFormaGravada", "set by the database tool and the test main: this program makes no database"},
+    {"vAtualizacao_ConferirAssinatura", "the update's own signature check unless a test puts another"},
+    {"vAtualizacao_IniciarPrograma", "the update's own launcher unless a test puts another"},
+    {"GanchoMensagens().Dialogo", "the message dialog waits for the user unless the test recorder answers"},
+    {"GanchoMensagens().CaixaDoSistema", "the system box unless the test recorder answers"},
+    {"GanchoMensagens().Arquivo", "the file dialog unless the test recorder answers"},
+};
+
+// "pagamentos::TefGanchos().FecharVendaAberto" -> "TefGanchos().FecharVendaAberto": as the headers name it.
+std::string SemNamespace(const std::string& expressao)
+{
+    return std::regex_replace(expressao, std::regex("\\b[a-z_]+::"), "");
+}
+
+TEST(GanchosDoPrograma, CadaGanchoDeUmNivelDeBaixoEstaDefinido)
+{
+    // The subsystems are registered for every test of this program; then the program block's links, and what the
+    // start-up makes: the data modules of both stacks and the main form, which set theirs when they are made.
+    caldrivo::FormPrincipal_Ligar();
+    shell::TDMMaster dm(nullptr);
+    shell::TDmMasterFireDAC fireDac(nullptr);
+    std::unique_ptr<shell::TfrmPrincipal> principal(NovoForm<shell::TfrmPrincipal>(nullptr));
+
+    // The table names every hook the headers declare, and nothing else.
+    const auto textos = Cabecalhos_Textos(Cabecalhos_Raiz());
+    ASSERT_FALSE(textos.empty()) << "no headers under MERVAN_SOURCE_DIR/src";
+    const auto funcoes = Cabecalhos_NomesDeFuncao(textos);
+    const auto membros = Cabecalhos_MembrosFuncao(textos);
+    std::set<std::string> declarados;
+    for (const TGlobalDoFonte& g : Cabecalhos_Globais(textos)) {
+        if (g.tipo == TGlobalTipo::Apelido)
+            continue;
+        const std::string nome = g.nome + (g.tipo == TGlobalTipo::Acesso ? "()" : "");
+        const size_t qualificado = g.tipoBase.rfind("::");
+        const std::string tipo = qualificado == std::string::npos ? g.tipoBase : g.tipoBase.substr(qualificado + 2);
+        if (funcoes.count(g.tipoBase) || funcoes.count(tipo))
+            declarados.insert(nome);
+        else if (membros.count(tipo))
+            for (const std::string& m : membros.at(tipo))
+                declarados.insert(nome + "." + m);
+    }
+    std::set<std::string> listados;
+    for (const auto& [nome, porque] : cNaoSaoGanchos)
+        listados.insert(nome);
+    for (const TGancho& g : Ganchos())
+        listados.insert(SemNamespace(g.nome));
+    std::string semLinha, semDeclaracao;
+    for (const std::string& d : declarados)
+        if (!listados.count(d))
+            semLinha += "\n  " + d;
+    for (const std::string& l : listados)
+        if (!declarados.count(l))
+            semDeclaracao += "\n  " + l;
+    EXPECT_EQ(semLinha, "") << "hooks of the headers not in the table of this test:" << semLinha;
+    EXPECT_EQ(semDeclaracao, "") << "in the table, but no header declares them:" << semDeclaracao;
+    for (const auto& [nome, oQue] : cAindaSemTela)
+        EXPECT_TRUE(declarados.count(nome)) << nome << ": no longer declared, take it off the list";
+
+    std::string soltos, ligadosAgora;
+    for (const TGancho& g : Ganchos()) {
+        const std::string nome = SemNamespace(g.nome);
+        if (cAindaSemTela.count(nome)) {
+            if (g.definido())
+                ligadosAgora += "\n  " + nome;
+        } else if (!g.definido()) {
+            soltos += "\n  " + nome;
+        }
+    }
+    EXPECT_EQ(soltos, "") << "unset in the registered program:" << soltos;
+    EXPECT_EQ(ligadosAgora, "") << "set now: take them off the list of hooks not built yet:" << ligadosAgora;
+}
+
+} // namespace
