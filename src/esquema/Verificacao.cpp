@@ -1,4 +1,5 @@
 #include "esquema/Verificacao.h"
+#include <cerrno>
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <memory>
@@ -27,6 +28,57 @@ std::pair<std::string, std::string> Partes(const std::string& banco)
 
 } // namespace
 
+std::string Verificacao_MotivoNaoVerificado(const intptr_t* v)
+{
+    bool abrir = false;
+    for (; v && *v != isc_arg_end; v += v[0] == isc_arg_cstring ? 3 : 2) {
+        const intptr_t tipo = v[0], valor = v[1];
+        if (tipo == isc_arg_unix && abrir) {
+            if (valor == ENOENT || valor == ENOTDIR)
+                return "the file does not exist";
+            if (valor == EACCES || valor == EPERM)
+                return "no permission to open the file";
+            return "the file cannot be opened";
+        }
+        if (tipo != isc_arg_gds)
+            continue;
+        switch (valor) {
+        case isc_io_open_err:
+            abrir = true;  // the reason follows as the system's error number
+            break;
+        case isc_no_priv:
+            return "no permission to write the file (the check needs read-write access)";
+        case isc_already_opened:
+        case isc_obj_in_use:
+        case isc_lock_timeout:
+        case isc_shutdown:
+        case isc_att_shutdown:
+            return "it is in use by another program";
+        case isc_network_error:
+        case isc_net_connect_err:
+        case isc_net_lookup_err:
+        case isc_net_read_err:
+        case isc_net_write_err:
+        case isc_conn_lost:
+        case isc_lost_db_connection:
+        case isc_connect_reject:
+        case isc_net_server_shutdown:
+            return "the server cannot be reached";
+        case isc_login:
+            return "the server refused the user name or password";
+        case isc_wrong_ods:
+            return "it was made by another version of the engine";
+        case isc_lock_dir_access:
+        case isc_no_lock_mgr:
+        case isc_lockmanerr:
+            return "the engine's lock folder cannot be used";
+        default:
+            break;
+        }
+    }
+    return abrir ? "the file cannot be opened" : "";
+}
+
 Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
 {
     IMaster* master = fb_get_master_interface();
@@ -34,10 +86,16 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
     std::unique_ptr<IStatus, void (*)(IStatus*)> status(master->getStatus(), [](IStatus* s) { s->dispose(); });
     CheckStatusWrapper st(status.get());
     Verificacao v;
+    // Until the service manager answers, nothing of the file was looked at: any failure then is "not checked".
+    bool conectado = false;
     auto falhou = [&]() {
         if (!(st.getState() & IStatus::STATE_ERRORS))
             return false;
         v.relato = TextoDoStatus(util, &st);
+        v.motivo = Verificacao_MotivoNaoVerificado(st.getErrors());
+        if (v.motivo.empty() && !conectado)
+            v.motivo = "the service manager refused the check";
+        v.resultado = v.motivo.empty() ? TResultadoVerificacao::Danificado : TResultadoVerificacao::NaoVerificado;
         return true;
     };
     const auto [servico, caminho] = Partes(banco);
@@ -53,11 +111,14 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
     spb->dispose();
     if (falhou())
         return v;
+    conectado = true;
 
     IXpbBuilder* inicio = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
     inicio->insertTag(&st, isc_action_svc_repair);
     inicio->insertString(&st, isc_spb_dbname, caminho.c_str());
-    inicio->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    // Without check_db the service mends what it finds (damaged records marked, lost pages freed), and a
+    // second check then calls the file sound.
+    inicio->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
     svc->start(&st, inicio->getBufferLength(&st), inicio->getBuffer(&st));
     inicio->dispose();
     // The service runs while its output is read; what it found comes back as the failure of a read.
@@ -70,11 +131,12 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
             break;
         if (resposta[0] != isc_info_svc_line) {
             v.relato = "the service manager gave no validation result";
+            v.motivo = "the service manager gave no answer";
             break;
         }
         const auto tamanho = static_cast<unsigned>(isc_portable_integer(resposta + 1, 2));
         if (tamanho == 0) {
-            v.integro = true;
+            v.resultado = TResultadoVerificacao::Integro;
             break;
         }
         saida.append(reinterpret_cast<const char*>(resposta + 3), std::min<unsigned>(tamanho, sizeof resposta - 3));

@@ -5,14 +5,27 @@
 
 namespace esquema {
 
-struct Verificacao {
-    bool integro = false;
-    std::string relato;  // the engine's text when not sound
+enum class TResultadoVerificacao {
+    Integro,        // the validation ran and found nothing
+    Danificado,     // the validation found faults, or the file is no readable database
+    NaoVerificado,  // the validation could not run: missing, in use, no permission, server or login refused
 };
 
-// Runs the engine's full validation (the repair service with validate and full, nothing mended) on banco:
-// a file through the embedded engine, or host:path / host/port:path through that server's service
-// manager with cred. A database the service cannot reach or read is not sound either; its text says why.
+struct Verificacao {
+    TResultadoVerificacao resultado = TResultadoVerificacao::NaoVerificado;
+    std::string motivo;  // NaoVerificado: why, in a few words ("the file does not exist", ...)
+    std::string relato;  // the engine's text: its findings, or what stopped it
+    bool integro() const { return resultado == TResultadoVerificacao::Integro; }
+};
+
+// Runs the engine's full validation (the repair service validating records, record versions, pages and
+// indexes, with nothing mended: the file is only read) on banco: a file through the embedded engine, or
+// host:path / host/port:path through that server's service manager with cred.
 Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred);
+
+// What an engine status vector (ending in isc_arg_end) says of a database that failed to open or validate:
+// the reason it could not be checked, or "" when the failure is about the file's own content (a damaged or
+// truncated file, a file that is no database, the validation's findings).
+std::string Verificacao_MotivoNaoVerificado(const intptr_t* status);
 
 } // namespace esquema

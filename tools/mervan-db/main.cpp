@@ -27,7 +27,8 @@ const char* const kUso =
     "  mervan-db upgrade [--fonte DIR | --atualizacoes DIR] DATABASE\n"
     "                                                     applies the upgrades above the stored version\n"
     "  mervan-db versao DATABASE                          prints the stored schema version\n"
-    "  mervan-db verificar DATABASE                       runs the engine's validation (exit 0: sound)\n"
+    "  mervan-db verificar DATABASE                       runs the engine's validation (exit 0: sound,\n"
+    "                                                     1: not sound, 2: could not be checked)\n"
     "  mervan-db estacao [--loja NN] FOLDER               station settings for FOLDER/MERVAN.GDB (kept when set)\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
@@ -119,13 +120,20 @@ int Executar(const Argumentos& a)
         return 0;
     }
     if (a.comando == "verificar") {
+        // 0 sound, 1 not sound, 2 not checked: a script can tell a damaged file from one it could not look at.
         const auto v = Banco_Verificar(a.alvo, Credenciais_DoAmbiente());
-        if (v.integro) {
+        switch (v.resultado) {
+        case TResultadoVerificacao::Integro:
             std::cout << "Database " << a.alvo << " is sound: the engine's validation found no error.\n";
             return 0;
+        case TResultadoVerificacao::Danificado:
+            std::cout << "Database " << a.alvo << " is not sound:\n" << v.relato << "\n";
+            return 1;
+        case TResultadoVerificacao::NaoVerificado:
+            break;
         }
-        std::cout << "Database " << a.alvo << " is not sound:\n" << v.relato << "\n";
-        return 1;
+        std::cout << "Database " << a.alvo << " could not be checked: " << v.motivo << ".\n" << v.relato << "\n";
+        return 2;
     }
     if (a.comando == "versao") {
         TIBCConnection c;
