@@ -172,31 +172,41 @@ void AplicarAtualizacao(TIBCConnection& c, const Atualizacao& a)
     });
 }
 
-// The stored form of senha by the program's routine; without it no password is written.
-std::string FormaGravada(const std::string& senha)
+// Without the program's password routine no password is written.
+void ExigirRotinaDeSenha()
 {
     if (!Esquema_SenhaFormaGravada)
         throw EEsquema("no password routine: the demo users' password cannot be stored");
+}
+
+// The stored form of senha by the program's routine; a new salt every call.
+std::string FormaGravada(const std::string& senha)
+{
+    ExigirRotinaDeSenha();
     return Esquema_SenhaFormaGravada(senha);
 }
 
-// Gives the users without a password the stored form senhaGravada; adds their names to nomes.
-void GravarSenhaDosSemSenha(TIBCTransaction& tr, const std::string& senhaGravada, std::vector<std::string>& nomes)
+// Gives each user without a password the stored form of senha, drawn for that user: every row gets its own
+// salt. Adds their names to nomes.
+void GravarSenhaDosSemSenha(TIBCTransaction& tr, const std::string& senha, std::vector<std::string>& nomes)
 {
-    const size_t antes = nomes.size();
+    std::vector<int> codigos;
     {
         TIBCQuery q(tr);
-        q.SQL("select NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
+        q.SQL("select CODIGO, NOME from USUARIO where coalesce(SENHA, '') = '' order by CODIGO");
         q.Open();
-        for (; !q.Eof(); q.Next())
+        for (; !q.Eof(); q.Next()) {
+            codigos.push_back(q.FieldByName("CODIGO").AsInteger());
             nomes.push_back(q.FieldByName("NOME").AsString());
+        }
     }
-    if (nomes.size() == antes)
-        return;
     TIBCSQL cmd(tr);
-    cmd.SQL("update USUARIO set SENHA = :SENHA where coalesce(SENHA, '') = ''");
-    cmd.ParamByName("SENHA").AsString(senhaGravada);
-    cmd.ExecSQL();
+    cmd.SQL("update USUARIO set SENHA = :SENHA where CODIGO = :CODIGO");
+    for (const int codigo : codigos) {
+        cmd.ParamByName("SENHA").AsString(FormaGravada(senha));
+        cmd.ParamByName("CODIGO").AsInteger(codigo);
+        cmd.ExecSQL();
+    }
 }
 
 bool TemTabelaDeUsuarios(TIBCTransaction& tr)
@@ -387,11 +397,12 @@ std::vector<int> Esquema_Atualizar(TIBCConnection& c, const fs::path& atualizaco
 std::vector<std::string> Demo_Carregar(TIBCConnection& c, const fs::path& demo, const std::string& senha)
 {
     std::vector<std::string> nomes;
-    const std::string gravada = senha.empty() ? std::string() : FormaGravada(senha);
+    if (!senha.empty())
+        ExigirRotinaDeSenha();  // before any script runs
     for (const auto& s : Pastas_Scripts(demo)) {
         AplicarComandos(c, s, [&](TIBCTransaction& tr, bool) {
-            if (!gravada.empty() && TemTabelaDeUsuarios(tr))
-                GravarSenhaDosSemSenha(tr, gravada, nomes);
+            if (!senha.empty() && TemTabelaDeUsuarios(tr))
+                GravarSenhaDosSemSenha(tr, senha, nomes);
         });
         Ponto("demo");
     }
@@ -403,7 +414,8 @@ std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& 
     TIBCTransaction tr(c);
     tr.DefaultCloseAction(taRollback);
     std::vector<std::string> nomes;
-    GravarSenhaDosSemSenha(tr, FormaGravada(senha), nomes);
+    ExigirRotinaDeSenha();
+    GravarSenhaDosSemSenha(tr, senha, nomes);
     tr.Commit();
     return nomes;
 }
@@ -421,8 +433,8 @@ bool Banco_NoServidor(const std::string& banco)
 
 BancoCriado Banco_Criar(const std::string& banco, const Credenciais& cred, const Pastas& p, bool demo)
 {
-    if (demo && !Esquema_SenhaFormaGravada)
-        FormaGravada({});  // refused before any file is made
+    if (demo)
+        ExigirRotinaDeSenha();  // before any file is made
     if (Banco_NoServidor(banco)) {
         CreateDatabase(banco, cred.usuario, cred.senha);
         try {

@@ -62,13 +62,13 @@ std::vector<int> Esquema_Atualizar(TIBCConnection& c, const std::filesystem::pat
 extern std::function<std::string(const std::string&)> Esquema_SenhaFormaGravada;
 
 // Runs the demo folder's scripts in file-name order. Passwords are not part of them: with senha,
-// the users a script adds get its stored form in the commit that adds them. Answers the names of
-// the users that got it, by code.
+// the users a script adds get its stored form in the commit that adds them, each user a form of its
+// own (its own salt). Answers the names of the users that got it, by code.
 std::vector<std::string> Demo_Carregar(TIBCConnection& c, const std::filesystem::path& demo,
                                        const std::string& senha = {});
 
-// Gives every user without a password (SENHA null or empty) the stored form of senha. Answers
-// their names, by code.
+// Gives every user without a password (SENHA null or empty) the stored form of senha, drawn for
+// each user. Answers their names, by code.
 std::vector<std::string> Demo_GravarSenha(TIBCConnection& c, const std::string& senha);
 
 struct BancoCriado {

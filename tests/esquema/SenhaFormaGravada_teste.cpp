@@ -35,11 +35,16 @@ TEST(Esquema_SenhaFormaGravada, SemARotinaNenhumaSenhaEGravadaNemBancoDemoCriado
     EXPECT_THROW(Banco_Criar(arquivo.string(), {}, Pastas_De(Pastas_RaizDoFonte()), true), EEsquema);
     EXPECT_TRUE(fs::is_empty(tmp.path().toStdString()));  // no file, not even a half-made one
 
-    Esquema_SenhaFormaGravada = [](const std::string& s) { return "forma:" + s; };
+    // The routine draws a new salt every call: here a counter stands for it.
+    int sal = 0;
+    Esquema_SenhaFormaGravada = [&sal](const std::string& s) { return "forma" + std::to_string(++sal) + ":" + s; };
     const auto nomes = Demo_GravarSenha(banco->Conexao(), "ab2cd");
     Esquema_SenhaFormaGravada = nullptr;
-    EXPECT_FALSE(nomes.empty());
-    EXPECT_EQ(UsuariosComSenha(banco->Conexao(), "forma:ab2cd"), static_cast<int>(nomes.size()));
+    ASSERT_GT(nomes.size(), 1u);
+    // Every user got a form of its own, none shared.
+    EXPECT_EQ(sal, static_cast<int>(nomes.size()));
+    for (int n = 1; n <= sal; ++n)
+        EXPECT_EQ(UsuariosComSenha(banco->Conexao(), "forma" + std::to_string(n) + ":ab2cd"), 1) << n;
 }
 
 } // namespace

@@ -175,6 +175,42 @@ TEST(MervanDb, CriacaoMortaNaoDeixaBancoNoNomeFinalEUpgradeARecusa)
     EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
 }
 
+// Exit 0 sound, 1 not sound, 2 not checked: a file that is not there, that another engine holds or that the
+// check may not write is no verdict on the database.
+TEST(MervanDb, VerificarTemTresRespostas)
+{
+    QTemporaryDir tmp;
+    const std::string bom = tmp.filePath("BOM.FDB").toStdString();
+    CreateDatabase(bom, "SYSDBA", "");
+    const std::string vazio = tmp.filePath("VAZIO.FDB").toStdString();
+    std::ofstream{vazio};
+    const std::string soLeitura = tmp.filePath("SOLEITURA.FDB").toStdString();
+    fs::copy_file(bom, soLeitura);
+    fs::permissions(soLeitura, fs::perms::owner_read | fs::perms::group_read);
+    const std::string emUso = tmp.filePath("EMUSO.FDB").toStdString();
+    fs::copy_file(bom, emUso);
+    TIBCConnection dono;  // this process's engine holds it; the tool's engine is another
+    Banco_Conectar(dono, emUso, {});
+
+    const struct {
+        std::string banco;
+        int codigo;
+        const char* saida;
+    } casos[] = {
+        {bom, 0, " is sound: "},
+        {vazio, 1, " is not sound:\nI/O error during \"read\""},
+        {tmp.filePath("NADA.FDB").toStdString(), 2, " could not be checked: the file does not exist.\n"},
+        {emUso, 2, " could not be checked: it is in use by another program.\n"},
+        {soLeitura, 2, " could not be checked: no permission to write the file"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        const auto v = RodarMervanDb({"verificar", QString::fromStdString(c.banco)});
+        EXPECT_EQ(v.codigo, c.codigo) << v.out << v.err;
+        EXPECT_NE(v.out.find("Database " + c.banco + c.saida), std::string::npos) << v.out;
+    }
+}
+
 // SIGINT and SIGTERM stop the creation at its next statement and take away what it made.
 TEST(MervanDb, CriacaoInterrompidaPorSinalNaoDeixaArquivo)
 {
@@ -221,8 +257,12 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
     TIBCConnection c;
     Banco_Conectar(c, banco, {});
     EXPECT_EQ(Versao_Atual(c), VersaoDoProjeto());
-    for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"})
+    std::set<std::string> gravadas;
+    for (const char* usuario : {"GERENTE", "CAIXA", "VENDEDOR"}) {
         EXPECT_TRUE(GuardaASenha(c, usuario, senha));
+        gravadas.insert(SenhaGravadaDe(c, usuario));
+    }
+    EXPECT_EQ(gravadas.size(), 3u);  // one salt per user: the same password is stored three ways
     EXPECT_EQ(TamanhoDaColuna(c, "USUARIO", "SENHA"), 128);
     EXPECT_EQ(TamanhoDaColuna(c, "USUARIO_EXPIRA", "SENHA"), 128);
     const std::string gravada = SenhaGravadaDe(c, "GERENTE");
