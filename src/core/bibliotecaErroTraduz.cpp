@@ -1,6 +1,8 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace core {
@@ -126,6 +128,52 @@ std::string ServidorInacessivel(const std::string& servidor)
            "pode ter problemas com a rede/internet ou servidor.";
 }
 
+// Faults of the database file itself, as the engine reports them when it opens the file: what is wrong and
+// what to do, with the file's name ("%1" stands for it, quoted, with a blank in front; nothing when the text
+// names no file).
+struct RegraArquivo {
+    const char* marca;       // the engine's text of the fault
+    const char* tambem;      // a second text it must hold too ("" when none)
+    const char* antesDoNome; // the file's name follows this
+    const char* depoisDoNome;// and ends before this ("" the end of its line)
+    const char* mensagem;
+};
+
+constexpr RegraArquivo kArquivoDoBanco[] = {
+    {"Error while trying to open file", "No such file or directory", "for file \"", "\"",
+     "O banco de dados%1 não pode ser aberto:\r\no arquivo não existe.\r\n"
+     "Verifique a pasta do banco na configuração da estação (\"MervanConfig\")."},
+    {"Error while trying to open file", "Permission denied", "for file \"", "\"",
+     "O banco de dados%1 não pode ser aberto:\r\nsem permissão de leitura e escrita no arquivo.\r\n"
+     "Peça ao suporte que libere o acesso ao arquivo."},
+    {"no permission for read-write access to database", "", "access to database ", "",
+     "O banco de dados%1 não pode ser aberto:\r\nsem permissão de escrita no arquivo.\r\n"
+     "Peça ao suporte que libere a gravação do arquivo."},
+    {"is not a valid database", "", "file ", " is not a valid database",
+     "O arquivo%1 não é um banco de dados do sistema\r\n(ou o cabeçalho dele está danificado).\r\n"
+     "Restaure uma cópia de segurança ou informe a equipe de suporte!"},
+    {"File size is less than expected", "", "for file \"", "\"",
+     "O arquivo%1 está vazio ou incompleto:\r\nnão é um banco de dados do sistema.\r\n"
+     "Restaure uma cópia de segurança ou informe a equipe de suporte!"},
+    {"Database already opened with engine instance, incompatible with current", "", "for file \"", "\"",
+     "O banco de dados%1 está em uso por outro programa —\r\nfeche-o ou use o servidor."},
+    {"unsupported on-disk structure for file", "", "structure for file ", "; found",
+     "O banco de dados%1 foi criado por outra versão do Firebird:\r\neste programa não o abre.\r\n"
+     "Informe a equipe de suporte!"},
+};
+
+// The text between antes and depois (or the end of the line) after the first antes; empty when absent.
+std::string NomeDoArquivo(const std::string& s, const char* antes, const char* depois)
+{
+    const size_t a = s.find(antes);
+    if (a == std::string::npos)
+        return {};
+    const size_t ini = a + std::strlen(antes);
+    size_t fim = *depois ? s.find(depois, ini) : std::string::npos;
+    fim = std::min(fim, s.find(NL, ini));
+    return s.substr(ini, fim == std::string::npos ? std::string::npos : fim - ini);
+}
+
 } // namespace
 
 std::string ErroTraduz_NomeTabela(const std::string& pTabela) { return Procurar(kTabelas, pTabela); }
@@ -198,6 +246,20 @@ bool ErroTraduz_ConexaoPerdida(std::string& pTexto)
             pTexto = ServidorInacessivel("");
             return true;
         }
+    return false;
+}
+
+bool ErroTraduz_ArquivoDoBanco(std::string& pTexto)
+{
+    for (const RegraArquivo& r : kArquivoDoBanco) {
+        if (!Contem(pTexto, r.marca) || (*r.tambem && !Contem(pTexto, r.tambem)))
+            continue;
+        const std::string nome = NomeDoArquivo(pTexto, r.antesDoNome, r.depoisDoNome);
+        std::string m = r.mensagem;
+        TrocarTodos(m, "%1", nome.empty() ? std::string() : " \"" + nome + "\"");
+        pTexto = std::move(m);
+        return true;
+    }
     return false;
 }
 
@@ -336,8 +398,8 @@ void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido)
 {
     std::string t = ErroTraduz_Limpar(pErro);
     for (bool (*tradutor)(std::string&) :
-         {ErroTraduz_ConexaoPerdida, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo, ErroTraduz_ErroSql,
-          ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado})
+         {ErroTraduz_ConexaoPerdida, ErroTraduz_ArquivoDoBanco, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo,
+          ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado})
         if (tradutor(t))
             break;
     pTraduzido = std::move(t);

@@ -24,6 +24,10 @@ bool ErroTraduz_EhConexaoPerdida(const std::string& pTexto);
 // recognises it, else answers false and leaves it alone.
 std::string ErroTraduz_Limpar(const std::string& pTexto);
 bool ErroTraduz_ConexaoPerdida(std::string& pTexto);
+// The database file that cannot be opened: missing, without permission, not a database (or its header
+// damaged), empty or truncated, held by another engine, made by another engine version. The message names the
+// file; the engine's own text is the caller's to log.
+bool ErroTraduz_ArquivoDoBanco(std::string& pTexto);
 bool ErroTraduz_ViolacaoChave(std::string& pTexto);
 bool ErroTraduz_ValoresCampo(std::string& pTexto);
 bool ErroTraduz_ErroSql(std::string& pTexto);

@@ -1,8 +1,16 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "apoio/BancoDeTeste.h"
 #include "plataforma/dados/fd.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <firebird/Interface.h>
 #include <gtest/gtest.h>
 #include <ibase.h>
@@ -96,6 +104,50 @@ TEST(Erro_Traduzir, TextosDoMotorParaConexaoPerdida)
         EXPECT_TRUE(core::ErroTraduz_EhConexaoPerdida(erro));
     }
     EXPECT_FALSE(core::ErroTraduz_EhConexaoPerdida(TextoDoMotor(Codigo(isc_no_dup, "PK_PROD01"))));
+}
+
+TEST(Erro_Traduzir, ArquivoDoBancoQueNaoAbre)
+{
+    const std::string arq = "/dados/loja/MERVAN.GDB";
+    const std::string ajuda = "\r\nRestaure uma cópia de segurança ou informe a equipe de suporte!";
+    const struct {
+        Status status;
+        std::string traduzido;
+    } casos[] = {
+        {Codigo(isc_io_error, "open") + Status{isc_arg_string, intptr_t(arq.c_str())} + Codigo(isc_io_open_err) +
+             ErroDoSistema(ENOENT),
+         "O banco de dados \"" + arq + "\" não pode ser aberto:\r\no arquivo não existe.\r\n"
+         "Verifique a pasta do banco na configuração da estação (\"MervanConfig\")."},
+        {Codigo(isc_io_error, "open") + Status{isc_arg_string, intptr_t(arq.c_str())} + Codigo(isc_io_open_err) +
+             ErroDoSistema(EACCES),
+         "O banco de dados \"" + arq + "\" não pode ser aberto:\r\nsem permissão de leitura e escrita no arquivo."
+         "\r\nPeça ao suporte que libere o acesso ao arquivo."},
+        {Codigo(isc_no_priv, "read-write") + Status{isc_arg_string, intptr_t("database"), isc_arg_string,
+                                                    intptr_t(arq.c_str())},
+         "O banco de dados \"" + arq + "\" não pode ser aberto:\r\nsem permissão de escrita no arquivo.\r\n"
+         "Peça ao suporte que libere a gravação do arquivo."},
+        {Codigo(isc_bad_db_format, arq.c_str()),
+         "O arquivo \"" + arq + "\" não é um banco de dados do sistema\r\n(ou o cabeçalho dele está danificado)." + ajuda},
+        // an empty or cut file, with the engine's line of its own consistency check after it
+        {Codigo(isc_io_error, "read") + Status{isc_arg_string, intptr_t(arq.c_str())} +
+             Codigo(isc_random, "File size is less than expected") + Codigo(isc_bug_check, "Can't actualize backup state"),
+         "O arquivo \"" + arq + "\" está vazio ou incompleto:\r\nnão é um banco de dados do sistema." + ajuda},
+        {Codigo(isc_io_error, "lock") + Status{isc_arg_string, intptr_t(arq.c_str())} + Codigo(isc_already_opened),
+         "O banco de dados \"" + arq + "\" está em uso por outro programa —\r\nfeche-o ou use o servidor."},
+        {Codigo(isc_wrong_ods, arq.c_str()) + Status{isc_arg_number, 11, isc_arg_number, 2, isc_arg_number, 12,
+                                                      isc_arg_number, 0},
+         "O banco de dados \"" + arq + "\" foi criado por outra versão do Firebird:\r\neste programa não o abre.\r\n"
+         "Informe a equipe de suporte!"},
+    };
+    for (const auto& c : casos) {
+        const std::string erro = TextoDoMotor(c.status);
+        SCOPED_TRACE(erro);
+        EXPECT_EQ(Erro_Traduzir(erro), c.traduzido);
+        EXPECT_FALSE(core::ErroTraduz_EhConexaoPerdida(erro));
+    }
+    // A text that names no file still says what is wrong.
+    EXPECT_EQ(Erro_Traduzir("Database already opened with engine instance, incompatible with current"),
+              "O banco de dados está em uso por outro programa —\r\nfeche-o ou use o servidor.");
 }
 
 TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
@@ -243,4 +295,95 @@ TEST(Erro_TraduzirRede, ServidorQueNaoAtende)
     }
     EXPECT_EQ(Erro_Traduzir(erro),
               "Não foi possível acessar o servidor 127.0.0.1,\r\npode ter problemas com a rede/internet ou servidor.");
+}
+
+// Child side of the next test: holds the database of MERVAN_TESTE_FILHO_BANCO open until it is killed.
+TEST(Erro_TraduzirFilho, SeguraOBancoAteSerMorto)
+{
+    const char* banco = std::getenv("MERVAN_TESTE_FILHO_BANCO");
+    if (!banco)
+        GTEST_SKIP() << "only as the child of ArquivosQueOMotorNaoAbre";
+    TIBCConnection c;
+    c.Database(banco);
+    c.Username("SYSDBA");
+    c.Connect();
+    std::printf("\npronto\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(60);
+}
+
+// Broken database files as a technician meets them, opened by the real engine.
+TEST(Erro_TraduzirArquivo, ArquivosQueOMotorNaoAbre)
+{
+    QTemporaryDir tmp;
+    const std::string bom = tmp.filePath("BOM.FDB").toStdString();
+    CreateDatabase(bom, "SYSDBA", "");
+    auto copia = [&](const char* nome) {
+        const std::string p = tmp.filePath(nome).toStdString();
+        std::filesystem::copy_file(bom, p);
+        return p;
+    };
+    const std::string soLeitura = copia("SOLEITURA.FDB");
+    std::filesystem::permissions(soLeitura, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const std::string cabecalho = copia("CABECALHO.FDB");
+    std::fstream(cabecalho, std::ios::in | std::ios::out | std::ios::binary) << std::string(24, '\xff');
+    const std::string cortado = tmp.filePath("CORTADO.FDB").toStdString();
+    std::ofstream(cortado, std::ios::binary) << std::ifstream(bom, std::ios::binary).rdbuf();
+    std::filesystem::resize_file(cortado, 20000);
+    const std::string vazio = tmp.filePath("VAZIO.FDB").toStdString();
+    std::ofstream{vazio};
+    const std::string texto = tmp.filePath("TEXTO.FDB").toStdString();
+    std::ofstream(texto) << "isto não é um banco\n";
+    const std::string aleatorio = tmp.filePath("ALEATORIO.FDB").toStdString();
+    {
+        std::ofstream f(aleatorio, std::ios::binary);
+        for (int i = 0; i < 100000; ++i)
+            f.put(static_cast<char>((i * 7919 + 13) % 251));
+    }
+    const std::string emUso = copia("EMUSO.FDB");
+    QProcess filho;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("MERVAN_TESTE_FILHO_BANCO", QString::fromStdString(emUso));
+    filho.setProcessEnvironment(amb);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Erro_TraduzirFilho.SeguraOBancoAteSerMorto"});
+    ASSERT_TRUE(filho.waitForStarted());
+    QByteArray saida;
+    const QDeadlineTimer limite(60000);
+    while (!saida.contains("\npronto\n") && filho.state() == QProcess::Running && !limite.hasExpired()) {
+        filho.waitForReadyRead(500);
+        saida += filho.readAll();
+    }
+    ASSERT_TRUE(saida.contains("\npronto\n")) << saida.toStdString();
+
+    const struct {
+        std::string banco;
+        const char* diz;
+    } casos[] = {
+        {tmp.filePath("NADA.FDB").toStdString(), "não pode ser aberto:\r\no arquivo não existe."},
+        {soLeitura, "não pode ser aberto:\r\nsem permissão de escrita no arquivo."},
+        {cabecalho, "não é um banco de dados do sistema\r\n(ou o cabeçalho dele está danificado)."},
+        {aleatorio, "não é um banco de dados do sistema\r\n(ou o cabeçalho dele está danificado)."},
+        {cortado, "está vazio ou incompleto:\r\nnão é um banco de dados do sistema."},
+        {vazio, "está vazio ou incompleto:\r\nnão é um banco de dados do sistema."},
+        {texto, "está vazio ou incompleto:\r\nnão é um banco de dados do sistema."},
+        {emUso, "está em uso por outro programa —\r\nfeche-o ou use o servidor."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        TIBCConnection conexao;
+        conexao.Database(c.banco);
+        conexao.Username("SYSDBA");
+        std::string erro;
+        try {
+            conexao.Connect();
+        } catch (const EDatabaseError& e) {
+            erro = e.what();
+        }
+        const std::string traduzido = Erro_Traduzir(erro);
+        EXPECT_NE(traduzido.find("\"" + c.banco + "\" " + c.diz), std::string::npos) << erro << "\n=> " << traduzido;
+    }
+    filho.kill();
+    filho.waitForFinished();
 }
