@@ -101,6 +101,7 @@ void CriarResidentes()
 // from the top one down, as Esc would, then the main form closes (the logout is recorded). A start still running
 // is let finish. What still holds the program after a few seconds is cut short.
 bool g_fimPedido = false;
+bool g_falhaNoInicio = false;
 
 void FimPorSinalPasso()
 {
@@ -137,13 +138,43 @@ void FimPorSinal(int)
 
 } // namespace
 
+std::string ProgramaPrincipal_MensagemSemTrava(const std::string& pasta)
+{
+    return "Não foi possível iniciar o programa: a pasta\r\n\"" + pasta +
+           "\"\r\nnão pode ser gravada (sem permissão ou disco cheio).\r\n"
+           "Peça ao suporte que libere a gravação dessa pasta.";
+}
+
+void ProgramaPrincipal_FalhaNoInicio()
+{
+    g_falhaNoInicio = true;
+}
+
+bool ProgramaPrincipal_HouveFalhaNoInicio()
+{
+    return g_falhaNoInicio;
+}
+
+void ProgramaPrincipal_LimparFalhaNoInicio()
+{
+    g_falhaNoInicio = false;
+}
+
 bool ProgramaPrincipal_Iniciar(TInstanciaUnica& instancia)
 {
     Application->Initialize();
     // The lock of the work root, not a window title: another program's window never blocks the start.
-    if (!instancia.Adquirir() && !QFileInfo::exists(QString::fromStdString(CaminhoReal(vArqInstancias)))) {
-        MessageBox(kProgramaOutraCopia, "Informacao", MB_OK | MB_ICONINFORMATION);
-        return false;
+    if (!instancia.Adquirir()) {
+        // No lock at all is no other copy: the folder is named, whatever the marker says.
+        if (instancia.Recusa() == TInstanciaUnica::TRecusa::SemGravacao) {
+            MessageBox(ProgramaPrincipal_MensagemSemTrava(instancia.PastaTrava()), "Erro", MB_OK | MB_ICONERROR);
+            ProgramaPrincipal_FalhaNoInicio();
+            return false;
+        }
+        if (!QFileInfo::exists(QString::fromStdString(CaminhoReal(vArqInstancias)))) {
+            MessageBox(kProgramaOutraCopia, "Informacao", MB_OK | MB_ICONINFORMATION);
+            return false;
+        }
     }
     // Owned by the application, but never candidates for the main form.
     core::BibliotecaImagens = NovoForm<core::TBibliotecaImagens>(Application);
@@ -179,7 +210,7 @@ int ProgramaPrincipal()
     Motor_SinaisAoPrograma();
     Sinais_FimPedido(FimPorSinal);
     if (!ProgramaPrincipal_Iniciar(instancia))
-        return 0;
+        return g_falhaNoInicio ? 1 : 0;
     Application->Run();
     // Cut short with the main form still open: its close records the logout before the connection goes.
     if (g_fimPedido && frmPrincipal)
@@ -187,7 +218,7 @@ int ProgramaPrincipal()
     // A background update still working must end with the forms it reports to, and never be cut off halfway.
     core::Atualizacao_AguardarSegundoPlano();
     ProgramaPrincipal_Finalizar();
-    return 0;
+    return g_falhaNoInicio ? 1 : 0;
 }
 
 } // namespace shell

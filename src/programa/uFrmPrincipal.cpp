@@ -35,6 +35,7 @@
 #include "programa/uFrmLoginAlterarSenha.h"
 #include "programa/uFrmLoginDeAcesso.h"
 #include "programa/uFrmProd01Avisos.h"
+#include "programa/ProgramaPrincipal.h"
 #include "programa/uFrmSplash.h"
 #include "programa/uInicio.h"
 #include "shell/uLojaParametros.h"
@@ -505,7 +506,15 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
               }),
         passo("MervanConfig", {}, "MervanConfig",
               [this](TForm*) {
-                  if (!LerConfiguracaoEstacao(this)) {
+                  bool lida = false;
+                  try {
+                      lida = LerConfiguracaoEstacao(this);
+                  } catch (const ERegistryException& e) {
+                      // A setting missing or of the wrong kind: its text names the file and the setting.
+                      core::Msg_Erro(e.what(), core::cCaixaPadrao);
+                  }
+                  if (!lida) {
+                      ProgramaPrincipal_FalhaNoInicio();
                       Application->Terminate();
                       Abort();
                   }
@@ -522,12 +531,15 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
               [](TForm*) {
                   vPastaPrograma = core::Atualizacao_PastaPrograma();
                   if (!DMMaster) {
+                      ProgramaPrincipal_FalhaNoInicio();
                       Application->Terminate();
                       Abort();
                   }
                   // A database without its table list ends the program once the start-up is over.
-                  if (!Db_TabelasObrigatorias(DMMaster->Consulta))
+                  if (!Db_TabelasObrigatorias(DMMaster->Consulta)) {
+                      ProgramaPrincipal_FalhaNoInicio();
                       Application->Terminate();
+                  }
                   return true;
               }),
         passo("Loja", "Carregando dados da loja.", "Loja"),
@@ -573,6 +585,7 @@ std::vector<TPassoDeInicio> TfrmPrincipal::PassosDeInicio()
         passo("Login", "Carregando Login.", "Login",
               [](TForm*) {
                   if (!Modulo_DireitosPadrao(DMMaster->IBServer)) {
+                      ProgramaPrincipal_FalhaNoInicio();
                       Application->Terminate();
                       Abort();
                   }

@@ -11,6 +11,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uPastasSistema.h"
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -36,7 +37,8 @@ constexpr const char* kTextoInstancias = "Essa distribuição permiterá abrir m
 // The records live to the end of the run; a new load replaces them.
 std::unique_ptr<TConfigServer> gConfigServer, gConfigServerEscritorio;
 
-// The three readers of values with a default; a value without one is read straight (required).
+// The three readers of values with a default; a value without one is read straight (required). A value of
+// the wrong kind, or a required one missing, fails with the file and the setting named.
 class Leitor {
 public:
     explicit Leitor(TRegistry& reg) : m_reg(reg) {}
@@ -47,11 +49,20 @@ public:
         const std::string v = m_reg.ReadString(nome);
         return Trim(v).empty() ? seVazio : v;
     }
-    int Inteiro(const char* nome, int padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadInteger(nome) : padrao; }
-    bool Booleano(const char* nome, bool padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadBool(nome) : padrao; }
-    double Real(const char* nome, double padrao) { return m_reg.ValueExists(nome) ? m_reg.ReadFloat(nome) : padrao; }
-    int InteiroObrigatorio(const char* nome) { return m_reg.ReadInteger(nome); }
-    bool BooleanoObrigatorio(const char* nome) { return m_reg.ReadBool(nome); }
+    int Inteiro(const char* nome, int padrao) { return m_reg.ValueExists(nome) ? InteiroObrigatorio(nome) : padrao; }
+    bool Booleano(const char* nome, bool padrao) { return m_reg.ValueExists(nome) ? BooleanoObrigatorio(nome) : padrao; }
+    double Real(const char* nome, double padrao)
+    {
+        return m_reg.ValueExists(nome) ? Tipado(nome, kTipoReal, [&] { return m_reg.ReadFloat(nome); }) : padrao;
+    }
+    int InteiroObrigatorio(const char* nome)
+    {
+        return Tipado(nome, kTipoInteiro, [&] { return m_reg.ReadInteger(nome); });
+    }
+    bool BooleanoObrigatorio(const char* nome)
+    {
+        return Tipado(nome, kTipoBooleano, [&] { return m_reg.ReadBool(nome); });
+    }
     bool Existe(const char* nome) { return m_reg.ValueExists(nome); }
     // A secret setting kept scrambled; its default in clear when missing.
     std::string Segredo(const char* nome, const char* padrao, int adicional)
@@ -69,6 +80,22 @@ public:
     }
 
 private:
+    static constexpr const char* kTipoInteiro = "um número inteiro";
+    static constexpr const char* kTipoBooleano = "um valor sim/não (1 ou 0)";
+    static constexpr const char* kTipoReal = "um número (com ponto decimal)";
+
+    template <class F>
+    auto Tipado(const char* nome, const char* tipo, F ler) -> decltype(ler())
+    {
+        try {
+            return ler();
+        } catch (const ERegistryException&) {
+            throw EConfiguracaoEstacao(m_reg.ValueExists(nome)
+                                           ? Config_MensagemValorInvalido(Registro_Arquivo(), nome, m_reg.ReadString(nome), tipo)
+                                           : Config_MensagemValorAusente(Registro_Arquivo(), nome));
+        }
+    }
+
     TRegistry& m_reg;
 };
 
@@ -89,6 +116,32 @@ bool LerTef(Leitor& r);
 void MarcarInstancias();
 
 } // namespace
+
+std::string Config_MensagemValorInvalido(const std::string& arquivo, const std::string& nome, const std::string& valor,
+                                        const std::string& tipo)
+{
+    // The value as the technician can read it: control bytes written out, a long one cut.
+    std::string visivel;
+    for (const unsigned char c : valor.substr(0, 40)) {
+        if (c < 0x20 || c == 0x7f) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", c);
+            visivel += b;
+        } else {
+            visivel += static_cast<char>(c);
+        }
+    }
+    if (valor.size() > 40)
+        visivel += "...";
+    return "A configuração da estação \"" + arquivo + "\"\r\ntem um valor inválido em \"" + nome + "\": \"" + visivel +
+           "\" não é " + tipo + ".\r\nCorrija esse valor no \"MervanConfig\"; o programa será fechado.";
+}
+
+std::string Config_MensagemValorAusente(const std::string& arquivo, const std::string& nome)
+{
+    return "A configuração da estação \"" + arquivo + "\"\r\nnão tem o valor \"" + nome +
+           "\", que é obrigatório.\r\nExecute o \"MervanConfig\"; o programa será fechado.";
+}
 
 uint16_t Config_ChaveSenha(int caracteres, int adicional)
 {

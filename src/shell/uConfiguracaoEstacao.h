@@ -3,6 +3,7 @@
 #pragma once
 #include "core/bibliotecaArray.h"
 #include "estado/ConfiguracaoEstacao.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/bibliotecaDBConnection.h"
 #include <cstdint>
 #include <functional>
@@ -188,9 +189,19 @@ extern TTestarServidor vConfig_ServidorTestar;
 // one, a station gets true at once.
 extern std::function<bool(bool ligar)> vConfig_EcfAtivar;
 
+// A value of the station key of the wrong kind (a Boolean "talvez", control bytes), or a required one missing:
+// the text names the file and the setting.
+class EConfiguracaoEstacao : public ERegistryException {
+public:
+    using ERegistryException::ERegistryException;
+};
+std::string Config_MensagemValorInvalido(const std::string& arquivo, const std::string& nome, const std::string& valor,
+                                        const std::string& tipo);
+std::string Config_MensagemValorAusente(const std::string& arquivo, const std::string& nome);
+
 // Reads the station key once per run; later calls answer true at once. False, with the application told
 // to terminate, when the configuration ends the start-up (no key, no store, no server, a conflict); a
-// required value missing or mistyped raises the registry error. The main form owns the boxes; it takes
+// required value missing or mistyped raises EConfiguracaoEstacao. The main form owns the boxes; it takes
 // V_LOJA from vCfg_LOJA and its TEF component's Tag from Config_TipoTef() afterwards. The servers are
 // tried with testar, vConfig_ServidorTestar when none is given.
 bool LerConfiguracaoEstacao(TForm* principal, const TTestarServidor& testar = {});

@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         shell::ProgramaPrincipal_Finalizar();
+        shell::ProgramaPrincipal_LimparFalhaNoInicio();
         // Nothing stays behind as the main form (a wait panel there would end the program when it closes).
         EXPECT_EQ(Application->MainForm(), nullptr);
     }
@@ -152,6 +153,32 @@ TEST_F(ProgramaPrincipal, SegundaCopiaSemMarcadorERecusadaSemCriarNada)
     EXPECT_EQ(flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_TRUE(Criados().empty());
     EXPECT_EQ(shell::frmPrincipal, nullptr);
+    EXPECT_FALSE(shell::ProgramaPrincipal_HouveFalhaNoInicio());  // a refusal, not a fault: exit code 0
+}
+
+// The lock cannot be made (here a file stands where its folder goes): the folder is named, never "another copy".
+TEST_F(ProgramaPrincipal, TravaQueNaoSeFazNomeiaAPastaEEFalha)
+{
+    QDir().mkpath(QString::fromStdString(Raiz()));
+    {
+        QFile arquivo(QString::fromStdString(Raiz() + "/Log"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    }
+    std::string texto, titulo;
+    int flags = -1;
+    ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& c) {
+        texto = c.Mensagem(), titulo = c.Titulo(), flags = c.Flags();
+        c.Responder(IDOK);
+    });
+    TInstanciaUnica instancia(shell::kProgramaInstancia);
+    EXPECT_FALSE(shell::ProgramaPrincipal_Iniciar(instancia));
+    EXPECT_EQ(texto, shell::ProgramaPrincipal_MensagemSemTrava(Raiz() + "/Log"));
+    EXPECT_NE(texto.find("\"" + Raiz() + "/Log\"\r\nnão pode ser gravada"), std::string::npos) << texto;
+    EXPECT_EQ(titulo, "Erro");
+    EXPECT_EQ(flags, MB_OK | MB_ICONERROR);
+    EXPECT_TRUE(Criados().empty());
+    EXPECT_EQ(shell::frmPrincipal, nullptr);
+    EXPECT_TRUE(shell::ProgramaPrincipal_HouveFalhaNoInicio());
 }
 
 TEST_F(ProgramaPrincipal, SegundaCopiaComMarcadorSobe)

@@ -7,6 +7,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "programa/ProgramaPrincipal.h"
 #include "esquema/Esquema.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "fidelidade/uWhatsApp.h"
@@ -312,6 +313,7 @@ protected:
         RelogioLocal_DefinirAjustador({});
         shell::vCodUsr = 0;
         shell::vNomeUsr.clear();
+        shell::ProgramaPrincipal_LimparFalhaNoInicio();
     }
 
     void EstacaoGravar() { Estacao_GravarPadrao(pasta, "01"); }
@@ -475,8 +477,63 @@ TEST_F(Abertura, SemConfiguracaoDaEstacaoTerminaEDeixaSoSair)
     EXPECT_TRUE(form->MemoLog->Lines().Count() == 0);  // not even the configuration's line
     EXPECT_EQ(gravador.Caixas().size(), 1u);           // the loader's own message
     EXPECT_TRUE(ModalTeste::Mostrados().empty());       // no login
+    EXPECT_TRUE(shell::ProgramaPrincipal_HouveFalhaNoInicio());
     EXPECT_EQ(shell::frmSplash, nullptr);
     EsperarSoSair();
+}
+
+// A station value of the wrong kind or a database file that does not open: one error box that says what and
+// where, the program ends as a fault (exit code 1); no exception escapes to leave a main form with only "Sair".
+TEST_F(Abertura, FalhaDaEstacaoOuDoBancoUmaMensagemEFimComFalha)
+{
+    const std::string conf = Registro_Arquivo(), banco = pasta + "/MERVAN.GDB";
+    auto valor = [](const char* nome, const std::string& texto) {
+        return [=] {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(shell::kChaveEstacao, true));
+            if (texto.empty())
+                reg.DeleteValue(nome);
+            else
+                reg.WriteString(nome, texto);
+        };
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> estragar;
+        std::string diz;
+    } casos[] = {
+        {"Boolean talvez", valor("BancoEmbutido", "talvez"),
+         "A configuração da estação \"" + conf + "\"\r\ntem um valor inválido em \"BancoEmbutido\": \"talvez\" não é "
+         "um valor sim/não (1 ou 0)."},
+        {"control bytes", valor("BancoEmbutido", "\x01\x1b"), "em \"BancoEmbutido\": \"\\x01\\x1B\" não é"},
+        {"integer", valor("Caixa_Num", "um"), "em \"Caixa_Num\": \"um\" não é um número inteiro."},
+        {"required missing", valor("CONSISTIR_ESTOQUE", ""),
+         "A configuração da estação \"" + conf + "\"\r\nnão tem o valor \"CONSISTIR_ESTOQUE\", que é obrigatório."},
+        {"no database", [&] { std::filesystem::remove(banco); }, "\"" + banco + "\" não pode ser aberto:\r\no arquivo não existe."},
+        {"empty database", [&] { std::filesystem::resize_file(banco, 0); }, "\"" + banco + "\" está vazio ou incompleto"},
+        {"not a database",
+         [&] { std::fstream(banco, std::ios::in | std::ios::out | std::ios::binary) << std::string(64, 'x'); },
+         "\"" + banco + "\" não é um banco de dados do sistema"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // A fresh start of its own: main form, data modules, database copy and station file.
+        TearDown();
+        std::filesystem::remove(banco);
+        std::filesystem::remove(conf);
+        SetUp();
+        EstacaoGravar();
+        c.estragar();
+        GravadorMensagens gravador;
+        form->Show();  // nothing escapes it
+        EXPECT_TRUE(Application->Terminated());
+        ASSERT_FALSE(gravador.Caixas().empty());
+        EXPECT_EQ(gravador.Caixas()[0].tipo, core::cmtError);
+        EXPECT_NE(gravador.Caixas()[0].texto.find(c.diz), std::string::npos) << gravador.Caixas()[0].texto;
+        EXPECT_TRUE(ModalTeste::Mostrados().empty());  // no login
+        EXPECT_TRUE(shell::ProgramaPrincipal_HouveFalhaNoInicio());
+        EsperarSoSair();
+    }
 }
 
 TEST_F(Abertura, LoginCanceladoTermina)
@@ -490,6 +547,7 @@ TEST_F(Abertura, LoginCanceladoTermina)
     form->Show();
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(Passos().back(), "Login");
+    EXPECT_FALSE(shell::ProgramaPrincipal_HouveFalhaNoInicio());  // the user's choice: exit code 0
     EsperarSoSair();
 }
 

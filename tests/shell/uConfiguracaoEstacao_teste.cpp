@@ -324,9 +324,40 @@ TEST_F(ConfiguracaoEstacao, CadaValorObrigatorioAusenteOuDeOutroTipo)
             } catch (const ERegistryException& e) {
                 erro = e.what();
             }
-            EXPECT_NE(erro.find("'" + nome + "'"), std::string::npos) << erro;
+            // The file and the setting, so that a technician knows what to mend where.
+            EXPECT_NE(erro.find("\"" + nome + "\""), std::string::npos) << erro;
+            EXPECT_NE(erro.find("\"" + Registro_Arquivo() + "\""), std::string::npos) << erro;
             EXPECT_FALSE(vCfgCarregada);
         }
+}
+
+// A value with a default that holds a text of another kind stops the load too, the text shown as it can be read.
+TEST_F(ConfiguracaoEstacao, ValorComPadraoDeOutroTipoNomeadoComOTexto)
+{
+    const struct {
+        const char* nome;
+        std::string gravado;
+        std::string diz;
+    } casos[] = {
+        {"BancoEmbutido", "talvez", "em \"BancoEmbutido\": \"talvez\" não é um valor sim/não (1 ou 0)."},
+        {"BancoEmbutido", "\x01\x02\x7f", "em \"BancoEmbutido\": \"\\x01\\x02\\x7F\" não é um valor sim/não"},
+        {"ALIQUOTA", "7.5", "em \"ALIQUOTA\": \"7.5\" não é um número inteiro."},
+        {"NFCePrint_Windows_MargemDireita", "dois", "em \"NFCePrint_Windows_MargemDireita\": \"dois\" não é um número"},
+        {"Segmento", std::string(60, '9'), "\"" + std::string(40, '9') + "...\" não é um número inteiro."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NovaEstacao({{c.nome, c.gravado}});
+        std::string erro = "no error";
+        try {
+            Ler();
+        } catch (const shell::EConfiguracaoEstacao& e) {
+            erro = e.what();
+        }
+        EXPECT_NE(erro.find(c.diz), std::string::npos) << erro;
+        EXPECT_EQ(erro.rfind("A configuração da estação \"" + Registro_Arquivo() + "\"\r\n", 0), 0u) << erro;
+        EXPECT_FALSE(vCfgCarregada);
+    }
 }
 
 TEST_F(ConfiguracaoEstacao, ValoresGravadosChegamAsGlobais)

@@ -2,6 +2,7 @@
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
 #include <QCryptographicHash>
+#include <filesystem>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -40,8 +41,12 @@ bool TInstanciaUnica::Adquirir()
     auto trava = std::make_unique<QLockFile>(arquivo);
     // A running first copy keeps its lock however long it runs; only a dead owner makes it stale.
     trava->setStaleLockTime(0);
-    if (!trava->tryLock(0))
+    if (!trava->tryLock(0)) {
+        // Only a lock that a live copy holds is another copy; any other failure is the folder's.
+        m_recusa = trava->error() == QLockFile::LockFailedError ? TRecusa::OutraCopia : TRecusa::SemGravacao;
         return false;
+    }
+    m_recusa = TRecusa::Nenhuma;
     m_trava = std::move(trava);
     m_primeira = true;
 
@@ -69,6 +74,16 @@ bool TInstanciaUnica::Adquirir()
     // Without the socket the lock still guarantees one copy; later copies just cannot knock.
     m_canal->listen(canal);
     return true;
+}
+
+std::string TInstanciaUnica::PastaTrava() const
+{
+    // The lock's folder, or the nearest folder above it that exists: the one that could not be written.
+    std::filesystem::path pasta = std::filesystem::path(m_arquivoTrava).parent_path();
+    std::error_code e;
+    while (!std::filesystem::exists(pasta, e) && pasta.has_parent_path() && pasta.parent_path() != pasta)
+        pasta = pasta.parent_path();
+    return pasta.string();
 }
 
 void TInstanciaUnica::Liberar()

@@ -6,9 +6,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -25,6 +28,7 @@ TEST_F(InstanciaUnica, SegundaCopiaRecusadaEnquantoAPrimeiraSegura)
     TInstanciaUnica segunda("Caldrivo");
     EXPECT_FALSE(segunda.Adquirir());
     EXPECT_FALSE(segunda.Primeira());
+    EXPECT_EQ(segunda.Recusa(), TInstanciaUnica::TRecusa::OutraCopia);
     EXPECT_FALSE(segunda.Adquirir());  // asking again changes nothing
 
     TInstanciaUnica outroPrograma("Brivalto");
@@ -48,6 +52,73 @@ TEST_F(InstanciaUnica, CadaRaizTemSuaPropriaCopia)
     TInstanciaUnica la("Caldrivo");
     EXPECT_TRUE(la.Adquirir());
     EXPECT_NE(la.NomeCanal(), aqui.NomeCanal());
+}
+
+// Child side of the next test: takes the lock of its MERVAN_HOME and says what came of it.
+TEST(InstanciaUnicaFilho, DizOQueVeioDaTrava)
+{
+    if (!std::getenv("MERVAN_TESTE_FILHO_TRAVA"))
+        GTEST_SKIP() << "only as the child of PastaQueNaoSeGravaNaoEOutraCopia";
+    TInstanciaUnica copia("Caldrivo");
+    const bool tomada = copia.Adquirir();
+    const char* recusa = copia.Recusa() == TInstanciaUnica::TRecusa::OutraCopia    ? "outra copia"
+                         : copia.Recusa() == TInstanciaUnica::TRecusa::SemGravacao ? "sem gravacao"
+                                                                                    : "nenhuma";
+    std::printf("\ntomada=%d recusa=%s pasta=%s\n", tomada, recusa, copia.PastaTrava().c_str());
+}
+
+// A lock that cannot be made is no other copy: the folder that could not be written is named.
+TEST_F(InstanciaUnica, PastaQueNaoSeGravaNaoEOutraCopia)
+{
+    namespace fs = std::filesystem;
+    // The superuser writes any folder: it runs the child without that power.
+    QStringList prefixo;
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "running as root without setpriv: a read-only folder cannot be shown";
+        prefixo = {setpriv, "--bounding-set=-dac_override,-dac_read_search", "--"};
+    }
+    auto filho = [&](const std::string& raiz) {
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("MERVAN_TESTE_FILHO_TRAVA", "1");
+        amb.insert("MERVAN_HOME", QString::fromStdString(raiz));
+        p.setProcessEnvironment(amb);
+        QStringList args = prefixo;
+        args << QCoreApplication::applicationFilePath() << "--gtest_filter=InstanciaUnicaFilho.DizOQueVeioDaTrava";
+        p.start(args.takeFirst(), args);
+        p.waitForFinished(60000);
+        const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+        const qsizetype i = saida.indexOf("\ntomada=");
+        return i < 0 ? saida.toStdString() : saida.mid(i + 1).section('\n', 0, 0).toStdString();
+    };
+
+    const std::string soLeitura = Temporaria() + "/so-leitura";
+    fs::create_directories(soLeitura);
+    fs::permissions(soLeitura, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string comArquivo = Temporaria() + "/log-e-arquivo";
+    fs::create_directories(comArquivo);
+    std::ofstream(comArquivo + "/Log") << "not a folder";
+    const std::string boa = Temporaria() + "/boa";
+    // Bound to its root when made: it holds the lock of boa while the children run.
+    const auto viva = [&] {
+        VariavelTemporaria aqui("MERVAN_HOME", boa.c_str());
+        return std::make_unique<TInstanciaUnica>("Caldrivo");
+    }();
+    ASSERT_TRUE(viva->Adquirir());
+    const struct {
+        std::string raiz, visto;
+    } casos[] = {
+        {soLeitura, "tomada=0 recusa=sem gravacao pasta=" + soLeitura},
+        {comArquivo, "tomada=0 recusa=sem gravacao pasta=" + comArquivo + "/Log"},
+        {boa, "tomada=0 recusa=outra copia pasta=" + boa + "/Log"},  // held by this live process
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.raiz);
+        EXPECT_EQ(filho(c.raiz), c.visto);
+    }
+    fs::permissions(soLeitura, fs::perms::owner_all);
 }
 
 // Runs the event loop until the first copy heard something, or a generous limit passed.
