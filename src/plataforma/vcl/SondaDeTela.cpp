@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,10 +28,17 @@ QString Retangulo(const QWidget* w, const QRect& r)
     return QStringLiteral("%1,%2,%3,%4").arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
 }
 
+// A password field as the screen shows it (its mask), never what was typed.
+bool Mascarado(const QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && e->echoMode() != QLineEdit::Normal;
+}
+
 QString TextoDoFoco(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
+        return Mascarado(e) ? e->displayText() : e->text();
     if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         return e->toPlainText();
     if (auto* e = qobject_cast<QTextEdit*>(w))
@@ -59,6 +67,13 @@ void Gravar(const QString& arquivo)
     QWidget* foco = QApplication::focusWidget();
     s += QStringLiteral("foco=") + (foco ? QString::fromLatin1(foco->metaObject()->className()) : QString()) + u'\n';
     s += QStringLiteral("texto=") + Linha(TextoDoFoco(foco)) + u'\n';
+    if (Mascarado(foco))
+        s += QStringLiteral("mascarado=1\n");
+    // What a modal window (a message box, a question) says, one line per visible label.
+    if (modal)
+        for (QLabel* l : modal->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty())
+                s += QStringLiteral("rotulo=") + Linha(l->text()) + u'\n';
     if (auto* m = qobject_cast<QMenu*>(popup)) {
         QAction* a = m->activeAction();
         s += QStringLiteral("menu=") + Linha(a ? a->text() : QString()) + (a && a->menu() ? QStringLiteral("|sub") : QString()) +
