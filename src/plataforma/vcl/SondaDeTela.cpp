@@ -107,6 +107,14 @@ void SondaDeTela_Iniciar()
     if (relogio)
         return;
     relogio = new QTimer(qApp);
-    QObject::connect(relogio, &QTimer::timeout, qApp, [arquivo] { Gravar(arquivo); });
+    QObject::connect(relogio, &QTimer::timeout, qApp, [arquivo] {
+        // The variable taken away (a test that is done with it): the probe stops and may be started again.
+        if (!qEnvironmentVariableIsSet("MERVAN_SONDA_TELA")) {
+            relogio->deleteLater();
+            relogio = nullptr;
+            return;
+        }
+        Gravar(arquivo);
+    });
     relogio->start(100);
 }

@@ -73,7 +73,11 @@ TEST(SondaDeTela, SenhaMascaradaComoNaTelaEORotuloDaCaixa)
     EXPECT_NE(modal.find("modal=Erro\n"), std::string::npos) << modal;
     EXPECT_NE(modal.find("rotulo=O arquivo não existe. Verifique a pasta.\n"), std::string::npos) << modal;
     caixa.hide();
+    // Without the variable the probe stops at its next tick: a later start writes to its own file.
     qunsetenv("MERVAN_SONDA_TELA");
+    const QDeadlineTimer parada(500);
+    while (!parada.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace
