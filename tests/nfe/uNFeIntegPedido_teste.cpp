@@ -596,9 +596,9 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/prod/uCom"), "CX");
     EXPECT_EQ(X("det[2]/prod/uCom"), "UN");
     EXPECT_EQ(X("det/imposto/ICMS/ICMSSN102/CSOSN"), "102");
-    // A Simples store: no IBS/CBS group, totals of 0 and no vNFTot.
+    // A Simples store: no IBS/CBS group, so neither their totals nor vNFTot.
     EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "<sem det/imposto/IBSCBS/CST>");
-    EXPECT_EQ(X("total/IBSCBSTot/vBCIBSCBS"), "0.00");
+    EXPECT_EQ(X("total/IBSCBSTot/vBCIBSCBS"), "<sem total/IBSCBSTot/vBCIBSCBS>");
     EXPECT_EQ(X("total/vNFTot"), "<sem total/vNFTot>");
     EXPECT_NE(X("infAdic/infCpl").find("nao gera direito a credito de IPI e ISS. Nos termos do artigo 23 da lei "
                                        "123/2006."),
@@ -634,10 +634,10 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/prod/DI/nDI"), "26 00012345");
     EXPECT_EQ(X("total/ICMSTot/vII"), "54.00");
     EXPECT_EQ(X("total/ICMSTot/vICMS"), "54.00");
-    EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + the ICMS of an import
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + 54 of II
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gIBSUF/vIBSUF"), "0.10");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gCBS/vCBS"), "0.90");
-    EXPECT_EQ(X("det/vItem"), "101.00");
+    EXPECT_EQ(X("det/vItem"), "129.00");  // 100 + 10 of charges + 18 of II + 0.10 of IBS + 0.90 of CBS
     EXPECT_EQ(X("total/IBSCBSTot/gIBS/vIBS"), "0.30");
     EXPECT_EQ(X("total/IBSCBSTot/gCBS/vCBS"), "2.70");
     EXPECT_EQ(X("total/vNFTot"), "387.00");
