@@ -326,6 +326,55 @@ Currency DivideCurr(Currency pDivisor, Currency pDividendo)
     return pDividendo / pDivisor;
 }
 
+// The ten-thousandths in one unit of the pCasas-th decimal: 1 for four decimals, 100 for two.
+static int64_t PassoDasCasas(int pCasas)
+{
+    int64_t passo = 1;
+    for (int c = std::clamp(pCasas, 0, 4); c < 4; ++c)
+        passo *= 10;
+    return passo;
+}
+
+// pNumerador / pDenominador ten-thousandths, to whole steps of pPasso: to nearest (ties to even) or cut.
+static Currency EmPassos(__int128 pNumerador, __int128 pDenominador, int64_t pPasso, bool pTruncar)
+{
+    if (pDenominador < 0) {
+        pNumerador = -pNumerador;
+        pDenominador = -pDenominador;
+    }
+    if (!pTruncar)
+        return Currency::DeFracao(pNumerador, pDenominador * pPasso) * pPasso;
+    // C++ division cuts toward zero.
+    return Currency::DeBruto(static_cast<int64_t>(pNumerador / (pDenominador * pPasso)) * pPasso);
+}
+
+Currency ArredondaCurr(Currency pValor, int pCasas)
+{
+    return EmPassos(pValor.Bruto(), 1, PassoDasCasas(pCasas), false);
+}
+
+Currency TruncaCurr(Currency pValor, int pCasas)
+{
+    return EmPassos(pValor.Bruto(), 1, PassoDasCasas(pCasas), true);
+}
+
+Currency SomaDeProdutosCurr(std::initializer_list<std::pair<Currency, double>> pTermos, int pCasas, bool pTruncar,
+                            int64_t pDivisor)
+{
+    constexpr int64_t kEscalaFator = 10000000000;  // ten decimals of the factor
+    if (pDivisor == 0)
+        return Currency();
+    __int128 soma = 0;
+    for (const auto& [valor, fator] : pTermos)
+        soma += __int128(valor.Bruto()) * std::llround(fator * double(kEscalaFator));
+    return EmPassos(soma, __int128(kEscalaFator) * pDivisor, PassoDasCasas(pCasas), pTruncar);
+}
+
+Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTruncar)
+{
+    return SomaDeProdutosCurr({{pValor, pFator}}, pCasas, pTruncar);
+}
+
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
                                    const std::function<Currency(size_t, Currency)>& pAjustar)
 {

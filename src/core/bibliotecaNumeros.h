@@ -4,7 +4,9 @@
 #include "plataforma/sistema/Currency.h"
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -82,6 +84,16 @@ Currency IndiceMarkup(Currency pPreco, Currency pCusto);
 Currency PercentualMargem(Currency pPreco, Currency pCusto);
 // pDividendo / pDivisor; 0 when either is 0.
 Currency DivideCurr(Currency pDivisor, Currency pDividendo);
+// The money value to pCasas decimals (0 to 4), exactly: to nearest with a half to even; cut toward zero.
+Currency ArredondaCurr(Currency pValor, int pCasas);
+Currency TruncaCurr(Currency pValor, int pCasas);
+// The sum of each value times its factor (a rate, a quantity: taken to ten decimals), divided by pDivisor,
+// worked exactly and brought once to pCasas decimals (0 to 4): to nearest with a half to even, or cut toward
+// zero with pTruncar.
+Currency SomaDeProdutosCurr(std::initializer_list<std::pair<Currency, double>> pTermos, int pCasas,
+                            bool pTruncar = false, int64_t pDivisor = 1);
+// pValor x pFator so brought to pCasas decimals: 1.5 kg at 3.3337 is 5.00055, 5.00 to cents.
+Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTruncar = false);
 
 // The apportionment of an amount by percentages, in order: each share is its percentage of pTotal (to four
 // decimals), brought by pAjustar to what it can stand for (pAjustar gets the share's index and its raw value and

@@ -256,6 +256,21 @@ TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
         {"divide 2/3", DivideCurr(C(30000), C(20000)), C(6667)},
         {"divide por zero", DivideCurr(C(0), C(100000)), C(0)},
         {"divide o zero", DivideCurr(C(30000), C(0)), C(0)},
+        {"arredonda meio ao par", ArredondaCurr(C(10050), 2), C(10000)},       // 1.0050 -> 1.00
+        {"arredonda meio ao par 2", ArredondaCurr(C(10150), 2), C(10200)},     // 1.0150 -> 1.02
+        {"arredonda negativo", ArredondaCurr(C(-10051), 2), C(-10100)},
+        {"arredonda a inteiro", ArredondaCurr(C(25000), 0), C(20000)},         // 2.5 -> 2
+        {"arredonda a 4 casas", ArredondaCurr(C(12345), 4), C(12345)},
+        {"trunca", TruncaCurr(C(11599), 2), C(11500)},                        // 1.1599 -> 1.15
+        {"trunca negativo", TruncaCurr(C(-11599), 2), C(-11500)},             // toward zero
+        {"multiplica quantidade", MultiplicaCurr(C(33337), 1.5, 2), C(50000)}, // 5.00055 -> 5.00
+        {"multiplica quantidade 4", MultiplicaCurr(C(33337), 1.5, 4), C(50006)}, // 5.00055, tie at 4 -> even
+        {"multiplica taxa", MultiplicaCurr(C(125000), 0.01, 2), C(1200)},     // 0.125: straight to even
+        {"multiplica taxa truncada", MultiplicaCurr(C(999900), 0.0199, 2, true), C(19800)}, // 1.989801
+        {"multiplica pesado", MultiplicaCurr(C(49875), 0.215, 2), C(10700)},  // 1.0723125
+        {"soma de produtos", SomaDeProdutosCurr({{C(1000000), 0.18}, {C(-900000), 0.18}}, 2), C(18000)},
+        {"soma de produtos dividida", SomaDeProdutosCurr({{C(1000000), 1}}, 4, false, 3), C(333333)},
+        {"soma de produtos dividida 2", SomaDeProdutosCurr({{C(1000000), 1}}, 2, true, 3), C(333300)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
