@@ -375,6 +375,13 @@ Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTrunca
     return SomaDeProdutosCurr({{pValor, pFator}}, pCasas, pTruncar);
 }
 
+Currency ProporcaoCurr(Currency pValor, Currency pParte, Currency pTodo, int pCasas, bool pTruncar)
+{
+    if (pTodo == Currency())
+        return Currency();
+    return EmPassos(__int128(pValor.Bruto()) * pParte.Bruto(), pTodo.Bruto(), PassoDasCasas(pCasas), pTruncar);
+}
+
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
                                    const std::function<Currency(size_t, Currency)>& pAjustar)
 {

@@ -94,6 +94,9 @@ Currency SomaDeProdutosCurr(std::initializer_list<std::pair<Currency, double>> p
                             bool pTruncar = false, int64_t pDivisor = 1);
 // pValor x pFator so brought to pCasas decimals: 1.5 kg at 3.3337 is 5.00055, 5.00 to cents.
 Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTruncar = false);
+// pValor x pParte / pTodo worked exactly and brought once to pCasas decimals (0 to 4): to nearest with a half to
+// even, or cut toward zero with pTruncar; 0 when pTodo is 0. 10.00 x 10.00 / 30.00 is 3.33.
+Currency ProporcaoCurr(Currency pValor, Currency pParte, Currency pTodo, int pCasas, bool pTruncar = false);
 
 // The apportionment of an amount by percentages, in order: each share is its percentage of pTotal (to four
 // decimals), brought by pAjustar to what it can stand for (pAjustar gets the share's index and its raw value and

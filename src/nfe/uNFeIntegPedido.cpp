@@ -1104,9 +1104,8 @@ Currency TNFeIntegPedido::NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bo
         Currency parte;
         if (pUltimo && vOutrasRatear != Currency())
             parte = R2(vOutrasRatear);
-        else if (c_bruto != Currency())
-            parte = core::TruncaCurr(
-                Currency::DeFracao(__int128(pItem.vProd.Bruto()) * m_outrasTotal.Bruto(), c_bruto.Bruto()), 2);
+        else
+            parte = core::ProporcaoCurr(m_outrasTotal, pItem.vProd, c_bruto, 2, true);
         vOutrasRatear -= parte;
         return parte;
     };
@@ -1212,12 +1211,7 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
     // 14, 15. Freight and discount shares of the order's amounts; the last item takes what is left.
     // The share is the item's part of the amount to four decimals, then to cents.
     const auto parte = [&](Currency pTotal, Currency& pResta) {
-        Currency v;
-        if (pUltimo)
-            v = pResta;
-        else if (c_bruto != Currency())
-            v = Currency::DeFracao(__int128(pTotal.Bruto()) * it.vProd.Bruto(), c_bruto.Bruto());
-        v = R2(v);
+        const Currency v = R2(pUltimo ? pResta : core::ProporcaoCurr(pTotal, it.vProd, c_bruto, 4));
         pResta -= v;
         return v > Currency() ? v : Currency();
     };

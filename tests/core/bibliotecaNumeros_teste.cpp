@@ -271,6 +271,12 @@ TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
         {"soma de produtos", SomaDeProdutosCurr({{C(1000000), 0.18}, {C(-900000), 0.18}}, 2), C(18000)},
         {"soma de produtos dividida", SomaDeProdutosCurr({{C(1000000), 1}}, 4, false, 3), C(333333)},
         {"soma de produtos dividida 2", SomaDeProdutosCurr({{C(1000000), 1}}, 2, true, 3), C(333300)},
+        {"proporcao", ProporcaoCurr(C(100000), C(100000), C(300000), 2), C(33300)},      // 10 x 10 / 30
+        {"proporcao 4 casas", ProporcaoCurr(C(100000), C(200000), C(300000), 4), C(66667)},
+        {"proporcao cortada", ProporcaoCurr(C(100000), C(200000), C(300000), 2, true), C(66600)},
+        {"proporcao meio ao par", ProporcaoCurr(C(10000), C(12500), C(100000), 2), C(1200)},  // 0.125
+        {"proporcao negativa", ProporcaoCurr(C(-100000), C(200000), C(300000), 2), C(-66700)},
+        {"proporcao sem todo", ProporcaoCurr(C(100000), C(100000), C(0), 2), C(0)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
