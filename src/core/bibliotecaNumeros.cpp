@@ -382,23 +382,41 @@ Currency ProporcaoCurr(Currency pValor, Currency pParte, Currency pTodo, int pCa
     return EmPassos(__int128(pValor.Bruto()) * pParte.Bruto(), pTodo.Bruto(), PassoDasCasas(pCasas), pTruncar);
 }
 
-std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
-                                   const std::function<Currency(size_t, Currency)>& pAjustar)
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
+                                   TRateioResto pResto, const std::function<Currency(size_t, Currency)>& pAjustar)
 {
     std::vector<Currency> partes;
-    partes.reserve(pPercentuais.size());
+    partes.reserve(pPesos.size());
+    const bool centavos = pResto == TRateioResto::CentavosAosPrimeiros;
     Currency resto = pTotal;
-    for (size_t i = 0; i < pPercentuais.size(); ++i) {
-        const bool ultimo = i + 1 == pPercentuais.size();
-        const Currency bruta = ultimo && pRestoNoUltimo
-                                   ? resto
-                                   : Currency::DeFracao(__int128(pTotal.Bruto()) * pPercentuais[i].Bruto(),
-                                                        __int128(100) * Currency::Escala);
-        const Currency parte = pAjustar ? pAjustar(i, bruta) : bruta;
+    for (size_t i = 0; i < pPesos.size(); ++i) {
+        const bool ultimo = i + 1 == pPesos.size();
+        Currency parte;
+        if (centavos)
+            parte = ProporcaoCurr(pTotal, pPesos[i], pBase, 2, true);
+        else {
+            const Currency bruta =
+                ultimo && pResto == TRateioResto::NoUltimo ? resto : ProporcaoCurr(pTotal, pPesos[i], pBase, 4);
+            parte = pAjustar ? pAjustar(i, bruta) : bruta;
+        }
         resto -= parte;
         partes.push_back(parte);
     }
+    if (centavos) {
+        // Below a cent (fractional quantities) the rest goes to the nearest cent, never a whole cent more.
+        const int64_t umCentavo = Currency::Escala / 100;
+        const int64_t sobra = ArredondaCurr(resto, 2).Bruto() / umCentavo;  // cents, with the rest's sign
+        for (size_t i = 0; i < partes.size() && i < size_t(std::llabs(sobra)); ++i)
+            partes[i] += Currency::DeBruto(sobra < 0 ? -umCentavo : umCentavo);
+    }
     return partes;
+}
+
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
+                                   const std::function<Currency(size_t, Currency)>& pAjustar)
+{
+    return Valor_Ratear(pTotal, pPercentuais, Currency(100),
+                        pRestoNoUltimo ? TRateioResto::NoUltimo : TRateioResto::Nenhum, pAjustar);
 }
 
 } // namespace core

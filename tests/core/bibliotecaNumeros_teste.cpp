@@ -284,3 +284,57 @@ TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
     }    // A quotient past the money range is refused, not wrapped round.
     EXPECT_THROW(DivideCurr(C(1), C(INT64_MAX / 2)), Exception);
 }
+
+// Each policy of the apportionment, the installments' among them: equal parts are weights 1 over their count, so
+// 100.00 in three is exact thirds cut to cents, not 33.33 % of it.
+TEST(Valor_Ratear, PesosBaseERestoDeCadaChamador)
+{
+    const auto M = [](const char* t) { return Currency::Ler(t); };
+    const auto partesIguais = [&](const char* valor, int n) {
+        return Valor_Ratear(M(valor), std::vector<Currency>(size_t(n), Currency(1)), Currency(n),
+                            TRateioResto::CentavosAosPrimeiros);
+    };
+    const auto centavos = [](size_t, Currency v) { return ArredondaCurr(v, 2); };
+    const struct {
+        const char* nome;
+        std::vector<Currency> obtido;
+        std::vector<const char*> esperado;
+    } casos[] = {
+        // The installments: the cents left over one each to the first ones.
+        {"100,00 / 3", partesIguais("100,00", 3), {"33,34", "33,33", "33,33"}},
+        {"100,01 / 3", partesIguais("100,01", 3), {"33,34", "33,34", "33,33"}},
+        {"-100,00 / 3", partesIguais("-100,00", 3), {"-33,34", "-33,33", "-33,33"}},  // a return as a sale
+        {"0,02 / 3", partesIguais("0,02", 3), {"0,01", "0,01", "0,00"}},
+        {"10,0070 / 2", partesIguais("10,0070", 2), {"5,01", "5,00"}},  // a rest below a cent to the nearest
+        {"10,0020 / 2", partesIguais("10,0020", 2), {"5,00", "5,00"}},
+        {"90,00 / 1", partesIguais("90,00", 1), {"90,00"}},
+        {"90,00 / 0", partesIguais("90,00", 0), {}},
+        // By values over their total, the cents left over to the first shares.
+        {"10,00 sobre 10, 10, 10",
+         Valor_Ratear(M("10,00"), {M("10"), M("10"), M("10")}, M("30"), TRateioResto::CentavosAosPrimeiros),
+         {"3,34", "3,33", "3,33"}},
+        // By values, each to cents, the last the rest.
+        {"10,00 sobre 10, 20, 30 resto no ultimo",
+         Valor_Ratear(M("10,00"), {M("10"), M("20"), M("30")}, M("60"), TRateioResto::NoUltimo, centavos),
+         {"1,67", "3,33", "5,00"}},
+        // By percentages, with no rest anywhere: four decimals each.
+        {"100,00 por 1/3 %",
+         Valor_Ratear(M("100,00"), {M("33,3333"), M("33,3333"), M("33,3333")}, false, nullptr),
+         {"33,3333", "33,3333", "33,3333"}},
+        // By percentages, the last the rest.
+        {"100,00 por 1/3 % resto no ultimo",
+         Valor_Ratear(M("100,00"), {M("33,3333"), M("33,3333"), M("33,3333")}, true, nullptr),
+         {"33,3333", "33,3333", "33,3334"}},
+        // A base of 0: nothing to share by, the last takes all.
+        {"sem base", Valor_Ratear(M("5,00"), {M("0"), M("0")}, M("0"), TRateioResto::NoUltimo), {"0,0000", "5,0000"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::string> obtido, esperado;
+        for (Currency v : c.obtido)
+            obtido.push_back(v.Formatar(4, false));
+        for (const char* e : c.esperado)
+            esperado.push_back(M(e).Formatar(4, false));
+        EXPECT_EQ(obtido, esperado);
+    }
+}
