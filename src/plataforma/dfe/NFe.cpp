@@ -658,10 +658,19 @@ std::string Salvar(const pugi::xml_node& n)
 
 // ------------------------------------------------------------------ totals
 
-// An amount as the layout writes it: two decimals, ties to even.
+// An amount as the layout writes it: two decimals, ties to even (in whole integers: it runs for every amount of
+// every item).
 Currency Centavos(Currency v)
 {
-    return Currency::DeFracao(v.Bruto(), 100) * 100;
+    constexpr int64_t kCentavo = Currency::Escala / 100;
+    int64_t q = v.Bruto() / kCentavo, r = v.Bruto() % kCentavo;
+    if (r < 0) {
+        r += kCentavo;
+        --q;
+    }
+    if (r * 2 > kCentavo || (r * 2 == kCentavo && q % 2 != 0))
+        ++q;
+    return Currency::DeBruto(q * kCentavo);
 }
 
 void EmCentavos(std::initializer_list<Currency*> valores)
