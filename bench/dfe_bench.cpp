@@ -89,7 +89,6 @@ void Preencher(TComponenteNFe& c, const Venda& v)
                         "BRASIL", ""};
     n.Emit.IE = "111222333444";
     n.Emit.CRT = crtSimplesNacional;
-    Currency produtos, descontos;
     for (const ItemVenda& i : v.itens) {
         TDetItem& d = n.det.emplace_back();
         d.prod.cProd = i.codigo;
@@ -106,12 +105,9 @@ void Preencher(TComponenteNFe& c, const Venda& v)
         d.imposto.ICMS.CSOSN = i.csosn;
         d.imposto.PIS.CST = pis99;
         d.imposto.COFINS.CST = cof99;
-        produtos += d.prod.vProd;
-        descontos += i.desconto;
     }
-    n.total.ICMSTot.vProd = produtos;
-    n.total.ICMSTot.vDesc = descontos;
-    n.total.ICMSTot.vNF = produtos - descontos;
+    // The totals are the items' as the document writes them.
+    NFe_Totalizar(n);
     TDetPag& dinheiro = n.pag.detPag.emplace_back();
     dinheiro.tPag = fpDinheiro;
     dinheiro.vPag = v.dinheiro;
@@ -163,6 +159,17 @@ void Camada(benchmark::State& estado, Cenario* c)
         Preencher(c->componente, c->venda);
         c->componente.NotasFiscais.Assinar();
         benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
+    }
+}
+
+// The totals of the filled document alone, which the component makes before the QR code and the XML.
+void Totais(benchmark::State& estado, Cenario* c)
+{
+    Preencher(c->componente, c->venda);
+    TNFe& n = c->componente.NotasFiscais[0].NFe;
+    for (auto _ : estado) {
+        NFe_Totalizar(n);
+        benchmark::DoNotOptimize(n.total.ICMSTot.vNF);
     }
 }
 
@@ -254,6 +261,7 @@ int main(int argc, char** argv)
 
         benchmark::RegisterBenchmark("NFCe20/PreencherGerarAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCe20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCe20/Totalizar", Totais, &c)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");

@@ -659,7 +659,9 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
                 while (parcelas.Proxima())
                     lidas.push_back({parcelas.SaidaTexto(0), parcelas.SaidaNumero(1) > Currency()});
                 parcelas.Fechar();
-                const std::vector<Currency> valores = vendas::Parcelas_Ratear(valor, int(lidas.size()));
+                const std::vector<Currency> valores = core::Valor_Ratear(
+                    valor, std::vector<Currency>(lidas.size(), Currency(1)), Currency(int(lidas.size())),
+                    core::TRateioResto::CentavosAosPrimeiros);
                 for (size_t i = 0; i < lidas.size(); ++i) {
                     if (lidas[i].paga)
                         parcelaPaga.Numero(0, valores[i]).Numero(1, valores[i]).Texto(3, lidas[i].numero)

@@ -326,23 +326,97 @@ Currency DivideCurr(Currency pDivisor, Currency pDividendo)
     return pDividendo / pDivisor;
 }
 
-std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
-                                   const std::function<Currency(size_t, Currency)>& pAjustar)
+// The ten-thousandths in one unit of the pCasas-th decimal: 1 for four decimals, 100 for two.
+static int64_t PassoDasCasas(int pCasas)
+{
+    int64_t passo = 1;
+    for (int c = std::clamp(pCasas, 0, 4); c < 4; ++c)
+        passo *= 10;
+    return passo;
+}
+
+// pNumerador / pDenominador ten-thousandths, to whole steps of pPasso: to nearest (ties to even) or cut.
+static Currency EmPassos(__int128 pNumerador, __int128 pDenominador, int64_t pPasso, bool pTruncar)
+{
+    if (pDenominador < 0) {
+        pNumerador = -pNumerador;
+        pDenominador = -pDenominador;
+    }
+    if (!pTruncar)
+        return Currency::DeFracao(pNumerador, pDenominador * pPasso) * pPasso;
+    // C++ division cuts toward zero.
+    return Currency::DeBruto(static_cast<int64_t>(pNumerador / (pDenominador * pPasso)) * pPasso);
+}
+
+Currency ArredondaCurr(Currency pValor, int pCasas)
+{
+    return EmPassos(pValor.Bruto(), 1, PassoDasCasas(pCasas), false);
+}
+
+Currency TruncaCurr(Currency pValor, int pCasas)
+{
+    return EmPassos(pValor.Bruto(), 1, PassoDasCasas(pCasas), true);
+}
+
+Currency SomaDeProdutosCurr(std::initializer_list<std::pair<Currency, double>> pTermos, int pCasas, bool pTruncar,
+                            int64_t pDivisor)
+{
+    constexpr int64_t kEscalaFator = 10000000000;  // ten decimals of the factor
+    if (pDivisor == 0)
+        return Currency();
+    __int128 soma = 0;
+    for (const auto& [valor, fator] : pTermos)
+        soma += __int128(valor.Bruto()) * std::llround(fator * double(kEscalaFator));
+    return EmPassos(soma, __int128(kEscalaFator) * pDivisor, PassoDasCasas(pCasas), pTruncar);
+}
+
+Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTruncar)
+{
+    return SomaDeProdutosCurr({{pValor, pFator}}, pCasas, pTruncar);
+}
+
+Currency ProporcaoCurr(Currency pValor, Currency pParte, Currency pTodo, int pCasas, bool pTruncar)
+{
+    if (pTodo == Currency())
+        return Currency();
+    return EmPassos(__int128(pValor.Bruto()) * pParte.Bruto(), pTodo.Bruto(), PassoDasCasas(pCasas), pTruncar);
+}
+
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
+                                   TRateioResto pResto, const std::function<Currency(size_t, Currency)>& pAjustar)
 {
     std::vector<Currency> partes;
-    partes.reserve(pPercentuais.size());
+    partes.reserve(pPesos.size());
+    const bool centavos = pResto == TRateioResto::CentavosAosPrimeiros;
     Currency resto = pTotal;
-    for (size_t i = 0; i < pPercentuais.size(); ++i) {
-        const bool ultimo = i + 1 == pPercentuais.size();
-        const Currency bruta = ultimo && pRestoNoUltimo
-                                   ? resto
-                                   : Currency::DeFracao(__int128(pTotal.Bruto()) * pPercentuais[i].Bruto(),
-                                                        __int128(100) * Currency::Escala);
-        const Currency parte = pAjustar ? pAjustar(i, bruta) : bruta;
+    for (size_t i = 0; i < pPesos.size(); ++i) {
+        const bool ultimo = i + 1 == pPesos.size();
+        Currency parte;
+        if (centavos)
+            parte = ProporcaoCurr(pTotal, pPesos[i], pBase, 2, true);
+        else {
+            const Currency bruta =
+                ultimo && pResto == TRateioResto::NoUltimo ? resto : ProporcaoCurr(pTotal, pPesos[i], pBase, 4);
+            parte = pAjustar ? pAjustar(i, bruta) : bruta;
+        }
         resto -= parte;
         partes.push_back(parte);
     }
+    if (centavos) {
+        // Below a cent (fractional quantities) the rest goes to the nearest cent, never a whole cent more.
+        const int64_t umCentavo = Currency::Escala / 100;
+        const int64_t sobra = ArredondaCurr(resto, 2).Bruto() / umCentavo;  // cents, with the rest's sign
+        for (size_t i = 0; i < partes.size() && i < size_t(std::llabs(sobra)); ++i)
+            partes[i] += Currency::DeBruto(sobra < 0 ? -umCentavo : umCentavo);
+    }
     return partes;
+}
+
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
+                                   const std::function<Currency(size_t, Currency)>& pAjustar)
+{
+    return Valor_Ratear(pTotal, pPercentuais, Currency(100),
+                        pRestoNoUltimo ? TRateioResto::NoUltimo : TRateioResto::Nenhum, pAjustar);
 }
 
 } // namespace core

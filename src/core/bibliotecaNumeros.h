@@ -4,7 +4,9 @@
 #include "plataforma/sistema/Currency.h"
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -82,10 +84,37 @@ Currency IndiceMarkup(Currency pPreco, Currency pCusto);
 Currency PercentualMargem(Currency pPreco, Currency pCusto);
 // pDividendo / pDivisor; 0 when either is 0.
 Currency DivideCurr(Currency pDivisor, Currency pDividendo);
+// The money value to pCasas decimals (0 to 4), exactly: to nearest with a half to even; cut toward zero.
+Currency ArredondaCurr(Currency pValor, int pCasas);
+Currency TruncaCurr(Currency pValor, int pCasas);
+// The sum of each value times its factor (a rate, a quantity: taken to ten decimals), divided by pDivisor,
+// worked exactly and brought once to pCasas decimals (0 to 4): to nearest with a half to even, or cut toward
+// zero with pTruncar.
+Currency SomaDeProdutosCurr(std::initializer_list<std::pair<Currency, double>> pTermos, int pCasas,
+                            bool pTruncar = false, int64_t pDivisor = 1);
+// pValor x pFator so brought to pCasas decimals: 1.5 kg at 3.3337 is 5.00055, 5.00 to cents.
+Currency MultiplicaCurr(Currency pValor, double pFator, int pCasas, bool pTruncar = false);
+// pValor x pParte / pTodo worked exactly and brought once to pCasas decimals (0 to 4): to nearest with a half to
+// even, or cut toward zero with pTruncar; 0 when pTodo is 0. 10.00 x 10.00 / 30.00 is 3.33.
+Currency ProporcaoCurr(Currency pValor, Currency pParte, Currency pTodo, int pCasas, bool pTruncar = false);
 
-// The apportionment of an amount by percentages, in order: each share is its percentage of pTotal (to four
-// decimals), brought by pAjustar to what it can stand for (pAjustar gets the share's index and its raw value and
-// answers the share kept); with pRestoNoUltimo the last raw share is what the shares before it left.
+// Where what the shares of an apportionment leave of the total goes.
+enum class TRateioResto {
+    Nenhum,               // nowhere: each share stands as pAjustar keeps it
+    NoUltimo,             // the last raw share is what the shares before it left
+    CentavosAosPrimeiros  // each share cut toward zero to whole cents; the rest, to the nearest cent, one cent
+                          // each to the first shares (installments: 100.00 in three is 33.34, 33.33, 33.33)
+};
+
+// The apportionment of pTotal by weights, in order: share i is pTotal x pPesos[i] / pBase worked exactly (to
+// four decimals, to nearest with a half to even), brought by pAjustar to what it can stand for (pAjustar gets the
+// share's index and its raw value and answers the share kept; not with CentavosAosPrimeiros, which keeps whole
+// cents), the rest placed by pResto. Equal parts are weights 1 over a base of their count. Empty without weights;
+// with a base of 0 every share but a last that takes the rest is 0.
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
+                                   TRateioResto pResto,
+                                   const std::function<Currency(size_t, Currency)>& pAjustar = nullptr);
+// By percentages: weights over a base of 100, the rest in the last share with pRestoNoUltimo, else nowhere.
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
                                    const std::function<Currency(size_t, Currency)>& pAjustar);
 

@@ -252,14 +252,18 @@ std::string Md5Texto(const std::string& pTexto)
 
 // CRC-16 -------------------------------------------------------------------------------------------------
 
+// One byte into the CRC: no reflection.
+static void Crc16Somar(uint16_t& pCrc, uint8_t pByte, uint16_t pPolinomio)
+{
+    pCrc = uint16_t(pCrc ^ (uint16_t(pByte) << 8));
+    for (int i = 0; i < 8; ++i)
+        pCrc = (pCrc & 0x8000) ? uint16_t((pCrc << 1) ^ pPolinomio) : uint16_t(pCrc << 1);
+}
+
 uint16_t CalculaCrc16(const std::string& pTexto, uint16_t pPolinomio, uint16_t pInicial)
 {
     uint16_t crc = pInicial;
-    auto soma = [&](uint32_t codigo) {
-        crc = uint16_t(crc ^ ((codigo & 0xFF) << 8));
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x8000) ? uint16_t((crc << 1) ^ pPolinomio) : uint16_t(crc << 1);
-    };
+    auto soma = [&](uint32_t codigo) { Crc16Somar(crc, uint8_t(codigo & 0xFF), pPolinomio); };
     size_t pos = 0;
     while (pos < pTexto.size()) {
         const char32_t c = CaractereSeguinte(pTexto, pos);
@@ -274,9 +278,17 @@ uint16_t CalculaCrc16(const std::string& pTexto, uint16_t pPolinomio, uint16_t p
     return crc;
 }
 
+uint16_t CalculaCrc16Bytes(const std::string& pBytes, uint16_t pPolinomio, uint16_t pInicial)
+{
+    uint16_t crc = pInicial;
+    for (const char b : pBytes)
+        Crc16Somar(crc, uint8_t(b), pPolinomio);
+    return crc;
+}
+
 uint16_t Crc16Pix(const std::string& pTexto)
 {
-    return CalculaCrc16(pTexto, 0x1021, 0xFFFF);
+    return CalculaCrc16Bytes(pTexto, 0x1021, 0xFFFF);
 }
 
 } // namespace core

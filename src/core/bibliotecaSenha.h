@@ -68,7 +68,10 @@ std::string Md5Texto(const std::string& pTexto);
 
 // CRC-16 over the low 8 bits of each character's code (UTF-16 units): no reflection, no final XOR.
 uint16_t CalculaCrc16(const std::string& pTexto, uint16_t pPolinomio, uint16_t pInicial);
-// CRC-16/CCITT-FALSE (polynomial $1021, initial $FFFF) that closes a PIX copy-and-paste payload.
+// The same CRC over the text's bytes as they stand.
+uint16_t CalculaCrc16Bytes(const std::string& pBytes, uint16_t pPolinomio, uint16_t pInicial);
+// CRC-16/CCITT-FALSE (polynomial $1021, initial $FFFF) over the bytes of a PIX copy-and-paste payload, which its
+// readers check byte by byte.
 uint16_t Crc16Pix(const std::string& pTexto);
 
 } // namespace core

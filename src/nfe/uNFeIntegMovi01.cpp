@@ -187,22 +187,22 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
 
         // 3. The discount shares: each the item's part of the gross total (exact, then to cents; none below 0), the
         // last one what the others left.
-        std::vector<double> totais;
+        // The item's value: quantity x price, rounded or cut to cents as the store multiplies.
+        const auto preco4 = [](const TItem& it) { return Currency::DeDouble(core::Arredonda(it.Preco, 4)); };
+        std::vector<Currency> totais;
         for (const TItem& it : itens)
-            totais.push_back(core::MultiplicaArredondando(2, it.Qtdade, core::Arredonda(it.Preco, 4)));
+            totais.push_back(core::MultiplicaCurr(preco4(it), it.Qtdade, 2, !core::vArredondarMultiplicacao));
         const std::vector<Currency> descontos = core::Valor_Ratear(
             descontoTotal, std::vector<Currency>(itens.size()), true, [&](size_t i, Currency bruta) {
-                const double v = i + 1 == itens.size() ? bruta.ToDouble()
-                                 : bruto == Currency()  ? 0
-                                                        : descontoTotal.ToDouble() * totais[i] / bruto.ToDouble();
-                return std::max(Currency::DeDouble(core::Arredonda(v, 2)), Currency());
+                const Currency v = i + 1 == itens.size() ? core::ArredondaCurr(bruta, 2)
+                                                         : core::ProporcaoCurr(descontoTotal, totais[i], bruto, 2);
+                return std::max(v, Currency());
             });
 
-        const size_t iEstacao = size_t(Loja_Indice(vCfg_LOJA));
         for (size_t i = 0; i < itens.size(); ++i) {
             const TItem& it = itens[i];
-            const Currency preco = Currency::DeDouble(core::Arredonda(it.Preco, 4));
-            const double total = totais[i];
+            const Currency preco = preco4(it);
+            const Currency total = totais[i];
             // ICMS rate.
             Currency aliquota;
             if (Empresa_Perfil("WZK")) {
@@ -226,23 +226,22 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
             const std::string cst = NFeInteg_Movi01Cst(caso);
             const Currency fator = Movi01Calc_IcmsFatorReducao(cst, Currency::DeDouble(it.IcmRecucao), aliquota);
             const Currency vlBc = Movi01Calc_IcmsBaseDeduzida(cst, preco, it.Qtdade, fator, descontos[i]);
-            const Currency vlIcms = aliquota == Currency() ? Currency()
-                                    : Currency::DeDouble(core::Arredonda(vlBc.ToDouble() * aliquota.ToDouble() / 100, 4));
+            const Currency vlIcms = core::ProporcaoCurr(vlBc, aliquota, Currency(100), 4);
             const Currency mva = Movi01Calc_MvaNcmUf(DMMaster->IBServer, local, it.Ncm, ufLoja);
             const Currency especial = Movi01Calc_MvaCsosn202(regimeDest, local, cst);
             const Currency bcSt = Movi01Calc_IcmsStBase(cst, preco, it.Qtdade, especial, mva, desconto, bruto);
             const double aliqSt = Movi01Calc_AliqIcmsInterna(ufDest);
             // The ST amount is what the ST rate gives over the ST base less the item's own ICMS.
-            const Currency vlSt = std::max(
-                Currency::DeDouble(core::Arredonda(bcSt.ToDouble() * aliqSt / 100 - vlIcms.ToDouble(), 4)),
-                Currency());
+            const Currency vlSt =
+                std::max(core::SomaDeProdutosCurr({{bcSt, aliqSt / 100}, {vlIcms, -1}}, 4), Currency());
+            // PIS and COFINS of a sale by the regime of the order's store, wherever the station is.
             Currency basePis, aliqPis, vlPis, aliqCofins, vlCofins;
-            if (vLojaPar_RegimeTributario[iEstacao] == 3 && Movi01Calc_CfopTipo(it.Cfop) == cCfopVenda) {
-                basePis = Currency::DeDouble(total);
-                if (vLojaPar_FrmVenda_ReducaoBC_PisCofins[iEstacao])
+            if (vLojaPar_RegimeTributario[iLoja] == 3 && Movi01Calc_CfopTipo(it.Cfop) == cCfopVenda) {
+                basePis = total;
+                if (vLojaPar_FrmVenda_ReducaoBC_PisCofins[iLoja])
                     basePis -= vlIcms;
-                aliqPis = Movi01Calc_PisAliquota(vCfg_LOJA, it.Ncm, it.Cfop);
-                aliqCofins = Movi01Calc_CofinsAliquota(vCfg_LOJA, it.Ncm, it.Cfop);
+                aliqPis = Movi01Calc_PisAliquota(loja, it.Ncm, it.Cfop);
+                aliqCofins = Movi01Calc_CofinsAliquota(loja, it.Ncm, it.Cfop);
                 vlPis = Movi01Calc_PisValor(it.Ncm, it.Cfop, aliqPis, basePis);
                 vlCofins = Movi01Calc_CofinsValor(it.Ncm, it.Cfop, aliqCofins, basePis);
             }

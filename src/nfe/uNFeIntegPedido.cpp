@@ -57,6 +57,9 @@ const std::initializer_list<const char*> cCfopsDevolucao = {
 
 std::string Campo(TDataSet& q, const char* nome) { return q.FieldByName(nome).AsString(); }
 
+// The unit price cut to the four decimals the item's value is made of.
+Currency Preco4(double pPreco) { return Currency::DeDouble(core::Trunca(pPreco, 4)); }
+
 int Numero(const std::string& t) { return StrToIntDef(Trim(t), 0); }
 
 std::string HoraMinuto(TDateTime d)
@@ -339,21 +342,23 @@ void TNFeIntegPedido::NFeInteg_DescontoSimuladoLer(const std::string& pPedido, c
     vDescontoSimuladoPerc = core::Arredonda(core::Divide(desconto.ToDouble(), base.ToDouble()), 6);
 }
 
-void TNFeIntegPedido::NFeInteg_DescontoSimuladoAplicar(double& pQtdade, double& pPreco, double& pVlBc) const
+void TNFeIntegPedido::NFeInteg_DescontoSimuladoAplicar(double& pQtdade, double& pPreco, Currency& pVlBc) const
 {
     if (vDescontoSimulado <= Currency())
         return;
     const double r = vDescontoSimuladoPerc;
     if (vDescontoSimuladoPor == 1) {
+        // Off the unit price, in cents: the base loses it on each unit.
         const double d = core::Arredonda(pPreco * r, 2);
-        pVlBc -= pQtdade * d;
+        pVlBc -= core::MultiplicaCurr(Currency::DeDouble(d), pQtdade, 4);
         pPreco -= d;
         return;
     }
+    // Off the quantity, in whole units: the base loses their price.
     const double q = pQtdade;
     const double arred = core::Arredonda(q * r, 0);
     const double d = q == 1 ? 0 : q == arred ? std::trunc(q * r) : arred;
-    pVlBc -= q * pPreco - (q - d) * pPreco;
+    pVlBc -= core::MultiplicaCurr(Currency::DeDouble(pPreco), d, 4);
     pQtdade = q - d;
 }
 
@@ -371,16 +376,16 @@ Currency TNFeIntegPedido::NFeInteg_TotalProdutos(const std::string& pPedido, con
                          "where m.PEDIDO = :PEDIDO and m.LOJA = :LOJA and " + tipos,
                          par))
         return Currency();
-    double total = 0;
+    Currency total;
     for (; !QryConsultaDiversas.Eof(); QryConsultaDiversas.Next()) {
         double q = QryConsultaDiversas.FieldByName("QTDADE").AsFloat();
         double p = QryConsultaDiversas.FieldByName("PRECO").AsFloat();
-        double bc = QryConsultaDiversas.FieldByName("VL_BC").AsFloat();
+        Currency bc = QryConsultaDiversas.FieldByName("VL_BC").AsCurrency();
         NFeInteg_DescontoSimuladoAplicar(q, p, bc);
-        total += core::Arredonda(q * p, 2);
+        total += core::MultiplicaCurr(Preco4(p), q, 2);
     }
     QryConsultaDiversas.Close();
-    return Currency::DeDouble(core::Arredonda(total, 2));
+    return total;
 }
 
 // ---------------------------------------------------------------- loading
@@ -755,22 +760,21 @@ TNFeIntegGanchos vNFeIntegGanchos;
 
 namespace {
 
+// Counts and weights of the order row.
 double Real(TDataSet& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
+Currency Dinheiro(TDataSet& q, const char* nome) { return q.FieldByName(nome).AsCurrency(); }
 
-double R2(double v) { return core::Arredonda(v, 2); }
-Currency Moeda(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
+// To cents, ties to even.
+Currency R2(Currency v) { return core::ArredondaCurr(v, 2); }
+// pTaxa percent of pBase worked exactly, to cents: ties to even, or cut with pTruncar.
+Currency DaTaxa(Currency pBase, double pTaxa, bool pTruncar = false)
+{
+    return core::MultiplicaCurr(pBase, pTaxa / 100, 2, pTruncar);
+}
 
 std::string Gancho(const std::function<std::string()>& f) { return f ? f() : std::string(); }
 
-// Numbers in SQL text: "." as the decimal separator.
-std::string Ponto(double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%.4f", core::Arredonda(v, 4));
-    return b;
-}
-
-std::string Formata(double v) { return core::FormataFloatCasas(2, v, true); }
+std::string Formata(Currency v) { return core::FormataCurrCasas(2, v, true); }
 
 // Appends a part to infCpl, after "-" when there is text already.
 void Juntar(std::string& pTexto, const std::string& pParte, const std::string& pSeparador = "-")
@@ -878,22 +882,25 @@ void TNFeIntegPedido::ItemLer(TDataSet& q, TNFeIntegItem& it) const
     it.nLote = Trim(Campo(q, "VRASTRO_NLOTE"));
     it.Qtdade = Real(q, "QTDADE");
     it.Preco = Real(q, "PRECO");
-    it.VlBc = Real(q, "VL_BC");
+    it.VlBc = Dinheiro(q, "VL_BC");
     NFeInteg_DescontoSimuladoAplicar(it.Qtdade, it.Preco, it.VlBc);
-    it.Desconto = Real(q, "DESCONTO");
+    it.Desconto = Dinheiro(q, "DESCONTO");
     it.AliqIcms = Real(q, "ALIQ_ICMS");
-    it.VlIcms = Real(q, "VL_ICMS");
+    it.VlIcms = Dinheiro(q, "VL_ICMS");
     it.AliqIpi = Real(q, "ALIQ_IPI");
-    it.VlIpi = Real(q, "VL_IPI");
-    it.VlBcIcmsSt = Real(q, "VL_BC_ICMS_ST");
+    it.VlIpi = Dinheiro(q, "VL_IPI");
+    it.VlBcIcmsSt = Dinheiro(q, "VL_BC_ICMS_ST");
     it.AliqSt = Real(q, "ALIQ_ST");
-    it.VlIcmsSt = Real(q, "VL_ICMS_ST");
-    it.VlBcPisCofins = Real(q, "VL_BC_PIS_COFINS");
+    it.VlIcmsSt = Dinheiro(q, "VL_ICMS_ST");
+    it.VlBcPisCofins = Dinheiro(q, "VL_BC_PIS_COFINS");
     it.AliqPis = Real(q, "ALIQ_PIS");
-    it.VlPis = Real(q, "VL_PIS");
+    it.VlPis = Dinheiro(q, "VL_PIS");
     it.AliqCofins = Real(q, "ALIQ_COFINS");
-    it.VlCofins = Real(q, "VL_COFINS");
-    it.AliqOutros = Real(q, "ALIQ_OUTROS");
+    it.VlCofins = Dinheiro(q, "VL_COFINS");
+    if (Tipo6n())
+        it.OutrasDoItem = Dinheiro(q, "ALIQ_OUTROS");
+    else
+        it.AliqOutros = Real(q, "ALIQ_OUTROS");
     it.ProdIpi = Real(q, "PRODIPI");
     it.Icms = Real(q, "ICMS");
     it.Mva = Real(q, "MVA");
@@ -953,21 +960,21 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
     const bool venda = Venda();
     if (venda && FBibliotecaMovDeOlhoNoImposto && !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_Iniciar())
         return false;
-    double encargos = 0;
+    Currency encargos;
     if (vTipoPedido == "2" && Comeca(vCFOP, '3'))
-        encargos = Real(ped, "ENCARGOS");
-    const double descontoPedido = Real(ped, "DESCONTO");
-    if (descontoPedido < 0)
-        encargos += std::fabs(descontoPedido);
-    vOutrasRatear = encargos;
-    vOutrasTaxa = encargos != 0 ? core::Divide(encargos, c_bruto.ToDouble()) : 0;
-    vFreteRatear = core::Arredonda(Real(ped, "FRETE"), 4);
-    vDescontoRatear = (!Tipo6n() && descontoPedido > 0 ? descontoPedido : 0) + Real(ped, "DESCONTOTIPO5");
-    vValorVenda = c_bruto.ToDouble() + vFreteRatear - vDescontoRatear;
+        encargos = Dinheiro(ped, "ENCARGOS");
+    const Currency descontoPedido = Dinheiro(ped, "DESCONTO");
+    if (descontoPedido < Currency())
+        encargos -= descontoPedido;
+    vOutrasRatear = m_outrasTotal = encargos;
+    vFreteRatear = Dinheiro(ped, "FRETE");
+    vDescontoRatear =
+        (!Tipo6n() && descontoPedido > Currency() ? descontoPedido : Currency()) + Dinheiro(ped, "DESCONTOTIPO5");
+    vValorVenda = c_bruto + vFreteRatear - vDescontoRatear;
     m_freteTotal = vFreteRatear;
     m_descontoTotal = vDescontoRatear;
     vTotais = TNFeIntegTotais();
-    vDescontoItens = 0;
+    vDescontoItens = Currency();
     vItemContador = 0;
     vDiferencialDeAliquota_OperacaoAno.clear();
 
@@ -1004,8 +1011,9 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
     }
     QryConsultaItem1.Close();
 
-    // After the loop.
-    vTotais.vDesc += vDescontoItens;
+    // After the loop: the document's totals from its items.
+    dfe::NFe_Totalizar(nfe);
+    const dfe::TICMSTot& total = nfe.total.ICMSTot;
     vValorVenda -= vDescontoItens;
     if (venda && FBibliotecaMovDeOlhoNoImposto) {
         std::string texto;
@@ -1021,21 +1029,14 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
         const auto t = tr ? std::make_unique<core::TTransacaoEscopo>(*tr, core::Retendo) : nullptr;
         if (exec && t && t->Iniciada()) {
             core::Sql_Executar(*exec,
-                               "UPDATE NOTA01 SET BASEICMS = " + Ponto(vTotais.vBC) + ", ICMS = " +
-                                   Ponto(vTotais.vICMS) + ", BASE_SUBTRIB = " + Ponto(vTotais.vBCST) +
-                                   ", ICMS_SUBTRIB = " + Ponto(vTotais.vST) + ", VR_VENDA = " + Ponto(vValorVenda) +
-                                   " WHERE (PEDIDO = :PEDIDO)",
+                               "UPDATE NOTA01 SET BASEICMS = " + core::Sql_Numero(total.vBC) + ", ICMS = " +
+                                   core::Sql_Numero(total.vICMS) + ", BASE_SUBTRIB = " +
+                                   core::Sql_Numero(total.vBCST) + ", ICMS_SUBTRIB = " + core::Sql_Numero(total.vST) +
+                                   ", VR_VENDA = " + core::Sql_Numero(vValorVenda) + " WHERE (PEDIDO = :PEDIDO)",
                                {{"PEDIDO", TValor(pedido)}}, false, true);
             t->Confirmar();
         }
     }
-
-    // vNF.
-    double vNF = vValorVenda + vTotais.vIPI + vTotais.vIPIDevol + vTotais.vST + vTotais.vOutro;
-    const bool importacao = !nfe.det.empty() && Comeca(nfe.det.back().prod.CFOP, '3');
-    if (importacao)
-        vNF += vTotais.vICMS;
-    nfe.total.ICMSTot.vNF = Moeda(vNF);
 
     NFeInteg_TotaisTransporte(pForm, nfe, ped);
     if (!PagamentosPreencher(nfe, ped))
@@ -1075,8 +1076,10 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
             sql += ", Fone=:FONE";
             p.push_back({"FONE", TValor(core::IntParaStrZeros(vSerie, 3))});
         }
-        if (vTotais.vIPI > 0)
-            sql += " , DESCPF = " + Ponto(R2(vTotais.vIPI));
+        if (total.vIPI > Currency()) {
+            sql += " , DESCPF = :DESCPF";
+            p.push_back({"DESCPF", TValor(total.vIPI)});
+        }
         if (vTipoPedido == "B" && Trim(Campo(ped, "CODCARG")).empty())
             sql += " , Tipo   = '1'";
         if (Venda()) {
@@ -1093,13 +1096,16 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
 
 // ---------------------------------------------------------------- one item
 
-double TNFeIntegPedido::NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo)
+Currency TNFeIntegPedido::NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo)
 {
-    double outras = 0;
+    Currency outras;
+    // The item's part of the charges in proportion to its value, cut to cents; the last item takes the rest.
     const auto parteDosEncargos = [&]() {
-        double parte = core::Trunca(pItem.vProd * vOutrasTaxa, 2);
-        if (pUltimo && vOutrasRatear != 0)
+        Currency parte;
+        if (pUltimo && vOutrasRatear != Currency())
             parte = R2(vOutrasRatear);
+        else
+            parte = core::ProporcaoCurr(m_outrasTotal, pItem.vProd, c_bruto, 2, true);
         vOutrasRatear -= parte;
         return parte;
     };
@@ -1107,11 +1113,11 @@ double TNFeIntegPedido::NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool
     if (Venda() || remessa7) {
         outras = parteDosEncargos();
         if (m_nfceChave.empty())
-            outras += core::Trunca(pItem.AliqOutros / 100 * pItem.vProd, 2);
+            outras += DaTaxa(pItem.vProd, pItem.AliqOutros, true);
     } else if (vTipoPedido == "2" && Comeca(pItem.CfopItem, '3'))
         outras = parteDosEncargos();
     else if (Tipo6n())
-        outras = pItem.AliqOutros;
+        outras = pItem.OutrasDoItem;
     return outras;
 }
 
@@ -1165,10 +1171,10 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
     prod.uTrib = prod.uCom;
     prod.qCom = prod.qTrib = it.Qtdade;
     // 7. Price and value.
-    const double preco = core::Trunca(it.Preco, 4);
-    prod.vUnCom = prod.vUnTrib = core::Arredonda(preco, 4);
-    it.vProd = core::Arredonda(it.Qtdade * preco, 2);
-    prod.vProd = Moeda(it.vProd);
+    const Currency preco = Preco4(it.Preco);
+    prod.vUnCom = prod.vUnTrib = preco.ToDouble();
+    it.vProd = core::MultiplicaCurr(preco, it.Qtdade, 2);
+    prod.vProd = it.vProd;
     // 8. Weights.
     vTotais.PesoBruto += it.Promatac * it.Qtdade;
     vTotais.PesoLiquido += it.PesoLiq * it.Qtdade;
@@ -1190,7 +1196,7 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
     // 12. Approximate tax of a sale.
     if (Venda() && !it.Servico && FBibliotecaMovDeOlhoNoImposto &&
         !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_ItemAcumular(Trim(Campo(QryConsulta1, "PEDIDO")),
-                                                                 it.Origem + it.Codigo, it.Ncm, Moeda(it.vProd)))
+                                                                 it.Origem + it.Codigo, it.Ncm, it.vProd))
         return false;
     // 13. CFOP.
     const bool dentro = vDentroDoEstado;
@@ -1203,32 +1209,29 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
     else
         it.CfopItem = !it.Cfop.empty() ? it.Cfop : vCFOP;
     // 14, 15. Freight and discount shares of the order's amounts; the last item takes what is left.
-    const double bruto = c_bruto.ToDouble();
-    const auto parte = [&](double pTotal, double& pResta) {
-        double v = pUltimo ? pResta : bruto != 0 ? core::Arredonda(pTotal * it.vProd / bruto, 4) : 0;
-        v = R2(v);
-        pResta = core::Arredonda(pResta - v, 4);
-        return v > 0 ? v : 0;
+    // The share is the item's part of the amount to four decimals, then to cents.
+    const auto parte = [&](Currency pTotal, Currency& pResta) {
+        const Currency v = R2(pUltimo ? pResta : core::ProporcaoCurr(pTotal, it.vProd, c_bruto, 4));
+        pResta -= v;
+        return v > Currency() ? v : Currency();
     };
     it.Frete = parte(m_freteTotal, vFreteRatear);
     it.DescontoRateio = parte(m_descontoTotal, vDescontoRatear);
-    prod.vDesc = Moeda(it.DescontoRateio);
-    vTotais.vDesc += it.DescontoRateio;
+    prod.vDesc = it.DescontoRateio;
     if (Tipo6n()) {
-        prod.vDesc = Moeda(it.DescontoRateio + it.Desconto);
+        prod.vDesc = R2(it.DescontoRateio + it.Desconto);
         vDescontoItens += it.Desconto;
     }
     // 16, 17. Other expenses; outside returns to suppliers the freight travels in vOutro.
     it.Outras = NFeInteg_OutrasDespesas(it, pUltimo);
     if (!Tipo6n()) {
-        prod.vOutro = Moeda(it.Outras + it.Frete);
+        prod.vOutro = R2(it.Outras + it.Frete);
         prod.vFrete = Currency();
     } else {
-        prod.vOutro = Moeda(it.Outras);
-        prod.vFrete = Moeda(it.Frete);
+        prod.vOutro = R2(it.Outras);
+        prod.vFrete = it.Frete;
     }
     prod.vSeg = Currency();
-    vTotais.vOutro += it.Outras;
     // 18.
     prod.CFOP = it.CfopItem;
     prod.EXTIPI.clear();
@@ -1258,12 +1261,6 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
         if (!variante.empty() && variante != "001")
             det.infAdProd += ", Tam.: " + core::TiraZerosEsquerda(variante);
     }
-    // 22.
-    if (it.Servico)
-        vTotais.vServ += it.vProd;
-    else
-        vTotais.vProd += it.vProd;
-
     ItemImpostos(pNFe, it, det);
     pNFe.det.push_back(std::move(det));
     return true;
@@ -1276,12 +1273,12 @@ bool TNFeIntegPedido::NFeInteg_BaseIcmsReduzida(TNFeIntegItem& it)
     if (it.Codigo != "20" || it.Efetiva <= 0)
         return false;
     if (it.pICMS == 0) {
-        it.vBC = 0;
+        it.vBC = Currency();
         return true;
     }
     it.Fracao = std::round(it.Efetiva / it.pICMS * 10000) / 10000;
-    if (it.VlBc <= 0)
-        it.vBC = R2(it.vProd * it.Fracao);
+    if (it.VlBc <= Currency())
+        it.vBC = core::MultiplicaCurr(it.vProd, it.Fracao, 2);
     else {
         it.vBC = R2(it.VlBc);
         it.Recalcular = true;
@@ -1291,21 +1288,21 @@ bool TNFeIntegPedido::NFeInteg_BaseIcmsReduzida(TNFeIntegItem& it)
 
 void TNFeIntegPedido::NFeInteg_FcpCalcular(TNFeIntegItem& it)
 {
-    it.vFCP = it.vFCPST = 0;
+    it.vFCP = it.vFCPST = Currency();
     const double r = it.Fcp;
     if (r <= 0)
         return;
     if (Em(it.Codigo, {"00", "20", "51", "90"}))
-        it.vFCP = core::Trunca(r * it.vBC / 100, 2);
+        it.vFCP = DaTaxa(it.vBC, r, true);
     if (Em(it.Codigo, {"10", "30", "70", "201", "202", "203", "900", "90"}))
-        it.vFCPST = core::Trunca(r * it.vBCST / 100, 2);
+        it.vFCPST = DaTaxa(it.vBCST, r, true);
 }
 
 bool TNFeIntegPedido::NFeInteg_DifalAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& it) const
 {
     return (Venda() || vPessoaJuridica) && pNFe.ide.idDest == dfe::doInterestadual &&
            pNFe.ide.indFinal == dfe::cfConsumidorFinal && pNFe.dest.indIEDest == dfe::inNaoContribuinte &&
-           (it.vFCP > 0 || it.vFCPST > 0);
+           (it.vFCP > Currency() || it.vFCPST > Currency());
 }
 
 bool TNFeIntegPedido::NFeInteg_FcpAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& it) const
@@ -1320,16 +1317,14 @@ void TNFeIntegPedido::NFeInteg_FcpGravar(const dfe::TNFe& pNFe, const TNFeIntegI
     const double r = it.Fcp;
     if (Em(it.Codigo, {"00", "20", "51", "90"})) {
         if (it.Codigo != "00")
-            c.vBCFCP = Moeda(it.vBC);
+            c.vBCFCP = R2(it.vBC);
         c.pFCP = r;
-        c.vFCP = Moeda(it.vFCP);
-        vTotais.vFCP += it.vFCP;
+        c.vFCP = it.vFCP;
     }
     if (Em(it.Codigo, {"10", "30", "70", "201", "202", "203", "900", "90"})) {
-        c.vBCFCPST = Moeda(it.vBCST);
+        c.vBCFCPST = R2(it.vBCST);
         c.pFCPST = r;
-        c.vFCPST = Moeda(it.vFCPST);
-        vTotais.vFCPST += it.vFCPST;
+        c.vFCPST = it.vFCPST;
     }
 }
 
@@ -1338,7 +1333,7 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
     dfe::TImposto& imp = det.imposto;
     const bool simples = Simples();
     const bool consignacao = vTipoOpr == shell::TTipoK || vTipoOpr == shell::TTipoK_Dev;
-    const double d = it.DescontoRateio;
+    const Currency d = it.DescontoRateio;
     imp.vTotTrib = Currency();
 
     // Rates.
@@ -1351,34 +1346,34 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
     it.pIPI = it.AliqIpi != 0 ? it.AliqIpi : it.ProdIpi;
 
     if (it.Servico) {
-        double bc = R2(it.vProd);
+        Currency bc = it.vProd;
         if (bc > d)
             bc -= d;
         const double aliq = Taxa("NFE_ISS", "");
         imp.ComISSQN = true;
-        imp.ISSQN.vBC = Moeda(bc);
+        imp.ISSQN.vBC = bc;
         imp.ISSQN.vAliq = aliq;
-        imp.ISSQN.vISSQN = Moeda(R2(bc * aliq / 100));
+        imp.ISSQN.vISSQN = DaTaxa(bc, aliq);
         imp.ISSQN.cMunFG = pNFe.ide.cMunFG;
         char lista[16];
         std::snprintf(lista, sizeof lista, "%05.2f", Taxa("NFE_ISS_LISTA", ""));
         imp.ISSQN.cListServ = lista;
         imp.ISSQN.indISS = 1;
         imp.ISSQN.indIncentivo = 2;
-        vTotais.vBCServ += bc;
-        vTotais.vISS += R2(bc * aliq / 100);
         imp.ComPISCOFINS = false;
         return;
     }
 
     // ICMS bases and values.
-    double credSN = 0, pCredSN = 0;
+    Currency credSN;
+    double pCredSN = 0;
     if (Em(it.Codigo, {"101", "201"})) {
         pCredSN = vLojaPar_RegimeTributario1Aliquota.ToDouble();
-        credSN = pCredSN / 100 * (it.vProd > d ? it.vProd - d : it.vProd);
+        credSN = DaTaxa(it.vProd > d ? it.vProd - d : it.vProd, pCredSN);
     }
+    const Currency zero;
     const bool armazenados = (vTipoPedido == "2" && Comeca(it.CfopItem, '3')) ||
-                             (it.VlBcIcmsSt > 0 && it.VlIcmsSt > 0);
+                             (it.VlBcIcmsSt > zero && it.VlIcmsSt > zero);
     double k = 0;
     if (armazenados) {
         if (it.Codigo.size() == 2)
@@ -1390,13 +1385,13 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
         if (Tipo6n())
             it.Recalcular = true;
     } else if (Em(it.Codigo, {"40", "41", "50", "60", "101", "102", "103", "201", "300", "400", "500"})) {
-        it.vBC = it.vICMS = it.vBCST = it.vICMSST = 0;
+        it.vBC = it.vICMS = it.vBCST = it.vICMSST = zero;
     } else if (Em(it.Codigo, {"10", "30", "90", "202"})) {
-        it.vBC = it.vICMS = 0;
+        it.vBC = it.vICMS = zero;
         if (it.Codigo != "202") {
-            it.vBC = it.VlBc > 0 ? it.VlBc : it.vProd;
-            if (Tipo6n() && it.Codigo == "90" && it.VlBc == 0) {
-                it.vBC = 0;
+            it.vBC = it.VlBc > zero ? it.VlBc : it.vProd;
+            if (Tipo6n() && it.Codigo == "90" && it.VlBc == zero) {
+                it.vBC = zero;
                 it.Recalcular = true;
             }
         }
@@ -1406,46 +1401,48 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
             if (vDentroDoEstado && m_regimeDest == "1")
                 k = Taxa("NFE_FATOR_SN", "");
         }
-        if (it.VlBcIcmsSt > 0) {
+        if (it.VlBcIcmsSt > zero) {
             it.vBCST = it.VlBcIcmsSt;
             it.Recalcular = true;
         } else if (Tipo6n() && it.Codigo == "90") {
-            it.vBCST = 0;
+            it.vBCST = zero;
             it.Recalcular = true;
         } else
-            it.vBCST = k == 0 ? R2((m / 100 + 1) * it.vProd) : R2((m / 100 + 1) * k * it.vProd);
-        it.vICMSST = 0;
+            it.vBCST = core::MultiplicaCurr(it.vProd, k == 0 ? m / 100 + 1 : (m / 100 + 1) * k, 2);
+        it.vICMSST = zero;
     } else if (!NFeInteg_BaseIcmsReduzida(it)) {
         if (!Tipo6n())
             it.vBC = it.vProd;
-        else if (it.Codigo == "900" && it.VlBc > 0) {
+        else if (it.Codigo == "900" && it.VlBc > zero) {
             it.vBC = it.VlBc;
             it.Recalcular = true;
         } else
             it.vBC = it.vProd - d + it.Frete;
     }
     if (it.Recalcular) {
-        if (!(Tipo6n() && it.VlIcms > 0))
-            it.vICMS = R2(it.vBC * it.pICMS / 100);
+        if (!(Tipo6n() && it.VlIcms > zero))
+            it.vICMS = DaTaxa(it.vBC, it.pICMS);
         else
             it.vICMS = it.VlIcms;
-        it.vICMSST = R2(it.vBCST * it.pST / 100);
-        if (it.vICMSST > 0)
+        it.vICMSST = DaTaxa(it.vBCST, it.pST);
+        if (it.vICMSST > zero)
             it.vICMSST -= it.vICMS;
     } else {
-        if (it.vBC > 0) {
+        if (it.vBC > zero) {
             if (it.vBC > d)
                 it.vBC -= d;
-            it.vICMS = R2(it.vBC * it.pICMS / 100);
+            it.vICMS = DaTaxa(it.vBC, it.pICMS);
         }
-        if (it.vBCST > 0) {
+        if (it.vBCST > zero) {
             if (it.vBCST > d)
                 it.vBCST -= d;
-            const double proprio = it.Codigo == "202" && vDentroDoEstado && m_regimeDest == "1"
-                                       ? it.pST / 100 * (it.vProd - d) * k
-                                       : it.pST * (it.vProd - d) / 100;
-            // A base below the value (the Simples factor) would give a negative ST, which no document carries.
-            it.vICMSST = std::max(core::Arredonda(it.vBCST * it.pST / 100 - proprio, 4), 0.0);
+            const double fatorProprio = it.Codigo == "202" && vDentroDoEstado && m_regimeDest == "1"
+                                            ? it.pST / 100 * k
+                                            : it.pST / 100;
+            // The ST on its base less the own ICMS on the value, to four decimals. A base below the value (the
+            // Simples factor) would give a negative ST, which no document carries.
+            it.vICMSST = std::max(
+                core::SomaDeProdutosCurr({{it.vBCST, it.pST / 100}, {-(it.vProd - d), fatorProprio}}, 4), zero);
         }
     }
     it.vICMS = R2(it.vICMS);
@@ -1464,14 +1461,14 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
         vTotais.Csosn500 |= cs == "500";
         const auto st = [&] {
             c.modBCST = dfe::dbisListaNegativa;
-            c.vBCST = Moeda(it.vBCST);
-            c.pICMSST = it.vBCST > 0 ? it.pST : 0;
-            c.vICMSST = Moeda(it.vICMSST);
+            c.vBCST = R2(it.vBCST);
+            c.pICMSST = it.vBCST > zero ? it.pST : 0;
+            c.vICMSST = it.vICMSST;
         };
         if (cs == "101" || cs == "201") {
             c.pCredSN = pCredSN;
-            c.vCredICMSSN = Moeda(credSN);
-            vTotais.vCredSN += R2(credSN);
+            c.vCredICMSSN = credSN;
+            vTotais.vCredSN += credSN;
         }
         if (cs == "201" || cs == "202" || cs == "203")
             st();
@@ -1482,10 +1479,10 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
             c.vICMSEfet = Currency();
         } else if (cs == "900") {
             c.modBC = dfe::dbiValorOperacao;
-            c.vBC = Moeda(it.vBC);
+            c.vBC = R2(it.vBC);
             c.pRedBC = pRedBC;
             c.pICMS = it.pICMS;
-            c.vICMS = Moeda(it.vICMS);
+            c.vICMS = it.vICMS;
             st();
         }
     } else {
@@ -1498,13 +1495,13 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
         vTotais.Cst40 |= cs == "40";
         if (Em(cs, {"10", "30", "90"})) {
             c.modBC = dfe::dbiMargemValorAgregado;
-            c.vBC = Moeda(it.vBC);
-            c.pICMS = it.vBC > 0 ? it.pICMS : 0;
-            c.vICMS = Moeda(it.vICMS);
+            c.vBC = R2(it.vBC);
+            c.pICMS = it.vBC > zero ? it.pICMS : 0;
+            c.vICMS = it.vICMS;
             c.modBCST = dfe::dbisPrecoTabelado;
-            c.vBCST = Moeda(it.vBCST);
-            c.pICMSST = it.vBCST > 0 ? it.pST : 0;
-            c.vICMSST = Moeda(it.vICMSST);
+            c.vBCST = R2(it.vBCST);
+            c.pICMSST = it.vBCST > zero ? it.pST : 0;
+            c.vICMSST = it.vICMSST;
         } else if (Em(cs, {"40", "41", "50"})) {
         } else if (cs == "60") {
             if (pNFe.ide.indFinal == dfe::cfConsumidorFinal)
@@ -1514,15 +1511,11 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
         } else {
             c.modBC = dfe::dbiValorOperacao;
             c.pRedBC = pRedBC;
-            c.vBC = Moeda(it.vBC);
+            c.vBC = R2(it.vBC);
             c.pICMS = it.pICMS;
-            c.vICMS = Moeda(it.vICMS);
+            c.vICMS = it.vICMS;
         }
     }
-    vTotais.vBCST += R2(it.vBCST);
-    vTotais.vST += it.vICMSST;
-    vTotais.vBC += R2(it.vBC);
-    vTotais.vICMS += it.vICMS;
 
     // FCP.
     NFeInteg_FcpCalcular(it);
@@ -1530,7 +1523,7 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
 
     // Interstate difference.
     dfe::TICMSUFDest& u = imp.ICMSUFDest;
-    u.vBCUFDest = u.vBCFCPUFDest = Moeda(it.vBC);
+    u.vBCUFDest = u.vBCFCPUFDest = R2(it.vBC);
     u.pFCPUFDest = NFeInteg_DifalAplica(pNFe, it) ? it.Fcp : 0;
     u.pICMSUFDest = Taxa("NFE_ICMS_DESTINO", vUF_Dest, true);
     u.pICMSInter = it.pICMS;
@@ -1547,42 +1540,32 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
         vDiferencialDeAliquota_OperacaoAno = ano;
         const int a = std::stoi(ano);
         u.pICMSInterPart = a < 2016 ? 0 : a == 2016 ? 40 : a == 2017 ? 60 : a == 2018 ? 80 : 100;
-        const double dif = R2(it.vBC * u.pICMSUFDest / 100) - R2(it.vBC * it.pICMS / 100);
-        const double destino = R2(dif * u.pICMSInterPart / 100);
-        u.vICMSUFDest = Moeda(destino);
-        u.vICMSUFRemet = Moeda(dif - destino);
-        vTotais.vICMSUFDest += destino;
-        vTotais.vICMSUFRemet += R2(dif - destino);
+        const Currency dif = DaTaxa(it.vBC, u.pICMSUFDest) - DaTaxa(it.vBC, it.pICMS);
+        const Currency destino = DaTaxa(dif, u.pICMSInterPart);
+        u.vICMSUFDest = destino;
+        u.vICMSUFRemet = dif - destino;
     }
-    const double fcpDest = u.pFCPUFDest != 0 ? R2(u.pFCPUFDest * it.vBC / 100) : 0;
-    u.vFCPUFDest = Moeda(fcpDest);
-    vTotais.vFCPUFDest += fcpDest;
+    u.vFCPUFDest = u.pFCPUFDest != 0 ? DaTaxa(it.vBC, u.pFCPUFDest) : zero;
     // The layout's group of the difference belongs to interstate sales to final consumers who do not contribute.
     imp.ComICMSUFDest = vDiferencialDeAliquota && pNFe.ide.idDest == dfe::doInterestadual;
 
-    // IBS and CBS: a Simples store sends values 0 and no code, which the layout cannot carry.
+    // IBS and CBS: a Simples store sends no code, so no group (nor its totals). Every item tells its share of the
+    // document's total (vItem, which the model makes).
     dfe::TIBSCBS& t = imp.IBSCBS;
     imp.ComIBSCBS = true;
     if (!simples) {
         t.CST = "000";
         t.cClassTrib = "000001";
-        const double bc = R2(it.vBC);
+        const Currency bc = R2(it.vBC);
         const double pUF = Taxa("NFE_IBS_UF", ""), pCBS = Taxa("NFE_CBS", "");
-        const double vUF = R2(pUF / 100 * bc), vCBS = R2(pCBS / 100 * bc);
-        t.vBC = Moeda(bc);
+        t.vBC = bc;
         t.pIBSUF = pUF;
-        t.vIBSUF = Moeda(vUF);
+        t.vIBSUF = DaTaxa(bc, pUF);
         t.pIBSMun = 0;
-        t.vIBSMun = Currency();
+        t.vIBSMun = zero;
         t.pCBS = pCBS;
-        t.vCBS = Moeda(vCBS);
-        t.vIBS = Moeda(vUF);
-        vTotais.vBCIBSCBS += bc;
-        vTotais.vIBSUF += vUF;
-        vTotais.vIBS += vUF;
-        vTotais.vCBS += vCBS;
-        det.vItem = Moeda(bc + vUF + vCBS);
-        vTotais.vItem += bc + vUF + vCBS;
+        t.vCBS = DaTaxa(bc, pCBS);
+        t.vIBS = t.vIBSUF;
     }
     det.ComVItem = true;
 
@@ -1595,45 +1578,39 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
             if (it.pIPI == 0 || NFeInteg_EhDevolucao(pNFe))
                 imp.IPI.CST = dfe::ipi53;
             else {
-                const double vIPI = R2(it.vProd * it.pIPI / 100);
                 imp.IPI.CST = dfe::ipi50;
-                imp.IPI.vBC = Moeda(it.vProd);
+                imp.IPI.vBC = it.vProd;
                 imp.IPI.pIPI = it.pIPI;
-                imp.IPI.vIPI = Moeda(vIPI);
-                vTotais.vIPI += vIPI;
+                imp.IPI.vIPI = DaTaxa(it.vProd, it.pIPI);
             }
         } else {
-            const double base = vItensTotal > 0 ? m_di.VlBcII.ToDouble() / vItensTotal : 0;
-            const double vII = R2(base * Taxa("NFE_II", "") / 100);
+            // The document's import-duty base in equal parts, the duty on each part worked exactly.
+            const int64_t partes = vItensTotal > 0 ? vItensTotal : 1;
             imp.IPI.CST = dfe::ipi03;
             imp.ComII = true;
-            imp.II.vBC = Moeda(base);
-            imp.II.vDespAdu = Currency();
-            imp.II.vII = Moeda(vII);
-            imp.II.vIOF = Currency();
-            vTotais.vII += vII;
+            imp.II.vBC = core::SomaDeProdutosCurr({{m_di.VlBcII, 1}}, 2, false, partes);
+            imp.II.vDespAdu = zero;
+            imp.II.vII = core::SomaDeProdutosCurr({{m_di.VlBcII, Taxa("NFE_II", "") / 100}}, 2, false, partes);
+            imp.II.vIOF = zero;
         }
     }
 
     // PIS and COFINS.
     std::string cst;
     imp.PIS.CST = NFeConv_StrToCSTPis(Movi01Calc_PisCst(vLoja, it.Ncm, it.CfopItem, cst));
-    imp.PIS.vBC = Moeda(it.VlBcPisCofins);
+    imp.PIS.vBC = R2(it.VlBcPisCofins);
     imp.PIS.pPIS = it.AliqPis;
-    imp.PIS.vPIS = Moeda(it.VlPis);
+    imp.PIS.vPIS = R2(it.VlPis);
     imp.COFINS.CST = NFeConv_StrToCSTCofins(Movi01Calc_CofinsCst(vLoja, it.Ncm, it.CfopItem, cst));
-    imp.COFINS.vBC = Moeda(it.VlBcPisCofins);
+    imp.COFINS.vBC = R2(it.VlBcPisCofins);
     imp.COFINS.pCOFINS = it.AliqCofins;
-    imp.COFINS.vCOFINS = Moeda(it.VlCofins);
-    vTotais.vPIS += R2(it.VlPis);
-    vTotais.vCOFINS += R2(it.VlCofins);
+    imp.COFINS.vCOFINS = R2(it.VlCofins);
 
     // Returned IPI.
-    if (NFeInteg_EhDevolucao(pNFe) && it.VlIpi > 0) {
+    if (NFeInteg_EhDevolucao(pNFe) && it.VlIpi > zero) {
         det.ComImpostoDevol = true;
         det.impostoDevol.pDevol = 100.00;
-        det.impostoDevol.vIPIDevol = Moeda(it.VlIpi);
-        vTotais.vIPIDevol += R2(it.VlIpi);
+        det.impostoDevol.vIPIDevol = R2(it.VlIpi);
     }
 }
 
@@ -1662,52 +1639,8 @@ bool TNFeIntegPedido::NFeInteg_TotaisTransporte(TForm* pForm, dfe::TNFe& pNFe, T
             placa = core::SubstituiTexto(NFeInteg_TextoLimpo(Campo(q, "PLACA")), " ", "");
     }
 
-    // 4. ICMSTot.
-    dfe::TICMSTot& c = pNFe.total.ICMSTot;
-    const Currency vNF = c.vNF;
-    c = dfe::TICMSTot();
-    c.vNF = vNF;
-    c.vBC = Moeda(t.vBC);
-    c.vICMS = Moeda(t.vICMS);
-    c.vFCP = Moeda(std::max(t.vFCP, 0.0));
-    c.vFCPUFDest = Moeda(std::max(t.vFCPUFDest, 0.0));
-    c.vICMSUFDest = Moeda(std::max(t.vICMSUFDest, 0.0));
-    c.vICMSUFRemet = Moeda(std::max(t.vICMSUFRemet, 0.0));
-    c.vFCPST = Moeda(std::max(t.vFCPST, 0.0));
-    c.vBCST = Moeda(t.vBCST);
-    c.vST = Moeda(t.vST);
-    c.vProd = Moeda(t.vProd);
-    const double freteTotal = Real(q, "FRETE");
-    double outras = t.vOutro;
-    if (Tipo6n())
-        c.vFrete = Moeda(freteTotal);
-    else
-        outras += freteTotal;
-    c.vSeg = Currency();
-    c.vDesc = Moeda(t.vDesc);
-    c.vII = Moeda(t.vII);
-    c.vIPI = Moeda(t.vIPI);
-    c.vIPIDevol = Moeda(std::max(t.vIPIDevol, 0.0));
-    c.vPIS = Moeda(t.vPIS);
-    c.vCOFINS = Moeda(t.vCOFINS);
-    c.vOutro = Moeda(outras);
-    c.vTotTrib = Currency();
-
-    // 5. IBS and CBS.
-    pNFe.total.ComIBSCBSTot = true;
-    pNFe.total.IBSCBSTot = {Moeda(t.vBCIBSCBS), Moeda(t.vIBSUF), Moeda(t.vIBSMun), Moeda(t.vIBS), Moeda(t.vCBS)};
-    pNFe.total.vNFTot = NFeInteg_LojaCrt(vCfg_LOJA) == "1" ? Currency()
-                                                            : vNF + Moeda(t.vIBS) + Moeda(t.vCBS);
-
-    // 6. Services.
-    pNFe.total.ComISSQNtot = t.vServ > 0;
-    pNFe.total.ISSQNtot = dfe::TISSQNtot();
-    if (pNFe.total.ComISSQNtot) {
-        pNFe.total.ISSQNtot.vServ = Moeda(t.vServ);
-        pNFe.total.ISSQNtot.vBC = Moeda(t.vBCServ);
-        pNFe.total.ISSQNtot.vISS = Moeda(t.vISS);
-        pNFe.total.ISSQNtot.dCompet = pNFe.ide.dhSaiEnt ? pNFe.ide.dhSaiEnt : pNFe.ide.dhEmi;
-    }
+    // 4 - 6. The totals are the items' (NFe_Totalizar); the services' date goes with ISSQNtot when there is one.
+    pNFe.total.ISSQNtot.dCompet = pNFe.ide.dhSaiEnt ? pNFe.ide.dhSaiEnt : pNFe.ide.dhEmi;
 
     // 7. Freight by.
     dfe::TTransp& tr = pNFe.transp;
@@ -1828,7 +1761,7 @@ bool TNFeIntegPedido::PagamentosPreencher(dfe::TNFe& pNFe, TIBCQuery& q)
         return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", Currency(), vDataHoje, "");
 
     int contador = 0;
-    const Currency st = Moeda(vTotais.vST);
+    const Currency st = pNFe.total.ICMSTot.vST;
     if (st > Currency() && !vTotais.Csosn202)
         if (!NFeInteg_DuplicataAdicionar(pNFe, contador, "Outros", st, vDataHoje) ||
             !NFeInteg_PagamentoAdicionar(pNFe, area, "", "Outros", st, vDataHoje, ""))
@@ -1870,23 +1803,25 @@ void TNFeIntegPedido::NFeInteg_ExportacaoLocal(dfe::TNFe& pNFe, TIBCQuery& q)
 void TNFeIntegPedido::NFeInteg_InfAdicionais(dfe::TNFe& pNFe, TIBCQuery& q, const std::string& pTextoExtra)
 {
     const TNFeIntegTotais& t = vTotais;
+    const dfe::TICMSTot& total = pNFe.total.ICMSTot;
     std::string cpl, fisco;
     // 1.
     const std::string md5 = Trim(Gancho(vNFeIntegGanchos.PafEcf_Md5));
     if (!md5.empty())
         Juntar(cpl, "MD5:" + md5 + " ");
     // 2.
-    if (t.vFCP > 0 || t.vFCPST > 0)
-        Juntar(cpl, "FCP: " + Formata(t.vFCP + t.vFCPST) + " ");
+    const Currency zero;
+    if (total.vFCP > zero || total.vFCPST > zero)
+        Juntar(cpl, "FCP: " + Formata(total.vFCP + total.vFCPST) + " ");
     // 3.
     if (vDiferencialDeAliquota) {
         std::string partes;
-        if (R2(t.vFCPUFDest) != 0)
-            partes += " FCP Destinatário: " + Formata(t.vFCPUFDest);
-        if (R2(t.vICMSUFDest) != 0)
-            partes += " ICMS Destinatário: " + Formata(t.vICMSUFDest);
-        if (R2(t.vICMSUFRemet) != 0)
-            partes += " ICMS Remetente: " + Formata(t.vICMSUFRemet);
+        if (total.vFCPUFDest != zero)
+            partes += " FCP Destinatário: " + Formata(total.vFCPUFDest);
+        if (total.vICMSUFDest != zero)
+            partes += " ICMS Destinatário: " + Formata(total.vICMSUFDest);
+        if (total.vICMSUFRemet != zero)
+            partes += " ICMS Remetente: " + Formata(total.vICMSUFRemet);
         Juntar(cpl, "Diferencial de aliquotas [" + Trim(partes) + "]");
     }
     // 4. A returned CF-e is told to the tax authority.
@@ -1914,11 +1849,13 @@ void TNFeIntegPedido::NFeInteg_InfAdicionais(dfe::TNFe& pNFe, TIBCQuery& q, cons
     // 9 - 11. The fixed legal sentences.
     if (t.Cst40)
         Juntar(cpl, "Não incidência do ICMS nos termos do artigo 7.º, Inciso XIV do Decreto n.º 45.490/2000.");
-    const double vNF = pNFe.total.ICMSTot.vNF.ToDouble();
-    if (t.Csosn101)
+    if (t.Csosn101) {
+        // The credit's rate on the document's value, in percent.
+        const double aliquota = core::Divide(t.vCredSN.ToDouble(), total.vNF.ToDouble()) * 100;
         Juntar(cpl, "Documento emitido por ME ou EPP optante pelo simples nacional, "
                     "gera direito a credito de ICMS. Aliquota " +
-                        Formata(core::Divide(t.vCredSN, vNF) * 100) + "% valor ICMS " + Formata(t.vCredSN) + ".");
+                        core::FormataFloatCasas(2, aliquota, true) + "% valor ICMS " + Formata(t.vCredSN) + ".");
+    }
     if (t.Csosn102 || t.Csosn500)
         Juntar(cpl, std::string("Documento emitido por ME ou EPP optante pelo simples nacional, ") +
                         (Empresa_Perfil("ZKX") ? "nao gera direito a credito de ICMS. Nos termos do artigo "

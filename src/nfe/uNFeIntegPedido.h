@@ -61,32 +61,35 @@ struct TNFeIntegDeclImportacao {
     Currency VlBcII;  // EdtVl_Bc_II: the import-duty base of the whole document
 };
 
-// One item of the item query as the builder works it out.
+// One item of the item query as the builder works it out. Quantities, unit prices (the layout gives them more
+// places), rates and weights are floating; amounts are money.
 struct TNFeIntegItem {
     // From the query (quantity, price and base through the simulated discount).
     std::string CodForn, cProd, CodProd, Numero, ListaCodBarra, Dtecc, Ncm, Descr, Refe, Un, cProdANVISA, Cest;
     std::string Cfop, Cst, nLote;
-    double Qtdade = 0, Preco = 0, Desconto = 0, VlBc = 0, AliqIcms = 0, VlIcms = 0, AliqIpi = 0, VlIpi = 0;
-    double VlBcIcmsSt = 0, AliqSt = 0, VlIcmsSt = 0, VlBcPisCofins = 0, AliqPis = 0, VlPis = 0, AliqCofins = 0;
-    double VlCofins = 0, AliqOutros = 0, ProdIpi = 0, Icms = 0, Mva = 0, Fcp = 0, IcmRecucao = 0, Promatac = 0;
-    double PesoLiq = 0;
+    double Qtdade = 0, Preco = 0;
+    Currency Desconto, VlBc, VlIcms, VlIpi, VlBcIcmsSt, VlIcmsSt, VlBcPisCofins, VlPis, VlCofins;
+    double AliqIcms = 0, AliqIpi = 0, AliqSt = 0, AliqPis = 0, AliqCofins = 0, ProdIpi = 0, Icms = 0, Mva = 0;
+    double Fcp = 0, IcmRecucao = 0;
+    // MOVI01.ALIQ_OUTROS: a rate on the item's value; of kinds "6" and "n" the item's other expenses.
+    double AliqOutros = 0;
+    Currency OutrasDoItem;
+    double Promatac = 0, PesoLiq = 0;  // gross and net weight of one unit
     TDateTime dFab = 0, dVal = 0;
     // Worked out.
     bool Servico = false;
     std::string Origem = "0", Codigo;  // the CST (CSOSN) without its origin
     std::string CfopItem;
-    double vProd = 0, Frete = 0, DescontoRateio = 0, Outras = 0;
+    Currency vProd, Frete, DescontoRateio, Outras;
     double pICMS = 0, pST = 0, pIPI = 0, Efetiva = 0, Fracao = 0;
-    double vBC = 0, vICMS = 0, vBCST = 0, vICMSST = 0, vFCP = 0, vFCPST = 0;
+    Currency vBC, vICMS, vBCST, vICMSST, vFCP, vFCPST;
     bool Recalcular = false;
 };
 
-// Running values of the item loop, reset before it.
+// What the item loop gathers beside the document's totals, which the fiscal model adds up from the items.
 struct TNFeIntegTotais {
-    double vProd = 0, vServ = 0, vBC = 0, vICMS = 0, vBCST = 0, vST = 0, vFCP = 0, vFCPST = 0, vFCPUFDest = 0;
-    double vICMSUFDest = 0, vICMSUFRemet = 0, vCredSN = 0, vIPI = 0, vIPIDevol = 0, vII = 0, vPIS = 0;
-    double vCOFINS = 0, vOutro = 0, vDesc = 0, vBCServ = 0, vISS = 0, vBCIBSCBS = 0, vIBSUF = 0, vIBSMun = 0;
-    double vIBS = 0, vCBS = 0, vItem = 0, PesoBruto = 0, PesoLiquido = 0;
+    Currency vCredSN;                     // the Simples ICMS credit of the items
+    double PesoBruto = 0, PesoLiquido = 0;  // kilograms
     bool Cst40 = false, Csosn101 = false, Csosn102 = false, Csosn202 = false, Csosn500 = false;
 };
 
@@ -145,7 +148,7 @@ public:
     void NFeInteg_DescontoSimuladoLer(const std::string& pPedido, const std::string& pLoja, const std::string& pTipo,
                                       Currency pBruto);
     // A MOVI01 row's quantity, price and ICMS base through the simulated discount.
-    void NFeInteg_DescontoSimuladoAplicar(double& pQtdade, double& pPreco, double& pVlBc) const;
+    void NFeInteg_DescontoSimuladoAplicar(double& pQtdade, double& pPreco, Currency& pVlBc) const;
     // Sum of quantity x price, rounded to cents per row, of the order's rows of its kind in its store.
     Currency NFeInteg_TotalProdutos(const std::string& pPedido, const std::string& pLoja, const std::string& pTipo);
     // The groups ide, emit, dest, NFref and autXML of a new document added to pACBrNFe; true when filled.
@@ -161,7 +164,7 @@ public:
     // One det group (product and taxes) of the item; pUltimo takes the rest of every share.
     bool NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFeIntegItem& pItem, bool pUltimo);
     // The item's other expenses (without freight).
-    double NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo);
+    Currency NFeInteg_OutrasDespesas(const TNFeIntegItem& pItem, bool pUltimo);
     // The reduced base of a CST "20" item with an effective rate; true when it set the base.
     bool NFeInteg_BaseIcmsReduzida(TNFeIntegItem& pItem);
     // FCP and FCP-ST of the item at the NCM's rate; written into its ICMS group (and the totals) when they apply.
@@ -171,7 +174,8 @@ public:
     bool NFeInteg_FcpAplica(const dfe::TNFe& pNFe, const TNFeIntegItem& pItem) const;
     bool NFeInteg_EhDevolucao(const dfe::TNFe& pNFe) const;
 
-    // total, transp and ide.indIntermed from the running totals and the order row; true.
+    // The services' date in ISSQNtot, transp and ide.indIntermed from the order row; true. The totals are the
+    // model's own (dfe::NFe_Totalizar), made after the items.
     bool NFeInteg_TotaisTransporte(TForm* pForm, dfe::TNFe& pNFe, TIBCQuery& pQuery);
     // A duplicate of a trade-bill installment (payment document of kind 6); other documents add nothing. True.
     bool NFeInteg_DuplicataAdicionar(dfe::TNFe& pNFe, int& pContador, const std::string& pDescricao, Currency pValor,
@@ -191,8 +195,10 @@ public:
 
     // Running values of the last build.
     TNFeIntegTotais vTotais;
-    double vFreteRatear = 0, vDescontoRatear = 0, vOutrasRatear = 0, vOutrasTaxa = 0, vValorVenda = 0;
-    double vDescontoItens = 0;  // the item discounts of kinds "6" and "n"
+    // What is left of the order's freight, discount and other expenses to share among the items.
+    Currency vFreteRatear, vDescontoRatear, vOutrasRatear;
+    Currency vValorVenda;     // products, freight, less the discounts
+    Currency vDescontoItens;  // the item discounts of kinds "6" and "n"
     int vItemContador = 0, vItensTotal = 0;
     std::string vDiferencialDeAliquota_OperacaoAno;
 
@@ -225,7 +231,7 @@ private:
     int m_codUfDest = 0;
     // The build's order row values.
     std::string m_area, m_nfceChave, m_regimeDest;
-    double m_freteTotal = 0, m_descontoTotal = 0;
+    Currency m_freteTotal, m_descontoTotal, m_outrasTotal;
     TNFeIntegDeclImportacao m_di;
 };
 

@@ -10,6 +10,7 @@
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
@@ -31,8 +32,8 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 // The BR Code's limits of the merchant name and city.
-constexpr int kNomeMaximo = 25;
-constexpr int kCidadeMaximo = 15;
+constexpr size_t kNomeMaximo = 25;
+constexpr size_t kCidadeMaximo = 15;
 
 std::vector<std::string> Linhas(const std::string& pTexto)
 {
@@ -60,10 +61,62 @@ std::string Pix_Valor(Currency pValor)
     return core::SubstituiTexto(core::FormataCurrCasas(2, pValor), ",", ".");
 }
 
+std::string Pix_TextoSimples(const std::string& pTexto)
+{
+    // U+00C0 to U+017F by their letter without its mark; "?" for the ones of two letters or none, below.
+    static const char kLatinas[] = "AAAAAA?CEEEEIIIIDNOOOOO?OUUUUY??aaaaaa?ceeeeiiiidnooooo?ouuuuy?y"
+                                   "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo"
+                                   "??RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    static const struct {
+        char32_t c;
+        const char* texto;
+    } kOutras[] = {
+        {U'Æ', "AE"}, {U'æ', "ae"}, {U'Œ', "OE"}, {U'œ', "oe"}, {U'Ĳ', "IJ"}, {U'ĳ', "ij"}, {U'ß', "ss"},
+        {U'Þ', "TH"}, {U'þ', "th"}, {U'×', ""}, {U'÷', ""}, {U'º', "o"}, {U'ª', "a"}, {U'¹', "1"}, {U'²', "2"},
+        {U'³', "3"}, {U'‘', "'"}, {U'’', "'"}, {U'‚', "'"}, {U'′', "'"}, {U'´', "'"}, {U'“', "\""},
+        {U'”', "\""}, {U'„', "\""}, {U'″', "\""}, {U'«', "\""}, {U'»', "\""}, {U'‐', "-"}, {U'‑', "-"},
+        {U'‒', "-"}, {U'–', "-"}, {U'—', "-"}, {U'―', "-"}, {U'−', "-"}, {U'…', "..."}, {U'€', "EUR"},
+    };
+    const auto branco = [](char32_t c) {
+        return c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' || c == 0xA0 ||
+               (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+    };
+    std::string r;
+    for (size_t i = 0; i < pTexto.size();) {
+        char32_t c = 0;
+        const size_t n = Utf8LerCaractere(pTexto, i, c);
+        // A byte that begins no character is no letter: left out.
+        i += n ? n : 1;
+        if (!n)
+            continue;
+        std::string parte;
+        if (c >= 0x20 && c < 0x7F)
+            parte = char(c);
+        else if (branco(c))
+            parte = " ";
+        else if (c >= 0xC0 && c <= 0x17F && kLatinas[c - 0xC0] != '?')
+            parte = kLatinas[c - 0xC0];
+        else
+            for (const auto& o : kOutras)
+                if (o.c == c) {
+                    parte = o.texto;
+                    break;
+                }
+        // One blank between words, none at the start.
+        for (const char k : parte)
+            if (k != ' ' || (!r.empty() && r.back() != ' '))
+                r += k;
+    }
+    while (!r.empty() && r.back() == ' ')
+        r.pop_back();
+    return r;
+}
+
 std::string Pix_Campo(const std::string& pId, const std::string& pValor)
 {
     const std::string valor = core::RemoveAcentos(pValor);
-    const int tamanho = core::TextoTamanho(valor);
+    // The reader takes the length as bytes.
+    const int tamanho = int(valor.size());
     if (tamanho > 99)
         throw EPixBrCode("Não foi possível montar o QR Code do PIX:\r\no campo " + pId + " ficaria com " +
                          std::to_string(tamanho) + " caracteres (o máximo é 99).\r\nVerifique a chave PIX da loja.");
@@ -79,9 +132,19 @@ std::string Pix_Payload(const std::string& pChavePIX, const std::string& pPedido
                     Pix_Campo("52", "0000") + Pix_Campo("53", "986");
     if (pValor > Currency())
         r += Pix_Campo("54", Pix_Valor(Currency::DeDouble(core::Trunca(pValor.ToDouble(), 2))));
-    r += Pix_Campo("58", "BR") + Pix_Campo("59", core::TextoCopia(core::RemoveAcentos(pNome), 1, kNomeMaximo)) +
-         Pix_Campo("60", core::TextoCopia(core::RemoveAcentos(pCidade), 1, kCidadeMaximo)) +
-         Pix_Campo("62", Pix_Campo("05", "***")) + "6304";
+    // Name and city in the characters the BR Code takes, then cut to its limits (bytes: one a character now).
+    const auto simples = [](const std::string& pTexto, size_t pMaximo, const char* pQual) {
+        std::string t = Pix_TextoSimples(pTexto).substr(0, pMaximo);
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        if (t.empty())
+            throw EPixBrCode(std::string("Não foi possível montar o QR Code do PIX:\r\n") + pQual +
+                             " da loja não tem letras que o PIX aceite.\r\nVerifique o cadastro da loja.");
+        return t;
+    };
+    r += Pix_Campo("58", "BR") + Pix_Campo("59", simples(pNome, kNomeMaximo, "o nome")) +
+         Pix_Campo("60", simples(pCidade, kCidadeMaximo, "a cidade")) + Pix_Campo("62", Pix_Campo("05", "***")) +
+         "6304";
     char crc[5];
     std::snprintf(crc, sizeof crc, "%04X", unsigned(core::Crc16Pix(r)));
     return r + crc;

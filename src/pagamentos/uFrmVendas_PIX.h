@@ -35,12 +35,19 @@ TPixGanchos& PixGanchos();
 // An amount as the PIX texts write it: two decimals, "." as separator, no thousands separator ("1234.50").
 std::string Pix_Valor(Currency pValor);
 
-// One field of the payload: its two-digit id, its length in two digits and its value, the accented letters of
-// the value made plain first. A value longer than 99 characters raises EPixBrCode.
+// One field of the payload: its two-digit id, its length in bytes in two digits and its value, the accented
+// letters of the value made plain first. A value longer than 99 bytes raises EPixBrCode.
 std::string Pix_Campo(const std::string& pId, const std::string& pValor);
 
+// The text in the printable ASCII the BR Code's name and city take: Latin letters without their marks (Ñ is N,
+// Æ is AE), º and ª as o and a, curly quotes and long dashes as plain ones, any blank (tab, no-break space) as a
+// space; anything else (emoji, symbols, bytes that begin no UTF-8 character) left out; one blank between words,
+// none at the ends.
+std::string Pix_TextoSimples(const std::string& pTexto);
+
 // The BR Code of a static PIX code: key, "Recebimento de venda <order>/<installment>", the amount (cut to cents;
-// no field when zero), the merchant name cut to 25 characters and the city to 15, and the CRC-16 that closes it.
+// no field when zero), the merchant name and city made simple (Pix_TextoSimples) and cut to 25 and 15 bytes, and
+// the CRC-16 over the payload's bytes that closes it. A name or city with nothing left raises EPixBrCode.
 std::string Pix_Payload(const std::string& pChavePIX, const std::string& pPedido, const std::string& pParcela,
                         Currency pValor, const std::string& pNome, const std::string& pCidade);
 

@@ -420,7 +420,6 @@ void TEncomendasJuxDescItemRegras::TotalDesconto_Ratear(Currency pTotal)
     const size_t n = marcas.size();
     std::vector<bool> folga(n, false);
 
-    const double D = pTotal.ToDouble();
     Currency R = pTotal;
     const auto postar = [&](double pDesc) {
         d.Edit();
@@ -430,31 +429,32 @@ void TEncomendasJuxDescItemRegras::TotalDesconto_Ratear(Currency pTotal)
     // A cent per unit that amounts to something in money, and what it takes from the rest.
     const auto centavos = [&](double qt) { return Moeda(0.01 * qt); };
 
-    // Pass 1: each row its share of D by gross value, per unit, within its limit.
+    // Pass 1: each row its share of the total by gross value, cut to cents, per unit cut to cents, within its
+    // limit. Worked exactly: cutting each step to cents gives what cutting once at the end would.
+    const Currency um(1);
     for (size_t i = 0; i < n; ++i) {
         d.GotoBookmark(marcas[i]);
         const double qt = F(d, "Qtdade");
         if (qt == 0)
             continue;
         if (Travada()) {
-            R -= Moeda(F(d, "Desc") * qt);
+            R -= core::MultiplicaCurr(Moeda(F(d, "Desc")), qt, 4);
             continue;
         }
-        const double bruto = C(d, "PrecoBruto").ToDouble();
-        const double maxU = core::Arredonda(C(d, "DescProdMax").ToDouble() / qt, 2);
-        double u = Totais.vTotalBruto == Currency()
-                       ? 0
-                       : core::Trunca(bruto * qt * D / Totais.vTotalBruto.ToDouble(), 2) / qt;
+        const Currency quantidade = Moeda(qt);
+        const Currency maxU = core::ProporcaoCurr(C(d, "DescProdMax"), um, quantidade, 2);
+        const Currency parte =
+            core::ProporcaoCurr(C(d, "PrecoBruto") * quantidade, pTotal, Totais.vTotalBruto, 2, true);
+        Currency u = core::ProporcaoCurr(parte, um, quantidade, 2, true);
         // Once the rest is used up the rows that follow lose their former discount instead of keeping it.
-        u = std::min(u, std::max(0.0, R.ToDouble() / qt));
-        if (maxU > 0) {
+        u = std::min(u, std::max(core::ProporcaoCurr(R, um, quantidade, 2, true), Currency()));
+        if (maxU > Currency()) {
             if (Totais.vTotalDescProdMaxSemPromo >= pTotal && u > maxU)
                 u = maxU;
             folga[i] = maxU > u;
         }
-        u = core::Trunca(u, 2);
-        R -= Moeda(u * qt);
-        postar(u);
+        R -= core::MultiplicaCurr(u, qt, 4);
+        postar(u.ToDouble());
     }
 
     // Later passes: a cent per unit to the non-promotional rows while the rest lasts.

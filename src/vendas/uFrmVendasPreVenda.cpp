@@ -34,8 +34,6 @@ Currency vPedidosCarregadosFrete;
 
 namespace {
 
-constexpr int64_t kCentavo = Currency::Escala / 100;
-
 const char* const kSqlQPlaca =
     "select p.PEDIDO, p.data, p.Dta_Proc, p.Dta_Producao, p.Dta_Fatu,\r\n"
     "       p.entr_endereco, p.entr_contato, p.entr_fone, p.entr_km, p.entr_taxa_entrega,\r\n"
@@ -293,32 +291,6 @@ bool VendaAberta_Gravar(const std::string& pPedido)
 bool VendaAberta_Apagar()
 {
     return core::Arquivo_Apagar(VendaAberta_Arquivo(), false);
-}
-
-// ---------------------------------------------------------------- installments
-
-std::vector<Currency> Parcelas_Ratear(Currency pValor, int pParcelas)
-{
-    std::vector<Currency> parcelas;
-    if (pParcelas <= 0)
-        return parcelas;
-    const int64_t total = pValor.Bruto();
-    // Toward zero, so that a negative amount (a return) splits as its positive one does.
-    const int64_t parcela = total / pParcelas / kCentavo * kCentavo;
-    const int64_t resto = total - parcela * pParcelas;
-    // A rest below a cent (fractional quantities) goes to the nearest cent, never a whole cent more.
-    int64_t centavos = std::llabs(std::llround(core::Arredonda(double(resto) / Currency::Escala, 2) * 100));
-    const int64_t sinal = resto < 0 ? -1 : 1;
-    parcelas.reserve(size_t(pParcelas));
-    for (int i = 0; i < pParcelas; ++i) {
-        int64_t v = parcela;
-        if (centavos > 0) {
-            v += sinal * kCentavo;
-            --centavos;
-        }
-        parcelas.push_back(Currency::DeBruto(v));
-    }
-    return parcelas;
 }
 
 // ---------------------------------------------------------------- the screen's pre-sale
@@ -686,7 +658,10 @@ bool TFrmVendasPreVenda::Rece01_Ratear(const std::string& pPedido, Currency pTot
     for (; !q.Eof(); q.Next())
         lidas.push_back({q.FieldByName("parcela").AsString(), q.FieldByName("vl_pago").AsCurrency() > Currency()});
     q.Close();
-    const std::vector<Currency> valores = Parcelas_Ratear(valor, int(lidas.size()));
+    // Equal parts, each cut to whole cents, the cents left over one each to the first installments.
+    const std::vector<Currency> valores =
+        core::Valor_Ratear(valor, std::vector<Currency>(lidas.size(), Currency(1)), Currency(int(lidas.size())),
+                           core::TRateioResto::CentavosAosPrimeiros);
     for (size_t i = 0; i < lidas.size(); ++i) {
         // A paid installment keeps its payment equal to what it owes.
         Rodar(q,

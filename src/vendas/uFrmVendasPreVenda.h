@@ -96,10 +96,6 @@ bool VendaAberta_Gravar(const std::string& pPedido);
 // True when the file is gone afterwards (also when there was none).
 bool VendaAberta_Apagar();
 
-// pValor over pParcelas installments, in installment order: each share cut down to whole cents, the cents left
-// over (the rest rounded to the cent) one each to the first installments. Empty for no installments.
-std::vector<Currency> Parcelas_Ratear(Currency pValor, int pParcelas);
-
 // Raised by AdicionaFisicamente after its transaction was rolled back; the text is the message to show.
 class EPreVendaGravar : public EDatabaseError {
 public:

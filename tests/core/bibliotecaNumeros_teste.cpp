@@ -256,10 +256,85 @@ TEST(PercentuaisCurr, DezMilesimosArredondadosAoPar)
         {"divide 2/3", DivideCurr(C(30000), C(20000)), C(6667)},
         {"divide por zero", DivideCurr(C(0), C(100000)), C(0)},
         {"divide o zero", DivideCurr(C(30000), C(0)), C(0)},
+        {"arredonda meio ao par", ArredondaCurr(C(10050), 2), C(10000)},       // 1.0050 -> 1.00
+        {"arredonda meio ao par 2", ArredondaCurr(C(10150), 2), C(10200)},     // 1.0150 -> 1.02
+        {"arredonda negativo", ArredondaCurr(C(-10051), 2), C(-10100)},
+        {"arredonda a inteiro", ArredondaCurr(C(25000), 0), C(20000)},         // 2.5 -> 2
+        {"arredonda a 4 casas", ArredondaCurr(C(12345), 4), C(12345)},
+        {"trunca", TruncaCurr(C(11599), 2), C(11500)},                        // 1.1599 -> 1.15
+        {"trunca negativo", TruncaCurr(C(-11599), 2), C(-11500)},             // toward zero
+        {"multiplica quantidade", MultiplicaCurr(C(33337), 1.5, 2), C(50000)}, // 5.00055 -> 5.00
+        {"multiplica quantidade 4", MultiplicaCurr(C(33337), 1.5, 4), C(50006)}, // 5.00055, tie at 4 -> even
+        {"multiplica taxa", MultiplicaCurr(C(125000), 0.01, 2), C(1200)},     // 0.125: straight to even
+        {"multiplica taxa truncada", MultiplicaCurr(C(999900), 0.0199, 2, true), C(19800)}, // 1.989801
+        {"multiplica pesado", MultiplicaCurr(C(49875), 0.215, 2), C(10700)},  // 1.0723125
+        {"soma de produtos", SomaDeProdutosCurr({{C(1000000), 0.18}, {C(-900000), 0.18}}, 2), C(18000)},
+        {"soma de produtos dividida", SomaDeProdutosCurr({{C(1000000), 1}}, 4, false, 3), C(333333)},
+        {"soma de produtos dividida 2", SomaDeProdutosCurr({{C(1000000), 1}}, 2, true, 3), C(333300)},
+        {"proporcao", ProporcaoCurr(C(100000), C(100000), C(300000), 2), C(33300)},      // 10 x 10 / 30
+        {"proporcao 4 casas", ProporcaoCurr(C(100000), C(200000), C(300000), 4), C(66667)},
+        {"proporcao cortada", ProporcaoCurr(C(100000), C(200000), C(300000), 2, true), C(66600)},
+        {"proporcao meio ao par", ProporcaoCurr(C(10000), C(12500), C(100000), 2), C(1200)},  // 0.125
+        {"proporcao negativa", ProporcaoCurr(C(-100000), C(200000), C(300000), 2), C(-66700)},
+        {"proporcao sem todo", ProporcaoCurr(C(100000), C(100000), C(0), 2), C(0)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(c.obtido.Bruto(), c.esperado.Bruto());
     }    // A quotient past the money range is refused, not wrapped round.
     EXPECT_THROW(DivideCurr(C(1), C(INT64_MAX / 2)), Exception);
+}
+
+// Each policy of the apportionment, the installments' among them: equal parts are weights 1 over their count, so
+// 100.00 in three is exact thirds cut to cents, not 33.33 % of it.
+TEST(Valor_Ratear, PesosBaseERestoDeCadaChamador)
+{
+    const auto M = [](const char* t) { return Currency::Ler(t); };
+    const auto partesIguais = [&](const char* valor, int n) {
+        return Valor_Ratear(M(valor), std::vector<Currency>(size_t(n), Currency(1)), Currency(n),
+                            TRateioResto::CentavosAosPrimeiros);
+    };
+    const auto centavos = [](size_t, Currency v) { return ArredondaCurr(v, 2); };
+    const struct {
+        const char* nome;
+        std::vector<Currency> obtido;
+        std::vector<const char*> esperado;
+    } casos[] = {
+        // The installments: the cents left over one each to the first ones.
+        {"100,00 / 3", partesIguais("100,00", 3), {"33,34", "33,33", "33,33"}},
+        {"100,01 / 3", partesIguais("100,01", 3), {"33,34", "33,34", "33,33"}},
+        {"-100,00 / 3", partesIguais("-100,00", 3), {"-33,34", "-33,33", "-33,33"}},  // a return as a sale
+        {"0,02 / 3", partesIguais("0,02", 3), {"0,01", "0,01", "0,00"}},
+        {"10,0070 / 2", partesIguais("10,0070", 2), {"5,01", "5,00"}},  // a rest below a cent to the nearest
+        {"10,0020 / 2", partesIguais("10,0020", 2), {"5,00", "5,00"}},
+        {"90,00 / 1", partesIguais("90,00", 1), {"90,00"}},
+        {"90,00 / 0", partesIguais("90,00", 0), {}},
+        // By values over their total, the cents left over to the first shares.
+        {"10,00 sobre 10, 10, 10",
+         Valor_Ratear(M("10,00"), {M("10"), M("10"), M("10")}, M("30"), TRateioResto::CentavosAosPrimeiros),
+         {"3,34", "3,33", "3,33"}},
+        // By values, each to cents, the last the rest.
+        {"10,00 sobre 10, 20, 30 resto no ultimo",
+         Valor_Ratear(M("10,00"), {M("10"), M("20"), M("30")}, M("60"), TRateioResto::NoUltimo, centavos),
+         {"1,67", "3,33", "5,00"}},
+        // By percentages, with no rest anywhere: four decimals each.
+        {"100,00 por 1/3 %",
+         Valor_Ratear(M("100,00"), {M("33,3333"), M("33,3333"), M("33,3333")}, false, nullptr),
+         {"33,3333", "33,3333", "33,3333"}},
+        // By percentages, the last the rest.
+        {"100,00 por 1/3 % resto no ultimo",
+         Valor_Ratear(M("100,00"), {M("33,3333"), M("33,3333"), M("33,3333")}, true, nullptr),
+         {"33,3333", "33,3333", "33,3334"}},
+        // A base of 0: nothing to share by, the last takes all.
+        {"sem base", Valor_Ratear(M("5,00"), {M("0"), M("0")}, M("0"), TRateioResto::NoUltimo), {"0,0000", "5,0000"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::string> obtido, esperado;
+        for (Currency v : c.obtido)
+            obtido.push_back(v.Formatar(4, false));
+        for (const char* e : c.esperado)
+            esperado.push_back(M(e).Formatar(4, false));
+        EXPECT_EQ(obtido, esperado);
+    }
 }

@@ -325,10 +325,15 @@ TEST(Crc16, CcittFalseSemReflexao)
     EXPECT_EQ(Crc16Pix("123456789"), 0x29B1);               // the CRC-16/CCITT-FALSE check value
     EXPECT_EQ(CalculaCrc16("123456789", 0x1021, 0), 0x31C3);  // XMODEM: another initial value
     EXPECT_EQ(CalculaCrc16("123456789", 0x8005, 0), 0xFEE8);  // another polynomial (UMTS)
-    // Each character's code, low 8 bits: é is 0xE9 whatever its UTF-8 bytes, ā (0x101) counts as 0x01.
-    EXPECT_EQ(Crc16Pix("é"), Crc16Pix("\xE9"));
-    EXPECT_EQ(Crc16Pix("ā"), Crc16Pix("\x01"));
-    EXPECT_EQ(Crc16Pix("€"), Crc16Pix("\xAC"));  // U+20AC, not its code-page byte
+    // CalculaCrc16 takes each character's code, low 8 bits: é is 0xE9 whatever its UTF-8 bytes, ā (0x101)
+    // counts as 0x01.
+    EXPECT_EQ(CalculaCrc16("é", 0x1021, 0xFFFF), CalculaCrc16("\xE9", 0x1021, 0xFFFF));
+    EXPECT_EQ(CalculaCrc16("ā", 0x1021, 0xFFFF), CalculaCrc16("\x01", 0x1021, 0xFFFF));
+    EXPECT_EQ(CalculaCrc16("€", 0x1021, 0xFFFF), CalculaCrc16("\xAC", 0x1021, 0xFFFF));  // U+20AC, not its byte
+    // The PIX one takes the bytes: é is C3 A9.
+    EXPECT_EQ(Crc16Pix("é"), CalculaCrc16Bytes("\xC3\xA9", 0x1021, 0xFFFF));
+    EXPECT_NE(Crc16Pix("é"), Crc16Pix("\xE9"));
+    EXPECT_EQ(CalculaCrc16Bytes("123456789", 0x1021, 0), 0x31C3);
 }
 
 TEST(SenhaFormaGravada, SemFonteAleatoriaNaoGravaNada)

@@ -260,6 +260,19 @@ protected:
                  prod + "', '" + numero + "', " + qtdade + ", " + preco + valores + ")");
     }
 
+    // The import declaration of the form's page, cleared at Santos on 02.03.2026, with the duty's base.
+    void Declaracao(const std::string& nDI, const std::string& exportador, Currency baseII)
+    {
+        estado.vDeclImportacao.Informar = true;
+        estado.vDeclImportacao.nDI = nDI;
+        estado.vDeclImportacao.dDI = EncodeDate(2026, 3, 1);
+        estado.vDeclImportacao.dDesemb = EncodeDate(2026, 3, 2);
+        estado.vDeclImportacao.xLocDesemb = "SANTOS";
+        estado.vDeclImportacao.UFDesemb = "SP";
+        estado.vDeclImportacao.cExportador = exportador;
+        estado.vDeclImportacao.VlBcII = baseII;
+    }
+
     // Header and items of the order into a fresh component.
     bool Gerar(const std::string& pedido, const std::string& loja = "01", bool previa = false,
                const std::string& extra = "")

@@ -294,8 +294,12 @@ protected:
         ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
                                  holder->fDanfeNFCeForte, "01", docNFCe, true, true));
         dfe::TNFe n = NotaDeTeste_NFCe(3);
-        n.total.ICMSTot.vBC = Currency::DeDouble(12.5);
-        n.total.ICMSTot.vICMS = Currency::DeDouble(2.25);
+        // One item with its own ICMS: the document's totals come from it.
+        dfe::TICMS& icms = n.det[0].imposto.ICMS;
+        icms.CSOSN = dfe::csosn900;
+        icms.vBC = Currency::DeDouble(12.5);
+        icms.pICMS = 18;
+        icms.vICMS = Currency::DeDouble(2.25);
         n.ide.tpEmis = tpEmis;
         if (tpEmis != dfe::teNormal) {
             n.ide.dhCont = n.ide.dhEmi;

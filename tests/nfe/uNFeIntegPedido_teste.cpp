@@ -4,6 +4,7 @@
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/NotasDeTeste.h"
+#include "plataforma/dfe/TotaisDoXml.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
@@ -36,7 +37,7 @@ TEST_F(PedidoNFe, TiposDePedido)
     // Sales: by an NF-e of its own; with an NFC-e and a coupon; of a fiscal coupon only.
     Pedido("0100000001", "1", "01", "000001", ", NF, PEDIDOORIGEM", ", '0', 'PC-778'");
     Nota("0100000001", "000101", "55", "5102");
-    Item("0100000001", "01", "1", "00001", "2", "50");
+    Item("0100000001", "01", "1", "00001", "3", "0.335");
     Item("0100000001", "01", "1", "00002", "1", "50.005");
     Pedido("0100000002", "1", "01", "000001", ", NF", ", '4567'");
     Nota("0100000002", "000777", "65", "5102", kChaveNFCe);
@@ -120,9 +121,11 @@ TEST_F(PedidoNFe, TiposDePedido)
         EXPECT_EQ(ide.tpEmis, dfe::teNormal);
         EXPECT_DOUBLE_EQ(std::floor(ide.dhEmi), EncodeDate(2026, 3, 14));
     }
-    // The sale's products total rounds each row to cents; the customer's order number is kept.
+    // The sale's products total rounds each row to cents, worked exactly with a half to even: 3 x 0.335 and
+    // 50.005 are 1.00 and 50.00 (their binary values, just above the half, would give 1.01 and 50.01), 51.00
+    // where the rounded sum would be 51.01. The customer's order number is kept.
     ASSERT_TRUE(Carregar("0100000001"));
-    EXPECT_EQ(estado.c_bruto, Currency::Ler("150,01"));
+    EXPECT_EQ(estado.c_bruto, Currency::Ler("51,00"));
     EXPECT_EQ(estado.vXPed, "PC-778");
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Deseja colocar data/hora da saída na NFe?"});
 }
@@ -545,14 +548,7 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     Nota("0200000209", "000209", "55", "5102");
     ItemN("0200000209", "02", "1", 1, "00001", "001", "2", "50", ", CST", ", '000'");
 
-    estado.vDeclImportacao.Informar = true;
-    estado.vDeclImportacao.nDI = "26/0001234-5";
-    estado.vDeclImportacao.dDI = EncodeDate(2026, 3, 1);
-    estado.vDeclImportacao.dDesemb = EncodeDate(2026, 3, 2);
-    estado.vDeclImportacao.xLocDesemb = "SANTOS";
-    estado.vDeclImportacao.UFDesemb = "SP";
-    estado.vDeclImportacao.cExportador = "EXP-77";
-    estado.vDeclImportacao.VlBcII = Currency(300);
+    Declaracao("26/0001234-5", "EXP-77", Currency(300));
 
     const struct { const char* pedido; const char* loja; const char* cfop1; const char* natOp; } casos[] = {
         {"0100000201", "01", "5102", "VENDA"},
@@ -596,9 +592,9 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/prod/uCom"), "CX");
     EXPECT_EQ(X("det[2]/prod/uCom"), "UN");
     EXPECT_EQ(X("det/imposto/ICMS/ICMSSN102/CSOSN"), "102");
-    // A Simples store: no IBS/CBS group, totals of 0 and no vNFTot.
+    // A Simples store: no IBS/CBS group, so neither their totals nor vNFTot.
     EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "<sem det/imposto/IBSCBS/CST>");
-    EXPECT_EQ(X("total/IBSCBSTot/vBCIBSCBS"), "0.00");
+    EXPECT_EQ(X("total/IBSCBSTot/vBCIBSCBS"), "<sem total/IBSCBSTot/vBCIBSCBS>");
     EXPECT_EQ(X("total/vNFTot"), "<sem total/vNFTot>");
     EXPECT_NE(X("infAdic/infCpl").find("nao gera direito a credito de IPI e ISS. Nos termos do artigo 23 da lei "
                                        "123/2006."),
@@ -634,10 +630,10 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/prod/DI/nDI"), "26 00012345");
     EXPECT_EQ(X("total/ICMSTot/vII"), "54.00");
     EXPECT_EQ(X("total/ICMSTot/vICMS"), "54.00");
-    EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + the ICMS of an import
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + 54 of II
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gIBSUF/vIBSUF"), "0.10");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gCBS/vCBS"), "0.90");
-    EXPECT_EQ(X("det/vItem"), "101.00");
+    EXPECT_EQ(X("det/vItem"), "129.00");  // 100 + 10 of charges + 18 of II + 0.10 of IBS + 0.90 of CBS
     EXPECT_EQ(X("total/IBSCBSTot/gIBS/vIBS"), "0.30");
     EXPECT_EQ(X("total/IBSCBSTot/gCBS/vCBS"), "2.70");
     EXPECT_EQ(X("total/vNFTot"), "387.00");
@@ -936,6 +932,71 @@ TEST_F(ItensNFe, CsrtDoParanaSoNoHash)
     QByteArray b64 = QByteArray(reinterpret_cast<const char*>(sha), SHA_DIGEST_LENGTH).toBase64();
     EXPECT_EQ(X("infRespTec/hashCSRT"), b64.toStdString());
     EXPECT_EQ(xml.find("segredo-teste-CSRT"), std::string::npos);
+}
+
+// Orders of every road through the builder add up by the authority's rules in the XML as signed: each total the
+// sum of what the items write, vNF of those totals, vNFTot and every vItem of their parts; the order's NOTA01 row
+// gets the same totals.
+TEST_F(ItensNFe, TotaisDosDocumentosPelasRegrasDaAutoridade)
+{
+    // Weighed goods: 3-decimal quantities at 4-decimal prices, whose exact values fall between cents.
+    const auto pesados = [&](const std::string& pedido, const std::string& loja, const std::string& tipo,
+                             const std::vector<const char*>& csts) {
+        for (int i = 0; i < 20; ++i) {
+            char q[16], p[16];
+            std::snprintf(q, sizeof q, "%.3f", 0.215 + 0.093 * i);
+            std::snprintf(p, sizeof p, "%.4f", 4.9875 + 0.7321 * i);
+            ItemN(pedido, loja, tipo, i + 1, i % 4 == 3 && loja == "02" ? "00004" : i % 2 ? "00002" : "00001",
+                  "001", q, p, ", CST", std::string(", '") + csts[size_t(i) % csts.size()] + "'");
+        }
+    };
+    // The Simples store's sale with freight and a discount shared among the items.
+    Pedido("0100000901", "1", "01", "000001", ", FRETE, DESCONTO", ", 7.77, 3.33");
+    Nota("0100000901", "000901", "55", "5102");
+    pesados("0100000901", "01", "1", {"0102", "0101", "0500"});
+    // The normal store's sale, built at a station of the Simples store: its own ICMS, ST and reduced bases,
+    // IBS and CBS.
+    Pedido("0200000902", "1", "02", "000006", ", FRETE, DESCONTO", ", 12.34, 5.55");
+    Nota("0200000902", "000902", "55", "5102");
+    pesados("0200000902", "02", "1", {"000", "010", "000", "020"});
+    // The normal store's import: charges shared as other expenses, the duty's base in three parts.
+    Pedido("0200000903", "2", "02", "000010", ", NF, ENCARGOS", ", '903', 30.01");
+    Nota("0200000903", "903", "55", "3102");
+    for (int i = 1; i <= 3; ++i)
+        ItemN("0200000903", "02", "2", i, "00005", "001", "1.333", "33.3333",
+              ", CST, ALIQ_ICMS, VL_BC_PIS_COFINS, ALIQ_PIS, VL_PIS", ", '100', 18, 44.43, 1.65, 0.7331");
+    // The Simples store's return to its supplier: freight as freight, the item discounts, IPI.
+    Pedido("0100000904", "6", "01", "000010", ", NUMNOTA, FRETE", ", '000904', 2.01");
+    Nota("0100000904", "000904", "55", "6202");
+    for (int i = 1; i <= 3; ++i)
+        ItemN("0100000904", "01", "6", i, "00005", "001", "0.667", "49.9951", ", CST, ALIQ_IPI, DESCONTO",
+              ", '0900', 10, 0.3333");
+
+    Declaracao("26/0009030-1", "EXP-903", Currency::Ler("133,33"));
+
+    const struct {
+        const char* pedido;
+        const char* loja;
+        bool comIbsCbs;
+    } casos[] = {
+        {"0100000901", "01", false},
+        {"0200000902", "02", true},
+        {"0200000903", "02", true},
+        {"0100000904", "01", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        ASSERT_TRUE(Gerar(c.pedido, c.loja));
+        const std::string xml = Assinado();
+        EXPECT_EQ(totais_do_xml::Conferir(xml), "");
+        EXPECT_EQ(X("total/vNFTot") != "<sem total/vNFTot>", c.comIbsCbs);
+        EXPECT_NE(X("det/vItem"), "<sem det/vItem>");
+        const auto decimal4 = [&](const std::string& campo) { return X("total/ICMSTot/" + campo) + "00"; };
+        EXPECT_EQ(Ler("select cast(BASEICMS as varchar(20)) || '|' || cast(ICMS as varchar(20)) || '|' || "
+                      "cast(BASE_SUBTRIB as varchar(20)) || '|' || cast(ICMS_SUBTRIB as varchar(20)) from NOTA01 "
+                      "where PEDIDO = '" + std::string(c.pedido) + "'"),
+                  decimal4("vBC") + "|" + decimal4("vICMS") + "|" + decimal4("vBCST") + "|" + decimal4("vST"));
+    }
 }
 
 } // namespace

@@ -148,10 +148,10 @@ TEST_F(Integracao, CodigoDoIcmsDoItem)
 }
 
 // Two rows of one product, quantity and price each keep their own discount share; the ST amount is the ST rate
-// over the ST base less the item's ICMS; PIS/COFINS of the station's normal-regime store net of the ICMS.
+// over the ST base less the item's ICMS; PIS/COFINS of the order's normal-regime store net of the ICMS, at its own
+// station or at one of the Simples store.
 TEST_F(Integracao, ImpostosGravadosPorLinha)
 {
-    shell::vCfg_LOJA = "02";
     shell::vLojaPar_FrmVenda_ReducaoBC_PisCofins[2] = true;
     shell::vLojaPar_RegimeTributario3_Real[2] = false;
     Pedido("0200000302", "1", "02", "000006", ", DESCONTO", ", 10");
@@ -159,15 +159,22 @@ TEST_F(Integracao, ImpostosGravadosPorLinha)
     ItemN("0200000302", "02", "1", 1, "00001", "001", "4", "10", ", CFOP", ", '5102'");
     ItemN("0200000302", "02", "1", 2, "00005", "001", "1", "10", ", CFOP", ", '5102'");
     ItemN("0200000302", "02", "1", 3, "00005", "001", "1", "10", ", CFOP", ", '5949'");
-    ASSERT_TRUE(NFeInteg_Movi01ImpostosGravar(nullptr, "0200000302", "1"));
-    EXPECT_TRUE(gravador.Caixas().empty());
-    // Shares 6.67, 1.67 and the rest 1.66; ST base 10 x 1.40 less the order's discount share.
-    EXPECT_EQ(Impostos("0200000302"),
-              (std::vector<std::string>{
-                  "1|00001|000|5102|33.3300|18.0000|5.9994|0.0000|18.0000|0.0000|34.0006|0.6500|0.2200|3.0000|1.0200",
-                  "2|00005|010|5102|8.3300|18.0000|1.4994|11.6700|18.0000|0.6012|8.5006|0.6500|0.0600|3.0000|0.2600",
-                  "3|00005|010|5949|8.3400|18.0000|1.5012|11.6700|18.0000|0.5994|0.0000|0.0000|0.0000|0.0000|0.0000",
-              }));
+    for (const char* estacao : {"02", "01"}) {
+        SCOPED_TRACE(estacao);
+        shell::vCfg_LOJA = estacao;
+        ASSERT_TRUE(NFeInteg_Movi01ImpostosGravar(nullptr, "0200000302", "1"));
+        EXPECT_TRUE(gravador.Caixas().empty());
+        // Shares 6.67, 1.67 and the rest 1.66; ST base 10 x 1.40 less the order's discount share.
+        EXPECT_EQ(Impostos("0200000302"),
+                  (std::vector<std::string>{
+                      "1|00001|000|5102|33.3300|18.0000|5.9994|0.0000|18.0000|0.0000|34.0006|0.6500|0.2200|3.0000|"
+                      "1.0200",
+                      "2|00005|010|5102|8.3300|18.0000|1.4994|11.6700|18.0000|0.6012|8.5006|0.6500|0.0600|3.0000|"
+                      "0.2600",
+                      "3|00005|010|5949|8.3400|18.0000|1.5012|11.6700|18.0000|0.5994|0.0000|0.0000|0.0000|0.0000|"
+                      "0.0000",
+                  }));
+    }
 }
 
 TEST_F(Integracao, ImpostosDeTresItensComDescontoEAreaEspecial)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,53 @@ TEST(Pix_BrCode, ValorNomeECidade)
         EXPECT_EQ(Valor(campos, "54"), c.campo54);
         EXPECT_EQ(Valor(campos, "59"), c.campo59);
         EXPECT_EQ(Valor(campos, "60"), c.campo60);
+    }
+}
+
+// Names and cities as stores type them: what is left is printable ASCII, within 25 and 15 bytes, and the payload
+// read back by its byte lengths closes with the CRC of its bytes.
+TEST(Pix_BrCode, NomesECidadesHostis)
+{
+    const struct {
+        const char* caso;
+        std::string nome, cidade;
+        const char* campo59;
+        const char* campo60;
+    } casos[] = {
+        {"ordinais", "LOJA Nº 1 E 2ª FILIAL", "Pôrto Nº 2", "LOJA No 1 E 2a FILIAL", "Porto No 2"},
+        {"apostrofo curvo", "Mirassol d’Oeste Calçados", "Mirassol d’Oeste", "Mirassol d'Oeste Calcados",
+         "Mirassol d'Oest"},
+        {"eñe e travessao", "Peña & Hijos – Ltda", "Ñuñoa", "Pena & Hijos - Ltda", "Nunoa"},
+        {"aspas curvas", "Bar “do Zé”", "Itú", "Bar \"do Ze\"", "Itu"},
+        {"emoji some", "Pizzaria 🍕 Bella", "🏖 Ubatuba", "Pizzaria Bella", "Ubatuba"},
+        {"tabulacao e espaco duro", "\tLoja\t\tCentro\u00a0 ", " São\u00a0Paulo\n", "Loja Centro", "Sao Paulo"},
+        {"ligaduras e outras latinas", "Œuvre Æther Łódź ß", "Kraków", "OEuvre AEther Lodz ss", "Krakow"},
+        // Letters of two bytes each: cut after folding, by bytes, to 25 and 15.
+        {"longo de varios bytes", "Ótica Ótima Ação Ímpar Éden Ltda", "Ribeirão das Neves",
+         "Otica Otima Acao Impar Ed", "Ribeirao das Ne"},
+        // A cut that ends on a blank leaves no blank at the end.
+        {"corte num espaco", "Mercado Bom Preco Grande Vila", "Campos do Jordão", "Mercado Bom Preco Grande",
+         "Campos do Jorda"},
+        {"bytes que nao sao UTF-8", "Loja \xE9\xFF Boa", "Tatu\xC3", "Loja Boa", "Tatu"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string p = Pix_Payload("chave@loja.com.br", "7", "1", C("12,34"), c.nome, c.cidade);
+        for (const char k : p)
+            EXPECT_TRUE(k >= 0x20 && k < 0x7F) << "byte " << int(static_cast<unsigned char>(k)) << " in " << p;
+        ConferirBrCode(p);
+        const auto campos = Campos(p);
+        EXPECT_EQ(Valor(campos, "59"), c.campo59);
+        EXPECT_EQ(Valor(campos, "60"), c.campo60);
+    }
+    // Nothing the PIX takes: the user is told which, and no payload is made.
+    for (const auto& [nome, cidade, qual] : {std::tuple{"🍕🍕", "Rio", "o nome"}, std::tuple{"Loja", " \t ", "a cidade"}}) {
+        try {
+            Pix_Payload("chave", "7", "1", C("1"), nome, cidade);
+            ADD_FAILURE() << "a payload without " << qual;
+        } catch (const EPixBrCode& e) {
+            EXPECT_NE(e.Message().find(qual), std::string::npos) << e.Message();
+        }
     }
 }
 
@@ -323,6 +371,8 @@ protected:
     {
         ComOsMestres::SetUp();
         shell::vCfg_LOJA = "1";
+        shell::vLoja01_RAZAO_SOCIAL[1] = "Mercado Bom Preço";
+        shell::vLoja01_CIDADE[1] = "Goiânia";
         shell::vLojaPar_ChavePIX = "chave@exemplo.com";
         shell::vCfg_NFePrint_Drive = 1;
         shell::vCfg_COPIAS_ORCAMENTO = 1;

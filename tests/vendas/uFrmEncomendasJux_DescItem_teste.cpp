@@ -134,6 +134,10 @@ TEST(DescItemRegras, RateioDoDescontoTotal)
          "10,01", {"3,33", "6,68"}},
         // Less than a cent per unit stays unspread: 3 x 3.33 = 9.99.
         {"sobra abaixo do centavo", false, {{"00001001", "3", "10,00", "10,00"}}, "10,00", {"3,33"}},
+        // Fractional quantities: each share cut to cents, then per unit (5.01 x 2.00 / 15.01 is 0.66, 0.44 a unit;
+        // 10.00 x 2.00 / 15.01 is 1.33, 0.53 a unit), the 0.015 left a cent a unit to the first row.
+        {"quantidade fracionada", false, {{"00001001", "1,5", "3,34", "3,34"}, {"00002001", "2,5", "4,00", "4,00"}},
+         "2,00", {"0,45", "0,53"}},
         // A smaller total replaces the discounts there were, down to none.
         {"total menor", false, {{"00001001", "1", "10,00", "7,00"}, {"00002001", "1", "10,00", "7,00"}}, "2,00",
          {"1,00", "1,00"}},

@@ -28,37 +28,7 @@ namespace {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
-std::vector<std::string> Textos(const std::vector<Currency>& valores)
-{
-    std::vector<std::string> r;
-    for (Currency v : valores)
-        r.push_back(v.Formatar(2, false));
-    return r;
-}
-
 // ---------------------------------------------------------------- without the database
-
-TEST(Parcelas_Ratear, CentavosQueSobramVaoParaAsPrimeiras)
-{
-    const struct {
-        const char* valor;
-        int parcelas;
-        std::vector<std::string> esperado;
-    } casos[] = {
-        {"100,00", 3, {"33,34", "33,33", "33,33"}},
-        {"100,01", 3, {"33,34", "33,34", "33,33"}},
-        {"-100,00", 3, {"-33,34", "-33,33", "-33,33"}},  // a return splits as a sale does
-        {"0,02", 3, {"0,01", "0,01", "0,00"}},
-        {"10,0070", 2, {"5,01", "5,00"}},  // a rest below a cent goes to the nearest cent
-        {"10,0020", 2, {"5,00", "5,00"}},
-        {"90,00", 1, {"90,00"}},
-        {"90,00", 0, {}},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.valor) + " / " + std::to_string(c.parcelas));
-        EXPECT_EQ(Textos(Parcelas_Ratear(M(c.valor), c.parcelas)), c.esperado);
-    }
-}
 
 TEST(TFrmVendasTabelas, TabelasAbertasComSeusCampos)
 {

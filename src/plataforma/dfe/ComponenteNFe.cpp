@@ -182,6 +182,8 @@ void TNotasFiscais::Gerar(TNotaFiscal& n)
 {
     TNFe& nfe = n.NFe;
     nfe.infNFeSupl = {};
+    // The QR code carries vNF: the totals first.
+    NFe_Totalizar(nfe);
     NFe_GerarChave(nfe);
     if (nfe.ide.modelo == moNFCe) {
         const TConfiguracoesNFe& c = m_dono.Configuracoes;
@@ -219,12 +221,25 @@ void TNotasFiscais::Assinar()
         GravarXML();
 }
 
+void TNotasFiscais::ValidarTotais()
+{
+    std::string achados;
+    for (TNotaFiscal& n : m_notas) {
+        n.Alertas = NFe_TotaisConferir(n.NFe);
+        if (!n.Alertas.empty())
+            achados += (achados.empty() ? "" : "\n") + n.Alertas;
+    }
+    if (!achados.empty())
+        throw ENFe("Falha na validação dos dados da nota:\n" + achados);
+}
+
 void TNotasFiscais::Validar()
 {
+    ValidarTotais();
+    std::string achados;
     const std::string pasta = m_dono.Configuracoes.Arquivos.PathSchemas;
     if (pasta.empty())
         throw ENFe("A pasta dos schemas da NF-e não foi configurada.");
-    std::string achados;
     for (TNotaFiscal& n : m_notas) {
         n.Alertas =
             Esquemas::Um().Validar(pasta + "/nfe_v4.00.xsd", n.XMLAssinado.empty() ? n.XMLOriginal : n.XMLAssinado);
@@ -391,6 +406,8 @@ bool TComponenteNFe::Enviar(const std::string& pLote, bool, bool pSincrono, bool
         }
     if (Configuracoes.Geral.ValidarEsquema && !Configuracoes.Arquivos.PathSchemas.empty())
         NotasFiscais.Validar();
+    else
+        NotasFiscais.ValidarTotais();
     WebServices.Enviar.Lote = pLote;
     WebServices.Enviar.Sincrono = pSincrono;
     return WebServices.Enviar.Executar();

@@ -112,7 +112,10 @@ public:
     // Signs each document with the configured certificate, generating those not loaded from an XML. Raises
     // ECertificado, EAssinatura, ENFe.
     void Assinar();
-    // Checks each signed (or generated) document against the schema; raises ENFe with the findings.
+    // Checks each document's totals against its items: the authority refuses totals that are not the items'
+    // sums whatever the schema says. Raises ENFe with the findings, a total naming itself and both figures.
+    void ValidarTotais();
+    // ValidarTotais, then each signed (or generated) document against the schema; raises ENFe with the findings.
     void Validar();
     // Verifies each signed document's signature; false with the reason.
     bool VerificarAssinatura(std::string& pMotivo) const;
@@ -227,8 +230,8 @@ public:
     TWebServicesNFe WebServices{*this};
     TEventosNFe EventoNFe;
 
-    // Signs, validates (Geral.ValidarEsquema) and sends the list as lot pLote (pImprimir and pZipado are not
-    // used here). True when the lot was processed; each document then holds its protocol (cStat 100, 539 ...).
+    // Signs, checks the totals, validates (Geral.ValidarEsquema) and sends the list as lot pLote (pImprimir and
+    // pZipado are not used here). True when the lot was processed; each document then holds its protocol (cStat 100, 539 ...).
     // Raises EServicoNFe when a service did not answer, and the signing and schema errors.
     bool Enviar(const std::string& pLote, bool pImprimir = false, bool pSincrono = false, bool pZipado = false);
     // The protocol query of the first document of the list (or of the key given).

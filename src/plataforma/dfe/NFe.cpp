@@ -162,11 +162,20 @@ public:
     No& I(const char* nome, long long v) { return T(nome, std::to_string(v)); }
     No& IO(const char* nome, long long v) { return v ? I(nome, v) : *this; }
     No& V(const char* nome, Currency v, int casas = 2) { return T(nome, Valor(v, casas)); }
-    No& VO(const char* nome, Currency v, int casas = 2) { return v != Currency() ? V(nome, v, casas) : *this; }
+    // The optional ones are left out when they read zero as written: the layout's optional amounts refuse 0.00.
+    No& VO(const char* nome, Currency v, int casas = 2)
+    {
+        const std::string t = Valor(v, casas);
+        return t != Valor(Currency(), casas) ? T(nome, t) : *this;
+    }
     No& D(const char* nome, double v, int minimo, int maximo) { return T(nome, Decimal(v, minimo, maximo)); }
-    No& DO(const char* nome, double v, int minimo, int maximo) { return v != 0 ? D(nome, v, minimo, maximo) : *this; }
+    No& DO(const char* nome, double v, int minimo, int maximo)
+    {
+        const std::string t = Decimal(v, minimo, maximo);
+        return std::strtod(t.c_str(), nullptr) != 0 ? T(nome, t) : *this;
+    }
     No& P(const char* nome, double v) { return D(nome, v, 2, 4); }  // rates: 2 to 4 decimals
-    No& PO(const char* nome, double v) { return v != 0 ? P(nome, v) : *this; }
+    No& PO(const char* nome, double v) { return DO(nome, v, 2, 4); }
     No& A(const char* nome, const std::string& v)
     {
         m_n.append_attribute(nome) = v.c_str();
@@ -238,9 +247,26 @@ void Ide(No n, const TNFe& nfe, const std::string& fuso)
     }
 }
 
+// The optional parts of an ICMS group, written when they carry something; the totals add the same parts.
+bool ComFcp(const TICMS& c) { return c.pFCP != 0 || c.vFCP != Currency(); }
+bool ComFcpST(const TICMS& c) { return c.vBCFCPST != Currency() || c.pFCPST != 0 || c.vFCPST != Currency(); }
+bool ComDeson(const TICMS& c) { return c.vICMSDeson != Currency() || c.motDesICMS; }
+bool ComFcpSTRet(const TICMS& c)
+{
+    return c.vBCFCPSTRet != Currency() || c.pFCPSTRet != 0 || c.vFCPSTRet != Currency();
+}
+// CST 90 and CSOSN 900 carry their own ICMS, and their ST, only when they have them.
+bool ComProprio90(const TICMS& c) { return c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency(); }
+bool ComST90(const TICMS& c) { return c.vBCST != Currency() || c.vICMSST != Currency(); }
+
+// The untaxed PIS and COFINS codes: their group has no amount.
+bool PisCofinsSemValor(const std::string& cst) { return cst >= "04" && cst <= "09"; }
+// The IPI codes of the taxed group, which carries the amount.
+bool IpiTributado(TpcnCstIpi cst) { return cst == ipi00 || cst == ipi49 || cst == ipi50 || cst == ipi99; }
+
 void FcpST(No& g, const TICMS& c)
 {
-    if (c.vBCFCPST != Currency() || c.pFCPST != 0 || c.vFCPST != Currency())
+    if (ComFcpST(c))
         g.V("vBCFCPST", c.vBCFCPST).P("pFCPST", c.pFCPST).V("vFCPST", c.vFCPST);
 }
 
@@ -253,7 +279,7 @@ void ST(No& g, const TICMS& c)
 
 void Deson(No& g, const TICMS& c)
 {
-    if (c.vICMSDeson != Currency() || c.motDesICMS)
+    if (ComDeson(c))
         g.V("vICMSDeson", c.vICMSDeson).I("motDesICMS", c.motDesICMS);
 }
 
@@ -264,7 +290,7 @@ void Retido(No& g, const TICMS& c)
             .P("pST", c.pST)
             .V("vICMSSubstituto", c.vICMSSubstituto)
             .V("vICMSSTRet", c.vICMSSTRet);
-    if (c.vBCFCPSTRet != Currency() || c.pFCPSTRet != 0 || c.vFCPSTRet != Currency())
+    if (ComFcpSTRet(c))
         g.V("vBCFCPSTRet", c.vBCFCPSTRet).P("pFCPSTRet", c.pFCPSTRet).V("vFCPSTRet", c.vFCPSTRet);
     if (c.pRedBCEfet != 0 || c.vBCEfet != Currency() || c.pICMSEfet != 0 || c.vICMSEfet != Currency())
         g.P("pRedBCEfet", c.pRedBCEfet).V("vBCEfet", c.vBCEfet).P("pICMSEfet", c.pICMSEfet).V("vICMSEfet", c.vICMSEfet);
@@ -307,11 +333,11 @@ void Icms(No imposto, const TICMS& c, bool simples)
         case csosn900: {
             No g = icms.Filho("ICMSSN900");
             g.T("orig", orig).T("CSOSN", csosn);
-            if (c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency()) {
+            if (ComProprio90(c)) {
                 g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).V("vBC", c.vBC).PO("pRedBC", c.pRedBC);
                 g.P("pICMS", c.pICMS).V("vICMS", c.vICMS);
             }
-            if (c.vBCST != Currency() || c.vICMSST != Currency())
+            if (ComST90(c))
                 ST(g, c);
             if (c.pCredSN != 0 || c.vCredICMSSN != Currency())
                 g.P("pCredSN", c.pCredSN).V("vCredICMSSN", c.vCredICMSSN);
@@ -348,7 +374,7 @@ void Icms(No imposto, const TICMS& c, bool simples)
                 n.P("pRedBC", c.pRedBC);
             n.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMS", c.vICMS);
         }
-        if ((g.partes & Fcp) && (c.pFCP != 0 || c.vFCP != Currency())) {
+        if ((g.partes & Fcp) && ComFcp(c)) {
             if (g.partes & BaseFcp)
                 n.V("vBCFCP", c.vBCFCP);
             n.P("pFCP", c.pFCP).V("vFCP", c.vFCP);
@@ -364,7 +390,7 @@ void Icms(No imposto, const TICMS& c, bool simples)
         g.T("orig", orig).T("CST", cst).T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).PO("pRedBC", c.pRedBC);
         g.V("vBC", c.vBC).P("pICMS", c.pICMS).V("vICMSOp", c.vICMSOp).P("pDif", c.pDif).V("vICMSDif", c.vICMSDif);
         g.V("vICMS", c.vICMS);
-        if (c.pFCP != 0 || c.vFCP != Currency())
+        if (ComFcp(c))
             g.V("vBCFCP", c.vBCFCP).P("pFCP", c.pFCP).V("vFCP", c.vFCP);
     } else if (c.CST == cst60) {
         No g = icms.Filho("ICMS60");
@@ -373,13 +399,13 @@ void Icms(No imposto, const TICMS& c, bool simples)
     } else if (c.CST == cst90) {
         No g = icms.Filho("ICMS90");
         g.T("orig", orig).T("CST", cst);
-        if (c.vBC != Currency() || c.pICMS != 0 || c.vICMS != Currency()) {
+        if (ComProprio90(c)) {
             g.T("modBC", DeterminacaoBaseIcms_Texto(c.modBC)).V("vBC", c.vBC).PO("pRedBC", c.pRedBC);
             g.P("pICMS", c.pICMS).V("vICMS", c.vICMS);
-            if (c.pFCP != 0 || c.vFCP != Currency())
+            if (ComFcp(c))
                 g.V("vBCFCP", c.vBCFCP).P("pFCP", c.pFCP).V("vFCP", c.vFCP);
         }
-        if (c.vBCST != Currency() || c.vICMSST != Currency())
+        if (ComST90(c))
             ST(g, c);
         Deson(g, c);
     } else {
@@ -392,7 +418,7 @@ void Ipi(No imposto, const TIPI& c)
     No ipi = imposto.Filho("IPI");
     ipi.O("CNPJProd", c.CNPJProd).O("cSelo", c.cSelo).IO("qSelo", c.qSelo).T("cEnq", c.cEnq);
     const std::string cst = CstIpi_Texto(c.CST);
-    if (c.CST == ipi00 || c.CST == ipi49 || c.CST == ipi50 || c.CST == ipi99) {
+    if (IpiTributado(c.CST)) {
         No g = ipi.Filho("IPITrib");
         g.T("CST", cst);
         if (c.qUnid != 0)
@@ -423,7 +449,7 @@ void PisCofins(No imposto, const char* grupo, const TGrupo& c, const std::string
         n.T("CST", cst);
         porQuantidade(n);
         n.V(nomeValor, valor);
-    } else if (cst >= "04" && cst <= "09") {
+    } else if (PisCofinsSemValor(cst)) {
         raiz.Filho((g + "NT").c_str()).T("CST", cst);
     } else {
         No n = raiz.Filho((g + "Outr").c_str());
@@ -628,6 +654,144 @@ std::string Salvar(const pugi::xml_node& n)
     std::ostringstream s;
     n.print(s, "", pugi::format_raw | pugi::format_no_declaration);
     return s.str();
+}
+
+// ------------------------------------------------------------------ totals
+
+// An amount as the layout writes it: two decimals, ties to even (in whole integers: it runs for every amount of
+// every item).
+Currency Centavos(Currency v)
+{
+    constexpr int64_t kCentavo = Currency::Escala / 100;
+    int64_t q = v.Bruto() / kCentavo, r = v.Bruto() % kCentavo;
+    if (r < 0) {
+        r += kCentavo;
+        --q;
+    }
+    if (r * 2 > kCentavo || (r * 2 == kCentavo && q % 2 != 0))
+        ++q;
+    return Currency::DeBruto(q * kCentavo);
+}
+
+void EmCentavos(std::initializer_list<Currency*> valores)
+{
+    for (Currency* v : valores)
+        *v = Centavos(*v);
+}
+
+// Every amount of the item that a total adds or the item's own value takes, as the XML writes it.
+void ItemEmCentavos(TDetItem& d)
+{
+    TProd& p = d.prod;
+    TImposto& i = d.imposto;
+    TICMS& c = i.ICMS;
+    TICMSUFDest& u = i.ICMSUFDest;
+    TIBSCBS& t = i.IBSCBS;
+    EmCentavos({&p.vProd, &p.vFrete, &p.vSeg, &p.vDesc, &p.vOutro, &i.vTotTrib});
+    EmCentavos({&c.vBC, &c.vICMS, &c.vBCFCP, &c.vFCP, &c.vBCST, &c.vICMSST, &c.vBCFCPST, &c.vFCPST, &c.vICMSDeson,
+                &c.vCredICMSSN, &c.vBCSTRet, &c.vICMSSubstituto, &c.vICMSSTRet, &c.vBCFCPSTRet, &c.vFCPSTRet,
+                &c.vBCEfet, &c.vICMSEfet, &c.vICMSOp, &c.vICMSDif, &c.vICMSMono});
+    EmCentavos({&u.vBCUFDest, &u.vBCFCPUFDest, &u.vFCPUFDest, &u.vICMSUFDest, &u.vICMSUFRemet});
+    EmCentavos({&i.IPI.vBC, &i.IPI.vIPI, &i.II.vBC, &i.II.vDespAdu, &i.II.vII, &i.II.vIOF, &i.PIS.vBC, &i.PIS.vPIS,
+                &i.COFINS.vBC, &i.COFINS.vCOFINS, &i.ISSQN.vBC, &i.ISSQN.vISSQN});
+    EmCentavos({&t.vBC, &t.vIBSUF, &t.vIBSMun, &t.vCBS, &d.impostoDevol.vIPIDevol});
+    // The IBS of the item is its state and municipal parts as written.
+    t.vIBS = t.vIBSUF + t.vIBSMun;
+}
+
+// The ICMS amounts the item's group carries as Icms writes them.
+struct TIcmsEscrito {
+    Currency vBC, vICMS, vICMSDeson, vFCP, vBCST, vST, vFCPST, vFCPSTRet;
+};
+
+TIcmsEscrito IcmsEscrito(const TICMS& c, bool simples)
+{
+    TIcmsEscrito r;
+    const auto proprio = [&] {
+        r.vBC = c.vBC;
+        r.vICMS = c.vICMS;
+    };
+    const auto fcp = [&] {
+        if (ComFcp(c))
+            r.vFCP = c.vFCP;
+    };
+    const auto st = [&] {
+        r.vBCST = c.vBCST;
+        r.vST = c.vICMSST;
+        if (ComFcpST(c))
+            r.vFCPST = c.vFCPST;
+    };
+    const auto deson = [&] {
+        if (ComDeson(c))
+            r.vICMSDeson = c.vICMSDeson;
+    };
+    const auto retido = [&] {
+        if (ComFcpSTRet(c))
+            r.vFCPSTRet = c.vFCPSTRet;
+    };
+    if (simples) {
+        switch (c.CSOSN) {
+        case csosn201: case csosn202: case csosn203:
+            st();
+            break;
+        case csosn500:
+            retido();
+            break;
+        case csosn900:
+            if (ComProprio90(c))
+                proprio();
+            if (ComST90(c))
+                st();
+            break;
+        default:
+            break;
+        }
+        return r;
+    }
+    switch (c.CST) {
+    case cst00: case cst51:
+        proprio();
+        fcp();
+        break;
+    case cst10:
+        proprio();
+        fcp();
+        st();
+        break;
+    case cst20:
+        proprio();
+        fcp();
+        deson();
+        break;
+    case cst30:
+        st();
+        deson();
+        break;
+    case cst40: case cst41: case cst50:
+        deson();
+        break;
+    case cst60:
+        retido();
+        break;
+    case cst70:
+        proprio();
+        fcp();
+        st();
+        deson();
+        break;
+    case cst90:
+        if (ComProprio90(c)) {
+            proprio();
+            fcp();
+        }
+        if (ComST90(c))
+            st();
+        deson();
+        break;
+    default:
+        break;
+    }
+    return r;
 }
 
 // ------------------------------------------------------------------ reading
@@ -985,8 +1149,162 @@ std::string NFe_Chave(const TNFe& nfe)
     return nfe.Id.size() >= 44 ? nfe.Id.substr(nfe.Id.size() - 44) : "";
 }
 
+void NFe_Totalizar(TNFe& nfe)
+{
+    const bool simples = nfe.Emit.CRT == crtSimplesNacional || nfe.Emit.CRT == crtMEI;
+    TTotal& t = nfe.total;
+    TICMSTot c;
+    c.qBCMono = t.ICMSTot.qBCMono;
+    c.vICMSMono = t.ICMSTot.vICMSMono;
+    TISSQNtot& s = t.ISSQNtot;
+    s.vServ = s.vBC = s.vISS = s.vPIS = s.vCOFINS = Currency();
+    EmCentavos({&s.vDeducao, &s.vOutro, &s.vDescIncond, &s.vDescCond, &s.vISSRet});
+    TIBSCBSTot b;
+    bool servico = false, ibscbs = false, vItem = false;
+    for (TDetItem& d : nfe.det) {
+        ItemEmCentavos(d);
+        vItem |= d.ComVItem;
+        const TProd& p = d.prod;
+        const TImposto& i = d.imposto;
+        // An item outside the products total (indTot 0) still carries its other amounts.
+        const Currency vProd = p.indTot ? p.vProd : Currency();
+        c.vFrete += p.vFrete;
+        c.vSeg += p.vSeg;
+        c.vDesc += p.vDesc;
+        c.vOutro += p.vOutro;
+        c.vTotTrib += i.vTotTrib;
+        // The item's share of vNF is made of the same parts vNF is made of.
+        Currency parte = vProd - p.vDesc + p.vFrete + p.vSeg + p.vOutro;
+        const bool pisCofins = i.ComPISCOFINS;
+        const Currency vPIS = pisCofins && !PisCofinsSemValor(CSTPis_Texto(i.PIS.CST)) ? i.PIS.vPIS : Currency();
+        const Currency vCOFINS =
+            pisCofins && !PisCofinsSemValor(CSTCofins_Texto(i.COFINS.CST)) ? i.COFINS.vCOFINS : Currency();
+        if (i.ComISSQN) {
+            servico = true;
+            s.vServ += vProd;
+            s.vBC += i.ISSQN.vBC;
+            s.vISS += i.ISSQN.vISSQN;
+            s.vPIS += vPIS;
+            s.vCOFINS += vCOFINS;
+        } else {
+            c.vProd += vProd;
+            const TIcmsEscrito e = IcmsEscrito(i.ICMS, simples);
+            c.vBC += e.vBC;
+            c.vICMS += e.vICMS;
+            c.vICMSDeson += e.vICMSDeson;
+            c.vFCP += e.vFCP;
+            c.vBCST += e.vBCST;
+            c.vST += e.vST;
+            c.vFCPST += e.vFCPST;
+            c.vFCPSTRet += e.vFCPSTRet;
+            parte += e.vST + e.vFCPST;
+            if (i.ComII) {
+                c.vII += i.II.vII;
+                parte += i.II.vII;
+            }
+            c.vPIS += vPIS;
+            c.vCOFINS += vCOFINS;
+            if (i.ComICMSUFDest) {
+                c.vFCPUFDest += i.ICMSUFDest.vFCPUFDest;
+                c.vICMSUFDest += i.ICMSUFDest.vICMSUFDest;
+                c.vICMSUFRemet += i.ICMSUFDest.vICMSUFRemet;
+            }
+        }
+        if (i.ComIPI && IpiTributado(i.IPI.CST)) {
+            c.vIPI += i.IPI.vIPI;
+            parte += i.IPI.vIPI;
+        }
+        if (d.ComImpostoDevol) {
+            c.vIPIDevol += d.impostoDevol.vIPIDevol;
+            parte += d.impostoDevol.vIPIDevol;
+        }
+        if (i.ComIBSCBS && !i.IBSCBS.CST.empty()) {
+            ibscbs = true;
+            const TIBSCBS& g = i.IBSCBS;
+            b.vBCIBSCBS += g.vBC;
+            b.vIBSUF += g.vIBSUF;
+            b.vIBSMun += g.vIBSMun;
+            b.vIBS += g.vIBS;
+            b.vCBS += g.vCBS;
+            // IBS and CBS are charged on top of the item: its share of vNFTot.
+            parte += g.vIBS + g.vCBS;
+        }
+        d.vItem = parte;
+    }
+    // The layout's composition of vNF (the relieved ICMS is not taken off: no item says so).
+    c.vNF = c.vProd - c.vDesc + c.vST + c.vFCPST + c.vFrete + c.vSeg + c.vOutro + c.vII + c.vIPI + c.vIPIDevol +
+            s.vServ;
+    t.ICMSTot = c;
+    t.ComISSQNtot = servico;
+    t.ComIBSCBSTot = ibscbs;
+    t.IBSCBSTot = ibscbs ? b : TIBSCBSTot();
+    t.vNFTot = ibscbs ? c.vNF + b.vIBS + b.vCBS : Currency();
+    // The items add up to the document's total only when every one of them tells its share.
+    for (TDetItem& d : nfe.det)
+        d.ComVItem = vItem;
+}
+
+std::string NFe_TotaisConferir(const TNFe& nfe)
+{
+    TNFe somas = nfe;
+    NFe_Totalizar(somas);
+    std::string achados;
+    const auto achado = [&](const std::string& texto) { achados += (achados.empty() ? "" : "\n") + texto; };
+    const auto conferir = [&](const std::string& nome, Currency nota, Currency itens, const char* de) {
+        if (Valor(nota) != Valor(itens))
+            achado("O total " + nome + " da nota (" + Valor(nota) + ") difere " + de + " (" + Valor(itens) + ").");
+    };
+    const char* dosItens = "da soma dos itens";
+    const TICMSTot &a = nfe.total.ICMSTot, &e = somas.total.ICMSTot;
+    const struct {
+        const char* nome;
+        Currency TICMSTot::*v;
+    } icms[] = {{"vBC", &TICMSTot::vBC}, {"vICMS", &TICMSTot::vICMS}, {"vICMSDeson", &TICMSTot::vICMSDeson},
+                {"vFCPUFDest", &TICMSTot::vFCPUFDest}, {"vICMSUFDest", &TICMSTot::vICMSUFDest},
+                {"vICMSUFRemet", &TICMSTot::vICMSUFRemet}, {"vFCP", &TICMSTot::vFCP}, {"vBCST", &TICMSTot::vBCST},
+                {"vST", &TICMSTot::vST}, {"vFCPST", &TICMSTot::vFCPST}, {"vFCPSTRet", &TICMSTot::vFCPSTRet},
+                {"vProd", &TICMSTot::vProd}, {"vFrete", &TICMSTot::vFrete}, {"vSeg", &TICMSTot::vSeg},
+                {"vDesc", &TICMSTot::vDesc}, {"vII", &TICMSTot::vII}, {"vIPI", &TICMSTot::vIPI},
+                {"vIPIDevol", &TICMSTot::vIPIDevol}, {"vPIS", &TICMSTot::vPIS}, {"vCOFINS", &TICMSTot::vCOFINS},
+                {"vOutro", &TICMSTot::vOutro}, {"vTotTrib", &TICMSTot::vTotTrib}};
+    for (const auto& v : icms)
+        conferir(v.nome, a.*v.v, e.*v.v, dosItens);
+    // A group of totals present as the items ask for it, then each of its totals.
+    struct TDe {
+        const char* nome;
+        Currency nota, itens;
+    };
+    const auto grupo = [&](bool naNota, bool nosItens, const char* falta, const char* sobra, auto... totais) {
+        if (naNota != nosItens)
+            achado(nosItens ? falta : sobra);
+        else if (nosItens)
+            (conferir(totais.nome, totais.nota, totais.itens, dosItens), ...);
+    };
+    const TISSQNtot &sa = nfe.total.ISSQNtot, &se = somas.total.ISSQNtot;
+    grupo(nfe.total.ComISSQNtot, somas.total.ComISSQNtot, "A nota tem item de serviço e não tem o grupo ISSQNtot.",
+          "A nota tem o grupo ISSQNtot sem item de serviço.", TDe{"vServ", sa.vServ, se.vServ},
+          TDe{"vBC do ISSQN", sa.vBC, se.vBC}, TDe{"vISS", sa.vISS, se.vISS}, TDe{"vPIS do ISSQN", sa.vPIS, se.vPIS},
+          TDe{"vCOFINS do ISSQN", sa.vCOFINS, se.vCOFINS});
+    const TIBSCBSTot &ba = nfe.total.IBSCBSTot, &be = somas.total.IBSCBSTot;
+    grupo(nfe.total.ComIBSCBSTot, somas.total.ComIBSCBSTot,
+          "A nota tem item com IBS/CBS e não tem o grupo IBSCBSTot.",
+          "A nota tem o grupo IBSCBSTot sem item com IBS/CBS.", TDe{"vBCIBSCBS", ba.vBCIBSCBS, be.vBCIBSCBS},
+          TDe{"vIBSUF", ba.vIBSUF, be.vIBSUF}, TDe{"vIBSMun", ba.vIBSMun, be.vIBSMun}, TDe{"vIBS", ba.vIBS, be.vIBS},
+          TDe{"vCBS", ba.vCBS, be.vCBS});
+    conferir("vNF", a.vNF, e.vNF, "da soma das suas partes");
+    conferir("vNFTot", nfe.total.vNFTot, somas.total.vNFTot, "de vNF com o IBS e a CBS");
+    for (size_t k = 0; k < nfe.det.size(); ++k) {
+        const TDetItem &d = nfe.det[k], &s = somas.det[k];
+        if (s.ComVItem && (!d.ComVItem || Valor(d.vItem) != Valor(s.vItem)))
+            achado("O vItem do item " + std::to_string(k + 1) + " (" + (d.ComVItem ? Valor(d.vItem) : "ausente") +
+                   ") difere da sua parte no total da nota (" + Valor(s.vItem) + ").");
+    }
+    return achados;
+}
+
 std::string NFe_GerarXml(TNFe& nfe)
 {
+    NFe_Totalizar(nfe);
     if (nfe.Id.empty())
         NFe_GerarChave(nfe);
     const std::string chave = NFe_Chave(nfe);

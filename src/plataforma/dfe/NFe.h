@@ -284,7 +284,7 @@ struct TDetItem {
     TImpostoDevol impostoDevol;
     std::string infAdProd;
     bool ComVItem = false;
-    Currency vItem;  // the item's value with IBS, CBS and the selective tax
+    Currency vItem;  // the item's share of the document's total with its IBS and CBS (NFe_Totalizar makes it)
 };
 
 struct TICMSTot {
@@ -302,7 +302,7 @@ struct TRetTrib {
     Currency vRetPIS, vRetCOFINS, vRetCSLL, vBCIRRF, vIRRF, vBCRetPrev, vRetPrev;
 };
 // Totals of IBS and CBS; the members the layout asks for and these have not (vDif, vDevTrib, vCredPres ...)
-// are written 0.
+// are written 0. Written only when an item carries IBSCBS (NFe_Totalizar decides).
 struct TIBSCBSTot {
     Currency vBCIBSCBS, vIBSUF, vIBSMun, vIBS, vCBS;
 };
@@ -314,7 +314,7 @@ struct TTotal {
     TRetTrib retTrib;
     bool ComIBSCBSTot = false;
     TIBSCBSTot IBSCBSTot;
-    Currency vNFTot;  // 0: left out (its type has no 0)
+    Currency vNFTot;  // with IBSCBSTot; 0: left out (its type has no 0)
 };
 
 struct TTransporta {
@@ -445,8 +445,20 @@ std::string NFe_GerarChave(TNFe& nfe);
 // The key of the document (the last 44 characters of Id), empty without one.
 std::string NFe_Chave(const TNFe& nfe);
 
+// The totals made from the items, each item's amounts first brought to the layout's cents in the item itself:
+// ICMSTot, ISSQNtot (with a service item) and IBSCBSTot (only when an item carries IBSCBS) as the sums of the
+// values the items write; vNF from those totals (products, services, ST and FCP-ST, freight, insurance, other
+// expenses, II, IPI and returned IPI, less the discounts); vNFTot = vNF + IBS + CBS with IBSCBSTot, else none;
+// each item's vItem, when any item tells one, as its own share of those parts (with its IBS and CBS), so that
+// the items add up to vNFTot, or to vNF without it. The members that are not sums (dCompet, cRegTrib ...) stay.
+void NFe_Totalizar(TNFe& nfe);
+// The totals of the document that differ from what its items make of them, one a line naming the total and
+// both figures; empty when every total agrees.
+std::string NFe_TotaisConferir(const TNFe& nfe);
+
 // The NFe element of the document (its infNFe and, when set, infNFeSupl), without a signature, UTF-8, no
-// declaration. The key is made first when Id is empty. Raises ENFe for a field the layout cannot take.
+// declaration. The totals are made first (NFe_Totalizar), the key when Id is empty. Raises ENFe for a field the
+// layout cannot take.
 std::string NFe_GerarXml(TNFe& nfe);
 // Reads an NFe or an nfeProc (its protocol into procNFe). Raises ENFe for a text that is neither.
 TNFe NFe_LerXml(const std::string& xml);

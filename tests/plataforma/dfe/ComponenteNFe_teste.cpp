@@ -334,6 +334,87 @@ TEST_F(ComponenteNFe, DocumentoGuardadoReassinadoEReenviado)
     EXPECT_EQ(doArquivo.NotasFiscais.Count(), 1);
 }
 
+// A stored document whose totals were changed is refused before anything is sent, naming the total and both
+// figures, whether or not the schema is checked.
+TEST_F(ComponenteNFe, DocumentoComTotaisAlteradosRecusado)
+{
+    TNotaFiscal& n = Nota(moNFe);
+    TIBSCBS& t = n.NFe.det[0].imposto.IBSCBS;
+    n.NFe.det[0].imposto.ComIBSCBS = true;
+    t.CST = "000";
+    t.cClassTrib = "000001";
+    t.vBC = Currency(20);
+    t.pIBSUF = 0.1;
+    t.vIBSUF = Currency::DeDouble(0.02);
+    t.pCBS = 0.9;
+    t.vCBS = Currency::DeDouble(0.18);
+    n.NFe.det[0].ComVItem = true;
+    nfe.NotasFiscais.Assinar();
+    const std::string guardado = n.XMLAssinado;
+    // Products 21.00 + 4.69, less 1.00 of discount, with 0.58 of ST and 1.05 of IPI; 0.02 of IBS, 0.18 of CBS.
+    const std::string total = guardado.substr(guardado.find("<total>"), guardado.find("</total>") -
+                                                                            guardado.find("<total>") + 8);
+    const auto noTotal = [&](const std::string& de, const std::string& para) {
+        std::string t = total;
+        const size_t i = t.find(de);
+        EXPECT_NE(i, std::string::npos) << de;
+        if (i != std::string::npos)
+            t.replace(i, de.size(), para);
+        std::string x = guardado;
+        return x.replace(x.find(total), total.size(), t);
+    };
+    const auto grupo = [&](const std::string& nome) {
+        const size_t i = total.find("<" + nome + ">"), f = total.find("</" + nome + ">") + nome.size() + 3;
+        return noTotal(total.substr(i, f - i), "");
+    };
+    std::string semIbsCbs = grupo("IBSCBSTot");
+    semIbsCbs.replace(semIbsCbs.find("<vNFTot>"), std::string("<vNFTot>26.52</vNFTot>").size(), "");
+    std::string vItem = guardado;
+    vItem.replace(vItem.find("<vItem>5.27</vItem>"), 19, "<vItem>5.26</vItem>");
+    const struct {
+        std::string xml, achado;
+    } casos[] = {
+        {noTotal("<vProd>25.69</vProd>", "<vProd>25.70</vProd>"),
+         "O total vProd da nota (25.70) difere da soma dos itens (25.69)."},
+        {noTotal("<vIPI>1.05</vIPI>", "<vIPI>1.50</vIPI>"),
+         "O total vIPI da nota (1.50) difere da soma dos itens (1.05)."},
+        {noTotal("<vNF>26.32</vNF>", "<vNF>26.30</vNF>"),
+         "O total vNF da nota (26.30) difere da soma das suas partes (26.32)."},
+        {noTotal("<vNFTot>26.52</vNFTot>", "<vNFTot>26.32</vNFTot>"),
+         "O total vNFTot da nota (26.32) difere de vNF com o IBS e a CBS (26.52)."},
+        {noTotal("<vCBS>0.18</vCBS>", "<vCBS>0.81</vCBS>"),
+         "O total vCBS da nota (0.81) difere da soma dos itens (0.18)."},
+        {vItem, "O vItem do item 2 (5.26) difere da sua parte no total da nota (5.27)."},
+        {semIbsCbs, "A nota tem item com IBS/CBS e não tem o grupo IBSCBSTot.\n"
+                    "O total vNFTot da nota (0.00) difere de vNF com o IBS e a CBS (26.52)."},
+    };
+    for (const bool esquema : {true, false}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.achado);
+            TComponenteNFe outro;
+            outro.Configuracoes = nfe.Configuracoes;
+            outro.Configuracoes.Geral.ValidarEsquema = esquema;
+            outro.NotasFiscais.LoadFromString(c.xml);
+            try {
+                outro.Enviar("7", false, true);
+                ADD_FAILURE() << "sent";
+            } catch (const ENFe& e) {
+                EXPECT_EQ(std::string(e.what()), "Falha na validação dos dados da nota:\n" + c.achado);
+            }
+            EXPECT_EQ(outro.NotasFiscais[0].Alertas, c.achado);
+        }
+    }
+    EXPECT_TRUE(autoridade.Pedidos().empty());
+
+    // The document as it was signed goes.
+    autoridade.ResponderAutorizacao(100);
+    TComponenteNFe certo;
+    certo.Configuracoes = nfe.Configuracoes;
+    certo.NotasFiscais.LoadFromString(guardado);
+    EXPECT_TRUE(certo.Enviar("8", false, true));
+    EXPECT_TRUE(certo.NotasFiscais[0].Confirmada());
+}
+
 TEST_F(ComponenteNFe, CertificadoEEsquemaComFalha)
 {
     TNotaFiscal& n = Nota(moNFe);
