@@ -3,17 +3,9 @@
 // the ticked codes, from which callers bind their own IN list.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +43,7 @@ struct TBuscaEmpresaFiltro {
 // The store list's statement on LOJA01 l1; typed values bound.
 std::string BuscaEmpresa_Sql(const TBuscaEmpresaFiltro& pFiltro, core::TSqlParametros& pParametros);
 
-class TFrmBuscaEmpresas : public TForm {
+class TFrmBuscaEmpresas : public core::TPesquisa {
 public:
     explicit TFrmBuscaEmpresas(TComponent* AOwner);
     ~TFrmBuscaEmpresas() override;
@@ -71,48 +63,24 @@ public:
 
     TIBCQuery ibqFornecedor;
     TClientDataSet cdsForn01;  // Checar, lk_Checar, CODLOJA, DESCLOJA
+    core::TListaPesquisa Lista{*this, cdsForn01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* PnlRodape;
-    TBitBtn* btnOk;
-    TBitBtn* btnCancelar;
-    TPanel* PnlFiltro;
-    TComboBox* cbxOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn* btnPesquisar;
+    TPanel*& PnlRodape = pnlBotoes;
+    TPanel*& PnlFiltro = pnlPesquisa;
     TGroupBox* gbAtiva;
     TCheckBox* cbAtivaS;
     TCheckBox* cbAtivaN;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TCheckBox* cbMarcarTodas;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
 
-    void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void cbxOpcoesChange(TObject* Sender);
-    void edPesquisaKeyPress(TObject* Sender, Char& Key);
     void edPesquisaKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
-    void btnPesquisarClick(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyPress(TObject* Sender, Char& Key);
-    void cbMarcarTodasClick(TObject* Sender);
-    void btnOkClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
 
     // The search; false when it was refused or found nothing.
     bool Pesquisar();
     bool TrouxeTudo() const { return vDbPesquisar_TrouxeTudo; }
 
 private:
-    void cdsForn01BeforePost(TDataSet& DataSet);
-    void Alternar();
+    bool Confirmar();
     void Localizar(const std::string& pTexto);
 
     bool vDbPesquisar_TrouxeTudo = false;
@@ -121,8 +89,6 @@ private:
     std::string str_Loja01GrupoSelecionado;
     std::string str_selecao, v_tipo, v_tipoCodList, v_tipoDetalhe, str_estoque;
     std::vector<std::string> vCodigos;
-    bool vMarcandoTodas = false;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TFrmBuscaEmpresas* FrmBuscaEmpresas;

@@ -1,6 +1,5 @@
 // uBuscaVend01.cpp
 #include "cadastros/uBuscaVend01.h"
-#include "cadastros/Multiselecao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/biblioteca.h"
@@ -159,11 +158,29 @@ std::string BuscaVend01_Sql(const TBuscaVend01Filtro& f, core::TSqlParametros& p
     return sql + "order by v.NomeVend, v.LojaVend";
 }
 
-TFrmBuscaVend01::TFrmBuscaVend01(TComponent* AOwner) : TForm(AOwner)
+TFrmBuscaVend01::TFrmBuscaVend01(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "FrmBuscaVend01",
+                         .Titulo = "Selecão de Vários vendedores",
+                         .Largura = 562,
+                         .Altura = 429,
+                         .Posicao = poDesktopCenter,
+                         .NomePesquisa = "pnlFiltro",
+                         .AlturaPesquisa = 50,
+                         .Chaves = {{cCampos[bvCodigo].legenda, cCampos[bvCodigo].tamanho},
+                                    {cCampos[bvNome].legenda, cCampos[bvNome].tamanho},
+                                    {cCampos[bvCpf].legenda, cCampos[bvCpf].tamanho}},
+                         .ChaveInicial = bvNome,
+                         .LarguraChaves = 90,
+                         .NomeChaves = "cbOpcoes",
+                         .Pesquisar = "&Pesquisar",
+                         .Colunas = {{"lk_Checar", "  ", 16},
+                                     {"Vendedor", "Código", 46},
+                                     {"NomeVend", "Nome", 339},
+                                     {"lkCpf", "CPF", 107}},
+                         .Multiselecao = true,
+                         .Faixa = true,
+                         .Ok = "&OK"})
 {
-    Name("FrmBuscaVend01");
-    Caption("Selecão de Vários vendedores");
-    Position(poDesktopCenter);
     cdsVend01.Name("cdsVend01");
     cdsVend01.CriarComCampos({{"Checar", ftBoolean},
                               {"lk_Checar", ftString, 1},
@@ -183,33 +200,6 @@ TFrmBuscaVend01::TFrmBuscaVend01(TComponent* AOwner) : TForm(AOwner)
                                  {"CpfVend", ftString, 14}});
     cdsVend01.BeforePost = [this](TDataSet& ds) { cdsVend01BeforePost(ds); };
 
-    Moldura.Montar(this, {.Largura = 562, .Altura = 429, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 536, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-    btnOk = core::Controle_NaTela<TBitBtn>(pnlBotoes, 368, 3, 90, 31);
-    btnOk->Name("btnOk");
-    btnOk->Caption("&OK");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 466, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 562, 50);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
-    cbOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltro, 6, 14, 90, 24);
-    cbOpcoes->Name("cbOpcoes");
-    cbOpcoes->Style(csDropDownList);
-    edPesquisa = core::Controle_NaTela<TEdit>(pnlFiltro, 102, 14, 250, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlFiltro, 358, 10, 96, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
     cbNaoMostraInativos = core::Controle_NaTela<TCheckBox>(pnlFiltro, 460, 6, 100, 18);
     cbNaoMostraInativos->Name("cbNaoMostraInativos");
     cbNaoMostraInativos->Caption("Não mostrar os inativos");
@@ -218,23 +208,6 @@ TFrmBuscaVend01::TFrmBuscaVend01(TComponent* AOwner) : TForm(AOwner)
     cbNaoMostraExcluidos->Name("cbNaoMostraExcluidos");
     cbNaoMostraExcluidos->Caption("Não mostrar os apagados");
     cbNaoMostraExcluidos->Checked(true);
-
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"lk_Checar", "  ", 16}, {"Vendedor", "Código", 46}, {"NomeVend", "Nome", 339}, {"lkCpf", "CPF", 107}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsVend01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-    cbMarcarTodas = core::Controle_NaTela<TCheckBox>(pnlGrid, 14, 3, 14, 14);
-    cbMarcarTodas->Name("cbMarcarTodas");
-    cbMarcarTodas->Caption("");
     Memo1 = core::Controle_NaTela<TMemo>(pnlGrid, 0, 0, 10, 10);
     Memo1->Name("Memo1");
     Memo1->Visible(false);
@@ -242,27 +215,19 @@ TFrmBuscaVend01::TFrmBuscaVend01(TComponent* AOwner) : TForm(AOwner)
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    cbOpcoes->OnChange = [this](TObject* s) { cbOpcoesChange(s); };
-    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) { edPesquisaKeyPress(s, k); };
-    edPesquisa->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edPesquisaKeyUp(s, k, sh); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyPress = [this](TObject* s, Char& k) { DBGrid1KeyPress(s, k); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
-    DBGrid1->OnTitleClick = [this](TColumn* c) {
-        if (c && c->FieldName() != "lk_Checar")
-            core::DBGrid_OrdenaPelaColuna(DBGrid1, c);
+    AoPesquisar = [this] { Pesquisar(true); };
+    AoConfirmar = [this] { return Confirmar(); };
+    // The code and the CPF take digits only.
+    AoDigitar = [this](Char& Key) {
+        if (Chave() == bvCodigo || Chave() == bvCpf)
+            Key = core::TeclaNumericaTEdit(edPesquisa, Key, false);
     };
-    cbMarcarTodas->OnClick = [this](TObject* s) { cbMarcarTodasClick(s); };
-    btnOk->OnClick = [this](TObject* s) { btnOkClick(s); };
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCancelarClick(s); };
+    edPesquisa->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edPesquisaKeyUp(s, k, sh); };
 }
 
 TFrmBuscaVend01::~TFrmBuscaVend01()
 {
     cdsVend01.BeforePost = nullptr;
-    DBGrid1->Modelo(nullptr);
     if (FrmBuscaVend01 == this)
         FrmBuscaVend01 = nullptr;
 }
@@ -279,26 +244,11 @@ void TFrmBuscaVend01::setPossuiVenda(bool pMostrarAtivosSemVendas, const std::st
 
 void TFrmBuscaVend01::FormCreate(TObject*)
 {
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
     vTipoVend = shell::tpVendedor;
-    for (const TCampoFiltro& c : cCampos)
-        cbOpcoes->Items().Add(c.legenda);
     setPossuiVenda(false, "", shell::vDataHoje, shell::vDataHoje);
     vPossuiVenda_ComPedi01 = false;
     cbNaoMostraInativos->Visible(false);
     cbNaoMostraExcluidos->Visible(false);
-    core::AlinhaObjetos({DBGrid1}, alClient);
-    for (TPanel* p : {pnlFiltro, pnlGrid, pnlBotoes})
-        p->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    cbMarcarTodas->Color(DBGrid1->FixedColor());
-    for (TBitBtn* b : {btnPesquisar, btnOk, btnCancelar})
-        b->Flat(true);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnOk, core::TDovrNameImagem::REL_OK);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
     Memo1->Lines().Clear();
 }
 
@@ -317,49 +267,25 @@ void TFrmBuscaVend01::FormShow(TObject*)
     if (Application->MainForm())
         ClientHeight(Application->MainForm()->Height() - 80);
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, Screen->Width() - 2));
-    Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
+    AplicarMoldura();
     core::CentralizaFormNoMonitor(this);
     cdsVend01.EmptyTable();
     cdsSelVend01.EmptyTable();
     vSelCodigos.clear();
     cbOpcoes->ItemIndex(bvNome);
-    cbOpcoesChange(cbOpcoes);
+    MudarChave();
     Pesquisar(false);
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
+    FocarTexto();
 }
 
 void TFrmBuscaVend01::FormClose(TObject*, TCloseAction&)
 {
-    if (vMsgScreenDialogs)
-        vMsgScreenDialogs->Close();
-}
-
-void TFrmBuscaVend01::cbOpcoesChange(TObject*)
-{
-    const int i = std::clamp(cbOpcoes->ItemIndex(), 0, int(std::size(cCampos)) - 1);
-    edPesquisa->MaxLength(cCampos[i].tamanho);
-    edPesquisa->Text("");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
-}
-
-void TFrmBuscaVend01::edPesquisaKeyPress(TObject*, Char& Key)
-{
-    if (Key == core::TECLA_ENTER) {
-        Key = core::TECLA_NULA;
-        Pesquisar(true);
-        return;
-    }
-    vMsgScreenDialogs->Close();
-    // The code and the CPF take digits only.
-    if (cbOpcoes->ItemIndex() == bvCodigo || cbOpcoes->ItemIndex() == bvCpf)
-        Key = core::TeclaNumericaTEdit(edPesquisa, Key, false);
+    FecharAviso();
 }
 
 void TFrmBuscaVend01::edPesquisaKeyUp(TObject*, Word&, TShiftState)
 {
-    const int i = cbOpcoes->ItemIndex();
+    const int i = Chave();
     const std::string texto = edPesquisa->Text();
     if ((i != bvNome && i != bvCpf) || texto.empty() || cdsVend01.IsEmpty())
         return;
@@ -368,14 +294,9 @@ void TFrmBuscaVend01::edPesquisaKeyUp(TObject*, Word&, TShiftState)
         cdsVend01.GotoBookmark(marca);
 }
 
-void TFrmBuscaVend01::btnPesquisarClick(TObject*)
-{
-    Pesquisar(true);
-}
-
 bool TFrmBuscaVend01::Pesquisar(bool pMostrarMsg)
 {
-    vMsgScreenDialogs->Close();
+    FecharAviso();
     TBuscaVend01Filtro f;
     f.Tipo = vTipoVend;
     f.SoLojaDaEstacao = shell::Acesso_ModuloUsuario(shell::vCodUsr, "ResumodoDiaPorOperador");
@@ -386,82 +307,49 @@ bool TFrmBuscaVend01::Pesquisar(bool pMostrarMsg)
     f.DataIni = vPossuiVenda_DataIni;
     f.DataFim = vPossuiVenda_DataFim;
     f.PossuiVendaLoja = vPossuiVenda_LojaList;
-    f.Campo = TBuscaVend01Campo(std::clamp(cbOpcoes->ItemIndex(), 0, int(std::size(cCampos)) - 1));
+    f.Campo = TBuscaVend01Campo(Chave());
     f.Texto = edPesquisa->Text();
     core::TSqlParametros p;
     const std::string sql = BuscaVend01_Sql(f, p);
     Memo1->Lines().Text(sql);
 
-    DBGrid1->Modelo(nullptr);
-    cdsVend01.EmptyTable();
-    if (shell::DmMasterFireDAC) {
-        core::TSqlFDQueryLocal q(shell::DmMasterFireDAC->ConexaoPrincipal);
-        if (core::SqlFD_Abrir(*q, sql, p, true))
-            for (; !q->Eof(); q->Next()) {
-                cdsVend01.Append();
-                for (const char* campo : cCamposCopiados)
-                    cdsVend01.FieldByName(campo).Value(q->FieldByName(campo).Value());
-                cdsVend01.Post();
-            }
-        q->Close();
-    }
-    cdsVend01.First();
-    DBGrid1->Modelo(m_modelo.get());
-    const bool achou = !cdsVend01.IsEmpty();
-    if (!achou && pMostrarMsg)
-        vMsgScreenDialogs->Show(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
-    return achou;
+    Lista.Preencher([&](TDataSet&) {
+        cdsVend01.EmptyTable();
+        if (shell::DmMasterFireDAC) {
+            core::TSqlFDQueryLocal q(shell::DmMasterFireDAC->ConexaoPrincipal);
+            if (core::SqlFD_Abrir(*q, sql, p, true))
+                for (; !q->Eof(); q->Next()) {
+                    cdsVend01.Append();
+                    for (const char* campo : cCamposCopiados)
+                        cdsVend01.FieldByName(campo).Value(q->FieldByName(campo).Value());
+                    cdsVend01.Post();
+                }
+            q->Close();
+        }
+        cdsVend01.First();
+    });
+    return Listou(pMostrarMsg, false);
 }
 
 void TFrmBuscaVend01::cdsVend01BeforePost(TDataSet& ds)
 {
-    Multiselecao_AntesDeGravar(ds, cdsSelVend01, "Vendedor", {std::begin(cCamposCopiados), std::end(cCamposCopiados)});
+    core::Multiselecao_AntesDeGravar(ds, cdsSelVend01, "Vendedor",
+                                     {std::begin(cCamposCopiados), std::end(cCamposCopiados)});
     ds.FieldByName("lkCpf").AsString(core::FormataCnpjCpf(ds.FieldByName("CpfVend").AsString()));
 }
 
-void TFrmBuscaVend01::Alternar()
-{
-    Multiselecao_AlternarNaGrade(cdsVend01, *cbMarcarTodas, vMarcandoTodas);
-}
-
-void TFrmBuscaVend01::DBGrid1DblClick(TObject*)
-{
-    Alternar();
-}
-
-void TFrmBuscaVend01::DBGrid1KeyPress(TObject*, Char& Key)
-{
-    if (Key == ' ') {
-        Key = core::TECLA_NULA;
-        Alternar();
-    }
-}
-
-void TFrmBuscaVend01::cbMarcarTodasClick(TObject*)
-{
-    if (!vMarcandoTodas)
-        Multiselecao_MarcarTodasNaGrade(cdsVend01, *cbMarcarTodas, *DBGrid1, m_modelo.get());
-}
-
-void TFrmBuscaVend01::btnOkClick(TObject*)
+bool TFrmBuscaVend01::Confirmar()
 {
     TVend01Selecao r = BuscaVend01_Resultado(cdsSelVend01);
     if (r.Codigos.empty()) {
-        core::Msg_Informacao("Nenhum registro foi selecionado!", core::cCaixaPadrao);
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
-        return;
+        NadaMarcado(core::cCaixaPadrao);
+        return false;
     }
     vSelFiltro = std::move(r.SelFiltro);
     vSelTitulo = std::move(r.Titulo);
     vSelDetalheTitulo = std::move(r.DetalheTitulo);
     vSelCodigos = std::move(r.Codigos);
-    ModalResult(mrOk);
-}
-
-void TFrmBuscaVend01::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
+    return true;
 }
 
 } // namespace cadastros

@@ -2,17 +2,9 @@
 // condition text, the display texts and the list of the ticked codes.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmMasterCadGerais.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +50,7 @@ std::string BuscaVend01_Sql(const TBuscaVend01Filtro& pFiltro, core::TSqlParamet
 // The codes of a comma-separated store list, trimmed, blanks left out.
 std::vector<std::string> BuscaVend01_Lojas(const std::string& pLojaList);
 
-class TFrmBuscaVend01 : public TForm {
+class TFrmBuscaVend01 : public core::TPesquisa {
 public:
     explicit TFrmBuscaVend01(TComponent* AOwner);
     ~TFrmBuscaVend01() override;
@@ -75,46 +67,25 @@ public:
 
     TClientDataSet cdsVend01;     // Checar, lk_Checar, Vendedor, NomeVend, LojaVend, CpfVend, lkCpf
     TClientDataSet cdsSelVend01;  // the ticked sellers; outlives every search, emptied at every showing
+    core::TListaPesquisa Lista{*this, cdsVend01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* btnOk;
-    TBitBtn* btnCancelar;
-    TPanel* pnlFiltro;
-    TComboBox* cbOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn* btnPesquisar;
+    TComboBox*& cbOpcoes = cbxOpcoes;
+    TPanel*& pnlFiltro = pnlPesquisa;
     TCheckBox* cbNaoMostraInativos;
     TCheckBox* cbNaoMostraExcluidos;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TCheckBox* cbMarcarTodas;
     TMemo* Memo1;  // hidden: the last statement
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void cbOpcoesChange(TObject* Sender);
-    void edPesquisaKeyPress(TObject* Sender, Char& Key);
     void edPesquisaKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
-    void btnPesquisarClick(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyPress(TObject* Sender, Char& Key);
-    void cbMarcarTodasClick(TObject* Sender);
-    void btnOkClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
 
     // The search; false when it found nothing.
     bool Pesquisar(bool pMostrarMsg);
 
 private:
     void cdsVend01BeforePost(TDataSet& DataSet);
-    void Alternar();
+    bool Confirmar();
 
     shell::TVend01TipoVend vTipoVend = shell::tpVendedor;
     std::string vLojaList;
@@ -123,8 +94,6 @@ private:
     std::string vPossuiVenda_LojaList;
     std::string vSelTitulo, vSelDetalheTitulo, vSelFiltro;
     std::vector<std::string> vSelCodigos;
-    bool vMarcandoTodas = false;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TFrmBuscaVend01* FrmBuscaVend01;

@@ -3,15 +3,8 @@
 // callers bind their own IN list.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +31,7 @@ TCfopSelecao BuscaCFOP_Resultado(TDataSet& pLista);
 std::string BuscaCFOP_Condicao(const std::string& pCampo, const std::vector<std::string>& pCodigos,
                                core::TSqlParametros& pParametros);
 
-class TFrmBuscaCFOP : public TForm {
+class TFrmBuscaCFOP : public core::TPesquisa {
 public:
     explicit TFrmBuscaCFOP(TComponent* AOwner);
     ~TFrmBuscaCFOP() override;
@@ -51,28 +44,19 @@ public:
     std::vector<TFrmBuscaCFOP_DentroEstado> vDentroEstado;
 
     TClientDataSet cdsCfopList01;
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TPanel* Panel2;
-    TBitBtn* btnOk;
-    TBitBtn* btnCancelar;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TCheckBox* cbMarcarTodas;
+    core::TListaPesquisa Lista{*this, cdsCfopList01};
+    TPanel*& Panel2 = pnlBotoes;
 
     void FormShow(TObject* Sender);
     void Preencher();
-    void btnOkClick(TObject* Sender);
     const std::string& Realce() const { return vcdsForn01_Locate; }
 
 private:
+    bool Confirmar();
+
     std::string vcdsForn01_Locate;
     std::string vPedi01Tipo;
     TCfopSelecao m_selecao;
-    bool vMarcandoTodas = false;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TFrmBuscaCFOP* FrmBuscaCFOP;

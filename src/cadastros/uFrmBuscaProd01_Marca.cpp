@@ -1,6 +1,5 @@
 // uFrmBuscaProd01_Marca.cpp
 #include "cadastros/uFrmBuscaProd01_Marca.h"
-#include "cadastros/Multiselecao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
@@ -58,7 +57,7 @@ TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
             primeiroNome = nome;
         r.TipoCodList += (r.Codigos.empty() ? "" : ", ") + std::to_string(codigo);
         r.TipoDetalhe += (r.Codigos.empty() ? "" : ", ") +
-                         Multiselecao_NomeDetalhe(nome);
+                         core::Multiselecao_NomeDetalhe(nome);
         r.Codigos.push_back(codigo);
     }
     pSelecao.First();
@@ -84,11 +83,25 @@ std::string BuscaProd01Marca_Sql(const std::string& pQryInicial, bool pPorCodigo
     return sql + "\r\n ORDER BY " + (pPorCodigo ? "COD_MARCA" : "DESCR") + ", DESCR ";
 }
 
-TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner) : TForm(AOwner)
+TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "FrmBuscaProd01_Marca",
+                         .Titulo = "Selecão de marca(s) de produtos",
+                         .Largura = 384,
+                         .Altura = 492,
+                         .Posicao = poDesktopCenter,
+                         .NomePesquisa = "pnlFiltro",
+                         .AlturaPesquisa = 50,
+                         .Chaves = {{"Código", 6}, {"Nome", 20}},
+                         .ChaveInicial = cItemNome,
+                         .LarguraChaves = 80,
+                         .LarguraTexto = 190,
+                         .Pesquisar = "&Pesquisar",
+                         .Colunas = {{"lk_Checar", "  ", 16}, {"COD_MARCA", "Código", 50}, {"DESCR", "Nome", 260}},
+                         .Multiselecao = true,
+                         .MarcarTodasNoRodape = true,
+                         .Faixa = true,
+                         .Ok = "&OK"})
 {
-    Name("FrmBuscaProd01_Marca");
-    Caption("Selecão de marca(s) de produtos");
-    Position(poDesktopCenter);
     QryProd01_Marca.Name("QryProd01_Marca");
     QryProd01_Marca.SQL(cQryProd01_Marca);
     CdsProd01_Marca.Name("CdsProd01_Marca");
@@ -96,72 +109,14 @@ TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner) : TForm(AOwner)
     CriarTabela(CdsProd01_Marca, true);
     CriarTabela(cdsSelProd01Marca, false);
     CdsProd01_Marca.BeforePost = [this](TDataSet& ds) { CdsProd01_MarcaBeforePost(ds); };
-
-    Moldura.Montar(this, {.Largura = 384, .Altura = 492, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 358, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-    btnOk = core::Controle_NaTela<TBitBtn>(pnlBotoes, 190, 3, 90, 31);
-    btnOk->Name("btnOk");
-    btnOk->Caption("&OK");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 288, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-    cbMarcarTodas = core::Controle_NaTela<TCheckBox>(pnlBotoes, 8, 9, 120, 18);
-    cbMarcarTodas->Name("cbMarcarTodas");
-    cbMarcarTodas->Caption("Marcar todas");
-
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 384, 50);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltro, 6, 14, 80, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    cbxOpcoes->Items().Add("Código");
-    cbxOpcoes->Items().Add("Nome");
-    edPesquisa = core::Controle_NaTela<TEdit>(pnlFiltro, 92, 14, 190, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlFiltro, 288, 10, 90, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"lk_Checar", "  ", 16}, {"COD_MARCA", "Código", 50}, {"DESCR", "Nome", 260}};
-    for (const auto& c : colunas) {
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    }
-    m_modelo = std::make_unique<TDataSetModel>(&CdsProd01_Marca);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-    DBGrid2 = new TDBGrid(pnlGrid);
-    DBGrid2->Parent(pnlGrid);
-    DBGrid2->Name("DBGrid2");
     DBGrid2->Visible(false);
-    m_modeloSel = std::make_unique<TDataSetModel>(&cdsSelProd01Marca);
-    DBGrid2->Modelo(m_modeloSel.get());
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) { edPesquisaKeyPress(s, k); };
+    AoPesquisar = [this] { Pesquisar(true, true); };
+    AoConfirmar = [this] { return Confirmar(); };
     edPesquisa->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edPesquisaKeyUp(s, k, sh); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyPress = [this](TObject* s, Char& k) { DBGrid1KeyPress(s, k); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
     DBGrid1->OnEnter = [this](TObject*) { vCdsProd01_Marca_Locate.clear(); };
     DBGrid1->OnExit = [this](TObject*) {
         vCdsProd01_Marca_Locate = CdsProd01_Marca.IsEmpty() ? "" : CdsProd01_Marca.FieldByName("COD_MARCA").AsString();
@@ -179,135 +134,90 @@ TFrmBuscaProd01_Marca::TFrmBuscaProd01_Marca(TComponent* AOwner) : TForm(AOwner)
         DBGrid1->DefaultDrawColumnCell(r, col, c, st);
         DBGrid1->Canvas().Font().Style({});
     };
-    cbMarcarTodas->OnClick = [this](TObject* s) { cbMarcarTodasClick(s); };
-    btnOk->OnClick = [this](TObject* s) { btnOkClick(s); };
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
 }
 
 TFrmBuscaProd01_Marca::~TFrmBuscaProd01_Marca()
 {
     CdsProd01_Marca.BeforePost = nullptr;
-    DBGrid1->Modelo(nullptr);
-    DBGrid2->Modelo(nullptr);
     if (FrmBuscaProd01_Marca == this)
         FrmBuscaProd01_Marca = nullptr;
 }
 
 void TFrmBuscaProd01_Marca::FormCreate(TObject*)
 {
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
     vQry_Inicial = QryProd01_Marca.SQL();
     QryProd01_Marca.Close();
     cdsSelProd01Marca.EmptyTable();
-    core::AlinhaObjetos({DBGrid1}, alClient);
-    for (TPanel* p : {pnlFiltro, pnlGrid, pnlBotoes})
-        p->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    cbMarcarTodas->Color(DBGrid1->FixedColor());
-    btnPesquisar->Flat(true);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnOk, core::TDovrNameImagem::REL_OK);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
 }
 
 void TFrmBuscaProd01_Marca::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnCancelar, btnOk});
+    AplicarMoldura();
     CdsProd01_Marca.EmptyTable();
     edPesquisa->Text("");
     cbxOpcoes->ItemIndex(cItemNome);
-    cbxOpcoesChange(cbxOpcoes);
+    MudarChave();
     Pesquisar(false, true);
-    vMsgScreenDialogs->Close();
+    FecharAviso();
 }
 
 void TFrmBuscaProd01_Marca::FormClose(TObject*, TCloseAction&)
 {
-    if (vMsgScreenDialogs)
-        vMsgScreenDialogs->Close();
-}
-
-void TFrmBuscaProd01_Marca::cbxOpcoesChange(TObject*)
-{
-    edPesquisa->MaxLength(cbxOpcoes->ItemIndex() == cItemCodigo ? 6 : 20);
-    edPesquisa->Text("");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
-}
-
-void TFrmBuscaProd01_Marca::edPesquisaKeyPress(TObject*, Char& Key)
-{
-    if (Key == core::TECLA_ENTER) {
-        Key = core::TECLA_NULA;
-        Pesquisar(true, true);
-    } else {
-        vMsgScreenDialogs->Close();
-    }
-}
-
-void TFrmBuscaProd01_Marca::btnPesquisarClick(TObject*)
-{
-    Pesquisar(true, true);
+    FecharAviso();
 }
 
 bool TFrmBuscaProd01_Marca::Pesquisar(bool pMostrarMsg, bool pFocarGrid)
 {
-    vDesligado = true;
-    DBGrid1->Modelo(nullptr);
-    struct Religar {
-        TFrmBuscaProd01_Marca& f;
-        ~Religar()
-        {
-            f.CdsProd01_Marca.First();
-            f.QryProd01_Marca.Close();
-            f.DBGrid1->Modelo(f.m_modelo.get());
-            f.vDesligado = false;
+    return Lista.Preencher([&](TDataSet&) {
+        struct Fim {
+            TFrmBuscaProd01_Marca& f;
+            ~Fim()
+            {
+                f.CdsProd01_Marca.First();
+                f.QryProd01_Marca.Close();
+            }
+        } fim{*this};
+        vCdsProd01_Marca_TrouxeTudo = false;
+        FecharAviso();
+        const std::string texto = edPesquisa->Text();
+        const bool porCodigo = cbxOpcoes->ItemIndex() == cItemCodigo;
+        int codigo = 0;
+        if (porCodigo) {
+            if (Trim(texto).empty()) {
+                Avisar(core::msddtError, "Preenchimento de filtro é obrigatório para realização da pesquisa!");
+                return false;
+            }
+            if (!TryStrToInt(Trim(texto), codigo)) {
+                Avisar(core::msddtError, "Código da marca não é válido!");
+                return false;
+            }
         }
-    } religar{*this};
-    vCdsProd01_Marca_TrouxeTudo = false;
-    vMsgScreenDialogs->Close();
-    const std::string texto = edPesquisa->Text();
-    const bool porCodigo = cbxOpcoes->ItemIndex() == cItemCodigo;
-    int codigo = 0;
-    if (porCodigo) {
-        if (Trim(texto).empty()) {
-            vMsgScreenDialogs->Show(core::msddtError,
-                                    "Preenchimento de filtro é obrigatório para realização da pesquisa!");
-            return false;
+        CdsProd01_Marca.EmptyTable();
+        if (!QryProd01_Marca.Connection() && shell::DMMaster)
+            QryProd01_Marca.Connection(&shell::DMMaster->IBServer);
+        core::TSqlParametros parametros;
+        const std::string sql = BuscaProd01Marca_Sql(vQry_Inicial, porCodigo, codigo, texto, parametros);
+        if (core::Sql_Abrir(QryProd01_Marca, sql, parametros, true)) {
+            for (QryProd01_Marca.First(); !QryProd01_Marca.Eof(); QryProd01_Marca.Next()) {
+                CdsProd01_Marca.Append();
+                for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
+                    CdsProd01_Marca.FieldByName(campo).Value(QryProd01_Marca.FieldByName(campo).Value());
+                CdsProd01_Marca.Post();
+            }
         }
-        if (!TryStrToInt(Trim(texto), codigo)) {
-            vMsgScreenDialogs->Show(core::msddtError, "Código da marca não é válido!");
-            return false;
+        vCdsProd01_Marca_TrouxeTudo = texto.empty();
+        const bool achou = !CdsProd01_Marca.IsEmpty();
+        if (achou) {
+            if (pFocarGrid)
+                FocarGrade();
+        } else {
+            if (pMostrarMsg)
+                Avisar(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
+            if (pFocarGrid)
+                FocarTexto();
         }
-    }
-    CdsProd01_Marca.EmptyTable();
-    if (!QryProd01_Marca.Connection() && shell::DMMaster)
-        QryProd01_Marca.Connection(&shell::DMMaster->IBServer);
-    core::TSqlParametros parametros;
-    const std::string sql = BuscaProd01Marca_Sql(vQry_Inicial, porCodigo, codigo, texto, parametros);
-    if (core::Sql_Abrir(QryProd01_Marca, sql, parametros, true)) {
-        for (QryProd01_Marca.First(); !QryProd01_Marca.Eof(); QryProd01_Marca.Next()) {
-            CdsProd01_Marca.Append();
-            for (const char* campo : {"COD_MARCA", "CODFORN", "DESCR"})
-                CdsProd01_Marca.FieldByName(campo).Value(QryProd01_Marca.FieldByName(campo).Value());
-            CdsProd01_Marca.Post();
-        }
-    }
-    vCdsProd01_Marca_TrouxeTudo = texto.empty();
-    const bool achou = !CdsProd01_Marca.IsEmpty();
-    if (achou) {
-        if (pFocarGrid && DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
-    } else {
-        if (pMostrarMsg)
-            vMsgScreenDialogs->Show(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
-        if (pFocarGrid && edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
-    }
-    return achou;
+        return achou;
+    });
 }
 
 void TFrmBuscaProd01_Marca::LocalizarNome(const std::string& pTexto)
@@ -350,65 +260,26 @@ void TFrmBuscaProd01_Marca::edPesquisaKeyUp(TObject*, Word& Key, TShiftState)
     }
 }
 
-void TFrmBuscaProd01_Marca::AlternarMarca()
-{
-    Multiselecao_AlternarNaGrade(CdsProd01_Marca, *cbMarcarTodas, vDesligado);
-}
-
-void TFrmBuscaProd01_Marca::DBGrid1DblClick(TObject*)
-{
-    AlternarMarca();
-}
-
-void TFrmBuscaProd01_Marca::DBGrid1KeyPress(TObject*, Char& Key)
-{
-    if (Key == ' ') {
-        Key = core::TECLA_NULA;
-        AlternarMarca();
-    }
-}
-
-void TFrmBuscaProd01_Marca::cbMarcarTodasClick(TObject*)
-{
-    if (vDesligado) {
-        vDesligado = false;
-        return;
-    }
-    Multiselecao_MarcarTodasNaGrade(CdsProd01_Marca, *cbMarcarTodas, *DBGrid1, m_modelo.get());
-}
-
 void TFrmBuscaProd01_Marca::CdsProd01_MarcaBeforePost(TDataSet& ds)
 {
-    Multiselecao_AntesDeGravar(ds, cdsSelProd01Marca, "COD_MARCA", {"COD_MARCA", "CODFORN", "DESCR"});
+    core::Multiselecao_AntesDeGravar(ds, cdsSelProd01Marca, "COD_MARCA", {"COD_MARCA", "CODFORN", "DESCR"});
 }
 
-void TFrmBuscaProd01_Marca::btnOkClick(TObject*)
+bool TFrmBuscaProd01_Marca::Confirmar()
 {
     if (cdsSelProd01Marca.IsEmpty())
-        return;
+        return false;
     TProd01MarcaSelecao r = BuscaProd01Marca_Resultado(cdsSelProd01Marca);
     if (r.Codigos.empty()) {
-        core::Msg_Informacao("Nenhum registro foi selecionado!", core::cCaixaPadrao);
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
-        return;
+        NadaMarcado(core::cCaixaPadrao);
+        return false;
     }
     str_selecao = std::move(r.Selecao);
     v_tipo = std::move(r.Tipo);
     V_TipoDetalhe = std::move(r.TipoDetalhe);
     v_tipoCodList = std::move(r.TipoCodList);
     vCodigos = std::move(r.Codigos);
-    ModalResult(mrOk);
-}
-
-void TFrmBuscaProd01_Marca::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
-}
-
-void TFrmBuscaProd01_Marca::btnCloseClick(TObject*)
-{
-    Close();
+    return true;
 }
 
 bool BuscaProd01Marca_Escolher(TForm* pChamador, TProd01MarcaEscolha& pEscolha)

@@ -2,17 +2,9 @@
 // back as the condition text, the display texts and the list of brand codes.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +28,7 @@ TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao);
 std::string BuscaProd01Marca_Sql(const std::string& pQryInicial, bool pPorCodigo, int pCodigo,
                                  const std::string& pNome, core::TSqlParametros& pParametros);
 
-class TFrmBuscaProd01_Marca : public TForm {
+class TFrmBuscaProd01_Marca : public core::TPesquisa {
 public:
     explicit TFrmBuscaProd01_Marca(TComponent* AOwner);
     ~TFrmBuscaProd01_Marca() override;
@@ -53,38 +45,16 @@ public:
     TIBCQuery QryProd01_Marca;
     TClientDataSet CdsProd01_Marca;   // Checar, lk_Checar, COD_MARCA, CODFORN, DESCR
     TClientDataSet cdsSelProd01Marca; // the ticked brands in ticking order; outlives every search
+    core::TListaPesquisa Lista{*this, CdsProd01_Marca};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* btnOk;
-    TBitBtn* btnCancelar;
-    TPanel* pnlFiltro;
-    TComboBox* cbxOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn* btnPesquisar;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TDBGrid* DBGrid2;  // hidden: the selection
-    TCheckBox* cbMarcarTodas;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;  // owned by the grid panel
+    TPanel*& pnlFiltro = pnlPesquisa;
+    TDBGrid* DBGrid2 = core::Pesquisa_Grade(pnlGrid, "DBGrid2", {});  // hidden: the selection
+    core::TGradeLigada Selecao{DBGrid2, cdsSelProd01Marca};
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void cbxOpcoesChange(TObject* Sender);
-    void edPesquisaKeyPress(TObject* Sender, Char& Key);
     void edPesquisaKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
-    void btnPesquisarClick(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyPress(TObject* Sender, Char& Key);
-    void cbMarcarTodasClick(TObject* Sender);
-    void btnOkClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
 
     // The search; false when it was refused or found nothing.
     bool Pesquisar(bool pMostrarMsg, bool pFocarGrid);
@@ -95,7 +65,7 @@ public:
 
 private:
     void CdsProd01_MarcaBeforePost(TDataSet& DataSet);
-    void AlternarMarca();
+    bool Confirmar();
     void LocalizarNome(const std::string& pTexto);
     void ListarSelecionadas();
 
@@ -103,8 +73,6 @@ private:
     std::string vCdsProd01_Marca_Locate;
     std::string str_selecao, v_tipo, V_TipoDetalhe, v_tipoCodList;
     std::vector<int> vCodigos;
-    bool vDesligado = false;  // the grid's data source is disconnected (a search or a tick-all is running)
-    std::unique_ptr<TDataSetModel> m_modelo, m_modeloSel;
 };
 
 extern TFrmBuscaProd01_Marca* FrmBuscaProd01_Marca;
