@@ -53,69 +53,38 @@ TPesquisaSQLBusca PesquisaSQL_Montar(const std::string& pTabela, const std::vect
     return b;
 }
 
-TfrmPesquisaSQL::TfrmPesquisaSQL(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaSQL::TfrmPesquisaSQL(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmPesquisaSQL",
+                         .Titulo = "Pesquisa",
+                         .Largura = 638,
+                         .Altura = 461,
+                         .AlturaPesquisa = 56,
+                         .ChavesDoChamador = true,
+                         .RotuloChaves = "Chave de procura:",
+                         .RotuloTexto = "Procurar por:",
+                         .LarguraChaves = 180,
+                         .LarguraTexto = 434,
+                         .NomeTexto = "edProcura",
+                         .NomeGrade = "Gride",
+                         .NomePainelGrade = "pnlGride",
+                         .Colunas = {{"", "", 92}, {"", "", 474}},
+                         .Ordenar = false})
 {
-    Name("frmPesquisaSQL");
-    Caption("Pesquisa");
-    Position(poScreenCenter);
     KeyPreview(true);
     Consulta.Name("Consulta");
-
-    Moldura.Montar(this, {.Largura = 638, .Altura = 461, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 612, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 540, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-
-    pnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 638, 56);
-    pnlPesquisa->Name("pnlPesquisa");
-    pnlPesquisa->Caption("");
-    pnlPesquisa->Align(alTop);
-    lblOpcoes = core::Controle_NaTela<TLabel>(pnlPesquisa, 8, 6, 120, 16);
-    lblOpcoes->Caption("Chave de procura:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlPesquisa, 8, 24, 180, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    lblOpcoes->FocusControl(cbxOpcoes);
-    lblProcura = core::Controle_NaTela<TLabel>(pnlPesquisa, 196, 6, 120, 16);
-    lblProcura->Caption("Procurar por:");
-    edProcura = core::Controle_NaTela<TEdit>(pnlPesquisa, 196, 24, 434, 24);
-    edProcura->Name("edProcura");
-    edProcura->CharCase(ecUpperCase);
-    lblProcura->FocusControl(edProcura);
     mmSql = core::Controle_NaTela<TMemo>(pnlPesquisa, 0, 0, 10, 10);
     mmSql->Name("mmSql");
     mmSql->Visible(false);
 
-    pnlGride = Moldura.CriarConteudo("pnlGride");
-    Gride = new TDBGrid(pnlGride);
-    Gride->Parent(pnlGride);
-    Gride->Name("Gride");
-    Gride->ReadOnly(true);
-    Gride->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    for (int largura : {92, 474})
-        Gride->Columns().Add()->Width(largura);
-    m_modelo = std::make_unique<TDataSetModel>(&Consulta);
-    Gride->Modelo(m_modelo.get());
-    Gride->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    edProcura->OnKeyPress = [this](TObject* s, Char& k) { edProcuraKeyPress(s, k); };
-    Gride->OnDblClick = [this](TObject* s) { GrideDblClick(s); };
-    core::DBGrid_TeclasDeEscolha(Gride, [this](TObject* s) { GrideDblClick(s); });
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    AoPesquisar = [this] { Pesquisar(); };
+    AoMudarChave = [this] { edProcura->MaxLength(cbxOpcoes->ItemIndex() == 0 ? FTamCampo1 : FTamCampo2); };
+    AoEscolher = [this] { ModalResult(Consulta.Active() && !Consulta.IsEmpty() ? mrOk : mrCancel); };
 }
 
 TfrmPesquisaSQL::~TfrmPesquisaSQL()
 {
-    Gride->Modelo(nullptr);
     if (frmPesquisaSQL == this)
         frmPesquisaSQL = nullptr;
 }
@@ -140,19 +109,12 @@ void TfrmPesquisaSQL::Titulos(const std::string& s)
 
 void TfrmPesquisaSQL::FormCreate(TObject*)
 {
-    pnlGride->Align(alClient);
-    Gride->Align(alClient);
-    core::Panel_BevelOuter({pnlForm, pnlCaption, pnlBotoes, pnlPesquisa, pnlGride}, bvNone);
-    core::FormataTituloGrid(Gride);
-    btnCancelar->Flat(true);
-    btnClose->Flat(true);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
+    core::Panel_BevelOuter({pnlForm, pnlCaption}, bvNone);
 }
 
 void TfrmPesquisaSQL::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     Consulta.Close();
     cbxOpcoes->Clear();
     edProcura->Clear();
@@ -168,23 +130,7 @@ void TfrmPesquisaSQL::FormShow(TObject*)
         cbxOpcoes->Items().Add(indice);
     if (FIndiceDefault >= 0 && FIndiceDefault < cbxOpcoes->Items().Count())
         cbxOpcoes->ItemIndex(FIndiceDefault);
-    cbxOpcoesChange(cbxOpcoes);
-}
-
-void TfrmPesquisaSQL::cbxOpcoesChange(TObject*)
-{
-    edProcura->Clear();
-    if (edProcura->CanFocus())
-        edProcura->SetFocus();
-    edProcura->MaxLength(cbxOpcoes->ItemIndex() == 0 ? FTamCampo1 : FTamCampo2);
-}
-
-void TfrmPesquisaSQL::edProcuraKeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    Pesquisar();
+    MudarChave();
 }
 
 void TfrmPesquisaSQL::Pesquisar()
@@ -205,33 +151,15 @@ void TfrmPesquisaSQL::Pesquisar()
     }
     if (!aberta) {
         // The failure was shown by the SQL routine.
-        if (edProcura->CanFocus())
-            edProcura->SetFocus();
+        FocarTexto();
         return;
     }
     if (!Consulta.IsEmpty()) {
-        if (Gride->CanFocus())
-            Gride->SetFocus();
+        FocarGrade();
         return;
     }
     core::Msg_Erro("Não foi possível encontrar informações para essa pesquisa!", core::cCaixaPadrao);
-    if (edProcura->CanFocus())
-        edProcura->SetFocus();
-}
-
-void TfrmPesquisaSQL::GrideDblClick(TObject*)
-{
-    ModalResult(Consulta.Active() && !Consulta.IsEmpty() ? mrOk : mrCancel);
-}
-
-void TfrmPesquisaSQL::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
-}
-
-void TfrmPesquisaSQL::btnCloseClick(TObject*)
-{
-    Close();
+    FocarTexto();
 }
 
 } // namespace cadastros

@@ -1,15 +1,8 @@
 // ufrmPesquisa.h - "Pesquisa": a search over any table or derived table that the caller names, with its columns,
 // search keys and column titles; the caller reads the wanted column of Consulta on mrOk.
 #pragma once
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +24,7 @@ struct TPesquisaSQLBusca {
 TPesquisaSQLBusca PesquisaSQL_Montar(const std::string& pTabela, const std::vector<std::string>& pCampos,
                                      const std::string& pCampo, const std::string& pTexto, int pTamanhoMaximo);
 
-class TfrmPesquisaSQL : public TForm {
+class TfrmPesquisaSQL : public core::TPesquisa {
 public:
     explicit TfrmPesquisaSQL(TComponent* AOwner);
     ~TfrmPesquisaSQL() override;
@@ -59,30 +52,16 @@ public:
 
     // On the main connection.
     TIBCQuery Consulta;
+    core::TListaPesquisa Lista{*this, Consulta};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* btnCancelar;
-    TPanel* pnlPesquisa;
-    TLabel* lblOpcoes;
-    TComboBox* cbxOpcoes;
-    TLabel* lblProcura;
-    TEdit* edProcura;
-    TPanel* pnlGride;
-    TDBGrid* Gride;
+    TLabel*& lblProcura = lblPesquisa;
+    TEdit*& edProcura = edPesquisa;
+    TPanel*& pnlGride = pnlGrid;
+    TDBGrid*& Gride = DBGrid1;
     TMemo* mmSql;  // hidden: the last statement run
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void cbxOpcoesChange(TObject* Sender);
-    void edProcuraKeyPress(TObject* Sender, Char& Key);
-    void GrideDblClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
 
 private:
     void Pesquisar();
@@ -91,7 +70,6 @@ private:
     int FIndiceDefault = 0;
     int FTamCampo1 = 0;
     int FTamCampo2 = 0;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaSQL* frmPesquisaSQL;

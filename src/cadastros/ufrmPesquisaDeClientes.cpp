@@ -159,38 +159,43 @@ void PesquisaDeClientes_Calcular(TDataSet& r)
     r.FieldByName("lkFuncionario").AsString(funcionario == "S" ? "Funcionário" : funcionario == "N" ? "Cliente" : "");
 }
 
-TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmPesquisaDeClientes",
+                         .Titulo = "Pesquisa de clientes",
+                         .Largura = 940,
+                         .Altura = 480,
+                         .NomeBotoes = "PnlRodape",
+                         .NomePesquisa = "PnlPesquisa",
+                         .AlturaPesquisa = 56,
+                         .Chaves = {{cChaves[pcCodigo].titulo}, {cChaves[pcNome].titulo}, {cChaves[pcCgcCpf].titulo},
+                                    {cChaves[pcCidade].titulo}, {cChaves[pcAproximada].titulo},
+                                    {cChaves[pcTelefone].titulo}, {cChaves[pcCartao].titulo}},
+                         .ChaveInicial = pcNome,
+                         .RotuloChaves = "Chave de procura:",
+                         .RotuloTexto = "Valor a ser procurado:",
+                         .NomeChaves = "cbOpcoes",
+                         .LarguraTexto = 330,
+                         .Colunas = {{"CODCLIE", "Código", 56, true},
+                                     {"NOME", "Nome / Razão social", 170, true},
+                                     {"FANTASIA", "Fantasia", 120, true},
+                                     {"lkCgcCpf", "Cnpj/Cpf", 100, true},
+                                     {"UF", "UF", 24, true},
+                                     {"CIDA", "Cidade", 119, true},
+                                     {"lkTele", "Telefone", 110, true},
+                                     {"lkTele2", "Telefone 2", 110, true},
+                                     {"lkTele3", "Telefone 3", 110, true},
+                                     {"lkAtivo", "Situação", 60, true},
+                                     {"NomeP", "Responsável", 120, true},
+                                     {"lkFuncionario", " ", 70, true}},
+                         .Faixa = true,
+                         .Navegador = true,
+                         .Cancelar = "Cancelar"})
 {
-    Name("frmPesquisaDeClientes");
-    Caption("Pesquisa de clientes");
-    Position(poScreenCenter);
     KeyPreview(true);
     QConsulta.Name("QConsulta");
     QPesquisaCliente.Name("QPesquisaCliente");
     CriarResultado(QPesquisaCliente);
 
-    Moldura.Montar(this, {.Largura = 940, .Altura = 480, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 914, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 940, 56);
-    PnlPesquisa->Name("PnlPesquisa");
-    PnlPesquisa->Caption("");
-    PnlPesquisa->Align(alTop);
-    lblOpcoes = core::Controle_NaTela<TLabel>(PnlPesquisa, 8, 6, 120, 16);
-    lblOpcoes->Caption("Chave de procura:");
-    cbOpcoes = core::Controle_NaTela<TComboBox>(PnlPesquisa, 8, 24, 150, 24);
-    cbOpcoes->Name("cbOpcoes");
-    cbOpcoes->Style(csDropDownList);
-    lblOpcoes->FocusControl(cbOpcoes);
-    lblPesquisa = core::Controle_NaTela<TLabel>(PnlPesquisa, 166, 6, 150, 16);
-    lblPesquisa->Caption("Valor a ser procurado:");
-    edPesquisa = core::Controle_NaTela<TEdit>(PnlPesquisa, 166, 24, 330, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    lblPesquisa->FocusControl(edPesquisa);
     cbMostrarSoAtivos = core::Controle_NaTela<TCheckBox>(PnlPesquisa, 506, 27, 250, 20);
     cbMostrarSoAtivos->Name("cbMostrarSoAtivos");
     cbMostrarSoAtivos->Caption("Mostrar somente cadastros Ativos");
@@ -199,66 +204,29 @@ TfrmPesquisaDeClientes::TfrmPesquisaDeClientes(TComponent* AOwner) : TForm(AOwne
     btnCadClientes->Name("btnCadClientes");
     btnCadClientes->Caption("Cad. &Clientes");
 
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CODCLIE", "Código", 56},        {"NOME", "Nome / Razão social", 170}, {"FANTASIA", "Fantasia", 120},
-        {"lkCgcCpf", "Cnpj/Cpf", 100},    {"UF", "UF", 24},                      {"CIDA", "Cidade", 119},
-        {"lkTele", "Telefone", 110},      {"lkTele2", "Telefone 2", 110},        {"lkTele3", "Telefone 3", 110},
-        {"lkAtivo", "Situação", 60},      {"NomeP", "Responsável", 120},         {"lkFuncionario", " ", 70},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&QPesquisaCliente);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
-    btnCancelar = core::Controle_NaTela<TBitBtn>(PnlRodape, 842, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("Cancelar");
-    btnCancelar->Cancel(true);
-    const std::pair<TSpeedButton**, const char*> navegador[] = {
-        {&btnPrimeiro, "|<"}, {&btnAnterior, "<"}, {&btnProximo, ">"}, {&btnUltimo, ">|"}};
-    int x = 8;
-    for (const auto& [botao, texto] : navegador) {
-        *botao = core::Controle_NaTela<TSpeedButton>(PnlRodape, x, 5, 30, 27);
-        (*botao)->Caption(texto);
-        x += 32;
-    }
-    btnPrimeiro->Name("btnPrimeiro");
-    btnAnterior->Name("btnAnterior");
-    btnProximo->Name("btnProximo");
-    btnUltimo->Name("btnUltimo");
-
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
-    cbOpcoes->OnChange = [this](TObject* s) { cbOpcoesChange(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    AoPesquisar = [this] { Pesquisar(); };
+    DBGrid1->OnKeyDown = [this, escolha = DBGrid1->OnKeyDown](TObject* s, Word& k, TShiftState sh) {
+        if (k == VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else {
+            escolha(s, k, sh);
+        }
+    };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
     // Key preview is off while the grid has the focus: its own keys first.
     DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
     DBGrid1->OnExit = [this](TObject*) { KeyPreview(true); };
-    btnPrimeiro->OnClick = [this](TObject*) { QPesquisaCliente.First(); };
-    btnAnterior->OnClick = [this](TObject*) { QPesquisaCliente.Prior(); };
-    btnProximo->OnClick = [this](TObject*) { QPesquisaCliente.Next(); };
-    btnUltimo->OnClick = [this](TObject*) { QPesquisaCliente.Last(); };
 }
 
 TfrmPesquisaDeClientes::~TfrmPesquisaDeClientes()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDeClientes == this)
         frmPesquisaDeClientes = nullptr;
 }
@@ -266,7 +234,6 @@ TfrmPesquisaDeClientes::~TfrmPesquisaDeClientes()
 void TfrmPesquisaDeClientes::FormCreate(TObject*)
 {
     pSoCartFidelidade = false;
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
     vHeightMax = (Application->MainForm() ? Application->MainForm()->Height() : Screen->Height()) - 2;
     vWidthMax = Screen->Width() >= Width() ? Width() : Screen->Width() - 2;
     for (const char* campo : {"FANTASIA", "lkAtivo", "NomeP"})
@@ -275,22 +242,13 @@ void TfrmPesquisaDeClientes::FormCreate(TObject*)
     // As tall as the main form; a main form too small for a list (not yet laid out) leaves the design height.
     if (vHeightMax >= 300)
         Height(vHeightMax);
-    cbOpcoes->Items().Clear();
-    for (const auto& k : cChaves)
-        cbOpcoes->Items().Add(k.titulo);
     pCie01Tipo = TpClient;
-    core::AlinhaObjetos({pnlGrid, DBGrid1}, alClient);
-    core::Panel_BevelOuter({pnlForm, pnlCaption, PnlRodape, PnlPesquisa, pnlGrid}, bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    btnCancelar->Flat(true);
-    btnClose->Flat(true);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
+    core::Panel_BevelOuter({pnlForm, pnlCaption}, bvNone);
 }
 
 void TfrmPesquisaDeClientes::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     Caption(pCie01Tipo == TpFarmac ? "Pesquisa de prescritor de receita" : "Pesquisa de clientes");
     lblPnlCaption->Caption(Caption());
     btnCadClientes->Visible(false);
@@ -304,9 +262,8 @@ void TfrmPesquisaDeClientes::FormShow(TObject*)
     else if (shell::Empresa_Perfil("QOJ"))
         chave = pcCidade;
     cbOpcoes->ItemIndex(chave);
-    vMsgScreenDialogs->Close();
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
+    FecharAviso();
+    FocarTexto();
 }
 
 void TfrmPesquisaDeClientes::FormKeyPress(TObject*, Char& Key)
@@ -318,62 +275,21 @@ void TfrmPesquisaDeClientes::FormKeyPress(TObject*, Char& Key)
         Key = core::TECLA_NULA;
         if (edPesquisa->Focused())
             Pesquisar();
-        else if (cbOpcoes->Focused() && edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+        else if (cbOpcoes->Focused())
+            FocarTexto();
         else if (DBGrid1->CanFocus() && !QPesquisaCliente.IsEmpty())
             DBGrid1->SetFocus();
-        else if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+        else
+            FocarTexto();
     } else {
-        vMsgScreenDialogs->Close();
+        FecharAviso();
     }
 }
 
 void TfrmPesquisaDeClientes::FormClose(TObject*, TCloseAction&)
 {
     pSoCartFidelidade = false;
-    vMsgScreenDialogs->Close();
-}
-
-void TfrmPesquisaDeClientes::btnCloseClick(TObject*)
-{
-    Close();
-}
-
-void TfrmPesquisaDeClientes::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
-}
-
-void TfrmPesquisaDeClientes::cbOpcoesChange(TObject*)
-{
-    edPesquisa->Clear();
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
-}
-
-void TfrmPesquisaDeClientes::DBGrid1DblClick(TObject*)
-{
-    if (QPesquisaCliente.Active() && !QPesquisaCliente.IsEmpty())
-        ModalResult(mrOk);
-}
-
-void TfrmPesquisaDeClientes::DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
-{
-    if (Key == VK_ESCAPE) {
-        Key = 0;
-        Close();
-    } else if (Key == VK_DELETE && Shift.Contains(ssCtrl)) {
-        Key = 0;
-    } else if (Key == VK_RETURN) {
-        Key = 0;
-        DBGrid1DblClick(Sender);
-    }
-}
-
-void TfrmPesquisaDeClientes::DBGrid1TitleClick(TColumn* Column)
-{
-    core::DBGrid_OrdenaPelaColuna(DBGrid1, Column);
+    FecharAviso();
 }
 
 void TfrmPesquisaDeClientes::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
@@ -392,12 +308,10 @@ void TfrmPesquisaDeClientes::PreencheComZero()
 
 bool TfrmPesquisaDeClientes::Pesquisar()
 {
-    vMsgScreenDialogs->Close();
+    FecharAviso();
     if (edPesquisa->Text().empty()) {
-        vMsgScreenDialogs->Show(core::msddtError,
-                                "Preenchimento de filtro é obrigatório para realização da pesquisa!");
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+        Avisar(core::msddtError, "Preenchimento de filtro é obrigatório para realização da pesquisa!");
+        FocarTexto();
         return false;
     }
     PreencheComZero();
@@ -424,15 +338,7 @@ bool TfrmPesquisaDeClientes::Pesquisar()
         }
         QPesquisaCliente.First();
     }
-    if (!QPesquisaCliente.IsEmpty()) {
-        if (DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
-        return true;
-    }
-    vMsgScreenDialogs->Show(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
-    return false;
+    return Listou();
 }
 
 } // namespace cadastros

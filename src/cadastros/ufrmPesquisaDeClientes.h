@@ -3,18 +3,9 @@
 // chosen one.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <array>
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -48,7 +39,7 @@ std::string PesquisaDeClientes_Sql(const TPesquisaDeClientesFiltro& pFiltro, cor
 // The shown columns of the current row of a result: document, phones, status and whether a seller is the customer.
 void PesquisaDeClientes_Calcular(TDataSet& pResultado);
 
-class TfrmPesquisaDeClientes : public TForm {
+class TfrmPesquisaDeClientes : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeClientes(TComponent* AOwner);
     ~TfrmPesquisaDeClientes() override;
@@ -62,39 +53,18 @@ public:
     TField& QPesquisaClienteCODCLIE() { return QPesquisaCliente.FieldByName("CODCLIE"); }
     // The statement runs here, on the main connection; its rows go to QPesquisaCliente.
     TIBCQuery QConsulta;
+    core::TListaPesquisa Lista{*this, QPesquisaCliente};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* PnlPesquisa;
-    TLabel* lblOpcoes;
-    TComboBox* cbOpcoes;
-    TLabel* lblPesquisa;
-    TEdit* edPesquisa;
+    TPanel*& PnlPesquisa = pnlPesquisa;
+    TComboBox*& cbOpcoes = cbxOpcoes;
+    TPanel*& PnlRodape = pnlBotoes;
     TCheckBox* cbMostrarSoAtivos;
     TBitBtn* btnCadClientes;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TPanel* PnlRodape;
-    TBitBtn* btnCancelar;
-    TSpeedButton* btnPrimeiro;
-    TSpeedButton* btnAnterior;
-    TSpeedButton* btnProximo;
-    TSpeedButton* btnUltimo;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormKeyPress(TObject* Sender, Char& Key);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void btnCloseClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
-    void cbOpcoesChange(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBGrid1TitleClick(TColumn* Column);
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
 
@@ -106,7 +76,6 @@ private:
     int vHeightMax = 0, vWidthMax = 0;
     bool pSoCartFidelidade = false;
     TClie01Tipo pCie01Tipo = TpClient;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDeClientes* frmPesquisaDeClientes;

@@ -1,17 +1,9 @@
 // ufrmPesquisaDeLojas.h - "Pesquisa de Lojas": picks a store, or looks one up by its code without being shown and
 // publishes its name, CNPJ, state and active flag.
 #pragma once
-#include "cadastros/PainelPesquisaProdutos.h"
+#include "core/bibliotecaPesquisa.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -19,7 +11,7 @@ namespace cadastros {
 // The stores of LOJA01 with their state: one code (pPorCodigo), or the names starting with pNome whatever their case.
 std::string PesquisaDeLojas_Sql(bool pPorCodigo, const std::string& pTexto, core::TSqlParametros& pParametros);
 
-class TfrmPesquisaDeLojas : public TForm {
+class TfrmPesquisaDeLojas : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeLojas(TComponent* AOwner);
     ~TfrmPesquisaDeLojas() override;
@@ -33,24 +25,12 @@ public:
     const std::string& getAtiva() const { return vAtiva; }
 
     TIBCQuery LOJA01;
+    core::TListaPesquisa Lista{*this, LOJA01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TPanel* pnlBotoes;
-    TNavegador Navegador;
-    TBitBtn* btnCancelar;
-    TPanel* pnlProcura;
-    TEdit* Procura;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
+    TPanel*& pnlProcura = pnlPesquisa;
+    TEdit*& Procura = edPesquisa;
 
-    void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void ProcuraKeyPress(TObject* Sender, Char& Key);
-    void DBGrid1DblClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
 
 private:
     // Clears the published texts and opens the list; true with rows.
@@ -59,7 +39,6 @@ private:
     void Escolher();
 
     std::string vcodloja, vdescloja, vUf, vCnpj, vAtiva;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDeLojas* frmPesquisaDeLojas;

@@ -66,11 +66,21 @@ std::string PesquisaDeVendedoresAtivos_Titulo(shell::TVend01TipoVend pTipo)
     }
 }
 
-TfrmPesquisaDeVendedoresAtivos::TfrmPesquisaDeVendedoresAtivos(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDeVendedoresAtivos::TfrmPesquisaDeVendedoresAtivos(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmPesquisaDeVendedoresAtivos",
+                         .Titulo = "Pesquisa de vendedores",
+                         .Largura = 490,
+                         .Altura = 437,
+                         .AlturaPesquisa = 44,
+                         .LarguraTexto = 290,
+                         .NomeTexto = "edProcura",
+                         .Pesquisar = "&Pesquisar",
+                         .Colunas = {{"Vendedor", "Código", 50},
+                                     {"NomeVend", "Nome", cLarguraNome},
+                                     {"ValeDisponivel", "Vales disponível", 102}},
+                         .Faixa = true,
+                         .Navegador = true})
 {
-    Name("frmPesquisaDeVendedoresAtivos");
-    Caption("Pesquisa de vendedores");
-    Position(poScreenCenter);
     KeyPreview(true);
     QPesquisaVendedores_old.Name("QPesquisaVendedores_old");
     cdsPesquisaVendedores.Name("cdsPesquisaVendedores");
@@ -82,54 +92,18 @@ TfrmPesquisaDeVendedoresAtivos::TfrmPesquisaDeVendedoresAtivos(TComponent* AOwne
     cdsPesquisaVendedores.FieldByName("ValeDisponivel").DisplayLabel("Vales disponível");
     cdsPesquisaVendedores.FieldByName("ValeDisponivel").DisplayFormat(",0.00");
 
-    Moldura.Montar(this, {.Largura = 490, .Altura = 437, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 464, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-    Navegador.Montar(pnlBotoes, 6, 6, cdsPesquisaVendedores);
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 394, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-
-    pnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 490, 44);
-    pnlPesquisa->Name("pnlPesquisa");
-    pnlPesquisa->Caption("");
-    pnlPesquisa->Align(alTop);
     lblProcura = core::Controle_NaTela<TLabel>(pnlPesquisa, 6, 14, 80, 16);
     lblProcura->Caption("Procurar por:");
-    edProcura = core::Controle_NaTela<TEdit>(pnlPesquisa, 88, 10, 290, 24);
-    edProcura->Name("edProcura");
-    edProcura->CharCase(ecUpperCase);
-    BtnPesquisar = core::Controle_NaTela<TBitBtn>(pnlPesquisa, 388, 6, 96, 31);
+    edProcura->SetBounds(88, 10, 290, 24);
     BtnPesquisar->Name("BtnPesquisar");
-    BtnPesquisar->Caption("&Pesquisar");
-
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    core::DBGrid_AdicionaColuna(DBGrid1, "Vendedor", "Código", 50, false);
-    core::DBGrid_AdicionaColuna(DBGrid1, "NomeVend", "Nome", cLarguraNome, false);
-    core::DBGrid_AdicionaColuna(DBGrid1, "ValeDisponivel", "Vales disponível", 102, false);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsPesquisaVendedores);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
+    BtnPesquisar->SetBounds(388, 6, 96, 31);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
-    BtnPesquisar->OnClick = [this](TObject* s) { BtnPesquisarClick(s); };
-    btnCancelar->OnClick = [this](TObject*) { ModalResult(mrCancel); };
+    AoPesquisar = [this] { BtnPesquisarClick(BtnPesquisar); };
     btnClose->OnClick = [this](TObject*) { ModalResult(mrCancel); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject*) { Escolher(); });
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
     // The grid takes its own keys (Enter chooses); elsewhere the form's key handling applies.
     DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
     DBGrid1->OnExit = [this](TObject*) { KeyPreview(true); };
@@ -137,7 +111,6 @@ TfrmPesquisaDeVendedoresAtivos::TfrmPesquisaDeVendedoresAtivos(TComponent* AOwne
 
 TfrmPesquisaDeVendedoresAtivos::~TfrmPesquisaDeVendedoresAtivos()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDeVendedoresAtivos == this)
         frmPesquisaDeVendedoresAtivos = nullptr;
 }
@@ -146,31 +119,20 @@ void TfrmPesquisaDeVendedoresAtivos::FormCreate(TObject*)
 {
     vTipoVend = shell::tpVendedor;
     vMostrarValeDisponivel = false;
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
-    core::AlinhaObjetos({DBGrid1}, alClient);
-    for (TPanel* p : {pnlPesquisa, pnlGrid, pnlBotoes})
-        p->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    BtnPesquisar->Flat(true);
-    btnCancelar->Flat(true);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(BtnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
 }
 
 void TfrmPesquisaDeVendedoresAtivos::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     Caption(PesquisaDeVendedoresAtivos_Titulo(vTipoVend));
     lblPnlCaption->Caption(Caption());
     core::DBGrid_MostraColuna(DBGrid1, "ValeDisponivel", vMostrarValeDisponivel);
     AjustarColunaNome();
-    vMsgScreenDialogs->Close();
+    FecharAviso();
     if (!cdsPesquisaVendedores.IsEmpty() && DBGrid1->CanFocus())
         DBGrid1->SetFocus();
-    else if (edProcura->CanFocus())
-        edProcura->SetFocus();
+    else
+        FocarTexto();
 }
 
 void TfrmPesquisaDeVendedoresAtivos::FormClose(TObject*, TCloseAction&)
@@ -209,7 +171,7 @@ void TfrmPesquisaDeVendedoresAtivos::FormKeyPress(TObject*, Char& Key)
         BtnPesquisarClick(BtnPesquisar);
         return;
     }
-    vMsgScreenDialogs->Close();
+    FecharAviso();
 }
 
 bool TfrmPesquisaDeVendedoresAtivos::Listar(const std::string& pSql, const core::TSqlParametros& pParametros)
@@ -217,25 +179,25 @@ bool TfrmPesquisaDeVendedoresAtivos::Listar(const std::string& pSql, const core:
     cdsPesquisaVendedores.EmptyTable();
     if (!QPesquisaVendedores_old.Connection() && shell::DMMaster)
         QPesquisaVendedores_old.Connection(&shell::DMMaster->IBServer);
-    DBGrid1->Modelo(nullptr);
-    if (core::Sql_Abrir(QPesquisaVendedores_old, pSql, pParametros, true)) {
-        for (QPesquisaVendedores_old.First(); !QPesquisaVendedores_old.Eof(); QPesquisaVendedores_old.Next()) {
-            cdsPesquisaVendedores.Append();
-            for (const char* campo : {"Vendedor", "NomeVend", "CpfVend", "ComissaoVe"})
-                cdsPesquisaVendedores.FieldByName(campo).Value(QPesquisaVendedores_old.FieldByName(campo).Value());
-            cdsPesquisaVendedores.Post();
+    Lista.Preencher([&](TDataSet&) {
+        if (core::Sql_Abrir(QPesquisaVendedores_old, pSql, pParametros, true)) {
+            for (QPesquisaVendedores_old.First(); !QPesquisaVendedores_old.Eof(); QPesquisaVendedores_old.Next()) {
+                cdsPesquisaVendedores.Append();
+                for (const char* campo : {"Vendedor", "NomeVend", "CpfVend", "ComissaoVe"})
+                    cdsPesquisaVendedores.FieldByName(campo).Value(QPesquisaVendedores_old.FieldByName(campo).Value());
+                cdsPesquisaVendedores.Post();
+            }
+            QPesquisaVendedores_old.Close();
         }
-        QPesquisaVendedores_old.Close();
-    }
-    PreencherValeDisponivel();
-    cdsPesquisaVendedores.First();
-    DBGrid1->Modelo(m_modelo.get());
+        PreencherValeDisponivel();
+        cdsPesquisaVendedores.First();
+    });
     const bool achou = !cdsPesquisaVendedores.IsEmpty();
     if (Visible()) {
-        if (achou && DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
-        else if (!achou && edProcura->CanFocus())
-            edProcura->SetFocus();
+        if (achou)
+            FocarGrade();
+        else
+            FocarTexto();
     }
     return achou;
 }
@@ -262,31 +224,17 @@ void TfrmPesquisaDeVendedoresAtivos::PreencherValeDisponivel()
 
 void TfrmPesquisaDeVendedoresAtivos::BtnPesquisarClick(TObject*)
 {
-    vMsgScreenDialogs->Close();
+    FecharAviso();
     core::TSqlParametros p;
     const std::string sql = PesquisaDeVendedoresAtivos_Sql(vTipoVend, false, "", edProcura->Text(), p);
-    if (!Listar(sql, p)) {
-        vMsgScreenDialogs->Show(core::msddtWarning, "Não foi possível encontrar informações para essa consulta!");
-        if (Visible() && edProcura->CanFocus())
-            edProcura->SetFocus();
-    }
+    if (!Listar(sql, p))
+        Listou(true, Visible());
 }
 
 bool TfrmPesquisaDeVendedoresAtivos::AbrirVend01(const std::string& pVendedor)
 {
     core::TSqlParametros p;
     return Listar(PesquisaDeVendedoresAtivos_Sql(vTipoVend, true, pVendedor, "", p), p);
-}
-
-void TfrmPesquisaDeVendedoresAtivos::Escolher()
-{
-    if (!cdsPesquisaVendedores.IsEmpty())
-        ModalResult(mrOk);
-}
-
-void TfrmPesquisaDeVendedoresAtivos::DBGrid1DblClick(TObject*)
-{
-    Escolher();
 }
 
 } // namespace cadastros

@@ -2,19 +2,10 @@
 // advance still available to each when asked.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "cadastros/PainelPesquisaProdutos.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmMasterCadGerais.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -30,7 +21,7 @@ std::string PesquisaDeVendedoresAtivos_Sql(shell::TVend01TipoVend pTipo, bool pP
                                            const std::string& pVendedor, const std::string& pNome,
                                            core::TSqlParametros& pParametros);
 
-class TfrmPesquisaDeVendedoresAtivos : public TForm {
+class TfrmPesquisaDeVendedoresAtivos : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeVendedoresAtivos(TComponent* AOwner);
     ~TfrmPesquisaDeVendedoresAtivos() override;
@@ -43,40 +34,26 @@ public:
 
     TIBCQuery QPesquisaVendedores_old;
     TClientDataSet cdsPesquisaVendedores;  // Vendedor, NomeVend, CpfVend, ComissaoVe, ValeDisponivel
+    core::TListaPesquisa Lista{*this, cdsPesquisaVendedores};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TNavegador Navegador;
-    TBitBtn* btnCancelar;
-    TPanel* pnlPesquisa;
     TLabel* lblProcura;
-    TEdit* edProcura;
-    TBitBtn* BtnPesquisar;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
+    TEdit*& edProcura = edPesquisa;
+    TBitBtn*& BtnPesquisar = btnPesquisar;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormKeyPress(TObject* Sender, Char& Key);
     void BtnPesquisarClick(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
 
 private:
     // Fills the list from the statement; true with rows.
     bool Listar(const std::string& pSql, const core::TSqlParametros& pParametros);
     void PreencherValeDisponivel();
     void AjustarColunaNome();
-    void Escolher();
 
     shell::TVend01TipoVend vTipoVend = shell::tpVendedor;
     bool vMostrarValeDisponivel = false;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDeVendedoresAtivos* frmPesquisaDeVendedoresAtivos;

@@ -78,8 +78,8 @@ TDBGrid* Pesquisa_Grade(TWinControl* pPai, const std::string& pNome, const std::
     return g;
 }
 
-TGradeLigada::TGradeLigada(TDBGrid* pGrade, TDataSet& pDados)
-    : m_grade(pGrade), m_dados(pDados), m_modelo(std::make_unique<TDataSetModel>(&pDados))
+TGradeLigada::TGradeLigada(TDBGrid* pGrade, TDataSet* pDados)
+    : m_grade(pGrade), m_dados(pDados), m_modelo(std::make_unique<TDataSetModel>(pDados))
 {
     m_grade->Modelo(m_modelo.get());
     m_grade->AoMudarLinha = [m = m_modelo.get()](int linha) { m->IrParaLinha(linha); };
@@ -92,6 +92,14 @@ TGradeLigada::~TGradeLigada()
     m_modelo->DataSet(nullptr);
 }
 
+void TGradeLigada::Mostrar(TDataSet* pDados)
+{
+    m_grade->Modelo(nullptr);
+    m_dados = pDados;
+    m_modelo->DataSet(pDados);
+    m_grade->Modelo(m_modelo.get());
+}
+
 void TGradeLigada::Desligar()
 {
     m_grade->Modelo(nullptr);
@@ -102,7 +110,7 @@ void TGradeLigada::Religar()
     m_grade->Modelo(m_modelo.get());
 }
 
-TListaPesquisa::TListaPesquisa(TPesquisa& pPesquisa, TDataSet& pDados)
+TListaPesquisa::TListaPesquisa(TPesquisa& pPesquisa, TDataSet* pDados)
     : TGradeLigada(pPesquisa.DBGrid1, pDados), m_pesquisa(pPesquisa)
 {
     m_pesquisa.m_lista = this;
@@ -153,7 +161,7 @@ void TPesquisa::MontarPesquisa()
     const bool rotulos = !a.RotuloChaves.empty() || !a.RotuloTexto.empty();
     const int topo = rotulos ? 24 : 14;
     int x = 8;
-    if (!a.Chaves.empty()) {
+    if (!a.Chaves.empty() || a.ChavesDoChamador) {
         if (!a.RotuloChaves.empty()) {
             lblOpcoes = Controle_NaTela<TLabel>(pnlPesquisa, x, 6, a.LarguraChaves, 16);
             lblOpcoes->Caption(a.RotuloChaves);
@@ -163,7 +171,8 @@ void TPesquisa::MontarPesquisa()
         cbxOpcoes->Style(csDropDownList);
         for (const TPesquisaChave& c : a.Chaves)
             cbxOpcoes->Items().Add(c.Legenda);
-        cbxOpcoes->ItemIndex(std::clamp(a.ChaveInicial, 0, int(a.Chaves.size()) - 1));
+        if (!a.Chaves.empty())
+            cbxOpcoes->ItemIndex(std::clamp(a.ChaveInicial, 0, int(a.Chaves.size()) - 1));
         if (lblOpcoes)
             lblOpcoes->FocusControl(cbxOpcoes);
         cbxOpcoes->OnChange = [this](TObject*) { MudarChave(); };
@@ -262,7 +271,7 @@ void TPesquisa::MontarRodape()
 {
     const TPesquisaAjuste& a = m_ajuste;
     if (a.Navegador)
-        Navegador.Montar(pnlBotoes, 4, 5, [this]() -> TDataSet* { return m_lista ? &m_lista->Dados() : nullptr; });
+        Navegador.Montar(pnlBotoes, 4, 5, [this]() -> TDataSet* { return m_lista ? m_lista->Dados() : nullptr; });
     int x = std::max(a.Largura, 200);
     if (!a.Cancelar.empty()) {
         x -= 98;
@@ -312,16 +321,17 @@ void TPesquisa::AplicarMoldura()
 
 int TPesquisa::Chave() const
 {
-    if (!cbxOpcoes || m_ajuste.Chaves.empty())
+    if (!cbxOpcoes || cbxOpcoes->Items().Count() == 0)
         return 0;
-    return std::clamp(cbxOpcoes->ItemIndex(), 0, int(m_ajuste.Chaves.size()) - 1);
+    return std::clamp(cbxOpcoes->ItemIndex(), 0, cbxOpcoes->Items().Count() - 1);
 }
 
 void TPesquisa::MudarChave()
 {
     if (edPesquisa) {
-        if (!m_ajuste.Chaves.empty() && m_ajuste.Chaves[size_t(Chave())].Tamanho > 0)
-            edPesquisa->MaxLength(m_ajuste.Chaves[size_t(Chave())].Tamanho);
+        const size_t chave = size_t(Chave());
+        if (chave < m_ajuste.Chaves.size() && m_ajuste.Chaves[chave].Tamanho > 0)
+            edPesquisa->MaxLength(m_ajuste.Chaves[chave].Tamanho);
         edPesquisa->Text("");
         FocarTexto();
     }
@@ -331,7 +341,7 @@ void TPesquisa::MudarChave()
 
 bool TPesquisa::TemLinhas() const
 {
-    return m_lista && m_lista->Dados().Active() && !m_lista->Dados().IsEmpty();
+    return m_lista && m_lista->Dados() && m_lista->Dados()->Active() && !m_lista->Dados()->IsEmpty();
 }
 
 void TPesquisa::Escolher()
@@ -380,9 +390,9 @@ void TPesquisa::FocarGrade()
 
 void TPesquisa::Alternar()
 {
-    if (!m_lista)
+    if (!m_lista || !m_lista->Dados())
         return;
-    TDataSet& lista = m_lista->Dados();
+    TDataSet& lista = *m_lista->Dados();
     if (!Multiselecao_Alternar(lista) && !lista.IsEmpty() && cbMarcarTodas && cbMarcarTodas->Checked()) {
         m_marcando = true;
         cbMarcarTodas->Checked(false);
@@ -392,12 +402,10 @@ void TPesquisa::Alternar()
 
 void TPesquisa::MarcarTodas()
 {
-    if (!m_lista || !cbMarcarTodas)
+    if (!m_lista || !m_lista->Dados() || !cbMarcarTodas)
         return;
     TCursorEspera espera;
-    m_lista->Desligar();
-    Multiselecao_MarcarTodas(m_lista->Dados(), cbMarcarTodas->Checked());
-    m_lista->Religar();
+    m_lista->Preencher([this](TDataSet& d) { Multiselecao_MarcarTodas(d, cbMarcarTodas->Checked()); });
     Application->ProcessMessages();
 }
 

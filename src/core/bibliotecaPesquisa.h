@@ -72,7 +72,8 @@ struct TPesquisaAjuste {
     // The search panel on top, AlturaPesquisa high (0: none).
     std::string NomePesquisa = "pnlPesquisa";
     int AlturaPesquisa = 0;
-    std::vector<TPesquisaChave> Chaves{};  // none: no key combo
+    std::vector<TPesquisaChave> Chaves{};  // none: no key combo, unless ChavesDoChamador
+    bool ChavesDoChamador = false;         // the combo is there for keys the dialog fills in
     int ChaveInicial = 0;
     std::string RotuloChaves{};  // caption over the combo and the text; both empty puts them higher
     std::string RotuloTexto{};
@@ -118,15 +119,18 @@ TDBGrid* Pesquisa_Grade(TWinControl* pPai, const std::string& pNome, const std::
 // before the dataset goes.
 class TGradeLigada {
 public:
-    TGradeLigada(TDBGrid* pGrade, TDataSet& pDados);
+    TGradeLigada(TDBGrid* pGrade, TDataSet* pDados);
+    TGradeLigada(TDBGrid* pGrade, TDataSet& pDados) : TGradeLigada(pGrade, &pDados) {}
     ~TGradeLigada();
     TGradeLigada(const TGradeLigada&) = delete;
     TGradeLigada& operator=(const TGradeLigada&) = delete;
 
+    // Another dataset shown (a caller's), or none.
+    void Mostrar(TDataSet* pDados);
     // While a long fill runs the grid is off its model; Religar shows the rows again.
     void Desligar();
     void Religar();
-    // f run with the grid off its model (a fill), then shown again, also when f throws.
+    // f(dataset) run with the grid off its model (a fill), then shown again, also when f throws.
     template <class F>
     auto Preencher(F&& f)
     {
@@ -135,9 +139,9 @@ public:
             ~Volta() { g.Religar(); }
         } volta{*this};
         Desligar();
-        return f(m_dados);
+        return f(*m_dados);
     }
-    // f run with the grid off its model and the current row put back after it (a walk over the rows).
+    // f(dataset) run with the grid off its model and the current row put back after it (a walk over the rows).
     template <class F>
     auto SemGrade(F&& f)
     {
@@ -147,21 +151,21 @@ public:
             ~Volta()
             {
                 if (linha > 0)
-                    g.m_dados.RecNo(linha);
+                    g.m_dados->RecNo(linha);
                 g.Religar();
             }
-        } volta{*this, m_dados.Active() ? m_dados.RecNo() : 0};
+        } volta{*this, m_dados->Active() ? m_dados->RecNo() : 0};
         Desligar();
-        return f(m_dados);
+        return f(*m_dados);
     }
 
     TDBGrid* Grade() const { return m_grade; }
-    TDataSet& Dados() const { return m_dados; }
+    TDataSet* Dados() const { return m_dados; }
     TDataSetModel* Modelo() const { return m_modelo.get(); }
 
 private:
     TDBGrid* m_grade;
-    TDataSet& m_dados;
+    TDataSet* m_dados;
     std::unique_ptr<TDataSetModel> m_modelo;
 };
 
@@ -170,7 +174,8 @@ class TPesquisa;
 // The list of a TPesquisa: its grid over the dialog's dataset, the navigator and the ticks on it.
 class TListaPesquisa : public TGradeLigada {
 public:
-    TListaPesquisa(TPesquisa& pPesquisa, TDataSet& pDados);
+    TListaPesquisa(TPesquisa& pPesquisa, TDataSet* pDados);
+    TListaPesquisa(TPesquisa& pPesquisa, TDataSet& pDados) : TListaPesquisa(pPesquisa, &pDados) {}
     ~TListaPesquisa();
 
 private:
