@@ -73,81 +73,47 @@ std::string PesquisaDeTipoDoc_Sql(const std::string& pSqlInicial, bool pVerInati
     return sql + "\r\n order by DESCRICAO, CODIGO ";
 }
 
-TFrmPesquisaDeTipo_Doc::TFrmPesquisaDeTipo_Doc(TComponent* AOwner) : TForm(AOwner)
+TFrmPesquisaDeTipo_Doc::TFrmPesquisaDeTipo_Doc(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "FrmPesquisaDeTipo_Doc",
+                         .Titulo = "Pesquisa de tipo de documento",
+                         .Largura = 394,
+                         .Altura = 268,
+                         .Posicao = poDesktopCenter,
+                         .Moldura = false,
+                         .NomeBotoes = "pnlRodape",
+                         .AlturaPesquisa = 52,
+                         .Chaves = {{"Código"}, {"Descrição"}},
+                         .ChaveInicial = 1,
+                         .RotuloChaves = "Chave de procura:",
+                         .RotuloTexto = "Valor a ser procurado:",
+                         .LarguraChaves = 100,
+                         .LarguraTexto = 180,
+                         .Pesquisar = "&Pesquisar",
+                         .Colunas = {{"CODIGO", "Código", 50}, {"DESCRICAO", "Descrição", 218}},
+                         .Ordenar = false,
+                         .IconeCancelar = core::TDovrNameImagem::CANCELAR})
 {
-    Name("FrmPesquisaDeTipo_Doc");
-    Caption("Pesquisa de tipo de documento");
-    Position(poDesktopCenter);
-    ClientWidth(394);
-    ClientHeight(268);
     TIPO_DOC.Name("TIPO_DOC");
     TIPO_DOC.SQL(cSqlTipoDoc);
-
-    pnlPesquisa = core::Controle_NaTela<TPanel>(this, 0, 0, 394, 52);
-    pnlPesquisa->Name("pnlPesquisa");
-    pnlPesquisa->Caption("");
-    pnlPesquisa->Align(alTop);
     imgBarraPesquisa = core::Controle_NaTela<TImage>(pnlPesquisa, 0, 0, 394, 52);
     imgBarraPesquisa->Name("imgBarraPesquisa");
-    lblOpcoes = core::Controle_NaTela<TLabel>(pnlPesquisa, 6, 4, 110, 16);
-    lblOpcoes->Caption("Chave de procura:");
-    lblOpcoes->Transparent(true);
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlPesquisa, 6, 22, 100, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    cbxOpcoes->Items().Add("Código");
-    cbxOpcoes->Items().Add("Descrição");
-    lblOpcoes->FocusControl(cbxOpcoes);
-    lblPesquisa = core::Controle_NaTela<TLabel>(pnlPesquisa, 112, 4, 150, 16);
-    lblPesquisa->Caption("Valor a ser procurado:");
-    lblPesquisa->Transparent(true);
-    edPesquisa = core::Controle_NaTela<TEdit>(pnlPesquisa, 112, 22, 180, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    lblPesquisa->FocusControl(edPesquisa);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlPesquisa, 298, 18, 90, 30);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-
-    pnlRodape = core::Controle_NaTela<TPanel>(this, 0, 232, 394, 36);
-    pnlRodape->Name("pnlRodape");
-    pnlRodape->Caption("");
-    pnlRodape->Align(alBottom);
     imgBarraRodape = core::Controle_NaTela<TImage>(pnlRodape, 0, 0, 394, 36);
     imgBarraRodape->Name("imgBarraRodape");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlRodape, 298, 3, 90, 30);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(this, 0, 52, 394, 180);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CODIGO", "Código", 50},
-        {"DESCRICAO", "Descrição", 218},
-    };
-    for (const auto& c : colunas) {
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    }
-    m_modelo = std::make_unique<TDataSetModel>(&TIPO_DOC);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
+    for (TImage* barra : {imgBarraPesquisa, imgBarraRodape})
+        barra->SendToBack();
+    for (TLabel* rotulo : {lblOpcoes, lblPesquisa})
+        rotulo->Transparent(true);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) { edPesquisaKeyPress(s, k); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
-    btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
+    AoPesquisar = [this] { btnPesquisarClick(btnPesquisar); };
+    // The key's change keeps the typed text.
+    cbxOpcoes->OnChange = nullptr;
 }
 
 TFrmPesquisaDeTipo_Doc::~TFrmPesquisaDeTipo_Doc()
 {
-    DBGrid1->Modelo(nullptr);
     if (FrmPesquisaDeTipo_Doc == this)
         FrmPesquisaDeTipo_Doc = nullptr;
 }
@@ -157,21 +123,17 @@ void TFrmPesquisaDeTipo_Doc::FormCreate(TObject*)
     vVerInativo = vVer_Venda = vVer_Compra = false;
     vQryInicial_TIPO_DOC = TIPO_DOC.SQL();
     cbxOpcoes->ItemIndex(1);
-    core::AlinhaObjetos({imgBarraPesquisa, imgBarraRodape, DBGrid1}, alClient);
+    core::AlinhaObjetos({imgBarraPesquisa, imgBarraRodape}, alClient);
     imgBarraPesquisa->Stretch(true);
     imgBarraRodape->Stretch(true);
-    if (core::BibliotecaImagens) {
+    if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoTImageA({imgBarraPesquisa, imgBarraRodape},
                                                       core::TDovrNameImagem::PNL_BARRA);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::CANCELAR);
-    }
 }
 
 void TFrmPesquisaDeTipo_Doc::FormShow(TObject*)
 {
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
+    FocarTexto();
 }
 
 void TFrmPesquisaDeTipo_Doc::FormClose(TObject*, TCloseAction&)
@@ -197,29 +159,10 @@ bool TFrmPesquisaDeTipo_Doc::AbrirTipo_Doc(const std::string& pNomeCampo, const 
 void TFrmPesquisaDeTipo_Doc::btnPesquisarClick(TObject*)
 {
     const char* campo = cbxOpcoes->ItemIndex() == 0 ? "CODIGO" : "DESCRICAO";
-    TWinControl* foco = AbrirTipo_Doc(campo, edPesquisa->Text(), false) ? static_cast<TWinControl*>(DBGrid1)
-                                                                          : static_cast<TWinControl*>(edPesquisa);
-    if (foco->CanFocus())
-        foco->SetFocus();
-}
-
-void TFrmPesquisaDeTipo_Doc::edPesquisaKeyPress(TObject* Sender, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    btnPesquisarClick(Sender);
-}
-
-void TFrmPesquisaDeTipo_Doc::DBGrid1DblClick(TObject*)
-{
-    if (TIPO_DOC.Active() && !TIPO_DOC.IsEmpty())
-        ModalResult(mrOk);
-}
-
-void TFrmPesquisaDeTipo_Doc::btnCancelarClick(TObject*)
-{
-    ModalResult(mrCancel);
+    if (AbrirTipo_Doc(campo, edPesquisa->Text(), false))
+        FocarGrade();
+    else
+        FocarTexto();
 }
 
 } // namespace cadastros

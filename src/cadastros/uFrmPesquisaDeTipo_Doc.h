@@ -2,14 +2,9 @@
 // checks a typed document code without showing the form (AbrirTipo_Doc).
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -22,7 +17,7 @@ std::string PesquisaDeTipoDoc_Sql(const std::string& pSqlInicial, bool pVerInati
                                   const std::string& pNomeCampo, const std::string& pValorCampo,
                                   core::TSqlParametros& pParametros);
 
-class TFrmPesquisaDeTipo_Doc : public TForm {
+class TFrmPesquisaDeTipo_Doc : public core::TPesquisa {
 public:
     explicit TFrmPesquisaDeTipo_Doc(TComponent* AOwner);
     ~TFrmPesquisaDeTipo_Doc() override;
@@ -39,31 +34,20 @@ public:
 
     // On the main connection; the design text is kept in vQryInicial_TIPO_DOC.
     TIBCQuery TIPO_DOC;
+    core::TListaPesquisa Lista{*this, TIPO_DOC};
 
-    TPanel* pnlPesquisa;
     TImage* imgBarraPesquisa;
-    TLabel* lblOpcoes;
-    TComboBox* cbxOpcoes;
-    TLabel* lblPesquisa;
-    TEdit* edPesquisa;
-    TBitBtn* btnPesquisar;
-    TDBGrid* DBGrid1;
-    TPanel* pnlRodape;
+    TPanel*& pnlRodape = pnlBotoes;
     TImage* imgBarraRodape;
-    TBitBtn* btnCancelar;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void btnPesquisarClick(TObject* Sender);
-    void edPesquisaKeyPress(TObject* Sender, Char& Key);
-    void DBGrid1DblClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
 
 private:
     std::string vQryInicial_TIPO_DOC;
     bool vVerInativo = false, vVer_Venda = false, vVer_Compra = false;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TFrmPesquisaDeTipo_Doc* FrmPesquisaDeTipo_Doc;

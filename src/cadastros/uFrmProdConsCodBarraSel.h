@@ -1,15 +1,8 @@
 // uFrmProdConsCodBarraSel.h - "Produtos encontrados": the products and grades a read code stands for, when
 // there is more than one, for the user to pick.
 #pragma once
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -20,10 +13,9 @@ void ProdConsCodBarraSel_CriarLista(TClientDataSet& pLista);
 // Appends every row of pDataSet to the list.
 void ProdConsCodBarraSel_Add(TClientDataSet& pLista, TDataSet& pDataSet);
 
-class TFrmProdConsCodBarraSel : public TForm {
+class TFrmProdConsCodBarraSel : public core::TPesquisa {
 public:
     explicit TFrmProdConsCodBarraSel(TComponent* AOwner);
-    ~TFrmProdConsCodBarraSel() override;
 
     // Empties the list and the count.
     void Iniciar();
@@ -35,27 +27,14 @@ public:
     bool Seleciona(TForm* pChamadoPeloForm, const std::string& pCodBarra);
 
     TClientDataSet cdsProduto;
+    core::TListaPesquisa Lista{*this, cdsProduto};
     int vHeightMax = 0, vWidthMax = 0;
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* PnlConfirmar;
-    TBitBtn* btnOk;
-    TBitBtn* btnCancelar;
+    TPanel*& PnlConfirmar = pnlBotoes;
     TLabel* LblRegistros;
-    TDBGrid* DBGrid1;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void btnOkClick(TObject* Sender);
-    void btnCancelarClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
-
-private:
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 } // namespace cadastros

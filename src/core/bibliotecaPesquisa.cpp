@@ -128,7 +128,8 @@ TPesquisa::TPesquisa(TComponent* AOwner, const TPesquisaAjuste& pAjuste) : TForm
     Caption(a.Titulo);
     Position(a.Posicao);
     if (a.Moldura) {
-        Moldura.Montar(this, {.Largura = a.Largura, .Altura = a.Altura, .DentroDaTela = true,
+        Moldura.Montar(this, {.Largura = a.Largura, .Altura = a.Altura,
+                              .ArrastaSoBotaoEsquerdo = a.ArrastaSoBotaoEsquerdo, .DentroDaTela = true,
                               .NomeBotoes = m_ajuste.NomeBotoes.c_str()});
         std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
         pnlBotoes->BevelOuter(bvNone);

@@ -68,6 +68,7 @@ struct TPesquisaAjuste {
     // The frame: caption bar with "X" and button bar; without it the panels sit on the form, no "X".
     bool Moldura = true;
     bool BotaoFechar = true;
+    bool ArrastaSoBotaoEsquerdo = false;
     std::string NomeBotoes = "pnlBotoes";
     // The search panel on top, AlturaPesquisa high (0: none).
     std::string NomePesquisa = "pnlPesquisa";
