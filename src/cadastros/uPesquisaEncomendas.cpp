@@ -24,13 +24,7 @@ std::function<bool()> PesquisaEncomendas_PafEcfHomologado;
 
 namespace {
 
-struct TColunaEncomenda {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-const TColunaEncomenda cColunas[] = {
+const std::vector<core::TPesquisaColuna> cColunas = {
     {"PEDIDO", "Pedido", 94},  {"DATA", "Dt. pedido", 85}, {"HORA", "Hora", 75},
     {"NOME", "Cliente", 150},  {"VALOR", "Valor", 72},     {"OBS", "Obs", 212},
     {"NUMNOTA", "Nº do Boleto", 90}, {"TPVENDA", " ", 19},
@@ -104,26 +98,23 @@ TEncomendaEstilo PesquisaEncomendas_Estilo(const std::string& pHora, TDateTime p
     return std::trunc(pDtaProducao) < std::trunc(pDataHoje) ? TEncomendaEstilo::Atrasada : TEncomendaEstilo::NoPrazo;
 }
 
-TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner) : TForm(AOwner)
+TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "PesquisaEncomendas",
+                         .Titulo = "Pesquisa encomendas",
+                         .Largura = 842,
+                         .Altura = 429,
+                         .Posicao = poMainFormCenter,
+                         .NomePesquisa = "pnlFiltro",
+                         .AlturaPesquisa = 44,
+                         .Texto = false,
+                         .NomePainelGrade = "pnlGrade",
+                         .Colunas = cColunas,
+                         .Cancelar = ""})
 {
-    Name("PesquisaEncomendas");
-    Caption("Pesquisa encomendas");
-    Position(poMainFormCenter);
     KeyPreview(true);
     QEncomendasAbertas.Name("QEncomendasAbertas");
-
-    Moldura.Montar(this, {.Largura = 842, .Altura = 429, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     pnlBotoes->Visible(false);
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 816, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
 
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 842, 44);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
     lblData1 = core::Controle_NaTela<TLabel>(pnlFiltro, 8, 13, 70, 16);
     lblData1->Caption("A partir de:");
     Data1 = core::Controle_NaTela<TDateEdit>(pnlFiltro, 80, 10, 100, 24);
@@ -150,23 +141,6 @@ TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner) : TForm(AOwner)
     lblTotalLido = rotulo(186, "Total lido:", "Lbl_TotalizadorLido", Lbl_TotalizadorLido);
     lblTotal = rotulo(368, "Total geral:", "Lbl_Totalizador", Lbl_Totalizador);
 
-    pnlGrade = Moldura.CriarConteudo("pnlGrade");
-    DBGrid1 = new TDBGrid(pnlGrade);
-    DBGrid1->Parent(pnlGrade);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    for (const TColunaEncomenda& c : cColunas) {
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    }
-    m_modelo = std::make_unique<TDataSetModel>(&QEncomendasAbertas);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) {
-        if (m_modelo->DataSet())
-            m_modelo->IrParaLinha(linha);
-    };
-
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
@@ -176,15 +150,11 @@ TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner) : TForm(AOwner)
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
 }
 
 TPesquisaEncomendas::~TPesquisaEncomendas()
 {
-    DBGrid1->Modelo(nullptr);
     if (PesquisaEncomendas == this)
         PesquisaEncomendas = nullptr;
 }
@@ -195,8 +165,7 @@ void TPesquisaEncomendas::FormCreate(TObject*)
     vUltimaConsulta = Now() - 20;
     vHeightMax = Screen->Height() - 2;
     vWidthMax = Screen->Width() - 20;
-    core::Panel_BevelOuter({pnlForm, pnlCaption, pnlFiltro, Pnl_Total, pnlGrade}, bvNone);
-    core::FormataTituloGrid(DBGrid1);
+    core::Panel_BevelOuter({pnlForm, pnlCaption, Pnl_Total}, bvNone);
     if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnBuscar, core::TDovrNameImagem::PESQUISAR);
     if (PesquisaEncomendas_PafEcfHomologado && PesquisaEncomendas_PafEcfHomologado())
@@ -207,7 +176,7 @@ void TPesquisaEncomendas::FormCreate(TObject*)
 
 void TPesquisaEncomendas::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {});
+    AplicarMoldura();
     if (vChamadoPeloForm)
         Height(std::max(Height(), vChamadoPeloForm->Height() - 2));
     const int largura = core::DBGrid_LarguraColunas(DBGrid1) + 60;
@@ -249,10 +218,10 @@ void TPesquisaEncomendas::btnBuscarClick(TObject*)
     if (!core::Data_EditValidar(Data1, true, true))
         return;
     btnBuscar->Enabled(false);
-    m_modelo->DataSet(nullptr);
+    Lista.Desligar();
     TAoFimDaBusca fim{[this] {
         vUltimaConsulta = Now();
-        m_modelo->DataSet(&QEncomendasAbertas);
+        Lista.Religar();
         btnBuscar->Enabled(true);
     }};
     if (!QEncomendasAbertas.Connection() && shell::DMMaster)
@@ -268,9 +237,8 @@ void TPesquisaEncomendas::btnBuscarClick(TObject*)
         Lbl_Totalizador->Caption(core::FormataCurrCasas(2, t.Geral, true));
     }
     QEncomendasAbertas.First();
-    m_modelo->DataSet(&QEncomendasAbertas);
-    if (DBGrid1->CanFocus())
-        DBGrid1->SetFocus();
+    Lista.Religar();
+    FocarGrade();
 }
 
 void TPesquisaEncomendas::Data1KeyPress(TObject*, Char& Key)
@@ -314,11 +282,6 @@ void TPesquisaEncomendas::DBGrid1DblClick(TObject*)
                    ? QEncomendasAbertas.FieldByName("PEDIDO").AsString()
                    : std::string();
     ModalResult(mrOk);
-}
-
-void TPesquisaEncomendas::btnCloseClick(TObject*)
-{
-    Close();
 }
 
 } // namespace cadastros

@@ -1,19 +1,12 @@
 // uPesquisaEncomendas.h - "Pesquisa encomendas": the open counter orders (or rental reservations) of the
 // station's store from a date on, with the totals of read and unread orders for the users who see read ones.
 #pragma once
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -44,7 +37,7 @@ enum class TEncomendaEstilo { Padrao, Atrasada, NoPrazo };
 TEncomendaEstilo PesquisaEncomendas_Estilo(const std::string& pHora, TDateTime pDtaProducao, TDateTime pDataHoje);
 inline constexpr TColor cEncomendaAtrasadaCor = RGB(255, 89, 89);
 
-class TPesquisaEncomendas : public TForm {
+class TPesquisaEncomendas : public core::TPesquisa {
 public:
     explicit TPesquisaEncomendas(TComponent* AOwner);
     ~TPesquisaEncomendas() override;
@@ -55,14 +48,9 @@ public:
     std::string sPedidoE;  // the chosen order
 
     TIBCQuery QEncomendasAbertas;
+    core::TListaPesquisa Lista{*this, QEncomendasAbertas};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TPanel* pnlFiltro;
+    TPanel*& pnlFiltro = pnlPesquisa;
     TLabel* lblData1;
     TDateEdit* Data1;
     TBitBtn* btnBuscar;
@@ -73,8 +61,7 @@ public:
     TLabel* Lbl_TotalizadorLido;
     TLabel* lblTotal;
     TLabel* Lbl_Totalizador;
-    TPanel* pnlGrade;
-    TDBGrid* DBGrid1;
+    TPanel*& pnlGrade = pnlGrid;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -85,7 +72,6 @@ public:
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
     void DBGrid1DblClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
 
 private:
     void TotaisLimpar();
@@ -93,7 +79,6 @@ private:
     int vHeightMax = 0, vWidthMax = 0;
     TForm* vChamadoPeloForm = nullptr;
     TDateTime vUltimaConsulta = 0;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TPesquisaEncomendas* PesquisaEncomendas;

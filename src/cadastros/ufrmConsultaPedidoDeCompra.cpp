@@ -93,38 +93,43 @@ const char* ConsultaPedidoDeCompra_Papel(TPedidoDeCompraEstado pEstado)
 
 // ---------------------------------------------------------------- the form
 
-TfrmConsultaPedidoDeCompra::TfrmConsultaPedidoDeCompra(TComponent* AOwner) : TForm(AOwner)
+TfrmConsultaPedidoDeCompra::TfrmConsultaPedidoDeCompra(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmConsultaPedidoDeCompra",
+                         .Titulo = "Pesquisa de Pedidos - [Pedidos de Compra]",
+                         .Largura = 700,
+                         .Altura = 450,
+                         .Moldura = false,
+                         .NomeBotoes = "pnlRodape",
+                         .NomePesquisa = "pnlCabecalho",
+                         .AlturaPesquisa = 76,
+                         .Chaves = {{cOpcoes[pccPedido].Legenda, cOpcoes[pccPedido].Tamanho},
+                                    {cOpcoes[pccFornecedor].Legenda, cOpcoes[pccFornecedor].Tamanho},
+                                    {cOpcoes[pccCodFornecedor].Legenda, cOpcoes[pccCodFornecedor].Tamanho},
+                                    {cOpcoes[pccPedidoDoFornecedor].Legenda, cOpcoes[pccPedidoDoFornecedor].Tamanho}},
+                         .ChaveInicial = pccFornecedor,
+                         .RotuloChaves = "Chave:",
+                         .RotuloTexto = "Procurar por:",
+                         .LarguraChaves = 160,
+                         .LarguraTexto = 300,
+                         .NomeTexto = "Procura",
+                         .Colunas = {{"PEDIDO", "Pedido", 67},
+                                     {"DTA_PROC", "Dt Chegada", 74},
+                                     {"NOME", "Fornecedor", 358},
+                                     {"VL_FATU", "Vl. Bruto", 89},
+                                     {"LOJA", "Loja", 30},
+                                     {"NUMNOTA", "NUMNOTA", 47}},
+                         .Navegador = true,
+                         .Cancelar = "Cancelar"})
 {
-    Name("frmConsultaPedidoDeCompra");
-    Caption("Pesquisa de Pedidos - [Pedidos de Compra]");
-    Position(poScreenCenter);
-    ClientWidth(700);
-    ClientHeight(450);
     QPesquisaPedido.Name("QPesquisaPedido");
-
-    pnlCabecalho = core::Controle_NaTela<TPanel>(this, 0, 0, 700, 76);
-    pnlCabecalho->Name("pnlCabecalho");
-    pnlCabecalho->Caption("");
-    pnlCabecalho->Align(alTop);
     imgCabecalho = core::Controle_NaTela<TImage>(pnlCabecalho, 0, 0, 700, 76);
     imgCabecalho->Name("imgCabecalho");
-    lblChave = core::Controle_NaTela<TLabel>(pnlCabecalho, 8, 6, 40, 16);
-    lblChave->Caption("Chave:");
-    lblChave->Transparent(true);
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlCabecalho, 8, 24, 160, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const auto& o : cOpcoes)
-        cbxOpcoes->Items().Add(o.Legenda);
-    cbxOpcoes->ItemIndex(pccFornecedor);
-    lblChave->FocusControl(cbxOpcoes);
-    lblProcura = core::Controle_NaTela<TLabel>(pnlCabecalho, 176, 6, 90, 16);
-    lblProcura->Caption("Procurar por:");
-    lblProcura->Transparent(true);
-    Procura = core::Controle_NaTela<TEdit>(pnlCabecalho, 176, 24, 300, 24);
-    Procura->Name("Procura");
-    Procura->CharCase(ecUpperCase);
-    lblProcura->FocusControl(Procura);
+    imgRodape = core::Controle_NaTela<TImage>(pnlRodape, 0, 0, 700, 38);
+    imgRodape->Name("imgRodape");
+    for (TImage* barra : {imgCabecalho, imgRodape})
+        barra->SendToBack();
+    for (TLabel* rotulo : {lblChave, lblProcura})
+        rotulo->Transparent(true);
     cbPedidoPendente = core::Controle_NaTela<TCheckBox>(pnlCabecalho, 8, 52, 300, 20);
     cbPedidoPendente->Name("cbPedidoPendente");
     cbPedidoPendente->Caption("Listar apenas pedidos com pendencias");
@@ -138,42 +143,16 @@ TfrmConsultaPedidoDeCompra::TfrmConsultaPedidoDeCompra(TComponent* AOwner) : TFo
     legenda(pnlParcial, "pnlParcial", "Parcial", 474);
     legenda(pnlAtendido, "pnlAtendido", "Atendido", 548);
 
-    pnlRodape = core::Controle_NaTela<TPanel>(this, 0, 412, 700, 38);
-    pnlRodape->Name("pnlRodape");
-    pnlRodape->Caption("");
-    pnlRodape->Align(alBottom);
-    imgRodape = core::Controle_NaTela<TImage>(pnlRodape, 0, 0, 700, 38);
-    imgRodape->Name("imgRodape");
-    Navegador.Montar(pnlRodape, 8, 6, QPesquisaPedido);
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlRodape, 600, 4, 90, 30);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("Cancelar");
-    btnCancelar->Cancel(true);
-    btnCancelar->ModalResult(mrCancel);
-
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(this, 0, 76, 700, 336);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"PEDIDO", "Pedido", 67}, {"DTA_PROC", "Dt Chegada", 74}, {"NOME", "Fornecedor", 358},
-        {"VL_FATU", "Vl. Bruto", 89}, {"LOJA", "Loja", 30}, {"NUMNOTA", "NUMNOTA", 47}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    m_modelo = std::make_unique<TDataSetModel>(&QPesquisaPedido);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    Procura->OnKeyPress = [this](TObject* s, Char& k) { ProcuraKeyPress(s, k); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyPress = [this](TObject* s, Char& k) { DBGrid1KeyPress(s, k); };
-    // Ctrl+Delete does nothing; Enter reaches the key press.
-    core::DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    AoMudarChave = [this] {
+        const auto& o = cOpcoes[Opcao(cbxOpcoes->ItemIndex())];
+        vConsultaPedidoDeCompra_Alias = o.Alias;
+        vConsultaPedidoDeCompra_Campo = o.Campo;
+    };
+    AoPesquisar = [this] { Pesquisar(); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
@@ -181,17 +160,15 @@ TfrmConsultaPedidoDeCompra::TfrmConsultaPedidoDeCompra(TComponent* AOwner) : TFo
 
 TfrmConsultaPedidoDeCompra::~TfrmConsultaPedidoDeCompra()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmConsultaPedidoDeCompra == this)
         frmConsultaPedidoDeCompra = nullptr;
 }
 
 void TfrmConsultaPedidoDeCompra::FormCreate(TObject*)
 {
-    core::AlinhaObjetos({DBGrid1, imgCabecalho, imgRodape}, alClient);
-    for (TPanel* p : {pnlCabecalho, pnlRodape, pnlPendente, pnlParcial, pnlAtendido})
+    core::AlinhaObjetos({imgCabecalho, imgRodape}, alClient);
+    for (TPanel* p : {pnlPendente, pnlParcial, pnlAtendido})
         p->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
     imgCabecalho->Stretch(true);
     imgRodape->Stretch(true);
     const std::pair<TPanel*, TPedidoDeCompraEstado> legendas[] = {
@@ -200,39 +177,17 @@ void TfrmConsultaPedidoDeCompra::FormCreate(TObject*)
         {pnlAtendido, TPedidoDeCompraEstado::Atendido}};
     for (const auto& [painel, estado] : legendas)
         painel->Font().Color(core::CorFundoPapel(ConsultaPedidoDeCompra_Papel(estado)));
-    if (core::BibliotecaImagens) {
+    if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoTImageA({imgCabecalho, imgRodape}, core::TDovrNameImagem::PNL_BARRA);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
 }
 
 void TfrmConsultaPedidoDeCompra::FormShow(TObject*)
 {
-    if (Procura->CanFocus())
-        Procura->SetFocus();
-    cbxOpcoesChange(cbxOpcoes);
+    FocarTexto();
+    MudarChave();
 }
 
 void TfrmConsultaPedidoDeCompra::FormClose(TObject*, TCloseAction&) {}
-
-void TfrmConsultaPedidoDeCompra::cbxOpcoesChange(TObject*)
-{
-    const auto& o = cOpcoes[Opcao(cbxOpcoes->ItemIndex())];
-    vConsultaPedidoDeCompra_Alias = o.Alias;
-    vConsultaPedidoDeCompra_Campo = o.Campo;
-    Procura->MaxLength(o.Tamanho);
-    if (Procura->CanFocus())
-        Procura->SetFocus();
-    Procura->Text("");
-}
-
-void TfrmConsultaPedidoDeCompra::ProcuraKeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    Pesquisar();
-}
 
 void TfrmConsultaPedidoDeCompra::Pesquisar()
 {
@@ -250,8 +205,7 @@ void TfrmConsultaPedidoDeCompra::Pesquisar()
         return;
     if (TField* f = QPesquisaPedido.FindField("VL_FATU"))
         f->DisplayFormat(",0.00");
-    if (DBGrid1->CanFocus())
-        DBGrid1->SetFocus();
+    FocarGrade();
 }
 
 void TfrmConsultaPedidoDeCompra::DBGrid1DblClick(TObject*)
@@ -263,14 +217,6 @@ void TfrmConsultaPedidoDeCompra::DBGrid1DblClick(TObject*)
         return;
     }
     ModalResult(mrOk);
-}
-
-void TfrmConsultaPedidoDeCompra::DBGrid1KeyPress(TObject* Sender, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    DBGrid1DblClick(Sender);
 }
 
 void TfrmConsultaPedidoDeCompra::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
@@ -285,11 +231,6 @@ void TfrmConsultaPedidoDeCompra::DBGrid1DrawColumnCell(TObject*, const TRect& Re
         fonte = core::CorFundoPapel(ConsultaPedidoDeCompra_Papel(ConsultaPedidoDeCompra_Estado(sol, qt)));
     }
     core::DBGrid_PintaCelula(DBGrid1, Rect, DataCol, Column, State, true, clWindow, fonte);
-}
-
-void TfrmConsultaPedidoDeCompra::DBGrid1TitleClick(TColumn* Column)
-{
-    core::DBGrid_OrdenaPelaColuna(DBGrid1, Column);
 }
 
 } // namespace cadastros

@@ -2,17 +2,10 @@
 // with their supplier and the requested and received quantities of their items, coloured by how far they have been
 // received. The caller reads PEDIDO of the current row of QPesquisaPedido.
 #pragma once
-#include "cadastros/PainelPesquisaProdutos.h"
+#include "core/bibliotecaPesquisa.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -37,40 +30,28 @@ TPedidoDeCompraEstado ConsultaPedidoDeCompra_Estado(double pQtdadeSol, double pQ
 // The colour role of a state: "PedidoDeCompraPendente", "PedidoDeCompraParcial", "PedidoDeCompraAtendido".
 const char* ConsultaPedidoDeCompra_Papel(TPedidoDeCompraEstado pEstado);
 
-class TfrmConsultaPedidoDeCompra : public TForm {
+class TfrmConsultaPedidoDeCompra : public core::TPesquisa {
 public:
     explicit TfrmConsultaPedidoDeCompra(TComponent* AOwner);
     ~TfrmConsultaPedidoDeCompra() override;
 
     TIBCQuery QPesquisaPedido;
+    core::TListaPesquisa Lista{*this, QPesquisaPedido};
 
-    core::TMoldura Moldura;
-    TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *pnlCabecalho, *pnlRodape, *pnlGrade;
+    TPanel *&pnlCabecalho = pnlPesquisa, *&pnlRodape = pnlBotoes;
     TPanel *pnlPendente, *pnlParcial, *pnlAtendido;
-    TLabel *lblPnlCaption, *lblChave, *lblProcura;
-    TSpeedButton* btnClose;
-    TBitBtn* btnCancelar;
-    TComboBox* cbxOpcoes;
-    TEdit* Procura;
+    TLabel *&lblChave = lblOpcoes, *&lblProcura = lblPesquisa;
+    TEdit*& Procura = edPesquisa;
     TCheckBox* cbPedidoPendente;
     TImage *imgCabecalho, *imgRodape;
-    TDBGrid* DBGrid1;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void cbxOpcoesChange(TObject* Sender);
-    void ProcuraKeyPress(TObject* Sender, Char& Key);
     void Pesquisar();
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyPress(TObject* Sender, Char& Key);
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
-    void DBGrid1TitleClick(TColumn* Column);
-
-private:
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmConsultaPedidoDeCompra* frmConsultaPedidoDeCompra;
