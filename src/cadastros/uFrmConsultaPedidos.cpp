@@ -102,13 +102,31 @@ TConsultaPedidosLeitura ConsultaPedidos_Ler(TIBCConnection& pBanco, const std::s
     return TConsultaPedidosLeitura::Encontrado;
 }
 
-TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
+TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmConsultaPedidos",
+                         .Titulo = "Consulta pedido de  venda",
+                         .Largura = 740,
+                         .Altura = 520,
+                         .NomePesquisa = "pnlPedido",
+                         .AlturaPesquisa = 34,
+                         .TextoMaiusculo = false,
+                         .NomeTexto = "edPedido",
+                         .NomePainelGrade = "pnlGrade",
+                         .Colunas = {{"CODPROD", "Código", 60, true},
+                                     {"NUMERO", "Grade", 45, true},
+                                     {"DESCRICAO", "Descrição", 250, true},
+                                     {"QTDADESOL", "Solic.", 55, true},
+                                     {"QTDADE", "Atend.", 55, true},
+                                     {"PRECO_BRUTO", "Vr Bruto", 75, true},
+                                     {"DESCONTO", "Desc.", 65, true},
+                                     {"PRECO", "Vr Líquido", 75, true},
+                                     {"TOTAL", "Total", 80, true}},
+                         .Ordenar = false,
+                         .Cancelar = "&Sair",
+                         .NomeCancelar = "SbSair",
+                         .IconeCancelar = core::TDovrNameImagem::SAIR})
 {
-    Name("frmConsultaPedidos");
-    Caption("Consulta pedido de  venda");
     BorderStyle(bsNone);
-    Position(poScreenCenter);
-    KeyPreview(false);
     cdsPedi01.Name("cdsPedi01");
     cdsMovi01.Name("cdsMovi01");
     // Text sizes of the database columns, which are wider than the screen's boxes.
@@ -134,21 +152,12 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
     for (const char* campo : {"PRECO", "PRECO_BRUTO", "PCUSTO", "DESCONTO", "TOTAL"})
         cdsMovi01.FieldByName(campo).DisplayFormat(",0.00");
 
-    Moldura.Montar(this, {.Largura = 740, .Altura = 520, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 714, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    pnlPedido = Moldura.CriarConteudo("pnlPedido");
-    pnlPedido->Align(alTop);
-    pnlPedido->Height(34);
     imgBarraPedido = core::Controle_NaTela<TImage>(pnlPedido, 0, 0, 740, 34);
     imgBarraPedido->Name("imgBarraPedido");
+    imgBarraPedido->SendToBack();
     lblPedido = core::Controle_NaTela<TLabel>(pnlPedido, 8, 9, 260, 16);
     lblPedido->Caption("Digite o número do pedido e tecle Enter");
-    edPedido = core::Controle_NaTela<TEdit>(pnlPedido, 272, 5, 110, 24);
-    edPedido->Name("edPedido");
+    edPedido->SetBounds(272, 5, 110, 24);
     edPedido->MaxLength(10);
     lblPedido->FocusControl(edPedido);
 
@@ -165,36 +174,24 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
         vCampos.push_back(e);
     }
 
-    pnlGrade = Moldura.CriarConteudo("pnlGrade");
     lblItens = core::Controle_NaTela<TLabel>(pnlGrade, 8, 2, 200, 16);
     lblItens->Caption("Itens do pedido");
     lblItens->Align(alTop);
-    DBGrid1 = new TDBGrid(pnlGrade);
-    DBGrid1->Parent(pnlGrade);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CODPROD", "Código", 60},        {"NUMERO", "Grade", 45},    {"DESCRICAO", "Descrição", 250},
-        {"QTDADESOL", "Solic.", 55},      {"QTDADE", "Atend.", 55},   {"PRECO_BRUTO", "Vr Bruto", 75},
-        {"DESCONTO", "Desc.", 65},        {"PRECO", "Vr Líquido", 75}, {"TOTAL", "Total", 80}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsMovi01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
+    // The items are read, not picked.
+    DBGrid1->Options(DBGrid1->Options() & ~dgAlwaysShowSelection);
+    AoEscolher = [] {};
+    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
 
     imgBarraBotoes = core::Controle_NaTela<TImage>(pnlBotoes, 0, 0, 740, 37);
     imgBarraBotoes->Name("imgBarraBotoes");
+    imgBarraBotoes->SendToBack();
     TbPesquisar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 8, 3, 100, 31);
     TbPesquisar->Name("TbPesquisar");
     TbPesquisar->Caption("&Pesquisar");
     btnImprimirCupomPresente = core::Controle_NaTela<TBitBtn>(pnlBotoes, 112, 3, 130, 31);
     btnImprimirCupomPresente->Name("btnImprimirCupomPresente");
     btnImprimirCupomPresente->Caption("&Cupom Presente");
-    SbSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 640, 3, 90, 31);
-    SbSair->Name("SbSair");
-    SbSair->Caption("&Sair");
+    SbSair->Cancel(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -204,12 +201,10 @@ TfrmConsultaPedidos::TfrmConsultaPedidos(TComponent* AOwner) : TForm(AOwner)
     TbPesquisar->OnClick = [this](TObject* s) { TbPesquisarClick(s); };
     btnImprimirCupomPresente->OnClick = [this](TObject* s) { btnImprimirCupomPresenteClick(s); };
     edPedido->OnKeyPress = [this](TObject* s, Char& k) { edPedidoKeyPress(s, k); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
 }
 
 TfrmConsultaPedidos::~TfrmConsultaPedidos()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmConsultaPedidos == this)
         frmConsultaPedidos = nullptr;
 }
@@ -218,16 +213,14 @@ void TfrmConsultaPedidos::FormCreate(TObject*)
 {
     for (TDBEdit* e : vCampos)
         core::AplicaPapelNoControle(e, "CampoConsulta");
-    core::AlinhaObjetos({pnlGrade, DBGrid1, imgBarraPedido, imgBarraBotoes}, alClient);
+    core::AlinhaObjetos({imgBarraPedido, imgBarraBotoes}, alClient);
     imgBarraPedido->Stretch(true);
     imgBarraBotoes->Stretch(true);
-    core::Panel_BevelOuter({pnlForm, pnlCaption, pnlBotoes, pnlPedido, pnlCabecalho, pnlGrade}, bvNone);
-    core::FormataTituloGrid(DBGrid1);
+    core::Panel_BevelOuter({pnlForm, pnlCaption, pnlCabecalho}, bvNone);
     if (core::BibliotecaImagens) {
         core::BibliotecaImagens->ImageDinamicoTImageA({imgBarraPedido, imgBarraBotoes}, core::TDovrNameImagem::PNL_BARRA);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnImprimirCupomPresente, core::TDovrNameImagem::IMPRIMIR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(SbSair, core::TDovrNameImagem::SAIR);
     }
     btnImprimirCupomPresente->Enabled(false);
 }
@@ -239,7 +232,7 @@ void TfrmConsultaPedidos::FormShow(TObject*)
     cdsMovi01.EmptyTable();
     MostrarCabecalho();
     HabilitarControles(false);
-    Moldura.Aplicar({btnClose}, {SbSair});
+    AplicarMoldura();
     // From the left: the search, the gift receipt, then the order panel.
     TbPesquisar->Left(8);
     btnImprimirCupomPresente->Left(TbPesquisar->Left() + TbPesquisar->Width() + 4);

@@ -1,18 +1,11 @@
 // uFrmConsultaPedidos.h - "Consulta pedido de  venda": the header and items of a sales order typed in or found
 // through the sales-order search, and a gift receipt for it.
 #pragma once
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,23 +40,21 @@ struct TConsultaPedidosPresente {
 // does nothing.
 extern std::function<void(TForm* pDono, const TConsultaPedidosPresente& pPresente)> ConsultaPedidos_CupomPresente;
 
-class TfrmConsultaPedidos : public TForm {
+class TfrmConsultaPedidos : public core::TPesquisa {
 public:
     explicit TfrmConsultaPedidos(TComponent* AOwner);
     ~TfrmConsultaPedidos() override;
 
     TClientDataSet cdsPedi01, cdsMovi01;
     TIBCQuery QConsulta;
+    core::TListaPesquisa Lista{*this, cdsMovi01};
 
-    core::TMoldura Moldura;
-    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *pnlPedido, *pnlCabecalho, *pnlGrade;
-    TLabel *lblPnlCaption, *lblPedido, *lblItens;
-    TSpeedButton* btnClose;
+    TPanel *&pnlPedido = pnlPesquisa, *pnlCabecalho, *&pnlGrade = pnlGrid;
+    TLabel *lblPedido, *lblItens;
     TImage *imgBarraPedido, *imgBarraBotoes;
-    TEdit* edPedido;
-    TBitBtn *TbPesquisar, *btnImprimirCupomPresente, *SbSair;
+    TEdit*& edPedido = edPesquisa;
+    TBitBtn *TbPesquisar, *btnImprimirCupomPresente, *&SbSair = btnCancelar;
     std::vector<TDBEdit*> vCampos;  // the read-only edits of the header
-    TDBGrid* DBGrid1;
 
     // Loads header and items of the number; "-1" only empties.
     void ConsultarPedido(const std::string& pPedido);
@@ -81,7 +72,6 @@ public:
 
 private:
     void MostrarCabecalho();
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmConsultaPedidos* frmConsultaPedidos;

@@ -187,7 +187,8 @@ void TPesquisa::MontarPesquisa()
         edPesquisa = a.TextoComMascara ? Controle_NaTela<TMaskEdit>(pnlPesquisa, x, topo, a.LarguraTexto, 24)
                                        : Controle_NaTela<TEdit>(pnlPesquisa, x, topo, a.LarguraTexto, 24);
         edPesquisa->Name(a.NomeTexto);
-        edPesquisa->CharCase(ecUpperCase);
+        if (a.TextoMaiusculo)
+            edPesquisa->CharCase(ecUpperCase);
         if (lblPesquisa)
             lblPesquisa->FocusControl(edPesquisa);
         edPesquisa->OnKeyPress = [this](TObject*, Char& Key) {

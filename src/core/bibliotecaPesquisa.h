@@ -81,6 +81,7 @@ struct TPesquisaAjuste {
     int LarguraChaves = 150;
     std::string NomeChaves = "cbxOpcoes";
     bool Texto = true;
+    bool TextoMaiusculo = true;
     bool TextoComMascara = false;  // the text is a TMaskEdit
     int LarguraTexto = 250;
     std::string NomeTexto = "edPesquisa";
