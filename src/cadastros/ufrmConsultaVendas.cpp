@@ -189,24 +189,22 @@ bool TConsultaVendasRegras::CalculaContasAreceber(TIBCTransaction& pTransacao, c
 
 // ---------------------------------------------------------------- form
 
-TfrmConsultaVendas::TfrmConsultaVendas(TComponent* AOwner) : TForm(AOwner)
+TfrmConsultaVendas::TfrmConsultaVendas(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmConsultaVendas", .Titulo = "Consulta - Vendas", .Largura = 720, .Altura = 470,
+                         .NomePainelGrade = "pnlGrade",
+                         .Colunas = {{"CODIGO", "Código", 80, true}, {"DESCRICAO", "Descrição", 330, true},
+                                     {"QTDE", "Qtde", 70, true}, {"PRECO", "Preço", 90, true},
+                                     {"VALOR_TOTAL", "Valor Total", 100, true}},
+                         .Ordenar = false, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                         .IconeCancelar = core::TDovrNameImagem::SAIR})
 {
-    Name("frmConsultaVendas");
-    Caption("Consulta - Vendas");
-    BorderStyle(bsNone);
-    Position(poScreenCenter);
     QVendas.Name("QVendas");
     ITENS_DA_VENDA.Name("ITENS_DA_VENDA");
-
-    Moldura.Montar(this, {.Largura = 720, .Altura = 470, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 694, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
 
     pnlCampos = Moldura.CriarConteudo("pnlCampos");
     pnlCampos->Align(alTop);
     pnlCampos->Height(190);
+    pnlCampos->TabOrder(pnlGrade->TabOrder());
     // Eight field panels of two rows each: label above, edit(s) below.
     const struct { const char* nome; int x, y, w; } paineis[] = {
         {"pnlPedido", 8, 4, 130},   {"pnlData", 146, 4, 110},    {"pnlCondicao", 264, 4, 250},
@@ -250,28 +248,12 @@ TfrmConsultaVendas::TfrmConsultaVendas(TComponent* AOwner) : TForm(AOwner)
         }
     }
 
-    pnlGrade = Moldura.CriarConteudo("pnlGrade");
     lblItens = core::Controle_NaTela<TLabel>(pnlGrade, 8, 2, 200, 16);
     lblItens->Caption("Itens da venda");
     lblItens->Align(alTop);
-    DBGrid1 = new TDBGrid(pnlGrade);
-    DBGrid1->Parent(pnlGrade);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CODIGO", "Código", 80}, {"DESCRICAO", "Descrição", 330}, {"QTDE", "Qtde", 70},
-        {"PRECO", "Preço", 90},   {"VALOR_TOTAL", "Valor Total", 100}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&ITENS_DA_VENDA);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
-    btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 620, 3, 90, 31);
-    btnSair->Name("btnSair");
-    btnSair->Caption("&Sair");
+    AoEscolher = [] {};  // a row is only looked at
+    btnSair->Cancel(false);  // Esc belongs to the number's edit
 
     OnShow = [this](TObject* s) { FormShow(s); };
     btnClose->OnClick = [this](TObject* s) { btnSairClick(s); };
@@ -286,7 +268,6 @@ TfrmConsultaVendas::TfrmConsultaVendas(TComponent* AOwner) : TForm(AOwner)
 
 TfrmConsultaVendas::~TfrmConsultaVendas()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmConsultaVendas == this)
         frmConsultaVendas = nullptr;
 }
@@ -304,14 +285,12 @@ TConsultaVendasRegras TfrmConsultaVendas::Regras()
 
 void TfrmConsultaVendas::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnSair});
+    AplicarMoldura();
     core::Panel_BevelOuter({pnlForm, pnlCaption, pnlBotoes, pnlCampos, pnlGrade}, bvNone);
     core::Panel_BevelOuter({pnlCampo.begin(), pnlCampo.end()}, bvNone);
     for (TDBEdit* e : Campos())
         if (e->ReadOnly())
             core::AplicaPapelNoControle(e, "CampoConsulta");
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
     QVendas.Close();
     ITENS_DA_VENDA.Close();
     MostrarVenda();

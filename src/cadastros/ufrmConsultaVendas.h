@@ -2,18 +2,11 @@
 // the change of its customer, after which the sale's receivables are created again for that customer.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Excecoes.h"
-#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,25 +68,23 @@ private:
 // LIQUIDO of the current row of QVendas.
 Currency ConsultaVendas_Liquido(TDataSet& QVendas);
 
-class TfrmConsultaVendas : public TForm {
+class TfrmConsultaVendas : public core::TPesquisa {
 public:
     explicit TfrmConsultaVendas(TComponent* AOwner);
     ~TfrmConsultaVendas() override;
 
     TIBCQuery QVendas;
     TIBCQuery ITENS_DA_VENDA;
+    core::TListaPesquisa Lista{*this, ITENS_DA_VENDA};
 
-    core::TMoldura Moldura;
-    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *pnlCampos, *pnlGrade;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
+    TPanel* pnlCampos;
+    TPanel*& pnlGrade = pnlGrid;
     std::array<TPanel*, 8> pnlCampo = {};
     TDBEdit *edPedido, *DBEdit2, *dbCondicao, *dbOperador, *dbVendedor, *dbNomeVend, *dbBruto, *dbCodClie,
         *dbCliente, *dbDesconto, *dbLiquido;
-    TButton* btnPesquisar;
-    TBitBtn* btnSair;
+    TButton* btnPesquisar;  // the "..." beside the number: the sales search
+    TBitBtn*& btnSair = btnCancelar;
     TLabel* lblItens;
-    TDBGrid* DBGrid1;
 
     void FormShow(TObject* Sender);
     void btnPesquisarClick(TObject* Sender);
@@ -110,7 +101,6 @@ private:
     void MostrarVenda();
     std::vector<TDBEdit*> Campos() const;
     TConsultaVendasRegras Regras();
-    std::unique_ptr<TDataSetModel> m_modelo;
     bool m_trocandoCliente = false;
 };
 
