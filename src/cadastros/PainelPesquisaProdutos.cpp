@@ -41,7 +41,7 @@ void TProd01MarcaFiltro::Montar(TWinControl* pPai, int pEsquerda, int pTopo, TFo
     }
 }
 
-void TProd01MarcaFiltro::Escolher()
+void TProd01MarcaFiltro::EscolherMarcas()
 {
     TProd01MarcaEscolha escolha;
     if (!BuscaProd01Marca_Escolher(m_chamador, escolha))
@@ -51,67 +51,22 @@ void TProd01MarcaFiltro::Escolher()
     m_codigos = std::move(escolha.Codigos);
 }
 
-void TProd01MarcaFiltro::Limpar()
+void TProd01MarcaFiltro::LimparMarcas()
 {
     lblProd01_Marca->Caption("");
     lblProd01_Marcas->Caption("");
     m_codigos.clear();
 }
 
-void TPainelPesquisaProdutos::PesquisaMontar(TWinControl* pPai, int pLargura, const std::vector<const char*>& pChaves,
-                                             const TTextos& pTextos, TForm* pChamador)
+void TPainelPesquisaProdutos::PesquisaMontar(core::TPesquisa& pPesquisa, const char* pSemEstoque)
 {
-    PnlPesquisa = core::Controle_NaTela<TPanel>(pPai, 0, 25, pLargura, 76);
-    PnlPesquisa->Name("PnlPesquisa");
-    PnlPesquisa->Caption("");
-    PnlPesquisa->Align(alTop);
-    lblOpcoes = core::Controle_NaTela<TLabel>(PnlPesquisa, 8, 6, pTextos.LarguraChave, 16);
-    lblOpcoes->Caption(pTextos.Chave);
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(PnlPesquisa, 8, 24, pTextos.LarguraChave, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* o : pChaves)
-        cbxOpcoes->Items().Add(o);
-    lblOpcoes->FocusControl(cbxOpcoes);
-    const int x = 16 + pTextos.LarguraChave;
-    lblPesquisa = core::Controle_NaTela<TLabel>(PnlPesquisa, x, 6, 150, 16);
-    lblPesquisa->Caption(pTextos.Texto);
-    edPesquisa = core::Controle_NaTela<TEdit>(PnlPesquisa, x, 24, 250, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    lblPesquisa->FocusControl(edPesquisa);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(PnlPesquisa, x + 256, 20, 100, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-    btnPesquisar->Flat(true);
-    Montar(PnlPesquisa, x + 364, 2, pChamador);
+    const int x = pPesquisa.edPesquisa->Left();
+    Montar(pPesquisa.pnlPesquisa, pPesquisa.btnPesquisar->Left() + pPesquisa.btnPesquisar->Width() + 8, 2, &pPesquisa);
     // Under the search text: the form is only as wide as its grids' columns.
-    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(PnlPesquisa, x, 52, 360, 20);
+    Check_SemEstoq = core::Controle_NaTela<TCheckBox>(pPesquisa.pnlPesquisa, x, 52, 360, 20);
     Check_SemEstoq->Name("Check_SemEstoq");
-    Check_SemEstoq->Caption(pTextos.SemEstoque);
+    Check_SemEstoq->Caption(pSemEstoque);
     Check_SemEstoq->Checked(true);
-    PnlPesquisa->BevelOuter(bvNone);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-}
-
-void TNavegador::Montar(TWinControl* pPai, int pEsquerda, int pTopo, TDataSet& pDados)
-{
-    const struct { TSpeedButton** b; const char* nome; const char* legenda; void (TDataSet::*mover)(); } botoes[] = {
-        {&btnPrimeiro, "btnPrimeiro", "|<", &TDataSet::First}, {&btnAnterior, "btnAnterior", "<", &TDataSet::Prior},
-        {&btnProximo, "btnProximo", ">", &TDataSet::Next}, {&btnUltimo, "btnUltimo", ">|", &TDataSet::Last}};
-    int x = pEsquerda;
-    for (const auto& n : botoes) {
-        *n.b = core::Controle_NaTela<TSpeedButton>(pPai, x, pTopo, 28, 25);
-        (*n.b)->Name(n.nome);
-        (*n.b)->Caption(n.legenda);
-        (*n.b)->Flat(true);
-        (*n.b)->OnClick = [&pDados, mover = n.mover](TObject*) {
-            if (pDados.Active())
-                (pDados.*mover)();
-        };
-        x += 30;
-    }
 }
 
 } // namespace cadastros

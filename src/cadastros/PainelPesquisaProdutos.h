@@ -1,12 +1,11 @@
-// PainelPesquisaProdutos.h - the pieces both product searches show alike: the brand filter panel and the
-// navigator buttons of the result list.
+// PainelPesquisaProdutos.h - what the product searches show alike on top of the search dialog: the brand filter
+// panel and the stock switch.
 #pragma once
-#include "plataforma/dados/dataset.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
-#include <functional>
 #include <vector>
 
 namespace cadastros {
@@ -17,8 +16,8 @@ class TProd01MarcaFiltro {
 public:
     void Montar(TWinControl* pPai, int pEsquerda, int pTopo, TForm* pChamador);
     // The multi-select over the caller; a confirmed choice replaces the filter.
-    void Escolher();
-    void Limpar();
+    void EscolherMarcas();
+    void LimparMarcas();
     const std::vector<int>& Codigos() const { return m_codigos; }
 
     TPanel* PnlProd01_Marca = nullptr;
@@ -33,35 +32,12 @@ private:
     std::vector<int> m_codigos;
 };
 
-// The search panel of the product searches (top of pPai): the key combo with its caption, the upper-case search
-// text, "&Pesquisar", the brand filter beside them and the stock switch, checked, under the text.
-// The forms take it as a base, so its controls are theirs by the same names.
+// Beside the search of a product search (its panel with labelled key and text and "&Pesquisar"): the brand filter
+// right of the button and the stock switch, checked, under the text. The forms take it as a base, so its controls
+// are theirs by the same names.
 struct TPainelPesquisaProdutos : TProd01MarcaFiltro {
-    struct TTextos {
-        const char* Chave;       // caption of the key combo
-        const char* Texto;       // caption of the search text
-        const char* SemEstoque;  // caption of the stock switch
-        int LarguraChave;
-    };
-    void PesquisaMontar(TWinControl* pPai, int pLargura, const std::vector<const char*>& pChaves,
-                        const TTextos& pTextos, TForm* pChamador);
-
-    TPanel* PnlPesquisa = nullptr;
-    TLabel* lblOpcoes = nullptr;
-    TComboBox* cbxOpcoes = nullptr;
-    TLabel* lblPesquisa = nullptr;
-    TEdit* edPesquisa = nullptr;
-    TBitBtn* btnPesquisar = nullptr;
+    void PesquisaMontar(core::TPesquisa& pPesquisa, const char* pSemEstoque);
     TCheckBox* Check_SemEstoq = nullptr;
-};
-
-// First, prior, next and last of pDados, flat, from pEsquerda in the panel.
-struct TNavegador {
-    void Montar(TWinControl* pPai, int pEsquerda, int pTopo, TDataSet& pDados);
-    TSpeedButton* btnPrimeiro = nullptr;
-    TSpeedButton* btnAnterior = nullptr;
-    TSpeedButton* btnProximo = nullptr;
-    TSpeedButton* btnUltimo = nullptr;
 };
 
 } // namespace cadastros

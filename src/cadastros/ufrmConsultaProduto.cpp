@@ -189,46 +189,27 @@ void ConsultaProduto_ColunasEstoque(TDBGrid* pGrade, bool pGradeConsEstoqLoja, b
     }
 }
 
-TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
+TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmConsultaProduto", .Titulo = "Consulta de produtos", .Largura = 1019, .Altura = 590,
+                 .NomeBotoes = "PnlRodape", .NomePesquisa = "PnlPesquisa", .AlturaPesquisa = 76,
+                 .Chaves = {{cOpcoes[0]}, {cOpcoes[1]}, {cOpcoes[2]}, {cOpcoes[3]}, {cOpcoes[4]}, {cOpcoes[5]},
+                            {cOpcoes[6]}},
+                 .ChaveInicial = cpReferencia, .RotuloChaves = "Campo:", .RotuloTexto = "Procurar por:",
+                 .LarguraChaves = 130, .Pesquisar = "&Pesquisar", .NomeGrade = "GrideProdutos",
+                 .NomePainelGrade = "Panel4",
+                 .Colunas = {{"CODPROD", "Código", 50}, {"REFE", "Referência", 100}, {"DESCR", "Descrição", 280},
+                             {"LKFORN01NOME", "Fornecedor", 150}, {"VENDA", "Preço", 70}, {"CUSTO", "Custo", 70},
+                             {"PRODICM", "ICMS", 45}, {"EMBAL", "Emb.", 60}, {"LK_COR", "Cor", 80},
+                             {"LK_COLECAO", "Coleção", 90}, {"COMISSAO", "% Comissão", 70},
+                             {"DTECA", "Local do estoque", 110}, {"lkEstoqueDeposito", "Deposito", 60}},
+                 .Faixa = true, .Navegador = true})
 {
-    Name("frmConsultaProduto");
-    Caption("Consulta de produtos");
-    Position(poScreenCenter);
     KeyPreview(true);
     PROD01.Name("PROD01");
     QTDA01.Name("QTDA01");
+    PesquisaMontar(*this, "Retornar os produtos sem estoque ou estoque &negativo");
 
-    Moldura.Montar(this, {.Largura = 1019, .Altura = 590, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    pnlBotoes = PnlRodape;
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 993, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(PnlRodape, 920, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("&Cancelar");
-    btnCancelar->Cancel(true);
-    Navegador.Montar(PnlRodape, 8, 6, PROD01);
-
-    PesquisaMontar(pnlForm, 1019, {std::begin(cOpcoes), std::end(cOpcoes)},
-                   {"Campo:", "Procurar por:", "Retornar os produtos sem estoque ou estoque &negativo", 130}, this);
-    cbxOpcoes->ItemIndex(cpReferencia);
-
-    Panel4 = Moldura.CriarConteudo("Panel4");
-    GrideProdutos = new TDBGrid(Panel4);
-    GrideProdutos->Parent(Panel4);
-    GrideProdutos->Name("GrideProdutos");
-    GrideProdutos->ReadOnly(true);
-    GrideProdutos->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } produtos[] = {
-        {"CODPROD", "Código", 50},   {"REFE", "Referência", 100}, {"DESCR", "Descrição", 280},
-        {"LKFORN01NOME", "Fornecedor", 150}, {"VENDA", "Preço", 70}, {"CUSTO", "Custo", 70},
-        {"PRODICM", "ICMS", 45},     {"EMBAL", "Emb.", 60},       {"LK_COR", "Cor", 80},
-        {"LK_COLECAO", "Coleção", 90}, {"COMISSAO", "% Comissão", 70}, {"DTECA", "Local do estoque", 110},
-        {"lkEstoqueDeposito", "Deposito", 60}};
-    for (const auto& c : produtos) {
-        core::DBGrid_AdicionaColuna(GrideProdutos, c.campo, c.titulo, c.largura, false);
-    }
     // Bottom-aligned panels stack from the bottom up: the variants first, their title strip above them.
     Panel6 = core::Controle_NaTela<TPanel>(Panel4, 0, 322, 1019, 180);
     Panel6->Name("Panel6");
@@ -252,27 +233,15 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     ImgProd01_Foto->Align(alClient);
     ImgProd01_Foto->Stretch(true);
     ImgProd01_Foto->Proportional(true);
-    Grade = new TDBGrid(Panel6);
-    Grade->Parent(Panel6);
-    Grade->Name("Grade");
-    Grade->ReadOnly(true);
-    Grade->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } grade[] = {
-        {"CODPROD", "Código", 50}, {"NUMERO", "Número", 50}, {"CODBARRA", "Cód. barras", 110},
-        {"TOTAL", "Estoque", 60}, {"DISPONIVELTOTAL", "Disponível", 60}};
-    for (const auto& c : grade) {
-        core::DBGrid_AdicionaColuna(Grade, c.campo, c.titulo, c.largura, false);
-    }
+    std::vector<core::TPesquisaColuna> grade = {{"CODPROD", "Código", 50}, {"NUMERO", "Número", 50},
+                                                {"CODBARRA", "Cód. barras", 110}, {"TOTAL", "Estoque", 60},
+                                                {"DISPONIVELTOTAL", "Disponível", 60}};
     for (int n = 1; n <= cQtda01Lojas; ++n) {
-        core::DBGrid_AdicionaColuna(Grade, Qtda01_ColunaLoja(n), "Loja" + std::to_string(n), 50, false);
-        core::DBGrid_AdicionaColuna(Grade, Qtda01_ColunaDisponivel(n), "Disp" + std::to_string(n), 50, false);
+        grade.push_back({Qtda01_ColunaLoja(n), "Loja" + std::to_string(n), 50});
+        grade.push_back({Qtda01_ColunaDisponivel(n), "Disp" + std::to_string(n), 50});
     }
-    m_produtos = std::make_unique<TDataSetModel>(&PROD01);
-    GrideProdutos->Modelo(m_produtos.get());
-    GrideProdutos->AoMudarLinha = [this](int linha) { m_produtos->IrParaLinha(linha); };
-    m_grade = std::make_unique<TDataSetModel>(&QTDA01);
-    Grade->Modelo(m_grade.get());
-    Grade->AoMudarLinha = [this](int linha) { m_grade->IrParaLinha(linha); };
+    Grade = core::Pesquisa_Grade(Panel6, "Grade", grade);
+    m_grade = std::make_unique<core::TGradeLigada>(Grade, QTDA01);
 
     PROD01.AfterScroll = [this](TDataSet&) {
         if (vDesligado)
@@ -286,23 +255,16 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner) : TForm(AOwner)
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
     OnKeyPress = [this](TObject* s, Char& k) { GeralKeyPress(s, k); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) {
-        if (k == core::TECLA_ENTER) {
-            k = core::TECLA_NULA;
-            btnPesquisarClick(s);
-        }
-    };
+    AoPesquisar = [this] { btnPesquisarClick(btnPesquisar); };
     btn_FiltroProd01Marca->OnClick = [this](TObject* s) { btn_FiltroProd01MarcaClick(s); };
     btn_FiltroProd01MarcaApagar->OnClick = [this](TObject* s) { btn_FiltroProd01MarcaApagarClick(s); };
-    Grade->OnDblClick = [this](TObject* s) { GradeDblClick(s); };
-    core::DBGrid_TeclasDeEscolha(GrideProdutos, [this](TObject*) {
+    // Enter on a product goes on to its variants; a variant is the choice.
+    AoEscolher = [this] {
         if (Grade->CanFocus())
             Grade->SetFocus();
-    });
+    };
+    Grade->OnDblClick = [this](TObject* s) { GradeDblClick(s); };
     core::DBGrid_TeclasDeEscolha(Grade, [this](TObject* s) { GradeDblClick(s); });
-    GrideProdutos->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(GrideProdutos, c); };
     Grade->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(Grade, c); };
     // Gift cards of the profile ZUV: red while in stock, green once sold out.
     Grade->OnCoresCelula = [this](TObject*, int linha, TColumn*, TGridDrawState, TColor&, TColor& fonte) {
@@ -320,8 +282,6 @@ TfrmConsultaProduto::~TfrmConsultaProduto()
 {
     PROD01.AfterScroll = nullptr;
     PROD01.AfterOpen = nullptr;
-    GrideProdutos->Modelo(nullptr);
-    Grade->Modelo(nullptr);
     if (frmConsultaProduto == this)
         frmConsultaProduto = nullptr;
 }
@@ -329,15 +289,8 @@ TfrmConsultaProduto::~TfrmConsultaProduto()
 void TfrmConsultaProduto::FormCreate(TObject*)
 {
     vChamadoPeloForm = nullptr;
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(Panel4, core::MsgDlgATop);
-    core::AlinhaObjetos({GrideProdutos, Grade}, alClient);
-    for (TPanel* p : {PnlPesquisa, PnlProd01_Marca, Panel4, Panel5, Panel6, PnlRodape})
+    for (TPanel* p : {PnlProd01_Marca, Panel5, Panel6})
         p->BevelOuter(bvNone);
-    core::FormataTituloGrids({GrideProdutos, Grade});
-    btnCancelar->Flat(true);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
     if (shell::Empresa_Perfil("QOX"))
         cbxOpcoes->ItemIndex(cpDescricao);
     else if (shell::Empresa_Perfil("KZQ") ||
@@ -399,7 +352,7 @@ void TfrmConsultaProduto::FormShow(TObject*)
         if (cbxOpcoes->Text().empty())
             cbxOpcoes->ItemIndex(cpReferencia);
     }
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     Dimensionar();
     core::CentralizaFormNaTela(this);
     edPesquisa->Text("");
@@ -485,22 +438,15 @@ void TfrmConsultaProduto::btnPesquisarClick(TObject*)
     }
 }
 
-void TfrmConsultaProduto::cbxOpcoesChange(TObject*)
-{
-    edPesquisa->Text("");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
-}
-
 void TfrmConsultaProduto::btn_FiltroProd01MarcaClick(TObject*)
 {
-    Escolher();
+    EscolherMarcas();
 }
 
 void TfrmConsultaProduto::btn_FiltroProd01MarcaApagarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    Limpar();
+    LimparMarcas();
 }
 
 void TfrmConsultaProduto::GradeDblClick(TObject*)

@@ -4,16 +4,9 @@
 #pragma once
 #include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +40,8 @@ std::string ConsultaProduto_CodProdDoCodBarra(TIBCConnection& pConexao, const st
 void ConsultaProduto_ColunasEstoque(TDBGrid* pGrade, bool pGradeConsEstoqLoja, bool pExibirEstoque, bool pConsignados,
                                     int pLoja, const std::string& pLojaDeposito, TDataSet* pLojas);
 
-// The search panel (PnlPesquisa, cbxOpcoes, edPesquisa ...) and the brand filter come from the base.
-class TfrmConsultaProduto : public TForm, public TPainelPesquisaProdutos {
+// The list of products is the dialog's; the brand filter and the stock switch come from the second base.
+class TfrmConsultaProduto : public core::TPesquisa, public TPainelPesquisaProdutos {
 public:
     explicit TfrmConsultaProduto(TComponent* AOwner);
     ~TfrmConsultaProduto() override;
@@ -63,22 +56,21 @@ public:
 
     TIBCQuery PROD01, QTDA01;
 
-    core::TMoldura Moldura;
-    TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *pnlBotoes, *Panel4, *Panel5, *Panel6,
-        *Pnl_Prod01_Foto, *PnlRodape;
-    TLabel *lblPnlCaption, *Label3;
-    TSpeedButton* btnClose;
-    TBitBtn* btnCancelar;
-    TDBGrid *GrideProdutos, *Grade;
+    core::TListaPesquisa Lista{*this, PROD01};
+
+    TPanel*& PnlPesquisa = pnlPesquisa;
+    TPanel*& Panel4 = pnlGrid;
+    TPanel*& PnlRodape = pnlBotoes;
+    TPanel *Panel5, *Panel6, *Pnl_Prod01_Foto;
+    TLabel* Label3;
+    TDBGrid*& GrideProdutos = DBGrid1;
+    TDBGrid* Grade;  // the variants of the product under the cursor
     TImage* ImgProd01_Foto;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;  // owned by Panel4
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void btnPesquisarClick(TObject* Sender);
-    void cbxOpcoesChange(TObject* Sender);
     void btn_FiltroProd01MarcaClick(TObject* Sender);
     void btn_FiltroProd01MarcaApagarClick(TObject* Sender);
     void GradeDblClick(TObject* Sender);
@@ -98,7 +90,7 @@ private:
     std::string vCODPROD, vNUMERO;
     bool vQryMostrarVenda = true, vQryMostrarCusto = false;
     bool vDesligado = false;  // the product list is not followed while its query runs
-    std::unique_ptr<TDataSetModel> m_produtos, m_grade;
+    std::unique_ptr<core::TGradeLigada> m_grade;  // after QTDA01
 };
 
 extern TfrmConsultaProduto* frmConsultaProduto;

@@ -161,38 +161,31 @@ void DevolucoesFabrica_CriarTabela(TClientDataSet& t)
         t.FieldByName(campo).DisplayFormat(",0.00");
 }
 
-TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDeDevolucoesFabrica", .Titulo = "Pesquisa de devoluções para fábrica",
+                 .Largura = 1160, .Altura = 560, .NomePesquisa = "pnlCabecalho", .AlturaPesquisa = 54,
+                 .Chaves = {{cOpcoes[0].legenda, cOpcoes[0].tamanhoCampo},
+                            {cOpcoes[1].legenda, cOpcoes[1].tamanhoCampo},
+                            {cOpcoes[2].legenda, cOpcoes[2].tamanhoCampo}},
+                 .ChaveInicial = dfPedido, .RotuloChaves = "Chave", .RotuloTexto = "Procurar por:",
+                 .LarguraChaves = 110, .LarguraTexto = 300, .NomeTexto = "Procura",
+                 .Colunas = {{"Numero", "NF", 60, true}, {"Pedido", "Pedido", 87, true},
+                             {"Data", "Data Mov.", 69, true}, {"Banco", "CFOP", 40, true}, {"Loja", "Loja", 32, true},
+                             {"lkForn01Nome", "Fornecedor", 306, true}, {"lkForn01Cnpj", "CNPJ", 139, true},
+                             {"lkForn01UF", "UF", 26, true}, {"Vl_Fatu", "Valor", 112, true},
+                             {"Frete", "Frete", 60, true}, {"lkMovi01_VlIpi", "Vl. IPI", 65, true},
+                             {"lkMovi01_AliqOutros", "Outros", 60, true}, {"Desconto", "Desconto", 60, true},
+                             {"lkVlTotal", "Vl.Total", 80, true}, {"LkUsuarioNome", "Usuário", 156, true}},
+                 .Ordenar = false, .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                 .IconeCancelar = core::TDovrNameImagem::SAIR})
 {
-    Name("frmPesquisaDeDevolucoesFabrica");
-    Caption("Pesquisa de devoluções para fábrica");
-    Position(poScreenCenter);
     KeyPreview(true);
     QConsulta.Name("QConsulta");
     cdsPedi01.Name("cdsPedi01");
     DevolucoesFabrica_CriarTabela(cdsPedi01);
     cdsPedi01.BeforePost = [this](TDataSet& ds) { cdsPedi01BeforePost(ds); };
 
-    Moldura.Montar(this, {.Largura = 1160, .Altura = 560, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 1134, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    pnlCabecalho = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1160, 54);
-    pnlCabecalho->Name("pnlCabecalho");
-    pnlCabecalho->Caption("");
-    pnlCabecalho->Align(alTop);
-    TLabel* chave = core::Controle_NaTela<TLabel>(pnlCabecalho, 8, 4, 60, 16);
-    chave->Caption("Chave");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlCabecalho, 8, 22, 110, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    TLabel* procurar = core::Controle_NaTela<TLabel>(pnlCabecalho, 124, 4, 90, 16);
-    procurar->Caption("Procurar por:");
-    Procura = core::Controle_NaTela<TEdit>(pnlCabecalho, 124, 22, 300, 24);
-    Procura->Name("Procura");
-    Procura->CharCase(ecUpperCase);
-    procurar->FocusControl(Procura);
     std::tie(std::ignore, LblLoja, lbllojas, lblestoque, btnFiltroLoja, btnFiltroLojaApagar) =
         FiltroLojaCfop_CaixaLoja(pnlCabecalho, 432, 2);
 
@@ -264,7 +257,10 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     BtnApagarGrades->Name("BtnApagarGrades");
     BtnApagarGrades->Caption("x");
 
-    Navegador.Montar(pnlBotoes, 4, 5, cdsPedi01);
+    // The filters sit between the search and the list, also when tabbing.
+    PnlFiltro->TabOrder(pnlGrid->TabOrder());
+    pnlAdicional->TabOrder(pnlGrid->TabOrder());
+
     TLabel* total = core::Controle_NaTela<TLabel>(pnlBotoes, 150, 11, 40, 16);
     total->Caption("Total:");
     edtSumVlFatu = core::Controle_NaTela<TEdit>(pnlBotoes, 192, 6, 110, 24);
@@ -273,30 +269,6 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     LblRegistros = core::Controle_NaTela<TLabel>(pnlBotoes, 310, 11, 200, 16);
     LblRegistros->Name("LblRegistros");
     LblRegistros->Caption("");
-    btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 1064, 3, 90, 31);
-    btnSair->Name("btnSair");
-    btnSair->Caption("&Sair");
-    btnSair->Cancel(true);
-
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Align(alClient);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"Numero", "NF", 60},          {"Pedido", "Pedido", 87},          {"Data", "Data Mov.", 69},
-        {"Banco", "CFOP", 40},         {"Loja", "Loja", 32},              {"lkForn01Nome", "Fornecedor", 306},
-        {"lkForn01Cnpj", "CNPJ", 139}, {"lkForn01UF", "UF", 26},          {"Vl_Fatu", "Valor", 112},
-        {"Frete", "Frete", 60},        {"lkMovi01_VlIpi", "Vl. IPI", 65}, {"lkMovi01_AliqOutros", "Outros", 60},
-        {"Desconto", "Desconto", 60},  {"lkVlTotal", "Vl.Total", 80},     {"LkUsuarioNome", "Usuário", 156},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsPedi01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
     // Creation: module defaults, the period of four months back, every filter ticked.
     cbFiltroDataIntevaloTipo->ItemIndex(dfEntre);
@@ -304,13 +276,10 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     Data2->Date(shell::vDataHoje);
     for (TCheckBox* c : {cbFiltroData, cbFiltroNfCom, cbFiltroNfSem, cbFiltroCFOP})
         c->Checked(true);
-    for (TPanel* pn : {pnlCabecalho, PnlFiltro, pnlAdicional, pnlPeriodo, pnlNotas, pnlCfop, pnlGrid, pnlBotoes})
+    for (TPanel* pn : {PnlFiltro, pnlAdicional, pnlPeriodo, pnlNotas, pnlCfop})
         pn->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
     for (TSpeedButton* b : {btnFiltroLoja, btnFiltroLojaApagar, BtnGrades, BtnApagarGrades})
         b->Flat(true);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
 
     vFiltros = {LblLoja, lbllojas, lblestoque, lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops, {}, {}};
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -323,15 +292,7 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
             ativo->PressionarTecla(VK_TAB);
         }
     };
-    btnClose->OnClick = [this](TObject*) { Close(); };
-    btnSair->OnClick = [this](TObject*) { ModalResult(mrCancel); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    Procura->OnKeyPress = [this](TObject*, Char& k) {
-        if (k == core::TECLA_ENTER) {
-            k = core::TECLA_NULA;
-            Pesquisar();
-        }
-    };
+    AoPesquisar = [this] { Pesquisar(); };
     for (TCheckBox* c : {cbFiltroData, cbFiltroNfCom, cbFiltroNfSem, cbFiltroCFOP})
         c->OnClick = [this](TObject*) { LayoutFiltros(); };
     cbFiltroDataIntevaloTipo->OnChange = [this](TObject*) { LayoutFiltros(); };
@@ -342,15 +303,13 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     btnFiltroLojaApagar->OnClick = [this](TObject* s) { btnFiltroLojaApagarClick(s); };
     BtnGrades->OnClick = [this](TObject* s) { BtnGradesClick(s); };
     BtnApagarGrades->OnClick = [this](TObject* s) { BtnApagarGradesClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     LayoutFiltros();
 }
 
 TfrmPesquisaDeDevolucoesFabrica::~TfrmPesquisaDeDevolucoesFabrica()
 {
     cdsPedi01.BeforePost = nullptr;
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDeDevolucoesFabrica == this)
         frmPesquisaDeDevolucoesFabrica = nullptr;
 }
@@ -360,19 +319,17 @@ void TfrmPesquisaDeDevolucoesFabrica::FormShow(TObject*)
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, Screen->Width() - 2));
     if (Application->MainForm())
         ClientHeight(std::max(400, Application->MainForm()->Height() - 2));
-    Moldura.Aplicar({btnClose}, {btnSair});
+    AplicarMoldura();
     core::CentralizaFormNoMonitor(this);
     const bool ajuste = vModulo == ModNotaSemBaixaEstoque;
     Caption(ajuste ? "Pesquisa notas de Ajuste" : "Pesquisa de devoluções para fábrica");
     lblPnlCaption->Caption(Caption());
     vModulo_Tipo = DevolucoesFabrica_Tipo(vModulo);
     vModulo_TipoDel = ajuste ? "q" : "Q";
-    if (cbxOpcoes->Items().Count() == 0 || !vCodForn.empty()) {
-        cbxOpcoes->Items().Clear();
-        for (const auto& o : cOpcoes)
-            cbxOpcoes->Items().Add(o.legenda);
+    if (!m_chavePosta || !vCodForn.empty()) {
+        m_chavePosta = true;
         cbxOpcoes->ItemIndex(dfPedido);
-        cbxOpcoesChange(cbxOpcoes);
+        MudarChave();
     }
     vFiltros.LojaDaEstacao(shell::vCfg_LOJA, {btnFiltroLoja, btnFiltroLojaApagar});
     if (!vQryPedi01Ultima.empty()) {
@@ -388,15 +345,6 @@ void TfrmPesquisaDeDevolucoesFabrica::FormClose(TObject*, TCloseAction&)
     vMostrarSoNFe = false;
     vLoja.clear();
     vCodForn.clear();
-}
-
-void TfrmPesquisaDeDevolucoesFabrica::cbxOpcoesChange(TObject*)
-{
-    const int i = std::clamp(cbxOpcoes->ItemIndex(), 0, int(dfNota));
-    Procura->Text("");
-    Procura->MaxLength(cOpcoes[i].tamanhoCampo);
-    if (Procura->CanFocus())
-        Procura->SetFocus();
 }
 
 void TfrmPesquisaDeDevolucoesFabrica::LayoutFiltros()
@@ -467,7 +415,7 @@ bool TfrmPesquisaDeDevolucoesFabrica::Pesquisar()
 
 bool TfrmPesquisaDeDevolucoesFabrica::Executar(const std::string& pSql, const core::TSqlParametros& pParametros)
 {
-    DBGrid1->Modelo(nullptr);
+    Lista.Desligar();
     cdsPedi01.EmptyTable();
     vTotal = 0;
     edtSumVlFatu->Text(core::FormataFloatCasas(2, 0, true));
@@ -490,7 +438,7 @@ bool TfrmPesquisaDeDevolucoesFabrica::Executar(const std::string& pSql, const co
             LblRegistros->Caption("Qt. Registros " + core::FormataFloatCasas(0, cdsPedi01.RecordCount(), true));
     }
     QConsulta.Close();
-    DBGrid1->Modelo(m_modelo.get());
+    Lista.Religar();
     if (!cdsPedi01.IsEmpty() && DBGrid1->CanFocus())
         DBGrid1->SetFocus();
     else if (Procura->CanFocus())

@@ -3,19 +3,11 @@
 // the caller reads Pedido of the current row of cdsPedi01.
 #pragma once
 #include "cadastros/FiltroLojaCfop.h"
-#include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +43,7 @@ std::string DevolucoesFabrica_Sql(const TDevolucoesFabricaFiltro& pFiltro, core:
 std::string DevolucoesFabrica_Documento(const std::string& pTexto);
 void DevolucoesFabrica_CriarTabela(TClientDataSet& pTabela);
 
-class TfrmPesquisaDeDevolucoesFabrica : public TForm {
+class TfrmPesquisaDeDevolucoesFabrica : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeDevolucoesFabrica(TComponent* AOwner);
     ~TfrmPesquisaDeDevolucoesFabrica() override;
@@ -64,17 +56,11 @@ public:
     TIBCQuery QConsulta;
     TClientDataSet cdsPedi01;
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* btnSair;
-    TNavegador Navegador;
-    TPanel* pnlCabecalho;
-    TComboBox* cbxOpcoes;
-    TEdit* Procura;
+    core::TListaPesquisa Lista{*this, cdsPedi01};
+
+    TBitBtn*& btnSair = btnCancelar;
+    TPanel*& pnlCabecalho = pnlPesquisa;
+    TEdit*& Procura = edPesquisa;
     TLabel* LblLoja;
     TLabel* lbllojas;
     TLabel* lblestoque;
@@ -100,14 +86,11 @@ public:
     TLabel* LblFiltroCfops;
     TSpeedButton* BtnGrades;
     TSpeedButton* BtnApagarGrades;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
     TEdit* edtSumVlFatu;
     TLabel* LblRegistros;
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    void cbxOpcoesChange(TObject* Sender);
     void LayoutFiltros();
     void Data1Exit(TObject* Sender);
     void btnFiltroLojaClick(TObject* Sender);
@@ -134,7 +117,7 @@ private:
     core::TSqlParametros vParPedi01Ultima;
     TFiltroLojaCfop vFiltros;
     double vTotal = 0;
-    std::unique_ptr<TDataSetModel> m_modelo;
+    bool m_chavePosta = false;  // the key was set at the first show
 };
 
 extern TfrmPesquisaDeDevolucoesFabrica* frmPesquisaDeDevolucoesFabrica;

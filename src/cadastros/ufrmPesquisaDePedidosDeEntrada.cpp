@@ -268,40 +268,32 @@ TDanfeEntrada PesquisaDePedidosDeEntrada_Danfe(TForm* pChamador, TDataSet& r, co
     return TDanfeEntrada::Nada;
 }
 
-TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDePedidosDeEntrada", .Titulo = "Entrada de produtos", .Largura = 1200,
+                 .Altura = 600, .NomePesquisa = "pnlFiltro", .AlturaPesquisa = 92,
+                 .Chaves = {{cOpcoes[0]}, {cOpcoes[1]}, {cOpcoes[2]}, {cOpcoes[3]}, {cOpcoes[4]}, {cOpcoes[5]}},
+                 .ChaveInicial = peFornecedor, .RotuloChaves = "Procurar por:", .LarguraChaves = 110,
+                 .TextoComMascara = true, .NomeTexto = "Procura", .Pesquisar = "&Pesquisar",
+                 .NomePainelGrade = "Panel1",
+                 .Colunas = {{"BTNIMPRIMIR", " ", 20, true}, {"PEDIDO", "Pedido", 67, true},
+                             {"DATA", "Dt.Mov.", 65, true}, {"DTA_PROC", "Dt.Emissão", 65, true},
+                             {"NF", "Nota", 53, true}, {"BANCO", "CFOP", 40, true}, {"LOJA", "Loja", 32, true},
+                             {"NOME", "Fornecedor", 189, true}, {"VL_FATU", "Vl. Bruto", 64, true},
+                             {"DESCONTO", "Desc", 43, true}, {"lkDescontoPerc", "Desc %", 50, true},
+                             {"LIQUIDO", "Líquido", 57, true}, {"VALORT9", "V.Ped.Orig.", 64, true},
+                             {"PERCDIFT9", "Dif.%", 50, true}, {"RECEBIDO", "Pago", 57, true},
+                             {"ARECEBER", "A Pagar", 58, true}, {"LKUSUARIONOME", "Operador", 124, true},
+                             {"LKCONF_DATA", "Conferido", 73, true},
+                             {"LKCONF_USUARIONOME", "Conf. Usr.", 124, true}, {"NUMNOTA", " ", 47, true}},
+                 .Ordenar = false, .Faixa = true, .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                 .IconeCancelar = core::TDovrNameImagem::SAIR, .Exportar = "&Exportar p/ Excel",
+                 .NomeExportar = "btnExportarExcel"})
 {
-    Name("frmPesquisaDePedidosDeEntrada");
-    Caption("Entrada de produtos");
-    Position(poScreenCenter);
     QPedidos.Name("QPedidos");
     cdsPedidos.Name("cdsPedidos");
     PesquisaDePedidosDeEntrada_CriarTabela(cdsPedidos);
-
-    Moldura.Montar(this, {.Largura = 1200, .Altura = 600, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 1174, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1200, 92);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
-    TLabel* rotulo = core::Controle_NaTela<TLabel>(pnlFiltro, 8, 4, 90, 16);
-    rotulo->Caption("Procurar por:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltro, 8, 22, 110, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* o : cOpcoes)
-        cbxOpcoes->Items().Add(o);
-    cbxOpcoes->ItemIndex(peFornecedor);
-    Procura = core::Controle_NaTela<TMaskEdit>(pnlFiltro, 122, 22, 250, 24);
-    Procura->Name("Procura");
-    Procura->CharCase(ecUpperCase);
-    rotulo->FocusControl(Procura);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlFiltro, 376, 18, 100, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
+    lblOpcoes->FocusControl(Procura);
 
     std::tie(std::ignore, LblLoja, lbllojas, lblestoque, btnFiltroLoja, btnFiltroLojaApagar) =
         FiltroLojaCfop_CaixaLoja(pnlFiltro, 484, 2);
@@ -346,17 +338,7 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
     cbFiltroDataEmissao->Name("cbFiltroDataEmissao");
     cbFiltroDataEmissao->Caption("Por data de emissão");
 
-    // Footer: navigator, totals, legend, buttons.
-    Navegador.Montar(pnlBotoes, 4, 5, cdsPedidos);
-    btnExportarExcel = core::Controle_NaTela<TBitBtn>(pnlBotoes, 960, 3, 140, 31);
-    btnExportarExcel->Name("btnExportarExcel");
-    btnExportarExcel->Caption("&Exportar p/ Excel");
-    btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 1104, 3, 90, 31);
-    btnSair->Name("btnSair");
-    btnSair->Caption("&Sair");
-    btnSair->Cancel(true);
-
-    Panel1 = Moldura.CriarConteudo("Panel1");
+    // Under the list: totals and legend.
     pnlTotais = core::Controle_NaTela<TPanel>(Panel1, 0, 420, 1200, 26);
     pnlTotais->Name("pnlTotais");
     pnlTotais->Caption("");
@@ -387,64 +369,24 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
     TLabel* lConf = core::Controle_NaTela<TLabel>(pnlLegenda, 318, 4, 200, 16);
     lConf->Caption("Pedido confirmado");
 
-    DBGrid1 = new TDBGrid(Panel1);
-    DBGrid1->Parent(Panel1);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Align(alClient);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"BTNIMPRIMIR", " ", 20},        {"PEDIDO", "Pedido", 67},         {"DATA", "Dt.Mov.", 65},
-        {"DTA_PROC", "Dt.Emissão", 65},  {"NF", "Nota", 53},               {"BANCO", "CFOP", 40},
-        {"LOJA", "Loja", 32},            {"NOME", "Fornecedor", 189},      {"VL_FATU", "Vl. Bruto", 64},
-        {"DESCONTO", "Desc", 43},        {"lkDescontoPerc", "Desc %", 50}, {"LIQUIDO", "Líquido", 57},
-        {"VALORT9", "V.Ped.Orig.", 64},  {"PERCDIFT9", "Dif.%", 50},       {"RECEBIDO", "Pago", 57},
-        {"ARECEBER", "A Pagar", 58},     {"LKUSUARIONOME", "Operador", 124}, {"LKCONF_DATA", "Conferido", 73},
-        {"LKCONF_USUARIONOME", "Conf. Usr.", 124}, {"NUMNOTA", " ", 47},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsPedidos);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(Panel1, core::MsgDlgATop);
-    for (TPanel* pn : {pnlFiltro, Panel1, pnlBotoes, pnlTotais})
-        pn->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
+    pnlTotais->BevelOuter(bvNone);
     for (TSpeedButton* b : {btnFiltroLoja, btnFiltroLojaApagar, BtnGrades, BtnApagarGrades})
         b->Flat(true);
-    if (core::BibliotecaImagens) {
-        auto* bi = core::BibliotecaImagens;
-        bi->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        bi->ImageDinamicoIconeTBitBtn(btnExportarExcel, core::TDovrNameImagem::EXCEL);
-        bi->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
-    }
 
     vFiltros = {LblLoja, lbllojas, lblestoque, lblFiltroCfop, lblGradeDetalhe, LblFiltroCfops, {}, {}};
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    btnClose->OnClick = [this](TObject*) { Close(); };
-    btnSair->OnClick = [this](TObject*) { ModalResult(mrCancel); };
-    btnPesquisar->OnClick = [this](TObject*) { Pesquisar(); };
-    Procura->OnKeyPress = [this](TObject*, Char& k) {
-        if (k == core::TECLA_ENTER) {
-            k = core::TECLA_NULA;
-            Pesquisar();
-        } else {
-            vMsgScreenDialogs->Close();
-        }
-    };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
+    AoPesquisar = [this] { Pesquisar(); };
+    // The mask of a date key.
+    AoMudarChave = [this] { cbxOpcoesChange(cbxOpcoes); };
     cbFiltroData->OnClick = [this](TObject* s) { cbFiltroDataClick(s); };
     btnFiltroLoja->OnClick = [this](TObject* s) { btnFiltroLojaClick(s); };
     btnFiltroLojaApagar->OnClick = [this](TObject* s) { btnFiltroLojaApagarClick(s); };
     BtnGrades->OnClick = [this](TObject* s) { BtnGradesClick(s); };
     BtnApagarGrades->OnClick = [this](TObject* s) { BtnApagarGradesClick(s); };
-    btnExportarExcel->OnClick = [this](TObject* s) { btnExportarExcelClick(s); };
+    AoExportar = [this] { btnExportarExcelClick(btnExportarExcel); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     DBGrid1->OnTitleClick = [this](TColumn* c) {
         if (c && c->FieldName() != "BTNIMPRIMIR")
             core::DBGrid_OrdenaPelaColuna(DBGrid1, c);
@@ -488,7 +430,6 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
 
 TfrmPesquisaDePedidosDeEntrada::~TfrmPesquisaDePedidosDeEntrada()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDePedidosDeEntrada == this)
         frmPesquisaDePedidosDeEntrada = nullptr;
 }
@@ -499,7 +440,7 @@ void TfrmPesquisaDePedidosDeEntrada::FormShow(TObject*)
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 70, Screen->Width() - 2));
     if (Application->MainForm())
         ClientHeight(std::max(400, Application->MainForm()->Height() - 2));
-    Moldura.Aplicar({btnClose}, {btnSair, btnExportarExcel});
+    AplicarMoldura();
     core::CentralizaFormNoMonitor(this);
     pData1->Date(core::Data_SubtrairMeses(1, shell::vDataHoje));
     pData2->Date(shell::vDataHoje);
@@ -567,7 +508,7 @@ bool TfrmPesquisaDePedidosDeEntrada::Pesquisar(bool pSilenciosa)
     }
     core::TSqlParametros p;
     const std::string sql = PesquisaDePedidosDeEntrada_Sql(f, p);
-    DBGrid1->Modelo(nullptr);
+    Lista.Desligar();
     if (!QPedidos.Connection() && shell::DMMaster)
         QPedidos.Connection(&shell::DMMaster->IBServer);
     bool abriu = false;
@@ -594,7 +535,7 @@ bool TfrmPesquisaDePedidosDeEntrada::Pesquisar(bool pSilenciosa)
         cdsPedidos.First();
     }
     QPedidos.Close();
-    DBGrid1->Modelo(m_modelo.get());
+    Lista.Religar();
     Totalizar();
     // A failed query leaves the list as it was.
     if (!abriu)
@@ -668,9 +609,7 @@ void TfrmPesquisaDePedidosDeEntrada::btnExportarExcelClick(TObject*)
                 f.cdsPedidos.RecNo(linha);
         }
     } voltar{*this, numNota, codUsr, linha};
-    if (core::Excel_Abre() && core::Excel_EscreveCelula(1, 1, Caption(), 0) &&
-        core::Excel_ExportaDBGrid(3, 1, DBGrid1, false, false))
-        core::Excel_Mostra(true);
+    ExportarExcel(Caption());
 }
 
 void TfrmPesquisaDePedidosDeEntrada::DBGrid1CellClick(TColumn* Column)

@@ -4,19 +4,11 @@
 // current row of cdsPedidos).
 #pragma once
 #include "cadastros/FiltroLojaCfop.h"
-#include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,7 +63,7 @@ enum class TDanfeEntrada { Impresso, NaoImpresso, SemChave, SemXml, Nada };
 // XML is not there, is marked "?" and never fetched again while the list is open), then printed.
 TDanfeEntrada PesquisaDePedidosDeEntrada_Danfe(TForm* pChamador, TDataSet& pLinha, const std::string& pLoja);
 
-class TfrmPesquisaDePedidosDeEntrada : public TForm {
+class TfrmPesquisaDePedidosDeEntrada : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDePedidosDeEntrada(TComponent* AOwner);
     ~TfrmPesquisaDePedidosDeEntrada() override;
@@ -81,19 +73,12 @@ public:
     TIBCQuery QPedidos;
     TClientDataSet cdsPedidos;
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* btnExportarExcel;
-    TBitBtn* btnSair;
-    TNavegador Navegador;
-    TPanel* pnlFiltro;
-    TComboBox* cbxOpcoes;
-    TMaskEdit* Procura;
-    TBitBtn* btnPesquisar;
+    core::TListaPesquisa Lista{*this, cdsPedidos};
+
+    TBitBtn*& btnExportarExcel = btnExportar;
+    TBitBtn*& btnSair = btnCancelar;
+    TPanel*& pnlFiltro = pnlPesquisa;
+    TMaskEdit* Procura = static_cast<TMaskEdit*>(edPesquisa);  // the text has a mask for the date keys
     TLabel* LblLoja;
     TLabel* lbllojas;
     TLabel* lblestoque;
@@ -110,8 +95,7 @@ public:
     TPanel* PnlFiltroData;
     TDateEdit* pData1;
     TDateEdit* pData2;
-    TPanel* Panel1;
-    TDBGrid* DBGrid1;
+    TPanel*& Panel1 = pnlGrid;
     TPanel* pnlTotais;
     TLabel* TotalBruto;
     TLabel* TotalRecebido;
@@ -119,7 +103,6 @@ public:
     TPanel* pnlLegenda;
     TShape* shpDif;
     TShape* shpConfirmado;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -145,7 +128,6 @@ private:
     bool vOcultarPedImp = false;
     bool vCriando = false;
     TFiltroLojaCfop vFiltros;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDePedidosDeEntrada* frmPesquisaDePedidosDeEntrada;

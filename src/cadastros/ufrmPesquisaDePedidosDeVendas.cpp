@@ -236,26 +236,25 @@ std::string PesquisaDePedidosDeVendas_Contagem(int pRegistros)
     return pRegistros == 1 ? "1 registro" : std::to_string(pRegistros) + " registros";
 }
 
-TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDePedidosDeVendas", .Titulo = "Pesquisa de Pedidos - [Pedidos de Venda]",
+                 .Largura = 1004, .Altura = 560, .AlturaPesquisa = 62, .Chaves = {{"Pedido", 10}, {"Cliente", 50}},
+                 .ChaveInicial = ppCliente, .RotuloChaves = "Procurar por:", .LarguraChaves = 78,
+                 .LarguraTexto = 112, .NomeTexto = "Procura",
+                 .Colunas = {{"PEDIDO", "Pedido", 80, true}, {"LKNOTA01_NFENUMERO", "NF", 72, true},
+                             {"lkNota01_Cupom", "Cupom", 65, true}, {"DATA", "Data Mov.", 74, true},
+                             {"CODCARG", "Carga", 52, true}, {"NOME", "Cliente", 187, true},
+                             {"VALOR", "Vl. do pedido", 85, true}, {"LOJA", "Loja", 32, true},
+                             {"MOTORISTA", "Motorista", 176, true}, {"lkPercCusto", "Mrg. Lucro", 70, true},
+                             {"lkStatus", "Status", 120, true}},
+                 .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                 .IconeCancelar = core::TDovrNameImagem::SAIR})
 {
-    Name("frmPesquisaDePedidosDeVendas");
-    Caption("Pesquisa de Pedidos - [Pedidos de Venda]");
-    Position(poScreenCenter);
     KeyPreview(true);
     QPedi01.Name("QPedi01");
     m_consulta.Name("QConsulta");
     PesquisaDePedidosDeVendas_CriarTabela(QPedi01);
-
-    Moldura.Montar(this, {.Largura = 1004, .Altura = 560, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 978, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    pnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1004, 62);
-    pnlPesquisa->Name("pnlPesquisa");
-    pnlPesquisa->Caption("");
-    pnlPesquisa->Align(alTop);
 
     cbFiltroData = core::Controle_NaTela<TCheckBox>(pnlPesquisa, 8, 4, 120, 20);
     cbFiltroData->Name("cbFiltroData");
@@ -318,56 +317,22 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     pnlFiltroProcura = core::Controle_NaTela<TPanel>(pnlPesquisa, 784, 2, 200, 58);
     pnlFiltroProcura->Name("pnlFiltroProcura");
     pnlFiltroProcura->Caption("");
-    lblOpcoes = core::Controle_NaTela<TLabel>(pnlFiltroProcura, 4, 4, 80, 16);
-    lblOpcoes->Caption("Procurar por:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltroProcura, 2, 24, 78, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    cbxOpcoes->Items().Add("Pedido");
-    cbxOpcoes->Items().Add("Cliente");
-    cbxOpcoes->ItemIndex(ppCliente);
-    Procura = core::Controle_NaTela<TEdit>(pnlFiltroProcura, 84, 24, 112, 24);
-    Procura->Name("Procura");
-    Procura->CharCase(ecUpperCase);
+    // The key and the text at the right of the filters.
+    for (TControl* c : std::initializer_list<TControl*>{lblOpcoes, cbxOpcoes, Procura})
+        c->Parent(pnlFiltroProcura);
+    lblOpcoes->SetBounds(4, 4, 80, 16);
+    cbxOpcoes->SetBounds(2, 24, 78, 24);
+    Procura->SetBounds(84, 24, 112, 24);
     lblOpcoes->FocusControl(Procura);
 
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"PEDIDO", "Pedido", 80},          {"LKNOTA01_NFENUMERO", "NF", 72}, {"lkNota01_Cupom", "Cupom", 65},
-        {"DATA", "Data Mov.", 74},         {"CODCARG", "Carga", 52},         {"NOME", "Cliente", 187},
-        {"VALOR", "Vl. do pedido", 85},    {"LOJA", "Loja", 32},             {"MOTORISTA", "Motorista", 176},
-        {"lkPercCusto", "Mrg. Lucro", 70}, {"lkStatus", "Status", 120},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
     DBGrid1->Columns().Items(core::DBGrid_IndiceColuna(DBGrid1, "DATA"))->Alignment(taRightJustify);
-    m_modelo = std::make_unique<TDataSetModel>(&QPedi01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
     Memo1 = core::Controle_NaTela<TMemo>(pnlGrid, 8, 8, 200, 60);
     Memo1->Name("Memo1");
     Memo1->Visible(false);
 
-    const std::pair<TSpeedButton**, const char*> navegador[] = {
-        {&btnPrimeiro, "|<"}, {&btnAnterior, "<"}, {&btnProximo, ">"}, {&btnUltimo, ">|"}};
-    int x = 8;
-    for (const auto& [botao, texto] : navegador) {
-        *botao = core::Controle_NaTela<TSpeedButton>(pnlBotoes, x, 5, 30, 27);
-        (*botao)->Caption(texto);
-        x += 32;
-    }
     Lbl_QtRegistos = core::Controle_NaTela<TLabel>(pnlBotoes, 150, 11, 160, 16);
     Lbl_QtRegistos->Name("Lbl_QtRegistos");
     Lbl_QtRegistos->Caption("");
-    btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 906, 3, 90, 31);
-    btnSair->Name("btnSair");
-    btnSair->Caption("&Sair");
-    btnSair->Cancel(true);
     btnSair->ModalResult(mrCancel);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -375,10 +340,10 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
     btnClose->OnClick = [this](TObject*) { ModalResult(mrCancel); };
-    Procura->OnKeyPress = [this](TObject* s, Char& k) { ProcuraKeyPress(s, k); };
+    AoPesquisar = [this] { Pesquisar(); };
+    AoDigitar = [this](Char& k) { ProcuraKeyPress(Procura, k); };
     Procura->OnEnter = [this](TObject* s) { ProcuraEnter(s); };
     Procura->OnExit = [this](TObject* s) { ProcuraExit(s); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
     RGLoja->OnClick = [this](TObject* s) { RGLojaClick(s); };
     Data1->OnExit = [this](TObject* s) { Data1Exit(s); };
     cbFiltroData->OnClick = [this](TObject* s) { cbFiltroDataClick(s); };
@@ -390,23 +355,16 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
     // The range takes digits only: the numbers are compared as numbers.
     for (TEdit* e : {EdtNotaIni, EdtNotaFim})
         e->OnKeyPress = [e](TObject*, Char& k) { k = core::TeclaNumericaTEdit(e, k, false); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
     DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
     DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
-    btnPrimeiro->OnClick = [this](TObject*) { QPedi01.First(); };
-    btnAnterior->OnClick = [this](TObject*) { QPedi01.Prior(); };
-    btnProximo->OnClick = [this](TObject*) { QPedi01.Next(); };
-    btnUltimo->OnClick = [this](TObject*) { QPedi01.Last(); };
 }
 
 TfrmPesquisaDePedidosDeVendas::~TfrmPesquisaDePedidosDeVendas()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDePedidosDeVendas == this)
         frmPesquisaDePedidosDeVendas = nullptr;
 }
@@ -416,23 +374,16 @@ void TfrmPesquisaDePedidosDeVendas::FormCreate(TObject*)
     vTipoB = vTipoJ = false;
     Width(std::min(Screen->Width(), 1024) - 20);
     core::DBGrid_MostraColuna(DBGrid1, "lkStatus", shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro);
-    core::AlinhaObjetos({pnlGrid, DBGrid1}, alClient);
     core::Panel_BevelOuter({pnlForm, pnlCaption, pnlPesquisa, pnlFiltroNf, pnlFiltroData, pnlFiltroNfNumero,
                             pnlFiltroLoja, pnlFiltroProcura, pnlGrid, pnlBotoes},
                            bvNone);
-    core::FormataTituloGrid(DBGrid1);
     for (TPanel* p : {pnlPesquisa, pnlFiltroNf, pnlFiltroData, pnlFiltroNfNumero, pnlFiltroLoja, pnlFiltroProcura})
         p->Color(cCorFiltros);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
-    btnSair->Flat(true);
-    for (TSpeedButton* b : {btnClose, btnPrimeiro, btnAnterior, btnProximo, btnUltimo})
-        b->Flat(true);
 }
 
 void TfrmPesquisaDePedidosDeVendas::FormShow(TObject*)
 {
-    Moldura.Aplicar({btnClose}, {btnSair});
+    AplicarMoldura();
     lblPnlCaption->Caption(Caption());
     {
         // Choosing the item fires the click; the combo is set right after.
@@ -456,7 +407,7 @@ void TfrmPesquisaDePedidosDeVendas::FormShow(TObject*)
     cbFiltroNfSem->Checked(true);
     PaineisMostrar();
     ColunasAjustar();
-    cbxOpcoesChange(cbxOpcoes);
+    MudarChave();
     QPedi01.EmptyTable();
     QPedi01AfterClose(QPedi01);
 }
@@ -498,14 +449,6 @@ void TfrmPesquisaDePedidosDeVendas::EdtNotaFimEnter(TObject*) { KeyPreview(false
 void TfrmPesquisaDePedidosDeVendas::EdtNotaFimExit(TObject*) { KeyPreview(true); }
 void TfrmPesquisaDePedidosDeVendas::DBGrid1Enter(TObject*) { KeyPreview(false); }
 void TfrmPesquisaDePedidosDeVendas::DBGrid1Exit(TObject*) { KeyPreview(true); }
-
-void TfrmPesquisaDePedidosDeVendas::cbxOpcoesChange(TObject*)
-{
-    Procura->Clear();
-    Procura->MaxLength(cbxOpcoes->ItemIndex() == ppPedido ? 10 : 50);
-    if (Procura->CanFocus())
-        Procura->SetFocus();
-}
 
 void TfrmPesquisaDePedidosDeVendas::RGLojaClick(TObject*)
 {
@@ -613,9 +556,7 @@ bool TfrmPesquisaDePedidosDeVendas::Pesquisar()
     core::TSqlParametros parametros;
     const std::string sql = MontarSqlPedidos(f, parametros);
     Memo1->Lines().Text(sql);
-    m_modelo->DataSet(nullptr);
-    PesquisaDePedidosDeVendas_Executar(m_consulta, sql, parametros, QPedi01);
-    m_modelo->DataSet(&QPedi01);
+    Lista.Recarregar([&](TDataSet&) { PesquisaDePedidosDeVendas_Executar(m_consulta, sql, parametros, QPedi01); });
     QPedi01AfterOpen(QPedi01);
     if (QPedi01.IsEmpty())
         return false;
@@ -638,11 +579,6 @@ void TfrmPesquisaDePedidosDeVendas::DBGrid1DblClick(TObject*)
 {
     if (!QPedi01.IsEmpty())
         ModalResult(mrOk);
-}
-
-void TfrmPesquisaDePedidosDeVendas::DBGrid1TitleClick(TColumn* Column)
-{
-    core::DBGrid_OrdenaPelaColuna(DBGrid1, Column);
 }
 
 void TfrmPesquisaDePedidosDeVendas::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,

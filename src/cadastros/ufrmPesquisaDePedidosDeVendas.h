@@ -3,19 +3,12 @@
 // value, driver and markup; on mrOk the caller reads PEDIDO of the current row of QPedi01.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -64,7 +57,7 @@ bool PesquisaDePedidosDeVendas_Cores(double pMarkup, bool pSelecionadaFocada, TC
 // "", "1 registro", "N registros".
 std::string PesquisaDePedidosDeVendas_Contagem(int pRegistros);
 
-class TfrmPesquisaDePedidosDeVendas : public TForm {
+class TfrmPesquisaDePedidosDeVendas : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDePedidosDeVendas(TComponent* AOwner);
     ~TfrmPesquisaDePedidosDeVendas() override;
@@ -78,13 +71,8 @@ public:
     // LKMOVI01_PCUSTOTOTAL, lkNota01_Cupom, lkPercCusto, lkPercLucro, lkStatus.
     TVirtualTable QPedi01;
     TField& QPedi01PEDIDO() { return QPedi01.FieldByName("PEDIDO"); }
+    core::TListaPesquisa Lista{*this, QPedi01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlPesquisa;
     TPanel* pnlFiltroData;
     TCheckBox* cbFiltroData;
     TComboBox* cbFiltroDataIntevaloTipo;
@@ -103,20 +91,11 @@ public:
     TPanel* pnlFiltroLoja;
     TRadioGroup* RGLoja;
     TComboBox* ComboLOJA;
-    TPanel* pnlFiltroProcura;
-    TLabel* lblOpcoes;
-    TComboBox* cbxOpcoes;
-    TEdit* Procura;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
+    TPanel* pnlFiltroProcura;  // the key and the text
+    TEdit*& Procura = edPesquisa;
     TMemo* Memo1;  // hidden: the text of every statement run
-    TPanel* pnlBotoes;
     TLabel* Lbl_QtRegistos;
-    TSpeedButton* btnPrimeiro;
-    TSpeedButton* btnAnterior;
-    TSpeedButton* btnProximo;
-    TSpeedButton* btnUltimo;
-    TBitBtn* btnSair;
+    TBitBtn*& btnSair = btnCancelar;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -125,7 +104,6 @@ public:
     void ProcuraKeyPress(TObject* Sender, Char& Key);
     void ProcuraEnter(TObject* Sender);
     void ProcuraExit(TObject* Sender);
-    void cbxOpcoesChange(TObject* Sender);
     void RGLojaClick(TObject* Sender);
     void Data1Exit(TObject* Sender);
     void cbFiltroDataClick(TObject* Sender);
@@ -137,7 +115,6 @@ public:
     void QPedi01AfterOpen(TDataSet& DataSet);
     void QPedi01AfterClose(TDataSet& DataSet);
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1TitleClick(TColumn* Column);
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
     void DBGrid1Enter(TObject* Sender);
@@ -153,7 +130,6 @@ private:
     void ColunasAjustar();
 
     TIBCQuery m_consulta;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDePedidosDeVendas* frmPesquisaDePedidosDeVendas;

@@ -175,58 +175,41 @@ std::string PesquisaDeProdutos2_Codigo(const std::string& pCodBarra, const std::
     return core::ZerosEsquerda(barras.empty() ? pCodProd + pNumero : barras, 14);
 }
 
-TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDeProdutos2", .Titulo = "Pesquisa de produtos", .Largura = 999, .Altura = 578,
+                 .NomeBotoes = "PnlRodape", .NomePesquisa = "PnlPesquisa", .AlturaPesquisa = 76,
+                 .Chaves = {{cOpcoes[0], cTamanhos[0]}, {cOpcoes[1], cTamanhos[1]}, {cOpcoes[2], cTamanhos[2]},
+                            {cOpcoes[3], cTamanhos[3]}, {cOpcoes[4], cTamanhos[4]}, {cOpcoes[5], cTamanhos[5]}},
+                 .ChaveInicial = ppDescricao, .RotuloChaves = "Chave de procura:",
+                 .RotuloTexto = "Valor a ser procurado:", .LarguraChaves = 120, .Pesquisar = "&Pesquisar",
+                 .NomePainelGrade = "pnlConteudo",
+                 .Colunas = {{"lk_Codigo", "Código", 110}, {"CODPROD", "Código", 50}, {"NUMERO", "Grade", 40},
+                             {"CODBARRA", "Cód. barras", 110}, {"REFE", "Ref", 90}, {"DESCR", "Descrição", 260},
+                             {"lk_Un", "Unid.", 45}, {"VENDA", "Preço venda", 75}, {"TOTAL", "Estoque", 60},
+                             {"lk_SitTrib_ECF", "Sit.Trib", 100}, {"lk_Aliquota", "Aliquota", 60},
+                             {"lk_IAT", "IAT", 30}, {"lk_IPPT", "IPPT", 35}, {"ESTOQUELOCACAOLOJA", "Est.Loc.", 60},
+                             {"CUSTO", "Preço custo", 75}, {"LUCRO", "% Lucro", 60}, {"PRODICM", "ICMS", 45},
+                             {"EMBAL", "Embalagem", 70}, {"PROMOCAO", "Promoção", 70},
+                             {"COMISSAO", "% Comissão", 70}},
+                 .Navegador = true, .Cancelar = "Cancelar"})
 {
-    Name("frmPesquisaDeProdutos2");
-    Caption("Pesquisa de produtos");
-    Position(poScreenCenter);
     KeyPreview(true);
     QPesquisaProdutos.Name("QPesquisaProdutos");
-
-    Moldura.Montar(this, {.Largura = 999, .Altura = 578, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 973, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnCancelar = core::Controle_NaTela<TBitBtn>(PnlRodape, 900, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("Cancelar");
-    btnCancelar->Cancel(true);
-    Navegador.Montar(PnlRodape, 8, 6, QPesquisaProdutos);
-
-    PesquisaMontar(pnlForm, 999, {std::begin(cOpcoes), std::end(cOpcoes)},
-                   {"Chave de procura:", "Valor a ser procurado:", "Retornar os produtos sem estoque ou estoque negativo",
-                    120},
-                   this);
-    cbxOpcoes->ItemIndex(ppDescricao);
+    PesquisaMontar(*this, "Retornar os produtos sem estoque ou estoque negativo");
     Label3 = core::Controle_NaTela<TLabel>(PnlPesquisa, 758, 6, 100, 16);
     Label3->Name("Label3");
     Label3->Caption("");
     Label3->Visible(false);
 
-    pnlConteudo = Moldura.CriarConteudo("pnlConteudo");
+    // The list is the plain page of the notebook; the other page is the photo catalogue.
     NotebookGridConsulta = new TNotebook(pnlConteudo);
     NotebookGridConsulta->Parent(pnlConteudo);
     NotebookGridConsulta->Name("NotebookGridConsulta");
     NotebookGridConsulta->Pages().Clear();
     NotebookGridConsulta->Pages().Add("GridSimples");
     NotebookGridConsulta->Pages().Add("GridFoto");
-    DBGrid1 = new TDBGrid(NotebookGridConsulta->Page(0));
     DBGrid1->Parent(NotebookGridConsulta->Page(0));
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"lk_Codigo", "Código", 110}, {"CODPROD", "Código", 50}, {"NUMERO", "Grade", 40},
-        {"CODBARRA", "Cód. barras", 110}, {"REFE", "Ref", 90}, {"DESCR", "Descrição", 260},
-        {"lk_Un", "Unid.", 45}, {"VENDA", "Preço venda", 75}, {"TOTAL", "Estoque", 60},
-        {"lk_SitTrib_ECF", "Sit.Trib", 100}, {"lk_Aliquota", "Aliquota", 60}, {"lk_IAT", "IAT", 30},
-        {"lk_IPPT", "IPPT", 35}, {"ESTOQUELOCACAOLOJA", "Est.Loc.", 60}, {"CUSTO", "Preço custo", 75},
-        {"LUCRO", "% Lucro", 60}, {"PRODICM", "ICMS", 45}, {"EMBAL", "Embalagem", 70},
-        {"PROMOCAO", "Promoção", 70}, {"COMISSAO", "% Comissão", 70}};
-    for (const auto& c : colunas) {
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, false);
-    }
     TPage* foto = NotebookGridConsulta->Page(1);
     NotebookGridFoto = new TNotebook(foto);
     NotebookGridFoto->Parent(foto);
@@ -250,19 +233,12 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
     ImgProd01_Foto->Stretch(true);
     ImgProd01_Foto->Proportional(true);
     // The record grid of the catalogue: its rows beside the photo of the current one.
-    DBCtrlGrid1 = new TDBGrid(normal);
-    DBCtrlGrid1->Parent(normal);
-    DBCtrlGrid1->Name("DBCtrlGrid1");
-    DBCtrlGrid1->Align(alClient);
-    DBCtrlGrid1->ReadOnly(true);
+    DBCtrlGrid1 = core::Pesquisa_Grade(normal, "DBCtrlGrid1",
+                                       {{"Codigo", "Codigo", 80}, {"DESCR", "Produto", 280}, {"REFE", "Referêcia", 100},
+                                        {"VENDA", "P.Venda", 75}, {"ESTOQUELOJA", "Estoque", 60},
+                                        {"CODBARRA", "Cód.barras", 110}, {"COMISSAO", "% Comissão", 70}});
     DBCtrlGrid1->Options(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     DBCtrlGrid1->DefaultRowHeight(cAlturaFoto);
-    const struct { const char* campo; const char* titulo; int largura; } fotos[] = {
-        {"Codigo", "Codigo", 80}, {"DESCR", "Produto", 280}, {"REFE", "Referêcia", 100}, {"VENDA", "P.Venda", 75},
-        {"ESTOQUELOJA", "Estoque", 60}, {"CODBARRA", "Cód.barras", 110}, {"COMISSAO", "% Comissão", 70}};
-    for (const auto& c : fotos) {
-        core::DBGrid_AdicionaColuna(DBCtrlGrid1, c.campo, c.titulo, c.largura, false);
-    }
     TPage* ampliada = NotebookGridFoto->Page(1);
     Panel5 = core::Controle_NaTela<TPanel>(ampliada, 0, 0, 400, 22);
     Panel5->Name("Panel5");
@@ -276,12 +252,7 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
     ImgProd02_Foto->Stretch(true);
     ImgProd02_Foto->Proportional(true);
 
-    m_modelo = std::make_unique<TDataSetModel>(&QPesquisaProdutos);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-    m_modeloFoto = std::make_unique<TDataSetModel>(&QPesquisaProdutos);
-    DBCtrlGrid1->Modelo(m_modeloFoto.get());
-    DBCtrlGrid1->AoMudarLinha = [this](int linha) { m_modeloFoto->IrParaLinha(linha); };
+    m_foto = std::make_unique<core::TGradeLigada>(DBCtrlGrid1, QPesquisaProdutos);
     QPesquisaProdutos.AfterScroll = [this](TDataSet&) { FotoMostrar(); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -305,15 +276,13 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
                 DBGrid1DblClick(s);
         }
     };
-    for (TWinControl* c : std::initializer_list<TWinControl*>{edPesquisa, Check_SemEstoq, DBGrid1, DBCtrlGrid1})
+    for (TWinControl* c : std::initializer_list<TWinControl*>{Check_SemEstoq, DBGrid1, DBCtrlGrid1})
         c->OnKeyPress = teclas;
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
-    for (TDBGrid* g : {DBGrid1, DBCtrlGrid1}) {
-        g->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-        core::DBGrid_TeclasDeEscolha(g, [this](TObject* s) { DBGrid1DblClick(s); });
-    }
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
+    AoPesquisar = [this] { btnPesquisarClick(edPesquisa); };
+    AoMudarChave = [this] { FormataExibicao(); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
+    DBCtrlGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+    core::DBGrid_TeclasDeEscolha(DBCtrlGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
     ImgProd01_Foto->OnDblClick = [this](TObject* s) { ImgProd01_FotoDblClick(s); };
     ImgProd02_Foto->OnDblClick = [this](TObject* s) { ImgProd02_FotoDblClick(s); };
     Panel5->OnDblClick = [this](TObject* s) { ImgProd02_FotoDblClick(s); };
@@ -326,8 +295,6 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner) : TForm(AOw
 TfrmPesquisaDeProdutos2::~TfrmPesquisaDeProdutos2()
 {
     QPesquisaProdutos.AfterScroll = nullptr;
-    DBGrid1->Modelo(nullptr);
-    DBCtrlGrid1->Modelo(nullptr);
     if (frmPesquisaDeProdutos2 == this)
         frmPesquisaDeProdutos2 = nullptr;
 }
@@ -343,14 +310,9 @@ void TfrmPesquisaDeProdutos2::FormCreate(TObject*)
     vChamadoPeloForm = nullptr;
     if (shell::Empresa_Perfil("KZQ"))
         cbxOpcoes->ItemIndex(ppReferencia);
-    for (TPanel* p : {PnlPesquisa, PnlProd01_Marca, PnlComissao})
+    for (TPanel* p : {PnlProd01_Marca, PnlComissao})
         p->BevelOuter(bvNone);
-    core::AlinhaObjetos({NotebookGridConsulta, NotebookGridFoto, DBGrid1}, alClient);
-    core::FormataTituloGrids({DBGrid1, DBCtrlGrid1});
-    btnCancelar->Flat(true);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
+    core::AlinhaObjetos({NotebookGridConsulta, NotebookGridFoto}, alClient);
     if (shell::vPar_Prod01CadastrarFoto) {
         NotebookGridConsulta->ActivePage("GridFoto");
         NotebookGridFoto->ActivePage("GridFotoNormal");
@@ -369,7 +331,7 @@ void TfrmPesquisaDeProdutos2::FormShow(TObject*)
     const int largura = PaginaFoto() ? DBCtrlGrid1->Width() + ImgProd01_Foto->Width() + 10
                                      : core::DBGrid_LarguraColunas(DBGrid1) + 60;
     Width(std::min(largura, vWidthMax));
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     NotebookGridFoto->ActivePage("GridFotoNormal");
     core::CentralizaFormNaTela(this);
     if (QPesquisaProdutos.Active() && !QPesquisaProdutos.IsEmpty()) {
@@ -396,7 +358,7 @@ void TfrmPesquisaDeProdutos2::FormShow(TObject*)
     else if ((shell::Empresa_Perfil("ZKX") && shell::vEmpresa.find("ZOFRE") == std::string::npos) ||
              shell::Empresa_PerfilEntre({"ZQK", "WQY"}) || shell::vEmpresa.find("YIQ") != std::string::npos)
         cbxOpcoes->ItemIndex(ppAproximada);
-    cbxOpcoesChange(cbxOpcoes);
+    MudarChave();
 }
 
 void TfrmPesquisaDeProdutos2::FormClose(TObject*, TCloseAction&)
@@ -425,9 +387,6 @@ void TfrmPesquisaDeProdutos2::FormataExibicao()
     if (reserva)
         mostrar("TOTAL", false);
     mostrar("ESTOQUELOCACAOLOJA", reserva);
-    const int tamanho = cTamanhos[std::clamp(cbxOpcoes->ItemIndex(), 0, 5)];
-    if (tamanho)
-        edPesquisa->MaxLength(tamanho);
     const char* calculados[] = {"lk_Codigo", "lk_Un", "lk_IAT", "lk_IPPT", "lk_Aliquota", "lk_SitTrib_ECF"};
     if (shell::vPar_Prod01ConsultaHomologa) {
         for (const char* campo : {"CODPROD", "NUMERO", "CODBARRA", "REFE", "lk_Aliquota", "TOTAL", "ESTOQUELOCACAOLOJA",
@@ -442,14 +401,6 @@ void TfrmPesquisaDeProdutos2::FormataExibicao()
             for (const char* campo : {"TOTAL", "CUSTO", "LUCRO"})
                 mostrar(campo, false);
     }
-}
-
-void TfrmPesquisaDeProdutos2::cbxOpcoesChange(TObject*)
-{
-    FormataExibicao();
-    edPesquisa->Text("");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
 }
 
 void TfrmPesquisaDeProdutos2::Copiar(TDataSet& pQuery)
@@ -589,12 +540,12 @@ void TfrmPesquisaDeProdutos2::ImgProd02_FotoDblClick(TObject*)
 
 void TfrmPesquisaDeProdutos2::btn_FiltroProd01MarcaClick(TObject*)
 {
-    Escolher();
+    EscolherMarcas();
 }
 
 void TfrmPesquisaDeProdutos2::btn_FiltroProd01MarcaApagarClick(TObject*)
 {
-    Limpar();
+    LimparMarcas();
 }
 
 void TfrmPesquisaDeProdutos2::btnCancelarClick(TObject*)

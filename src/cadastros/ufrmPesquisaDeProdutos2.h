@@ -4,15 +4,9 @@
 #pragma once
 #include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +41,8 @@ void PesquisaDeProdutos2_SitTrib(double pProdIcm, std::string& pSitTrib, double&
 std::string PesquisaDeProdutos2_Codigo(const std::string& pCodBarra, const std::string& pCodProd,
                                        const std::string& pNumero);
 
-// The search panel (PnlPesquisa, cbxOpcoes, edPesquisa ...) and the brand filter come from the base.
-class TfrmPesquisaDeProdutos2 : public TForm, public TPainelPesquisaProdutos {
+// The list of variants is the dialog's; the brand filter and the stock switch come from the second base.
+class TfrmPesquisaDeProdutos2 : public core::TPesquisa, public TPainelPesquisaProdutos {
 public:
     explicit TfrmPesquisaDeProdutos2(TComponent* AOwner);
     ~TfrmPesquisaDeProdutos2() override;
@@ -63,21 +57,21 @@ public:
     // lk_SitTrib_ECF, lk_Aliquota).
     TClientDataSet QPesquisaProdutos;
 
-    core::TMoldura Moldura;
-    TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *PnlRodape, *pnlConteudo, *PnlComissao, *Panel5;
-    TLabel *lblPnlCaption, *Label3, *lblFotoNormal, *lblFotoAmpliada, *lblComissao;
-    TSpeedButton* btnClose;
-    TBitBtn* btnCancelar;
+    core::TListaPesquisa Lista{*this, QPesquisaProdutos};
+
+    TPanel*& PnlPesquisa = pnlPesquisa;
+    TPanel*& PnlRodape = pnlBotoes;
+    TPanel*& pnlConteudo = pnlGrid;
+    TPanel *PnlComissao, *Panel5;
+    TLabel *Label3, *lblFotoNormal, *lblFotoAmpliada, *lblComissao;
     TNotebook *NotebookGridConsulta, *NotebookGridFoto;
-    TDBGrid *DBGrid1, *DBCtrlGrid1;
+    TDBGrid* DBCtrlGrid1;  // the catalogue's rows
     TImage *ImgProd01_Foto, *ImgProd02_Foto;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void btnPesquisarClick(TObject* Sender);
-    void cbxOpcoesChange(TObject* Sender);
     void FormataExibicao();
     void DBGrid1DblClick(TObject* Sender);
     void ImgProd01_FotoDblClick(TObject* Sender);
@@ -96,7 +90,7 @@ private:
     TForm* vChamadoPeloForm = nullptr;
     std::string pForm_TipoTela;
     TDateTime vFiltroPedi01Dta_Proc = 0, vFiltroPedi01Dta_Producao = 0;
-    std::unique_ptr<TDataSetModel> m_modelo, m_modeloFoto;
+    std::unique_ptr<core::TGradeLigada> m_foto;  // after QPesquisaProdutos
 };
 
 extern TfrmPesquisaDeProdutos2* frmPesquisaDeProdutos2;

@@ -199,51 +199,33 @@ bool PesquisaDeVendas_Executar(TIBCQuery& pConsulta, const TPesquisaDeVendasFilt
     return abriu;
 }
 
-bool PesquisaDeVendas_Exportar(TDBGrid* pGrid, const std::string& pTitulo, TDateTime pDataIni, TDateTime pDataFim)
+TfrmPesquisaDeVendas::TfrmPesquisaDeVendas(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDeVendas", .Titulo = "Pesquisa de Pedidos", .Largura = 939, .Altura = 443,
+                 .AlturaPesquisa = 58, .Chaves = {{"Pedido", 10}, {"Cliente"}, {"Cupom Fiscal", 11}},
+                 .ChaveInicial = pvCliente, .RotuloChaves = "Chave", .RotuloTexto = "Procurar por:",
+                 .LarguraChaves = 110, .LarguraTexto = 230, .NomeTexto = "Procura", .Pesquisar = "&Pesquisar",
+                 .Colunas = {{"PEDIDO", "Pedido", 75, true}, {"DATA", "Data Mov.", 70, true},
+                             {"HORA", "Hora", 45, true}, {"NF", "Doc. Fiscal", 70, true},
+                             {"lkVend01Nome", "Vendedor", 110, true}, {"NOME", "Cliente", 180, true},
+                             {"BRUTO", "Vl. Bruto", 75, true}, {"DESCONTO", "Desconto", 70, true},
+                             {"Frete", "Frete", 60, true}, {"LIGUIDO", "Vl. Liquido", 75, true},
+                             {"LOJA", "Loja", 32, true}, {"OBSP1", "Observação", 150, true},
+                             {"NUMNOTA", "Nº do Boleto", 80, true}},
+                 .Faixa = true, .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                 .IconeCancelar = core::TDovrNameImagem::SAIR, .Exportar = "&Exportar p/ Excel"})
 {
-    if (!core::Excel_Abre())
-        return false;
-    if (!core::Excel_EscreveCelula(1, 1, pTitulo, 0) ||
-        !core::Excel_EscrevePeriodo(2, 1, "Período de : ", pDataIni, pDataFim) ||
-        !core::Excel_ExportaDBGrid(4, 1, pGrid, false, false))
-        return false;
-    return core::Excel_Mostra(true);
-}
-
-TfrmPesquisaDeVendas::TfrmPesquisaDeVendas(TComponent* AOwner) : TForm(AOwner)
-{
-    Name("frmPesquisaDeVendas");
-    Caption("Pesquisa de Pedidos");
-    Position(poScreenCenter);
     KeyPreview(true);
     cdsPedi01.Name("cdsPedi01");
     m_consulta.Name("QPedi01");
     PesquisaDeVendas_CriarTabela(cdsPedi01);
 
-    Moldura.Montar(this, {.Largura = 939, .Altura = 443, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 913, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-
-    pnlPesquisa = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 939, 58);
-    pnlPesquisa->Name("pnlPesquisa");
-    pnlPesquisa->Caption("");
-    pnlPesquisa->Align(alTop);
-    lblProcura = core::Controle_NaTela<TLabel>(pnlPesquisa, 8, 6, 100, 16);
-    lblProcura->Caption("Procurar por:");
-    Procura = core::Controle_NaTela<TEdit>(pnlPesquisa, 8, 24, 230, 24);
-    Procura->Name("Procura");
-    Procura->CharCase(ecUpperCase);
-    lblProcura->FocusControl(Procura);
-    lblOpcoes = core::Controle_NaTela<TLabel>(pnlPesquisa, 246, 6, 60, 16);
-    lblOpcoes->Caption("Chave");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(pnlPesquisa, 246, 24, 110, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* item : {"Pedido", "Cliente", "Cupom Fiscal"})
-        cbxOpcoes->Items().Add(item);
-    cbxOpcoes->ItemIndex(pvCliente);
+    // The text first, its key after it.
+    lblProcura->SetBounds(8, 6, 100, 16);
+    Procura->SetBounds(8, 24, 230, 24);
+    Procura->TabOrder(0);
+    lblOpcoes->SetBounds(246, 6, 60, 16);
+    cbxOpcoes->SetBounds(246, 24, 110, 24);
     lblPeriodo = core::Controle_NaTela<TLabel>(pnlPesquisa, 364, 6, 80, 16);
     lblPeriodo->Caption("Período de:");
     Data1 = core::Controle_NaTela<TDateEdit>(pnlPesquisa, 364, 24, 100, 24);
@@ -265,52 +247,18 @@ TfrmPesquisaDeVendas::TfrmPesquisaDeVendas(TComponent* AOwner) : TForm(AOwner)
     for (int i = 1; i <= cQtda01Lojas; ++i)
         ComboLOJA->Items().Add(core::Str_ZerosAEsquerda(std::to_string(i), 2));
     lblLoja->FocusControl(ComboLOJA);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlPesquisa, 826, 18, 100, 30);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
+    btnPesquisar->SetBounds(826, 18, 100, 30);
     btnPesquisar->Hint("CONSULTA");
+    btnPesquisar->TabOrder(ComboLOJA->TabOrder());  // after the filters
     btnCancelaSemPedido = core::Controle_NaTela<TBitBtn>(pnlPesquisa, 826, 18, 100, 30);
     btnCancelaSemPedido->Name("btnCancelaSemPedido");
     btnCancelaSemPedido->Caption("Cancela sem Pedido");
     btnCancelaSemPedido->Visible(false);
 
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"PEDIDO", "Pedido", 75},     {"DATA", "Data Mov.", 70},    {"HORA", "Hora", 45},
-        {"NF", "Doc. Fiscal", 70},    {"lkVend01Nome", "Vendedor", 110}, {"NOME", "Cliente", 180},
-        {"BRUTO", "Vl. Bruto", 75},   {"DESCONTO", "Desconto", 70}, {"Frete", "Frete", 60},
-        {"LIGUIDO", "Vl. Liquido", 75}, {"LOJA", "Loja", 32},       {"OBSP1", "Observação", 150},
-        {"NUMNOTA", "Nº do Boleto", 80},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsPedi01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
     Memo1 = core::Controle_NaTela<TMemo>(pnlGrid, 8, 8, 200, 60);
     Memo1->Name("Memo1");
     Memo1->Visible(false);
 
-    btnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 841, 3, 90, 31);
-    btnSair->Name("btnSair");
-    btnSair->Caption("&Sair");
-    btnSair->Cancel(true);
-    btnExportar = core::Controle_NaTela<TBitBtn>(pnlBotoes, 690, 3, 145, 31);
-    btnExportar->Name("btnExportar");
-    btnExportar->Caption("&Exportar p/ Excel");
-    const std::pair<TSpeedButton**, const char*> navegador[] = {
-        {&btnPrimeiro, "|<"}, {&btnAnterior, "<"}, {&btnProximo, ">"}, {&btnUltimo, ">|"}};
-    int x = 8;
-    for (const auto& [botao, texto] : navegador) {
-        *botao = core::Controle_NaTela<TSpeedButton>(pnlBotoes, x, 5, 30, 27);
-        (*botao)->Caption(texto);
-        x += 32;
-    }
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -318,59 +266,30 @@ TfrmPesquisaDeVendas::TfrmPesquisaDeVendas(TComponent* AOwner) : TForm(AOwner)
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
     btnClose->OnClick = [this](TObject* s) { btnSairClick(s); };
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
-    btnExportar->OnClick = [this](TObject* s) { btnExportarClick(s); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
+    AoExportar = [this] { btnExportarClick(btnExportar); };
+    AoPesquisar = [this] { btnPesquisarClick(btnPesquisar); };
     RGLoja->OnClick = [this](TObject* s) { RGLojaClick(s); };
-    Procura->OnKeyPress = [this](TObject* s, Char& k) { ProcuraKeyPress(s, k); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     // Key preview is off while the grid has the focus: Enter there chooses the row.
     DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
     DBGrid1->OnExit = [this](TObject*) { KeyPreview(true); };
-    btnPrimeiro->OnClick = [this](TObject*) { cdsPedi01.First(); };
-    btnAnterior->OnClick = [this](TObject*) { cdsPedi01.Prior(); };
-    btnProximo->OnClick = [this](TObject*) { cdsPedi01.Next(); };
-    btnUltimo->OnClick = [this](TObject*) { cdsPedi01.Last(); };
 }
 
 TfrmPesquisaDeVendas::~TfrmPesquisaDeVendas()
 {
-    FormDestroy(this);
-    DBGrid1->Modelo(nullptr);
     if (frmPesquisaDeVendas == this)
         frmPesquisaDeVendas = nullptr;
 }
 
 void TfrmPesquisaDeVendas::FormCreate(TObject*)
 {
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
     vChamadoPeloForm = nullptr;
     vAtualisarPesquisa = vOcultarPedImp = vPedi01TipoH = vPedi01TipoB = vVerTodasLojas = false;
     vVendaExcluirUsar = vMultiSelect = false;
     vOcultarPedido.clear();
     vLojaDefault = shell::vCfg_LOJA;
-    core::AlinhaObjetos({pnlGrid, DBGrid1}, alClient);
-    core::Panel_BevelOuter({pnlPesquisa, pnlGrid, pnlBotoes}, bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnExportar, core::TDovrNameImagem::EXCEL);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
-    }
-    for (TBitBtn* b : {btnPesquisar, btnExportar, btnSair})
-        b->Flat(true);
-    for (TSpeedButton* b : {btnClose, btnPrimeiro, btnAnterior, btnProximo, btnUltimo})
-        b->Flat(true);
     if (shell::vLojaMod_FrmRestaurante)
         core::DBGrid_TituloColuna(DBGrid1, "NUMNOTA", "Comanda/Mesa");
-}
-
-void TfrmPesquisaDeVendas::FormDestroy(TObject*)
-{
-    delete vMsgScreenDialogs;
-    vMsgScreenDialogs = nullptr;
 }
 
 void TfrmPesquisaDeVendas::FormShow(TObject*)
@@ -398,7 +317,7 @@ void TfrmPesquisaDeVendas::FormShow(TObject*)
         core::CentralizaFormSobreForm(vChamadoPeloForm, this);
     else
         core::CentralizaFormNaTela(this);
-    Moldura.Aplicar({btnClose}, {btnSair, btnExportar});
+    AplicarMoldura();
     Data1->Date(shell::vDataHoje);
     Data2->Date(shell::vDataHoje);
     if (Trim(vLojaDefault).empty())
@@ -415,7 +334,7 @@ void TfrmPesquisaDeVendas::FormShow(TObject*)
     }
     ComboLOJA->ItemIndex(std::max(0, ComboLOJA->Items().IndexOf(core::Str_ZerosAEsquerda(Trim(vLojaDefault), 2))));
     LojaMostrar();
-    cbxOpcoesChange(cbxOpcoes);
+    MudarChave();
     if (shell::vLojaMod_FrmRestaurante) {
         btnPesquisarClick(btnPesquisar);
         vMsgScreenDialogs->Close();
@@ -446,24 +365,6 @@ void TfrmPesquisaDeVendas::FormKeyPress(TObject*, Char& Key)
         Key = core::TECLA_NULA;
         ativo->PressionarTecla(VK_TAB);
     }
-}
-
-void TfrmPesquisaDeVendas::ProcuraKeyPress(TObject*, Char& Key)
-{
-    vMsgScreenDialogs->Close();
-    if (Key == core::TECLA_ENTER) {
-        Key = core::TECLA_NULA;
-        btnPesquisarClick(btnPesquisar);
-    }
-}
-
-void TfrmPesquisaDeVendas::cbxOpcoesChange(TObject*)
-{
-    Procura->Clear();
-    const int chave = cbxOpcoes->ItemIndex();
-    Procura->MaxLength(chave == pvPedido ? 10 : chave == pvCupomFiscal ? 11 : 0);
-    if (Procura->CanFocus())
-        Procura->SetFocus();
 }
 
 void TfrmPesquisaDeVendas::LojaMostrar()
@@ -525,9 +426,7 @@ void TfrmPesquisaDeVendas::btnPesquisarClick(TObject*)
     }
     core::TSqlParametros parametros;
     Memo1->Lines().Text(PesquisaDeVendas_Sql(f, parametros));
-    m_modelo->DataSet(nullptr);
-    PesquisaDeVendas_Executar(m_consulta, f, cdsPedi01);
-    m_modelo->DataSet(&cdsPedi01);
+    Lista.Recarregar([&](TDataSet&) { PesquisaDeVendas_Executar(m_consulta, f, cdsPedi01); });
     vPesqDataIni = f.DataIni;
     vPesqDataFim = f.DataFim;
     if (cdsPedi01.IsEmpty()) {
@@ -545,9 +444,7 @@ void TfrmPesquisaDeVendas::btnExportarClick(TObject*)
         core::Msg_Informacao("Não existe informação selecionada.", core::cCaixaPadrao);
         return;
     }
-    const int linha = DBGrid1->Row();
-    PesquisaDeVendas_Exportar(DBGrid1, Caption(), vPesqDataIni, vPesqDataFim);
-    DBGrid1->Row(linha);
+    ExportarExcel(Caption(), std::pair{vPesqDataIni, vPesqDataFim});
     Application->ProcessMessages();
 }
 
@@ -560,11 +457,6 @@ void TfrmPesquisaDeVendas::DBGrid1DblClick(TObject*)
 {
     if (!cdsPedi01.IsEmpty())
         ModalResult(mrOk);
-}
-
-void TfrmPesquisaDeVendas::DBGrid1TitleClick(TColumn* Column)
-{
-    core::DBGrid_OrdenaPelaColuna(DBGrid1, Column);
 }
 
 std::vector<std::string> TfrmPesquisaDeVendas::PedidosSelecionados()

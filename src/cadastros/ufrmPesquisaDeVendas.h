@@ -3,19 +3,11 @@
 // allows; on mrOk the caller reads the current row of cdsPedi01 (or, in multi-select mode, PedidosSelecionados).
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/DataHora.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,11 +42,7 @@ void PesquisaDeVendas_CriarTabela(TClientDataSet& pTabela);
 // failed (the SQL routine has shown why). The query is closed afterwards.
 bool PesquisaDeVendas_Executar(TIBCQuery& pConsulta, const TPesquisaDeVendasFiltro& pFiltro, TClientDataSet& pTabela);
 
-// The spreadsheet of a search: pTitulo in row 1, "Período de : " and the dates in row 2, the grid's visible
-// columns from row 4; false (with the core routines' message) when it could not be made.
-bool PesquisaDeVendas_Exportar(TDBGrid* pGrid, const std::string& pTitulo, TDateTime pDataIni, TDateTime pDataFim);
-
-class TfrmPesquisaDeVendas : public TForm {
+class TfrmPesquisaDeVendas : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeVendas(TComponent* AOwner);
     ~TfrmPesquisaDeVendas() override;
@@ -79,17 +67,10 @@ public:
     // PEDIDO, DATA, HORA, Modelo, PEDIDOIMP, NF, VENDEDOR, lkVend01Nome, CODFORN, NOME, BRUTO, DESCONTO, Frete,
     // LIGUIDO, LOJA, OBSP1, OBSP3, NUMNOTA, PCOMISSAO, VL_FATU, TIPO, CONDICAO, TPG.
     TClientDataSet cdsPedi01;
+    core::TListaPesquisa Lista{*this, cdsPedi01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlPesquisa;
-    TLabel* lblProcura;
-    TEdit* Procura;
-    TLabel* lblOpcoes;
-    TComboBox* cbxOpcoes;
+    TLabel*& lblProcura = lblPesquisa;
+    TEdit*& Procura = edPesquisa;
     TLabel* lblPeriodo;
     TDateEdit* Data1;
     TLabel* lblAte;
@@ -97,33 +78,19 @@ public:
     TRadioGroup* RGLoja;
     TLabel* lblLoja;
     TComboBox* ComboLOJA;
-    TBitBtn* btnPesquisar;
     TBitBtn* btnCancelaSemPedido;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
     TMemo* Memo1;  // hidden: the last statement run
-    TPanel* pnlBotoes;
-    TBitBtn* btnSair;
-    TBitBtn* btnExportar;
-    TSpeedButton* btnPrimeiro;
-    TSpeedButton* btnAnterior;
-    TSpeedButton* btnProximo;
-    TSpeedButton* btnUltimo;
-    core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
+    TBitBtn*& btnSair = btnCancelar;
 
     void FormCreate(TObject* Sender);
-    void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormKeyPress(TObject* Sender, Char& Key);
-    void cbxOpcoesChange(TObject* Sender);
     void RGLojaClick(TObject* Sender);
     void btnPesquisarClick(TObject* Sender);
     void btnExportarClick(TObject* Sender);
     void btnSairClick(TObject* Sender);
-    void ProcuraKeyPress(TObject* Sender, Char& Key);
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1TitleClick(TColumn* Column);
 
     // The filter of the controls and settings as a search would use it.
     TPesquisaDeVendasFiltro Filtro() const;
@@ -142,7 +109,6 @@ private:
     bool vMultiSelect = false;
     TDateTime vPesqDataIni = 0, vPesqDataFim = 0;
     TIBCQuery m_consulta;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmPesquisaDeVendas* frmPesquisaDeVendas;

@@ -363,32 +363,24 @@ void TRelPreTransferencia::Documento(const std::string& pTitulo, const std::stri
 
 // ---------------------------------------------------------------- the form
 
-TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaTransferencias", .Titulo = "Pesquisa transferências", .Largura = 1000,
+                 .Altura = 600, .NomePesquisa = "pnlFiltro", .AlturaPesquisa = 118, .Texto = false,
+                 .NomeGrade = "Gride",
+                 .Colunas = {{"BtnImprimir", "", 20}, {"PEDIDO", "Pedido", 72}, {"NUMNOTA", "Nota", 48},
+                             {"DATA", "Data", 65}, {"LKLOJAORIGEM", "Loja origem", 150},
+                             {"LKLOJADESTINO", "Loja destino", 150}, {"LKMOVI01TIPO_QTDADE", "Qtde", 73},
+                             {"LKTOTALPRODUTO", "Valor", 82}, {"LKUSUARIO_NOME", "Usuário", 100},
+                             {"LKUSUARIOCONF_NOME", "Conf.Usuário", 100}, {"OBS", "Observações", 440}},
+                 .Cancelar = "Cancelar", .NomeCancelar = "BitBtnSair"})
 {
-    Name("frmPesquisaTransferencias");
-    Caption("Pesquisa transferências");
-    Position(poScreenCenter);
     QPesquisaTransferencias.Name("QPesquisaTransferencias");
     cdsUsuario.Name("cdsUsuario");
     cdsUsuario.CriarComCampos({{"CODIGO", ftInteger}, {"NOME", ftString, 49}});
     Relatorio = std::make_unique<TRelPreTransferencia>(this);
-
-    Moldura.Montar(this, {.Largura = 1000, .Altura = 600, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 974, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-    BitBtnSair = core::Controle_NaTela<TBitBtn>(pnlBotoes, 904, 3, 90, 31);
-    BitBtnSair->Name("BitBtnSair");
-    BitBtnSair->Caption("Cancelar");
     BitBtnSair->ModalResult(mrCancel);
-    BitBtnSair->Cancel(true);
 
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1000, 118);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
     core::Controle_NaTela<TLabel>(pnlFiltro, 6, 10, 70, 16)->Caption("Período de :");
     Data1 = core::Controle_NaTela<TDateEdit>(pnlFiltro, 80, 6, 96, 24);
     Data1->Name("Data1");
@@ -459,7 +451,7 @@ TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner) : TFo
     pnlRodape->Name("pnlRodape");
     pnlRodape->Caption("");
     pnlRodape->Align(alBottom);
-    Navegador.Montar(pnlRodape, 4, 4, QPesquisaTransferencias);
+    Navegador.Montar(pnlRodape, 4, 4, [this]() -> TDataSet* { return &QPesquisaTransferencias; });
     LblRegistros = core::Controle_NaTela<TLabel>(pnlRodape, 130, 10, 100, 16);
     LblRegistros->Name("LblRegistros");
     edtTotQt = core::Controle_NaTela<TEdit>(pnlRodape, 236, 5, 90, 24);
@@ -479,27 +471,13 @@ TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner) : TFo
     quadrado(shpParcial, 100, "Parcial");
     lblAtendido = quadrado(shpAtendido, 196, "Atendido");
 
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    Gride = new TDBGrid(pnlGrid);
-    Gride->Parent(pnlGrid);
-    Gride->Name("Gride");
-    Gride->ReadOnly(true);
+    // Cells, not rows: the print cell takes a click.
     Gride->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"BtnImprimir", "", 20}, {"PEDIDO", "Pedido", 72}, {"NUMNOTA", "Nota", 48}, {"DATA", "Data", 65},
-        {"LKLOJAORIGEM", "Loja origem", 150}, {"LKLOJADESTINO", "Loja destino", 150},
-        {"LKMOVI01TIPO_QTDADE", "Qtde", 73}, {"LKTOTALPRODUTO", "Valor", 82}, {"LKUSUARIO_NOME", "Usuário", 100},
-        {"LKUSUARIOCONF_NOME", "Conf.Usuário", 100}, {"OBS", "Observações", 440}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(Gride, c.campo, c.titulo, c.largura, false);
-    m_modelo = std::make_unique<TDataSetModel>(&QPesquisaTransferencias);
-    Gride->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     btnAplicar->OnClick = [this](TObject* s) { btnAplicarClick(s); };
-    btnClose->OnClick = [this](TObject*) { Close(); };
     RGLojaOrigem->OnClick = [this](TObject* s) { RGLojaOrigemClick(s); };
     RGLojaDestino->OnClick = [this](TObject* s) { RGLojaDestinoClick(s); };
     rgOperador->OnClick = [this](TObject* s) { rgOperadorClick(s); };
@@ -516,9 +494,7 @@ TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner) : TFo
         }
     };
     Gride->OnCellClick = [this](TColumn* c) { GrideCellClick(c); };
-    Gride->OnDblClick = [this](TObject* s) { GrideDblClick(s); };
-    core::DBGrid_TeclasDeEscolha(Gride, [this](TObject* s) { GrideDblClick(s); });
-    Gride->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(Gride, c); };
+    AoEscolher = [this] { GrideDblClick(Gride); };
     Gride->OnEnter = [this](TObject*) { Gride->Repaint(); };
     Gride->OnExit = [this](TObject*) { Gride->Repaint(); };
     Gride->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
@@ -526,10 +502,7 @@ TfrmPesquisaTransferencias::TfrmPesquisaTransferencias(TComponent* AOwner) : TFo
     };
 }
 
-TfrmPesquisaTransferencias::~TfrmPesquisaTransferencias()
-{
-    Gride->Modelo(nullptr);
-}
+TfrmPesquisaTransferencias::~TfrmPesquisaTransferencias() = default;
 
 void TfrmPesquisaTransferencias::FormCreate(TObject*)
 {
@@ -546,19 +519,15 @@ void TfrmPesquisaTransferencias::FormCreate(TObject*)
     shpPendente->Brush().Color(cCorPendente);
     shpParcial->Brush().Color(cCorParcial);
     shpAtendido->Brush().Color(cCorAtendido);
-    core::AlinhaObjetos({Gride}, alClient);
-    for (TPanel* p : {pnlFiltro, pnlGrid, pnlBotoes, pnlRodape, pnlLegenda})
+    for (TPanel* p : {pnlRodape, pnlLegenda})
         p->BevelOuter(bvNone);
-    core::FormataTituloGrid(Gride);
     btnAplicar->Flat(true);
     for (TEdit* e : {edtTotQt, edtTotValor}) {
         e->ReadOnly(true);
         e->Alignment(taRightJustify);
     }
-    if (core::BibliotecaImagens) {
+    if (core::BibliotecaImagens)
         core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnAplicar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(BitBtnSair, core::TDovrNameImagem::REL_CANCELAR);
-    }
 }
 
 void TfrmPesquisaTransferencias::FormShow(TObject*)
@@ -592,7 +561,7 @@ void TfrmPesquisaTransferencias::FormShow(TObject*)
     core::DBGrid_MostraColuna(Gride, "BtnImprimir", vModulo == shell::ModPreTransf);
     Width(std::min(core::DBGrid_LarguraColunas(Gride) + 60, Screen->Width() - 2));
     Height(vChamadoPeloForm ? vChamadoPeloForm->Height() - 2 : Height());
-    Moldura.Aplicar({btnClose}, {BitBtnSair});
+    AplicarMoldura();
 
     // Operators.
     cdsUsuario.EmptyTable();
@@ -710,7 +679,7 @@ void TfrmPesquisaTransferencias::btnAplicarClick(TObject*)
     core::TSqlParametros p;
     const std::string sql = PesquisaTransferencias_Sql(Filtro(), PesquisaTransferencias_ModuloToTipo(vModulo), p);
     LblRegistros->Caption("");
-    Gride->Modelo(nullptr);
+    Lista.Desligar();
     if (!QPesquisaTransferencias.Connection() && shell::DMMaster)
         QPesquisaTransferencias.Connection(&shell::DMMaster->IBServer);
     const bool abriu = core::Sql_Abrir(QPesquisaTransferencias, sql, p, true);
@@ -726,7 +695,7 @@ void TfrmPesquisaTransferencias::btnAplicarClick(TObject*)
         if (TField* v = QPesquisaTransferencias.FindField("lkTotalProduto"))
             v->DisplayFormat(",0.00");
     }
-    Gride->Modelo(m_modelo.get());
+    Lista.Religar();
     edtTotQt->Text(Quantidade(totQt));
     edtTotValor->Text(core::FormataFloatCasas(2, totValor, true));
     LblRegistros->Caption("Reg. " + core::FormataFloatCasas(0, linhas, true));

@@ -1,10 +1,8 @@
 // ufrmPesquisaTransferencias.h - "Pesquisa transferências" / "Pesquisa Pré-transferência": transfers and
 // pre-transfers between stores, how far each pre-transfer has been served, and its fulfilment report.
 #pragma once
-#include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/relatorios/QuickRep.h"
@@ -77,7 +75,7 @@ private:
     std::string vProdCodigo;
 };
 
-class TfrmPesquisaTransferencias : public TForm {
+class TfrmPesquisaTransferencias : public core::TPesquisa {
 public:
     explicit TfrmPesquisaTransferencias(TComponent* AOwner);
     ~TfrmPesquisaTransferencias() override;
@@ -90,15 +88,10 @@ public:
     TIBCQuery QPesquisaTransferencias;
     TClientDataSet cdsUsuario;  // CODIGO, NOME
     std::unique_ptr<TRelPreTransferencia> Relatorio;
+    core::TListaPesquisa Lista{*this, QPesquisaTransferencias};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlBotoes;
-    TBitBtn* BitBtnSair;
-    TPanel* pnlFiltro;
+    TBitBtn*& BitBtnSair = btnCancelar;
+    TPanel*& pnlFiltro = pnlPesquisa;
     TDateEdit* Data1;
     TDateEdit* Data2;
     TEdit* edt_pedido;
@@ -120,10 +113,8 @@ public:
     TCheckBox* cbFiltroAbertoParcial;
     TCheckBox* cbFiltroAbertoPendente;
     TBitBtn* btnAplicar;
-    TPanel* pnlGrid;
-    TDBGrid* Gride;
-    TPanel* pnlRodape;
-    TNavegador Navegador;
+    TDBGrid*& Gride = DBGrid1;
+    TPanel* pnlRodape;  // navigator, totals and legend over the buttons
     TLabel* LblRegistros;
     TEdit* edtTotQt;
     TEdit* edtTotValor;
@@ -158,7 +149,6 @@ private:
     std::string vParPularPedido;
     bool vPequisaEtiquetas = false;
     std::vector<std::string> vOperadores;  // the codes of cbOperador's items
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 } // namespace cadastros

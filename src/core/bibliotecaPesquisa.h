@@ -161,6 +161,19 @@ public:
         return f(*m_dados);
     }
 
+    // f(dataset) run with the model off the dataset and back on it after, the grid keeping the model: a grid
+    // choosing rows itself (dgMultiSelect) gets none chosen by the fill.
+    template <class F>
+    auto Recarregar(F&& f)
+    {
+        struct Volta {
+            TGradeLigada& g;
+            ~Volta() { g.m_modelo->DataSet(g.m_dados); }
+        } volta{*this};
+        m_modelo->DataSet(nullptr);
+        return f(*m_dados);
+    }
+
     TDBGrid* Grade() const { return m_grade; }
     TDataSet* Dados() const { return m_dados; }
     TDataSetModel* Modelo() const { return m_modelo.get(); }
