@@ -143,7 +143,10 @@ TPesquisa::TPesquisa(TComponent* AOwner, const TPesquisaAjuste& pAjuste) : TForm
     } else {
         ClientWidth(a.Largura);
         ClientHeight(a.Altura);
-        pnlBotoes = Painel(this, a.NomeBotoes, alBottom, a.Largura, 37);
+        // Without the frame the button bar is there only for what goes in it.
+        if (a.Navegador || !a.Ok.empty() || !a.Cancelar.empty() || !a.Exportar.empty() ||
+            (a.Multiselecao && a.MarcarTodasNoRodape))
+            pnlBotoes = Painel(this, a.NomeBotoes, alBottom, a.Largura, 37);
     }
     MontarPesquisa();
     MontarGrade();

@@ -65,7 +65,8 @@ struct TPesquisaAjuste {
     int Largura = 0;  // client size
     int Altura = 0;
     TPosition Posicao = poScreenCenter;
-    // The frame: caption bar with "X" and button bar; without it the panels sit on the form, no "X".
+    // The frame: caption bar with "X" and button bar; without it the panels sit on the form, no "X", and the
+    // button bar only holds the parts asked for (none: no bar).
     bool Moldura = true;
     bool BotaoFechar = true;
     bool ArrastaSoBotaoEsquerdo = false;

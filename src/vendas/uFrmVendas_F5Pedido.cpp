@@ -184,11 +184,22 @@ double FrmVendasF5Pedido_QtdadeDevolvidaNoCupom(const TCupomFiscal& pCupom, cons
     return soma.ToDouble();
 }
 
-TFrmVendas_F5Pedido::TFrmVendas_F5Pedido(TComponent* AOwner) : TForm(AOwner)
+TFrmVendas_F5Pedido::TFrmVendas_F5Pedido(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "FrmVendas_F5Pedido", .Titulo = "Pedido a ser devolvido", .Largura = 1052, .Altura = 471,
+                 .NomeBotoes = "pnlRodape", .NomePesquisa = "pnlFiltro", .AlturaPesquisa = 62,
+                 .Chaves = {{cOpcoes[0].legenda, cOpcoes[0].tamanho}, {cOpcoes[1].legenda, cOpcoes[1].tamanho},
+                            {cOpcoes[2].legenda, cOpcoes[2].tamanho}, {cOpcoes[3].legenda, cOpcoes[3].tamanho}},
+                 .ChaveInicial = f5NomeCliente, .RotuloChaves = "Chave:", .RotuloTexto = "Procurar por:",
+                 .LarguraChaves = 140, .NomeChaves = "cbOpcoes", .Pesquisar = "&Pesquisar",
+                 .Colunas = {{"Pedido", "Pedido", 75, true}, {"Data", "Data", 70, true}, {"Loja", "Loja", 32, true},
+                             {"lkClie01_Nome", "Nome do cliente", 220, true},
+                             {"lkClie01_CpfCnpj", "CPF/CNPJ", 120, true},
+                             {"lkVend01_Nome", "Nome do vendedor", 159, true}, {"QtdadeVend", "Qt. Vend", 60, true},
+                             {"QtdadeDev", "Qt. Dev.", 60, true}, {"QtdadeDisp", "Qt. Disp.", 60, true},
+                             {"Preco", "P. Venda", 70, true}, {"ObsP1", "Observação", 186, true}},
+                 .Navegador = true, .Cancelar = "Cancelar"})
 {
-    Name("FrmVendas_F5Pedido");
-    Caption("Pedido a ser devolvido");
-    Position(poScreenCenter);
     cdsMovi01.Name("cdsMovi01");
     cdsMovi01.CriarComCampos({{"Pedido", ftString, 10},
                               {"Data", ftDate},
@@ -215,17 +226,6 @@ TFrmVendas_F5Pedido::TFrmVendas_F5Pedido(TComponent* AOwner) : TForm(AOwner)
     cdsMovi01.FieldByName("Preco").DisplayFormat(",0.00");
     cdsMovi01.BeforePost = [this](TDataSet& ds) { cdsMovi01BeforePost(ds); };
 
-    Moldura.Montar(this, {.Largura = 1052, .Altura = 471, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlRodape) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 1026, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-
-    pnlFiltro = core::Controle_NaTela<TPanel>(pnlForm, 0, 25, 1052, 62);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Caption("");
-    pnlFiltro->Align(alTop);
     cbFiltroData = core::Controle_NaTela<TCheckBox>(pnlFiltro, 8, 2, 120, 18);
     cbFiltroData->Name("cbFiltroData");
     cbFiltroData->Caption("Filtro de Data");
@@ -271,101 +271,47 @@ TFrmVendas_F5Pedido::TFrmVendas_F5Pedido(TComponent* AOwner) : TForm(AOwner)
     btnFiltroLojaApagar->Caption("-");
     btnFiltroLojaApagar->Hint("Limpa Filtro");
 
-    auto* lblChave = core::Controle_NaTela<TLabel>(pnlFiltro, 526, 6, 60, 16);
-    lblChave->Caption("Chave:");
-    cbOpcoes = core::Controle_NaTela<TComboBox>(pnlFiltro, 526, 24, 140, 24);
-    cbOpcoes->Name("cbOpcoes");
-    cbOpcoes->Style(csDropDownList);
-    auto* lblProcura = core::Controle_NaTela<TLabel>(pnlFiltro, 674, 6, 100, 16);
-    lblProcura->Caption("Procurar por:");
-    edPesquisa = core::Controle_NaTela<TEdit>(pnlFiltro, 674, 24, 250, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(pnlFiltro, 932, 18, 110, 31);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("&Pesquisar");
-    btnPesquisar->Hint("CONSULTA");
-
-    pnlGrid = Moldura.CriarConteudo("pnlGrid");
-    DBGrid1 = new TDBGrid(pnlGrid);
-    DBGrid1->Parent(pnlGrid);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"Pedido", "Pedido", 75},          {"Data", "Data", 70},
-        {"Loja", "Loja", 32},              {"lkClie01_Nome", "Nome do cliente", 220},
-        {"lkClie01_CpfCnpj", "CPF/CNPJ", 120}, {"lkVend01_Nome", "Nome do vendedor", 159},
-        {"QtdadeVend", "Qt. Vend", 60},    {"QtdadeDev", "Qt. Dev.", 60},
-        {"QtdadeDisp", "Qt. Disp.", 60},   {"Preco", "P. Venda", 70},
-        {"ObsP1", "Observação", 186}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&cdsMovi01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-
-    const std::pair<TSpeedButton**, const char*> navegador[] = {
-        {&btnPrimeiro, "|<"}, {&btnAnterior, "<"}, {&btnProximo, ">"}, {&btnUltimo, ">|"}};
-    int x = 8;
-    for (const auto& [botao, texto] : navegador) {
-        *botao = core::Controle_NaTela<TSpeedButton>(pnlRodape, x, 5, 30, 27);
-        (*botao)->Caption(texto);
-        (*botao)->Flat(true);
-        x += 32;
+    // The key, the text and the button at the right of the filters.
+    const struct { TControl* c; int x, y, w, h; } direita[] = {
+        {lblOpcoes, 526, 6, 60, 16},   {cbOpcoes, 526, 24, 140, 24},    {lblPesquisa, 674, 6, 100, 16},
+        {edPesquisa, 674, 24, 250, 24}, {btnPesquisar, 932, 18, 110, 31}};
+    for (const auto& d : direita) {
+        d.c->SetBounds(d.x, d.y, d.w, d.h);
+        if (auto* w = dynamic_cast<TWinControl*>(d.c))
+            w->TabOrder(pnlFiltro->ControlCount());
     }
-    btnCancelar = core::Controle_NaTela<TBitBtn>(pnlRodape, 956, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("Cancelar");
-    btnCancelar->Cancel(true);
+    btnPesquisar->Hint("CONSULTA");
     btnCancelar->ModalResult(mrCancel);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    edPesquisa->OnKeyPress = [this](TObject* s, Char& k) { edPesquisaKeyPress(s, k); };
-    cbOpcoes->OnChange = [this](TObject* s) { cbOpcoesChange(s); };
+    AoPesquisar = [this] { Pesquisar(false); };
+    AoDigitar = [this](Char& k) { edPesquisaKeyPress(edPesquisa, k); };
     cbFiltroData->OnClick = [this](TObject* s) { cbFiltroDataClick(s); };
     btnFiltroLoja->OnClick = [this](TObject* s) { btnFiltroLojaClick(s); };
     btnFiltroLojaApagar->OnClick = [this](TObject* s) { btnFiltroLojaApagarClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     DBGrid1->OnEnter = [this](TObject*) { DBGrid1->Repaint(); };
     DBGrid1->OnExit = [this](TObject*) { DBGrid1->Repaint(); };
-    btnPrimeiro->OnClick = [this](TObject*) { cdsMovi01.First(); };
-    btnAnterior->OnClick = [this](TObject*) { cdsMovi01.Prior(); };
-    btnProximo->OnClick = [this](TObject*) { cdsMovi01.Next(); };
-    btnUltimo->OnClick = [this](TObject*) { cdsMovi01.Last(); };
 }
 
 TFrmVendas_F5Pedido::~TFrmVendas_F5Pedido()
 {
     cdsMovi01.BeforePost = nullptr;
-    DBGrid1->Modelo(nullptr);
     if (FrmVendas_F5Pedido == this)
         FrmVendas_F5Pedido = nullptr;
 }
 
 void TFrmVendas_F5Pedido::FormCreate(TObject*)
 {
-    cbOpcoes->Items().Clear();
-    for (const TOpcaoFiltro& o : cOpcoes)
-        cbOpcoes->Items().Add(o.legenda);
     const TDataPartes hoje = DecodeDate(shell::vDataHoje);
     Data1->Date(hoje.mes == 1 ? EncodeDate(hoje.ano - 1, 12, 1) : EncodeDate(hoje.ano, hoje.mes - 1, 1));
     Data2->Date(shell::vDataHoje);
     cbFiltroData->Checked(true);
     cbFiltroDataClick(cbFiltroData);
-    core::AlinhaObjetos({DBGrid1}, alClient);
-    for (TPanel* p : {pnlFiltro, PnlFiltroAdic, pnlFiltroData, pnlFiltroLoja, pnlGrid, pnlRodape})
+    for (TPanel* p : {PnlFiltroAdic, pnlFiltroData, pnlFiltroLoja})
         p->BevelOuter(bvNone);
-    core::FormataTituloGrid(DBGrid1);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnPesquisar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
-    }
     for (TSpeedButton* b : {btnFiltroLoja, btnFiltroLojaApagar})
         b->Flat(true);
 }
@@ -377,33 +323,17 @@ void TFrmVendas_F5Pedido::FormShow(TObject*)
     vWidthMax = Screen->Width() - 20;
     ClientWidth(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, vWidthMax));
     Height(vHeightMax);
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     core::CentralizaFormNaTela(this);
     lblPnlCaption->Caption(vCaption);
     if (edPesquisa->CanFocus())
         edPesquisa->SetFocus();
-    cbOpcoesChange(cbOpcoes);
+    MudarChave();
     Pesquisar(true);
-}
-
-void TFrmVendas_F5Pedido::cbOpcoesChange(TObject*)
-{
-    if (cbOpcoes->ItemIndex() < 0)
-        cbOpcoes->ItemIndex(f5NomeCliente);
-    const TOpcaoFiltro& o = Opcao(cbOpcoes->ItemIndex());
-    edPesquisa->MaxLength(o.tamanho);
-    edPesquisa->Text("");
-    if (edPesquisa->CanFocus())
-        edPesquisa->SetFocus();
 }
 
 void TFrmVendas_F5Pedido::edPesquisaKeyPress(TObject*, Char& Key)
 {
-    if (Key == core::TECLA_ENTER) {
-        Key = core::TECLA_NULA;
-        Pesquisar(false);
-        return;
-    }
     const int i = cbOpcoes->ItemIndex();
     if (i == f5Pedido || i == f5CpfCnpj)
         Key = core::TeclaNumericaTEdit(edPesquisa, Key, false);
@@ -413,11 +343,6 @@ void TFrmVendas_F5Pedido::cbFiltroDataClick(TObject*)
 {
     PnlFiltroAdic->Visible(cbFiltroData->Checked());
     pnlFiltroData->Visible(cbFiltroData->Checked());
-}
-
-void TFrmVendas_F5Pedido::btnPesquisarClick(TObject*)
-{
-    Pesquisar(false);
 }
 
 TIBCConnection& TFrmVendas_F5Pedido::DefinirConexao()
@@ -463,7 +388,7 @@ bool TFrmVendas_F5Pedido::Pesquisar(bool pAoMostrar)
         core::Msg_InformacaoForm(this, e.what(), core::cCaixaPadrao);
         return false;
     }
-    DBGrid1->Modelo(nullptr);
+    Lista.Desligar();
     cdsMovi01.Filtered(false);
     cdsMovi01.EmptyTable();
     TIBCConnection& conexao = DefinirConexao();
@@ -478,7 +403,7 @@ bool TFrmVendas_F5Pedido::Pesquisar(bool pAoMostrar)
             // The head office is held only while a search runs.
             if (&conexao != &shell::DMMaster->IBServer)
                 core::Sql_ConexaoFechar(conexao);
-            f.DBGrid1->Modelo(f.m_modelo.get());
+            f.Lista.Religar();
         }
     } fim{*this, conexao, q};
     std::string sql;

@@ -3,19 +3,12 @@
 // customer paid there go back to the item entry.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/DataHora.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uCupomFiscal.h"
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +37,7 @@ double FrmVendasF5Pedido_QtdadeDevolvidaNoCupom(const TCupomFiscal& pCupom, cons
                                                 const std::string& pNumero, const std::string& pIdLote,
                                                 const std::string& pPedido);
 
-class TFrmVendas_F5Pedido : public TForm {
+class TFrmVendas_F5Pedido : public core::TPesquisa {
 public:
     explicit TFrmVendas_F5Pedido(TComponent* AOwner);
     ~TFrmVendas_F5Pedido() override;
@@ -63,14 +56,10 @@ public:
     // Pedido, Data, Loja, CodForn, lkClie01_Nome, lkClie01_Cpf, lkClie01_Cgc, lkClie01_CpfCnpj, Vendedor,
     // lkVend01_Nome, ObsP1, QtdadeVend, QtdadeDev, QtdadeDisp, Preco; filtered to the rows still returnable.
     TClientDataSet cdsMovi01;
+    core::TListaPesquisa Lista{*this, cdsMovi01};
 
-    core::TMoldura Moldura;
-    TPanel* pnlForm;
-    TPanel* pnlCaption;
-    TLabel* lblPnlCaption;
-    TSpeedButton* btnClose;
-    TPanel* pnlRodape;
-    TPanel* pnlFiltro;
+    TPanel*& pnlRodape = pnlBotoes;
+    TPanel*& pnlFiltro = pnlPesquisa;
     TCheckBox* cbFiltroData;
     TPanel* PnlFiltroAdic;
     TPanel* pnlFiltroData;
@@ -82,22 +71,11 @@ public:
     TLabel* lblestoque;  // hidden: the stock-column sum
     TSpeedButton* btnFiltroLoja;
     TSpeedButton* btnFiltroLojaApagar;
-    TComboBox* cbOpcoes;
-    TEdit* edPesquisa;
-    TBitBtn* btnPesquisar;
-    TPanel* pnlGrid;
-    TDBGrid* DBGrid1;
-    TSpeedButton* btnPrimeiro;
-    TSpeedButton* btnAnterior;
-    TSpeedButton* btnProximo;
-    TSpeedButton* btnUltimo;
-    TBitBtn* btnCancelar;
+    TComboBox*& cbOpcoes = cbxOpcoes;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void btnPesquisarClick(TObject* Sender);
     void edPesquisaKeyPress(TObject* Sender, Char& Key);
-    void cbOpcoesChange(TObject* Sender);
     void cbFiltroDataClick(TObject* Sender);
     void btnFiltroLojaClick(TObject* Sender);
     void btnFiltroLojaApagarClick(TObject* Sender);
@@ -121,7 +99,6 @@ private:
     std::string vCaption;
     std::vector<std::string> vLojas;
     int vHeightMax = 0, vWidthMax = 0;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TFrmVendas_F5Pedido* FrmVendas_F5Pedido;

@@ -18,13 +18,14 @@ namespace vendas {
 
 TfrmOrcamentosAbertos* frmOrcamentosAbertos = nullptr;
 
-TfrmOrcamentosAbertos::TfrmOrcamentosAbertos(TComponent* AOwner) : TForm(AOwner)
+TfrmOrcamentosAbertos::TfrmOrcamentosAbertos(TComponent* AOwner)
+    : TPesquisa(AOwner, {.Nome = "frmOrcamentosAbertos", .Titulo = "Orçamentos", .Largura = 740, .Altura = 420,
+                         .Moldura = false,
+                         .Colunas = {{"PEDIDO", "Pedido", 86, true}, {"DATA", "Data", 86, true},
+                                     {"NOME", "Cliente", 250, true}, {"OBS", "OBS", 200, true},
+                                     {"BRUTO", "Valor", 94, true}},
+                         .Ordenar = false, .Cancelar = ""})
 {
-    Name("frmOrcamentosAbertos");
-    Caption("Orçamentos");
-    Position(poScreenCenter);
-    ClientWidth(740);
-    ClientHeight(420);
     QOrcamentos.Name("QOrcamentos");
     QOrcamentos.SQL("select p.PEDIDO, p.DATA, p.BRUTO, p.OBS, c.NOME\r\n"
                     "from PEDI01 p, CLIE01 c\r\n"
@@ -36,25 +37,10 @@ TfrmOrcamentosAbertos::TfrmOrcamentosAbertos(TComponent* AOwner) : TForm(AOwner)
     lblTitulo->Name("lblTitulo");
     lblTitulo->Caption("Orçamentos");
     lblTitulo->Align(alTop);
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Parent(this);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Align(alClient);
-    DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"PEDIDO", "Pedido", 86}, {"DATA", "Data", 86}, {"NOME", "Cliente", 250}, {"OBS", "OBS", 200},
-        {"BRUTO", "Valor", 94}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-    m_modelo = std::make_unique<TDataSetModel>(&QOrcamentos);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [](TObject*) { Screen->Cursor(crDefault); };
-    DBGrid1->OnDblClick = [this](TObject*) { Escolher(); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject*) { Escolher(); });
+    AoEscolher = [this] { Escolher(); };
     DBGrid1->OnKeyPress = [this](TObject*, Char& k) {
         if (k == VK_ESCAPE) {
             k = core::TECLA_NULA;
@@ -65,7 +51,6 @@ TfrmOrcamentosAbertos::TfrmOrcamentosAbertos(TComponent* AOwner) : TForm(AOwner)
 
 TfrmOrcamentosAbertos::~TfrmOrcamentosAbertos()
 {
-    DBGrid1->Modelo(nullptr);
     if (frmOrcamentosAbertos == this)
         frmOrcamentosAbertos = nullptr;
 }
@@ -80,14 +65,14 @@ void TfrmOrcamentosAbertos::FormShow(TObject*)
 
 bool TfrmOrcamentosAbertos::Abrir(TDateTime pData)
 {
-    DBGrid1->Modelo(nullptr);
+    Lista.Desligar();
     QOrcamentos.Close();
     FPedido.clear();
     if (!QOrcamentos.Connection() && shell::DMMaster)
         QOrcamentos.Connection(&shell::DMMaster->IBServer);
     const bool abriu = QOrcamentos.Connection() &&
                        core::Sql_Abrir(QOrcamentos, QOrcamentos.SQL(), {{"data", TValor::Data(std::trunc(pData))}}, true);
-    DBGrid1->Modelo(m_modelo.get());
+    Lista.Religar();
     return abriu;
 }
 

@@ -1,19 +1,13 @@
 // ufrmOrcamentosAbertos.h - the day-orders dialog "Orçamentos": the orders (type "1") of the business date, one of
 // which the cashier loads into the coupon. The sales screen makes it at its first show and keeps it.
 #pragma once
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
 #include <string>
 
 namespace vendas {
 
-class TfrmOrcamentosAbertos : public TForm {
+class TfrmOrcamentosAbertos : public core::TPesquisa {
 public:
     explicit TfrmOrcamentosAbertos(TComponent* AOwner);
     ~TfrmOrcamentosAbertos() override;
@@ -21,17 +15,17 @@ public:
     const std::string& Pedido() const { return FPedido; }
 
     TIBCQuery QOrcamentos;  // :data, the business date
+    core::TListaPesquisa Lista{*this, QOrcamentos};
     TLabel* lblTitulo;
-    TDBGrid* DBGrid1;
 
     void FormShow(TObject* Sender);
     // The orders of the day listed; false when the query failed.
     bool Abrir(TDateTime pData);
+    // Hides the component's (mrOk on a listed row): the chosen order kept.
     void Escolher();
 
 private:
     std::string FPedido;
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 extern TfrmOrcamentosAbertos* frmOrcamentosAbertos;

@@ -57,7 +57,7 @@ const char* const cSqlRecItens = "select\r\n"
                                  "  and (ri.Numero=:Numero)\r\n"
                                  "order by p.descr,ri.CodComp,ri.NumComp";
 
-int Chave(int pChave)
+int ChaveValida(int pChave)
 {
     return std::clamp(pChave, int(pdCodigo), int(pdMarca));
 }
@@ -67,7 +67,7 @@ const char* Sufixo(int pChave, const std::string& pTexto)
 {
     if (pChave == pdFornecedor)
         return "%";
-    const int tamanho = cTamanhoCampo[Chave(pChave)];
+    const int tamanho = cTamanhoCampo[ChaveValida(pChave)];
     return tamanho > 0 && core::TextoTamanho(pTexto) < tamanho ? "%" : "";
 }
 
@@ -93,7 +93,7 @@ TPanel* Painel(TWinControl* pai, const char* nome, int x, int y, int largura, in
 std::string PesquisaDeProdutos_Sql(const TPesquisaDeProdutosBusca& b, core::TSqlParametros& p)
 {
     using cadastros::Qtda01EstoqueQtCasas_Arredondar;
-    const int chave = Chave(b.Chave);
+    const int chave = ChaveValida(b.Chave);
     const std::string& coluna = cadastros::Qtda01_ColunaLoja(b.Loja);
     // A station store outside 1 … 60 has no column of its own: its stock reads 0.
     const std::string S = Qtda01EstoqueQtCasas_Arredondar(coluna.empty() ? std::string("0") : "q." + coluna);
@@ -215,11 +215,29 @@ std::string PesquisaDeProdutos_CodigoItem(const std::string& pCodComp, const std
 
 // ---------------------------------------------------------------- the form
 
-TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwner)
+TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner)
+    : TPesquisa(AOwner,
+                {.Nome = "frmPesquisaDeProdutos", .Titulo = "Pesquisa de produtos", .Largura = 1000, .Altura = 600,
+                 .NomeBotoes = "Panel3", .NomePesquisa = "Panel4", .AlturaPesquisa = 124,
+                 .Chaves = {{cOpcoes[0], cTamanhos[0]}, {cOpcoes[1], cTamanhos[1]}, {cOpcoes[2], cTamanhos[2]},
+                            {cOpcoes[3], cTamanhos[3]}, {cOpcoes[4], cTamanhos[4]}, {cOpcoes[5], cTamanhos[5]},
+                            {cOpcoes[6], cTamanhos[6]}, {cOpcoes[7], cTamanhos[7]}},
+                 .ChaveInicial = pdDescricao, .RotuloChaves = "Chave de procura:",
+                 .RotuloTexto = "&Valor a ser procurado:", .LarguraTexto = 330, .NomePainelGrade = "pnlGrade",
+                 .Colunas = {{"CodProd", "Código", 50, true}, {"Numero", "Grd", 30, true}, {"Refe", "Ref", 90, true},
+                             {"Descr", "Descrição", 260, true}, {"lkProd01Artigo_Descr", "Artigo ", 100, true},
+                             {"lkProd01Marca_Descr", "Marca", 100, true}, {"Titulo", "Grupo", 100, true},
+                             {"Nome", "Fornecedor", 130, true}, {"lkProd01Colecao_Descr", "Coleção", 100, true},
+                             {"DtecA", "Local do estoque", 110, true}, {"EstLoja", "Estoq Loja", 70, true},
+                             {"EstTotal", "Estoq Total", 70, true}, {"Custo", "Custo", 70, true},
+                             {"Venda", "Venda", 70, true}, {"Venda2", "Venda 2", 70, true}, {"Lucro", "% L", 55, true},
+                             {"lkPercentual_Lucro", "% M.C.", 55, true}, {"ProdIcm", "ICMS", 45, true},
+                             {"Embal", "Embal.", 60, true}, {"lk_Cor", "Cor", 80, true},
+                             {"Promocao", "Promoção", 70, true}, {"IniProm", "Ini. Prom.", 75, true},
+                             {"FimProm", "Fim Prom.", 75, true}, {"Dt_Compra", "Ult. Compra", 75, true},
+                             {"Dt_Venda", "Ult. Venda", 75, true}, {"LkFoto", "Foto", 35, true}},
+                 .Navegador = true, .Cancelar = "Cancelar"})
 {
-    Name("frmPesquisaDeProdutos");
-    Caption("Pesquisa de produtos");
-    Position(poScreenCenter);
     KeyPreview(true);
     QryProd01.Name("QryProd01");
     QryProd01.CriarComCampos(
@@ -259,33 +277,8 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwne
     };
     QryRecItens.Name("QryRecItens");
 
-    Moldura.Montar(this, {.Largura = 1000, .Altura = 600, .DentroDaTela = true, .NomeBotoes = "Panel3"});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, Panel3) = Moldura.Partes();
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 974, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
-    btnCancelar = core::Controle_NaTela<TBitBtn>(Panel3, 904, 3, 90, 31);
-    btnCancelar->Name("btnCancelar");
-    btnCancelar->Caption("Cancelar");
-    btnCancelar->Cancel(true);
-    Navegador.Montar(Panel3, 8, 6, QryProd01);
-
     // Search panel: key, value, stock switch, filter switches, status, legend and photo.
-    Panel4 = Painel(pnlForm, "Panel4", 0, 25, 1000, 124, alTop);
     Panel4->Color(cCorPainel);
-    lblOpcoes = Rotulo(Panel4, 8, 6, "Chave de procura:");
-    cbxOpcoes = core::Controle_NaTela<TComboBox>(Panel4, 8, 24, 150, 24);
-    cbxOpcoes->Name("cbxOpcoes");
-    cbxOpcoes->Style(csDropDownList);
-    for (const char* o : cOpcoes)
-        cbxOpcoes->Items().Add(o);
-    cbxOpcoes->ItemIndex(pdDescricao);
-    lblPesquisa = Rotulo(Panel4, 166, 6, "&Valor a ser procurado:");
-    edPesquisa = core::Controle_NaTela<TEdit>(Panel4, 166, 24, 330, 24);
-    edPesquisa->Name("edPesquisa");
-    edPesquisa->CharCase(ecUpperCase);
-    lblPesquisa->FocusControl(edPesquisa);
     Check_SemEstoq = core::Controle_NaTela<TCheckBox>(Panel4, 8, 54, 420, 20);
     Check_SemEstoq->Name("Check_SemEstoq");
     Check_SemEstoq->Caption("Retornar os produtos sem estoque ou estoque &negativo");
@@ -331,6 +324,7 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwne
     // Filter panel under it, shown while a filter switch is on.
     PnlFiltro = Painel(pnlForm, "PnlFiltro", 0, 149, 1000, 34, alTop);
     PnlFiltro->Color(cCorPainel);
+    PnlFiltro->TabOrder(pnlGrade->TabOrder());
     Pnl_PrecoVenda = Painel(PnlFiltro, "Pnl_PrecoVenda", 0, 0, 380, 34, alLeft);
     Pnl_PrecoVenda->Color(cCorPainel);
     Rotulo(Pnl_PrecoVenda, 8, 9, "Preço Venda de:");
@@ -346,51 +340,22 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwne
     edFiltroDataCad->Name("edFiltroDataCad");
 
     // Product grid, the stock total under it and the package items.
-    pnlGrade = Moldura.CriarConteudo("pnlGrade");
+    // Under the product grid: the stock total and the package items.
     pnlPacoteDeServicoItem = Painel(pnlGrade, "pnlPacoteDeServicoItem", 0, 300, 1000, 140, alBottom);
-    DBGrid2 = new TDBGrid(pnlPacoteDeServicoItem);
-    DBGrid2->Parent(pnlPacoteDeServicoItem);
-    DBGrid2->Name("DBGrid2");
-    DBGrid2->Align(alClient);
-    DBGrid2->ReadOnly(true);
+    DBGrid2 = core::Pesquisa_Grade(pnlPacoteDeServicoItem, "DBGrid2",
+                                   {{"lkCodigo", "Item", 70, true}, {"DESCRICAO", "Descrição", 300, true},
+                                    {"LKPROD01_UN", "Un", 30, true}, {"LKPROD01_PRECO", "Preço", 80, true},
+                                    {"QTDADE", "Qtdade", 70, true}, {"CUSTO", "Custo", 80, true},
+                                    {"LKCUSTOTOTAL", "Custo total", 90, true}});
     DBGrid2->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect);
-    const struct { const char* campo; const char* titulo; int largura; } itens[] = {
-        {"lkCodigo", "Item", 70}, {"DESCRICAO", "Descrição", 300}, {"LKPROD01_UN", "Un", 30},
-        {"LKPROD01_PRECO", "Preço", 80}, {"QTDADE", "Qtdade", 70}, {"CUSTO", "Custo", 80},
-        {"LKCUSTOTOTAL", "Custo total", 90}};
-    for (const auto& c : itens)
-        core::DBGrid_AdicionaColuna(DBGrid2, c.campo, c.titulo, c.largura, true);
     PnlTotalizador = Painel(pnlGrade, "PnlTotalizador", 0, 260, 1000, 40, alBottom);
     Rotulo(PnlTotalizador, 8, 12, "Total");
     LblTotalEstoque = Rotulo(PnlTotalizador, 60, 2, "");
     LblTotalEstoque->Name("LblTotalEstoque");
     Rotulo(PnlTotalizador, 60, 20, "Estoque");
-    DBGrid1 = new TDBGrid(pnlGrade);
-    DBGrid1->Parent(pnlGrade);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection |
                      dgMultiSelect);
-    const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
-        {"CodProd", "Código", 50}, {"Numero", "Grd", 30}, {"Refe", "Ref", 90}, {"Descr", "Descrição", 260},
-        {"lkProd01Artigo_Descr", "Artigo ", 100}, {"lkProd01Marca_Descr", "Marca", 100},
-        {"Titulo", "Grupo", 100}, {"Nome", "Fornecedor", 130}, {"lkProd01Colecao_Descr", "Coleção", 100},
-        {"DtecA", "Local do estoque", 110}, {"EstLoja", "Estoq Loja", 70}, {"EstTotal", "Estoq Total", 70},
-        {"Custo", "Custo", 70}, {"Venda", "Venda", 70}, {"Venda2", "Venda 2", 70}, {"Lucro", "% L", 55},
-        {"lkPercentual_Lucro", "% M.C.", 55}, {"ProdIcm", "ICMS", 45}, {"Embal", "Embal.", 60},
-        {"lk_Cor", "Cor", 80}, {"Promocao", "Promoção", 70}, {"IniProm", "Ini. Prom.", 75},
-        {"FimProm", "Fim Prom.", 75}, {"Dt_Compra", "Ult. Compra", 75}, {"Dt_Venda", "Ult. Venda", 75},
-        {"LkFoto", "Foto", 35}};
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-
-    m_modelo = std::make_unique<TDataSetModel>(&QryProd01);
-    DBGrid1->Modelo(m_modelo.get());
-    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
-    m_modeloItens = std::make_unique<TDataSetModel>(&cdsRecItens);
-    DBGrid2->Modelo(m_modeloItens.get());
-    DBGrid2->AoMudarLinha = [this](int linha) { m_modeloItens->IrParaLinha(linha); };
+    m_itens = std::make_unique<core::TGradeLigada>(DBGrid2, cdsRecItens);
     QryProd01.AfterScroll = [this](TDataSet&) {
         FotoMostrar();
         ItensDoPacote();
@@ -399,15 +364,14 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwne
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
+    // The key's change keeps the typed value.
     cbxOpcoes->OnChange = [this](TObject* s) { cbxOpcoesChange(s); };
+    AoPesquisar = [this] { Pesquisar(); };
     CB_FiltroHabPreVenda->OnClick = [this](TObject* s) { CB_FiltroHabPreVendaClick(s); };
     CB_FiltroHabDataCad->OnClick = [this](TObject* s) { CB_FiltroHabDataCadClick(s); };
     btnCancelar->OnClick = [this](TObject*) { Close(); };
-    btnClose->OnClick = [this](TObject*) { Close(); };
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject* s) { DBGrid1DblClick(s); });
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
     core::DBGrid_TeclasDeEscolha(DBGrid2, nullptr);
-    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
@@ -424,17 +388,11 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner) : TForm(AOwne
     DBGrid2->OnExit = [this](TObject*) { KeyPreview(true); };
 
     vMostrarFoto = shell::vPar_Prod01CadastrarFoto;
-    core::FormataTituloGrids({DBGrid1, DBGrid2});
-    btnCancelar->Flat(true);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
 }
 
 TfrmPesquisaDeProdutos::~TfrmPesquisaDeProdutos()
 {
     QryProd01.AfterScroll = nullptr;
-    DBGrid1->Modelo(nullptr);
-    DBGrid2->Modelo(nullptr);
     if (frmPesquisaDeProdutos == this)
         frmPesquisaDeProdutos = nullptr;
 }
@@ -454,7 +412,7 @@ void TfrmPesquisaDeProdutos::FormShow(TObject*)
     PnlTotalizador->Visible(shell::Empresa_Perfil("KZQ"));
     ColunasMostrar();
     if (QryProd01.Active() && !QryProd01.IsEmpty()) {
-        Moldura.Aplicar({btnClose}, {btnCancelar});
+        AplicarMoldura();
         if (DBGrid1->CanFocus())
             DBGrid1->SetFocus();
         return;
@@ -465,13 +423,13 @@ void TfrmPesquisaDeProdutos::FormShow(TObject*)
     shpExcluido->Brush().Color(cCorExcluido);
     edFiltroDataCad->Date(shell::vDataHoje - 1);
     FiltrosMostrar();
-    cbxOpcoes->ItemIndex(vPesquisaDeProdutos_UltimaChave >= 0 ? Chave(vPesquisaDeProdutos_UltimaChave) : pdDescricao);
-    edPesquisa->MaxLength(cTamanhos[Chave(cbxOpcoes->ItemIndex())]);
+    cbxOpcoes->ItemIndex(vPesquisaDeProdutos_UltimaChave >= 0 ? ChaveValida(vPesquisaDeProdutos_UltimaChave) : pdDescricao);
+    edPesquisa->MaxLength(cTamanhos[ChaveValida(cbxOpcoes->ItemIndex())]);
     TForm* principal = Application->MainForm();
     if (principal)
         Height(std::min(principal->Height() - 2, vHeightMax));
     Width(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, vWidthMax));
-    Moldura.Aplicar({btnClose}, {btnCancelar});
+    AplicarMoldura();
     core::CentralizaFormNaTela(this);
     edPesquisa->Text("");
     if (edPesquisa->CanFocus())
@@ -515,7 +473,7 @@ void TfrmPesquisaDeProdutos::FiltrosMostrar()
 void TfrmPesquisaDeProdutos::cbxOpcoesChange(TObject*)
 {
     ColunasMostrar();
-    edPesquisa->MaxLength(cTamanhos[Chave(cbxOpcoes->ItemIndex())]);
+    edPesquisa->MaxLength(cTamanhos[ChaveValida(cbxOpcoes->ItemIndex())]);
     if (edPesquisa->CanFocus())
         edPesquisa->SetFocus();
 }
@@ -592,7 +550,7 @@ void TfrmPesquisaDeProdutos::Pesquisar()
     const std::string sql = PesquisaDeProdutos_Sql(b, parametros);
 
     cdsRecItens.EmptyTable();
-    DBGrid1->Modelo(nullptr);
+    Lista.Desligar();
     QryProd01.AfterScroll = nullptr;
     QryProd01.EmptyTable();
     TIBCQuery q(shell::DMMaster->IBServer);
@@ -603,7 +561,7 @@ void TfrmPesquisaDeProdutos::Pesquisar()
         FotoMostrar();
         ItensDoPacote();
     };
-    DBGrid1->Modelo(m_modelo.get());
+    Lista.Religar();
     TotalEstoque();
     if (QryProd01.IsEmpty()) {
         FotoMostrar();

@@ -2,18 +2,11 @@
 // prices, margins, the stock of the station's store and of all stores, coloured by status, the photo and the
 // items of a service package. Choosing a row hands CodProd and Numero of QryProd01 back.
 #pragma once
-#include "cadastros/PainelPesquisaProdutos.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMoldura.h"
-#include "plataforma/dados/grade.h"
+#include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include <memory>
 #include <string>
 
@@ -50,7 +43,7 @@ TColor PesquisaDeProdutos_CorStatus(const std::string& pStatus);
 // The package item code shown: component and grade, the grade left out when it is "001" with one grade per product.
 std::string PesquisaDeProdutos_CodigoItem(const std::string& pCodComp, const std::string& pNumComp, bool pGradeUnica);
 
-class TfrmPesquisaDeProdutos : public TForm {
+class TfrmPesquisaDeProdutos : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeProdutos(TComponent* AOwner);
     ~TfrmPesquisaDeProdutos() override;
@@ -64,15 +57,13 @@ public:
     // The package items read so far (lkCodigo the item code shown), kept while the dialog lives.
     TClientDataSet cdsRecItens;
 
-    core::TMoldura Moldura;
-    cadastros::TNavegador Navegador;
-    TPanel *pnlForm, *pnlCaption, *Panel3, *Panel4, *PnlFiltro, *Pnl_PrecoVenda, *pnlFiltroDataCad,
-        *Pnl_Prod01_Foto, *pnlGrade, *PnlTotalizador, *pnlPacoteDeServicoItem;
-    TLabel *lblPnlCaption, *lblOpcoes, *lblPesquisa, *LblTotalEstoque;
-    TSpeedButton* btnClose;
-    TBitBtn* btnCancelar;
-    TComboBox* cbxOpcoes;
-    TEdit* edPesquisa;
+    core::TListaPesquisa Lista{*this, QryProd01};
+
+    TPanel*& Panel3 = pnlBotoes;
+    TPanel*& Panel4 = pnlPesquisa;
+    TPanel*& pnlGrade = pnlGrid;
+    TPanel *PnlFiltro, *Pnl_PrecoVenda, *pnlFiltroDataCad, *Pnl_Prod01_Foto, *PnlTotalizador, *pnlPacoteDeServicoItem;
+    TLabel* LblTotalEstoque;
     TCheckBox *Check_SemEstoq, *CB_FiltroHabPreVenda, *CB_FiltroHabDataCad;
     TGroupBox* gbStatus;
     TCheckBox *cbStatusAtivo, *cbStatusInativo, *cbStatusForaDeLinha, *cbStatusExcluir;
@@ -80,7 +71,7 @@ public:
     TCurrencyEdit *VrlVendaIni, *VrlVendaFim;
     TDateEdit* edFiltroDataCad;
     TImage* ImgProd01_Foto;
-    TDBGrid *DBGrid1, *DBGrid2;
+    TDBGrid* DBGrid2;  // the items of a service package
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -106,7 +97,7 @@ private:
     bool vMostrarGrade = true;
     bool vMostrarFoto = false;
     TIBCQuery QryRecItens;
-    std::unique_ptr<TDataSetModel> m_modelo, m_modeloItens;
+    std::unique_ptr<core::TGradeLigada> m_itens;  // after cdsRecItens
 };
 
 extern TfrmPesquisaDeProdutos* frmPesquisaDeProdutos;
