@@ -22,6 +22,9 @@
 //         TEdit*& edNome = edPesquisa;            // the dialog's own name of the text
 //     };
 //
+// (tests/core/bibliotecaPesquisa_teste.cpp builds it whole, also with the ticks: Multiselecao, a "lk_Checar"
+// column and AoConfirmar gathering them.)
+//
 // The component wires its own controls (key change, Enter and "&Pesquisar", double click and Enter on a row, the
 // ticks, OK, Cancelar, "X", export, navigator); the dialog sets the hooks and its form events, and calls
 // AplicarMoldura from its show handler once its size is set.
