@@ -197,8 +197,7 @@ void TPesquisa::MontarPesquisa()
         edPesquisa->OnKeyPress = [this](TObject*, Char& Key) {
             if (Key == TECLA_ENTER) {
                 Key = TECLA_NULA;
-                if (AoPesquisar)
-                    AoPesquisar();
+                ExecutarPesquisa();
                 return;
             }
             FecharAviso();
@@ -213,10 +212,7 @@ void TPesquisa::MontarPesquisa()
         btnPesquisar->Caption(a.Pesquisar);
         btnPesquisar->Flat(true);
         Icone(btnPesquisar, TDovrNameImagem::PESQUISAR);
-        btnPesquisar->OnClick = [this](TObject*) {
-            if (AoPesquisar)
-                AoPesquisar();
-        };
+        btnPesquisar->OnClick = [this](TObject*) { ExecutarPesquisa(); };
     }
 }
 
@@ -342,6 +338,20 @@ void TPesquisa::MudarChave()
     }
     if (AoMudarChave)
         AoMudarChave();
+}
+
+void TPesquisa::ExecutarPesquisa()
+{
+    if (AoPesquisar) {
+        AoPesquisar();
+        return;
+    }
+    if (!m_ajuste.Consulta || !m_lista || !m_lista->Dados())
+        return;
+    FecharAviso();
+    const std::string texto = edPesquisa ? edPesquisa->Text() : std::string();
+    if (m_lista->Preencher([&](TDataSet&) { return m_ajuste.Consulta(Chave(), texto); }))
+        Listou();
 }
 
 bool TPesquisa::TemLinhas() const

@@ -6,21 +6,28 @@
 //
 // A dialog is its captions, columns, SQL and keys; it keeps its own names for the parts as alias members:
 //
+//     // The colours by code or name into pCores, the text bound.
+//     bool Cores_Consultar(TDataSet& pCores, int pChave, const std::string& pTexto);
+//
 //     class TFrmBuscaCores : public core::TPesquisa {
 //     public:
 //         explicit TFrmBuscaCores(TComponent* dono)
 //             : TPesquisa(dono, {.Nome = "FrmBuscaCores", .Titulo = "Pesquisa de cores", .Largura = 460,
 //                                .Altura = 400, .AlturaPesquisa = 50, .Chaves = {{"Código", 6}, {"Nome", 30}},
 //                                .ChaveInicial = 1, .Pesquisar = "&Pesquisar",
-//                                .Colunas = {{"CODCOR", "Código", 60}, {"NOME", "Nome", 300}}, .Faixa = true})
+//                                .Consulta = [this](int c, const std::string& t) {
+//                                    return Cores_Consultar(Cores, c, t);
+//                                },
+//                                .Colunas = {{"COD_COR", "Código", 60}, {"NOME_COR", "Nome", 300}}, .Faixa = true})
 //         {
-//             AoPesquisar = [this] { Listou(Cores_Consultar(Cores, Chave(), edPesquisa->Text())); };
 //             OnShow = [this](TObject*) { AplicarMoldura(); };
 //         }
-//         TIBCQuery Cores;                        // filled by a plain routine, values bound
+//         TClientDataSet Cores;
 //         core::TListaPesquisa Lista{*this, Cores};  // after the dataset: the grid lets go of it first
-//         TEdit*& edNome = edPesquisa;            // the dialog's own name of the text
+//         TEdit*& edNome = edPesquisa;               // the dialog's own name of the text
 //     };
+//
+//     A dialog with more to do sets AoPesquisar (and AoEscolher, AoConfirmar ...) in its constructor instead.
 //
 // (tests/core/bibliotecaPesquisa_teste.cpp builds it whole, also with the ticks: Multiselecao, a "lk_Checar"
 // column and AoConfirmar gathering them.)
@@ -90,6 +97,9 @@ struct TPesquisaAjuste {
     int LarguraTexto = 250;
     std::string NomeTexto = "edPesquisa";
     std::string Pesquisar{};  // caption of the search button
+    // The search of a plain dialog (when AoPesquisar is unset): fills the dialog's dataset for the key and the
+    // text, values bound, while the grid is off it; false when it failed (reported). Listou follows.
+    std::function<bool(int pChave, const std::string& pTexto)> Consulta{};
     // The list.
     std::string NomeGrade = "DBGrid1";
     std::string NomePainelGrade = "pnlGrid";
@@ -227,7 +237,7 @@ public:
     TBitBtn* btnCancelar = nullptr;
     TBitBtn* btnExportar = nullptr;
 
-    // Enter in the text and "&Pesquisar".
+    // Enter in the text and "&Pesquisar"; unset: Consulta of the settings into the list.
     std::function<void()> AoPesquisar;
     // A row chosen (double click, Enter, OK) without Multiselecao; unset: Escolher.
     std::function<void()> AoEscolher;
@@ -240,6 +250,8 @@ public:
     // "Exportar".
     std::function<void()> AoExportar;
 
+    // What Enter in the text and "&Pesquisar" do.
+    void ExecutarPesquisa();
     // The chosen key, within the list (0 without keys).
     int Chave() const;
     // The key's change as the combo makes it.

@@ -18,22 +18,38 @@ using Nomes = std::vector<std::string>;
 
 enum { ccCodigo, ccNome };
 
-// The dialog of the header's example: colours of PROD01_COR by code or by the start of the name, one chosen or,
-// with pVarias, several ticked.
+// The colours of PROD01_COR by code or by the start of the name into pCores, the text bound.
+bool Cores_Consultar(TIBCConnection& pBanco, TClientDataSet& pCores, int pChave, const std::string& pTexto)
+{
+    const bool codigo = pChave == ccCodigo;
+    TIBCQuery q(pBanco);
+    pCores.EmptyTable();
+    if (!Sql_Abrir(q,
+                   codigo ? "select COD_COR, NOME_COR from PROD01_COR where COD_COR = :T order by COD_COR"
+                          : "select COD_COR, NOME_COR from PROD01_COR where NOME_COR starting with :T order by COD_COR",
+                   {{"T", codigo ? TValor(StrToIntDef(pTexto, -1)) : TValor(pTexto)}}, true))
+        return false;
+    pCores.AcrescentarDe(q);
+    pCores.First();
+    return true;
+}
+
+// The dialog of the header's example: one colour chosen or, with pVarias, several ticked.
 class TFrmBuscaCores : public TPesquisa {
 public:
     TFrmBuscaCores(TComponent* dono, TIBCConnection& banco, bool pVarias)
         : TPesquisa(dono, {.Nome = "FrmBuscaCores", .Titulo = "Pesquisa de cores", .Largura = 460, .Altura = 400,
                            .AlturaPesquisa = 50, .Chaves = {{"Código", 6}, {"Nome", 30}}, .ChaveInicial = ccNome,
                            .Pesquisar = "&Pesquisar",
+                           .Consulta = [this, &banco](int c, const std::string& t) {
+                               return Cores_Consultar(banco, Cores, c, t);
+                           },
                            .Colunas = {{"lk_Checar", "  ", 16}, {"COD_COR", "Código", 60}, {"NOME_COR", "Nome", 300}},
-                           .Multiselecao = pVarias, .Faixa = true, .Navegador = true, .Ok = "&OK"}),
-          m_banco(banco)
+                           .Multiselecao = pVarias, .Faixa = true, .Navegador = true, .Ok = "&OK"})
     {
         Cores.CriarComCampos({{"Checar", ftBoolean}, {"lk_Checar", ftString, 1}, {"COD_COR", ftInteger},
                               {"NOME_COR", ftString, 40}});
         Cores.BeforePost = [](TDataSet& d) { Multiselecao_Marca(d); };
-        AoPesquisar = [this] { Pesquisar(); };
         AoConfirmar = [this] {
             Marcadas.clear();
             Lista.SemGrade([this](TDataSet& d) {
@@ -49,30 +65,9 @@ public:
     }
     ~TFrmBuscaCores() override { Cores.BeforePost = nullptr; }
 
-    void Pesquisar()
-    {
-        const bool codigo = Chave() == ccCodigo;
-        TIBCQuery q(m_banco);
-        Lista.Preencher([&](TDataSet&) {
-            Cores.EmptyTable();
-            if (Sql_Abrir(q,
-                          codigo ? "select COD_COR, NOME_COR from PROD01_COR where COD_COR = :T order by COD_COR"
-                                 : "select COD_COR, NOME_COR from PROD01_COR where NOME_COR starting with :T "
-                                   "order by COD_COR",
-                          {{"T", codigo ? TValor(StrToIntDef(edPesquisa->Text(), -1)) : TValor(edPesquisa->Text())}},
-                          true))
-                Cores.AcrescentarDe(q);
-            Cores.First();
-        });
-        Listou();
-    }
-
     TClientDataSet Cores;
     TListaPesquisa Lista{*this, Cores};
     Nomes Marcadas;
-
-private:
-    TIBCConnection& m_banco;
 };
 
 std::string Atual(TFrmBuscaCores& f)
@@ -281,7 +276,7 @@ TEST_F(Pesquisa, ExportaTituloPeriodoEGradeSemMoverALinha)
     } fim;
     auto f = Dialogo(false);
     f->edPesquisa->Text("A");
-    f->Pesquisar();
+    f->ExecutarPesquisa();
     f->Cores.RecNo(2);
     const int linha = f->DBGrid1->Row();
     const struct {
