@@ -386,12 +386,8 @@ void TfrmConsultaProduto::FotoMostrar()
 void TfrmConsultaProduto::btnPesquisarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    if (edPesquisa->Text().empty()) {
-        vMsgScreenDialogs->Show(core::msddtError, "Preenchimento de filtro é obrigatório para realização da pesquisa!");
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+    if (!TextoPreenchido())
         return;
-    }
     vDesligado = true;
     struct Religar {
         TfrmConsultaProduto& f;

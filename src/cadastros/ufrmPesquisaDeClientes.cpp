@@ -309,11 +309,8 @@ void TfrmPesquisaDeClientes::PreencheComZero()
 bool TfrmPesquisaDeClientes::Pesquisar()
 {
     FecharAviso();
-    if (edPesquisa->Text().empty()) {
-        Avisar(core::msddtError, "Preenchimento de filtro é obrigatório para realização da pesquisa!");
-        FocarTexto();
+    if (!TextoPreenchido())
         return false;
-    }
     PreencheComZero();
     TPesquisaDeClientesFiltro filtro;
     filtro.Chave = cbOpcoes->ItemIndex() < 0 ? pcNome : cbOpcoes->ItemIndex();

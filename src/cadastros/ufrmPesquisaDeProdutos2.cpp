@@ -458,12 +458,8 @@ void TfrmPesquisaDeProdutos2::Calcular()
 
 void TfrmPesquisaDeProdutos2::btnPesquisarClick(TObject*)
 {
-    if (edPesquisa->Text().empty()) {
-        core::Msg_Informacao("Preenchimento de filtro é obrigatório para realização da pesquisa!", core::cCaixaPadrao);
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+    if (!TextoPreenchido())
         return;
-    }
     if (!shell::DMMaster)
         return;
     TIBCConnection& conexao = shell::DMMaster->IBServer;

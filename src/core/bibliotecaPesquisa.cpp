@@ -379,6 +379,19 @@ bool TPesquisa::Listou(bool pMostrarMsg, bool pFocar)
     return false;
 }
 
+bool TPesquisa::TextoPreenchido()
+{
+    if (!edPesquisa || !edPesquisa->Text().empty())
+        return true;
+    const char* const texto = "Preenchimento de filtro é obrigatório para realização da pesquisa!";
+    if (vMsgScreenDialogs)
+        vMsgScreenDialogs->Show(msddtError, texto);
+    else
+        Msg_Informacao(texto, cCaixaPadrao);
+    FocarTexto();
+    return false;
+}
+
 void TPesquisa::Avisar(TMsgScreenDialogsDlgType pTipo, const std::string& pTexto)
 {
     if (vMsgScreenDialogs)

@@ -263,6 +263,9 @@ public:
     // After a search filled the list: with rows the grid gets the focus, else (pMostrarMsg) the strip says
     // "Não foi possível encontrar informações para essa consulta!" and the text gets it; true with rows.
     bool Listou(bool pMostrarMsg = true, bool pFocar = true);
+    // An empty text: "Preenchimento de filtro é obrigatório para realização da pesquisa!" in the strip (a box
+    // without one), the text focused, false.
+    bool TextoPreenchido();
     void Avisar(TMsgScreenDialogsDlgType pTipo, const std::string& pTexto);
     void FecharAviso();
     void FocarTexto();

@@ -515,12 +515,8 @@ void TfrmPesquisaDeProdutos::FormKeyPress(TObject*, Char& Key)
 
 void TfrmPesquisaDeProdutos::Pesquisar()
 {
-    if (edPesquisa->Text().empty()) {
-        core::Msg_Informacao("Preenchimento de filtro é obrigatório para realização da pesquisa!", core::cCaixaPadrao);
-        if (edPesquisa->CanFocus())
-            edPesquisa->SetFocus();
+    if (!TextoPreenchido())
         return;
-    }
     if (!shell::DMMaster)
         return;
     TPesquisaDeProdutosBusca b;
