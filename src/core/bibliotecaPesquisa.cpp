@@ -228,10 +228,8 @@ void TPesquisa::MontarGrade()
     DBGrid1->OnDblClick = [this](TObject*) {
         if (m_ajuste.Multiselecao)
             Alternar();
-        else if (AoEscolher)
-            AoEscolher();
         else
-            Escolher();
+            EscolherLinha();
     };
     if (a.Multiselecao) {
         DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
@@ -288,10 +286,8 @@ void TPesquisa::MontarRodape()
         btnOk->OnClick = [this](TObject*) {
             if (m_ajuste.Multiselecao)
                 Confirmar();
-            else if (AoEscolher)
-                AoEscolher();
             else
-                Escolher();
+                EscolherLinha();
         };
     }
     if (!a.Exportar.empty()) {
@@ -357,6 +353,14 @@ void TPesquisa::ExecutarPesquisa()
 bool TPesquisa::TemLinhas() const
 {
     return m_lista && m_lista->Dados() && m_lista->Dados()->Active() && !m_lista->Dados()->IsEmpty();
+}
+
+void TPesquisa::EscolherLinha()
+{
+    if (AoEscolher)
+        AoEscolher();
+    else
+        Escolher();
 }
 
 void TPesquisa::Escolher()

@@ -162,19 +162,16 @@ public:
     auto SemGrade(F&& f)
     {
         struct Volta {
-            TGradeLigada& g;
+            TDataSet& d;
             int linha;
             ~Volta()
             {
                 if (linha > 0)
-                    g.m_dados->RecNo(linha);
-                g.Religar();
+                    d.RecNo(linha);
             }
-        } volta{*this, m_dados->Active() ? m_dados->RecNo() : 0};
-        Desligar();
-        return f(*m_dados);
+        } volta{*m_dados, m_dados->Active() ? m_dados->RecNo() : 0};
+        return Preencher(std::forward<F>(f));
     }
-
     // f(dataset) run with the model off the dataset and back on it after, the grid keeping the model: a grid
     // choosing rows itself (dgMultiSelect) gets none chosen by the fill.
     template <class F>
@@ -298,7 +295,8 @@ private:
     void MontarPesquisa();
     void MontarGrade();
     void MontarRodape();
-    void Ligar();
+    // A row chosen without Multiselecao: AoEscolher, else Escolher.
+    void EscolherLinha();
 
     TPesquisaAjuste m_ajuste;
     TListaPesquisa* m_lista = nullptr;
