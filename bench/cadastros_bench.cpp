@@ -5,6 +5,7 @@
 // transaction per lookup). The ratios per statement issued are printed at the end. The last run shows what a
 // lookup costs when no screen holds the connection open.
 #include "ProgramaDeBench.h"
+#include "ComandoDireto.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "core/bibliotecaDBFireDAC.h"
@@ -23,11 +24,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -102,50 +101,6 @@ void CamadaSemConexaoAberta(benchmark::State& st)
     core::SqlFD_ConexaoUsar(c);
 }
 
-// One statement of the bare client interface: its text with "?" for every named parameter, and its messages.
-struct Comando {
-    Firebird::IStatement* cmd = nullptr;
-    Firebird::IMessageMetadata* entrada = nullptr;
-    Firebird::IMessageMetadata* saida = nullptr;
-    std::vector<unsigned char> msgEntrada, msgSaida;
-
-    Comando(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo, Firebird::ITransaction* tr,
-            const std::string& sql)
-    {
-        const std::string texto = std::regex_replace(sql, std::regex(":[A-Za-z_][A-Za-z_0-9]*"), "?");
-        cmd = anexo->prepare(&status, tr, 0, texto.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        entrada = cmd->getInputMetadata(&status);
-        saida = cmd->getOutputMetadata(&status);
-        msgEntrada.assign(entrada->getMessageLength(&status), 0);
-        msgSaida.assign(saida->getMessageLength(&status), 0);
-    }
-    // Texts into the parameters, in order (each a VARCHAR of the statement's description).
-    void Textos(Firebird::ThrowStatusWrapper& status, const std::vector<std::string>& valores)
-    {
-        for (unsigned i = 0; i < valores.size(); ++i) {
-            unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
-            const uint16_t n = uint16_t(valores[i].size());
-            std::memcpy(p, &n, sizeof n);
-            std::memcpy(p + sizeof n, valores[i].data(), n);
-            std::memset(msgEntrada.data() + entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
-    }
-    int Linhas(Firebird::ThrowStatusWrapper& status, Firebird::ITransaction* tr)
-    {
-        Firebird::IResultSet* rs = cmd->openCursor(&status, tr, entrada, msgEntrada.data(), saida, 0);
-        int linhas = 0;
-        while (rs->fetchNext(&status, msgSaida.data()) == Firebird::IStatus::RESULT_OK)
-            ++linhas;
-        rs->close(&status);
-        return linhas;
-    }
-    ~Comando()
-    {
-        entrada->release();
-        saida->release();
-    }
-};
-
 void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade)
 {
     using namespace Firebird;
@@ -166,8 +121,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
     const core::TDynamicStringArray candidatos =
         produtoEGrade ? core::TDynamicStringArray{modelo} : core::TDynamicStringArray{modelo, "0" + modelo};
     {
-        Comando grade(status, anexo, preparo, cadastros::ProdConsCodBarra_SqlGrade());
-        Comando barras(status, anexo, preparo, cadastros::ProdConsCodBarra_SqlBarras(candidatos, parametros));
+        ComandoDireto grade(status, anexo, preparo, cadastros::ProdConsCodBarra_SqlGrade());
+        ComandoDireto barras(status, anexo, preparo, cadastros::ProdConsCodBarra_SqlBarras(candidatos, parametros));
         preparo->commit(&status);
         std::mt19937 gerador(7);
         std::uniform_int_distribution<int> prod(1, kProdutos - 1), numero(1, 2);
@@ -191,8 +146,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
                 break;
             }
         }
-        grade.cmd->free(&status);
-        barras.cmd->free(&status);
+        grade.Liberar(status);
+        barras.Liberar(status);
     }
     anexo->detach(&status);
     status.dispose();

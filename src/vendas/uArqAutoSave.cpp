@@ -13,14 +13,16 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
+#include <QCoreApplication>
+#include <QLockFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <limits>
 #include <map>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -378,13 +380,47 @@ bool ArqAutoSave_NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::stri
     return true;
 }
 
+namespace {
+
+// Whether this copy of the program holds the file's lock, taken the first time it is asked and kept for the run.
+// The instance marker lets a second copy start on the station: the copy that got the lock first writes, clears
+// and restores the file, the other keeps out of it, so two sales never mix in one file. A lock left by a copy
+// that died is taken over. A lock that cannot be made at all (a folder without rights) leaves the file in use:
+// its own writes then say what is wrong.
+bool DonoDoArquivo(const std::string& pNome)
+{
+    struct TTrava {
+        bool Dono = false;
+        std::unique_ptr<QLockFile> Arquivo;
+    };
+    static std::map<std::string, TTrava> travas;
+    const std::string real = CaminhoReal(pNome);
+    auto achada = travas.find(real);
+    if (achada == travas.end()) {
+        TTrava t{false, std::make_unique<QLockFile>(QString::fromStdString(real + ".lock"))};
+        t.Arquivo->setStaleLockTime(0);
+        t.Dono = t.Arquivo->tryLock(0);
+        qint64 pid = 0;
+        if (!t.Dono && t.Arquivo->error() != QLockFile::LockFailedError)
+            t.Dono = true;
+        // A copy that died and left its process number to this one.
+        else if (!t.Dono && t.Arquivo->getLockInfo(&pid, nullptr, nullptr) &&
+                 pid == QCoreApplication::applicationPid() && t.Arquivo->removeStaleLockFile())
+            t.Dono = t.Arquivo->tryLock(0);
+        achada = travas.emplace(real, std::move(t)).first;
+    }
+    return achada->second.Dono;
+}
+
+} // namespace
+
 bool ArqAutoSave_Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
 {
     if (estado::Empresa_Perfil("QOX"))
         return false;
-    if (FileExists(shell::vArqInstancias))
+    if (pArquivo == tFileFrenteDeCaixa && estado::empresa.vLojaMod_frmEncomendas)
         return false;
-    return pArquivo == tFilePreVenda || !estado::empresa.vLojaMod_frmEncomendas;
+    return DonoDoArquivo(NomeArquivo(pArquivo));
 }
 
 void ArqAutoSave_VerificarArquivos()

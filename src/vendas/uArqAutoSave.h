@@ -98,9 +98,9 @@ struct TArqAutoSaveRece01 {
 // "\AutoSave_FrenteDeCaixa[<CNPJ>].Txt", the CNPJ of the station's store. Always true.
 bool ArqAutoSave_NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome);
 
-// Whether the kind's file is in use: not for the company profile QOX, not while the multi-instance marker
-// exists (a second copy could write the same file), and the sales-screen file not in pre-sale mode (the items
-// go to MOVI01 at once there).
+// Whether the kind's file is in use: not for the company profile QOX, the sales-screen file not in pre-sale mode
+// (the items go to MOVI01 at once there), and only in the copy of the program that holds the file's lock (the
+// instance marker lets a second copy start: the first one to ask keeps the file for its run).
 bool ArqAutoSave_Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo);
 
 // Sets the two waiting flags from the disk; once after each login. Profile QOX: both true.

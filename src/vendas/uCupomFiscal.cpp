@@ -103,7 +103,7 @@ TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& l)
 {
     TArqAutoSaveMovi01 a;
     a.Codigo = l.Codigo;
-    a.Descr = l.Descricao;
+    a.Descr = l.DescricaoProduto.empty() ? l.Descricao : l.DescricaoProduto;
     a.Un = l.Un;
     a.Qt = l.Qtdade.ToDouble();
     a.Preco = l.Preco;
@@ -427,18 +427,44 @@ std::vector<int> TCupomFiscal::Ordenar(int pColuna, bool pDescendente)
     return ordem;
 }
 
+std::vector<std::string> CupomLinha_Textos(const TCupomLinha& pLinha)
+{
+    std::vector<std::string> linha;
+    linha.reserve(ccQuantidadeDeColunas);
+    for (int c = 0; c < ccQuantidadeDeColunas; ++c)
+        linha.push_back(CupomLinha_Texto(pLinha, c));
+    return linha;
+}
+
 std::vector<std::vector<std::string>> TCupomFiscal::Textos() const
 {
     std::vector<std::vector<std::string>> r;
     r.reserve(m_linhas.size());
-    for (const TCupomLinha& l : m_linhas) {
-        std::vector<std::string> linha;
-        linha.reserve(ccQuantidadeDeColunas);
-        for (int c = 0; c < ccQuantidadeDeColunas; ++c)
-            linha.push_back(CupomLinha_Texto(l, c));
-        r.push_back(std::move(linha));
-    }
+    for (const TCupomLinha& l : m_linhas)
+        r.push_back(CupomLinha_Textos(l));
     return r;
+}
+
+TCupomMudanca TCupomVisto::Acompanhar(const std::vector<TCupomLinha>& pLinhas)
+{
+    TCupomMudanca m;
+    m.Antes = int(m_vistas.size());
+    m.Depois = int(pLinhas.size());
+    m.SoAcrescimo = m.Depois >= m.Antes;
+    if (m_vistas.size() > pLinhas.size())
+        m_vistas.resize(pLinhas.size());
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        if (i < m_vistas.size()) {
+            if (m_vistas[i] == pLinhas[i])
+                continue;
+            m.SoAcrescimo = false;
+            m_vistas[i] = pLinhas[i];
+        } else {
+            m_vistas.push_back(pLinhas[i]);
+        }
+        m.Linhas.push_back(int(i));
+    }
+    return m;
 }
 
 void TCupomFiscal::Mudou()

@@ -46,8 +46,12 @@ struct TCupomLinha {
     double NcmTaxaFcp = 0;
     std::string Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado, DescItemSN = "N", PedidoTroca, DescontoTipo,
         Artigo, DB, ProdPai;
-    // Not a column: the product's largest discount as a fraction, which the recovery line keeps.
+    // Not columns: the product's largest discount as a fraction and its description without the reference that
+    // column 1 may carry, which the recovery line keeps.
     double DescProdMaxFracao = 0;
+    std::string DescricaoProduto;
+
+    bool operator==(const TCupomLinha&) const = default;
 
     // Product code (first 5 characters of the item code) and grade (the next 3).
     std::string CodProd() const { return Codigo.substr(0, 5); }
@@ -57,6 +61,8 @@ struct TCupomLinha {
 // A column's text in the station's number format: quantity as money text (up to 4 decimals), unit and wholesale
 // prices with their own decimals, columns 5 to 8 and 10 with 2 decimals, the other numbers as their shortest text.
 std::string CupomLinha_Texto(const TCupomLinha& pLinha, int pColuna);
+// The 42 texts of a line, in column order.
+std::vector<std::string> CupomLinha_Textos(const TCupomLinha& pLinha);
 // Sets a column from its text, as the dialogs that edit the list by column write it; a number column reads 0 from a
 // text that is not a number. Columns of two decimals keep two.
 void CupomLinha_DefinirTexto(TCupomLinha& pLinha, int pColuna, const std::string& pTexto);
@@ -144,6 +150,25 @@ TCupomCores Cupom_CoresDaLinha(const TCupomLinha& pLinha, int pIndice);
 
 // The recovery-file item of a line, with the values the line holds now.
 TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& pLinha);
+
+// What changed in the lines since they were last seen, for what shows them (the list view, the recovery file):
+// the positions whose line is new or differs, how many lines there were, and whether the only change is lines
+// added at the end.
+struct TCupomMudanca {
+    std::vector<int> Linhas;
+    int Antes = 0, Depois = 0;
+    bool SoAcrescimo = true;
+    bool Nenhuma() const { return Linhas.empty() && Antes == Depois; }
+};
+// The lines as last shown: compared line by line, so that a scan shows and writes one line, not the whole sale.
+class TCupomVisto {
+public:
+    // Takes the lines and answers what changed since the last call.
+    TCupomMudanca Acompanhar(const std::vector<TCupomLinha>& pLinhas);
+
+private:
+    std::vector<TCupomLinha> m_vistas;
+};
 
 // The reference price of a line against which the promotion and normal totals count on a screen kind: the list
 // price on the till, order and quote screens, the cost on the rental-reservation screen; nullptr (none) elsewhere.

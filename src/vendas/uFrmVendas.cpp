@@ -4,6 +4,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
@@ -282,6 +283,7 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
 
 TfrmVendas::~TfrmVendas()
 {
+    ConexaoFD_Manter(false);
     FormDestroy(this);
     DBGrid1->Modelo(nullptr);
     DBGrdEncomendaAgrupar->Modelo(nullptr);
@@ -615,7 +617,36 @@ void TfrmVendas::CriarControles()
 
 void TfrmVendas::CupomMostrar()
 {
-    CupomFiscal->Linhas(Cupom.Textos());
+    // Only what changed: a scan shows one row and writes one line, whatever the size of the sale.
+    const TCupomMudanca m = m_cupomVisto.Acompanhar(Cupom.Linhas());
+    if (m.Nenhuma())
+        return;
+    CupomFiscal->LinhasManter(m.Depois);
+    for (int i : m.Linhas)
+        CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(Cupom.Linha(i)));
+    ArqAutoSave_Acompanhar(m);
+}
+
+void TfrmVendas::ArqAutoSave_Acompanhar(const TCupomMudanca& m)
+{
+    // The file waiting to be restored is the earlier sale's, and the restore is what fills the list.
+    if (vArqAutoSave_FrenteDeCaixaPendente)
+        return;
+    if (m.Antes == 0 && m.Depois > 0) {
+        ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
+        ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, FPedido, shell::vDataHoje);
+    }
+    if (m.SoAcrescimo) {
+        for (int i : m.Linhas)
+            ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linha(i)));
+        return;
+    }
+    // A row merged, re-priced, removed or sorted: the file's items become the list's, in its order.
+    std::vector<TArqAutoSaveMovi01> itens;
+    itens.reserve(Cupom.Linhas().size());
+    for (const TCupomLinha& l : Cupom.Linhas())
+        itens.push_back(CupomLinha_ArqAutoSave(l));
+    ArqAutoSave_Movi01Substituir(tFileFrenteDeCaixa, itens);
 }
 
 void TfrmVendas::Tela_Organizar()
@@ -807,6 +838,7 @@ void TfrmVendas::FormCloseQuery(TObject*, bool& CanClose)
 
 void TfrmVendas::FormClose(TObject*, TCloseAction&)
 {
+    ConexaoFD_Manter(false);
     if (estacao.vCfg_NFCe && pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
         nfe::NFContigencia_Reiniciar(this);
     pForm_TipoTela.clear();
@@ -837,8 +869,30 @@ void TfrmVendas::Button1Click(TObject*)
                 IntToStr(CupomFiscal->Width()));
 }
 
+void TfrmVendas::ConexaoFD_Manter(bool pManter)
+{
+    if (pManter == (m_conexaoFD != nullptr))
+        return;
+    if (!pManter) {
+        TFDConnection* c = m_conexaoFD;
+        m_conexaoFD = nullptr;
+        core::SqlFD_ConexaoLiberar(*c);
+        return;
+    }
+    TFDConnection* c = core::SqlFD_Principal ? core::SqlFD_Principal() : nullptr;
+    if (!c)
+        return;
+    try {
+        core::SqlFD_ConexaoUsar(*c);
+        m_conexaoFD = c;
+    } catch (const std::exception&) {
+        // Not kept: each lookup connects on its own again and says what fails.
+    }
+}
+
 void TfrmVendas::FormShow(TObject*)
 {
+    ConexaoFD_Manter(true);
     try {
         const bool rapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido;
         if (VendasFechamento().Criar && !VendasFechamento().Criar(rapido))
@@ -1261,11 +1315,11 @@ bool TfrmVendas::CupomFiscal_AddListView(
     const std::string& pProd01_Artigo, const std::string& pProd01_DB, const std::string& pProd01Pai,
     const std::string& pCodArtigo)
 {
-    const bool estavaVazio = Cupom.Vazio();
     nfe::NFContigencia_Parar(this);
 
     TCupomLinha l;
     l.Codigo = pCodProd;
+    l.DescricaoProduto = pProd01_Descr;
     l.Descricao = vFormDescricaoComRefe && !Trim(pProd01_Refe).empty() ? pProd01_Refe + "-" + pProd01_Descr
                                                                         : pProd01_Descr;
     l.Un = UnidadeTexto(pProd01_Un);
@@ -1319,15 +1373,8 @@ bool TfrmVendas::CupomFiscal_AddListView(
     l.DB = pProd01_DB;
     l.ProdPai = pProd01Pai;
     const TCupomLinha copia = l;
+    // The recovery file takes the line with the list (CupomMostrar).
     Cupom.Adicionar(std::move(l), pProd01_DescProdMax);
-
-    if (!vArqAutoSave_FrenteDeCaixaPendente) {
-        if (estavaVazio) {
-            ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
-            ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, FPedido, shell::vDataHoje);
-        }
-        ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linha(Cupom.Count() - 1)));
-    }
 
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
@@ -1403,11 +1450,6 @@ void TfrmVendas::cdsMovi01_Alimenta(const std::string& pOp, const std::string& p
 
 void TfrmVendas::Totais_Recalcular()
 {
-    for (cdsMovi01.First(); !cdsMovi01.Eof(); cdsMovi01.Next()) {
-        cdsMovi01.Edit();
-        cdsMovi01.FieldByName("Qtdade").AsFloat(0);
-        cdsMovi01.Post();
-    }
     const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
     const std::function<Currency(const TCupomLinha&)> custo = [](const TCupomLinha& l) { return l.Custo; };
     const std::function<Currency(const TCupomLinha&)>* normal = nullptr;
@@ -1416,12 +1458,19 @@ void TfrmVendas::Totais_Recalcular()
         normal = &venda;
     else if (pForm_TipoTela == shell::TipoTela_LocacaoReserva)
         normal = &custo;
-    for (const auto& [item, q] : Cupom.Totais_Recalcular(normal))
-        if (cdsMovi01.Locate("CodProd;Numero", {TValor(item.substr(0, 5)), TValor(item.substr(5))}, 0)) {
-            cdsMovi01.Edit();
-            cdsMovi01.FieldByName("Qtdade").AsFloat(cdsMovi01.FieldByName("Qtdade").AsFloat() + q.ToDouble());
-            cdsMovi01.Post();
-        }
+    // Each product's row takes its quantity in the list (0 when it left it), in one pass; a row is written only
+    // when its quantity changed.
+    const std::map<std::string, Currency> porItem = Cupom.Totais_Recalcular(normal);
+    for (cdsMovi01.First(); !cdsMovi01.Eof(); cdsMovi01.Next()) {
+        const auto achado =
+            porItem.find(cdsMovi01.FieldByName("CodProd").AsString() + cdsMovi01.FieldByName("Numero").AsString());
+        const double q = achado == porItem.end() ? 0 : achado->second.ToDouble();
+        if (cdsMovi01.FieldByName("Qtdade").AsFloat() == q)
+            continue;
+        cdsMovi01.Edit();
+        cdsMovi01.FieldByName("Qtdade").AsFloat(q);
+        cdsMovi01.Post();
+    }
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 }
@@ -1712,10 +1761,8 @@ void TfrmVendas::CupomFiscalColumnClick(TObject*, TListColumn* Column)
     if (!Column)
         return;
     CupomOrdem_Clicar(vCupomFiscal_Ordem, Column->Index());
-    const std::vector<int> ordem = Cupom.Ordenar(vCupomFiscal_Ordem.Coluna, vCupomFiscal_Ordem.Descendente);
-    // The file keeps the items in the list's order: a later deletion by position removes the right line.
-    if (!vArqAutoSave_FrenteDeCaixaPendente)
-        ArqAutoSave_Movi01Reordenar(tFileFrenteDeCaixa, ordem);
+    // The file follows the list's new order (CupomMostrar): a later deletion by position removes the right line.
+    Cupom.Ordenar(vCupomFiscal_Ordem.Coluna, vCupomFiscal_Ordem.Descendente);
 }
 
 int TfrmVendas::CupomFiscalCompare(int pLinha1, int pLinha2)
@@ -2058,7 +2105,8 @@ void TfrmVendas::AtualizaFormaDePagto()
         cdsPagto.Post();
     }
     cdsPagto.First();
-    Application->ProcessMessages();
+    // Painted when the entry is done, once: processing the pending messages here repainted the screen at every
+    // step of a scan and handed the keys of the next scan to a field still disabled.
 }
 
 // ---- hand-over to the closing screens
@@ -2102,7 +2150,6 @@ TTrnCentreResultado TfrmVendas::ConvTrnCentre_Efetivar()
     }
     if (r == trAcertado) {
         Totais_Recalcular();
-        ArqAutoSave_Regravar();
         AtualizaFormaDePagto();
     }
     return r;
@@ -2792,28 +2839,6 @@ void TfrmVendas::LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& l
                        l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, vProd01_CodArtigo1);
 }
 
-void TfrmVendas::ArqAutoSave_LinhaAlterada(int pLinha)
-{
-    if (!vArqAutoSave_FrenteDeCaixaPendente)
-        ArqAutoSave_Movi01Alterar(tFileFrenteDeCaixa, pLinha + 1, CupomLinha_ArqAutoSave(Cupom.Linha(pLinha)));
-}
-
-void TfrmVendas::ArqAutoSave_LinhaExcluida(int pLinha, const std::string& pCodigo)
-{
-    if (!vArqAutoSave_FrenteDeCaixaPendente)
-        ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, pLinha + 1, pCodigo);
-}
-
-void TfrmVendas::ArqAutoSave_Regravar()
-{
-    if (vArqAutoSave_FrenteDeCaixaPendente)
-        return;
-    std::vector<TArqAutoSaveMovi01> itens;
-    for (const TCupomLinha& l : Cupom.Linhas())
-        itens.push_back(CupomLinha_ArqAutoSave(l));
-    ArqAutoSave_Movi01Substituir(tFileFrenteDeCaixa, itens);
-}
-
 bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
                                 Currency pBruto)
 {
@@ -2987,7 +3012,6 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         // The row leaves the list; what it held leaves the order too, so both keep the same items.
         LinhaParaCdsMovi01("-", antiga);
         Cupom.Excluir(achada);
-        ArqAutoSave_LinhaExcluida(achada, antiga.Codigo);
         Totais_Recalcular();
         Quantidade = total;
         if (!Entrada_Gravar(e, base, -antiga.Qtdade, antiga.Preco, e.Bruto))
@@ -2999,11 +3023,9 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         linha.DescontoTipo = cadastros::Movi01_DescontoTipoToStr(e.Tipo);
         LinhaParaCdsMovi01("=", linha);
         Totais_Recalcular();
-        ArqAutoSave_LinhaAlterada(achada);
     } else {
         LinhaParaCdsMovi01("-", antiga);
         Cupom.Excluir(achada);
-        ArqAutoSave_LinhaExcluida(achada, antiga.Codigo);
         Totais_Recalcular();
     }
 
@@ -3027,10 +3049,8 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         if (!Entrada_LinhaAdicionar(e, base, divisao.Resto, e.Bruto, e.Bruto))
             return iaFalhou;
     }
-    if (divisao.Atacado) {
+    if (divisao.Atacado)
         CupomFiscal_Agrupar(true);
-        ArqAutoSave_Regravar();
-    }
     Quantidade_Definir(true, Currency(1));
     AtualizaFormaDePagto();
     ControlaBotoes(true);

@@ -3,6 +3,7 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
+#include "plataforma/dados/fd.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -542,10 +543,8 @@ private:
                                 Currency pBruto);
     bool Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
                         Currency pBruto);
-    // The recovery file after a change of a row or the removal of one.
-    void ArqAutoSave_LinhaAlterada(int pLinha);
-    void ArqAutoSave_LinhaExcluida(int pLinha, const std::string& pCodigo);
-    void ArqAutoSave_Regravar();
+    // The recovery file after a change of the lines: added lines appended, any other change rewrites its items.
+    void ArqAutoSave_Acompanhar(const TCupomMudanca& pMudanca);
     bool Pedi01Sel_Adicionar(const std::string& pPedido);
     bool Produto_Carregar(const TVendasProdutoLinha& pLinha, bool pCodBalanca);
     bool Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOperacaoTipo pTipo);
@@ -555,8 +554,14 @@ private:
     // One import of a program's authorised items; pFuncional leaves out the figures that program lacks.
     bool Convenio_Importar(TDataSet& pItens, bool pConsultaFeita, bool pFuncional);
     void CriarControles();
+    // While the screen is shown it holds the second stack's connection open: every barcode lookup reads through
+    // it, and with no user holding it each lookup attached to the database and prepared its statements anew.
+    void ConexaoFD_Manter(bool pManter);
+    TFDConnection* m_conexaoFD = nullptr;
+    // The list view and the recovery file after a change of the lines.
     void CupomMostrar();
     void AplicarVisual();
+    TCupomVisto m_cupomVisto;
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
     bool m_criando = true;
     bool m_organizando = false;

@@ -406,40 +406,89 @@ void TListView::AplicarColunas()
     }
 }
 
+namespace {
+
+void TextosDoItem(QTreeWidgetItem* item, const std::vector<std::string>& textos)
+{
+    for (size_t c = 0; c < textos.size(); ++c) {
+        const QString texto = QS(textos[c]);
+        if (item->text(int(c)) != texto)
+            item->setText(int(c), texto);
+    }
+}
+
+} // namespace
+
+void TListView::TextosDaLinha(int linha, const std::vector<std::string>& textos)
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    while (t->topLevelItemCount() < linha)
+        t->addTopLevelItem(new QTreeWidgetItem());
+    if (linha < t->topLevelItemCount()) {
+        TextosDoItem(t->topLevelItem(linha), textos);
+        return;
+    }
+    // A new row gets its texts and colours before it joins the view: one insertion, not a change per cell.
+    auto* item = new QTreeWidgetItem();
+    TextosDoItem(item, textos);
+    CoresDoItem(item, linha);
+    t->addTopLevelItem(item);
+}
+
+void TListView::CoresDoItem(QTreeWidgetItem* item, int linha)
+{
+    if (m_cores.size() <= size_t(linha))
+        m_cores.resize(size_t(linha) + 1, {clNone, clNone});
+    if (!OnCustomDrawItem)
+        return;
+    TColor fundo = clNone, fonte = clNone;
+    OnCustomDrawItem(this, linha, fundo, fonte);
+    m_cores[size_t(linha)] = {fundo, fonte};
+    const QBrush pincelFundo = fundo == clNone ? QBrush() : QBrush(QCor(fundo));
+    const QBrush pincelFonte = fonte == clNone ? QBrush() : QBrush(QCor(fonte));
+    const int colunas = static_cast<QTreeWidget*>(Widget())->columnCount();
+    for (int c = 0; c < colunas; ++c) {
+        item->setBackground(c, pincelFundo);
+        item->setForeground(c, pincelFonte);
+    }
+}
+
+void TListView::CoresDaLinha(int linha)
+{
+    CoresDoItem(static_cast<QTreeWidget*>(Widget())->topLevelItem(linha), linha);
+}
+
 void TListView::Linhas(const std::vector<std::vector<std::string>>& linhas)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
     const int selecionada = ItemIndex();
     t->setUpdatesEnabled(false);
-    while (t->topLevelItemCount() > int(linhas.size()))
-        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        QTreeWidgetItem* item = t->topLevelItem(int(i));
-        if (!item) {
-            item = new QTreeWidgetItem();
-            t->addTopLevelItem(item);
-        }
-        for (size_t c = 0; c < linhas[i].size(); ++c) {
-            const QString texto = QS(linhas[i][c]);
-            if (item->text(int(c)) != texto)
-                item->setText(int(c), texto);
-        }
-    }
+    LinhasManter(int(linhas.size()));
+    for (size_t i = 0; i < linhas.size(); ++i)
+        TextosDaLinha(int(i), linhas[i]);
     m_cores.assign(linhas.size(), {clNone, clNone});
-    if (OnCustomDrawItem)
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            TColor fundo = clNone, fonte = clNone;
-            OnCustomDrawItem(this, int(i), fundo, fonte);
-            m_cores[i] = {fundo, fonte};
-            QTreeWidgetItem* item = t->topLevelItem(int(i));
-            for (int c = 0; c < t->columnCount(); ++c) {
-                item->setBackground(c, fundo == clNone ? QBrush() : QBrush(QCor(fundo)));
-                item->setForeground(c, fonte == clNone ? QBrush() : QBrush(QCor(fonte)));
-            }
-        }
+    for (size_t i = 0; i < linhas.size(); ++i)
+        CoresDaLinha(int(i));
     t->setUpdatesEnabled(true);
     if (selecionada >= 0 && selecionada < int(linhas.size()))
         ItemIndex(selecionada);
+}
+
+void TListView::LinhaDefinir(int linha, const std::vector<std::string>& textos)
+{
+    if (linha < 0)
+        return;
+    TextosDaLinha(linha, textos);
+    CoresDaLinha(linha);
+}
+
+void TListView::LinhasManter(int n)
+{
+    auto* t = static_cast<QTreeWidget*>(Widget());
+    while (t->topLevelItemCount() > std::max(0, n))
+        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+    if (m_cores.size() > size_t(t->topLevelItemCount()))
+        m_cores.resize(size_t(t->topLevelItemCount()));
 }
 
 TColor TListView::CorDeFundo(int linha) const

@@ -201,6 +201,7 @@ public:
 };
 
 class TListView;
+class QTreeWidgetItem;
 
 // A column of a list view: its title and width in pixels.
 class TListColumn {
@@ -257,6 +258,11 @@ public:
     // The rows shown, each a caption (column 0) and its sub-items; the selection stays on its row number
     // while that row exists. The list is a view: its owner keeps the values and shows them again.
     void Linhas(const std::vector<std::vector<std::string>>& linhas);
+    // One row's texts and colours anew (the rows before it made empty when missing), the other rows as they are:
+    // an owner that knows what changed shows only that.
+    void LinhaDefinir(int linha, const std::vector<std::string>& textos);
+    // Keeps the first n rows.
+    void LinhasManter(int n);
     int ItemsCount() const;
     // A cell's text; empty outside the rows and columns.
     std::string Texto(int linha, int coluna) const;
@@ -280,6 +286,9 @@ public:
 
 private:
     void AplicarFundo();
+    void TextosDaLinha(int linha, const std::vector<std::string>& textos);
+    void CoresDaLinha(int linha);
+    void CoresDoItem(QTreeWidgetItem* item, int linha);
     std::vector<std::pair<TColor, TColor>> m_cores;
     TListColumns m_colunas{this};
     TListViewBrush m_pincel;

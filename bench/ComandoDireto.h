@@ -1,0 +1,61 @@
+// ComandoDireto.h - one statement of the bare client interface, prepared once: its text with "?" for every named
+// parameter, its messages, texts bound in order and the rows of a run counted.
+#pragma once
+#include <firebird/Interface.h>
+#include <cstdint>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+struct ComandoDireto {
+    Firebird::IStatement* cmd = nullptr;
+    Firebird::IMessageMetadata* entrada = nullptr;
+    Firebird::IMessageMetadata* saida = nullptr;
+    std::vector<unsigned char> msgEntrada, msgSaida;
+
+    ComandoDireto(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo, Firebird::ITransaction* tr,
+                  const std::string& sql)
+    {
+        const std::string texto = std::regex_replace(sql, std::regex(":[A-Za-z_][A-Za-z_0-9]*"), "?");
+        cmd = anexo->prepare(&status, tr, 0, texto.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        entrada = cmd->getInputMetadata(&status);
+        saida = cmd->getOutputMetadata(&status);
+        msgEntrada.assign(entrada->getMessageLength(&status), 0);
+        msgSaida.assign(saida->getMessageLength(&status), 0);
+    }
+    ComandoDireto(const ComandoDireto&) = delete;
+    ComandoDireto& operator=(const ComandoDireto&) = delete;
+    // Texts into the parameters, in order (each a VARCHAR of the statement's description).
+    void Textos(Firebird::ThrowStatusWrapper& status, const std::vector<std::string>& valores)
+    {
+        for (unsigned i = 0; i < valores.size(); ++i) {
+            unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
+            const uint16_t n = uint16_t(valores[i].size());
+            std::memcpy(p, &n, sizeof n);
+            std::memcpy(p + sizeof n, valores[i].data(), n);
+            std::memset(msgEntrada.data() + entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
+        }
+    }
+    int Linhas(Firebird::ThrowStatusWrapper& status, Firebird::ITransaction* tr)
+    {
+        Firebird::IResultSet* rs = cmd->openCursor(&status, tr, entrada, msgEntrada.data(), saida, 0);
+        int linhas = 0;
+        while (rs->fetchNext(&status, msgSaida.data()) == Firebird::IStatus::RESULT_OK)
+            ++linhas;
+        rs->close(&status);
+        return linhas;
+    }
+    // Frees the statement (before its attachment goes).
+    void Liberar(Firebird::ThrowStatusWrapper& status)
+    {
+        if (cmd)
+            cmd->free(&status);
+        cmd = nullptr;
+    }
+    ~ComandoDireto()
+    {
+        entrada->release();
+        saida->release();
+    }
+};

@@ -1,0 +1,263 @@
+// A scan on the sales screen, shown offscreen over a database of the real schema with 20,000 products: the
+// scanner's 13 digits and Enter typed into the product field, the barcode lookup, the product read, the row in
+// the coupon list, the totals, the payment conditions, the recovery file and the paint the event loop then
+// does. 200 different products are scanned into one sale, which is then reset outside the timing. Beside it the
+// barcode lookup of the same codes through the bare client interface (the lookup's statement prepared once, a
+// read-only read-committed transaction per lookup). The ratio of a scan to a bare lookup is printed at the end.
+// The file is written without forced writes, as in the other benchmarks of the sale.
+#include "ComandoDireto.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "esquema/Esquema.h"
+#include "esquema/Pastas.h"
+#include "estado/LojaParametros.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Teclas.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
+#include "shell/uDmPedido.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uPastasSistema.h"
+#include "shell/uSessao.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 20000;
+constexpr int kLeituras = 200;
+
+std::string Barras(int i)
+{
+    std::string n = std::to_string(i * 10 + 1);
+    return "789" + std::string(10 - n.size(), '0') + n;
+}
+
+// The products scanned, in order: 200 apart from each other over the catalogue.
+std::vector<int> Lidos()
+{
+    std::vector<int> r;
+    for (int k = 0; k < kLeituras; ++k)
+        r.push_back((k * 97) % kProdutos);
+    return r;
+}
+
+void Carregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCSQL carga(c);
+    carga.ParamCheck(false);
+    carga.SQL("execute block as\n"
+              "  declare i integer = 0;\n"
+              "  declare p varchar(5);\n"
+              "begin\n"
+              "  insert into PROD01_NCM (NCM, CEST) values ('22021000', '0300100');\n"
+              "  while (i < " + std::to_string(kProdutos) + ") do begin\n"
+              "    p = ascii_char(65 + i / 10000) || lpad(mod(i, 10000), 4, '0');\n"
+              "    insert into PROD01 (CODPROD, DESCR, REFE, UN, NCM, SIT_TRIB, PRODICM, ICMI, ICM_RECUCAO, CUSTO,\n"
+              "                        VENDA, DESCONTO, QTDAEMB, CONTROLARLOTE, DTECE, DTEC2)\n"
+              "      values (:p, 'PRODUTO ' || :i, 'REF' || :i, 'U', '22021000', '0102', 18, 18, 0,\n"
+              "              5 + mod(:i, 40), 10 + mod(:i, 90) + 0.99, 10, 1, 'N', 'A', 'N');\n"
+              "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL)\n"
+              "      values (:p, '001', '789' || lpad(:i * 10 + 1, 10, '0'), 50, 50);\n"
+              "    i = i + 1;\n"
+              "  end\n"
+              "end");
+    carga.Execute();
+    for (const char* sql :
+         {"insert into AREA01 (CODAREA, LOCAL) values ('001', 'CENTRO')",
+          "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, PERC_COMIS) "
+          "values ('001', '01', 'A VISTA', 1, 0, 'N', 10, 0, 2)",
+          "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, PERC_COMIS) "
+          "values ('001', '02', '30 DIAS', 1, 30, 'N', 5, 0, 2)",
+          "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, INT2, INT3, PROMOCAO, PRIMEIRA, PERCENTUAL, "
+          "PERC_COMIS) values ('001', '03', '30/60/90 DIAS', 3, 30, 60, 90, 'N', 0, 0, 2)"})
+        c.ExecSQL(sql);
+    c.ExecSQL("set statistics index IX_QTDA01_1");
+    c.Disconnect();
+}
+
+// Each commit flushed to disk costs both sides alike and, on a busy machine, swamps the figures.
+void SemEscritaForcada(const std::string& arquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertInt(&status, isc_dpb_force_write, 0);
+    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    dpb->dispose();
+    anexo->detach(&status);
+    status.dispose();
+}
+
+// The item lines of the recovery file.
+int ItensNoArquivo()
+{
+    std::string nome;
+    vendas::ArqAutoSave_NomeArquivo(vendas::tFileFrenteDeCaixa, nome);
+    int itens = 0;
+    for (const std::string& l : core::ArquivoTexto_LerLinhas(nome))
+        itens += l.rfind("Movi01|", 0) == 0;
+    return itens;
+}
+
+// One scan per iteration, as the scanner sends it; every 200 scans the sale, checked, starts again untimed.
+void Tela(benchmark::State& st, vendas::TfrmVendas* tela)
+{
+    const std::vector<int> lidos = Lidos();
+    std::vector<std::string> codigos;
+    for (int i : lidos)
+        codigos.push_back(Barras(i));
+    size_t k = 0;
+    for (auto _ : st) {
+        tela->edProduto->Digitar(codigos[k]);
+        tela->edProduto->PressionarTecla(VK_RETURN, {}, u'\r');
+        // What the event loop does next: the paint of what the scan changed.
+        QApplication::processEvents();
+        if (++k < codigos.size())
+            continue;
+        st.PauseTiming();
+        k = 0;
+        const int linhas = tela->Cupom.Count();
+        if (linhas != kLeituras || tela->Cupom.Linha(linhas - 1).CodProd() != Bench_CodigoDoCatalogo(lidos.back()) ||
+            ItensNoArquivo() != kLeituras) {
+            st.SkipWithError(("the sale holds " + std::to_string(linhas) + " rows and its file " +
+                              std::to_string(ItensNoArquivo()) + " items, not " + std::to_string(kLeituras))
+                                 .c_str());
+            break;
+        }
+        tela->Inicializar(tela, false, false);
+        QApplication::processEvents();
+        st.ResumeTiming();
+    }
+}
+
+// The lookup's statement for a 13-digit code (the code and its 14-digit form), prepared once; each lookup in a
+// read-only read-committed transaction of its own, as the second stack's auto-commit connection reads.
+void Direto(benchmark::State& st, const std::string* arquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo->c_str(),
+                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    dpb->dispose();
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_nowait};
+    ITransaction* preparo = anexo->startTransaction(&status, sizeof tpb, tpb);
+    core::TSqlParametros parametros;
+    const std::string modelo = Barras(1);
+    {
+        ComandoDireto barras(status, anexo, preparo,
+                             cadastros::ProdConsCodBarra_SqlBarras({modelo, "0" + modelo}, parametros));
+        preparo->commit(&status);
+        std::vector<std::string> codigos;
+        for (int i : Lidos())
+            codigos.push_back(Barras(i));
+        size_t k = 0;
+        for (auto _ : st) {
+            const std::string& codigo = codigos[k];
+            k = (k + 1) % codigos.size();
+            ITransaction* t = anexo->startTransaction(&status, sizeof tpb, tpb);
+            barras.Textos(status, {codigo, "0" + codigo, codigo, "0" + codigo});
+            const int linhas = barras.Linhas(status, t);
+            t->commit(&status);
+            if (linhas != 1) {
+                st.SkipWithError(("not one row for " + codigo).c_str());
+                break;
+            }
+        }
+        barras.Liberar(status);
+    }
+    anexo->detach(&status);
+    status.dispose();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_tela_vendas", [](const char* pasta) {
+        // The work root (the recovery file's folder) and the settings are the run's own.
+        setenv("MERVAN_HOME", (std::string(pasta) + "/raiz").c_str(), 1);
+        setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
+        const std::string arquivo = shell::Conexao_ArquivoBanco(pasta);
+        esquema::Banco_Criar(arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()), false);
+        Carregar(arquivo);
+        SemEscritaForcada(arquivo);
+
+        // The station, the session and the data modules of both stacks as the program has them after the login.
+        shell::TConfigServer config;
+        config.Database = pasta;
+        config.UserName = "SYSDBA";
+        shell::vCfgCarregada = true;
+        shell::vConfigServer = &config;
+        shell::vIdMacLogin = -1;
+        shell::vCodUsr = 2;
+        shell::vNomeUsr = "CAIXA";
+        shell::vUsrGerente = "N";
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_LojaNum = 1;
+        shell::vCfg_EAN13 = true;
+        shell::vLoja01_UF.at(1) = "SP";
+        shell::vLoja01_CNPJ.at(1) = "12345678000199";
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
+        shell::DMMaster = dm.get();
+        dm->IBServer.Connect();
+        std::unique_ptr<shell::TDmMasterFireDAC> fd(NovoForm<shell::TDmMasterFireDAC>(nullptr));
+        shell::DmMasterFireDAC = fd.get();
+        std::unique_ptr<shell::TDmPedido> pedido(NovoForm<shell::TDmPedido>(nullptr));
+        shell::DmPedido = pedido.get();
+
+        // The till: the closing screens are not part of a scan.
+        vendas::VendasFechamento().Criar = [](bool) { return true; };
+        std::unique_ptr<vendas::TfrmVendas> tela(NovoForm<vendas::TfrmVendas>(nullptr));
+        vendas::frmVendas = tela.get();
+        tela->pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
+        tela->Show();
+        QApplication::processEvents();
+
+        benchmark::RegisterBenchmark("Leitura/TelaDeVendas", Tela, tela.get())->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Leitura/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio of a scan on the screen to the bare lookup of its code (same program, same run):\n");
+        relator.Razao("Leitura/TelaDeVendas", "Leitura/Direta", 25);
+
+        tela->Close();
+        vendas::frmVendas = nullptr;
+        tela.reset();
+        shell::DmPedido = nullptr;
+        pedido.reset();
+        shell::DmMasterFireDAC = nullptr;
+        fd.reset();
+        dm->IBServer.Disconnect();
+        shell::DMMaster = nullptr;
+        dm.reset();
+        shell::vConfigServer = nullptr;
+    });
+}
