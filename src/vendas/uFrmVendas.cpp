@@ -2089,7 +2089,6 @@ void TfrmVendas::AtualizaFormaDePagto()
     if (!estacao.vCfg_EXIBE_CONDPAGTO)
         return;
     SetarVetor();
-    cdsPagto.EmptyTable();
     std::vector<TCondicaoPagto> condicoes;
     for (cdsCOND01.First(); !cdsCOND01.Eof(); cdsCOND01.Next())
         condicoes.push_back({cdsCOND01.FieldByName("pagto").AsInteger(), cdsCOND01.FieldByName("PERCENTUAL").AsFloat(),
@@ -2097,6 +2096,18 @@ void TfrmVendas::AtualizaFormaDePagto()
     const std::vector<TPagtoLinha> linhas =
         FormaDePagto_Linhas(condicoes, Cupom.Totais.TotalDoCupom, Cupom.Totais.TotalDoCupomSoNormal,
                             Cupom.Totais.Conv_TDesconto, shell::vPar_NaoPermitirDescontoEmPromocao, vVetorCondicoes);
+    // A scan asks more than once and most scans change no line: the grid hears of the rows once, when they change.
+    const auto igual = [](const TPagtoLinha& a, const TPagtoLinha& b) {
+        return a.Descricao == b.Descricao && a.promocao == b.promocao && a.parcela == b.parcela;
+    };
+    if (cdsPagto.RecordCount() == int(linhas.size()) &&
+        std::equal(linhas.begin(), linhas.end(), m_pagtoMostrado.begin(), m_pagtoMostrado.end(), igual)) {
+        if (cdsPagto.RecNo() != 1)
+            cdsPagto.First();
+        return;
+    }
+    cdsPagto.DisableControls();
+    cdsPagto.EmptyTable();
     for (const TPagtoLinha& l : linhas) {
         cdsPagto.Append();
         cdsPagto.FieldByName("Descricao").AsString(l.Descricao);
@@ -2105,6 +2116,8 @@ void TfrmVendas::AtualizaFormaDePagto()
         cdsPagto.Post();
     }
     cdsPagto.First();
+    cdsPagto.EnableControls();
+    m_pagtoMostrado = linhas;
     // Painted when the entry is done, once: processing the pending messages here repainted the screen at every
     // step of a scan and handed the keys of the next scan to a field still disabled.
 }

@@ -562,6 +562,8 @@ private:
     void CupomMostrar();
     void AplicarVisual();
     TCupomVisto m_cupomVisto;
+    // The rows of the payment-condition grid as last written.
+    std::vector<TPagtoLinha> m_pagtoMostrado;
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
     bool m_criando = true;
     bool m_organizando = false;
