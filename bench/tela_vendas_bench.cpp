@@ -1,10 +1,11 @@
-// A scan on the sales screen, shown offscreen over a database of the real schema with 20,000 products: the
-// scanner's 13 digits and Enter typed into the product field, the barcode lookup, the product read, the row in
-// the coupon list, the totals, the payment conditions, the recovery file and the paint the event loop then
-// does. 200 different products are scanned into one sale, which is then reset outside the timing. Beside it the
-// barcode lookup of the same codes through the bare client interface (the lookup's statement prepared once, a
-// read-only read-committed transaction per lookup). The ratio of a scan to a bare lookup is printed at the end.
-// The file is written without forced writes, as in the other benchmarks of the sale.
+// A scan on the sales screen, shown offscreen on a till-sized screen over a database of the real schema with
+// 20,000 products: the scanner's 13 digits and Enter typed into the product field, the barcode lookup, the product
+// read, the row in the coupon list, the totals, the payment conditions and the recovery file; timed once without
+// and once with the paint the event loop then does. 200 different products are scanned into one sale, which is
+// then reset outside the timing. Beside it the barcode lookup of the same codes through the bare client interface
+// (the lookup's statement prepared once, a read-only read-committed transaction per lookup). The ratios of a scan
+// to a bare lookup are printed at the end. The file is written without forced writes, as in the other benchmarks
+// of the sale.
 #include "ComandoDireto.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
@@ -36,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -120,19 +122,26 @@ int ItensNoArquivo()
     return itens;
 }
 
-// One scan per iteration, as the scanner sends it; every 200 scans the sale, checked, starts again untimed.
-void Tela(benchmark::State& st, vendas::TfrmVendas* tela)
+// One scan per iteration, as the scanner sends it; every 200 scans the sale, checked, starts again untimed. With
+// pPintura the paint of what the scan changed, which the event loop does next, is timed with it.
+void Tela(benchmark::State& st, vendas::TfrmVendas* tela, bool pPintura)
 {
     const std::vector<int> lidos = Lidos();
     std::vector<std::string> codigos;
     for (int i : lidos)
         codigos.push_back(Barras(i));
+    // Each run starts on an empty sale.
+    tela->Inicializar(tela, false, false);
+    QApplication::processEvents();
     size_t k = 0;
     for (auto _ : st) {
         tela->edProduto->Digitar(codigos[k]);
         tela->edProduto->PressionarTecla(VK_RETURN, {}, u'\r');
-        // What the event loop does next: the paint of what the scan changed.
+        if (!pPintura)
+            st.PauseTiming();
         QApplication::processEvents();
+        if (!pPintura)
+            st.ResumeTiming();
         if (++k < codigos.size())
             continue;
         st.PauseTiming();
@@ -199,7 +208,19 @@ void Direto(benchmark::State& st, const std::string* arquivo)
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_tela_vendas", [](const char* pasta) {
+    // The screen of a till (the form keeps within the screen): 1280 by 1024, as on the real display of the walk.
+    const std::string telaDoBench = std::filesystem::temp_directory_path() /
+                             ("bench_tela_vendas_" + std::to_string(getpid()) + ".json");
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        if (FILE* f = std::fopen(telaDoBench.c_str(), "w")) {
+            std::fputs("{\"screens\": [{\"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": 1280, "
+                       "\"height\": 1024, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",
+                       f);
+            std::fclose(f);
+            setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + telaDoBench).c_str(), 1);
+        }
+    }
+    const int rc = Bench_Programa(argc, argv, "bench_tela_vendas", [](const char* pasta) {
         // The work root (the recovery file's folder) and the settings are the run's own.
         setenv("MERVAN_HOME", (std::string(pasta) + "/raiz").c_str(), 1);
         setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
@@ -241,12 +262,15 @@ int main(int argc, char** argv)
         tela->Show();
         QApplication::processEvents();
 
-        benchmark::RegisterBenchmark("Leitura/TelaDeVendas", Tela, tela.get())->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Leitura/TelaDeVendas", Tela, tela.get(), false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Leitura/TelaDeVendasPintada", Tela, tela.get(), true)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Leitura/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio of a scan on the screen to the bare lookup of its code (same program, same run):\n");
         relator.Razao("Leitura/TelaDeVendas", "Leitura/Direta", 25);
+        relator.Razao("Leitura/TelaDeVendasPintada", "Leitura/Direta", 25);
 
         tela->Close();
         vendas::frmVendas = nullptr;
@@ -259,5 +283,8 @@ int main(int argc, char** argv)
         shell::DMMaster = nullptr;
         dm.reset();
         shell::vConfigServer = nullptr;
+        vendas::ArqAutoSave_TravasLiberar();
     });
+    std::filesystem::remove(telaDoBench);
+    return rc;
 }

@@ -136,13 +136,16 @@ std::string NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
     return nome;
 }
 
-// The file of a sale in use and not waiting: the one the writers may touch, when it exists.
+bool Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pNome);
+
+// The file of a sale in use and not waiting: the one the writers may touch, when it exists. pNome is its path on
+// the disk, found once for the writes that follow (a scan writes a line).
 bool Gravavel(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome)
 {
-    if (!ArqAutoSave_Ativo(pArquivo) || Pendente(pArquivo))
+    if (Pendente(pArquivo))
         return false;
-    pNome = NomeArquivo(pArquivo);
-    return FileExists(pNome);
+    pNome = CaminhoReal(NomeArquivo(pArquivo));
+    return Ativo(pArquivo, pNome) && FileExists(pNome);
 }
 
 
@@ -387,13 +390,19 @@ namespace {
 // and restores the file, the other keeps out of it, so two sales never mix in one file. A lock left by a copy
 // that died is taken over. A lock that cannot be made at all (a folder without rights) leaves the file in use:
 // its own writes then say what is wrong.
+struct TTrava {
+    bool Dono = false;
+    std::unique_ptr<QLockFile> Arquivo;
+};
+std::map<std::string, TTrava>& Travas()
+{
+    static std::map<std::string, TTrava> travas;
+    return travas;
+}
+
 bool DonoDoArquivo(const std::string& pNome)
 {
-    struct TTrava {
-        bool Dono = false;
-        std::unique_ptr<QLockFile> Arquivo;
-    };
-    static std::map<std::string, TTrava> travas;
+    std::map<std::string, TTrava>& travas = Travas();
     const std::string real = CaminhoReal(pNome);
     auto achada = travas.find(real);
     if (achada == travas.end()) {
@@ -412,15 +421,25 @@ bool DonoDoArquivo(const std::string& pNome)
     return achada->second.Dono;
 }
 
-} // namespace
-
-bool ArqAutoSave_Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
+bool Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pNome)
 {
     if (estado::Empresa_Perfil("QOX"))
         return false;
     if (pArquivo == tFileFrenteDeCaixa && estado::empresa.vLojaMod_frmEncomendas)
         return false;
-    return DonoDoArquivo(NomeArquivo(pArquivo));
+    return DonoDoArquivo(pNome);
+}
+
+} // namespace
+
+bool ArqAutoSave_Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
+{
+    return Ativo(pArquivo, NomeArquivo(pArquivo));
+}
+
+void ArqAutoSave_TravasLiberar()
+{
+    Travas().clear();
 }
 
 void ArqAutoSave_VerificarArquivos()

@@ -102,6 +102,8 @@ bool ArqAutoSave_NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::stri
 // (the items go to MOVI01 at once there), and only in the copy of the program that holds the file's lock (the
 // instance marker lets a second copy start: the first one to ask keeps the file for its run).
 bool ArqAutoSave_Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo);
+// Lets go of the locks taken (before their folder goes); the next ask takes them again.
+void ArqAutoSave_TravasLiberar();
 
 // Sets the two waiting flags from the disk; once after each login. Profile QOX: both true.
 void ArqAutoSave_VerificarArquivos();

@@ -508,6 +508,12 @@ void TfrmVendas::CriarControles()
     lbTotalDoCupom = rotulo(totais, "lbTotalDoCupom", "", 4, 44, 1092, 32);
     lbTotalDoCupom->Font().Size(19);
     lbTotalDoCupom->Alignment(taRightJustify);
+    // Right-aligned over the panel's width: a label that sized itself to its text would start at the left
+    // edge, and with its size fixed afterwards (profile WQY) keep the width of its first, empty caption.
+    for (TLabel* l : {lbTotalPromocaoDesconto, lbTotalDoCupom}) {
+        l->AutoSize(false);
+        l->SetBounds(4, l->Top(), 1092, l == lbTotalDoCupom ? 32 : 24);
+    }
     for (TControl* c : std::initializer_list<TControl*>{Label8, lbTotalPromocaoDesconto, lbTotalDoCupom})
         c->Anchors(akLeft | akTop | akRight);
     CupomFiscal = Controle_NaTela<TListView>(Panel7, 4, 34, 1092, 340);
@@ -521,6 +527,8 @@ void TfrmVendas::CriarControles()
         col->Width(CupomColuna(c).Largura);
     }
     CupomFiscal->OnColumnClick = [this](TObject* s, TListColumn* c) { CupomFiscalColumnClick(s, c); };
+    // The columns follow the list's own width, which the panels settle only once the screen is shown.
+    CupomFiscal->OnResize = [this](TObject*) { CupomColunasAjustar(); };
     CupomFiscal->OnCustomDrawItem = [this](TObject* s, int i, TColor& f, TColor& t) { CupomFiscalCustomDrawItem(s, i, f, t); };
 
     pnOperador = painel(this, "pnOperador", alNone, 500, 250, 300, 80);
@@ -622,8 +630,13 @@ void TfrmVendas::CupomMostrar()
     if (m.Nenhuma())
         return;
     CupomFiscal->LinhasManter(m.Depois);
-    for (int i : m.Linhas)
+    bool codigoCortado = false;
+    for (int i : m.Linhas) {
         CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(Cupom.Linha(i)));
+        codigoCortado = codigoCortado || CupomLarguraDoCodigo(Cupom.Linha(i)) > CupomFiscal->Columns()[ccCodigo]->Width();
+    }
+    if (codigoCortado)
+        CupomColunasAjustar();
     ArqAutoSave_Acompanhar(m);
 }
 
@@ -647,6 +660,28 @@ void TfrmVendas::ArqAutoSave_Acompanhar(const TCupomMudanca& m)
     for (const TCupomLinha& l : Cupom.Linhas())
         itens.push_back(CupomLinha_ArqAutoSave(l));
     ArqAutoSave_Movi01Substituir(tFileFrenteDeCaixa, itens);
+}
+
+int TfrmVendas::CupomLarguraDoCodigo(const TCupomLinha& l) const
+{
+    return CupomFiscal->LarguraDoTexto(CupomLinha_Texto(l, ccCodigo));
+}
+
+void TfrmVendas::CupomColunasAjustar()
+{
+    TListColumns& cols = CupomFiscal->Columns();
+    // The item code stays whole in the list's font, also the longer codes of a kit's components and batches.
+    int codigo = std::max(CupomColuna(ccCodigo).Largura, CupomFiscal->LarguraDoTexto("00000000"));
+    if (shell::Empresa_Perfil("QOX"))
+        codigo += 20;
+    for (const TCupomLinha& l : Cupom.Linhas())
+        codigo = std::max(codigo, CupomLarguraDoCodigo(l));
+    cols[ccCodigo]->Width(codigo);
+    // Column 1 takes what is left of the list's width, never below 150.
+    // Room for the frame and the vertical scroll bar.
+    const int disponivel = CupomFiscal->ClientWidth() - 24;
+    const int falta = disponivel - core::ListView_LarguraColunas(CupomFiscal);
+    cols[ccDescricao]->Width(std::max(150, cols[ccDescricao]->Width() + falta));
 }
 
 void TfrmVendas::Tela_Organizar()
@@ -680,19 +715,11 @@ void TfrmVendas::Tela_Organizar()
         cols[ccConvPmc]->Caption("PMC Unit");
         cols[ccConvPmc]->Width(65);
     }
-    // The item code stays whole in the list's font.
-    cols[ccCodigo]->Width(std::max(CupomColuna(ccCodigo).Largura, CupomFiscal->LarguraDoTexto("00000000")));
-    if (qox) {
-        cols[ccCodigo]->Width(cols[ccCodigo]->Width() + 20);
+    if (qox)
         cols[ccIdLote]->Width(0);
-    }
     cols[ccRefe]->Caption("Referência");
     cols[ccRefe]->Width(vFormDescricaoComRefe ? 0 : 100);
-    // Column 1 takes what is left of the list's width, never below 150.
-    // Room for the frame and the vertical scroll bar.
-    const int disponivel = CupomFiscal->ClientWidth() - 24;
-    const int falta = disponivel - core::ListView_LarguraColunas(CupomFiscal);
-    cols[ccDescricao]->Width(std::max(150, cols[ccDescricao]->Width() + falta));
+    CupomColunasAjustar();
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
 }

@@ -560,6 +560,9 @@ private:
     TFDConnection* m_conexaoFD = nullptr;
     // The list view and the recovery file after a change of the lines.
     void CupomMostrar();
+    // The code column as wide as the longest code, the description taking the rest of the list's width.
+    void CupomColunasAjustar();
+    int CupomLarguraDoCodigo(const TCupomLinha& l) const;
     void AplicarVisual();
     TCupomVisto m_cupomVisto;
     // The rows of the payment-condition grid as last written.

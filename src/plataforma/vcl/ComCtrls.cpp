@@ -2,7 +2,9 @@
 #include "plataforma/vcl/Ponte.h"
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QPainter>
@@ -370,11 +372,48 @@ void TDateTimePicker::DateTime(TDateTime d)
 TDateTime TDateTimePicker::Date() const { return std::floor(DateTime()); }
 void TDateTimePicker::Date(TDateTime d) { DateTime(std::floor(d) + (DateTime() - Date())); }
 
+namespace {
+
+// Rows as high as the font's accented capitals: a row of the font's own height leaves the marks over "Ú" or "Ê"
+// (and under "Ç") outside it, where the cell's clip cuts them. The text sits in the middle of its row, so the
+// row grows on both sides by the larger overshoot and a pixel line that keeps the marks clear of the edge.
+class DelegadoDaLista : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        s.setHeight(s.height() + 2 * Excesso(o.font));
+        return s;
+    }
+
+private:
+    int Excesso(const QFont& f) const
+    {
+        const QString chave = f.key();
+        const auto achado = m_excessos.constFind(chave);
+        if (achado != m_excessos.cend())
+            return *achado;
+        const QFontMetrics fm(f);
+        const QRect r = fm.tightBoundingRect(QStringLiteral("ÁÂÃÀÉÊÍÓÔÕÚÜÇ"));
+        const int alem = std::max(-r.top() - fm.ascent(), r.bottom() + 1 - fm.descent());
+        const int excesso = alem > 0 ? alem + 1 : 0;
+        m_excessos.insert(chave, excesso);
+        return excesso;
+    }
+    mutable QHash<QString, int> m_excessos;
+};
+
+} // namespace
+
 TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget>())
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
+    t->setItemDelegate(new DelegadoDaLista(t));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem*, int) {
         if (OnClick)
