@@ -14,8 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace vendas;
@@ -113,11 +118,13 @@ protected:
         shell::vArqInstancias = "C:\\Mervan\\Log\\CaldrivoInstancias.per";
         vArqAutoSave_PreVendaPendente = false;
         vArqAutoSave_FrenteDeCaixaPendente = false;
+        ArqAutoSave_TravasLiberar();
         ArqAutoSave_Rece01ReopenCriar(reabertos);
         ArqAutoSave_Rece01ReopenDefinir(&reabertos);
     }
     void TearDown() override
     {
+        ArqAutoSave_TravasLiberar();
         ArqAutoSave_Rece01ReopenDefinir(nullptr);
         Relogio::Definir(nullptr);
     }
@@ -155,6 +162,37 @@ protected:
         EXPECT_EQ(ini, t.size()) << "the last line has no CR LF";
         return linhas;
     }
+    // Another copy of the program that took the sales file's lock first and lives on; ended by the destructor.
+    struct OutraCopia {
+        pid_t pid = -1;
+        explicit OutraCopia(const std::string& pArquivo)
+        {
+            int canal[2];
+            if (pipe(canal) != 0)
+                return;
+            pid = fork();
+            if (pid == 0) {
+                QLockFile trava(QString::fromStdString(CaminhoReal(pArquivo) + ".lock"));
+                const char ok = trava.tryLock(0) ? '1' : '0';
+                if (write(canal[1], &ok, 1) != 1)
+                    _exit(1);
+                for (;;)
+                    pause();
+            }
+            char ok = '0';
+            if (pid < 0 || read(canal[0], &ok, 1) != 1 || ok != '1')
+                ADD_FAILURE() << "the other copy did not take the lock";
+            close(canal[0]);
+            close(canal[1]);
+        }
+        ~OutraCopia()
+        {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    };
     static void MarcadorDeInstancias()
     {
         QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Log")));
@@ -218,14 +256,17 @@ TEST_F(ArqAutoSave, PortaoDoArquivo)
     const struct {
         const char* caso;
         const char* perfil;
-        bool marcador, preVenda;
+        bool marcador, preVenda, outraCopia;
         bool ativoVenda, ativoPreVenda;
     } casos[] = {
-        {"normal", "ABC", false, false, true, true},
-        {"perfil QOX", "QOX", false, false, false, false},
-        {"segunda cópia do programa", "ABC", true, false, false, false},
+        {"normal", "ABC", false, false, false, true, true},
+        {"perfil QOX", "QOX", false, false, false, false, false},
+        // the instance marker (a station without a fiscal printer writes it at start) leaves the file in use
+        {"marcador de instâncias", "ABC", true, false, false, true, true},
+        // a second copy started while the first one lives keeps out of the first one's sale
+        {"segunda cópia do programa", "ABC", true, false, true, false, true},
         // pre-sale mode writes every item to MOVI01 at once: only the pre-sale file stays in use
-        {"modo pré-venda", "ABC", false, true, false, true},
+        {"modo pré-venda", "ABC", false, true, false, false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -234,6 +275,10 @@ TEST_F(ArqAutoSave, PortaoDoArquivo)
         QFile::remove(QString::fromStdString(CaminhoReal(shell::vArqInstancias)));
         if (c.marcador)
             MarcadorDeInstancias();
+        ArqAutoSave_TravasLiberar();
+        std::optional<OutraCopia> outra;
+        if (c.outraCopia)
+            outra.emplace(Nome(tFileFrenteDeCaixa));
         EXPECT_EQ(ArqAutoSave_Ativo(tFileFrenteDeCaixa), c.ativoVenda);
         EXPECT_EQ(ArqAutoSave_Ativo(tFilePreVenda), c.ativoPreVenda);
         if (c.ativoVenda)
@@ -257,6 +302,12 @@ TEST_F(ArqAutoSave, PortaoDoArquivo)
         EXPECT_TRUE(itens.empty());
         EXPECT_EQ(depois, 0);
         EXPECT_TRUE(vArqAutoSave_FrenteDeCaixaPendente);
+        if (outra) {
+            // That copy killed, its lock left behind: the copy started next takes the file over.
+            outra.reset();
+            ArqAutoSave_TravasLiberar();
+            EXPECT_TRUE(ArqAutoSave_Ativo(tFileFrenteDeCaixa));
+        }
     }
 }
 

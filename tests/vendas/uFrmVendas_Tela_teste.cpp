@@ -2,12 +2,15 @@
 // open sale is left.
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
+#include "estado/EmpresaPerfil.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "vendas/uCupomFiscal.h"
+#include <QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace vendas;
@@ -191,3 +194,41 @@ TEST_F(TelaAbertaEFechada, BotaoEscondidoMostraOTamanhoDaTela)
 }
 
 } // namespace
+
+// A kit component's code (component, kit and sequence) shows whole: the code column grows and the description
+// gives the room, never below 150. The totals line stands right-aligned over the panel with its whole text, also
+// with profile WQY, where its height and font are fixed.
+TEST_F(TelaAbertaEFechada, CodigoDoKitInteiroETotalAVista)
+{
+    for (const char* perfil : {"ABC", "WQY"}) {
+        SCOPED_TRACE(perfil);
+        estado::empresa.vEmpresaIni = perfil;
+        Novo();
+        form->Show();
+        Item("00001001");
+        TListColumns& colunas = form->CupomFiscal->Columns();
+        const int codigo = colunas[ccCodigo]->Width(), descricao = colunas[ccDescricao]->Width();
+        Item("00003001k00009001;001");
+        const int kit = form->CupomFiscal->LarguraDoTexto(form->Cupom.Texto(1, ccCodigo));
+        EXPECT_GT(kit, codigo);
+        EXPECT_GE(colunas[ccCodigo]->Width(), kit);
+        EXPECT_EQ(colunas[ccDescricao]->Width(), std::max(150, descricao - (colunas[ccCodigo]->Width() - codigo)));
+
+        // Both lines span the panel, whatever the length of their text.
+        for (TLabel* l : {form->lbTotalDoCupom, form->lbTotalPromocaoDesconto}) {
+            const auto* q = static_cast<const QLabel*>(l->Widget());
+            EXPECT_TRUE(q->alignment() & Qt::AlignRight);
+            EXPECT_EQ(l->Left(), 4);
+            EXPECT_GE(l->Left() + l->Width(), l->Parent()->ClientWidth() - 4);
+        }
+        const auto* total = static_cast<const QLabel*>(form->lbTotalDoCupom->Widget());
+        EXPECT_NE(form->lbTotalDoCupom->Caption().find("2 registro(s)"), std::string::npos);
+        EXPECT_TRUE(total->isVisible());
+        EXPECT_GE(total->height(), total->sizeHint().height());
+        if (std::string(perfil) == "WQY") {
+            EXPECT_EQ(form->lbTotalDoCupom->Height(), 32);
+            EXPECT_EQ(form->lbTotalDoCupom->Font().Size(), 18);
+        }
+        form->Close();
+    }
+}
