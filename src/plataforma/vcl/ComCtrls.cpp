@@ -382,10 +382,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The rows take the view's font (the items set none of their own).
         QSize s = QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        s.setHeight(s.height() + 2 * Excesso(o.font));
+        s.setHeight(s.height() + 2 * Excesso(option.font));
         return s;
     }
 
