@@ -65,6 +65,7 @@
 #include "vendas/uFrmVendas_Conf.h"
 #include <QImage>
 #include <algorithm>
+#include <exception>
 
 namespace vendas {
 
@@ -633,11 +634,20 @@ void TfrmVendas::CupomMostrar()
     bool codigoCortado = false;
     for (int i : m.Linhas) {
         CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(Cupom.Linha(i)));
-        codigoCortado = codigoCortado || CupomLarguraDoCodigo(Cupom.Linha(i)) > CupomFiscal->Columns()[ccCodigo]->Width();
+        codigoCortado =
+            codigoCortado || CupomLarguraDoCodigo(Cupom.Linha(i)) > CupomFiscal->Columns()[ccCodigo]->Width();
     }
     if (codigoCortado)
         CupomColunasAjustar();
-    ArqAutoSave_Acompanhar(m);
+    if (m_arquivoAdiado == 0)
+        ArqAutoSave_Sincronizar();
+}
+
+void TfrmVendas::ArqAutoSave_Sincronizar()
+{
+    const TCupomMudanca m = m_arquivoVisto.Acompanhar(Cupom.Linhas());
+    if (!m.Nenhuma())
+        ArqAutoSave_Acompanhar(m);
 }
 
 void TfrmVendas::ArqAutoSave_Acompanhar(const TCupomMudanca& m)
@@ -1400,7 +1410,18 @@ bool TfrmVendas::CupomFiscal_AddListView(
     l.DB = pProd01_DB;
     l.ProdPai = pProd01Pai;
     const TCupomLinha copia = l;
-    // The recovery file takes the line with the list (CupomMostrar).
+    // The recovery file takes the line once the promotions have priced it: one line appended, not the file
+    // written again because the new line's price moved.
+    struct TArquivoAdiado {
+        TfrmVendas& f;
+        explicit TArquivoAdiado(TfrmVendas& pF) : f(pF) { ++f.m_arquivoAdiado; }
+        // Left by an error, the file catches up at the next change of the list.
+        ~TArquivoAdiado() noexcept(false)
+        {
+            if (--f.m_arquivoAdiado == 0 && std::uncaught_exceptions() == 0)
+                f.ArqAutoSave_Sincronizar();
+        }
+    } adiado(*this);
     Cupom.Adicionar(std::move(l), pProd01_DescProdMax);
 
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);

@@ -565,6 +565,11 @@ private:
     int CupomLarguraDoCodigo(const TCupomLinha& l) const;
     void AplicarVisual();
     TCupomVisto m_cupomVisto;
+    // The recovery file follows the lines as last written to it (ArqAutoSave_Sincronizar); while an item is being
+    // added and priced (m_arquivoAdiado > 0) it waits.
+    void ArqAutoSave_Sincronizar();
+    TCupomVisto m_arquivoVisto;
+    int m_arquivoAdiado = 0;
     // The rows of the payment-condition grid as last written.
     std::vector<TPagtoLinha> m_pagtoMostrado;
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
