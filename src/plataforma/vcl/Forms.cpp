@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
@@ -420,10 +421,25 @@ void TForm::FormStyle(TFormStyle f)
     }
     if (m_estilo == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    const bool visivel = Widget()->isVisible();
-    Widget()->setWindowFlags(flags);
-    if (visivel)
-        Widget()->show();
+    QWidget* w = Widget();
+    // New flags make a new native window, hidden: not for the same ones.
+    constexpr Qt::WindowFlags nossas = Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if ((w->windowFlags() & nossas) == flags)
+        return;
+    const bool visivel = w->isVisible();
+    const bool ativa = visivel && QApplication::activeWindow() == w;
+    QPointer<QWidget> foco = w->focusWidget();
+    w->setWindowFlags(flags);
+    if (!visivel)
+        return;
+    w->show();
+    // The window that had the keyboard has it again, in the same control.
+    if (ativa) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        if (foco && foco->window() == w && foco->isVisible() && foco->isEnabled())
+            foco->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void TForm::WindowState(TWindowState w)

@@ -3,6 +3,7 @@
 #include "plataforma/vcl/vcl.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -123,6 +124,47 @@ TEST_F(Foco, VoltaAoControleQueOTinhaDepoisDaCaixaOuDoDialogo)
     form->produto->Visible(false);
     form->Enabled(true);
     EXPECT_FALSE(form->produto->Focused());
+}
+
+// A new border or style for a window on the screen: the same one leaves the window alone, a new one makes it anew
+// and it comes back with the keyboard in the same control.
+TEST_F(Foco, BordaOuEstiloNovoComAJanelaAVistaGuardaOFoco)
+{
+    struct Escondida : QObject {
+        int vezes = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            vezes += e->type() == QEvent::Hide;
+            return false;
+        }
+    } escondida;
+    form->Widget()->installEventFilter(&escondida);
+    form->Widget()->activateWindow();
+    Application->ProcessMessages();
+    ASSERT_EQ(QApplication::activeWindow(), form->Widget());
+    const struct {
+        const char* como;
+        std::function<void(TfrmCaixa&)> mudar;
+        bool refeita;
+    } casos[] = {
+        {"no border", [](TfrmCaixa& f) { f.BorderStyle(bsNone); }, true},
+        {"no border again", [](TfrmCaixa& f) { f.BorderStyle(bsNone); }, false},
+        {"the same style", [](TfrmCaixa& f) { f.FormStyle(fsNormal); }, false},
+        {"always on top", [](TfrmCaixa& f) { f.FormStyle(fsStayOnTop); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        form->outro->SetFocus();
+        Application->ProcessMessages();
+        escondida.vezes = 0;
+        c.mudar(*form);
+        Application->ProcessMessages();
+        EXPECT_EQ(escondida.vezes > 0, c.refeita);
+        EXPECT_TRUE(form->Showing());
+        EXPECT_EQ(QApplication::activeWindow(), form->Widget());
+        EXPECT_TRUE(form->outro->Focused());
+    }
+    form->Widget()->removeEventFilter(&escondida);
 }
 
 TEST_F(Foco, TeclasDoCampoOcupadoEsperamEChegamEmOrdem)
