@@ -164,8 +164,9 @@ TEST_F(Mensagens, DonoDesabilitadoDuranteACaixa)
         ASSERT_EQ(g.Caixas().size(), 1u);
         EXPECT_FALSE(habilitadoDurante);
         EXPECT_EQ(dono->Enabled(), c.habilitadoDepois);
-        if (c.habilitadoDepois)
+        if (c.habilitadoDepois) {
             EXPECT_TRUE(campo->Focused());
+        }
     }
 }
 
