@@ -433,12 +433,15 @@ void TForm::FormStyle(TFormStyle f)
     if (!visivel)
         return;
     w->show();
-    // The window that had the keyboard has it again, in the same control.
+    // The window that had the keyboard has it again, in the same control. The window system's focus stays on the
+    // remade window and it tells the toolkit nothing new: the toolkit is told. (Off screen there is no window
+    // system focus to keep.)
     if (ativa) {
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
         if (foco && foco->window() == w && foco->isVisible() && foco->isEnabled())
             foco->setFocus(Qt::ActiveWindowFocusReason);
+        w->activateWindow();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QApplication::setActiveWindow(w);
     }
 }
 
