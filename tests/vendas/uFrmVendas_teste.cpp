@@ -301,7 +301,7 @@ TEST_F(TelaDeVendas, ItensNaListaComTotaisERotulos)
     // The per-product table follows the lines.
     ASSERT_TRUE(form->cdsMovi01.Locate("CodProd;Numero", {TValor("00001"), TValor("001")}));
     EXPECT_EQ(form->cdsMovi01.FieldByName("Qtdade").AsFloat(), 2.0);
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(TelaDeVendas, PreVendaJuntaOProdutoEMostraOsRemovidos)
