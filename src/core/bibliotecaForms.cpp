@@ -53,6 +53,8 @@ int MostraModal(TForm* chamador, TForm* form, bool sombra)
 {
     if (!form)
         return mrNone;
+    // Taken before the caller is disabled: the toolkit takes the focus off a disabled window's controls.
+    TFocoGuardado foco(chamador);
     if (chamador)
         chamador->Enabled(false);
     std::unique_ptr<TForm> camada;
@@ -64,7 +66,12 @@ int MostraModal(TForm* chamador, TForm* form, bool sombra)
             camada.reset();
         }
         Application->ProcessMessages();
-        Application->BringToFront();
+        if (chamador && chamador->Showing())
+            chamador->BringToFront();
+        else
+            Application->BringToFront();
+        // The next key goes where the last one went before the form came up.
+        foco.Restaurar();
     };
     int resultado = mrNone;
     try {

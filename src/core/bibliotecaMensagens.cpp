@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace core {
@@ -69,7 +70,7 @@ void Refocar(TWinControl* c)
 }
 
 // The owner is disabled while the box is up; afterwards (also when the box fails) it gets back the state
-// that the routine's rule gives it.
+// that the routine's rule gives it, and its form the focus where it was.
 class DonoDesabilitado {
 public:
     enum Regra {
@@ -82,8 +83,11 @@ public:
         if (!m_dono)
             return;
         m_habilitado = m_dono->Enabled();
-        if (m_regra != SeHabilitado || m_habilitado)
+        if (m_regra != SeHabilitado || m_habilitado) {
+            // Taken before the owner is disabled: the toolkit takes the focus off a disabled window's controls.
+            m_foco.emplace(m_dono);
             m_dono->Enabled(false);
+        }
     }
     ~DonoDesabilitado()
     {
@@ -91,6 +95,8 @@ public:
             return;
         if (m_regra == Sempre || m_habilitado) {
             m_dono->Enabled(true);
+            if (m_foco)
+                m_foco->Restaurar();
             Refocar(m_dono);
         }
     }
@@ -101,6 +107,7 @@ private:
     TWinControl* m_dono;
     Regra m_regra;
     bool m_habilitado = false;
+    std::optional<TFocoGuardado> m_foco;
 };
 
 // Information and warning: the block found on comes back after the box, also when the box fails.

@@ -133,6 +133,8 @@ void FimPorSinal(int)
     if (g_fimPedido)
         return;
     g_fimPedido = true;
+    // The screens cancelled now ask nothing: an open sale stays in its recovery file for the next start.
+    Application->PedirFim();
     FimPorSinalPasso();
 }
 

@@ -28,6 +28,7 @@
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/Ocupado.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
@@ -849,23 +850,30 @@ void TfrmVendas::FormResize(TObject*)
     m_organizando = false;
 }
 
-bool TfrmVendas::Acesso_ExcluirConfirmar(const std::string& pPergunta)
+bool TfrmVendas::Acesso_ExcluirConfirmar(const std::string& pPergunta, const std::string& pAutorizacao)
 {
-    return shell::Acesso_ModuloDireito("frmVendas", "EXCLUIR") ||
-           shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(this, "frmVendas", "EXCLUIR",
-                                                                                   pPergunta, true);
+    if (shell::Acesso_ModuloDireito("frmVendas", "EXCLUIR"))
+        return core::Msg_Confirmacao(this, pPergunta, {250, 220});
+    return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(this, "frmVendas", "EXCLUIR",
+                                                                                   pAutorizacao, true);
 }
 
 void TfrmVendas::FormCloseQuery(TObject*, bool& CanClose)
 {
     CanClose = true;
+    // The program is ending, not the sale: it stays in the recovery file for the next start.
+    if (Application->FimPedido()) {
+        Hide();
+        return;
+    }
     if (PreVendaLigada() && cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
         CanClose = core::Msg_Confirmacao(this, "Existe pedido(s) aberto(s),\r\ndeseja sair assim mesmo?", {300, 220});
         if (CanClose)
             Inicializar(this, false, false);
-    } else if (!Cupom.Vazio() && shell::vLojaPar_FrenteDeCaixaFechamentoRapido) {
-        CanClose = Acesso_ExcluirConfirmar(std::string(PreVendaLigada() ? "Sair dessa venda?" : "Cancelar venda?") +
-                                           "\r\né necessário autorização de \"Excluir\"");
+    } else if (!Cupom.Vazio()) {
+        // Leaving drops the sale: always asked, and by the right to delete it, also without the quick closing.
+        const std::string pergunta = PreVendaLigada() ? "Sair dessa venda?" : "Cancelar venda?";
+        CanClose = Acesso_ExcluirConfirmar(pergunta, pergunta + "\r\né necessário autorização de \"Excluir\"");
         if (CanClose)
             Inicializar(this, false, false);
     }
@@ -2496,10 +2504,18 @@ void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
 
 void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
 {
+    // Esc with items drops the sale: always asked, and by the right to delete it.
+    const auto sairConfirmado = [this](const std::string& pPergunta) {
+        return Cupom.Vazio() ||
+               Acesso_ExcluirConfirmar(pPergunta, pPergunta + "\r\né necessário autorização de \"Excluir\"\r\nno "
+                                                              "\"Frente de caixa\"!");
+    };
     if (PreVendaLigada()) {
         if (Key == VK_ESCAPE) {
             Key = 0;
-            if (estacao.vCfg_ESC_PDV && core::Msg_Confirmacao(this, "Sair dessa venda ?", {250, 220})) {
+            if (estacao.vCfg_ESC_PDV &&
+                (Cupom.Vazio() ? core::Msg_Confirmacao(this, "Sair dessa venda ?", {250, 220})
+                               : sairConfirmado("Sair dessa venda ?"))) {
                 ModoDevolucao_Definir(false);
                 ModoBrinde_Definir(false);
                 Inicializar(this, true, false);
@@ -2515,16 +2531,8 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
     }
     if (Key == VK_ESCAPE) {
         Key = 0;
-        if (!Cupom.Vazio() && estacao.vCfg_ESC_PDV) {
-            bool cancelar;
-            if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido)
-                cancelar = Acesso_ExcluirConfirmar(
-                    "Cancelar venda?\r\né necessário autorização de \"Excluir\"\r\nno \"Frente de caixa\"!");
-            else
-                cancelar = core::Msg_Confirmacao(this, "Cancelar venda?", {250, 220});
-            if (!cancelar)
-                return;
-        }
+        if (!sairConfirmado("Cancelar venda?"))
+            return;
         ModoDevolucao_Definir(false);
         ModoBrinde_Definir(false);
         Inicializar(this, true, false);
@@ -2545,11 +2553,14 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
             if (!Vendas_QuantidadeAceita(q, estacao.vCfg_QTD_FRACIONADA)) {
                 core::Msg_InformacaoForm(this, "A quantidade " + core::CurrParaTexto(q) + " não é válida!", {250, 220});
                 Quantidade_Definir(false, Currency(1));
+                // Left to be mended, and replaced by the next scan.
+                edProduto->SelectAll();
                 return;
             }
             Quantidade_Definir(true, q);
         } catch (const Exception&) {
             core::Msg_InformacaoForm(this, "A quantidade informada não é válida !", {350, 220});
+            edProduto->SelectAll();
         }
         return;
     }
@@ -2569,12 +2580,14 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
         if (Trim(edProduto->Text()).empty())
             return;
     }
+    // Busy while the item is processed, not disabled: the field keeps the keyboard, and the next scans typed
+    // meanwhile wait and reach it in order afterwards.
     struct Campo {
         TfrmVendas& f;
-        Campo(TfrmVendas& pF) : f(pF) { f.edProduto->Enabled(false); }
+        TOcupado ocupado;
+        Campo(TfrmVendas& pF) : f(pF), ocupado(pF.edProduto) {}
         ~Campo()
         {
-            f.edProduto->Enabled(true);
             if (f.edProduto->CanFocus())
                 f.edProduto->SetFocus();
             // A code left by a refusal is selected: the next scan replaces it instead of joining it.

@@ -243,8 +243,9 @@ public:
     void btnSairClick(TObject* Sender);
     // "Tamanho da tela" (hidden): the screen's and the list's sizes.
     void Button1Click(TObject* Sender);
-    // The logged-in user has "EXCLUIR" on "frmVendas", or a supervisor holding it authorised after pPergunta.
-    bool Acesso_ExcluirConfirmar(const std::string& pPergunta);
+    // Dropping the open sale: a logged-in user who has "EXCLUIR" on "frmVendas" confirms pPergunta (250 by 220);
+    // any other user needs a supervisor holding that right, prompted with pAutorizacao.
+    bool Acesso_ExcluirConfirmar(const std::string& pPergunta, const std::string& pAutorizacao);
     // The dialogs the screen owns from its creation to its destruction.
     std::unique_ptr<fidelidade::TfrmVendasFidelidade> vFormVendasFidelidade;
     std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart> vFrmVendas_Clie01PromoCart;

@@ -2,6 +2,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,6 +109,11 @@ TEST(MostraModal, ChamadorDesabilitadoSombraPorBaixoEResultadoDoForm)
         SCOPED_TRACE(sombra);
         ModalTeste::Escopo modal;
         std::unique_ptr<TForm> chamador(new TForm(nullptr));
+        // The keyboard in the caller's second field; the first one takes it when nobody gives it back.
+        new TEdit(chamador.get());
+        auto* campo = new TEdit(chamador.get());
+        chamador->Show();
+        campo->SetFocus();
         std::unique_ptr<TfrmDialogo> dlg(new TfrmDialogo(nullptr));
         chamador->ModalResult(mrCancel);
         const int formsAntes = Screen->FormCount();
@@ -118,6 +124,7 @@ TEST(MostraModal, ChamadorDesabilitadoSombraPorBaixoEResultadoDoForm)
         });
         EXPECT_EQ(MostraModal(chamador.get(), dlg.get(), sombra), mrYes);
         EXPECT_TRUE(chamador->Enabled());
+        EXPECT_TRUE(campo->Focused());
         EXPECT_EQ(Screen->FormCount(), formsAntes);
     }
 }

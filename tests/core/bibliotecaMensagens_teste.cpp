@@ -3,6 +3,7 @@
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include <QCoreApplication>
@@ -151,6 +152,10 @@ TEST_F(Mensagens, DonoDesabilitadoDuranteACaixa)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         auto dono = Dono();
+        // The keyboard in the owner's second field; the first one takes it when nobody gives it back.
+        new TEdit(dono.get());
+        auto* campo = new TEdit(dono.get());
+        campo->SetFocus();
         dono->Enabled(c.habilitadoAntes);
         GravadorMensagens g;
         bool habilitadoDurante = true;
@@ -159,6 +164,9 @@ TEST_F(Mensagens, DonoDesabilitadoDuranteACaixa)
         ASSERT_EQ(g.Caixas().size(), 1u);
         EXPECT_FALSE(habilitadoDurante);
         EXPECT_EQ(dono->Enabled(), c.habilitadoDepois);
+        if (c.habilitadoDepois) {
+            EXPECT_TRUE(campo->Focused());
+        }
     }
 }
 

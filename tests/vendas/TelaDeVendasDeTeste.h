@@ -19,6 +19,15 @@
 #include <string>
 #include <vector>
 
+// Closes the screen as the program's end closes it: nothing asked, the open sale and the orders grouped in it left
+// as they are (the test is done with them).
+inline void TelaDeVendas_FecharNoFim(TForm& pForm)
+{
+    Application->PedirFim();
+    pForm.Close();
+    Application->PedirFim(false);
+}
+
 class TelaDeVendasDeTeste : public ComOsMestres {
 protected:
     void SetUp() override
@@ -40,12 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        if (form && form->Visible()) {
-            // Orders left grouped by the test: leaving asks, and the test is done with them.
-            if (shell::vLojaMod_frmEncomendas && form->cdsPedi01Sel.Active() && !form->cdsPedi01Sel.IsEmpty())
-                gravador.Responder(core::tmbSim);
-            form->Close();
-        }
+        if (form && form->Visible())
+            TelaDeVendas_FecharNoFim(*form);
         form.reset();
         shell::DmPedido = nullptr;
         dmPedido.reset();

@@ -510,6 +510,9 @@ TEST_F(EntradaDeProduto, CartaoPresenteDaZuvPeloEstoque)
 TEST_F(EntradaDeProduto, EscSemItensComecaDeNovo)
 {
     shell::vCfg_ESC_PDV = true;
+    // The cashier holds the right to delete the sale: his own confirmation.
+    estado::sessao.V_OPERADOR = shell::vCodUsr;
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (5, 'frmVendas', 'S', 'S')");
     Digitar("7891000000021");
     ASSERT_EQ(form->Cupom.Count(), 1);
     gravador.Responder(core::tmbNao);

@@ -118,7 +118,7 @@ TEST_F(BotoesDaTelaDeVendas, ConferenciaComItemPesadoEPrecosOcultos)
     EXPECT_TRUE(desabilitado);
     EXPECT_TRUE(form->BtnConferir->Enabled());
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Deseja Sair sem concluir a conferência"});
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(BotoesDaTelaDeVendas, ConferenciaSemItens)

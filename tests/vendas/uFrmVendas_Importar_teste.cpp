@@ -166,7 +166,7 @@ TEST_F(ImportarNaVenda, ConsignadoEntraPelasTeclasDoCampoDoProduto)
     // Closing the screen lets the dialog go.
     VendasFechamento().ConsignadoCriar = nullptr;
     form->vConsignadoDelvol = nullptr;  // the stack dialog is not the screen's to release here
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(ImportarNaVenda, ConsignadoCanceladoOuAcertadoNaoEntraNada)

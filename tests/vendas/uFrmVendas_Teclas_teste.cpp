@@ -87,14 +87,11 @@ protected:
         form->edcodigoBarra->Digitar(texto);
         form->edcodigoBarra->PressionarTecla(VK_RETURN, {}, u'\r');
     }
-    // Leaves the screen, saying yes to the grouped orders' question.
+    // Leaves the screen, the test done with its sale.
     void Sair()
     {
-        if (!form || !form->Visible())
-            return;
-        if (shell::vLojaMod_frmEncomendas && form->cdsPedi01Sel.Active() && !form->cdsPedi01Sel.IsEmpty())
-            gravador.Responder(core::tmbSim);
-        form->Close();
+        if (form && form->Visible())
+            TelaDeVendas_FecharNoFim(*form);
     }
     void Novo(const char* tipoTela = shell::TipoTela_VendaFrenteCaixa)
     {

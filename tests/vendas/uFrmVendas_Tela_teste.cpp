@@ -11,6 +11,10 @@
 #include "vendas/uCupomFiscal.h"
 #include <QLabel>
 #include <algorithm>
+#include "vendas/uArqAutoSave.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vendas;
@@ -129,17 +133,117 @@ TEST_F(TelaAbertaEFechada, FechamentoRapidoSemDireitoPedeOSupervisor)
     EXPECT_EQ(form->pForm_TipoTela, "");
 }
 
-TEST_F(TelaAbertaEFechada, FechamentoRapidoComODireitoSaiSemPerguntar)
+// Leaving with items, or Esc in the product field, drops the sale: the cashier who holds the right to delete it
+// confirms, anyone else needs a supervisor holding it; with or without the quick closing and the station's Esc key.
+TEST_F(TelaAbertaEFechada, VendaComItensSoSaiPeloDireitoDeExcluir)
 {
-    shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
-    shell::vLojaMod_frmEncomendas = false;
-    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (5, 'frmVendas', 'S', 'S')");
+    const char* autorizacaoSair = "Cancelar venda?\r\né necessário autorização de \"Excluir\"";
+    const char* autorizacaoEsc = "Cancelar venda?\r\né necessário autorização de \"Excluir\"\r\nno \"Frente de caixa\"!";
+    const struct {
+        const char* nome;
+        bool esc, rapido, direito;
+        const char* supervisor;  // code typed on the prompt, "" cancels it; nullptr: no prompt expected
+        core::TMyButtons resposta;  // the cashier's answer to the confirmation (tmbNaoDefinido: none expected)
+        const char* texto;
+        bool vendaSegue;
+    } casos[] = {
+        {"leaving, no quick closing, supervisor refuses", false, false, false, "", core::tmbNaoDefinido, autorizacaoSair, true},
+        {"leaving, quick closing, supervisor grants", false, true, false, "10", core::tmbNaoDefinido, autorizacaoSair, false},
+        {"leaving, the cashier's right, answered no", false, false, true, nullptr, core::tmbNao, "Cancelar venda?", true},
+        {"leaving, the cashier's right, answered yes", false, true, true, nullptr, core::tmbSim, "Cancelar venda?", false},
+        {"Esc, supervisor refuses", true, false, false, "", core::tmbNaoDefinido, autorizacaoEsc, true},
+        {"Esc, quick closing, supervisor grants", true, true, false, "10", core::tmbNaoDefinido, autorizacaoEsc, false},
+        {"Esc, the cashier's right, answered no", true, true, true, nullptr, core::tmbNao, "Cancelar venda?", true},
+        {"Esc, the cashier's right, answered yes", true, false, true, nullptr, core::tmbSim, "Cancelar venda?", false},
+    };
+    Supervisor("frmVendas");
+    mestre->Escrever("update MODULO set EXCLUIR = 'S' where USUARIO = 10");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        shell::vLojaPar_FrenteDeCaixaFechamentoRapido = c.rapido;
+        shell::vCfg_ESC_PDV = false;
+        mestre->Escrever("delete from MODULO where USUARIO = 5");
+        if (c.direito)
+            mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, EXCLUIR) values (5, 'frmVendas', 'S', 'S')");
+        Novo();
+        form->Show();
+        Item("00001001");
+        Item("00002001");
+        gravador.Esquecer();
+        supervisor = {};
+        if (c.supervisor)
+            Supervisor_Responder(supervisor, c.supervisor, "123");
+        if (c.resposta != core::tmbNaoDefinido)
+            gravador.Responder(c.resposta);
+        if (c.esc)
+            Tecla(VK_ESCAPE);
+        else
+            form->Close();
+        if (c.supervisor) {
+            EXPECT_EQ(supervisor.modulo, "frmVendas");
+            EXPECT_EQ(supervisor.texto, c.texto);
+            EXPECT_TRUE(gravador.Caixas().empty());
+        } else {
+            ASSERT_EQ(gravador.Caixas().size(), 1u);
+            EXPECT_EQ(gravador.Ultima().texto, c.texto);
+            EXPECT_EQ(gravador.Ultima().tipo, core::cmtConfirmation);
+            EXPECT_EQ(gravador.Ultima().largura, 250);
+            EXPECT_EQ(gravador.Ultima().altura, 220);
+        }
+        EXPECT_EQ(form->Cupom.Count(), c.vendaSegue ? 2 : 0);
+        // Esc leaves the screen open for the next sale; a sale kept keeps the screen.
+        EXPECT_EQ(form->Visible(), c.esc || c.vendaSegue);
+        if (form->Visible())
+            TelaDeVendas_FecharNoFim(*form);
+    }
+    // The pre-sale's words for leaving.
+    shell::vLojaMod_frmEncomendas = true;
+    mestre->Escrever("delete from MODULO where USUARIO = 5");
+    Novo();
     form->Show();
     Item("00001001");
+    Supervisor_Responder(supervisor, "", "");
     form->Close();
-    EXPECT_TRUE(ModalTeste::Mostrados().empty());
-    EXPECT_FALSE(form->Visible());
-    EXPECT_TRUE(form->Cupom.Vazio());
+    EXPECT_EQ(supervisor.texto, "Sair dessa venda?\r\né necessário autorização de \"Excluir\"");
+    EXPECT_EQ(form->Cupom.Count(), 1);
+}
+
+// Closing the program with a sale on the screen: nothing is asked and the sale stays in its recovery file, to be
+// taken up at the next start.
+TEST_F(TelaAbertaEFechada, FimDoProgramaGuardaAVendaAbertaSemPerguntar)
+{
+    const struct {
+        const char* nome;
+        std::function<void()> fim;
+    } casos[] = {
+        {"the system's end request", [] { Application->PedirFim(); }},
+        {"the application terminated", [] { Application->Terminate(); }},
+    };
+    std::string arquivo;
+    ArqAutoSave_NomeArquivo(tFileFrenteDeCaixa, arquivo);
+    arquivo = CaminhoReal(arquivo);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Novo();
+        form->Show();
+        Item("00001001");
+        Item("00002001");
+        ASSERT_TRUE(std::filesystem::exists(arquivo));
+        c.fim();
+        form->Close();
+        Application->Reiniciar();
+        EXPECT_FALSE(form->Visible());
+        EXPECT_TRUE(ModalTeste::Mostrados().empty());
+        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_EQ(form->Cupom.Count(), 2);
+        ASSERT_TRUE(std::filesystem::exists(arquivo));
+        std::ifstream f(arquivo);
+        int itens = 0;
+        for (std::string l; std::getline(f, l);)
+            itens += l.rfind("Movi01|", 0) == 0;
+        EXPECT_EQ(itens, 2);
+        std::filesystem::remove(arquivo);
+    }
 }
 
 TEST_F(TelaAbertaEFechada, PreVendaComPedidosAgrupadosPergunta)

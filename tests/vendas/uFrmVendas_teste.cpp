@@ -1,4 +1,5 @@
 #include "vendas/uFrmVendas.h"
+#include "TelaDeVendasDeTeste.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "fiscal/EcfDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -300,7 +301,7 @@ TEST_F(TelaDeVendas, ItensNaListaComTotaisERotulos)
     // The per-product table follows the lines.
     ASSERT_TRUE(form->cdsMovi01.Locate("CodProd;Numero", {TValor("00001"), TValor("001")}));
     EXPECT_EQ(form->cdsMovi01.FieldByName("Qtdade").AsFloat(), 2.0);
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(TelaDeVendas, PreVendaJuntaOProdutoEMostraOsRemovidos)
@@ -320,7 +321,7 @@ TEST_F(TelaDeVendas, PreVendaJuntaOProdutoEMostraOsRemovidos)
     EXPECT_TRUE(gravador.Caixas()[0].html);
     EXPECT_NE(gravador.Caixas()[0].texto.find("00002001"), std::string::npos);
     EXPECT_NE(gravador.Caixas()[0].texto.find("foram removidos da tabela"), std::string::npos);
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(TelaDeVendas, PrimeiroItemComecaOArquivoDeRecuperacao)
@@ -359,7 +360,7 @@ TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
                                               prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "", "", ""));
     form->LblAmbiente->Caption("SALA");
     ASSERT_TRUE(Adicionar("00002001", "1", "8"));
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
     form.reset();
 
     // The program stopped in the middle of the sale: the next showing takes the sale up again.
@@ -374,7 +375,7 @@ TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
     EXPECT_EQ(form->Cupom.Texto(1, ccAmbiente), "SALA");
     EXPECT_EQ(form->Cupom.Totais.TotalDoCupom, M("28"));
     EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(TelaDeVendas, ReinicioEsvaziaAVendaEOCacheDeFotosDepoisDeCem)
@@ -429,7 +430,7 @@ TEST_F(TelaDeVendas, FecharDevolucaoRecusaSemItensOuComTotalPositivo)
     ASSERT_EQ(gravador.Caixas().size(), 2u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Não há venda registrada !");
     EXPECT_EQ(gravador.Caixas()[1].texto, "Para valores maiores que ZERO\rUtilize a opção 'Fechar Venda'");
-    form->Close();
+    TelaDeVendas_FecharNoFim(*form);
 }
 
 TEST_F(TelaDeVendas, AutenticarSoParaOGerente)

@@ -7,6 +7,7 @@
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
 #include "PedidoDeTeste.h"
+#include "TelaDeVendasDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/PrincipalDosServicos.h"
 #include "shell/SupervisorDeTeste.h"
@@ -504,7 +505,7 @@ protected:
     }
     void TearDown() override
     {
-        form->Close();
+        TelaDeVendas_FecharNoFim(*form);
         form.reset();
         std::string nome;
         ArqAutoSave_NomeArquivo(tFileFrenteDeCaixa, nome);
@@ -621,7 +622,6 @@ TEST_F(DialogoDeExclusao, VendaDeVariosPedidosNaoApagaItens)
                                      {"Essa ação só é possível quando\r\nnão for uma venda composta por\r\nvários pedidos!"}));
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     EXPECT_EQ(form->Cupom.Count(), 1);
-    gravador.Responder(core::tmbNao);  // leaving asks about the grouped orders
 }
 
 TEST_F(DialogoDeExclusao, DepoisDaExclusaoAQuantidadeVoltaAUmSemLimparOCodigo)

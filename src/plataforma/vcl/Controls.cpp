@@ -236,6 +236,12 @@ TControl::~TControl()
     delete m_w;
 }
 
+void TControl::Name(const std::string& nome)
+{
+    TComponent::Name(nome);
+    m_w->setObjectName(QS(nome));
+}
+
 TControl* TControl::DoWidget(QWidget* w)
 {
     for (; w; w = w->parentWidget())

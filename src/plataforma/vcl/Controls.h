@@ -34,6 +34,10 @@ class TControl : public TComponent {
 public:
     ~TControl() override;
 
+    using TComponent::Name;
+    // The widget carries the name too: what the display walk's probe reports of the screen.
+    void Name(const std::string& nome) override;
+
     TWinControl* Parent() const { return m_pai; }
     void Parent(TWinControl* p);
     // The form that holds the control (the control itself for a form); nullptr when none.

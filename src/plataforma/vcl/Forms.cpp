@@ -1,6 +1,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Ocupado.h"
 #include "plataforma/vcl/SondaDeTela.h"
 #include "plataforma/vcl/Ponte.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
@@ -40,6 +42,16 @@ struct NovoLaco {
 
 TApplication g_aplicacao;
 TScreen g_tela;
+
+TForm* FormDaJanela(const QWidget* janela)
+{
+    if (!janela)
+        return nullptr;
+    for (TForm* f : g_forms)
+        if (f->Widget() == janela)
+            return f;
+    return nullptr;
+}
 } // namespace
 
 TApplication* Application = &g_aplicacao;
@@ -266,6 +278,65 @@ void TForm::ActiveControl(TWinControl* c)
         c->SetFocus();
 }
 
+void TForm::GuardarFoco()
+{
+    QWidget* f = Widget()->focusWidget();
+    if (f && f != Widget())
+        m_focoGuardado = f;
+}
+
+void TForm::Enabled(bool v)
+{
+    const bool estava = TControl::Enabled();
+    // The toolkit takes the focus off a disabled window's controls and, enabled again, gives it to the first one.
+    if (!v && estava)
+        GuardarFoco();
+    TWinControl::Enabled(v);
+    if (v && !estava)
+        RestaurarFoco();
+}
+
+void TForm::RestaurarFoco()
+{
+    QWidget* w = m_focoGuardado;
+    QWidget* janela = Widget();
+    if (!w || w->window() != janela || !janela->isVisible() || !janela->isEnabled() || !w->isVisible() ||
+        !w->isEnabled())
+        return;
+    m_focoGuardado = nullptr;
+    // Given back, not entered anew: the control's OnEnter does not run again.
+    if (janela->focusWidget() != w || !w->hasFocus())
+        w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+TFocoGuardado::TFocoGuardado(TControl* c)
+{
+    QWidget* janela = c ? c->Widget()->window() : QApplication::activeWindow();
+    if (!janela && !c)
+        if (TForm* f = TForm::ModalDoTopo())
+            janela = f->Widget();
+    m_janela = janela;
+    if (!janela)
+        return;
+    QWidget* f = janela->focusWidget();
+    if (f && f != janela)
+        m_foco = f;
+}
+
+TForm* TFocoGuardado::Form() const { return FormDaJanela(m_janela); }
+
+void TFocoGuardado::Restaurar()
+{
+    TForm* f = FormDaJanela(m_janela);
+    if (!f)
+        return;
+    if (m_foco && m_foco->window() == m_janela)
+        f->m_focoGuardado = m_foco;
+    m_foco = nullptr;
+    // A form still disabled gets it when it is enabled.
+    f->RestaurarFoco();
+}
+
 void TForm::SetFocus()
 {
     if (!Showing() || !Enabled())
@@ -350,10 +421,28 @@ void TForm::FormStyle(TFormStyle f)
     }
     if (m_estilo == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    const bool visivel = Widget()->isVisible();
-    Widget()->setWindowFlags(flags);
-    if (visivel)
-        Widget()->show();
+    QWidget* w = Widget();
+    // New flags make a new native window, hidden: not for the same ones.
+    constexpr Qt::WindowFlags nossas = Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if ((w->windowFlags() & nossas) == flags)
+        return;
+    const bool visivel = w->isVisible();
+    const bool ativa = visivel && QApplication::activeWindow() == w;
+    QPointer<QWidget> foco = w->focusWidget();
+    w->setWindowFlags(flags);
+    if (!visivel)
+        return;
+    w->show();
+    // The window that had the keyboard has it again, in the same control. The window system's focus stays on the
+    // remade window and it tells the toolkit nothing new: the toolkit is told. (Off screen there is no window
+    // system focus to keep.)
+    if (ativa) {
+        if (foco && foco->window() == w && foco->isVisible() && foco->isEnabled())
+            foco->setFocus(Qt::ActiveWindowFocusReason);
+        w->activateWindow();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QApplication::setActiveWindow(w);
+    }
 }
 
 void TForm::WindowState(TWindowState w)
@@ -427,6 +516,8 @@ void TForm::FimDoModal()
     m_modal = false;
     m_laco = nullptr;
     g_modais.erase(std::remove(g_modais.begin(), g_modais.end(), this), g_modais.end());
+    // Keys that waited for a busy control under this form go on.
+    vcl_interno::Ocupado_Retomar();
 }
 
 int TForm::ShowModal()
@@ -437,6 +528,17 @@ int TForm::ShowModal()
     m_resultado = mrNone;
     m_fechado = false;
     m_modal = true;
+    // The form under this one gets the keyboard back where it was, also when this one fails.
+    struct Volta {
+        TFocoGuardado foco;
+        ~Volta()
+        {
+            TForm* f = foco.Form();
+            if (f && f->Showing() && f->Enabled())
+                f->BringToFront();
+            foco.Restaurar();
+        }
+    } volta;
     g_modais.push_back(this);
     return ModalTeste::Ativo() ? ModalDeTeste() : ModalReal();
 }

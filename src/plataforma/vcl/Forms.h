@@ -48,6 +48,12 @@ public:
     // Frees the form once the current event is over.
     void Release();
     void SetFocus() override;
+    // A disabled form forgets nothing: the control that had its focus gets it back when the form is enabled.
+    void Enabled(bool v) override;
+    using TControl::Enabled;
+    // The focus back on the control that had it before a box, a dialog or a disabled spell took the keyboard away,
+    // when that control is still shown and enabled.
+    void RestaurarFoco();
     void BringToFront();
     // Starts moving the window with the mouse, as pressing its caption bar does (a borderless form's own
     // caption panel calls it from its OnMouseDown).
@@ -113,6 +119,7 @@ protected:
 private:
     friend class ModalTeste;
     friend class TApplication;
+    friend class TFocoGuardado;
     void Posicionar();
     void FocarInicial();
     bool FecharModal();
@@ -133,10 +140,32 @@ private:
     TFormStyle m_estilo = fsNormal;
     int AlturaDoMenu() const;
     QPointer<QWidget> m_ativoPendente;
+    // The control that had the focus when the keyboard went elsewhere (the form disabled, a modal form over it).
+    QPointer<QWidget> m_focoGuardado;
+    void GuardarFoco();
     TMainMenu* m_menu = nullptr;
     QPointer<QMenuBar> m_barra;
     QEventLoop* m_laco = nullptr;
     QPainter* m_pintor = nullptr;
+};
+
+// The focus of a form as it is now, given back by Restaurar (or at the end of the scope): the routines that show a
+// box or a dialog over a form take it before they disable the form or its controls.
+class TFocoGuardado {
+public:
+    // The form of the control (nullptr: the active form).
+    explicit TFocoGuardado(TControl* c = nullptr);
+    ~TFocoGuardado() { Restaurar(); }
+    TFocoGuardado(const TFocoGuardado&) = delete;
+    TFocoGuardado& operator=(const TFocoGuardado&) = delete;
+    // The focus back on the control that had it, when it can take it; the form's own memory otherwise.
+    void Restaurar();
+    // The form whose focus is kept; nullptr when none or gone.
+    TForm* Form() const;
+
+private:
+    QPointer<QWidget> m_janela;
+    QPointer<QWidget> m_foco;
 };
 
 // A form of class F made and created (OnCreate run); a failing constructor or OnCreate frees it and throws.
@@ -197,7 +226,15 @@ public:
     void Terminate();
     bool Terminated() const { return m_terminado; }
     // Tests that checked a termination put the application back to running.
-    void Reiniciar() { m_terminado = false; }
+    void Reiniciar()
+    {
+        m_terminado = false;
+        m_fimPedido = false;
+    }
+    // The end of the program was asked (the system's end request, or Terminate): the screens that close now close
+    // without their questions, and what they keep for the next start stays.
+    void PedirFim(bool pPedido = true) { m_fimPedido = pPedido; }
+    bool FimPedido() const { return m_fimPedido || m_terminado; }
 
     TForm* MainForm() const { return m_principal; }
     void MainForm(TForm* f) { m_principal = f; }
@@ -229,6 +266,7 @@ private:
     TForm* m_principal = nullptr;
     std::string m_titulo;
     bool m_terminado = false;
+    bool m_fimPedido = false;
     bool m_preparado = false;
     QEventLoop* m_laco = nullptr;
     QObject* m_bloqueio = nullptr;

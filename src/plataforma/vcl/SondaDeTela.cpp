@@ -3,7 +3,9 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,11 @@ void Gravar(const QString& arquivo)
         for (QLabel* l : modal->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().isEmpty())
                 s += QStringLiteral("rotulo=") + Linha(l->text()) + u'\n';
+    // The named control that has the keyboard: the widget itself or the control it belongs to.
+    QString controle;
+    for (QWidget* w = foco; w && controle.isEmpty() && !w->isWindow(); w = w->parentWidget())
+        controle = w->objectName();
+    s += QStringLiteral("controle=") + Linha(controle) + u'\n';
     if (auto* m = qobject_cast<QMenu*>(popup)) {
         QAction* a = m->activeAction();
         s += QStringLiteral("menu=") + Linha(a ? a->text() : QString()) + (a && a->menu() ? QStringLiteral("|sub") : QString()) +
@@ -85,6 +92,14 @@ void Gravar(const QString& arquivo)
                 if (a->isVisible() && !a->isSeparator() && barra->actionGeometry(a).isValid())
                     s += QStringLiteral("barra=") + Retangulo(barra, barra->actionGeometry(a)) + u',' + Linha(a->text()) + u'\n';
         }
+        // The named lists and labels of the window: how many rows each list shows, what each label reads.
+        for (QAbstractItemView* v : ativa->findChildren<QAbstractItemView*>())
+            if (v->isVisible() && !v->objectName().isEmpty() && v->model())
+                s += QStringLiteral("lista=") + Linha(v->objectName()) + u',' + QString::number(v->model()->rowCount()) +
+                     u'\n';
+        for (QLabel* l : ativa->findChildren<QLabel*>())
+            if (l->isVisible() && !l->objectName().isEmpty() && l->window() == ativa)
+                s += QStringLiteral("etiqueta=") + Linha(l->objectName()) + u',' + Linha(l->text()) + u'\n';
         for (QAbstractButton* b : ativa->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->isEnabled() && b->window() == ativa && !b->text().isEmpty())
                 s += QStringLiteral("botao=") + Retangulo(b, b->rect()) + u',' + Linha(b->text()) + u'\n';

@@ -3,6 +3,7 @@
 
 // With MERVAN_SONDA_TELA=<file> set, the program rewrites that file ten times a second with its state on the
 // screen: the active window and modal window, the focused control and its text (a password field as its mask,
-// with "mascarado=1"), the texts of the modal window's labels, the highlighted menu entry, and the places of the
-// menu bar's entries and of the active window's buttons. Without the variable, nothing.
+// with "mascarado=1") and the name of the control it belongs to, the texts of the modal window's labels, the
+// highlighted menu entry, the places of the menu bar's entries and of the active window's buttons, and the active
+// window's named lists (their row counts) and named labels (their texts). Without the variable, nothing.
 void SondaDeTela_Iniciar();

@@ -15,6 +15,7 @@
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Ocupado.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/vcl/WebBrowser.h"
