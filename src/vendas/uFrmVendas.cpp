@@ -61,6 +61,7 @@
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "vendas/uVendasOperador.h"
+#include "vendas/uVendasPedidoCarregar.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include <QImage>
 #include <algorithm>
@@ -1492,150 +1493,53 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     // No photo is fetched per item while an order comes in.
     shell::vPar_Prod01CadastrarFoto = false;
 
-    const std::string estoque = Vendas_ColunaEstoque(LojaNumero(estacao.vCfg_LOJA));
-    if (estoque.empty())
-        return false;
     const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(
-            q,
-            "select m.CODPROD, m.NUMERO, m.AMBIENTE, m.PEDIDOORIGEM, m.PEDIDOTROCA, m.NROITEM, m.QTDADE, m.PRECO,\r\n"
-            "       m.PCUSTO, m.PRECO_BRUTO, m.IDLOTE, m.CODUSR_ESTAUT, m.DESCONTOTIPO, m.PROMOINI, m.PROMOFIM,\r\n"
-            "       p.DESCR, p.CONTROLARLOTE, p.REFE, p.UN, p.NCM, p.SIT_TRIB, p.PRODICM, p.ICMI, p.ICM_RECUCAO,\r\n"
-            "       p.VENDA, p.PROMOCAO, p.INIPROM, p.FIMPROM, p.PROMOID, p.DESCONTO, p.QTDAEMB, p.MDMEDIO,\r\n"
-            "       p.DTEC1, p.REGISTROMS, a.DESCR as ARTIGO, q.CODBARRA, q." + estoque + " as ESTOQUE,\r\n"
-            "       n.CEST, (select first 1 t.FCP from PROD01_NCMTAXA t where t.NCM = p.NCM and t.UF = :UF\r\n"
-            "          and :DIA between t.VIGENCIAINICIO and t.VIGENCIAFIM) as FCP,\r\n"
-            "       lp.VENDA as LPVENDA, lp.PROMOID as LPPROMOID, lp.PROMOCAO as LPPROMOCAO,\r\n"
-            "       lp.PROMOCAOINI as LPPROMOINI, lp.PROMOCAOFIM as LPPROMOFIM,\r\n"
-            "       r.IDPRESCRITOR, r.CID, r.NNOTIFMED, r.DPRESCRMED, r.USOPROLONGADO, r.FARMREC, r.FARMUSO\r\n"
-            "from MOVI01 m\r\n"
-            "inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
-            "left join QTDA01 q on (q.CODPROD = m.CODPROD and q.NUMERO = m.NUMERO)\r\n"
-            "left join PROD01_NCM n on (n.NCM = p.NCM)\r\n"
-            "left join PROD01_LOJAPRECO lp on (lp.CODPROD = m.CODPROD and lp.LOJA = :LOJA)\r\n"
-            "left join REM_SNGPCITEM r on (r.PEDIDO = m.PEDIDO and r.CODPROD = m.CODPROD and r.NUMERO = m.NUMERO\r\n"
-            "     and r.IDLOTE = m.IDLOTE)\r\n"
-            "left join PROD01_ARTIGO a on (a.COD_ARTIGO = p.COD_ARTIGO)\r\n"
-            "where m.PEDIDO = :PEDIDO and m.LOJA = :LOJA and m.TIPO in ('B', '1', '5')\r\n"
-            "order by m.CODPROD, m.NUMERO",
-            {{"PEDIDO", TValor(pPedido)},
-             {"LOJA", TValor(estacao.vCfg_LOJA)},
-             {"UF", TValor(shell::vLoja01_UF.at(loja))},
-             {"DIA", TValor::Data(std::floor(shell::vDataHoje))}},
-            true))
+    std::vector<TPedidoItemLido> itens;
+    if (!PedidoItens_Ler(shell::DMMaster->IBServer, pPedido,
+                         {estacao.vCfg_LOJA, LojaNumero(estacao.vCfg_LOJA), shell::vLoja01_UF.at(loja), shell::vDataHoje},
+                         itens))
         return false;
 
-    const auto devolvido = [&] { return q.FieldByName("PEDIDOORIGEM").AsString() == "T5"; };
-    const auto semEstoque = [&] {
-        return q.FieldByName("ESTOQUE").AsFloat() < q.FieldByName("QTDADE").AsFloat() &&
-               Trim(q.FieldByName("CODUSR_ESTAUT").AsString()).empty();
-    };
     std::string autorizou;
-    if (estacao.vCfg_CONSISTIR_ESTOQUE) {
-        int faltam = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            if (!devolvido() && semEstoque())
-                ++faltam;
-        if (faltam > 0) {
-            using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
-            if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
-                                                                       "Mercadoria em estoque insuficiente!!!", true)) {
-                Quantidade_Definir(true, Currency(1));
-                return false;
-            }
-            autorizou = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
+    if (estacao.vCfg_CONSISTIR_ESTOQUE && PedidoItens_SemEstoque(itens) > 0) {
+        using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+        if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
+                                                                   "Mercadoria em estoque insuficiente!!!", true)) {
+            Quantidade_Definir(true, Currency(1));
+            return false;
         }
+        autorizou = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
     }
 
-    int lidas = 0, adicionadas = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        ++lidas;
-        const auto s = [&](const char* c) { return q.FieldByName(c).AsString(); };
-        const auto m = [&](const char* c) { return q.FieldByName(c).AsCurrency(); };
-        const auto dia = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
-        const bool t5 = devolvido();
-        std::string lote = s("IDLOTE");
-        const Currency preco0 = m("PRECO");
-        const Currency venda = m("LPVENDA") > Currency() ? m("LPVENDA") : m("VENDA");
-
-        std::string codigo = s("CODPROD") + s("NUMERO");
-        if (!lote.empty())
-            codigo += ":L=" + lote;
-        if (!s("PEDIDOTROCA").empty())
-            codigo += ":T=" + s("PEDIDOTROCA");
-        if (preco0 == Currency())
-            codigo += "b";
-        if (shell::vLojaMod_FrmRestaurante && preco0 != venda && preco0 != Currency())
-            codigo += ":P" + IntToStr(int64_t(preco0.Bruto() / 100));
-
-        const std::string controlarLote = lote.empty() ? "N" : s("CONTROLARLOTE");
-        std::string prescritor = lote.empty() ? "" : s("IDPRESCRITOR");
-        std::string cid = lote.empty() ? "" : s("CID");
-        std::string notif = s("NNOTIFMED");
-        std::string dataPrescr = q.FieldByName("DPRESCRMED").IsNull() ? "" : core::Data_Texto(dia("DPRESCRMED"));
-        std::string uso = s("USOPROLONGADO") == "S" ? "S" : "N";
-        vProd01_RegistroMS = s("REGISTROMS");
-        vProd01_FarmRec = q.FieldByName("FARMREC").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMREC").AsFloat());
-        vProd01_FarmUso = q.FieldByName("FARMUSO").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMUSO").AsFloat());
-
-        TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(s("DESCONTOTIPO"));
-        int promoId;
-        Currency promocao;
-        TDateTime ini, fim;
-        const bool tabelaEmPromocao = m("LPPROMOCAO") > Currency() && DiaNaPromocao(dia("LPPROMOINI"), dia("LPPROMOFIM"));
-        if (tabelaEmPromocao || m("LPVENDA") > Currency()) {
-            promoId = -1;
-            promocao = m("LPPROMOCAO");
-            ini = dia("LPPROMOINI");
-            fim = dia("LPPROMOFIM");
-        } else {
-            promoId = q.FieldByName("PROMOID").IsNull() ? -1 : q.FieldByName("PROMOID").AsInteger();
-            promocao = m("PROMOCAO");
-            if (tipo == cadastros::tdPromocao && dia("PROMOINI") != 0 && dia("PROMOFIM") != 0) {
-                ini = dia("PROMOINI");
-                fim = dia("PROMOFIM");
-            } else {
-                ini = dia("INIPROM");
-                fim = dia("FIMPROM");
-            }
-        }
-        if (promocao > Currency() && DiaNaPromocao(ini, fim))
-            Prod01NP_Registrar(s("CODPROD"), ini, fim, promocao);
-        if (promocao == Currency())
-            ini = fim = 0;
-        double descMax;
-        if (shell::vPar_NaoPermitirDescontoEmPromocao && ini != 0 && DiaNaPromocao(ini, fim)) {
-            descMax = 0;
-        } else {
-            promocao = Currency();
-            descMax = q.FieldByName("DESCONTO").AsFloat() / 100;
-        }
-
-        const Currency qt = t5 ? -m("QTDADE") : m("QTDADE");
-        const double estoqueLido = q.FieldByName("ESTOQUE").AsFloat();
-        const std::string usr = s("CODUSR_ESTAUT");
-        Prod01_EstoqueAdicionar(codigo, !Trim(usr).empty() || !semEstoque() ? usr : autorizou, estoqueLido);
-        PromocaoQtdeAcumular(promoId, qt);
-        if (!t5)
-            LblAmbiente->Caption(s("AMBIENTE"));
-        Currency preco = preco0;
+    const TPedidoItemRegras regras{shell::vLojaMod_FrmRestaurante, shell::vPar_NaoPermitirDescontoEmPromocao,
+                                   shell::vDataHoje};
+    size_t adicionadas = 0;
+    for (const TPedidoItemLido& lido : itens) {
+        TPedidoItemCupom c = PedidoItem_ParaCupom(lido, regras, autorizou);
+        vProd01_RegistroMS = c.RegistroMS;
+        vProd01_FarmRec = c.FarmRec;
+        vProd01_FarmUso = c.FarmUso;
+        if (c.PromocaoRegistrar)
+            Prod01NP_Registrar(lido.CodProd, c.PromocaoIni, c.PromocaoFim, c.PromocaoPreco);
+        TCupomEntrada& e = c.Entrada;
+        Prod01_EstoqueAdicionar(e.Codigo, c.UsuarioEstoque, c.Estoque);
+        PromocaoQtdeAcumular(e.PromoId, e.Qtdade);
+        if (!c.Devolvido)
+            LblAmbiente->Caption(c.Ambiente);
         const bool ok = CupomFiscal_AddListView(
-            tipo, codigo, s("DESCR"), s("REFE"), s("UN"), s("NCM"), s("CEST"), s("CODBARRA"), RetornaCst(s("SIT_TRIB"), false),
-            q.FieldByName("PRODICM").AsFloat(), q.FieldByName("ICMI").AsFloat(), q.FieldByName("ICM_RECUCAO").AsFloat(), qt,
-            preco, venda, promocao, promoId, m("PCUSTO"), descMax, 0, 0, 0, 0, 0, controlarLote, lote,
-            prescritor, cid, notif, dataPrescr, uso, q.FieldByName("QTDAEMB").AsFloat(),
-            Currency::DeDouble(core::TruncaPelasCasas(q.FieldByName("MDMEDIO").AsFloat())), s("PEDIDOTROCA"), q.FieldByName("FCP").AsFloat(), true, s("ARTIGO"), "X",
-            s("DTEC1"));
-        if (!t5)
+            e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
+            e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
+            e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote, e.Prescritor,
+            e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado, e.PedidoTroca, e.NcmTaxaFcp,
+            e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+        if (!c.Devolvido)
             LblAmbiente->Caption("");
         if (!ok)
             break;
         ++adicionadas;
         AtualizaFormaDePagto();
     }
-    q.Close();
-    if (adicionadas < lidas) {
+    if (adicionadas < itens.size()) {
         core::Msg_InformacaoForm(this, "Erro ao recuperar os itens,\r\npor favor tente novamente.", core::cCaixaPadrao);
         return false;
     }
@@ -1644,29 +1548,16 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     Quantidade_Definir(true, Currency(1));
     if (!pAlterar)
         return true;
-    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     try {
-        core::TTransacaoEscopo t(tr, core::Retendo);
-        if (!t.Iniciada())
-            return false;
-        TIBCQuery u(tr);
         const std::string operador = VendasFechamento().Operador ? VendasFechamento().Operador() : std::string();
-        u.SQL(operador.empty() ? "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X' where PEDIDO = :PEDIDO"
-                               : "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X', OPERADOR = :OPERADOR "
-                                 "where PEDIDO = :PEDIDO");
-        u.ParamByName("DESC2").AsString(IntToStr(estacao.vCfg_Caixa_Num));
-        u.ParamByName("PEDIDO").AsString(pPedido);
-        if (!operador.empty())
-            u.ParamByName("OPERADOR").AsString(operador);
-        u.ExecSQL();
-        t.Confirmar();
+        return Pedido_MarcarAbertoNoCaixa(shell::DMMaster->IBCTransaction_Venda, pPedido, estacao.vCfg_Caixa_Num,
+                                          operador);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
         return false;
     }
-    return true;
 }
 
 bool TfrmVendas::Pedi01Sel_Adicionar(const std::string& pPedido)
@@ -3056,12 +2947,7 @@ bool TfrmVendas::TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, C
 
 std::string TfrmVendas::RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)
 {
-    if (!shell::DmPedido)
-        return pProd01Sit_Trib;
-    const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    if (shell::vLojaPar_RegimeTributario.at(loja) == 1)
-        return shell::DmPedido->CstToCsosn(pProd01Sit_Trib, pIsento, estacao.vCfg_LOJA, "");
-    return shell::DmPedido->CsosnToCst(pProd01Sit_Trib, estacao.vCfg_LOJA);
+    return Vendas_RetornaCst(pProd01Sit_Trib, pIsento);
 }
 
 void TfrmVendas::Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsr)
@@ -3378,259 +3264,67 @@ void TfrmVendas::MenuEPharmaAdmClick(TObject*)
 
 // ---- coupon tables for the closing screens and the reprint
 
-void CupomTabelas_CriarPedi01(TMemDataSet& pCds) { pCds.CriarComCampos({{"Pedido", ftString, 10}}); }
-
-void CupomTabelas_CriarMovi01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10},        {"Tipo", ftString, 1},
-                         {"NroItem", ftSmallint},          {"CodProd", ftString, 5},
-                         {"Numero", ftString, 3},          {"lkProd01_Descr", ftString, 80},
-                         {"lkProd01_Refe", ftString, 30},  {"lkProd01_Un", ftString, 1},
-                         {"lkProd01_Ncm", ftString, 8},    {"lkProd01_Ncm_Cest", ftString, 7},
-                         {"lkProd01_Sit_Trib", ftString, 4}, {"lkProd01_ProdIcm", ftFloat},
-                         {"lkProd01_Icmi", ftFloat},       {"lkProd01_Icm_Recucao", ftFloat},
-                         {"lkProd01NcmTaxa_Fcp", ftCurrency}, {"lkQtda01_CodBarra", ftString, 20},
-                         {"Qtdade", ftFloat},              {"Preco", ftCurrency},
-                         {"PrecoTotal", ftCurrency},       {"Preco_Bruto", ftCurrency},
-                         {"Pro", ftBoolean},               {"PCusto", ftFloat}});
-}
-
-void CupomTabelas_CriarRece01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10},
-                         {"Parcela", ftString, 3},
-                         {"Dta_Venci", ftDate},
-                         {"TefTipoDaTransacao", ftString, 2},
-                         {"TefNomeBandeiraCartao", ftString, 60},
-                         {"TipoDoc", ftString, 2},
-                         {"lkTipoDoc_Descricao", ftString, 30},
-                         {"Retorno30", ftString, 90},
-                         {"Vl_Devi", ftCurrency},
-                         {"lkCredenciadoraCNPJ", ftString, 18}});
-}
-
-void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10}, {"Parcela", ftString, 3}, {"Valor", ftString, 1999}});
-}
-
-void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Codigo", ftString, 8},          {"CodProd", ftString, 5},
-                         {"Numero", ftString, 3},          {"CodBarra", ftString, 18},
-                         {"TblProd01_Descr", ftString, 80}, {"TblProd01_ControlarLote", ftString, 1},
-                         {"IdLote", ftString, 1},          {"Qtdade", ftFloat},
-                         {"Preco", ftCurrency},            {"PrecoTotal", ftCurrency},
-                         {"Preco_Bruto", ftCurrency},      {"Promocao", ftCurrency},
-                         {"PCusto", ftCurrency},           {"Param_Desc_Prod_Max", ftCurrency},
-                         {"Pro", ftBoolean},               {"Vitalink", ftBoolean},
-                         {"Ambiente", ftString, 20}});
-    pCds.FieldByName("CodBarra").DisplayLabel("EAN");
-    pCds.FieldByName("TblProd01_Descr").DisplayLabel("Produto");
-    pCds.FieldByName("Qtdade").DisplayLabel("Qt.");
-}
-
-bool TfrmVendas::cdsCupomMovi01_ListViewToCds(TForm*, TCupomFiscal& pItensOrigem, TMemDataSet& t,
+bool TfrmVendas::cdsCupomMovi01_ListViewToCds(TForm*, TCupomFiscal& pItensOrigem, TMemDataSet& pCdsDestino,
                                               const std::string& pPedido)
 {
-    cadastros::TDmMasterProd01Qtda01* dm = cadastros::DmMasterProd01Qtda01;
-    for (int i = 0; i < pItensOrigem.Count(); ++i) {
-        const auto c = [&](int col) { return pItensOrigem.Texto(i, col); };
-        const std::string codigo = c(ccCodigo);
-        t.Append();
-        t.FieldByName("Pedido").AsString(pPedido);
-        t.FieldByName("CodProd").AsString(core::TextoCopia(codigo, 1, 5));
-        t.FieldByName("Numero").AsString(core::TextoCopia(codigo, 6, 3));
-        t.FieldByName("lkProd01_Descr").AsString(c(ccDescricao));
-        // "2" when the unit's short text is not in the store's list.
-        std::string un = "2";
-        if (dm && dm->CdsProd01_UN.Active() && dm->LocalizaCdsProd01Un_DescrAbrevToUn(c(ccUn)))
-            un = dm->CdsProd01_UNUN().AsString();
-        t.FieldByName("lkProd01_Un").AsString(un);
-        t.FieldByName("lkProd01_Refe").AsString("");
-        t.FieldByName("lkProd01_Ncm").AsString(c(ccNcm));
-        t.FieldByName("lkProd01_Ncm_Cest").AsString(c(ccNcmCest));
-        t.FieldByName("lkQtda01_CodBarra").AsString(c(ccEan));
-        t.FieldByName("lkProd01_Sit_Trib").AsString(c(ccCst));
-        t.FieldByName("lkProd01_ProdIcm").AsFloat(core::TextoParaFloatPadrao(c(ccProdIcm), 0));
-        t.FieldByName("lkProd01_Icmi").AsFloat(core::TextoParaFloatPadrao(c(ccIcmi), 0));
-        t.FieldByName("lkProd01_Icm_Recucao").AsFloat(core::TextoParaFloatPadrao(c(ccIcmReducao), 0));
-        t.FieldByName("lkProd01NcmTaxa_Fcp").AsCurrency(core::StrParaCurrency(c(ccNcmTaxaFcp)));
-        const Currency q = core::StrParaCurrency(c(ccQt));
-        t.FieldByName("Tipo").AsString(q <= Currency() ? "5" : "1");
-        t.FieldByName("Qtdade").AsFloat((q < Currency() ? -q : q).ToDouble());
-        const Currency preco = core::StrParaCurrency(c(ccVlUni));
-        const Currency bruto = core::StrParaCurrency(c(ccVenda));
-        t.FieldByName("Preco").AsCurrency(preco);
-        t.FieldByName("PrecoTotal").AsCurrency(core::StrParaCurrency(c(ccVlTotal)));
-        t.FieldByName("Preco_Bruto").AsCurrency(bruto >= preco ? bruto : preco);
-        t.FieldByName("Pro").AsBoolean(c(ccPro) == "X");
-        t.Post();
-    }
+    CupomTabelas_Movi01DoCupom(pItensOrigem, pCdsDestino, pPedido);
     return true;
 }
 
-namespace {
-
-// Adds the amount to the payment row of the same key, or to a new one numbered by the rows before it.
-void Rece01_Agrupar(TMemDataSet& t, const char* pCampoChave, const std::string& pChave, const std::string& pRetorno30,
-                    const std::function<void()>& pNovaLinha, Currency pValor)
+bool TfrmVendas::cdsCupomRece01_ListViewToCds(TForm*, TMemDataSet& pCdsOrigem, TMemDataSet& pCdsDestino,
+                                              const std::string& pPedido)
 {
-    if (t.Locate(std::string(pCampoChave) + ";Retorno30", {TValor(pChave), TValor(pRetorno30)}, 0)) {
-        t.Edit();
-    } else {
-        const int linhas = t.RecordCount();
-        t.Append();
-        t.FieldByName("Parcela").AsString(IntToStr(linhas));
-        pNovaLinha();
-    }
-    t.FieldByName("Vl_Devi").AsCurrency(t.FieldByName("Vl_Devi").AsCurrency() + pValor);
-    t.Post();
-}
-
-} // namespace
-
-bool TfrmVendas::cdsCupomRece01_ListViewToCds(TForm*, TMemDataSet& o, TMemDataSet& t, const std::string& pPedido)
-{
-    for (o.First(); !o.Eof(); o.Next())
-        Rece01_Agrupar(t, "lkTipoDoc_Descricao", o.FieldByName("NomeTipoDoc").AsString(),
-                       o.FieldByName("Retorno30").AsString(),
-                       [&] {
-                           t.FieldByName("Pedido").AsString(pPedido);
-                           t.FieldByName("Dta_Venci").Value(o.FieldByName("Vencimento").Value());
-                           t.FieldByName("TefNomeBandeiraCartao").AsString(o.FieldByName("TefNomeBandeiraCartao").AsString());
-                           t.FieldByName("TefTipoDaTransacao").AsString(o.FieldByName("TefTipoDaTransacao").AsString());
-                           t.FieldByName("lkTipoDoc_Descricao").AsString(o.FieldByName("NomeTipoDoc").AsString());
-                           t.FieldByName("Retorno30").AsString(o.FieldByName("Retorno30").AsString());
-                       },
-                       o.FieldByName("Valor").AsCurrency());
+    CupomTabelas_Rece01DasParcelas(pCdsOrigem, pCdsDestino, pPedido);
     return true;
 }
 
-bool TfrmVendas::cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsMovi01, const std::string& pPedido)
 {
-    TIBCQuery q(shell::DMMaster->IBServer);
     const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    // The FCP rate of the sale's day: a reprint shows what the sale charged.
-    if (!core::Sql_Abrir(q,
-                         "select m.Pedido, m.Tipo, m.NroItem, m.CodProd, m.Numero, m.Qtdade, m.Preco, m.Preco_Bruto,\r\n"
-                         "       m.PCusto, p.Descr as lkProd01_Descr, p.Refe as lkProd01_Refe, p.Un as lkProd01_Un,\r\n"
-                         "       p.Ncm as lkProd01_Ncm, p.Sit_Trib as lkProd01_Sit_Trib, p.ProdIcm as lkProd01_ProdIcm,\r\n"
-                         "       p.Icmi as lkProd01_Icmi, p.Icm_Recucao as lkProd01_Icm_Recucao,\r\n"
-                         "       q.CodBarra as lkQtda01_CodBarra, n.Cest as lkProd01_Ncm_Cest,\r\n"
-                         "       pnt.Fcp as lkProd01NcmTaxa_Fcp\r\n"
-                         "from Movi01 m\r\n"
-                         "inner join Prod01 p on (p.CodProd = m.CodProd)\r\n"
-                         "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
-                         "left join Prod01_Ncm n on (n.Ncm = p.Ncm)\r\n"
-                         "left join Pedi01 v on (v.Pedido = :PEDIDO)\r\n"
-                         "left join Prod01_NcmTaxa pnt on (pnt.Ncm = p.Ncm and pnt.UF = :UF\r\n"
-                         "     and cast(coalesce(v.Data, :HOJE) as date) between pnt.VigenciaInicio and pnt.VigenciaFim)\r\n"
-                         "where (m.Pedido = :PEDIDO or m.PedidoOrigem = :PEDIDO) and (m.Loja = :LOJA)\r\n"
-                         "order by m.NroItem, p.Descr",
-                         {{"PEDIDO", TValor(pPedido)},
-                          {"UF", TValor(shell::vLoja01_UF.at(loja))},
-                          {"HOJE", TValor::Data(std::floor(shell::vDataHoje))},
-                          {"LOJA", TValor(estacao.vCfg_LOJA)}}))
+    std::vector<TCupomTroca> trocas;
+    switch (CupomTabelas_Movi01Abrir(shell::DMMaster->IBServer, pPedido,
+                                     {estacao.vCfg_LOJA, shell::vLoja01_UF.at(loja), shell::vDataHoje}, pCdsMovi01,
+                                     Cupom.Totais, trocas)) {
+    case ctFalhou:
         return false;
-    if (q.Eof()) {
-        q.Close();
+    case ctVazia:
         core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
                                  "Não foram encontrados itens para a venda '" + pPedido + "'!", core::cCaixaPadrao);
         return false;
+    case ctLida:
+        break;
     }
-    if (VendasFechamento().TrocaLista_Ini)
-        VendasFechamento().TrocaLista_Ini();
-    TCupomTotais& tt = Cupom.Totais;
-    bool titulo = false;
-    for (; !q.Eof(); q.Next()) {
-        const Currency preco = q.FieldByName("Preco").AsCurrency(), bruto = q.FieldByName("Preco_Bruto").AsCurrency();
-        const double qt = q.FieldByName("Qtdade").AsFloat();
-        const std::string tipo = q.FieldByName("Tipo").AsString();
-        t.Append();
-        for (int f = 0; f < q.FieldCount(); ++f)
-            if (TField* alvo = t.FindField(q.Fields(f).FieldName()))
-                alvo->Value(q.Fields(f).Value());
-        const Currency total = Currency::DeDouble(core::MultiplicaArredondando(2, qt, preco.ToDouble()));
-        t.FieldByName("PrecoTotal").AsCurrency(total);
-        t.Post();
-        if (tipo != "5") {
-            if (preco != bruto && preco != Currency()) {
-                if (qt > 0)
-                    ++tt.TotalDaQtLnSoPromo;
-                tt.TotalDoCupomSoPromocao += total;
-            } else {
-                if (qt > 0)
-                    ++tt.TotalDaQtLnSoNormal;
-                tt.TotalDoCupomSoNormal += total;
-            }
-            if (preco == Currency())
-                ++tt.TotalDaQtLnBrinde;
-        }
-        tt.TotalDoCupomPromocao += total;
-        tt.TotalDoCupomNormal += Currency::DeDouble(core::MultiplicaArredondando(2, qt, bruto.ToDouble()));
-        tt.TotalDaQuantidade += Currency::DeDouble(qt);
-        tt.TotalDoCupom += total;
-        if (tipo == "5") {
-            if (!titulo && VendasFechamento().TrocaLista_AddTitulo) {
-                VendasFechamento().TrocaLista_AddTitulo(this);
-                titulo = true;
-            }
-            if (VendasFechamento().TrocaLista_AddItem)
-                VendasFechamento().TrocaLista_AddItem(
-                    this, q.FieldByName("CodProd").AsString() + q.FieldByName("Numero").AsString(), total, preco, qt,
-                    q.FieldByName("lkProd01_Descr").AsString());
-        }
-    }
-    q.Close();
-    tt.TotalDoDescPorPromo = tt.TotalDoCupomNormal - tt.TotalDoCupomPromocao;
+    // The closing screen's list of exchanged items shows the returned ones.
+    const TVendasFechamento& f = VendasFechamento();
+    if (f.TrocaLista_Ini)
+        f.TrocaLista_Ini();
+    if (!trocas.empty() && f.TrocaLista_AddTitulo)
+        f.TrocaLista_AddTitulo(this);
+    for (const TCupomTroca& t : trocas)
+        if (f.TrocaLista_AddItem)
+            f.TrocaLista_AddItem(this, t.Codigo, t.Total, t.Preco, t.Qtdade, t.Descr);
     return true;
 }
 
-bool TfrmVendas::cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsRece01, const std::string& pPedido)
 {
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(q,
-                         "select r.Pedido, r.Parcela, r.Dta_Venci, r.TipoDoc, r.Retorno30, r.Vl_Devi,\r\n"
-                         "       td.Descricao as lkTipoDoc_Descricao\r\n"
-                         "from Rece01 r\r\n"
-                         "left join Tipo_Doc td on (td.Codigo = r.TipoDoc)\r\n"
-                         "where (r.Pedido = :PEDIDO)\r\n"
-                         "   or (r.Pedido in (select p.Pedido from Pedi01 p where p.PedidoOrigem = :PEDIDO))\r\n"
-                         "order by r.Pedido, r.Parcela",
-                         {{"PEDIDO", TValor(pPedido)}}))
+    switch (CupomTabelas_Rece01Abrir(shell::DMMaster->IBServer, pPedido, pCdsRece01)) {
+    case ctFalhou:
         return false;
-    if (q.Eof()) {
-        q.Close();
+    case ctVazia:
         core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
                                  "Não foram encontrados parcelas de contas a receber para a venda '" + pPedido + "'!",
                                  core::cCaixaPadrao);
         return false;
+    case ctLida:
+        break;
     }
-    for (; !q.Eof(); q.Next())
-        Rece01_Agrupar(t, "TipoDoc", q.FieldByName("TipoDoc").AsString(), q.FieldByName("Retorno30").AsString(),
-                       [&] {
-                           t.FieldByName("Pedido").AsString(q.FieldByName("Pedido").AsString());
-                           t.FieldByName("Dta_Venci").Value(q.FieldByName("Dta_Venci").Value());
-                           t.FieldByName("TipoDoc").AsString(q.FieldByName("TipoDoc").AsString());
-                           t.FieldByName("lkTipoDoc_Descricao").AsString(q.FieldByName("lkTipoDoc_Descricao").AsString());
-                           t.FieldByName("Retorno30").AsString(q.FieldByName("Retorno30").AsString());
-                       },
-                       q.FieldByName("Vl_Devi").AsCurrency());
-    q.Close();
     return true;
 }
 
-bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& pCdsRece01CplTEF, const std::string& pPedido)
 {
-    t.EmptyTable();
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(q, financeiro::Rece01Cpl_SqlConsulta(pPedido, "", financeiro::rcTef, "Cupom"), true))
-        return false;
-    const bool achou = !q.Eof();
-    t.AcrescentarDe(q);
-    q.Close();
-    return achou;
+    return CupomTabelas_Rece01CplTEFAbrir(shell::DMMaster->IBServer, pPedido, pCdsRece01CplTEF) == ctLida;
 }
 
 bool TfrmVendas::CdsPedi01SelApenasUmPedido(bool pMostrarMsg)

@@ -18,6 +18,7 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,14 +104,6 @@ struct TVendasFechamento {
     std::function<void(bool pRapido)> Liberar;
 };
 TVendasFechamento& VendasFechamento();
-
-// The layouts of the coupon tables that the closing screens and the reprint fill (empty, opened).
-void CupomTabelas_CriarPedi01(TMemDataSet& pCds);
-void CupomTabelas_CriarMovi01(TMemDataSet& pCds);
-void CupomTabelas_CriarRece01(TMemDataSet& pCds);
-void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds);
-// The program sale's parts of the coupon lines: one row per authorised or not authorised part.
-void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds);
 
 // A part of a coupon line under a benefit program: the authorised quantity at the authorised price, or what is
 // left at the coupon's price.
