@@ -308,8 +308,12 @@ void TfrmVendas::CriarControles()
         return p;
     };
 
-    pnlCaption = painel(this, "pnlCaption", alTop, 0, 0, 1360, 26);
-    lblPnlCaption = rotulo(pnlCaption, "lblPnlCaption", "Frente de Caixa", 8, 4, 600, 18);
+    // The screen fills the desktop: its caption bar does not drag it.
+    Moldura.Montar(this, {.AlturaTitulo = 26, .BarraDeBotoes = false, .PainelDoForm = false,
+                          .LegendaCentralizada = false, .LarguraLegenda = 600, .Arrasta = false});
+    std::tie(std::ignore, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
+    lblPnlCaption->Caption("Frente de Caixa");
+    lblPnlCaption->Top(4);
     btnClose = Controle_NaTela<TSpeedButton>(pnlCaption, 1334, 1, 23, 23);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
@@ -977,8 +981,7 @@ void TfrmVendas::AplicarVisual()
         BringToFront();
         btnDevolverConsignadoClick(this);
     }
-    core::FormModerno(this);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {btnClose});
+    Moldura.Aplicar({btnClose}, {});
     core::PainelMenu(this, Panel4, {});
     core::PainelGradiente(this, pnlCodigoDoProduto);
     edProduto->Color(clWhite);

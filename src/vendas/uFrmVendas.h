@@ -3,6 +3,7 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -135,7 +136,8 @@ public:
     explicit TfrmVendas(TComponent* AOwner);
     ~TfrmVendas() override;
 
-    // Caption bar and tool bar.
+    // Caption bar (the program's frame) and tool bar.
+    core::TMoldura Moldura;
     TPanel *pnlCaption, *Panel4, *Panel7, *Panel6, *pnlCodigoDoProduto, *Panel12, *pnlProduto, *pnlMsgNFCe,
         *PnlConvFarmacia, *Pnl_Prod01_Foto, *pnlQtUpdate, *pnOperador, *pnCodigoBarra, *Pnl_DBGrdEncomendaAgrupar;
     TLabel *lblPnlCaption, *LblTitleVenda, *Label8, *lbTotalPromocaoDesconto, *lbTotalDoCupom, *lblUltimaVenda,
