@@ -1077,13 +1077,9 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
 
 void TfrmVendas::Inicializar_Conv()
 {
-    CdsTmpMovi01.EmptyTable();
+    Convenios.Limpar();
     vProd01_PromoId_ULtimo = -1;
     vProd01_PromoId_List.clear();
-    vConvQtAutorizada = vConvQtNaoAutorizada = Currency();
-    Cupom.Totais.Conv_TotalDoCupom = Cupom.Totais.Conv_TDesconto = Cupom.Totais.Conv_TPrecoClienteAVista =
-        Cupom.Totais.Conv_TPrecoClienteAReceber = Cupom.Totais.Conv_TSubsidio = Cupom.Totais.Conv_TReenbolso =
-            Currency();
 }
 
 void TfrmVendas::ControlaBotoes(bool)
@@ -3001,157 +2997,28 @@ bool TfrmVendas::Movi01KitListAdd(const std::string& pKitCodComp, const std::str
 
 // ---- benefit programs
 
-std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
-                                         Currency pPrecoCupom)
-{
-    if (pQtAutorizada >= pQtdade)
-        return {{pQtdade, pPrecoAutorizado, true}};
-    return {{pQtAutorizada, pPrecoAutorizado, true}, {pQtdade - pQtAutorizada, pPrecoCupom, false}};
-}
-
 void TfrmVendas::Convenios_IniciarVenda()
 {
-    if (farmacia::DmVidaLink)
-        farmacia::DmVidaLink->IniciarVenda();
-    if (farmacia::DmTrnCentre)
-        farmacia::DmTrnCentre->IniciarVenda();
-    if (farmacia::DmFuncional)
-        farmacia::DmFuncional->IniciarVenda();
-    if (farmacia::DmEPharmaWeb)
-        farmacia::DmEPharmaWeb->IniciarVenda();
+    TVendasConvenios::IniciarVenda();
 }
 
-bool TfrmVendas::ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& l, Currency pQtdade, Currency pPreco,
+bool TfrmVendas::ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& pLinha, Currency pQtdade, Currency pPreco,
                                     Currency pPmc, Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber,
                                     Currency pSubsidio, Currency pReembolso, Currency pPercDescontoReposicao,
                                     Currency pPercComissaoVidalinkReposicao, Currency pDesconto,
                                     const std::string& pEan, const std::string& pUn)
 {
-    const double qt = pQtdade.ToDouble();
-    if (pAutorizado) {
-        vConvQtAutorizada += pQtdade;
-        bool aceito = true;
-        switch (ConvSelecionado) {
-        case shell::cFarmVidalink:
-            aceito = farmacia::DmVidaLink &&
-                     farmacia::DmVidaLink->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, qt, pPmc, pPreco,
-                                                         pPrecoClienteAVista, pPrecoClienteAReceber, pSubsidio,
-                                                         pReembolso, pPercDescontoReposicao,
-                                                         pPercComissaoVidalinkReposicao);
-            break;
-        case shell::cFarmTrnCentre:
-        case shell::cFarmEPharmaWeb: {
-            farmacia::TDmConvenioPreAuto* dm = ConvSelecionado == shell::cFarmTrnCentre
-                                                   ? static_cast<farmacia::TDmConvenioPreAuto*>(farmacia::DmTrnCentre)
-                                                   : farmacia::DmEPharmaWeb;
-            aceito = dm && dm->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, pUn, qt, pPmc, pPreco,
-                                             pPrecoClienteAVista, pSubsidio, pReembolso, pPercDescontoReposicao,
-                                             pPercComissaoVidalinkReposicao, pDesconto);
-            break;
-        }
-        case shell::cFarmFuncional:
-            aceito = farmacia::DmFuncional && farmacia::DmFuncional->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan,
-                                                                                    pUn, qt, pPmc, pPreco);
-            break;
-        case shell::cNDA:
-            break;
-        }
-        if (!aceito)
-            return false;
-    } else {
-        vConvQtNaoAutorizada += pQtdade;
-    }
-    TVirtualTable& t = CdsTmpMovi01;
-    t.Append();
-    t.FieldByName("Codigo").AsString(l.Codigo.substr(0, 8));
-    t.FieldByName("CodProd").AsString(l.CodProd());
-    t.FieldByName("Numero").AsString(l.Numero());
-    t.FieldByName("CodBarra").AsString(pEan.empty() ? l.Ean : pEan);
-    t.FieldByName("TblProd01_Descr").AsString(l.Descricao);
-    t.FieldByName("TblProd01_ControlarLote").AsString(l.ControlarLote);
-    t.FieldByName("IdLote").AsString(l.IdLote);
-    t.FieldByName("Qtdade").AsFloat(qt);
-    t.FieldByName("Preco").AsCurrency(pPreco);
-    t.FieldByName("PrecoTotal").AsCurrency(Cupom_TotalDaLinha(pQtdade, pPreco));
-    t.FieldByName("Preco_Bruto").AsCurrency(l.Venda);
-    t.FieldByName("Promocao").AsCurrency(l.Promocao);
-    t.FieldByName("PCusto").AsCurrency(l.Custo);
-    t.FieldByName("Param_Desc_Prod_Max").AsCurrency(l.DescProdMax);
-    t.FieldByName("Pro").AsBoolean(l.Pro == "X");
-    t.FieldByName("Vitalink").AsBoolean(pAutorizado);
-    t.FieldByName("Ambiente").AsString(l.Ambiente);
-    t.Post();
-    TCupomTotais& tt = Cupom.Totais;
-    tt.Conv_TotalDoCupom += Cupom_TotalDaLinha(pQtdade, pPreco);
-    tt.Conv_TPrecoClienteAVista += pPrecoClienteAVista * pQtdade;
-    tt.Conv_TPrecoClienteAReceber += pPrecoClienteAReceber * pQtdade;
-    tt.Conv_TSubsidio += pSubsidio * pQtdade;
-    tt.Conv_TReenbolso += pReembolso * pQtdade;
-    return true;
+    return Convenios.ItemAdicionar(this, pAutorizado, pLinha,
+                                   {pQtdade, pPreco, pPmc, pPrecoClienteAVista, pPrecoClienteAReceber, pSubsidio,
+                                    pReembolso, pPercDescontoReposicao, pPercComissaoVidalinkReposicao, pDesconto,
+                                    pEan, pUn});
 }
 
 bool TfrmVendas::Convenio_AplicarAutorizacao()
 {
     Inicializar_Conv();
     Convenios_IniciarVenda();
-    const bool vidalink = farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false);
-    farmacia::TDmConvenioPreAuto* preAuto = nullptr;
-    if (!vidalink) {
-        if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(this, false))
-            preAuto = farmacia::DmTrnCentre;
-        else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(this, false))
-            preAuto = farmacia::DmEPharmaWeb;
-    }
-    const auto texto2 = [](Currency v) { return core::FormataCurrCasas(2, v); };
-    for (int i = 0; i < Cupom.Count(); ++i) {
-        const TCupomLinha l = Cupom.Linha(i);
-        const TValor chave[] = {TValor(l.CodProd()), TValor(l.Numero())};
-        if (vidalink && farmacia::DmVidaLink->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
-            TDataSet& a = farmacia::DmVidaLink->CdsConsultaItem;
-            const Currency preco = a.FieldByName("PrecoDeVenda").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, a.FieldByName("QTAutorizada").AsCurrency(), preco, l.Preco)) {
-                // The part left out of the prescription carries none of the program's values.
-                const auto v = [&](const char* c) { return p.Autorizado ? a.FieldByName(c).AsCurrency() : Currency(); };
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, v("Pmc"), v("PrecoClienteAVista"),
-                                   v("PrecoClienteAReceber"), v("Subsidio"), v("Reembolso"), v("PercDescontoReposicao"),
-                                   v("PercComissaoVidalinkReposicao"), Currency(), a.FieldByName("Ean").AsString(), l.Un);
-            }
-            Cupom.DefinirTexto(i, ccVlUni, texto2(preco));
-            Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, preco)));
-            Cupom.DefinirTexto(i, ccPro, "");
-            Cupom.DefinirTexto(i, ccDescProdMax, "0");
-            continue;
-        }
-        if (preAuto && preAuto->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
-            TDataSet& a = preAuto->CdsConsultaItem;
-            const Currency liquido = a.FieldByName("PrecoLiquido").AsCurrency();
-            const Currency bruto = a.FieldByName("PrecoBruto").AsCurrency();
-            const Currency aVista = a.FieldByName("VlRecolherAVista").AsCurrency();
-            const Currency autorizada = a.FieldByName("Qtdade").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, autorizada, liquido, l.Preco)) {
-                const Currency z;
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, p.Autorizado ? bruto : z, p.Autorizado ? aVista : z,
-                                   z, p.Autorizado ? liquido - aVista : z, z, z, z,
-                                   p.Autorizado ? a.FieldByName("Desconto").AsCurrency() : z,
-                                   a.FieldByName("Ean").AsString(), a.FieldByName("U").AsString());
-            }
-            Cupom.DefinirTexto(i, ccConvQt, core::CurrParaTexto(autorizada));
-            Cupom.DefinirTexto(i, ccConvPmc, core::CurrParaTexto(bruto));
-            Cupom.DefinirTexto(i, ccConvPrecoLiq, core::CurrParaTexto(liquido));
-            Cupom.DefinirTexto(i, ccConvPrecoARecNaLoja, core::CurrParaTexto(aVista));
-            // The coupon shows the gross price; the program's discount is counted apart.
-            if (liquido < l.Preco) {
-                Cupom.DefinirTexto(i, ccVlUni, texto2(bruto));
-                Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, bruto)));
-                Cupom.DefinirTexto(i, ccPro, "");
-                Cupom.DefinirTexto(i, ccDescProdMax, "0");
-            }
-            continue;
-        }
-        ConvItem_Adicionar(false, l, l.Qtdade, l.Preco, Currency(), Currency(), Currency(), Currency(), Currency(),
-                           Currency(), Currency(), Currency(), l.Ean, l.Un);
-    }
-    if (vidalink && !ConvItens_NaoAutorizadosVerificar())
+    if (!Convenios.AplicarAutorizacao(this) && !ConvItens_NaoAutorizadosVerificar())
         return false;
     Totais_Recalcular();
     return true;
@@ -3159,23 +3026,9 @@ bool TfrmVendas::Convenio_AplicarAutorizacao()
 
 bool TfrmVendas::ConvItens_NaoAutorizadosVerificar()
 {
-    if (vConvQtNaoAutorizada <= Currency() || !farmacia::DmVidaLink)
+    const std::string texto = Convenios.NaoAutorizadosMensagem();
+    if (texto.empty())
         return true;
-    TDataSet& consulta = farmacia::DmVidaLink->CdsConsulta;
-    const std::string tipo = consulta.Active() && !consulta.IsEmpty() ? consulta.FieldByName("TipoAutorizacao").AsString() : "";
-    if (tipo != "2" && tipo != "4")
-        return true;
-    std::string texto = std::string(tipo == "2" ? "\"Convênio Fechado\"" : "\"Vidalink Fechado\"") +
-                        ",\r\nnão é permitido incluir itens \"não autorizados\" nesse cupom fiscal!\r\n\r\nApague o(s):\r\n";
-    for (CdsTmpMovi01.First(); !CdsTmpMovi01.Eof(); CdsTmpMovi01.Next()) {
-        if (CdsTmpMovi01.FieldByName("Vitalink").AsBoolean())
-            continue;
-        texto += "Produto: " + CdsTmpMovi01.FieldByName("Codigo").AsString() + " " +
-                 core::CompletaEspacosDireita(Trim(CdsTmpMovi01.FieldByName("TblProd01_Descr").AsString()), 50) +
-                 " Qt.: " +
-                 core::CompletaEspacosEsquerda(core::FloatParaTexto(CdsTmpMovi01.FieldByName("Qtdade").AsFloat()), 5) +
-                 "\r\n";
-    }
     core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
     return false;
 }
@@ -3187,46 +3040,24 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
     if (pConsultaFeita) {
         Cupom.Totais.Conv_TDesconto = Currency();
         for (a.First(); !a.Eof(); a.Next()) {
-            const auto s = [&](const char* c) { return a.FieldByName(c).AsString(); };
-            const auto m = [&](const char* c) { return a.FieldByName(c).AsCurrency(); };
-            const Currency qt = m("Qtdade"), liquido = m("PrecoLiquido"), bruto = m("PrecoBruto");
-            const Currency aVista = pFuncional ? Currency() : m("VlRecolherAVista");
-            const Currency desconto = pFuncional ? Currency() : m("Desconto");
-            TCupomLinha l;
-            l.Codigo = s("CodProd") + s("Numero");
-            l.Descricao = s("TblProd01_Descr");
-            l.Un = s("U");
-            l.Ean = s("Ean");
-            l.Venda = m("TblProd01_Venda");
-            l.Promocao = m("TblProd01_Promocao");
-            l.Custo = m("TblProd01_Custo");
-            l.ControlarLote = s("TblProd01_ControlarLote");
-            l.IdLote = s("IdLote");
-            l.Ambiente = LblAmbiente->Caption();
-            const Currency descMax = Currency::DeFracao(m("TblProd01_Desconto").Bruto(), 100);
-            if (!ConvItem_Adicionar(true, l, qt, liquido, bruto, aVista, Currency(), pFuncional ? Currency() : liquido - aVista,
-                                    Currency(), Currency(), Currency(), desconto, l.Ean, l.Un)) {
+            TConvItemImportado i = Convenio_ItemImportado(a, pFuncional, LblAmbiente->Caption());
+            if (!Convenios.ItemAdicionar(this, true, i.Linha, i.Valores)) {
                 // The program's sale does not hold it: the coupon must not either.
                 core::Msg_InformacaoForm(this,
-                                         "O convênio recusou o item " + l.Codigo + " - " + Trim(l.Descricao) +
-                                             ":\r\nele não foi incluído no cupom fiscal!",
+                                         "O convênio recusou o item " + i.Linha.Codigo + " - " +
+                                             Trim(i.Linha.Descricao) + ":\r\nele não foi incluído no cupom fiscal!",
                                          core::cCaixaPadrao);
                 continue;
             }
             if (ModoTefHomologado() && !CupomAbrirVerificar())
                 throw EAbort();
-            TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-            Currency preco = m("Preco");
-            std::string lote, prescritor, cid, notif, data, uso;
-            CupomFiscal_AddListView(tipo, l.Codigo, l.Descricao, s("TblProd01_Refe"), l.Un, s("TblProd01_Ncm"),
-                                    s("TblProd01_Ncm_Cest"), l.Ean, s("TblProd01_SitTrib"),
-                                    a.FieldByName("TblProd01_ProdIcm").AsFloat(),
-                                    a.FieldByName("TblProd01_Icmi").AsFloat(),
-                                    a.FieldByName("TblProd01_IcmReducao").AsFloat(), qt, preco, l.Venda, l.Promocao,
-                                    a.FieldByName("TblProd01_PromoId").AsInteger(), l.Custo, descMax.ToDouble(),
-                                    qt.ToDouble(), bruto.ToDouble(), liquido.ToDouble(), aVista.ToDouble(),
-                                    desconto.ToDouble(), l.ControlarLote, lote, prescritor, cid, notif, data, uso, 0,
-                                    Currency(), "", a.FieldByName("TblProd01NcmTaxa_Fcp").AsFloat(), false, "", "", "");
+            TCupomEntrada& e = i.Entrada;
+            CupomFiscal_AddListView(
+                e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
+                e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
+                e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote,
+                e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado,
+                e.PedidoTroca, e.NcmTaxaFcp, e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
         }
     }
     Totais_Recalcular();

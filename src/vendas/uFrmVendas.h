@@ -19,6 +19,7 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
+#include "vendas/uVendasConvenios.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <memory>
 #include <string>
@@ -106,17 +107,6 @@ struct TVendasFechamento {
 };
 TVendasFechamento& VendasFechamento();
 
-// A part of a coupon line under a benefit program: the authorised quantity at the authorised price, or what is
-// left at the coupon's price.
-struct TConvParte {
-    Currency Qtdade, Preco;
-    bool Autorizado = false;
-};
-// Requested quantity, authorised quantity and the two prices: at most one authorised part of the requested
-// quantity, and the rest not authorised.
-std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
-                                         Currency pPrecoCupom);
-
 // The item being entered, from its lookup to its rows: what AdicionaItem decides and hands to the merge and the
 // row writers.
 struct TVendasEntrada {
@@ -188,6 +178,8 @@ public:
     bool vDescModif = false, vEncomenda_DescModif = false, vFrmWebPedirAutorizacao = false;
     std::string PedidoEspecial, vCodUsr_DescNoItem, vOrcamentoUltimo;
     shell::TFrmVenda_Convenio ConvSelecionado = shell::cNDA;
+    // The benefit programs' parts of the coupon lines, under the program chosen.
+    TVendasConvenios Convenios{Cupom, CdsTmpMovi01, ConvSelecionado};
     // The type-"X" campaign entry remembered for the sale.
     cadastros::TMovi01_DescontoTipo vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo = cadastros::tdSemDesc;
     std::string vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
@@ -406,7 +398,6 @@ public:
     bool ConvFuncional_Importar();
     bool ConvEPharma_Importar();
     void MenuEPharmaAdmClick(TObject* Sender);
-    Currency vConvQtAutorizada, vConvQtNaoAutorizada;
     int vProd01_PromoId_ULtimo = -1;
     std::vector<int> vProd01_PromoId_List;
     // The store's campaign in promotion: its type, and whether it gives the cheapest item ("N", "P", "T").
