@@ -37,25 +37,15 @@ TfrmAguarde::TfrmAguarde(TComponent* AOwner) : TForm(AOwner)
     BorderStyle(bsNone);
     AlphaBlend(true);
     Position(poDesktopCenter);
-    ClientWidth(386);
-    ClientHeight(186);
 
-    pnlForm = new TPanel(this);
-    pnlForm->Name("pnlForm");
-    pnlForm->Align(alClient);
-
-    pnlCaption = new TPanel(pnlForm);
-    pnlCaption->Name("pnlCaption");
-    pnlCaption->Align(alTop);
-    pnlCaption->Height(24);
-    lblPnlCaption = new TLabel(pnlCaption);
-    lblPnlCaption->Name("lblPnlCaption");
+    // A wait panel has nothing to press and is not dragged.
+    Moldura.Montar(this, {.Largura = 386, .Altura = 186, .AlturaTitulo = 24, .BarraDeBotoes = false,
+                          .LegendaCentralizada = false, .LarguraLegenda = 300, .Arrasta = false});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
     lblPnlCaption->Caption("Informação");
     lblPnlCaption->SetBounds(4, 4, 300, 16);
 
-    pnlMSG = new TPanel(pnlForm);
-    pnlMSG->Name("pnlMSG");
-    pnlMSG->Align(alClient);
+    pnlMSG = Moldura.CriarConteudo("pnlMSG");
     pnlMSG->ParentBackground(false);
     pnlMSG->Color(clWhite);
     pnlMSG->Font().Name("Arial");
@@ -108,8 +98,7 @@ void TfrmAguarde::FormCreate(TObject*)
 
 void TfrmAguarde::FormShow(TObject*)
 {
-    FormModerno(this, pnlForm);
-    PainelTitulo(this, pnlCaption, lblPnlCaption, {});
+    Moldura.Aplicar({}, {});
     PainelConteudoBranco(pnlMSG);
     // The progress page has no use for it: it runs again when the page comes back.
     Animate1->Active(Notebook1->ActivePage() == "Principal");

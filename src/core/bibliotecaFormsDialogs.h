@@ -1,6 +1,7 @@
 // bibliotecaFormsDialogs.h - the wait panel shown during long work, and the message strip that a screen
 // keeps visible while the user goes on working.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -26,6 +27,7 @@ class TfrmAguarde : public TForm {
 public:
     explicit TfrmAguarde(TComponent* AOwner);
 
+    TMoldura Moldura;
     TPanel* pnlForm;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;

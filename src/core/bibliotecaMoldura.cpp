@@ -47,16 +47,19 @@ void TMoldura::Montar(TForm* pForm, const TMolduraMedidas& pMedidas)
         TFont& fonte = Legenda->Font();
         fonte.Style(fonte.Style() | fsBold);
     }
-    Botoes = Barra(pai, pMedidas.NomeBotoes, alBottom, largura, pMedidas.AlturaBotoes);
+    if (pMedidas.BarraDeBotoes)
+        Botoes = Barra(pai, pMedidas.NomeBotoes, alBottom, largura, pMedidas.AlturaBotoes);
 
+    if (pMedidas.DentroDaTela)
+        pForm->OnMove = [this](TObject*) { DentroDaTela(); };
+    if (!pMedidas.Arrasta)
+        return;
     const bool soEsquerdo = pMedidas.ArrastaSoBotaoEsquerdo;
     Titulo->OnMouseDown = [pForm, soEsquerdo](TObject*, TMouseButton b, TShiftState, int, int) {
         if (!soEsquerdo || b == mbLeft)
             pForm->MoverPeloMouse();
     };
     Legenda->OnMouseDown = Titulo->OnMouseDown;
-    if (pMedidas.DentroDaTela)
-        pForm->OnMove = [this](TObject*) { DentroDaTela(); };
 }
 
 TPanel* TMoldura::CriarConteudo(const char* pNome)

@@ -35,12 +35,16 @@ struct TMolduraMedidas {
     int Altura = 0;
     int AlturaTitulo = 25;
     int AlturaBotoes = 37;
+    // Without it the frame is the caption bar alone (Botoes stays nullptr).
+    bool BarraDeBotoes = true;
     // The screen inside one panel, the parent of the bars and the content; else the bars sit on the form.
     bool PainelDoForm = true;
     // The caption label fills the bar and centres the caption; else it stands at 8, 6 at the left.
     bool LegendaCentralizada = true;
     int LarguraLegenda = 0;  // a label that does not fill the bar: its width (centred: from 4, the bar's height)
     bool LegendaNegrito = false;
+    // The caption bar drags the window; a screen that fills the desktop or a wait panel stays where it is.
+    bool Arrasta = true;
     // Only the left mouse button drags the window by the caption bar.
     bool ArrastaSoBotaoEsquerdo = false;
     // After every move the window is put back inside the screen.
@@ -53,6 +57,7 @@ struct TMolduraMedidas {
 class TMoldura {
 public:
     // Builds the panel of the form, the caption bar and the button bar, in that order (tab order), and the drag.
+    // A form that shows its own colours on the bars sets them after this.
     void Montar(TForm* pForm, const TMolduraMedidas& pMedidas);
     // The content panel filling what the bars leave; made at this call, after what the form made before it.
     TPanel* CriarConteudo(const char* pNome);

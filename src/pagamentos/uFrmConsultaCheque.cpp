@@ -239,13 +239,14 @@ TfrmTefConsulta::TfrmTefConsulta(TComponent* AOwner, TTefConsultaTipo pTipo, con
     BorderStyle(bsDialog);
     SetBounds(0, 0, 300, 200);
 
-    pnlTitulo = core::Controle_NaTela<TPanel>(this, 0, 0, 300, 40);
-    pnlTitulo->Name("pnlTitulo");
-    pnlTitulo->Align(alTop);
+    // The window keeps its own border: the navy header is its frame's caption bar, not dragged.
+    Moldura.Montar(this, {.AlturaTitulo = 40, .BarraDeBotoes = false, .PainelDoForm = false,
+                          .LegendaCentralizada = false, .LarguraLegenda = 276, .Arrasta = false,
+                          .NomeTitulo = "pnlTitulo", .NomeLegenda = "lblTitulo"});
+    std::tie(std::ignore, pnlTitulo, lblTitulo, std::ignore) = Moldura.Partes();
     pnlTitulo->Color(clNavy);
     pnlTitulo->BevelOuter(bvNone);
-    lblTitulo = core::Controle_NaTela<TLabel>(pnlTitulo, 12, 10, 276, 20);
-    lblTitulo->Name("lblTitulo");
+    lblTitulo->SetBounds(12, 10, 276, 20);
     lblTitulo->Caption(pTitulo);
     lblTitulo->Font().Color(clWhite);
     lblTitulo->Font().Style({fsBold});

@@ -4,6 +4,7 @@
 // the same consultation in its own kind; both work with the main form's client.
 #pragma once
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaMoldura.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Buttons.h"
@@ -66,6 +67,7 @@ public:
     TfrmTefConsulta(TComponent* AOwner, TTefConsultaTipo pTipo, const std::string& pTitulo,
                     const std::string& pBotao);
 
+    core::TMoldura Moldura;
     TPanel* pnlTitulo;
     TLabel* lblTitulo;
     TLabel* lblValor;

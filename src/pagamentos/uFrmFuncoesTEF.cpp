@@ -416,9 +416,16 @@ TFrmFuncoesTEF::TFrmFuncoesTEF(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     SetBounds(0, 0, 465, 330);
 
-    pnlTitulo = Painel(this, "pnlTitulo", alTop, 56);
+    // The white title band is the frame's caption bar; the window is not dragged by it.
+    Moldura.Montar(this, {.AlturaTitulo = 56, .BarraDeBotoes = false, .PainelDoForm = false,
+                          .LegendaCentralizada = false, .Arrasta = false, .NomeTitulo = "pnlTitulo",
+                          .NomeLegenda = "lblTitulo"});
+    std::tie(std::ignore, pnlTitulo, lblTitulo, std::ignore) = Moldura.Partes();
     pnlTitulo->Color(clWhite);
-    lblTitulo = Rotulo(pnlTitulo, "lblTitulo", "Quintorra", 12, 6);
+    pnlTitulo->BevelOuter(bvNone);
+    lblTitulo->Caption("Quintorra");
+    lblTitulo->Left(12);
+    lblTitulo->Top(6);
     lblTitulo->Font().Size(14);
     lblTitulo->Font().Style(fsBold);
     lblSubTitulo = Rotulo(pnlTitulo, "lblSubTitulo", "", 12, 32);

@@ -3,6 +3,7 @@
 // (reprint, cancellation, summary by card brand), the loop that drives the client's iterations, and the
 // confirmation or undo of the payments.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -98,6 +99,7 @@ public:
     TTefResp* vTefResp = nullptr;  // the caller's response, filled here
     std::string vCond01Condicao;
 
+    core::TMoldura Moldura;
     TPanel *pnlTitulo, *pnlTituloMsg, *pnlMsgDoMervan, *pnlTituloRod, *pnlMsgDoCappta;
     TLabel *lblTitulo, *lblSubTitulo;
     TNotebook *Notebook1, *Notebook2, *Notebook3;

@@ -63,6 +63,7 @@
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "vendas/uVendasOperador.h"
+#include "vendas/uVendasPedidoCarregar.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include <QImage>
 #include <algorithm>
@@ -311,8 +312,12 @@ void TfrmVendas::CriarControles()
         return p;
     };
 
-    pnlCaption = painel(this, "pnlCaption", alTop, 0, 0, 1360, 26);
-    lblPnlCaption = rotulo(pnlCaption, "lblPnlCaption", "Frente de Caixa", 8, 4, 600, 18);
+    // The screen fills the desktop: its caption bar does not drag it.
+    Moldura.Montar(this, {.AlturaTitulo = 26, .BarraDeBotoes = false, .PainelDoForm = false,
+                          .LegendaCentralizada = false, .LarguraLegenda = 600, .Arrasta = false});
+    std::tie(std::ignore, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
+    lblPnlCaption->Caption("Frente de Caixa");
+    lblPnlCaption->Top(4);
     btnClose = Controle_NaTela<TSpeedButton>(pnlCaption, 1334, 1, 23, 23);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
@@ -1075,8 +1080,7 @@ void TfrmVendas::AplicarVisual()
         BringToFront();
         btnDevolverConsignadoClick(this);
     }
-    core::FormModerno(this);
-    core::PainelTitulo(this, pnlCaption, lblPnlCaption, {btnClose});
+    Moldura.Aplicar({btnClose}, {});
     core::PainelMenu(this, Panel4, {});
     core::PainelGradiente(this, pnlCodigoDoProduto);
     edProduto->Color(clWhite);
@@ -1172,13 +1176,9 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
 
 void TfrmVendas::Inicializar_Conv()
 {
-    CdsTmpMovi01.EmptyTable();
+    Convenios.Limpar();
     vProd01_PromoId_ULtimo = -1;
     vProd01_PromoId_List.clear();
-    vConvQtAutorizada = vConvQtNaoAutorizada = Currency();
-    Cupom.Totais.Conv_TotalDoCupom = Cupom.Totais.Conv_TDesconto = Cupom.Totais.Conv_TPrecoClienteAVista =
-        Cupom.Totais.Conv_TPrecoClienteAReceber = Cupom.Totais.Conv_TSubsidio = Cupom.Totais.Conv_TReenbolso =
-            Currency();
 }
 
 void TfrmVendas::ControlaBotoes(bool)
@@ -1597,150 +1597,53 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     // No photo is fetched per item while an order comes in.
     shell::vPar_Prod01CadastrarFoto = false;
 
-    const std::string estoque = Vendas_ColunaEstoque(LojaNumero(estacao.vCfg_LOJA));
-    if (estoque.empty())
-        return false;
     const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(
-            q,
-            "select m.CODPROD, m.NUMERO, m.AMBIENTE, m.PEDIDOORIGEM, m.PEDIDOTROCA, m.NROITEM, m.QTDADE, m.PRECO,\r\n"
-            "       m.PCUSTO, m.PRECO_BRUTO, m.IDLOTE, m.CODUSR_ESTAUT, m.DESCONTOTIPO, m.PROMOINI, m.PROMOFIM,\r\n"
-            "       p.DESCR, p.CONTROLARLOTE, p.REFE, p.UN, p.NCM, p.SIT_TRIB, p.PRODICM, p.ICMI, p.ICM_RECUCAO,\r\n"
-            "       p.VENDA, p.PROMOCAO, p.INIPROM, p.FIMPROM, p.PROMOID, p.DESCONTO, p.QTDAEMB, p.MDMEDIO,\r\n"
-            "       p.DTEC1, p.REGISTROMS, a.DESCR as ARTIGO, q.CODBARRA, q." + estoque + " as ESTOQUE,\r\n"
-            "       n.CEST, (select first 1 t.FCP from PROD01_NCMTAXA t where t.NCM = p.NCM and t.UF = :UF\r\n"
-            "          and :DIA between t.VIGENCIAINICIO and t.VIGENCIAFIM) as FCP,\r\n"
-            "       lp.VENDA as LPVENDA, lp.PROMOID as LPPROMOID, lp.PROMOCAO as LPPROMOCAO,\r\n"
-            "       lp.PROMOCAOINI as LPPROMOINI, lp.PROMOCAOFIM as LPPROMOFIM,\r\n"
-            "       r.IDPRESCRITOR, r.CID, r.NNOTIFMED, r.DPRESCRMED, r.USOPROLONGADO, r.FARMREC, r.FARMUSO\r\n"
-            "from MOVI01 m\r\n"
-            "inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
-            "left join QTDA01 q on (q.CODPROD = m.CODPROD and q.NUMERO = m.NUMERO)\r\n"
-            "left join PROD01_NCM n on (n.NCM = p.NCM)\r\n"
-            "left join PROD01_LOJAPRECO lp on (lp.CODPROD = m.CODPROD and lp.LOJA = :LOJA)\r\n"
-            "left join REM_SNGPCITEM r on (r.PEDIDO = m.PEDIDO and r.CODPROD = m.CODPROD and r.NUMERO = m.NUMERO\r\n"
-            "     and r.IDLOTE = m.IDLOTE)\r\n"
-            "left join PROD01_ARTIGO a on (a.COD_ARTIGO = p.COD_ARTIGO)\r\n"
-            "where m.PEDIDO = :PEDIDO and m.LOJA = :LOJA and m.TIPO in ('B', '1', '5')\r\n"
-            "order by m.CODPROD, m.NUMERO",
-            {{"PEDIDO", TValor(pPedido)},
-             {"LOJA", TValor(estacao.vCfg_LOJA)},
-             {"UF", TValor(shell::vLoja01_UF.at(loja))},
-             {"DIA", TValor::Data(std::floor(shell::vDataHoje))}},
-            true))
+    std::vector<TPedidoItemLido> itens;
+    if (!PedidoItens_Ler(shell::DMMaster->IBServer, pPedido,
+                         {estacao.vCfg_LOJA, LojaNumero(estacao.vCfg_LOJA), shell::vLoja01_UF.at(loja), shell::vDataHoje},
+                         itens))
         return false;
 
-    const auto devolvido = [&] { return q.FieldByName("PEDIDOORIGEM").AsString() == "T5"; };
-    const auto semEstoque = [&] {
-        return q.FieldByName("ESTOQUE").AsFloat() < q.FieldByName("QTDADE").AsFloat() &&
-               Trim(q.FieldByName("CODUSR_ESTAUT").AsString()).empty();
-    };
     std::string autorizou;
-    if (estacao.vCfg_CONSISTIR_ESTOQUE) {
-        int faltam = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            if (!devolvido() && semEstoque())
-                ++faltam;
-        if (faltam > 0) {
-            using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
-            if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
-                                                                       "Mercadoria em estoque insuficiente!!!", true)) {
-                Quantidade_Definir(true, Currency(1));
-                return false;
-            }
-            autorizou = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
+    if (estacao.vCfg_CONSISTIR_ESTOQUE && PedidoItens_SemEstoque(itens) > 0) {
+        using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+        if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
+                                                                   "Mercadoria em estoque insuficiente!!!", true)) {
+            Quantidade_Definir(true, Currency(1));
+            return false;
         }
+        autorizou = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
     }
 
-    int lidas = 0, adicionadas = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        ++lidas;
-        const auto s = [&](const char* c) { return q.FieldByName(c).AsString(); };
-        const auto m = [&](const char* c) { return q.FieldByName(c).AsCurrency(); };
-        const auto dia = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
-        const bool t5 = devolvido();
-        std::string lote = s("IDLOTE");
-        const Currency preco0 = m("PRECO");
-        const Currency venda = m("LPVENDA") > Currency() ? m("LPVENDA") : m("VENDA");
-
-        std::string codigo = s("CODPROD") + s("NUMERO");
-        if (!lote.empty())
-            codigo += ":L=" + lote;
-        if (!s("PEDIDOTROCA").empty())
-            codigo += ":T=" + s("PEDIDOTROCA");
-        if (preco0 == Currency())
-            codigo += "b";
-        if (shell::vLojaMod_FrmRestaurante && preco0 != venda && preco0 != Currency())
-            codigo += ":P" + IntToStr(int64_t(preco0.Bruto() / 100));
-
-        const std::string controlarLote = lote.empty() ? "N" : s("CONTROLARLOTE");
-        std::string prescritor = lote.empty() ? "" : s("IDPRESCRITOR");
-        std::string cid = lote.empty() ? "" : s("CID");
-        std::string notif = s("NNOTIFMED");
-        std::string dataPrescr = q.FieldByName("DPRESCRMED").IsNull() ? "" : core::Data_Texto(dia("DPRESCRMED"));
-        std::string uso = s("USOPROLONGADO") == "S" ? "S" : "N";
-        vProd01_RegistroMS = s("REGISTROMS");
-        vProd01_FarmRec = q.FieldByName("FARMREC").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMREC").AsFloat());
-        vProd01_FarmUso = q.FieldByName("FARMUSO").IsNull() ? "" : core::FloatParaTexto(q.FieldByName("FARMUSO").AsFloat());
-
-        TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(s("DESCONTOTIPO"));
-        int promoId;
-        Currency promocao;
-        TDateTime ini, fim;
-        const bool tabelaEmPromocao = m("LPPROMOCAO") > Currency() && DiaNaPromocao(dia("LPPROMOINI"), dia("LPPROMOFIM"));
-        if (tabelaEmPromocao || m("LPVENDA") > Currency()) {
-            promoId = -1;
-            promocao = m("LPPROMOCAO");
-            ini = dia("LPPROMOINI");
-            fim = dia("LPPROMOFIM");
-        } else {
-            promoId = q.FieldByName("PROMOID").IsNull() ? -1 : q.FieldByName("PROMOID").AsInteger();
-            promocao = m("PROMOCAO");
-            if (tipo == cadastros::tdPromocao && dia("PROMOINI") != 0 && dia("PROMOFIM") != 0) {
-                ini = dia("PROMOINI");
-                fim = dia("PROMOFIM");
-            } else {
-                ini = dia("INIPROM");
-                fim = dia("FIMPROM");
-            }
-        }
-        if (promocao > Currency() && DiaNaPromocao(ini, fim))
-            Prod01NP_Registrar(s("CODPROD"), ini, fim, promocao);
-        if (promocao == Currency())
-            ini = fim = 0;
-        double descMax;
-        if (shell::vPar_NaoPermitirDescontoEmPromocao && ini != 0 && DiaNaPromocao(ini, fim)) {
-            descMax = 0;
-        } else {
-            promocao = Currency();
-            descMax = q.FieldByName("DESCONTO").AsFloat() / 100;
-        }
-
-        const Currency qt = t5 ? -m("QTDADE") : m("QTDADE");
-        const double estoqueLido = q.FieldByName("ESTOQUE").AsFloat();
-        const std::string usr = s("CODUSR_ESTAUT");
-        Prod01_EstoqueAdicionar(codigo, !Trim(usr).empty() || !semEstoque() ? usr : autorizou, estoqueLido);
-        PromocaoQtdeAcumular(promoId, qt);
-        if (!t5)
-            LblAmbiente->Caption(s("AMBIENTE"));
-        Currency preco = preco0;
+    const TPedidoItemRegras regras{shell::vLojaMod_FrmRestaurante, shell::vPar_NaoPermitirDescontoEmPromocao,
+                                   shell::vDataHoje};
+    size_t adicionadas = 0;
+    for (const TPedidoItemLido& lido : itens) {
+        TPedidoItemCupom c = PedidoItem_ParaCupom(lido, regras, autorizou);
+        vProd01_RegistroMS = c.RegistroMS;
+        vProd01_FarmRec = c.FarmRec;
+        vProd01_FarmUso = c.FarmUso;
+        if (c.PromocaoRegistrar)
+            Prod01NP_Registrar(lido.CodProd, c.PromocaoIni, c.PromocaoFim, c.PromocaoPreco);
+        TCupomEntrada& e = c.Entrada;
+        Prod01_EstoqueAdicionar(e.Codigo, c.UsuarioEstoque, c.Estoque);
+        PromocaoQtdeAcumular(e.PromoId, e.Qtdade);
+        if (!c.Devolvido)
+            LblAmbiente->Caption(c.Ambiente);
         const bool ok = CupomFiscal_AddListView(
-            tipo, codigo, s("DESCR"), s("REFE"), s("UN"), s("NCM"), s("CEST"), s("CODBARRA"), RetornaCst(s("SIT_TRIB"), false),
-            q.FieldByName("PRODICM").AsFloat(), q.FieldByName("ICMI").AsFloat(), q.FieldByName("ICM_RECUCAO").AsFloat(), qt,
-            preco, venda, promocao, promoId, m("PCUSTO"), descMax, 0, 0, 0, 0, 0, controlarLote, lote,
-            prescritor, cid, notif, dataPrescr, uso, q.FieldByName("QTDAEMB").AsFloat(),
-            Currency::DeDouble(core::TruncaPelasCasas(q.FieldByName("MDMEDIO").AsFloat())), s("PEDIDOTROCA"), q.FieldByName("FCP").AsFloat(), true, s("ARTIGO"), "X",
-            s("DTEC1"));
-        if (!t5)
+            e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
+            e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
+            e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote, e.Prescritor,
+            e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado, e.PedidoTroca, e.NcmTaxaFcp,
+            e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+        if (!c.Devolvido)
             LblAmbiente->Caption("");
         if (!ok)
             break;
         ++adicionadas;
         AtualizaFormaDePagto();
     }
-    q.Close();
-    if (adicionadas < lidas) {
+    if (adicionadas < itens.size()) {
         core::Msg_InformacaoForm(this, "Erro ao recuperar os itens,\r\npor favor tente novamente.", core::cCaixaPadrao);
         return false;
     }
@@ -1749,29 +1652,16 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     Quantidade_Definir(true, Currency(1));
     if (!pAlterar)
         return true;
-    TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     try {
-        core::TTransacaoEscopo t(tr, core::Retendo);
-        if (!t.Iniciada())
-            return false;
-        TIBCQuery u(tr);
         const std::string operador = VendasFechamento().Operador ? VendasFechamento().Operador() : std::string();
-        u.SQL(operador.empty() ? "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X' where PEDIDO = :PEDIDO"
-                               : "update PEDI01 set DESC2 = :DESC2, TPVENDA = 'X', OPERADOR = :OPERADOR "
-                                 "where PEDIDO = :PEDIDO");
-        u.ParamByName("DESC2").AsString(IntToStr(estacao.vCfg_Caixa_Num));
-        u.ParamByName("PEDIDO").AsString(pPedido);
-        if (!operador.empty())
-            u.ParamByName("OPERADOR").AsString(operador);
-        u.ExecSQL();
-        t.Confirmar();
+        return Pedido_MarcarAbertoNoCaixa(shell::DMMaster->IBCTransaction_Venda, pPedido, estacao.vCfg_Caixa_Num,
+                                          operador);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
         return false;
     }
-    return true;
 }
 
 bool TfrmVendas::Pedi01Sel_Adicionar(const std::string& pPedido)
@@ -3150,12 +3040,7 @@ bool TfrmVendas::TrocaDaVenda_Escolher(std::string& pCodigo, Currency pQtdade, C
 
 std::string TfrmVendas::RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)
 {
-    if (!shell::DmPedido)
-        return pProd01Sit_Trib;
-    const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    if (shell::vLojaPar_RegimeTributario.at(loja) == 1)
-        return shell::DmPedido->CstToCsosn(pProd01Sit_Trib, pIsento, estacao.vCfg_LOJA, "");
-    return shell::DmPedido->CsosnToCst(pProd01Sit_Trib, estacao.vCfg_LOJA);
+    return Vendas_RetornaCst(pProd01Sit_Trib, pIsento);
 }
 
 void TfrmVendas::Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsr)
@@ -3206,157 +3091,28 @@ bool TfrmVendas::Movi01KitListAdd(const std::string& pKitCodComp, const std::str
 
 // ---- benefit programs
 
-std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
-                                         Currency pPrecoCupom)
-{
-    if (pQtAutorizada >= pQtdade)
-        return {{pQtdade, pPrecoAutorizado, true}};
-    return {{pQtAutorizada, pPrecoAutorizado, true}, {pQtdade - pQtAutorizada, pPrecoCupom, false}};
-}
-
 void TfrmVendas::Convenios_IniciarVenda()
 {
-    if (farmacia::DmVidaLink)
-        farmacia::DmVidaLink->IniciarVenda();
-    if (farmacia::DmTrnCentre)
-        farmacia::DmTrnCentre->IniciarVenda();
-    if (farmacia::DmFuncional)
-        farmacia::DmFuncional->IniciarVenda();
-    if (farmacia::DmEPharmaWeb)
-        farmacia::DmEPharmaWeb->IniciarVenda();
+    TVendasConvenios::IniciarVenda();
 }
 
-bool TfrmVendas::ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& l, Currency pQtdade, Currency pPreco,
+bool TfrmVendas::ConvItem_Adicionar(bool pAutorizado, const TCupomLinha& pLinha, Currency pQtdade, Currency pPreco,
                                     Currency pPmc, Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber,
                                     Currency pSubsidio, Currency pReembolso, Currency pPercDescontoReposicao,
                                     Currency pPercComissaoVidalinkReposicao, Currency pDesconto,
                                     const std::string& pEan, const std::string& pUn)
 {
-    const double qt = pQtdade.ToDouble();
-    if (pAutorizado) {
-        vConvQtAutorizada += pQtdade;
-        bool aceito = true;
-        switch (ConvSelecionado) {
-        case shell::cFarmVidalink:
-            aceito = farmacia::DmVidaLink &&
-                     farmacia::DmVidaLink->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, qt, pPmc, pPreco,
-                                                         pPrecoClienteAVista, pPrecoClienteAReceber, pSubsidio,
-                                                         pReembolso, pPercDescontoReposicao,
-                                                         pPercComissaoVidalinkReposicao);
-            break;
-        case shell::cFarmTrnCentre:
-        case shell::cFarmEPharmaWeb: {
-            farmacia::TDmConvenioPreAuto* dm = ConvSelecionado == shell::cFarmTrnCentre
-                                                   ? static_cast<farmacia::TDmConvenioPreAuto*>(farmacia::DmTrnCentre)
-                                                   : farmacia::DmEPharmaWeb;
-            aceito = dm && dm->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan, pUn, qt, pPmc, pPreco,
-                                             pPrecoClienteAVista, pSubsidio, pReembolso, pPercDescontoReposicao,
-                                             pPercComissaoVidalinkReposicao, pDesconto);
-            break;
-        }
-        case shell::cFarmFuncional:
-            aceito = farmacia::DmFuncional && farmacia::DmFuncional->VendaItem_Add(this, l.CodProd(), l.Numero(), pEan,
-                                                                                    pUn, qt, pPmc, pPreco);
-            break;
-        case shell::cNDA:
-            break;
-        }
-        if (!aceito)
-            return false;
-    } else {
-        vConvQtNaoAutorizada += pQtdade;
-    }
-    TVirtualTable& t = CdsTmpMovi01;
-    t.Append();
-    t.FieldByName("Codigo").AsString(l.Codigo.substr(0, 8));
-    t.FieldByName("CodProd").AsString(l.CodProd());
-    t.FieldByName("Numero").AsString(l.Numero());
-    t.FieldByName("CodBarra").AsString(pEan.empty() ? l.Ean : pEan);
-    t.FieldByName("TblProd01_Descr").AsString(l.Descricao);
-    t.FieldByName("TblProd01_ControlarLote").AsString(l.ControlarLote);
-    t.FieldByName("IdLote").AsString(l.IdLote);
-    t.FieldByName("Qtdade").AsFloat(qt);
-    t.FieldByName("Preco").AsCurrency(pPreco);
-    t.FieldByName("PrecoTotal").AsCurrency(Cupom_TotalDaLinha(pQtdade, pPreco));
-    t.FieldByName("Preco_Bruto").AsCurrency(l.Venda);
-    t.FieldByName("Promocao").AsCurrency(l.Promocao);
-    t.FieldByName("PCusto").AsCurrency(l.Custo);
-    t.FieldByName("Param_Desc_Prod_Max").AsCurrency(l.DescProdMax);
-    t.FieldByName("Pro").AsBoolean(l.Pro == "X");
-    t.FieldByName("Vitalink").AsBoolean(pAutorizado);
-    t.FieldByName("Ambiente").AsString(l.Ambiente);
-    t.Post();
-    TCupomTotais& tt = Cupom.Totais;
-    tt.Conv_TotalDoCupom += Cupom_TotalDaLinha(pQtdade, pPreco);
-    tt.Conv_TPrecoClienteAVista += pPrecoClienteAVista * pQtdade;
-    tt.Conv_TPrecoClienteAReceber += pPrecoClienteAReceber * pQtdade;
-    tt.Conv_TSubsidio += pSubsidio * pQtdade;
-    tt.Conv_TReenbolso += pReembolso * pQtdade;
-    return true;
+    return Convenios.ItemAdicionar(this, pAutorizado, pLinha,
+                                   {pQtdade, pPreco, pPmc, pPrecoClienteAVista, pPrecoClienteAReceber, pSubsidio,
+                                    pReembolso, pPercDescontoReposicao, pPercComissaoVidalinkReposicao, pDesconto,
+                                    pEan, pUn});
 }
 
 bool TfrmVendas::Convenio_AplicarAutorizacao()
 {
     Inicializar_Conv();
     Convenios_IniciarVenda();
-    const bool vidalink = farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false);
-    farmacia::TDmConvenioPreAuto* preAuto = nullptr;
-    if (!vidalink) {
-        if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(this, false))
-            preAuto = farmacia::DmTrnCentre;
-        else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(this, false))
-            preAuto = farmacia::DmEPharmaWeb;
-    }
-    const auto texto2 = [](Currency v) { return core::FormataCurrCasas(2, v); };
-    for (int i = 0; i < Cupom.Count(); ++i) {
-        const TCupomLinha l = Cupom.Linha(i);
-        const TValor chave[] = {TValor(l.CodProd()), TValor(l.Numero())};
-        if (vidalink && farmacia::DmVidaLink->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
-            TDataSet& a = farmacia::DmVidaLink->CdsConsultaItem;
-            const Currency preco = a.FieldByName("PrecoDeVenda").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, a.FieldByName("QTAutorizada").AsCurrency(), preco, l.Preco)) {
-                // The part left out of the prescription carries none of the program's values.
-                const auto v = [&](const char* c) { return p.Autorizado ? a.FieldByName(c).AsCurrency() : Currency(); };
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, v("Pmc"), v("PrecoClienteAVista"),
-                                   v("PrecoClienteAReceber"), v("Subsidio"), v("Reembolso"), v("PercDescontoReposicao"),
-                                   v("PercComissaoVidalinkReposicao"), Currency(), a.FieldByName("Ean").AsString(), l.Un);
-            }
-            Cupom.DefinirTexto(i, ccVlUni, texto2(preco));
-            Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, preco)));
-            Cupom.DefinirTexto(i, ccPro, "");
-            Cupom.DefinirTexto(i, ccDescProdMax, "0");
-            continue;
-        }
-        if (preAuto && preAuto->CdsConsultaItem.Locate("CodProd;Numero", {chave[0], chave[1]}, 0)) {
-            TDataSet& a = preAuto->CdsConsultaItem;
-            const Currency liquido = a.FieldByName("PrecoLiquido").AsCurrency();
-            const Currency bruto = a.FieldByName("PrecoBruto").AsCurrency();
-            const Currency aVista = a.FieldByName("VlRecolherAVista").AsCurrency();
-            const Currency autorizada = a.FieldByName("Qtdade").AsCurrency();
-            for (const TConvParte& p : ConvItem_Dividir(l.Qtdade, autorizada, liquido, l.Preco)) {
-                const Currency z;
-                ConvItem_Adicionar(p.Autorizado, l, p.Qtdade, p.Preco, p.Autorizado ? bruto : z, p.Autorizado ? aVista : z,
-                                   z, p.Autorizado ? liquido - aVista : z, z, z, z,
-                                   p.Autorizado ? a.FieldByName("Desconto").AsCurrency() : z,
-                                   a.FieldByName("Ean").AsString(), a.FieldByName("U").AsString());
-            }
-            Cupom.DefinirTexto(i, ccConvQt, core::CurrParaTexto(autorizada));
-            Cupom.DefinirTexto(i, ccConvPmc, core::CurrParaTexto(bruto));
-            Cupom.DefinirTexto(i, ccConvPrecoLiq, core::CurrParaTexto(liquido));
-            Cupom.DefinirTexto(i, ccConvPrecoARecNaLoja, core::CurrParaTexto(aVista));
-            // The coupon shows the gross price; the program's discount is counted apart.
-            if (liquido < l.Preco) {
-                Cupom.DefinirTexto(i, ccVlUni, texto2(bruto));
-                Cupom.DefinirTexto(i, ccVlTotal, texto2(Cupom_TotalDaLinha(l.Qtdade, bruto)));
-                Cupom.DefinirTexto(i, ccPro, "");
-                Cupom.DefinirTexto(i, ccDescProdMax, "0");
-            }
-            continue;
-        }
-        ConvItem_Adicionar(false, l, l.Qtdade, l.Preco, Currency(), Currency(), Currency(), Currency(), Currency(),
-                           Currency(), Currency(), Currency(), l.Ean, l.Un);
-    }
-    if (vidalink && !ConvItens_NaoAutorizadosVerificar())
+    if (!Convenios.AplicarAutorizacao(this) && !ConvItens_NaoAutorizadosVerificar())
         return false;
     Totais_Recalcular();
     return true;
@@ -3364,23 +3120,9 @@ bool TfrmVendas::Convenio_AplicarAutorizacao()
 
 bool TfrmVendas::ConvItens_NaoAutorizadosVerificar()
 {
-    if (vConvQtNaoAutorizada <= Currency() || !farmacia::DmVidaLink)
+    const std::string texto = Convenios.NaoAutorizadosMensagem();
+    if (texto.empty())
         return true;
-    TDataSet& consulta = farmacia::DmVidaLink->CdsConsulta;
-    const std::string tipo = consulta.Active() && !consulta.IsEmpty() ? consulta.FieldByName("TipoAutorizacao").AsString() : "";
-    if (tipo != "2" && tipo != "4")
-        return true;
-    std::string texto = std::string(tipo == "2" ? "\"Convênio Fechado\"" : "\"Vidalink Fechado\"") +
-                        ",\r\nnão é permitido incluir itens \"não autorizados\" nesse cupom fiscal!\r\n\r\nApague o(s):\r\n";
-    for (CdsTmpMovi01.First(); !CdsTmpMovi01.Eof(); CdsTmpMovi01.Next()) {
-        if (CdsTmpMovi01.FieldByName("Vitalink").AsBoolean())
-            continue;
-        texto += "Produto: " + CdsTmpMovi01.FieldByName("Codigo").AsString() + " " +
-                 core::CompletaEspacosDireita(Trim(CdsTmpMovi01.FieldByName("TblProd01_Descr").AsString()), 50) +
-                 " Qt.: " +
-                 core::CompletaEspacosEsquerda(core::FloatParaTexto(CdsTmpMovi01.FieldByName("Qtdade").AsFloat()), 5) +
-                 "\r\n";
-    }
     core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
     return false;
 }
@@ -3392,46 +3134,24 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
     if (pConsultaFeita) {
         Cupom.Totais.Conv_TDesconto = Currency();
         for (a.First(); !a.Eof(); a.Next()) {
-            const auto s = [&](const char* c) { return a.FieldByName(c).AsString(); };
-            const auto m = [&](const char* c) { return a.FieldByName(c).AsCurrency(); };
-            const Currency qt = m("Qtdade"), liquido = m("PrecoLiquido"), bruto = m("PrecoBruto");
-            const Currency aVista = pFuncional ? Currency() : m("VlRecolherAVista");
-            const Currency desconto = pFuncional ? Currency() : m("Desconto");
-            TCupomLinha l;
-            l.Codigo = s("CodProd") + s("Numero");
-            l.Descricao = s("TblProd01_Descr");
-            l.Un = s("U");
-            l.Ean = s("Ean");
-            l.Venda = m("TblProd01_Venda");
-            l.Promocao = m("TblProd01_Promocao");
-            l.Custo = m("TblProd01_Custo");
-            l.ControlarLote = s("TblProd01_ControlarLote");
-            l.IdLote = s("IdLote");
-            l.Ambiente = LblAmbiente->Caption();
-            const Currency descMax = Currency::DeFracao(m("TblProd01_Desconto").Bruto(), 100);
-            if (!ConvItem_Adicionar(true, l, qt, liquido, bruto, aVista, Currency(), pFuncional ? Currency() : liquido - aVista,
-                                    Currency(), Currency(), Currency(), desconto, l.Ean, l.Un)) {
+            TConvItemImportado i = Convenio_ItemImportado(a, pFuncional, LblAmbiente->Caption());
+            if (!Convenios.ItemAdicionar(this, true, i.Linha, i.Valores)) {
                 // The program's sale does not hold it: the coupon must not either.
                 core::Msg_InformacaoForm(this,
-                                         "O convênio recusou o item " + l.Codigo + " - " + Trim(l.Descricao) +
-                                             ":\r\nele não foi incluído no cupom fiscal!",
+                                         "O convênio recusou o item " + i.Linha.Codigo + " - " +
+                                             Trim(i.Linha.Descricao) + ":\r\nele não foi incluído no cupom fiscal!",
                                          core::cCaixaPadrao);
                 continue;
             }
             if (ModoTefHomologado() && !CupomAbrirVerificar())
                 throw EAbort();
-            TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-            Currency preco = m("Preco");
-            std::string lote, prescritor, cid, notif, data, uso;
-            CupomFiscal_AddListView(tipo, l.Codigo, l.Descricao, s("TblProd01_Refe"), l.Un, s("TblProd01_Ncm"),
-                                    s("TblProd01_Ncm_Cest"), l.Ean, s("TblProd01_SitTrib"),
-                                    a.FieldByName("TblProd01_ProdIcm").AsFloat(),
-                                    a.FieldByName("TblProd01_Icmi").AsFloat(),
-                                    a.FieldByName("TblProd01_IcmReducao").AsFloat(), qt, preco, l.Venda, l.Promocao,
-                                    a.FieldByName("TblProd01_PromoId").AsInteger(), l.Custo, descMax.ToDouble(),
-                                    qt.ToDouble(), bruto.ToDouble(), liquido.ToDouble(), aVista.ToDouble(),
-                                    desconto.ToDouble(), l.ControlarLote, lote, prescritor, cid, notif, data, uso, 0,
-                                    Currency(), "", a.FieldByName("TblProd01NcmTaxa_Fcp").AsFloat(), false, "", "", "");
+            TCupomEntrada& e = i.Entrada;
+            CupomFiscal_AddListView(
+                e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
+                e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
+                e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote,
+                e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado,
+                e.PedidoTroca, e.NcmTaxaFcp, e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
         }
     }
     Totais_Recalcular();
@@ -3472,259 +3192,67 @@ void TfrmVendas::MenuEPharmaAdmClick(TObject*)
 
 // ---- coupon tables for the closing screens and the reprint
 
-void CupomTabelas_CriarPedi01(TMemDataSet& pCds) { pCds.CriarComCampos({{"Pedido", ftString, 10}}); }
-
-void CupomTabelas_CriarMovi01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10},        {"Tipo", ftString, 1},
-                         {"NroItem", ftSmallint},          {"CodProd", ftString, 5},
-                         {"Numero", ftString, 3},          {"lkProd01_Descr", ftString, 80},
-                         {"lkProd01_Refe", ftString, 30},  {"lkProd01_Un", ftString, 1},
-                         {"lkProd01_Ncm", ftString, 8},    {"lkProd01_Ncm_Cest", ftString, 7},
-                         {"lkProd01_Sit_Trib", ftString, 4}, {"lkProd01_ProdIcm", ftFloat},
-                         {"lkProd01_Icmi", ftFloat},       {"lkProd01_Icm_Recucao", ftFloat},
-                         {"lkProd01NcmTaxa_Fcp", ftCurrency}, {"lkQtda01_CodBarra", ftString, 20},
-                         {"Qtdade", ftFloat},              {"Preco", ftCurrency},
-                         {"PrecoTotal", ftCurrency},       {"Preco_Bruto", ftCurrency},
-                         {"Pro", ftBoolean},               {"PCusto", ftFloat}});
-}
-
-void CupomTabelas_CriarRece01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10},
-                         {"Parcela", ftString, 3},
-                         {"Dta_Venci", ftDate},
-                         {"TefTipoDaTransacao", ftString, 2},
-                         {"TefNomeBandeiraCartao", ftString, 60},
-                         {"TipoDoc", ftString, 2},
-                         {"lkTipoDoc_Descricao", ftString, 30},
-                         {"Retorno30", ftString, 90},
-                         {"Vl_Devi", ftCurrency},
-                         {"lkCredenciadoraCNPJ", ftString, 18}});
-}
-
-void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Pedido", ftString, 10}, {"Parcela", ftString, 3}, {"Valor", ftString, 1999}});
-}
-
-void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds)
-{
-    pCds.CriarComCampos({{"Codigo", ftString, 8},          {"CodProd", ftString, 5},
-                         {"Numero", ftString, 3},          {"CodBarra", ftString, 18},
-                         {"TblProd01_Descr", ftString, 80}, {"TblProd01_ControlarLote", ftString, 1},
-                         {"IdLote", ftString, 1},          {"Qtdade", ftFloat},
-                         {"Preco", ftCurrency},            {"PrecoTotal", ftCurrency},
-                         {"Preco_Bruto", ftCurrency},      {"Promocao", ftCurrency},
-                         {"PCusto", ftCurrency},           {"Param_Desc_Prod_Max", ftCurrency},
-                         {"Pro", ftBoolean},               {"Vitalink", ftBoolean},
-                         {"Ambiente", ftString, 20}});
-    pCds.FieldByName("CodBarra").DisplayLabel("EAN");
-    pCds.FieldByName("TblProd01_Descr").DisplayLabel("Produto");
-    pCds.FieldByName("Qtdade").DisplayLabel("Qt.");
-}
-
-bool TfrmVendas::cdsCupomMovi01_ListViewToCds(TForm*, TCupomFiscal& pItensOrigem, TMemDataSet& t,
+bool TfrmVendas::cdsCupomMovi01_ListViewToCds(TForm*, TCupomFiscal& pItensOrigem, TMemDataSet& pCdsDestino,
                                               const std::string& pPedido)
 {
-    cadastros::TDmMasterProd01Qtda01* dm = cadastros::DmMasterProd01Qtda01;
-    for (int i = 0; i < pItensOrigem.Count(); ++i) {
-        const auto c = [&](int col) { return pItensOrigem.Texto(i, col); };
-        const std::string codigo = c(ccCodigo);
-        t.Append();
-        t.FieldByName("Pedido").AsString(pPedido);
-        t.FieldByName("CodProd").AsString(core::TextoCopia(codigo, 1, 5));
-        t.FieldByName("Numero").AsString(core::TextoCopia(codigo, 6, 3));
-        t.FieldByName("lkProd01_Descr").AsString(c(ccDescricao));
-        // "2" when the unit's short text is not in the store's list.
-        std::string un = "2";
-        if (dm && dm->CdsProd01_UN.Active() && dm->LocalizaCdsProd01Un_DescrAbrevToUn(c(ccUn)))
-            un = dm->CdsProd01_UNUN().AsString();
-        t.FieldByName("lkProd01_Un").AsString(un);
-        t.FieldByName("lkProd01_Refe").AsString("");
-        t.FieldByName("lkProd01_Ncm").AsString(c(ccNcm));
-        t.FieldByName("lkProd01_Ncm_Cest").AsString(c(ccNcmCest));
-        t.FieldByName("lkQtda01_CodBarra").AsString(c(ccEan));
-        t.FieldByName("lkProd01_Sit_Trib").AsString(c(ccCst));
-        t.FieldByName("lkProd01_ProdIcm").AsFloat(core::TextoParaFloatPadrao(c(ccProdIcm), 0));
-        t.FieldByName("lkProd01_Icmi").AsFloat(core::TextoParaFloatPadrao(c(ccIcmi), 0));
-        t.FieldByName("lkProd01_Icm_Recucao").AsFloat(core::TextoParaFloatPadrao(c(ccIcmReducao), 0));
-        t.FieldByName("lkProd01NcmTaxa_Fcp").AsCurrency(core::StrParaCurrency(c(ccNcmTaxaFcp)));
-        const Currency q = core::StrParaCurrency(c(ccQt));
-        t.FieldByName("Tipo").AsString(q <= Currency() ? "5" : "1");
-        t.FieldByName("Qtdade").AsFloat((q < Currency() ? -q : q).ToDouble());
-        const Currency preco = core::StrParaCurrency(c(ccVlUni));
-        const Currency bruto = core::StrParaCurrency(c(ccVenda));
-        t.FieldByName("Preco").AsCurrency(preco);
-        t.FieldByName("PrecoTotal").AsCurrency(core::StrParaCurrency(c(ccVlTotal)));
-        t.FieldByName("Preco_Bruto").AsCurrency(bruto >= preco ? bruto : preco);
-        t.FieldByName("Pro").AsBoolean(c(ccPro) == "X");
-        t.Post();
-    }
+    CupomTabelas_Movi01DoCupom(pItensOrigem, pCdsDestino, pPedido);
     return true;
 }
 
-namespace {
-
-// Adds the amount to the payment row of the same key, or to a new one numbered by the rows before it.
-void Rece01_Agrupar(TMemDataSet& t, const char* pCampoChave, const std::string& pChave, const std::string& pRetorno30,
-                    const std::function<void()>& pNovaLinha, Currency pValor)
+bool TfrmVendas::cdsCupomRece01_ListViewToCds(TForm*, TMemDataSet& pCdsOrigem, TMemDataSet& pCdsDestino,
+                                              const std::string& pPedido)
 {
-    if (t.Locate(std::string(pCampoChave) + ";Retorno30", {TValor(pChave), TValor(pRetorno30)}, 0)) {
-        t.Edit();
-    } else {
-        const int linhas = t.RecordCount();
-        t.Append();
-        t.FieldByName("Parcela").AsString(IntToStr(linhas));
-        pNovaLinha();
-    }
-    t.FieldByName("Vl_Devi").AsCurrency(t.FieldByName("Vl_Devi").AsCurrency() + pValor);
-    t.Post();
-}
-
-} // namespace
-
-bool TfrmVendas::cdsCupomRece01_ListViewToCds(TForm*, TMemDataSet& o, TMemDataSet& t, const std::string& pPedido)
-{
-    for (o.First(); !o.Eof(); o.Next())
-        Rece01_Agrupar(t, "lkTipoDoc_Descricao", o.FieldByName("NomeTipoDoc").AsString(),
-                       o.FieldByName("Retorno30").AsString(),
-                       [&] {
-                           t.FieldByName("Pedido").AsString(pPedido);
-                           t.FieldByName("Dta_Venci").Value(o.FieldByName("Vencimento").Value());
-                           t.FieldByName("TefNomeBandeiraCartao").AsString(o.FieldByName("TefNomeBandeiraCartao").AsString());
-                           t.FieldByName("TefTipoDaTransacao").AsString(o.FieldByName("TefTipoDaTransacao").AsString());
-                           t.FieldByName("lkTipoDoc_Descricao").AsString(o.FieldByName("NomeTipoDoc").AsString());
-                           t.FieldByName("Retorno30").AsString(o.FieldByName("Retorno30").AsString());
-                       },
-                       o.FieldByName("Valor").AsCurrency());
+    CupomTabelas_Rece01DasParcelas(pCdsOrigem, pCdsDestino, pPedido);
     return true;
 }
 
-bool TfrmVendas::cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomMovi01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsMovi01, const std::string& pPedido)
 {
-    TIBCQuery q(shell::DMMaster->IBServer);
     const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
-    // The FCP rate of the sale's day: a reprint shows what the sale charged.
-    if (!core::Sql_Abrir(q,
-                         "select m.Pedido, m.Tipo, m.NroItem, m.CodProd, m.Numero, m.Qtdade, m.Preco, m.Preco_Bruto,\r\n"
-                         "       m.PCusto, p.Descr as lkProd01_Descr, p.Refe as lkProd01_Refe, p.Un as lkProd01_Un,\r\n"
-                         "       p.Ncm as lkProd01_Ncm, p.Sit_Trib as lkProd01_Sit_Trib, p.ProdIcm as lkProd01_ProdIcm,\r\n"
-                         "       p.Icmi as lkProd01_Icmi, p.Icm_Recucao as lkProd01_Icm_Recucao,\r\n"
-                         "       q.CodBarra as lkQtda01_CodBarra, n.Cest as lkProd01_Ncm_Cest,\r\n"
-                         "       pnt.Fcp as lkProd01NcmTaxa_Fcp\r\n"
-                         "from Movi01 m\r\n"
-                         "inner join Prod01 p on (p.CodProd = m.CodProd)\r\n"
-                         "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
-                         "left join Prod01_Ncm n on (n.Ncm = p.Ncm)\r\n"
-                         "left join Pedi01 v on (v.Pedido = :PEDIDO)\r\n"
-                         "left join Prod01_NcmTaxa pnt on (pnt.Ncm = p.Ncm and pnt.UF = :UF\r\n"
-                         "     and cast(coalesce(v.Data, :HOJE) as date) between pnt.VigenciaInicio and pnt.VigenciaFim)\r\n"
-                         "where (m.Pedido = :PEDIDO or m.PedidoOrigem = :PEDIDO) and (m.Loja = :LOJA)\r\n"
-                         "order by m.NroItem, p.Descr",
-                         {{"PEDIDO", TValor(pPedido)},
-                          {"UF", TValor(shell::vLoja01_UF.at(loja))},
-                          {"HOJE", TValor::Data(std::floor(shell::vDataHoje))},
-                          {"LOJA", TValor(estacao.vCfg_LOJA)}}))
+    std::vector<TCupomTroca> trocas;
+    switch (CupomTabelas_Movi01Abrir(shell::DMMaster->IBServer, pPedido,
+                                     {estacao.vCfg_LOJA, shell::vLoja01_UF.at(loja), shell::vDataHoje}, pCdsMovi01,
+                                     Cupom.Totais, trocas)) {
+    case ctFalhou:
         return false;
-    if (q.Eof()) {
-        q.Close();
+    case ctVazia:
         core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
                                  "Não foram encontrados itens para a venda '" + pPedido + "'!", core::cCaixaPadrao);
         return false;
+    case ctLida:
+        break;
     }
-    if (VendasFechamento().TrocaLista_Ini)
-        VendasFechamento().TrocaLista_Ini();
-    TCupomTotais& tt = Cupom.Totais;
-    bool titulo = false;
-    for (; !q.Eof(); q.Next()) {
-        const Currency preco = q.FieldByName("Preco").AsCurrency(), bruto = q.FieldByName("Preco_Bruto").AsCurrency();
-        const double qt = q.FieldByName("Qtdade").AsFloat();
-        const std::string tipo = q.FieldByName("Tipo").AsString();
-        t.Append();
-        for (int f = 0; f < q.FieldCount(); ++f)
-            if (TField* alvo = t.FindField(q.Fields(f).FieldName()))
-                alvo->Value(q.Fields(f).Value());
-        const Currency total = Currency::DeDouble(core::MultiplicaArredondando(2, qt, preco.ToDouble()));
-        t.FieldByName("PrecoTotal").AsCurrency(total);
-        t.Post();
-        if (tipo != "5") {
-            if (preco != bruto && preco != Currency()) {
-                if (qt > 0)
-                    ++tt.TotalDaQtLnSoPromo;
-                tt.TotalDoCupomSoPromocao += total;
-            } else {
-                if (qt > 0)
-                    ++tt.TotalDaQtLnSoNormal;
-                tt.TotalDoCupomSoNormal += total;
-            }
-            if (preco == Currency())
-                ++tt.TotalDaQtLnBrinde;
-        }
-        tt.TotalDoCupomPromocao += total;
-        tt.TotalDoCupomNormal += Currency::DeDouble(core::MultiplicaArredondando(2, qt, bruto.ToDouble()));
-        tt.TotalDaQuantidade += Currency::DeDouble(qt);
-        tt.TotalDoCupom += total;
-        if (tipo == "5") {
-            if (!titulo && VendasFechamento().TrocaLista_AddTitulo) {
-                VendasFechamento().TrocaLista_AddTitulo(this);
-                titulo = true;
-            }
-            if (VendasFechamento().TrocaLista_AddItem)
-                VendasFechamento().TrocaLista_AddItem(
-                    this, q.FieldByName("CodProd").AsString() + q.FieldByName("Numero").AsString(), total, preco, qt,
-                    q.FieldByName("lkProd01_Descr").AsString());
-        }
-    }
-    q.Close();
-    tt.TotalDoDescPorPromo = tt.TotalDoCupomNormal - tt.TotalDoCupomPromocao;
+    // The closing screen's list of exchanged items shows the returned ones.
+    const TVendasFechamento& f = VendasFechamento();
+    if (f.TrocaLista_Ini)
+        f.TrocaLista_Ini();
+    if (!trocas.empty() && f.TrocaLista_AddTitulo)
+        f.TrocaLista_AddTitulo(this);
+    for (const TCupomTroca& t : trocas)
+        if (f.TrocaLista_AddItem)
+            f.TrocaLista_AddItem(this, t.Codigo, t.Total, t.Preco, t.Qtdade, t.Descr);
     return true;
 }
 
-bool TfrmVendas::cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomRece01_Abrir(TForm* pChamadoPeloForm, TMemDataSet& pCdsRece01, const std::string& pPedido)
 {
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(q,
-                         "select r.Pedido, r.Parcela, r.Dta_Venci, r.TipoDoc, r.Retorno30, r.Vl_Devi,\r\n"
-                         "       td.Descricao as lkTipoDoc_Descricao\r\n"
-                         "from Rece01 r\r\n"
-                         "left join Tipo_Doc td on (td.Codigo = r.TipoDoc)\r\n"
-                         "where (r.Pedido = :PEDIDO)\r\n"
-                         "   or (r.Pedido in (select p.Pedido from Pedi01 p where p.PedidoOrigem = :PEDIDO))\r\n"
-                         "order by r.Pedido, r.Parcela",
-                         {{"PEDIDO", TValor(pPedido)}}))
+    switch (CupomTabelas_Rece01Abrir(shell::DMMaster->IBServer, pPedido, pCdsRece01)) {
+    case ctFalhou:
         return false;
-    if (q.Eof()) {
-        q.Close();
+    case ctVazia:
         core::Msg_InformacaoForm(pChamadoPeloForm ? pChamadoPeloForm : this,
                                  "Não foram encontrados parcelas de contas a receber para a venda '" + pPedido + "'!",
                                  core::cCaixaPadrao);
         return false;
+    case ctLida:
+        break;
     }
-    for (; !q.Eof(); q.Next())
-        Rece01_Agrupar(t, "TipoDoc", q.FieldByName("TipoDoc").AsString(), q.FieldByName("Retorno30").AsString(),
-                       [&] {
-                           t.FieldByName("Pedido").AsString(q.FieldByName("Pedido").AsString());
-                           t.FieldByName("Dta_Venci").Value(q.FieldByName("Dta_Venci").Value());
-                           t.FieldByName("TipoDoc").AsString(q.FieldByName("TipoDoc").AsString());
-                           t.FieldByName("lkTipoDoc_Descricao").AsString(q.FieldByName("lkTipoDoc_Descricao").AsString());
-                           t.FieldByName("Retorno30").AsString(q.FieldByName("Retorno30").AsString());
-                       },
-                       q.FieldByName("Vl_Devi").AsCurrency());
-    q.Close();
     return true;
 }
 
-bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& t, const std::string& pPedido)
+bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& pCdsRece01CplTEF, const std::string& pPedido)
 {
-    t.EmptyTable();
-    TIBCQuery q(shell::DMMaster->IBServer);
-    if (!core::Sql_Abrir(q, financeiro::Rece01Cpl_SqlConsulta(pPedido, "", financeiro::rcTef, "Cupom"), true))
-        return false;
-    const bool achou = !q.Eof();
-    t.AcrescentarDe(q);
-    q.Close();
-    return achou;
+    return CupomTabelas_Rece01CplTEFAbrir(shell::DMMaster->IBServer, pPedido, pCdsRece01CplTEF) == ctLida;
 }
 
 bool TfrmVendas::CdsPedi01SelApenasUmPedido(bool pMostrarMsg)

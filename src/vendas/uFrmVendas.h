@@ -4,6 +4,7 @@
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "plataforma/dados/fd.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -19,6 +20,8 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
+#include "vendas/uVendasConvenios.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,25 +108,6 @@ struct TVendasFechamento {
 };
 TVendasFechamento& VendasFechamento();
 
-// The layouts of the coupon tables that the closing screens and the reprint fill (empty, opened).
-void CupomTabelas_CriarPedi01(TMemDataSet& pCds);
-void CupomTabelas_CriarMovi01(TMemDataSet& pCds);
-void CupomTabelas_CriarRece01(TMemDataSet& pCds);
-void CupomTabelas_CriarRece01CplTEF(TMemDataSet& pCds);
-// The program sale's parts of the coupon lines: one row per authorised or not authorised part.
-void CupomTabelas_CriarTmpMovi01(TMemDataSet& pCds);
-
-// A part of a coupon line under a benefit program: the authorised quantity at the authorised price, or what is
-// left at the coupon's price.
-struct TConvParte {
-    Currency Qtdade, Preco;
-    bool Autorizado = false;
-};
-// Requested quantity, authorised quantity and the two prices: at most one authorised part of the requested
-// quantity, and the rest not authorised.
-std::vector<TConvParte> ConvItem_Dividir(Currency pQtdade, Currency pQtAutorizada, Currency pPrecoAutorizado,
-                                         Currency pPrecoCupom);
-
 // The item being entered, from its lookup to its rows: what AdicionaItem decides and hands to the merge and the
 // row writers.
 struct TVendasEntrada {
@@ -143,7 +127,8 @@ public:
     explicit TfrmVendas(TComponent* AOwner);
     ~TfrmVendas() override;
 
-    // Caption bar and tool bar.
+    // Caption bar (the program's frame) and tool bar.
+    core::TMoldura Moldura;
     TPanel *pnlCaption, *Panel4, *Panel7, *Panel6, *pnlCodigoDoProduto, *Panel12, *pnlProduto, *pnlMsgNFCe,
         *PnlConvFarmacia, *Pnl_Prod01_Foto, *pnlQtUpdate, *pnOperador, *pnCodigoBarra, *Pnl_DBGrdEncomendaAgrupar;
     TLabel *lblPnlCaption, *LblTitleVenda, *Label8, *lbTotalPromocaoDesconto, *lbTotalDoCupom, *lblUltimaVenda,
@@ -194,6 +179,8 @@ public:
     bool vDescModif = false, vEncomenda_DescModif = false, vFrmWebPedirAutorizacao = false;
     std::string PedidoEspecial, vCodUsr_DescNoItem, vOrcamentoUltimo;
     shell::TFrmVenda_Convenio ConvSelecionado = shell::cNDA;
+    // The benefit programs' parts of the coupon lines, under the program chosen.
+    TVendasConvenios Convenios{Cupom, CdsTmpMovi01, ConvSelecionado};
     // The type-"X" campaign entry remembered for the sale.
     cadastros::TMovi01_DescontoTipo vFrenteDeCaixaDescCampEmProm_TipoX_DescontoTipo = cadastros::tdSemDesc;
     std::string vFrenteDeCaixaDescCampEmProm_TipoX_Produto;
@@ -413,7 +400,6 @@ public:
     bool ConvFuncional_Importar();
     bool ConvEPharma_Importar();
     void MenuEPharmaAdmClick(TObject* Sender);
-    Currency vConvQtAutorizada, vConvQtNaoAutorizada;
     int vProd01_PromoId_ULtimo = -1;
     std::vector<int> vProd01_PromoId_List;
     // The store's campaign in promotion: its type, and whether it gives the cheapest item ("N", "P", "T").

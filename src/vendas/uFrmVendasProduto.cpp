@@ -5,7 +5,10 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "estado/ConfiguracaoEstacao.h"
+#include "shell/uDmPedido.h"
 #include "shell/uLojaParametros.h"
+#include <algorithm>
 #include <cmath>
 
 namespace vendas {
@@ -326,6 +329,17 @@ TVendasAtacadoDivisao Vendas_AtacadoDividir(const TVendasAtacado& a, bool pCodBa
         d.Primeira = pQtdeDaLinha;
     d.Resto = pQuantidade - d.Primeira;
     return d;
+}
+
+std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)
+{
+    if (!shell::DmPedido)
+        return pProd01Sit_Trib;
+    const estado::TConfiguracaoEstacao& e = estado::estacao;
+    const size_t loja = size_t(std::clamp(e.vCfg_LojaNum, 0, 60));
+    if (shell::vLojaPar_RegimeTributario.at(loja) == 1)
+        return shell::DmPedido->CstToCsosn(pProd01Sit_Trib, pIsento, e.vCfg_LOJA, "");
+    return shell::DmPedido->CsosnToCst(pProd01Sit_Trib, e.vCfg_LOJA);
 }
 
 } // namespace vendas

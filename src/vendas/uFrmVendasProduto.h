@@ -137,6 +137,9 @@ TVendasAtacadoDivisao Vendas_AtacadoDividir(const TVendasAtacado& pAtacado, bool
                                             const std::string& pCodigo, bool pDevolucao, int pLinhasDoItem,
                                             Currency pQtdeDaLinha, Currency pQuantidade);
 
+// The product's tax situation in the store's regime: a CSOSN for the simple regime (1), else a CST.
+std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
+
 // A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
 bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);
 

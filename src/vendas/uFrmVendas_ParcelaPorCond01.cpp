@@ -141,22 +141,16 @@ TFrmVendas_ParcelaPorCond01::TFrmVendas_ParcelaPorCond01(TComponent* AOwner) : T
         cdsParcPorCond.FieldByName(f).DisplayFormat(cFormatoValor);
     cdsParcPorCond.BeforePost = [this](TDataSet& d) { cdsParcPorCondBeforePost(d); };
 
-    pnlCaption = core::Controle_NaTela<TPanel>(this, 0, 0, 640, 26);
-    pnlCaption->Name("pnlCaption");
-    pnlCaption->Align(alTop);
-    pnlCaption->ShowCaption(false);
-    lblPnlCaption = core::Controle_NaTela<TLabel>(pnlCaption, 8, 5, 400, 16);
-    lblPnlCaption->Name("lblPnlCaption");
+    Moldura.Montar(this, {.Largura = 640, .Altura = 360, .AlturaTitulo = 26, .AlturaBotoes = 38,
+                          .LegendaCentralizada = false, .LarguraLegenda = 400, .DentroDaTela = true});
+    TPanel* pnlForm;
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
     btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 612, 2, 24, 22);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
     btnClose->Anchors(akTop | akRight);
 
-    pnlBotoes = core::Controle_NaTela<TPanel>(this, 0, 322, 640, 38);
-    pnlBotoes->Name("pnlBotoes");
-    pnlBotoes->Align(alBottom);
-    pnlBotoes->ShowCaption(false);
     btnOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, 544, 4, 90, 30);
     btnOK->Name("btnOK");
     btnOK->Caption("OK");
@@ -167,7 +161,7 @@ TFrmVendas_ParcelaPorCond01::TFrmVendas_ParcelaPorCond01(TComponent* AOwner) : T
     btnCancelar->Anchors(akTop | akRight);
     btnCancelar->Cancel(true);
 
-    pnlRodape = core::Controle_NaTela<TPanel>(this, 0, 262, 640, 60);
+    pnlRodape = core::Controle_NaTela<TPanel>(pnlForm, 0, 262, 640, 60);
     pnlRodape->Name("pnlRodape");
     pnlRodape->Align(alBottom);
     pnlRodape->ShowCaption(false);
@@ -198,9 +192,7 @@ TFrmVendas_ParcelaPorCond01::TFrmVendas_ParcelaPorCond01(TComponent* AOwner) : T
     lblVlParcTotal->Visible(false);
     edtVlParcTotal->Visible(false);
 
-    pnlGrid = core::Controle_NaTela<TPanel>(this, 0, 26, 640, 236);
-    pnlGrid->Name("pnlGrid");
-    pnlGrid->Align(alClient);
+    pnlGrid = Moldura.CriarConteudo("pnlGrid");
     pnlGrid->ShowCaption(false);
     DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlGrid, 0, 0, 640, 236);
     DBGrid1->Name("DBGrid1");
@@ -268,6 +260,7 @@ void TFrmVendas_ParcelaPorCond01::FormShow(TObject*)
             largura += DBGrid1->Columns()[i]->Width();
     Width(std::min(largura, vWidthMax));
     Height(vHeightMax);
+    Moldura.Aplicar({btnClose}, {btnOK, btnCancelar});
     core::FormDentroDaTela(this);
 
     cdsParcPorCond.EmptyTable();

@@ -1,6 +1,7 @@
 // uFrmVendas_ParcelaPorCond01.h - "Calcular acréscimo de juros por condição": the value of a sale split over
 // several payment conditions, each part with its condition's surcharge; the rest is cash.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -80,6 +81,8 @@ public:
     double getAcrescimoPerc() const { return vAcrescimoPerc; }
 
     TClientDataSet cdsParcPorCond;
+    // The dialog's frame: caption bar (dragged, kept inside the screen) and button bar.
+    core::TMoldura Moldura;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;
     TSpeedButton* btnClose;

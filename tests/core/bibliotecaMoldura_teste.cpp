@@ -89,6 +89,24 @@ TEST(Moldura, BarrasEConteudoConformeAsMedidas)
     }
 }
 
+TEST(Moldura, SoABarraDeTituloQueNaoArrasta)
+{
+    Dialogo d({.Largura = 300, .Altura = 200, .AlturaTitulo = 40, .BarraDeBotoes = false, .PainelDoForm = false,
+               .LegendaCentralizada = false, .Arrasta = false, .NomeTitulo = "pnlTitulo", .NomeLegenda = "lblTitulo"});
+    TMoldura& m = d.moldura;
+    EXPECT_EQ(m.Botoes, nullptr);
+    EXPECT_EQ(m.Titulo->Name(), "pnlTitulo");
+    // The content takes everything under the caption bar.
+    EXPECT_EQ(d.conteudo->Top(), m.Titulo->Top() + 40);
+    EXPECT_GE(d.conteudo->Top() + d.conteudo->Height(), d.form->ClientHeight() - 1);
+    EXPECT_FALSE(m.Titulo->OnMouseDown);
+    EXPECT_FALSE(m.Legenda->OnMouseDown);
+    auto* fechar = new TSpeedButton(m.Titulo);
+    m.Aplicar({fechar}, {});
+    EXPECT_EQ(m.Legenda->Caption(), "Cadastro de clientes");
+    EXPECT_EQ(m.Titulo->Color(), cLayout_CorTitulo);
+}
+
 TEST(Moldura, AplicarDaOVisualDasBarrasComOsBotoesADireita)
 {
     Dialogo d({.Largura = 360, .Altura = 170});

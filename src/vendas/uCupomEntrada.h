@@ -1,0 +1,32 @@
+// uCupomEntrada.h - one row as it enters the coupon list of the sales screen: what the item-adding step, an order
+// brought onto the screen, a benefit program's import and the voucher sale hand to CupomFiscal_AddListView.
+#pragma once
+#include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "plataforma/sistema/Currency.h"
+#include <string>
+
+namespace vendas {
+
+// The product's own texts (the description before the reference is put in front, the unit's code before its short
+// text); the row's code carries its markers. The adding step writes back the kind, the price after the promotion
+// pass and the lot and prescription data of a lot chosen on the way.
+struct TCupomEntrada {
+    cadastros::TMovi01_DescontoTipo DescontoTipo = cadastros::tdSemDesc;
+    std::string Codigo, Descr, Refe, Un, Ncm, NcmCest, Ean, SitTrib;
+    double ProdIcm = 0, Icmi = 0, IcmReducao = 0;
+    Currency Qtdade, Preco, Venda, Promocao;
+    int PromoId = -1;
+    Currency Custo;
+    double DescProdMax = 0;  // the largest discount as a fraction
+    double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0, ConvDescPerc = 0;
+    std::string ControlarLote, IdLote, Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado;
+    double QtEmb = 0;
+    Currency VendaAtacado;
+    std::string PedidoTroca;
+    double NcmTaxaFcp = 0;
+    // A row that already carries its price (an order loaded, a program's import): no promotion pass.
+    bool SemPromocoes = false;
+    std::string Artigo, DB, ProdPai, CodArtigo;
+};
+
+} // namespace vendas
