@@ -3,6 +3,7 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "plataforma/sistema/Currency.h"
+#include "vendas/uCupomFiscal.h"
 #include <string>
 
 namespace vendas {
@@ -28,5 +29,14 @@ struct TCupomEntrada {
     bool SemPromocoes = false;
     std::string Artigo, DB, ProdPai, CodArtigo;
 };
+
+// The list's line for the entry: pUnTexto the unit's short text, the reference in front of the description when
+// pDescricaoComRefe and the product has one, "X" in the promotion column when the price is the promotion's, a kit's
+// kind followed by its code. The bonus value and a lot chosen on the way are the screen's to add.
+TCupomLinha CupomEntrada_Linha(const TCupomEntrada& pEntrada, const std::string& pUnTexto, bool pDescricaoComRefe,
+                               const std::string& pAmbiente);
+
+// A line of the recovery file as it enters the list again: its price stands, no promotion pass, no barcode.
+TCupomEntrada CupomEntrada_DoArquivo(const TArqAutoSaveMovi01& pLinha);
 
 } // namespace vendas

@@ -1043,20 +1043,8 @@ void TfrmVendas::FormShow(TObject*)
                 [this](const TArqAutoSaveMovi01& i) {
                     if (i.Qt > 0)
                         LblAmbiente->Caption(i.Ambiente);
-                    TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.DescontoTipo);
-                    Currency preco = i.Preco;
-                    std::string lote = i.IdLote, prescritor = i.Prescritor, cid = i.Cid, notif = i.NNotifMed,
-                                data = i.DPrescrMed, uso = i.UsoProlongado;
-                    CupomFiscal_AddListView(tipo, i.Codigo, i.Descr, i.Prod01_Refe, i.Un, i.Ncm, i.Prod01NcmCest, "",
-                                            i.Prod01_SitTrib, i.Prod01_ProdIcm.ToDouble(), i.Prod01_Icmi.ToDouble(),
-                                            i.Prod01_IcmReducao.ToDouble(), Currency::DeDouble(i.Qt), preco,
-                                            i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, i.DescProdMax.ToDouble(),
-                                            i.ConvQtdade.ToDouble(),
-                                            i.ConvPmc.ToDouble(), i.ConvPrecoLiq.ToDouble(),
-                                            i.ConvPrecoARecNaLoja.ToDouble(), i.ConvDescPerc.ToDouble(),
-                                            i.Prod01_ControlarLote, lote, prescritor, cid, notif, data, uso, i.QtEmb,
-                                            Currency::DeDouble(i.VendaAtacado), i.PedidoTroca,
-                                            i.Prod01NcmTaxa_Fcp.ToDouble(), true, i.Prod01_Artigo, "", i.Prod01Pai);
+                    TCupomEntrada e = CupomEntrada_DoArquivo(i);
+                    CupomFiscal_AddListView(e);
                 },
                 [this] {
                     ControlaBotoes(true);
@@ -1347,76 +1335,20 @@ void TfrmVendas::TbAutenticarClick(TObject*)
 
 // ---- the coupon list
 
-bool TfrmVendas::CupomFiscal_AddListView(
-    TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd, const std::string& pProd01_Descr,
-    const std::string& pProd01_Refe, const std::string& pProd01_Un, const std::string& pProd01_Ncm,
-    const std::string& pProd01_Ncm_Cest, const std::string& pProd01_Ean, const std::string& pProd01_SitTrib,
-    double pProd01_ProdIcm, double pProd01_Icmi, double pProd01_IcmReducao, Currency pQtdade, Currency& pPreco,
-    Currency pVenda, Currency pProd01_Promocao, int Prod01_PromoId, Currency pPCusto, double pProd01_DescProdMax,
-    double pConvQtdade, double pConvPmc, double pConvPrecoLiq, double pConvPrecoARecNaLoja, double pConvDescPerc,
-    const std::string& pProd01_ControlarLote, std::string& pIdLote, std::string& pPrescritor, std::string& pCid,
-    std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado, double pQtEmb,
-    Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp, bool pVlUnitPularAnalise,
-    const std::string& pProd01_Artigo, const std::string& pProd01_DB, const std::string& pProd01Pai,
-    const std::string& pCodArtigo)
+bool TfrmVendas::CupomFiscal_AddListView(TCupomEntrada& e)
 {
     nfe::NFContigencia_Parar(this);
 
-    TCupomLinha l;
-    l.Codigo = pCodProd;
-    l.DescricaoProduto = pProd01_Descr;
-    l.Descricao = vFormDescricaoComRefe && !Trim(pProd01_Refe).empty() ? pProd01_Refe + "-" + pProd01_Descr
-                                                                        : pProd01_Descr;
-    l.Un = UnidadeTexto(pProd01_Un);
-
-    if (pIdLote.empty() && pProd01_ControlarLote == "S") {
-        if (!LoteEReceitaObter(pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_ControlarLote, pUsoProlongado,
-                               pDPrescrMed, pNNotifMed, pCid, pPrescritor, pIdLote))
-            return false;
-        if (!pIdLote.empty())
-            l.Codigo = pCodProd + ":L=" + pIdLote;
-    }
-
-    l.Qtdade = pQtdade;
-    l.Preco = pPreco;
-    l.Venda = pVenda;
-    l.Promocao = pProd01_Promocao;
-    l.Custo = pPCusto;
-    l.Pro = pPreco == pProd01_Promocao && pProd01_Promocao > Currency() ? "X" : "";
-    l.Ambiente = pF6Press ? "BRINDE" : LblAmbiente->Caption();
-    l.Ncm = pProd01_Ncm;
-    l.Ean = pProd01_Ean;
-    l.ProdIcm = pProd01_ProdIcm;
-    l.Icmi = pProd01_Icmi;
-    l.Cst = pProd01_SitTrib;
-    l.IcmReducao = pProd01_IcmReducao;
-    l.ConvQt = pConvQtdade;
-    l.ConvPmc = pConvPmc;
-    l.ConvPrecoLiq = pConvPrecoLiq;
-    l.ConvDescPerc = pConvDescPerc;
-    l.ConvPrecoARecNaLoja = pConvPrecoARecNaLoja;
-    l.Refe = pProd01_Refe;
-    l.ControlarLote = pProd01_ControlarLote;
-    l.IdLote = pIdLote;
-    Currency preco = pPreco;
-    l.VlBonusPorProd01 = CalcVlBonusPorProd01(pQtdade, preco, pVenda).ToDouble();
-    l.QtdaAtacado = pQtEmb;
-    l.VendaAtacado = pVendaAtacado;
-    l.NcmCest = pProd01_Ncm_Cest;
-    l.NcmTaxaFcp = pProd01NcmTaxa_Fcp;
-    l.Prescritor = pPrescritor;
-    l.Cid = pCid;
-    l.NNotifMed = pNNotifMed;
-    l.DPrescrMed = pDPrescrMed;
-    l.UsoProlongado = pUsoProlongado;
-    l.DescItemSN = "N";
-    l.PedidoTroca = pPedidoTroca;
-    l.DescontoTipo = cadastros::Movi01_DescontoTipoToStr(pDescontoTipo);
-    if (pDescontoTipo == cadastros::tdKit && pCodProd.size() > 9)
-        l.DescontoTipo += ":" + pCodProd.substr(9, 12);
-    l.Artigo = pProd01_Artigo;
-    l.DB = pProd01_DB;
-    l.ProdPai = pProd01Pai;
+    const bool loteAPedir = e.IdLote.empty() && e.ControlarLote == "S";
+    if (loteAPedir && !LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), e.ControlarLote,
+                                         e.UsoProlongado, e.DPrescrMed, e.NNotifMed, e.Cid, e.Prescritor, e.IdLote))
+        return false;
+    TCupomLinha l = CupomEntrada_Linha(e, UnidadeTexto(e.Un), vFormDescricaoComRefe,
+                                       pF6Press ? "BRINDE" : LblAmbiente->Caption());
+    if (loteAPedir && !e.IdLote.empty())
+        l.Codigo = e.Codigo + ":L=" + e.IdLote;
+    Currency preco = e.Preco;
+    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda).ToDouble();
     const TCupomLinha copia = l;
     // The recovery file takes the line once the promotions have priced it: one line appended, not the file
     // written again because the new line's price moved.
@@ -1430,32 +1362,32 @@ bool TfrmVendas::CupomFiscal_AddListView(
                 f.ArqAutoSave_Sincronizar();
         }
     } adiado(*this);
-    Cupom.Adicionar(std::move(l), pProd01_DescProdMax);
+    Cupom.Adicionar(std::move(l), e.DescProdMax);
 
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 
-    std::string produto = core::TextoCopia(copia.Descricao, 1, 35) + "  " + core::FormataMoeda(pPreco);
-    if (pQtdade > Currency() && CupomLinha_Texto(copia, ccVlUni) == core::FormataPelasCasas(pProd01_Promocao.ToDouble()))
-        produto += "   Preço normal :" + core::FormataMoeda(pVenda);
+    std::string produto = core::TextoCopia(copia.Descricao, 1, 35) + "  " + core::FormataMoeda(e.Preco);
+    if (e.Qtdade > Currency() && CupomLinha_Texto(copia, ccVlUni) == core::FormataPelasCasas(e.Promocao.ToDouble()))
+        produto += "   Preço normal :" + core::FormataMoeda(e.Venda);
     pnlProduto->Caption(produto);
 
-    cdsMovi01_Alimenta("+", pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_Descr, pProd01_Refe,
-                       Prod01_PromoId, pPreco, pPCusto, pVenda, Currency::DeDouble(pProd01_DescProdMax),
-                       pProd01_Promocao, pQtdade, pCodArtigo);
+    const std::string codProd = e.Codigo.substr(0, 5), numero = e.Codigo.substr(5, 3);
+    cdsMovi01_Alimenta("+", codProd, numero, e.Descr, e.Refe, e.PromoId, e.Preco, e.Custo, e.Venda,
+                       Currency::DeDouble(e.DescProdMax), e.Promocao, e.Qtdade, e.CodArtigo);
 
-    if (!pVlUnitPularAnalise) {
-        if (Prod01_PromoId < 1) {
-            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
-        } else if (!PromocaoEscalonadaAplicar(pDescontoTipo, Prod01_PromoId, pQtdade)) {
+    if (!e.SemPromocoes) {
+        if (e.PromoId < 1) {
+            CupomPromocoesAplicar(e.DescontoTipo, codProd, e.Qtdade, e.PromoId, numero);
+        } else if (!PromocaoEscalonadaAplicar(e.DescontoTipo, e.PromoId, e.Qtdade)) {
             ControlaBotoes(true);
             return true;
         } else {
             // The whole coupon too: the item's type-"X" units and the store's campaign count it.
-            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
+            CupomPromocoesAplicar(e.DescontoTipo, codProd, e.Qtdade, e.PromoId, numero);
             for (const TCupomLinha& x : Cupom.Linhas())
                 if (x.Codigo == copia.Codigo)
-                    pPreco = x.Preco;
+                    e.Preco = x.Preco;
         }
     }
 
@@ -1464,7 +1396,7 @@ bool TfrmVendas::CupomFiscal_AddListView(
 
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
-    Prod01FotoMostrar(pCodProd.substr(0, 5));
+    Prod01FotoMostrar(codProd);
     ControlaBotoes(true);
     return true;
 }
@@ -1630,12 +1562,7 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
         PromocaoQtdeAcumular(e.PromoId, e.Qtdade);
         if (!c.Devolvido)
             LblAmbiente->Caption(c.Ambiente);
-        const bool ok = CupomFiscal_AddListView(
-            e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
-            e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
-            e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote, e.Prescritor,
-            e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado, e.PedidoTroca, e.NcmTaxaFcp,
-            e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+        const bool ok = CupomFiscal_AddListView(e);
         if (!c.Devolvido)
             LblAmbiente->Caption("");
         if (!ok)
@@ -2815,15 +2742,52 @@ bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, C
 bool TfrmVendas::Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade,
                                         Currency pPreco, Currency pBruto)
 {
-    Currency preco = pPreco;
-    if (!CupomFiscal_AddListView(e.Tipo, pCodigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
-                                 vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
-                                 vProd01_IcmReducao, pQtdade, preco, pBruto, e.Promocao, vProd01_PromoId, e.Custo,
-                                 e.DescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, e.IdLote,
-                                 e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, vProd01_QtdaEmb,
-                                 Currency::DeDouble(vProd01_MdMedio), e.PedidoTroca, vProd01NcmTaxa_Fcp.ToDouble(),
-                                 false, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1))
+    TCupomEntrada c;
+    c.DescontoTipo = e.Tipo;
+    c.Codigo = pCodigo;
+    c.Descr = vProd01_Descr;
+    c.Refe = vProd01_Refe;
+    c.Un = vProd01_Un;
+    c.Ncm = vProd01_Ncm;
+    c.NcmCest = vProd01_Ncm_Cest;
+    c.Ean = vProd01_Ean;
+    c.SitTrib = vProd01_SitTrib;
+    c.ProdIcm = vProd01_ProdIcm;
+    c.Icmi = vProd01_Icmi;
+    c.IcmReducao = vProd01_IcmReducao;
+    c.Qtdade = pQtdade;
+    c.Preco = pPreco;
+    c.Venda = pBruto;
+    c.Promocao = e.Promocao;
+    c.PromoId = vProd01_PromoId;
+    c.Custo = e.Custo;
+    c.DescProdMax = e.DescProdMax.ToDouble();
+    c.ControlarLote = vProd01_ControlarLote;
+    c.IdLote = e.IdLote;
+    c.Prescritor = e.Prescritor;
+    c.Cid = e.Cid;
+    c.NNotifMed = e.NNotifMed;
+    c.DPrescrMed = e.DPrescrMed;
+    c.UsoProlongado = e.UsoProlongado;
+    c.QtEmb = vProd01_QtdaEmb;
+    c.VendaAtacado = Currency::DeDouble(vProd01_MdMedio);
+    c.PedidoTroca = e.PedidoTroca;
+    c.NcmTaxaFcp = vProd01NcmTaxa_Fcp.ToDouble();
+    c.Artigo = vProd01_Artigo1;
+    c.DB = vProd01_DB1;
+    c.ProdPai = vProd01_Dtec1_1;
+    c.CodArtigo = vProd01_CodArtigo1;
+    const bool ok = CupomFiscal_AddListView(c);
+    e.Tipo = c.DescontoTipo;
+    e.IdLote = c.IdLote;
+    e.Prescritor = c.Prescritor;
+    e.Cid = c.Cid;
+    e.NNotifMed = c.NNotifMed;
+    e.DPrescrMed = c.DPrescrMed;
+    e.UsoProlongado = c.UsoProlongado;
+    if (!ok)
         return false;
+    const Currency preco = c.Preco;
     return Entrada_Gravar(e, e.CodigoEntrada, pQtdade, preco, pBruto);
 }
 
@@ -3145,13 +3109,7 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
             }
             if (ModoTefHomologado() && !CupomAbrirVerificar())
                 throw EAbort();
-            TCupomEntrada& e = i.Entrada;
-            CupomFiscal_AddListView(
-                e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
-                e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
-                e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote,
-                e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado,
-                e.PedidoTroca, e.NcmTaxaFcp, e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+            CupomFiscal_AddListView(i.Entrada);
         }
     }
     Totais_Recalcular();
