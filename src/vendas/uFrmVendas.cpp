@@ -1704,16 +1704,9 @@ void TfrmVendas::Prod01FotoMostrar(const std::string& pCodProd)
     if (pCodProd == "-1" || !shell::vPar_Prod01CadastrarFoto || !Pnl_Prod01_Foto->Visible())
         return;
     if (!cdsProd01Foto.Locate("CodProd", TValor(pCodProd))) {
-        TIBCQuery& q = shell::DMMaster->Consulta;
-        std::string foto;
-        if (core::Sql_Abrir(q, "select FOTO from PROD01_FOTO where CODPROD = :CODPROD", {{"CODPROD", pCodProd}}, false,
-                            true) &&
-            !q.IsEmpty())
-            foto = q.FieldByName("FOTO").AsString();
-        q.Close();
         cdsProd01Foto.Append();
         cdsProd01Foto.FieldByName("CodProd").AsString(pCodProd);
-        cdsProd01Foto.FieldByName("Foto").AsString(foto);
+        cdsProd01Foto.FieldByName("Foto").AsString(Vendas_ProdutoFoto(shell::DMMaster->Consulta, pCodProd));
         cdsProd01Foto.Post();
     }
     const std::string foto = cdsProd01Foto.FieldByName("Foto").AsString();
@@ -2601,20 +2594,8 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
 
 bool TfrmVendas::CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo)
 {
-    if (vProd01_Descr.rfind("CARTAO", 0) != 0)
-        return true;
-    TIBCQuery& q = shell::DMMaster->Consulta;
-    double total = 0;
-    if (core::Sql_Abrir(q, "select q.Total from Qtda01 q where q.CodProd = :CODPROD and q.Numero = :NUMERO",
-                        {{"CODPROD", TValor(vProd01_Codigo.substr(0, 5))}, {"NUMERO", TValor(vProd01_Codigo.substr(5, 3))}}) &&
-        !q.Eof())
-        total = q.FieldByName("Total").AsFloat();
-    q.Close();
-    std::string recusa;
-    if (pTipo == fVender && total < 1)
-        recusa = "Esse cartão já está ativo!";
-    else if (pTipo == fDevolver && total > 0)
-        recusa = "Esse cartão não pode ser devolvido, já está inativo!";
+    const std::string recusa =
+        Vendas_CartaoPresenteRecusa(shell::DMMaster->Consulta, vProd01_Descr, vProd01_Codigo, pTipo == fDevolver);
     if (recusa.empty())
         return true;
     core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
@@ -2626,11 +2607,7 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
 {
     if (!estacao.vCfg_CONSISTIR_ESTOQUE || pTipo == fDevolver)
         return true;
-    Currency noCupom;
-    for (const TCupomLinha& l : Cupom.Linhas())
-        if (l.Codigo.substr(0, 8) == vProd01_Codigo.substr(0, 8))
-            noCupom += l.Qtdade;
-    if (vProd01_Estoque >= (noCupom + Quantidade).ToDouble())
+    if (vProd01_Estoque >= (Cupom.QuantidadeDoItem(vProd01_Codigo) + Quantidade).ToDouble())
         return true;
     using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
     if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",

@@ -143,4 +143,13 @@ std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
 // A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
 bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);
 
+// A gift card (a description starting "CARTAO") is sold while its stock total is 1 or more and taken back while it
+// is 0 or less: the refusal's text otherwise; empty when it may go, and for any other product. pCodigo is the item
+// code (product and grade).
+std::string Vendas_CartaoPresenteRecusa(TIBCQuery& q, const std::string& pDescr, const std::string& pCodigo,
+                                        bool pDevolucao);
+
+// The product's photo as stored (the bytes of an image file), empty without one.
+std::string Vendas_ProdutoFoto(TIBCQuery& q, const std::string& pCodProd);
+
 } // namespace vendas
