@@ -53,6 +53,31 @@ TCupomLinha CupomEntrada_Linha(const TCupomEntrada& e, const std::string& pUnTex
     return l;
 }
 
+TCupomEntrada CupomEntrada_DoProduto(const TVendasProduto& p)
+{
+    TCupomEntrada e;
+    e.Descr = p.Descr;
+    e.Refe = p.Refe;
+    e.Un = p.Un;
+    e.Ncm = p.Ncm;
+    e.NcmCest = p.NcmCest;
+    e.Ean = p.Ean;
+    e.SitTrib = p.SitTrib;
+    e.ProdIcm = p.ProdIcm;
+    e.Icmi = p.Icmi;
+    e.IcmReducao = p.IcmReducao;
+    e.PromoId = p.PromoId;
+    e.ControlarLote = p.ControlarLote;
+    e.QtEmb = p.QtdaEmb;
+    e.VendaAtacado = Currency::DeDouble(p.MdMedio);
+    e.NcmTaxaFcp = p.NcmTaxaFcp.ToDouble();
+    e.Artigo = p.Artigo;
+    e.DB = p.DB;
+    e.ProdPai = p.Dtec1;
+    e.CodArtigo = p.CodArtigo;
+    return e;
+}
+
 TCupomEntrada CupomEntrada_DoArquivo(const TArqAutoSaveMovi01& i)
 {
     TCupomEntrada e;

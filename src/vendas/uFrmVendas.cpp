@@ -1544,9 +1544,9 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     size_t adicionadas = 0;
     for (const TPedidoItemLido& lido : itens) {
         TPedidoItemCupom c = PedidoItem_ParaCupom(lido, regras, autorizou);
-        vProd01_RegistroMS = c.RegistroMS;
-        vProd01_FarmRec = c.FarmRec;
-        vProd01_FarmUso = c.FarmUso;
+        Produto.RegistroMS = c.RegistroMS;
+        Produto.FarmRec = c.FarmRec;
+        Produto.FarmUso = c.FarmUso;
         if (c.PromocaoRegistrar)
             Prod01NP_Registrar(lido.CodProd, c.PromocaoIni, c.PromocaoFim, c.PromocaoPreco);
         TCupomEntrada& e = c.Entrada;
@@ -1606,10 +1606,10 @@ bool TfrmVendas::LoteEReceitaObter(const std::string& pCodProd, const std::strin
         return true;
     const std::unique_ptr<farmacia::TfrmQtda01Lote> lote(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
     lote->setPrescritor_Conselho("CRM");
-    lote->setProd01_RegistroMS(vProd01_RegistroMS);
-    lote->setProd01_UnFarm(vProd01_Un == "6" ? "1" : "2");
-    lote->setProd01_FarmRec(vProd01_FarmRec);
-    lote->setProd01_FarmUso(vProd01_FarmUso);
+    lote->setProd01_RegistroMS(Produto.RegistroMS);
+    lote->setProd01_UnFarm(Produto.Un == "6" ? "1" : "2");
+    lote->setProd01_FarmRec(Produto.FarmRec);
+    lote->setProd01_FarmUso(Produto.FarmUso);
     if (!lote->Abrir(this, farmacia::TpVenda, 0, "", estacao.vCfg_LOJA, pNumero, pCodProd))
         return false;
     pIdLote = lote->cdsQtda01Lote.FieldByName("Id").AsString();
@@ -2449,12 +2449,12 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
         return false;
     if (!Estoque_Consistir(pTipo))
         return false;
-    if (Trim(vProd01_Descr).empty()) {
+    if (Trim(Produto.Descr).empty()) {
         core::Msg_InformacaoForm(this, "Produto não cadastrado !", core::cCaixaPadrao);
         return false;
     }
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
-    if (!FrmVendasBalanca_Abrir(this, vProd01_Codigo.substr(0, 5), Quantidade))
+    if (!FrmVendasBalanca_Abrir(this, Produto.Codigo.substr(0, 5), Quantidade))
         return false;
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
     if (ModoTefHomologado() && !CupomAbrirVerificar())
@@ -2469,37 +2469,37 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         edProduto->Clear();
         return false;
     }
-    vProd01_Codigo = l.CodProd + l.Numero;
-    vProd01_Descr = l.Descr;
-    vProd01_Refe = l.Refe;
-    vProd01_Un = l.Un;
-    vProd01_Ncm = l.Ncm;
-    vProd01_Ncm_Cest = l.lkProd01Ncm_Cest;
-    vProd01NcmTaxa_Fcp = l.lkProd01NcmTaxa_Fcp;
-    vProd01_Ean = l.CodBarra;
-    vProd01_ProdIcm = l.ProdIcm;
-    vProd01_Icmi = l.Icmi;
-    vProd01_IcmReducao = l.Icm_Recucao;
-    vProd01_SitTrib = RetornaCst(l.Sit_Trib, false);
-    vProd01_Estoque = l.Estoque;
-    Prod01_EstoqueAdicionar(vProd01_Codigo, "", vProd01_Estoque);
-    vProd01_ControlarLote = l.ControlarLote;
-    vProd01_Artigo1 = l.lkProd01Artigo_Descr;
-    vProd01_CodArtigo1 = l.Cod_Artigo;
-    vProd01_Dtec1_1 = l.Dtec1;
-    vProd01_DB1.clear();
+    Produto.Codigo = l.CodProd + l.Numero;
+    Produto.Descr = l.Descr;
+    Produto.Refe = l.Refe;
+    Produto.Un = l.Un;
+    Produto.Ncm = l.Ncm;
+    Produto.NcmCest = l.lkProd01Ncm_Cest;
+    Produto.NcmTaxaFcp = l.lkProd01NcmTaxa_Fcp;
+    Produto.Ean = l.CodBarra;
+    Produto.ProdIcm = l.ProdIcm;
+    Produto.Icmi = l.Icmi;
+    Produto.IcmReducao = l.Icm_Recucao;
+    Produto.SitTrib = RetornaCst(l.Sit_Trib, false);
+    Produto.Estoque = l.Estoque;
+    Prod01_EstoqueAdicionar(Produto.Codigo, "", Produto.Estoque);
+    Produto.ControlarLote = l.ControlarLote;
+    Produto.Artigo = l.lkProd01Artigo_Descr;
+    Produto.CodArtigo = l.Cod_Artigo;
+    Produto.Dtec1 = l.Dtec1;
+    Produto.DB.clear();
 
-    lcVENDA = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
-    vTabPreco = l.lkTabPreco;
+    Produto.Venda = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
+    Produto.TabPreco = l.lkTabPreco;
     const TVendasPromocao promocao = Vendas_PromocaoDoItem(l, shell::vDataHoje, pF6Press);
-    vProd01_PromoId = promocao.PromoId;
-    vProd01_Promocao = promocao.Promocao;
-    vProd01_IniProm = promocao.Ini;
-    vProd01_FimProm = promocao.Fim;
+    Produto.PromoId = promocao.PromoId;
+    Produto.Promocao = promocao.Promocao;
+    Produto.IniProm = promocao.Ini;
+    Produto.FimProm = promocao.Fim;
 
-    lcCUSTO = l.Custo;
-    lcDescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
-    if (lcVENDA <= Currency()) {
+    Produto.Custo = l.Custo;
+    Produto.DescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
+    if (Produto.Venda <= Currency()) {
         core::Msg_InformacaoForm(
             this, "O cadastro desse produto está incompleto é\r\nnescessario preecher o \"preço de venda\"!",
             core::cCaixaPadrao);
@@ -2509,24 +2509,24 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         throw EAbort();
     }
 
-    vProd01_QtdaEmb = l.QtdaEmb;
+    Produto.QtdaEmb = l.QtdaEmb;
     if (pCodBalanca) {
-        vProd01_QtdaEmb = 1;
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
-    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || vProd01_QtdaEmb < 1) {
+        Produto.MdMedio = 0;
+    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || Produto.QtdaEmb < 1) {
         Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
-        vProd01_QtdaEmb = 1;
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
+        Produto.MdMedio = 0;
     } else {
-        vProd01_MdMedio = core::TruncaPelasCasas(l.MDMedio);
+        Produto.MdMedio = core::TruncaPelasCasas(l.MDMedio);
         if (vDevi01_QtEmb > 1)
             Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
     }
-    vProd01_RegistroMS = l.RegistroMS;
-    vProd01_FarmRec = l.FarmRec;
-    vProd01_FarmUso = l.FarmUso;
+    Produto.RegistroMS = l.RegistroMS;
+    Produto.FarmRec = l.FarmRec;
+    Produto.FarmUso = l.FarmUso;
     return true;
 }
 
@@ -2534,10 +2534,10 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
 {
     Movi01KitListIni();
     std::vector<TKitComponente> itens;
-    if (!Kit_Componentes(vProd01_Codigo.substr(0, 5), vProd01_Codigo.substr(5, 3), itens))
+    if (!Kit_Componentes(Produto.Codigo.substr(0, 5), Produto.Codigo.substr(5, 3), itens))
         return false;
     const std::vector<TKitPrecoComponente> precos =
-        Kit_Precos(lcVENDA, vProd01_Promocao, itens, core::CasasDecimaisPreco());
+        Kit_Precos(Produto.Venda, Produto.Promocao, itens, core::CasasDecimaisPreco());
     for (size_t i = 0; i < itens.size(); ++i) {
         const TKitComponente& c = itens[i];
         if (!Movi01KitListAdd(c.CodComp, c.NumComp, c.Descr, c.Refe, c.Un, c.Custo, c.Qtdade, c.Custo,
@@ -2553,31 +2553,31 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
         return false;
     }
     ++vMovi01KiTSeq;
-    const std::string kitCodigo = vProd01_Codigo.substr(0, 8), kitDescr = vProd01_Descr;
+    const std::string kitCodigo = Produto.Codigo.substr(0, 8), kitDescr = Produto.Descr;
     // Each kit typed counts: "2*" and the kit brings two of every component.
     const Currency kits = Quantidade < Currency() ? -Quantidade : Quantidade;
     for (int i = 0; i < vMovi01KiTQt; ++i) {
         Quantidade = Currency::DeDouble(vMovi01KitListQtdade[size_t(i)]) * kits;
-        vProd01_Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
+        Produto.Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
                          Sequencia3(vMovi01KiTSeq);
-        edProduto->Text(vProd01_Codigo);
-        vProd01_Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
-        vProd01_Refe = vMovi01KitListProd01Refe[size_t(i)];
-        vProd01_Un = vMovi01KitListProd01Un[size_t(i)];
-        vProd01_ControlarLote = "N";
-        vProd01_Artigo1.clear();
-        vProd01_CodArtigo1.clear();
-        vProd01_Ean.clear();
-        vProd01_RegistroMS.clear();
-        vProd01_FarmRec.clear();
-        vProd01_FarmUso.clear();
-        lcCUSTO = vMovi01KitListProd01_CustoUn[size_t(i)];
-        lcVENDA = vMovi01KitListProd01_VendaUn[size_t(i)];
-        vProd01_Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
-        vTabPreco = Currency();
-        vProd01_QtdaEmb = 1;
+        edProduto->Text(Produto.Codigo);
+        Produto.Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
+        Produto.Refe = vMovi01KitListProd01Refe[size_t(i)];
+        Produto.Un = vMovi01KitListProd01Un[size_t(i)];
+        Produto.ControlarLote = "N";
+        Produto.Artigo.clear();
+        Produto.CodArtigo.clear();
+        Produto.Ean.clear();
+        Produto.RegistroMS.clear();
+        Produto.FarmRec.clear();
+        Produto.FarmUso.clear();
+        Produto.Custo = vMovi01KitListProd01_CustoUn[size_t(i)];
+        Produto.Venda = vMovi01KitListProd01_VendaUn[size_t(i)];
+        Produto.Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
+        Produto.TabPreco = Currency();
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
+        Produto.MdMedio = 0;
         AdicionaItem(pProd, pTipo);
     }
     Quantidade_Definir(true, Currency(1));
@@ -2587,7 +2587,7 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
 bool TfrmVendas::CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo)
 {
     const std::string recusa =
-        Vendas_CartaoPresenteRecusa(shell::DMMaster->Consulta, vProd01_Descr, vProd01_Codigo, pTipo == fDevolver);
+        Vendas_CartaoPresenteRecusa(shell::DMMaster->Consulta, Produto.Descr, Produto.Codigo, pTipo == fDevolver);
     if (recusa.empty())
         return true;
     core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
@@ -2599,7 +2599,7 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
 {
     if (!estacao.vCfg_CONSISTIR_ESTOQUE || pTipo == fDevolver)
         return true;
-    if (vProd01_Estoque >= (Cupom.QuantidadeDoItem(vProd01_Codigo) + Quantidade).ToDouble())
+    if (Produto.Estoque >= (Cupom.QuantidadeDoItem(Produto.Codigo) + Quantidade).ToDouble())
         return true;
     using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
     if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
@@ -2607,30 +2607,30 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
         Quantidade_Definir(true, Currency(1));
         return false;
     }
-    Prod01_EstoqueUsuario(vProd01_Codigo, shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario);
+    Prod01_EstoqueUsuario(Produto.Codigo, shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario);
     return true;
 }
 
 Currency TfrmVendas::PrecoBase()
 {
-    return pForm_TipoTela == shell::TipoTela_LocacaoLocacao ? lcCUSTO : lcVENDA;
+    return pForm_TipoTela == shell::TipoTela_LocacaoLocacao ? Produto.Custo : Produto.Venda;
 }
 
 Currency TfrmVendas::DescProdMaxPermitido()
 {
-    if (shell::vPar_NaoPermitirDescontoEmPromocao && DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+    if (shell::vPar_NaoPermitirDescontoEmPromocao && DiaNaPromocao(Produto.IniProm, Produto.FimProm))
         return Currency();
-    return lcDescProdMax;
+    return Produto.DescProdMax;
 }
 
 Currency TfrmVendas::PrecoPromocao(const std::string& pCodProd)
 {
     if (!estacao.vCfg_PROMOCAOENTREDATAS)
-        return vProd01_Promocao;
-    if (!DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+        return Produto.Promocao;
+    if (!DiaNaPromocao(Produto.IniProm, Produto.FimProm))
         return Currency();
-    Prod01NP_Registrar(pCodProd, vProd01_IniProm, vProd01_FimProm, vProd01_Promocao);
-    return vProd01_Promocao;
+    Prod01NP_Registrar(pCodProd, Produto.IniProm, Produto.FimProm, Produto.Promocao);
+    return Produto.Promocao;
 }
 
 void TfrmVendas::Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao)
@@ -2682,27 +2682,27 @@ bool CodigoSimples(const std::string& c) { return c.size() == 8 || (c.size() > 8
 
 Currency TfrmVendas::PrecoAtacado(bool pCodBalanca, TMovi01_DescontoTipo& pTipo, Currency pPreco, Currency pQtdade)
 {
-    return Vendas_PrecoAtacado(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), pCodBalanca, core::CasasDecimaisPreco(),
+    return Vendas_PrecoAtacado(Atacado(Produto.QtdaEmb, Produto.MdMedio), pCodBalanca, core::CasasDecimaisPreco(),
                                pPreco, pQtdade, pTipo);
 }
 
 TVendasAtacadoDivisao TfrmVendas::AtacadoDividir(const TVendasEntrada& e, int pLinhasDoItem, Currency pQtdeDaLinha,
                                                  Currency pQtdade)
 {
-    return Vendas_AtacadoDividir(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), e.CodBalanca, e.Codigo,
+    return Vendas_AtacadoDividir(Atacado(Produto.QtdaEmb, Produto.MdMedio), e.CodBalanca, e.Codigo,
                                  e.Operacao == fDevolver, pLinhasDoItem, pQtdeDaLinha, pQtdade);
 }
 
 void TfrmVendas::LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& l)
 {
-    cdsMovi01_Alimenta(pOp, l.CodProd(), l.Numero(), l.Descricao, l.Refe, vProd01_PromoId, l.Preco, l.Custo,
-                       l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, vProd01_CodArtigo1);
+    cdsMovi01_Alimenta(pOp, l.CodProd(), l.Numero(), l.Descricao, l.Refe, Produto.PromoId, l.Preco, l.Custo,
+                       l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, Produto.CodArtigo);
 }
 
 bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
                                 Currency pBruto)
 {
-    std::string dtec1 = vProd01_Dtec1_1;
+    std::string dtec1 = Produto.Dtec1;
     return AdicionaFisicamente(e.Tipo, e.Operacao, FPedido, pCodigo, pQtdade, e.Custo, pPreco, pBruto, e.Promocao,
                                "N", e.IdLote, e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado,
                                e.PedidoTroca, dtec1);
@@ -2711,41 +2711,22 @@ bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, C
 bool TfrmVendas::Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade,
                                         Currency pPreco, Currency pBruto)
 {
-    TCupomEntrada c;
+    TCupomEntrada c = CupomEntrada_DoProduto(Produto);
     c.DescontoTipo = e.Tipo;
     c.Codigo = pCodigo;
-    c.Descr = vProd01_Descr;
-    c.Refe = vProd01_Refe;
-    c.Un = vProd01_Un;
-    c.Ncm = vProd01_Ncm;
-    c.NcmCest = vProd01_Ncm_Cest;
-    c.Ean = vProd01_Ean;
-    c.SitTrib = vProd01_SitTrib;
-    c.ProdIcm = vProd01_ProdIcm;
-    c.Icmi = vProd01_Icmi;
-    c.IcmReducao = vProd01_IcmReducao;
     c.Qtdade = pQtdade;
     c.Preco = pPreco;
     c.Venda = pBruto;
     c.Promocao = e.Promocao;
-    c.PromoId = vProd01_PromoId;
     c.Custo = e.Custo;
     c.DescProdMax = e.DescProdMax.ToDouble();
-    c.ControlarLote = vProd01_ControlarLote;
     c.IdLote = e.IdLote;
     c.Prescritor = e.Prescritor;
     c.Cid = e.Cid;
     c.NNotifMed = e.NNotifMed;
     c.DPrescrMed = e.DPrescrMed;
     c.UsoProlongado = e.UsoProlongado;
-    c.QtEmb = vProd01_QtdaEmb;
-    c.VendaAtacado = Currency::DeDouble(vProd01_MdMedio);
     c.PedidoTroca = e.PedidoTroca;
-    c.NcmTaxaFcp = vProd01NcmTaxa_Fcp.ToDouble();
-    c.Artigo = vProd01_Artigo1;
-    c.DB = vProd01_DB1;
-    c.ProdPai = vProd01_Dtec1_1;
-    c.CodArtigo = vProd01_CodArtigo1;
     const bool ok = CupomFiscal_AddListView(c);
     e.Tipo = c.DescontoTipo;
     e.IdLote = c.IdLote;
@@ -2765,34 +2746,34 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
     TVendasEntrada e;
     e.Operacao = pTipo;
     e.CodBalanca = pProd.CodBalanca();
-    e.CodigoEntrada = vProd01_Codigo;
+    e.CodigoEntrada = Produto.Codigo;
     e.Preco = PrecoBase();
-    e.Bruto = lcVENDA;
-    e.Custo = lcCUSTO;
+    e.Bruto = Produto.Venda;
+    e.Custo = Produto.Custo;
     e.DescProdMax = DescProdMaxPermitido();
     if (e.CodBalanca) {
         Currency resultado;
         if (!CodBalancaDecodificar(pProd.CodBarra(), e.Preco, resultado))
             return false;
     }
-    e.Promocao = PrecoPromocao(vProd01_Codigo.substr(0, 5));
+    e.Promocao = PrecoPromocao(Produto.Codigo.substr(0, 5));
     e.Preco = PrecoPromocaoAplicar(e.Tipo, e.Promocao, e.Preco);
     if (pTipo == fVender) {
         if (e.Preco > e.Bruto)
             e.Bruto = e.Preco;
         e.Preco = PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, Quantidade);
     }
-    e.Codigo = vProd01_Codigo;
+    e.Codigo = Produto.Codigo;
     if (pTipo == fDevolver)
         Quantidade = -Modulo(Quantidade);
 
-    if (!LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), vProd01_ControlarLote, e.UsoProlongado,
+    if (!LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), Produto.ControlarLote, e.UsoProlongado,
                            e.DPrescrMed, e.NNotifMed, e.Cid, e.Prescritor, e.IdLote))
         return false;
     if (!e.IdLote.empty())
         e.Codigo += ":L=" + e.IdLote;
     else
-        vProd01_ControlarLote = "N";
+        Produto.ControlarLote = "N";
     if (pTipo == fDevolver && shell::vPar_Venda_F5Pedido &&
         !TrocaDaVenda_Escolher(e.Codigo, Quantidade, e.Preco, e.IdLote, e.Prescritor, e.Cid, e.NNotifMed,
                                e.DPrescrMed, e.UsoProlongado, e.PedidoTroca))
@@ -2823,8 +2804,8 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
             }
             e.Preco = Currency();
         } else {
-            if (vTabPreco != Currency())
-                e.Preco = vTabPreco;
+            if (Produto.TabPreco != Currency())
+                e.Preco = Produto.TabPreco;
             const bool confirmar =
                 pTipo == fVender ? estacao.vCfg_CONFIRMA_PRECO : estacao.vCfg_CONFIRMA_PRECO_TROCA;
             if (confirmar) {
@@ -2832,7 +2813,7 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
                 if (!ConfirmaPreco(pTipo, e.Preco))
                     return false;
                 if (e.Preco != antes)
-                    vProd01_PromoId = 0;
+                    Produto.PromoId = 0;
             }
             if (pTipo == fDevolver && ((e.Promocao == Currency() && e.Bruto != e.Preco) ||
                                        (e.Promocao != Currency() && e.Promocao != e.Preco)))
@@ -2888,8 +2869,8 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         return iaNao;
 
     const TCupomLinha antiga = Cupom.Linha(achada);
-    vProd01_QtdaEmb = antiga.QtdaAtacado;
-    vProd01_MdMedio = antiga.VendaAtacado.ToDouble();
+    Produto.QtdaEmb = antiga.QtdaAtacado;
+    Produto.MdMedio = antiga.VendaAtacado.ToDouble();
     const Currency total = antiga.Qtdade + Quantidade;
     Currency preco = shell::vLojaMod_Prod01UsarPrecoAtacado ? PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, total)
                                                             : antiga.Preco;
@@ -2926,12 +2907,12 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         Totais_Recalcular();
     }
 
-    if (vProd01_PromoId < 1) {
-        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
+    if (Produto.PromoId < 1) {
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, Produto.PromoId, antiga.Numero());
         Totais_Recalcular();
     } else {
-        PromocaoEscalonadaAplicar(e.Tipo, vProd01_PromoId, divisao.Primeira);
-        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
+        PromocaoEscalonadaAplicar(e.Tipo, Produto.PromoId, divisao.Primeira);
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, Produto.PromoId, antiga.Numero());
         for (const TCupomLinha& l : Cupom.Linhas())
             if (l.Codigo.substr(0, 8) == base)
                 preco = l.Preco;

@@ -349,18 +349,8 @@ public:
                           const std::string& vKitProd01Un, Currency pKitCusto, double pKitQtdade,
                           Currency pProd01_CustoUn, Currency pProd01_VendaUn, Currency pProd01_PromocaoUn);
 
-    // The product fields of the item being entered.
-    std::string vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm, vProd01_Ncm_Cest, vProd01_Ean,
-        vProd01_SitTrib;
-    double vProd01_Estoque = 0;
-    TDateTime vProd01_IniProm = 0, vProd01_FimProm = 0;
-    double vProd01_ProdIcm = 0, vProd01_Icmi = 0, vProd01_IcmReducao = 0;
-    Currency vProd01_Promocao, lcVENDA, vTabPreco, lcCUSTO, lcDescProdMax;
-    double vProd01_QtdaEmb = 1, vProd01_MdMedio = 0;
-    Currency vProd01NcmTaxa_Fcp;
-    int vProd01_PromoId = -1;
-    std::string vProd01_ControlarLote, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1,
-        vProd01_RegistroMS, vProd01_FarmRec, vProd01_FarmUso;
+    // The product of the item being entered.
+    TVendasProduto Produto;
     double vDevi01_QtEmb = 1;
     // The stock of each item code when entered and who let it be sold beyond it.
     TProd01EstoqueLista vListProd01Est;

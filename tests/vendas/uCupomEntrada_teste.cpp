@@ -1,6 +1,8 @@
 // The coupon line an entry makes, and a line of the recovery file entering the list again as it was written.
 #include "vendas/uCupomEntrada.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace vendas;
 
@@ -57,6 +59,44 @@ TEST(CupomEntrada_Linha, DescricaoPromocaoETipo)
         EXPECT_EQ(l.Ambiente, "SALA") << c.nome;
         EXPECT_EQ(l.DescItemSN, "N") << c.nome;
     }
+}
+
+// The product's data go to the row as the product has them; the wholesale pack and price by their row names.
+TEST(CupomEntrada_DoProduto, DadosDoProduto)
+{
+    TVendasProduto p;
+    p.Codigo = "00001001";
+    p.Descr = "ARROZ";
+    p.Refe = "R7";
+    p.Un = "KG";
+    p.Ncm = "10063021";
+    p.NcmCest = "1700100";
+    p.Ean = "7891000000014";
+    p.SitTrib = "0102";
+    p.ProdIcm = 18;
+    p.Icmi = 12;
+    p.IcmReducao = 33.33;
+    p.PromoId = 7;
+    p.ControlarLote = "S";
+    p.QtdaEmb = 6;
+    p.MdMedio = 8.5;
+    p.NcmTaxaFcp = M("2");
+    p.Artigo = "ARTIGO";
+    p.DB = "DB";
+    p.Dtec1 = "00009";
+    p.CodArtigo = "A1";
+    const TCupomEntrada e = CupomEntrada_DoProduto(p);
+    const std::vector<std::string> textos{e.Descr, e.Refe,          e.Un,     e.Ncm, e.NcmCest,  e.Ean,
+                                          e.SitTrib, e.ControlarLote, e.Artigo, e.DB,  e.ProdPai, e.CodArtigo};
+    EXPECT_EQ(textos, (std::vector<std::string>{"ARROZ", "R7", "KG", "10063021", "1700100", "7891000000014", "0102",
+                                                "S", "ARTIGO", "DB", "00009", "A1"}));
+    const std::vector<double> numeros{e.ProdIcm, e.Icmi, e.IcmReducao, double(e.PromoId), e.QtEmb, e.NcmTaxaFcp};
+    EXPECT_EQ(numeros, (std::vector<double>{18, 12, 33.33, 7, 6, 2}));
+    EXPECT_EQ(e.VendaAtacado, M("8,5"));
+    // The row's own values are not the product's.
+    EXPECT_EQ(e.Codigo, "");
+    EXPECT_EQ(e.Qtdade, Currency());
+    EXPECT_FALSE(e.SemPromocoes);
 }
 
 // Every value the file keeps comes back in its own field: the line made again is the line that was written, short
