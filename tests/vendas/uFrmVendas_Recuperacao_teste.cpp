@@ -273,6 +273,6 @@ TEST_F(RecuperacaoNaTela, ProgramaMortoVoltaComAVendaComoEstava)
         EXPECT_EQ(LinhasDaLista(), esperadas);
         EXPECT_EQ(core::CurrParaTexto(form->Cupom.Totais.TotalDoCupom), total);
         EXPECT_TRUE(erros.empty());
-        form->Close();
+        TelaDeVendas_FecharNoFim(*form);
     }
 }

@@ -329,6 +329,6 @@ TEST_F(TelaAbertaEFechada, CodigoDoKitInteiroETotalAVista)
             EXPECT_EQ(form->lbTotalDoCupom->Height(), 32);
             EXPECT_EQ(form->lbTotalDoCupom->Font().Size(), 18);
         }
-        form->Close();
+        TelaDeVendas_FecharNoFim(*form);
     }
 }
