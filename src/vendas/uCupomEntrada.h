@@ -3,6 +3,8 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "plataforma/sistema/Currency.h"
+#include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasProduto.h"
 #include <string>
 
 namespace vendas {
@@ -28,5 +30,18 @@ struct TCupomEntrada {
     bool SemPromocoes = false;
     std::string Artigo, DB, ProdPai, CodArtigo;
 };
+
+// The list's line for the entry: pUnTexto the unit's short text, the reference in front of the description when
+// pDescricaoComRefe and the product has one, "X" in the promotion column when the price is the promotion's, a kit's
+// kind followed by its code. The bonus value and a lot chosen on the way are the screen's to add.
+TCupomLinha CupomEntrada_Linha(const TCupomEntrada& pEntrada, const std::string& pUnTexto, bool pDescricaoComRefe,
+                               const std::string& pAmbiente);
+
+// The entry of the product the field resolved: its texts, tax data, promotion id, lot control, wholesale pack and
+// price, and article; the row's code, kind, quantity, prices and lot are the caller's.
+TCupomEntrada CupomEntrada_DoProduto(const TVendasProduto& pProduto);
+
+// A line of the recovery file as it enters the list again: its price stands, no promotion pass, no barcode.
+TCupomEntrada CupomEntrada_DoArquivo(const TArqAutoSaveMovi01& pLinha);
 
 } // namespace vendas

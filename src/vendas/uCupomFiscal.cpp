@@ -467,6 +467,16 @@ TCupomMudanca TCupomVisto::Acompanhar(const std::vector<TCupomLinha>& pLinhas)
     return m;
 }
 
+Currency TCupomFiscal::QuantidadeDoItem(const std::string& pCodigo) const
+{
+    const std::string item = pCodigo.substr(0, 8);
+    Currency q;
+    for (const TCupomLinha& l : m_linhas)
+        if (l.Codigo.substr(0, 8) == item)
+            q += l.Qtdade;
+    return q;
+}
+
 void TCupomFiscal::Mudou()
 {
     if (AoMudar)

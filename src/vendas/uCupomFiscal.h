@@ -1,5 +1,13 @@
 // uCupomFiscal.h - the open sale of the sales screen: its coupon lines, typed, and their totals. The screen's
 // 42-column list is a view of it; every reader of a column number goes through the column map below.
+//
+// How to use: the sales screen holds one TCupomFiscal (TfrmVendas::Cupom). A row enters as a TCupomEntrada
+// (uCupomEntrada.h) through the screen's CupomFiscal_AddListView, which makes its line and calls Adicionar; the
+// totals follow each Adicionar and Excluir, and Totais_Recalcular sets them again after lines were edited in place
+// through Linha(i) or DefinirTexto. Read the lines typed (Linhas, Linha), or by column as the list shows them
+// (Texto with a TCupomColuna). Agrupar merges the rows of one item (pre-sale), T5IgualT1 keeps what it dropped;
+// Limpar ends the sale. AoMudar hears of every change: the screen hands the lines to a TCupomVisto and shows and
+// saves (recovery file) only the rows that changed. No widget and no database here.
 #pragma once
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Graphics.h"
@@ -98,6 +106,8 @@ public:
     void Excluir(int pLinha);
     // Empties the lines and zeroes every total.
     void Limpar();
+    // What the lines of one item (product and grade: the first 8 characters of pCodigo) add up to.
+    Currency QuantidadeDoItem(const std::string& pCodigo) const;
     // Takes the lines, totals and removed lines of pOutro (a dialog's working copy); AoMudar stays and is told.
     void Substituir(const TCupomFiscal& pOutro);
 

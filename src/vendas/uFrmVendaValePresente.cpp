@@ -669,13 +669,23 @@ void ValePresente_DaVenda(TfrmVendas& pVendas)
                                                                   numero);
                 pVendas.vValePresenteVirtual_DevolverValor.push_back(valor);
             }
-            cadastros::TMovi01_DescontoTipo semDesconto = cadastros::tdSemDesc;
-            std::string idLote, prescritor, cid, notificacao, prescricao, usoProlongado;
-            pVendas.CupomFiscal_AddListView(
-                semDesconto, f.vCodProd + numero, f.vDescr, f.vRefe, f.vUn, f.vNcm, f.vNcmCest, "", "000", 17, 12, 0,
-                Currency(vendido ? 1 : -1), preco, preco, Currency(), -1, Currency::DeDouble(f.vCusto), 0, 0, 0, 0, 0,
-                0, "", idLote, prescritor, cid, notificacao, prescricao, usoProlongado, 1, Currency(), "", 0, false,
-                "", "", "");
+            // A voucher with the fixed tax data vouchers carry.
+            TCupomEntrada e;
+            e.Codigo = f.vCodProd + numero;
+            e.Descr = f.vDescr;
+            e.Refe = f.vRefe;
+            e.Un = f.vUn;
+            e.Ncm = f.vNcm;
+            e.NcmCest = f.vNcmCest;
+            e.SitTrib = "000";
+            e.ProdIcm = 17;
+            e.Icmi = 12;
+            e.Qtdade = Currency(vendido ? 1 : -1);
+            e.Preco = preco;
+            e.Venda = preco;
+            e.Custo = Currency::DeDouble(f.vCusto);
+            e.QtEmb = 1;
+            pVendas.CupomFiscal_AddListView(e);
         }
     };
     if (core::Form_MostrarModalELiberar<TFrmVendaValePresente>(FrmVendaValePresente, &pVendas,

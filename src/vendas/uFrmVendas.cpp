@@ -1,6 +1,5 @@
 // uFrmVendas.cpp
 #include "vendas/uFrmVendas.h"
-#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -12,7 +11,6 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "core/bibliotecaTransacao.h"
 #include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -41,22 +39,16 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uReimprimeOrcamento.h"
-#include "vendas/uFrmVendas_TabelaPreco.h"
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/uFrmVendasCancelamento.h"
 #include "vendas/uFrmVendasReimpressao.h"
-#include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
-#include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "vendas/uFrmVendas_Balanca.h"
 #include "vendas/uFrmVendas_F5Pedido.h"
-#include "financeiro/uDmRece01.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "vendas/ufrmOrcamentosAbertos.h"
-#include "core/bibliotecaFormsDialogs.h"
-#include "vendas/ufrmPesquisaDeProdutos.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
@@ -1043,20 +1035,8 @@ void TfrmVendas::FormShow(TObject*)
                 [this](const TArqAutoSaveMovi01& i) {
                     if (i.Qt > 0)
                         LblAmbiente->Caption(i.Ambiente);
-                    TMovi01_DescontoTipo tipo = cadastros::Movi01_StrToDescontoTipo(i.DescontoTipo);
-                    Currency preco = i.Preco;
-                    std::string lote = i.IdLote, prescritor = i.Prescritor, cid = i.Cid, notif = i.NNotifMed,
-                                data = i.DPrescrMed, uso = i.UsoProlongado;
-                    CupomFiscal_AddListView(tipo, i.Codigo, i.Descr, i.Prod01_Refe, i.Un, i.Ncm, i.Prod01NcmCest, "",
-                                            i.Prod01_SitTrib, i.Prod01_ProdIcm.ToDouble(), i.Prod01_Icmi.ToDouble(),
-                                            i.Prod01_IcmReducao.ToDouble(), Currency::DeDouble(i.Qt), preco,
-                                            i.Prod01_Venda, i.Prod01_Promocao, 0, i.PCusto, i.DescProdMax.ToDouble(),
-                                            i.ConvQtdade.ToDouble(),
-                                            i.ConvPmc.ToDouble(), i.ConvPrecoLiq.ToDouble(),
-                                            i.ConvPrecoARecNaLoja.ToDouble(), i.ConvDescPerc.ToDouble(),
-                                            i.Prod01_ControlarLote, lote, prescritor, cid, notif, data, uso, i.QtEmb,
-                                            Currency::DeDouble(i.VendaAtacado), i.PedidoTroca,
-                                            i.Prod01NcmTaxa_Fcp.ToDouble(), true, i.Prod01_Artigo, "", i.Prod01Pai);
+                    TCupomEntrada e = CupomEntrada_DoArquivo(i);
+                    CupomFiscal_AddListView(e);
                 },
                 [this] {
                     ControlaBotoes(true);
@@ -1347,76 +1327,20 @@ void TfrmVendas::TbAutenticarClick(TObject*)
 
 // ---- the coupon list
 
-bool TfrmVendas::CupomFiscal_AddListView(
-    TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd, const std::string& pProd01_Descr,
-    const std::string& pProd01_Refe, const std::string& pProd01_Un, const std::string& pProd01_Ncm,
-    const std::string& pProd01_Ncm_Cest, const std::string& pProd01_Ean, const std::string& pProd01_SitTrib,
-    double pProd01_ProdIcm, double pProd01_Icmi, double pProd01_IcmReducao, Currency pQtdade, Currency& pPreco,
-    Currency pVenda, Currency pProd01_Promocao, int Prod01_PromoId, Currency pPCusto, double pProd01_DescProdMax,
-    double pConvQtdade, double pConvPmc, double pConvPrecoLiq, double pConvPrecoARecNaLoja, double pConvDescPerc,
-    const std::string& pProd01_ControlarLote, std::string& pIdLote, std::string& pPrescritor, std::string& pCid,
-    std::string& pNNotifMed, std::string& pDPrescrMed, std::string& pUsoProlongado, double pQtEmb,
-    Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp, bool pVlUnitPularAnalise,
-    const std::string& pProd01_Artigo, const std::string& pProd01_DB, const std::string& pProd01Pai,
-    const std::string& pCodArtigo)
+bool TfrmVendas::CupomFiscal_AddListView(TCupomEntrada& e)
 {
     nfe::NFContigencia_Parar(this);
 
-    TCupomLinha l;
-    l.Codigo = pCodProd;
-    l.DescricaoProduto = pProd01_Descr;
-    l.Descricao = vFormDescricaoComRefe && !Trim(pProd01_Refe).empty() ? pProd01_Refe + "-" + pProd01_Descr
-                                                                        : pProd01_Descr;
-    l.Un = UnidadeTexto(pProd01_Un);
-
-    if (pIdLote.empty() && pProd01_ControlarLote == "S") {
-        if (!LoteEReceitaObter(pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_ControlarLote, pUsoProlongado,
-                               pDPrescrMed, pNNotifMed, pCid, pPrescritor, pIdLote))
-            return false;
-        if (!pIdLote.empty())
-            l.Codigo = pCodProd + ":L=" + pIdLote;
-    }
-
-    l.Qtdade = pQtdade;
-    l.Preco = pPreco;
-    l.Venda = pVenda;
-    l.Promocao = pProd01_Promocao;
-    l.Custo = pPCusto;
-    l.Pro = pPreco == pProd01_Promocao && pProd01_Promocao > Currency() ? "X" : "";
-    l.Ambiente = pF6Press ? "BRINDE" : LblAmbiente->Caption();
-    l.Ncm = pProd01_Ncm;
-    l.Ean = pProd01_Ean;
-    l.ProdIcm = pProd01_ProdIcm;
-    l.Icmi = pProd01_Icmi;
-    l.Cst = pProd01_SitTrib;
-    l.IcmReducao = pProd01_IcmReducao;
-    l.ConvQt = pConvQtdade;
-    l.ConvPmc = pConvPmc;
-    l.ConvPrecoLiq = pConvPrecoLiq;
-    l.ConvDescPerc = pConvDescPerc;
-    l.ConvPrecoARecNaLoja = pConvPrecoARecNaLoja;
-    l.Refe = pProd01_Refe;
-    l.ControlarLote = pProd01_ControlarLote;
-    l.IdLote = pIdLote;
-    Currency preco = pPreco;
-    l.VlBonusPorProd01 = CalcVlBonusPorProd01(pQtdade, preco, pVenda).ToDouble();
-    l.QtdaAtacado = pQtEmb;
-    l.VendaAtacado = pVendaAtacado;
-    l.NcmCest = pProd01_Ncm_Cest;
-    l.NcmTaxaFcp = pProd01NcmTaxa_Fcp;
-    l.Prescritor = pPrescritor;
-    l.Cid = pCid;
-    l.NNotifMed = pNNotifMed;
-    l.DPrescrMed = pDPrescrMed;
-    l.UsoProlongado = pUsoProlongado;
-    l.DescItemSN = "N";
-    l.PedidoTroca = pPedidoTroca;
-    l.DescontoTipo = cadastros::Movi01_DescontoTipoToStr(pDescontoTipo);
-    if (pDescontoTipo == cadastros::tdKit && pCodProd.size() > 9)
-        l.DescontoTipo += ":" + pCodProd.substr(9, 12);
-    l.Artigo = pProd01_Artigo;
-    l.DB = pProd01_DB;
-    l.ProdPai = pProd01Pai;
+    const bool loteAPedir = e.IdLote.empty() && e.ControlarLote == "S";
+    if (loteAPedir && !LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), e.ControlarLote,
+                                         e.UsoProlongado, e.DPrescrMed, e.NNotifMed, e.Cid, e.Prescritor, e.IdLote))
+        return false;
+    TCupomLinha l = CupomEntrada_Linha(e, UnidadeTexto(e.Un), vFormDescricaoComRefe,
+                                       pF6Press ? "BRINDE" : LblAmbiente->Caption());
+    if (loteAPedir && !e.IdLote.empty())
+        l.Codigo = e.Codigo + ":L=" + e.IdLote;
+    Currency preco = e.Preco;
+    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda).ToDouble();
     const TCupomLinha copia = l;
     // The recovery file takes the line once the promotions have priced it: one line appended, not the file
     // written again because the new line's price moved.
@@ -1430,32 +1354,32 @@ bool TfrmVendas::CupomFiscal_AddListView(
                 f.ArqAutoSave_Sincronizar();
         }
     } adiado(*this);
-    Cupom.Adicionar(std::move(l), pProd01_DescProdMax);
+    Cupom.Adicionar(std::move(l), e.DescProdMax);
 
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 
-    std::string produto = core::TextoCopia(copia.Descricao, 1, 35) + "  " + core::FormataMoeda(pPreco);
-    if (pQtdade > Currency() && CupomLinha_Texto(copia, ccVlUni) == core::FormataPelasCasas(pProd01_Promocao.ToDouble()))
-        produto += "   Preço normal :" + core::FormataMoeda(pVenda);
+    std::string produto = core::TextoCopia(copia.Descricao, 1, 35) + "  " + core::FormataMoeda(e.Preco);
+    if (e.Qtdade > Currency() && CupomLinha_Texto(copia, ccVlUni) == core::FormataPelasCasas(e.Promocao.ToDouble()))
+        produto += "   Preço normal :" + core::FormataMoeda(e.Venda);
     pnlProduto->Caption(produto);
 
-    cdsMovi01_Alimenta("+", pCodProd.substr(0, 5), pCodProd.substr(5, 3), pProd01_Descr, pProd01_Refe,
-                       Prod01_PromoId, pPreco, pPCusto, pVenda, Currency::DeDouble(pProd01_DescProdMax),
-                       pProd01_Promocao, pQtdade, pCodArtigo);
+    const std::string codProd = e.Codigo.substr(0, 5), numero = e.Codigo.substr(5, 3);
+    cdsMovi01_Alimenta("+", codProd, numero, e.Descr, e.Refe, e.PromoId, e.Preco, e.Custo, e.Venda,
+                       Currency::DeDouble(e.DescProdMax), e.Promocao, e.Qtdade, e.CodArtigo);
 
-    if (!pVlUnitPularAnalise) {
-        if (Prod01_PromoId < 1) {
-            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
-        } else if (!PromocaoEscalonadaAplicar(pDescontoTipo, Prod01_PromoId, pQtdade)) {
+    if (!e.SemPromocoes) {
+        if (e.PromoId < 1) {
+            CupomPromocoesAplicar(e.DescontoTipo, codProd, e.Qtdade, e.PromoId, numero);
+        } else if (!PromocaoEscalonadaAplicar(e.DescontoTipo, e.PromoId, e.Qtdade)) {
             ControlaBotoes(true);
             return true;
         } else {
             // The whole coupon too: the item's type-"X" units and the store's campaign count it.
-            CupomPromocoesAplicar(pDescontoTipo, pCodProd.substr(0, 5), pQtdade, Prod01_PromoId, pCodProd.substr(5, 3));
+            CupomPromocoesAplicar(e.DescontoTipo, codProd, e.Qtdade, e.PromoId, numero);
             for (const TCupomLinha& x : Cupom.Linhas())
                 if (x.Codigo == copia.Codigo)
-                    pPreco = x.Preco;
+                    e.Preco = x.Preco;
         }
     }
 
@@ -1464,7 +1388,7 @@ bool TfrmVendas::CupomFiscal_AddListView(
 
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
-    Prod01FotoMostrar(pCodProd.substr(0, 5));
+    Prod01FotoMostrar(codProd);
     ControlaBotoes(true);
     return true;
 }
@@ -1620,9 +1544,9 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     size_t adicionadas = 0;
     for (const TPedidoItemLido& lido : itens) {
         TPedidoItemCupom c = PedidoItem_ParaCupom(lido, regras, autorizou);
-        vProd01_RegistroMS = c.RegistroMS;
-        vProd01_FarmRec = c.FarmRec;
-        vProd01_FarmUso = c.FarmUso;
+        Produto.RegistroMS = c.RegistroMS;
+        Produto.FarmRec = c.FarmRec;
+        Produto.FarmUso = c.FarmUso;
         if (c.PromocaoRegistrar)
             Prod01NP_Registrar(lido.CodProd, c.PromocaoIni, c.PromocaoFim, c.PromocaoPreco);
         TCupomEntrada& e = c.Entrada;
@@ -1630,12 +1554,7 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
         PromocaoQtdeAcumular(e.PromoId, e.Qtdade);
         if (!c.Devolvido)
             LblAmbiente->Caption(c.Ambiente);
-        const bool ok = CupomFiscal_AddListView(
-            e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
-            e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
-            e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote, e.Prescritor,
-            e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado, e.PedidoTroca, e.NcmTaxaFcp,
-            e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+        const bool ok = CupomFiscal_AddListView(e);
         if (!c.Devolvido)
             LblAmbiente->Caption("");
         if (!ok)
@@ -1687,10 +1606,10 @@ bool TfrmVendas::LoteEReceitaObter(const std::string& pCodProd, const std::strin
         return true;
     const std::unique_ptr<farmacia::TfrmQtda01Lote> lote(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
     lote->setPrescritor_Conselho("CRM");
-    lote->setProd01_RegistroMS(vProd01_RegistroMS);
-    lote->setProd01_UnFarm(vProd01_Un == "6" ? "1" : "2");
-    lote->setProd01_FarmRec(vProd01_FarmRec);
-    lote->setProd01_FarmUso(vProd01_FarmUso);
+    lote->setProd01_RegistroMS(Produto.RegistroMS);
+    lote->setProd01_UnFarm(Produto.Un == "6" ? "1" : "2");
+    lote->setProd01_FarmRec(Produto.FarmRec);
+    lote->setProd01_FarmUso(Produto.FarmUso);
     if (!lote->Abrir(this, farmacia::TpVenda, 0, "", estacao.vCfg_LOJA, pNumero, pCodProd))
         return false;
     pIdLote = lote->cdsQtda01Lote.FieldByName("Id").AsString();
@@ -1777,16 +1696,9 @@ void TfrmVendas::Prod01FotoMostrar(const std::string& pCodProd)
     if (pCodProd == "-1" || !shell::vPar_Prod01CadastrarFoto || !Pnl_Prod01_Foto->Visible())
         return;
     if (!cdsProd01Foto.Locate("CodProd", TValor(pCodProd))) {
-        TIBCQuery& q = shell::DMMaster->Consulta;
-        std::string foto;
-        if (core::Sql_Abrir(q, "select FOTO from PROD01_FOTO where CODPROD = :CODPROD", {{"CODPROD", pCodProd}}, false,
-                            true) &&
-            !q.IsEmpty())
-            foto = q.FieldByName("FOTO").AsString();
-        q.Close();
         cdsProd01Foto.Append();
         cdsProd01Foto.FieldByName("CodProd").AsString(pCodProd);
-        cdsProd01Foto.FieldByName("Foto").AsString(foto);
+        cdsProd01Foto.FieldByName("Foto").AsString(Vendas_ProdutoFoto(shell::DMMaster->Consulta, pCodProd));
         cdsProd01Foto.Post();
     }
     const std::string foto = cdsProd01Foto.FieldByName("Foto").AsString();
@@ -2537,12 +2449,12 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
         return false;
     if (!Estoque_Consistir(pTipo))
         return false;
-    if (Trim(vProd01_Descr).empty()) {
+    if (Trim(Produto.Descr).empty()) {
         core::Msg_InformacaoForm(this, "Produto não cadastrado !", core::cCaixaPadrao);
         return false;
     }
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
-    if (!FrmVendasBalanca_Abrir(this, vProd01_Codigo.substr(0, 5), Quantidade))
+    if (!FrmVendasBalanca_Abrir(this, Produto.Codigo.substr(0, 5), Quantidade))
         return false;
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
     if (ModoTefHomologado() && !CupomAbrirVerificar())
@@ -2557,37 +2469,37 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         edProduto->Clear();
         return false;
     }
-    vProd01_Codigo = l.CodProd + l.Numero;
-    vProd01_Descr = l.Descr;
-    vProd01_Refe = l.Refe;
-    vProd01_Un = l.Un;
-    vProd01_Ncm = l.Ncm;
-    vProd01_Ncm_Cest = l.lkProd01Ncm_Cest;
-    vProd01NcmTaxa_Fcp = l.lkProd01NcmTaxa_Fcp;
-    vProd01_Ean = l.CodBarra;
-    vProd01_ProdIcm = l.ProdIcm;
-    vProd01_Icmi = l.Icmi;
-    vProd01_IcmReducao = l.Icm_Recucao;
-    vProd01_SitTrib = RetornaCst(l.Sit_Trib, false);
-    vProd01_Estoque = l.Estoque;
-    Prod01_EstoqueAdicionar(vProd01_Codigo, "", vProd01_Estoque);
-    vProd01_ControlarLote = l.ControlarLote;
-    vProd01_Artigo1 = l.lkProd01Artigo_Descr;
-    vProd01_CodArtigo1 = l.Cod_Artigo;
-    vProd01_Dtec1_1 = l.Dtec1;
-    vProd01_DB1.clear();
+    Produto.Codigo = l.CodProd + l.Numero;
+    Produto.Descr = l.Descr;
+    Produto.Refe = l.Refe;
+    Produto.Un = l.Un;
+    Produto.Ncm = l.Ncm;
+    Produto.NcmCest = l.lkProd01Ncm_Cest;
+    Produto.NcmTaxaFcp = l.lkProd01NcmTaxa_Fcp;
+    Produto.Ean = l.CodBarra;
+    Produto.ProdIcm = l.ProdIcm;
+    Produto.Icmi = l.Icmi;
+    Produto.IcmReducao = l.Icm_Recucao;
+    Produto.SitTrib = RetornaCst(l.Sit_Trib, false);
+    Produto.Estoque = l.Estoque;
+    Prod01_EstoqueAdicionar(Produto.Codigo, "", Produto.Estoque);
+    Produto.ControlarLote = l.ControlarLote;
+    Produto.Artigo = l.lkProd01Artigo_Descr;
+    Produto.CodArtigo = l.Cod_Artigo;
+    Produto.Dtec1 = l.Dtec1;
+    Produto.DB.clear();
 
-    lcVENDA = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
-    vTabPreco = l.lkTabPreco;
+    Produto.Venda = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
+    Produto.TabPreco = l.lkTabPreco;
     const TVendasPromocao promocao = Vendas_PromocaoDoItem(l, shell::vDataHoje, pF6Press);
-    vProd01_PromoId = promocao.PromoId;
-    vProd01_Promocao = promocao.Promocao;
-    vProd01_IniProm = promocao.Ini;
-    vProd01_FimProm = promocao.Fim;
+    Produto.PromoId = promocao.PromoId;
+    Produto.Promocao = promocao.Promocao;
+    Produto.IniProm = promocao.Ini;
+    Produto.FimProm = promocao.Fim;
 
-    lcCUSTO = l.Custo;
-    lcDescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
-    if (lcVENDA <= Currency()) {
+    Produto.Custo = l.Custo;
+    Produto.DescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
+    if (Produto.Venda <= Currency()) {
         core::Msg_InformacaoForm(
             this, "O cadastro desse produto está incompleto é\r\nnescessario preecher o \"preço de venda\"!",
             core::cCaixaPadrao);
@@ -2597,24 +2509,24 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         throw EAbort();
     }
 
-    vProd01_QtdaEmb = l.QtdaEmb;
+    Produto.QtdaEmb = l.QtdaEmb;
     if (pCodBalanca) {
-        vProd01_QtdaEmb = 1;
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
-    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || vProd01_QtdaEmb < 1) {
+        Produto.MdMedio = 0;
+    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || Produto.QtdaEmb < 1) {
         Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
-        vProd01_QtdaEmb = 1;
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
+        Produto.MdMedio = 0;
     } else {
-        vProd01_MdMedio = core::TruncaPelasCasas(l.MDMedio);
+        Produto.MdMedio = core::TruncaPelasCasas(l.MDMedio);
         if (vDevi01_QtEmb > 1)
             Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
     }
-    vProd01_RegistroMS = l.RegistroMS;
-    vProd01_FarmRec = l.FarmRec;
-    vProd01_FarmUso = l.FarmUso;
+    Produto.RegistroMS = l.RegistroMS;
+    Produto.FarmRec = l.FarmRec;
+    Produto.FarmUso = l.FarmUso;
     return true;
 }
 
@@ -2622,10 +2534,10 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
 {
     Movi01KitListIni();
     std::vector<TKitComponente> itens;
-    if (!Kit_Componentes(vProd01_Codigo.substr(0, 5), vProd01_Codigo.substr(5, 3), itens))
+    if (!Kit_Componentes(Produto.Codigo.substr(0, 5), Produto.Codigo.substr(5, 3), itens))
         return false;
     const std::vector<TKitPrecoComponente> precos =
-        Kit_Precos(lcVENDA, vProd01_Promocao, itens, core::CasasDecimaisPreco());
+        Kit_Precos(Produto.Venda, Produto.Promocao, itens, core::CasasDecimaisPreco());
     for (size_t i = 0; i < itens.size(); ++i) {
         const TKitComponente& c = itens[i];
         if (!Movi01KitListAdd(c.CodComp, c.NumComp, c.Descr, c.Refe, c.Un, c.Custo, c.Qtdade, c.Custo,
@@ -2641,31 +2553,31 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
         return false;
     }
     ++vMovi01KiTSeq;
-    const std::string kitCodigo = vProd01_Codigo.substr(0, 8), kitDescr = vProd01_Descr;
+    const std::string kitCodigo = Produto.Codigo.substr(0, 8), kitDescr = Produto.Descr;
     // Each kit typed counts: "2*" and the kit brings two of every component.
     const Currency kits = Quantidade < Currency() ? -Quantidade : Quantidade;
     for (int i = 0; i < vMovi01KiTQt; ++i) {
         Quantidade = Currency::DeDouble(vMovi01KitListQtdade[size_t(i)]) * kits;
-        vProd01_Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
+        Produto.Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
                          Sequencia3(vMovi01KiTSeq);
-        edProduto->Text(vProd01_Codigo);
-        vProd01_Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
-        vProd01_Refe = vMovi01KitListProd01Refe[size_t(i)];
-        vProd01_Un = vMovi01KitListProd01Un[size_t(i)];
-        vProd01_ControlarLote = "N";
-        vProd01_Artigo1.clear();
-        vProd01_CodArtigo1.clear();
-        vProd01_Ean.clear();
-        vProd01_RegistroMS.clear();
-        vProd01_FarmRec.clear();
-        vProd01_FarmUso.clear();
-        lcCUSTO = vMovi01KitListProd01_CustoUn[size_t(i)];
-        lcVENDA = vMovi01KitListProd01_VendaUn[size_t(i)];
-        vProd01_Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
-        vTabPreco = Currency();
-        vProd01_QtdaEmb = 1;
+        edProduto->Text(Produto.Codigo);
+        Produto.Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
+        Produto.Refe = vMovi01KitListProd01Refe[size_t(i)];
+        Produto.Un = vMovi01KitListProd01Un[size_t(i)];
+        Produto.ControlarLote = "N";
+        Produto.Artigo.clear();
+        Produto.CodArtigo.clear();
+        Produto.Ean.clear();
+        Produto.RegistroMS.clear();
+        Produto.FarmRec.clear();
+        Produto.FarmUso.clear();
+        Produto.Custo = vMovi01KitListProd01_CustoUn[size_t(i)];
+        Produto.Venda = vMovi01KitListProd01_VendaUn[size_t(i)];
+        Produto.Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
+        Produto.TabPreco = Currency();
+        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        vProd01_MdMedio = 0;
+        Produto.MdMedio = 0;
         AdicionaItem(pProd, pTipo);
     }
     Quantidade_Definir(true, Currency(1));
@@ -2674,20 +2586,8 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
 
 bool TfrmVendas::CartaoPresente_Verificar(TFrmVendasOperacaoTipo pTipo)
 {
-    if (vProd01_Descr.rfind("CARTAO", 0) != 0)
-        return true;
-    TIBCQuery& q = shell::DMMaster->Consulta;
-    double total = 0;
-    if (core::Sql_Abrir(q, "select q.Total from Qtda01 q where q.CodProd = :CODPROD and q.Numero = :NUMERO",
-                        {{"CODPROD", TValor(vProd01_Codigo.substr(0, 5))}, {"NUMERO", TValor(vProd01_Codigo.substr(5, 3))}}) &&
-        !q.Eof())
-        total = q.FieldByName("Total").AsFloat();
-    q.Close();
-    std::string recusa;
-    if (pTipo == fVender && total < 1)
-        recusa = "Esse cartão já está ativo!";
-    else if (pTipo == fDevolver && total > 0)
-        recusa = "Esse cartão não pode ser devolvido, já está inativo!";
+    const std::string recusa =
+        Vendas_CartaoPresenteRecusa(shell::DMMaster->Consulta, Produto.Descr, Produto.Codigo, pTipo == fDevolver);
     if (recusa.empty())
         return true;
     core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
@@ -2699,11 +2599,7 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
 {
     if (!estacao.vCfg_CONSISTIR_ESTOQUE || pTipo == fDevolver)
         return true;
-    Currency noCupom;
-    for (const TCupomLinha& l : Cupom.Linhas())
-        if (l.Codigo.substr(0, 8) == vProd01_Codigo.substr(0, 8))
-            noCupom += l.Qtdade;
-    if (vProd01_Estoque >= (noCupom + Quantidade).ToDouble())
+    if (Produto.Estoque >= (Cupom.QuantidadeDoItem(Produto.Codigo) + Quantidade).ToDouble())
         return true;
     using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
     if (!TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "frmVendasConsisteEstoque",
@@ -2711,30 +2607,30 @@ bool TfrmVendas::Estoque_Consistir(TFrmVendasOperacaoTipo pTipo)
         Quantidade_Definir(true, Currency(1));
         return false;
     }
-    Prod01_EstoqueUsuario(vProd01_Codigo, shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario);
+    Prod01_EstoqueUsuario(Produto.Codigo, shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario);
     return true;
 }
 
 Currency TfrmVendas::PrecoBase()
 {
-    return pForm_TipoTela == shell::TipoTela_LocacaoLocacao ? lcCUSTO : lcVENDA;
+    return pForm_TipoTela == shell::TipoTela_LocacaoLocacao ? Produto.Custo : Produto.Venda;
 }
 
 Currency TfrmVendas::DescProdMaxPermitido()
 {
-    if (shell::vPar_NaoPermitirDescontoEmPromocao && DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+    if (shell::vPar_NaoPermitirDescontoEmPromocao && DiaNaPromocao(Produto.IniProm, Produto.FimProm))
         return Currency();
-    return lcDescProdMax;
+    return Produto.DescProdMax;
 }
 
 Currency TfrmVendas::PrecoPromocao(const std::string& pCodProd)
 {
     if (!estacao.vCfg_PROMOCAOENTREDATAS)
-        return vProd01_Promocao;
-    if (!DiaNaPromocao(vProd01_IniProm, vProd01_FimProm))
+        return Produto.Promocao;
+    if (!DiaNaPromocao(Produto.IniProm, Produto.FimProm))
         return Currency();
-    Prod01NP_Registrar(pCodProd, vProd01_IniProm, vProd01_FimProm, vProd01_Promocao);
-    return vProd01_Promocao;
+    Prod01NP_Registrar(pCodProd, Produto.IniProm, Produto.FimProm, Produto.Promocao);
+    return Produto.Promocao;
 }
 
 void TfrmVendas::Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao)
@@ -2786,27 +2682,27 @@ bool CodigoSimples(const std::string& c) { return c.size() == 8 || (c.size() > 8
 
 Currency TfrmVendas::PrecoAtacado(bool pCodBalanca, TMovi01_DescontoTipo& pTipo, Currency pPreco, Currency pQtdade)
 {
-    return Vendas_PrecoAtacado(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), pCodBalanca, core::CasasDecimaisPreco(),
+    return Vendas_PrecoAtacado(Atacado(Produto.QtdaEmb, Produto.MdMedio), pCodBalanca, core::CasasDecimaisPreco(),
                                pPreco, pQtdade, pTipo);
 }
 
 TVendasAtacadoDivisao TfrmVendas::AtacadoDividir(const TVendasEntrada& e, int pLinhasDoItem, Currency pQtdeDaLinha,
                                                  Currency pQtdade)
 {
-    return Vendas_AtacadoDividir(Atacado(vProd01_QtdaEmb, vProd01_MdMedio), e.CodBalanca, e.Codigo,
+    return Vendas_AtacadoDividir(Atacado(Produto.QtdaEmb, Produto.MdMedio), e.CodBalanca, e.Codigo,
                                  e.Operacao == fDevolver, pLinhasDoItem, pQtdeDaLinha, pQtdade);
 }
 
 void TfrmVendas::LinhaParaCdsMovi01(const std::string& pOp, const TCupomLinha& l)
 {
-    cdsMovi01_Alimenta(pOp, l.CodProd(), l.Numero(), l.Descricao, l.Refe, vProd01_PromoId, l.Preco, l.Custo,
-                       l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, vProd01_CodArtigo1);
+    cdsMovi01_Alimenta(pOp, l.CodProd(), l.Numero(), l.Descricao, l.Refe, Produto.PromoId, l.Preco, l.Custo,
+                       l.VendaAtacado, Currency(-1), Currency(-1), pOp == "-" ? l.Qtdade : l.Qtdade, Produto.CodArtigo);
 }
 
 bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade, Currency pPreco,
                                 Currency pBruto)
 {
-    std::string dtec1 = vProd01_Dtec1_1;
+    std::string dtec1 = Produto.Dtec1;
     return AdicionaFisicamente(e.Tipo, e.Operacao, FPedido, pCodigo, pQtdade, e.Custo, pPreco, pBruto, e.Promocao,
                                "N", e.IdLote, e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado,
                                e.PedidoTroca, dtec1);
@@ -2815,15 +2711,33 @@ bool TfrmVendas::Entrada_Gravar(TVendasEntrada& e, const std::string& pCodigo, C
 bool TfrmVendas::Entrada_LinhaAdicionar(TVendasEntrada& e, const std::string& pCodigo, Currency pQtdade,
                                         Currency pPreco, Currency pBruto)
 {
-    Currency preco = pPreco;
-    if (!CupomFiscal_AddListView(e.Tipo, pCodigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm,
-                                 vProd01_Ncm_Cest, vProd01_Ean, vProd01_SitTrib, vProd01_ProdIcm, vProd01_Icmi,
-                                 vProd01_IcmReducao, pQtdade, preco, pBruto, e.Promocao, vProd01_PromoId, e.Custo,
-                                 e.DescProdMax.ToDouble(), 0, 0, 0, 0, 0, vProd01_ControlarLote, e.IdLote,
-                                 e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, vProd01_QtdaEmb,
-                                 Currency::DeDouble(vProd01_MdMedio), e.PedidoTroca, vProd01NcmTaxa_Fcp.ToDouble(),
-                                 false, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1))
+    TCupomEntrada c = CupomEntrada_DoProduto(Produto);
+    c.DescontoTipo = e.Tipo;
+    c.Codigo = pCodigo;
+    c.Qtdade = pQtdade;
+    c.Preco = pPreco;
+    c.Venda = pBruto;
+    c.Promocao = e.Promocao;
+    c.Custo = e.Custo;
+    c.DescProdMax = e.DescProdMax.ToDouble();
+    c.IdLote = e.IdLote;
+    c.Prescritor = e.Prescritor;
+    c.Cid = e.Cid;
+    c.NNotifMed = e.NNotifMed;
+    c.DPrescrMed = e.DPrescrMed;
+    c.UsoProlongado = e.UsoProlongado;
+    c.PedidoTroca = e.PedidoTroca;
+    const bool ok = CupomFiscal_AddListView(c);
+    e.Tipo = c.DescontoTipo;
+    e.IdLote = c.IdLote;
+    e.Prescritor = c.Prescritor;
+    e.Cid = c.Cid;
+    e.NNotifMed = c.NNotifMed;
+    e.DPrescrMed = c.DPrescrMed;
+    e.UsoProlongado = c.UsoProlongado;
+    if (!ok)
         return false;
+    const Currency preco = c.Preco;
     return Entrada_Gravar(e, e.CodigoEntrada, pQtdade, preco, pBruto);
 }
 
@@ -2832,34 +2746,34 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
     TVendasEntrada e;
     e.Operacao = pTipo;
     e.CodBalanca = pProd.CodBalanca();
-    e.CodigoEntrada = vProd01_Codigo;
+    e.CodigoEntrada = Produto.Codigo;
     e.Preco = PrecoBase();
-    e.Bruto = lcVENDA;
-    e.Custo = lcCUSTO;
+    e.Bruto = Produto.Venda;
+    e.Custo = Produto.Custo;
     e.DescProdMax = DescProdMaxPermitido();
     if (e.CodBalanca) {
         Currency resultado;
         if (!CodBalancaDecodificar(pProd.CodBarra(), e.Preco, resultado))
             return false;
     }
-    e.Promocao = PrecoPromocao(vProd01_Codigo.substr(0, 5));
+    e.Promocao = PrecoPromocao(Produto.Codigo.substr(0, 5));
     e.Preco = PrecoPromocaoAplicar(e.Tipo, e.Promocao, e.Preco);
     if (pTipo == fVender) {
         if (e.Preco > e.Bruto)
             e.Bruto = e.Preco;
         e.Preco = PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, Quantidade);
     }
-    e.Codigo = vProd01_Codigo;
+    e.Codigo = Produto.Codigo;
     if (pTipo == fDevolver)
         Quantidade = -Modulo(Quantidade);
 
-    if (!LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), vProd01_ControlarLote, e.UsoProlongado,
+    if (!LoteEReceitaObter(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), Produto.ControlarLote, e.UsoProlongado,
                            e.DPrescrMed, e.NNotifMed, e.Cid, e.Prescritor, e.IdLote))
         return false;
     if (!e.IdLote.empty())
         e.Codigo += ":L=" + e.IdLote;
     else
-        vProd01_ControlarLote = "N";
+        Produto.ControlarLote = "N";
     if (pTipo == fDevolver && shell::vPar_Venda_F5Pedido &&
         !TrocaDaVenda_Escolher(e.Codigo, Quantidade, e.Preco, e.IdLote, e.Prescritor, e.Cid, e.NNotifMed,
                                e.DPrescrMed, e.UsoProlongado, e.PedidoTroca))
@@ -2890,8 +2804,8 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
             }
             e.Preco = Currency();
         } else {
-            if (vTabPreco != Currency())
-                e.Preco = vTabPreco;
+            if (Produto.TabPreco != Currency())
+                e.Preco = Produto.TabPreco;
             const bool confirmar =
                 pTipo == fVender ? estacao.vCfg_CONFIRMA_PRECO : estacao.vCfg_CONFIRMA_PRECO_TROCA;
             if (confirmar) {
@@ -2899,7 +2813,7 @@ bool TfrmVendas::AdicionaItem(cadastros::TProdConsCodBarra& pProd, TFrmVendasOpe
                 if (!ConfirmaPreco(pTipo, e.Preco))
                     return false;
                 if (e.Preco != antes)
-                    vProd01_PromoId = 0;
+                    Produto.PromoId = 0;
             }
             if (pTipo == fDevolver && ((e.Promocao == Currency() && e.Bruto != e.Preco) ||
                                        (e.Promocao != Currency() && e.Promocao != e.Preco)))
@@ -2955,8 +2869,8 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         return iaNao;
 
     const TCupomLinha antiga = Cupom.Linha(achada);
-    vProd01_QtdaEmb = antiga.QtdaAtacado;
-    vProd01_MdMedio = antiga.VendaAtacado.ToDouble();
+    Produto.QtdaEmb = antiga.QtdaAtacado;
+    Produto.MdMedio = antiga.VendaAtacado.ToDouble();
     const Currency total = antiga.Qtdade + Quantidade;
     Currency preco = shell::vLojaMod_Prod01UsarPrecoAtacado ? PrecoAtacado(e.CodBalanca, e.Tipo, e.Preco, total)
                                                             : antiga.Preco;
@@ -2993,12 +2907,12 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
         Totais_Recalcular();
     }
 
-    if (vProd01_PromoId < 1) {
-        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
+    if (Produto.PromoId < 1) {
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, Produto.PromoId, antiga.Numero());
         Totais_Recalcular();
     } else {
-        PromocaoEscalonadaAplicar(e.Tipo, vProd01_PromoId, divisao.Primeira);
-        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, vProd01_PromoId, antiga.Numero());
+        PromocaoEscalonadaAplicar(e.Tipo, Produto.PromoId, divisao.Primeira);
+        CupomPromocoesAplicar(e.Tipo, antiga.CodProd(), divisao.Primeira, Produto.PromoId, antiga.Numero());
         for (const TCupomLinha& l : Cupom.Linhas())
             if (l.Codigo.substr(0, 8) == base)
                 preco = l.Preco;
@@ -3145,13 +3059,7 @@ bool TfrmVendas::Convenio_Importar(TDataSet& a, bool pConsultaFeita, bool pFunci
             }
             if (ModoTefHomologado() && !CupomAbrirVerificar())
                 throw EAbort();
-            TCupomEntrada& e = i.Entrada;
-            CupomFiscal_AddListView(
-                e.DescontoTipo, e.Codigo, e.Descr, e.Refe, e.Un, e.Ncm, e.NcmCest, e.Ean, e.SitTrib, e.ProdIcm, e.Icmi,
-                e.IcmReducao, e.Qtdade, e.Preco, e.Venda, e.Promocao, e.PromoId, e.Custo, e.DescProdMax, e.ConvQt,
-                e.ConvPmc, e.ConvPrecoLiq, e.ConvPrecoARecNaLoja, e.ConvDescPerc, e.ControlarLote, e.IdLote,
-                e.Prescritor, e.Cid, e.NNotifMed, e.DPrescrMed, e.UsoProlongado, e.QtEmb, e.VendaAtacado,
-                e.PedidoTroca, e.NcmTaxaFcp, e.SemPromocoes, e.Artigo, e.DB, e.ProdPai, e.CodArtigo);
+            CupomFiscal_AddListView(i.Entrada);
         }
     }
     Totais_Recalcular();

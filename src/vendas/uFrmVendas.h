@@ -15,6 +15,7 @@
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmPedido.h"
+#include "vendas/uCupomEntrada.h"
 #include "vendas/uCupomFiscal.h"
 #include "vendas/uFrmVendasFechar.h"
 #include "vendas/uFrmVendasPreVenda.h"
@@ -261,22 +262,9 @@ public:
     void Quantidade_Botao(char pBotao);
 
     // The coupon list.
-    bool CupomFiscal_AddListView(cadastros::TMovi01_DescontoTipo& pDescontoTipo, const std::string& pCodProd,
-                                 const std::string& pProd01_Descr, const std::string& pProd01_Refe,
-                                 const std::string& pProd01_Un, const std::string& pProd01_Ncm,
-                                 const std::string& pProd01_Ncm_Cest, const std::string& pProd01_Ean,
-                                 const std::string& pProd01_SitTrib, double pProd01_ProdIcm, double pProd01_Icmi,
-                                 double pProd01_IcmReducao, Currency pQtdade, Currency& pPreco, Currency pVenda,
-                                 Currency pProd01_Promocao, int Prod01_PromoId, Currency pPCusto,
-                                 double pProd01_DescProdMax, double pConvQtdade, double pConvPmc,
-                                 double pConvPrecoLiq, double pConvPrecoARecNaLoja, double pConvDescPerc,
-                                 const std::string& pProd01_ControlarLote, std::string& pIdLote,
-                                 std::string& pPrescritor, std::string& pCid, std::string& pNNotifMed,
-                                 std::string& pDPrescrMed, std::string& pUsoProlongado, double pQtEmb,
-                                 Currency pVendaAtacado, const std::string& pPedidoTroca, double pProd01NcmTaxa_Fcp,
-                                 bool pVlUnitPularAnalise, const std::string& pProd01_Artigo,
-                                 const std::string& pProd01_DB, const std::string& pProd01Pai,
-                                 const std::string& pCodArtigo = {});
+    // Adds the entry's row: a lot asked for when the product needs one, the totals, the order's table and, unless the
+    // row carries its price, the promotions; the entry gets back the kind, the price and the lot data.
+    bool CupomFiscal_AddListView(TCupomEntrada& pEntrada);
     void cdsMovi01_Alimenta(const std::string& pOp, const std::string& pCodProd, const std::string& pNumero,
                             const std::string& pProd01Descr, const std::string& pProd01Refe, int pProd01PromoId,
                             Currency pPreco, Currency pPCusto, Currency pVenda, Currency pProd01DescProdMax,
@@ -361,18 +349,8 @@ public:
                           const std::string& vKitProd01Un, Currency pKitCusto, double pKitQtdade,
                           Currency pProd01_CustoUn, Currency pProd01_VendaUn, Currency pProd01_PromocaoUn);
 
-    // The product fields of the item being entered.
-    std::string vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_Ncm, vProd01_Ncm_Cest, vProd01_Ean,
-        vProd01_SitTrib;
-    double vProd01_Estoque = 0;
-    TDateTime vProd01_IniProm = 0, vProd01_FimProm = 0;
-    double vProd01_ProdIcm = 0, vProd01_Icmi = 0, vProd01_IcmReducao = 0;
-    Currency vProd01_Promocao, lcVENDA, vTabPreco, lcCUSTO, lcDescProdMax;
-    double vProd01_QtdaEmb = 1, vProd01_MdMedio = 0;
-    Currency vProd01NcmTaxa_Fcp;
-    int vProd01_PromoId = -1;
-    std::string vProd01_ControlarLote, vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1, vProd01_CodArtigo1,
-        vProd01_RegistroMS, vProd01_FarmRec, vProd01_FarmUso;
+    // The product of the item being entered.
+    TVendasProduto Produto;
     double vDevi01_QtEmb = 1;
     // The stock of each item code when entered and who let it be sold beyond it.
     TProd01EstoqueLista vListProd01Est;

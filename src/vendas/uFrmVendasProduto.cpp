@@ -342,4 +342,33 @@ std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento)
     return shell::DmPedido->CsosnToCst(pProd01Sit_Trib, e.vCfg_LOJA);
 }
 
+std::string Vendas_CartaoPresenteRecusa(TIBCQuery& q, const std::string& pDescr, const std::string& pCodigo,
+                                        bool pDevolucao)
+{
+    if (pDescr.rfind("CARTAO", 0) != 0)
+        return {};
+    double total = 0;
+    if (core::Sql_Abrir(q, "select q.Total from Qtda01 q where q.CodProd = :CODPROD and q.Numero = :NUMERO",
+                        {{"CODPROD", TValor(pCodigo.substr(0, 5))}, {"NUMERO", TValor(pCodigo.substr(5, 3))}}) &&
+        !q.Eof())
+        total = q.FieldByName("Total").AsFloat();
+    q.Close();
+    if (!pDevolucao && total < 1)
+        return "Esse cartão já está ativo!";
+    if (pDevolucao && total > 0)
+        return "Esse cartão não pode ser devolvido, já está inativo!";
+    return {};
+}
+
+std::string Vendas_ProdutoFoto(TIBCQuery& q, const std::string& pCodProd)
+{
+    std::string foto;
+    if (core::Sql_Abrir(q, "select FOTO from PROD01_FOTO where CODPROD = :CODPROD", {{"CODPROD", pCodProd}}, false,
+                        true) &&
+        !q.IsEmpty())
+        foto = q.FieldByName("FOTO").AsString();
+    q.Close();
+    return foto;
+}
+
 } // namespace vendas

@@ -51,6 +51,21 @@ enum TVendasProdutoResultado { prAchou, prNaoAchou, prFalhou };
 TVendasProdutoResultado Vendas_ProdutoConsultar(TIBCQuery& q, const TVendasProdutoFiltro& pFiltro,
                                                 TVendasProdutoLinha& pLinha);
 
+// The product the field resolved, kept by the screen until the next one: its texts and tax data, stock, the sale
+// price (the store's own when it has one), the price table's price, cost, promotion and its days, largest discount
+// as a percentage, wholesale pack and price, lot control and the pharmacy's data.
+struct TVendasProduto {
+    std::string Codigo, Descr, Refe, Un, Ncm, NcmCest, Ean, SitTrib;
+    double Estoque = 0;
+    TDateTime IniProm = 0, FimProm = 0;
+    double ProdIcm = 0, Icmi = 0, IcmReducao = 0;
+    Currency Promocao, Venda, TabPreco, Custo, DescProdMax;
+    double QtdaEmb = 1, MdMedio = 0;
+    Currency NcmTaxaFcp;
+    int PromoId = -1;
+    std::string ControlarLote, Artigo, DB, Dtec1, CodArtigo, RegistroMS, FarmRec, FarmUso;
+};
+
 // The promotion an item takes when entered: the campaign id (-1 none) and the promotion price with its days.
 struct TVendasPromocao {
     int PromoId = -1;
@@ -142,5 +157,14 @@ std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
 
 // A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
 bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);
+
+// A gift card (a description starting "CARTAO") is sold while its stock total is 1 or more and taken back while it
+// is 0 or less: the refusal's text otherwise; empty when it may go, and for any other product. pCodigo is the item
+// code (product and grade).
+std::string Vendas_CartaoPresenteRecusa(TIBCQuery& q, const std::string& pDescr, const std::string& pCodigo,
+                                        bool pDevolucao);
+
+// The product's photo as stored (the bytes of an image file), empty without one.
+std::string Vendas_ProdutoFoto(TIBCQuery& q, const std::string& pCodProd);
 
 } // namespace vendas

@@ -187,6 +187,22 @@ TEST(CupomFiscal, RecalculoIgualAAdicaoEQuantidadePorItem)
     EXPECT_EQ(cupom.Totais.TotalDoCupom, antes.TotalDoCupom);
 }
 
+TEST(CupomFiscal, QuantidadeDoItemPelasSuasLinhas)
+{
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00001001", "2", "10"), 0);
+    cupom.Adicionar(Linha("00001001:L=72", "1,5", "10"), 0);  // its batch
+    cupom.Adicionar(Linha("00001001f", "6", "9"), 0);         // its wholesale row
+    cupom.Adicionar(Linha("00001001", "-1", "10"), 0);        // one taken back
+    cupom.Adicionar(Linha("00001002", "4", "10"), 0);         // another grade
+    cupom.Adicionar(Linha("00002001", "5", "3"), 0);
+    const struct {
+        const char *codigo, *quantidade;
+    } casos[] = {{"00001001", "8,5"}, {"00001001:L=9", "8,5"}, {"00001002", "4"}, {"00002001", "5"}, {"00003001", "0"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(cupom.QuantidadeDoItem(c.codigo), C(c.quantidade)) << c.codigo;
+}
+
 TEST(CupomFiscal, AgruparSomaOProdutoERemoveOQueVoltou)
 {
     TCupomFiscal cupom;

@@ -1,4 +1,5 @@
 #include "vendas/uFrmEncomendasJux_DescItem.h"
+#include "CupomEntradaDeTeste.h"
 #include "PedidoDeTeste.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
@@ -574,13 +575,8 @@ protected:
     }
     bool Adicionar(const std::string& codigo, const char* qt, const char* preco)
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        return form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO " + codigo.substr(0, 5), "", "UN", "", "", "", "",
-                                             0, 0, 0, M(qt), p, M(preco), Currency(), 0, Currency(), 0, 0, 0, 0, 0,
-                                             0, "N", lote, prescritor, cid, notif, data, uso, 0, Currency(), "", 0,
-                                             true, "", "", "");
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO " + codigo.substr(0, 5), "UN", M(qt), M(preco), M(preco));
+        return form->CupomFiscal_AddListView(e);
     }
 
     std::unique_ptr<shell::TDmPedido> dmPedido;

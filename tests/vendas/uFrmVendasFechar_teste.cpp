@@ -1,6 +1,7 @@
 // The hand-over of the open sale to the closing screens: what F10 hands over, what the closing's answer leads to,
 // the TRN Centre settlement of the lines and the payment-condition panel.
 #include "vendas/uFrmVendasFechar.h"
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "core/bibliotecaNumeros.h"
 #include "estado/EmpresaPerfil.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace vendas;
-using cadastros::TMovi01_DescontoTipo;
 
 namespace {
 
@@ -332,13 +332,12 @@ protected:
     void Item(const std::string& codigo, const char* qt, const char* preco, const char* venda = nullptr,
               const std::string& ean = "", double convQt = 0)
     {
-        TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO " + codigo.substr(0, 5), "", "UN", "", "",
-                                                  ean, "", 0, 0, 0, M(qt), p, M(venda ? venda : preco), Currency(), 0,
-                                                  Currency(), 0, convQt, 0, 0, 0, 0, "N", lote, prescritor, cid,
-                                                  notif, data, uso, 0, Currency(), "", 0, true, "", "DB", ""));
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO " + codigo.substr(0, 5), "UN", M(qt), M(preco),
+                                     M(venda ? venda : preco));
+        e.Ean = ean;
+        e.ConvQt = convQt;
+        e.DB = "DB";
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
     void F10() { Tecla(VK_F10); }
 

@@ -189,6 +189,53 @@ TEST(Vendas_AtacadoDividir, PacotesFechadosEORestoPeloPrecoDeVenda)
     EXPECT_EQ(tipo, cadastros::tdPrecoDeAtacado);
 }
 
+// ---------------------------------------------------------------- reads of the product's rows
+
+class ProdutoNoBanco : public ComOsMestres {};
+
+TEST_F(ProdutoNoBanco, CartaoPresenteAtivoOuInativoPeloEstoque)
+{
+    mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00020', '001', '1', 0)");
+    mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00020', '002', '2', 1)");
+    mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00020', '003', '3', -1)");
+    const char* ativo = "Esse cartão já está ativo!";
+    const char* inativo = "Esse cartão não pode ser devolvido, já está inativo!";
+    const struct {
+        const char *descr, *codigo;
+        bool devolucao;
+        const char* recusa;
+    } casos[] = {
+        {"CARTAO PRESENTE", "00020001", false, ativo},   {"CARTAO PRESENTE", "00020001", true, ""},
+        {"CARTAO PRESENTE", "00020002", false, ""},      {"CARTAO PRESENTE", "00020002", true, inativo},
+        {"CARTAO PRESENTE", "00020003", false, ativo},   {"CARTAO PRESENTE", "00020003", true, ""},
+        {"CARTAO PRESENTE", "00020009", false, ativo},   {"CARTAO PRESENTE", "00020009", true, ""},
+        {"PRESENTE CARTAO", "00020001", false, ""},      {"ARROZ", "00020002", true, ""},
+    };
+    TIBCQuery q(shell::DMMaster->IBServer);
+    for (const auto& c : casos)
+        EXPECT_EQ(Vendas_CartaoPresenteRecusa(q, c.descr, c.codigo, c.devolucao), c.recusa)
+            << c.descr << " " << c.codigo << (c.devolucao ? " devolvido" : " vendido");
+}
+
+TEST_F(ProdutoNoBanco, FotoComoGuardada)
+{
+    const std::string bytes("\xFF\xD8\x00\x10JFIF\x00\xFF\xD9", 11);
+    {
+        TIBCQuery q(shell::DMMaster->IBServer);
+        q.SQL("insert into PROD01_FOTO (CODPROD, FOTO) values ('00001', :FOTO)");
+        q.ParamByName("FOTO").AsBlob(bytes);
+        q.ExecSQL();
+    }
+    mestre->Escrever("insert into PROD01_FOTO (CODPROD, FOTO) values ('00002', null)");
+    const struct {
+        const char* codProd;
+        std::string foto;
+    } casos[] = {{"00001", bytes}, {"00002", ""}, {"00003", ""}};
+    TIBCQuery q(shell::DMMaster->IBServer);
+    for (const auto& c : casos)
+        EXPECT_EQ(Vendas_ProdutoFoto(q, c.codProd), c.foto) << c.codProd;
+}
+
 // ---------------------------------------------------------------- the product field on the screen
 
 class EntradaDeProduto : public TelaDeVendasDeTeste {

@@ -175,10 +175,10 @@ TEST_F(AdicionaItem, EtiquetaDePrecoSemPrecoUnitarioRecusada)
     shell::vBalanca_ValorDecimais = 2;
     form->pForm_TipoTela = "LocacaoLocacao";
     form->Show();
-    form->vProd01_Codigo = "00003001";
-    form->vProd01_Descr = "QUEIJO";
-    form->lcVENDA = Currency::Ler("24,68");
-    form->lcCUSTO = Currency();
+    form->Produto.Codigo = "00003001";
+    form->Produto.Descr = "QUEIJO";
+    form->Produto.Venda = Currency::Ler("24,68");
+    form->Produto.Custo = Currency();
     cadastros::TProdConsCodBarra etiqueta;
     etiqueta.CodBarra("2000100012345");
     etiqueta.Codigo("00003001");

@@ -1,3 +1,4 @@
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
@@ -32,13 +33,8 @@ protected:
     // One item as the product entry adds it.
     bool Adicionar(const std::string& codigo, const char* qt, const char* preco)
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        return form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO " + codigo.substr(0, 5), "", "KG", "", "", "", "",
-                                             0, 0, 0, M(qt), p, p, Currency(), 0, Currency(), 0, 0, 0, 0, 0, 0, "N",
-                                             lote, prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "",
-                                             "", "");
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO " + codigo.substr(0, 5), "KG", M(qt), M(preco), M(preco));
+        return form->CupomFiscal_AddListView(e);
     }
 };
 

@@ -1,5 +1,6 @@
 // The benefit programs on the sales screen: the scanned lines re-priced from a program's answer, closed
 // agreements, and the authorised items imported as coupon lines.
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "core/bibliotecaTexto.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace vendas;
-using cadastros::TMovi01_DescontoTipo;
 
 namespace {
 
@@ -59,13 +59,9 @@ protected:
 
     void Linha(const std::string& codigo, const char* qt, const char* preco)
     {
-        TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "REMEDIO " + codigo.substr(0, 5), "", "UN", "", "", "",
-                                                  "", 0, 0, 0, M(qt), p, p, Currency(), 0, M("4"), 0, 0, 0, 0, 0, 0,
-                                                  "N", lote, prescritor, cid, notif, data, uso, 0, Currency(), "", 0,
-                                                  true, "", "", ""));
+        auto e = CupomEntradaDeTeste(codigo, "REMEDIO " + codigo.substr(0, 5), "UN", M(qt), M(preco), M(preco));
+        e.Custo = M("4");
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
     // The Vidalink answer of the prescription: its kind and the items it authorises.
     void Vidalink(const char* tipo, std::initializer_list<std::pair<const char*, const char*>> itens)

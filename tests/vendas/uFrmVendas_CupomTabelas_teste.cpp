@@ -1,11 +1,11 @@
 // The coupon tables of the sales screen: the open sale handed to the closing screens, and a saved sale reloaded
 // for a reprint.
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "financeiro/uDmRece01.h"
 #include <gtest/gtest.h>
 
 using namespace vendas;
-using cadastros::TMovi01_DescontoTipo;
 
 namespace {
 
@@ -33,13 +33,18 @@ protected:
     }
     void Linha(const std::string& codigo, const char* qt, const char* preco, const char* venda)
     {
-        TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "ITEM " + codigo.substr(0, 5), "", "UN", "10063021",
-                                                  "1700100", "7891000000014", "0102", 18, 18, 0, M(qt), p, M(venda),
-                                                  p < M(venda) ? p : Currency(), 0, M("4"), 0, 0, 0, 0, 0, 0, "N", lote, prescritor, cid, notif,
-                                                  data, uso, 0, Currency(), "", 2, true, "", "", ""));
+        const Currency p = M(preco);
+        auto e = CupomEntradaDeTeste(codigo, "ITEM " + codigo.substr(0, 5), "UN", M(qt), p, M(venda));
+        e.Ncm = "10063021";
+        e.NcmCest = "1700100";
+        e.Ean = "7891000000014";
+        e.SitTrib = "0102";
+        e.ProdIcm = 18;
+        e.Icmi = 18;
+        e.Promocao = p < M(venda) ? p : Currency();
+        e.Custo = M("4");
+        e.NcmTaxaFcp = 2;
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaNumeros.h"
@@ -70,13 +71,9 @@ protected:
     };
     void Adicionar(const char* codigo, const char* qt, const char* preco)
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(
-            tipo, codigo, std::string("PRODUTO ") + codigo, "REF" + std::string(codigo), "UN", "", "", "", "", 0, 0,
-            0, M(qt), p, M(preco), Currency(), 0, Currency(), 0, 0, 0, 0, 0, 0, "N", lote, prescritor, cid, notif,
-            data, uso, 0, Currency(), "", 0, true, "", "", ""));
+        auto e = CupomEntradaDeTeste(codigo, std::string("PRODUTO ") + codigo, "UN", M(qt), M(preco), M(preco));
+        e.Refe = "REF" + std::string(codigo);
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
     // The item dialogs edit a copy of the lines and hand it back.
     void Mudar(const std::function<void(TCupomFiscal&)>& f)
@@ -145,12 +142,8 @@ TEST_F(RecuperacaoNaTela, VendaVoltaAteALinhaRuimEContinuaNoArquivo)
     EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
 
     // The file is the list's from here: the restored lines, and each item added after them.
-    cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-    Currency preco = M("3");
-    std::string lote, prescritor, cid, notif, data, uso;
-    ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, "00004001", "PRODUTO 4", "", "UN", "", "", "", "", 0, 0, 0, M("1"),
-                                              preco, M("3"), Currency(), 0, Currency(), 0, 0, 0, 0, 0, 0, "N", lote,
-                                              prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "", "", ""));
+    auto e = CupomEntradaDeTeste("00004001", "PRODUTO 4", "UN", M("1"), M("3"), M("3"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     const auto linhas = core::ArquivoTexto_LerLinhas(nome);
     ASSERT_EQ(linhas.size(), 6u);
     EXPECT_EQ(linhas[3].rfind("Movi01|Codigo:=00002001|", 0), 0u);

@@ -1,5 +1,6 @@
 // The sales screen's keys: the operator and his goods-check tag in one field, the order recall field and the
 // function keys, typed into the real screen.
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/uPesquisaEncomendas.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
@@ -103,13 +104,8 @@ protected:
     }
     void Item()
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency preco(10);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, "00001001", "ARROZ", "", "1", "", "", "", "", 0, 0, 0,
-                                                  Currency(1), preco, Currency(10), Currency(), 0, Currency(), 0, 0,
-                                                  0, 0, 0, 0, "N", lote, prescritor, cid, notif, data, uso, 0,
-                                                  Currency(), "", 0, true, "", "", ""));
+        auto e = CupomEntradaDeTeste("00001001", "ARROZ", "1", Currency(1), Currency(10), Currency(10));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
 
     std::vector<int> operadores;

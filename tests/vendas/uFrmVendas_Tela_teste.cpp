@@ -1,5 +1,6 @@
 // The sales screen made, shown and left: its own dialogs, the company-profile layout and the questions before an
 // open sale is left.
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
@@ -43,13 +44,8 @@ protected:
     }
     void Item(const char* codigo)
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency preco(10);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO", "", "1", "", "", "", "", 0, 0, 0,
-                                                  Currency(1), preco, Currency(10), Currency(), 0, Currency(), 0, 0,
-                                                  0, 0, 0, 0, "N", lote, prescritor, cid, notif, data, uso, 0,
-                                                  Currency(), "", 0, true, "", "", ""));
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO", "1", Currency(1), Currency(10), Currency(10));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
     void Pedido(const std::string& pedido)
     {

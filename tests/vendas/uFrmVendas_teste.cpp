@@ -1,4 +1,5 @@
 #include "vendas/uFrmVendas.h"
+#include "CupomEntradaDeTeste.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "fiscal/EcfDeTeste.h"
@@ -21,7 +22,6 @@
 #include <memory>
 
 using namespace vendas;
-using cadastros::TMovi01_DescontoTipo;
 
 namespace {
 
@@ -207,13 +207,10 @@ protected:
     // One item as the product entry adds it.
     bool Adicionar(const std::string& codigo, const char* qt, const char* preco, const char* venda = nullptr)
     {
-        TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        return form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO " + codigo.substr(0, 5), "", "UN", "", "", "", "",
-                                             0, 0, 0, M(qt), p, M(venda ? venda : preco), Currency(), 0, Currency(),
-                                             0, 0, 0, 0, 0, 0, "N", lote, prescritor, cid, notif, data, uso, 0,
-                                             Currency(), "", 0, true, "", "DB", "");
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO " + codigo.substr(0, 5), "UN", M(qt), M(preco),
+                                     M(venda ? venda : preco));
+        e.DB = "DB";
+        return form->CupomFiscal_AddListView(e);
     }
 
     std::unique_ptr<shell::TDmPedido> dmPedido;
@@ -352,12 +349,9 @@ TEST_F(TelaDeVendas, VendaDoArquivoDeRecuperacaoVoltaComAmbienteEDescontoMaximo)
 {
     form->Show();
     form->LblAmbiente->Caption("COZINHA");
-    TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-    Currency preco = M("10");
-    std::string lote, prescritor, cid, notif, data, uso;
-    ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, "00001001", "ARROZ", "", "1", "", "", "", "", 0, 0, 0, M("2"), preco,
-                                              M("10"), Currency(), 0, Currency(), 0.1, 0, 0, 0, 0, 0, "N", lote,
-                                              prescritor, cid, notif, data, uso, 0, Currency(), "", 0, true, "", "", ""));
+    auto arroz = CupomEntradaDeTeste("00001001", "ARROZ", "1", M("2"), M("10"), M("10"));
+    arroz.DescProdMax = 0.1;
+    ASSERT_TRUE(form->CupomFiscal_AddListView(arroz));
     form->LblAmbiente->Caption("SALA");
     ASSERT_TRUE(Adicionar("00002001", "1", "8"));
     TelaDeVendas_FecharNoFim(*form);

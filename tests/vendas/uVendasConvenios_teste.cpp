@@ -83,8 +83,9 @@ TEST_F(ConveniosDaVenda, AcordoFechadoRecusaOQueNaoAutorizou)
         EXPECT_EQ(convenios.AplicarAutorizacao(nullptr), c.aceito);
         const std::string texto = convenios.NaoAutorizadosMensagem();
         EXPECT_EQ(texto.substr(0, std::string(c.inicio).size()), c.inicio);
-        if (!c.aceito)
+        if (!c.aceito) {
             EXPECT_NE(texto.find("Produto: 00001001 REMEDIO"), std::string::npos) << texto;
+        }
         // The line shows the program's price whatever the agreement.
         EXPECT_EQ(cupom.Texto(0, ccVlUni), "7,50");
     }

@@ -1,4 +1,5 @@
 #include "vendas/ufrmExcluirItemDoCupom.h"
+#include "CupomEntradaDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "esquema/Esquema.h"
@@ -515,13 +516,8 @@ protected:
 
     void Adicionar(const std::string& codigo, const char* qt, const char* preco)
     {
-        cadastros::TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
-        Currency p = M(preco);
-        std::string lote, prescritor, cid, notif, data, uso;
-        ASSERT_TRUE(form->CupomFiscal_AddListView(tipo, codigo, "PRODUTO " + codigo.substr(0, 5), "", "UN", "", "",
-                                                  "", "", 0, 0, 0, M(qt), p, M(preco), Currency(), 0, Currency(), 0,
-                                                  0, 0, 0, 0, 0, "N", lote, prescritor, cid, notif, data, uso, 0,
-                                                  Currency(), "", 0, true, "", "", ""));
+        auto e = CupomEntradaDeTeste(codigo, "PRODUTO " + codigo.substr(0, 5), "UN", M(qt), M(preco), M(preco));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
     }
 
     // What the cashier does in the dialog, then the dialog closed with Esc.
