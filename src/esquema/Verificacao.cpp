@@ -1,8 +1,11 @@
 #include "esquema/Verificacao.h"
+#include "plataforma/sistema/Relogio.h"
 #include <cerrno>
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace esquema {
 
@@ -79,7 +82,7 @@ std::string Verificacao_MotivoNaoVerificado(const intptr_t* v)
     return abrir ? "the file cannot be opened" : "";
 }
 
-Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
+Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred, const int parado)
 {
     IMaster* master = fb_get_master_interface();
     IUtil* util = master->getUtilInterface();
@@ -122,11 +125,20 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
     svc->start(&st, inicio->getBufferLength(&st), inicio->getBuffer(&st));
     inicio->dispose();
     // The service runs while its output is read; what it found comes back as the failure of a read.
+    // With a stall limit each read waits at most that long for a line.
+    std::vector<unsigned char> envio;
+    if (parado > 0) {
+        envio = {isc_info_svc_timeout, 4, 0};
+        for (int i = 0; i < 4; ++i)
+            envio.push_back(static_cast<unsigned char>(static_cast<unsigned>(parado) >> (8 * i)));
+    }
+    auto ultimaLinha = std::chrono::steady_clock::now();
     std::string saida;
     while (!falhou()) {
         const unsigned char pedido[] = {isc_info_svc_line};
         unsigned char resposta[4096];
-        svc->query(&st, 0, nullptr, sizeof pedido, pedido, sizeof resposta, resposta);
+        svc->query(&st, static_cast<unsigned>(envio.size()), envio.data(), sizeof pedido, pedido, sizeof resposta,
+                   resposta);
         if (falhou())
             break;
         if (resposta[0] != isc_info_svc_line) {
@@ -134,13 +146,31 @@ Verificacao Banco_Verificar(const std::string& banco, const Credenciais& cred)
             v.motivo = "the service manager gave no answer";
             break;
         }
-        const auto tamanho = static_cast<unsigned>(isc_portable_integer(resposta + 1, 2));
-        if (tamanho == 0) {
+        const auto tamanho = std::min<unsigned>(static_cast<unsigned>(isc_portable_integer(resposta + 1, 2)),
+                                                sizeof resposta - 4);
+        // After the line: whether the wait ran out, or nothing was there yet, with the service still running.
+        const unsigned char depois = resposta[3 + tamanho];
+        const bool rodando = depois == isc_info_svc_timeout || depois == isc_info_data_not_ready;
+        if (tamanho > 0) {
+            saida.append(reinterpret_cast<const char*>(resposta + 3), tamanho);
+            saida += '\n';
+            ultimaLinha = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (!rodando) {
             v.resultado = TResultadoVerificacao::Integro;
             break;
         }
-        saida.append(reinterpret_cast<const char*>(resposta + 3), std::min<unsigned>(tamanho, sizeof resposta - 3));
-        saida += '\n';
+        if (parado > 0 && std::chrono::steady_clock::now() - ultimaLinha >= std::chrono::seconds(parado)) {
+            v.resultado = TResultadoVerificacao::NaoVerificado;
+            v.motivo = "the engine's validation on the server gave no answer for " + std::to_string(parado) +
+                       " s; the database is probably damaged";
+            v.relato = "The check was given up and the server's validation left to itself; if the server is only "
+                       "slow, a longer stall limit lets it finish.";
+            break;
+        }
+        if (depois == isc_info_data_not_ready)
+            Sleep(100);
     }
     if (!v.relato.empty() && !saida.empty())
         v.relato = saida + v.relato;

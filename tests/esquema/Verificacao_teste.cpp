@@ -1,6 +1,7 @@
 // The engine's validation of a database file: sound, damaged page by page, and files it cannot look at.
 #include "esquema/Verificacao.h"
 #include "apoio/BancoDeTeste.h"
+#include "apoio/PaginasDeBanco.h"
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdint>
@@ -15,65 +16,6 @@ namespace fs = std::filesystem;
 using namespace esquema;
 
 namespace {
-
-constexpr size_t kPagina = 8192;  // CreateDatabase's page size
-// Page kinds of the engine's on-disk structure, and where their headers keep the relation.
-constexpr unsigned char kPaginaDePonteiros = 4, kPaginaDeDados = 5, kPaginaDeIndice = 7;
-
-uint16_t Palavra(const std::vector<char>& p, size_t em)
-{
-    uint16_t v = 0;
-    std::memcpy(&v, p.data() + em, 2);
-    return v;
-}
-
-uint16_t RelacaoDaPagina(const std::vector<char>& p)
-{
-    switch (static_cast<unsigned char>(p[0])) {
-    case kPaginaDePonteiros: return Palavra(p, 26);
-    case kPaginaDeDados: return Palavra(p, 20);
-    case kPaginaDeIndice: return Palavra(p, 28);
-    default: return 0;
-    }
-}
-
-// Bytes written into a page of a kind that belongs to the relation: what to write, where in the page.
-using Estrago = std::function<std::pair<size_t, std::vector<char>>(const std::vector<char>& pagina)>;
-
-// Applies the damage to the first page of that kind; false when the file has none.
-bool Estragar(const fs::path& arquivo, unsigned char tipo, int relacao, const Estrago& estrago)
-{
-    std::fstream f(arquivo, std::ios::in | std::ios::out | std::ios::binary);
-    std::vector<char> pagina(kPagina);
-    for (size_t n = 0; f.seekg(static_cast<std::streamoff>(n * kPagina)) && f.read(pagina.data(), kPagina); ++n) {
-        if (static_cast<unsigned char>(pagina[0]) != tipo || RelacaoDaPagina(pagina) != relacao)
-            continue;
-        const auto [onde, bytes] = estrago(pagina);
-        f.seekp(static_cast<std::streamoff>(n * kPagina + onde));
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return bool(f);
-    }
-    return false;
-}
-
-// Every page of the table (pointer, data and index pages), in file order.
-std::vector<std::vector<char>> PaginasDaTabela(const fs::path& arquivo, int relacao)
-{
-    std::ifstream f(arquivo, std::ios::binary);
-    std::vector<std::vector<char>> r;
-    std::vector<char> pagina(kPagina);
-    while (f.read(pagina.data(), kPagina))
-        if (RelacaoDaPagina(pagina) == relacao)
-            r.push_back(pagina);
-    return r;
-}
-
-template <class T>
-std::vector<char> Bytes(const T& v)
-{
-    const char* p = reinterpret_cast<const char*>(&v);
-    return {p, p + sizeof v};
-}
 
 // A table with a primary key, a second index and rows over several data pages; answers its relation id.
 int TabelaComIndices(const std::string& banco)
@@ -123,28 +65,28 @@ TEST(Banco_Verificar, CadaPaginaEstragadaQueOMotorVeEAcusadaDuasVezes)
         {"data page", kPaginaDeDados,
          [](const std::vector<char>&) {
              const uint16_t slot[2] = {static_cast<uint16_t>(kPagina - 10), 300};
-             return std::pair{size_t(24), Bytes(slot)};
+             return std::pair{size_t(24), Pagina_Bytes(slot)};
          }},
         // 16 bytes over the first nodes of a leaf of the table's index
         {"index page", kPaginaDeIndice,
          [](const std::vector<char>&) { return std::pair{size_t(40), std::vector<char>(16, char(0xA5))}; }},
         // the pointer page lists one data page of many: the others are lost to the table
         {"pointer page", kPaginaDePonteiros,
-         [](const std::vector<char>&) { return std::pair{size_t(24), Bytes(uint16_t(1))}; }},
+         [](const std::vector<char>&) { return std::pair{size_t(24), Pagina_Bytes(uint16_t(1))}; }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const fs::path copia = tmp.filePath(QString("%1.FDB").arg(c.nome).replace(' ', '_')).toStdString();
         fs::copy_file(modelo, copia);
-        ASSERT_TRUE(Estragar(copia, c.tipo, relacao, c.estrago));
-        const auto antes = PaginasDaTabela(copia, relacao);
+        ASSERT_TRUE(Pagina_Estragar(copia, c.tipo, relacao, c.estrago));
+        const auto antes = Pagina_DaTabela(copia, relacao);
         const auto v = Banco_Verificar(copia.string(), {});
         EXPECT_EQ(v.resultado, TResultadoVerificacao::Danificado) << v.motivo;
         // (the lines counting each kind of finding depend on what the engine of this process validated before)
         EXPECT_NE(v.relato.find("Summary of validation errors"), std::string::npos) << v.relato;
         // A check only reads: nothing of the table mended, and a second check still finds it unsound (one that
         // mends calls the pointer page's copy sound the second time).
-        EXPECT_TRUE(PaginasDaTabela(copia, relacao) == antes);
+        EXPECT_TRUE(Pagina_DaTabela(copia, relacao) == antes);
         EXPECT_EQ(Banco_Verificar(copia.string(), {}).resultado, TResultadoVerificacao::Danificado);
     }
 }

@@ -1,5 +1,6 @@
 // The mervan-db tool as a user runs it, and databases made from the project's db/.
 #include "apoio/BancoDeTeste.h"
+#include "apoio/PaginasDeBanco.h"
 #include "esquema/Esquema.h"
 #include "core/bibliotecaSenha.h"
 #include "esquema/SenhaDemo.h"
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -208,6 +210,65 @@ TEST(MervanDb, VerificarTemTresRespostas)
         const auto v = RodarMervanDb({"verificar", QString::fromStdString(c.banco)});
         EXPECT_EQ(v.codigo, c.codigo) << v.out << v.err;
         EXPECT_NE(v.out.find("Database " + c.banco + c.saida), std::string::npos) << v.out;
+    }
+}
+
+// A row of the engine's own table of relations stamped by a transaction far beyond any the file has had, with a
+// back version: the engine's validation then waits on itself, never ends and takes no signal but SIGKILL. The
+// check gives up when it makes no progress for the stall limit, says so, and leaves the file as it was.
+TEST(MervanDb, VerificarSemProgressoDesisteNoLimite)
+{
+    QTemporaryDir tmp;
+    const std::string bom = tmp.filePath("BOM.FDB").toStdString();
+    CreateDatabase(bom, "SYSDBA", "");
+    int relacoes = 0;
+    {
+        TIBCConnection c;
+        Banco_Conectar(c, bom, {});
+        TIBCQuery q(c);
+        q.SQL("select RDB$RELATION_ID from RDB$RELATIONS where RDB$RELATION_NAME = 'RDB$RELATIONS'");
+        q.Open();
+        relacoes = q.Fields(0).AsInteger();
+        q.Close();
+        c.Disconnect();
+    }
+    const std::string parado = tmp.filePath("PARADO.FDB").toStdString();
+    fs::copy_file(bom, parado);
+    // The header of the page's first row: its transaction, then the page of its back version (this one).
+    ASSERT_TRUE(Pagina_Estragar(parado, kPaginaDeDados, relacoes, [](const std::vector<char>& p) {
+        const uint32_t cabecalho[2] = {0x7FFFFFFFu, Pagina_Longa(p, 12)};
+        return std::pair{size_t(Pagina_Palavra(p, 24)), Pagina_Bytes(cabecalho)};
+    }));
+    // Every page but the header, which an engine updates at each attachment.
+    auto paginas = [&] {
+        std::ifstream f(parado, std::ios::binary);
+        f.seekg(kPagina);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string antes = paginas();
+
+    // Twice: a killed check leaves nothing behind that makes the file look in use.
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto v = RodarMervanDb({"verificar", "--parado", "3", QString::fromStdString(parado)});
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
+        EXPECT_EQ(v.codigo, 2) << v.out << v.err;
+        EXPECT_NE(v.out.find("Database " + parado +
+                             " could not be checked: the engine's validation stopped and did nothing for 3 s (no "
+                             "processor time, no reads); the file is probably damaged.\n"),
+                  std::string::npos)
+            << v.out;
+        EXPECT_TRUE(paginas() == antes);
+    }
+    const auto intacto = RodarMervanDb({"verificar", "--parado", "3", QString::fromStdString(bom)});
+    EXPECT_EQ(intacto.codigo, 0) << intacto.out << intacto.err;
+
+    for (const char* ruim : {"0", "-1", "3s", ""}) {
+        SCOPED_TRACE(ruim);
+        const auto v = RodarMervanDb({"verificar", "--parado", ruim, QString::fromStdString(bom)});
+        EXPECT_EQ(v.codigo, 2) << v.out;
+        EXPECT_NE(v.err.find("--parado needs a whole number of seconds"), std::string::npos) << v.err;
     }
 }
 

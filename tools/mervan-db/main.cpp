@@ -5,6 +5,7 @@
 #include "esquema/Estacao.h"
 #include "esquema/Esquema.h"
 #include "esquema/Verificacao.h"
+#include "ProcessoVigiado.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
@@ -27,8 +28,9 @@ const char* const kUso =
     "  mervan-db upgrade [--fonte DIR | --atualizacoes DIR] DATABASE\n"
     "                                                     applies the upgrades above the stored version\n"
     "  mervan-db versao DATABASE                          prints the stored schema version\n"
-    "  mervan-db verificar DATABASE                       runs the engine's validation (exit 0: sound,\n"
-    "                                                     1: not sound, 2: could not be checked)\n"
+    "  mervan-db verificar [--parado S] DATABASE          runs the engine's validation (exit 0: sound,\n"
+    "                                                     1: not sound, 2: could not be checked, also when\n"
+    "                                                     it makes no progress for S seconds, default 30)\n"
     "  mervan-db estacao [--loja NN] FOLDER               station settings for FOLDER/MERVAN.GDB (kept when set)\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
@@ -38,6 +40,7 @@ struct Argumentos {
     std::string comando, alvo, loja = "01";
     fs::path fonte, atualizacoes;
     bool demo = false;
+    int parado = 30;  // seconds a validation may go without progress
 };
 
 bool Ler(int argc, char** argv, Argumentos& a)
@@ -60,6 +63,19 @@ bool Ler(int argc, char** argv, Argumentos& a)
             a.atualizacoes = valor();
         else if (s == "--loja")
             a.loja = valor();
+        else if (s == "--parado") {
+            const std::string v = valor();
+            size_t fim = 0;
+            int n = 0;
+            try {
+                n = std::stoi(v, &fim);
+            } catch (const std::exception&) {
+                fim = 0;
+            }
+            if (fim == 0 || fim != v.size() || n < 1)
+                throw EEsquema("--parado needs a whole number of seconds, 1 or more (not \"" + v + "\")");
+            a.parado = n;
+        }
         else if (!s.empty() && s[0] == '-')
             throw EEsquema("unknown option " + s);
         else if (a.alvo.empty())
@@ -89,6 +105,66 @@ void DesviarSinais()
             Criacao_Interromper();
         }
     }).detach();
+}
+
+// The validation runs in a watched child. An embedded engine that waits on itself on a damaged file never
+// ends its process, not even at SIGTERM; a server's service answers the start only once its validation is
+// over, and on such a file never. The answer comes back as the result's digit, the reason, a NUL and the
+// engine's text.
+Verificacao VerificarNumFilho(const Argumentos& a)
+{
+    const bool servidor = Banco_NoServidor(a.alvo);
+    const auto r = ProcessoVigiado_Executar(
+        [&] {
+            const auto v = Banco_Verificar(a.alvo, Credenciais_DoAmbiente(), servidor ? a.parado : 0);
+            return std::string(1, char('0' + int(v.resultado))) + v.motivo + '\0' + v.relato;
+        },
+        a.parado);
+    Verificacao v;
+    v.resultado = TResultadoVerificacao::NaoVerificado;
+    switch (r.estado) {
+    case ResultadoVigiado::Terminou:
+        if (const auto nulo = r.saida.find('\0');
+            nulo != std::string::npos && nulo > 0 && r.saida[0] >= '0' && r.saida[0] <= '2') {
+            v.resultado = TResultadoVerificacao(r.saida[0] - '0');
+            v.motivo = r.saida.substr(1, nulo - 1);
+            v.relato = r.saida.substr(nulo + 1);
+            return v;
+        }
+        v.motivo = "the engine's validation gave an answer that cannot be read";
+        v.relato = r.saida;
+        return v;
+    case ResultadoVigiado::Parado:
+        // What a server does cannot be seen from here: only that it gave no answer.
+        if (servidor) {
+            v.motivo = "the server's validation gave no answer for " + std::to_string(a.parado) +
+                       " s; the database is probably damaged, or too large to check in that time";
+            // Each such wait holds part of the server's engine; after a few the server answers no station.
+            v.relato = "The check was given up; the validation may still be running on the server. One that waits "
+                       "on a damaged page never ends, and a few of them stop the server for every station: do not "
+                       "check it on the server again, check a copy of the file with this tool instead. A large "
+                       "database may need a longer --parado.";
+        } else {
+            v.motivo = "the engine's validation stopped and did nothing for " + std::to_string(a.parado) +
+                       " s (no processor time, no reads); the file is probably damaged";
+            v.relato = "The validation was ended. If the disk is only slow, check again with a longer --parado.";
+        }
+        return v;
+    case ResultadoVigiado::Caiu:
+        v.motivo = "the engine's validation ended without an answer (" +
+                   (r.sinal ? "signal " + std::to_string(r.sinal) : "exit code " + std::to_string(r.codigo)) + ")" +
+                   (servidor ? "" : "; the file is probably damaged");
+        v.relato = "Its messages, if it left any, are above.";
+        return v;
+    case ResultadoVigiado::NaoIniciou:
+        v.motivo = std::string("the validation could not be started (") + std::strerror(r.erro) + ")";
+        v.relato = "No process could be made for it.";
+        return v;
+    case ResultadoVigiado::Interrompido:
+        g_sinal.store(r.sinal);
+        break;
+    }
+    return v;
 }
 
 int Executar(const Argumentos& a)
@@ -121,7 +197,12 @@ int Executar(const Argumentos& a)
     }
     if (a.comando == "verificar") {
         // 0 sound, 1 not sound, 2 not checked: a script can tell a damaged file from one it could not look at.
-        const auto v = Banco_Verificar(a.alvo, Credenciais_DoAmbiente());
+        const auto v = VerificarNumFilho(a);
+        if (g_sinal.load() != 0) {
+            std::cerr << "mervan-db: interrupted by signal " << g_sinal.load() << "; the check of " << a.alvo
+                      << " was stopped\n";
+            return 128 + g_sinal.load();
+        }
         switch (v.resultado) {
         case TResultadoVerificacao::Integro:
             std::cout << "Database " << a.alvo << " is sound: the engine's validation found no error.\n";
@@ -167,7 +248,14 @@ int main(int argc, char** argv)
     esquema::Esquema_SenhaFormaGravada = core::SenhaFormaGravada;
     Argumentos a;
     try {
-        if (!Ler(argc, argv, a)) {
+        // A mistake in the command is no answer about a database: 2, as a database not checked.
+        bool certo = false;
+        try {
+            certo = Ler(argc, argv, a);
+        } catch (const EEsquema& e) {
+            std::cerr << "mervan-db: " << e.what() << "\n";
+        }
+        if (!certo) {
             std::cerr << kUso;
             Sinais_Sair(2);
         }
