@@ -73,7 +73,7 @@ bool Escrever(int fd, const char* dados, size_t n)
 }
 
 // Threads of this process now.
-int Threads()
+int ThreadsDoProcesso()
 {
     int n = 0;
     std::error_code erro;
@@ -93,7 +93,7 @@ int Threads()
 }
 
 // In the child: the work, its answer (length, then the text) to the pipe, and the end.
-[[noreturn]] void NoFilho(const std::function<std::string()>& trabalho, int saida, pid_t pai, const sigset_t& mascara,
+[[noreturn]] void TrabalharNoFilho(const std::function<std::string()>& trabalho, int saida, pid_t pai, const sigset_t& mascara,
                           bool verLeaks)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -147,11 +147,11 @@ ResultadoVigiado ProcessoVigiado_Executar(const std::function<std::string()>& tr
     std::cerr.flush();
     std::fflush(nullptr);
     const pid_t pai = ::getpid();
-    const bool sozinho = Threads() == 1;
+    const bool sozinho = ThreadsDoProcesso() == 1;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(canal[0]);
-        NoFilho(trabalho, canal[1], pai, antes, sozinho);
+        TrabalharNoFilho(trabalho, canal[1], pai, antes, sozinho);
     }
     ::close(canal[1]);
     if (pid < 0) {
