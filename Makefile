@@ -4,6 +4,8 @@
 BUILD ?= build
 TESTBUILD ?= build-test
 JOBS ?= $(shell nproc)
+# The test build compiles each library and test program in a few large units; UNITY=OFF compiles file by file.
+UNITY ?= ON
 CMAKE_FLAGS ?=
 
 .PHONY: run test deps build build-test clean niveis
@@ -19,7 +21,7 @@ run: build
 	@bash scripts/run-caldrivo $(BUILD)
 
 build-test: deps
-	@cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVAN_SANITIZE=ON -DCMAKE_UNITY_BUILD=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVAN_SANITIZE=ON -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TESTBUILD) -j $(JOBS)
 
 test: build-test

@@ -11,6 +11,10 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# The moc of a target waits for nothing of the libraries it links (no header here is generated): every unit of every
+# level can compile as soon as a core is free, not level after level.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 add_compile_options(-Wall -Wextra)
 if(MERVAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

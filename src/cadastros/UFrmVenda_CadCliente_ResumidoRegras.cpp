@@ -31,7 +31,7 @@ std::string Chave(const std::string& pCodClie)
     return "CodClie=" + core::Sql_Texto(pCodClie);
 }
 
-bool Branco(const std::string& s)
+bool BrancoCadResumido(const std::string& s)
 {
     return Trim(s).empty();
 }
@@ -145,7 +145,7 @@ bool TVenda_CadCliente_ResumidoRegras::Abrir(TIBCQuery& q, const std::string& sq
 
 bool TVenda_CadCliente_ResumidoRegras::Vazio(const char* campo)
 {
-    return Branco(CLIE01.FieldByName(campo).AsString());
+    return BrancoCadResumido(CLIE01.FieldByName(campo).AsString());
 }
 
 void TVenda_CadCliente_ResumidoRegras::Clie01DepVerificar()
@@ -321,7 +321,7 @@ void TVenda_CadCliente_ResumidoRegras::CidadesFiltrar(const std::string& pCodUf)
     if (core::Sql_Abrir(q,
                         "select c.MUNICIPIO_COD_IBGE, c.UF_COD_IBGE, c.NOME_MUNICIPIO from CAD_CIDADE c "
                         "where c.UF_COD_IBGE = :UF order by c.NOME_MUNICIPIO",
-                        {{"UF", TValor(Branco(pCodUf) ? std::string("-") : pCodUf)}}, true)) {
+                        {{"UF", TValor(BrancoCadResumido(pCodUf) ? std::string("-") : pCodUf)}}, true)) {
         cdsCidade.AcrescentarDe(q);
         q.Close();
     }
@@ -336,7 +336,7 @@ std::string TVenda_CadCliente_ResumidoRegras::UfTexto(const std::string& pCodUf)
 std::string TVenda_CadCliente_ResumidoRegras::CidadeTexto(const std::string& pCodCida)
 {
     TIBCQuery q(m_banco);
-    if (Branco(pCodCida) ||
+    if (BrancoCadResumido(pCodCida) ||
         !core::Sql_Abrir(q, "select c.NOME_MUNICIPIO from CAD_CIDADE c where c.MUNICIPIO_COD_IBGE = :C",
                          {{"C", TValor(pCodCida)}}, true) ||
         q.Eof())
@@ -357,7 +357,7 @@ std::vector<TCadClienteErro> TVenda_CadCliente_ResumidoRegras::ValidaCampos_Erro
 
     const std::string nome = Texto("NOME");
     if (!core::NomeValido(nullptr, nome, vCampoObrigatorio_Nome, false))
-        erro("NOME", Branco(nome) ? "Nome" : "Não existe \"Nome\" tão pequeno.");
+        erro("NOME", BrancoCadResumido(nome) ? "Nome" : "Não existe \"Nome\" tão pequeno.");
     const struct { const char* campo; const char* rotulo; int tipo; } fones[] = {
         {"TELE", cCadCliente_RotuloTele, core::TELEFONE_CELULAR},
         {"TELE2", cCadCliente_RotuloTele2, core::TELEFONE_QUALQUER},
@@ -400,11 +400,11 @@ std::vector<TCadClienteErro> TVenda_CadCliente_ResumidoRegras::ValidaCampos_Erro
     if ((obrigatorio || !cep.empty()) && !core::CepValido(nullptr, cep, true, false))
         erro("CEP", cep.empty() ? "CEP" : "\"CEP\" deve ter 8 números");
     const std::string bairro = Texto("BAIRRO");
-    if ((obrigatorio || !Branco(bairro)) && !core::BairroValido(nullptr, bairro, true, false))
-        erro("BAIRRO", Branco(bairro) ? "Bairro" : "Não existe \"Bairro\" tão pequeno.");
+    if ((obrigatorio || !BrancoCadResumido(bairro)) && !core::BairroValido(nullptr, bairro, true, false))
+        erro("BAIRRO", BrancoCadResumido(bairro) ? "Bairro" : "Não existe \"Bairro\" tão pequeno.");
     const std::string ende = Texto("ENDE");
-    if ((obrigatorio || !Branco(ende)) && !core::LogradouroValido(nullptr, ende, true, false))
-        erro("ENDE", Branco(ende) ? "Endereço" : "Não existe \"Endereço\" tão pequeno.");
+    if ((obrigatorio || !BrancoCadResumido(ende)) && !core::LogradouroValido(nullptr, ende, true, false))
+        erro("ENDE", BrancoCadResumido(ende) ? "Endereço" : "Não existe \"Endereço\" tão pequeno.");
     return erros;
 }
 
@@ -425,9 +425,9 @@ std::string TVenda_CadCliente_ResumidoRegras::ValidaCampos_Advertencias()
     if (shell::vPar_Clie01MarketingEndereco) {
         if (Vazio("CEP"))
             falta("CEP");
-        if (Branco(UfTexto(Texto("COD_UF"))))
+        if (BrancoCadResumido(UfTexto(Texto("COD_UF"))))
             falta("UF");
-        if (Branco(CidadeTexto(Texto("COD_CIDA"))))
+        if (BrancoCadResumido(CidadeTexto(Texto("COD_CIDA"))))
             falta("Cidade");
         if (Vazio("BAIRRO"))
             falta("Bairro");
@@ -466,7 +466,7 @@ void TVenda_CadCliente_ResumidoRegras::Clie01DepFinalizarEdicao()
 {
     if (CdsClie01_Dep.State() != dsEdit && CdsClie01_Dep.State() != dsInsert)
         return;
-    if (!Branco(CdsClie01_Dep.FieldByName("NOME").AsString()) || !CdsClie01_Dep.FieldByName("NASC").IsNull())
+    if (!BrancoCadResumido(CdsClie01_Dep.FieldByName("NOME").AsString()) || !CdsClie01_Dep.FieldByName("NASC").IsNull())
         CdsClie01_Dep.Post();
     else
         CdsClie01_Dep.Cancel();
@@ -685,7 +685,7 @@ void TVenda_CadCliente_ResumidoRegras::VendaItemCarregar(const std::string& pCod
 {
     cdsVendaItem.DisableControls();
     cdsVendaItem.EmptyTable();
-    if (!Branco(pCodClie) && shell::DmMasterFireDAC) {
+    if (!BrancoCadResumido(pCodClie) && shell::DmMasterFireDAC) {
         TFDQuery q(shell::DmMasterFireDAC->ConexaoPrincipal);
         const std::string sql =
             "select p.Pedido, p.Data, p.Vendedor, v.NomeVend, m.Tipo, m.CodProd, m.Numero, pr.Descr, pr.Refe, "

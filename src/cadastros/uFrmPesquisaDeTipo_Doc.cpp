@@ -28,7 +28,7 @@ bool Numerico(const std::string& pTexto, int64_t& pNumero)
 
 // A typed text as a parameter as long as the text itself: bound against a shorter column it would be cut short
 // by the server and the statement would fail.
-std::string ParametroTexto(const std::string& pNome, const std::string& pValor)
+std::string ParametroTextoTipoDoc(const std::string& pNome, const std::string& pValor)
 {
     return "cast(:" + pNome + " as varchar(" + std::to_string(std::max(1, core::TextoTamanho(pValor))) +
            ") character set UTF8)";
@@ -61,12 +61,12 @@ std::string PesquisaDeTipoDoc_Sql(const std::string& pSqlInicial, bool pVerInati
                 sql += "\r\n and ((case when CODIGO similar to '[0-9]+' then cast(CODIGO as integer) end) = :CODIGO)";
                 pParametros.push_back({"CODIGO", TValor(static_cast<long long>(numero))});
             } else {
-                sql += "\r\n and (CODIGO = " + ParametroTexto("CODIGO", Trim(pValorCampo)) + ")";
+                sql += "\r\n and (CODIGO = " + ParametroTextoTipoDoc("CODIGO", Trim(pValorCampo)) + ")";
                 pParametros.push_back({"CODIGO", TValor(Trim(pValorCampo))});
             }
         } else if (SameText(pNomeCampo, "DESCRICAO")) {
             const std::string padrao = "%" + pValorCampo + "%";
-            sql += "\r\n and (DESCRICAO like " + ParametroTexto("DESCRICAO", padrao) + ")";
+            sql += "\r\n and (DESCRICAO like " + ParametroTextoTipoDoc("DESCRICAO", padrao) + ")";
             pParametros.push_back({"DESCRICAO", TValor(padrao)});
         }
     }

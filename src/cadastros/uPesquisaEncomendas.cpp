@@ -24,7 +24,7 @@ std::function<bool()> PesquisaEncomendas_PafEcfHomologado;
 
 namespace {
 
-const std::vector<core::TPesquisaColuna> cColunas = {
+const std::vector<core::TPesquisaColuna> cColunasEncomendas = {
     {"PEDIDO", "Pedido", 94},  {"DATA", "Dt. pedido", 85}, {"HORA", "Hora", 75},
     {"NOME", "Cliente", 150},  {"VALOR", "Valor", 72},     {"OBS", "Obs", 212},
     {"NUMNOTA", "Nº do Boleto", 90}, {"TPVENDA", " ", 19},
@@ -108,7 +108,7 @@ TPesquisaEncomendas::TPesquisaEncomendas(TComponent* AOwner)
                          .AlturaPesquisa = 44,
                          .Texto = false,
                          .NomePainelGrade = "pnlGrade",
-                         .Colunas = cColunas,
+                         .Colunas = cColunasEncomendas,
                          .Cancelar = ""})
 {
     KeyPreview(true);

@@ -26,9 +26,9 @@ TfrmConsultaProduto* frmConsultaProduto = nullptr;
 
 namespace {
 
-const char* const cOpcoes[] = {"Descrição",        "Referência", "Código",    "Aproximada(Ref)",
+const char* const cOpcoesConsultaProduto[] = {"Descrição",        "Referência", "Código",    "Aproximada(Ref)",
                                "Aproximada(Desc)", "Cod Barra",  "Fornecedor"};
-const char* const cCampos[] = {"p.descr", "p.refe", "p.codprod", "p.refe", "p.descr", "p.codprod", "f.Nome"};
+const char* const cCamposConsultaProduto[] = {"p.descr", "p.refe", "p.codprod", "p.refe", "p.descr", "p.codprod", "f.Nome"};
 
 std::string S(const std::string& pExpressao)
 {
@@ -85,11 +85,11 @@ std::string ConsultaProduto_SqlProdutos(const TConsultaProdutoBusca& pBusca, cor
     switch (chave) {
     case cpDescricao:
     case cpReferencia:
-        sql += "  and " + Sql_LikeCondicao(cCampos[chave], "PESQUISA", t, "", "%", pParametros) + "\r\n";
+        sql += "  and " + Sql_LikeCondicao(cCamposConsultaProduto[chave], "PESQUISA", t, "", "%", pParametros) + "\r\n";
         break;
     case cpAproximadaRef:
     case cpAproximadaDesc:
-        sql += "  and " + Sql_LikeCondicao(cCampos[chave], "PESQUISA", t, "%", "%", pParametros) + "\r\n";
+        sql += "  and " + Sql_LikeCondicao(cCamposConsultaProduto[chave], "PESQUISA", t, "%", "%", pParametros) + "\r\n";
         break;
     case cpCodigo:
     case cpCodBarra:
@@ -106,7 +106,7 @@ std::string ConsultaProduto_SqlProdutos(const TConsultaProdutoBusca& pBusca, cor
     if (!pBusca.SemEstoque)
         sql += "  and exists(select 1 from Qtda01 q where (q.CodProd = p.CodProd) and (" +
                EstoqueDaLoja("q", pBusca.Loja) + " > 0))\r\n";
-    return sql + "order by " + cCampos[chave];
+    return sql + "order by " + cCamposConsultaProduto[chave];
 }
 
 std::string ConsultaProduto_SqlGrade(bool pSemEstoque, bool pConsignados, int pLoja)
@@ -193,8 +193,8 @@ TfrmConsultaProduto::TfrmConsultaProduto(TComponent* AOwner)
     : TPesquisa(AOwner,
                 {.Nome = "frmConsultaProduto", .Titulo = "Consulta de produtos", .Largura = 1019, .Altura = 590,
                  .NomeBotoes = "PnlRodape", .NomePesquisa = "PnlPesquisa", .AlturaPesquisa = 76,
-                 .Chaves = {{cOpcoes[0]}, {cOpcoes[1]}, {cOpcoes[2]}, {cOpcoes[3]}, {cOpcoes[4]}, {cOpcoes[5]},
-                            {cOpcoes[6]}},
+                 .Chaves = {{cOpcoesConsultaProduto[0]}, {cOpcoesConsultaProduto[1]}, {cOpcoesConsultaProduto[2]}, {cOpcoesConsultaProduto[3]}, {cOpcoesConsultaProduto[4]}, {cOpcoesConsultaProduto[5]},
+                            {cOpcoesConsultaProduto[6]}},
                  .ChaveInicial = cpReferencia, .RotuloChaves = "Campo:", .RotuloTexto = "Procurar por:",
                  .LarguraChaves = 130, .Pesquisar = "&Pesquisar", .NomeGrade = "GrideProdutos",
                  .NomePainelGrade = "Panel4",

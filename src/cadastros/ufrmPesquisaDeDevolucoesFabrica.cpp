@@ -30,7 +30,7 @@ namespace {
 
 // Caption, list field, column and the length from which the text is compared whole.
 const struct { const char* legenda; const char* campoLista; const char* coluna; int tamanho; int tamanhoCampo; }
-    cOpcoes[] = {
+    cOpcoesDevolucoes[] = {
         {"Pedido", "Pedido", "p.Pedido", 10, 10},
         {"Fornecedor", "lkForn01Nome", "f.Nome", 35, 50},
         {"Nota", "Numero", "n.Numero", 6, 6},
@@ -85,7 +85,7 @@ std::string DevolucoesFabrica_Sql(const TDevolucoesFabricaFiltro& f, core::TSqlP
         sql += " and (" + Sql_IgualTexto("p.CodForn", "CODFORN", f.CodForn, p) + ")";
     sql += "\r\n";
     if (!f.Texto.empty()) {
-        const auto& o = cOpcoes[f.Opcao];
+        const auto& o = cOpcoesDevolucoes[f.Opcao];
         const std::string texto = f.Opcao == dfNota ? core::ZerosEsquerda(f.Texto, 6) : f.Texto;
         if (core::TextoTamanho(texto) >= o.tamanho)
             sql += "and (" + Sql_IgualTexto(o.coluna, "TEXTO", texto, p) + ")\r\n";
@@ -165,9 +165,9 @@ TfrmPesquisaDeDevolucoesFabrica::TfrmPesquisaDeDevolucoesFabrica(TComponent* AOw
     : TPesquisa(AOwner,
                 {.Nome = "frmPesquisaDeDevolucoesFabrica", .Titulo = "Pesquisa de devoluções para fábrica",
                  .Largura = 1160, .Altura = 560, .NomePesquisa = "pnlCabecalho", .AlturaPesquisa = 54,
-                 .Chaves = {{cOpcoes[0].legenda, cOpcoes[0].tamanhoCampo},
-                            {cOpcoes[1].legenda, cOpcoes[1].tamanhoCampo},
-                            {cOpcoes[2].legenda, cOpcoes[2].tamanhoCampo}},
+                 .Chaves = {{cOpcoesDevolucoes[0].legenda, cOpcoesDevolucoes[0].tamanhoCampo},
+                            {cOpcoesDevolucoes[1].legenda, cOpcoesDevolucoes[1].tamanhoCampo},
+                            {cOpcoesDevolucoes[2].legenda, cOpcoesDevolucoes[2].tamanhoCampo}},
                  .ChaveInicial = dfPedido, .RotuloChaves = "Chave", .RotuloTexto = "Procurar por:",
                  .LarguraChaves = 110, .LarguraTexto = 300, .NomeTexto = "Procura",
                  .Colunas = {{"Numero", "NF", 60, true}, {"Pedido", "Pedido", 87, true},

@@ -34,8 +34,8 @@ namespace {
 
 const TColor cCorDif = TColor(0x8080FF);
 const TColor cCorConfirmado = TColor(0x8CFF8C);
-const char* const cOpcoes[] = {"Nota/Docto", "Pedido", "Fornecedor", "Data Mov.", "Data Emissão", "Operador"};
-const char* const cColunas[] = {"P.NF", "P.PEDIDO", "F.NOME", "P.DATA", "P.DTA_PROC", "u.NOME"};
+const char* const cOpcoesPedidosEntrada[] = {"Nota/Docto", "Pedido", "Fornecedor", "Data Mov.", "Data Emissão", "Operador"};
+const char* const cColunasPedidosEntrada[] = {"P.NF", "P.PEDIDO", "F.NOME", "P.DATA", "P.DTA_PROC", "u.NOME"};
 // The search of the creation, that finds nothing and says nothing.
 const char* const cTextoSilencioso = "¦¦¦_¯teste";
 
@@ -132,7 +132,7 @@ std::string PesquisaDePedidosDeEntrada_Sql(const TPesquisaDePedidosDeEntradaFilt
     if (!f.Lojas.empty())
         sql += "  and (" + BuscaEmpresa_Condicao("p.Loja", f.Lojas, p) + ")\r\n";
     if (temTexto) {
-        const std::string coluna = cColunas[f.Opcao];
+        const std::string coluna = cColunasPedidosEntrada[f.Opcao];
         TDateTime data = 0;
         if (OpcaoData(f.Opcao) && PesquisaDePedidosDeEntrada_Data(f.Texto, data)) {
             p.push_back({"TEXTO", TValor::Data(data)});
@@ -272,7 +272,7 @@ TfrmPesquisaDePedidosDeEntrada::TfrmPesquisaDePedidosDeEntrada(TComponent* AOwne
     : TPesquisa(AOwner,
                 {.Nome = "frmPesquisaDePedidosDeEntrada", .Titulo = "Entrada de produtos", .Largura = 1200,
                  .Altura = 600, .NomePesquisa = "pnlFiltro", .AlturaPesquisa = 92,
-                 .Chaves = {{cOpcoes[0]}, {cOpcoes[1]}, {cOpcoes[2]}, {cOpcoes[3]}, {cOpcoes[4]}, {cOpcoes[5]}},
+                 .Chaves = {{cOpcoesPedidosEntrada[0]}, {cOpcoesPedidosEntrada[1]}, {cOpcoesPedidosEntrada[2]}, {cOpcoesPedidosEntrada[3]}, {cOpcoesPedidosEntrada[4]}, {cOpcoesPedidosEntrada[5]}},
                  .ChaveInicial = peFornecedor, .RotuloChaves = "Procurar por:", .LarguraChaves = 110,
                  .TextoComMascara = true, .NomeTexto = "Procura", .Pesquisar = "&Pesquisar",
                  .NomePainelGrade = "Panel1",

@@ -33,7 +33,7 @@ namespace {
 const TColor cCorFiltros = TColor(0xFFF9E8);
 
 // A number typed into a range edit; false for anything but digits.
-bool NumeroNota(const std::string& pTexto, long long& pNumero)
+bool NumeroNotaPedidosVendas(const std::string& pTexto, long long& pNumero)
 {
     const std::string t = Trim(pTexto);
     if (t.empty() || t.size() > 18 || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
@@ -125,7 +125,7 @@ std::string MontarSqlPedidos(const TPesquisaDePedidosDeVendasFiltro& f, core::TS
         }
     }
     long long ini = 0, fim = 0;
-    if (NumeroNota(f.NotaIni, ini) && NumeroNota(f.NotaFim, fim)) {
+    if (NumeroNotaPedidosVendas(f.NotaIni, ini) && NumeroNotaPedidosVendas(f.NotaFim, fim)) {
         // Each document of the order against the range: the lists hold several numbers and read as no number.
         sql += "  and exists(select 1 from nota01 x where (x.pedido = p.pedido) and (x.motivo is null) and "
                "(x.modelo in ('55', '65')) and (cast(x.numero as bigint) between :NOTAINI and :NOTAFIM))\r\n";

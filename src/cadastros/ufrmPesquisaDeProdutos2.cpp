@@ -28,12 +28,12 @@ TfrmPesquisaDeProdutos2* frmPesquisaDeProdutos2 = nullptr;
 
 namespace {
 
-const char* const cOpcoes[] = {"Código", "Descrição", "Referência", "Aproximada", "Cod Barra", "Fornecedor"};
+const char* const cOpcoesProdutos2[] = {"Código", "Descrição", "Referência", "Aproximada", "Cod Barra", "Fornecedor"};
 const int cTamanhos[] = {5, 34, 15, 34, 14, 0};
 const char* const cTipoTelaReserva = "LocacaoReserva";
 constexpr int cAlturaFoto = 47;
 
-std::string S(const std::string& pExpressao)
+std::string SProdutos2(const std::string& pExpressao)
 {
     return Qtda01EstoqueQtCasas_Arredondar(pExpressao);
 }
@@ -62,7 +62,7 @@ std::string SqlReservados()
 std::string PesquisaDeProdutos2_Sql(const TPesquisaDeProdutos2Busca& b, core::TSqlParametros& p)
 {
     const std::string& colunaLoja = Qtda01_ColunaLoja(b.Loja);
-    const std::string estoque = colunaLoja.empty() ? std::string("0") : S("q." + colunaLoja);
+    const std::string estoque = colunaLoja.empty() ? std::string("0") : SProdutos2("q." + colunaLoja);
     std::string sql =
         "select foto, codprod, numero, descr, UN, Ncm, CodBarra, comissao,\r\n"
         "  case when LojaVenda <> 0 then LojaVenda else Venda end as Venda,\r\n"
@@ -179,8 +179,8 @@ TfrmPesquisaDeProdutos2::TfrmPesquisaDeProdutos2(TComponent* AOwner)
     : TPesquisa(AOwner,
                 {.Nome = "frmPesquisaDeProdutos2", .Titulo = "Pesquisa de produtos", .Largura = 999, .Altura = 578,
                  .NomeBotoes = "PnlRodape", .NomePesquisa = "PnlPesquisa", .AlturaPesquisa = 76,
-                 .Chaves = {{cOpcoes[0], cTamanhos[0]}, {cOpcoes[1], cTamanhos[1]}, {cOpcoes[2], cTamanhos[2]},
-                            {cOpcoes[3], cTamanhos[3]}, {cOpcoes[4], cTamanhos[4]}, {cOpcoes[5], cTamanhos[5]}},
+                 .Chaves = {{cOpcoesProdutos2[0], cTamanhos[0]}, {cOpcoesProdutos2[1], cTamanhos[1]}, {cOpcoesProdutos2[2], cTamanhos[2]},
+                            {cOpcoesProdutos2[3], cTamanhos[3]}, {cOpcoesProdutos2[4], cTamanhos[4]}, {cOpcoesProdutos2[5], cTamanhos[5]}},
                  .ChaveInicial = ppDescricao, .RotuloChaves = "Chave de procura:",
                  .RotuloTexto = "Valor a ser procurado:", .LarguraChaves = 120, .Pesquisar = "&Pesquisar",
                  .NomePainelGrade = "pnlConteudo",

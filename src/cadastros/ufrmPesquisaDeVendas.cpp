@@ -31,7 +31,7 @@ TfrmPesquisaDeVendas* frmPesquisaDeVendas = nullptr;
 
 namespace {
 
-const char* const cSqlBase =
+const char* const cSqlBasePesquisaVendas =
     "select p.Pedido, p.Data, p.cpf as hora, p.codforn, c.nome, p.loja, p.numnota,\r\n"
     "  case when (coalesce(p.NF, '') <> '') then p.NF\r\n"
     "       when (coalesce(n.Numero, '') <> '') then n.Numero\r\n"
@@ -80,7 +80,7 @@ bool OcultaLidas(const TPesquisaDeVendasFiltro& f)
     return f.TipoTela != shell::TipoTela_LocacaoReserva;
 }
 
-bool SoDigitos(const std::string& s)
+bool SoDigitosPesquisaVendas(const std::string& s)
 {
     return !s.empty() && s.size() <= 18 &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -102,7 +102,7 @@ std::string PesquisaDeVendas_Validar(const TPesquisaDeVendasFiltro& f)
 
 std::string PesquisaDeVendas_Sql(const TPesquisaDeVendasFiltro& f, core::TSqlParametros& p)
 {
-    std::string sql = cSqlBase;
+    std::string sql = cSqlBasePesquisaVendas;
     sql += TiposDaTela(f);
     if (f.OcultarPedImp)
         sql += "   and not exists(select po.pedido from pedi01 po where (po.Tipo in ('1','2','3', '5', '6', '7')) "
@@ -129,7 +129,7 @@ std::string PesquisaDeVendas_Sql(const TPesquisaDeVendasFiltro& f, core::TSqlPar
         {
             // The ticket number is kept in six digits; a text that is no number is looked for as typed.
             const std::string t = Trim(texto);
-            const std::string numero = SoDigitos(t) ? core::Str_ZerosAEsquerda(std::to_string(std::stoll(t)), 6) : t;
+            const std::string numero = SoDigitosPesquisaVendas(t) ? core::Str_ZerosAEsquerda(std::to_string(std::stoll(t)), 6) : t;
             sql += "   and (" + Sql_IgualTexto("p.numnota", "NUMNOTA", numero, p) + ")\r\n";
         }
         break;

@@ -33,10 +33,10 @@ bool vVersaoNovaDisponivel = false;
 
 namespace {
 
-struct LiberaChave {
+struct LiberaChaveAtualizacao {
     void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
 };
-struct LiberaContexto {
+struct LiberaContextoAtualizacao {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 struct LiberaBio {
@@ -75,7 +75,7 @@ bool AssinaturaValidaCom(const std::string& arquivoChave, const std::string& pAr
         return false;
     }
     std::unique_ptr<BIO, LiberaBio> bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
-    std::unique_ptr<EVP_PKEY, LiberaChave> chave(
+    std::unique_ptr<EVP_PKEY, LiberaChaveAtualizacao> chave(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
     ERR_clear_error();
     if (!chave) {
@@ -90,7 +90,7 @@ bool AssinaturaValidaCom(const std::string& arquivoChave, const std::string& pAr
         pMotivo = "A chave pública do publicador \"" + arquivoChave + "\" não é RSA, ECDSA ou Ed25519!";
         return false;
     }
-    std::unique_ptr<EVP_MD_CTX, LiberaContexto> ctx(EVP_MD_CTX_new());
+    std::unique_ptr<EVP_MD_CTX, LiberaContextoAtualizacao> ctx(EVP_MD_CTX_new());
     const bool confere =
         ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, resumo, nullptr, chave.get()) == 1 &&
         EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.data()), assinatura.size(),

@@ -36,7 +36,7 @@ TIBCConnection& Principal()
     return *c;
 }
 
-std::string Campo(TDataSet& q, const char* c) { return Trim(q.FieldByName(c).AsString()); }
+std::string CampoGerar(TDataSet& q, const char* c) { return Trim(q.FieldByName(c).AsString()); }
 
 // Empties the building's tables on every way out.
 struct TTabelasEsvaziar {
@@ -54,10 +54,10 @@ struct TTabelasEsvaziar {
 std::string Lote(const std::string& pTipo, TIBCQuery& pQuery)
 {
     if (pTipo == "2")
-        return Campo(pQuery, "NF");
+        return CampoGerar(pQuery, "NF");
     if (pTipo == "1" || pTipo == "B")
-        return Campo(pQuery, "LKNOTA01_NUMERO");
-    return Campo(pQuery, "NUMNOTA");
+        return CampoGerar(pQuery, "LKNOTA01_NUMERO");
+    return CampoGerar(pQuery, "NUMNOTA");
 }
 
 // The registration row of the code into q; false (the message said) when the read failed or found nothing.
@@ -99,26 +99,26 @@ bool NFeInteg_ClienteConferir(TForm* pForm, const std::string& pCliente)
                      }))
         return false;
     std::vector<std::string> falta;
-    const std::string uf = Campo(q, "COD_UF");
+    const std::string uf = CampoGerar(q, "COD_UF");
     if (uf != "99") {
-        const std::string cpf = core::LimpaCpf(Campo(q, "CPF")), cnpj = core::LimpaCnpj(Campo(q, "CGC"));
+        const std::string cpf = core::LimpaCpf(CampoGerar(q, "CPF")), cnpj = core::LimpaCnpj(CampoGerar(q, "CGC"));
         if (cpf.empty() && cnpj.empty())
             falta.push_back("* campo \"CPF\" ou \"CNPJ\"");
         else if ((!cpf.empty() && !core::CpfValido(nullptr, cpf, false)) ||
                  (!cnpj.empty() && !core::CnpjValido(nullptr, cnpj, false)))
             falta.push_back("* campo \"CPF\" ou \"CNPJ\" com preenchimento inválido!");
     }
-    if (Campo(q, "ENDE").size() < 2)
+    if (CampoGerar(q, "ENDE").size() < 2)
         falta.push_back("* campo \"Endereço\"");
     else {
-        if (Campo(q, "BAIRRO").size() < 2)
+        if (CampoGerar(q, "BAIRRO").size() < 2)
             falta.push_back("* campo \"BAIRRO\"");
-        const size_t cep = NFeInteg_TextoNormalizar(Campo(q, "CEP")).size();
+        const size_t cep = NFeInteg_TextoNormalizar(CampoGerar(q, "CEP")).size();
         if (cep >= 1 && cep <= 7)
             falta.push_back("* campo \"CEP\"");
         if (uf.empty())
             falta.push_back("* campo \"UF\"");
-        if (Campo(q, "COD_CIDA").empty())
+        if (CampoGerar(q, "COD_CIDA").empty())
             falta.push_back("* campo \"Cidade\"");
     }
     q.Close();
@@ -144,15 +144,15 @@ bool NFeInteg_LojaConferir(const std::string& pLoja)
                      }))
         return false;
     std::vector<std::string> falta;
-    if (Campo(q, "COD_UF").empty())
+    if (CampoGerar(q, "COD_UF").empty())
         falta.push_back("* campo \"UF\"");
-    if (Campo(q, "COD_CIDA").empty())
+    if (CampoGerar(q, "COD_CIDA").empty())
         falta.push_back("* campo \"Cidade\"");
-    if (Campo(q, "ENDERECO").empty())
+    if (CampoGerar(q, "ENDERECO").empty())
         falta.push_back("* campo \"Endereço\"");
-    if (Campo(q, "BAIRRO").empty())
+    if (CampoGerar(q, "BAIRRO").empty())
         falta.push_back("* campo \"BAIRRO\"");
-    if (NFeInteg_TextoNormalizar(Campo(q, "CEP")).size() < 8)
+    if (NFeInteg_TextoNormalizar(CampoGerar(q, "CEP")).size() < 8)
         falta.push_back("* campo \"CEP\"");
     q.Close();
     if (falta.empty())

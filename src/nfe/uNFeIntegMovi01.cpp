@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* cMsgSemItens = "Não foi possível encontrar iten para esse pedido!";
 
-bool Em(const std::string& v, std::initializer_list<const char*> lista)
+bool EmMovi01(const std::string& v, std::initializer_list<const char*> lista)
 {
     return std::any_of(lista.begin(), lista.end(), [&](const char* c) { return v == c; });
 }
@@ -33,7 +33,7 @@ bool Em(const std::string& v, std::initializer_list<const char*> lista)
 std::string Situacao(const std::string& pCst) { return pCst.size() > 1 ? pCst.substr(1) : std::string(); }
 std::string Origem(const std::string& pCst) { return pCst.substr(0, 1); }
 
-int Regime(const std::string& pLoja) { return vLojaPar_RegimeTributario[size_t(Loja_Indice(pLoja))]; }
+int RegimeMovi01(const std::string& pLoja) { return vLojaPar_RegimeTributario[size_t(Loja_Indice(pLoja))]; }
 
 // The header of the order: its values and the recipient's.
 const char* const cSqlCabecalho =
@@ -50,7 +50,7 @@ const char* const cSqlCabecalho =
     "where p.PEDIDO = :PEDIDO and p.TIPO = :TIPO";
 
 // The sold items of the order with their product's tax data; the rate column by :INTERNA (1: PRODICM).
-const char* const cSqlItens =
+const char* const cSqlItensMovi01 =
     "select m.PEDIDO, m.LOJA, m.TIPO, m.NROITEM, m.CODPROD, m.NUMERO, m.CFOP, m.CST, m.PRECO, m.QTDADE,\r\n"
     "  pr.NCM, pr.ICM_RECUCAO, pr.SIT_TRIB,\r\n"
     "  iif(:INTERNA = 1, pr.PRODICM, pr.ICMI) as ICMS\r\n"
@@ -66,14 +66,14 @@ struct TItem {
 };
 
 std::string Texto(TDataSet& q, const char* c) { return q.FieldByName(c).AsString(); }
-double Real(TDataSet& q, const char* c) { return q.FieldByName(c).AsFloat(); }
+double RealMovi01(TDataSet& q, const char* c) { return q.FieldByName(c).AsFloat(); }
 
 } // namespace
 
 std::string NFeInteg_Movi01Cst(const TNFeIntegMovi01Cst& c)
 {
     std::string cst = c.Cst;
-    const bool simples = Regime(c.Loja) == 1;
+    const bool simples = RegimeMovi01(c.Loja) == 1;
     if (c.UfDest == "EX")
         return simples ? "0300" : "041";
     // The origin digit follows the rate: 4 % is the rate of imported goods.
@@ -93,13 +93,13 @@ std::string NFeInteg_Movi01Cst(const TNFeIntegMovi01Cst& c)
         return o + "20";
     if (c.Isento && Situacao(cst) == "10")
         return o + "60";
-    if (c.TemDocumento && !c.Isento && Em(Situacao(cst), {"60", "10"}))
+    if (c.TemDocumento && !c.Isento && EmMovi01(Situacao(cst), {"60", "10"}))
         return c.Local ? cst : o + "10";
     if (!vLojaPar_ReducaoDeBaseDeCalculo[size_t(Loja_Indice(c.Loja))] && Situacao(cst) == "20")
         cst = o + "00";
     if (cst.size() == 4) {
         if (c.Local && cst == "0202" &&
-            (Em(c.Grupo, {"CONSTRUTORA", "PRODUTOR RURAL", "PESSOA FISICA"}) || !c.TemDocumento))
+            (EmMovi01(c.Grupo, {"CONSTRUTORA", "PRODUTOR RURAL", "PESSOA FISICA"}) || !c.TemDocumento))
             cst = "0101";
     } else if (cst == "100") {
         if (c.Local)
@@ -137,9 +137,9 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
             NFeMensagens().Informacao(pForm, cMsgSemItens, core::cCaixaPadrao);
             return false;
         }
-        const Currency bruto = Currency::DeDouble(Real(*q, "BRUTO"));
-        const Currency desconto = Currency::DeDouble(Real(*q, "DESCONTO"));
-        const Currency descontoTotal = desconto + Currency::DeDouble(core::Arredonda(Real(*q, "DESCONTO_TROCA"), 4));
+        const Currency bruto = Currency::DeDouble(RealMovi01(*q, "BRUTO"));
+        const Currency desconto = Currency::DeDouble(RealMovi01(*q, "DESCONTO"));
+        const Currency descontoTotal = desconto + Currency::DeDouble(core::Arredonda(RealMovi01(*q, "DESCONTO_TROCA"), 4));
         const std::string area = Trim(Texto(*q, "CODAREA"));
         const std::string loja = Trim(Texto(*q, "LOJA"));
         std::string documento = Trim(Texto(*q, "NF"));
@@ -157,7 +157,7 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
 
         // 2. The items.
         std::vector<TItem> itens;
-        if (core::SqlFD_Abrir(*q, cSqlItens,
+        if (core::SqlFD_Abrir(*q, cSqlItensMovi01,
                               {{"PEDIDO", TValor(pPedido)}, {"TIPO", TValor(pTipo)},
                                {"INTERNA", TValor(local || !documento.empty() ? 1 : 0)}},
                               true))
@@ -172,10 +172,10 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
                 it.Cfop = Trim(Texto(*q, "CFOP"));
                 it.Ncm = Trim(Texto(*q, "NCM"));
                 it.SitTrib = Trim(Texto(*q, "SIT_TRIB"));
-                it.Preco = Real(*q, "PRECO");
-                it.Qtdade = Real(*q, "QTDADE");
-                it.IcmRecucao = Real(*q, "ICM_RECUCAO");
-                it.Icms = Real(*q, "ICMS");
+                it.Preco = RealMovi01(*q, "PRECO");
+                it.Qtdade = RealMovi01(*q, "QTDADE");
+                it.IcmRecucao = RealMovi01(*q, "ICM_RECUCAO");
+                it.Icms = RealMovi01(*q, "ICMS");
                 itens.push_back(std::move(it));
             }
         q->Close();
@@ -207,7 +207,7 @@ bool NFeInteg_Movi01ImpostosGravar(TForm* pForm, const std::string& pPedido, con
             Currency aliquota;
             if (Empresa_Perfil("WZK")) {
                 if (ufLoja != ufDest)
-                    aliquota = Currency(Em(ufDest, {"MG", "PR", "RS", "RJ", "SP", "SC"}) && area == "999" ? 7 : 12);
+                    aliquota = Currency(EmMovi01(ufDest, {"MG", "PR", "RS", "RJ", "SP", "SC"}) && area == "999" ? 7 : 12);
                 else
                     aliquota = DmPedido->IcmsNovo(loja, it.Ncm, Currency(17));
             } else

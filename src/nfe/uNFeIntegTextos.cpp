@@ -27,18 +27,18 @@ const std::pair<const char*, const char*> cTrocas[] = {
 // From the 1-based position on.
 std::string Desde(const std::string& t, size_t pos) { return t.size() >= pos ? t.substr(pos - 1) : ""; }
 
-bool Em(const std::string& v, std::initializer_list<const char*> lista)
+bool EmTextos(const std::string& v, std::initializer_list<const char*> lista)
 {
     return std::any_of(lista.begin(), lista.end(), [&](const char* c) { return v == c; });
 }
 
 std::string NatOpDevolucaoFornecedor(const std::string& pCfop, const TNFeIntegNatOpDados& d)
 {
-    if (Em(pCfop, {"5949", "6949"}) && Empresa_Perfil("QOX"))
+    if (EmTextos(pCfop, {"5949", "6949"}) && Empresa_Perfil("QOX"))
         return "OUTRAS SAIDAS";
-    if (Em(pCfop, {"5102", "6102"}))
+    if (EmTextos(pCfop, {"5102", "6102"}))
         return "VENDA DE MERCADORIA";
-    if (Em(pCfop, {"5912", "6912"}))
+    if (EmTextos(pCfop, {"5912", "6912"}))
         return "REMESSA DE MERCADORIA OU BEM PARA DEMONSTRACAO";
     if (pCfop == "5949" && Empresa_Perfil("KQX") && d.PedidoCpf == UpperCase("MudEnd"))
         return "MUDANÇA DE ENDEREÇO";
@@ -85,7 +85,7 @@ std::string NatOpSaida(const std::string& pTipo, const std::string& pCodArea, co
 
 std::string NatOpRetorno(const std::string& pCfop, const std::string& pCodArea, const TNFeIntegNatOpDados& d)
 {
-    if (d.ModeloPrimeiraRef == "59" && Em(pCfop, {"1202", "2202"}))
+    if (d.ModeloPrimeiraRef == "59" && EmTextos(pCfop, {"1202", "2202"}))
         return "DEVOLUCAO DE VENDA";
     if (pCodArea == "996")
         return d.DestinatarioComCpf || Empresa_Perfil("KQZ")
@@ -126,17 +126,17 @@ std::string NFeInteg_NaturezaOperacao(const std::string& pTipo, const std::strin
                                       const TNFeIntegNatOpDados& pDados)
 {
     if (pTipo == "2") {
-        if (Em(pCfop, {"2202", "1202", "2209", "1209"}))
+        if (EmTextos(pCfop, {"2202", "1202", "2209", "1209"}))
             return "DEVOLUCAO";
-        if (Em(pCfop, {"1914", "2914"}))
+        if (EmTextos(pCfop, {"1914", "2914"}))
             return "RETORNO DE MERCADORIA";
         return "COMPRA";
     }
     if (pTipo == "6" || pTipo == "n")
         return NatOpDevolucaoFornecedor(pCfop, pDados);
-    if (pTipo == "1" || pTipo == "B" || (pTipo == "7" && Em(pCfop, {"5904", "6904"})))
+    if (pTipo == "1" || pTipo == "B" || (pTipo == "7" && EmTextos(pCfop, {"5904", "6904"})))
         return NatOpSaida(pTipo, pCodArea, pDados);
-    if (pTipo == "5" || (pTipo == "7" && Em(pCfop, {"1904", "2904"})))
+    if (pTipo == "5" || (pTipo == "7" && EmTextos(pCfop, {"1904", "2904"})))
         return NatOpRetorno(pCfop, pCodArea, pDados);
     if (pTipo == "3") {
         const std::string obs = Trim(pDados.PedidoObsp1);

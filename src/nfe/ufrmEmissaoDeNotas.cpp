@@ -26,9 +26,9 @@ TfrmEmissaoDeNotas* frmEmissaoDeNotas = nullptr;
 
 namespace {
 
-constexpr core::TCaixa cCaixa{500, 220};
+constexpr core::TCaixa cCaixaEmissao{500, 220};
 
-bool Em(const std::string& v, std::initializer_list<const char*> lista)
+bool EmEmissao(const std::string& v, std::initializer_list<const char*> lista)
 {
     for (const char* s : lista)
         if (v == s)
@@ -142,10 +142,10 @@ TEmissaoDeNotas::TResultado TEmissaoDeNotas::Gravar(const std::string& pPedido, 
         return grRecusado;
     }
     std::string sqlUf, valorUf = codForn;
-    if (Em(tipo, {"2", "6"}))
+    if (EmEmissao(tipo, {"2", "6"}))
         sqlUf = " select c.codforn, u.uf \r\n from forn01 c \r\n inner join cad_uf u on u.uf_cod_ibge = c.cod_uf \r\n"
                 " where codforn = :V";
-    else if (Em(tipo, {"B", "1", "5", "7", "K"}))
+    else if (EmEmissao(tipo, {"B", "1", "5", "7", "K"}))
         sqlUf = " select c.codclie as CODFORN, u.uf \r\n from clie01 c \r\n inner join cad_uf u on u.uf_cod_ibge = "
                 "c.cod_uf \r\n where codclie = :V";
     else if (tipo == "3") {
@@ -203,7 +203,7 @@ TEmissaoDeNotas::TResultado TEmissaoDeNotas::Gravar(const std::string& pPedido, 
     core::TSqlComando pedido;
     if (tipo == "2")
         pedido.Campo("NF", TValor(c_numero));
-    if (!Em(tipo, {"1", "B"}))
+    if (!EmEmissao(tipo, {"1", "B"}))
         pedido.Campo("NumNota", TValor(c_numero));
     if (semFrete)
         pedido.Campo("FretePorConta", TValor("D"));
@@ -297,13 +297,13 @@ bool TfrmEmissaoDeNotas::GravarNota01(const std::string& pPedido, bool pPrevia)
     case grGravado:
         return true;
     case grSemCfop:
-        core::Msg_Erro("Houve uma falha ao recuperar o CFOP", cCaixa);
+        core::Msg_Erro("Houve uma falha ao recuperar o CFOP", cCaixaEmissao);
         throw EAbort();
     case grRecusado:
         break;
     }
     if (!vMensagem.empty())
-        core::Msg_Erro(vMensagem, cCaixa);
+        core::Msg_Erro(vMensagem, cCaixaEmissao);
     return false;
 }
 
@@ -319,7 +319,7 @@ void TfrmEmissaoDeNotas::btnImprimirClick(TObject*)
 {
     btnImprimir->Enabled(false);
     if (!shell::vLojaMod_UtilizarNFe_Acbr)
-        core::Msg_Informacao("Essa loja não foi configurada no sistema para emitir NF-e!", cCaixa);
+        core::Msg_Informacao("Essa loja não foi configurada no sistema para emitir NF-e!", cCaixaEmissao);
     btnImprimir->Enabled(true);
 }
 

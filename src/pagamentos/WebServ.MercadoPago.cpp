@@ -24,7 +24,7 @@ const char* const cLinhaLog = "--------------------";
 constexpr int cPausaTentativaMs = 1000;
 constexpr int cParcelasMax = 24;
 
-std::string Zeros(int pValor, int pTamanho)
+std::string ZerosMercadoPago(int pValor, int pTamanho)
 {
     return core::IntParaStrZeros(pValor, pTamanho);
 }
@@ -34,8 +34,8 @@ std::string ReferenciaDoMomento(TDateTime pMomento)
 {
     const TDataPartes d = DecodeDate(pMomento);
     const THoraPartes h = DecodeTime(pMomento);
-    return Zeros(d.ano, 4) + Zeros(d.mes, 2) + Zeros(d.dia, 2) + "-" + Zeros(h.hora, 2) + Zeros(h.minuto, 2) +
-           Zeros(h.segundo, 2);
+    return ZerosMercadoPago(d.ano, 4) + ZerosMercadoPago(d.mes, 2) + ZerosMercadoPago(d.dia, 2) + "-" + ZerosMercadoPago(h.hora, 2) + ZerosMercadoPago(h.minuto, 2) +
+           ZerosMercadoPago(h.segundo, 2);
 }
 
 // An id as one segment of the path: nothing in it can reach another path of the service.
@@ -83,8 +83,8 @@ std::string FalhaDoStatus(const web::RespostaHttp& pResposta)
 std::string MercadoPago_ArquivoLog()
 {
     const TDataPartes d = DecodeDate(shell::vDataHoje != 0 ? shell::vDataHoje : Date());
-    const std::string mes = Zeros(d.ano, 4) + "-" + Zeros(d.mes, 2);
-    return "C:\\Mervan\\Log\\" + mes + "\\" + mes + "-" + Zeros(d.dia, 2) + "_MercadoPagoApi.LOG";
+    const std::string mes = ZerosMercadoPago(d.ano, 4) + "-" + ZerosMercadoPago(d.mes, 2);
+    return "C:\\Mervan\\Log\\" + mes + "\\" + mes + "-" + ZerosMercadoPago(d.dia, 2) + "_MercadoPagoApi.LOG";
 }
 
 long long MercadoPago_Centavos(Currency pValor)

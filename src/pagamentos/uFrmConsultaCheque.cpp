@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kPastaSiTef = "C:\\CLIENT";
 constexpr const char* kNaoResponde = "Impressora não responde. Tentar novamente?";
-constexpr int kPausaMs = 100;
+constexpr int kPausaChequeMs = 100;
 
 int Ecf(const std::function<int()>& f)
 {
@@ -70,7 +70,7 @@ void TTefConsulta::RespostaAguardar(const std::string& pId)
                 if (m_tef.IDdaTransacao() == pId)
                     return;
             }
-            Relogio::Atual().Dormir(kPausaMs);
+            Relogio::Atual().Dormir(kPausaChequeMs);
         } else {
             if (m_tela.Form)
                 m_tela.Form->Repaint();
@@ -193,7 +193,7 @@ void TTefConsulta::Executar(Currency pValor)
     }
     const TTefGanchos& g = TefGanchos();
     if (Ecf(g.Ecf_FecharRelatorio) != 1 && Cheque()) {
-        Relogio::Atual().Dormir(kPausaMs);
+        Relogio::Atual().Dormir(kPausaChequeMs);
         Ecf(g.Ecf_FecharRelatorio);
     }
     if (frmMensagemTEF && frmMensagemTEF->Showing())

@@ -77,7 +77,7 @@ void Fechamento_EscolhasCopiar(const TVendasFechamentoEscolhas& pEscolhas, bool 
 
 namespace {
 
-Currency Moeda(double v) { return Currency::DeDouble(v); }
+Currency MoedaFechar(double v) { return Currency::DeDouble(v); }
 
 // What every item sent to the program carries of its line.
 TTrnCentreItem ItemDaLinha(const TCupomLinha& l)
@@ -96,13 +96,13 @@ TTrnCentreItem ItemDaLinha(const TCupomLinha& l)
 TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
 {
     TTrnCentreItem i = ItemDaLinha(l);
-    const Currency precoLiq = Moeda(l.ConvPrecoLiq);
+    const Currency precoLiq = MoedaFechar(l.ConvPrecoLiq);
     if (l.ConvPmc != 0 && !(l.Preco < precoLiq)) {
-        i.Desconto = Moeda(l.ConvDescPerc);
-        i.PrecoClienteAVista = Moeda(l.ConvPrecoARecNaLoja);
+        i.Desconto = MoedaFechar(l.ConvDescPerc);
+        i.PrecoClienteAVista = MoedaFechar(l.ConvPrecoARecNaLoja);
         i.Subsidio = precoLiq - i.PrecoClienteAVista;
         i.PrecoVenda = precoLiq;
-        i.Pmc = Moeda(l.ConvPmc);
+        i.Pmc = MoedaFechar(l.ConvPmc);
         return i;
     }
     i.PrecoClienteAVista = l.Preco;
@@ -119,7 +119,7 @@ TTrnCentreAcerto TrnCentre_LinhaAcertar(TCupomLinha& l, const TTrnCentreResposta
         return taExcluir;
     if (r.Status != "00")
         return taInalterada;
-    const Currency autorizada = Moeda(r.Qtdade);
+    const Currency autorizada = MoedaFechar(r.Qtdade);
     if (autorizada < l.Qtdade)
         l.Qtdade = autorizada;
     if (r.PrecoLiquido < l.Preco)
@@ -186,7 +186,7 @@ std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondic
     const Currency base = (pNaoPermitirDescontoEmPromocao ? pTotalDoCupomSoNormal : pTotalDoCupom) - pConv_TDesconto;
     std::vector<TPagtoLinha> linhas;
     for (const TCondicaoPagto& c : pCondicoes) {
-        const Currency ajuste = Moeda(-c.Percentual * base.ToDouble() / 100);
+        const Currency ajuste = MoedaFechar(-c.Percentual * base.ToDouble() / 100);
         const Currency total = pTotalDoCupom - ajuste;
         // A condition saved without installments is paid at once: one installment, never a division by zero.
         const Currency parcela = Currency::DeFracao(total.Bruto(), std::max(1, c.Pagto));

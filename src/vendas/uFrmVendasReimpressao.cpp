@@ -37,7 +37,7 @@ constexpr const char* kSemDocumento = "Não foi possível imprimir esse document
                                        "administrativas para as devidas verificações!";
 constexpr const char* kFaltaFechamentoRapido = "Falta programas a tela de fechamento rápida";
 
-bool Ecf() { return estacao.vCfg_POSSUI_IF == "S"; }
+bool EcfReimpressao() { return estacao.vCfg_POSSUI_IF == "S"; }
 
 // The printer's answer and status shown over the form, as every step of the coupon's closing does.
 void Ecf_TextosMostrar(TForm* pForm)
@@ -226,7 +226,7 @@ void FechaCupomFiscal(TForm* pForm, TDataSet& pItens, const std::string& pPedido
 
     for (pParcelas.First(); !pParcelas.Eof(); pParcelas.Next()) {
         std::string descricao = pParcelas.FieldByName("lkTipoDoc_Descricao").AsString();
-        if (UpperCase(core::TextoCopia(descricao, 1, 4)) == "CART" && estacao.vCfg_TIPO_TEF == 2 && Ecf())
+        if (UpperCase(core::TextoCopia(descricao, 1, 4)) == "CART" && estacao.vCfg_TIPO_TEF == 2 && EcfReimpressao())
             descricao = "-" + descricao;
         const Currency valor =
             Currency::DeDouble(core::Arredonda(pParcelas.FieldByName("Vl_Devi").AsCurrency().ToDouble(), 2));
@@ -349,7 +349,7 @@ bool DocumentoEmitir(TfrmVendas& v, const TReimpressaoVenda& s)
     const TVendasReemissao& r = VendasReemissao();
     if (!r.Preparar || !r.Preparar(&v, s))
         return false;
-    if (!Ecf()) {
+    if (!EcfReimpressao()) {
         if (s.Modelo == "55" && !PedidoNFeRegravar(v, s.Pedido))
             return false;
         if (r.ECF_CupomTroca)
@@ -431,7 +431,7 @@ bool VendaReimprimir(TfrmVendas& v, const TReimpressaoVenda& s, bool pUmaSo)
 
 void ImprimeCupomFiscal_DaVenda(TfrmVendas& v)
 {
-    const bool ecf = Ecf(), nfce = estacao.vCfg_NFCe, sat = estacao.vCfg_SAT;
+    const bool ecf = EcfReimpressao(), nfce = estacao.vCfg_NFCe, sat = estacao.vCfg_SAT;
     if (v.pForm_TipoTela != shell::TipoTela_VendaFrenteCaixa || !(ecf || nfce || sat))
         return;
     TVendasReemissao& r = VendasReemissao();

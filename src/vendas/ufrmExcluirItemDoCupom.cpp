@@ -30,7 +30,7 @@ TfrmExcluirItemDoCupom* frmExcluirItemDoCupom = nullptr;
 
 namespace {
 
-bool PreVendaLigada() { return shell::vLojaMod_frmEncomendas; }
+bool PreVendaLigadaExcluirItem() { return shell::vLojaMod_frmEncomendas; }
 
 // The unit price goes to the list with two decimals and the line total follows it.
 void PrecoDefinir(TCupomFiscal& pLista, int pLinha, double pPreco)
@@ -116,7 +116,7 @@ bool TExcluirItemDoCupomRegras::ExcluirLinha(int pLinha)
     const TCupomLinha linha = Lista.Linha(pLinha);
     const std::string codProd = linha.CodProd(), numero = linha.Numero();
     // The order first: a line whose write failed stays on the list and in the recovery file.
-    if (PreVendaLigada() && m_preVenda &&
+    if (PreVendaLigadaExcluirItem() && m_preVenda &&
         !ExcluirItemDaPreVenda(Pedido, pTipoMov01, linha.Qtdade, numero, codProd, pLinha))
         return false;
     ArqAutoSave_Movi01Excluir(m_tela.ArqAutoSave, pLinha + 1, linha.Codigo);
@@ -234,7 +234,7 @@ bool TExcluirItemDoCupomRegras::RecalcularPromocaoQtde(int pPromoId, double pQtd
         return true;
     TFrmVendasTabelas& t = *m_tela.Tabelas;
     std::string descontoTipo;
-    if (PreVendaLigada() && m_preVenda && shell::DMMaster) {
+    if (PreVendaLigadaExcluirItem() && m_preVenda && shell::DMMaster) {
         TDateTime ini = 0, fim = 0;
         const TDateTime hoje = std::floor(shell::vDataHoje);
         if (t.CdsProd01PromoTmp.Locate("Id", TValor(pPromoId)) && t.cdsProd01_Promo.Locate("Id", TValor(pPromoId)) &&
@@ -572,10 +572,10 @@ void ExcluirItemDoCupom_DaVenda(TfrmVendas& pVendas)
         !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcessoPrivilegio(
             &pVendas, "frmVendas", "EXCLUIR", "Deseja excluir o Item?\r\rApenas para o usuários autorizados!", true))
         return;
-    const std::string pedido = PreVendaLigada() ? Trim(pVendas.lblUltimaVenda->Caption()) : std::string();
+    const std::string pedido = PreVendaLigadaExcluirItem() ? Trim(pVendas.lblUltimaVenda->Caption()) : std::string();
     if (ExcluirItemDoCupom_Abrir(&pVendas, "1", pVendas.pForm_TipoTela, pedido) == mrNone)
         return;
-    if (PreVendaLigada())
+    if (PreVendaLigadaExcluirItem())
         pVendas.ConsultaQPlaca(pedido);
     // The type-"X" campaign entry is priced again over what is left.
     if (pVendas.vFrenteDeCaixaDescCampEmProm_TipoX_Id != -1) {

@@ -31,7 +31,7 @@ int vPesquisaDeProdutos_UltimaChave = -1;
 
 namespace {
 
-const char* const cOpcoes[] = {"Código", "Descrição", "Referência", "Aproximada",
+const char* const cOpcoesPesquisaProdutos[] = {"Código", "Descrição", "Referência", "Aproximada",
                                "Cod Barra", "Fornecedor", "Grupo", "Marca"};
 const int cTamanhos[] = {5, 34, 15, 34, 14, 60, 35, 50};
 // The column each key searches (and orders by); the barcode key orders by the selected column's name.
@@ -219,9 +219,9 @@ TfrmPesquisaDeProdutos::TfrmPesquisaDeProdutos(TComponent* AOwner)
     : TPesquisa(AOwner,
                 {.Nome = "frmPesquisaDeProdutos", .Titulo = "Pesquisa de produtos", .Largura = 1000, .Altura = 600,
                  .NomeBotoes = "Panel3", .NomePesquisa = "Panel4", .AlturaPesquisa = 124,
-                 .Chaves = {{cOpcoes[0], cTamanhos[0]}, {cOpcoes[1], cTamanhos[1]}, {cOpcoes[2], cTamanhos[2]},
-                            {cOpcoes[3], cTamanhos[3]}, {cOpcoes[4], cTamanhos[4]}, {cOpcoes[5], cTamanhos[5]},
-                            {cOpcoes[6], cTamanhos[6]}, {cOpcoes[7], cTamanhos[7]}},
+                 .Chaves = {{cOpcoesPesquisaProdutos[0], cTamanhos[0]}, {cOpcoesPesquisaProdutos[1], cTamanhos[1]}, {cOpcoesPesquisaProdutos[2], cTamanhos[2]},
+                            {cOpcoesPesquisaProdutos[3], cTamanhos[3]}, {cOpcoesPesquisaProdutos[4], cTamanhos[4]}, {cOpcoesPesquisaProdutos[5], cTamanhos[5]},
+                            {cOpcoesPesquisaProdutos[6], cTamanhos[6]}, {cOpcoesPesquisaProdutos[7], cTamanhos[7]}},
                  .ChaveInicial = pdDescricao, .RotuloChaves = "Chave de procura:",
                  .RotuloTexto = "&Valor a ser procurado:", .LarguraTexto = 330, .NomePainelGrade = "pnlGrade",
                  .Colunas = {{"CodProd", "Código", 50, true}, {"Numero", "Grd", 30, true}, {"Refe", "Ref", 90, true},

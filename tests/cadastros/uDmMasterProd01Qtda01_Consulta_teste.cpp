@@ -8,7 +8,7 @@
 
 using cadastros::TDmMasterProd01Qtda01;
 
-namespace {
+namespace uDmMasterProd01Qtda01_Consulta_teste {
 
 void Perfil(const std::string& perfil, const std::string& empresa = "LOJA TESTE")
 {
@@ -232,4 +232,4 @@ TEST_F(ConsultaProd01, ConsultaDoModuloNaConexaoPrincipal)
     EXPECT_DOUBLE_EQ(modulo.QryConsultaProd01.FieldByName("estoque").AsFloat(), 1);
 }
 
-} // namespace
+} // namespace uDmMasterProd01Qtda01_Consulta_teste

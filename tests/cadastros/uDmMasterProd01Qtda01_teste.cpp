@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace uDmMasterProd01Qtda01_teste {
 
 using cadastros::TDmMasterProd01Qtda01;
 
@@ -295,4 +295,4 @@ TEST_F(Prod01NoBanco, TabelasDePrecoPorStatus)
     }
 }
 
-} // namespace
+} // namespace uDmMasterProd01Qtda01_teste

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace uFrameWebConsCnpjCpf_teste {
 
 using namespace cadastros;
 
@@ -219,4 +219,4 @@ TEST_F(FrameWebConsCnpjCpf, FalhaDaEmpresaEEnterNoEstado)
     EXPECT_FALSE(frame->getConsulta());
 }
 
-} // namespace
+} // namespace uFrameWebConsCnpjCpf_teste

@@ -9,7 +9,7 @@
 #include "shell/uParametros.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace ufrmPesquisaDePedidosDeVendas_teste {
 
 using namespace cadastros;
 using Lista = std::vector<std::string>;
@@ -346,4 +346,4 @@ TEST_F(PesquisaDePedidosDeVendasBanco, LojaTravadaPeloDireito)
     EXPECT_EQ(frmPesquisaDePedidosDeVendas->ShowModal(), mrCancel);
 }
 
-} // namespace
+} // namespace ufrmPesquisaDePedidosDeVendas_teste

@@ -14,7 +14,7 @@
 
 using namespace core;
 
-namespace {
+namespace bibliotecaArquivoTexto_teste {
 
 std::string Ler(const std::string& arquivo)
 {
@@ -359,4 +359,4 @@ TEST_F(Assinatura, SemChaveUsavelOArquivoFicaGravadoSemAssinatura)
     EVP_PKEY_free(grande);
 }
 
-} // namespace
+} // namespace bibliotecaArquivoTexto_teste

@@ -5,7 +5,7 @@
 
 using namespace core;
 
-namespace {
+namespace bibliotecaMoldura_teste {
 
 struct Dialogo {
     std::unique_ptr<TForm> form{new TForm(nullptr)};
@@ -158,4 +158,4 @@ TEST(Moldura, DentroDaTelaAposCadaMovimento)
     }
 }
 
-} // namespace
+} // namespace bibliotecaMoldura_teste

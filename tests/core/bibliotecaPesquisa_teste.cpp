@@ -12,7 +12,7 @@
 
 using namespace core;
 
-namespace {
+namespace bibliotecaPesquisa_teste {
 
 using Nomes = std::vector<std::string>;
 
@@ -298,4 +298,4 @@ TEST_F(Pesquisa, ExportaTituloPeriodoEGradeSemMoverALinha)
     EXPECT_EQ(abertos.size(), 2u);
 }
 
-} // namespace
+} // namespace bibliotecaPesquisa_teste

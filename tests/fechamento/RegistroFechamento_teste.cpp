@@ -12,7 +12,7 @@
 using namespace fechamento;
 using namespace vendas;
 
-namespace {
+namespace RegistroFechamento_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -113,4 +113,4 @@ TEST_F(Fechamento, RapidoReaproveitadoComArquivoDeRecuperacao)
     EXPECT_EQ(VendasFechamento().OperadorAtual(true), 7);
 }
 
-} // namespace
+} // namespace RegistroFechamento_teste

@@ -17,7 +17,7 @@
 using namespace fechamento;
 using namespace vendas;
 
-namespace {
+namespace uFrmFecharVendaRapido_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -82,8 +82,6 @@ protected:
     std::unique_ptr<TFrmFecharVendaRapido> form;
 };
 
-} // namespace
-
 TEST_F(FecharVendaRapido, CadaPagamentoNoArquivoDaVenda)
 {
     Pagar(1, "10");
@@ -137,3 +135,5 @@ TEST_F(FecharVendaRapido, PagamentosReabertosNaoSeRepetemNoArquivo)
     ASSERT_EQ(depois.size(), 6u);
     EXPECT_EQ(depois[5].rfind("Rece01|NroItem:=3|", 0), 0u);
 }
+
+} // namespace uFrmFecharVendaRapido_teste

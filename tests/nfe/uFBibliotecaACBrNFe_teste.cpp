@@ -31,7 +31,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace {
+namespace uFBibliotecaACBrNFe_teste {
 
 using namespace nfe;
 
@@ -1365,4 +1365,4 @@ TEST_F(InutilizacaoNFe, RecusadaFicaNoHistoricoSemContarComoInutilizada)
     EXPECT_EQ(Historico().size(), 2u);
 }
 
-} // namespace
+} // namespace uFBibliotecaACBrNFe_teste

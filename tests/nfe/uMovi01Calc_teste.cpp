@@ -9,7 +9,7 @@
 
 using namespace nfe;
 
-namespace {
+namespace uMovi01Calc_teste {
 
 // The rates held are process state: each test leaves them as it found them.
 const bool g_aliquotas = EstadoDeTeste_Guardar("nfe.movi01calc", EstadoDeTeste_Copias(Movi01Calc_Aliquotas()));
@@ -49,8 +49,6 @@ protected:
     static inline std::unique_ptr<BancoDeTeste> banco;
     GravadorMensagens gravador;
 };
-
-} // namespace
 
 TEST(Movi01Calc_CfopTipo, ListasNaOrdem)
 {
@@ -319,3 +317,5 @@ TEST_F(Movi01CalcBanco, MvaDaTabelaPorNcmEUf)
     EXPECT_EQ(Movi01Calc_MvaNcmUf(fechada, true, "22021000", ""), C("33"));
     EXPECT_EQ(Movi01Calc_MvaNcmUf(fechada, false, "22021000", ""), C("41,01"));
 }
+
+} // namespace uMovi01Calc_teste

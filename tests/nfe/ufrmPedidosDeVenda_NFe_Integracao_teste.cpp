@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ufrmPedidosDeVenda_NFe_Integracao_teste {
 
 using namespace nfe;
 using namespace nfe_teste;
@@ -488,4 +488,4 @@ TEST_F(EmissaoNFe, LojaSemNFeNaoCriaNada)
     EXPECT_EQ(Arquivos(Temporaria() + "/xml"), std::vector<std::string>{});
 }
 
-} // namespace
+} // namespace ufrmPedidosDeVenda_NFe_Integracao_teste

@@ -21,7 +21,7 @@ using namespace pagamentos;
 namespace fs = std::filesystem;
 using E = TACBrTEFDEmulador;
 
-namespace {
+namespace BibliotecaACBrTEFD_teste {
 
 using Linhas = std::vector<std::string>;
 
@@ -697,4 +697,4 @@ TEST_F(HostTefPayGoWeb, MenuComAtalhosNumericos)
     EXPECT_EQ(emu.Respostas()[0].item, 1);
 }
 
-} // namespace
+} // namespace BibliotecaACBrTEFD_teste

@@ -17,7 +17,7 @@
 using namespace pagamentos;
 namespace fs = std::filesystem;
 
-namespace {
+namespace bibliotecaTEF_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -670,4 +670,4 @@ TEST_F(RoteadorComponente, CarteiraDigitalComReciboDePix)
     EXPECT_EQ(Linhas(r->getCupomCompactado()), (std::vector<std::string>{"VIA CLIENTE", "CARTAO 411111******1234"}));
 }
 
-} // namespace
+} // namespace bibliotecaTEF_teste

@@ -23,7 +23,7 @@
 
 using namespace pagamentos;
 
-namespace {
+namespace uFrmFuncoesTEF_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -796,4 +796,4 @@ TEST_F(CapptaBanco, ResumoPorBandeiraDoDiaDaLoja)
     EXPECT_TRUE(emu.Chamadas.empty()) << "the summary is the program's own";
 }
 
-} // namespace
+} // namespace uFrmFuncoesTEF_teste

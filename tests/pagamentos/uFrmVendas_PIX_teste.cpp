@@ -21,7 +21,7 @@
 
 using namespace pagamentos;
 
-namespace {
+namespace uFrmVendas_PIX_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -81,8 +81,6 @@ void ConferirBrCode(const std::string& payload)
     std::snprintf(crc, sizeof crc, "%04X", CrcDeReferencia(payload.substr(0, payload.size() - 4)));
     EXPECT_EQ(payload.substr(payload.size() - 8), std::string("6304") + crc);
 }
-
-} // namespace
 
 TEST(Pix_BrCode, CrcDeReferenciaDoPadrao)
 {
@@ -448,3 +446,5 @@ TEST_F(PixRecibos, FalhaDaImpressoraDoSistemaPassaAdianteEVoltaAImpressora)
     EXPECT_TRUE(gravador.Caixas().empty());  // the question comes only after a print
     delete f;
 }
+
+} // namespace uFrmVendas_PIX_teste

@@ -18,7 +18,7 @@
 
 using namespace pagamentos;
 
-namespace {
+namespace uFrmVendas_PixAuto_teste {
 
 Currency C(const char* t) { return Currency::Ler(t); }
 
@@ -64,8 +64,6 @@ protected:
     TFrmVendas_PixAutoRegras r;
     GanchosDoTeste ganchos;
 };
-
-} // namespace
 
 TEST_F(PixAutoRegras, CriaACobrancaEConsultaACadaMinuto)
 {
@@ -350,3 +348,5 @@ TEST_F(PixAutoDialogo, ConfirmadoAMaoSemComprovanteGuardaOTxIdDoServico)
     EXPECT_EQ(txid, "TXM");
     EXPECT_EQ(cupom, "");
 }
+
+} // namespace uFrmVendas_PixAuto_teste

@@ -16,7 +16,7 @@
 
 using namespace shell;
 
-namespace {
+namespace uDmPedido_teste {
 
 // The order module over a copy of a fresh database, with three stores: 01 in SP, 02 in BA selling under tax
 // substitution, 03 without a state; business date 14.03.2026.
@@ -667,4 +667,4 @@ TEST_F(Pedido, PerfilWQYNasQuatroPerguntas)
     }
 }
 
-} // namespace
+} // namespace uDmPedido_teste

@@ -6,7 +6,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uCupomEntrada_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -160,4 +160,4 @@ TEST(CupomEntrada_DoArquivo, ALinhaGravadaVoltaIgual)
     }
 }
 
-} // namespace
+} // namespace uCupomEntrada_teste

@@ -2,7 +2,7 @@
 #include "core/bibliotecaNumeros.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace uCupomFiscal_teste {
 
 using namespace vendas;
 
@@ -268,4 +268,4 @@ TEST(CupomFiscal, MensagemDosRemovidosEscapaOsTextos)
     EXPECT_EQ(Cupom_RemovidosAltura(20), 660);
 }
 
-} // namespace
+} // namespace uCupomFiscal_teste

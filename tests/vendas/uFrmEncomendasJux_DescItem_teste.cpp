@@ -27,7 +27,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmEncomendasJux_DescItem_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -612,4 +612,4 @@ TEST_F(DescontoNaTelaDeVendas, BotaoDescontoRateiaOTotalEATelaSegue)
     form->Close();
 }
 
-} // namespace
+} // namespace uFrmEncomendasJux_DescItem_teste

@@ -15,7 +15,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendaValePresente_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -413,4 +413,4 @@ TEST_F(ValePresenteNaVenda, LinhasDoCupomENumerosGuardados)
     EXPECT_EQ(form->vValePresenteVirtual_VenderNumeroUltimo, "");
 }
 
-} // namespace
+} // namespace uFrmVendaValePresente_teste

@@ -13,7 +13,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendasFechar_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -593,4 +593,4 @@ TEST_F(FecharVendaTrnCentre, TransacaoRecusadaVoltaAVendaENenhumaLinhaADerruba)
     EXPECT_TRUE(form->TbNovo->Enabled());
 }
 
-} // namespace
+} // namespace uFrmVendasFechar_teste

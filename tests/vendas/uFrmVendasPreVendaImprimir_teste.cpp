@@ -19,7 +19,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendasPreVendaImprimir_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -249,4 +249,4 @@ TEST_F(FichaDeConferencia, EstacaoComImpressoraFiscalEm40Colunas)
     EXPECT_TRUE(std::find(l.begin(), l.end(), std::string(40, '-')) != l.end());
 }
 
-} // namespace
+} // namespace uFrmVendasPreVendaImprimir_teste

@@ -24,7 +24,7 @@
 using namespace vendas;
 using cadastros::TMovi01_DescontoTipo;
 
-namespace {
+namespace uFrmVendasPreVenda_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -694,4 +694,4 @@ TEST_F(PreVenda, ArquivoDaVendaAberta)
     EXPECT_TRUE(VendaAberta_Apagar());
 }
 
-} // namespace
+} // namespace uFrmVendasPreVenda_teste

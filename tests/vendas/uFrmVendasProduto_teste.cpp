@@ -6,7 +6,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendasProduto_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -604,4 +604,4 @@ TEST_F(EntradaDeProduto, PreVendaGravaOItemDaLinha)
     EXPECT_EQ(form->edProduto->Text(), "");
 }
 
-} // namespace
+} // namespace uFrmVendasProduto_teste

@@ -15,7 +15,7 @@
 using namespace vendas;
 using cadastros::TMovi01_DescontoTipo;
 
-namespace {
+namespace uFrmVendasPromocoes_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -573,4 +573,4 @@ TEST_F(PromocoesNaTela, CampanhaEPromocaoEscalonadaAoDigitar)
     EXPECT_TRUE(form->cdsProd01_Promo.IsEmpty());
 }
 
-} // namespace
+} // namespace uFrmVendasPromocoes_teste

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace {
+namespace uFrmVendasReimpressao_teste {
 
 using namespace vendas;
 using Nomes = std::vector<std::string>;
@@ -396,4 +396,4 @@ TEST_F(ReimpressaoNaTela, SoNaTelaDoCaixaDeEstacaoFiscal)
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
 }
 
-} // namespace
+} // namespace uFrmVendasReimpressao_teste

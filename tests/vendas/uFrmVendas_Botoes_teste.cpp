@@ -18,7 +18,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_Botoes_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -312,4 +312,4 @@ TEST_F(BotoesDaTelaDeVendas, CancelarPedidoComoOBotaoCancelar)
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
-} // namespace
+} // namespace uFrmVendas_Botoes_teste

@@ -11,7 +11,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_Convenios_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -225,4 +225,4 @@ TEST_F(Convenios, FuncionalImportaEBloqueiaNovosItens)
     EXPECT_TRUE(form->Cupom.Vazio());
 }
 
-} // namespace
+} // namespace uFrmVendas_Convenios_teste

@@ -7,7 +7,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_CupomTabelas_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -197,4 +197,4 @@ TEST(Rece01Cpl_SqlConsulta, ParcelaSoQuandoDada)
     EXPECT_EQ(financeiro::Rece01Cpl_ModuloParaStr(financeiro::rcConciliacaoOFX), "CONCILIACAOOFX");
 }
 
-} // namespace
+} // namespace uFrmVendas_CupomTabelas_teste

@@ -13,7 +13,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_Importar_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -406,4 +406,4 @@ TEST_F(PendenciasNaVenda, NenhumaPendenteEscondeOPainel)
     EXPECT_FALSE(form->pnlMsgNFCe->Visible());
 }
 
-} // namespace
+} // namespace uFrmVendas_Importar_teste

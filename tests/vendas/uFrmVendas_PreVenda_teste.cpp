@@ -18,7 +18,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_PreVenda_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -349,4 +349,4 @@ TEST_F(PreVendaNaTela, ImprimirDeUmaVendaPesquisadaNoPerfilWQY)
     EXPECT_TRUE(form->btnPreVendaImprimir->Enabled());
 }
 
-} // namespace
+} // namespace uFrmVendas_PreVenda_teste

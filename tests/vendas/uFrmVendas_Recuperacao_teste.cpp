@@ -22,7 +22,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_Recuperacao_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -115,8 +115,6 @@ protected:
     TVirtualTable reabertos;
     std::vector<std::string> erros;
 };
-
-} // namespace
 
 TEST_F(RecuperacaoNaTela, VendaVoltaAteALinhaRuimEContinuaNoArquivo)
 {
@@ -276,3 +274,5 @@ TEST_F(RecuperacaoNaTela, ProgramaMortoVoltaComAVendaComoEstava)
         TelaDeVendas_FecharNoFim(*form);
     }
 }
+
+} // namespace uFrmVendas_Recuperacao_teste

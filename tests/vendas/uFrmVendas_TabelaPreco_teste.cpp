@@ -12,7 +12,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_TabelaPreco_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -224,4 +224,4 @@ TEST_F(TabelaPrecoNaVenda, VendaDeVariosPedidosNaoAbre)
     EXPECT_EQ(form->vPedi01IdTab, 0);
 }
 
-} // namespace
+} // namespace uFrmVendas_TabelaPreco_teste

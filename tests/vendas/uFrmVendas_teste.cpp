@@ -23,7 +23,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uFrmVendas_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -463,4 +463,4 @@ TEST_F(TelaDeVendas, ClienteAbreOCadastroRapidoPeloDireito)
     form->Close();
 }
 
-} // namespace
+} // namespace uFrmVendas_teste

@@ -17,7 +17,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uVendasComprovantes_teste {
 
 Currency M(const char* texto) { return Currency::Ler(texto); }
 
@@ -141,4 +141,4 @@ TEST_F(Comprovantes, ComprovanteDeLinkGuardaAsMarcas)
     }
 }
 
-} // namespace
+} // namespace uVendasComprovantes_teste

@@ -9,7 +9,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uVendasConvenios_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -91,4 +91,4 @@ TEST_F(ConveniosDaVenda, AcordoFechadoRecusaOQueNaoAutorizou)
     }
 }
 
-} // namespace
+} // namespace uVendasConvenios_teste

@@ -5,7 +5,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uVendasCupomTabelas_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -50,4 +50,4 @@ TEST_F(CupomTabelasDaVenda, ItensDaVendaEDosPedidosQueVemDelaNaLoja)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
-} // namespace
+} // namespace uVendasCupomTabelas_teste

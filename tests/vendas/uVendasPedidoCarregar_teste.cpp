@@ -6,7 +6,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace uVendasPedidoCarregar_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -179,4 +179,4 @@ TEST_F(PedidoAbertoNoCaixa, MarcaNaTransacaoDaVendaQueSegueAberta)
     EXPECT_TRUE(venda.Active());
 }
 
-} // namespace
+} // namespace uVendasPedidoCarregar_teste

@@ -27,7 +27,7 @@
 
 using namespace vendas;
 
-namespace {
+namespace ufrmExcluirItemDoCupom_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
@@ -695,4 +695,4 @@ TEST(TfrmExcluirItemDoCupom, ColunasSemATelaDeVendas)
     EXPECT_EQ(ExcluirItemDoCupom_ChaveDoKit("00001001:L=12"), "");
 }
 
-} // namespace
+} // namespace ufrmExcluirItemDoCupom_teste

@@ -62,7 +62,7 @@ std::string Documento(const std::string& cnpj, const std::string& cpf)
     return cpf.size() == 11 ? Mascara(cpf, "###.###.###-##") : cpf;
 }
 
-std::string Valor(Currency v) { return v.Formatar(2); }
+std::string ValorDanfe(Currency v) { return v.Formatar(2); }
 std::string Numero(double v, int casas) { return Currency::DeDouble(v).Formatar(std::clamp(casas, 0, 4)); }
 
 std::string CodigoImposto(const TNFe& nfe, const TDetItem& d)
@@ -275,10 +275,10 @@ double Impostos(TPaginaDanfe& pg, const TNFe& nfe, double y)
                                                        {"VALOR TOTAL IPI", t.vIPI},
                                                        {"V. TOTAL DA NOTA", t.vNF}};
     for (int i = 0; i < 6; ++i)
-        pg.Campo(cX + i * w, y, w, 24, linha1[i].first, Valor(linha1[i].second), taRightJustify);
+        pg.Campo(cX + i * w, y, w, 24, linha1[i].first, ValorDanfe(linha1[i].second), taRightJustify);
     y += 24;
     for (int i = 0; i < 6; ++i)
-        pg.Campo(cX + i * w, y, w, 24, linha2[i].first, Valor(linha2[i].second), taRightJustify);
+        pg.Campo(cX + i * w, y, w, 24, linha2[i].first, ValorDanfe(linha2[i].second), taRightJustify);
     return y + 30;
 }
 
@@ -341,10 +341,10 @@ std::vector<std::string> Colunas(const TNFe& nfe, const TDetItem& d, const TDanf
             p.uCom,
             Numero(p.qCom, op.CasasDecimais_qCom),
             Numero(p.vUnCom, op.CasasDecimais_vUnCom),
-            Valor(p.vProd),
-            Valor(i.vBC),
-            Valor(i.vICMS),
-            d.imposto.ComIPI ? Valor(d.imposto.IPI.vIPI) : "",
+            ValorDanfe(p.vProd),
+            ValorDanfe(i.vBC),
+            ValorDanfe(i.vICMS),
+            d.imposto.ComIPI ? ValorDanfe(d.imposto.IPI.vIPI) : "",
             Numero(i.pICMS, 2),
             d.imposto.ComIPI ? Numero(d.imposto.IPI.pIPI, 2) : ""};
 }
@@ -469,7 +469,7 @@ TQRDocumento DanfeEtiqueta(const TNFe& nfe, const TDanfeOpcoes& op)
     linha(nfe.dest.xNome, 7);
     linha("CNPJ/CPF: " + Documento(nfe.dest.CNPJ, nfe.dest.CPF) + " UF: " + nfe.dest.enderDest.UF, 7);
     y += 6;
-    linha("VALOR TOTAL DA NOTA: R$ " + Valor(nfe.total.ICMSTot.vNF), 9, true);
+    linha("VALOR TOTAL DA NOTA: R$ " + ValorDanfe(nfe.total.ICMSTot.vNF), 9, true);
     if (nfe.ide.tpAmb == taHomologacao)
         linha("SEM VALOR FISCAL", 9, true);
     return doc;
@@ -525,21 +525,21 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
         add(Dois(n / 10) + std::to_string(n % 10) + " " + p.cProd + " " + p.xProd, false, false, true);
         par("   " + Numero(p.qCom, op.CasasDecimais_qCom) + " " + p.uCom + " x " +
                 Numero(p.vUnCom, op.CasasDecimais_vUnCom),
-            Valor(p.vProd), false, true);
+            ValorDanfe(p.vProd), false, true);
     }
     const TICMSTot& t = nfe.total.ICMSTot;
     add(std::string(largura, '-'));
     par("Qtde. total de itens", std::to_string(n));
-    par("Valor total R$", Valor(t.vProd));
+    par("Valor total R$", ValorDanfe(t.vProd));
     if (t.vDesc != Currency())
-        par("Desconto R$", Valor(t.vDesc));
+        par("Desconto R$", ValorDanfe(t.vDesc));
     if (t.vOutro + t.vFrete + t.vSeg != Currency())
-        par("Acréscimos R$", Valor(t.vOutro + t.vFrete + t.vSeg));
-    par("Valor a Pagar R$", Valor(t.vNF), true);
+        par("Acréscimos R$", ValorDanfe(t.vOutro + t.vFrete + t.vSeg));
+    par("Valor a Pagar R$", ValorDanfe(t.vNF), true);
     par("FORMA PAGAMENTO", "VALOR PAGO R$", false, true);
     for (const TDetPag& p : nfe.pag.detPag)
-        par(FormaPagamento_Descricao(p.tPag), Valor(p.vPag), false, true);
-    const std::string troco = !op.Troco.empty() ? op.Troco : nfe.pag.vTroco != Currency() ? Valor(nfe.pag.vTroco) : "";
+        par(FormaPagamento_Descricao(p.tPag), ValorDanfe(p.vPag), false, true);
+    const std::string troco = !op.Troco.empty() ? op.Troco : nfe.pag.vTroco != Currency() ? ValorDanfe(nfe.pag.vTroco) : "";
     if (!troco.empty())
         par("Troco R$", troco, false, true);
     add(std::string(largura, '-'));

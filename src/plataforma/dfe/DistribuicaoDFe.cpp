@@ -68,7 +68,7 @@ TServicoDfe ServicoAN(const TComponenteNFe& pNFe, const char* pChave, const char
 }
 
 // A missing cStat is refused here: every answer of these services carries one.
-int Codigo(const pugi::xml_node& pai)
+int CodigoDistribuicao(const pugi::xml_node& pai)
 {
     const int c = ServicoNFe_CStat(pai);
     if (c == 0)
@@ -122,7 +122,7 @@ TRetDistDFeInt RetDistDFeInt_Ler(const std::string& pXml)
     const pugi::xml_node r = ServicoNFe_Raiz(doc, pXml, "retDistDFeInt");
     TRetDistDFeInt a;
     ServicoNFe_CabecalhoLer(r, a);
-    a.cStat = Codigo(r);  // here a missing code is refused
+    a.cStat = CodigoDistribuicao(r);  // here a missing code is refused
     a.dhResp = Xml_Texto(r, "dhResp");
     a.ultNSU = Xml_Texto(r, "ultNSU");
     a.maxNSU = Xml_Texto(r, "maxNSU");
@@ -207,7 +207,7 @@ bool Manifesto_Enviar(TComponenteNFe& pNFe, std::vector<TManifestoDestinatario>&
     int lote = 0;
     try {
         const pugi::xml_node r = ServicoNFe_Raiz(doc, resposta, "retEnvEvento");
-        lote = Codigo(r);
+        lote = CodigoDistribuicao(r);
         for (pugi::xml_node n = r.first_child(); n; n = n.next_sibling()) {
             if (n.type() != pugi::node_element || std::strcmp(Xml_NomeLocal(n), "retEvento") != 0)
                 continue;

@@ -10,7 +10,7 @@ namespace dfe {
 
 namespace {
 
-constexpr const char* cVersaoEvento = "1.00";
+constexpr const char* cVersaoEventoNFe = "1.00";
 // The conditions of use the layout fixes for every correction letter.
 constexpr const char* cCondUsoCCe =
     "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 e "
@@ -52,12 +52,12 @@ std::string Digitos(const std::string& t)
     return r;
 }
 
-bool SoDigitos(const std::string& t)
+bool SoDigitosEvento(const std::string& t)
 {
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string Zeros(long v, size_t n)
+std::string ZerosEvento(long v, size_t n)
 {
     std::string t = std::to_string(v);
     return t.size() >= n ? t : std::string(n - t.size(), '0') + t;
@@ -83,7 +83,7 @@ std::string Evento_Esquema(int pTpEvento)
 
 std::string Evento_Xml(const TInfEvento& e, TpcnTipoAmbiente pAmbiente)
 {
-    if (e.chNFe.size() != 44 || !SoDigitos(e.chNFe))
+    if (e.chNFe.size() != 44 || !SoDigitosEvento(e.chNFe))
         throw ENFe("A chave de acesso do evento não é válida: " + e.chNFe);
     if (e.tpEvento != cEventoCancelamento && e.tpEvento != cEventoCartaCorrecao)
         throw ENFe("Tipo de evento não suportado: " + std::to_string(e.tpEvento));
@@ -94,16 +94,16 @@ std::string Evento_Xml(const TInfEvento& e, TpcnTipoAmbiente pAmbiente)
     if (digitos.size() != 14)
         throw ENFe("O CNPJ do autor do evento não é válido: " + cnpj);
     const bool cce = e.tpEvento == cEventoCartaCorrecao;
-    if (!cce && ((e.nProt.size() != 15 && e.nProt.size() != 17) || !SoDigitos(e.nProt)))
+    if (!cce && ((e.nProt.size() != 15 && e.nProt.size() != 17) || !SoDigitosEvento(e.nProt)))
         throw ENFe("O protocolo de autorização da nota não é válido: " + e.nProt);
     const std::string texto = cce ? Texto(e.xCorrecao, 15, 1000, "correção") : Texto(e.xJust, 15, 255, "justificativa");
 
     pugi::xml_document doc;
     pugi::xml_node ev = doc.append_child("evento");
     ev.append_attribute("xmlns") = cNamespaceNFe;
-    ev.append_attribute("versao") = cVersaoEvento;
+    ev.append_attribute("versao") = cVersaoEventoNFe;
     pugi::xml_node inf = ev.append_child("infEvento");
-    const std::string id = "ID" + std::to_string(e.tpEvento) + e.chNFe + Zeros(e.nSeqEvento, 2);
+    const std::string id = "ID" + std::to_string(e.tpEvento) + e.chNFe + ZerosEvento(e.nSeqEvento, 2);
     inf.append_attribute("Id") = id.c_str();
     inf.append_child("cOrgao").text() = e.chNFe.substr(0, 2).c_str();
     inf.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
@@ -113,9 +113,9 @@ std::string Evento_Xml(const TInfEvento& e, TpcnTipoAmbiente pAmbiente)
     inf.append_child("dhEvento").text() = NFe_DataHora(dh, NFe_FusoLocal(dh)).c_str();
     inf.append_child("tpEvento").text() = std::to_string(e.tpEvento).c_str();
     inf.append_child("nSeqEvento").text() = std::to_string(e.nSeqEvento).c_str();
-    inf.append_child("verEvento").text() = cVersaoEvento;
+    inf.append_child("verEvento").text() = cVersaoEventoNFe;
     pugi::xml_node det = inf.append_child("detEvento");
-    det.append_attribute("versao") = cVersaoEvento;
+    det.append_attribute("versao") = cVersaoEventoNFe;
     if (cce) {
         det.append_child("descEvento").text() = "Carta de Correcao";
         det.append_child("xCorrecao").text() = texto.c_str();
@@ -130,9 +130,9 @@ std::string Evento_Xml(const TInfEvento& e, TpcnTipoAmbiente pAmbiente)
 
 std::string EnvEvento_Xml(const std::string& pIdLote, const std::vector<std::string>& pEventos)
 {
-    if (!SoDigitos(pIdLote) || pIdLote.size() > 15)
+    if (!SoDigitosEvento(pIdLote) || pIdLote.size() > 15)
         throw ENFe("O número do lote deve ter de 1 a 15 dígitos: " + pIdLote);
-    std::string r = std::string("<envEvento xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoEvento +
+    std::string r = std::string("<envEvento xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoEventoNFe +
                     "\"><idLote>" + pIdLote + "</idLote>";
     for (const std::string& e : pEventos)
         r += e;
@@ -159,8 +159,8 @@ TRetEnvEvento RetEnvEvento_Ler(const std::string& pXml)
         e.dhRegEvento = Xml_Texto(inf, "dhRegEvento");
         e.nProt = Xml_Texto(inf, "nProt");
         const std::string tp = Xml_Texto(inf, "tpEvento"), seq = Xml_Texto(inf, "nSeqEvento");
-        e.tpEvento = SoDigitos(tp) && tp.size() <= 6 ? std::stoi(tp) : 0;
-        e.nSeqEvento = SoDigitos(seq) && seq.size() <= 2 ? std::stoi(seq) : 0;
+        e.tpEvento = SoDigitosEvento(tp) && tp.size() <= 6 ? std::stoi(tp) : 0;
+        e.nSeqEvento = SoDigitosEvento(seq) && seq.size() <= 2 ? std::stoi(seq) : 0;
         e.XML = Xml_SemPrefixo(n);
         a.retEvento.push_back(std::move(e));
     }
@@ -169,7 +169,7 @@ TRetEnvEvento RetEnvEvento_Ler(const std::string& pXml)
 
 std::string ProcEventoNFe_Xml(const std::string& pEventoAssinado, const std::string& pRetEvento)
 {
-    return std::string("<procEventoNFe xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoEvento + "\">" +
+    return std::string("<procEventoNFe xmlns=\"") + cNamespaceNFe + "\" versao=\"" + cVersaoEventoNFe + "\">" +
            pEventoAssinado + pRetEvento + "</procEventoNFe>";
 }
 
@@ -188,14 +188,14 @@ std::string InutNFe_Xml(const TInutNFe& p)
         throw ENFe("A faixa a inutilizar não é válida: " + std::to_string(p.nNFIni) + " a " +
                    std::to_string(p.nNFFin));
     const std::string just = Texto(p.xJust, 15, 255, "justificativa");
-    const std::string ano = Zeros(p.ano % 100, 2), uf = Zeros(p.cUF, 2);
+    const std::string ano = ZerosEvento(p.ano % 100, 2), uf = ZerosEvento(p.cUF, 2);
     pugi::xml_document doc;
     pugi::xml_node r = doc.append_child("inutNFe");
     r.append_attribute("xmlns") = cNamespaceNFe;
     r.append_attribute("versao") = cVersaoNFe;
     pugi::xml_node inf = r.append_child("infInut");
-    const std::string id = "ID" + uf + ano + cnpj + Zeros(p.mod, 2) + Zeros(p.serie, 3) + Zeros(p.nNFIni, 9) +
-                           Zeros(p.nNFFin, 9);
+    const std::string id = "ID" + uf + ano + cnpj + ZerosEvento(p.mod, 2) + ZerosEvento(p.serie, 3) + ZerosEvento(p.nNFIni, 9) +
+                           ZerosEvento(p.nNFFin, 9);
     inf.append_attribute("Id") = id.c_str();
     inf.append_child("tpAmb").text() = TipoAmbiente_Texto(p.tpAmb).c_str();
     inf.append_child("xServ").text() = "INUTILIZAR";

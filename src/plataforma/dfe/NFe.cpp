@@ -1320,14 +1320,14 @@ std::string NFe_GerarXml(TNFe& nfe)
     inf.A("versao", cVersaoNFe).A("Id", nfe.Id);
     Ide(inf.Filho("ide"), nfe, fuso);
 
-    No emit = inf.Filho("emit");
-    CnpjCpf(emit, nfe.Emit.CNPJ, nfe.Emit.CPF);
-    emit.T("xNome", nfe.Emit.xNome).O("xFant", nfe.Emit.xFant);
-    Endereco(emit.Filho("enderEmit"), nfe.Emit.enderEmit, true);
-    emit.T("IE", nfe.Emit.IE).O("IEST", nfe.Emit.IEST);
+    No noEmit = inf.Filho("emit");
+    CnpjCpf(noEmit, nfe.Emit.CNPJ, nfe.Emit.CPF);
+    noEmit.T("xNome", nfe.Emit.xNome).O("xFant", nfe.Emit.xFant);
+    Endereco(noEmit.Filho("enderEmit"), nfe.Emit.enderEmit, true);
+    noEmit.T("IE", nfe.Emit.IE).O("IEST", nfe.Emit.IEST);
     if (!nfe.Emit.IM.empty())
-        emit.T("IM", nfe.Emit.IM).O("CNAE", nfe.Emit.CNAE);
-    emit.T("CRT", CRT_Texto(nfe.Emit.CRT));
+        noEmit.T("IM", nfe.Emit.IM).O("CNAE", nfe.Emit.CNAE);
+    noEmit.T("CRT", CRT_Texto(nfe.Emit.CRT));
 
     const TDest& d = nfe.dest;
     if (!(d.CNPJ + d.CPF + d.idEstrangeiro).empty()) {
@@ -1461,17 +1461,17 @@ TNFe NFe_LerXml(const std::string& xml)
         i.NFref.push_back(ref);
     }
 
-    const pugi::xml_node emit = Xml_Filho(inf, "emit");
-    nfe.Emit.CNPJ = Xml_Texto(emit, "CNPJ");
-    nfe.Emit.CPF = Xml_Texto(emit, "CPF");
-    nfe.Emit.xNome = Xml_Texto(emit, "xNome");
-    nfe.Emit.xFant = Xml_Texto(emit, "xFant");
-    EnderecoLer(Xml_Filho(emit, "enderEmit"), nfe.Emit.enderEmit);
-    nfe.Emit.IE = Xml_Texto(emit, "IE");
-    nfe.Emit.IEST = Xml_Texto(emit, "IEST");
-    nfe.Emit.IM = Xml_Texto(emit, "IM");
-    nfe.Emit.CNAE = Xml_Texto(emit, "CNAE");
-    EnumLer(emit, "CRT", &CRT_DeTexto, nfe.Emit.CRT);
+    const pugi::xml_node noEmit = Xml_Filho(inf, "emit");
+    nfe.Emit.CNPJ = Xml_Texto(noEmit, "CNPJ");
+    nfe.Emit.CPF = Xml_Texto(noEmit, "CPF");
+    nfe.Emit.xNome = Xml_Texto(noEmit, "xNome");
+    nfe.Emit.xFant = Xml_Texto(noEmit, "xFant");
+    EnderecoLer(Xml_Filho(noEmit, "enderEmit"), nfe.Emit.enderEmit);
+    nfe.Emit.IE = Xml_Texto(noEmit, "IE");
+    nfe.Emit.IEST = Xml_Texto(noEmit, "IEST");
+    nfe.Emit.IM = Xml_Texto(noEmit, "IM");
+    nfe.Emit.CNAE = Xml_Texto(noEmit, "CNAE");
+    EnumLer(noEmit, "CRT", &CRT_DeTexto, nfe.Emit.CRT);
 
     if (const pugi::xml_node dest = Xml_Filho(inf, "dest")) {
         TDest& d = nfe.dest;

@@ -3,7 +3,7 @@
 #include "plataforma/sistema/Relogio.h"
 
 namespace {
-constexpr int kTurnoMs = 100;
+constexpr int kTurnoEmuladorMs = 100;
 constexpr int mrYes = 6;
 }
 
@@ -172,7 +172,7 @@ bool TACBrTEFDEmulador::Rodar(TACBrTEFD& t, TACBrTEFDTipo gp, const Script& s)
             for (int v = 0; v < p.voltas && !parar; ++v) {
                 parar = t.AguardarTurno("23", p.voltas - v);
                 if (!parar)
-                    Sleep(kTurnoMs);
+                    Sleep(kTurnoEmuladorMs);
             }
             if (t.TecladoBloqueado())
                 t.BloquearMouseTeclado(false);
@@ -189,7 +189,7 @@ bool TACBrTEFDEmulador::Rodar(TACBrTEFD& t, TACBrTEFDTipo gp, const Script& s)
                 if (t.TEFPayGoWeb.OnAguardaPinPad)
                     t.TEFPayGoWeb.OnAguardaPinPad(p.pinpad, cancelar);
                 if (!cancelar)
-                    Sleep(kTurnoMs);
+                    Sleep(kTurnoEmuladorMs);
             }
             if (cancelar) {
                 r.cancelado = true;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
+using RelogioBalanca = std::chrono::steady_clock;
 
 // Time for one answer of the reader of the monitoring, and its pause between two requests.
 constexpr int cMonitorRespostaMs = 1000;
@@ -98,9 +98,9 @@ void ControleDeFluxo(TBalancaHandShake h, termios& t)
     throw EBalanca("Controle de fluxo da porta da balança inválido: " + std::to_string(int(h)) + ".");
 }
 
-int Restante(Relogio::time_point limite)
+int Restante(RelogioBalanca::time_point limite)
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Relogio::now()).count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limite - RelogioBalanca::now()).count();
     return ms > 0 ? int(ms) : 0;
 }
 
@@ -178,7 +178,7 @@ bool TBalancaPorta::Escrever(const std::string& pBytes, int pTimeoutMs)
 {
     if (m_fd < 0)
         return false;
-    const auto limite = Relogio::now() + std::chrono::milliseconds(pTimeoutMs);
+    const auto limite = RelogioBalanca::now() + std::chrono::milliseconds(pTimeoutMs);
     size_t enviados = 0;
     while (enviados < pBytes.size()) {
         const ssize_t n = ::write(m_fd, pBytes.data() + enviados, pBytes.size() - enviados);
@@ -200,7 +200,7 @@ bool TBalancaPorta::LerAte(char pTerminador, int pTimeoutMs, size_t pMaximo, std
     pLido.clear();
     if (m_fd < 0)
         return false;
-    const auto limite = Relogio::now() + std::chrono::milliseconds(pTimeoutMs > 0 ? pTimeoutMs : 0);
+    const auto limite = RelogioBalanca::now() + std::chrono::milliseconds(pTimeoutMs > 0 ? pTimeoutMs : 0);
     for (;;) {
         char c;
         const ssize_t n = ::read(m_fd, &c, 1);
@@ -258,7 +258,7 @@ double TBalancaDriverEmulador::LerResposta(const std::string& pLinha)
 
 double TBalancaDriverEmulador::LePeso(TBalancaPorta& pPorta, int pTimeoutMs)
 {
-    const auto limite = Relogio::now() + std::chrono::milliseconds(pTimeoutMs > 0 ? pTimeoutMs : 0);
+    const auto limite = RelogioBalanca::now() + std::chrono::milliseconds(pTimeoutMs > 0 ? pTimeoutMs : 0);
     pPorta.LimparEntrada();
     if (!pPorta.Escrever(std::string(1, cPedido), pTimeoutMs))
         return cBalPesoErroLeitura;

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConsultaCadastro_teste {
 
 using namespace dfe;
 
@@ -162,4 +162,4 @@ TEST(Certificado, LeituraValidadeESenha)
     EXPECT_EQ(motivo, "O arquivo do certificado não foi encontrado.");
 }
 
-} // namespace
+} // namespace ConsultaCadastro_teste

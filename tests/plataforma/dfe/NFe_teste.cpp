@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
-namespace {
+namespace NFe_teste {
 
 using namespace dfe;
 
@@ -276,4 +276,4 @@ TEST(NFCe_QrCode, VersaoDoisEmLinhaEForaDeLinha)
     EXPECT_EQ(fora.find("segredo-teste-csc"), std::string::npos);
 }
 
-} // namespace
+} // namespace NFe_teste

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ServicosNFe_teste {
 
 using namespace dfe;
 
@@ -72,4 +72,4 @@ TEST(ServicosNFe, RespostasComPrefixo)
     EXPECT_THROW(RetConsSitNFe_Ler("<html>"), ERespostaInvalida);
 }
 
-} // namespace
+} // namespace ServicosNFe_teste

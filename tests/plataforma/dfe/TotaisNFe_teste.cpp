@@ -8,7 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TotaisNFe_teste {
 
 using namespace dfe;
 
@@ -300,4 +300,4 @@ TEST(NFe_GerarXml, OpcionaisQueArredondamAZeroFicamDeFora)
     EXPECT_EQ(totais_do_xml::Conferir(xml), "");
 }
 
-} // namespace
+} // namespace TotaisNFe_teste
