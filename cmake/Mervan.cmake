@@ -104,12 +104,24 @@ function(mervan_testes nome pasta)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL mervan_teste_estado [[${exe}]])")
-  add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900
-    FIXTURES_REQUIRED logs_dos_testes)
+  mervan_teste_programa(${nome} ${exe})
   if(A_LABELS)
     set_tests_properties(${nome} PROPERTIES LABELS "${A_LABELS}")
   endif()
+endfunction()
+
+# The order the test programs run their tests in: shuffled by one fixed seed, so that a test that needs another to
+# run first fails, and fails the same way on every run. -DMERVAN_SEMENTE=... takes another order;
+# -DMERVAN_SEMENTES_EXTRAS="13;42" adds one more run of every program per seed (<test>_embaralhado_<seed>).
+set(MERVAN_SEMENTE 7 CACHE STRING "Seed of the test programs' shuffled order")
+set(MERVAN_SEMENTES_EXTRAS "" CACHE STRING "Seeds of extra shuffled runs of every test program")
+
+# mervan_teste_programa(<test> <program>)
+# The CTest entry of a GoogleTest program: one run, shuffled by MERVAN_SEMENTE, in the test environment.
+function(mervan_teste_programa nome exe)
+  add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1 --gtest_shuffle --gtest_random_seed=${MERVAN_SEMENTE})
+  set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900
+    FIXTURES_REQUIRED logs_dos_testes)
   # Once the folder has set the test's own properties (locks, serial runs); the names taken now.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL mervan_testes_embaralhados [[${nome}]] [[${exe}]])")
 endfunction()
@@ -164,27 +176,21 @@ function(mervan_teste_estado exe)
   endforeach()
 endfunction()
 
-# The seeds of the shuffled runs: each test program runs once in its own order and once shuffled per seed, as
-# CTest entries named after the seed (<test>_embaralhado_<seed>), so an order dependence fails the same way every time.
-# CI (two cores, a time limit) runs one seed; a developer's make test runs both. -DMERVAN_SEMENTES=... chooses others.
-if(NOT DEFINED MERVAN_SEMENTES)
-  if("$ENV{CI}" STREQUAL "true")
-    set(MERVAN_SEMENTES 7)
-  else()
-    set(MERVAN_SEMENTES 7 42)
-  endif()
-endif()
-
 # mervan_testes_embaralhados(<test> <program>)
-# The shuffled copies of a registered test program, with its properties; the copies and the program itself never
-# run at the same time (one lock), and only the program's own run writes the results that run-tests reads.
+# The embedded engine's lock folder of a test program's entry, and its extra shuffled runs (MERVAN_SEMENTES_EXTRAS)
+# with its properties; the copies and the program's own entry never run at the same time (one lock), and only the
+# program's own entry writes the results that run-tests reads.
 function(mervan_testes_embaralhados nome exe)
+  if(NOT MERVAN_SEMENTES_EXTRAS)
+    mervan_travas_firebird(${nome})
+    return()
+  endif()
   get_test_property(${nome} RESOURCE_LOCK travas)
   if(NOT travas)
     set(travas "")
   endif()
   # The copies run on the embedded engine only: the server tests stop and start the one server, so every run that
-  # uses it goes one after another, and three of each would make that queue the length of the whole run.
+  # uses it goes one after another, and a copy of each would make that queue the length of the whole run.
   set(travasCopia ${travas})
   list(REMOVE_ITEM travasCopia servidor_firebird)
   list(APPEND travas teste_${nome})
@@ -194,7 +200,7 @@ function(mervan_testes_embaralhados nome exe)
   foreach(variavel SERVIDOR USUARIO SENHA PASTA CTL)
     list(APPEND semServidor "MERVAN_FB_${variavel}=unset:")
   endforeach()
-  foreach(semente ${MERVAN_SEMENTES})
+  foreach(semente ${MERVAN_SEMENTES_EXTRAS})
     set(copia ${nome}_embaralhado_${semente})
     add_test(NAME ${copia} COMMAND ${exe} --gtest_brief=1 --gtest_shuffle --gtest_random_seed=${semente})
     get_test_property(${nome} ENVIRONMENT ambiente)

@@ -6,7 +6,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace uBuscaVend01_teste {
 
 using namespace cadastros;
 using Lista = std::vector<std::string>;
@@ -227,4 +227,4 @@ TEST_F(BuscaVend01Banco, MarcadosFicamEntreBuscasEVoltamComoListaDeCodigos)
     EXPECT_EQ(f->ShowModal(), mrCancel);
 }
 
-} // namespace
+} // namespace uBuscaVend01_teste

@@ -4,7 +4,7 @@
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace uFrmBuscaProd01_Marca_teste {
 
 using namespace cadastros;
 
@@ -184,4 +184,4 @@ TEST_F(BuscaProd01Marca, ListaEstreitadaPeloChamadorENomeIncremental)
     EXPECT_NE(FrmBuscaProd01_Marca->ShowModal(), mrOk);
 }
 
-} // namespace
+} // namespace uFrmBuscaProd01_Marca_teste

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
+namespace uFBibliotecaACBrNFe_Chave_teste {
 
 using namespace nfe;
 namespace fs = std::filesystem;
@@ -242,4 +242,4 @@ TEST(Chave_Valida, DigitosEVerificador)
         EXPECT_FALSE(dfe::Chave_Valida(ruim)) << ruim;
 }
 
-} // namespace
+} // namespace uFBibliotecaACBrNFe_Chave_teste

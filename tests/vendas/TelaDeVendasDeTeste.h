@@ -40,6 +40,8 @@ protected:
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vNomeUsr = "ANA";
         shell::vUsrGerente = "N";
+        // Pre-sale takes no operator for each sale unless a test says so (the stores' default asks for one).
+        shell::vLojaPar_frmEncomendasVendaInformaOperador.fill(false);
         std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
         vendas::VendasFechamento().Criar = [](bool) { return true; };
         dmPedido.reset(NovoForm<shell::TDmPedido>(nullptr));

@@ -177,6 +177,8 @@ protected:
         shell::vCfg_LojaNum = 1;
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vNomeUsr = "ANA";
+        // Pre-sale takes no operator for each sale unless a test says so (the stores' default asks for one).
+        shell::vLojaPar_frmEncomendasVendaInformaOperador.fill(false);
         std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
         for (const char* sql : {
                  "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO) values ('00001', 'ARROZ', '1', 10, 0)",
