@@ -16,6 +16,15 @@ endif()
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-Wall -Wextra)
+
+# Unity builds (the test build's default, Makefile's UNITY): each library and each test program in one unit, the
+# fewest headers read again (about a fifth less compiler time on two cores than units of 16 files). A test file
+# whose anonymous namespace closes before its tests makes every test of it a "type with internal linkage" of the
+# unit: that warning says nothing about a unity unit.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 0 CACHE STRING "Sources per unity unit; 0: the whole target")
+if(CMAKE_UNITY_BUILD)
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 if(MERVAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -116,12 +125,27 @@ endfunction()
 set(MERVAN_SEMENTE 7 CACHE STRING "Seed of the test programs' shuffled order")
 set(MERVAN_SEMENTES_EXTRAS "" CACHE STRING "Seeds of extra shuffled runs of every test program")
 
+# About how many seconds the longest tests take on two cores: CTest starts the costliest first, so that a run on few
+# cores does not end on one long test alone. A test left out costs nothing; CTest keeps its own figures after a run.
+set(MERVAN_CUSTOS passeio_tela=330 vendas=90 mervan_db=75 nfe=50 programa=48 cadastros=47 shell=21
+  falhas_de_inicio=20 core=18 pagamentos=16)
+
+# mervan_custo(<test>): the test's COST from MERVAN_CUSTOS, where it is listed.
+function(mervan_custo nome)
+  foreach(par ${MERVAN_CUSTOS})
+    if(par MATCHES "^${nome}=(.+)$")
+      set_tests_properties(${nome} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 # mervan_teste_programa(<test> <program>)
 # The CTest entry of a GoogleTest program: one run, shuffled by MERVAN_SEMENTE, in the test environment.
 function(mervan_teste_programa nome exe)
   add_test(NAME ${nome} COMMAND ${exe} --gtest_brief=1 --gtest_shuffle --gtest_random_seed=${MERVAN_SEMENTE})
   set_tests_properties(${nome} PROPERTIES ENVIRONMENT "${MERVAN_TEST_ENV}" TIMEOUT 900
     FIXTURES_REQUIRED logs_dos_testes)
+  mervan_custo(${nome})
   # Once the folder has set the test's own properties (locks, serial runs); the names taken now.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL mervan_testes_embaralhados [[${nome}]] [[${exe}]])")
 endfunction()

@@ -1,6 +1,7 @@
 #include "AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Processos.h"
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,8 @@ TEST_F(Processos, EsperaERetornaOCodigoDeSaida)
 TEST_F(Processos, PassadoOLimiteOProcessoEMortoENaoFicaRodando)
 {
     // A program of its own name, found by name afterwards: nothing to write first that a loaded machine could
-    // leave unwritten when the limit comes.
-    const QString nome = "caldrivo_teste_limite";
+    // leave unwritten when the limit comes. The name is this run's own: another run's copy is not this one.
+    const QString nome = QStringLiteral("caldrivo_teste_limite_%1").arg(QCoreApplication::applicationPid());
     ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable("sleep"), EmRaiz(nome)));
     const ResultadoProcesso r = Processo_ExecutarEsperar(EmRaiz(nome).toStdString(), {"30"}, 200);
     EXPECT_EQ(r.estado, ResultadoProcesso::TempoEsgotado);
@@ -147,21 +148,25 @@ TEST(Processo_DividirLinha, RegrasDaLinhaDeComandoDoWindows)
 
 TEST_F(Processos, ProcessoAtivoPeloNomeDoPrograma)
 {
-    // Longer than the 15 characters the kernel keeps as the process name.
-    const QString nome = "caldrivo_teste_processo";
+    // Longer than the 15 characters the kernel keeps as the process name; this run's own, so that another run
+    // at the same time neither finds this one nor is found.
+    const std::string base = "caldrivo_teste_" + std::to_string(QCoreApplication::applicationPid());
+    const std::string n = base + "_processo";
+    const QString nome = QString::fromStdString(n);
     ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable("sleep"), EmRaiz(nome)));
     QProcess proc;
     proc.start(EmRaiz(nome), {"30"});
     ASSERT_TRUE(proc.waitForStarted());
 
+    const std::string maiusculas = nome.toUpper().toStdString();
     const struct { std::string nome; bool ativo; } casos[] = {
-        {"caldrivo_teste_processo", true},
-        {"CALDRIVO_TESTE_PROCESSO.EXE", true},
-        {"Caldrivo_Teste_Processo.exe", true},
+        {n, true},
+        {maiusculas + ".EXE", true},
+        {maiusculas.substr(0, 1) + n.substr(1) + ".exe", true},
         {EmRaiz(nome).toStdString(), false},                     // a path matches nothing
-        {"C:\\Mervan\\caldrivo_teste_processo.exe", false},
-        {"caldrivo_teste_", false},                              // the kernel's cut name is not the name
-        {"caldrivo_teste_processo_2", false},
+        {"C:\\Mervan\\" + n + ".exe", false},
+        {n.substr(0, 15), false},                                // the kernel's cut name is not the name
+        {n + "_2", false},
         {"", false},
     };
     for (const auto& c : casos) {
@@ -170,7 +175,7 @@ TEST_F(Processos, ProcessoAtivoPeloNomeDoPrograma)
     }
     proc.kill();
     proc.waitForFinished();
-    EXPECT_FALSE(Processo_Ativo("caldrivo_teste_processo"));
+    EXPECT_FALSE(Processo_Ativo(n));
 }
 
 } // namespace
