@@ -125,10 +125,11 @@ endfunction()
 set(MERVAN_SEMENTE 7 CACHE STRING "Seed of the test programs' shuffled order")
 set(MERVAN_SEMENTES_EXTRAS "" CACHE STRING "Seeds of extra shuffled runs of every test program")
 
-# About how many seconds the longest tests take on two cores: CTest starts the costliest first, so that a run on few
-# cores does not end on one long test alone. A test left out costs nothing; CTest keeps its own figures after a run.
-set(MERVAN_CUSTOS passeio_tela=330 vendas=90 mervan_db=75 nfe=50 programa=48 cadastros=47 shell=21
-  falhas_de_inicio=20 core=18 pagamentos=16)
+# About how many seconds the longest tests take on two cores with the test server: CTest starts the costliest first,
+# so that a run on few cores does not end on one long test alone, nor on the queue of the server's lock. A test left
+# out costs nothing; CTest keeps its own figures after a run.
+set(MERVAN_CUSTOS passeio_tela=340 core=135 mervan_db=97 vendas=96 programa=70 nfe=58 cadastros=58 shell=36
+  falhas_de_inicio=30 pagamentos=20 plataforma_dados=14 esquema=8 plataforma_dfe=7)
 
 # mervan_custo(<test>): the test's COST from MERVAN_CUSTOS, where it is listed.
 function(mervan_custo nome)
