@@ -16,8 +16,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace vcl_interno;
 
@@ -391,23 +393,93 @@ public:
 private:
     int Excesso(const QFont& f) const
     {
+        // Asked once per column at every layout: the last font answers without making its key.
+        if (m_temUltima && f == m_ultimaFonte)
+            return m_ultimoExcesso;
         const QString chave = f.key();
-        const auto achado = m_excessos.constFind(chave);
-        if (achado != m_excessos.cend())
-            return *achado;
-        const QFontMetrics fm(f);
-        const QRect r = fm.tightBoundingRect(QStringLiteral("ÁÂÃÀÉÊÍÓÔÕÚÜÇ"));
-        const int alem = std::max(-r.top() - fm.ascent(), r.bottom() + 1 - fm.descent());
-        const int excesso = alem > 0 ? alem + 1 : 0;
-        m_excessos.insert(chave, excesso);
-        return excesso;
+        auto achado = m_excessos.constFind(chave);
+        if (achado == m_excessos.cend()) {
+            const QFontMetrics fm(f);
+            const QRect r = fm.tightBoundingRect(QStringLiteral("ÁÂÃÀÉÊÍÓÔÕÚÜÇ"));
+            const int alem = std::max(-r.top() - fm.ascent(), r.bottom() + 1 - fm.descent());
+            achado = m_excessos.insert(chave, alem > 0 ? alem + 1 : 0);
+        }
+        m_ultimaFonte = f;
+        m_ultimoExcesso = *achado;
+        m_temUltima = true;
+        return m_ultimoExcesso;
     }
     mutable QHash<QString, int> m_excessos;
+    mutable QFont m_ultimaFonte;
+    mutable int m_ultimoExcesso = 0;
+    mutable bool m_temUltima = false;
 };
+
+// The list's tree. Rows added at the end are laid out without painting the whole list again: the rows above them
+// and the titles show what they showed, so only the new rows are painted (and what a scroll uncovers). Any other
+// change lays out and paints as the tree does.
+class ArvoreDaLista : public QTreeWidget {
+public:
+    // The rows from pLinha on were added at the end; a change of another kind (pLinha -1) paints all again.
+    void Acrescidas(int pLinha)
+    {
+        if (pLinha < 0)
+            m_estado = Tudo;
+        else if (m_estado == Nada) {
+            m_estado = Acrescimo;
+            m_desde = pLinha;
+        }
+    }
+
+    void doItemsLayout() override
+    {
+        const Estado estado = std::exchange(m_estado, Nada);
+        QWidget* vp = viewport();
+        QWidget* titulos = header()->viewport();
+        if (estado != Acrescimo || !vp->updatesEnabled() || !titulos->updatesEnabled() ||
+            m_desde > topLevelItemCount()) {
+            QTreeWidget::doItemsLayout();
+            return;
+        }
+        // Row height, titles' length and offset as laid out before: when any of them moves, all is painted.
+        const auto geometria = [this] {
+            const QTreeWidgetItem* primeiro = topLevelItem(0);
+            return std::array<int, 3>{primeiro ? visualItemRect(primeiro).height() : -1, header()->length(),
+                                      header()->offset()};
+        };
+        const std::array<int, 3> antes = m_desde > 0 ? geometria() : std::array<int, 3>{};
+        // The tree's layout asks both viewports to paint whole; they are held meanwhile (not through
+        // setUpdatesEnabled, which paints whole when updates come back).
+        vp->setAttribute(Qt::WA_UpdatesDisabled, true);
+        titulos->setAttribute(Qt::WA_UpdatesDisabled, true);
+        QTreeWidget::doItemsLayout();
+        vp->setAttribute(Qt::WA_UpdatesDisabled, false);
+        titulos->setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (m_desde > 0 && geometria() != antes) {
+            vp->update();
+            titulos->update();
+            return;
+        }
+        // The new rows across the whole width: the background right of the last column too.
+        const QTreeWidgetItem* primeira = topLevelItem(m_desde);
+        const QTreeWidgetItem* ultima = topLevelItem(topLevelItemCount() - 1);
+        if (primeira && ultima) {
+            const int topo = visualItemRect(primeira).top();
+            vp->update(QRect(0, topo, vp->width(), visualItemRect(ultima).bottom() + 1 - topo));
+        }
+    }
+
+private:
+    enum Estado { Nada, Acrescimo, Tudo };
+    Estado m_estado = Nada;
+    int m_desde = 0;
+};
+
+ArvoreDaLista* Arvore(QWidget* w) { return static_cast<ArvoreDaLista*>(w); }
 
 } // namespace
 
-TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget>())
+TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<ArvoreDaLista>())
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
     t->setRootIsDecorated(false);
@@ -420,6 +492,9 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget
     });
     // Titles take clicks, as the list's column click needs.
     t->header()->setSectionsClickable(true);
+    // Columns keep their widths, as the list's do; a stretched last column is fitted to the list anew after
+    // every layout, which paints all titles again.
+    t->header()->setStretchLastSection(false);
     QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int c) {
         if (OnColumnClick && c >= 0 && c < m_colunas.Count())
             OnColumnClick(this, m_colunas[c]);
@@ -431,6 +506,7 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<QTreeWidget
 void TListView::AplicarColunas()
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
+    Arvore(t)->Acrescidas(-1);
     t->setColumnCount(std::max(1, m_colunas.Count()));
     QStringList titulos;
     for (int i = 0; i < m_colunas.Count(); ++i)
@@ -460,6 +536,8 @@ void TextosDoItem(QTreeWidgetItem* item, const std::vector<std::string>& textos)
 void TListView::TextosDaLinha(int linha, const std::vector<std::string>& textos)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
+    if (linha >= t->topLevelItemCount())
+        Arvore(t)->Acrescidas(t->topLevelItemCount());
     while (t->topLevelItemCount() < linha)
         t->addTopLevelItem(new QTreeWidgetItem());
     if (linha < t->topLevelItemCount()) {
@@ -523,6 +601,8 @@ void TListView::LinhaDefinir(int linha, const std::vector<std::string>& textos)
 void TListView::LinhasManter(int n)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
+    if (t->topLevelItemCount() > std::max(0, n))
+        Arvore(t)->Acrescidas(-1);
     while (t->topLevelItemCount() > std::max(0, n))
         delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
     if (m_cores.size() > size_t(t->topLevelItemCount()))

@@ -81,12 +81,23 @@ private:
 enum TBrushStyle { bsSolid, bsClear };
 enum TPenStyle { psSolid, psDash, psDot, psClear };
 
+// Sets the value and tells aviso, when it changed: a value set again paints nothing anew.
+template <class T>
+void AvisarSeMudou(T& campo, T valor, const std::function<void()>& aviso)
+{
+    if (campo == valor)
+        return;
+    campo = valor;
+    if (aviso)
+        aviso();
+}
+
 class TBrush {
 public:
     TColor Color() const { return m_cor; }
-    void Color(TColor c) { m_cor = c; if (AoMudar) AoMudar(); }
+    void Color(TColor c) { AvisarSeMudou(m_cor, c, AoMudar); }
     TBrushStyle Style() const { return m_estilo; }
-    void Style(TBrushStyle s) { m_estilo = s; if (AoMudar) AoMudar(); }
+    void Style(TBrushStyle s) { AvisarSeMudou(m_estilo, s, AoMudar); }
     std::function<void()> AoMudar;
 
 private:
@@ -97,11 +108,11 @@ private:
 class TPen {
 public:
     TColor Color() const { return m_cor; }
-    void Color(TColor c) { m_cor = c; if (AoMudar) AoMudar(); }
+    void Color(TColor c) { AvisarSeMudou(m_cor, c, AoMudar); }
     int Width() const { return m_largura; }
-    void Width(int w) { m_largura = w; if (AoMudar) AoMudar(); }
+    void Width(int w) { AvisarSeMudou(m_largura, w, AoMudar); }
     TPenStyle Style() const { return m_estilo; }
-    void Style(TPenStyle s) { m_estilo = s; if (AoMudar) AoMudar(); }
+    void Style(TPenStyle s) { AvisarSeMudou(m_estilo, s, AoMudar); }
     std::function<void()> AoMudar;
 
 private:
