@@ -10,6 +10,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
+#include "estado/PastasSistema.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <map>
@@ -138,13 +140,40 @@ std::string NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
 
 bool Ativo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pNome);
 
+// The CNPJ of the station's store, which names the file.
+std::string CnpjDaEstacao()
+{
+    const int loja = estado::estacao.vCfg_LojaNum;
+    return loja >= 0 && loja <= estado::LOJAS_MAX ? estado::loja.vLoja01_CNPJ[size_t(loja)] : "";
+}
+
+// The file's path on the disk, found once per work root and store: the writers go to a file that is already there
+// (it is started where its folder is made), and a scan that made sure of the folder again paid for it at every line.
+// The root on the disk is the environment's when it names one, else the settings', which a run does not change.
+const std::string& CaminhoNoDisco(TFrenteDeCaixa_ArqAutoSave_File pArquivo)
+{
+    struct TCaminho {
+        std::string chave, caminho;
+    };
+    static TCaminho caminhos[2];
+    TCaminho& c = caminhos[pArquivo == tFilePreVenda ? 1 : 0];
+    const char* raizDoDisco = std::getenv("MERVAN_HOME");
+    std::string chave =
+        estado::pastas.vPastaRaiz + '\n' + (raizDoDisco ? raizDoDisco : "") + '\n' + CnpjDaEstacao();
+    if (c.caminho.empty() || c.chave != chave) {
+        c.caminho = CaminhoReal(NomeArquivo(pArquivo));
+        c.chave = std::move(chave);
+    }
+    return c.caminho;
+}
+
 // The file of a sale in use and not waiting: the one the writers may touch, when it exists. pNome is its path on
 // the disk, found once for the writes that follow (a scan writes a line).
 bool Gravavel(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::string& pNome)
 {
     if (Pendente(pArquivo))
         return false;
-    pNome = CaminhoReal(NomeArquivo(pArquivo));
+    pNome = CaminhoNoDisco(pArquivo);
     return Ativo(pArquivo, pNome) && FileExists(pNome);
 }
 
@@ -375,11 +404,9 @@ bool ArqAutoSave_NomeArquivo(TFrenteDeCaixa_ArqAutoSave_File pArquivo, std::stri
 {
     std::string pasta;
     core::PastaDoSistema(4, "", pasta);
-    const int loja = estado::estacao.vCfg_LojaNum;
-    const std::string cnpj = loja >= 0 && loja <= estado::LOJAS_MAX ? estado::loja.vLoja01_CNPJ[size_t(loja)] : "";
     // The CNPJ as one name level: kept with its "/" it would name a folder that does not exist.
     pNome = pasta + (pArquivo == tFilePreVenda ? "\\AutoSave_PreVenda[" : "\\AutoSave_FrenteDeCaixa[") +
-            core::CnpjNoCaminho(cnpj) + "].Txt";
+            core::CnpjNoCaminho(CnpjDaEstacao()) + "].Txt";
     return true;
 }
 

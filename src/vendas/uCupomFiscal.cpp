@@ -37,16 +37,18 @@ Currency Mult(Currency q, Currency p) { return Cupom_TotalDaLinha(q, p); }
 
 Currency Curr2(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
 
-// The totals of one line, as the addition and the recalculation count them.
-void Acumular(TCupomTotais& t, const TCupomLinha& l, const Currency* pNormal)
+// The totals of one line, as the addition and the recalculation count them: pTotal its total, pNormal the price
+// the promotion totals count against and pTotalNormal the quantity at that price (nullptr: none counted).
+void Acumular(TCupomTotais& t, const TCupomLinha& l, Currency pTotal, const Currency* pNormal,
+              const Currency* pTotalNormal)
 {
-    const Currency total = Mult(l.Qtdade, l.Preco);
+    const Currency total = pTotal;
     t.TotalDaQuantidade += l.Qtdade;
     t.TotalDoCupom += total;
     if (!pNormal)
         return;
     t.TotalDoCupomPromocao += total;
-    t.TotalDoCupomNormal += Mult(l.Qtdade, *pNormal);
+    t.TotalDoCupomNormal += *pTotalNormal;
     if (l.Preco != *pNormal) {
         t.TotalDoCupomSoPromocao += total;
         if (l.Qtdade > Currency())
@@ -274,7 +276,7 @@ void TCupomFiscal::Adicionar(TCupomLinha l, double pDescProdMaxFracao)
     l.Total = Mult(l.Qtdade, l.Preco);
     l.DescProdMax = Curr2(normal.ToDouble() * pDescProdMaxFracao);
     l.DescProdMaxFracao = pDescProdMaxFracao;
-    Acumular(Totais, l, &l.Venda);
+    Acumular(Totais, l, l.Total, &l.Venda, &normal);
     Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
     Totais.TotalDoDescProdMax += l.DescProdMax;
     m_linhas.push_back(std::move(l));
@@ -305,6 +307,19 @@ void TCupomFiscal::Substituir(const TCupomFiscal& pOutro)
     Mudou();
 }
 
+const TCupomFiscal::TParcela& TCupomFiscal::Parcela(TParcela& p, const TCupomLinha& l, Currency pNormal)
+{
+    if (p.Contada && p.Qtdade == l.Qtdade && p.Preco == l.Preco && p.Normal == pNormal && p.ConvQt == l.ConvQt &&
+        p.ConvPmc == l.ConvPmc && p.ConvPrecoLiq == l.ConvPrecoLiq && p.ConvPrecoARecNaLoja == l.ConvPrecoARecNaLoja)
+        return p;
+    p = {true, l.Qtdade, l.Preco, pNormal, l.ConvQt, l.ConvPmc, l.ConvPrecoLiq, l.ConvPrecoARecNaLoja};
+    p.Total = Mult(l.Qtdade, l.Preco);
+    p.TotalNormal = Mult(l.Qtdade, pNormal);
+    p.ConvDesconto = Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt);
+    p.ConvSubsidio = Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt);
+    return p;
+}
+
 std::map<std::string, Currency>
 TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
 {
@@ -316,18 +331,17 @@ TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)
     Totais.Conv_TPrecoClienteAReceber = antes.Conv_TPrecoClienteAReceber;
     Totais.Conv_TReenbolso = antes.Conv_TReenbolso;
     std::map<std::string, Currency> porItem;
-    for (TCupomLinha& l : m_linhas) {
-        l.Total = Mult(l.Qtdade, l.Preco);
-        if (pPrecoNormal) {
-            const Currency normal = (*pPrecoNormal)(l);
-            Acumular(Totais, l, &normal);
-        } else {
-            Acumular(Totais, l, nullptr);
-        }
+    m_parcelas.resize(m_linhas.size());
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        TCupomLinha& l = m_linhas[i];
+        const Currency normal = pPrecoNormal ? (*pPrecoNormal)(l) : Currency();
+        const TParcela& p = Parcela(m_parcelas[i], l, normal);
+        l.Total = p.Total;
+        Acumular(Totais, l, p.Total, pPrecoNormal ? &normal : nullptr, &p.TotalNormal);
         Totais.TotalDoDescProdMax += l.DescProdMax;
-        Totais.Conv_TDesconto += Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt);
-        Totais.Conv_TSubsidio += Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt);
-        porItem[l.CodProd() + l.Numero()] += l.Qtdade;
+        Totais.Conv_TDesconto += p.ConvDesconto;
+        Totais.Conv_TSubsidio += p.ConvSubsidio;
+        porItem[l.Codigo.substr(0, 8)] += l.Qtdade;
     }
     Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
     Mudou();

@@ -136,8 +136,19 @@ public:
     std::function<void()> AoMudar;
 
 private:
+    // A line's share of the totals with what it was counted from: a recalculation rounds again only the lines that
+    // changed since, and a scan recalculating the sale rounds one line, not every line of it.
+    struct TParcela {
+        bool Contada = false;
+        Currency Qtdade, Preco, Normal;
+        double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0;
+        Currency Total, TotalNormal, ConvDesconto, ConvSubsidio;
+    };
+    static const TParcela& Parcela(TParcela& p, const TCupomLinha& l, Currency pNormal);
+
     void Mudou();
     std::vector<TCupomLinha> m_linhas;
+    std::vector<TParcela> m_parcelas;
 };
 
 // The list's comparison of two texts of the sort column: below, equal or above 0.

@@ -1958,32 +1958,20 @@ void TfrmVendas::AtualizaFormaDePagto()
     const auto igual = [](const TPagtoLinha& a, const TPagtoLinha& b) {
         return a.Descricao == b.Descricao && a.promocao == b.promocao && a.parcela == b.parcela;
     };
-    const auto gravar = [this](const TPagtoLinha& l) {
-        cdsPagto.FieldByName("Descricao").AsString(l.Descricao);
-        cdsPagto.FieldByName("promocao").AsString(l.promocao);
-        cdsPagto.FieldByName("parcela").AsString(l.parcela);
-        cdsPagto.Post();
-    };
-    if (cdsPagto.RecordCount() == int(linhas.size()) && m_pagtoMostrado.size() == linhas.size()) {
-        // The same conditions: the rows whose installment moved are edited where they are, and the grid paints
-        // only those.
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            if (igual(linhas[i], m_pagtoMostrado[i]))
-                continue;
-            cdsPagto.RecNo(int(i) + 1);
-            cdsPagto.Edit();
-            gravar(linhas[i]);
-        }
+    if (cdsPagto.RecordCount() == int(linhas.size()) &&
+        std::equal(linhas.begin(), linhas.end(), m_pagtoMostrado.begin(), m_pagtoMostrado.end(), igual)) {
         if (cdsPagto.RecNo() != 1)
             cdsPagto.First();
-        m_pagtoMostrado = linhas;
         return;
     }
     cdsPagto.DisableControls();
     cdsPagto.EmptyTable();
     for (const TPagtoLinha& l : linhas) {
         cdsPagto.Append();
-        gravar(l);
+        cdsPagto.FieldByName("Descricao").AsString(l.Descricao);
+        cdsPagto.FieldByName("promocao").AsString(l.promocao);
+        cdsPagto.FieldByName("parcela").AsString(l.parcela);
+        cdsPagto.Post();
     }
     cdsPagto.First();
     cdsPagto.EnableControls();

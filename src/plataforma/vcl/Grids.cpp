@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 using namespace vcl_interno;
 
@@ -102,24 +103,24 @@ public:
         if (m) {
             // Freed before the grid: no rows any more.
             connect(m, &QObject::destroyed, this, [this] { Reiniciar(); });
-            connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-            connect(m, &QAbstractItemModel::modelReset, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] { AntesDeReiniciar(); });
+            connect(m, &QAbstractItemModel::modelReset, this, [this] { Reiniciado(); });
             connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
-            connect(m, &QAbstractItemModel::layoutChanged, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::layoutChanged, this, [this] { Remapear(); Fim(&Modelo_::endResetModel); });
             connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int a, int b) { beginInsertRows({}, a, b); });
-            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { Fim(&Modelo_::endInsertRows); });
             connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int a, int b) { beginRemoveRows({}, a, b); });
-            connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+            connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { Fim(&Modelo_::endRemoveRows); });
             connect(m, &QAbstractItemModel::columnsAboutToBeInserted, this, [this] { beginResetModel(); });
-            connect(m, &QAbstractItemModel::columnsInserted, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::columnsInserted, this, [this] { Remapear(); Fim(&Modelo_::endResetModel); });
             connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this] { beginResetModel(); });
-            connect(m, &QAbstractItemModel::columnsRemoved, this, [this] { Remapear(); endResetModel(); });
+            connect(m, &QAbstractItemModel::columnsRemoved, this, [this] { Remapear(); Fim(&Modelo_::endResetModel); });
             connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
                 emit dataChanged(index(a.row(), 0), index(b.row(), std::max(0, columnCount() - 1)));
             });
         }
         Remapear();
-        endResetModel();
+        Fim(&Modelo_::endResetModel);
     }
 
     QAbstractItemModel* Fonte() const { return m_fonte; }
@@ -128,7 +129,40 @@ public:
     {
         beginResetModel();
         Remapear();
-        endResetModel();
+        Fim(&Modelo_::endResetModel);
+    }
+
+    // A grid that edits nothing takes a reset of its source that keeps the number of rows the views know and the
+    // columns as new values in its cells: the view paints the cells again, not its titles and frame as well (the
+    // sales screen writes its conditions again at every scan). The source has already changed when it tells of a
+    // reset and asks nothing in between: a reset that does change the rows is told to the views at its end.
+    void AntesDeReiniciar()
+    {
+        m_resetAdiado = m_g->m_soLeitura || !(m_g->m_opcoes & dgEditing);
+        if (!m_resetAdiado)
+            beginResetModel();
+    }
+
+    void Reiniciado()
+    {
+        const bool adiado = std::exchange(m_resetAdiado, false);
+        const std::vector<int> mapaAntes = m_mapa;
+        Remapear();
+        if (adiado && rowCount() == m_linhasVistas && m_mapa == mapaAntes) {
+            if (rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+            return;
+        }
+        if (adiado)
+            beginResetModel();
+        Fim(&Modelo_::endResetModel);
+    }
+
+    // Ends a change of the rows the views were told of; they know rowCount() rows after it.
+    void Fim(void (Modelo_::*pFim)())
+    {
+        (this->*pFim)();
+        m_linhasVistas = rowCount();
     }
 
     void Remapear()
@@ -219,6 +253,9 @@ private:
     TDBGrid* m_g;
     QPointer<QAbstractItemModel> m_fonte;
     std::vector<int> m_mapa;
+    // The rows the views know, and whether the source's reset under way is told to them at its end.
+    int m_linhasVistas = 0;
+    bool m_resetAdiado = false;
 };
 
 // Paints each cell in the column's colours, or those the grid's handler chooses.
