@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 using namespace vcl_interno;
 
@@ -384,13 +385,30 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // The rows take the view's font (the items set none of their own).
+        // The rows take the view's font (the items set none of their own), and a cell's size only its text: every
+        // layout asks the first row's cells again, which answer as they did while their text stays.
+        const QString texto = index.data(Qt::DisplayRole).toString();
+        const size_t coluna = size_t(std::max(0, index.column()));
+        if (m_tamanhos.size() <= coluna)
+            m_tamanhos.resize(coluna + 1);
+        TTamanho& t = m_tamanhos[coluna];
+        if (t.valido && t.texto == texto && t.fonte == option.font)
+            return t.tamanho;
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.setHeight(s.height() + 2 * Excesso(option.font));
+        t = {true, texto, option.font, s};
         return s;
     }
 
 private:
+    struct TTamanho {
+        bool valido = false;
+        QString texto;
+        QFont fonte;
+        QSize tamanho;
+    };
+    mutable std::vector<TTamanho> m_tamanhos;
+
     int Excesso(const QFont& f) const
     {
         // Asked once per column at every layout: the last font answers without making its key.

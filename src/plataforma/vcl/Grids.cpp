@@ -2,14 +2,17 @@
 #include "plataforma/vcl/Ponte.h"
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCache>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace vcl_interno;
@@ -258,6 +261,41 @@ private:
     bool m_resetAdiado = false;
 };
 
+namespace {
+// What a plainly painted cell's pixels depend on.
+struct AspectoDaCelula {
+    QString texto;
+    QFont fonteDaVista, fonte;
+    QSize tamanho;
+    int alinhamento;
+    TColor fundo, corDaFonte;
+    int escala, direcao, dicas, dpiX, dpiY;
+    bool operator==(const AspectoDaCelula& o) const
+    {
+        return tamanho == o.tamanho && alinhamento == o.alinhamento && fundo == o.fundo && corDaFonte == o.corDaFonte &&
+               escala == o.escala && direcao == o.direcao && dicas == o.dicas && dpiX == o.dpiX && dpiY == o.dpiY &&
+               texto == o.texto && fonte == o.fonte && fonteDaVista == o.fonteDaVista;
+    }
+};
+size_t qHash(const AspectoDaCelula& c, size_t semente = 0)
+{
+    return qHashMulti(semente, c.texto, c.fonte, c.fonteDaVista, c.tamanho.width(), c.tamanho.height(), c.alinhamento,
+                      uint(c.fundo), uint(c.corDaFonte), c.escala, c.direcao, c.dicas, c.dpiX, c.dpiY);
+}
+
+// The cells painted lately, up to some two million pixels, gone with the application that painted them.
+QCache<AspectoDaCelula, QPixmap>& CelulasPintadas()
+{
+    static QCache<AspectoDaCelula, QPixmap> celulas(1 << 21);
+    static QPointer<QCoreApplication> aplicacao;
+    if (aplicacao != QCoreApplication::instance()) {
+        aplicacao = QCoreApplication::instance();
+        QObject::connect(aplicacao, &QObject::destroyed, [] { celulas.clear(); });
+    }
+    return celulas;
+}
+} // namespace
+
 // Paints each cell in the column's colours, or those the grid's handler chooses.
 class TDBGrid::Delegado : public QStyledItemDelegate {
 public:
@@ -292,13 +330,19 @@ public:
             Desenhar(p, o, i, c, estado, fundo, fonte);
             return;
         }
-        p->save();
-        p->fillRect(o.rect, QCor(fundo));
-        p->setPen(QCor(fonte));
-        p->setFont(c ? QFont(QS(c->Font().Name()), c->Font().Size()) : o.font);
+        const QFont letra = c ? QFont(QS(c->Font().Name()), c->Font().Size()) : o.font;
         const int alinhamento = i.data(Qt::TextAlignmentRole).toInt();
-        const QRect r = o.rect.adjusted(2, 0, -2, 0);
-        p->drawText(r, alinhamento, o.fontMetrics.elidedText(o.text, Qt::ElideRight, r.width()));
+        const auto pintar = [&](QPainter& q, const QRect& celula) {
+            q.fillRect(celula, QCor(fundo));
+            q.setPen(QCor(fonte));
+            q.setFont(letra);
+            const QRect r = celula.adjusted(2, 0, -2, 0);
+            q.drawText(r, alinhamento, o.fontMetrics.elidedText(o.text, Qt::ElideRight, r.width()));
+        };
+        if (Copiar(p, o, letra, alinhamento, fundo, fonte, pintar))
+            return;
+        p->save();
+        pintar(*p, o.rect);
         p->restore();
     }
 
@@ -340,6 +384,51 @@ protected:
     }
 
 private:
+    // A cell is opaque (its colour, then its text): painted once into a picture of its size and copied after, while
+    // its text, fonts, colours and size stay. Shaping the text costs many times the copy, and a screen repaints
+    // cells that did not change. Only where the copy lands on the very pixels of a direct paint.
+    template <class F>
+    bool Copiar(QPainter* p, const QStyleOptionViewItem& o, const QFont& letra, int alinhamento, TColor fundo,
+                TColor fonte, const F& pintar) const
+    {
+        QPaintDevice* d = p->device();
+        if (!d || o.rect.isEmpty() || p->opacity() != 1.0 ||
+            p->compositionMode() != QPainter::CompositionMode_SourceOver || p->backgroundMode() != Qt::TransparentMode)
+            return false;
+        const QTransform t = p->deviceTransform();
+        const qreal dpr = d->devicePixelRatio();
+        if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+            dpr != std::floor(dpr) || dpr < 1)
+            return false;
+        const AspectoDaCelula chave{o.text, o.font, letra, o.rect.size(), alinhamento, fundo, fonte,
+                                    int(std::lround(dpr)), int(p->layoutDirection()), int(p->renderHints()),
+                                    d->logicalDpiX(), d->logicalDpiY()};
+        QCache<AspectoDaCelula, QPixmap>& celulas = CelulasPintadas();
+        const QPixmap* achada = celulas.object(chave);
+        if (!achada) {
+            auto* nova = new QPixmap((QSizeF(o.rect.size()) * dpr).toSize());
+            nova->setDevicePixelRatio(dpr);
+            if (nova->logicalDpiX() != d->logicalDpiX() || nova->logicalDpiY() != d->logicalDpiY()) {
+                delete nova;
+                return false;
+            }
+            nova->fill(QCor(fundo));
+            QPainter q(nova);
+            q.setLayoutDirection(p->layoutDirection());
+            q.setRenderHints(p->renderHints());
+            pintar(q, QRect(QPoint(0, 0), o.rect.size()));
+            q.end();
+            const qsizetype custo = qsizetype(nova->width()) * nova->height();
+            if (!celulas.insert(chave, nova, custo))
+                return false;
+            achada = celulas.object(chave);
+            if (!achada)
+                return false;
+        }
+        p->drawPixmap(o.rect.topLeft(), *achada);
+        return true;
+    }
+
     // The cell is painted on the grid's canvas (by the grid when DefaultDrawing, then by the handler) and
     // copied to the screen.
     void Desenhar(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i, TColumn* c,

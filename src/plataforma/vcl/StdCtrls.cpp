@@ -1,17 +1,26 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Ponte.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 #include <utility>
 
 using namespace vcl_interno;
@@ -21,6 +30,121 @@ Qt::Alignment AlinhamentoQt(TAlignment a)
 {
     return a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// The style of the edits: the panel of a line edit (its background and frame) drawn once per size, state and
+// palette and copied after. The application's style draws it as antialiased rounded rectangles, which cost many
+// times the rest of an edit's paint; a till's product field is painted at every scan.
+class EstiloDoCampo : public QProxyStyle {
+public:
+    static EstiloDoCampo* Unico()
+    {
+        static QPointer<EstiloDoCampo> unico;
+        if (!unico) {
+            unico = new EstiloDoCampo();
+            unico->setParent(qApp);
+        }
+        return unico;
+    }
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
+        if (pe != PE_PanelLineEdit || !f || !p || !p->device() || o->rect.isEmpty() ||
+            p->compositionMode() != QPainter::CompositionMode_SourceOver) {
+            QProxyStyle::drawPrimitive(pe, o, p, w);
+            return;
+        }
+        const qreal dpr = p->device()->devicePixelRatioF();
+        const Painel chave{o->rect.size(), int(o->state), o->palette.cacheKey(), f->lineWidth, f->midLineWidth,
+                           int(f->features), int(o->direction), dpr};
+        auto achado = m_paineis.constFind(chave);
+        if (achado == m_paineis.cend()) {
+            if (m_paineis.size() >= 64)
+                m_paineis.clear();
+            QPixmap painel((QSizeF(o->rect.size()) * dpr).toSize());
+            painel.setDevicePixelRatio(dpr);
+            painel.fill(Qt::transparent);
+            QStyleOptionFrame origem = *f;
+            origem.rect.moveTo(0, 0);
+            QPainter q(&painel);
+            QProxyStyle::drawPrimitive(pe, &origem, &q, w);
+            q.end();
+            achado = m_paineis.insert(chave, painel);
+        }
+        p->drawPixmap(o->rect.topLeft(), *achado);
+    }
+
+private:
+    EstiloDoCampo() = default;
+    // What a panel's pixels depend on.
+    struct Painel {
+        QSize tamanho;
+        int estado;
+        qint64 paleta;
+        int linha, linhaDoMeio, recursos, direcao;
+        qreal escala;
+        bool operator==(const Painel& o) const
+        {
+            return tamanho == o.tamanho && estado == o.estado && paleta == o.paleta && linha == o.linha &&
+                   linhaDoMeio == o.linhaDoMeio && recursos == o.recursos && direcao == o.direcao && escala == o.escala;
+        }
+        friend size_t qHash(const Painel& p, size_t semente = 0)
+        {
+            return qHashMulti(semente, p.tamanho.width(), p.tamanho.height(), p.estado, p.paleta, p.linha,
+                              p.linhaDoMeio, p.recursos, p.direcao, p.escala);
+        }
+    };
+    mutable QHash<Painel, QPixmap> m_paineis;
+};
+
+// A character key that a line edit only types: printable, with no modifier but Shift or the keypad's, on a key that
+// no standard binding of the platform uses alone. The toolkit's line edit would compare it with every standard
+// binding, twice per key, to end up inserting its text; a scanner types a dozen of them per code.
+bool SoDigita(const QLineEdit* e, const QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers();
+    if (m != Qt::NoModifier && m != Qt::ShiftModifier && m != Qt::KeypadModifier)
+        return false;
+    if (k->key() >= Qt::Key_Escape || k->text().size() != 1 || !k->text().at(0).isPrint())
+        return false;
+    if (e->isReadOnly() || e->echoMode() == QLineEdit::PasswordEchoOnEdit || e->completer())
+        return false;
+    static const bool semAtalho = [] {
+        for (int i = QKeySequence::HelpContents; i <= QKeySequence::Cancel; ++i)
+            for (const QKeySequence& s : QKeySequence::keyBindings(QKeySequence::StandardKey(i)))
+                if (s.count() == 1 && (s[0].keyboardModifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
+                    s[0].key() < Qt::Key_Escape)
+                    return false;
+        return true;
+    }();
+    return semAtalho;
+}
+
+// The edits' widget: such a key is claimed before the window's shortcuts and typed as the toolkit would type it.
+class CampoQt : public Q<QLineEdit> {
+public:
+    bool Base(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && SoDigita(this, static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        return Q<QLineEdit>::Base(e);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* k) override
+    {
+        if (!SoDigita(this, k)) {
+            QLineEdit::keyPressEvent(k);
+            return;
+        }
+        insert(k->text());
+        // The cursor shows again and starts its blinking over, as the key's release would do.
+        QLineEdit::keyReleaseEvent(k);
+        k->accept();
+    }
+};
 
 void PintarBase(QWidget* w, TColor c)
 {
@@ -229,9 +353,10 @@ bool TButton::TeclaPropriaVcl(Word vk)
 
 // ---------------------------------------------------------------- TEdit
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new Q<QLineEdit>())
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new CampoQt())
 {
     auto* e = static_cast<QLineEdit*>(Widget());
+    e->setStyle(EstiloDoCampo::Unico());
     QObject::connect(e, &QLineEdit::textEdited, Contexto(), [this] { EntradaDeEvento(this, [this] { MudouVcl(); }); });
     Color(clWindow);
     SetBounds(0, 0, 121, 21);
@@ -254,10 +379,14 @@ void TEdit::MudouVcl()
 {
     if (m_caixa != ecNormal) {
         auto* e = static_cast<QLineEdit*>(Widget());
-        const int pos = e->cursorPosition();
-        const QSignalBlocker b(e);
-        e->setText(m_caixa == ecUpperCase ? e->text().toUpper() : e->text().toLower());
-        e->setCursorPosition(pos);
+        const QString caixa = m_caixa == ecUpperCase ? e->text().toUpper() : e->text().toLower();
+        // Digits and letters already in their case (a scanner's code) leave the text as it is.
+        if (caixa != e->text()) {
+            const int pos = e->cursorPosition();
+            const QSignalBlocker b(e);
+            e->setText(caixa);
+            e->setCursorPosition(pos);
+        }
     }
     if (OnChange)
         OnChange(this);

@@ -1,5 +1,12 @@
 #include "plataforma/vcl/vcl.h"
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,4 +65,78 @@ TEST(ListView, AcentosDasMaiusculasCabemNaLinha)
         EXPECT_GT(baseCedilhas, baseSimples + 1);
         EXPECT_LT(baseCedilhas, cedilhas.height() - 1);
     }
+}
+
+namespace {
+
+// The region a widget painted since the last look.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regiao += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion regiao;
+};
+
+// The screen shows of a window (the offscreen platform keeps it) what the window painted anew shows, once the
+// layouts waiting are done and what they asked painted: each round of events can post the next.
+void TelaComoPintadaDeNovo(QWidget* w, const char* passo)
+{
+    SCOPED_TRACE(passo);
+    for (int rodada = 0; rodada < 3; ++rodada)
+        QApplication::processEvents();
+    const QImage tela = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(tela, w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
+
+// A row added at the end of a list is painted alone, in the place it takes or the one the scroll leaves, and the
+// titles are not painted again; after additions, scrolls, a changed row and removals, the screen shows what the
+// window painted anew shows.
+TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 300, 200);
+    auto* l = new TListView(f.get());
+    l->Align(alClient);
+    for (const char* titulo : {"Código", "Descrição"}) {
+        TListColumn* c = l->Columns().Add();
+        c->Caption(titulo);
+        c->Width(120);
+    }
+    l->Linhas({{"1", "ARROZ"}, {"2", "FEIJÃO"}});
+    f->Show();
+    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    QApplication::processEvents();
+    Pinturas linhas(t->viewport()), titulos(t->header()->viewport());
+    int medidas = 0;
+    for (int i = 2; i < 30; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const bool comBarra = t->verticalScrollBar()->isVisible();
+        linhas.regiao = titulos.regiao = QRegion();
+        l->LinhaDefinir(i, {std::to_string(i + 1), "PRODUTO " + std::to_string(i + 1)});
+        l->RolarAte(i);
+        QApplication::processEvents();
+        const QRect nova = t->visualItemRect(t->topLevelItem(i));
+        EXPECT_TRUE(linhas.regiao.contains(nova));
+        // The scroll bar's coming makes the rows and titles narrower: all of them painted again.
+        if (comBarra) {
+            EXPECT_TRUE(titulos.regiao.isEmpty());
+            EXPECT_LE(linhas.regiao.boundingRect().height(), 2 * nova.height());
+            ++medidas;
+        }
+    }
+    EXPECT_GT(medidas, 10);
+    TelaComoPintadaDeNovo(f->Widget(), "rows added");
+    l->LinhaDefinir(27, {"28", "OUTRO PRODUTO"});
+    TelaComoPintadaDeNovo(f->Widget(), "a changed row");
+    l->LinhasManter(3);
+    TelaComoPintadaDeNovo(f->Widget(), "rows removed");
+    l->LinhaDefinir(3, {"4", "LEITE"});
+    TelaComoPintadaDeNovo(f->Widget(), "a row added after removals");
 }

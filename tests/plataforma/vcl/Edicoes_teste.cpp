@@ -1,8 +1,15 @@
 #include "plataforma/vcl/vcl.h"
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -105,6 +112,106 @@ TEST_F(Edicoes, OnChangeDoCampoPorCodigoEPorDigitacao)
     e->Digitar("c");
     EXPECT_EQ(vistos, (std::vector<std::string>{"a", "A", "AB"}));
     EXPECT_EQ(e->Text(), "AB");
+}
+
+// Keys reach an edit as they reach a line edit of the toolkit: each leaves the same text, cursor and selection and
+// tells of the same edits, typed, moved over, selected, undone and redone, up to the length, and in a read-only edit.
+TEST_F(Edicoes, TeclasNoCampoComoNumCampoDoToolkit)
+{
+    auto* e = new TEdit(form.get());
+    auto* q = static_cast<QLineEdit*>(e->Widget());
+    QLineEdit referencia(form->Widget());
+    referencia.show();
+    int editadas = 0, editadasNaReferencia = 0;
+    QObject::connect(q, &QLineEdit::textEdited, [&] { ++editadas; });
+    QObject::connect(&referencia, &QLineEdit::textEdited, [&] { ++editadasNaReferencia; });
+    const Qt::KeyboardModifiers nada = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
+                                teclado = Qt::KeypadModifier;
+    const struct {
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* texto;
+    } teclas[] = {
+        {Qt::Key_A, nada, "a"},
+        {Qt::Key_B, shift, "B"},
+        {Qt::Key_5, teclado, "5"},
+        {Qt::Key_6, shift | teclado, "6"},
+        {Qt::Key_Space, nada, " "},
+        {Qt::Key_Ccedilla, nada, "ç"},
+        {Qt::Key_Left, nada, ""},
+        {Qt::Key_Left, shift, ""},
+        {Qt::Key_C, nada, "c"},
+        {Qt::Key_Home, nada, ""},
+        {Qt::Key_D, shift, "D"},
+        {Qt::Key_Z, ctrl, "\x1a"},
+        {Qt::Key_Z, ctrl, "\x1a"},
+        {Qt::Key_Z, ctrl | shift, "\x1a"},
+        {Qt::Key_A, ctrl, "\x01"},
+        {Qt::Key_E, nada, "e"},
+        {Qt::Key_Backspace, nada, "\b"},
+        {Qt::Key_F, nada, "f"},
+    };
+    const auto teclar = [&](QWidget* w, int tecla, Qt::KeyboardModifiers m, const QString& t) {
+        QKeyEvent press(QEvent::KeyPress, tecla, m, t);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent solta(QEvent::KeyRelease, tecla, m, t);
+        QApplication::sendEvent(w, &solta);
+    };
+    const auto comparar = [&](const std::string& passo) {
+        SCOPED_TRACE(passo);
+        EXPECT_EQ(q->text(), referencia.text());
+        EXPECT_EQ(q->cursorPosition(), referencia.cursorPosition());
+        EXPECT_EQ(q->selectedText(), referencia.selectedText());
+        EXPECT_EQ(editadas, editadasNaReferencia);
+    };
+    for (const auto& k : teclas) {
+        for (QWidget* w : {static_cast<QWidget*>(q), static_cast<QWidget*>(&referencia)})
+            teclar(w, k.tecla, k.modificadores, QString::fromUtf8(k.texto));
+        comparar("key " + QKeySequence(k.tecla | int(k.modificadores)).toString().toStdString());
+    }
+    e->MaxLength(q->text().size() + 1);
+    referencia.setMaxLength(referencia.text().size() + 1);
+    e->ReadOnly(true);
+    referencia.setReadOnly(true);
+    for (QWidget* w : {static_cast<QWidget*>(q), static_cast<QWidget*>(&referencia)})
+        teclar(w, Qt::Key_X, nada, "x");
+    comparar("read-only");
+    e->ReadOnly(false);
+    referencia.setReadOnly(false);
+    for (const char* c : {"x", "y"})
+        for (QWidget* w : {static_cast<QWidget*>(q), static_cast<QWidget*>(&referencia)})
+            teclar(w, Qt::Key_X, nada, c);
+    comparar("length");
+    EXPECT_GT(editadas, 10);
+}
+
+// An edit's background and frame, drawn once and copied after, are the pixels the application's style draws, in
+// each look of the edit.
+TEST_F(Edicoes, FundoEMolduraDoCampoComoOsDoEstilo)
+{
+    auto* e = new TEdit(form.get());
+    e->SetBounds(10, 10, 150, 24);
+    e->Text("7891234567895");
+    new TEdit(form.get());
+    auto* q = static_cast<QLineEdit*>(e->Widget());
+    const auto comparar = [&](const char* aparencia) {
+        SCOPED_TRACE(aparencia);
+        const QImage primeira = q->grab().toImage();
+        const QImage copiada = q->grab().toImage();
+        QStyle* proprio = q->style();
+        q->setStyle(QApplication::style());
+        const QImage doEstilo = q->grab().toImage();
+        q->setStyle(proprio);
+        EXPECT_EQ(primeira, doEstilo);
+        EXPECT_EQ(copiada, doEstilo);
+    };
+    comparar("plain");
+    e->SetFocus();
+    comparar("focused");
+    e->Color(clYellow);
+    comparar("coloured");
+    e->Enabled(false);
+    comparar("disabled");
 }
 
 TEST_F(Edicoes, ComboListaEIndice)

@@ -141,3 +141,32 @@ TEST(Figura, GifAnimadoMostraOsQuadrosEmSequencia)
 }
 
 } // namespace
+
+// A brush or pen tells of a value that changed, not of one set again: what shows it paints anew only then.
+TEST(Graficos, PincelECanetaAvisamSoDoQueMuda)
+{
+    int avisos = 0;
+    TBrush pincel;
+    pincel.AoMudar = [&] { ++avisos; };
+    pincel.Color(pincel.Color());
+    pincel.Style(pincel.Style());
+    EXPECT_EQ(avisos, 0);
+    pincel.Color(clYellow);
+    pincel.Style(bsClear);
+    pincel.Color(clYellow);
+    EXPECT_EQ(avisos, 2);
+    EXPECT_EQ(pincel.Color(), clYellow);
+    EXPECT_EQ(pincel.Style(), bsClear);
+    TPen caneta;
+    caneta.AoMudar = [&] { ++avisos; };
+    caneta.Color(caneta.Color());
+    caneta.Width(caneta.Width());
+    caneta.Style(caneta.Style());
+    EXPECT_EQ(avisos, 2);
+    caneta.Color(clRed);
+    caneta.Width(3);
+    caneta.Style(psDot);
+    caneta.Width(3);
+    EXPECT_EQ(avisos, 5);
+    EXPECT_EQ(caneta.Width(), 3);
+}

@@ -2,14 +2,21 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/vcl.h"
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -257,6 +264,85 @@ TEST_F(GradeDeDataSet, DesenhoDaCelulaNaTelaDaGrade)
     EXPECT_EQ(img.pixelColor(r0.Right - 3, r0.Bottom - 3), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_NE(std::find(linhas.begin(), linhas.end(), 2), linhas.end());
     EXPECT_EQ(grade->LinhaDesenhada(), -1) << "outside drawing";
+}
+
+// A grid that edits nothing, over a dataset written again with as many rows, shows the new values and the current
+// record, its screen what the grid painted anew shows; written again with another number of rows, it has them.
+TEST_F(GradeDeDataSet, GradeSoDeLeituraMostraODataSetReescrito)
+{
+    grade->ReadOnly(true);
+    form.Show();
+    auto* v = static_cast<QTableView*>(grade->Widget());
+    const auto reescrever = [&](std::initializer_list<const char*> nomes) {
+        t.DisableControls();
+        t.EmptyTable();
+        for (const char* nome : nomes) {
+            t.Append();
+            t.FieldByName("CODIGO").AsInteger(int(t.RecordCount()) + 10);
+            t.FieldByName("NOME").AsString(nome);
+            t.Post();
+        }
+        t.First();
+        t.Next();
+        t.EnableControls();
+        QApplication::processEvents();
+    };
+    reescrever({"Davi", "Eva", "Fábio"});
+    EXPECT_EQ(grade->Celula(0, 1), "Davi");
+    EXPECT_EQ(grade->Celula(2, 1), "Fábio");
+    EXPECT_EQ(grade->Row(), 1) << "the dataset's current record";
+    EXPECT_EQ(v->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME"));
+    QWidget* janela = v->window();
+    const QImage tela = janela->screen()->grabWindow(janela->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(tela, janela->grab().toImage().convertToFormat(QImage::Format_RGB32)) << "the screen as painted anew";
+    reescrever({"Gil", "Hugo", "Ivo", "Júlia"});
+    EXPECT_EQ(grade->RowCount(), 4);
+    EXPECT_EQ(v->verticalHeader()->count(), 4);
+    EXPECT_EQ(grade->Celula(3, 1), "Júlia");
+    reescrever({"Lia"});
+    EXPECT_EQ(v->verticalHeader()->count(), 1);
+    EXPECT_EQ(grade->Celula(0, 1), "Lia");
+}
+
+// A cell painted from the picture kept of it is the cell painted directly: a painter that fills the text's
+// background (with the cell's own colour, changing no pixel) is one the picture is not copied to.
+TEST_F(GradeDeDataSet, CelulaCopiadaIgualAPintadaDireto)
+{
+    form.Show();
+    auto* v = static_cast<QTableView*>(grade->Widget());
+    for (const int linha : {0, 2}) {
+        SCOPED_TRACE("row " + std::to_string(linha));
+        const QModelIndex i = v->model()->index(linha, 1);
+        QStyleOptionViewItem o;
+        o.initFrom(v);
+        o.rect = QRect(QPoint(0, 0), v->visualRect(i).size());
+        o.font = v->font();
+        o.fontMetrics = v->fontMetrics();
+        o.state &= ~QStyle::State_HasFocus;
+        const auto pintar = [&](bool direto, QColor fundo) {
+            QPixmap p(o.rect.size());
+            p.fill(Qt::white);
+            QPainter q(&p);
+            if (direto) {
+                q.setBackgroundMode(Qt::OpaqueMode);
+                q.setBackground(fundo);
+            }
+            v->itemDelegate()->paint(&q, o, i);
+            q.end();
+            return p.toImage();
+        };
+        const QImage primeira = pintar(false, {});
+        const QColor fundo = primeira.pixelColor(0, 0);
+        const QImage direta = pintar(true, fundo);
+        EXPECT_EQ(primeira, direta);
+        EXPECT_EQ(pintar(false, {}), direta) << "copied again";
+        // Ink in the cell: its text was painted.
+        bool tinta = false;
+        for (int y = 0; y < direta.height() && !tinta; ++y)
+            for (int x = 0; x < direta.width() && !tinta; ++x)
+                tinta = direta.pixelColor(x, y) != fundo;
+        EXPECT_TRUE(tinta);
+    }
 }
 
 TEST_F(GradeDeDataSet, TeclasDoEditorPassamPeloOnKeyDown)
