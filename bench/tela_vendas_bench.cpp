@@ -272,7 +272,10 @@ int main(int argc, char** argv)
         relator.Razao("Leitura/TelaDeVendas", "Leitura/Direta", 25);
         relator.Razao("Leitura/TelaDeVendasPintada", "Leitura/Direta", 25);
 
+        // A sale with items is left as the program's end leaves it: closing the screen by hand asks for a release.
+        Application->PedirFim();
         tela->Close();
+        Application->PedirFim(false);
         vendas::frmVendas = nullptr;
         tela.reset();
         shell::DmPedido = nullptr;

@@ -309,14 +309,24 @@ void TCupomFiscal::Substituir(const TCupomFiscal& pOutro)
 
 const TCupomFiscal::TParcela& TCupomFiscal::Parcela(TParcela& p, const TCupomLinha& l, Currency pNormal)
 {
-    if (p.Contada && p.Qtdade == l.Qtdade && p.Preco == l.Preco && p.Normal == pNormal && p.ConvQt == l.ConvQt &&
-        p.ConvPmc == l.ConvPmc && p.ConvPrecoLiq == l.ConvPrecoLiq && p.ConvPrecoARecNaLoja == l.ConvPrecoARecNaLoja)
+    const bool arredonda = core::vArredondarMultiplicacao;
+    if (p.Contada && p.Arredondada == arredonda && p.Qtdade == l.Qtdade && p.Preco == l.Preco && p.Normal == pNormal &&
+        p.ConvQt == l.ConvQt && p.ConvPmc == l.ConvPmc && p.ConvPrecoLiq == l.ConvPrecoLiq &&
+        p.ConvPrecoARecNaLoja == l.ConvPrecoARecNaLoja)
         return p;
-    p = {true, l.Qtdade, l.Preco, pNormal, l.ConvQt, l.ConvPmc, l.ConvPrecoLiq, l.ConvPrecoARecNaLoja};
-    p.Total = Mult(l.Qtdade, l.Preco);
-    p.TotalNormal = Mult(l.Qtdade, pNormal);
-    p.ConvDesconto = Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt);
-    p.ConvSubsidio = Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt);
+    p = {true,
+         arredonda,
+         l.Qtdade,
+         l.Preco,
+         pNormal,
+         l.ConvQt,
+         l.ConvPmc,
+         l.ConvPrecoLiq,
+         l.ConvPrecoARecNaLoja,
+         Mult(l.Qtdade, l.Preco),
+         Mult(l.Qtdade, pNormal),
+         Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt),
+         Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt)};
     return p;
 }
 

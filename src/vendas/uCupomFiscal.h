@@ -139,7 +139,8 @@ private:
     // A line's share of the totals with what it was counted from: a recalculation rounds again only the lines that
     // changed since, and a scan recalculating the sale rounds one line, not every line of it.
     struct TParcela {
-        bool Contada = false;
+        // Arredondada: the store rounded the products (else truncated them) when the line was counted.
+        bool Contada = false, Arredondada = false;
         Currency Qtdade, Preco, Normal;
         double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0;
         Currency Total, TotalNormal, ConvDesconto, ConvSubsidio;

@@ -1441,15 +1441,21 @@ void TfrmVendas::Totais_Recalcular()
     // Each product's row takes its quantity in the list (0 when it left it), in one pass; a row is written only
     // when its quantity changed.
     const std::map<std::string, Currency> porItem = Cupom.Totais_Recalcular(normal);
-    for (cdsMovi01.First(); !cdsMovi01.Eof(); cdsMovi01.Next()) {
-        const auto achado =
-            porItem.find(cdsMovi01.FieldByName("CodProd").AsString() + cdsMovi01.FieldByName("Numero").AsString());
-        const double q = achado == porItem.end() ? 0 : achado->second.ToDouble();
-        if (cdsMovi01.FieldByName("Qtdade").AsFloat() == q)
-            continue;
-        cdsMovi01.Edit();
-        cdsMovi01.FieldByName("Qtdade").AsFloat(q);
-        cdsMovi01.Post();
+    cdsMovi01.First();
+    if (!cdsMovi01.Eof()) {
+        // The fields looked up once: the loop goes over every product of the sale at each scan.
+        TField& codProd = cdsMovi01.FieldByName("CodProd");
+        TField& numero = cdsMovi01.FieldByName("Numero");
+        TField& qtdade = cdsMovi01.FieldByName("Qtdade");
+        for (; !cdsMovi01.Eof(); cdsMovi01.Next()) {
+            const auto achado = porItem.find(codProd.AsString() + numero.AsString());
+            const double q = achado == porItem.end() ? 0 : achado->second.ToDouble();
+            if (qtdade.AsFloat() == q)
+                continue;
+            cdsMovi01.Edit();
+            qtdade.AsFloat(q);
+            cdsMovi01.Post();
+        }
     }
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);

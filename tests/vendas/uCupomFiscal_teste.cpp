@@ -1,5 +1,6 @@
 #include "vendas/uCupomFiscal.h"
 #include "core/bibliotecaNumeros.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace uCupomFiscal_teste {
@@ -185,6 +186,74 @@ TEST(CupomFiscal, RecalculoIgualAAdicaoEQuantidadePorItem)
     cupom.Totais_Recalcular(nullptr);
     EXPECT_EQ(cupom.Totais.TotalDoCupomNormal, Currency());
     EXPECT_EQ(cupom.Totais.TotalDoCupom, antes.TotalDoCupom);
+}
+
+// Each recalculation of a sale whose lines were changed in place, removed, merged or sorted since the last one, on
+// either rounding mode, comes to what the same lines recalculated for the first time come to.
+TEST(CupomFiscal, RecalculoDepoisDeMudancasIgualAoDeUmCupomNovo)
+{
+    const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
+    const std::function<Currency(const TCupomLinha&)> custo = [](const TCupomLinha& l) { return l.Custo; };
+    const bool arredondava = core::vArredondarMultiplicacao;
+    TCupomFiscal cupom;
+    cupom.Adicionar(Linha("00001001", "3", "0,333", "0,5"), 0);
+    cupom.Adicionar(Linha("00002001", "2", "10"), 0.05);
+    cupom.Adicionar(Linha("00003001", "1", "0", "7"), 0);
+    cupom.Adicionar(Linha("00002001", "1", "10"), 0);
+    cupom.Adicionar(Linha("00004001", "1,5", "2,677", "3"), 0);  // 4,0155: truncated and rounded apart
+    for (int i = 0; i < cupom.Count(); ++i)
+        cupom.Linha(i).Custo = C("1,111");
+    const struct {
+        const char* mudanca;
+        std::function<void()> fazer;
+        const std::function<Currency(const TCupomLinha&)>* normal;
+    } passos[] = {
+        {"none", [] {}, &venda},
+        {"quantity", [&] { cupom.Linha(1).Qtdade = C("7"); }, &venda},
+        {"price", [&] { cupom.Linha(0).Preco = C("0,337"); }, &venda},
+        {"list price", [&] { cupom.Linha(4).Venda = C("2,9"); }, &venda},
+        {"benefit program", [&] {
+             cupom.Linha(2).ConvQt = 2;
+             cupom.Linha(2).ConvPmc = 9.99;
+             cupom.Linha(2).ConvPrecoLiq = 7.5;
+             cupom.Linha(2).ConvPrecoARecNaLoja = 6.25;
+         }, &venda},
+        {"rounding mode", [] { core::vArredondarMultiplicacao = !core::vArredondarMultiplicacao; }, &venda},
+        {"removal", [&] { cupom.Excluir(0); }, &venda},
+        {"sorting", [&] { cupom.Ordenar(ccVlTotal, true); }, &venda},
+        {"merge", [&] { cupom.Agrupar(); }, &venda},
+        {"addition", [&] { cupom.Adicionar(Linha("00005001", "4", "1,255"), 0); }, &venda},
+        {"other reference price", [] {}, &custo},
+        {"no reference price", [] {}, nullptr},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.mudanca);
+        passo.fazer();
+        const auto porItem = cupom.Totais_Recalcular(passo.normal);
+        TCupomFiscal novo;
+        for (const TCupomLinha& l : cupom.Linhas()) {
+            novo.Adicionar(l, 0);
+            novo.Linha(novo.Count() - 1) = l;
+        }
+        EXPECT_EQ(porItem, novo.Totais_Recalcular(passo.normal));
+        const TCupomTotais &t = cupom.Totais, &n = novo.Totais;
+        EXPECT_EQ(t.TotalDaQuantidade, n.TotalDaQuantidade);
+        EXPECT_EQ(t.TotalDoCupom, n.TotalDoCupom);
+        EXPECT_EQ(t.TotalDoCupomPromocao, n.TotalDoCupomPromocao);
+        EXPECT_EQ(t.TotalDoCupomNormal, n.TotalDoCupomNormal);
+        EXPECT_EQ(t.TotalDoDescPorPromo, n.TotalDoDescPorPromo);
+        EXPECT_EQ(t.TotalDoCupomSoPromocao, n.TotalDoCupomSoPromocao);
+        EXPECT_EQ(t.TotalDoCupomSoNormal, n.TotalDoCupomSoNormal);
+        EXPECT_EQ(t.TotalDoDescProdMax, n.TotalDoDescProdMax);
+        EXPECT_EQ(t.TotalDaQtLnSoPromo, n.TotalDaQtLnSoPromo);
+        EXPECT_EQ(t.TotalDaQtLnSoNormal, n.TotalDaQtLnSoNormal);
+        EXPECT_EQ(t.TotalDaQtLnBrinde, n.TotalDaQtLnBrinde);
+        EXPECT_EQ(t.Conv_TDesconto, n.Conv_TDesconto);
+        EXPECT_EQ(t.Conv_TSubsidio, n.Conv_TSubsidio);
+        for (int i = 0; i < cupom.Count(); ++i)
+            EXPECT_EQ(cupom.Linha(i).Total, novo.Linha(i).Total) << "line " << i;
+    }
+    core::vArredondarMultiplicacao = arredondava;
 }
 
 TEST(CupomFiscal, QuantidadeDoItemPelasSuasLinhas)
