@@ -8,6 +8,26 @@
 #include <string>
 #include <vector>
 
+// An attachment of the bare client interface as SYSDBA in UTF8, dialect 3.
+inline Firebird::IAttachment* Anexar(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre,
+                                     const std::string& arquivo)
+{
+    using namespace Firebird;
+    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+    IAttachment* anexo =
+        mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(), dpb->getBufferLength(&status),
+                                                dpb->getBuffer(&status));
+    dpb->dispose();
+    return anexo;
+}
+
+// The reads' transaction: read-only, read committed, no wait.
+inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                isc_tpb_rec_version, isc_tpb_nowait};
+
 struct ComandoDireto {
     Firebird::IStatement* cmd = nullptr;
     Firebird::IMessageMetadata* entrada = nullptr;

@@ -106,15 +106,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
     using namespace Firebird;
     IMaster* mestre = fb_get_master_interface();
     ThrowStatusWrapper status(mestre->getStatus());
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo->c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
-    dpb->dispose();
-    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_nowait};
-    ITransaction* preparo = anexo->startTransaction(&status, sizeof tpb, tpb);
+    IAttachment* anexo = Anexar(status, mestre, *arquivo);
+    ITransaction* preparo = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
     core::TSqlParametros parametros;
     // A 13-digit EAN has two candidates: itself and its 14-digit form; a product code with grade has one.
     const std::string modelo = produtoEGrade ? "A0001001" : Barras(1, 1);
@@ -128,7 +121,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
         std::uniform_int_distribution<int> prod(1, kProdutos - 1), numero(1, 2);
         for (auto _ : st) {
             const int i = prod(gerador), g = numero(gerador);
-            ITransaction* t = anexo->startTransaction(&status, sizeof tpb, tpb);
+            ITransaction* t = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
             int linhas = 0;
             if (produtoEGrade) {
                 const std::string codigo = CodProd(i) + "00" + std::to_string(g);

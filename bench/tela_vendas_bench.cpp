@@ -167,15 +167,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     IMaster* mestre = fb_get_master_interface();
     ThrowStatusWrapper status(mestre->getStatus());
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo->c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
-    dpb->dispose();
-    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_nowait};
-    ITransaction* preparo = anexo->startTransaction(&status, sizeof tpb, tpb);
+    IAttachment* anexo = Anexar(status, mestre, *arquivo);
+    ITransaction* preparo = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
     core::TSqlParametros parametros;
     const std::string modelo = Barras(1);
     {
@@ -189,7 +182,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         for (auto _ : st) {
             const std::string& codigo = codigos[k];
             k = (k + 1) % codigos.size();
-            ITransaction* t = anexo->startTransaction(&status, sizeof tpb, tpb);
+            ITransaction* t = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
             barras.Textos(status, {codigo, "0" + codigo, codigo, "0" + codigo});
             const int linhas = barras.Linhas(status, t);
             t->commit(&status);

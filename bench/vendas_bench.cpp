@@ -15,6 +15,7 @@
 // (prepared once, the columns read by position in the read-only read-committed transaction kept open, as the
 // main connection reads outside a transaction). Each reads random codes of its own; a few hundred codes are read
 // by both beforehand, which must find the same.
+#include "ComandoDireto.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
@@ -687,24 +688,9 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
 }
 
 // The database in the connection's character set and dialect.
-IAttachment* Anexar(ThrowStatusWrapper& status, IMaster* mestre, const std::string& arquivo)
-{
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
-    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-    IAttachment* anexo =
-        mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(), dpb->getBufferLength(&status),
-                                                dpb->getBuffer(&status));
-    dpb->dispose();
-    return anexo;
-}
-
 // The same transactions as the sale's and the reads': read committed, no wait.
 const unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                    isc_tpb_nowait};
-const unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                     isc_tpb_nowait};
 
 // Runs corpo on its own attachment with the sale's transaction and the reads' one, both committed at the end; a
 // failure goes to the run as its error and leaves nothing behind.
