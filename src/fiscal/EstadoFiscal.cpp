@@ -17,7 +17,7 @@ namespace fiscal {
 
 ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
-    vEcf_PedidoDoCoo);
+    vEcf_PedidoDoCoo, vEcf_Codigo);
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
     vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5);

@@ -7,10 +7,13 @@
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
+#include <optional>
 #include <vector>
 
 namespace fiscal {
@@ -19,6 +22,7 @@ TDmEcf* DmEcf = nullptr;
 bool vMotivoCancelamento_PermitirCancelar = true;
 std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
 int vCancelarPedi01Cod_Usr = 0;
+int vEcf_Codigo = 0;
 
 void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
 {
@@ -30,12 +34,148 @@ void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pP
 TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmEcf");
+    IbTransaction.DefaultCloseAction(taRollbackRetaining);
+    if (shell::DMMaster) {
+        IbTransaction.DefaultConnection(&shell::DMMaster->IBServer);
+        QryExecuta.Connection(&shell::DMMaster->IBServer);
+    }
+    QryExecuta.Transaction(&IbTransaction);
+    QryExecuta.AutoCommit(false);
 }
 
 TDmEcf::~TDmEcf()
 {
     if (DmEcf == this)
         DmEcf = nullptr;
+}
+
+std::string GeraSeq_ModuloToStr(TGera_SeqModulo IdModulo)
+{
+    switch (IdModulo) {
+    case IdNFe: return "NFE";
+    case IdNFCe: return "NFCE";
+    case IdMDFe: return "MDFE";
+    case IdSAT: return "SAT";
+    case IdTrnCentre: return "TRNCENTRE";
+    case IdEPharmaWeb: return "EPHARMAWEB";
+    case IdTp3Pontual: return "TP3.PONTUAL";
+    }
+    return "";
+}
+
+namespace {
+
+// Refused for a row another station holds, or is creating (its key not yet committed): ask again later.
+bool SeqLinhaEmUso(const EDatabaseError& e)
+{
+    constexpr int64_t kChaveUnica = 335544665;
+    return core::Sql_ErroRegistroEmUso(e) || e.ErrorCode() == kChaveUnica;
+}
+
+} // namespace
+
+bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colunaChave,
+                             const core::TSqlParametros& parametros, int pIncremento, int& valor)
+{
+    const std::string onde = " where " + colunaChave + " = :CHAVE and MODULO = :MODULO";
+    // The row is locked before the new value is computed from it: a value read before another station's
+    // commit and written after it would hand out that station's number again.
+    const std::string travar = "select SEQUENCIAL from " + tabela + onde + " with lock";
+    const std::string sortear = "update or insert into " + tabela + " (" + colunaChave +
+                                ", MODULO, SEQUENCIAL) values (:CHAVE, :MODULO, (select coalesce(max(SEQUENCIAL), 0) "
+                                "from " + tabela + onde + ") + :INCREMENTO) matching (" + colunaChave +
+                                ", MODULO) returning SEQUENCIAL";
+    auto preparar = [&](const std::string& sql) {
+        QryExecuta.Close();
+        QryExecuta.SQL(sql);
+        for (const auto& [nome, v] : parametros)
+            QryExecuta.ParamByName(nome).Value(v);
+    };
+    const TDateTime limite = Relogio::Atual().Agora() + GERA_SEQ_LIMITE_MS / 86400000.0;
+    for (;;) {
+        core::TTransacaoEscopo t(IbTransaction, core::Retendo);
+        if (!t.Iniciada())
+            return false;
+        // Any failure ends the program as every close-on-error statement does, but a held row: that is an
+        // answer, asked again on the clock, and in the end reported without ending the sale under way.
+        std::optional<EDatabaseError> recusa;
+        const bool executou = core::Sql_PilhaTentar(
+            core::Sql_Pilha(), core::TSqlSemantica::Escrita, QryExecuta, false, true,
+            [&](bool&) {
+                try {
+                    preparar(travar);
+                    QryExecuta.Open();
+                    preparar(sortear);
+                    QryExecuta.ParamByName("INCREMENTO").AsInteger(pIncremento);
+                    QryExecuta.ExecSQL();
+                } catch (const EDatabaseError& e) {
+                    if (!SeqLinhaEmUso(e))
+                        throw;
+                    recusa = e;
+                    return false;
+                }
+                return true;
+            },
+            [] { return false; });
+        if (recusa) {
+            t.Desfazer();
+            if (Relogio::Atual().Agora() < limite) {
+                Sleep(GERA_SEQ_PAUSA_MS);
+                continue;
+            }
+            core::Sql_PilhaTentar(
+                core::Sql_Pilha(), core::TSqlSemantica::Escrita, QryExecuta, false, false,
+                [&](bool&) -> bool { throw *recusa; }, [] { return false; });
+            return false;
+        }
+        if (!executou || QryExecuta.Eof())
+            return false;
+        // The value of this very increment, read before the commit releases the row to the other stations.
+        const int sorteado = QryExecuta.FieldByName("SEQUENCIAL").AsInteger();
+        QryExecuta.Close();
+        // A commit whose answer was lost may have spent the number: false all the same, so that no number is
+        // ever handed out twice (at worst one is skipped).
+        const bool confirmado = core::Sql_PilhaTentar(
+            core::Sql_Pilha(), core::TSqlSemantica::Transacao, QryExecuta, false, false,
+            [&](bool& repetivel) {
+                repetivel = false;
+                return t.Confirmar();
+            },
+            [] { return false; });
+        if (confirmado)
+            valor = sorteado;
+        return confirmado;
+    }
+}
+
+bool TDmEcf::Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento)
+{
+    QryExecuta.Close();
+    if (pIncremento < 0) {
+        core::Msg_Informacao("O incremento não pode ser negativo!", core::cCaixaPadrao);
+        return false;
+    }
+    const core::TSqlParametros chave{{"CHAVE", shell::vCfg_LOJA}, {"MODULO", GeraSeq_ModuloToStr(IdModulo)}};
+    vGera_Seq_IncId = -1;
+    if (pIncremento > 0)
+        return ContadorSortear("GERA_SEQ", "LOJA", chave, pIncremento, vGera_Seq_IncId);
+    if (!core::Sql_Abrir(QryExecuta,
+                         "select coalesce(max(SEQUENCIAL), 0) as SEQ from GERA_SEQ "
+                         "where LOJA = :CHAVE and MODULO = :MODULO",
+                         chave))
+        return false;
+    vGera_Seq_IncId = QryExecuta.FieldByName("SEQ").AsInteger();
+    QryExecuta.Close();
+    return true;
+}
+
+bool TDmEcf::Gera_SeqEcf_Inc(TGera_SeqEcfModulo IdModulo)
+{
+    vGera_SeqEcf_IncId = -1;
+    QryExecuta.Close();
+    const std::string modulo = IdModulo == IdTef ? "TEF" : "VIDALINK";
+    return ContadorSortear("GERA_SEQECF", "ECFID", {{"CHAVE", vEcf_Codigo}, {"MODULO", modulo}}, 1,
+                           vGera_SeqEcf_IncId);
 }
 
 bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,

@@ -1,5 +1,7 @@
-// uDmEcf.h - fiscal-printer sequences and coupon cancellation; one instance, made by the program block at start and kept to the end.
+// uDmEcf.h - the installation's sequence counters and coupon cancellation; one instance, made by the program block
+// at start and kept to the end.
 #pragma once
+#include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
@@ -17,10 +19,47 @@ extern std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
 extern int vCancelarPedi01Cod_Usr;
 void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario);
 
+// The code (AC_ECF.CODIGO) of the station's fiscal printer, the key of its counters; 0 until it is identified.
+extern int vEcf_Codigo;
+
+// Counters of a store (GERA_SEQ), by module.
+enum TGera_SeqModulo { IdNFe, IdNFCe, IdMDFe, IdSAT, IdTrnCentre, IdEPharmaWeb, IdTp3Pontual };
+// Counters of a fiscal printer (GERA_SEQECF), by module.
+enum TGera_SeqEcfModulo { IdTef, IdVidalink };
+
+// The module's key in GERA_SEQ.MODULO: "NFE", "NFCE", "MDFE", "SAT", "TRNCENTRE", "EPHARMAWEB", "TP3.PONTUAL".
+std::string GeraSeq_ModuloToStr(TGera_SeqModulo IdModulo);
+
+// A draw refused because another station holds the counter row is asked again every GERA_SEQ_PAUSA_MS, for
+// about GERA_SEQ_LIMITE_MS, on the program's clock.
+inline constexpr int GERA_SEQ_PAUSA_MS = 100;
+inline constexpr int GERA_SEQ_LIMITE_MS = 5000;
+
 class TDmEcf : public TDataModule {
 public:
     explicit TDmEcf(TComponent* AOwner);
     ~TDmEcf() override;
+
+    // Its own transaction on the main connection (closes by rolling back with retention) and its query: the
+    // counters never touch the sale transaction.
+    TIBCTransaction IbTransaction;
+    TIBCQuery QryExecuta;
+    // The last value drawn or read; -1 while a draw runs and after one that failed.
+    int vGera_Seq_IncId = -1;
+    int vGera_SeqEcf_IncId = -1;
+
+    // Adds pIncremento to the counter of the station's store (LOJA) and the module, creating its row at the
+    // first increment, and leaves the value that this very increment produced in vGera_Seq_IncId; 0 only
+    // reads it (0 for a counter without a row, none created). A negative increment is refused with a message
+    // and leaves vGera_Seq_IncId as it was.
+    // False, vGera_Seq_IncId -1 and the counter unchanged, when the draw failed: the row held by other stations
+    // for the whole retry time (the last refusal shown, the program goes on) or a failed commit. A caller in the
+    // middle of a sale then stops its own step only: the sale stays saved with its document pending, and taking
+    // the document up again draws anew.
+    bool Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento);
+    // Adds 1 to the counter of the station's fiscal printer (vEcf_Codigo) and the module, as Gera_Seq_Inc does,
+    // into vGera_SeqEcf_IncId.
+    bool Gera_SeqEcf_Inc(TGera_SeqEcfModulo IdModulo);
 
     // Cancels the last fiscal coupon in the printer and, when it belongs to an order of the day, marks its fiscal
     // document row and the order cancelled, committing pTransacao with retention; false on failure (the
@@ -48,6 +87,12 @@ public:
     // The order's fiscal-printer document rows marked cancelled by the user, then DbPedi01_CancelarRegistros.
     bool DbAcEcfPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pPedido, int pUsuario,
                                          const std::string& pMotivo);
+
+private:
+    // Adds pIncremento to the counter row of (CHAVE, MODULO) of the table inside IbTransaction, committed with
+    // retention; the value that increment produced in valor.
+    bool ContadorSortear(const std::string& tabela, const std::string& colunaChave,
+                         const core::TSqlParametros& parametros, int pIncremento, int& valor);
 };
 
 extern TDmEcf* DmEcf;

@@ -219,3 +219,257 @@ TEST_F(CancelarVendaTotal, PendenciaConcluidaSoQuandoHaUma)
 }
 
 } // namespace
+
+#include "apoio/LogsSqlDeTeste.h"
+#include "core/bibliotecaDBComandos.h"
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace udmecf_teste {
+
+using namespace fiscal;
+using Linhas = std::vector<std::string>;
+
+// The counters of store 01 on the program's data modules; another station reaches the same database file on a
+// connection of its own.
+class Contadores : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        dm.reset(NovoForm<TDmEcf>(nullptr));
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        Application->Reiniciar();
+        ComOsMestres::TearDown();
+    }
+    Linhas Seq() { return Banco_Linhas(mestre->Arquivo(), "select LOJA, MODULO, SEQUENCIAL from GERA_SEQ order by 1, 2"); }
+    Linhas SeqEcf()
+    {
+        return Banco_Linhas(mestre->Arquivo(), "select ECFID, MODULO, SEQUENCIAL from GERA_SEQECF order by 1, 2");
+    }
+    // Another station in the middle of its own draw: its statement ran, its commit is still to come.
+    struct OutraEstacao {
+        explicit OutraEstacao(const std::string& arquivo)
+        {
+            esquema::Banco_Conectar(conexao, arquivo, {"SYSDBA", ""});
+            tr.DefaultConnection(&conexao);
+        }
+        void Executar(const std::string& sql)
+        {
+            TIBCQuery q(tr);
+            q.SQL(sql);
+            q.ExecSQL();
+        }
+        TIBCConnection conexao;
+        TIBCTransaction tr;
+    };
+
+    std::unique_ptr<TDmEcf> dm;
+};
+
+TEST_F(Contadores, PrimeiroIncrementoCriaALinhaEZeroSoLe)
+{
+    // Work of the sale transaction still pending: the counters never commit or drop it.
+    shell::DMMaster->executa.SQL("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('P1', '1', '01')");
+    shell::DMMaster->executa.ExecSQL();
+
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 0));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 0);
+    EXPECT_TRUE(Seq().empty());
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 1));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 1);
+    EXPECT_EQ(Seq(), Linhas{"01|NFCE|1"});  // committed: another connection sees it
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 5));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 6);
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 0));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 6);
+    EXPECT_EQ(Seq(), Linhas{"01|NFCE|6"});
+
+    EXPECT_TRUE(shell::DMMaster->IBCTransaction_Venda.Active());
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01"), "0");
+    shell::DMMaster->IBCTransaction_Venda.RollbackRetaining();
+    EXPECT_EQ(Seq(), Linhas{"01|NFCE|6"});
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(relogio.Pausas(), 0);
+}
+
+TEST_F(Contadores, IncrementoNegativoRecusadoSemTocarOValor)
+{
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdMDFe, 3));
+    EXPECT_FALSE(dm->Gera_Seq_Inc(IdMDFe, -1));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 3);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtInformation);
+    EXPECT_EQ(gravador.Ultima().texto, "O incremento não pode ser negativo!");
+    EXPECT_EQ(gravador.Ultima().largura, 500);
+    EXPECT_EQ(gravador.Ultima().altura, 220);
+    EXPECT_EQ(Seq(), Linhas{"01|MDFE|3"});
+}
+
+TEST_F(Contadores, CadaLojaModuloEImpressoraTemOSeu)
+{
+    const struct {
+        TGera_SeqModulo modulo;
+        const char* chave;
+    } modulos[] = {{IdNFe, "NFE"},         {IdNFCe, "NFCE"},           {IdMDFe, "MDFE"},
+                   {IdSAT, "SAT"},         {IdTrnCentre, "TRNCENTRE"}, {IdEPharmaWeb, "EPHARMAWEB"},
+                   {IdTp3Pontual, "TP3.PONTUAL"}};
+    Linhas esperadas;
+    int n = 0;
+    for (const auto& m : modulos) {
+        SCOPED_TRACE(m.chave);
+        EXPECT_EQ(GeraSeq_ModuloToStr(m.modulo), m.chave);
+        // Each module of store 01 drawn a different number of times.
+        ++n;
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(dm->Gera_Seq_Inc(m.modulo, 1));
+        EXPECT_EQ(dm->vGera_Seq_IncId, n);
+        esperadas.push_back(std::string("01|") + m.chave + "|" + std::to_string(n));
+    }
+    shell::vCfg_LOJA = "02";
+    ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 1));
+    EXPECT_EQ(dm->vGera_Seq_IncId, 1);
+    esperadas.push_back("02|NFCE|1");
+    std::sort(esperadas.begin(), esperadas.end());
+    EXPECT_EQ(Seq(), esperadas);
+
+    vEcf_Codigo = 1;
+    ASSERT_TRUE(dm->Gera_SeqEcf_Inc(IdVidalink));
+    ASSERT_TRUE(dm->Gera_SeqEcf_Inc(IdVidalink));
+    EXPECT_EQ(dm->vGera_SeqEcf_IncId, 2);
+    ASSERT_TRUE(dm->Gera_SeqEcf_Inc(IdTef));
+    EXPECT_EQ(dm->vGera_SeqEcf_IncId, 1);
+    vEcf_Codigo = 2;
+    ASSERT_TRUE(dm->Gera_SeqEcf_Inc(IdVidalink));
+    EXPECT_EQ(dm->vGera_SeqEcf_IncId, 1);
+    EXPECT_EQ(SeqEcf(), (Linhas{"1|TEF|1", "1|VIDALINK|2", "2|VIDALINK|1"}));
+    EXPECT_EQ(Seq().size(), esperadas.size());
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(Contadores, OutraEstacaoNoMeioDoSorteioEsperaSeuNumero)
+{
+    const struct {
+        const char *caso, *antes, *outra;
+        int valor;
+    } casos[] = {
+        {"linha presa pela outra", "insert into GERA_SEQ (LOJA, MODULO, SEQUENCIAL) values ('01', 'NFCE', 4)",
+         "update GERA_SEQ set SEQUENCIAL = 5 where LOJA = '01' and MODULO = 'NFCE'", 6},
+        {"linha sendo criada pela outra", nullptr,
+         "insert into GERA_SEQ (LOJA, MODULO, SEQUENCIAL) values ('01', 'NFCE', 1)", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mestre->Escrever("delete from GERA_SEQ");
+        if (c.antes)
+            mestre->Escrever(c.antes);
+        OutraEstacao outra(mestre->Arquivo());
+        outra.Executar(c.outra);
+        const int pausasAntes = relogio.Pausas();
+        relogio.AoDormir = [&](int pausa) {
+            if (pausa == pausasAntes + 3)
+                outra.tr.Commit();
+        };
+        ASSERT_TRUE(dm->Gera_Seq_Inc(IdNFCe, 1)) << gravador.Ultima().texto;
+        relogio.AoDormir = nullptr;
+        EXPECT_EQ(dm->vGera_Seq_IncId, c.valor);
+        EXPECT_EQ(relogio.Pausas() - pausasAntes, 3);
+        EXPECT_EQ(Seq(), Linhas{"01|NFCE|" + std::to_string(c.valor)});
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(LogsSql().empty());
+    EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(Contadores, ContadorPresoAteOFimFalhaSemEncerrarOPrograma)
+{
+    vEcf_Codigo = 3;
+    mestre->Escrever("insert into GERA_SEQECF (ECFID, MODULO, SEQUENCIAL) values (3, 'VIDALINK', 8)");
+    OutraEstacao outra(mestre->Arquivo());
+    outra.Executar("update GERA_SEQECF set SEQUENCIAL = 9 where ECFID = 3 and MODULO = 'VIDALINK'");
+    EXPECT_FALSE(dm->Gera_SeqEcf_Inc(IdVidalink));
+    EXPECT_EQ(dm->vGera_SeqEcf_IncId, -1);
+    EXPECT_GE(relogio.Dormido(), GERA_SEQ_LIMITE_MS);
+    EXPECT_LE(relogio.Dormido(), GERA_SEQ_LIMITE_MS + GERA_SEQ_PAUSA_MS);
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);  // the last refusal only
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(LogsSql().size(), 1u);
+
+    outra.tr.Rollback();
+    EXPECT_EQ(SeqEcf(), Linhas{"3|VIDALINK|8"});
+    ASSERT_TRUE(dm->Gera_SeqEcf_Inc(IdVidalink));
+    EXPECT_EQ(dm->vGera_SeqEcf_IncId, 9);
+}
+
+// Pauses that give the other thread its turn and never run out of time.
+class RelogioQueCede : public RelogioDeTeste {
+public:
+    using RelogioDeTeste::RelogioDeTeste;
+    TDateTime Agora() override { return 0; }
+    void Dormir(int) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
+TEST_F(Contadores, DuasEstacoesAoMesmoTempoNuncaRecebemOMesmoNumero)
+{
+    constexpr int kVezes = 40;
+    mestre->Escrever("insert into GERA_SEQ (LOJA, MODULO, SEQUENCIAL) values ('01', 'NFCE', 0)");
+    RelogioQueCede cede(0);
+    Relogio::Definir(&cede);
+    // The other station draws on its own thread and connection, as another till's program would: it locks the
+    // row by its update and commits.
+    std::vector<int> daOutra;
+    std::string erroOutra;
+    std::thread outra([&] {
+        try {
+            TIBCConnection c;
+            esquema::Banco_Conectar(c, mestre->Arquivo(), {"SYSDBA", ""});
+            while (int(daOutra.size()) < kVezes) {
+                TIBCTransaction tr(c);
+                try {
+                    TIBCQuery q(tr);
+                    q.SQL("update GERA_SEQ set SEQUENCIAL = SEQUENCIAL + 1 where LOJA = '01' and MODULO = 'NFCE' "
+                          "returning SEQUENCIAL");
+                    q.ExecSQL();
+                    const int v = q.FieldByName("SEQUENCIAL").AsInteger();
+                    tr.Commit();
+                    daOutra.push_back(v);
+                } catch (const EDatabaseError& e) {
+                    if (!core::Sql_ErroRegistroEmUso(e))
+                        throw;
+                    tr.Rollback();
+                    std::this_thread::yield();
+                }
+            }
+        } catch (const std::exception& e) {
+            erroOutra = e.what();
+        }
+    });
+    std::vector<int> daqui;
+    for (int i = 0; i < kVezes; ++i) {
+        if (!dm->Gera_Seq_Inc(IdNFCe, 1))
+            break;
+        daqui.push_back(dm->vGera_Seq_IncId);
+    }
+    outra.join();
+    Relogio::Definir(&relogio);
+    ASSERT_EQ(erroOutra, "");
+    ASSERT_EQ(int(daqui.size()), kVezes) << gravador.Ultima().texto;
+    EXPECT_TRUE(std::is_sorted(daqui.begin(), daqui.end()));
+    std::vector<int> todos = daqui;
+    todos.insert(todos.end(), daOutra.begin(), daOutra.end());
+    std::sort(todos.begin(), todos.end());
+    EXPECT_EQ(std::adjacent_find(todos.begin(), todos.end()), todos.end()) << "um número entregue duas vezes";
+    EXPECT_EQ(todos.back(), 2 * kVezes);
+    EXPECT_EQ(Seq(), Linhas{"01|NFCE|" + std::to_string(2 * kVezes)});
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(Application->Terminated());
+}
+
+} // namespace udmecf_teste
