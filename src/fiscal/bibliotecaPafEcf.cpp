@@ -18,6 +18,9 @@ bool PafEcf_Inicializar(TForm*, bool)
     return true;
 }
 
-void PafEcf_ArqRegistroAtualizar() {}
+bool PafEcf_ArqRegistroAtualizar()
+{
+    return true;
+}
 
 } // namespace fiscal

@@ -15,7 +15,7 @@ extern std::string vPafEcf_ListaArquivosMd5;
 // come with the PAF-ECF work: until then only the names are known.
 bool PafEcf_Inicializar(TForm* pForm, bool pHomologado);
 // Refreshes the registration after a fiscal-printer operation; the registration file comes with the PAF-ECF work,
-// until then there is nothing to refresh.
-void PafEcf_ArqRegistroAtualizar();
+// until then there is nothing to refresh and the answer is true.
+bool PafEcf_ArqRegistroAtualizar();
 
 } // namespace fiscal

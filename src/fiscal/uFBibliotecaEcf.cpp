@@ -12,6 +12,11 @@ TFBibliotecaEcf::TFBibliotecaEcf(TComponent* AOwner) : TForm(AOwner)
     Name("FBibliotecaEcf");
 }
 
+bool TFBibliotecaEcf::Ecf_CartaoValePresente(TForm*, TIBCQuery&, const std::string&)
+{
+    return true;
+}
+
 TFBibliotecaEcf::~TFBibliotecaEcf()
 {
     if (FBibliotecaEcf == this)

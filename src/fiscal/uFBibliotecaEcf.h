@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TIBCQuery;
+
 namespace fiscal {
 
 class TFBibliotecaEcf : public TForm {
@@ -19,6 +21,10 @@ public:
         Ecf_RG_Linhas.clear();
         return true;
     }
+
+    // The gift-voucher slip of the order's gift-card items. For now no slip is printed: true, as for an order
+    // without such items.
+    bool Ecf_CartaoValePresente(TForm* pChamadoPeloForm, TIBCQuery& pIBCQuery, const std::string& pPedido);
 };
 
 extern TFBibliotecaEcf* FBibliotecaEcf;

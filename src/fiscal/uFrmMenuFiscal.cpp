@@ -18,4 +18,9 @@ TFrmMenuFiscal::~TFrmMenuFiscal()
         FrmMenuFiscal = nullptr;
 }
 
+bool TFrmMenuFiscal::PafEcfAtualizaEstoque(TForm*)
+{
+    return true;
+}
+
 } // namespace fiscal

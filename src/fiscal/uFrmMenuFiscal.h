@@ -9,6 +9,10 @@ class TFrmMenuFiscal : public TForm {
 public:
     explicit TFrmMenuFiscal(TComponent* AOwner);
     ~TFrmMenuFiscal() override;
+
+    // The PAF-ECF stock date of the day's first fiscal movement; needs no open menu. For now it stamps nothing
+    // and answers true, as on a station outside the PAF-ECF homologation.
+    static bool PafEcfAtualizaEstoque(TForm* pChamadoPeloForm);
 };
 
 extern TFrmMenuFiscal* FrmMenuFiscal;
