@@ -348,7 +348,8 @@ bool Pedido_ClienteAtualizar(TIBCQuery& q, const std::string& pPedido, const std
     const core::TSqlParametros p{{"CODFORN", cliente}, {"ORIGEM", origem}, {"PEDIDO", pPedido}};
     return PedidoExecutar(q, "update PEDI01 set CODFORN=:CODFORN, PEDIDOORIGEM=:ORIGEM where PEDIDO=:PEDIDO", p,
                     pFecharNoErro) &&
-           PedidoExecutar(q, "update RECE01 set CODCLIE=:CODFORN where PEDIDO=:PEDIDO", p, pFecharNoErro);
+           PedidoExecutar(q, "update RECE01 set CODCLIE=:CODFORN where PEDIDO=:PEDIDO",
+                          {{"CODFORN", cliente}, {"PEDIDO", pPedido}}, pFecharNoErro);
 }
 
 } // namespace fechamento
