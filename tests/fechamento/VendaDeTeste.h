@@ -2,6 +2,7 @@
 // 09:05:07. Products 00001 (CST 0102, 18 % / 12 %, commission 3, in price table 4, stock 40) and 00002 (stock
 // 15); customer 000123; condition 01; documents 1 DINHEIRO (TP_DOC 1) and 5 CREDIARIO (13); campaign 7.
 #pragma once
+#include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "shell/MestreDeTeste.h"
@@ -123,6 +124,15 @@ protected:
         ComOsMestres::TearDown();
     }
     TIBCTransaction& Venda_() { return shell::DMMaster->IBCTransaction_Venda; }
+    // A writer run in a step of the sale transaction, committed when it answers true.
+    template <class F>
+    bool NaVenda(F f)
+    {
+        core::TTransacaoEscopo t(Venda_(), core::Retendo);
+        if (!f(t.Query()))
+            return false;
+        return t.Confirmar();
+    }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::string Ler(const std::string& sql) { return mestre->Ler(sql); }
 

@@ -82,14 +82,6 @@ protected:
         VendaDeTeste::Venda::SetUp();
         mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, BRUTO, DESCONTO) values ('0100001', '1', '01', 30, 2)");
     }
-    template <class F>
-    bool NaVenda(F f)
-    {
-        core::TTransacaoEscopo t(Venda_(), core::Retendo);
-        if (!f(t.Query()))
-            return false;
-        return t.Confirmar();
-    }
     std::vector<std::string> Movi01()
     {
         return Linhas("select NROITEM, TIPO, CODPROD, QTDADE, PRECO, coalesce(PEDIDOORIGEM, '-'), coalesce(IDTAB, -1),"

@@ -85,18 +85,7 @@ TEST(ComissaoCalcular, PelaCondicaoPeloVendedorOuNenhuma)
 
 // ---------------------------------------------------------------- on the database
 
-class PedidoBanco : public VendaDeTeste::Venda {
-protected:
-    // The writer run in a scope of the sale transaction, committed when it answers true.
-    template <class F>
-    bool NaVenda(F f)
-    {
-        core::TTransacaoEscopo t(Venda_(), core::Retendo);
-        if (!f(t.Query()))
-            return false;
-        return t.Confirmar();
-    }
-};
+using PedidoBanco = VendaDeTeste::Venda;
 
 TEST_F(PedidoBanco, ComplementosTrocoCreditoEParticipacao)
 {
