@@ -4,10 +4,11 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 
 namespace fechamento {
 
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
-    frmFecharVenda);
+    frmFecharVenda, frmParcelasDaVenda);
 
 } // namespace fechamento
