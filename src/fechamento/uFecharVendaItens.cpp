@@ -1,5 +1,6 @@
 // uFecharVendaItens.cpp
 #include "fechamento/uFecharVendaItens.h"
+#include "fechamento/uFecharVendaPedido.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
 #include "estado/EmpresaPerfil.h"
@@ -120,8 +121,10 @@ bool GravaItensDaVenda(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::
                 item.Preco = FecharVendaItens_PrecoNormalizado(item.Preco.ToDouble());
             soma += item.Total;
         }
+        // The gross follows the items; the discount the header was written with takes the difference, so the
+        // net stays what the cashier was shown (agreement, credit, marketing and freight included).
         if (!core::Sql_Executar(q, "update Pedi01 p set p.Bruto=:BRUTO, p.Desconto=:DESCONTO\r\nwhere (p.pedido=:PEDIDO)",
-                                {{"BRUTO", soma}, {"DESCONTO", soma - c.Bruto + c.Desconto}, {"PEDIDO", pPedido}},
+                                {{"BRUTO", soma}, {"DESCONTO", soma - c.Bruto + FecharVenda_Desconto(c)}, {"PEDIDO", pPedido}},
                                 true, c.FecharNoErro))
             return false;
     }

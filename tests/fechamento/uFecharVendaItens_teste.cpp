@@ -106,13 +106,16 @@ TEST_F(ItensBanco, PrecoNormalizadoVoltaAListaECorrigeOCabecalho)
 {
     shell::vLojaMod_Prod01UsarPrecoAtacado = true;
     auto cab = VendaDeTeste::Cabecalho();
+    cab.DescontoMarketing = M("1");
+    cab.Frete = M("0,5");
     auto itens = VendaDeTeste::Itens();
     itens[0].Preco = Currency::DeBruto(123451);  // no more than four decimals: stays
     itens[0].Total = M("24,69");
     ASSERT_TRUE(NaVenda([&](TIBCQuery& q) { return GravaItensDaVenda(q, cab, "0100001", itens); }));
     EXPECT_EQ(itens[0].Preco, M("12,3451"));
-    // The header's gross becomes the items' sum; its discount the sum - gross + the discount field.
-    EXPECT_EQ(Ler("select BRUTO || '|' || DESCONTO from PEDI01"), "34.6900|6.6900");
+    // The gross becomes the items' sum and the written discount (2 + 1 marketing - 0.5 freight) takes the
+    // difference: the net stays 27.50.
+    EXPECT_EQ(Ler("select BRUTO || '|' || DESCONTO from PEDI01"), "34.6900|7.1900");
 }
 
 TEST_F(ItensBanco, VendaManualLinhaBasicaEColunasFiscaisDoProduto)
