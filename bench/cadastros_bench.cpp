@@ -4,6 +4,7 @@
 // the same statements through the bare client interface (prepared once, a read-only read-committed
 // transaction per lookup). The ratios per statement issued are printed at the end. The last run shows what a
 // lookup costs when no screen holds the connection open.
+#include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "ComandoDireto.h"
 #include "RelatorComRazoes.h"
@@ -151,18 +152,13 @@ void Direto(benchmark::State& st, const std::string* arquivo, bool produtoEGrade
 int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_cadastros", [](const char* pasta) {
-        const std::string arquivo = shell::Conexao_ArquivoBanco(pasta);
-        esquema::Banco_Criar(arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()), false);
+        const std::string arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
 
         // The station's record, the second-stack data module and its main connection, as the program has them;
         // an open screen holds the connection, so a lookup does not attach on its own.
         shell::TConfigServer config;
-        config.Database = pasta;
-        config.UserName = "SYSDBA";
-        shell::vCfgCarregada = true;
-        shell::vConfigServer = &config;
-        shell::vIdMacLogin = -1;
+        Bench_EstacaoLigar(config, pasta);
         shell::vCfg_EAN13 = true;
         std::unique_ptr<shell::TDmMasterFireDAC> fd(NovoForm<shell::TDmMasterFireDAC>(nullptr));
         shell::DmMasterFireDAC = fd.get();

@@ -4,6 +4,7 @@
 // statements through the bare client interface (prepared once, texts bound, one transaction committed per sale).
 // The ratio is printed at the end.
 #include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "core/biblioteca.h"
@@ -190,16 +191,11 @@ int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_fechamento", [](const char* pasta) {
         static std::string arquivo;
-        arquivo = shell::Conexao_ArquivoBanco(pasta);
-        esquema::Banco_Criar(arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()), false);
+        arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
 
         shell::TConfigServer config;
-        config.Database = pasta;
-        config.UserName = "SYSDBA";
-        shell::vCfgCarregada = true;
-        shell::vConfigServer = &config;
-        shell::vIdMacLogin = -1;
+        Bench_EstacaoLigar(config, pasta);
         shell::vCodUsr = 5;
         shell::vCfg_LOJA = "01";
         shell::vCfg_LojaNum = 1;

@@ -7,6 +7,7 @@
 // to a bare lookup are printed at the end. The file is written without forced writes, as in the other benchmarks
 // of the sale.
 #include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
@@ -217,18 +218,13 @@ int main(int argc, char** argv)
         // The work root (the recovery file's folder) and the settings are the run's own.
         setenv("MERVAN_HOME", (std::string(pasta) + "/raiz").c_str(), 1);
         setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
-        const std::string arquivo = shell::Conexao_ArquivoBanco(pasta);
-        esquema::Banco_Criar(arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()), false);
+        const std::string arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
         SemEscritaForcada(arquivo);
 
         // The station, the session and the data modules of both stacks as the program has them after the login.
         shell::TConfigServer config;
-        config.Database = pasta;
-        config.UserName = "SYSDBA";
-        shell::vCfgCarregada = true;
-        shell::vConfigServer = &config;
-        shell::vIdMacLogin = -1;
+        Bench_EstacaoLigar(config, pasta);
         shell::vCodUsr = 2;
         shell::vNomeUsr = "CAIXA";
         shell::vUsrGerente = "N";

@@ -16,6 +16,7 @@
 // main connection reads outside a transaction). Each reads random codes of its own; a few hundred codes are read
 // by both beforehand, which must find the same.
 #include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
@@ -992,9 +993,7 @@ int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_vendas", [](const char* pasta) {
         Cenario cenario;
-        cenario.arquivo = shell::Conexao_ArquivoBanco(pasta);
-        esquema::Banco_Criar(cenario.arquivo, {"SYSDBA", ""}, esquema::Pastas_De(esquema::Pastas_RaizDoFonte()),
-                             false);
+        cenario.arquivo = Bench_BancoCriar(pasta);
         Carregar(cenario.arquivo);
         CarregarCatalogo(cenario.arquivo);
         SemEscritaForcada(cenario.arquivo);
@@ -1002,11 +1001,7 @@ int main(int argc, char** argv)
         // The station, the session and the store's pre-sale mode as the sales screen has them, and the main data
         // module on the station's database.
         shell::TConfigServer config;
-        config.Database = pasta;
-        config.UserName = "SYSDBA";
-        shell::vCfgCarregada = true;
-        shell::vConfigServer = &config;
-        shell::vIdMacLogin = -1;
+        Bench_EstacaoLigar(config, pasta);
         shell::vCodUsr = 5;
         shell::vCfg_LOJA = kLoja;
         shell::vCfg_LojaNum = kLojaNum;
