@@ -89,6 +89,9 @@ struct TFecharVendaCabecalho {
     // Saves the loyalty bonus used in the sale inside the transaction (FidelidadeBonusUsado_Salvar); empty or
     // nothing used: nothing written. False stops the save.
     std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)> FidelidadeBonusUsado_Salvar;
+    // The closing's CFOP rule of an item (sale area "001", the fiscal-printer mark "-" or empty, the customer's
+    // UF, the store's UF and the item's CST); empty: no CFOP written.
+    std::function<std::string(const std::string& pMarcaEcf, const std::string& pCst)> ItemCfop;
 };
 
 // One item as the save reads it: the coupon columns of the sales screen, or a row of the manual sale.

@@ -1,5 +1,6 @@
 // uFrmVendasConsignadoDelvol.cpp
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "core/bibliotecaDB.h"
 
 namespace fechamento {
 
@@ -30,5 +31,15 @@ TFrmVendasConsignadoDelvol::~TFrmVendasConsignadoDelvol()
 }
 
 void TFrmVendasConsignadoDelvol::ConsignadoConcluirFim() {}
+
+bool TFrmVendasConsignadoDelvol::ConsignadoConcluirSalvar(TIBCQuery& pQuery, const std::string& pPedido)
+{
+    (void)pPedido;
+    if (vPedido.empty())
+        return true;
+    // Settled by this sale: no longer an open consignment of the customer.
+    return core::Sql_Executar(pQuery, "update PEDI01 set CODACES='F' where PEDIDO=:PEDIDO",
+                              {{"PEDIDO", vPedido}}, true, true);
+}
 
 } // namespace fechamento

@@ -1,6 +1,7 @@
 // uFrmVendasConsignadoDelvol.h - the consignment return "Devolver consignado". The return itself comes with the
 // consignment work; what the sales screen asks of it is here.
 #pragma once
+#include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
@@ -14,6 +15,9 @@ public:
 
     // Finishes the consignment return in progress.
     void ConsignadoConcluirFim();
+    // The consignment being returned with the sale pPedido marked settled, on pQuery in the caller's transaction
+    // (never ended here); nothing to write, and true, when none is being returned.
+    bool ConsignadoConcluirSalvar(TIBCQuery& pQuery, const std::string& pPedido);
 
     // Set before each showing.
     TForm* vChamadoPeloForm = nullptr;

@@ -1,0 +1,210 @@
+// uFecharVendaGravacao.cpp
+#include "fechamento/uFecharVendaGravacao.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaItens.h"
+#include "fechamento/uFecharVendaPedido.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
+#include "vendas/uFrmVendaValePresente.h"
+#include "vendas/uFrmVendasPreVenda.h"
+#include <memory>
+
+namespace fechamento {
+
+namespace {
+
+const char* const kMsgNaoSalva = "Essa venda pode não ter sido salva!";
+
+TFecharVendaResultado VendaNaoGravada(const std::string& pedido = {})
+{
+    return {false, pedido, kMsgNaoSalva};
+}
+
+// Header, complements, items, installments, bonus, consignment and vouchers; false at the first that fails.
+bool VendaGravarPassos(TIBCTransaction& tr, TIBCQuery& q, const TFecharVendaCabecalho& c, bool altera, std::string& pedido,
+            std::vector<TFecharVendaItem>& itens, const std::vector<TFecharVendaParcela>& parcelas)
+{
+    if (altera ? !AlteraPedido(q, c, pedido) : !GravaVenda(q, c, pedido))
+        return false;
+    if (!Pedi01Complementos_Gravar(q, c, pedido))
+        return false;
+
+    bool itensOk = true;
+    if (c.TipoTela == "VendaManual")
+        itensOk = GravaItensDaVendaManual(q, c, pedido, itens);
+    else if (c.PreVenda && c.TelaVendasAberta && FecharVenda_Agrupada(c))
+        itensOk = true;  // already in their orders
+    else if (c.PreVenda && c.TelaVendasAberta && altera)
+        itensOk = GravaItensUpdateBTo1(q, c, pedido, itens);
+    else if (c.TelaVendasAberta)
+        itensOk = GravaItensDaVenda(q, c, pedido, itens);
+    else
+        itensOk = GravaItensDaVendaJux(q, c, pedido, itens);
+    if (!itensOk)
+        return false;
+
+    if (c.ParcelasNecessarias && !Grava_Rece01(q, c, pedido, parcelas))
+        return false;
+    if (c.FidelidadeBonusUsado_Salvar && !c.FidelidadeBonusUsado_Salvar(q, pedido))
+        return false;
+    if (c.ConsignadoDevolvendo && FrmVendasConsignadoDelvol &&
+        !FrmVendasConsignadoDelvol->ConsignadoConcluirSalvar(q, pedido))
+        return false;
+    if (c.ValesPresente &&
+        (!vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(c.ChamadoPeloForm, pedido, tr) ||
+         !vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(c.ChamadoPeloForm, pedido, tr)))
+        return false;
+    return true;
+}
+
+// After a commit whose answer failed: the order read back by its key on a link of its own. A new order exists
+// only when the commit landed (its number was drawn inside); an existing one carries the values just written.
+TFecharVendaResultado VendaResolverIncerta(TIBCTransaction& tr, const TFecharVendaCabecalho& c, bool altera,
+                               const std::string& pedido)
+{
+    TIBCConnection* conexao = tr.DefaultConnection();
+    if (!conexao || pedido.empty())
+        return VendaNaoGravada(pedido);
+    try {
+        if (!conexao->Connected())
+            conexao->Connect();
+        core::TTransacaoEscopo leitura(*conexao);
+        if (!leitura.Iniciada())
+            return VendaNaoGravada(pedido);
+        TIBCQuery& q = leitura.Query();
+        std::string sql = "select count(*) as N from PEDI01 where PEDIDO=:PEDIDO";
+        core::TSqlParametros p{{"PEDIDO", pedido}};
+        if (altera) {
+            sql += " and TIPO='1' and BRUTO=:BRUTO and CODFORN=:CODFORN and OPERADOR=:OPERADOR and TPG=:TPG";
+            p.insert(p.end(), {{"BRUTO", c.Bruto},
+                               {"CODFORN", c.CodClie},
+                               {"OPERADOR", std::to_string(c.Operador)},
+                               {"TPG", c.TipoDoc}});
+        }
+        if (!core::Sql_Abrir(q, sql, p, false, true))
+            return VendaNaoGravada(pedido);
+        const bool existe = q.FieldByName("N").AsInteger() > 0;
+        q.Close();
+        if (existe)
+            return {true, pedido, {}};
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // Still no link: nobody can say; the sale may or may not be there.
+    }
+    return VendaNaoGravada(pedido);
+}
+
+} // namespace
+
+TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c,
+                                         std::vector<TFecharVendaItem>& pItens,
+                                         const std::vector<TFecharVendaParcela>& pParcelas)
+{
+    const bool altera = FecharVenda_AlteraPedido(c);
+    std::string pedido = altera ? c.PedidoExistente : std::string();
+    try {
+        // Pre-sale mode: the sales screen's transaction of changes owns the step; this save joins it.
+        std::unique_ptr<vendas::TPreVendaTransacao> preVenda;
+        std::unique_ptr<core::TTransacaoEscopo> escopo;
+        if (c.PreVendaTela && shell::vLojaMod_frmEncomendas) {
+            preVenda = std::make_unique<vendas::TPreVendaTransacao>(*c.PreVendaTela);
+            if (!preVenda->Iniciada())
+                return VendaNaoGravada();
+            escopo = std::make_unique<core::TTransacaoEscopo>(pTransacao);
+        } else {
+            escopo = std::make_unique<core::TTransacaoEscopo>(pTransacao, core::Retendo);
+        }
+        if (!escopo->Iniciada())
+            return VendaNaoGravada();
+        if (!VendaGravarPassos(pTransacao, escopo->Query(), c, altera, pedido, pItens, pParcelas))
+            return VendaNaoGravada();  // rolled back as the scopes go
+        try {
+            if (preVenda)
+                preVenda->Confirmar(pedido);
+            else
+                escopo->Confirmar();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // The answer of the commit failed or never came: asked, not guessed.
+            escopo.reset();
+            preVenda.reset();
+            return VendaResolverIncerta(pTransacao, c, altera, pedido);
+        }
+        return {true, pedido, {}};
+    } catch (const EAbort&) {
+        throw;  // the write routine has shown its message; everything was rolled back on the way out
+    } catch (const std::exception&) {
+        return VendaNaoGravada();
+    }
+}
+
+TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTransacao,
+                                                           const TFecharVendaCabecalho& c,
+                                                           const std::vector<TFecharVendaParcela>& pParcelas)
+{
+    const std::string pedido = c.PedidoExistente;
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        if (!t.Iniciada() || !Grava_Rece01(t.Query(), c, pedido, pParcelas) ||
+            !Pedido_ClienteAtualizar(t.Query(), pedido, c.CodClie, c.FecharNoErro))
+            return VendaNaoGravada(pedido);
+        t.Confirmar();
+        return {true, pedido, {}};
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return VendaNaoGravada(pedido);
+    }
+}
+
+bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c, const std::string& pPedido,
+                      const std::string& pCoo)
+{
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        if (!t.Iniciada())
+            return false;
+        TIBCQuery& q = t.Query();
+        std::string lista;
+        core::TSqlParametros p{{"PEDIDO", pPedido}};
+        if (!c.CodUsuarioDesconto.empty()) {
+            lista = "DESCPF=:DESCPF";
+            p.push_back({"DESCPF", c.CodUsuarioDesconto});
+        }
+        if (!c.RespTecnico.empty()) {
+            lista += std::string(lista.empty() ? "" : ", ") + "TRANSP=:TRANSP";
+            p.push_back({"TRANSP", c.RespTecnico});
+        }
+        if (!lista.empty() &&
+            !core::Sql_Executar(q, "update pedi01 p1 set " + lista + "\r\nwhere p1.pedido = :PEDIDO", p, true,
+                                c.FecharNoErro))
+            return false;
+        if (c.PreVenda && c.TipoTela == "VendaFrenteCaixa" && FecharVenda_Agrupada(c)) {
+            if (!shell::DmPedido)
+                return false;
+            for (const std::string& ordem : c.PedidosAgrupados) {
+                if (!shell::DmPedido->Pedi01ConfEncomenda(q, ordem, pPedido, pCoo, c.CodClie))
+                    return false;
+                if (shell::vPar_Venda_TipoComissao == 1 &&
+                    !core::Sql_Executar(q,
+                                        "update movi01 m set m.ipi=(select p1.COMISSAO from prod01 p1 where "
+                                        "p1.codprod=m.codprod)\r\nwhere m.pedido = :PEDIDO",
+                                        {{"PEDIDO", ordem}}, true, c.FecharNoErro))
+                    return false;
+            }
+        }
+        return t.Confirmar();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace fechamento
