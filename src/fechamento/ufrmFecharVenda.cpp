@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaItens.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
@@ -791,22 +792,54 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     return c;
 }
 
-std::vector<TFecharVendaItem> TfrmFecharVenda::GravaItensDaVenda()
+namespace {
+
+std::vector<TFecharVendaItem> ItensDoCupom()
 {
     return vendas::frmVendas ? FecharVendaItens_DoCupom(vendas::frmVendas->Cupom) : std::vector<TFecharVendaItem>{};
 }
 
-// The orders screen is not built: no items of its own.
-std::vector<TFecharVendaItem> TfrmFecharVenda::GravaItensDaVendaJux() { return {}; }
-
-std::vector<TFecharVendaItem> TfrmFecharVenda::GravaItensDaVendaManual()
+std::vector<TFecharVendaItem> ItensDaVendaManual()
 {
     return vendas::FrmVendaManual ? FecharVendaItens_DaVendaManual(vendas::FrmVendaManual->cdsTmpMovi01)
                                   : std::vector<TFecharVendaItem>{};
 }
 
-// The single pre-sale order's items are replaced by the sale's: the save updates the existing order.
-std::vector<TFecharVendaItem> TfrmFecharVenda::GravaItensUpdateBTo1() { return GravaItensDaVenda(); }
+} // namespace
+
+std::vector<TFecharVendaItem> TfrmFecharVenda::ItensDaTela(bool pPedidoExistente)
+{
+    if (pForm_TipoTela == cTipoTela_VendaManual)
+        return ItensDaVendaManual();
+    // Grouped orders keep their own items.
+    if (shell::vLojaMod_frmEncomendas && vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
+        return {};
+    (void)pPedidoExistente;
+    // The orders screen is not built: its list has no items of its own.
+    return ItensDoCupom();
+}
+
+bool TfrmFecharVenda::GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction&)
+{
+    std::vector<TFecharVendaItem> itens = ItensDoCupom();
+    return fechamento::GravaItensDaVenda(pQuery, Cabecalho(false, false), FPedido, itens);
+}
+
+bool TfrmFecharVenda::GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction&)
+{
+    std::vector<TFecharVendaItem> itens = ItensDoCupom();
+    return fechamento::GravaItensUpdateBTo1(pQuery, Cabecalho(true, false), FPedido, itens);
+}
+
+bool TfrmFecharVenda::GravaItensDaVendaJux(TIBCQuery& pQuery, TIBCTransaction&)
+{
+    return fechamento::GravaItensDaVendaJux(pQuery, Cabecalho(false, false), FPedido, {});
+}
+
+bool TfrmFecharVenda::GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction&)
+{
+    return fechamento::GravaItensDaVendaManual(pQuery, Cabecalho(false, false), FPedido, ItensDaVendaManual());
+}
 
 bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
@@ -823,18 +856,7 @@ struct TFecharVendaSalvar {
     bool existente;
     bool Executar()
     {
-        std::vector<TFecharVendaItem> itens;
-        if (f.pForm_TipoTela == cTipoTela_VendaManual)
-            itens = f.GravaItensDaVendaManual();
-        else if (shell::vLojaMod_frmEncomendas && vendas::frmVendas &&
-                 !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
-            itens.clear();  // grouped orders keep their own items
-        else if (existente && vendas::frmVendas)
-            itens = f.GravaItensUpdateBTo1();
-        else if (vendas::frmVendas)
-            itens = f.GravaItensDaVenda();
-        else
-            itens = f.GravaItensDaVendaJux();
+        std::vector<TFecharVendaItem> itens = f.ItensDaTela(existente);
         const bool parcelas = Confirmar_ParcelasNecessarias(f.pForm_TipoTela, f.vPedi01IsEmpty) && !f.vTmpConsignado;
         const TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
         std::vector<TFecharVendaParcela> rece01;

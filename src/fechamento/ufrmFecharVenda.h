@@ -153,12 +153,16 @@ public:
     bool AlteraPedido();
     bool GravaOuAlteraPedido(bool pPedidoExistente);
     bool Pedi01AposGravar();
-    // What each writer of the items reads: the sales screen's open sale, the orders screen's list, the manual
-    // sale's table.
-    std::vector<TFecharVendaItem> GravaItensDaVenda();
-    std::vector<TFecharVendaItem> GravaItensDaVendaJux();
-    std::vector<TFecharVendaItem> GravaItensDaVendaManual();
-    std::vector<TFecharVendaItem> GravaItensUpdateBTo1();
+    // The save's header from the screen.
+    TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
+    // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
+    // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
+    bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensDaVendaJux(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    // The items the save writes, by the screen's kind.
+    std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     bool ProcessaPagamentos(std::string& pReciboCompactado);
@@ -221,7 +225,6 @@ private:
     void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso);
-    TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     // The press of OK after the checks: saving and the road; false when it stopped.
