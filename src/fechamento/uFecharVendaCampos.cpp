@@ -43,7 +43,7 @@ std::string Cliente_Codigo(const std::string& pDigitado)
 bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaCliente& pCliente)
 {
     pQuery.Close();
-    pQuery.SQL("select CODCLIE, NOME, CPF, CGC, INSCR, UF, TELE, TELE2, TELE3, EMAIL, CIDA, CEP, ENDE, BAIRRO "
+    pQuery.SQL("select CODCLIE, NOME, CPF, CGC, INSCR, UF, TELE, TELE2, TELE3, CIDA, CEP, ENDE, BAIRRO "
                "from CLIE01 where CODCLIE = :CODCLIE");
     pQuery.ParamByName("CODCLIE").AsString(Cliente_Codigo(pCodigo));
     pQuery.Open();
@@ -51,7 +51,7 @@ bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaClie
     if (achou) {
         const auto f = [&](const char* n) { return Trim(pQuery.FieldByName(n).AsString()); };
         pCliente = {f("CODCLIE"), f("NOME"), f("CPF"), f("CGC"), f("INSCR"), f("UF"), f("TELE"), f("TELE2"),
-                    f("TELE3"), f("EMAIL"), f("CIDA"), f("CEP"), f("ENDE"), f("BAIRRO")};
+                    f("TELE3"), "", f("CIDA"), f("CEP"), f("ENDE"), f("BAIRRO")};
     }
     pQuery.Close();
     return achou;

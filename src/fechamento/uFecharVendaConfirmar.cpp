@@ -79,7 +79,7 @@ Currency Confirmar_BonusLiquido(const TFecharVendaBonus& b)
     if (b.Liquido == b.Bruto || b.Bruto == Currency())
         return b.BonusPorProduto;
     const Currency r = Currency::DeFracao(__int128(b.BonusPorProduto.Bruto()) * b.Liquido.Bruto(),
-                                          __int128(b.Bruto.Bruto()) * Currency::Escala);
+                                          __int128(b.Bruto.Bruto()));
     return r < Currency() ? Currency() : r;
 }
 
