@@ -268,6 +268,10 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
         vCodUsuario_Desconto.clear();
 
+    // The technical responsible is asked only where the profile requires one.
+    vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
+    for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
+        c->Visible(vRespTecnicoObrigatorio);
     // Layout by kind.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
