@@ -36,6 +36,8 @@ protected:
                   "values ('1', 'DINHEIRO', 0, 'N', 1, 'A', '', 'S')",
                   "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
                   "values ('6', 'PIX', 0, 'N', 110, 'A', '', 'S')",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+                  "values ('4', 'CARTAO', 0, 'N', 4, 'A', '1', 'S')",
                   "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, "
                   "PERC_COMIS) values ('001', '01', 'À VISTA', 1, 0, 'N', 0, 0, 2)",
                   "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, INT2, INT3, PROMOCAO, PRIMEIRA, "
@@ -88,7 +90,7 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
         foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
         EXPECT_EQ(f.TotalBruto->Value(), M("20"));
         EXPECT_FALSE(f.pnlLocacao->Visible());
-        EXPECT_EQ(f.cbxFormaDePagto->Items().Count(), 2);
+        EXPECT_EQ(f.cbxFormaDePagto->Items().Count(), 3);
         Preencher(f);
         EXPECT_EQ(f.Vendedor->Text(), "VENDEDORA ANA");
         EXPECT_EQ(f.edCliente->Text(), "CONSUMIDOR FINAL");
@@ -172,6 +174,52 @@ TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
     gravador.Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
+{
+    // A card sale is saved, its payment is not taken: the cashier chooses again, and a second OK writes nothing.
+    Item("1", "10");
+    std::vector<std::string> depoisDoPrimeiro;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "1", "01", "CARTAO");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        depoisDoPrimeiro = Mensagens();
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        EXPECT_TRUE(f.spOK->Enabled());
+        ModalTeste::Clicar(*f.spOK);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(depoisDoPrimeiro,
+              std::vector<std::string>{"Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento."});
+    EXPECT_EQ(Mensagens().at(1), "A operação para gerar a venda já foi acionada,\r\nfavor feche a tela verifique se a "
+                                 "venda foi salva por completa!");
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
+}
+
+TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
+{
+    mestre->EscreverEsquema("create exception E_TESTE_RECE01 'parcela recusada'");
+    mestre->EscreverEsquema("create trigger TESTE_RECE01 for RECE01 before insert as begin exception E_TESTE_RECE01; end");
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_FALSE(f.vBtnOKClicou);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    // The writer's own message; nothing of the sale stays.
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
 }
 
 } // namespace ufrmFecharVenda_teste
