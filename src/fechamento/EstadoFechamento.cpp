@@ -4,11 +4,12 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 
 namespace fechamento {
 
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
-    frmFecharVenda);
+    frmFecharVenda, frmParcelasDaVenda);
 
 // What the sale closing keeps between its presses of OK and its openings.
 ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal);
