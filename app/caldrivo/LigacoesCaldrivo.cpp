@@ -12,6 +12,9 @@ void FormPrincipal_Ligar()
     // What the sales screen reads of the main form.
     const auto pafEcf = [] { return shell::frmPrincipal && shell::frmPrincipal->cbPafEcfHomologado->Checked(); };
     vendas::VendasGanchos().PafEcfHomologado = pafEcf;
+    vendas::VendasGanchos().TefHomologado = [] {
+        return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked();
+    };
     cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
     vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
         return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();

@@ -11,4 +11,7 @@ namespace fechamento {
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
     frmFecharVenda, frmParcelasDaVenda);
 
+// What the sale closing keeps between its presses of OK and its openings.
+ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal);
+
 } // namespace fechamento

@@ -51,11 +51,14 @@ void TefGanchosLigar()
         p.RespMervan = frmFecharVenda->TefDedicadoSelecionaPastaRespMervan();
         return true;
     };
-    // The sale closing screen has no payments page of its own yet: the window stands over its middle.
+    // While the sale is processed the closing shows its blank page: the window stands over its message.
     g.FecharVendaTela = [](pagamentos::TTefFecharVendaTela& t) {
         if (!frmFecharVenda)
             return false;
         t.Tela = frmFecharVenda;
+        t.PaginaPagamentos = frmFecharVenda->Notebook1->PageIndex() == 1;
+        t.MensagemTop = frmFecharVenda->lblBranca->Top();
+        t.MensagemLeft = frmFecharVenda->lblBranca->Left();
         return true;
     };
     g.FecharVendaRapidoAberto = [] { return FrmFecharVendaRapido != nullptr; };
@@ -106,6 +109,10 @@ void ReemissaoGanchosLigar()
         if (frmFecharVenda)
             frmFecharVenda->FPedido = pPedido;
     };
+    // A reprinted sale without its stored document: its items as the order's (type "1").
+    r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {
+        return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);
+    };
 }
 
 } // namespace
@@ -117,6 +124,10 @@ void ACBrTefGanchosLigar()
         if (frmFecharVenda)
             return frmFecharVenda;
         return FrmFecharVendaRapido;
+    };
+    pagamentos::ACBrTEFDGanchos().FecharVendaQRCode = [](const QImage& pImagem) {
+        if (frmFecharVenda)
+            frmFecharVenda->QRCodeMostrar(pImagem);
     };
 }
 
@@ -248,6 +259,7 @@ void Registrar()
         } liberar;
         return core::MostraModal(pDono, frmFecharVenda, false);
     };
+    f.MostrarErros = [](bool pMostrar) { vFecharVenda.MostrarErros = pMostrar; };
     // No consignment list to confirm until the consignment return keeps one.
     f.ConsignadoVendaConfirmCds = [](TForm*) { return true; };
     f.TrocaLista_Ini = [] {

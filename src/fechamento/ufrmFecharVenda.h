@@ -1,39 +1,190 @@
-// ufrmFecharVenda.h - the sale-closing screen "Fechamento de venda"; the sales screen fills its fields and shows
-// it. Its OK road and saving come with the closing work; until then it closes with Cancel.
+// ufrmFecharVenda.h - the sale-closing screen "Fechamento de venda": the sales, manual-sale and orders screens set
+// its screen kind and fields and show it; OK checks the fields, shows the installments, saves the sale and takes
+// it down its road (payments, fiscal document, prints). The rules live in uFecharVendaAbertura,
+// uFecharVendaCampos, uFecharVendaConfirmar and the save in uFecharVendaGravacao; the form reads its controls,
+// calls them and shows the answer.
 #pragma once
-#include "plataforma/sistema/Currency.h"
+#include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "pagamentos/TefDedicado.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace fechamento {
+
+class TfrmParcelasDaVenda;
+
+// The closing's process-wide state, kept between presses of OK and openings.
+struct TFecharVendaEstado {
+    bool CupomAbrir = true;              // the fiscal-printer coupon is still to be opened (set on opening)
+    bool CupomAbertoAgora = false;       // opened by this press (read by the payments)
+    bool ImpressoraFalhouNosComprovantes = false;
+    bool CartaoNaoEfetuado = false;
+    bool MostrarErros = true;            // the fiscal-printer cancellations show their errors
+    cadastros::TCond01_PagtoTipo PagtoTipo = cadastros::cptOutro;
+    std::string TrocaCodigo;             // the exchange document's code
+    Currency DescontoNoOK, FreteNoOK;    // captured when OK was pressed
+};
+extern TFecharVendaEstado vFecharVenda;
+// The sale's fiscal document number (the coupon's COO; the NFC-e's number request).
+extern std::string vNumDocFiscal;
 
 class TfrmFecharVenda : public TForm {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
 
+    // ---- handed in by the callers
     std::string pForm_TipoTela, vNF, FPedido;
     int vOperador_Tmp = 0;
     Currency TotalCupomTmp;
-    // Set by the sales screen with the sale: who authorised the item discounts, the price table, the tab, the
-    // benefit-program totals and the campaign discount.
     std::string vCodUsuario_Desconto, vNumNota;
     int vPedi01IdTab = 0;
-    Currency vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber, vConv_TSubsidio,
-        vConv_TReenbolso;
+    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
+        vConv_TSubsidio, vConv_TReenbolso;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    // Seller, customer, condition and payment form: read back when the closing is left unfinished.
-    TEdit *CodVendedor, *edCodClie, *CodCondicao;
-    TComboBox* cbxFormaDePagto;
-    // The total handed over, shown while the screen has no payments of its own.
-    TLabel* lblTotal = nullptr;
+    Currency vTotalVlBonusPoProd01;
 
-    // The exchanged items of a reprinted sale, shown with it: a title line, then one line per item.
+    // ---- read by the callers after the modal result
+    std::string vNFeChave, vArqDFePdf;
+
+    // ---- state of one opening
+    bool vFrmEncomendas_CalcDesconto = false;
+    bool vBtnOKClicou = false;
+    std::string vLblAcrecDesc = "Desconto";
+    int vCliePromoCampanhaId = -1, vCliePromoId = -1, vClie01PromoCart_PromoId = -1;
+    Currency vCliePromoCampanhaDesc;
+    std::string vClie01PromoCart_CartNro;
+    std::string vEdtCodClieOld, vEdtCodCondicaoOld;
+    double vCond01Percentual = 0;
+    int vCond01Pagto = 0;
+    cadastros::TCond01 vTmpCond01;
+    bool vCrediarioPodeVender = true;
+    std::string vCrediariolistCampoBranco;
+    bool vFidelidadeBonusRecuperado = false;
+    Currency vTotalVlBonusPoProd01Liquido;
+    TDateTime vPedi01Data = 0;
+    bool vPedi01IsEmpty = true;
+    bool vRespTecnicoObrigatorio = false;
+    Currency vVlConcedidoDisponivel_ValorAuto, vCreditoTrocaDesconto, vCreditoTrocaDocumento, vTmpVlConcedido;
+    std::string sTipoDoc, vMsgECF, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
+    int vFormaDePagtoIndex_Old = -1;
+    std::string vCodCondicao_Old;
+    Currency vDesconto_Old;
+    bool vTmpValeSemCupomNF = false, vTmpConsignado = false;
+    std::string vTmpArea;
+    TFecharVendaCliente vTmpClie01;
+    Currency vVend01Comissao;
+    TFecharVendaDocumentos vDocumentos;
+    // The campaigns of the sale: Id, Nome, VlVendaMin, Tipo, Desconto; the first row "Nenhuma campanha".
+    TVirtualTable cdsClie01Promo_TipoM;
+
+    // ---- controls
+    TNotebook* Notebook1 = nullptr;
+    TPanel* GroupBox1 = nullptr;  // the field group
+    TEdit *CodVendedor, *Vendedor, *EdtRespTecnico, *EdtRespTecnicoNome, *edCodClie, *edCliente, *CodCondicao,
+        *Condicao, *Edt_NumNota;
+    TLabel *lblVendedor, *lblRespTecnico, *Lbl_AcrecDesc;
+    TComboBox* cbxFormaDePagto;
+    TPanel *pnlEdDesconto, *pnlBoleto, *pnlLocacao, *pnlCampanha;
+    TCurrencyEdit *edDesconto, *VlFrete, *TotalBruto, *TotalLiquido, *VrPago, *Troco;
+    TLabel *lblVrPago, *lblTroco;
+    TCheckBox *cbCupomPresente, *cbImprimirContrato;
+    TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
+    TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
+    TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
+    TBitBtn *spOK, *BitBtnCancelar;
+    // The blank page shown while the sale is processed: its message and the payment's QR code.
+    TLabel* lblBranca = nullptr;
+    TImage* imgQRCode = nullptr;
+
+    // ---- opening and closing
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender);
+
+    // ---- fields
+    void Totais_Recalcular();
+    void Troco_Calcular();
+    void VrPagoEnter(TObject* Sender);
+    void CodVendedorExit(TObject* Sender);
+    bool ClienteResolver(TObject* Sender);
+    void edCodClieExit(TObject* Sender);
+    void CodCondicaoExit(TObject* Sender);
+    bool Condicao_Localizar(TObject* Sender, const std::string& pArea, const std::string& pCondicao);
+    void Condicao_PreencherUnica();
+    void DescontoHabilitar(bool pHabilitado);
+    void DescontoHabilitarPelaLoja(bool pBloqueado);
+    void Cliente_Limpar(bool pCodigoENome);
+    void VlConcedido_Limpar(bool pDisponivel);
+    void CreditoTroca_Limpar(bool pDisponivel);
+    void CampanhasMarketing_Carregar();
+    bool ValidarCampos(TForm* pChamadoPeloForm);
+    bool Campo_Focar(TWinControl* pControle, bool pSelecionar);
+    void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void HabilitaFechaVenda(bool Status);
+    void TelaHabilitar(bool pHabilitar);
+    void TipoDoc_Abrir(bool pForcar);
+
+    // ---- CRM bonus: no client is configured yet, so nothing is started or finished.
+    void CrmBonus_Criar();
+    void CrmBonus_Liberar();
+    void CrmBonus_Limpar();
+    bool CrmBonus_Finalizar();
+
+    // ---- OK
+    void spOKClick(TObject* Sender);
+    bool ValidaTpDoc13(TForm* pChamadoPeloForm, int pTipodocTp_Doc);
+    // The save: the header of a new order (GravaVenda) or an existing one updated (AlteraPedido), with its items
+    // and installments, in one commit.
+    bool GravaVenda();
+    bool AlteraPedido();
+    bool GravaOuAlteraPedido(bool pPedidoExistente);
+    bool Pedi01AposGravar();
+    // The save's header from the screen.
+    TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
+    // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
+    // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
+    bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensDaVendaJux(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    bool GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    // The items the save writes, by the screen's kind.
+    std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
+
+    // ---- after the save (the next steps' routines: a station without that document or device answers at once)
+    bool ProcessaPagamentos(std::string& pReciboCompactado);
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
+    bool SAT_Gravar(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
+    bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
+    bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
+    bool Convenio_VendaConfirmar();
+    bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
+    bool ECF_CupomFidelidadeBonusUsado();
+    bool ECF_CupomConsignado();
+    void ECF_CupomDevolucaoConsignadoImprimir();
+    bool ECF_CupomVale();
+    void ECF_GerarBoleto();
+    void FecharEncomenda();
+    void Orcamento_ImprimirComParcelas();
+    void Orcamento_ImprimirLocal();
+    void MobileAvaliador_Avalaliar();
+    void WhatsAppPosVenda(const std::string& pArquivo);
+    void DesfazVendaFalhaPagamento();
+
+    // ---- the exchanged items of a reprinted sale, shown with it: a title line, then one line per item
     struct TTrocaItem {
         std::string Codigo, Descr;
         Currency Total, Preco;
@@ -59,6 +210,8 @@ public:
     TPanel* pnlFormMSGLabel = nullptr;
     TLabel* lblMSG2 = nullptr;
     void pnlFormMsgShow(const std::string& pTexto);
+    // The payment's QR code on the blank page (a null image hides it).
+    void QRCodeMostrar(const QImage& pImagem);
     // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
     // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
     pagamentos::TTefDedicado* TefDedicado = nullptr;
@@ -68,7 +221,16 @@ public:
     std::string TefDedicadoSelecionaPastaRespMervan();
 
 private:
+    void Montar();
     void TefCriar();
+    TWinControl* Campo(TFecharVendaCampo pCampo);
+    void Avisar(const TFecharVendaAviso& pAviso);
+    std::string DocumentoEscolhido() const;
+    const TFecharVendaDocumento* Documento() const;
+    // The press of OK after the checks: saving and the road; false when it stopped.
+    void OKExecutar();
+    void FimComum(bool pECF);
+    bool m_abrindo = false;
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

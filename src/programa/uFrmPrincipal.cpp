@@ -187,6 +187,10 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     cbPafEcfHomologado = core::Controle_NaTela<TCheckBox>(this, 16, 540, 200, 20);
     cbPafEcfHomologado->Caption("Homo logado - PafEcf");
     cbPafEcfHomologado->Visible(false);
+    cbHomologacaoTEF = core::Controle_NaTela<TCheckBox>(this, 220, 540, 360, 20);
+    cbHomologacaoTEF->Name("cbHomologacaoTEF");
+    cbHomologacaoTEF->Caption("Homologacao TEF - Não usa mais de um cartão ou cheque");
+    cbHomologacaoTEF->Visible(false);
     MemoLog = core::Controle_NaTela<TMemo>(this, 640, 400, 360, 140);
     MemoLog->Visible(false);
     BarraDeStatus = core::Controle_NaTela<TStatusBar>(this, 0, 640, 1024, 24);

@@ -222,6 +222,8 @@ public:
     TSpeedButton* SpeedButton2;
     TLabel* LblInfomacao;
     TCheckBox* cbPafEcfHomologado;
+    // TEF homologation mode: the closing opens no coupon itself and reads the COO when saving.
+    TCheckBox* cbHomologacaoTEF;
     TMemo* MemoLog;
     TTimer* Timer_PingTime;
     TStatusBar* BarraDeStatus;

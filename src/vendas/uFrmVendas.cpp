@@ -2060,6 +2060,8 @@ void TfrmVendas::TbNovoClick(TObject*)
         ~Restaurar()
         {
             fiscal::vMotivoCancelamento_PermitirCancelar = true;
+            if (VendasFechamento().MostrarErros)
+                VendasFechamento().MostrarErros(true);
             f.TbNovo->Enabled(true);
             f.Enabled(true);
             TWinControl* foco = f.edProduto;
@@ -2078,6 +2080,8 @@ void TfrmVendas::TbNovoClick(TObject*)
     Enabled(false);
     edProduto->Clear();
     fiscal::vMotivoCancelamento_PermitirCancelar = false;
+    if (VendasFechamento().MostrarErros)
+        VendasFechamento().MostrarErros(true);
 
     MostraMensagemDaTela(this, pForm_TipoTela, estacao.vCfg_LOJA);
 

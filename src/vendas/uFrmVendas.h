@@ -106,6 +106,8 @@ struct TVendasFechamento {
         Fechar;
     // Releases the closing screen (quick when asked) that Criar made.
     std::function<void(bool pRapido)> Liberar;
+    // The closing screens' error display (the fiscal-printer cancellations show their errors).
+    std::function<void(bool pMostrar)> MostrarErros;
 };
 TVendasFechamento& VendasFechamento();
 

@@ -6,6 +6,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "shell/uEmpresaPerfil.h"
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ protected:
 TEST_F(Fechamento, CompletoRecebeOsCamposEDevolveAsEscolhasSeDeixado)
 {
     // An earlier closing's choices never reach the next sale: the full closing is made anew.
+    // The discount's authoriser stays only where discounts are given by item.
+    shell::vLojaMod_FrenteDeCaixa_DescontoNoItem = true;
     ASSERT_TRUE(VendasFechamento().Criar(false));
     frmFecharVenda->edCodClie->Text("999999");
     frmFecharVenda->vConv_TSubsidio = C("9");
@@ -66,7 +69,8 @@ TEST_F(Fechamento, CompletoRecebeOsCamposEDevolveAsEscolhasSeDeixado)
         f.CodVendedor->Text("3");
         f.edCodClie->Text("000123");
         f.CodCondicao->Text("2");
-        f.cbxFormaDePagto->Text("CARTAO");
+        f.cbxFormaDePagto->Items().Add("CARTAO");
+        f.cbxFormaDePagto->ItemIndex(0);
         f.ModalResult(mrCancel);
     });
     EXPECT_EQ(VendasFechamento().Fechar(false, &dono, e, escolhas), int(mrCancel));

@@ -120,6 +120,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(vendas::VendasFechamento().Existe),
         GANCHO(vendas::VendasFechamento().Fechar),
         GANCHO(vendas::VendasFechamento().Liberar),
+        GANCHO(vendas::VendasFechamento().MostrarErros),
         GANCHO(vendas::VendasGanchos().PafEcfHomologado),
         GANCHO(vendas::VendasGanchos().TefHomologado),
         GANCHO(vendas::VendasGanchos().ConsultaPedidosVisivel),
@@ -161,14 +162,11 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"vConfig_EcfAtivar", "the fiscal printer's switch, from the fiscal subsystem's start-up"},
-    {"ACBrTEFDGanchos().FecharVendaQRCode", "the full closing screen's QR image"},
     {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
     {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"VendasGanchos().TefHomologado", "the main form's hidden TEF homologation box (off in use, as unset answers)"},
     {"VendasReemissao().Pedi01Banco", "the full closing screen's order routines"},
-    {"VendasReemissao().GravaItensUpdateBTo1", "the full closing screen's order routines"},
     {"VendasReemissao().NFCe_Gravar", "the full closing screen's document routines"},
     {"VendasReemissao().SAT_Gravar", "the full closing screen's document routines"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},

@@ -1,0 +1,128 @@
+// uFecharVendaCampos.cpp
+#include "fechamento/uFecharVendaCampos.h"
+#include "core/bibliotecaContatos.h"
+#include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <algorithm>
+
+namespace fechamento {
+
+namespace {
+
+bool SoDigitos(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+} // namespace
+
+void Totais_Calcular(TFecharVendaTotais& t)
+{
+    t.Bruto = core::ArredondaCurr(t.Bruto, 2);
+    t.Desconto = core::ArredondaCurr(t.Desconto, 2);
+    t.Frete = core::ArredondaCurr(t.Frete, 2);
+    t.Pago = core::ArredondaCurr(t.Pago, 2);
+    t.Liquido = (t.Acrescimo ? t.Bruto + t.Desconto : t.Bruto - t.Desconto) + t.Frete;
+    t.Troco = t.Pago - t.Liquido;
+}
+
+std::string TFecharVendaCliente::CnpjCpf() const
+{
+    const std::string cnpj = core::LimpaCnpj(Cnpj);
+    return Trim(!cnpj.empty() ? cnpj : core::LimpaCpf(Cpf));
+}
+
+std::string Cliente_Codigo(const std::string& pDigitado)
+{
+    const std::string c = Trim(pDigitado);
+    return SoDigitos(c) ? core::ZerosEsquerda(c, 6) : c;
+}
+
+bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaCliente& pCliente)
+{
+    pQuery.Close();
+    pQuery.SQL("select CODCLIE, NOME, CPF, CGC, INSCR, UF, TELE, TELE2, TELE3, CIDA, CEP, ENDE, BAIRRO "
+               "from CLIE01 where CODCLIE = :CODCLIE");
+    pQuery.ParamByName("CODCLIE").AsString(Cliente_Codigo(pCodigo));
+    pQuery.Open();
+    const bool achou = !pQuery.Eof();
+    if (achou) {
+        const auto f = [&](const char* n) { return Trim(pQuery.FieldByName(n).AsString()); };
+        pCliente = {f("CODCLIE"), f("NOME"), f("CPF"), f("CGC"), f("INSCR"), f("UF"), f("TELE"), f("TELE2"),
+                    f("TELE3"), "", f("CIDA"), f("CEP"), f("ENDE"), f("BAIRRO")};
+    }
+    pQuery.Close();
+    return achou;
+}
+
+std::string Vendedor_Codigo(const std::string& pDigitado)
+{
+    const std::string c = Trim(pDigitado);
+    return SoDigitos(c) ? core::ZerosEsquerda(c, 4) : c;
+}
+
+bool Vendedor_Ler(TIBCQuery& pQuery, const std::string& pCodigo, std::string& pNome, Currency& pComissao)
+{
+    pQuery.Close();
+    pQuery.SQL("select NOMEVEND, COMISSAOVE from VEND01 where VENDEDOR = :VENDEDOR");
+    pQuery.ParamByName("VENDEDOR").AsString(Vendedor_Codigo(pCodigo));
+    pQuery.Open();
+    const bool achou = !pQuery.Eof();
+    if (achou) {
+        pNome = Trim(pQuery.FieldByName("NOMEVEND").AsString());
+        pComissao = pQuery.FieldByName("COMISSAOVE").AsCurrency();
+    }
+    pQuery.Close();
+    return achou;
+}
+
+bool Condicao_Ler(shell::TDMMaster& pDm, const std::string& pArea, const std::string& pCondicao,
+                  cadastros::TCond01& pCond)
+{
+    if (Trim(pCondicao).empty() || !pDm.cdsCond01Abrir(pArea, Trim(pCondicao), true, ""))
+        return false;
+    return pCond.Preenche(pDm.cdsCOND01);
+}
+
+bool Condicao_Unica(shell::TDMMaster& pDm, const std::string& pArea, cadastros::TCond01& pCond)
+{
+    if (!pDm.cdsCond01Abrir(pArea, "", true, "") || pDm.cdsCOND01.RecordCount() != 1)
+        return false;
+    pDm.cdsCOND01.First();
+    return pCond.Preenche(pDm.cdsCOND01);
+}
+
+TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v)
+{
+    const core::TCaixa caixa{500, 220};
+    if (v.RespTecnicoObrigatorio && Trim(v.RespTecnico).empty())
+        return Aviso("O \"Responsável técnico\" deve preenchido!", caixa, fcRespTecnico);
+    TFecharVendaTotais& t = v.Totais;
+    if (t.Pago < t.Liquido)
+        return Aviso("O valor recebido não pode ser menor ao valor líquido!", caixa, fcVrPago);
+    if (v.TipoTelaChamador != cTipoTela_Encomenda && UpperCase(Trim(v.Documento)) != "DINHEIRO" &&
+        t.Pago != t.Liquido)
+        return Aviso("O valor recebido deve ser igual ao valor líquido !", caixa, fcVrPago);
+    if (Trim(v.CodCondicao).empty() || Trim(v.Condicao).empty())
+        return Aviso("Você deve informar a condição de pagamento!", caixa, fcCondicao);
+    if (v.TipoTelaChamador != cTipoTela_Encomenda) {
+        if (t.Liquido <= Currency())
+            t.Pago = Currency();
+        else if (v.VrPagoVazio)
+            return Aviso("Você deve informar o valor pago pelo cliente!", caixa, fcVrPago);
+        Totais_Calcular(t);
+    }
+    if (Trim(v.CodClie).empty())
+        return Aviso("Selecione o cliente!", caixa, fcCliente);
+    if (!core::NomeValido(nullptr, v.ClienteNome, true, false))
+        return Aviso(core::vNomeUltimaMensagem, caixa, fcCliente);
+    if (v.VendedorVisivel && Trim(v.VendedorNome).empty())
+        return Aviso("Você deve informar o vendedor!", caixa, fcVendedor);
+    if (Trim(v.Documento).empty())
+        return Aviso("Selecione uma forma de pagamento!", caixa, fcDocumento);
+    return {};
+}
+
+} // namespace fechamento

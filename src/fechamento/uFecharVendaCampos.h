@@ -1,0 +1,58 @@
+// uFecharVendaCampos.h - the fields of the sale-closing screen as values: the totals, the customer, seller and
+// condition looked up by their codes, and the checks of the fields before a sale is saved. No widget.
+#pragma once
+#include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "fechamento/uFecharVendaConfirmar.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
+#include "shell/uDMMaster.h"
+#include <string>
+
+namespace fechamento {
+
+// Gross, discount (a surcharge adds), freight, net, paid and change; money to cents, ties to even.
+struct TFecharVendaTotais {
+    Currency Bruto, Desconto, Frete, Liquido, Pago, Troco;
+    bool Acrescimo = false;
+};
+// Net := gross − discount + freight (surcharge: + discount); change := paid − net.
+void Totais_Calcular(TFecharVendaTotais& t);
+
+// The customer resolved by its code.
+struct TFecharVendaCliente {
+    std::string CodClie, Nome, Cpf, Cnpj, Inscr, UF, Fone, Fone2, Fone3, Email, Cidade, Cep, Endereco, Bairro;
+    // The CNPJ when the customer has one, else the CPF (digits only).
+    std::string CnpjCpf() const;
+};
+// The code as stored: an all-digit code padded with zeros to 6 characters.
+std::string Cliente_Codigo(const std::string& pDigitado);
+// The CLIE01 row of the code; false when there is none.
+bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaCliente& pCliente);
+
+// A seller's code as stored (all digits: 4 characters) and its name in VEND01; false when there is none.
+std::string Vendedor_Codigo(const std::string& pDigitado);
+bool Vendedor_Ler(TIBCQuery& pQuery, const std::string& pCodigo, std::string& pNome, Currency& pComissao);
+
+// A condition of the area shown at the till (the main data module's condition list); false when there is none.
+bool Condicao_Ler(shell::TDMMaster& pDm, const std::string& pArea, const std::string& pCondicao,
+                  cadastros::TCond01& pCond);
+// The only condition of the area shown at the till; false when there are none or several.
+bool Condicao_Unica(shell::TDMMaster& pDm, const std::string& pArea, cadastros::TCond01& pCond);
+
+// What the field checks read of the screen.
+struct TFecharVendaCamposValores {
+    bool RespTecnicoObrigatorio = false;
+    std::string RespTecnico;
+    std::string TipoTelaChamador;  // the caller's screen kind
+    std::string Documento;         // the document's description as chosen
+    TFecharVendaTotais Totais;
+    bool VrPagoVazio = false;
+    std::string CodCondicao, Condicao;  // code and description
+    std::string CodClie, ClienteNome;
+    bool VendedorVisivel = true;
+    std::string VendedorNome;
+};
+// The checks in their order; a failure answers its message and field (Totais' paid value and change may be set).
+TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v);
+
+} // namespace fechamento

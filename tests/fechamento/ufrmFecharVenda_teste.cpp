@@ -1,0 +1,225 @@
+// The sale-closing screen driven as the cashier drives it, from the real sales screen over a real database: the
+// opening by screen kind, OK's checks and their messages, the installments window and the save.
+#include "fechamento/RegistroFechamento.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "vendas/CupomEntradaDeTeste.h"
+#include "vendas/TelaDeVendasDeTeste.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <gtest/gtest.h>
+
+using namespace fechamento;
+
+namespace ufrmFecharVenda_teste {
+
+Currency M(const char* t) { return Currency::Ler(t); }
+
+class FecharVendaTela : public TelaDeVendasDeTeste {
+protected:
+    void SetUp() override
+    {
+        TelaDeVendasDeTeste::SetUp();
+        Registrar();
+        estado::empresa.vEmpresaIni = "ABC";
+        shell::vLojaPar_FrenteDeCaixaFechamentoRapido = false;
+        shell::vCfg_POSSUI_IF = "N";
+        Escrever({"insert into AREA01 (CODAREA, LOCAL) values ('001', 'CENTRO')",
+                  "insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', "
+                  "'VENDEDORA ANA', 2, 'A', '01')",
+                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE) values "
+                  "('000001', 'CONSUMIDOR FINAL', 'E', '', 'SP', '001', 0)",
+                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE) values "
+                  "('000002', 'MARIA CONCEIÇÃO', 'E', '12345678909', 'SP', '001', 0)",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+                  "values ('1', 'DINHEIRO', 0, 'N', 1, 'A', '', 'S')",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+                  "values ('6', 'PIX', 0, 'N', 110, 'A', '', 'S')",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+                  "values ('4', 'CARTAO', 0, 'N', 4, 'A', '1', 'S')",
+                  "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, "
+                  "PERC_COMIS) values ('001', '01', 'À VISTA', 1, 0, 'N', 0, 0, 2)",
+                  "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, INT2, INT3, PROMOCAO, PRIMEIRA, "
+                  "PERCENTUAL, PERC_COMIS) values ('001', '03', '30/60/90 DIAS', 3, 30, 60, 90, 'N', 0, 0, 2)",
+                  "insert into PROD01 (CODPROD, DESCR, UN, VENDA, CUSTO, PROMOCAO) values ('00001', 'ARROZ', '1', 10, "
+                  "6, 0)"});
+        form->Show();
+    }
+    void TearDown() override
+    {
+        delete frmFecharVenda;
+        delete frmParcelasDaVenda;
+        TelaDeVendasDeTeste::TearDown();
+    }
+    void Item(const char* qt, const char* preco)
+    {
+        auto e = CupomEntradaDeTeste("00001001", "ARROZ", "UN", M(qt), M(preco), M(preco));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(e));
+    }
+    // The cashier's fields: seller, customer, condition and document, each left as the keyboard leaves it.
+    static void Preencher(TfrmFecharVenda& f, const char* cliente = "1", const char* condicao = "01",
+                          const char* documento = "DINHEIRO")
+    {
+        f.CodVendedor->Text("1");
+        f.CodVendedorExit(f.CodVendedor);
+        f.edCodClie->Text(cliente);
+        f.edCodClieExit(f.edCodClie);
+        f.CodCondicao->Text(condicao);
+        f.CodCondicaoExit(f.CodCondicao);
+        f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf(documento));
+        f.VrPagoEnter(f.VrPago);
+    }
+    std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
+    std::vector<std::string> Mensagens()
+    {
+        std::vector<std::string> r;
+        // The sales screen's own question after a closing left unfinished is not the closing's.
+        for (const std::string& t : gravador.Textos())
+            if (t != "Deseja acrescentar mais produtos ao pedido?")
+                r.push_back(t);
+        return r;
+    }
+};
+
+TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
+{
+    Item("2", "10");
+    std::string foco;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+        EXPECT_EQ(f.TotalBruto->Value(), M("20"));
+        EXPECT_FALSE(f.pnlLocacao->Visible());
+        EXPECT_EQ(f.cbxFormaDePagto->Items().Count(), 3);
+        Preencher(f);
+        EXPECT_EQ(f.Vendedor->Text(), "VENDEDORA ANA");
+        EXPECT_EQ(f.edCliente->Text(), "CONSUMIDOR FINAL");
+        EXPECT_EQ(f.VrPago->Value(), M("20"));
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) {
+            EXPECT_TRUE(p.btnVoltar->Visible());
+            ModalTeste::Clicar(*p.btnSair);
+        });
+        ModalTeste::Clicar(*f.spOK);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(foco, "CodVendedor");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    const std::string pedido = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_FALSE(pedido.empty());
+    EXPECT_EQ(Linhas("select TIPO, CODFORN, VENDEDOR, CONDICAO from PEDI01 where PEDIDO = '" + pedido + "'"),
+              std::vector<std::string>{"1|000001|0001|01"});
+    EXPECT_EQ(Linhas("select CODPROD, QTDADE from MOVI01 where PEDIDO = '" + pedido + "'"),
+              std::vector<std::string>{"00001|2"});
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
+    EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
+}
+
+TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
+{
+    shell::vLoja01_UF.at(1) = "MG";
+    Item("1", "2999,99");
+    struct Caso {
+        const char* cliente;
+        const char* condicao;
+        const char* documento;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"1", "01", "DINHEIRO", "", ""},  // the cap itself passes (cancelled in the installments window)
+        {"1", "03", "PIX", "Para pagamento em PIX deverá utilizar a condição A VISTA ou MULTIPLOS!", ""},
+        {"", "01", "DINHEIRO", "Selecione o cliente!", "edCodClie"},
+        {"1", "", "DINHEIRO", "Você deve informar a condição de pagamento!", "CodCondicao"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        gravador.Esquecer();
+        std::string foco;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f, c.cliente, c.condicao, c.documento);
+            if (!*c.mensagem)
+                ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnVoltar); });
+            ModalTeste::Clicar(*f.spOK);
+            foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+            EXPECT_TRUE(f.spOK->Enabled());
+            EXPECT_EQ(f.Notebook1->PageIndex(), 0);
+            f.ModalResult(mrCancel);
+        });
+        if (*c.mensagem)
+            gravador.Responder(core::tmbOk);
+        gravador.Responder(core::tmbSim);
+        Tecla(VK_F10);
+        EXPECT_EQ(Mensagens(), *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        if (*c.foco)
+            EXPECT_EQ(foco, c.foco);
+    }
+    // One cent above the cap of MG, without a CPF: refused with the cap in the station's format.
+    form->Cupom.Linha(0).Preco = M("3000");
+    form->Cupom.Totais_Recalcular(nullptr);
+    gravador.Esquecer();
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                   "Vendas com valores acima 2.999,99\r\né necessário informar cliente com CPF!"});
+        EXPECT_EQ(f.ActiveControl()->Name(), "edCodClie");
+        // With the customer's CPF the cap does not apply.
+        gravador.Esquecer();
+        Preencher(f, "2");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnVoltar); });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
+{
+    // A card sale is saved, its payment is not taken: the cashier chooses again, and a second OK writes nothing.
+    Item("1", "10");
+    std::vector<std::string> depoisDoPrimeiro;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "1", "01", "CARTAO");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        depoisDoPrimeiro = Mensagens();
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        EXPECT_TRUE(f.spOK->Enabled());
+        ModalTeste::Clicar(*f.spOK);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(depoisDoPrimeiro,
+              std::vector<std::string>{"Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento."});
+    EXPECT_EQ(Mensagens().at(1), "A operação para gerar a venda já foi acionada,\r\nfavor feche a tela verifique se a "
+                                 "venda foi salva por completa!");
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
+}
+
+TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
+{
+    mestre->EscreverEsquema("create exception E_TESTE_RECE01 'parcela recusada'");
+    mestre->EscreverEsquema("create trigger TESTE_RECE01 for RECE01 before insert as begin exception E_TESTE_RECE01; end");
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_FALSE(f.vBtnOKClicou);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    // The writer's own message; nothing of the sale stays.
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
+}
+
+} // namespace ufrmFecharVenda_teste
