@@ -3,7 +3,7 @@
 #include "core/bibliotecaRelatorios.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
 #include "plataforma/vcl/Forms.h"

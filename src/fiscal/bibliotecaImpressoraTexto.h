@@ -1,4 +1,4 @@
-// uFBibliotecaImpressoraTexto.h - text printer host; one instance, made by the program block at start and kept to the end.
+// bibliotecaImpressoraTexto.h - text printer host; one instance, made by the program block at start and kept to the end.
 // Page "TextDOS": the memo whose text goes to the station's text-printer port; page "TextWin": an A4 report whose
 // title band holds a stretching memo, for the same text through the printer driver.
 #pragma once

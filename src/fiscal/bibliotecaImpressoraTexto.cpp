@@ -1,5 +1,5 @@
-// uFBibliotecaImpressoraTexto.cpp
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+// bibliotecaImpressoraTexto.cpp
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
