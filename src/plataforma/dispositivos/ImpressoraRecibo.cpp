@@ -1,7 +1,148 @@
 // ImpressoraRecibo.cpp
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/dispositivos/PortaImpressora.h"
+#include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/sistema/Relogio.h"
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
 
-void TImpressoraReciboEmulador::Imprimir(const std::vector<std::string>& pLinhas)
+namespace {
+
+TImpressoraRecibo* g_recibo = nullptr;
+int g_documentos = 0;
+
+// The text of a document, one line per paragraph.
+std::vector<std::string> LinhasDoDocumento(const QTextDocument& d)
+{
+    std::vector<std::string> r;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+        r.push_back(b.text().toStdString());
+    return r;
+}
+
+// The document drawn on the printer as one long roll page or as A4 pages.
+void DesenharDocumento(QPrinter& printer, const QTextDocument& pDocumento, const TFolhaRecibo& f)
+{
+    std::unique_ptr<QTextDocument> doc(pDocumento.clone());
+    const QMarginsF margens(f.MargemEsquerda, f.MargemSuperior, f.MargemDireita, f.MargemInferior);
+    if (f.Rolo80mm) {
+        // The roll takes the text's own length: one page as tall as the text (a fifth more for the device's
+        // resolution), at least 40 mm.
+        const double larguraMm = 80, utilMm = larguraMm - f.MargemEsquerda - f.MargemDireita;
+        QTextDocument medida;
+        medida.setDefaultFont(doc->defaultFont());
+        medida.setHtml(doc->toHtml());
+        medida.setTextWidth(utilMm / 25.4 * 96);
+        const double alturaMm =
+            std::max(40.0, medida.size().height() / 96 * 25.4 * 1.2 + f.MargemSuperior + f.MargemInferior + 5);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(larguraMm, alturaMm), QPageSize::Millimeter),
+                                          QPageLayout::Portrait, margens, QPageLayout::Millimeter));
+    } else
+        printer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margens, QPageLayout::Millimeter));
+    doc->print(&printer);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- defaults
+
+void TImpressoraRecibo::Ativar(const TPosPrinterConfig& pConfig) { m_config = pConfig; }
+void TImpressoraRecibo::Desativar() {}
+void TImpressoraRecibo::AbrirGaveta(int) {}
+TPosPrinterStatus TImpressoraRecibo::LerStatus() { return {}; }
+void TImpressoraRecibo::ImprimirDocumento(const QTextDocument&, const TFolhaRecibo&)
+{
+    throw EImpressoraRecibo("A impressora não imprime documentos.");
+}
+
+// ---------------------------------------------------------------- the port printer
+
+TImpressoraReciboPorta::TImpressoraReciboPorta() = default;
+TImpressoraReciboPorta::~TImpressoraReciboPorta() = default;
+
+void TImpressoraReciboPorta::Ativar(const TPosPrinterConfig& pConfig)
+{
+    m_config = pConfig;
+    m_tradutor = std::make_unique<TEscPosTradutor>(pConfig);
+    m_inicioEnviado = false;
+    m_porta.reset();
+    if (m_config.ControlePorta)
+        m_porta = PortaImpressora_Abrir(m_config.Porta, m_config.Baud);
+}
+
+void TImpressoraReciboPorta::Desativar()
+{
+    m_porta.reset();
+    m_tradutor.reset();
+}
+
+void TImpressoraReciboPorta::Enviar(const std::string& pBytes)
+{
+    std::unique_ptr<TPortaImpressora> propria;
+    TPortaImpressora* porta = m_porta.get();
+    if (!porta) {
+        propria = PortaImpressora_Abrir(m_config.Porta, m_config.Baud);
+        porta = propria.get();
+    }
+    std::string bytes = pBytes;
+    if (!m_inicioEnviado && m_tradutor)
+        bytes = m_tradutor->Inicio() + bytes;
+    const size_t bloco = m_config.BlocoBytes > 0 ? size_t(m_config.BlocoBytes) : bytes.size();
+    for (size_t i = 0; i < bytes.size(); i += bloco) {
+        porta->Escrever(bytes.substr(i, bloco));
+        if (m_config.IntervaloMs > 0)
+            Relogio::Atual().Dormir(m_config.IntervaloMs);
+    }
+    m_inicioEnviado = true;
+}
+
+void TImpressoraReciboPorta::Imprimir(const std::vector<std::string>& pLinhas)
+{
+    if (!m_tradutor)
+        Ativar(m_config);
+    std::string bytes;
+    for (const std::string& l : pLinhas)
+        bytes += m_tradutor->Traduzir(l + "\n");
+    Enviar(bytes);
+}
+
+void TImpressoraReciboPorta::AbrirGaveta(int pGaveta)
+{
+    if (!m_tradutor)
+        Ativar(m_config);
+    Enviar(m_tradutor->AbrirGaveta(pGaveta));
+}
+
+void TImpressoraReciboPorta::ImprimirDocumento(const QTextDocument& pDocumento, const TFolhaRecibo& pFolha)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const std::string desvio = QR_ImpressaoDesvio();
+    if (!desvio.empty()) {
+        // A station without a printer: each print a PDF file in the redirection folder.
+        QDir().mkpath(QString::fromStdString(desvio));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(
+            QString::fromStdString(desvio + "/recibo-" + std::to_string(++g_documentos) + ".pdf"));
+    } else {
+        if (pFolha.Impressora.empty())
+            throw EImpressoraRecibo("Nenhuma impressora disponível para imprimir.");
+        printer.setPrinterName(QString::fromStdString(pFolha.Impressora));
+        if (!printer.isValid())
+            throw EImpressoraRecibo("Não foi possível imprimir em \"" + pFolha.Impressora + "\".");
+    }
+    DesenharDocumento(printer, pDocumento, pFolha);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw EImpressoraRecibo("Não foi possível imprimir em \"" + pFolha.Impressora + "\".");
+}
+
+// ---------------------------------------------------------------- the emulator
+
+void TImpressoraReciboEmulador::Tentar()
 {
     ++m_tentativas;
     if (m_falhas != 0) {
@@ -9,15 +150,61 @@ void TImpressoraReciboEmulador::Imprimir(const std::vector<std::string>& pLinhas
             --m_falhas;
         throw EImpressoraRecibo(m_falha);
     }
+}
+
+void TImpressoraReciboEmulador::Imprimir(const std::vector<std::string>& pLinhas)
+{
+    Tentar();
     m_trabalhos.push_back(pLinhas);
+    if (!m_tradutor)
+        return;
+    for (const std::string& l : pLinhas)
+        m_bytes += m_tradutor->Traduzir(l + "\n");
+}
+
+void TImpressoraReciboEmulador::Ativar(const TPosPrinterConfig& pConfig)
+{
+    m_config = pConfig;
+    m_tradutor = std::make_shared<TEscPosTradutor>(pConfig);
+    m_bytes += m_tradutor->Inicio();
+    ++m_ativacoes;
+}
+
+void TImpressoraReciboEmulador::Desativar()
+{
+    m_tradutor.reset();
+    if (m_ativacoes > 0)
+        --m_ativacoes;
+}
+
+void TImpressoraReciboEmulador::AbrirGaveta(int pGaveta)
+{
+    ++m_gavetas;
+    if (m_tradutor)
+        m_bytes += m_tradutor->AbrirGaveta(pGaveta);
+}
+
+TPosPrinterStatus TImpressoraReciboEmulador::LerStatus()
+{
+    ++m_leituras;
+    TPosPrinterStatus s;
+    if (m_imprimindo > 0) {
+        --m_imprimindo;
+        s.Imprimindo = true;
+    }
+    return s;
+}
+
+void TImpressoraReciboEmulador::ImprimirDocumento(const QTextDocument& pDocumento, const TFolhaRecibo& pFolha)
+{
+    Tentar();
+    m_trabalhos.push_back(LinhasDoDocumento(pDocumento));
+    m_folhas.push_back(pFolha);
 }
 
 void TImpressoraReciboEmulador::Reiniciar()
 {
-    m_trabalhos.clear();
-    m_falha.clear();
-    m_falhas = 0;
-    m_tentativas = 0;
+    *this = TImpressoraReciboEmulador();
 }
 
 void TImpressoraReciboEmulador::Falhar(const std::string& pMensagem, int pVezes)
@@ -26,16 +213,18 @@ void TImpressoraReciboEmulador::Falhar(const std::string& pMensagem, int pVezes)
     m_falhas = pVezes;
 }
 
-namespace {
-
-TImpressoraRecibo* g_recibo = nullptr;
-
-} // namespace
+// ---------------------------------------------------------------- the current printer
 
 TImpressoraReciboEmulador& ImpressoraRecibo_Emulador()
 {
     static TImpressoraReciboEmulador emulador;
     return emulador;
+}
+
+TImpressoraReciboPorta& ImpressoraRecibo_Porta()
+{
+    static TImpressoraReciboPorta porta;
+    return porta;
 }
 
 TImpressoraRecibo& ImpressoraRecibo_Atual()
