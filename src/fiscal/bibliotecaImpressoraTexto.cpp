@@ -1,5 +1,9 @@
 // bibliotecaImpressoraTexto.cpp
 #include "fiscal/bibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaNFCeRGFortes.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "plataforma/dfe/Danfe.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
@@ -127,18 +131,6 @@ std::string ImpressoraTexto_Porta(const std::string& pPorta)
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-// The system's line at the foot of every receipt.
-constexpr const char* kRodapeSistema = "Mervan - Sistema de Gestão Comercial";
-
-std::string Etiquetar(const std::string& pAbre, const std::string& pTexto, const std::string& pFecha, bool pPad)
-{
-    const bool jaEmBloco = pTexto.rfind("<N>", 0) == 0 || pTexto.rfind("<e>", 0) == 0 ||
-                           pTexto.rfind("<c>", 0) == 0 || pTexto.rfind("<ad>", 0) == 0 ||
-                           pTexto.rfind("<ce>", 0) == 0;
-    if (!pPad || jaEmBloco || (pAbre != "<N>" && pAbre != "<e>" && pAbre != "<c>"))
-        return pAbre + pTexto + pFecha;
-    return pAbre + "   " + pTexto + "   " + pFecha;
-}
 
 std::string HoraTexto(TDateTime pMomento)
 {
@@ -150,6 +142,22 @@ std::string HoraTexto(TDateTime pMomento)
 
 } // namespace
 
+std::string RodapeSistema()
+{
+    return "Mervan - Sistema de Gestão Comercial";
+}
+
+std::string ImpTexto_TagAplicar(const std::string& pAbre, const std::string& pTexto, const std::string& pFecha,
+                                bool pPad)
+{
+    const bool jaEmBloco = pTexto.rfind("<N>", 0) == 0 || pTexto.rfind("<e>", 0) == 0 ||
+                           pTexto.rfind("<c>", 0) == 0 || pTexto.rfind("<ad>", 0) == 0 ||
+                           pTexto.rfind("<ce>", 0) == 0;
+    if (!pPad || jaEmBloco || (pAbre != "<N>" && pAbre != "<e>" && pAbre != "<c>"))
+        return pAbre + pTexto + pFecha;
+    return pAbre + "   " + pTexto + "   " + pFecha;
+}
+
 bool ImpTexto_UsaTags()
 {
     return shell::vCfg_NFePrint_Drive != 0 || !shell::vCfg_NFCePrint_Windows.empty();
@@ -157,12 +165,17 @@ bool ImpTexto_UsaTags()
 
 std::string ImpTexto_Negrito(const std::string& pTexto, bool pPad)
 {
-    return ImpTexto_UsaTags() ? Etiquetar("<N>", pTexto, "</N>", pPad) : pTexto;
+    return ImpTexto_UsaTags() ? ImpTexto_TagAplicar("<N>", pTexto, "</N>", pPad) : pTexto;
 }
 
 std::string ImpTexto_Expandido(const std::string& pTexto)
 {
-    return ImpTexto_UsaTags() ? Etiquetar("<e>", pTexto, "</e>", false) : pTexto;
+    return ImpTexto_UsaTags() ? ImpTexto_TagAplicar("<e>", pTexto, "</e>", false) : pTexto;
+}
+
+std::string ImpTexto_Condensado(const std::string& pTexto)
+{
+    return ImpTexto_UsaTags() ? ImpTexto_TagAplicar("<c>", pTexto, "</c>", false) : pTexto;
 }
 
 std::string ImpTexto_Centralizar(const std::string& pTexto, int pLargura)
@@ -238,7 +251,7 @@ void ImpTexto_Cabecalho(TForm* pForm, const std::string& pLoja, const std::strin
 
 std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos)
 {
-    std::string r = ImpTexto_Tracejado(pLargura) + kCrLf + ImpTexto_Centralizar(kRodapeSistema, pLargura) + kCrLf +
+    std::string r = ImpTexto_Tracejado(pLargura) + kCrLf + ImpTexto_Centralizar(RodapeSistema(), pLargura) + kCrLf +
                     ImpTexto_Centralizar("Versao " + shell::vModoPrograma + shell::vVersao, pLargura);
     if (pLinhaApos)
         r += kCrLf;
@@ -301,30 +314,207 @@ int NFCePrint_ColunasCondensado(TForm* pForm, int pPadrao)
     return condensado - 7;
 }
 
-bool NFCePrint_Imprimir(TForm* pForm, const std::string&, const std::vector<std::string>& pLinhas, int pTentativas,
-                        bool, int pCopias)
+// ---------------------------------------------------------------- receipt printing
+
+namespace {
+
+// Company profiles of the receipt printer's branches.
+constexpr const char* kPerfilLinhasEntreCupons = "KVQ";
+constexpr const char* kPerfilItensEmVariasLinhas = "QOX";
+
+// A port of the station as the printer layer opens it: a network printer as it is; a bare device name (the
+// automatic "USB:<maker>" as "USB") through the local text printer's port rule.
+std::string PortaDoRecibo(const std::string& pPorta)
+{
+    if (UpperCase(pPorta).rfind("TCP:", 0) == 0)
+        return pPorta;
+    std::string porta = pPorta;
+    if (UpperCase(porta).rfind("USB:", 0) == 0)
+        porta = "USB";
+    return ImpressoraTexto_Porta(porta);
+}
+
+// The wait panel open at the moment.
+bool AguardeAberto()
+{
+    return core::frmAguarde && core::frmAguarde->Visible();
+}
+
+// A printer whose name opens a save dialog takes keyboard and mouse for the print.
+class TEntradaParaImpressora {
+public:
+    explicit TEntradaParaImpressora(const std::string& pImpressora)
+        : m_liberar(UpperCase(pImpressora.substr(0, 5)) == "DOPDF"), m_antes(core::vEntradaBloqueada)
+    {
+        if (m_liberar)
+            core::Entrada_Bloquear(false);
+    }
+    ~TEntradaParaImpressora()
+    {
+        if (m_liberar)
+            core::Entrada_Bloquear(m_antes);
+    }
+
+private:
+    bool m_liberar, m_antes;
+};
+
+} // namespace
+
+TACBrPosPrinterModelo NFCePrint_Modelo(TForm*)
+{
+    switch (shell::vCfg_NFePrint_Drive) {
+    case 1: return ppEscDaruma;
+    case 2: return ppEscBematech;
+    case 3: return ppEscPosEpson;
+    case 4: return ppEscDiebold;
+    case 5: return ppEscVox;
+    case 6: return ppEscGPrinter;
+    case 0: core::Msg_Informacao("Impressora não foi implementada ou não selecionada!", core::cCaixaPadrao); break;
+    default: break;
+    }
+    return ppTexto;
+}
+
+double NFCePrint_MargemSuperior() { return shell::vCfg_NFCePrint_Windows_MargemSuperior; }
+double NFCePrint_MargemInferior() { return shell::vCfg_NFCePrint_Windows_MargemInferior; }
+double NFCePrint_MargemDireita() { return shell::vCfg_NFCePrint_Windows_MargemDireita; }
+double NFCePrint_MargemEsquerda() { return shell::vCfg_NFCePrint_Windows_MargemEsquerda; }
+
+void NFCePrint_Configurar(TForm* pForm, TACBrPosPrinter& pPosPrinter)
+{
+    if (shell::vCfg_NFePrint_Drive == 0)
+        return;
+    TPosPrinterConfig& c = pPosPrinter.Config;
+    c.Modelo = NFCePrint_Modelo(pForm);
+    c.IntervaloMs = 100;
+    c.Porta = PortaDoRecibo(shell::vCfg_NFePrint_DevicePorta);
+    c.Baud = shell::vCfg_NFePrint_DeviceBaud;
+    c.IgnorarTags = false;
+    c.TraduzirTags = true;
+    c.Colunas = NFCePrint_Colunas(pForm, 48);
+    c.PaginaDeCodigo = TACBrPosPaginaCodigo(std::clamp(shell::vCfg_NFePrint_PaginaDeCodigo, 0, int(pc1252)));
+    c.ControlePorta = c.Modelo != ppEscDaruma;
+    if (shell::Empresa_Perfil(kPerfilLinhasEntreCupons))
+        c.LinhasEntreCupons = c.Modelo == ppEscPosEpson ? 4 : 0;
+    else
+        c.LinhasEntreCupons = c.Modelo == ppEscBematech ? 0 : 4;
+    c.LinhasBuffer = 400;
+    c.CortaPapel = true;
+    c.GavetaSinalInvertido = true;
+}
+
+void NFCePrint_CorteParcialTef(std::vector<std::string>& pLista)
+{
+    // The line two further down must exist before the last line.
+    for (size_t i = 0; i + 3 < pLista.size(); ++i) {
+        const std::string linha = UpperCase(Trim(pLista[i]));
+        if ((linha.find("CAPPTA CARTOES") != std::string::npos || linha.find("(SITEF)") != std::string::npos) &&
+            !Trim(pLista[i + 2]).empty()) {
+            pLista[i] += "</pular_linhas></corte_parcial>";
+            return;
+        }
+    }
+}
+
+TPosPrinterStatus NFCePrint_StatusLer(TACBrPosPrinter& pPosPrinter, int pLeituras)
+{
+    if (!NFCePrint_ImpressoraWindows().empty())
+        return {};
+    TPosPrinterStatus status;
+    for (int restantes = pLeituras;;) {
+        try {
+            status = pPosPrinter.LerStatusImpressora(2);
+        } catch (const std::exception& e) {
+            if (--restantes > 0) {
+                Relogio::Atual().Dormir(500);
+                continue;
+            }
+            throw Exception(core::Erro_Traduzir(e.what()));
+        }
+        if (status.Vazio() || --restantes <= 0)
+            return status;
+        Relogio::Atual().Dormir(50);
+    }
+}
+
+void NFCePrint_AguardarImpressao(TACBrPosPrinter& pPosPrinter)
+{
+    const bool aberto = AguardeAberto();
+    const TDateTime inicio = Relogio::Atual().Agora();
+    bool mostrou = false;
+    while (NFCePrint_StatusLer(pPosPrinter, 3).Imprimindo) {
+        const int segundos = int((Relogio::Atual().Agora() - inicio) * 86400.0 + 1e-6);
+        if (segundos > 10) {
+            core::Aguarde_Mensagem("Está demorando em concluir a impressão,\r\nverificação do status será ignorado.");
+            Relogio::Atual().Dormir(3000);
+            mostrou = true;
+            break;
+        }
+        core::Aguarde_Mensagem("Impressora está imprimindo" + std::string(size_t(segundos), '.'));
+        mostrou = true;
+        Relogio::Atual().Dormir(100);
+    }
+    if (mostrou && !aberto)
+        core::Aguarde_Exibir(false);
+}
+
+void NFCePrint_ImprimirCopias(std::vector<std::string>& pLista, int pCopias, TACBrPosPrinter& pPosPrinter)
+{
+    pLista.insert(pLista.end(), {"", "", "", "", "</corte>"});
+    for (int c = 0; c < pCopias; ++c) {
+        // One job per copy: the reset, the stored logo, then the list in blocks of 100 lines.
+        std::vector<std::string> trabalho{"</zera>"};
+        if (!pLista.empty())
+            trabalho.push_back("</ce></logo></ae>");
+        for (size_t i = 0; i < pLista.size(); i += 100) {
+            // Empty lines at the start of a block are kept: writers put them there as spacing.
+            std::string bloco;
+            for (size_t j = i; j < std::min(pLista.size(), i + 100); ++j)
+                bloco += (j > i ? kCrLf : "") + pLista[j];
+            trabalho.push_back(bloco);
+        }
+        pPosPrinter.Imprimir(trabalho);
+    }
+}
+
+bool NFCePrint_Imprimir(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,
+                        int pTentativas, bool pCorteTef, int pCopias)
 {
     if (pCopias <= 0)
         return false;
-    int tentativas = pTentativas;
-    for (;;) {
+    if (!NFCePrint_ImpressoraWindows().empty())
+        return NFCePrint_ImprimirWindows(pForm, pLinhas, pCopias);
+    for (int tentativas = pTentativas;;) {
+        TACBrPosPrinter pos;
+        NFCePrint_Configurar(pForm, pos);
+        std::vector<std::string> lista = pLinhas;
+        if (pCorteTef)
+            NFCePrint_CorteParcialTef(lista);
         try {
-            for (int c = 0; c < pCopias; ++c)
-                ImpressoraRecibo_Atual().Imprimir(pLinhas);
+            NFCePrint_AguardarImpressao(pos);
+            pos.Ativar();
+            NFCePrint_ImprimirCopias(lista, pCopias, pos);
+            pos.Desativar();
+            Relogio::Atual().Dormir(1000);
             return true;
         } catch (const EAbort&) {
+            pos.Desativar();
             throw;
-        } catch (const Exception& e) {
+        } catch (const std::exception& e) {
+            pos.Desativar();
             if (--tentativas >= 1) {
-                Sleep(1000);
+                Relogio::Atual().Dormir(1000);
                 continue;
             }
             if (!core::Msg_Confirmacao(pForm,
-                                       core::Erro_Traduzir(e.Message()) +
+                                       core::Erro_Traduzir(e.what()) +
                                            "\r\nRemova o cabo USB da impressora e reconecte novamente,\r\n\r\n"
                                            "Deseja tentar imprimir novamente?",
-                                       core::cCaixaMedia))
+                                       core::cCaixaMedia)) {
+                Relogio::Atual().Dormir(1000);
                 return false;
+            }
             tentativas = 1;
         }
     }
@@ -334,6 +524,134 @@ bool NFCePrint_ImprimirLista(TForm* pForm, const std::string& pLoja, const std::
                              int pCopias)
 {
     return NFCePrint_Imprimir(pForm, pLoja, pLinhas, 3, false, pCopias);
+}
+
+bool NFCePrint_ImprimirTexto(TForm* pForm, const std::string& pLoja, const std::string& pTexto, int pCopias)
+{
+    return NFCePrint_ImprimirLista(pForm, pLoja, {pTexto}, pCopias);
+}
+
+bool NFCePrint_ImprimirWindows(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)
+{
+    const std::string impressora = NFCePrint_ImpressoraWindows();
+    if (impressora.empty()) {
+        core::Msg_ErroForm(pForm, "Não foi possível enviar para impressora no Windows!", core::cCaixaPadrao);
+        return false;
+    }
+    TFBliotecaNFCeRGFortes f;
+    TEntradaParaImpressora entrada(impressora);
+    f.Rolo80mm = shell::vCfg_NFePrint_Drive != 0;
+    f.setTexto(TFBliotecaNFCeRGFortes::setTextoMegritarAll(pLinhas));
+    f.Print(false, pCopias);
+    return true;
+}
+
+bool NFCePrint_CarregarXml(TForm* pForm, nfe::TACBrNFe& pACBrNFe, const std::string& pXml)
+{
+    pACBrNFe.NotasFiscais.Clear();
+    try {
+        pACBrNFe.NotasFiscais.LoadFromString(pXml);
+    } catch (const Exception&) {
+    }  // a text that is no document loads none
+    if (pACBrNFe.NotasFiscais.Count() == 0) {
+        core::Msg_InformacaoForm(pForm, "Nenhuma nota fiscal de consumidor foi selecionada!", core::cCaixaPadrao);
+        return false;
+    }
+    if (pACBrNFe.NotasFiscais[0].NFe.ide.modelo != dfe::moNFCe) {
+        core::Msg_InformacaoForm(pForm, "Nota Fiscal não é do tipo NFC-e!", core::cCaixaPadrao);
+        return false;
+    }
+    return true;
+}
+
+bool NFCePrint_ImprimirDanfe(TForm* pForm, const std::string& pLoja, const std::string& pXml, Currency pTroco)
+{
+    return NFCePrint_ImprimirDanfeTentar(pForm, pLoja, pXml, 3, pTroco);
+}
+
+bool NFCePrint_ImprimirDanfeTentar(TForm* pForm, const std::string& pLoja, const std::string& pXml,
+                                   int pTentativas, Currency pTroco)
+{
+    const std::string impressora = NFCePrint_ImpressoraWindows();
+    for (int tentativas = pTentativas;;) {
+        nfe::TACBrNFe acbr;
+        if (!NFCePrint_CarregarXml(pForm, acbr, pXml))
+            return false;
+        dfe::TNFe& nota = acbr.NotasFiscais[0].NFe;
+        const Currency troco = pTroco > Currency() ? pTroco : Currency();
+        nota.pag.vTroco = troco;
+        TACBrPosPrinter pos;
+        NFCePrint_Configurar(pForm, pos);
+        pos.Config.BlocoBytes = 512;
+        pos.Config.IntervaloMs = 20;
+        // The roll's DANFCe of the NF-e layer; on a page printer its A4 form.
+        nfe::TACBrNFeDANFE danfe(shell::vCfg_NFePrint_Drive != 0 ? "DanfeNFCeForte" : "DanfeNFCeA4");
+        danfe.Sistema = RodapeSistema();
+        danfe.vTroco = troco > Currency() ? troco.Formatar(2) : "";
+        danfe.MostraPreview = false;
+        danfe.Impressora = impressora;
+        danfe.ImprimeQRCodeLateral = !impressora.empty();
+        if (!impressora.empty() && nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_LogomarcaPreparar(pLoja)) {
+            danfe.Logo = nfe::vLogomarcaDanfe;
+            danfe.ImprimeLogoLateral = FileExists(danfe.Logo);
+        }
+        if (shell::vCfg_NFePrint_Drive != 0 && !impressora.empty()) {
+            danfe.MargemSuperior = NFCePrint_MargemSuperior();
+            danfe.MargemInferior = NFCePrint_MargemInferior();
+            danfe.MargemDireita = NFCePrint_MargemDireita();
+            danfe.MargemEsquerda = NFCePrint_MargemEsquerda();
+        }
+        if (impressora.empty())
+            NFCePrint_AguardarImpressao(pos);
+        try {
+            if (!impressora.empty()) {
+                TEntradaParaImpressora entrada(impressora);
+                danfe.ImprimirDANFE(nota);
+            } else {
+                dfe::TDanfeOpcoes op;
+                op.Sistema = danfe.Sistema;
+                op.Troco = danfe.vTroco;
+                std::vector<std::string> linhas;
+                if (!shell::vCfg_NFeGeral_LogoMarca.empty())
+                    linhas.push_back("</zera></ce><bmp>" + shell::vCfg_NFeGeral_LogoMarca + "</bmp></ae>");
+                for (const std::string& l : dfe::Danfce_Linhas(nota, op, pos.Config.Colunas))
+                    linhas.push_back(l);
+                linhas.insert(linhas.end(), {"", "", "", "", "</corte>"});
+                pos.Ativar();
+                pos.Imprimir(linhas);
+                pos.Desativar();
+                Relogio::Atual().Dormir(1000);
+            }
+            return true;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            pos.Desativar();
+            if (--tentativas > 0) {
+                Relogio::Atual().Dormir(1000);
+                continue;
+            }
+            core::Msg_ErroForm(pForm, core::Erro_Traduzir(e.what()), core::cCaixaPadrao);
+            return false;
+        }
+    }
+}
+
+void NFCePrint_AbrirGavetaPosPrinter(TForm*, TACBrPosPrinter& pPosPrinter)
+{
+    if (shell::vCfg_POSSUI_GAVETA)
+        pPosPrinter.AbrirGaveta(1);
+}
+
+void NFCePrint_AbrirGaveta(TForm* pForm, const std::string&)
+{
+    if (shell::vCfg_NFePrint_Drive == 0 || !NFCePrint_ImpressoraWindows().empty())
+        return;
+    TACBrPosPrinter pos;
+    NFCePrint_Configurar(pForm, pos);
+    NFCePrint_AbrirGavetaPosPrinter(pForm, pos);
+    pos.Desativar();
+    Relogio::Atual().Dormir(1000);
 }
 
 } // namespace fiscal

@@ -236,3 +236,45 @@ void ImpressoraRecibo_Definir(TImpressoraRecibo* p)
 {
     g_recibo = p;
 }
+
+// ---------------------------------------------------------------- the component
+
+void TACBrPosPrinter::Ativar()
+{
+    if (m_ativo)
+        return;
+    ImpressoraRecibo_Atual().Ativar(Config);
+    m_ativo = true;
+}
+
+void TACBrPosPrinter::Desativar()
+{
+    if (!m_ativo)
+        return;
+    m_ativo = false;
+    ImpressoraRecibo_Atual().Desativar();
+}
+
+void TACBrPosPrinter::Imprimir(const std::vector<std::string>& pLinhas)
+{
+    Ativar();
+    ImpressoraRecibo_Atual().Imprimir(pLinhas);
+}
+
+TPosPrinterStatus TACBrPosPrinter::LerStatusImpressora(int pTentativas)
+{
+    for (int i = 1;; ++i) {
+        try {
+            return ImpressoraRecibo_Atual().LerStatus();
+        } catch (const EImpressoraRecibo&) {
+            if (i >= pTentativas)
+                throw;
+        }
+    }
+}
+
+void TACBrPosPrinter::AbrirGaveta(int pGaveta)
+{
+    Ativar();
+    ImpressoraRecibo_Atual().AbrirGaveta(pGaveta);
+}

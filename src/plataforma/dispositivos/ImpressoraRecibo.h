@@ -138,6 +138,24 @@ TImpressoraReciboEmulador& ImpressoraRecibo_Emulador();
 // The process's port printer, which the program puts in place at start.
 TImpressoraReciboPorta& ImpressoraRecibo_Porta();
 
+// The thermal printer of one print: its settings, then Ativar, the jobs and Desativar on the current receipt
+// printer.
+class TACBrPosPrinter {
+public:
+    TPosPrinterConfig Config;
+    bool Ativo() const { return m_ativo; }
+    void Ativar();
+    void Desativar();
+    // One job of lines (each may hold several, "\r\n" between them), each line ended by a line feed.
+    void Imprimir(const std::vector<std::string>& pLinhas);
+    // The status, a failed read tried again up to pTentativas times; the last failure raises.
+    TPosPrinterStatus LerStatusImpressora(int pTentativas);
+    void AbrirGaveta(int pGaveta);
+
+private:
+    bool m_ativo = false;
+};
+
 // For a test: the emulator current and just switched on while it lives, and again when it ends.
 class TImpressoraReciboEmuladorEscopo {
 public:
