@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 namespace {
@@ -24,27 +25,37 @@ std::vector<std::string> LinhasDoDocumento(const QTextDocument& d)
     return r;
 }
 
-// The document drawn on the printer as one long roll page or as A4 pages.
+// The document drawn on the printer as one roll page as long as the text or as A4 pages, laid out in the printer's
+// own resolution so that point sizes hold.
 void DesenharDocumento(QPrinter& printer, const QTextDocument& pDocumento, const TFolhaRecibo& f)
 {
     std::unique_ptr<QTextDocument> doc(pDocumento.clone());
+    doc->setDocumentMargin(0);
     const QMarginsF margens(f.MargemEsquerda, f.MargemSuperior, f.MargemDireita, f.MargemInferior);
+    const QPageSize papel = f.Rolo80mm ? QPageSize(QSizeF(80, 400), QPageSize::Millimeter) : QPageSize(QPageSize::A4);
+    printer.setPageLayout(QPageLayout(papel, QPageLayout::Portrait, margens, QPageLayout::Millimeter));
+    doc->documentLayout()->setPaintDevice(&printer);
+    QRectF area = printer.pageRect(QPrinter::DevicePixel);
     if (f.Rolo80mm) {
-        // The roll takes the text's own length: one page as tall as the text (a fifth more for the device's
-        // resolution), at least 40 mm.
-        const double larguraMm = 80, utilMm = larguraMm - f.MargemEsquerda - f.MargemDireita;
-        QTextDocument medida;
-        medida.setDefaultFont(doc->defaultFont());
-        medida.setHtml(doc->toHtml());
-        medida.setTextWidth(utilMm / 25.4 * 96);
-        const double alturaMm =
-            std::max(40.0, medida.size().height() / 96 * 25.4 * 1.2 + f.MargemSuperior + f.MargemInferior + 5);
-        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(larguraMm, alturaMm), QPageSize::Millimeter),
+        // The roll takes the text's own length, at least 40 mm.
+        doc->setPageSize(QSizeF(area.width(), 1e9));
+        const double alturaMm = std::max(40.0, doc->documentLayout()->documentSize().height() / printer.resolution() *
+                                                   25.4 + f.MargemSuperior + f.MargemInferior + 1);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(80, alturaMm), QPageSize::Millimeter),
                                           QPageLayout::Portrait, margens, QPageLayout::Millimeter));
-    } else
-        printer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margens, QPageLayout::Millimeter));
-    doc->print(&printer);
+        area = printer.pageRect(QPrinter::DevicePixel);
+    }
+    doc->setPageSize(area.size());
+    QPainter p(&printer);
+    const int paginas = std::max(1, doc->pageCount());
+    for (int i = 0; i < paginas; ++i) {
+        if (i)
+            printer.newPage();
+        p.save();
+        p.translate(0, -i * area.height());
+        doc->drawContents(&p, QRectF(0, i * area.height(), area.width(), area.height()));
+        p.restore();
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // PortaImpressora.cpp
 #include "plataforma/dispositivos/PortaImpressora.h"
 #include "plataforma/windows/Pastas.h"
+#include <QDir>
+#include <QFileInfo>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -107,6 +109,8 @@ std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPort
         throw EImpressoraRecibo("Porta da impressora não configurada.");
     const std::string caminho = CaminhoReal(pPorta);
     const bool dispositivo = caminho.rfind("/dev/", 0) == 0;
+    if (!dispositivo)
+        QDir().mkpath(QFileInfo(QString::fromStdString(caminho)).absolutePath());
     const int fd = ::open(caminho.c_str(),
                           dispositivo ? (O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)
                                       : (O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC),
