@@ -1,6 +1,8 @@
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "apoio/GravadorMensagens.h"
 #include "fiscal/bibliotecaNFCeRGFortes.h"
+#include "fiscal/GanchosFiscal.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/dfe/Danfe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/relatorios/LeitorPdf.h"
@@ -399,6 +401,19 @@ TEST_F(ImpressaoRecibo, DanfceDaNFCeNaTermicaComQRCodeETroco)
     // The QR code reached the printer as its command.
     EXPECT_NE(impressora->Bytes().find("\x1D(k"), std::string::npos);
     EXPECT_TRUE(mensagens.Caixas().empty());
+}
+
+TEST_F(ImpressaoRecibo, DanfceDaCamadaNFeVaiParaATermicaConfigurada)
+{
+    Ganchos_Ligar();
+    nfe::vNFeImpressoraCupom.Imprimir(nullptr, "01", {"<ce>DANFE NFC-e</ce>"});
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    EXPECT_EQ(impressora->Trabalhos()[0][0], "</zera>");
+    EXPECT_EQ(impressora->Config().Porta, "TCP:127.0.0.1:9");
+    // A refusal reaches the layer, which retries; the printer is left closed.
+    impressora->Falhar("Impressora desligada", 1);
+    EXPECT_THROW(nfe::vNFeImpressoraCupom.Imprimir(nullptr, "01", {"x"}), EImpressoraRecibo);
+    EXPECT_EQ(impressora->Ativacoes(), 0);
 }
 
 TEST_F(ImpressaoRecibo, DanfeDeNFeOuTextoQueNaoEDocumentoNaoImprime)

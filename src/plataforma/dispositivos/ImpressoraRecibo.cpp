@@ -250,6 +250,14 @@ void ImpressoraRecibo_Definir(TImpressoraRecibo* p)
 
 // ---------------------------------------------------------------- the component
 
+TACBrPosPrinter::~TACBrPosPrinter()
+{
+    try {
+        Desativar();
+    } catch (const std::exception&) {
+    }  // closing a port that failed has nothing more to say
+}
+
 void TACBrPosPrinter::Ativar()
 {
     if (m_ativo)

@@ -142,6 +142,11 @@ TImpressoraReciboPorta& ImpressoraRecibo_Porta();
 // printer.
 class TACBrPosPrinter {
 public:
+    TACBrPosPrinter() = default;
+    // A printer left active by a failure is closed.
+    ~TACBrPosPrinter();
+    TACBrPosPrinter(const TACBrPosPrinter&) = delete;
+    TACBrPosPrinter& operator=(const TACBrPosPrinter&) = delete;
     TPosPrinterConfig Config;
     bool Ativo() const { return m_ativo; }
     void Ativar();
