@@ -542,7 +542,15 @@ bool NFCePrint_ImprimirWindows(TForm* pForm, const std::vector<std::string>& pLi
     TEntradaParaImpressora entrada(impressora);
     f.Rolo80mm = shell::vCfg_NFePrint_Drive != 0;
     f.setTexto(TFBliotecaNFCeRGFortes::setTextoMegritarAll(pLinhas));
-    f.Print(false, pCopias);
+    try {
+        f.Print(false, pCopias);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A printer of the system that refuses the job is told, never taken for printed.
+        core::Msg_ErroForm(pForm, core::Erro_Traduzir(e.what()), core::cCaixaPadrao);
+        return false;
+    }
     return true;
 }
 

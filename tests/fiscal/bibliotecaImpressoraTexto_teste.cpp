@@ -166,6 +166,11 @@ namespace bibliotecaImpressoraTexto_teste {
 
 class ImpressaoRecibo : public AmbienteWindows {
 protected:
+    static std::string Ler(const std::string& arquivo)
+    {
+        QFile f(QString::fromStdString(CaminhoReal(arquivo)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<ausente>";
+    }
     void SetUp() override
     {
         Relogio::Definir(&relogio);
@@ -226,6 +231,22 @@ TEST_F(ImpressaoRecibo, TextoLongoEmBlocosDeCemComLogoECortePorCopia)
     // No copies: nothing printed.
     EXPECT_FALSE(NFCePrint_Imprimir(nullptr, "01", lista, 3, false, 0));
     EXPECT_EQ(trabalhos.size(), 2u);
+}
+
+TEST_F(ImpressaoRecibo, ImpressoraNaPortaDeArquivoDaRaiz)
+{
+    ImpressoraRecibo_Definir(&ImpressoraRecibo_Porta());
+    shell::vCfg_NFePrint_DevicePorta = "C:\\Mervan\\Impressoras\\Recibos.prn";
+    shell::vCfg_POSSUI_GAVETA = true;
+    ASSERT_TRUE(NFCePrint_ImprimirTexto(nullptr, "01", "<ce><N>Promoção</N></ce>", 1));
+    NFCePrint_AbrirGaveta(nullptr, "01");
+    const std::string b = Ler("C:\\Mervan\\Impressoras\\Recibos.prn");
+    EXPECT_EQ(b.rfind("\x1B@\x1Bt\x02", 0), 0u);  // reset and code page 850
+    using namespace std::string_literals;
+    // The stored logo centred, and the centred line after it needs no new alignment.
+    EXPECT_NE(b.find("\x1B" "a\x01\x1Cp\x01\x00\n\x1B!\x08Promo\x87\xC6o\x1B!\x00\n"s), std::string::npos);
+    EXPECT_NE(b.find("\x1DV\x00"s), std::string::npos);   // the cut
+    EXPECT_EQ(b.substr(b.size() - 5), "\x1Bp\x00\x32\xC8"s);  // the drawer, added to the file
 }
 
 TEST_F(ImpressaoRecibo, ModelosEPortas)
@@ -356,6 +377,13 @@ TEST_F(ImpressaoRecibo, ImpressoraDoSistemaFormataOTextoNaPagina)
     EXPECT_TRUE(impressora->Folhas().back().Rolo80mm);
     EXPECT_DOUBLE_EQ(impressora->Folhas().back().MargemSuperior, 1.8);
     EXPECT_DOUBLE_EQ(impressora->Folhas().back().MargemEsquerda, 0.5);
+    // A refused job is told once and reported as not printed, with no further attempts.
+    impressora->Falhar("Impressora sem papel", -1);
+    const int antes = impressora->Tentativas();
+    EXPECT_FALSE(NFCePrint_ImprimirTexto(nullptr, "01", "x", 1));
+    EXPECT_EQ(impressora->Tentativas(), antes + 1);
+    ASSERT_EQ(mensagens.Caixas().size(), 1u);
+    EXPECT_NE(mensagens.Caixas()[0].texto.find("Impressora sem papel"), std::string::npos);
 }
 
 TEST(NFCeRGFortes, NegritoEmTodasAsLinhasETamanhos)
