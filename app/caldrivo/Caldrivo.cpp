@@ -2,6 +2,7 @@
 #include "LigacoesCaldrivo.h"
 #include "subsistemas/Subsistemas.h"
 #include "programa/ProgramaPrincipal.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/Forms.h"
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     // The toolkit takes the station's locale; numbers written and read as text keep the dot.
     std::setlocale(LC_NUMERIC, "C");
+    // Receipts go to the station's printer; tests keep the emulator.
+    ImpressoraRecibo_Definir(&ImpressoraRecibo_Porta());
     try {
         // The subsystems hand their menu actions, resident objects and start-up steps to the program layer.
         caldrivo::Subsistemas_Registrar();

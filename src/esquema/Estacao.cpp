@@ -15,7 +15,9 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"CONSISTIR_ESTOQUE", false},
         {"Caixa_Num", 1},
         {"NFCe", false},
-        {"NFePrint_Drive", 0},
+        // A thermal printer whose port is a file of the work root: the demo's receipts land there.
+        {"NFePrint_Drive", 3},
+        {"NFePrint_DevicePorta", std::string("C:\\Mervan\\Impressoras\\Recibos.prn")},
         {"NFePrint_DeviceBaud", 9600},
         {"NFePrint_PaginaDeCodigo", 0},
         {"NFeGeral_TpDanfe", 1},

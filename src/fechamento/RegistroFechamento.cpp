@@ -6,7 +6,7 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"

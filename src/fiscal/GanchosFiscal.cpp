@@ -3,7 +3,7 @@
 #include "core/bibliotecaRelatorios.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
 #include "plataforma/vcl/Forms.h"
@@ -47,7 +47,17 @@ void Ganchos_Ligar()
     cupom.ColunasNegrito = NFCePrint_ColunasExpandido;
     cupom.Negrito = [](const std::string& t) { return ImpTexto_Negrito(t); };
     cupom.Centralizar = ImpTexto_Centralizar;
+    cupom.Condensado = ImpTexto_Condensado;
     cupom.ImpressoraWindows = NFCePrint_ImpressoraWindows;
+    // The thermal printer's DANFCe: one copy on the station's printer, a failure raised to the layer's retries.
+    cupom.Imprimir = [](TForm* f, const std::string&, const std::vector<std::string>& linhas) {
+        TACBrPosPrinter pos;
+        NFCePrint_Configurar(f, pos);
+        std::vector<std::string> lista = linhas;
+        pos.Ativar();
+        NFCePrint_ImprimirCopias(lista, 1, pos);
+        pos.Desativar();
+    };
     cupom.Cabecalho = [](TForm* f, const std::string& loja, int largura, bool escPos) {
         std::string texto;
         ImpTexto_Cabecalho(f, loja, "", texto, false, false, largura, "");

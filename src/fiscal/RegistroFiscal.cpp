@@ -11,7 +11,7 @@
 #include "fiscal/uFBibliotecaEcf.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"

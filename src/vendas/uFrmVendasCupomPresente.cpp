@@ -9,7 +9,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"

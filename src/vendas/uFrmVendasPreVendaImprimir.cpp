@@ -7,7 +7,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"

@@ -12,7 +12,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
 #include "plataforma/sistema/SysUtils.h"

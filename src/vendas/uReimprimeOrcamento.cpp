@@ -4,7 +4,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 

@@ -3,7 +3,7 @@
 #include "core/bibliotecaExtenso.h"
 #include "core/bibliotecaNumeros.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "vendas/uVendasRecibos.h"

@@ -5,7 +5,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 
 namespace vendas {

@@ -9,7 +9,7 @@
 #include "estado/Parametros.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uFBibliotecaEcf.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"

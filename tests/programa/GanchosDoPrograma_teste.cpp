@@ -174,8 +174,6 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasReemissao().BuscaAliquota", "the full closing screen's fiscal printer routines"},
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
-    {"vNFeImpressoraCupom.Condensado", "the fiscal subsystem's condensed receipt text (unset: the text as it is)"},
-    {"vNFeImpressoraCupom.Imprimir", "the fiscal subsystem's receipt printing (unset: straight to the printer)"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
 };
 

@@ -62,8 +62,9 @@ TEST_F(CupomPresente, UmTicketPorUnidadeSemPrecos)
     ASSERT_EQ(impressora->Trabalhos().size(), 2u);
     const std::vector<std::string> primeiro = Recibo_Linhas(impressora->Trabalhos()[0]);
     const std::vector<std::string> segundo = Recibo_Linhas(impressora->Trabalhos()[1]);
-    EXPECT_NE(primeiro.front(), "");
-    EXPECT_EQ(segundo.front(), "");  // a ticket after the first begins with an empty line
+    // Each job opens with the printer's reset and stored logo, then the ticket.
+    EXPECT_NE(primeiro.at(2), "");
+    EXPECT_EQ(segundo.at(2), "");  // a ticket after the first begins with an empty line
     for (const auto& l : {primeiro, segundo}) {
         EXPECT_EQ(Recibo_Comecam(l, "PEDIDO..: 0100010 Data: 14/03/2026 09:05"), 1);
         EXPECT_EQ(Recibo_Comecam(l, "CLIENTE.: 000123 " + core::CompletaEspacosDireita("JOSE DA SILVA", 33)), 1);

@@ -3,7 +3,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"

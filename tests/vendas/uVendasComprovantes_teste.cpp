@@ -2,7 +2,7 @@
 #include "ReciboDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"

@@ -2,7 +2,7 @@
 #include "ReciboDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/uFBibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -105,7 +105,7 @@ TEST_F(Recibos, SemCopiasOuSemImpressoraNadaSaiMasORecibofoiFeito)
     gravador.Responder(core::tmbNao);
     EXPECT_TRUE(ReciboCreditoDevolucao_Imprimir(nullptr, "0100020", "JOSE", Currency::Ler("5")));
     EXPECT_EQ(impressora->Tentativas(), 3);
-    EXPECT_EQ(relogio.Dormido(), 2000);
+    EXPECT_EQ(relogio.Dormido(), 3000);  // two waits between attempts and the thermal printer's last second
     EXPECT_NE(gravador.Ultima().texto.find("Deseja tentar imprimir novamente?"), std::string::npos);
 }
 

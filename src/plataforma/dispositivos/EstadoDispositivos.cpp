@@ -26,3 +26,7 @@ ESTADO_REGISTRAR_GUARDA("dispositivos: impressora fiscal", "ImpressoraFiscal_Atu
 
 ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos", "ImpressoraRecibo_Atual, ImpressoraRecibo_Emulador",
     Impressora_Guarda(&ImpressoraRecibo_Atual, &ImpressoraRecibo_Definir, &ImpressoraRecibo_Emulador));
+
+// The port printer holds only an open port between Ativar and Desativar: closed when a test ends.
+ESTADO_REGISTRAR_GUARDA("dispositivos: impressora de recibos na porta", "ImpressoraRecibo_Porta",
+    TGuardaDeEstado([] { return [] { ImpressoraRecibo_Porta().Desativar(); }; }));

@@ -1,0 +1,129 @@
+// PortaImpressora.cpp
+#include "plataforma/dispositivos/PortaImpressora.h"
+#include "plataforma/windows/Pastas.h"
+#include <QDir>
+#include <QFileInfo>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kEsperaConexaoMs = 3000, kEsperaEnvioMs = 10000;
+
+std::string ErroDaPorta() { return std::strerror(errno); }
+
+class TDescritorDePorta : public TPortaImpressora {
+public:
+    TDescritorDePorta(int fd, std::string nome) : m_fd(fd), m_nome(std::move(nome)) {}
+    ~TDescritorDePorta() override { ::close(m_fd); }
+    void Escrever(const std::string& pBytes) override
+    {
+        size_t feito = 0;
+        while (feito < pBytes.size()) {
+            const ssize_t n = ::write(m_fd, pBytes.data() + feito, pBytes.size() - feito);
+            if (n > 0) {
+                feito += size_t(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // A printer that takes no bytes for this long is off or out of paper.
+                pollfd p{m_fd, POLLOUT, 0};
+                if (::poll(&p, 1, kEsperaEnvioMs) > 0)
+                    continue;
+                throw EImpressoraRecibo("A impressora em \"" + m_nome + "\" não recebeu os dados.");
+            }
+            throw EImpressoraRecibo("Erro ao enviar para a impressora em \"" + m_nome + "\": " + ErroDaPorta());
+        }
+    }
+
+private:
+    int m_fd;
+    std::string m_nome;
+};
+
+speed_t BaudDaPorta(int baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B9600;
+    }
+}
+
+std::unique_ptr<TPortaImpressora> PortaTcp(const std::string& pPorta)
+{
+    std::string host = pPorta.substr(4), porta = "9100";
+    if (const size_t p = host.rfind(':'); p != std::string::npos) {
+        porta = host.substr(p + 1);
+        host.resize(p);
+    }
+    addrinfo dica{};
+    dica.ai_family = AF_UNSPEC;
+    dica.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    if (::getaddrinfo(host.c_str(), porta.c_str(), &dica, &lista) != 0 || !lista)
+        throw EImpressoraRecibo("Impressora não encontrada em \"" + pPorta + "\".");
+    int fd = -1;
+    for (addrinfo* a = lista; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0)
+            break;
+        pollfd p{fd, POLLOUT, 0};
+        int erro = 0;
+        socklen_t tam = sizeof erro;
+        if (errno == EINPROGRESS && ::poll(&p, 1, kEsperaConexaoMs) > 0 &&
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tam) == 0 && erro == 0)
+            break;
+        ::close(fd);
+        fd = -1;
+    }
+    ::freeaddrinfo(lista);
+    if (fd < 0)
+        throw EImpressoraRecibo("Não foi possível conectar à impressora em \"" + pPorta + "\".");
+    return std::make_unique<TDescritorDePorta>(fd, pPorta);
+}
+
+} // namespace
+
+std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPorta, int pBaud)
+{
+    if (pPorta.size() > 4 && (pPorta.compare(0, 4, "TCP:") == 0 || pPorta.compare(0, 4, "tcp:") == 0))
+        return PortaTcp(pPorta);
+    if (pPorta.empty())
+        throw EImpressoraRecibo("Porta da impressora não configurada.");
+    const std::string caminho = CaminhoReal(pPorta);
+    const bool dispositivo = caminho.rfind("/dev/", 0) == 0;
+    if (!dispositivo)
+        QDir().mkpath(QFileInfo(QString::fromStdString(caminho)).absolutePath());
+    const int fd = ::open(caminho.c_str(),
+                          dispositivo ? (O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)
+                                      : (O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC),
+                          0644);
+    if (fd < 0)
+        throw EImpressoraRecibo("Erro ao abrir a porta \"" + pPorta + "\": " + ErroDaPorta());
+    termios t{};
+    if (dispositivo && ::tcgetattr(fd, &t) == 0) {
+        // A serial printer: raw bytes at the station's baud rate.
+        ::cfmakeraw(&t);
+        ::cfsetspeed(&t, BaudDaPorta(pBaud));
+        t.c_cflag |= CLOCAL | CREAD;
+        ::tcsetattr(fd, TCSANOW, &t);
+    }
+    return std::make_unique<TDescritorDePorta>(fd, pPorta);
+}
