@@ -1337,12 +1337,15 @@ void TfrmFecharVenda::OKExecutar()
                                Vendedor->Text());
     pnlFormMsgShow("Aguarde. Imprimindo Cupom...");
     core::TCursorEspera espera;
-    // Any failure from here on cancels the saved sale; its coupon is cancelled by the common end.
+    // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
+    // cancellation would mark the sale again and lose its reason.
     const auto cancelarPeloTef = [this] {
         if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", vFecharVenda.MostrarErros)) {
             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
             Abort();
         }
+        if (fiscal::Ecf_CupomFiscalAberto(this))
+            fiscal::Ecf_CancelarCupom();
         HabilitaFechaVenda(true);
         ModalResult(mrOk);
     };

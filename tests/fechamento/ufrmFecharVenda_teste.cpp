@@ -3,6 +3,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fiscal/EcfDeTeste.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "shell/uEmpresaPerfil.h"
@@ -220,6 +221,74 @@ TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
     EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
+}
+
+// A station with a fiscal printer (the emulator): the till sale becomes a coupon.
+class FecharVendaNaImpressora : public FecharVendaTela {
+protected:
+    void SetUp() override
+    {
+        FecharVendaTela::SetUp();
+        shell::vCfg_POSSUI_IF = "S";
+        // The printer's day is the business day: the coupon's sale is found again by its COO.
+        ecf.DefinirDataHora(shell::vDataHoje + 0.5);
+    }
+    // A cash sale of 2 x 10.00 closed at the till; the screen's modal result.
+    int VenderEmDinheiro()
+    {
+        Item("2", "10");
+        int resultado = -1;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+            ModalTeste::Clicar(*f.spOK);
+            resultado = f.ModalResult();
+            if (resultado == mrNone)
+                f.ModalResult(mrCancel);
+        });
+        Tecla(VK_F10);
+        return resultado;
+    }
+    std::vector<std::string> Nomes() { return ecf.Nomes(); }
+    EstacaoComEcf estacao;
+    TImpressoraFiscalEmulador& ecf = estacao.ecf;
+};
+
+TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
+{
+    ecf.COO(41);
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    const std::string pedido = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_FALSE(pedido.empty());
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(ecf.CupomCancelado(), 0);
+    std::vector<std::string> cupom;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome == "AbreCupom" || c.nome == "VendeItem" || c.nome == "SubtotalizaCupom" ||
+            c.nome == "EfetuaPagamento" || c.nome == "FechaCupom")
+            cupom.push_back(c.nome + (c.nome == "VendeItem" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(3)
+                                      : c.nome == "EfetuaPagamento" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(1)
+                                                                    : std::string()));
+    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001 2,000", "SubtotalizaCupom",
+                                               "EfetuaPagamento DINHEIRO 20,00", "FechaCupom"}));
+    // The order is saved, closed and carries its coupon.
+    EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
+              std::vector<std::string>{"1|F|000042"});
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
+{
+    ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
+    gravador.Responder(core::tmbNao);  // the cashier gives up on the printer
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(ecf.CupomCancelado(), ecf.COO());
+    EXPECT_EQ(Linhas("select TIPO from PEDI01"), std::vector<std::string>{"Z"});
+    EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
+    EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
 }
 
 } // namespace ufrmFecharVenda_teste
