@@ -171,9 +171,6 @@ void TfrmFecharVenda::Montar()
     CodCondicao = edit(g, "CodCondicao", 150, 100, 80);
     Condicao = edit(g, "Condicao", 240, 100, 280, true);
     rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
-    cbxFormaDePagto->Name("cbxFormaDePagto");
-    cbxFormaDePagto->Style(csDropDownList);
     Lbl_AcrecDesc = rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
     pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
     pnlEdDesconto->Name("pnlEdDesconto");
@@ -195,6 +192,10 @@ void TfrmFecharVenda::Montar()
     pnlBoleto->BevelOuter(bvNone);
     rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
     Edt_NumNota = edit(pnlBoleto, "Edt_NumNota", 150, 0, 120);
+    // Made after the boleto so that Tab, as Enter, reaches the document last.
+    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
+    cbxFormaDePagto->Name("cbxFormaDePagto");
+    cbxFormaDePagto->Style(csDropDownList);
     cbCupomPresente = core::Controle_NaTela<TCheckBox>(g, 150, 285, 240, 22);
     cbCupomPresente->Name("cbCupomPresente");
     cbCupomPresente->Caption("Imprimir cupom de presente");
@@ -640,13 +641,14 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
 {
     if (Key != VK_RETURN)
         return;
-    // Enter moves along the fields as Tab does; on the last one it presses OK.
+    // Enter moves along the fields as Tab does (freight after the discount, where it stands); the last one
+    // reaches OK.
     Key = 0;
-    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao,
-                                        fcDesconto, fcVrPago,      fcNumNota, fcDocumento, fcOK};
+    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
+                                        fcVrPago,   fcNumNota,     fcDocumento, fcOK};
     bool depois = false;
     for (TFecharVendaCampo c : cadeia) {
-        TWinControl* w = Campo(c);
+        TWinControl* w = c == fcNenhum ? VlFrete : Campo(c);
         if (depois && w && w->CanFocus()) {
             w->SetFocus();
             return;

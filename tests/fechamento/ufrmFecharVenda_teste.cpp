@@ -115,6 +115,33 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
 }
 
+TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
+{
+    Item("1", "10");
+    std::vector<std::string> enter, tab;
+    const auto andar = [](TfrmFecharVenda& f, Word tecla, std::vector<std::string>& nomes) {
+        f.CodVendedor->SetFocus();
+        for (int i = 0; i < 10 && f.ActiveControl(); ++i) {
+            nomes.push_back(f.ActiveControl()->Name());
+            if (f.ActiveControl() == f.spOK || (f.ActiveControl() == f.cbxFormaDePagto && tecla == VK_TAB))
+                break;
+            f.ActiveControl()->PressionarTecla(tecla);
+        }
+    };
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        andar(f, VK_RETURN, enter);
+        andar(f, VK_TAB, tab);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(enter, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete",
+                                               "VrPago", "cbxFormaDePagto", "spOK"}));
+    enter.pop_back();
+    EXPECT_EQ(tab, enter);
+}
+
 TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
 {
     shell::vLoja01_UF.at(1) = "MG";
