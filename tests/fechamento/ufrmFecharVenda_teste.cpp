@@ -115,6 +115,28 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
 }
 
+TEST_F(FecharVendaTela, OKComOClienteAindaNoCampoConfereOClienteDigitado)
+{
+    // The customer with a CPF is replaced by the consumer, typed, and Alt+O pressed without leaving the field: the
+    // cap of a sale without CPF holds for the consumer.
+    shell::vLoja01_UF.at(1) = "MG";
+    Item("1", "3000");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "2");
+        f.edCodClie->SetFocus();
+        f.edCodClie->Text("1");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_EQ(f.ActiveControl()->Name(), "edCodClie");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                               "Vendas com valores acima 2.999,99\r\né necessário informar cliente com CPF!"});
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+}
+
 TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
 {
     Item("1", "10");
