@@ -137,6 +137,26 @@ TEST_F(FecharVendaTela, OKComOClienteAindaNoCampoConfereOClienteDigitado)
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
 }
 
+TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
+{
+    // Longer than the codes' columns: found nowhere, without a database error, and the text stays as typed.
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        f.edCodClie->Text("Conceição @ Irmãos");
+        f.edCodClieExit(f.edCodClie);
+        EXPECT_EQ(f.edCodClie->Text(), "Conceição @ Irmãos");
+        EXPECT_EQ(f.edCliente->Text(), "");
+        f.CodVendedor->Text("Ana Conceição");
+        f.CodVendedorExit(f.CodVendedor);
+        EXPECT_EQ(f.Vendedor->Text(), "");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+}
+
 TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
 {
     Item("1", "10");
