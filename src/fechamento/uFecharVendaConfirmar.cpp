@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include <algorithm>
 
 namespace fechamento {
 
@@ -178,6 +179,21 @@ std::string Confirmar_PafEcfPerdidoTexto(const std::string& pFone)
     return "O computador perdeu a configuração da ECF!\r\n\r\nInforme a equipe de suporte para devidos "
            "ajustes\r\nFone: " +
            pFone;
+}
+
+bool Confirmar_SegueAposGravar(bool pParcelasConfirmadas, bool pDistribuidor, bool pConsignado,
+                               const std::string& pTipoTelaChamador)
+{
+    return (pParcelasConfirmadas || !pDistribuidor || pConsignado) && pTipoTelaChamador != cTipoTela_Orcamento;
+}
+
+bool Confirmar_SoPermuta(const std::vector<std::string>& pTpDoc, const std::vector<Currency>& pValor, Currency pTotal)
+{
+    if (pTotal <= Currency())
+        return false;
+    const auto i = std::find(pTpDoc.begin(), pTpDoc.end(), "11");
+    return i != pTpDoc.end() && size_t(i - pTpDoc.begin()) < pValor.size() &&
+           pValor[size_t(i - pTpDoc.begin())] == pTotal;
 }
 
 } // namespace fechamento

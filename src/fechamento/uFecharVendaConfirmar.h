@@ -8,6 +8,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include <string>
+#include <vector>
 
 namespace fechamento {
 
@@ -71,6 +72,15 @@ TFecharVendaAviso Confirmar_Documento(const TFecharVendaDocumentoChecagem& c);
 int Confirmar_ConsignacoesAbertas(TIBCQuery& pQuery, const std::string& pCodClie,
                                   const std::string& pPedidoDevolvendo);
 TFecharVendaAviso Confirmar_ConsignacaoAviso(int pAbertas);
+
+// The sale goes down its road once saved, unless it is a quote or a distributor's pre-sale whose installments
+// were not confirmed (a consignment always goes on).
+bool Confirmar_SegueAposGravar(bool pParcelasConfirmadas, bool pDistribuidor, bool pConsignado,
+                               const std::string& pTipoTelaChamador);
+
+// The installments' totals by TP_DOC are all granted credit (TP_DOC 11): the sale has no fiscal document.
+bool Confirmar_SoPermuta(const std::vector<std::string>& pTpDoc, const std::vector<Currency>& pValor,
+                         Currency pTotal);
 
 // Where the saved sale goes: the fiscal printer's coupon, or the document road (NFC-e, SAT, NFS-e or none).
 enum TFecharVendaCaminho { fcmEcf, fcmDocumento };

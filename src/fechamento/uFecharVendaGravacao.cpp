@@ -6,6 +6,10 @@
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fiscal/uDmEcf.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
@@ -205,6 +209,45 @@ bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool FecharEncomenda(TIBCTransaction& pTransacao, const std::string& pPedido)
+{
+    if (pPedido.empty())
+        return true;
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        return t.Iniciada() &&
+               core::Sql_Executar(t.Query(), "update PEDI01 set CODACES = 'F' where PEDIDO = :PEDIDO",
+                                  {{"PEDIDO", pPedido}}, true, false) &&
+               t.Confirmar();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao)
+{
+    core::TTransacaoEscopo t(pTransacao, core::Retendo);
+    return t.Iniciada() && t.Confirmar();
+}
+
+bool FecharVenda_CancelarVendaTotal(TForm* pForm, const std::string& pPedido, const std::string& pMotivo,
+                                    bool pMostrarErros)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    struct Volta {
+        std::string antes = shell::vCfg_POSSUI_IF;
+        ~Volta() { shell::vCfg_POSSUI_IF = antes; }
+    } volta;
+    shell::vCfg_POSSUI_IF = "N";
+    return fiscal::DmEcf->DbPedi01_CancelarVendaTotal(pForm, shell::DMMaster->executa, pMostrarErros, shell::vCodUsr,
+                                                      "", pMotivo, pPedido, shell::DMMaster->IBCTransaction_Venda);
 }
 
 } // namespace fechamento

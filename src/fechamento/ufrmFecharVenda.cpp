@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
@@ -15,12 +16,17 @@
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaACBrSAT.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
+#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/uFrmMenuFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -31,7 +37,12 @@
 #include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
+#include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasCupomFiscalEcf.h"
+#include "vendas/uFrmVendasReimpressao.h"
+#include "vendas/uVendasComprovantes.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <QImage>
 #include <algorithm>
 
@@ -73,9 +84,6 @@ TFecharVendaConvenio ConvenioDaVenda()
     return c;
 }
 
-// The SAT unit's operational status: the SAT library's check takes its place when it is built.
-bool Sat_StatusOperacional(TForm*) { return true; }
-
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
@@ -95,6 +103,8 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
         cdsClie01Promo_TipoM.AddField(n, std::string(n) == "Nome" || std::string(n) == "Tipo" ? ftString : ftFloat,
                                       std::string(n) == "Nome" ? 60 : 1);
     cdsClie01Promo_TipoM.CreateDataSet();
+    vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
+    vendas::CupomTabelas_CriarRece01(vTmpRece01);
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
@@ -161,9 +171,6 @@ void TfrmFecharVenda::Montar()
     CodCondicao = edit(g, "CodCondicao", 150, 100, 80);
     Condicao = edit(g, "Condicao", 240, 100, 280, true);
     rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
-    cbxFormaDePagto->Name("cbxFormaDePagto");
-    cbxFormaDePagto->Style(csDropDownList);
     Lbl_AcrecDesc = rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
     pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
     pnlEdDesconto->Name("pnlEdDesconto");
@@ -185,6 +192,10 @@ void TfrmFecharVenda::Montar()
     pnlBoleto->BevelOuter(bvNone);
     rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
     Edt_NumNota = edit(pnlBoleto, "Edt_NumNota", 150, 0, 120);
+    // Made after the boleto so that Tab, as Enter, reaches the document last.
+    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
+    cbxFormaDePagto->Name("cbxFormaDePagto");
+    cbxFormaDePagto->Style(csDropDownList);
     cbCupomPresente = core::Controle_NaTela<TCheckBox>(g, 150, 285, 240, 22);
     cbCupomPresente->Name("cbCupomPresente");
     cbCupomPresente->Caption("Imprimir cupom de presente");
@@ -630,13 +641,14 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
 {
     if (Key != VK_RETURN)
         return;
-    // Enter moves along the fields as Tab does; on the last one it presses OK.
+    // Enter moves along the fields as Tab does (freight after the discount, where it stands); the last one
+    // reaches OK.
     Key = 0;
-    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao,
-                                        fcDesconto, fcVrPago,      fcNumNota, fcDocumento, fcOK};
+    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
+                                        fcVrPago,   fcNumNota,     fcDocumento, fcOK};
     bool depois = false;
     for (TFecharVendaCampo c : cadeia) {
-        TWinControl* w = Campo(c);
+        TWinControl* w = c == fcNenhum ? VlFrete : Campo(c);
         if (depois && w && w->CanFocus()) {
             w->SetFocus();
             return;
@@ -910,8 +922,6 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
 bool TfrmFecharVenda::NFCe_Gravar(TForm*, const std::string&, std::string&) { return true; }
 bool TfrmFecharVenda::SAT_Gravar(TForm*, std::string&) { return true; }
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&) { return true; }
-// Fiscal-printer coupon of the sale: comes with the fiscal-printer road.
-bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm*) { return true; }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 // No loyalty bonus is used at this closing yet.
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
@@ -926,14 +936,8 @@ void TfrmFecharVenda::MobileAvaliador_Avalaliar() {}
 
 void TfrmFecharVenda::FecharEncomenda()
 {
-    if (FPedido.empty() || !shell::DMMaster)
-        return;
-    core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-    TIBCQuery& q = t.Query();
-    q.SQL("update PEDI01 set CODACES = 'F' where PEDIDO = :pedido");
-    q.ParamByName("pedido").AsString(FPedido);
-    q.ExecSQL();
-    t.Confirmar();
+    if (shell::DMMaster)
+        fechamento::FecharEncomenda(shell::DMMaster->IBCTransaction_Venda, FPedido);
 }
 
 // WhatsApp messages to the customer come with the messaging gateway; the rating phone likewise.
@@ -943,17 +947,10 @@ void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {
     if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
         if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, vFecharVenda.MostrarErros,
-                                                             shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda)) {
-            struct Volta {
-                ~Volta() { shell::vCfg_POSSUI_IF = "S"; }
-            } volta;
-            shell::vCfg_POSSUI_IF = "N";
-            if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(this, shell::DMMaster->executa, vFecharVenda.MostrarErros,
-                                                            shell::vCodUsr, "", "CANCELADO", FPedido,
-                                                            shell::DMMaster->IBCTransaction_Venda)) {
-                core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-                Abort();
-            }
+                                                             shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda) &&
+            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", vFecharVenda.MostrarErros)) {
+            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
+            Abort();
         }
         HabilitaFechaVenda(true);
         ModalResult(mrOk);
@@ -1008,12 +1005,13 @@ void TfrmFecharVenda::FimComum(bool pECF)
                                                          shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda))
         core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
     core::Aguarde_Exibir(false);
-    if (pECF)
-        fiscal::PafEcf_ArqRegistroAtualizar();
-    if (shell::DMMaster) {
-        core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-        t.Confirmar();
+    if (pECF) {
+        fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
+        if (!fiscal::PafEcf_ArqRegistroAtualizar())
+            core::Msg_Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), {500, 220});
     }
+    if (shell::DMMaster)
+        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
     Notebook1->PageIndex(0);
     TelaHabilitar(true);
 }
@@ -1147,12 +1145,14 @@ void TfrmFecharVenda::OKExecutar()
     }
 
     if (vFecharVenda.CupomAbrir) {
+        bool parcelasConfirmadas = true;
         vNumDocFiscal.clear();
         vNFeChave.clear();
         if (vendas::Ganchos_TefHomologado() && shell::vCfg_POSSUI_IF == "S")
             vNumDocFiscal = std::to_string(fiscal::Ecf_COO());
         try {
             if (parcelasNecessarias) {
+                fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
                 core::Form_CriarSeNil(frmParcelasDaVenda, 3);
                 TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
                 const int indice = cbxFormaDePagto->ItemIndex();
@@ -1187,6 +1187,7 @@ void TfrmFecharVenda::OKExecutar()
                 HabilitaFechaVenda(false);
                 const int resultado = core::MostraModal(this, &p, true);
                 HabilitaFechaVenda(true);
+                parcelasConfirmadas = resultado == mrOk;
                 const std::vector<TFecharVendaParcela> parcelas = p.Parcelas();
                 vTmpValeSemCupomNF = shell::vPar_Venda_ValeSemCupom && !parcelas.empty() &&
                                      std::all_of(parcelas.begin(), parcelas.end(),
@@ -1223,7 +1224,7 @@ void TfrmFecharVenda::OKExecutar()
                 }
             }
             if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_SAT && !vTmpConsignado &&
-                !Sat_StatusOperacional(this))
+                !fiscal::Sat_StatusOperacionalOk(this, shell::vCfg_LOJA))
                 return;
             if (!GravaOuAlteraPedido(existente))
                 return;
@@ -1237,6 +1238,19 @@ void TfrmFecharVenda::OKExecutar()
             vendas::frmVendas->lblUltimaVenda->Caption(FPedido);
         else if (vendas::FrmVendaManual)
             vendas::FrmVendaManual->lblUltimaVenda->Caption(FPedido);
+        if (!Confirmar_SegueAposGravar(parcelasConfirmadas, PerfilDistribuidor(), vTmpConsignado,
+                                       vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela)) {
+            // A quote, or a distributor's pre-sale left open: its papers, and the screen closes.
+            core::Aguarde_Mensagem("Salvando documento");
+            Pedi01AposGravar();
+            core::Aguarde_Exibir(false);
+            ECF_GerarBoleto();
+            fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
+            CrmBonus_Finalizar();
+            WhatsAppPosVenda("");
+            ModalResult(mrOk);
+            return;
+        }
         vBtnOKClicou = true;
     }
 
@@ -1273,14 +1287,10 @@ void TfrmFecharVenda::OKExecutar()
             HabilitaFechaVenda(true);
             return;
         }
-        const bool soPermuta = frmParcelasDaVenda && frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal > Currency() &&
-                               [&] {
-                                   const auto& t = frmParcelasDaVenda->vTotTipoDoc_TpDoc;
-                                   const auto i = std::find(t.begin(), t.end(), "11");
-                                   return i != t.end() &&
-                                          frmParcelasDaVenda->vTotTipoDoc_TpDocVl.at(size_t(i - t.begin())) ==
-                                              frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal;
-                               }();
+        const bool soPermuta =
+            frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
+                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
+                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
         if (!soPermuta) {
             vArqDFePdf.clear();
             bool documento = true;
@@ -1298,6 +1308,7 @@ void TfrmFecharVenda::OKExecutar()
             CrmBonus_Finalizar();
             WhatsAppPosVenda(vArqDFePdf);
         }
+        ValesPresente_Imprimir();
         const bool confirmado = Convenio_VendaConfirmar();
         HabilitaFechaVenda(true);
         if (confirmado)
@@ -1328,22 +1339,29 @@ void TfrmFecharVenda::OKExecutar()
                                Vendedor->Text());
     pnlFormMsgShow("Aguarde. Imprimindo Cupom...");
     core::TCursorEspera espera;
+    // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
+    // cancellation would mark the sale again and lose its reason.
+    const auto cancelarPeloTef = [this] {
+        if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", vFecharVenda.MostrarErros)) {
+            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
+            Abort();
+        }
+        if (fiscal::Ecf_CupomFiscalAberto(this))
+            fiscal::Ecf_CancelarCupom();
+        HabilitaFechaVenda(true);
+        ModalResult(mrOk);
+    };
     if (!vFecharVenda.CupomAbrir) {
         vFecharVenda.CupomAbertoAgora = false;
     } else {
+        if (!fiscal::FBibliotecaEcf)
+            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
+        if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(this, shell::DMMaster->executa, FPedido))
+            return;
+        ECF_GerarBoleto();
+        ValesPresente_Imprimir();
         if (!Ecf_CupomAbrirEVender(this)) {
-            struct Volta {
-                ~Volta() { shell::vCfg_POSSUI_IF = "S"; }
-            } volta;
-            shell::vCfg_POSSUI_IF = "N";
-            if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(this, shell::DMMaster->executa, vFecharVenda.MostrarErros,
-                                                            shell::vCodUsr, "", "CANCELADO PELO TEF", FPedido,
-                                                            shell::DMMaster->IBCTransaction_Venda)) {
-                core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-                Abort();
-            }
-            HabilitaFechaVenda(true);
-            ModalResult(mrOk);
+            cancelarPeloTef();
             return;
         }
         vFecharVenda.CupomAbrir = false;
@@ -1355,6 +1373,11 @@ void TfrmFecharVenda::OKExecutar()
         DesfazVendaFalhaPagamento();
         return;
     }
+    if (!Ecf_CupomFechar(this)) {
+        cancelarPeloTef();
+        return;
+    }
+    fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
     Pedi01AposGravar();
     HabilitaFechaVenda(true);
     if (shell::vCfg_POSSUI_GAVETA)
@@ -1362,6 +1385,70 @@ void TfrmFecharVenda::OKExecutar()
     if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
         FecharEncomenda();
     ModalResult(mrOk);
+}
+
+bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
+{
+    // In TEF homologation mode the sales screen opened the coupon with the sale's first item.
+    if (!vendas::Ganchos_TefHomologado() && !AbrirCupom(pChamadoPeloForm))
+        return false;
+    return VenderItens(pChamadoPeloForm);
+}
+
+bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
+{
+    // A coupon left open (a crash) goes first, with its sale.
+    if (!vendas::CupomFiscal_AbertoCancelar(pChamadoPeloForm))
+        Abort();
+    std::string coo, mensagem;
+    switch (FecharVendaCupom_Abrir(shell::DMMaster->IBCTransaction_Venda, FPedido, vTmpClie01, coo, mensagem)) {
+    case fcaNaoAbriu:
+        BringToFront();
+        ShowMessage(mensagem);
+        return false;
+    case fcaAbertoComAviso:
+        if (!core::Msg_Confirmacao(pChamadoPeloForm, mensagem + "\r\n" + fiscal::vEcf_MsgNaoResponde, core::cCaixaMedia))
+            return false;
+        break;
+    case fcaAberto:
+        break;
+    }
+    vNumDocFiscal = coo;
+    return true;
+}
+
+bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
+{
+    vTmpMovi01.EmptyDataSet();
+    if (!vendas::frmVendas ||
+        !vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
+        return false;
+    return vendas::ImprimeItensDoCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido);
+}
+
+bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
+{
+    vTmpRece01.EmptyDataSet();
+    if (frmParcelasDaVenda && vendas::frmVendas &&
+        !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))
+        return false;
+    vendas::FechaCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido, vTmpRece01);
+    // The printer's refusals were shown; a coupon still open was not closed.
+    return !fiscal::Ecf_CupomFiscalAberto(pChamadoPeloForm);
+}
+
+void TfrmFecharVenda::ValesPresente_Imprimir()
+{
+    if (!vendas::frmVendas || FPedido.empty())
+        return;
+    std::vector<std::string> numeros;
+    std::vector<Currency> valores;
+    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
+        numeros.push_back(v.Numero);
+        valores.push_back(v.Valor);
+    }
+    if (!numeros.empty())
+        vendas::ValePresente_Imprimir(this, FPedido, numeros, valores);
 }
 
 // ---- the exchanged items

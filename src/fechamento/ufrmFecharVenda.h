@@ -91,6 +91,9 @@ public:
     TFecharVendaDocumentos vDocumentos;
     // The campaigns of the sale: Id, Nome, VlVendaMin, Tipo, Desconto; the first row "Nenhuma campanha".
     TVirtualTable cdsClie01Promo_TipoM;
+    // Copies of the sale's items and installments in the sales screen's coupon layouts, for the fiscal printer's
+    // coupon and the document builders.
+    TVirtualTable vTmpMovi01, vTmpRece01;
 
     // ---- controls
     TNotebook* Notebook1 = nullptr;
@@ -169,7 +172,15 @@ public:
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     bool SAT_Gravar(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
     bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
+    // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation
+    // mode) and its items sold; false when the printer refused or the cashier gave up. Paid and closed by
+    // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
+    bool AbrirCupom(TForm* pChamadoPeloForm);
+    bool VenderItens(TForm* pChamadoPeloForm);
+    bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
+    // The gift vouchers sold in the sale, printed once it is committed.
+    void ValesPresente_Imprimir();
     bool Convenio_VendaConfirmar();
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
     bool ECF_CupomFidelidadeBonusUsado();

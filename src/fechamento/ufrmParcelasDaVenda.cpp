@@ -177,7 +177,9 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner) : TForm(AOwner)
                               {"VENCIMENTO", ftDate},
                               {"DTPAGTO", ftDate},
                               {"OBS", ftString, 35},
-                              {"Retorno30", ftString, 40}});
+                              {"Retorno30", ftString, 40},
+                              {"TefTipoDaTransacao", ftString, 2},
+                              {"TefNomeBandeiraCartao", ftString, 60}});
     cdsRece01.FieldByName("VALOR").DisplayFormat(",0.00;-,0.00");
 
     Moldura.Montar(this, {.Largura = 850, .Altura = 343, .AlturaTitulo = 26, .AlturaBotoes = 38,
@@ -330,6 +332,8 @@ std::vector<TFecharVendaParcela> TfrmParcelasDaVenda::Parcelas() const
         p.Vencimento = t.FieldByName("VENCIMENTO").AsDateTime();
         p.Obs = t.FieldByName("OBS").AsString();
         p.Retorno30 = t.FieldByName("Retorno30").AsString();
+        p.TefTipoDaTransacao = t.FieldByName("TefTipoDaTransacao").AsString();
+        p.TefNomeBandeiraCartao = t.FieldByName("TefNomeBandeiraCartao").AsString();
         parcelas.push_back(std::move(p));
     }
     return parcelas;

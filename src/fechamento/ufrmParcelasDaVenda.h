@@ -73,7 +73,7 @@ public:
     std::vector<TFecharVendaParcela> Parcelas() const;
 
     // PEDIDO, PARCELA (3), codigo, NOMETIPODOC, lkTipodocTp_Doc, DOCUMENTO, VALOR, VENCIMENTO, DTPAGTO, OBS,
-    // Retorno30.
+    // Retorno30, and the TEF answer's transaction kind and card brand.
     TClientDataSet cdsRece01;
 
     core::TMoldura Moldura;

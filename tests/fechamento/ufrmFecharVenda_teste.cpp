@@ -3,6 +3,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fiscal/EcfDeTeste.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "shell/uEmpresaPerfil.h"
@@ -114,6 +115,75 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
 }
 
+TEST_F(FecharVendaTela, OKComOClienteAindaNoCampoConfereOClienteDigitado)
+{
+    // The customer with a CPF is replaced by the consumer, typed, and Alt+O pressed without leaving the field: the
+    // cap of a sale without CPF holds for the consumer.
+    shell::vLoja01_UF.at(1) = "MG";
+    Item("1", "3000");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "2");
+        f.edCodClie->SetFocus();
+        f.edCodClie->Text("1");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_EQ(f.ActiveControl()->Name(), "edCodClie");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                               "Vendas com valores acima 2.999,99\r\né necessário informar cliente com CPF!"});
+    EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
+{
+    // Longer than the codes' columns: found nowhere, without a database error, and the text stays as typed.
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        f.edCodClie->Text("Conceição @ Irmãos");
+        f.edCodClieExit(f.edCodClie);
+        EXPECT_EQ(f.edCodClie->Text(), "Conceição @ Irmãos");
+        EXPECT_EQ(f.edCliente->Text(), "");
+        f.CodVendedor->Text("Ana Conceição");
+        f.CodVendedorExit(f.CodVendedor);
+        EXPECT_EQ(f.Vendedor->Text(), "");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+}
+
+TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
+{
+    Item("1", "10");
+    std::vector<std::string> enter, tab;
+    const auto andar = [](TfrmFecharVenda& f, Word tecla, std::vector<std::string>& nomes) {
+        f.CodVendedor->SetFocus();
+        for (int i = 0; i < 10 && f.ActiveControl(); ++i) {
+            nomes.push_back(f.ActiveControl()->Name());
+            if (f.ActiveControl() == f.spOK || (f.ActiveControl() == f.cbxFormaDePagto && tecla == VK_TAB))
+                break;
+            f.ActiveControl()->PressionarTecla(tecla);
+        }
+    };
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        andar(f, VK_RETURN, enter);
+        andar(f, VK_TAB, tab);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(enter, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete",
+                                               "VrPago", "cbxFormaDePagto", "spOK"}));
+    enter.pop_back();
+    EXPECT_EQ(tab, enter);
+}
+
 TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
 {
     shell::vLoja01_UF.at(1) = "MG";
@@ -220,6 +290,74 @@ TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
     EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
+}
+
+// A station with a fiscal printer (the emulator): the till sale becomes a coupon.
+class FecharVendaNaImpressora : public FecharVendaTela {
+protected:
+    void SetUp() override
+    {
+        FecharVendaTela::SetUp();
+        shell::vCfg_POSSUI_IF = "S";
+        // The printer's day is the business day: the coupon's sale is found again by its COO.
+        ecf.DefinirDataHora(shell::vDataHoje + 0.5);
+    }
+    // A cash sale of 2 x 10.00 closed at the till; the screen's modal result.
+    int VenderEmDinheiro()
+    {
+        Item("2", "10");
+        int resultado = -1;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+            ModalTeste::Clicar(*f.spOK);
+            resultado = f.ModalResult();
+            if (resultado == mrNone)
+                f.ModalResult(mrCancel);
+        });
+        Tecla(VK_F10);
+        return resultado;
+    }
+    std::vector<std::string> Nomes() { return ecf.Nomes(); }
+    EstacaoComEcf estacao;
+    TImpressoraFiscalEmulador& ecf = estacao.ecf;
+};
+
+TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
+{
+    ecf.COO(41);
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    const std::string pedido = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_FALSE(pedido.empty());
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(ecf.CupomCancelado(), 0);
+    std::vector<std::string> cupom;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome == "AbreCupom" || c.nome == "VendeItem" || c.nome == "SubtotalizaCupom" ||
+            c.nome == "EfetuaPagamento" || c.nome == "FechaCupom")
+            cupom.push_back(c.nome + (c.nome == "VendeItem" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(3)
+                                      : c.nome == "EfetuaPagamento" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(1)
+                                                                    : std::string()));
+    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001 2,000", "SubtotalizaCupom",
+                                               "EfetuaPagamento DINHEIRO 20,00", "FechaCupom"}));
+    // The order is saved, closed and carries its coupon.
+    EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
+              std::vector<std::string>{"1|F|000042"});
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
+{
+    ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
+    gravador.Responder(core::tmbNao);  // the cashier gives up on the printer
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(ecf.CupomCancelado(), ecf.COO());
+    EXPECT_EQ(Linhas("select TIPO from PEDI01"), std::vector<std::string>{"Z"});
+    EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
+    EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
 }
 
 } // namespace ufrmFecharVenda_teste
