@@ -45,8 +45,10 @@ void Pastas_Criar()
     vPastaNFePdf = vPastaNFe + "\\Pdf";
     vPastaSchemas = vPastaRaiz + "\\Schemas";
 
-    for (const std::string* p : {&vPastaRaiz, &vPastaArquivos, &vPastaColecao, &vPastaColecaoRecebidos, &vPastaLog,
-                                 &vPastaLogMes, &vPastaEnviar, &vPastaRecebidos, &vPastaProcessados, &vPastaEnviados})
+    // The work root stands for a drive's folder: the folders above it (the user's data folder) may not exist yet.
+    Criar(vPastaRaiz, true);
+    for (const std::string* p : {&vPastaArquivos, &vPastaColecao, &vPastaColecaoRecebidos, &vPastaLog, &vPastaLogMes,
+                                 &vPastaEnviar, &vPastaRecebidos, &vPastaProcessados, &vPastaEnviados})
         Criar(*p);
     Criar(vPastaSintegra, true);
     for (const std::string* p : {&vPastaSat, &vPastaSatXml, &vPastaSatPdf, &vPastaNFe, &vPastaNFeXml,
@@ -57,7 +59,8 @@ void Pastas_Criar()
 void Pastas_CriarAcompanhamento()
 {
     CadeiaNFe();
-    for (const std::string* p : {&vPastaRaiz, &vPastaArquivos, &vPastaNFe, &vPastaNFeXml, &vPastaNFeXmlDownload})
+    Criar(vPastaRaiz, true);
+    for (const std::string* p : {&vPastaArquivos, &vPastaNFe, &vPastaNFeXml, &vPastaNFeXmlDownload})
         Criar(*p);
 }
 

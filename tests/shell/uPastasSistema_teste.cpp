@@ -59,6 +59,17 @@ TEST_F(PastasSistema, CadaPastaCriadaSobARaizComOMesDoInicio)
     EXPECT_EQ(shell::vPastaLogMes, "C:\\Mervan\\Log\\2026-01");
 }
 
+TEST_F(PastasSistema, RaizSobPastasQueAindaNaoExistem)
+{
+    // A first start of a new user: the data folder above the default root is not there yet.
+    VariavelTemporaria home("MERVAN_HOME", (Raiz() + "/usuario/.local/share/Mervan").c_str());
+    GravadorMensagens gravador;
+    shell::Pastas_Criar();
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_TRUE(EhPasta(shell::vPastaLogMes));
+    EXPECT_EQ(CaminhoReal(shell::vPastaRaiz), Raiz() + "/usuario/.local/share/Mervan");
+}
+
 TEST_F(PastasSistema, UmaPastaQueNaoSeCriaNaoImpedeAsSeguintes)
 {
     // A file where the SAT folder should be: that folder and those below it cannot be made, the rest can.
