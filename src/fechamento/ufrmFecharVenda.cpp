@@ -264,7 +264,8 @@ void TfrmFecharVenda::FormShow(TObject*)
 {
     m_abrindo = true;
     vFrmEncomendas_CalcDesconto = false;
-    pagamentos::TefGanchos();
+    if (pagamentos::FBibliotecaACBrTEFD)
+        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
     vCliePromoCampanhaId = -1;
     vCliePromoCampanhaDesc = {};
