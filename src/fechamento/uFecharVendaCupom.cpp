@@ -6,6 +6,7 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uParametros.h"
 
 namespace fechamento {
 
@@ -53,6 +54,27 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TIBCTransaction& pTransacao, co
         return fcaAberto;
     pMensagem = aviso;
     return fcaAbertoComAviso;
+}
+
+std::string Item_Cfop(const std::string& pArea, const std::string& pReferencia, const std::string& pUFA,
+                      const std::string& pUFB, const std::string& pCodigoFiscal)
+{
+    const bool dentro = pUFA == pUFB;
+    const auto cfop = [dentro](const char* a, const char* b) { return std::string(dentro ? a : b); };
+    if (shell::vPar_TpNegAutoEscola)
+        return cfop("5933", "6933");
+    static const struct { const char* area; const char* dentro; const char* fora; } areas[] = {
+        {"999", "5202", "6202"}, {"998", "5910", "6910"}, {"997", "5915", "6915"}, {"996", "5917", "6917"}};
+    for (const auto& a : areas)
+        if (pArea == a.area)
+            return cfop(a.dentro, a.fora);
+    if (pCodigoFiscal == "0500")
+        return cfop("5405", "6404");
+    if (pCodigoFiscal == "0101" || pCodigoFiscal == "0102")
+        return cfop("5102", "6102");
+    if (!pReferencia.empty())
+        return cfop("5929", "6929");
+    return pCodigoFiscal == "060" ? cfop("5405", "6102") : cfop("5102", "6102");
 }
 
 } // namespace fechamento

@@ -24,4 +24,9 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TIBCTransaction& pTransacao, co
                                                  const TFecharVendaCliente& pCliente, std::string& pCoo,
                                                  std::string& pMensagem);
 
+// The item's CFOP by the sale area, the reference text (the fiscal-printer mark), the two states (in-state code
+// when equal) and the tax code ("0" + CST or CSOSN).
+std::string Item_Cfop(const std::string& pArea, const std::string& pReferencia, const std::string& pUFA,
+                      const std::string& pUFB, const std::string& pCodigoFiscal);
+
 } // namespace fechamento

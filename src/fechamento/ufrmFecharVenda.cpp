@@ -781,6 +781,12 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
                      vTmpClie01.UF != shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
     c.NF = vNF;
+    // A customer without a state buys in the store's.
+    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
+    c.ItemCfop = [area = vTmpArea, ufLoja, ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF](
+                     const std::string& pMarca, const std::string& pCst) {
+        return Item_Cfop(area, pMarca, ufCliente, ufLoja, "0" + Trim(pCst));
+    };
     c.NumBoleto = pnlBoleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
     c.NumNota = vNumNota;
     c.CliePromoId = vCliePromoId;
@@ -1235,10 +1241,11 @@ void TfrmFecharVenda::OKExecutar()
             core::Msg_Erro("Essa venda pode não ter sido salva!", {500, 220});
             return;
         }
-        if (vendas::frmVendas)
-            vendas::frmVendas->lblUltimaVenda->Caption(FPedido);
-        else if (vendas::FrmVendaManual)
+        // The calling screen's label: the sales screen may stay open behind the manual sale.
+        if (pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
             vendas::FrmVendaManual->lblUltimaVenda->Caption(FPedido);
+        else if (vendas::frmVendas)
+            vendas::frmVendas->lblUltimaVenda->Caption(FPedido);
         if (!Confirmar_SegueAposGravar(parcelasConfirmadas, PerfilDistribuidor(), vTmpConsignado,
                                        vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela)) {
             // A quote, or a distributor's pre-sale left open: its papers, and the screen closes.

@@ -6,6 +6,7 @@
 #include "fiscal/EcfDeTeste.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
+#include "vendas/uFrmVendaManual.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -113,6 +114,46 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
               std::vector<std::string>{"00001|2"});
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
+}
+
+TEST_F(FecharVendaTela, VendaManualGravaPedidoDaNotaDigitadaSemDocumentoFiscal)
+{
+    // Typed in from a paper invoice while the sales screen stays open on the station.
+    Escrever({"insert into QTDA01 (CODPROD, NUMERO, LOJA1) values ('00001', '001', 5)",
+              "update PROD01 set SIT_TRIB = '00', PRODICM = 18 where CODPROD = '00001'"});
+    std::unique_ptr<vendas::TFrmVendaManual> manual(NovoForm<vendas::TFrmVendaManual>(nullptr));
+    vendas::FrmVendaManual = manual.get();
+    manual->Show();
+    manual->edNumNota->Text("4711");
+    ModalTeste::Clicar(*manual->BtnNumOk);
+    manual->edProduto->Text("00001001");
+    manual->edProduto->PressionarTecla(VK_RETURN, {}, '\r');
+    ASSERT_EQ(manual->cdsTmpMovi01.RecordCount(), 1);
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_EQ(f.TotalBruto->Value(), M("10"));
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) {
+            EXPECT_EQ(p.Caption(), "Contas a Receber");
+            ModalTeste::Clicar(*p.btnSair);
+        });
+        ModalTeste::Clicar(*f.spOK);
+        EXPECT_EQ(f.ModalResult(), mrOk);
+        if (f.ModalResult() == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    manual->PressionarTecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    const std::string pedido = Trim(manual->lblUltimaVenda->Caption());
+    ASSERT_FALSE(pedido.empty());
+    EXPECT_EQ(Trim(form->lblUltimaVenda->Caption()), "") << "the sales screen's sale is not this one";
+    EXPECT_EQ(Linhas("select PEDIDO, TIPO, PEDIDOIMP, NF, CODFORN, VENDEDOR from PEDI01"),
+              std::vector<std::string>{pedido + "|1|02|004711|000001|0001"});
+    EXPECT_EQ(Linhas("select TIPO, CODPROD, NUMERO, QTDADE, PRECO, CST, ALIQ_ICMS, CFOP from MOVI01 where PEDIDO = '" +
+                     pedido + "'"),
+              std::vector<std::string>{"1|00001|001|1|10|00|18|5102"});
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"10"});
+    EXPECT_TRUE(manual->cdsTmpMovi01.IsEmpty()) << "the screen is ready for the next invoice";
+    EXPECT_EQ(manual->edNumNota->Text(), "");
 }
 
 TEST_F(FecharVendaTela, OKComOClienteAindaNoCampoConfereOClienteDigitado)
