@@ -89,7 +89,7 @@ std::vector<fechamento::TFecharVendaItem> Itens()
 void Camada(benchmark::State& st)
 {
     const auto cab = Cabecalho();
-    const auto parcelas = fechamento::ParcelasDaCondicao("", cab.Liquido, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
+    const auto parcelas = fechamento::ParcelasDaCondicao(cab.Liquido, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
     for (auto _ : st) {
         auto itens = Itens();
         const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, cab, itens, parcelas);

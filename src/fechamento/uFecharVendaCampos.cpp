@@ -34,17 +34,6 @@ std::string TFecharVendaCliente::CnpjCpf() const
     return Trim(!cnpj.empty() ? cnpj : core::LimpaCpf(Cpf));
 }
 
-namespace {
-
-// Characters of a UTF-8 text: a code longer than its column is no code of the table, and the database would
-// refuse the comparison with an error instead of finding nothing.
-size_t CamposCaracteres(const std::string& pTexto)
-{
-    return size_t(std::count_if(pTexto.begin(), pTexto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-} // namespace
-
 std::string Cliente_Codigo(const std::string& pDigitado)
 {
     const std::string c = Trim(pDigitado);
@@ -55,7 +44,8 @@ bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaClie
 {
     pQuery.Close();
     const std::string codigo = Cliente_Codigo(pCodigo);
-    if (CamposCaracteres(codigo) > 6)
+    // A code longer than its column is no code of the table; the database would refuse the comparison instead.
+    if (core::TextoTamanho(codigo) > 6)
         return false;
     pQuery.SQL("select CODCLIE, NOME, CPF, CGC, INSCR, UF, TELE, TELE2, TELE3, CIDA, CEP, ENDE, BAIRRO "
                "from CLIE01 where CODCLIE = :CODCLIE");
@@ -81,7 +71,7 @@ bool Vendedor_Ler(TIBCQuery& pQuery, const std::string& pCodigo, std::string& pN
 {
     pQuery.Close();
     const std::string codigo = Vendedor_Codigo(pCodigo);
-    if (CamposCaracteres(codigo) > 4)
+    if (core::TextoTamanho(codigo) > 4)
         return false;
     pQuery.SQL("select NOMEVEND, COMISSAOVE from VEND01 where VENDEDOR = :VENDEDOR");
     pQuery.ParamByName("VENDEDOR").AsString(codigo);

@@ -39,12 +39,11 @@ bool ComecaComPix(const std::string& descricao)
 
 // ---------------------------------------------------------------- rules
 
-std::vector<TFecharVendaParcela> ParcelasDaCondicao(const std::string& pPedido, Currency pTotal, int pPagto,
+std::vector<TFecharVendaParcela> ParcelasDaCondicao(Currency pTotal, int pPagto,
                                                     const std::array<int, 17>& pInt, TDateTime pHoje,
                                                     const std::string& pCodigo, const std::string& pNomeTipoDoc,
                                                     int pTpDoc)
 {
-    (void)pPedido;
     const int n = pPagto < 1 || pPagto > 16 ? 1 : pPagto;
     // Whole cents each; the last takes the rest of the rounding.
     const std::vector<Currency> valores =
@@ -300,7 +299,7 @@ void TfrmParcelasDaVenda::PreencheSemSql()
 {
     TotTipoDoc_Limpar();
     for (const TFecharVendaParcela& p :
-         ParcelasDaCondicao(vPedido, vTotalLiquido, vCond01Pagto, vCond01Int, shell::vDataHoje, vTipoDocCodigo,
+         ParcelasDaCondicao(vTotalLiquido, vCond01Pagto, vCond01Int, shell::vDataHoje, vTipoDocCodigo,
                             vTipoDocDescricao, vTipoDocTpDoc)) {
         cdsRece01.Append();
         cdsRece01.FieldByName("PEDIDO").AsString(vPedido);

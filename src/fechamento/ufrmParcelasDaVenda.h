@@ -16,7 +16,7 @@ namespace fechamento {
 
 // The rows of a sale from its condition: n = PAGTO (above 16 counts as 1) installments of the net total, each
 // to whole cents but the last, which takes the rest; installment i due pInt[i] days after pHoje.
-std::vector<TFecharVendaParcela> ParcelasDaCondicao(const std::string& pPedido, Currency pTotal, int pPagto,
+std::vector<TFecharVendaParcela> ParcelasDaCondicao(Currency pTotal, int pPagto,
                                                     const std::array<int, 17>& pInt, TDateTime pHoje,
                                                     const std::string& pCodigo, const std::string& pNomeTipoDoc,
                                                     int pTpDoc);

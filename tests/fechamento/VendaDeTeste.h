@@ -98,7 +98,7 @@ inline std::vector<fechamento::TFecharVendaItem> Itens()
 
 inline std::vector<fechamento::TFecharVendaParcela> Parcelas(Currency total = M("28"))
 {
-    return fechamento::ParcelasDaCondicao("", total, 1, {}, EncodeDate(2026, 3, 14), "1", "DINHEIRO", 1);
+    return fechamento::ParcelasDaCondicao(total, 1, {}, EncodeDate(2026, 3, 14), "1", "DINHEIRO", 1);
 }
 
 // The program's data modules on a copy of the fresh database with the records above.

@@ -25,7 +25,7 @@ TEST(ParcelasDaCondicao, CentavosInteirosOUltimoLevaOResto)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.total);
-        const auto p = ParcelasDaCondicao("", M(c.total), c.pagto, dias, hoje, "1", "DINHEIRO", 1);
+        const auto p = ParcelasDaCondicao(M(c.total), c.pagto, dias, hoje, "1", "DINHEIRO", 1);
         ASSERT_EQ(p.size(), c.valores.size());
         Currency soma;
         for (size_t i = 0; i < p.size(); ++i) {
@@ -36,7 +36,7 @@ TEST(ParcelasDaCondicao, CentavosInteirosOUltimoLevaOResto)
         EXPECT_EQ(soma, M(c.total));
         EXPECT_EQ(p.back().Parcela, c.valores.size() == 1 ? "001" : p.back().Parcela);
     }
-    EXPECT_EQ(ParcelasDaCondicao("", M("100"), 3, dias, hoje, "1", "D", 1)[2].Parcela, "003");
+    EXPECT_EQ(ParcelasDaCondicao(M("100"), 3, dias, hoje, "1", "D", 1)[2].Parcela, "003");
 }
 
 TEST(Rece01_Quitacao, PagoNaHoraPixEAberto)
