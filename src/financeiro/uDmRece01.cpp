@@ -1,7 +1,9 @@
 // uDmRece01.cpp
 #include "financeiro/uDmRece01.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uSessao.h"
 
 namespace financeiro {
 
@@ -29,6 +31,32 @@ std::string Rece01Cpl_SqlConsulta(const std::string& pPedido, const std::string&
     sql += "  and (Campo=" + core::Sql_Texto(UpperCase(pCampo)) + ")\r\n";
     sql += "order by Data desc, Pedido desc, Parcela";
     return sql;
+}
+
+bool Rece01Cpl_SqlSalvar(bool pUpdateOrInsert, const std::string& pPedido, const std::string& pParcela,
+                         TRece01Cpl_Sql& pSql, const std::string& pValor, const std::string& pCampo,
+                         TRece01Cpl_Modulo pModulo)
+{
+    pSql = TRece01Cpl_Sql{};
+    const std::string modulo = Rece01Cpl_ModuloParaStr(pModulo);
+    if (modulo.empty())
+        return false;
+    core::TSqlComando c;
+    c.Campo("Pedido", TValor(pPedido));
+    c.Campo("Parcela", TValor(pParcela));
+    c.Campo("Modulo", TValor(modulo));
+    c.Campo("Campo", TValor(UpperCase(pCampo)));
+    c.Campo("Valor", TValor(core::TextoCopia(pValor, 1, 999)));
+    c.Campo("Cod_Usr", TValor(shell::vCodUsr));
+    c.Montar(pUpdateOrInsert ? core::TSqlOperacao::UpdateOrInsert : core::TSqlOperacao::Insert, "Rece01_Cpl", pSql.Sql,
+             "Pedido,Parcela,Modulo,Campo");
+    pSql.Parametros = c.Parametros();
+    return true;
+}
+
+bool Rece01Cpl_Executar(TIBCQuery& pQuery, const TRece01Cpl_Sql& pSql)
+{
+    return !pSql.Sql.empty() && core::Sql_Executar(pQuery, pSql.Sql, pSql.Parametros, false, false);
 }
 
 TDmRece01::TDmRece01(TComponent* AOwner) : TDataModule(AOwner)

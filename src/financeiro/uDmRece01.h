@@ -1,5 +1,7 @@
 // uDmRece01.h - receivables data module; one instance, made by the program block at start and kept to the end.
 #pragma once
+#include "core/bibliotecaDB.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
@@ -14,6 +16,29 @@ std::string Rece01Cpl_ModuloParaStr(TRece01Cpl_Modulo pModulo);
 // pParcela leaves the installment out. Values quoted by the core's SQL text routine.
 std::string Rece01Cpl_SqlConsulta(const std::string& pPedido, const std::string& pParcela, TRece01Cpl_Modulo pModulo,
                                   const std::string& pCampo);
+
+// A statement with its bound values: the caller runs it on its own query, inside its own transaction.
+struct TRece01Cpl_Sql {
+    std::string Sql;                 // ":NAME" placeholders
+    core::TSqlParametros Parametros;
+};
+
+// The write of one complement row: Pedido, Parcela, Modulo (its stored name), Campo (upper-cased), Valor (its
+// first 999 characters) and Cod_Usr (the logged-in user). With pUpdateOrInsert an update or insert matching
+// Pedido,Parcela,Modulo,Campo (the table's key), otherwise a plain insert. False, pSql empty, for a module
+// outside the list.
+bool Rece01Cpl_SqlSalvar(bool pUpdateOrInsert, const std::string& pPedido, const std::string& pParcela,
+                         TRece01Cpl_Sql& pSql, const std::string& pValor, const std::string& pCampo,
+                         TRece01Cpl_Modulo pModulo);
+// Runs it on the caller's query, in the query's transaction, which it never ends; false when the database
+// refused it (logged and shown by the SQL routines): the caller's write fails with it.
+bool Rece01Cpl_Executar(TIBCQuery& pQuery, const TRece01Cpl_Sql& pSql);
+
+// The customer has open receivables overdue (open, net amount above 0, nothing paid, due before the business
+// date) of the payment-document kinds listed by the general parameter VendaVencidaMostrar_TipoDoc; with the
+// list shown ("Existem contas a receber vencida(s)") the manager may authorise going on. True when some are
+// overdue and going on was not authorised; false for a blank customer or an empty list of kinds.
+bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodClie);
 
 class TDmRece01 : public TDataModule {
 public:

@@ -128,6 +128,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(vendas::VendasGanchos().EncomendasJux_AbrirPedido),
         GANCHO(vendas::VendasGanchos().Locacao_ImprimirContrato),
         GANCHO(vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria),
+        GANCHO(vendas::VendasGanchos().ParcelasDaVenda_Preencher),
+        GANCHO(vendas::VendasGanchos().ParcelasDaVenda_Liberar),
         GANCHO(vendas::VendasReemissao().FechamentoCriar),
         GANCHO(vendas::VendasReemissao().FechamentoDestruir),
         GANCHO(vendas::VendasReemissao().Preparar),
