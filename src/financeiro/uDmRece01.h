@@ -20,7 +20,8 @@ std::string Rece01Cpl_ModuloParaStr(TRece01Cpl_Modulo pModulo);
 std::string Rece01Cpl_SqlConsulta(const std::string& pPedido, const std::string& pParcela, TRece01Cpl_Modulo pModulo,
                                   const std::string& pCampo);
 
-// A statement with its bound values: the caller runs it on its own query, inside its own transaction.
+// A statement with its bound values: the caller runs it on its own query of either stack (Rece01Cpl_Executar,
+// SqlFD_Executar with Parametros), inside its own transaction.
 struct TRece01Cpl_Sql {
     std::string Sql;                 // ":NAME" placeholders
     core::TSqlParametros Parametros;
