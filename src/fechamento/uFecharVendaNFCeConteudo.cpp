@@ -578,7 +578,17 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
         n.infRespTec.email = fiscal::SoftwareHouse_Email();
         n.infRespTec.fone = core::LimpaTelefone(fiscal::SoftwareHouse_Telefone(), false);
     }
-    n.infAdic.infCpl = NFCeConteudo_InfCpl(v, loja, n);
+    // The layout takes no line break in infCpl: each goes as ";", which the receipts print as a new line.
+    const std::string texto = NFCeConteudo_InfCpl(v, loja, n);
+    std::string cpl;
+    for (size_t i = 0; i <= texto.size();) {
+        const size_t fim = std::min(texto.find('\n', i), texto.size());
+        const std::string l = Trim(texto.substr(i, fim - i));
+        if (!l.empty())
+            cpl += (cpl.empty() ? "" : ";") + l;
+        i = fim + 1;
+    }
+    n.infAdic.infCpl = cpl;
     return true;
 }
 
