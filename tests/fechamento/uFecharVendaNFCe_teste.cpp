@@ -383,4 +383,89 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresaRecusadoPeloDestinatario)
     EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
 }
 
+// Product codes: a GTIN of the GS1 table is the code and the EAN, one outside it only the code, none the product
+// and variant; a gift line (net price 0) gives its whole value as discount and takes no share of the sale's.
+TEST_F(NFCeDaVenda, CodigosDosProdutosEBrinde)
+{
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}, {"00002", "1", "6"}, {"00001", "2", "0"}}, M("1,6"), {},
+                                   M("14,4")));
+    emissao.Itens[0].CodBarra = "7891000315507";
+    emissao.Itens[1].CodBarra = "1500000000011";
+    emissao.Itens[2].CodBarra = "123";
+    emissao.Itens[2].PrecoBruto = M("2,5");
+    dfe::TNFe n;
+    ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
+    ASSERT_EQ(n.det.size(), 3u);
+    const struct { const char* cProd; const char* cEAN; const char* vDesc; } casos[] = {
+        // 1.60 of discount over an items total of 21 (the gift's list value counts in it); the last priced line
+        // takes the rest.
+        {"7891000315507", "7891000315507", "0,76"},
+        {"1500000000011", "SEM GTIN", "0,84"},
+        {"00001001", "SEM GTIN", "5"},  // the gift's own 2 x 2.50
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(n.det[i].prod.cProd, casos[i].cProd);
+        EXPECT_EQ(n.det[i].prod.cEAN, casos[i].cEAN);
+        EXPECT_EQ(n.det[i].prod.cEANTrib, casos[i].cEAN);
+        EXPECT_EQ(n.det[i].prod.vDesc, M(casos[i].vDesc));
+    }
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("14,4"));
+    EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
+}
+
+// Payments: the card rows carry how they were taken, the exchange value left out of the discount is paid by
+// transfer for its truncated value.
+TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
+{
+    for (const char* sql : {"insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('7', 'VISA TEF', 4, 'A')",
+                            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('8', 'POS MASTER', 3, 'A')"})
+        mestre->Escrever(sql);
+    shell::DMMaster->cdsTipo_DocAbrir();
+    shell::vCfg_TROCANODESCONTO = false;
+    shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = "01.027.058/0001-91";
+    const struct { int tipoTef; dfe::TpcnTipoIntegracaoPagamento tef; } casos[] = {{1, dfe::tiPagIntegrado},
+                                                                                  {2, dfe::tiPagNaoIntegrado}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipoTef);
+        shell::vCfg_TIPO_TEF = c.tipoTef;
+        ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "3", "10"}}, {}, {}, M("30")));
+        emissao.Venda.TrocaVlr = M("4,999");
+        emissao.Parcelas = {{M("10"), shell::vDataHoje, "VISA TEF", "C", "VISA", "A1B2"},
+                            {M("10"), shell::vDataHoje, "POS MASTER", "", "", "777"},
+                            {M("6"), shell::vDataHoje, "DINHEIRO", "", "", ""}};
+        dfe::TNFe n;
+        ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
+        ASSERT_EQ(n.pag.detPag.size(), 4u);
+        const dfe::TDetPag& tef = n.pag.detPag[0];
+        EXPECT_EQ(tef.tPag, dfe::fpCartaoCredito);
+        EXPECT_TRUE(tef.ComCard);
+        EXPECT_EQ(tef.tpIntegra, c.tef);
+        EXPECT_EQ(tef.tBand, dfe::bcVisa);
+        EXPECT_EQ(tef.cAut, "A1B2");
+        EXPECT_EQ(tef.CNPJ, "01027058000191");
+        EXPECT_EQ(n.pag.detPag[1].tpIntegra, dfe::tiPagNaoIntegrado);
+        EXPECT_EQ(n.pag.detPag[1].tBand, dfe::bcMasterCard);
+        EXPECT_EQ(n.pag.detPag[2].tPag, dfe::fpDinheiro);
+        EXPECT_EQ(n.pag.detPag[3].tPag, dfe::fpTransfBancario);
+        EXPECT_EQ(n.pag.detPag[3].vPag, M("4,99"));
+    }
+}
+
+// The company customer's road: the item taxes written, the note numbered and its row made, the NF-e sent.
+TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
+{
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}}, {}, {}, M("10")));
+    mestre->Escrever("update CLIE01 set CPF = null, CGC = '11444777000161', INSCR = '110042490114' where CODCLIE = "
+                     "'000123'");
+    emissao.NFe = true;
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    EXPECT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(Ler("select MODELO, NUMERO from NOTA01"), "55|" + emissao.Numero);
+    EXPECT_NE(Ler("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "<null>");
+}
+
 } // namespace uFecharVendaNFCe_teste
