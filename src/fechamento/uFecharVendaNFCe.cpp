@@ -153,18 +153,18 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     };
     dfe::TNFe nfe;
     // A document that could not be built is neither stored nor sent.
-    if (!core::Sql_TransacaoIniciar(venda) || !NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe))
+    if (!core::TTransacaoEscopo::Manter(venda) || !NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe))
         return false;
     c.fACBrNFe->NotasFiscais.Clear();
     c.fACBrNFe->NotasFiscais.Add().NFe = nfe;
 
-    if (!core::Sql_TransacaoIniciar(venda) ||
+    if (!core::TTransacaoEscopo::Manter(venda) ||
         !host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))
         return false;
 
     const nfe::TNFeImpressao impressao =
         shell::vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado : nfe::NFePrintA4;
-    core::Sql_TransacaoIniciar(venda);
+    core::TTransacaoEscopo::Manter(venda);
     // A send that fails leaves the stored document for the contingency resend.
     if (!host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
                       e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao) &&

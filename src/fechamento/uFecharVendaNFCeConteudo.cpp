@@ -67,8 +67,6 @@ bool NFCeConteudo_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
     return true;
 }
 
-int NFCeConteudo_Numero(const std::string& t) { return core::StrParaInteiroPadrao(core::LimpaCep(t), 0); }
-
 dfe::TpcnCRT NFCeConteudo_Crt(int pRegime)
 {
     if (pRegime == 1)

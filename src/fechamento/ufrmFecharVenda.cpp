@@ -3,6 +3,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
+#include "fechamento/uFecharVendaPedido.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
