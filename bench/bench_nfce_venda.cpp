@@ -309,8 +309,11 @@ int main(int argc, char** argv)
         std::string pedido;
         if (!VenderEEmitir(c, pedido) || c.bytesImpressos == 0)
             throw std::runtime_error("the sale's NFC-e was not authorised and printed");
-        std::printf("20-item sale: NFC-e authorised by the loopback authority, %zu receipt bytes printed\n",
+        std::printf("20-item sale: NFC-e authorised by the loopback authority, %zu receipt bytes printed; requests:",
                     c.bytesImpressos);
+        for (const auto& p : autoridade.Pedidos())
+            std::printf(" %s", p.caminho.c_str());
+        std::printf("\n");
         {
             TIBCQuery q(dm->IBServer);
             q.SQL("select XML from NOTA01 where PEDIDO = :PEDIDO");
