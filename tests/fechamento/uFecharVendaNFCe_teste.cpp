@@ -198,12 +198,16 @@ protected:
 // components, the payments less the change vNF, the items' vItem the document's total; shares end on the last line.
 TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
 {
-    const struct { const char* desconto; const char* frete; } casos[] = {{"1,37", "2,5"}, {"-0,83", "0"}, {"0", "0,07"}};
+    // With NaoPermitirDescontoEmPromocao the discount goes to the normal lines only (the second is promotional).
+    const struct { const char* desconto; const char* frete; bool soNormais; } casos[] = {
+        {"1,37", "2,5", false}, {"-0,83", "0", false}, {"0", "0,07", false}, {"1,37", "2,5", true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.desconto) + " " + c.frete);
+        SCOPED_TRACE(std::string(c.desconto) + " " + c.frete + (c.soNormais ? " normais" : ""));
+        shell::vPar_NaoPermitirDescontoEmPromocao = c.soNormais;
         ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1,235", "12,3456"}, {"00002", "0,587", "7,9999"},
                                         {"00001", "2", "3,3337"}, {"00002", "0,333", "0,1001"}},
                                        M(c.desconto), M(c.frete), M("100")));
+        emissao.Itens[1].Pro = true;
         dfe::TNFe n;
         emissao.Venda.CpfIncluir = [](const std::string&, Currency) { return false; };
         ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
@@ -225,6 +229,8 @@ TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         const Currency desconto = M(c.desconto) > Currency() ? M(c.desconto) : Currency();
         const Currency acrescimo = M(c.desconto) < Currency() ? Currency() - M(c.desconto) : Currency();
         EXPECT_EQ(vDesc, desconto);  // list price equals the net price: the discount share alone
+        if (c.soNormais)
+            EXPECT_EQ(n.det[1].prod.vDesc, Currency());
         EXPECT_EQ(vOutro, M(c.frete) + acrescimo);
         EXPECT_EQ(t.vProd, vProd);
         EXPECT_EQ(t.vDesc, vDesc);
