@@ -3,8 +3,9 @@
 // written to MOVI01, stored in NOTA01, signed, sent to a tax authority on loopback that authorises it, recorded,
 // its receipt text handed to the receipt printer, its PDF written). Beside it the bare work of the same run: the
 // save's statements and the document's (20 item-tax updates, the note's row stored and its answer recorded, the
-// order's key) through the bare client interface, and the signature of the same document by the bare signature
-// library. The ratio is printed at the end.
+// order's key) through the bare client interface, committed at the road's points (the save, the item taxes, the
+// stored note, the recorded answer), and the signature of the same document by the bare signature library. The
+// loopback authority's TLS exchange and the PDF are the layer's alone. The ratio is printed at the end.
 #include "AssinaturaDireta.h"
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
@@ -235,11 +236,15 @@ void Direto(benchmark::State& st, Cenario* c)
                 Executar(status, imposto, tr,
                          {"5102", "10", "18", "1.8", "10", "0.65", "0.07", "3", "0.3", numero,
                           Bench_CodigoDoCatalogo(i)});
+            // Committed where the closing's road commits: the item taxes, the stored note with the order's key,
+            // the recorded answer.
+            tr->commitRetaining(&status);
             const std::string assinado = AssinarDireto(c->rascunho, c->chave);
             const std::string nota9 = std::to_string(++n), chave = std::string(44 - nota9.size(), '3') + nota9;
             Executar(status, nota, tr, {numero, nota9, chave, assinado});
-            Executar(status, resposta, tr, {assinado, "100 - Autorizado o uso da NF-e", numero});
             Executar(status, chavePedido, tr, {chave, numero});
+            tr->commitRetaining(&status);
+            Executar(status, resposta, tr, {assinado, "100 - Autorizado o uso da NF-e", numero});
             tr->commitRetaining(&status);
         }
         venda.Liberar(status);

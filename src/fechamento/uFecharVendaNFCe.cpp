@@ -167,11 +167,11 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     core::TTransacaoEscopo::Manter(venda);
     // A send that fails leaves the stored document for the contingency resend.
     if (!host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
-                      e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao) &&
-        host->Enviar_ImprimirNFCe(pForm))
-        host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
-                          false, impressao, 3);
-    {
+                      e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao)) {
+        if (host->Enviar_ImprimirNFCe(pForm))
+            host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
+                              false, impressao, 3);
+        // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
         core::TTransacaoEscopo t(venda, core::Retendo);
         if (t.Iniciada())
             t.Confirmar();
