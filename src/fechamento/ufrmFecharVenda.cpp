@@ -935,34 +935,36 @@ bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pN
          (frmParcelasDaVenda &&
           !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))))
         return false;
-    return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota);
+    // The rows the save wrote carry a benefit-program line's raised price.
+    std::vector<Currency> precos;
+    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas) {
+        const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, false);
+        for (const TFecharVendaItem& i : ItensDaTela(!vPedi01IsEmpty))
+            precos.push_back(FecharVendaItens_Valores(cab, i).Preco);
+    }
+    return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota, &precos);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01,
                                   const std::string& pNumNota, std::string& pReciboCompactado,
-                                  shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+                                  shell::TFrmVenda_CpfNaNota& pCpfNaNota, const std::vector<Currency>* pPrecosGravados)
 {
     TNFCeEmissao e;
     e.NFe = NFCeGravar_NFePrint();
     e.NumNota = pNumNota;
     e.Itens = NFCeItens_DaTabela(pItens);
     e.Parcelas = NFCeParcelas_DaTabela(pRece01);
-    // The rows the save wrote carry a benefit-program line's raised price.
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas) {
-        const std::vector<TFecharVendaItem> tela = ItensDaTela(!vPedi01IsEmpty);
-        if (tela.size() == e.Itens.size()) {
-            const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, false);
-            for (size_t i = 0; i < tela.size(); ++i)
-                e.Itens[i].PrecoGravado = FecharVendaItens_Valores(cab, tela[i]).Preco;
-        }
-    }
+    if (pPrecosGravados && pPrecosGravados->size() == e.Itens.size())
+        for (size_t i = 0; i < e.Itens.size(); ++i)
+            e.Itens[i].PrecoGravado = (*pPrecosGravados)[i];
     TNFCeVenda& v = e.Venda;
     v.Pedido = FPedido;
     v.Loja = shell::vCfg_LOJA;
     v.CodClie = Trim(edCodClie->Text());
     v.Vendedor = Vendedor->Text();
     v.Area = vTmpArea;
-    v.Desconto = Valor(edDesconto);
+    // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
+    v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
     v.CreditoTroca = vCreditoTrocaDesconto;
     v.MarketingDesconto = vCliePromoCampanhaDesc;
     v.Frete = Valor(VlFrete);

@@ -173,8 +173,11 @@ public:
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
     // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
+    // pPrecosGravados: each item row's unit price as the save wrote it (a benefit-program line's raised price), when
+    // the rows are the closing's own.
     bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01, const std::string& pNumNota,
-                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+                     const std::vector<Currency>* pPrecosGravados = nullptr);
     bool NFCeGravar_NFePrint();
     bool VendaParaForaDoEstado();
     std::string Pedi01Banco();

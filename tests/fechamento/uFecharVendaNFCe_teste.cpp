@@ -2,6 +2,8 @@
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include "VendaDeTeste.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "core/bibliotecaNumeros.h"
@@ -472,6 +474,56 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
     EXPECT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf)) << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(Ler("select MODELO, NUMERO from NOTA01"), "55|" + emissao.Numero);
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "<null>");
+}
+
+// The closing screen's entry: its fields and the sale's coupon tables make the document, whose key, PDF and number
+// the screen keeps.
+TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
+{
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "2", "10"}, {"00002", "1", "5"}}, M("1"), {}, M("30")));
+    std::unique_ptr<TfrmFecharVenda> f(NovoForm<TfrmFecharVenda>(nullptr));
+    f->FPedido = emissao.Venda.Pedido;
+    f->edCodClie->Text("000123");
+    f->Vendedor->Text("ANA");
+    f->edDesconto->Value(M("1"));
+    f->TotalLiquido->Value(M("24"));
+    f->VrPago->Value(M("30"));
+    f->Troco->Value(M("6"));
+    TMemDataSet itens, parcelas;
+    vendas::CupomTabelas_CriarMovi01(itens);
+    vendas::CupomTabelas_CriarRece01(parcelas);
+    for (const TNFCeItem& i : emissao.Itens) {
+        itens.Append();
+        itens.FieldByName("Tipo").AsString("1");
+        itens.FieldByName("CodProd").AsString(i.CodProd);
+        itens.FieldByName("Numero").AsString(i.Numero);
+        itens.FieldByName("lkProd01_Descr").AsString(i.Descr);
+        itens.FieldByName("lkProd01_Ncm").AsString(i.Ncm);
+        itens.FieldByName("lkProd01_Sit_Trib").AsString(i.SitTrib);
+        itens.FieldByName("lkProd01_ProdIcm").AsFloat(i.ProdIcm);
+        itens.FieldByName("Qtdade").AsFloat(i.Qtdade);
+        itens.FieldByName("Preco").AsCurrency(i.Preco);
+        itens.FieldByName("Preco_Bruto").AsCurrency(i.PrecoBruto);
+        itens.FieldByName("PrecoTotal").AsCurrency(i.PrecoTotal);
+        itens.Post();
+    }
+    parcelas.Append();
+    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
+    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
+    parcelas.FieldByName("Vl_Devi").AsCurrency(M("24"));
+    parcelas.Post();
+    f->vCpfNaNota = shell::VCpfNaNotaNao;
+    std::string recibo;
+    ASSERT_TRUE(f->NFCe_Gravar(nullptr, itens, parcelas, "0815", recibo, f->vCpfNaNota));
+    EXPECT_EQ(f->vNFeChave.size(), 44u);
+    EXPECT_TRUE(std::filesystem::exists(f->vArqDFePdf));
+    const dfe::TNFe n = dfe::NFe_LerXml(Ler("select XML from NOTA01"));
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
+    EXPECT_EQ(n.pag.vTroco, M("6"));
+    EXPECT_TRUE(n.dest.CPF.empty());  // the cashier said no
+    EXPECT_EQ(Linhas("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "' order by NROITEM"),
+              (std::vector<std::string>{"3,46", "0,86"}));
 }
 
 } // namespace uFecharVendaNFCe_teste
