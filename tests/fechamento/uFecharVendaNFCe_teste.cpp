@@ -334,7 +334,14 @@ TEST_F(NFCeDaVenda, SemAutorizacaoFicaGuardadaParaAContingencia)
         emissao.Perguntar = [](TForm*, const std::string&) { return false; };
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaPerguntar;
+        impresso.clear();
         EXPECT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf));
+        // Printed once, without a question (the confirmation parameter is off).
+        size_t vias = 0;
+        for (size_t i = impresso.find("Documento Auxiliar"); i != std::string::npos;
+             i = impresso.find("Documento Auxiliar", i + 1))
+            ++vias;
+        EXPECT_EQ(vias, 1u) << impresso;
         EXPECT_EQ(Ler("select iif(XML is null, 0, 1) || '|' || iif(XMLDEST is null, 0, 1) from NOTA01 where PEDIDO = '" +
                       emissao.Venda.Pedido + "'"),
                   "1|0");
@@ -355,7 +362,7 @@ TEST_F(NFCeDaVenda, MontagemFalhaNadaGuardadoNemEnviado)
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
     EXPECT_EQ(Ler("select coalesce(PEDIDOIMP, '') from PEDI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "");
     for (const auto& p : autoridade.Pedidos())
-        EXPECT_EQ(p.caminho == AutoridadeFiscalFalsa::cAutorizacao, false);
+        EXPECT_NE(p.caminho, AutoridadeFiscalFalsa::cAutorizacao);
 }
 
 // Without a number the store's NFC-e sequence gives the next one.
