@@ -6,6 +6,7 @@
 // out. Both signatures must be byte for byte the same; the schema check of the document runs outside the timing.
 // The ratio of the two figures is printed at the end.
 #include "ProgramaDeBench.h"
+#include "AssinaturaDireta.h"
 #include "RelatorComRazoes.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
@@ -173,53 +174,12 @@ void Totais(benchmark::State& estado, Cenario* c)
     }
 }
 
-// The bare library's signature of the same bytes.
-std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
-    xmlNodePtr raiz = xmlDocGetRootElement(doc);
-    xmlNodePtr inf = xmlSecFindChild(raiz, BAD_CAST "infNFe", BAD_CAST cNamespaceNFe);
-    xmlAttrPtr id = xmlHasProp(inf, BAD_CAST "Id");
-    xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
-    xmlAddID(nullptr, doc, valor, id);
-    const std::string uri = std::string("#") + reinterpret_cast<const char*>(valor);
-    xmlFree(valor);
-    xmlNodePtr assinatura =
-        xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
-    xmlAddChild(raiz, assinatura);
-    xmlNodePtr ref =
-        xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-    xmlSecTmplX509DataAddCertificate(
-        xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr)));
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = xmlSecKeyDuplicate(chave);
-    if (xmlSecDSigCtxSign(ctx, assinatura) < 0)
-        throw std::runtime_error("a assinatura direta falhou");
-    xmlSecDSigCtxDestroy(ctx);
-    xmlBufferPtr buf = xmlBufferCreate();
-    xmlSaveCtxtPtr s = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
-    xmlSaveDoc(s, doc);
-    xmlSaveClose(s);
-    std::string r(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
-    xmlBufferFree(buf);
-    xmlFreeDoc(doc);
-    return r;
-}
-
 void Direto(benchmark::State& estado, Cenario* c)
 {
     for (auto _ : estado) {
         std::string r = AssinarDireto(c->rascunho, c->chave);
         benchmark::DoNotOptimize(r.data());
     }
-}
-
-std::string Assinatura(const std::string& xml)
-{
-    const size_t i = xml.find("<Signature "), f = xml.find("</Signature>");
-    return i == std::string::npos || f == std::string::npos ? "" : xml.substr(i, f + 12 - i);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // statements through the bare client interface (prepared once, texts bound, one transaction committed per sale).
 // The ratio is printed at the end.
 #include "ComandoDireto.h"
+#include "VendaDireta.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
@@ -98,21 +99,6 @@ void Camada(benchmark::State& st)
     }
 }
 
-std::string Texto(Firebird::ThrowStatusWrapper& status, ComandoDireto& c, unsigned i)
-{
-    const unsigned char* p = c.msgSaida.data() + c.saida->getOffset(&status, i);
-    uint16_t n = 0;
-    std::memcpy(&n, p, sizeof n);
-    return std::string(reinterpret_cast<const char*>(p + sizeof n), n);
-}
-
-void Executar(Firebird::ThrowStatusWrapper& status, ComandoDireto& c, Firebird::ITransaction* tr,
-              const std::vector<std::string>& valores)
-{
-    c.Textos(status, valores);
-    c.cmd->execute(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, c.msgSaida.data());
-}
-
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
@@ -121,60 +107,14 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     try {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
-        ComandoDireto pedido(status, anexo, tr,
-                             "select NOVO_PEDIDO from INCLUIR_PEDIDO('1', null, " + v(20) + ", 0, 0, " + v(10) +
-                                 ", '01', '01', '000123', '5', 0, 0, '001', '1', '', " + v(10) + ", '', " + v(10) +
-                                 ", " + v(10) + ", " + v(20) + ", '', '', '', -1, 0, " + v(5) + ")");
-        ComandoDireto cabecalho(status, anexo, tr,
-                                "update pedi01 set desc2=" + v(10) + ", Banco=" + v(4) + ", Frete=" + v(20) +
-                                    ", OBSP2=" + v(40) + ", Dta_Fatu=" + v(10) + ", FidelidadeVlBonus=" + v(20) +
-                                    ", PrimOpr=" + v(2) + ", idtab=null where pedido=" + v(10));
-        ComandoDireto troco(status, anexo, tr,
-                            "delete from PEDI01_CPL where PEDIDO=" + v(10) + " and MODULO='GERAL' and CAMPO='TROCO'");
-        ComandoDireto trocoGravar(status, anexo, tr,
-                                  "update or insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR, COD_USR) values (" +
-                                      v(10) + ", 'GERAL', 'TROCO', " + v(20) + ", 5) matching (PEDIDO, MODULO, CAMPO)");
-        ComandoDireto item(status, anexo, tr,
-                           "insert into MOVI01 (Pedido, CodUsr_EstAut, CST, Dta_Ped, Qtdade, QtdadeSol, Preco, PCusto,"
-                           " Preco_Bruto, Desconto, Custo, Aliq_Icms, Loja, Tipo, NroItem, CodProd, Numero) values (" +
-                               v(10) + ", null, " + v(4) + ", " + v(10) + ", " + v(20) + ", " + v(20) + ", " + v(20) +
-                               ", 0, " + v(20) + ", 0, 0, " + v(20) + ", '01', '1', " + v(6) + ", " + v(5) + ", '001')");
-        ComandoDireto completar(status, anexo, tr,
-                                "update movi01 m set IdTab=Null where (m.pedido=" + v(10) + ") and (m.tipo='1')"
-                                " and (m.codprod=" + v(5) + ") and (m.numero='001')");
-        ComandoDireto condicao(status, anexo, tr, "update pedi01 set Condicao='01', TPG='1' where pedido=" + v(10));
-        ComandoDireto rece(status, anexo, tr, "delete from Rece01 where pedido=" + v(10));
-        ComandoDireto historico(status, anexo, tr, "delete from Historico_Rece01 where pedido=" + v(10));
-        ComandoDireto conta(status, anexo, tr, "select first 1 CONTA from PARAM01");
-        ComandoDireto parcela(status, anexo, tr,
-                              "insert into RECE01 (Pedido, Parcela, Loja, BANCO, CodClie, TIPODOC, TipoDoc_TpDoc, DATA,"
-                              " VL_DEVI, Vl_Desc, DTA_VENCI, VL_PAGO, DTA_PAGTO, Usuario_Incl) values (" +
-                                  v(10) + ", '001', '01', " + v(10) + ", '000123', '1', 1, " + v(10) + ", " + v(20) +
-                                  ", 0, " + v(10) + ", " + v(20) + ", " + v(10) + ", 5)");
+        TVendaDireta venda(status, anexo, tr, kItens);
         const std::string dia = "2026-03-14", total = std::to_string(10 * kItens);
         const std::string chave = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
         for (auto _ : st) {
-            Executar(status, pedido, tr, {total, dia, chave, dia, dia, total, "09:05"});
-            const std::string numero = Texto(status, pedido, 0);
-            Executar(status, cabecalho, tr, {"3", "5202", "0", "Venda=Versão Fc", dia, "0", "0", numero});
-            Executar(status, troco, tr, {numero});
-            Executar(status, trocoGravar, tr, {numero, "1.00"});
-            for (int i = 0; i < kItens; ++i) {
-                const std::string cod = Bench_CodigoDoCatalogo(i);
-                Executar(status, item, tr, {numero, "000", dia, "1", "1", "10", "10", "18", std::to_string(i + 1), cod});
-                Executar(status, completar, tr, {numero, cod});
-            }
-            Executar(status, condicao, tr, {numero});
-            Executar(status, rece, tr, {numero});
-            Executar(status, historico, tr, {numero});
-            conta.Linhas(status, tr);
-            Executar(status, parcela, tr, {numero, "0001", dia, total, dia, total, dia});
+            venda.Vender(status, tr, dia, total, chave);
             tr->commitRetaining(&status);
         }
-        for (ComandoDireto* c : {&pedido, &cabecalho, &troco, &trocoGravar, &item, &completar, &condicao, &rece,
-                                 &historico, &conta, &parcela})
-            c->Liberar(status);
+        venda.Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
     } catch (const FbException& e) {

@@ -7,6 +7,7 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -110,6 +111,14 @@ void ReemissaoGanchosLigar()
     r.PedidoDefinir = [](const std::string& pPedido) {
         if (frmFecharVenda)
             frmFecharVenda->FPedido = pPedido;
+    };
+    r.Pedi01Banco = [] { return frmFecharVenda ? frmFecharVenda->Pedi01Banco() : Pedi01Banco(false); };
+    // F8 on a sale without its stored document: the NFC-e issued now from the reprint's tables.
+    r.NFCe_Gravar = [](TForm* pDono, TMemDataSet& pItens, TMemDataSet& pParcelas) {
+        if (!frmFecharVenda)
+            return false;
+        std::string recibo;
+        return frmFecharVenda->NFCe_Gravar(pDono, pItens, pParcelas, "", recibo, frmFecharVenda->vCpfNaNota);
     };
     // A reprinted sale without its stored document: its items as the order's (type "1").
     r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {

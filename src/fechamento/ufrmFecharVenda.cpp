@@ -3,6 +3,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
+#include "fechamento/uFecharVendaPedido.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
@@ -925,8 +926,78 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
     return true;
 }
 
-// The NFC-e of a saved sale comes with the NFC-e work: the sale stays saved and its document pending.
-bool TfrmFecharVenda::NFCe_Gravar(TForm*, const std::string&, std::string&) { return true; }
+bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
+{
+    vTmpMovi01.EmptyDataSet();
+    vTmpRece01.EmptyDataSet();
+    if (vendas::frmVendas &&
+        (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido) ||
+         (frmParcelasDaVenda &&
+          !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))))
+        return false;
+    // The rows the save wrote carry a benefit-program line's raised price.
+    std::vector<Currency> precos;
+    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas) {
+        const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, false);
+        for (const TFecharVendaItem& i : ItensDaTela(!vPedi01IsEmpty))
+            precos.push_back(FecharVendaItens_Valores(cab, i).Preco);
+    }
+    return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota, &precos);
+}
+
+bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01,
+                                  const std::string& pNumNota, std::string& pReciboCompactado,
+                                  shell::TFrmVenda_CpfNaNota& pCpfNaNota, const std::vector<Currency>* pPrecosGravados)
+{
+    TNFCeEmissao e;
+    e.NFe = NFCeGravar_NFePrint();
+    e.NumNota = pNumNota;
+    e.Itens = NFCeItens_DaTabela(pItens);
+    e.Parcelas = NFCeParcelas_DaTabela(pRece01);
+    if (pPrecosGravados && pPrecosGravados->size() == e.Itens.size())
+        for (size_t i = 0; i < e.Itens.size(); ++i)
+            e.Itens[i].PrecoGravado = (*pPrecosGravados)[i];
+    TNFCeVenda& v = e.Venda;
+    v.Pedido = FPedido;
+    v.Loja = shell::vCfg_LOJA;
+    v.CodClie = Trim(edCodClie->Text());
+    v.Vendedor = Vendedor->Text();
+    v.Area = vTmpArea;
+    // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
+    v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
+    v.CreditoTroca = vCreditoTrocaDesconto;
+    v.MarketingDesconto = vCliePromoCampanhaDesc;
+    v.Frete = Valor(VlFrete);
+    v.VrPago = Valor(VrPago);
+    v.Troco = Valor(Troco);
+    v.TotalLiquido = Valor(TotalLiquido);
+    v.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
+    if (vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
+        v.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
+    core::TCursorEspera espera;
+    const bool r = FecharVendaNFCe_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
+    if (!e.Numero.empty() && !e.NFe)
+        vNumDocFiscal = e.Numero;
+    vArqDFePdf = e.ArqDFePdf;
+    vNFeChave = e.NFeChave;
+    return r;
+}
+
+bool TfrmFecharVenda::NFCeGravar_NFePrint() { return fechamento::NFCeGravar_NFePrint(shell::vCfg_NFCe, vTmpClie01.CnpjCpf()); }
+
+bool TfrmFecharVenda::VendaParaForaDoEstado()
+{
+    return fechamento::VendaParaForaDoEstado(shell::vCfg_NFCe, vTmpClie01.CnpjCpf(), vTmpClie01.UF,
+                                             shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
+}
+
+std::string TfrmFecharVenda::Pedi01Banco() { return fechamento::Pedi01Banco(VendaParaForaDoEstado()); }
+
+bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
+                                        shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    return fechamento::CpfNaNota_Incluir(pForm, pCpf, pTotal, pCpfNaNota, nullptr);
+}
 bool TfrmFecharVenda::SAT_Gravar(TForm*, std::string&) { return true; }
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&) { return true; }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }

@@ -9,6 +9,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaNFCe.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
@@ -170,6 +171,20 @@ public:
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     bool ProcessaPagamentos(std::string& pReciboCompactado);
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
+    // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
+    // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
+    // pPrecosGravados: each item row's unit price as the save wrote it (a benefit-program line's raised price), when
+    // the rows are the closing's own.
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01, const std::string& pNumNota,
+                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+                     const std::vector<Currency>* pPrecosGravados = nullptr);
+    bool NFCeGravar_NFePrint();
+    bool VendaParaForaDoEstado();
+    std::string Pedi01Banco();
+    bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
+                           shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The cashier's answer to the CPF question, kept for the sale.
+    shell::TFrmVenda_CpfNaNota vCpfNaNota = shell::VCpfNaNotaPerguntar;
     bool SAT_Gravar(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
     bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
     // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation

@@ -7,8 +7,11 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "vendas/GanchosVendas.h"
+#include "shell/uLojaParametros.h"
+#include "vendas/uFrmVendasReimpressao.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <gtest/gtest.h>
@@ -161,6 +164,31 @@ TEST_F(Fechamento, EstradaSatEnchePaisParcelasSemMostrar)
     EXPECT_EQ(frmParcelasDaVenda->cdsRece01.RecordCount(), 1);
     Ganchos_ParcelasDaVenda_Liberar();
     EXPECT_EQ(frmParcelasDaVenda, nullptr);
+}
+
+// The reprint reaches the closing's issuing routines once the subsystem is registered.
+TEST_F(Fechamento, ReemissaoComAsRotinasDoDocumento)
+{
+    TVendasReemissao& r = VendasReemissao();
+    ASSERT_TRUE(r.Pedi01Banco);
+    ASSERT_TRUE(r.NFCe_Gravar);
+    TMemDataSet itens, parcelas;
+    EXPECT_FALSE(r.NFCe_Gravar(&dono, itens, parcelas));  // no closing screen to issue it
+    shell::vCfg_NFCe = true;
+    shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) = "SP";
+    ASSERT_TRUE(VendasFechamento().Criar(false));
+    const struct { const char* cnpj; const char* cpf; const char* uf; const char* banco; } casos[] = {
+        {"11.444.777/0001-61", "", "RJ", "6202"},
+        {"11.444.777/0001-61", "", "SP", "5202"},
+        {"", "12345678909", "RJ", "5202"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        frmFecharVenda->vTmpClie01.Cnpj = c.cnpj;
+        frmFecharVenda->vTmpClie01.Cpf = c.cpf;
+        frmFecharVenda->vTmpClie01.UF = c.uf;
+        EXPECT_EQ(r.Pedi01Banco(), c.banco);
+    }
 }
 
 } // namespace RegistroFechamento_teste

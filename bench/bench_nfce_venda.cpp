@@ -1,0 +1,359 @@
+// A 20-item till sale paid in cash, from the closing's save to its NFC-e's receipt: the save through the closing's
+// writers in the sale transaction, then the closing's NFC-e road (document built from the items with their taxes
+// written to MOVI01, stored in NOTA01, signed, sent to a tax authority on loopback that authorises it, recorded,
+// its receipt text handed to the receipt printer, its PDF written). Beside it the bare work of the same run: the
+// save's statements and the document's (20 item-tax updates, the note's row stored and its answer recorded, the
+// order's key) through the bare client interface, committed at the road's points (the save, the item taxes, the
+// stored note, the recorded answer), and the signature of the same document by the bare signature library. The
+// loopback authority's TLS exchange and the PDF are the layer's alone. The ratio is printed at the end.
+#include "AssinaturaDireta.h"
+#include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "VendaDireta.h"
+#include "core/biblioteca.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "plataforma/dfe/Assinatura.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uPastasSistema.h"
+#include "shell/uSessao.h"
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kItens = 20;
+constexpr const char* kSenha = "senha-do-bench-nfce";
+// Statements of the bare save (VendaDireta.h) and of the document: 20 item taxes, the note stored, its answer
+// recorded, the order's key.
+constexpr int kComandos = 3 + 2 * kItens + 5 + kItens + 3;
+
+std::string Hex(const std::string& bytes)
+{
+    std::string h;
+    for (unsigned char c : bytes) {
+        h += "0123456789ABCDEF"[c >> 4];
+        h += "0123456789ABCDEF"[c & 15];
+    }
+    return h;
+}
+
+void Carregar(const std::string& arquivo, const std::string& pfx)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    for (int i = 0; i < kItens; ++i) {
+        const std::string cod = Bench_CodigoDoCatalogo(i);
+        c.ExecSQL("insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('" + cod +
+                  "', 'PRODUTO', '0102', 18, 12)");
+        c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
+    }
+    for (const std::string& sql : {
+             std::string("insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA) values ('000123', 'JOSE', 'SP', 'D')"),
+             std::string("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)"),
+             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')"),
+             std::string("insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"),
+             std::string("insert into CAD_UF values ('35', 'SAO PAULO', 'SP')"),
+             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
+             "NUMERO, CEP, TELEFONE, NFECERT_ARQUIVO) values ('01', 'LOJA CENTRO LTDA', '12345678000195', "
+             "'111222333444', 'SP', '35', '3550308', 'SAO PAULO', 'AV PAULISTA', 'BELA VISTA', '1000', '01310100', "
+             "'1132323232', x'" + Hex(pfx) + "')"})
+        c.ExecSQL(sql);
+    c.Disconnect();
+}
+
+void Configurar(const std::string& nome, const std::string& valor)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(kRegistro_ChaveEstacao, true))
+        throw std::runtime_error("the station's settings cannot be written");
+    reg.WriteString(nome, valor);
+    reg.CloseKey();
+}
+
+// The station's NFC-e services at the loopback authority.
+void Servicos(AutoridadeFiscalFalsa& autoridade, const std::string& pasta)
+{
+    shell::vCfg_NFeGeral_FormaEmis = 0;
+    shell::vCfg_NFeWebServ_TpAmb = 1;
+    shell::vCfg_NFeWebServ_Aguardar = 0;
+    shell::vCfg_NFeWebServ_Tentativas = 0;
+    shell::vCfg_NFeWebServ_Intervalo = 0;
+    shell::vCfg_NFeGeral_PathSalvar = pasta + "/xml";
+    Configurar("Web_CertificadosCA", autoridade.Certificado());
+    Configurar("NFeGeral_PathSchemas", std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00");
+    for (const auto& [servico, caminho] :
+         {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
+          std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
+          std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
+          std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
+        Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
+    Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
+    Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+}
+
+fechamento::TFecharVendaCabecalho Cabecalho()
+{
+    fechamento::TFecharVendaCabecalho c;
+    c.TipoTela = "VendaFrenteCaixa";
+    c.TipoTelaChamador = "Venda";
+    c.TelaVendasAberta = true;
+    c.CodClie = "000123";
+    c.Condicao = c.ParcelasCondicao = "01";
+    c.TipoDoc = "1";
+    c.Bruto = c.Liquido = Currency(10 * kItens);
+    c.Troco = Currency(1);
+    c.Operador = 5;
+    return c;
+}
+
+struct Cenario {
+    std::vector<fechamento::TFecharVendaParcela> parcelas;
+    std::vector<fechamento::TNFCeItem> itens;
+    int numero = 0;
+    int numeroDireto = 100000;
+    size_t bytesImpressos = 0;
+    std::string rascunho;          // a document of the sale before its signature, for the bare library
+    xmlSecKeyPtr chave = nullptr;  // the bare library's key, from the same PKCS#12
+    const std::string* arquivo = nullptr;
+};
+
+std::vector<fechamento::TFecharVendaItem> ItensDaVenda()
+{
+    std::vector<fechamento::TFecharVendaItem> itens(kItens);
+    for (int i = 0; i < kItens; ++i) {
+        auto& it = itens[size_t(i)];
+        it.CodProd = Bench_CodigoDoCatalogo(i);
+        it.Numero = "001";
+        it.Qtdade = Currency(1);
+        it.Preco = it.Venda = it.Total = Currency(10);
+        it.Cst = "0102";
+        it.ProdIcm = 18;
+    }
+    return itens;
+}
+
+std::vector<fechamento::TNFCeItem> ItensDoDocumento()
+{
+    std::vector<fechamento::TNFCeItem> itens(kItens);
+    for (int i = 0; i < kItens; ++i) {
+        auto& it = itens[size_t(i)];
+        it.CodProd = Bench_CodigoDoCatalogo(i);
+        it.Numero = "001";
+        it.Descr = "PRODUTO " + it.CodProd;
+        it.Ncm = "96081000";
+        it.SitTrib = "0102";
+        it.Qtdade = 1;
+        it.Preco = it.PrecoBruto = it.PrecoTotal = Currency(10);
+        it.ProdIcm = 18;
+    }
+    return itens;
+}
+
+// One sale: saved, issued, authorised, its receipt printed.
+bool VenderEEmitir(Cenario& c, std::string& pedido)
+{
+    auto itens = ItensDaVenda();
+    const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, Cabecalho(), itens, c.parcelas);
+    if (!r.Gravada)
+        return false;
+    pedido = r.Pedido;
+    fechamento::TNFCeEmissao e;
+    e.Itens = c.itens;
+    e.Parcelas = {{Currency(10 * kItens), shell::vDataHoje, "DINHEIRO", "", "", ""}};
+    e.NumNota = std::to_string(++c.numero);
+    fechamento::TNFCeVenda& v = e.Venda;
+    v.Pedido = r.Pedido;
+    v.Loja = "01";
+    v.CodClie = "000123";
+    v.Vendedor = "CAIXA";
+    v.VrPago = Currency(10 * kItens + 1);
+    v.Troco = Currency(1);
+    v.TotalLiquido = Currency(10 * kItens);
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    return fechamento::FecharVendaNFCe_Gravar(nullptr, e, recibo, cpf) && !e.NFeChave.empty();
+}
+
+void Camada(benchmark::State& st, Cenario* c)
+{
+    for (auto _ : st) {
+        std::string pedido;
+        if (!VenderEEmitir(*c, pedido))
+            st.SkipWithError("not issued");
+    }
+}
+
+void Direto(benchmark::State& st, Cenario* c)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        IAttachment* anexo = Anexar(status, mestre, *c->arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        TVendaDireta venda(status, anexo, tr, kItens);
+        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
+        ComandoDireto imposto(status, anexo, tr,
+                              "update MOVI01 set CFOP = " + v(4) + ", VL_BC = " + v(20) + ", ALIQ_ICMS = " + v(20) +
+                                  ", VL_ICMS = " + v(20) + ", VL_BC_ICMS_ST = 0, ALIQ_ST = 0, VL_ICMS_ST = 0, "
+                                  "VL_BC_PIS_COFINS = " + v(20) + ", ALIQ_PIS = " + v(20) + ", VL_PIS = " + v(20) +
+                                  ", ALIQ_COFINS = " + v(20) + ", VL_COFINS = " + v(20) + " where PEDIDO = " + v(10) +
+                                  " and LOJA = '01' and CODPROD = " + v(5) + " and NUMERO = '001' and TIPO = '1' "
+                                  "and PRECO = 10 and QTDADE = 1 and CST = '000'");
+        ComandoDireto nota(status, anexo, tr,
+                           "update or insert into NOTA01 (PEDIDO, NUMERO, MODELO, DATA, HORA, CHAVE, XML) values (" +
+                               v(10) + ", " + v(9) + ", '65', '2026-03-14', '09:05:07', " + v(44) +
+                               ", " + "cast(? as varchar(32000) character set none)" + ") matching (PEDIDO, NUMERO)");
+        ComandoDireto resposta(status, anexo, tr,
+                               "update NOTA01 set XMLDEST = cast(? as varchar(32000) character set none), XMLSTATUS = " + v(120) +
+                                   " where PEDIDO = " + v(10));
+        ComandoDireto chavePedido(status, anexo, tr,
+                                  "update PEDI01 set PEDIDOIMP = '65', NFE_CHAVE = " + v(44) + " where PEDIDO = " + v(10));
+        const std::string dia = "2026-03-14", total = std::to_string(10 * kItens);
+        const std::string chaveDia = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
+        int& n = c->numeroDireto;
+        for (auto _ : st) {
+            const std::string numero = venda.Vender(status, tr, dia, total, chaveDia);
+            tr->commitRetaining(&status);
+            for (int i = 0; i < kItens; ++i)
+                Executar(status, imposto, tr,
+                         {"5102", "10", "18", "1.8", "10", "0.65", "0.07", "3", "0.3", numero,
+                          Bench_CodigoDoCatalogo(i)});
+            // Committed where the closing's road commits: the item taxes, the stored note with the order's key,
+            // the recorded answer.
+            tr->commitRetaining(&status);
+            const std::string assinado = AssinarDireto(c->rascunho, c->chave);
+            const std::string nota9 = std::to_string(++n), chave = std::string(44 - nota9.size(), '3') + nota9;
+            Executar(status, nota, tr, {numero, nota9, chave, assinado});
+            Executar(status, chavePedido, tr, {chave, numero});
+            tr->commitRetaining(&status);
+            Executar(status, resposta, tr, {assinado, "100 - Autorizado o uso da NF-e", numero});
+            tr->commitRetaining(&status);
+        }
+        venda.Liberar(status);
+        for (ComandoDireto* k : {&imposto, &nota, &resposta, &chavePedido})
+            k->Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    } catch (const FbException& e) {
+        char texto[1024];
+        mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+        st.SkipWithError(texto);
+    }
+    status.dispose();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_nfce_venda", [](const char* pasta) {
+        CertificadoA1Falso certificado(pasta, kSenha, "12345678000195", 90L * 86400, true);
+        static std::string arquivo;
+        arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo, certificado.Bytes());
+
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
+        shell::vCodUsr = 5;
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_LojaNum = 1;
+        shell::vLoja01_UF.at(1) = "SP";
+        shell::vLoja01_CNPJ.at(1) = "12345678000195";
+        shell::vLojaPar_NFeCert_Senha.at(1) = kSenha;
+        shell::vLojaPar_NFCeIdToken.at(1) = "000001";
+        shell::vLojaPar_NFCeToken.at(1) = "CSC-DO-BENCH-NFCE";
+        shell::vLojaPar_RegimeTributario.at(1) = 3;
+        shell::vCfg_NFCe = true;
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        shell::vLojaMod_frmEncomendas = false;
+        shell::vPastaNFePdf = std::string(pasta) + "/pdf";
+        std::filesystem::create_directories(shell::vPastaNFePdf);
+        AutoridadeFiscalFalsa autoridade;
+        autoridade.ResponderAutorizacao(100);
+        Servicos(autoridade, pasta);
+
+        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
+        shell::DMMaster = dm.get();
+        dm->IBServer.Connect();
+        std::unique_ptr<shell::TDmPedido> dmPedido(NovoForm<shell::TDmPedido>(nullptr));
+        shell::DmPedido = dmPedido.get();
+        std::unique_ptr<nfe::TFBibliotecaACBrNFe> host(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
+        nfe::FBibliotecaACBrNFe = host.get();
+
+        Cenario c;
+        c.arquivo = &arquivo;
+        c.parcelas = fechamento::ParcelasDaCondicao(Currency(10 * kItens), 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
+        c.itens = ItensDoDocumento();
+        // The receipt printer's bytes: the DANFCe's lines as they reach it.
+        nfe::vNFeImpressoraCupom.Imprimir = [&c](TForm*, const std::string&, const std::vector<std::string>& linhas) {
+            for (const std::string& l : linhas)
+                c.bytesImpressos += l.size() + 2;
+        };
+
+        // One issue outside the timing: it must be authorised and printed; its document, unsigned, for the bare
+        // library.
+        std::string pedido;
+        if (!VenderEEmitir(c, pedido) || c.bytesImpressos == 0)
+            throw std::runtime_error("the sale's NFC-e was not authorised and printed");
+        std::printf("20-item sale: NFC-e authorised by the loopback authority, %zu receipt bytes printed; requests:",
+                    c.bytesImpressos);
+        for (const auto& p : autoridade.Pedidos())
+            std::printf(" %s", p.caminho.c_str());
+        std::printf("\n");
+        {
+            TIBCQuery q(dm->IBServer);
+            q.SQL("select XML from NOTA01 where PEDIDO = :PEDIDO");
+            q.ParamByName("PEDIDO").AsString(pedido);
+            q.Open();
+            const std::string assinado = q.FieldByName("XML").AsString();
+            q.Close();
+            // The same element without its signature.
+            const size_t i = assinado.find("<Signature ");
+            const size_t f = assinado.find("</Signature>");
+            c.rascunho = i == std::string::npos ? assinado : assinado.substr(0, i) + assinado.substr(f + 12);
+        }
+        dfe::Assinatura_Iniciar();
+        const std::string pfx = certificado.Bytes();
+        c.chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pfx.data()),
+                                               static_cast<xmlSecSize>(pfx.size()), xmlSecKeyDataFormatPkcs12, kSenha,
+                                               nullptr, nullptr);
+        if (!c.chave)
+            throw std::runtime_error("the key was not read by the bare library");
+
+        benchmark::RegisterBenchmark("NFCeVenda20/FecharEEmitir", Camada, &c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("NFCeVenda20/Direta", Direto, &c)->Unit(benchmark::kMillisecond);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio to the bare client interface and signature library (same program, same run):\n");
+        relator.Razao("NFCeVenda20/FecharEEmitir", "NFCeVenda20/Direta", 3, kComandos);
+        xmlSecKeyDestroy(c.chave);
+
+        nfe::FBibliotecaACBrNFe = nullptr;
+        host.reset();
+        shell::DmPedido = nullptr;
+        dmPedido.reset();
+        dm->IBServer.Disconnect();
+        shell::DMMaster = nullptr;
+        dm.reset();
+        shell::vConfigServer = nullptr;
+    });
+}

@@ -1,0 +1,196 @@
+// uFecharVendaNFCe.cpp
+#include "fechamento/uFecharVendaNFCe.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTransacao.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
+#include "fiscal/uDmEcf.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/ufrmEmissaoDeNotas.h"
+#include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include <cctype>
+#include <memory>
+
+namespace fechamento {
+
+namespace {
+
+// The five components of one call, released on every way out, and the pending count refreshed.
+struct TNFCeFimComum {
+    std::unique_ptr<nfe::TAcbr_NFe> comp = std::make_unique<nfe::TAcbr_NFe>(nullptr);
+    ~TNFCeFimComum()
+    {
+        comp.reset();
+        try {
+            if (nfe::FBibliotecaACBrNFe && shell::DMMaster) {
+                nfe::FBibliotecaACBrNFe->NF_ContigenciaExiste(shell::DMMaster->Consulta, false, -1);
+                if (nfe::vPendentesNFCe == 0)
+                    nfe::vPendentesNFCe = -1;
+            }
+        } catch (...) {
+        }
+    }
+};
+
+// The NF-e road's two forms, made for the call when missing and released only when made here; the resolver's
+// switches back to both models in every case.
+struct TNFeFormas {
+    bool emissao = false, integracao = false;
+    TNFeFormas()
+    {
+        emissao = !nfe::frmEmissaoDeNotas;
+        integracao = !nfe::frmPedidosDeVenda_NFe_Integracao;
+        core::Form_CriarSeNil(nfe::frmEmissaoDeNotas, 3);
+        core::Form_CriarSeNil(nfe::frmPedidosDeVenda_NFe_Integracao, 3);
+        if (nfe::FBibliotecaACBrNFe) {
+            nfe::FBibliotecaACBrNFe->parResolver55 = true;
+            nfe::FBibliotecaACBrNFe->parResolver65 = false;
+        }
+    }
+    ~TNFeFormas()
+    {
+        if (nfe::FBibliotecaACBrNFe)
+            nfe::FBibliotecaACBrNFe->parResolver55 = nfe::FBibliotecaACBrNFe->parResolver65 = true;
+        if (emissao) {
+            delete nfe::frmEmissaoDeNotas;
+            nfe::frmEmissaoDeNotas = nullptr;
+        }
+        if (integracao) {
+            delete nfe::frmPedidosDeVenda_NFe_Integracao;
+            nfe::frmPedidosDeVenda_NFe_Integracao = nullptr;
+        }
+    }
+};
+
+bool NFCeRoad_NFe(TForm* pForm, TNFCeEmissao& e, const std::string& pRecibo)
+{
+    TNFCeFimComum fim;
+    TNFeFormas formas;
+    if (!nfe::frmEmissaoDeNotas || !nfe::frmPedidosDeVenda_NFe_Integracao)
+        return false;
+    const std::string pedido = e.Venda.Pedido, loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
+    if (!nfe::frmPedidosDeVenda_NFe_Integracao->NFeInteg_Movi01ImpostosGravar(pForm, pedido, "1"))
+        return false;
+    if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(e.Venda.CodClie), false))
+        return false;
+    nfe::frmEmissaoDeNotas->NovoNumero(pedido, false);
+    if (!nfe::frmEmissaoDeNotas->GravarNota01(pedido, false))
+        return false;
+    e.Numero = nfe::frmEmissaoDeNotas->c_numero;
+    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, loja, pedido, false, false, pRecibo, true);
+}
+
+} // namespace
+
+bool NFCeGravar_NFePrint(bool pNFCe, const std::string& pCnpjCpf) { return pNFCe && Trim(pCnpjCpf).size() == 14; }
+
+bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::string& pUFCliente,
+                           const std::string& pUFLoja)
+{
+    return NFCeGravar_NFePrint(pNFCe, pCnpjCpf) && !SameText(Trim(pUFCliente), Trim(pUFLoja));
+}
+
+bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+                       const TNFCePergunta& pPerguntar)
+{
+    if (Trim(pCpf).empty())
+        return false;
+    if (pTotal >= Currency::Ler("9999,99"))
+        return true;
+    if (pCpfNaNota == shell::VCpfNaNotaNao)
+        return false;
+    if (pCpfNaNota == shell::VCpfNaNotaSim)
+        return true;
+    const std::string texto = "Deseja colocar o\r\n\"CPF\" na nota?";
+    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::Msg_Confirmacao(pForm, texto, core::cCaixaMedia);
+    pCpfNaNota = sim ? shell::VCpfNaNotaSim : shell::VCpfNaNotaNao;
+    return sim;
+}
+
+bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    e.Numero.clear();
+    e.ArqDFePdf.clear();
+    e.NFeChave.clear();
+    if (e.NFe)
+        return NFCeRoad_NFe(pForm, e, pRecibo);
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host || !shell::DMMaster)
+        return false;
+    TNFCeFimComum fim;
+    nfe::TAcbr_NFe& c = *fim.comp;
+
+    std::string numero = Trim(e.NumNota);
+    if (core::StrParaInteiroPadrao(numero, 0) <= 0) {
+        if (!fiscal::DmEcf || !fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdNFCe, 1))
+            return false;
+        numero = std::to_string(fiscal::DmEcf->vGera_Seq_IncId);
+        e.Numero = numero;
+    }
+    std::string lote;
+    for (char ch : numero)
+        if (std::isdigit(static_cast<unsigned char>(ch)))
+            lote += ch;
+    if (Trim(lote).empty()) {
+        nfe::NFeMensagens().Erro(pForm, "Número do Lote inválido.", core::cCaixaPadrao);
+        return false;
+    }
+    const std::string loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
+    if (!host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docNFCe,
+                      true, true))
+        return false;
+
+    TIBCTransaction& venda = shell::DMMaster->IBCTransaction_Venda;
+    TIBCQuery& executa = shell::DMMaster->executa;
+    e.Venda.ReciboCompactado = pRecibo;
+    e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
+        return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
+    };
+    dfe::TNFe nfe;
+    // A document that could not be built is neither stored nor sent.
+    if (!core::TTransacaoEscopo::Manter(venda) || !NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe))
+        return false;
+    c.fACBrNFe->NotasFiscais.Clear();
+    c.fACBrNFe->NotasFiscais.Add().NFe = nfe;
+
+    if (!core::TTransacaoEscopo::Manter(venda) ||
+        !host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))
+        return false;
+
+    const nfe::TNFeImpressao impressao =
+        shell::vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado : nfe::NFePrintA4;
+    core::TTransacaoEscopo::Manter(venda);
+    // A send that fails leaves the stored document for the contingency resend.
+    if (!host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
+                      e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao)) {
+        if (host->Enviar_ImprimirNFCe(pForm))
+            host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
+                              false, impressao, 3);
+        // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
+        core::TTransacaoEscopo t(venda, core::Retendo);
+        if (t.Iniciada())
+            t.Confirmar();
+    }
+
+    nfe::TACBrNFeDANFE* danfe = c.fACBrNFe->DANFE;
+    c.fACBrNFe->DANFE = c.fDanfeNFCeForte;
+    try {
+        host->NF_PdfGerar(*c.fACBrNFe, "", e.ArqDFePdf);
+    } catch (...) {
+        c.fACBrNFe->DANFE = danfe;
+        throw;
+    }
+    c.fACBrNFe->DANFE = danfe;
+    e.NFeChave = nfe::NFeConv_Chave(*c.fACBrNFe);
+    fiscal::NFCePrint_AbrirGaveta(pForm, loja);
+    host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docLimpar, false,
+                 false);
+    return true;
+}
+
+} // namespace fechamento

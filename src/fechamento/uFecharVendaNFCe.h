@@ -1,0 +1,49 @@
+// uFecharVendaNFCe.h - the fiscal document of a saved till sale on an NFC-e station: an NF-e for a company customer
+// (the order-to-NF-e integration), else an NFC-e numbered, built, stored in the sale transaction, sent, printed,
+// its PDF written and its key kept; the store's pending contingency count refreshed on every way out. And the
+// CPF-on-the-document decision shared with the CF-e.
+#pragma once
+#include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Forms.h"
+#include "shell/uDmPedido.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fechamento {
+
+// The customer's stored document (CNPJ, else CPF, trimmed) makes the sale an NF-e on an NFC-e station: 14
+// characters exactly.
+bool NFCeGravar_NFePrint(bool pNFCe, const std::string& pCnpjCpf);
+// ... and the customer of another UF than the store's.
+bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::string& pUFCliente,
+                           const std::string& pUFLoja);
+
+// The question "Deseja colocar o\r\n\"CPF\" na nota?"; true for yes.
+using TNFCePergunta = std::function<bool(TForm* pForm, const std::string& pTexto)>;
+// Whether a person's CPF goes on the document: none without a CPF; always from R$ 9,999.99; else the answer
+// kept in pCpfNaNota, asked once and stored there.
+bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+                       const TNFCePergunta& pPerguntar);
+
+// What the road needs of the closing and gives back.
+struct TNFCeEmissao {
+    TNFCeVenda Venda;               // Venda.CpfIncluir is set by the road
+    std::vector<TNFCeItem> Itens;
+    std::vector<TNFCeParcela> Parcelas;
+    std::string NumNota;            // a positive number is used as it is; otherwise one is drawn
+    bool NFe = false;               // NFCeGravar_NFePrint of the sale
+    TNFCePergunta Perguntar;        // the CPF question (the core confirmation box when unset)
+    // Given back.
+    std::string Numero;             // the number drawn (empty when NumNota was used)
+    std::string ArqDFePdf, NFeChave;
+};
+
+// The document of the saved sale; true when it was stored (sent or not). False, nothing stored or sent, when the
+// number, the component's setup, the build or the store failed; on the NF-e road when the item taxes, the
+// recipient, the note's number or row or the integration failed.
+bool FecharVendaNFCe_Gravar(TForm* pChamadoPeloForm, TNFCeEmissao& pEmissao, std::string& pReciboCompactado,
+                            shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+} // namespace fechamento

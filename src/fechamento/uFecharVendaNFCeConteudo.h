@@ -1,0 +1,70 @@
+// uFecharVendaNFCeConteudo.h - the NFC-e of a saved sale filled group by group (identification, issuer, recipient,
+// items with their taxes, totals, transport, payments, technical responsible, additional text) from the sale's
+// items, installments and closing fields; each sold line's tax figures written back to its MOVI01 row in the
+// sale transaction.
+#pragma once
+#include "plataforma/dados/dataset.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dfe/NFe.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fechamento {
+
+// One row of the sale's item table (vTmpMovi01).
+struct TNFCeItem {
+    std::string Tipo = "1";  // "1" sold, "5" returned
+    std::string CodProd, Numero, CodBarra, Descr, Un, Ncm, Cest, SitTrib;
+    double Qtdade = 0;
+    Currency Preco;         // net unit price
+    Currency PrecoBruto;    // list unit price
+    Currency PrecoTotal;
+    // The unit price the item's MOVI01 row was written with (a benefit-program line's raised price); 0: Preco.
+    Currency PrecoGravado;
+    bool Pro = false;       // promotional line
+    double Icmi = 0, ProdIcm = 0, IcmReducao = 0, TaxaFcp = 0;
+};
+
+// One row of the sale's installment table (vTmpRece01).
+struct TNFCeParcela {
+    Currency Valor;
+    TDateTime Vencimento = 0;
+    std::string Descricao, TefTipoDaTransacao, TefNomeBandeiraCartao, Retorno30;
+};
+
+// The rows of the coupon tables.
+std::vector<TNFCeItem> NFCeItens_DaTabela(TDataSet& pItens);
+std::vector<TNFCeParcela> NFCeParcelas_DaTabela(TDataSet& pParcelas);
+
+// The closing's fields the document reads.
+struct TNFCeVenda {
+    std::string Pedido, Loja, CodClie, Vendedor, Area;
+    Currency Desconto;            // negative: a surcharge
+    Currency CreditoTroca, MarketingDesconto, Frete, VrPago, Troco, TotalLiquido;
+    Currency TrocaVlr;            // the exchange value
+    bool ClienteIsento = false;   // the customer's IE caption says "ISENTO"
+    std::string ReciboCompactado; // card receipts, at the end of the additional text
+    std::string TextoOlhoImposto; // the approximate-tax text of the order
+    // Whether the customer's CPF goes on the document for the sale total (asked at most once per sale).
+    std::function<bool(const std::string& pCpf, Currency pTotal)> CpfIncluir;
+};
+
+// The sale-level figures of the items.
+struct TNFCeFiguras {
+    Currency TotalItens, TotalTrocas, Desconto, DescontoSemTrocas, Acrescimo, Frete, Troco;
+};
+TNFCeFiguras NFCe_Figuras(const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens);
+
+// The line's CST (CSOSN in a Simples Nacional store) without origin, as the document writes it.
+std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::string& pLoja, int pRegime);
+
+// Fills pNFe for the number. Reads the store and the customer and writes each sold line's tax figures in a step
+// of pTransacao committed with retention after the last line. False when the customer could not be read (nothing
+// filled) or a line's write failed (rolled back; pNFe filled up to the line before).
+bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens,
+                 const std::vector<TNFCeParcela>& pParcelas, const std::string& pNumero, dfe::TNFe& pNFe);
+
+} // namespace fechamento
