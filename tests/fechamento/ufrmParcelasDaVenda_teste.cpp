@@ -95,6 +95,8 @@ TEST_F(ParcelasDaVenda, ConfirmarVoltarECrediarioRecusado)
     ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& f) { ModalTeste::Clicar(*f.btnSair); });
     form->setCrediarioPodeVender(true);
     EXPECT_EQ(form->ShowModal(), mrOk);
+    for (const auto& c : gravador.Caixas())
+        ADD_FAILURE() << c.texto;
     EXPECT_EQ(form->getQtRece01(), 3);
     EXPECT_EQ(form->getQtRece01_TpDoc()[13], 3);
     EXPECT_EQ(form->vTotTipoDoc_TpDoc, (std::vector<std::string>{"13"}));
