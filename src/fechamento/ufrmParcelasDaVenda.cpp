@@ -502,6 +502,8 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         vTiposDoc = TTiposDoc({{vTipoDocCodigo, vTipoDocDescricao, vTipoDocTpDoc, TipoDoc_EhCartao(vTipoDocDescricao)}});
         cbxFormaDePagto->Items().Add(vTipoDocDescricao);
     }
+    if (vDocIndice < 0)
+        vDocIndice = cbxFormaDePagto->Items().IndexOf(vTipoDocDescricao);
     const int colDoc = DBGrid1->Columns().IndexOf("NOMETIPODOC");
     if (colDoc >= 0)
         DBGrid1->Columns()[colDoc]->PickList(vPickListDocumentos.empty() ? vTiposDoc.Lista("")
