@@ -5,12 +5,13 @@
 #include "encomendas/uFrmCadListaPresente.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
+#include "encomendas/uFrmFecharEncomendasJux.h"
 #include "encomendas/uFrmVendasGeral.h"
 
 namespace encomendas {
 
 ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
-    FrmEncomendasJux_RelLocacao, FrmVendasGeral);
+    FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmVendasGeral);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete);
 

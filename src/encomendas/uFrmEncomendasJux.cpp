@@ -86,6 +86,8 @@ void TfrmEncomendasJux::Inicializar()
     vEncomenda_DescModif = false;
     // A request accepted for the last order does not carry over to the next one.
     vFrmWebPedirAutorizacao = false;
+    bCodProd = false;
+    TotalDoDescProdMax = Currency();
 }
 
 void TfrmEncomendasJux::FormShow(TObject*)

@@ -46,6 +46,12 @@ public:
     std::string vCodUsrDesc;
     bool vEncomenda_DescModif = false;
     bool vFrmWebPedirAutorizacao = false;
+    // The items were typed on the screen by product code: the closing's installments are made again from the
+    // condition, not loaded from the order.
+    bool bCodProd = false;
+    // Sum of the items' maximum discounts (PARAM_DESC_PROD_MAX of each row); the quick closing writes it back
+    // rounded to cents.
+    Currency TotalDoDescProdMax;
 
     TSpeedButton* btnDescProd;
 

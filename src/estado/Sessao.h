@@ -23,6 +23,12 @@ struct TSessao {
     // Screen kind of the searches: set by the sales and orders screens when shown ("VendaFrenteCaixa",
     // "Encomenda", "LocacaoReserva" ...); the order searches list the order kinds of it.
     std::string vPesquisa_TipoTela;
+    // Screen kind of the screen that started the sale under way: "Venda" from the sales screen, the orders
+    // screens' own kind ("Orcamento" is the one the closing asks about).
+    std::string vTipoTelaAtual;
+    // The chosen payment condition's maximum discount percentage (its PRIMEIRA as text): written by the
+    // installments screen's condition, read by the closing screens' discount checks.
+    std::string vCond01_PercDescontoMax;
 };
 extern TSessao sessao;
 

@@ -66,14 +66,15 @@ void Convenio_CriarVendaItem(TClientDataSet& cds)
                         {"Subsidio", ftCurrency}, {"Reembolso", ftCurrency}, {"Desconto", ftCurrency}});
 }
 
-void TConvenioSomas::Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAVista, Currency pSubsidio,
-                           Currency pReembolso, bool pVidalink)
+void TConvenioSomas::Somar(Currency& pPrimeiro, int pQtdade, Currency pBase, Currency pPrecoClienteAVista,
+                           Currency pSubsidio, Currency pReembolso, bool pVidalink)
 {
-    Base += pBase * pQtdade;
-    PrecoClienteAVista += pPrecoClienteAVista * pQtdade;
-    Subsidio += pSubsidio * pQtdade;
-    TReenbolso += pReembolso * pQtdade;
-    PrecoConvVidalink = (pVidalink ? Base : PrecoClienteAVista) + Subsidio + TReenbolso;
+    pPrimeiro += pBase * pQtdade;
+    vVendaSoma_PrecoClienteAVista += pPrecoClienteAVista * pQtdade;
+    vVendaSoma_Subsidio += pSubsidio * pQtdade;
+    vVendaSoma_TReenbolso += pReembolso * pQtdade;
+    vVendaSoma_PrecoConvVidalink =
+        (pVidalink ? pPrimeiro : vVendaSoma_PrecoClienteAVista) + vVendaSoma_Subsidio + vVendaSoma_TReenbolso;
 }
 
 bool Convenio_PastaConfigurada()
@@ -153,7 +154,7 @@ bool TDmConvenioPreAuto::IniciarConsulta()
 
 bool TDmConvenioPreAuto::IniciarVenda()
 {
-    vSomas.Zerar();
+    Zerar(vVendaSoma_PrecoLiquido);
     CdsVenda.EmptyDataSet();
     CdsVendaItem.EmptyDataSet();
     return true;
@@ -177,7 +178,7 @@ bool TDmConvenioPreAuto::VendaItem_Add(TForm*, const std::string& pCodProd, cons
                                              {"Pmc", pPmc}, {"PrecoDeVenda", pPrecoDeVenda},
                                              {"PrecoClienteAVista", pPrecoClienteAVista}, {"Subsidio", pSubsidio},
                                              {"Reembolso", pReembolso}, {"Desconto", pDesconto}});
-    vSomas.Somar(qt, pPrecoDeVenda, pPrecoClienteAVista, pSubsidio, pReembolso, false);
+    Somar(vVendaSoma_PrecoLiquido, qt, pPrecoDeVenda, pPrecoClienteAVista, pSubsidio, pReembolso, false);
     return true;
 }
 

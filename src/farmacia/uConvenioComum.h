@@ -20,18 +20,23 @@ void Convenio_CriarVenda(TClientDataSet& cds);
 // Items of a TrnCentre or ePharma sale as the sales screen hands them over.
 void Convenio_CriarVendaItem(TClientDataSet& cds);
 
-// The five totals of the items handed over. Quantities are whole units; each product keeps four decimals.
+// Four of the five totals of the items handed over, under the names the callers read (the first total is the
+// module's own: vVendaSoma_PrecoLiquido, or Vidalink's vVendaSoma_PrecoClienteAReceber). Quantities are whole
+// units; each product keeps four decimals.
 struct TConvenioSomas {
-    Currency Base;                // TrnCentre, ePharma: quantity x PrecoDeVenda; Vidalink: x PrecoClienteAReceber
-    Currency PrecoClienteAVista;
-    Currency Subsidio;
-    Currency TReenbolso;
-    Currency PrecoConvVidalink;   // the program's total, recomputed after every item
+    Currency vVendaSoma_PrecoClienteAVista;
+    Currency vVendaSoma_Subsidio;
+    Currency vVendaSoma_TReenbolso;
+    Currency vVendaSoma_PrecoConvVidalink;  // the program's total, recomputed after every item
 
-    void Zerar() { *this = TConvenioSomas{}; }
-    // pVidalink: the program's total starts from Base, otherwise from PrecoClienteAVista.
-    void Somar(int pQtdade, Currency pBase, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,
-               bool pVidalink);
+    void Zerar(Currency& pPrimeiro)
+    {
+        *this = TConvenioSomas{};
+        pPrimeiro = Currency();
+    }
+    // pVidalink: the program's total starts from the first total, otherwise from vVendaSoma_PrecoClienteAVista.
+    void Somar(Currency& pPrimeiro, int pQtdade, Currency pBase, Currency pPrecoClienteAVista, Currency pSubsidio,
+               Currency pReembolso, bool pVidalink);
 };
 
 // The folder of the programs' exchange files must be set on a pharmacy station with a fiscal printer: false,
@@ -56,7 +61,7 @@ void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma);
 
 // The module of a program queried before the items (TrnCentre, ePharma): its tables, its totals and the steps
 // of a sale that both fill in alike.
-class TDmConvenioPreAuto : public TDataModule {
+class TDmConvenioPreAuto : public TDataModule, public TConvenioSomas {
 public:
     // pConferePasta: Iniciar also checks the exchange folder's setting (Convenio_PastaConfigurada).
     TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma, bool pConferePasta);
@@ -84,17 +89,17 @@ public:
                        Currency pPrecoDeVenda, Currency pPrecoClienteAVista, Currency pSubsidio, Currency pReembolso,
                        Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao, Currency pDesconto);
 
-    // Totals of the items handed over.
-    Currency GetVendaSoma_PrecoLiquido() const { return vSomas.Base; }
-    Currency GetVendaSoma_PrecoClienteAVista() const { return vSomas.PrecoClienteAVista; }
-    Currency GetVendaSoma_Subsidio() const { return vSomas.Subsidio; }
-    Currency GetVendaSoma_TReenbolso() const { return vSomas.TReenbolso; }
-    Currency GetVendaSoma_PrecoConvVidalink() const { return vSomas.PrecoConvVidalink; }
+    // Totals of the items handed over: quantity x PrecoDeVenda, and the four of TConvenioSomas.
+    Currency vVendaSoma_PrecoLiquido;
+    Currency GetVendaSoma_PrecoLiquido() const { return vVendaSoma_PrecoLiquido; }
+    Currency GetVendaSoma_PrecoClienteAVista() const { return vVendaSoma_PrecoClienteAVista; }
+    Currency GetVendaSoma_Subsidio() const { return vVendaSoma_Subsidio; }
+    Currency GetVendaSoma_TReenbolso() const { return vVendaSoma_TReenbolso; }
+    Currency GetVendaSoma_PrecoConvVidalink() const { return vVendaSoma_PrecoConvVidalink; }
 
 private:
     std::string vPrograma;
     bool vConferePasta;
-    TConvenioSomas vSomas;
 };
 
 } // namespace farmacia

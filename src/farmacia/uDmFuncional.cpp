@@ -1,6 +1,7 @@
 // uDmFuncional.cpp
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uConvenioComum.h"
+#include "core/bibliotecaTexto.h"
 
 namespace farmacia {
 
@@ -40,6 +41,7 @@ bool TDmFuncional::IniciarConsulta()
     cdsConsulta.EmptyDataSet();
     cdsConsultaItem.EmptyDataSet();
     vRealizada = false;
+    vDocumento.clear();
     vValorVista = vValorCartao = Currency();
     return true;
 }
@@ -74,6 +76,16 @@ bool TDmFuncional::VendaItem_Add(TForm*, const std::string& pCodProd, const std:
 } // namespace farmacia
 
 namespace farmacia {
+
+std::string TDmFuncional::Formata_Documento(int pDocumento)
+{
+    return core::IntParaStrZeros(pDocumento, 7);
+}
+
+std::string TDmFuncional::DbValue_Documento(int pDocumento) const
+{
+    return "Fcl" + (pDocumento == 0 ? core::ZerosEsquerda(vDocumento, 7) : Formata_Documento(pDocumento));
+}
 
 bool TDmFuncional::AbrirPreAuto(TForm*, TDataSet&)
 {

@@ -1,7 +1,7 @@
 // uDmFuncional.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program's authorisation is read from its client's daily log; that reading comes with the pharmacy work, so
-// no authorisation is made yet and ConsultaFeita answers false.
+// The program's authorisation is read from its client's daily log; that reading comes with the pharmacy work: until
+// then an authorisation is the state put in vRealizada and the amounts (ConsultaFeita).
 #pragma once
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -36,8 +36,16 @@ public:
 
     Currency getValorVista() const { return vValorVista; }
     Currency getValorCartao() const { return vValorCartao; }
+    const std::string& getDocumento() const { return vDocumento; }
 
+    // The authorisation number padded with "0" to 7 digits.
+    static std::string Formata_Documento(int pDocumento);
+    // "Fcl" and the padded number, vDocumento padded for 0: the value an order's FONE keeps.
+    std::string DbValue_Documento(int pDocumento) const;
+
+    // The matched authorisation; vValorCartao is the part the program pays.
     bool vRealizada = false;
+    std::string vDocumento;  // the 7-digit authorisation
     Currency vValorVista, vValorCartao;
 };
 

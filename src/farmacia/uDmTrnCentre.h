@@ -1,7 +1,7 @@
 // uDmTrnCentre.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// No query is made yet: the program's screen and exchange files come with the pharmacy work, so ConsultaFeita
-// answers false and a sale passes through every step at once.
+// The program's screen and exchange files come with the pharmacy work: until then a query is an answer row put in
+// CdsConsulta (ConsultaFeita), and a sale without one passes every step at once.
 #pragma once
 #include "farmacia/uConvenioComum.h"
 #include "plataforma/dados/ibc.h"

@@ -50,7 +50,7 @@ bool TDmVidaLink::Iniciar()
 
 bool TDmVidaLink::IniciarVenda()
 {
-    vSomas.Zerar();
+    Zerar(vVendaSoma_PrecoClienteAReceber);
     CdsVenda.EmptyDataSet();
     CdsVendaItem.EmptyDataSet();
     CdsVendaCupom.EmptyDataSet();
@@ -79,7 +79,7 @@ bool TDmVidaLink::VendaItem_Add(TForm*, const std::string& pCodProd, const std::
                                              {"Subsidio", pSubsidio}, {"Reembolso", pReembolso},
                                              {"PercDescontoReposicao", pPercDescontoReposicao},
                                              {"PercComissaoVidalinkReposicao", pPercComissaoVidalinkReposicao}});
-    vSomas.Somar(qt, pPrecoClienteAReceber, pPrecoClienteAVista, pSubsidio, pReembolso, true);
+    Somar(vVendaSoma_PrecoClienteAReceber, qt, pPrecoClienteAReceber, pPrecoClienteAVista, pSubsidio, pReembolso, true);
     return true;
 }
 

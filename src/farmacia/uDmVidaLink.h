@@ -1,7 +1,7 @@
 // uDmVidaLink.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program is queried after the items. No query is made yet: its screen and exchange files come with the
-// pharmacy work, so ConsultaFeita answers false and a sale passes through every step at once.
+// The program is queried after the items. Its screen and exchange files come with the pharmacy work: until then
+// a query is an answer row put in CdsConsulta (ConsultaFeita), and a sale without one passes every step at once.
 #pragma once
 #include "farmacia/uConvenioComum.h"
 #include "plataforma/dados/memoria.h"
@@ -11,7 +11,7 @@
 
 namespace farmacia {
 
-class TDmVidaLink : public TDataModule {
+class TDmVidaLink : public TDataModule, public TConvenioSomas {
 public:
     explicit TDmVidaLink(TComponent* AOwner);
     ~TDmVidaLink() override;
@@ -38,15 +38,17 @@ public:
                        Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,
                        Currency pReembolso, Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao);
 
-    // Totals of the items handed over.
-    Currency GetVendaSoma_PrecoClienteAReceber() const { return vSomas.Base; }
-    Currency GetVendaSoma_PrecoClienteAVista() const { return vSomas.PrecoClienteAVista; }
-    Currency getVendaSoma_Subsidio() const { return vSomas.Subsidio; }
-    Currency getVendaSoma_TReenbolso() const { return vSomas.TReenbolso; }
-    Currency getVendaSoma_PrecoConvVidalink() const { return vSomas.PrecoConvVidalink; }
+    // The query's authorisation kind and number (CdsConsulta's TipoAutorizacao and Autorizao).
+    TField& CdsConsultaTipoAutorizacao() { return CdsConsulta.FieldByName("TipoAutorizacao"); }
+    TField& CdsConsultaAutorizao() { return CdsConsulta.FieldByName("Autorizao"); }
 
-private:
-    TConvenioSomas vSomas;
+    // Totals of the items handed over: quantity x PrecoClienteAReceber, and the four of TConvenioSomas.
+    Currency vVendaSoma_PrecoClienteAReceber;
+    Currency GetVendaSoma_PrecoClienteAReceber() const { return vVendaSoma_PrecoClienteAReceber; }
+    Currency GetVendaSoma_PrecoClienteAVista() const { return vVendaSoma_PrecoClienteAVista; }
+    Currency getVendaSoma_Subsidio() const { return vVendaSoma_Subsidio; }
+    Currency getVendaSoma_TReenbolso() const { return vVendaSoma_TReenbolso; }
+    Currency getVendaSoma_PrecoConvVidalink() const { return vVendaSoma_PrecoConvVidalink; }
 };
 
 extern TDmVidaLink* DmVidaLink;

@@ -6,11 +6,13 @@
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasReimpressao.h"
@@ -115,6 +117,28 @@ void ReemissaoGanchosLigar()
     };
 }
 
+// The sales screen's SAT road: the installments screen as the holder of the sale's rows, never shown.
+bool ParcelasDaVendaPreencherSemMostrar(TForm*, TDataSet& pParcelas)
+{
+    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    if (!frmParcelasDaVenda)
+        return false;
+    TClientDataSet& r = frmParcelasDaVenda->cdsRece01;
+    r.EmptyDataSet();
+    for (pParcelas.First(); !pParcelas.Eof(); pParcelas.Next()) {
+        r.Append();
+        r.FieldByName("PEDIDO").AsString(pParcelas.FieldByName("Pedido").AsString());
+        r.FieldByName("PARCELA").AsString(pParcelas.FieldByName("Parcela").AsString());
+        r.FieldByName("codigo").AsString(pParcelas.FieldByName("TipoDoc").AsString());
+        r.FieldByName("NOMETIPODOC").AsString(pParcelas.FieldByName("lkTipoDoc_Descricao").AsString());
+        r.FieldByName("VENCIMENTO").AsDateTime(pParcelas.FieldByName("Dta_Venci").AsDateTime());
+        r.FieldByName("Retorno30").AsString(pParcelas.FieldByName("Retorno30").AsString());
+        r.FieldByName("VALOR").AsCurrency(pParcelas.FieldByName("Vl_Devi").AsCurrency());
+        r.Post();
+    }
+    return true;
+}
+
 } // namespace
 
 // The TEF component's dialogs open over the closing screen that is open.
@@ -137,6 +161,11 @@ void Registrar()
     ACBrTefGanchosLigar();
     PixGanchosLigar();
     ReemissaoGanchosLigar();
+    vendas::VendasGanchos().ParcelasDaVenda_Preencher = ParcelasDaVendaPreencherSemMostrar;
+    vendas::VendasGanchos().ParcelasDaVenda_Liberar = [] {
+        delete frmParcelasDaVenda;
+        frmParcelasDaVenda = nullptr;
+    };
     vendas::TVendasFechamento& f = vendas::VendasFechamento();
     f.Criar = [](bool pRapido) {
         if (pRapido) {

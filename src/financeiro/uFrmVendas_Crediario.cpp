@@ -6,6 +6,7 @@
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 
@@ -186,6 +187,39 @@ bool Crediario_Abrir(TForm* pChamadoPeloForm)
 {
     return core::Form_MostrarModalELiberar(frmVendas_Crediario, pChamadoPeloForm,
                                            core::TModalComo::SobreChamadorSombra) == mrOk;
+}
+
+bool TfrmVendas_Crediario::ImprimeContratoCrediario(int)
+{
+    return false;
+}
+
+bool TfrmVendas_Crediario::ImprimeCarneCrediario(bool, bool)
+{
+    return false;
+}
+
+bool TfrmVendas_Crediario::ImprimeCupom()
+{
+    return false;
+}
+
+bool Crediario_ImprimirDocumentos(TForm* pChamadoPeloForm, const std::string& pPedido)
+{
+    if (Trim(pPedido).empty()) {
+        core::Msg_InformacaoForm(pChamadoPeloForm,
+                                 "Informe o numero de pedido para ser possível imprimir o Carnê/Contrato!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    core::Form_CriarSeNil(frmVendas_Crediario, 3);
+    if (!frmVendas_Crediario)
+        return false;
+    std::unique_ptr<TfrmVendas_Crediario> tela(frmVendas_Crediario);
+    if (!tela->Pedi01Pesquisa(pChamadoPeloForm, "Pedido", pPedido, false) ||
+        tela->cdsPedi01.FieldByName("QtParcPed").AsInteger() < 1)
+        return true;
+    return tela->ImprimeContratoCrediario(2) && tela->ImprimeCarneCrediario(false, false) && tela->ImprimeCupom();
 }
 
 } // namespace financeiro

@@ -40,6 +40,13 @@ public:
     bool Pedi01Pesquisa(TForm* pChamadoPeloForm, const std::string& pCampo, const std::string& pValorPesq,
                         bool pMostrarMensagem);
 
+    // The documents of the current credit sale: the contract (in pCopias copies), the carnet (no preview, no
+    // messages) and the credit receipt. They come with the store-credit printouts: until then nothing is printed
+    // and each answers false.
+    bool ImprimeContratoCrediario(int pCopias);
+    bool ImprimeCarneCrediario(bool pPreview, bool pMensagens);
+    bool ImprimeCupom();
+
     void FormShow(TObject* Sender);
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void btnPesquisarClick(TObject* Sender);
@@ -52,5 +59,10 @@ extern TfrmVendas_Crediario* frmVendas_Crediario;
 
 // Opens the screen modally with the shade over the calling form, for a search; true only when it closed with mrOk.
 bool Crediario_Abrir(TForm* pChamadoPeloForm);
+// The documents of a new credit sale, through the screen made hidden and freed in every case: with an empty
+// order, "Informe o numero de pedido para ser possível imprimir o Carnê/Contrato!" and false; an order that is
+// not a credit sale with unpaid instalments prints nothing and answers true; otherwise the contract (2 copies),
+// then the carnet, then the receipt, each only after the one before, true when all three were printed.
+bool Crediario_ImprimirDocumentos(TForm* pChamadoPeloForm, const std::string& pPedido);
 
 } // namespace financeiro

@@ -15,5 +15,7 @@ inline int& vIdMacLogin = estado::sessao.vIdMacLogin;
 inline std::string& vModoPrograma = estado::sessao.vModoPrograma;
 inline std::string& vVersao = estado::sessao.vVersao;
 inline std::string& vPesquisa_TipoTela = estado::sessao.vPesquisa_TipoTela;
+inline std::string& vTipoTelaAtual = estado::sessao.vTipoTelaAtual;
+inline std::string& vCond01_PercDescontoMax = estado::sessao.vCond01_PercDescontoMax;
 
 } // namespace shell

@@ -51,4 +51,17 @@ bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pP
     return g.Locacao_ImprimirTermoDeVistoria && g.Locacao_ImprimirTermoDeVistoria(pPedido, pPreview);
 }
 
+bool Ganchos_ParcelasDaVenda_Preencher(TForm* pDono, TDataSet& pParcelas)
+{
+    auto& g = VendasGanchos();
+    return g.ParcelasDaVenda_Preencher && g.ParcelasDaVenda_Preencher(pDono, pParcelas);
+}
+
+void Ganchos_ParcelasDaVenda_Liberar()
+{
+    auto& g = VendasGanchos();
+    if (g.ParcelasDaVenda_Liberar)
+        g.ParcelasDaVenda_Liberar();
+}
+
 } // namespace vendas

@@ -2,6 +2,7 @@
 // the closing screens and the orders screen. The program layer and the closing subsystem set them at start-up;
 // until then each answers as a station without those screens.
 #pragma once
+#include "plataforma/dados/dataset.h"
 #include "plataforma/vcl/Forms.h"
 #include <functional>
 #include <string>
@@ -23,6 +24,12 @@ struct TVendasGanchos {
     // The rental contract of an order, previewed; its delivery inspection term, previewed when asked.
     std::function<bool(const std::string& pPedido)> Locacao_ImprimirContrato;
     std::function<bool(const std::string& pPedido, bool pPreview)> Locacao_ImprimirTermoDeVistoria;
+    // The SAT road of a sale: the closing's installments screen made when missing and prepared as its own show
+    // does, but not shown, holding pParcelas (the sale's RECE01 rows: Pedido, Parcela, TipoDoc,
+    // lkTipoDoc_Descricao, Dta_Venci, Retorno30, Vl_Devi) for the CF-e; false when it could not be made.
+    std::function<bool(TForm* pDono, TDataSet& pParcelas)> ParcelasDaVenda_Preencher;
+    // That instance freed once the CF-e was issued.
+    std::function<void()> ParcelasDaVenda_Liberar;
 };
 
 // The hooks of this program; empty members answer false / do nothing.
@@ -35,5 +42,7 @@ void Ganchos_EncomendasJux_Destruir();
 bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido);
 bool Ganchos_Locacao_ImprimirContrato(const std::string& pPedido);
 bool Ganchos_Locacao_ImprimirTermoDeVistoria(const std::string& pPedido, bool pPreview);
+bool Ganchos_ParcelasDaVenda_Preencher(TForm* pDono, TDataSet& pParcelas);
+void Ganchos_ParcelasDaVenda_Liberar();
 
 } // namespace vendas

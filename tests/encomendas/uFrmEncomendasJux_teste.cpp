@@ -70,6 +70,9 @@ TEST_F(EncomendasJuxAbrir, PedidoReabertoEDescontoInformado)
         EXPECT_EQ(f.vAbertoCliePromoId, -1);
         EXPECT_EQ(f.vAbertoDta_Proc, EncodeDate(2026, 3, 15));  // no date: the day after
         EXPECT_EQ(Marca("0100001"), "1");  // taken over from the other terminal
+        EXPECT_FALSE(f.bCodProd);
+        f.bCodProd = true;
+        f.TotalDoDescProdMax = M("3,50");
         f.pAbrirDescModif = true;
         f.ModalResult(mrOk);
     });
@@ -82,6 +85,9 @@ TEST_F(EncomendasJuxAbrir, PedidoReabertoEDescontoInformado)
     ASSERT_NE(frmEncomendasJux, nullptr);
     EXPECT_EQ(frmEncomendasJux->pAbrirPedido, "");
     EXPECT_EQ(frmEncomendasJux->pForm_TipoTela, "");
+    // The next order's closing neither regenerates its installments nor limits its discount by this one's items.
+    EXPECT_FALSE(frmEncomendasJux->bCodProd);
+    EXPECT_EQ(frmEncomendasJux->TotalDoDescProdMax, Currency());
 }
 
 TEST_F(EncomendasJuxAbrir, PedidoQueNaoSeReabre)

@@ -208,6 +208,33 @@ TEST_F(Convenios, ItemSemProdutoDaLojaRecusadoSemEntrarNaVenda)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
+TEST_F(Convenios, DocumentoFuncionalEAutorizacaoVidalink)
+{
+    const struct { int numero; const char* atual; const char* valor; } casos[] = {
+        {0, "123", "Fcl0000123"},     // the current authorisation
+        {45, "123", "Fcl0000045"},    // a number given
+        {0, "1234567", "Fcl1234567"},
+    };
+    for (const auto& c : casos) {
+        funcional.vDocumento = c.atual;
+        EXPECT_EQ(funcional.DbValue_Documento(c.numero), c.valor);
+    }
+    funcional.vRealizada = true;
+    funcional.vValorCartao = M("12,30");
+    ASSERT_TRUE(funcional.Iniciar(nullptr));
+    EXPECT_FALSE(funcional.ConsultaFeita(nullptr, false));
+    EXPECT_EQ(funcional.vValorCartao, Currency());
+    EXPECT_EQ(funcional.DbValue_Documento(0), "Fcl0000000") << "no authorisation left from the sale before";
+
+    vidalink.CdsConsulta.Append();
+    vidalink.CdsConsulta.FieldByName("Autorizao").AsString("A1B2");
+    vidalink.CdsConsulta.FieldByName("TipoAutorizacao").AsString("C");
+    vidalink.CdsConsulta.Post();
+    EXPECT_TRUE(vidalink.ConsultaFeita(false));
+    EXPECT_EQ(vidalink.CdsConsultaAutorizao().AsString(), "A1B2");
+    EXPECT_EQ(vidalink.CdsConsultaTipoAutorizacao().AsString(), "C");
+}
+
 TEST_F(Convenios, EPharmaSemPlugin)
 {
     EXPECT_FALSE(epharma.ePharmaExiste());

@@ -4,10 +4,13 @@
 #include "apoio/GravadorMensagens.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/uEmpresaPerfil.h"
+#include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -37,6 +40,7 @@ protected:
     {
         delete frmFecharVenda;
         delete FrmFecharVendaRapido;
+        delete frmParcelasDaVenda;
     }
 
     ModalTeste::Escopo modal;
@@ -115,6 +119,48 @@ TEST_F(Fechamento, RapidoReaproveitadoComArquivoDeRecuperacao)
         EXPECT_EQ(escolhas.CodVendedor, "");
     }
     EXPECT_EQ(VendasFechamento().OperadorAtual(true), 7);
+}
+
+TEST_F(Fechamento, EstradaSatEnchePaisParcelasSemMostrar)
+{
+    TVirtualTable rece01;
+    CupomTabelas_CriarRece01(rece01);
+    auto parcela = [&](const char* numero, const char* tipo, const char* descricao, TDateTime venci,
+                       const char* retorno, const char* valor) {
+        rece01.Append();
+        rece01.FieldByName("Pedido").AsString("0126001");
+        rece01.FieldByName("Parcela").AsString(numero);
+        rece01.FieldByName("TipoDoc").AsString(tipo);
+        rece01.FieldByName("lkTipoDoc_Descricao").AsString(descricao);
+        rece01.FieldByName("Dta_Venci").AsDateTime(venci);
+        rece01.FieldByName("Retorno30").AsString(retorno);
+        rece01.FieldByName("Vl_Devi").AsCurrency(C(valor));
+        rece01.Post();
+    };
+    parcela("001", "01", "DINHEIRO", EncodeDate(2026, 3, 14), "", "10,5");
+    parcela("002", "05", "CARTAO CREDITO", EncodeDate(2026, 4, 13), "NSU 123", "18,4");
+    // A screen that is shown would find no registration here and fail the test.
+    ASSERT_TRUE(Ganchos_ParcelasDaVenda_Preencher(&dono, rece01));
+    ASSERT_NE(frmParcelasDaVenda, nullptr);
+    EXPECT_FALSE(frmParcelasDaVenda->Showing());
+    TClientDataSet& r = frmParcelasDaVenda->cdsRece01;
+    ASSERT_EQ(r.RecordCount(), 2);
+    r.Last();
+    EXPECT_EQ(r.FieldByName("PEDIDO").AsString(), "0126001");
+    EXPECT_EQ(r.FieldByName("PARCELA").AsString(), "002");
+    EXPECT_EQ(r.FieldByName("codigo").AsString(), "05");
+    EXPECT_EQ(r.FieldByName("NOMETIPODOC").AsString(), "CARTAO CREDITO");
+    EXPECT_EQ(r.FieldByName("VENCIMENTO").AsDateTime(), EncodeDate(2026, 4, 13));
+    EXPECT_EQ(r.FieldByName("Retorno30").AsString(), "NSU 123");
+    EXPECT_EQ(r.FieldByName("VALOR").AsCurrency(), C("18,4"));
+
+    // The next sale's rows replace the last one's.
+    rece01.First();
+    rece01.Delete();
+    ASSERT_TRUE(Ganchos_ParcelasDaVenda_Preencher(&dono, rece01));
+    EXPECT_EQ(frmParcelasDaVenda->cdsRece01.RecordCount(), 1);
+    Ganchos_ParcelasDaVenda_Liberar();
+    EXPECT_EQ(frmParcelasDaVenda, nullptr);
 }
 
 } // namespace RegistroFechamento_teste

@@ -120,4 +120,25 @@ TEST_F(CrediarioPesquisa, FiltroVazioENadaEncontrado)
     }
 }
 
+TEST_F(CrediarioPesquisa, ImprimirDocumentosDeUmPedido)
+{
+    form.reset();
+    const struct { const char* pedido; bool resposta; const char* aviso; } casos[] = {
+        {" ", false, "Informe o numero de pedido para ser possível imprimir o Carnê/Contrato!"},
+        {"0100000003", true, nullptr},  // cash: nothing to print
+        {"0100000002", true, nullptr},  // credit, all paid
+        // Credit with an unpaid instalment: the printouts are not made yet, so it is never reported as printed.
+        {"0100000001", false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        gravador.Esquecer();
+        EXPECT_EQ(Crediario_ImprimirDocumentos(nullptr, c.pedido), c.resposta);
+        EXPECT_EQ(frmVendas_Crediario, nullptr) << "the hidden screen is freed";
+        ASSERT_EQ(gravador.Caixas().size(), c.aviso ? 1u : 0u);
+        if (c.aviso)
+            EXPECT_EQ(gravador.Ultima().texto, c.aviso);
+    }
+}
+
 } // namespace

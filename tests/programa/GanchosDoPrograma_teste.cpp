@@ -128,6 +128,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(vendas::VendasGanchos().EncomendasJux_AbrirPedido),
         GANCHO(vendas::VendasGanchos().Locacao_ImprimirContrato),
         GANCHO(vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria),
+        GANCHO(vendas::VendasGanchos().ParcelasDaVenda_Preencher),
+        GANCHO(vendas::VendasGanchos().ParcelasDaVenda_Liberar),
         GANCHO(vendas::VendasReemissao().FechamentoCriar),
         GANCHO(vendas::VendasReemissao().FechamentoDestruir),
         GANCHO(vendas::VendasReemissao().Preparar),
@@ -249,6 +251,23 @@ TEST(GanchosDoPrograma, CadaGanchoDeUmNivelDeBaixoEstaDefinido)
     }
     EXPECT_EQ(soltos, "") << "unset in the registered program:" << soltos;
     EXPECT_EQ(ligadosAgora, "") << "set now: take them off the list of hooks not built yet:" << ligadosAgora;
+}
+
+TEST(GanchosDoPrograma, CaixasDeHomologacaoDoFormPrincipal)
+{
+    caldrivo::FormPrincipal_Ligar();
+    std::unique_ptr<shell::TfrmPrincipal> principal(NovoForm<shell::TfrmPrincipal>(nullptr));
+    shell::frmPrincipal = principal.get();
+    // Each box answers for itself: the TEF one never reads the PAF-ECF one.
+    const struct { bool tef, paf; } casos[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : casos) {
+        principal->cbHomologacaoTEF->Checked(c.tef);
+        principal->cbPafEcfHomologado->Checked(c.paf);
+        EXPECT_EQ(vendas::Ganchos_TefHomologado(), c.tef);
+        EXPECT_EQ(vendas::Ganchos_PafEcfHomologado(), c.paf);
+    }
+    shell::frmPrincipal = nullptr;
+    EXPECT_FALSE(vendas::Ganchos_TefHomologado()) << "without the main form, unchecked";
 }
 
 } // namespace
