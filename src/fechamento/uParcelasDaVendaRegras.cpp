@@ -5,6 +5,11 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
+#include "financeiro/uDmRece01.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <cmath>
@@ -443,7 +448,32 @@ std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinh
     return r;
 }
 
+TBeneficio Beneficio_DaVenda(TForm* pForm)
+{
+    using namespace farmacia;
+    if (DmVidaLink && DmVidaLink->ConsultaFeita(false))
+        return {TProgramaBeneficio::Vidalink, DmVidaLink->getVendaSoma_PrecoConvVidalink(),
+                Trim(DmVidaLink->CdsConsultaAutorizao().AsString())};
+    if (DmTrnCentre && DmTrnCentre->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::TrnCentre, DmTrnCentre->GetVendaSoma_Subsidio(), ""};
+    if (DmFuncional && DmFuncional->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::Funcional, DmFuncional->getValorCartao(), ""};
+    if (DmEPharmaWeb && DmEPharmaWeb->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::EPharma, DmEPharmaWeb->GetVendaSoma_Subsidio(), ""};
+    return {};
+}
+
 // ---------------------------------------------------------------- database
+
+bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
+                           const std::string& pCupom)
+{
+    financeiro::TRece01Cpl_Sql sql;
+    if (!financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, sql, pCupom, "Cupom", financeiro::rcPix))
+        return false;
+    core::TTransacaoEscopo t(pTransacao);
+    return t.Iniciada() && financeiro::Rece01Cpl_Executar(t.Query(), sql);  // the payment's scope commits it
+}
 
 std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& q, const std::string& pPedido)
 {

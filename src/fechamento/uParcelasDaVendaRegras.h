@@ -4,6 +4,7 @@
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/vcl/Forms.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -180,7 +181,17 @@ std::string MsgNsuNDoc_Texto(const std::string& pParcela, const TFaltaCartao& f)
 std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinha>& pLinhas, bool pCondicaoMultipla,
                                                   const std::string& pCodigoTroca);
 
+// The first program with an authorisation for the current sale, in the order Vidalink, TrnCentre, Funcional,
+// ePharma, with what it pays; none when no module is loaded or none answered.
+TBeneficio Beneficio_DaVenda(TForm* pChamadoPeloForm);
+
 // ---------------------------------------------------------------- database
+
+// The PIX receipt of a posted row stored once per order, installment, module and field (update or insert), in
+// the transaction of the payment under way (joined; no commit here). False when the database refused it: that
+// write fails with it.
+bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
+                           const std::string& pCupom);
 
 struct TParcelaGravada {
     std::string Parcela, NomeTipoDoc;

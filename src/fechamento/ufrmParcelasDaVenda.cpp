@@ -514,7 +514,7 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         return;
     }
     TotTipoDoc_Limpar();
-    vBeneficio = BeneficioDaVenda ? BeneficioDaVenda() : TBeneficio{};
+    vBeneficio = BeneficioDaVenda ? BeneficioDaVenda() : Beneficio_DaVenda(this);
     if (vBeneficio.Programa != TProgramaBeneficio::Nenhum) {
         if (!ExcluiRece01DoPedido())
             return;
@@ -691,10 +691,13 @@ void TfrmParcelasDaVenda::cdsRece01BeforeDelete(TDataSet& d)
 void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
 {
     const std::string descr = d.FieldByName("NOMETIPODOC").AsString();
-    d.FieldByName("codigo").AsString(vTiposDoc.Codigo(descr));
-    const int tp = vTiposDoc.TpDoc(descr);
-    d.FieldByName("lkTipodocTp_Doc").AsInteger(tp);
-    d.FieldByName("lkTipoDocCartao").AsInteger(vTiposDoc.Cartao(descr));
+    // A row handed in with its own code (the sales screen's SAT road) keeps it when the list lacks the document.
+    if (vTiposDoc.PorDescricao(descr) || d.FieldByName("codigo").AsString().empty()) {
+        d.FieldByName("codigo").AsString(vTiposDoc.Codigo(descr));
+        d.FieldByName("lkTipodocTp_Doc").AsInteger(vTiposDoc.TpDoc(descr));
+        d.FieldByName("lkTipoDocCartao").AsInteger(vTiposDoc.Cartao(descr));
+    }
+    const int tp = d.FieldByName("lkTipodocTp_Doc").AsInteger();
     // The row's default acquirer: the first for a stand-alone terminal, none but on cards.
     if (tp == 3 && Trim(d.FieldByName("TefNomeAdquirente").AsString()).empty() &&
         cbTefNomeAdquirente->Items().Count() > 0)
@@ -743,6 +746,13 @@ void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
             d.FieldByName("VALOR").AsCurrency(corrigido);
             Abort();
         }
+    }
+    // The PIX receipt stored at once, once per installment; a refusal fails the payment's write under way.
+    const std::string cupom = d.FieldByName("TefCupomLoja").AsString();
+    if (TpDoc_EhPix(tp) && !Trim(cupom).empty() && shell::DMMaster &&
+        !Rece01Pix_CupomGravar(shell::DMMaster->IBCTransaction_Venda, vPedido.empty() ? d.FieldByName("PEDIDO").AsString() : vPedido,
+                               d.FieldByName("PARCELA").AsString(), cupom)) {
+        Abort();
     }
     if (!inserindo) {
         if (tpAntigo != tp) {
