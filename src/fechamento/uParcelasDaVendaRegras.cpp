@@ -134,6 +134,14 @@ std::string TefTipoDaTransacao_De(const std::string& pTipoTransacao, int pQtParc
 
 // ---------------------------------------------------------------- rows made
 
+TValoresDaVenda Parcelas_Valores(Currency pLiquido, Currency pCredito, bool pEncomendasAberta, bool pOrcamento,
+                                 Currency pLiquidoEncomenda)
+{
+    if (!pEncomendasAberta)
+        return {pLiquido, pCredito};
+    return {pOrcamento ? pLiquido + pCredito : pLiquidoEncomenda, Currency()};
+}
+
 std::vector<TParcelaGerada> Parcelas_DaCondicao(const TGeracaoEntrada& e)
 {
     const Currency total = e.Total, credito = e.Credito;
@@ -388,6 +396,32 @@ std::vector<TParcelaLinha> Parcelas_Renumerar(const std::vector<TParcelaLinha>& 
             pAntigas->push_back(l.Parcela);
         l.Parcela = ParcTresDigitos(int(k) + 1);
         r.push_back(std::move(l));
+    }
+    return r;
+}
+
+TLimiteCredito Parcelas_LimiteCredito(std::vector<TParcelaLinha>& pLinhas,
+                                      const std::function<bool(const std::string&)>& pUsaLimite, TDateTime pHoje)
+{
+    TLimiteCredito r;
+    const TDateTime hoje = std::floor(pHoje);
+    for (TParcelaLinha& l : pLinhas) {
+        if (!l.Habilitado || !pUsaLimite(l.Codigo))
+            continue;
+        r.Codigo = l.Codigo;
+        r.Total += l.Valor;
+        if (l.Vencimento == 0 || std::floor(l.Vencimento) <= hoje)
+            l.Vencimento = hoje + 1;
+        const TDataPartes p = DecodeDate(l.Vencimento);
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d/%04d", p.mes, p.ano);
+        auto it = std::find_if(r.Meses.begin(), r.Meses.end(), [&](const TLimiteMes& x) { return x.MesAno == t; });
+        if (it == r.Meses.end()) {
+            r.Meses.push_back({t, core::Data_PrimeiroDiaDoMes(l.Vencimento), Currency(), 0});
+            it = r.Meses.end() - 1;
+        }
+        it->Valor += l.Valor;
+        ++it->QtParcelas;
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,14 @@ struct TGeracaoEntrada {
     std::string CodigoTroca;  // the exchange document
 };
 
+// What the rows reach and the exchange credit they carry: with the orders screen open no credit, and the net total
+// of the order-closing screen unless the screen under way is a quote.
+struct TValoresDaVenda {
+    Currency Total, Credito;
+};
+TValoresDaVenda Parcelas_Valores(Currency pLiquido, Currency pCredito, bool pEncomendasAberta, bool pOrcamento,
+                                 Currency pLiquidoEncomenda);
+
 // The rows of a condition: n = PAGTO (above 16 counts as 1) shares of the total to whole cents, each capped by what
 // is left so none is negative, the last taking the rest; a credit row first, or the granted credit locked first.
 std::vector<TParcelaGerada> Parcelas_DaCondicao(const TGeracaoEntrada& e);
@@ -158,6 +167,23 @@ std::optional<std::string> Parcela_Grupo(const TTiposDoc& pDocs, const std::stri
 std::vector<TParcelaLinha> Parcelas_Renumerar(const std::vector<TParcelaLinha>& pLinhas, const TTiposDoc& pDocs,
                                               const std::string& pCodigoTroca,
                                               std::vector<std::string>* pAntigas = nullptr);
+
+// The rows on the customer's purchase limit: each enabled row whose document draws on it falls due tomorrow at the
+// earliest; their total, the per-month values ("mm/yyyy" with its first day) and the last such document's code.
+struct TLimiteMes {
+    std::string MesAno;
+    TDateTime Inicio = 0;
+    Currency Valor;
+    int QtParcelas = 0;
+};
+struct TLimiteCredito {
+    Currency Total;
+    std::string Codigo;
+    std::vector<TLimiteMes> Meses;
+};
+TLimiteCredito Parcelas_LimiteCredito(std::vector<TParcelaLinha>& pLinhas,
+                                      const std::function<bool(const std::string& pCodigo)>& pUsaLimite,
+                                      TDateTime pHoje);
 
 struct TFaltaCartao {
     bool Bandeira = false, NDoc = false, Nsu = false;

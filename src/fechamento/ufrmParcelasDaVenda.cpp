@@ -5,6 +5,8 @@
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "shell/uEmpresaPerfil.h"
 #include "vendas/GanchosVendas.h"
+#include "encomendas/uFrmEncomendasJux.h"
+#include "encomendas/uFrmFecharEncomendasJux.h"
 #include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
 #include "core/bibliotecaData.h"
 #include "core/uBibliotecaImagens.h"
@@ -525,6 +527,8 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
                                                             dinheiro ? dinheiro->Codigo : "",
                                                             programa ? programa->Codigo : ""))
             AdicionaParcela(vPedido, g.Parcela, g.Obs, g.Valor, g.Vencimento, g.Codigo);
+    } else if (shell::vLojaMod_frmEncomendas && encomendas::frmEncomendasJux && encomendas::frmEncomendasJux->bCodProd) {
+        PreencheSemSql();
     } else if (shell::vLojaMod_frmEncomendas) {
         if (vrecalcularcontareceber) {
             if (!ExcluiRece01DoPedido())
@@ -551,12 +555,16 @@ bool TfrmParcelasDaVenda::ExcluiRece01DoPedido()
 
 void TfrmParcelasDaVenda::PreencheSemSql()
 {
-    vValorCredito = vCreditoTroca;
-    vValorVenda = vTotalLiquido;
+    const bool encomendas = encomendas::frmEncomendasJux != nullptr;
+    const TValoresDaVenda v = Parcelas_Valores(
+        vTotalLiquido, vCreditoTroca, encomendas, shell::vTipoTelaAtual == "Orcamento",
+        encomendas::FrmFecharEncomendasJux ? encomendas::FrmFecharEncomendasJux->TotalLiquido->Value() : vTotalLiquido);
+    vValorCredito = v.Credito;
+    vValorVenda = v.Total;
     TGeracaoEntrada e;
-    e.Total = vTotalLiquido;
-    e.Credito = vCreditoTroca;
-    e.ConcedidoAuto = vConcedidoAuto;
+    e.Total = v.Total;
+    e.Credito = v.Credito;
+    e.ConcedidoAuto = encomendas ? Currency() : vConcedidoAuto;
     e.Pagto = vCond01Pagto;
     e.Int = vCond01Int;
     e.Hoje = shell::vDataHoje;
@@ -933,6 +941,19 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
                 recusa = "cartao";
         }
     }
+    // Rows on the purchase limit fall due tomorrow at the earliest.
+    const TLimiteCredito limite = Parcelas_LimiteCredito(
+        linhas,
+        [](const std::string& codigo) {
+            if (!shell::DMMaster)
+                return false;
+            TClientDataSet& docs = shell::DMMaster->cdsTipo_Doc;
+            if (!docs.Active())
+                shell::DMMaster->cdsTipo_DocAbrir();
+            return docs.Active() && docs.Locate("CODIGO", TValor(codigo)) &&
+                   docs.FieldByName("LIMITE_CREDITO").AsString() == "S";
+        },
+        shell::vDataHoje);
     // The rows back in the table in their new order, the rules run once more on each.
     vAplicando = true;
     {
@@ -966,6 +987,23 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
                     DBGrid1->SetFocus();
                 Abort();
             }
+    if (limite.Total > Currency() && shell::DMMaster) {
+        bool passou = false;
+        if (shell::vPar_Clie01_LimitePorMes) {
+            for (const TLimiteMes& m : limite.Meses)
+                if (!passou)
+                    passou = shell::DMMaster->ClienteUltraPassouLimite_Parcela(this, shell::DMMaster->Consulta, m.Valor,
+                                                                              limite.Codigo, vCodClie, m.Inicio);
+        } else {
+            passou = shell::DMMaster->ClienteUltraPassouLimite2(this, shell::DMMaster->Consulta, limite.Total,
+                                                               limite.Codigo, vCodClie, true);
+        }
+        if (passou) {
+            if (DBGrid1->CanFocus())
+                DBGrid1->SetFocus();
+            Abort();
+        }
+    }
     vBlocRece01Parc.clear();
     vBlocRece01Hab.clear();
     for (const TParcelaLinha& l : linhas) {
@@ -986,14 +1024,11 @@ bool TfrmParcelasDaVenda::VerificaRece01()
 
 void TfrmParcelasDaVenda::FormCloseQuery(TObject*, bool& CanClose)
 {
-    // "&Voltar" goes back to the closing as the rows are.
-    if (ModalResult() == mrRetry)
-        return;
     if (!VerificaRece01()) {
         CanClose = false;
         return;
     }
-    if (!vHomologacaoTef && !vendas::Ganchos_TefHomologado())
+    if (!vendas::Ganchos_TefHomologado())
         return;
     if (const auto msg = Parcelas_Homologacao(Linhas())) {
         core::Msg_Erro(*msg, cParcCaixa);
@@ -1244,6 +1279,7 @@ void TfrmParcelasDaVenda::CodCondicaoKeyPress(TObject*, Char& Key)
     }
     CodCondicao->Text(codigo);
     Condicao->Caption(cond.fDescr);
+    shell::vCond01_PercDescontoMax = core::FormataPelasCasas(cond.fPrimeira);
     vCond01Pagto = cond.fPagto;
     vCond01Int = cond.fInt;
     BtnMudarCondicaoClick(BtnMudarCondicao);

@@ -153,8 +153,6 @@ public:
     bool ParcelaPodeAlterar();
     // False, after the message, when a row uses store credit (TP_DOC 13) for a customer who may not buy on it.
     bool ValidaTpDoc13List(TForm* pChamadoPeloForm);
-    // Station of the card and PIX rules: certification mode, TIPO_TEF, the TEF component's type.
-    bool vHomologacaoTef = false;
 
 private:
     void TotTipoDoc_Limpar();

@@ -54,6 +54,20 @@ TEST(Parcelas_DaCondicao, PartesCreditoEConcedido)
     }
 }
 
+TEST(Parcelas_Valores, TelaDeEncomendasEOrcamento)
+{
+    const struct { bool encomendas, orcamento; const char* total; const char* credito; } casos[] = {
+        {false, false, "80", "20"},  // the closing's net total and its exchange credit
+        {true, true, "100", "0"},    // a quote: net total plus the credit, no credit row
+        {true, false, "95", "0"},    // an order: the order-closing screen's net total
+    };
+    for (const auto& c : casos) {
+        const TValoresDaVenda v = Parcelas_Valores(M("80"), M("20"), c.encomendas, c.orcamento, M("95"));
+        EXPECT_EQ(v.Total, M(c.total)) << c.encomendas << c.orcamento;
+        EXPECT_EQ(v.Credito, M(c.credito));
+    }
+}
+
 TEST(Parcelas_DaCondicao, LinhaDeCreditoEConcedidoTravado)
 {
     TGeracaoEntrada e;
@@ -322,6 +336,26 @@ TEST(Direitos, VencimentoCartaoETransacao)
     EXPECT_EQ(docs.Lista("").size(), 7u);
     EXPECT_EQ(docs.Codigo("nada"), "1");
     EXPECT_EQ(docs.Cartao("nada"), -1);
+}
+
+TEST(Parcelas_LimiteCredito, AmanhaNoMinimoESomaPorMes)
+{
+    std::vector<TParcelaLinha> l{Linha("001", "CREDIARIO", 13, "40", hoje), Linha("002", "CREDIARIO", 13, "30", hoje + 30),
+                                 Linha("003", "DINHEIRO", 1, "10", hoje), Linha("004", "CREDIARIO", 13, "20", hoje + 20)};
+    l[0].Codigo = l[1].Codigo = l[3].Codigo = "5";
+    l[2].Codigo = "1";
+    l[3].Habilitado = false;  // paid already: not counted again
+    const TLimiteCredito r = Parcelas_LimiteCredito(l, [](const std::string& c) { return c == "5"; }, hoje);
+    EXPECT_EQ(l[0].Vencimento, hoje + 1);   // due today: tomorrow
+    EXPECT_EQ(l[1].Vencimento, hoje + 30);
+    EXPECT_EQ(l[2].Vencimento, hoje);       // not on the limit
+    EXPECT_EQ(r.Total, M("70"));
+    EXPECT_EQ(r.Codigo, "5");
+    ASSERT_EQ(r.Meses.size(), 2u);
+    EXPECT_EQ(r.Meses[0].MesAno, "03/2026");
+    EXPECT_EQ(r.Meses[0].Inicio, EncodeDate(2026, 3, 1));
+    EXPECT_EQ(r.Meses[1].MesAno, "04/2026");
+    EXPECT_EQ(r.Meses[1].Valor, M("30"));
 }
 
 // ---------------------------------------------------------------- database

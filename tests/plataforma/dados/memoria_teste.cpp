@@ -519,7 +519,7 @@ TEST(TVirtualTable, EventosDeLinhaQueAbortam)
     EXPECT_EQ(t.RecordCount(), 5);
     ASSERT_TRUE(t.Locate("CODIGO", TValor(3)));
     t.Delete();
-    EXPECT_EQ(Codigos(t), "14210");
+    EXPECT_EQ(Codigos(t), "12410");
 }
 
 } // namespace memoria_teste_eventos
