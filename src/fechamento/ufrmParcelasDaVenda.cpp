@@ -11,6 +11,7 @@
 #include "core/bibliotecaData.h"
 #include "core/uBibliotecaImagens.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterCadGerais.h"
 #include "shell/uParametros.h"
 #include "plataforma/vcl/Teclas.h"
 #include <algorithm>
@@ -408,6 +409,23 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
                                                              cbTefNomeBandeiraCartao, edtNSU, edtDocumento,
                                                              btnSair, BtnConfirma2})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
+    DBGrid1->OnKeyPress = [this](TObject*, Char& k) {
+        // Values of the list columns come from their lists: Space opens it, other keys are dropped; so are keys
+        // on a date or count the row may not change.
+        TColumn* c = DBGrid1->SelectedColumn();
+        if (!c || cdsRece01.IsEmpty())
+            return;
+        const std::string campo = c->FieldName();
+        const int tp = cdsRece01.FieldByName("lkTipodocTp_Doc").AsInteger();
+        if (campo == "NOMETIPODOC" || campo == "TefNomeAdquirente" || campo == "TefNomeBandeiraCartao") {
+            if (k == u' ' && !c->ReadOnly())
+                DBGrid1->EditorMode(true);
+            k = 0;
+        } else if ((campo == "VENCIMENTO" && !Parcela_VencimentoEditavel(tp)) ||
+                   (campo == "QtParcela" && !Parcela_CartaoEditavel(tp, shell::vCfg_TIPO_TEF, vCondicaoMultipla))) {
+            k = 0;
+        }
+    };
     edtDocumento->OnKeyPress = [this](TObject*, Char& k) {
         if (k == Char(VK_RETURN)) {
             k = 0;
@@ -506,6 +524,25 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
     }
     if (vDocIndice < 0)
         vDocIndice = cbxFormaDePagto->Items().IndexOf(vTipoDocDescricao);
+    // Acquirers and brands of the lookup module, in the boxes and the grid's lists.
+    if (shell::DmMasterCadGerais) {
+        const std::pair<TComboBox*, TVirtualTable*> listas[] = {
+            {cbTefNomeAdquirente, &shell::DmMasterCadGerais->cdsAdquirente},
+            {cbTefNomeBandeiraCartao, &shell::DmMasterCadGerais->cdsBandeira}};
+        for (const auto& [caixa, tabela] : listas) {
+            if (caixa->Items().Count() > 0 || !tabela->Active())
+                continue;
+            std::vector<std::string> nomes;
+            for (tabela->First(); !tabela->Eof(); tabela->Next())
+                nomes.push_back(tabela->FieldByName("Nome").AsString());
+            for (const std::string& n : nomes)
+                caixa->Items().Add(n);
+            const int col = DBGrid1->Columns().IndexOf(caixa == cbTefNomeAdquirente ? "TefNomeAdquirente"
+                                                                                   : "TefNomeBandeiraCartao");
+            if (col >= 0)
+                DBGrid1->Columns()[col]->PickList(nomes);
+        }
+    }
     const int colDoc = DBGrid1->Columns().IndexOf("NOMETIPODOC");
     if (colDoc >= 0)
         DBGrid1->Columns()[colDoc]->PickList(vPickListDocumentos.empty() ? vTiposDoc.Lista("")

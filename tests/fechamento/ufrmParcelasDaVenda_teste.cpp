@@ -2,6 +2,9 @@
 #include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
 #include "VendaDeTeste.h"
 #include "plataforma/vcl/Teclas.h"
+#include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaNumeros.h"
+#include <cmath>
 #include "apoio/GravadorMensagens.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -264,6 +267,72 @@ TEST_F(ParcelasDaVendaTela, MudarCondicaoSoAchadaESemCommit)
     });
     EXPECT_EQ(form->ShowModal(), mrOk);
     EXPECT_EQ(Ler("select CONDICAO from PEDI01"), "07");  // the closing's own step was never confirmed
+}
+
+// A benefit program's sale: the customer's cash today and the program's row a month later, which the operator
+// may neither change nor delete; a locked installment of the snapshot refuses change while the marker is set.
+TEST_F(ParcelasDaVendaTela, BeneficioEParcelaTravada)
+{
+    form->vTiposDoc = TTiposDoc({{"1", "DINHEIRO", 1, 0}, {"7", "VIDALINK", 7, 0}});
+    form->vTotalLiquido = M("80");
+    form->BeneficioDaVenda = [] { return TBeneficio{TProgramaBeneficio::Vidalink, M("30"), "A77"}; };
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        std::vector<std::string> v;
+        for (const TParcelaLinha& l : f.Linhas())
+            v.push_back(l.Parcela + " " + l.NomeTipoDoc + " " + core::FormataCurrCasas(2, l.Valor) + " " +
+                        std::to_string(int(l.Vencimento - shell::vDataHoje)) + " " + l.Obs);
+        EXPECT_EQ(v, (std::vector<std::string>{"001 DINHEIRO 50,00 0 ", "002 VIDALINK 30,00 31 VIDALINK AUTORIZACAO: A77"}));
+        f.cdsRece01.Last();
+        EXPECT_THROW(f.cdsRece01.Edit(), EAbort);
+        EXPECT_EQ(gravador.Ultima().texto, "Não é posssível alterar esse documento!");
+        EXPECT_THROW(f.cdsRece01.Delete(), EAbort);
+        EXPECT_EQ(f.cdsRece01.RecordCount(), 2);
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(form->BlocRece01Parc(), (std::vector<std::string>{"001", "002"}));
+
+    // The card flow locks what was paid: an installment not in the snapshot changes nothing.
+    form->BlocRece01Upd("009", false);
+    form->BlocRece01Upd("001", false);
+    form->cdsRece01.First();
+    EXPECT_FALSE(form->cdsRece01.FieldByName("lkParcela_Habilitado").AsBoolean());
+    form->Pnl_UltimaParcela2->Caption("002");
+    EXPECT_THROW(form->cdsRece01.Edit(), EAbort);
+    EXPECT_EQ(gravador.Ultima().texto, "Utilize a opçao abaixo \"Tipo de documento\"\r\npara alterar o documento!");
+}
+
+// The multiple condition: Enter on a row's last column leaves what is still open as a cash row due today;
+// Ctrl+Del never deletes.
+TEST_F(ParcelasDaVendaTela, RestoEmDinheiroECtrlDel)
+{
+    form->vCond01Pagto = 99;
+    form->vCond01Int = {0, 0};
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        f.cdsRece01.First();
+        f.cdsRece01.Edit();
+        f.cdsRece01.FieldByName("VALOR").AsCurrency(M("70"));
+        f.cdsRece01.Post();
+        f.DBGrid1->SetFocus();
+        core::DBGrid_SelecionaColuna(f.DBGrid1, "VALOR");
+        Word k = VK_RETURN;
+        f.GeralKeyDown(f.DBGrid1, k, {});
+        ASSERT_EQ(f.cdsRece01.RecordCount(), 2);
+        const TParcelaLinha resto = f.Linhas()[1];
+        EXPECT_EQ(resto.Parcela, "002");
+        EXPECT_EQ(resto.NomeTipoDoc, "DINHEIRO");
+        EXPECT_EQ(resto.Valor, M("30"));
+        EXPECT_EQ(resto.Vencimento, std::floor(shell::vDataHoje));
+        k = VK_RETURN;
+        core::DBGrid_SelecionaColuna(f.DBGrid1, "VALOR");
+        f.GeralKeyDown(f.DBGrid1, k, {});
+        EXPECT_EQ(f.cdsRece01.RecordCount(), 2);  // nothing left: only moves on
+        k = VK_DELETE;
+        EXPECT_THROW(f.GeralKeyDown(f.DBGrid1, k, TShiftState{ssCtrl}), EAbort);
+        EXPECT_EQ(f.cdsRece01.RecordCount(), 2);
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
 // The card-field reminder: its lines, the outlines of the missing fields blinking, Enter and Esc close it.
