@@ -11,6 +11,8 @@
 #include "core/bibliotecaData.h"
 #include "core/uBibliotecaImagens.h"
 #include "shell/uDMMaster.h"
+#include "cadastros/ufrmPesquisaGeral.h"
+#include "core/bibliotecaForms.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uParametros.h"
 #include "plataforma/vcl/Teclas.h"
@@ -403,6 +405,7 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
     BtnConfirma2->OnClick = [this](TObject* s) { BtnConfirma2Click(s); };
     BtnSalvar2->OnClick = [this](TObject* s) { BtnSalvar2Click(s); };
     BtnMudarCondicao->OnClick = [this](TObject* s) { BtnMudarCondicaoClick(s); };
+    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
     CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
     CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBGrid1, cbxFormaDePagto, cbTefNomeAdquirente,
@@ -1300,34 +1303,66 @@ void TfrmParcelasDaVenda::CodCondicaoKeyPress(TObject*, Char& Key)
     if (Key != Char(VK_RETURN))
         return;
     Key = 0;
-    if (Trim(CodCondicao->Text()).empty())
-        return;  // the search of conditions is the closing's
+    if (Trim(CodCondicao->Text()).empty()) {
+        BtnCondicaoClick(BtnCondicao);
+        return;
+    }
+    if (!CondicaoLocalizar())
+        return;
+    BtnMudarCondicaoClick(BtnMudarCondicao);
+    if (DBGrid1->CanFocus())
+        DBGrid1->SetFocus();
+}
+
+bool TfrmParcelasDaVenda::CondicaoLocalizar()
+{
     cadastros::TCond01 cond;
     std::string codigo = Trim(CodCondicao->Text());
     if (codigo.size() < 2)
         codigo = std::string(2 - codigo.size(), '0') + codigo;
+    // The code reaches the database only as a bound value.
     if (!shell::DMMaster || !Condicao_Ler(*shell::DMMaster, "001", codigo, cond)) {
         Condicao->Caption("");
         core::Msg_InformacaoForm(this, "Código não encontrado !", cParcCaixa);
         CodCondicao->Text("");
         if (CodCondicao->CanFocus())
             CodCondicao->SetFocus();
-        return;
+        return false;
     }
     CodCondicao->Text(codigo);
     Condicao->Caption(cond.fDescr);
     shell::vCond01_PercDescontoMax = core::FormataPelasCasas(cond.fPrimeira);
     vCond01Pagto = cond.fPagto;
     vCond01Int = cond.fInt;
-    BtnMudarCondicaoClick(BtnMudarCondicao);
-    if (DBGrid1->CanFocus())
-        DBGrid1->SetFocus();
+    return true;
 }
 
 void TfrmParcelasDaVenda::CodCondicaoExit(TObject*)
 {
-    if (Trim(CodCondicao->Text()).empty())
+    if (Trim(CodCondicao->Text()).empty()) {
         Condicao->Caption("");
+        return;
+    }
+    if (CondicaoLocalizar() && DBGrid1->Visible() && DBGrid1->CanFocus())
+        DBGrid1->SetFocus();
+}
+
+void TfrmParcelasDaVenda::BtnCondicaoClick(TObject*)
+{
+    if (!shell::DMMaster || !shell::DMMaster->cdsCond01Abrir("001", "", true, ""))
+        return;
+    core::Form_CriarSeNil(cadastros::frmPesquisaGeral, 3);
+    cadastros::TfrmPesquisaGeral& p = *cadastros::frmPesquisaGeral;
+    p.Caption("Pesquisa de Condição de Pagto");
+    TClientDataSet& conds = shell::DMMaster->cdsCOND01;
+    p.Pesquisa(&conds, "CONDICAO", "DESCR");
+    if (core::MostraModal(this, &p, false) == mrOk && !conds.IsEmpty()) {
+        CodCondicao->Text(conds.FieldByName("CONDICAO").AsString());
+        Condicao->Caption(conds.FieldByName("DESCR").AsString());
+        shell::vCond01_PercDescontoMax = conds.FieldByName("PRIMEIRA").AsString();
+    }
+    if (CodCondicao->CanFocus())
+        CodCondicao->SetFocus();
 }
 
 void TfrmParcelasDaVenda::BtnMudarCondicaoClick(TObject*)

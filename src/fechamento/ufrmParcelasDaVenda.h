@@ -132,6 +132,7 @@ public:
     void btnExcluirClick(TObject* Sender);
     void CodCondicaoKeyPress(TObject* Sender, Char& Key);
     void CodCondicaoExit(TObject* Sender);
+    void BtnCondicaoClick(TObject* Sender);
     void BtnMudarCondicaoClick(TObject* Sender);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     bool AjustaTela(bool pRegerar);
@@ -161,6 +162,7 @@ private:
     void cdsRece01BeforeDelete(TDataSet& d);
     void cdsRece01AfterInsert(TDataSet& d);
     void Dividir(int pQt);
+    bool CondicaoLocalizar();
     void ColunasDireitos(bool pResultado);
     std::string Marcador() const;
     void Marcador(const std::string& m);

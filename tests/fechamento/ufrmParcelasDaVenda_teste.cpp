@@ -335,6 +335,28 @@ TEST_F(ParcelasDaVendaTela, RestoEmDinheiroECtrlDel)
     EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
+// The condition code takes no letters, is padded to two digits and looked up as a value: unknown, it is cleared
+// with the message; known, the rows follow it.
+TEST_F(ParcelasDaVendaTela, CodigoDaCondicao)
+{
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        f.CodCondicao->Text("");
+        f.CodCondicao->Digitar("x'9");
+        EXPECT_EQ(f.CodCondicao->Text(), "'9");
+        f.CodCondicao->PressionarTecla(VK_RETURN, {}, Char(VK_RETURN));
+        EXPECT_EQ(gravador.Ultima().texto, "Código não encontrado !");
+        EXPECT_EQ(f.CodCondicao->Text(), "");
+        EXPECT_EQ(f.cdsRece01.RecordCount(), 3);  // nothing else changed
+        f.CodCondicao->Digitar("a1");
+        f.CodCondicao->PressionarTecla(VK_RETURN, {}, Char(VK_RETURN));
+        EXPECT_EQ(f.CodCondicao->Text(), "01");
+        EXPECT_EQ(f.Condicao->Caption(), "A VISTA");
+        EXPECT_EQ(f.cdsRece01.RecordCount(), 1);
+        ModalTeste::Clicar(*f.BtnConfirma2);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+}
+
 // The card-field reminder: its lines, the outlines of the missing fields blinking, Enter and Esc close it.
 TEST_F(ParcelasDaVendaTela, LembreteDosCamposDoCartao)
 {
