@@ -830,6 +830,7 @@ void TfrmParcelasDaVenda::Dividir(int pQt)
                            dividida);
     else
         *it = dividida;
+    const std::vector<TParcelaLinha> antes = Linhas();
     Parcela_Dividir(linhas, size_t(it - linhas.begin()), pQt, shell::vDataHoje);
     vDividindo = true;
     struct Fim {
@@ -841,13 +842,35 @@ void TfrmParcelasDaVenda::Dividir(int pQt)
         TDataSet& d;
         ~Liga() { d.EnableControls(); }
     } liga{cdsRece01};
-    TotTipoDoc_Limpar();
-    for (TParcelaLinha& l : linhas) {
-        cdsRece01.Append();
-        if (l.Id == 0)
-            l.Id = cdsRece01.FieldByName("Id").AsInteger();
-        ParcGravarLinha(cdsRece01, l);
-        cdsRece01.Post();
+    RegravarLinhas(linhas, antes);
+}
+
+void TfrmParcelasDaVenda::RegravarLinhas(std::vector<TParcelaLinha>& pLinhas, const std::vector<TParcelaLinha>& pAntes)
+{
+    try {
+        TotTipoDoc_Limpar();
+        for (TParcelaLinha& l : pLinhas) {
+            cdsRece01.Append();
+            if (l.Id == 0)
+                l.Id = cdsRece01.FieldByName("Id").AsInteger();
+            ParcGravarLinha(cdsRece01, l);
+            cdsRece01.Post();
+        }
+    } catch (...) {
+        // A row refused on the way: the rows come back as they were, never half rewritten.
+        if (cdsRece01.State() != dsBrowse)
+            cdsRece01.Cancel();
+        auto regra = std::move(cdsRece01.BeforePost);
+        cdsRece01.BeforePost = nullptr;
+        TotTipoDoc_Limpar();
+        for (const TParcelaLinha& l : pAntes) {
+            cdsRece01.Append();
+            ParcGravarLinha(cdsRece01, l);
+            cdsRece01.Post();
+            vTotTipoDoc.Somar('+', IntToStr(l.TpDoc), l.Valor, 1);
+        }
+        cdsRece01.BeforePost = std::move(regra);
+        throw;
     }
 }
 
@@ -966,7 +989,8 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
     if (cdsRece01.State() != dsBrowse)
         cdsRece01.Post();
     // Renumbered by document group, each row followed by its own identity.
-    std::vector<TParcelaLinha> linhas = Parcelas_Renumerar(Linhas(), vTiposDoc, vTipoDocTroca_Codigo);
+    const std::vector<TParcelaLinha> antes = Linhas();
+    std::vector<TParcelaLinha> linhas = Parcelas_Renumerar(antes, vTiposDoc, vTipoDocTroca_Codigo);
     const TDateTime hoje = std::floor(shell::vDataHoje);
     std::string recusa;
     for (size_t i = 0; i < linhas.size() && recusa.empty(); ++i) {
@@ -1006,12 +1030,7 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
             TDataSet& d;
             ~Liga() { d.EnableControls(); }
         } liga{cdsRece01};
-        TotTipoDoc_Limpar();
-        for (const TParcelaLinha& l : linhas) {
-            cdsRece01.Append();
-            ParcGravarLinha(cdsRece01, l);
-            cdsRece01.Post();
-        }
+        RegravarLinhas(linhas, antes);
         cdsRece01.First();
     }
     vProximoId = 1;
@@ -1101,7 +1120,8 @@ bool TfrmParcelasDaVenda::TrocaDocumentoAplica()
         bool& v;
         ~Fim() { v = false; }
     } fim{vAplicando};
-    std::vector<TParcelaLinha> linhas = Linhas();
+    const std::vector<TParcelaLinha> antes = Linhas();
+    std::vector<TParcelaLinha> linhas = antes;
     for (TParcelaLinha& l : linhas) {
         l.NomeTipoDoc = d->Descricao;
         l.Codigo = d->Codigo;
@@ -1111,12 +1131,7 @@ bool TfrmParcelasDaVenda::TrocaDocumentoAplica()
         l.Documento = edtDocumento->Text();
         l.Retorno30 = edtNSU->Text();
     }
-    TotTipoDoc_Limpar();
-    for (const TParcelaLinha& l : linhas) {
-        cdsRece01.Append();
-        ParcGravarLinha(cdsRece01, l);
-        cdsRece01.Post();
-    }
+    RegravarLinhas(linhas, antes);
     vDocIndice = cbxFormaDePagto->ItemIndex();
     return true;
 }
@@ -1268,7 +1283,8 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
         ~Liga() { d.EnableControls(); }
     } liga{cdsRece01};
     cdsRece01.Delete();
-    std::vector<TParcelaLinha> linhas = Linhas();
+    const std::vector<TParcelaLinha> antes = Linhas();
+    std::vector<TParcelaLinha> linhas = antes;
     for (size_t i = 0; i < linhas.size(); ++i) {
         char t[8];
         std::snprintf(t, sizeof t, "%03zu", (i + 1) % 1000);
@@ -1279,12 +1295,7 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
         bool& v;
         ~Fim() { v = false; }
     } fim{vAplicando};
-    TotTipoDoc_Limpar();
-    for (const TParcelaLinha& l : linhas) {
-        cdsRece01.Append();
-        ParcGravarLinha(cdsRece01, l);
-        cdsRece01.Post();
-    }
+    RegravarLinhas(linhas, antes);
     if (!cdsRece01.IsEmpty())
         cdsRece01.RecNo(std::min(pos, cdsRece01.RecordCount()));
     if (DBGrid1->CanFocus())

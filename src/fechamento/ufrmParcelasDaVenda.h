@@ -163,6 +163,8 @@ private:
     void cdsRece01AfterInsert(TDataSet& d);
     void Dividir(int pQt);
     bool CondicaoLocalizar();
+    // The table rewritten with these rows, each through the row rules; a refusal puts pAntes back and raises.
+    void RegravarLinhas(std::vector<TParcelaLinha>& pLinhas, const std::vector<TParcelaLinha>& pAntes);
     void ColunasDireitos(bool pResultado);
     std::string Marcador() const;
     void Marcador(const std::string& m);

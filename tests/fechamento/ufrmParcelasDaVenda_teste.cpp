@@ -335,6 +335,25 @@ TEST_F(ParcelasDaVendaTela, RestoEmDinheiroECtrlDel)
     EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
+// A document the rows refuse (a digital wallet on a station not set for it) leaves every row as it was.
+TEST_F(ParcelasDaVendaTela, DocumentoRecusadoNaoDeixaMeiasLinhas)
+{
+    form->vTiposDoc = TTiposDoc({{"1", "DINHEIRO", 1, 0}, {"8", "CARTEIRA DIGITAL", 112, 0}});
+    shell::vCfg_TIPO_TEF = 2;
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        f.cbxFormaDePagto->ItemIndex(1);
+        EXPECT_THROW(f.TrocaDocumentoAplica(), EAbort);
+        EXPECT_EQ(gravador.Ultima().texto, "Esse terminal não está habilitado para usar \"CARTEIRA DIGITAL\"!");
+        ASSERT_EQ(f.cdsRece01.RecordCount(), 3);
+        for (const TParcelaLinha& l : f.Linhas())
+            EXPECT_EQ(l.NomeTipoDoc, "DINHEIRO") << l.Parcela;
+        EXPECT_EQ(f.vTotTipoDoc_TpDocVlTotal, M("100"));
+        f.cbxFormaDePagto->ItemIndex(0);
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+}
+
 // The condition code takes no letters, is padded to two digits and looked up as a value: unknown, it is cleared
 // with the message; known, the rows follow it.
 TEST_F(ParcelasDaVendaTela, CodigoDaCondicao)
