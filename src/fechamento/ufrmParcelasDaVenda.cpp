@@ -412,6 +412,7 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
                                                              cbTefNomeBandeiraCartao, edtNSU, edtDocumento,
                                                              btnSair, BtnConfirma2})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
+    DBGrid1->OnColEnter = [this](TObject* s) { DBGrid1ColEnter(s); };
     DBGrid1->OnKeyPress = [this](TObject*, Char& k) {
         // Values of the list columns come from their lists: Space opens it, other keys are dropped; so are keys
         // on a date or count the row may not change.
@@ -1301,6 +1302,45 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
     if (DBGrid1->CanFocus())
         DBGrid1->SetFocus();
     core::DBGrid_SelecionaColuna(DBGrid1, "VENCIMENTO");
+}
+
+void TfrmParcelasDaVenda::CarregaDocumentos(const std::string& pAtual)
+{
+    if (vQtCartaoPodeAlterar)
+        return;  // the lists stay as the closing filled them
+    const std::vector<std::string> lista = vTiposDoc.Lista(pAtual);
+    if (cbxFormaDePagto->Focused()) {
+        const std::string escolhido = cbxFormaDePagto->Text();
+        cbxFormaDePagto->Items().Clear();
+        for (const std::string& d : lista)
+            cbxFormaDePagto->Items().Add(d);
+        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(escolhido));
+    } else {
+        const int col = DBGrid1->Columns().IndexOf("NOMETIPODOC");
+        if (col >= 0)
+            DBGrid1->Columns()[col]->PickList(lista);
+    }
+}
+
+void TfrmParcelasDaVenda::DBGrid1ColEnter(TObject*)
+{
+    TColumn* c = DBGrid1->SelectedColumn();
+    if (!c || cdsRece01.IsEmpty())
+        return;
+    const std::string campo = c->FieldName();
+    const int atual = DBGrid1->SelectedIndex();
+    if (campo == "NOMETIPODOC") {
+        CarregaDocumentos(cdsRece01.FieldByName("NOMETIPODOC").AsString());
+    } else if (campo == "TefNomeAdquirente" || campo == "TefNomeBandeiraCartao") {
+        const int tp = cdsRece01.FieldByName("lkTipodocTp_Doc").AsInteger();
+        if (!Parcela_CartaoEditavel(tp, shell::vCfg_TIPO_TEF, vCondicaoMultipla)) {
+            // Not the row's to type: on to the side the operator was moving to.
+            const bool direita = vDbGrid1_FieldIndexAnterior < 0 || vDbGrid1_FieldIndexAnterior < atual;
+            if (!(direita ? core::DBGrid_ProximaColunaEditavel(DBGrid1) : core::DBGrid_ColunaEditavelAnterior(DBGrid1)))
+                core::DBGrid_SelecionaPrimeiraColuna(DBGrid1);
+        }
+    }
+    vDbGrid1_FieldIndexAnterior = atual;
 }
 
 // ---------------------------------------------------------------- condition

@@ -135,6 +135,9 @@ public:
     void BtnCondicaoClick(TObject* Sender);
     void BtnMudarCondicaoClick(TObject* Sender);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid1ColEnter(TObject* Sender);
+    // The documents offered: every one for a card or blank current one, else no card (unless card rows may change).
+    void CarregaDocumentos(const std::string& pAtual);
     bool AjustaTela(bool pRegerar);
     // The rows made again from the condition.
     void PreencheSemSql();
@@ -177,6 +180,7 @@ private:
     bool vDividindo = false;
     bool vAplicando = false;
     int vProximoId = 1;
+    int vDbGrid1_FieldIndexAnterior = -1;
     Currency vValorVenda, vValorCredito;
     TBeneficio vBeneficio;
     std::unique_ptr<TDataSetModel> m_modelo;

@@ -225,6 +225,17 @@ TEST_F(ParcelasDaVendaTela, CartaoDivididoEApagarRecusado)
             v.push_back(l.Parcela + " " + core::FormataCurrCasas(2, l.Valor) + " " + l.Retorno30);
         EXPECT_EQ(v, (std::vector<std::string>{"001 33,33 NSU1", "002 33,33 NSU1", "003 33,34 NSU1"}));
         f.setQtCartaoPodeAlterar(false);
+        f.cdsRece01.Append();  // a cash row is offered no card document
+        f.cdsRece01.FieldByName("NOMETIPODOC").AsString("DINHEIRO");
+        f.cdsRece01.FieldByName("VALOR").AsCurrency(M("1"));
+        f.cdsRece01.Post();
+        f.CarregaDocumentos("DINHEIRO");
+        TColumn* doc = f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("NOMETIPODOC")];
+        EXPECT_EQ(doc->PickList(), (std::vector<std::string>{"DINHEIRO", "PIX"}));
+        f.CarregaDocumentos("CARTAO POS");
+        EXPECT_EQ(doc->PickList().size(), 3u);
+        f.cdsRece01.Delete();
+        f.cdsRece01.First();
         EXPECT_THROW(f.cdsRece01.Delete(), EAbort);
         EXPECT_EQ(gravador.Ultima().texto, "Não é posssível apagar o documento 'CARTAO POS'!");
         EXPECT_EQ(f.cdsRece01.RecordCount(), 3);
