@@ -5,11 +5,12 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
 
 namespace fechamento {
 
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
-    frmFecharVenda, frmParcelasDaVenda);
+    frmFecharVenda, frmParcelasDaVenda, FrmParcelasDaVenda_MsgNsuNDoc);
 
 // What the sale closing keeps between its presses of OK and its openings.
 ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal);

@@ -1250,6 +1250,21 @@ void TfrmFecharVenda::OKExecutar()
                 p.vTotalLiquido = liquido;
                 p.vCond01Pagto = vTmpCond01.fPagto;
                 p.vCond01Int = vTmpCond01.fInt;
+                p.vCondicaoDescricao = Condicao->Text();
+                p.vTipoTela = pForm_TipoTela;
+                p.vDocIndice = indice;
+                p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
+                p.vPickListDocumentos = vDocumentos.PickList;
+                {
+                    std::vector<TTipoDocItem> docs;
+                    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
+                        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
+                    p.vTiposDoc = TTiposDoc(std::move(docs));
+                }
+                p.AoMudarCondicao = [this](const std::string& c, const std::string& d) {
+                    CodCondicao->Text(c);
+                    Condicao->Text(d);
+                };
                 p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
                 p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
                 p.setCrediarioPodeVender(vCrediarioPodeVender);

@@ -2,6 +2,7 @@
 // and shown for confirmation; and the writer of those installments into RECE01 inside the sale's save.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uParcelasDaVendaRegras.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
@@ -9,6 +10,8 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <functional>
 #include <array>
 #include <memory>
 
@@ -49,6 +52,15 @@ public:
     Currency vTotalLiquido;
     int vCond01Pagto = 1;
     std::array<int, 17> vCond01Int{};
+    std::string vCondicaoDescricao;
+    // The exchange credit used, the granted credit taken automatically and the customer's granted credit.
+    Currency vCreditoTroca, vConcedidoAuto, vClie01VlConcedido;
+    std::string vTipoTela;  // the closing's screen kind
+    // The payment documents (cdsTipodoc), the grid's pick list and the exchange document's code.
+    TTiposDoc vTiposDoc;
+    std::vector<std::string> vPickListDocumentos;
+    std::string vTipoDocTroca_Codigo;
+    int vDocIndice = -1;  // the closing's document box index
     // Fields of the closing: recalculation mark, grid fill, bonus by product after discount, card count, store
     // credit (with the customer fields that block it).
     bool vrecalcularcontareceber = false;
@@ -59,53 +71,118 @@ public:
     std::string vCrediariolistCampoBranco;
     bool vGridPreencher = true, vQtCartaoPodeAlterar = false, vCrediarioPodeVender = false;
     Currency vTotalVlBonusPoProd01;
+    // Told when the operator chose another condition here (the closing takes its code and description).
+    std::function<void(const std::string& pCodigo, const std::string& pDescricao)> AoMudarCondicao;
+    // A benefit program's authorisation for the sale, asked at each showing; none when unset.
+    std::function<TBeneficio()> BeneficioDaVenda;
 
     // ---- what the closing reads after it closes
     int getQtRece01() const { return vQtRece01; }
     const std::array<int, 200>& getQtRece01_TpDoc() const { return vQtRece01_TpDoc; }
     // Per TP_DOC (as text, in order of first use): count and value, and the grand totals.
-    std::vector<std::string> vTotTipoDoc_TpDoc;
-    std::vector<int> vTotTipoDoc_TpDocQt;
-    std::vector<Currency> vTotTipoDoc_TpDocVl;
-    int vTotTipoDoc_TpDocQtTotal = 0;
-    Currency vTotTipoDoc_TpDocVlTotal;
+    std::vector<std::string>& vTotTipoDoc_TpDoc;
+    std::vector<int>& vTotTipoDoc_TpDocQt;
+    std::vector<Currency>& vTotTipoDoc_TpDocVl;
+    int& vTotTipoDoc_TpDocQtTotal;
+    Currency& vTotTipoDoc_TpDocVlTotal;
     // The rows as the save reads them.
     std::vector<TFecharVendaParcela> Parcelas() const;
+    std::vector<TParcelaLinha> Linhas() const;
+    // The payments handed to the card and PIX flow (cdsRece01_Vnd).
+    std::vector<TParcelaLinha> vRece01_Vnd;
 
-    // PEDIDO, PARCELA (3), codigo, NOMETIPODOC, lkTipodocTp_Doc, DOCUMENTO, VALOR, VENCIMENTO, DTPAGTO, OBS,
-    // Retorno30, and the TEF answer's transaction kind and card brand.
     TClientDataSet cdsRece01;
 
     core::TMoldura Moldura;
     TPanel* pnlCaption;
     TLabel* lblPnlCaption;
     TSpeedButton* btnClose;
+    TSpeedButton* btnExcluir;  // "&Excluir item"
     TPanel* PnlPrincipal;
+    TPanel* PnlCondicao;
+    TEdit* CodCondicao;
+    TSpeedButton* BtnCondicao;
+    TLabel* Condicao;
+    TBitBtn* BtnMudarCondicao;
     TDBGrid* DBGrid1;
+    TPanel* PnlTrocarDoc;
+    TComboBox* cbxFormaDePagto;
+    TComboBox* cbTefNomeAdquirente;
+    TComboBox* cbTefNomeBandeiraCartao;
+    TEdit* edtNSU;
+    TEdit* edtDocumento;
+    TBitBtn* BtnConfirma2;
+    TBitBtn* BtnSalvar2;
     TPanel* PnlRodape;
     TBitBtn* btnSair;      // "&Confirmar"
     TBitBtn* BtnCancelar;  // "Ca&ncelar"
     TBitBtn* btnVoltar;    // "&Voltar", shown when the closing asks
+    TPanel* Pnl_UltimaParcela2;  // its caption: the resume marker
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void btnSairClick(TObject* Sender);
+    void BtnConfirma2Click(TObject* Sender);
+    void BtnSalvar2Click(TObject* Sender);
     void BtnCancelarClick(TObject* Sender);
     void btnVoltarClick(TObject* Sender);
+    void btnCloseClick(TObject* Sender);
+    void btnExcluirClick(TObject* Sender);
+    void CodCondicaoKeyPress(TObject* Sender, Char& Key);
+    void CodCondicaoExit(TObject* Sender);
+    void BtnCondicaoClick(TObject* Sender);
+    void BtnMudarCondicaoClick(TObject* Sender);
+    void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid1ColEnter(TObject* Sender);
+    // The documents offered: every one for a card or blank current one, else no card (unless card rows may change).
+    void CarregaDocumentos(const std::string& pAtual);
+    bool AjustaTela(bool pRegerar);
     // The rows made again from the condition.
     void PreencheSemSql();
+    bool PreencheComSlq();
+    bool AdicionaParcela(const std::string& pPedido, const std::string& pParcela, const std::string& pObs,
+                         Currency pValor, TDateTime pVencimento, const std::string& pCodigo);
+    bool ExcluiRece01DoPedido();
+    void PreparaParcVenda();
+    bool TrocaDocumentoAplica();
+    void ConfirmaParcelas();
+    bool VerificaRece01();
+    bool ConfereNsuNDoc(const std::string& pParcela, const std::string& pDescricao, const std::string& pNsu,
+                        const std::string& pNDoc, const std::string& pBandeira);
     void BlocRece01Limpar();
+    void BlocRece01Upd(const std::string& pParcela, bool pHabilita);
+    const std::vector<std::string>& BlocRece01Parc() const { return vBlocRece01Parc; }
+    bool ParcelaPodeAlterar();
     // False, after the message, when a row uses store credit (TP_DOC 13) for a customer who may not buy on it.
     bool ValidaTpDoc13List(TForm* pChamadoPeloForm);
 
 private:
     void TotTipoDoc_Limpar();
-    void TotTipoDoc_Somar(int pTpDoc, Currency pValor);
-    void PreparaParcVenda();
+    void cdsRece01BeforePost(TDataSet& d);
+    void cdsRece01BeforeEdit(TDataSet& d);
+    void cdsRece01BeforeDelete(TDataSet& d);
+    void cdsRece01AfterInsert(TDataSet& d);
+    void Dividir(int pQt);
+    bool CondicaoLocalizar();
+    // The table rewritten with these rows, each through the row rules; a refusal puts pAntes back and raises.
+    void RegravarLinhas(std::vector<TParcelaLinha>& pLinhas, const std::vector<TParcelaLinha>& pAntes);
+    void ColunasDireitos(bool pResultado);
+    std::string Marcador() const;
+    void Marcador(const std::string& m);
+    TTotTipoDoc vTotTipoDoc;
     std::vector<std::string> vBlocRece01Parc;
     std::vector<bool> vBlocRece01Hab;
     int vQtRece01 = 0;
     std::array<int, 200> vQtRece01_TpDoc{};
+    bool vCondicaoMultipla = false;
+    bool vDividindo = false;
+    bool vAplicando = false;
+    int vProximoId = 1;
+    int vDbGrid1_FieldIndexAnterior = -1;
+    Currency vValorVenda, vValorCredito;
+    TBeneficio vBeneficio;
     std::unique_ptr<TDataSetModel> m_modelo;
 };
 

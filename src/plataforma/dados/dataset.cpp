@@ -779,6 +779,8 @@ void TDataSet::Append()
     m_linhaEditada = -1;
     m_estado = dsInsert;
     Avisar(TEventoDataSet::Registro);
+    if (AfterInsert)
+        AfterInsert(*this);
 }
 
 void TDataSet::Insert()
@@ -798,6 +800,8 @@ void TDataSet::Edit()
         Append();
         return;
     }
+    if (BeforeEdit)
+        BeforeEdit(*this);
     m_buffer = m_linhas[size_t(l)];
     m_linhaEditada = l;
     m_estado = dsEdit;
@@ -863,6 +867,11 @@ void TDataSet::Delete()
     int l = CursorLinha();
     if (l < 0)
         throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Cannot perform this operation on an empty dataset");
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    l = CursorLinha();
+    if (l < 0)
+        return;
     m_linhas.erase(m_linhas.begin() + l);
     m_visao.erase(m_visao.begin() + m_pos);
     for (auto& v : m_visao)

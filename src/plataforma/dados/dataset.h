@@ -344,6 +344,9 @@ public:
     bool ControlsDisabled() const { return m_controlesDesligados > 0; }
 
     std::function<void(TDataSet&)> AfterOpen, BeforeClose, AfterScroll, BeforePost, AfterPost;
+    // Row events: an exception out of BeforeEdit or BeforeDelete (EAbort) leaves the record as it was; one out of
+    // BeforePost keeps the record in edit. AfterInsert runs once the new record's buffer is open.
+    std::function<void(TDataSet&)> BeforeEdit, BeforeDelete, AfterInsert;
 
     // Watchers are told of changes (the grid model); the answer is the key to stop watching.
     int Observar(std::function<void(TEventoDataSet)> f);

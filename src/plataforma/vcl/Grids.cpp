@@ -1,4 +1,5 @@
 #include "plataforma/vcl/Grids.h"
+#include <QComboBox>
 #include "plataforma/vcl/Ponte.h"
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -348,7 +349,18 @@ public:
 
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* e = QStyledItemDelegate::createEditor(pai, o, i);
+        TColumn* c = i.column() < m_g->m_colunas.Count() ? m_g->m_colunas[i.column()] : nullptr;
+        QWidget* e = nullptr;
+        if (c && !c->PickList().empty()) {
+            // A pick list: the values offered, the cell's text kept when it is not among them.
+            auto* lista = new QComboBox(pai);
+            lista->setEditable(true);
+            for (const std::string& v : c->PickList())
+                lista->addItem(QS(v));
+            e = lista;
+        } else {
+            e = QStyledItemDelegate::createEditor(pai, o, i);
+        }
         if (e)
             e->installEventFilter(const_cast<Delegado*>(this));
         m_editor = e;

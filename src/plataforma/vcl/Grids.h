@@ -45,6 +45,9 @@ public:
     TColor Color() const { return m_cor; }
     void Color(TColor c);
     TFont& Font() { return m_fonte; }
+    // The values the cell's editor offers in a drop-down list; empty: a plain editor.
+    const std::vector<std::string>& PickList() const { return m_lista; }
+    void PickList(std::vector<std::string> l) { m_lista = std::move(l); }
     int Index() const;
     TDBGrid* Grid() const { return m_grade; }
 
@@ -61,6 +64,7 @@ private:
     TAlignment m_alinhamento = taLeftJustify;
     TColor m_cor = clWindow;
     TFont m_fonte;
+    std::vector<std::string> m_lista;
 };
 
 class TDBGridColumns {

@@ -486,3 +486,40 @@ TEST(TField, MascaraDeExibicaoDosNumeros)
 }
 
 }  // namespace
+
+namespace memoria_teste_eventos {
+
+// A row rule that aborts keeps the record as it was: in edit after a refused post, untouched after a refused
+// edit or delete; a new record's defaults come from AfterInsert.
+TEST(TVirtualTable, EventosDeLinhaQueAbortam)
+{
+    TVirtualTable t;
+    Preencher(t);
+    bool recusar = true;
+    t.BeforePost = [&](TDataSet& d) { if (recusar && d.FieldByName("CODIGO").AsInteger() > 9) Abort(); };
+    t.BeforeEdit = [&](TDataSet& d) { if (d.FieldByName("CODIGO").AsInteger() == 1) Abort(); };
+    t.BeforeDelete = [&](TDataSet& d) { if (d.FieldByName("CODIGO").AsInteger() == 2) Abort(); };
+    t.AfterInsert = [](TDataSet& d) { d.FieldByName("NOME").AsString("novo"); };
+
+    t.Append();
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), "novo");
+    t.FieldByName("CODIGO").AsInteger(10);
+    EXPECT_THROW(t.Post(), EAbort);
+    EXPECT_EQ(t.State(), dsInsert);  // still in edit, nothing stored
+    EXPECT_EQ(t.RecordCount(), 4);
+    recusar = false;
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), 5);
+
+    ASSERT_TRUE(t.Locate("CODIGO", TValor(1)));
+    EXPECT_THROW(t.Edit(), EAbort);
+    EXPECT_EQ(t.State(), dsBrowse);
+    ASSERT_TRUE(t.Locate("CODIGO", TValor(2)));
+    EXPECT_THROW(t.Delete(), EAbort);
+    EXPECT_EQ(t.RecordCount(), 5);
+    ASSERT_TRUE(t.Locate("CODIGO", TValor(3)));
+    t.Delete();
+    EXPECT_EQ(Codigos(t), "12410");
+}
+
+} // namespace memoria_teste_eventos

@@ -1,0 +1,554 @@
+// uParcelasDaVendaRegras.cpp
+#include "fechamento/uParcelasDaVendaRegras.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
+#include "financeiro/uDmRece01.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace fechamento {
+
+namespace {
+
+std::string ParcTresDigitos(int n)
+{
+    char t[8];
+    std::snprintf(t, sizeof t, "%03d", n % 1000);
+    return t;
+}
+
+std::string ParcValorAlinhado(Currency v)
+{
+    return core::CompletaEspacosEsquerda(core::FormataCurrCasas(2, v, true), 10);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- payment documents
+
+const TTipoDocItem* TTiposDoc::PorDescricao(const std::string& pDescricao) const
+{
+    const std::string d = Trim(pDescricao);
+    if (d.empty())
+        return nullptr;
+    for (const TTipoDocItem& i : m_itens)
+        if (SameText(Trim(i.Descricao), d))
+            return &i;
+    return nullptr;
+}
+
+const TTipoDocItem* TTiposDoc::PorCodigo(const std::string& pCodigo) const
+{
+    for (const TTipoDocItem& i : m_itens)
+        if (Trim(i.Codigo) == Trim(pCodigo))
+            return &i;
+    return nullptr;
+}
+
+const TTipoDocItem* TTiposDoc::PrimeiroDoTipo(int pTpDoc) const
+{
+    for (const TTipoDocItem& i : m_itens)
+        if (i.TpDoc == pTpDoc)
+            return &i;
+    return nullptr;
+}
+
+std::string TTiposDoc::Codigo(const std::string& d) const
+{
+    const TTipoDocItem* i = PorDescricao(d);
+    return i ? i->Codigo : "1";
+}
+
+int TTiposDoc::TpDoc(const std::string& d) const
+{
+    const TTipoDocItem* i = PorDescricao(d);
+    return i ? i->TpDoc : 0;
+}
+
+int TTiposDoc::Cartao(const std::string& d) const
+{
+    const TTipoDocItem* i = PorDescricao(d);
+    return i ? i->Cartao : -1;
+}
+
+std::vector<std::string> TTiposDoc::Lista(const std::string& pAtual) const
+{
+    const bool todos = Trim(pAtual).empty() || TipoDoc_EhCartao(pAtual);
+    std::vector<std::string> l;
+    for (const TTipoDocItem& i : m_itens)
+        if (todos || !TipoDoc_EhCartao(i.Descricao))
+            l.push_back(i.Descricao);
+    return l;
+}
+
+bool TipoDoc_EhCartao(const std::string& pDescricao)
+{
+    return UpperCase(pDescricao).rfind("CART", 0) == 0;
+}
+
+std::string TipoDoc_SemPrefixo(const std::string& d)
+{
+    size_t i = 0;
+    while (i < d.size() && (std::isdigit(static_cast<unsigned char>(d[i])) || d[i] == '-'))
+        ++i;
+    return d.substr(i);
+}
+
+// ---------------------------------------------------------------- rights of a row
+
+bool TpDoc_EhPix(int t)
+{
+    return t == 110 || t == 111 || t == 112;
+}
+
+bool Parcela_VencimentoEditavel(int t)
+{
+    return t != 1 && !TpDoc_EhPix(t);
+}
+
+bool Parcela_CartaoEditavel(int t, int pTipoTef, bool pMultipla)
+{
+    return pMultipla && (t == 3 || (t == 4 && pTipoTef == 2));
+}
+
+std::string TefTipoDaTransacao_De(const std::string& pTipoTransacao, int pQtParcela)
+{
+    const std::string t = Trim(pTipoTransacao);
+    if (t.empty())
+        return {};
+    // The manager's credit transactions are the types 10 to 19; the rest are debit.
+    const int codigo = StrToIntDef(t, -1);
+    if (codigo >= 10 && codigo <= 19)
+        return pQtParcela > 1 ? "CP" : "CV";
+    return "D";
+}
+
+// ---------------------------------------------------------------- rows made
+
+TValoresDaVenda Parcelas_Valores(Currency pLiquido, Currency pCredito, bool pEncomendasAberta, bool pOrcamento,
+                                 Currency pLiquidoEncomenda)
+{
+    if (!pEncomendasAberta)
+        return {pLiquido, pCredito};
+    return {pOrcamento ? pLiquido + pCredito : pLiquidoEncomenda, Currency()};
+}
+
+std::vector<TParcelaGerada> Parcelas_DaCondicao(const TGeracaoEntrada& e)
+{
+    const Currency total = e.Total, credito = e.Credito;
+    int n = e.Pagto < 1 || e.Pagto > 16 ? 1 : e.Pagto;
+    std::vector<Currency> partes;
+    const bool concedido = e.ConcedidoAuto > Currency();
+    if (concedido) {
+        if (total == e.ConcedidoAuto)
+            partes = {e.ConcedidoAuto};
+        else
+            partes = {e.ConcedidoAuto, total - e.ConcedidoAuto};
+        n = int(partes.size());
+    } else {
+        // Each share to whole cents but capped by what is left, so no installment goes negative (0.11 in 16).
+        Currency restante = total;
+        partes = core::Valor_Ratear(total, std::vector<Currency>(size_t(n), Currency(1)), Currency(n),
+                                    core::TRateioResto::NoUltimo, [&](size_t i, Currency bruta) {
+                                        Currency p = i + 1 == size_t(n) ? bruta : core::ArredondaCurr(bruta, 2);
+                                        if (i + 1 < size_t(n))
+                                            p = std::max(Currency(), std::min(p, restante));
+                                        restante -= p;
+                                        return p;
+                                    });
+    }
+    const bool comCredito = credito > Currency() && total != Currency();
+    std::vector<TParcelaGerada> linhas;
+    const int total_n = n + (comCredito ? 1 : 0);
+    for (int i = 1; i <= total_n; ++i) {
+        TParcelaGerada g;
+        g.Parcela = ParcTresDigitos(i);
+        if (comCredito && i == 1) {
+            g.Obs = "CRED. POR DEVOLUÇÃO";  // the note in upper case
+            g.Codigo = e.CodigoTroca;
+            g.Vencimento = std::floor(e.Hoje);
+            g.Valor = credito;
+        } else {
+            const int k = comCredito ? i - 1 : i;  // the share's place
+            g.Codigo = e.CodigoDoc;
+            g.Vencimento = std::floor(e.Hoje) + e.Int[size_t(std::min(k, 16))];
+            g.Valor = partes[size_t(k - 1)];
+            g.Travada = !comCredito && concedido && i == 1;
+        }
+        linhas.push_back(std::move(g));
+    }
+    return linhas;
+}
+
+int Beneficio_TpDoc(TProgramaBeneficio p)
+{
+    switch (p) {
+    case TProgramaBeneficio::Vidalink: return 7;
+    case TProgramaBeneficio::TrnCentre: return 9;
+    case TProgramaBeneficio::Funcional: return 10;
+    case TProgramaBeneficio::EPharma: return 14;
+    default: return -1;
+    }
+}
+
+std::string Beneficio_Obs(const TBeneficio& b)
+{
+    switch (b.Programa) {
+    case TProgramaBeneficio::Vidalink: return "VIDALINK AUTORIZACAO: " + b.Autorizacao;
+    case TProgramaBeneficio::TrnCentre: return "TrnCentre";
+    case TProgramaBeneficio::Funcional: return "Funcional";
+    case TProgramaBeneficio::EPharma: return "ePharma";
+    default: return {};
+    }
+}
+
+std::vector<TParcelaGerada> Parcelas_DoBeneficio(Currency pTotal, const TBeneficio& b, TDateTime pHoje,
+                                                 const std::string& pCodigoDinheiro,
+                                                 const std::string& pCodigoPrograma)
+{
+    std::vector<TParcelaGerada> l;
+    const Currency dinheiro = pTotal - b.Valor;
+    if (dinheiro > Currency())
+        l.push_back({ParcTresDigitos(int(l.size()) + 1), pCodigoDinheiro, "", dinheiro, std::floor(pHoje), false});
+    if (b.Valor > Currency())
+        l.push_back({ParcTresDigitos(int(l.size()) + 1), pCodigoPrograma, Beneficio_Obs(b), b.Valor,
+                     core::Data_SomarMeses(1, std::floor(pHoje)), false});
+    return l;
+}
+
+void Parcela_Dividir(std::vector<TParcelaLinha>& pLinhas, size_t pIndice, int pQt, TDateTime pHoje)
+{
+    if (pQt <= 1 || pIndice >= pLinhas.size())
+        return;
+    const TParcelaLinha base = pLinhas[pIndice];
+    const int numero = StrToIntDef(base.Parcela, 1);
+    // The rows after it move up by the installments added.
+    for (size_t j = pIndice + 1; j < pLinhas.size(); ++j)
+        pLinhas[j].Parcela = ParcTresDigitos(StrToIntDef(pLinhas[j].Parcela, 0) + pQt - 1);
+    const Currency parte = core::ProporcaoCurr(base.Valor, Currency(1), Currency(pQt), 2, true);
+    const TDateTime inicio = base.TpDoc == 4 ? core::Data_SomarMeses(1, std::floor(pHoje)) : base.Vencimento;
+    Currency resto = base.Valor;
+    std::vector<TParcelaLinha> novas;
+    for (int i = 1; i <= pQt; ++i) {
+        TParcelaLinha l = base;
+        l.Parcela = ParcTresDigitos(numero + i - 1);
+        l.Valor = i == pQt ? resto : parte;
+        resto -= l.Valor;
+        l.Vencimento = core::Data_SomarMeses(i - 1, inicio);
+        l.QtParcela = 1;
+        if (i > 1)
+            l.Id = 0;  // a new row: the caller gives it an identity
+        novas.push_back(std::move(l));
+    }
+    pLinhas.erase(pLinhas.begin() + std::ptrdiff_t(pIndice));
+    pLinhas.insert(pLinhas.begin() + std::ptrdiff_t(pIndice), novas.begin(), novas.end());
+}
+
+// ---------------------------------------------------------------- per-document totals
+
+void TTotTipoDoc::Limpar()
+{
+    TpDoc.clear();
+    Qt.clear();
+    Vl.clear();
+    QtTotal = 0;
+    VlTotal = Currency();
+}
+
+void TTotTipoDoc::Somar(char pSinal, const std::string& pTpDoc, Currency pValor, int pQt)
+{
+    if (pSinal != '+' && pSinal != '-')
+        throw EParcelas("Parametro incorreto,\r\n“Sinal” somente poderá ser \"-\" ou \"+\"!");
+    const int s = pSinal == '+' ? 1 : -1;
+    for (size_t i = 0; i < TpDoc.size(); ++i)
+        if (SameText(TpDoc[i], pTpDoc)) {
+            Qt[i] += s * pQt;
+            Vl[i] += s > 0 ? pValor : -pValor;
+            QtTotal += s * pQt;
+            VlTotal += s > 0 ? pValor : -pValor;
+            return;
+        }
+    if (s < 0)
+        return;
+    TpDoc.push_back(pTpDoc);
+    Qt.push_back(pQt);
+    Vl.push_back(pValor);
+    QtTotal += pQt;
+    VlTotal += pValor;
+}
+
+Currency TTotTipoDoc::ValorDe(const std::string& pTpDoc) const
+{
+    for (size_t i = 0; i < TpDoc.size(); ++i)
+        if (SameText(TpDoc[i], pTpDoc))
+            return Vl[i];
+    return {};
+}
+
+std::optional<std::string> Concedido_Conferir(Currency pJaLancado, Currency pNovo, Currency pMaximo,
+                                              Currency& pCorrigido)
+{
+    const Currency lancado = pJaLancado + pNovo;
+    if (lancado <= pMaximo)
+        return std::nullopt;
+    pCorrigido = pMaximo - pJaLancado;
+    return "Foi digitado o total de '" + core::FormataCurrCasas(2, lancado, true) + "'\r\n o máximo para esse " +
+           "dodumento é de '" + core::FormataCurrCasas(2, pMaximo, true) + "'";
+}
+
+// ---------------------------------------------------------------- checks
+
+std::optional<std::string> Parcelas_Verificar(const std::vector<TParcelaLinha>& pLinhas,
+                                             const TVerificacaoEntrada& e)
+{
+    Currency soma;
+    const std::string dia = Trim(e.DiaParcela);
+    for (const TParcelaLinha& l : pLinhas) {
+        if (Trim(l.NomeTipoDoc).empty())
+            return std::string("Informe o tipo de documento");
+        if (!dia.empty() && !e.CondicaoMultipla) {
+            const int limite = StrToIntDef(dia, 0);
+            if (std::floor(l.Vencimento) - std::floor(l.DtPagto) > limite) {
+                char t[16];
+                std::snprintf(t, sizeof t, "%02d", limite);
+                return "O vencimento alterado não pode passar de " + std::string(t) + " dias ";
+            }
+        }
+        soma += l.Valor;
+    }
+    const Currency diferenca = core::ArredondaCurr(soma - e.ValorVenda, 2);
+    if (diferenca == Currency())
+        return std::nullopt;
+    return "O total das parcelas não confere com o valor da venda !\r Valor venda .: " +
+           ParcValorAlinhado(e.ValorVenda) + "\r" + " Valor parcela : " + ParcValorAlinhado(soma) + "\r" +
+           " Diferença ....: " + ParcValorAlinhado(diferenca);
+}
+
+std::optional<std::string> Parcelas_Homologacao(const std::vector<TParcelaLinha>& pLinhas)
+{
+    int dinheiro = 0, cheque = 0, cartao = 0;
+    for (const TParcelaLinha& l : pLinhas) {
+        const std::string d = UpperCase(l.NomeTipoDoc);
+        if (d.rfind("DINHEIRO", 0) == 0)
+            ++dinheiro;
+        else if (d.rfind("CHEQ", 0) == 0)
+            ++cheque;
+        else if (d.rfind("CART", 0) == 0)
+            ++cartao;
+    }
+    if (cheque > 0 && cartao > 0)
+        return std::string("Não é possível \"Cartão\" e \"Cheque\" na mesma venda!");
+    if (dinheiro >= 2)
+        return std::string("Não é possível mais de um \"Dinheiro\" na mesma venda!");
+    if (cheque < 2 && cartao < 2)
+        return std::nullopt;
+    if (cartao >= 2 && cheque < 2)
+        return std::string("Não é possível mais de um \"Cartão\" na mesma venda!");
+    return std::string("Não é possível mais de um \"Cheque\" na mesma venda!");
+}
+
+std::optional<std::string> Parcela_Grupo(const TTiposDoc& pDocs, const std::string& pDescricao,
+                                         const std::string& pCodigoTroca)
+{
+    const TTipoDocItem* d = pDocs.PorDescricao(pDescricao);
+    if (!d)
+        return std::nullopt;
+    if (!Trim(pCodigoTroca).empty() && Trim(d->Codigo) == Trim(pCodigoTroca))
+        return std::string("0000");
+    switch (d->TpDoc) {
+    case 1: return std::string("0001");
+    case 110: return std::string("0002");
+    case 0: case 2: case 3: case 5: case 6: case 111: case 112: return std::string("0003");
+    case 4: return std::string("0008");
+    default: return std::string(TipoDoc_EhCartao(d->Descricao) ? "0008" : "0003");
+    }
+}
+
+std::vector<TParcelaLinha> Parcelas_Renumerar(const std::vector<TParcelaLinha>& pLinhas, const TTiposDoc& pDocs,
+                                              const std::string& pCodigoTroca, std::vector<std::string>* pAntigas)
+{
+    // Each row keeps its own identity through the sort: one of an unknown document takes the key of the row
+    // before it but stays that row.
+    std::vector<std::pair<std::string, size_t>> chaves;
+    std::string anterior;
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        const std::optional<std::string> g = Parcela_Grupo(pDocs, pLinhas[i].NomeTipoDoc, pCodigoTroca);
+        const std::string chave = g ? *g + pLinhas[i].Parcela : anterior;
+        chaves.push_back({chave, i});
+        anterior = chave;
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TParcelaLinha> r;
+    if (pAntigas)
+        pAntigas->clear();
+    for (size_t k = 0; k < chaves.size(); ++k) {
+        TParcelaLinha l = pLinhas[chaves[k].second];
+        if (pAntigas)
+            pAntigas->push_back(l.Parcela);
+        l.Parcela = ParcTresDigitos(int(k) + 1);
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+TLimiteCredito Parcelas_LimiteCredito(std::vector<TParcelaLinha>& pLinhas,
+                                      const std::function<bool(const std::string&)>& pUsaLimite, TDateTime pHoje)
+{
+    TLimiteCredito r;
+    const TDateTime hoje = std::floor(pHoje);
+    for (TParcelaLinha& l : pLinhas) {
+        if (!l.Habilitado || !pUsaLimite(l.Codigo))
+            continue;
+        r.Codigo = l.Codigo;
+        r.Total += l.Valor;
+        if (l.Vencimento == 0 || std::floor(l.Vencimento) <= hoje)
+            l.Vencimento = hoje + 1;
+        const TDataPartes p = DecodeDate(l.Vencimento);
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d/%04d", p.mes, p.ano);
+        auto it = std::find_if(r.Meses.begin(), r.Meses.end(), [&](const TLimiteMes& x) { return x.MesAno == t; });
+        if (it == r.Meses.end()) {
+            r.Meses.push_back({t, core::Data_PrimeiroDiaDoMes(l.Vencimento), Currency(), 0});
+            it = r.Meses.end() - 1;
+        }
+        it->Valor += l.Valor;
+        ++it->QtParcelas;
+    }
+    return r;
+}
+
+TFaltaCartao Cartao_Faltas(const TCartaoEntrada& e, const TTipoDocItem* pDoc, const std::string& pNsu,
+                           const std::string& pNDoc, const std::string& pBandeira)
+{
+    TFaltaCartao f;
+    if (!e.Obrigatorio || !pDoc || !e.FrenteDeCaixa)
+        return f;
+    if (!(pDoc->TpDoc == 3 || (pDoc->TpDoc == 4 && e.TipoTef == 2)))
+        return f;
+    f.Bandeira = Trim(pBandeira).empty();
+    f.NDoc = core::TextoTamanho(pNDoc) != 4;
+    f.Nsu = Trim(pNsu).empty();
+    return f;
+}
+
+std::string MsgNsuNDoc_Texto(const std::string& pParcela, const TFaltaCartao& f)
+{
+    if (!f.Alguma())
+        return {};
+    std::string itens;
+    auto linha = [&](const char* t) { itens += (itens.empty() ? "" : "\r\n") + std::string(t); };
+    if (f.Bandeira)
+        linha("A \"Bandeira do cartão\" deve ser preenchida");
+    if (f.NDoc)
+        linha("O \"Nº Doc\" deve ser preenchido com os quatro dígitos");
+    if (f.Nsu)
+        linha("O \"NSU\" deve ser preenchido ");
+    return "A parcela \"" + pParcela + "\" falta informar:\r\n\r\n" + itens + "\r\npara a conciliação!";
+}
+
+// ---------------------------------------------------------------- handed back
+
+std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinha>& pLinhas, bool pCondicaoMultipla,
+                                                  const std::string& pCodigoTroca)
+{
+    if (pCondicaoMultipla)
+        return pLinhas;
+    std::vector<TParcelaLinha> r;
+    for (const TParcelaLinha& l : pLinhas) {
+        // Already settled: the exchange credit and the locked rows (granted credit, paid by card).
+        if (!l.Habilitado || (!Trim(pCodigoTroca).empty() && Trim(l.Codigo) == Trim(pCodigoTroca)))
+            continue;
+        auto it = std::find_if(r.begin(), r.end(), [&](const TParcelaLinha& x) { return x.Pedido == l.Pedido; });
+        if (it == r.end()) {
+            TParcelaLinha n = l;
+            n.VlDesc = n.VlTroco = Currency();
+            r.push_back(std::move(n));
+            continue;
+        }
+        const Currency soma = it->Valor + l.Valor;
+        *it = l;
+        it->Valor = soma;
+        it->VlDesc = it->VlTroco = Currency();
+    }
+    return r;
+}
+
+TBeneficio Beneficio_DaVenda(TForm* pForm)
+{
+    using namespace farmacia;
+    if (DmVidaLink && DmVidaLink->ConsultaFeita(false))
+        return {TProgramaBeneficio::Vidalink, DmVidaLink->getVendaSoma_PrecoConvVidalink(),
+                Trim(DmVidaLink->CdsConsultaAutorizao().AsString())};
+    if (DmTrnCentre && DmTrnCentre->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::TrnCentre, DmTrnCentre->GetVendaSoma_Subsidio(), ""};
+    if (DmFuncional && DmFuncional->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::Funcional, DmFuncional->getValorCartao(), ""};
+    if (DmEPharmaWeb && DmEPharmaWeb->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::EPharma, DmEPharmaWeb->GetVendaSoma_Subsidio(), ""};
+    return {};
+}
+
+// ---------------------------------------------------------------- database
+
+bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
+                           const std::string& pCupom)
+{
+    financeiro::TRece01Cpl_Sql sql;
+    if (!financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, sql, pCupom, "Cupom", financeiro::rcPix))
+        return false;
+    core::TTransacaoEscopo t(pTransacao);
+    return t.Iniciada() && financeiro::Rece01Cpl_Executar(t.Query(), sql);  // the payment's scope commits it
+}
+
+std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& q, const std::string& pPedido)
+{
+    std::vector<TParcelaGravada> r;
+    if (!core::Sql_Abrir(q, "Select * From Pesquisa_Rece01 where pedido = :PEDIDO", {{"PEDIDO", pPedido}}, true,
+                         true))
+        return r;
+    for (; !q.Eof(); q.Next()) {
+        TParcelaGravada p;
+        p.Parcela = Trim(q.FieldByName("PARCELA").AsString());
+        p.NomeTipoDoc = TipoDoc_SemPrefixo(Trim(q.FieldByName("NOMETIPODOC").AsString()));
+        p.Valor = q.FieldByName("VALOR").AsCurrency();
+        p.Vencimento = q.FieldByName("VENCIMENTO").AsDateTime();
+        r.push_back(std::move(p));
+    }
+    q.Close();
+    return r;
+}
+
+bool Parcelas_ExcluirDoPedido(TIBCTransaction& pTransacao, const std::string& pPedido)
+{
+    core::TTransacaoEscopo t(pTransacao);
+    if (!t.Iniciada())
+        return false;
+    const core::TSqlParametros p{{"PEDIDO", pPedido}};
+    const bool ok = core::Sql_Executar(t.Query(), "delete from Rece01 where pedido=:PEDIDO", p, true, false) &&
+                    core::Sql_Executar(t.Query(), "delete from Historico_Rece01 where pedido=:PEDIDO", p, true, false);
+    t.Query().Close();
+    // Never committed here: joined, the closing's save stores it; alone, it is rolled back as the scope ends and
+    // the save deletes the rows again.
+    return ok;
+}
+
+bool Pedi01_CondicaoGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pCondicao)
+{
+    core::TTransacaoEscopo t(pTransacao);
+    if (!t.Iniciada())
+        return false;
+    const bool ok = core::Sql_Executar(t.Query(), "update pedi01 set condicao=:CONDICAO where Pedido=:PEDIDO",
+                                       {{"CONDICAO", pCondicao}, {"PEDIDO", pPedido}}, true, false);
+    return ok;  // stored by the save that owns the transaction
+}
+
+} // namespace fechamento
