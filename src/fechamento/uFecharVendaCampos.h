@@ -21,6 +21,10 @@ void Totais_Calcular(TFecharVendaTotais& t);
 // The customer resolved by its code.
 struct TFecharVendaCliente {
     std::string CodClie, Nome, Cpf, Cnpj, Inscr, UF, Fone, Fone2, Fone3, Email, Cidade, Cep, Endereco, Bairro;
+    // The rest of the snapshot the closing reads (phones and CEP above stay as stored).
+    std::string Parente2 = "N", Nasc, Ident, OrgExp, CartFidel, Sigla;
+    Currency Limite, VlConcedido;
+    bool Funcionario = false;
     // The CNPJ when the customer has one, else the CPF (digits only).
     std::string CnpjCpf() const;
 };
