@@ -66,9 +66,10 @@ std::string ClienteCadastrar(TIBCTransaction& pVenda, const std::string& pNumero
         q.Open();
         const std::string codigo = cadastros::Clie01_CodigoNovo(q.FieldByName("N").AsLargeInt(), r.CodigoComLoja, r.Loja);
         q.Close();
+        // Registered active: a row without SIGLA would be refused as blocked by the lookup that follows.
         q.SQL("insert into clie01 (codclie, nome, Cpf, cod_cida, cod_uf, cida, uf, CodArea, FretePorConta, TpClient, "
-              "TpFarmac, CodGCli) values (:CODCLIE, :NOME, :CPF, :COD_CIDA, :COD_UF, :CIDA, :UF, '001', 'E', 'S', "
-              "'N', '001')");
+              "TpFarmac, CodGCli, Sigla) values (:CODCLIE, :NOME, :CPF, :COD_CIDA, :COD_UF, :CIDA, :UF, '001', 'E', "
+              "'S', 'N', '001', 'A')");
         q.ParamByName("CODCLIE").AsString(codigo);
         q.ParamByName("NOME").AsString(pNumero);
         q.ParamByName("CPF").AsString(pNumero);
