@@ -472,37 +472,4 @@ TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedid
     return r;
 }
 
-bool Pedido_ClienteAtualizar(TIBCTransaction& pVenda, const std::string& pPedido, const std::string& pCodClie)
-{
-    core::TTransacaoEscopo t(pVenda);
-    if (!t.Iniciada())
-        return false;
-    TIBCQuery& q = t.Query();
-    std::string codigo = Trim(pCodClie);
-    std::string marca;
-    if (codigo.empty()) {
-        codigo = "000001";
-        marca = "ClieNull";
-    } else {
-        q.SQL("select CODFORN from PEDI01 where PEDIDO = :PEDIDO");
-        q.ParamByName("PEDIDO").AsString(pPedido);
-        q.Open();
-        const std::string atual = q.Eof() ? std::string() : Trim(q.FieldByName("CODFORN").AsString());
-        q.Close();
-        if (!atual.empty())
-            return true;
-        marca = "SemClie";
-    }
-    q.SQL("update PEDI01 set CODFORN = :CODFORN, PEDIDOORIGEM = :MARCA where PEDIDO = :PEDIDO");
-    q.ParamByName("CODFORN").AsString(codigo);
-    q.ParamByName("MARCA").AsString(marca);
-    q.ParamByName("PEDIDO").AsString(pPedido);
-    q.ExecSQL();
-    q.SQL("update RECE01 set CODCLIE = :CODCLIE where PEDIDO = :PEDIDO");
-    q.ParamByName("CODCLIE").AsString(codigo);
-    q.ParamByName("PEDIDO").AsString(pPedido);
-    q.ExecSQL();
-    return t.Confirmar();
-}
-
 } // namespace fechamento

@@ -1,7 +1,7 @@
 // uFecharVendaCliente.h - the customer of the closing as values: the lookup of what was typed (code, CPF or CNPJ,
 // phone) with its blocking rules and the registration from a CPF, the snapshot and its labels, the store-credit
-// completeness, the customer's discount campaigns and the marketing list, the return and granted credits, and the
-// customer put on a saved order. No widget; every value reaches SQL bound.
+// completeness, the customer's discount campaigns and the marketing list, the return and granted credits. No
+// widget; every value reaches SQL bound.
 #pragma once
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
@@ -111,11 +111,5 @@ struct TFecharVendaVlConcedidoResposta {
 // The granted credit's offer; pConfirmar asks the cashier.
 TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedidoEntrada& e,
                                                     const std::function<bool(const std::string&, core::TCaixa)>& pConfirmar);
-
-// ---- the saved order
-
-// The screen's customer on the saved order and its installments, in the caller's transaction; an empty code
-// writes "000001" marked "ClieNull", a customer added after saving is marked "SemClie".
-bool Pedido_ClienteAtualizar(TIBCTransaction& pVenda, const std::string& pPedido, const std::string& pCodClie);
 
 } // namespace fechamento

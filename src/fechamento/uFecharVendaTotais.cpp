@@ -402,6 +402,13 @@ bool EncomendaReescrever(TIBCTransaction& pTransacao, const TFecharVendaEncomend
         return d;
     };
     const TFecharVendaEncomendaParcela troca = documento("TROCA");
+    std::string banco = e.Banco;
+    if (banco.empty()) {
+        q.SQL("select first 1 CONTA from PARAM01");
+        q.Open();
+        banco = q.Eof() ? std::string() : Trim(q.FieldByName("CONTA").AsString());
+        q.Close();
+    }
 
     std::vector<TFecharVendaEncomendaParcela> lidas;
     q.Close();
@@ -438,7 +445,7 @@ bool EncomendaReescrever(TIBCTransaction& pTransacao, const TFecharVendaEncomend
             q.ParamByName("PEDIDO").AsString(e.Pedido);
             q.ParamByName("PARCELA").AsString(n.Parcela);
             q.ParamByName("LOJA").AsString(e.Loja);
-            q.ParamByName("BANCO").AsString(e.Banco);
+            q.ParamByName("BANCO").AsString(banco);
             q.ParamByName("CODCLIE").AsString(e.CodClie);
             q.ParamByName("TIPODOC").AsString(n.TipoDoc);
             q.ParamByName("TPDOC").AsInteger(n.TpDoc);

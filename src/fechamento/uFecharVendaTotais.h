@@ -136,7 +136,8 @@ struct TFecharVendaEncomendaParcela {
     bool Troca = false;  // the exchange parcel of the NF return credit
 };
 struct TFecharVendaEncomenda {
-    std::string Pedido, Loja, Banco, CodClie;
+    std::string Pedido, Loja, CodClie;
+    std::string Banco;  // empty: the company's account (PARAM01.CONTA)
     Currency Bruto, Desconto, Frete, MarketingDesconto, TrocaAplicado, TrocaNFAplicado;
     bool Multiplo = false;
     int Pagto = 0;

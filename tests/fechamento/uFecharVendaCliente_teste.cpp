@@ -244,20 +244,4 @@ TEST_F(ClienteBanco, CampanhasDoClienteEDeMarketing)
     EXPECT_FALSE(VlConcedido_Ler(Consulta(), "000013", v));
 }
 
-TEST_F(ClienteBanco, ClienteNoPedidoGravado)
-{
-    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('0100950', '1', '01')");
-    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100951', '1', '01', '000123')");
-    mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, VL_DEVI) values ('0100950', '001', 10)");
-    ASSERT_TRUE(NaVenda([&](TIBCQuery&) { return Pedido_ClienteAtualizar(Venda_(), "0100950", ""); }));
-    EXPECT_EQ(Ler("select CODFORN || '|' || PEDIDOORIGEM from PEDI01 where PEDIDO = '0100950'"), "000001|ClieNull");
-    EXPECT_EQ(Ler("select CODCLIE from RECE01 where PEDIDO = '0100950'"), "000001");
-    mestre->Escrever("update PEDI01 set CODFORN = null where PEDIDO = '0100950'");
-    ASSERT_TRUE(NaVenda([&](TIBCQuery&) { return Pedido_ClienteAtualizar(Venda_(), "0100950", "000012"); }));
-    EXPECT_EQ(Ler("select CODFORN || '|' || PEDIDOORIGEM from PEDI01 where PEDIDO = '0100950'"), "000012|SemClie");
-    // A customer already on the order stays.
-    ASSERT_TRUE(NaVenda([&](TIBCQuery&) { return Pedido_ClienteAtualizar(Venda_(), "0100951", "000012"); }));
-    EXPECT_EQ(Ler("select CODFORN from PEDI01 where PEDIDO = '0100951'"), "000123");
-}
-
 } // namespace uFecharVendaCliente_teste
