@@ -885,6 +885,9 @@ void TfrmFecharVenda::edDescontoEnter(TObject*)
 
 void TfrmFecharVenda::edDescontoExit(TObject*)
 {
+    // Disabling the screen for a supervisor moves the focus out of a field: that is no exit of the cashier's.
+    if (m_autorizando)
+        return;
     edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
     Totais_Recalcular();
     TFecharVendaDescontoEntrada e;
@@ -908,9 +911,11 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
     // The screen waits while a supervisor is asked; the authorising user is read from the dialog.
     const auto supervisor = [this](const std::function<bool()>& pPedir, std::string& pUsuario) {
+        m_autorizando = true;
         TelaHabilitar(false);
         const bool ok = pPedir();
         TelaHabilitar(true);
+        m_autorizando = false;
         if (ok && shell::frmCadastroDeSenhaDeNivelPersonalizado)
             pUsuario = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
         return ok;
@@ -954,8 +959,11 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
         Campo_Focar(edDesconto, true);
         return;
     }
-    if (r.Reescrever)
-        Encomenda_AtualizarValores();
+    if (!r.Reescrever)
+        return;
+    // What was approved is not asked for again when the field is left once more.
+    vOldValorNumerico = Valor(edDesconto);
+    Encomenda_AtualizarValores();
 }
 
 void TfrmFecharVenda::VlFreteEnter(TObject*)
@@ -966,6 +974,8 @@ void TfrmFecharVenda::VlFreteEnter(TObject*)
 
 void TfrmFecharVenda::VlFreteExit(TObject*)
 {
+    if (m_autorizando)
+        return;
     VlFrete->Value(core::ArredondaCurr(Valor(VlFrete), 2));
     Totais_Recalcular();
     const Currency liquido = Valor(TotalLiquido);
@@ -979,6 +989,8 @@ void TfrmFecharVenda::VlFreteExit(TObject*)
 
 void TfrmFecharVenda::VrPagoExit(TObject*)
 {
+    if (m_autorizando)
+        return;
     TFecharVendaPagoEntrada e;
     e.Pago = Valor(VrPago);
     e.Liquido = Valor(TotalLiquido);

@@ -280,6 +280,7 @@ private:
     void OKExecutar();
     void FimComum(bool pECF);
     bool m_abrindo = false;
+    bool m_autorizando = false;  // a supervisor is being asked
 };
 
 extern TfrmFecharVenda* frmFecharVenda;
