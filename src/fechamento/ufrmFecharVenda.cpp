@@ -255,34 +255,36 @@ void TfrmFecharVenda::Montar()
     cbPrimeiraCompra->Caption("Primeira compra");
     cbPrimeiraCompra->TabStop(false);
     y += 22;
-    const auto credito = [&](const char* painel, const char* nome, const char* texto, TPanel*& p) {
-        p = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
-        p->Name(painel);
-        p->BevelOuter(bvNone);
-        p->Visible(false);
-        auto* r = rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
-        (void)r;
-        y += 24;
-        return valor(p, nome, 114, 0, true);
-    };
-    edTroca_CreditoDisponivel_ValorMax =
-        credito("pnlTrocaDisponivel", "edTroca_CreditoDisponivel_ValorMax", "Cred.dev.disponível", pnlTrocaDisponivel);
-    edTroca_CreditoDisponivel_Valor =
-        credito("pnlTrocaValor", "edTroca_CreditoDisponivel_Valor", "Credito devolução", pnlTrocaValor);
-    edTroca_CreditoDisponivelNF_Valor =
-        credito("pnlTrocaNFValor", "edTroca_CreditoDisponivelNF_Valor", "Credito devolução", pnlTrocaNFValor);
-    lblTrocaValor = nullptr;
-    edVlConcedidoDisponivel_ValorMax = credito("pnlVlConcedidoDisponivel", "edVlConcedidoDisponivel_ValorMax",
-                                               "Vl. concedido disp.", pnlVlConcedidoDisponivel);
-    edVlConcedidoDisponivel_Valor =
-        credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", pnlVlConcedidoValor);
-    edCrmBonus_Valor = credito("pnlEdCrmBonus_Valor", "edCrmBonus_Valor", "CRM Bônus", pnlEdCrmBonus_Valor);
     auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
     mkt->Name("pnlMarketingDesconto");
     mkt->BevelOuter(bvNone);
     lblMarketingDesconto = rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
     edMarketingDesconto = valor(mkt, "edMarketingDesconto", 114, 0, true);
+    edMarketingDesconto->Width(100);
     y += 26;
+    // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
+    // credit is spent through its document and its panels stay hidden.
+    const auto credito = [&](const char* painel, const char* nome, const char* texto, int pY, TPanel*& p) {
+        p = core::Controle_NaTela<TPanel>(direita, 0, pY, 220, 24);
+        p->Name(painel);
+        p->BevelOuter(bvNone);
+        p->Visible(false);
+        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
+        TCurrencyEdit* e = valor(p, nome, 114, 0, true);
+        e->Width(100);
+        return e;
+    };
+    edTroca_CreditoDisponivel_ValorMax = credito("pnlTrocaDisponivel", "edTroca_CreditoDisponivel_ValorMax",
+                                                 "Cred.dev.disponível", y, pnlTrocaDisponivel);
+    edTroca_CreditoDisponivel_Valor =
+        credito("pnlTrocaValor", "edTroca_CreditoDisponivel_Valor", "Credito devolução", y + 24, pnlTrocaValor);
+    edTroca_CreditoDisponivelNF_Valor =
+        credito("pnlTrocaNFValor", "edTroca_CreditoDisponivelNF_Valor", "Credito devolução", y + 24, pnlTrocaNFValor);
+    edCrmBonus_Valor = credito("pnlEdCrmBonus_Valor", "edCrmBonus_Valor", "CRM Bônus", y + 48, pnlEdCrmBonus_Valor);
+    edVlConcedidoDisponivel_ValorMax = credito("pnlVlConcedidoDisponivel", "edVlConcedidoDisponivel_ValorMax",
+                                               "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
+    edVlConcedidoDisponivel_Valor =
+        credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
     TotalBrutoBcDesc = valor(direita, "TotalBrutoBcDesc", 114, y, true);
     TotalBrutoBcDesc->Visible(false);
     Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
@@ -620,17 +622,22 @@ void TfrmFecharVenda::CodVendedorExit(TObject*)
 
 bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
-    // The whole form waits while the customer is looked up (and registered).
+    // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
+    // field that had it, or to the customer field when the customer was refused.
+    TWinControl* foco = ActiveControl();
     HabilitaFechaVenda(false);
     Btn_CadastroCliente->Enabled(false);
     struct Reabilitar {
         TfrmFecharVenda* f;
+        TWinControl*& foco;
         ~Reabilitar()
         {
             f->HabilitaFechaVenda(true);
             f->Btn_CadastroCliente->Enabled(true);
+            if (foco && foco->CanFocus() && !foco->Focused())
+                foco->SetFocus();
         }
-    } reabilitar{this};
+    } reabilitar{this, foco};
     if (Trim(edCodClie->Text()).empty()) {
         edCliente->Text("");
         vedCliente_atual.clear();
@@ -653,7 +660,7 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
     const bool telaVisivel = !m_abrindo && Sender != vendas::frmVendas;
     const auto focarCliente = [&] {
         if (telaVisivel)
-            Campo_Focar(edCodClie, true);
+            foco = edCodClie;
     };
     if (resp.Resultado != TFecharVendaClienteResposta::Aceito) {
         if (resp.Resultado == TFecharVendaClienteResposta::NaoEncontrado) {

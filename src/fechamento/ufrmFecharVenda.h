@@ -121,7 +121,6 @@ public:
         *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor;
     TPanel *pnlTrocaDisponivel, *pnlTrocaValor, *pnlTrocaNFValor, *pnlVlConcedidoDisponivel, *pnlVlConcedidoValor,
         *pnlEdCrmBonus_Valor, *pnlRetornoPelaCampanha;
-    TLabel *lblTrocaValor;
     // The money of the screen kept beside its fields.
     Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
     // The blank page shown while the sale is processed: its message and the payment's QR code.
