@@ -8,6 +8,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaTexto.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uFrmSenhaNivel2.h"
@@ -342,6 +343,7 @@ void TfrmFecharVenda::Montar()
     edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
     edCodClie->OnKeyPress = [this](TObject* s, Char& k) { edCodClieKeyPress(s, k); };
     btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
+    btnGiverConsultaSaldo->OnClick = [this](TObject*) { CrmBonus_Consultar(false); };
     CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
     CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
     VrPago->OnEnter = [this](TObject* s) { VrPagoEnter(s); };
@@ -507,6 +509,7 @@ void TfrmFecharVenda::FormShow(TObject*)
 
 void TfrmFecharVenda::FormClose(TObject*)
 {
+    CrmBonus_Liberar();
     vBtnOKClicou = false;
     Cliente_Limpar(false);
     vFidelidadeBonusRecuperado = false;
@@ -1393,11 +1396,117 @@ void TfrmFecharVenda::TelaHabilitar(bool pHabilitar)
 
 // ---- CRM bonus
 
-void TfrmFecharVenda::CrmBonus_Criar() {}
-void TfrmFecharVenda::CrmBonus_Liberar() {}
-void TfrmFecharVenda::CrmBonus_Limpar() {}
-void TfrmFecharVenda::CrmBonus_AutoChamar() {}
-bool TfrmFecharVenda::CrmBonus_Finalizar() { return true; }
+void TfrmFecharVenda::CrmBonus_Criar()
+{
+    if (!shell::vCrmBonusConfigurado)
+        return;
+    vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
+    vCrmBonus->PedirPin = [](TForm*, std::string& pPin) { return InputQuery("CRM Bônus", "PIN do cliente", pPin); };
+    btnGiverConsultaSaldo->Visible(true);
+}
+
+void TfrmFecharVenda::CrmBonus_Liberar()
+{
+    vCrmBonus.reset();
+    btnGiverConsultaSaldo->Visible(false);
+}
+
+void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
+
+void TfrmFecharVenda::CrmBonus_Limpar()
+{
+    edCrmBonus_Valor->Value({});
+    CrmBonus_PainelOcultar();
+}
+
+bool TfrmFecharVenda::CrmBonus_Iniciar(bool pSoArmazenar)
+{
+    CrmBonus_Limpar();
+    if (!vCrmBonus)
+        return false;
+    // An unreadable birth date is today's.
+    TDateTime nasc = shell::vDataHoje;
+    try {
+        if (!vTmpClie01.Nasc.empty())
+            nasc = core::Data_DeTextoDMA(vTmpClie01.Nasc);
+    } catch (const std::exception&) {
+        nasc = shell::vDataHoje;
+    }
+    if (pSoArmazenar) {
+        vCrmBonus->SetInicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
+        return true;
+    }
+    return vCrmBonus->Inicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
+}
+
+void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
+{
+    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+        return;
+    const Currency bruto = Valor(TotalBruto);
+    const Currency venda = shell::vPar_NaoPermitirDescontoEmPromocao && vendas::frmVendas
+                               ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal
+                               : bruto;
+    TFecharVendaAviso aviso;
+    if (!CrmBonus_PodeConsultar(pSilencioso, edCodClie->Text(), vTmpClie01.Fone, venda,
+                                shell::vLojaPar_CrmBonusVendaMinVl, aviso)) {
+        if (aviso)
+            core::Msg_Informacao(aviso.Texto, aviso.Caixa);
+        if (aviso.Foco == fcCliente)
+            Cliente_Limpar(false);
+        return;
+    }
+    if (!CrmBonus_Iniciar(false)) {
+        if (!pSilencioso && !vCrmBonus->Mensagem.empty())
+            core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
+        return;
+    }
+    if (!vCrmBonus->ValidarPin(this))
+        return;
+    if (!vCrmBonus->BonusDisponivel(this, venda) && !vCrmBonus->Mensagem.empty())
+        core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
+    const Currency saldo = vCrmBonus->SaldoBonus;
+    const Currency liquido = saldo != Currency() ? bruto - saldo : bruto - Valor(edDesconto);
+    if (!vCrmBonus->CampanhaDisponivel(this, liquido))
+        return;
+    edCrmBonus_Valor->Value(saldo);
+    if (saldo > Currency())
+        edDesconto->Value(saldo);
+    Totais_Recalcular();
+    VrPago->Value(Valor(TotalLiquido));
+    Troco_Calcular();
+    CrmBonus_PainelOcultar();
+    Cliente_CampoHabilitar(false);
+    if (Valor(edDesconto) != Currency())
+        DescontoHabilitar(false);
+    else
+        DescontoHabilitar(!(saldo > Currency()));
+}
+
+void TfrmFecharVenda::CrmBonus_AutoChamar()
+{
+    if (shell::vLojaPar_CrmBonusAutoChamar && vCrmBonus)
+        CrmBonus_Consultar(true);
+}
+
+bool TfrmFecharVenda::CrmBonus_Finalizar()
+{
+    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+        return true;
+    // A purchase the service did not take leaves the sale saved; the totals are then not sent.
+    if (!vCrmBonus->CustomerId.empty()) {
+        vCrmBonus->SetValorBruto(Valor(TotalBruto));
+        if (!vCrmBonus->FinalizaCompra(this, FPedido, Vendedor->Text(), vNumDocFiscal))
+            return false;
+    } else {
+        if (!CrmBonus_Iniciar(true))
+            return false;
+        vCrmBonus->SetPedido(FPedido);
+    }
+    vCrmBonus->SetTotalLiquido(Valor(TotalLiquido));
+    const Currency quantidade = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDaQuantidade : Currency();
+    return vCrmBonus->VendasTotais(this, Vendedor->Text(), int(quantidade.Bruto() / 10000));
+}
 
 // ---- OK
 

@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "fidelidade/uWsCrmBonusApi.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
@@ -177,12 +178,17 @@ public:
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
 
-    // ---- CRM bonus: no client is configured yet, so nothing is started or finished.
+    // ---- CRM bonus
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
+    void CrmBonus_PainelOcultar();
+    bool CrmBonus_Iniciar(bool pSoArmazenar);
+    void CrmBonus_Consultar(bool pSilencioso);
     void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
+    // The store's CRM bonus client, from opening to closing while the store's CRM bonus is configured.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
 
     // ---- OK
     void spOKClick(TObject* Sender);

@@ -2,6 +2,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
+#include "fakes/CrmBonusFalso.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -189,6 +190,39 @@ TEST_F(FecharVendaCliente, DescontoAcimaDoLimiteDoProdutoPedeSupervisor)
         EXPECT_EQ(Mensagens(), concede ? std::vector<std::string>{}
                                        : std::vector<std::string>{"O desconto acima do máximo permitido,\r\nverifique!"});
     }
+}
+
+TEST_F(FecharVendaCliente, BonusDoCrmChamadoSozinhoViraDesconto)
+{
+    CrmBonusFalso crm;
+    crm.Saldo = "3.00";
+    shell::vCrmBonusConfigurado = true;
+    shell::vLojaPar_CrmBonusBaseURL = crm.Endereco();
+    shell::vLojaPar_CrmBonusAuthorization = "segredo-teste-autorizacao";
+    shell::vLojaPar_CrmBonusAutoChamar = true;
+    for (const char* minimo : {"50", "0"}) {
+        SCOPED_TRACE(minimo);
+        shell::vLojaPar_CrmBonusVendaMinVl = M(minimo);
+        ModalTeste::Registrar<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
+        NoFechamento([&](TfrmFecharVenda& f) {
+            Cliente(f, "12");
+            if (M(minimo) > Currency()) {
+                // Below the minimum, a silent check says nothing and asks nothing.
+                EXPECT_EQ(f.edDesconto->Value(), Currency());
+                EXPECT_TRUE(f.edCodClie->Enabled());
+                return;
+            }
+            EXPECT_EQ(f.edCrmBonus_Valor->Value(), M("3"));
+            EXPECT_EQ(f.edDesconto->Value(), M("3"));
+            EXPECT_EQ(f.TotalLiquido->Value(), M("7"));
+            EXPECT_EQ(f.VrPago->Value(), M("7"));
+            EXPECT_FALSE(f.edCodClie->Enabled());
+            EXPECT_FALSE(f.edDesconto->Enabled());
+        });
+    }
+    EXPECT_EQ(crm.Caminhos(), (std::vector<std::string>{"inicio", "bonus", "campanha"}));
+    EXPECT_EQ(crm.Corpo(0)["celular"], "13988887777");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 
 } // namespace ufrmFecharVenda_Cliente_teste
