@@ -84,6 +84,24 @@ std::string ClienteCadastrar(TIBCTransaction& pVenda, const std::string& pNumero
     }
 }
 
+// The first row's money column of the statement prepared in q; a failed read is a read without rows.
+bool ValorLer(TIBCQuery& q, const char* pCampo, Currency& pValor)
+{
+    pValor = Currency();
+    bool achou = false;
+    try {
+        q.Open();
+        if (!q.Eof()) {
+            pValor = q.FieldByName(pCampo).AsCurrency();
+            achou = true;
+        }
+    } catch (const EDatabaseError&) {
+        achou = false;
+    }
+    q.Close();
+    return achou;
+}
+
 void Mais(std::string& pLista, const std::string& pTexto)
 {
     if (!pLista.empty())
@@ -380,21 +398,9 @@ std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& q, TDateTime pHoje)
 
 bool CreditoTroca_Ler(TIBCQuery& q, const std::string& pCodClie, Currency& pValor)
 {
-    pValor = Currency();
     q.Close();
     q.SQL(shell::Pedi01Cpl_SqlCreditoTroca(Trim(pCodClie), true, ""));
-    bool achou = false;
-    try {
-        q.Open();
-        if (!q.Eof()) {
-            pValor = q.FieldByName("VALOR").AsCurrency();
-            achou = true;
-        }
-    } catch (const EDatabaseError&) {
-        achou = false;
-    }
-    q.Close();
-    return achou;
+    return ValorLer(q, "VALOR", pValor);
 }
 
 std::string CreditoTroca_Pergunta(Currency pDisponivel, Currency pAplicado)
@@ -408,23 +414,11 @@ std::string CreditoTroca_Pergunta(Currency pDisponivel, Currency pAplicado)
 
 bool VlConcedido_Ler(TIBCQuery& q, const std::string& pCodClie, Currency& pValor)
 {
-    pValor = Currency();
     q.Close();
     q.SQL("select coalesce(VlConcedido, 0) as VlConcedido from CLIE01 "
           "where CodClie = :CODCLIE and coalesce(VlConcedido, 0) <> 0");
     q.ParamByName("CODCLIE").AsString(Trim(pCodClie));
-    bool achou = false;
-    try {
-        q.Open();
-        if (!q.Eof()) {
-            pValor = q.FieldByName("VLCONCEDIDO").AsCurrency();
-            achou = true;
-        }
-    } catch (const EDatabaseError&) {
-        achou = false;
-    }
-    q.Close();
-    return achou;
+    return ValorLer(q, "VLCONCEDIDO", pValor);
 }
 
 Currency DonoFraquia_CalcVlDesconto(Currency pValor)

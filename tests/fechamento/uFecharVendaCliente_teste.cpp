@@ -242,6 +242,16 @@ TEST_F(ClienteBanco, CampanhasDoClienteEDeMarketing)
     EXPECT_TRUE(VlConcedido_Ler(Consulta(), "000012", v));
     EXPECT_EQ(v, M("40"));
     EXPECT_FALSE(VlConcedido_Ler(Consulta(), "000013", v));
+    // Return credit: made available minus used.
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100960', '5', '01', '000012')");
+    mestre->Escrever("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100960', 'TROCA', "
+                     "'CREDITODISPONIVEL', '50.00')");
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100961', '1', '01', '000012')");
+    mestre->Escrever("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100961', 'TROCA', "
+                     "'CREDITOUTILIZADO', '20.00')");
+    EXPECT_TRUE(CreditoTroca_Ler(Consulta(), "000012", v));
+    EXPECT_EQ(v, M("30"));
+    EXPECT_FALSE(CreditoTroca_Ler(Consulta(), "000013", v));
 }
 
 } // namespace uFecharVendaCliente_teste
