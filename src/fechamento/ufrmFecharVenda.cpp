@@ -1310,6 +1310,12 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
 {
     if (Key != VK_RETURN)
         return;
+    // Enter on an empty customer field opens the customer search.
+    if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
+        Key = 0;
+        btnPesquisarClick(edCodClie);
+        return;
+    }
     // Enter moves along the fields as Tab does (freight after the discount, where it stands); the last one
     // reaches OK.
     Key = 0;

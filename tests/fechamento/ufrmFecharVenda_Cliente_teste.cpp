@@ -2,6 +2,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "fakes/CrmBonusFalso.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uEmpresaPerfil.h"
@@ -223,6 +224,47 @@ TEST_F(FecharVendaCliente, BonusDoCrmChamadoSozinhoViraDesconto)
     EXPECT_EQ(crm.Caminhos(), (std::vector<std::string>{"inicio", "bonus", "campanha"}));
     EXPECT_EQ(crm.Corpo(0)["celular"], "13988887777");
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+}
+
+TEST_F(FecharVendaCliente, CreditoDeDevolucaoOferecidoERecusado)
+{
+    Escrever({"insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100960', '5', '01', '000012')",
+              "insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100960', 'TROCA', "
+              "'CREDITODISPONIVEL', '50.00')"});
+    ModalTeste::RegistrarSempre<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
+    for (const bool aceita : {true, false}) {
+        SCOPED_TRACE(aceita);
+        gravador.Esquecer();
+        gravador.Responder(aceita ? core::tmbSim : core::tmbNao);
+        NoFechamento([&](TfrmFecharVenda& f) {
+            Cliente(f, "12");
+            // 50.00 available, the net of 10.00 takes 10.00 of it.
+            EXPECT_EQ(f.edTroca_CreditoDisponivel_ValorMax->Value(), aceita ? M("50") : M("0"));
+            EXPECT_EQ(f.edTroca_CreditoDisponivel_Valor->Value(), aceita ? M("10") : M("0"));
+            EXPECT_EQ(f.TotalLiquido->Value(), aceita ? M("0") : M("10"));
+            EXPECT_EQ(f.pnlTrocaDisponivel->Visible(), aceita);
+        });
+        ASSERT_FALSE(gravador.Textos().empty());
+        EXPECT_EQ(gravador.Textos().front(),
+                  "O cliente possui \"R$ 50,00\" em créditos\r\nobtido por devolução de mercadorias,\r\n"
+                  "podendo aplicar \"R$ 10,00\" nessa venda,\r\nDeseja aplicar?");
+    }
+}
+
+TEST_F(FecharVendaCliente, EnterNoClienteVazioAbreAPesquisaEDevolveOFoco)
+{
+    bool pesquisou = false;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+        pesquisou = true;
+        EXPECT_FALSE(p.cbMostrarSoAtivos->Visible());
+        p.ModalResult(mrCancel);
+    });
+    NoFechamento([&](TfrmFecharVenda& f) {
+        f.edCodClie->SetFocus();
+        f.edCodClie->PressionarTecla(VK_RETURN);
+        EXPECT_TRUE(f.edCodClie->Focused());
+    });
+    EXPECT_TRUE(pesquisou);
 }
 
 } // namespace ufrmFecharVenda_Cliente_teste
