@@ -11,7 +11,6 @@ namespace fechamento {
 namespace {
 
 Currency Centavos(Currency v) { return core::ArredondaCurr(v, 2); }
-Currency UmCentavo() { return Currency::DeBruto(100); }
 Currency Modulo(Currency v) { return v < Currency() ? -v : v; }
 
 // Net before the adjustment of the credits.

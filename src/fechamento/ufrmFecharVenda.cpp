@@ -1241,9 +1241,11 @@ void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
 void TfrmFecharVenda::CampanhasMarketing_Carregar()
 {
     cdsClie01Promo_TipoM.EmptyDataSet();
-    const std::vector<TClie01Promo> lista = shell::DMMaster
-                                                ? CampanhasMarketing_Ler(shell::DMMaster->Consulta, shell::vDataHoje)
-                                                : std::vector<TClie01Promo>(1, TClie01Promo{-1, "Nenhuma campanha", "M%"});
+    std::vector<TClie01Promo> lista(1);
+    lista[0].Nome = "Nenhuma campanha";
+    lista[0].Tipo = "M%";
+    if (shell::DMMaster)
+        lista = CampanhasMarketing_Ler(shell::DMMaster->Consulta, shell::vDataHoje);
     for (const TClie01Promo& p : lista) {
         cdsClie01Promo_TipoM.Append();
         cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(p.Id);
