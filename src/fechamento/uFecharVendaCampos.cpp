@@ -24,7 +24,7 @@ void Totais_Calcular(TFecharVendaTotais& t)
     t.Desconto = core::ArredondaCurr(t.Desconto, 2);
     t.Frete = core::ArredondaCurr(t.Frete, 2);
     t.Pago = core::ArredondaCurr(t.Pago, 2);
-    t.Liquido = (t.Acrescimo ? t.Bruto + t.Desconto : t.Bruto - t.Desconto) + t.Frete;
+    t.Liquido = (t.Acrescimo ? t.Bruto + t.Desconto : t.Bruto - t.Desconto) + t.Frete - t.Abatimentos;
     t.Troco = t.Pago - t.Liquido;
 }
 

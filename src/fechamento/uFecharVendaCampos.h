@@ -14,8 +14,9 @@ namespace fechamento {
 struct TFecharVendaTotais {
     Currency Bruto, Desconto, Frete, Liquido, Pago, Troco;
     bool Acrescimo = false;
+    Currency Abatimentos;  // applied credits and the marketing discount
 };
-// Net := gross − discount + freight (surcharge: + discount); change := paid − net.
+// Net := gross − discount + freight − abatements (surcharge: + discount); change := paid − net.
 void Totais_Calcular(TFecharVendaTotais& t);
 
 // The customer resolved by its code.

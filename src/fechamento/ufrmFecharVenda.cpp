@@ -1342,11 +1342,14 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.RespTecnico = EdtRespTecnico->Text();
     v.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
     v.Documento = DocumentoEscolhido();
-    v.Totais.Bruto = Valor(TotalBruto);
-    v.Totais.Desconto = Valor(edDesconto);
-    v.Totais.Frete = Valor(VlFrete);
-    v.Totais.Pago = Valor(VrPago);
-    v.Totais.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    // The net as the screen's recomputation gives it, credits and marketing discount included.
+    const TFecharVendaDinheiro d = Dinheiro();
+    v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
+    v.Totais.Desconto = d.Desconto;
+    v.Totais.Frete = d.Frete;
+    v.Totais.Pago = d.Pago;
+    v.Totais.Acrescimo = d.Acrescimo;
+    v.Totais.Abatimentos = d.VlConcedidoAplicado + d.TrocaAplicado + d.TrocaNFAplicado + d.MarketingDesconto;
     Totais_Calcular(v.Totais);
     v.VrPagoVazio = Trim(VrPago->Text()).empty();
     v.CodCondicao = CodCondicao->Text();

@@ -29,6 +29,8 @@ protected:
         shell::vCfg_POSSUI_IF = "N";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         Escrever({"insert into AREA01 (CODAREA, LOCAL) values ('001', 'CENTRO')",
+                  "insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', "
+                  "'VENDEDORA ANA', 2, 'A', '01')",
                   "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CIDA, CEP, BAIRRO, ENDE, TELE, SIGLA) "
                   "values ('000012', 'JOÃO DA SILVA', 'E', '52998224725', 'SP', 'SANTOS', '11010000', 'CENTRO', "
                   "'RUA A', '13988887777', 'A')",
@@ -243,6 +245,16 @@ TEST_F(FecharVendaCliente, CreditoDeDevolucaoOferecidoERecusado)
             EXPECT_EQ(f.edTroca_CreditoDisponivel_Valor->Value(), aceita ? M("10") : M("0"));
             EXPECT_EQ(f.TotalLiquido->Value(), aceita ? M("0") : M("10"));
             EXPECT_EQ(f.pnlTrocaDisponivel->Visible(), aceita);
+            if (!aceita)
+                return;
+            // OK's checks take the same net: nothing left to pay.
+            f.CodVendedor->Text("1");
+            f.CodVendedorExit(f.CodVendedor);
+            f.CodCondicao->Text("02");
+            f.CodCondicaoExit(f.CodCondicao);
+            f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("DINHEIRO"));
+            EXPECT_TRUE(f.ValidarCampos(&f));
+            EXPECT_EQ(f.VrPago->Value(), Currency());
         });
         ASSERT_FALSE(gravador.Textos().empty());
         EXPECT_EQ(gravador.Textos().front(),
