@@ -582,6 +582,9 @@ void TfrmFecharVenda::Totais_Recalcular()
     edTroca_CreditoDisponivel_Valor->Value(d.TrocaAplicado);
     edTroca_CreditoDisponivelNF_Valor->Value(d.TrocaNFAplicado);
     edVlConcedidoDisponivel_Valor->Value(d.VlConcedidoAplicado);
+    // The save takes the return credit as a discount, or by fiscal document as a payment document.
+    vCreditoTrocaDesconto = d.TrocaAplicado;
+    vCreditoTrocaDocumento = d.TrocaNFAplicado;
     AcrecDesc_LabelAtualizar();
     TotalLiquido->Value(d.Liquido);
     if (!Trim(VrPago->Text()).empty())
