@@ -800,11 +800,9 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
     }
     if (!ClienteResolver(s))
         return;
+    // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
+    // the second half of the closing.
     const bool consumidor = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
-    if (shell::vPar_Clie01_ConfInf && core::TiraZerosEsquerda(Trim(vEdtCodClieOld)) !=
-                                          core::TiraZerosEsquerda(Trim(edCodClie->Text())) && !consumidor) {
-        // The registration screen that confirms the data belongs to the second half of the closing.
-    }
     if (s != vendas::frmVendas && !Trim(edCodClie->Text()).empty() && !consumidor) {
         vCliePromoCampanhaId = -1;
         vCliePromoCampanhaDesc = {};
