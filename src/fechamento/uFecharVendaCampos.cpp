@@ -24,7 +24,7 @@ void Totais_Calcular(TFecharVendaTotais& t)
     t.Desconto = core::ArredondaCurr(t.Desconto, 2);
     t.Frete = core::ArredondaCurr(t.Frete, 2);
     t.Pago = core::ArredondaCurr(t.Pago, 2);
-    t.Liquido = (t.Acrescimo ? t.Bruto + t.Desconto : t.Bruto - t.Desconto) + t.Frete;
+    t.Liquido = (t.Acrescimo ? t.Bruto + t.Desconto : t.Bruto - t.Desconto) + t.Frete - t.Abatimentos;
     t.Troco = t.Pago - t.Liquido;
 }
 
@@ -54,8 +54,20 @@ bool Cliente_Ler(TIBCQuery& pQuery, const std::string& pCodigo, TFecharVendaClie
     const bool achou = !pQuery.Eof();
     if (achou) {
         const auto f = [&](const char* n) { return Trim(pQuery.FieldByName(n).AsString()); };
-        pCliente = {f("CODCLIE"), f("NOME"), f("CPF"), f("CGC"), f("INSCR"), f("UF"), f("TELE"), f("TELE2"),
-                    f("TELE3"), "", f("CIDA"), f("CEP"), f("ENDE"), f("BAIRRO")};
+        pCliente = {};
+        pCliente.CodClie = f("CODCLIE");
+        pCliente.Nome = f("NOME");
+        pCliente.Cpf = f("CPF");
+        pCliente.Cnpj = f("CGC");
+        pCliente.Inscr = f("INSCR");
+        pCliente.UF = f("UF");
+        pCliente.Fone = f("TELE");
+        pCliente.Fone2 = f("TELE2");
+        pCliente.Fone3 = f("TELE3");
+        pCliente.Cidade = f("CIDA");
+        pCliente.Cep = f("CEP");
+        pCliente.Endereco = f("ENDE");
+        pCliente.Bairro = f("BAIRRO");
     }
     pQuery.Close();
     return achou;

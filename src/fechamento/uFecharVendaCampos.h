@@ -14,13 +14,18 @@ namespace fechamento {
 struct TFecharVendaTotais {
     Currency Bruto, Desconto, Frete, Liquido, Pago, Troco;
     bool Acrescimo = false;
+    Currency Abatimentos;  // applied credits and the marketing discount
 };
-// Net := gross − discount + freight (surcharge: + discount); change := paid − net.
+// Net := gross − discount + freight − abatements (surcharge: + discount); change := paid − net.
 void Totais_Calcular(TFecharVendaTotais& t);
 
 // The customer resolved by its code.
 struct TFecharVendaCliente {
     std::string CodClie, Nome, Cpf, Cnpj, Inscr, UF, Fone, Fone2, Fone3, Email, Cidade, Cep, Endereco, Bairro;
+    // The rest of the snapshot the closing reads (phones and CEP above stay as stored).
+    std::string Parente2 = "N", Nasc, Ident, OrgExp, CartFidel, Sigla;
+    Currency Limite, VlConcedido;
+    bool Funcionario = false;
     // The CNPJ when the customer has one, else the CPF (digits only).
     std::string CnpjCpf() const;
 };

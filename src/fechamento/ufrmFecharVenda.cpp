@@ -4,6 +4,15 @@
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
+#include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFrmVendasClie01Promo.h"
+#include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaTexto.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uFrmSenhaNivel2.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
@@ -88,6 +97,15 @@ TFecharVendaConvenio ConvenioDaVenda()
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
+// The condition's maximum discount percentage as its text ("" for none).
+std::string PercentualTexto(double pPercentual)
+{
+    if (pPercentual == 0)
+        return "";
+    const Currency c = Currency::DeDouble(pPercentual);
+    return c == Currency::DeBruto(c.Bruto() / 10000 * 10000) ? std::to_string(c.Bruto() / 10000) : c.Formatar(2, false);
+}
+
 } // namespace
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
@@ -95,15 +113,16 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     Name("frmFecharVenda");
     Caption("Fechamento de venda");
     Position(poScreenCenter);
-    ClientWidth(540);
+    ClientWidth(760);
     ClientHeight(420);
     KeyPreview(true);
     Montar();
     TefCriar();
-    for (const char* n : {"Id", "Nome", "VlVendaMin", "Tipo", "Desconto"})
-        cdsClie01Promo_TipoM.AddField(n, std::string(n) == "Nome" || std::string(n) == "Tipo" ? ftString : ftFloat,
-                                      std::string(n) == "Nome" ? 60 : 1);
-    cdsClie01Promo_TipoM.CreateDataSet();
+    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
+                                         {"Nome", ftString, 80},
+                                         {"VlVendaMin", ftCurrency},
+                                         {"Tipo", ftString, 2},
+                                         {"Desconto", ftCurrency}});
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     vendas::CupomTabelas_CriarRece01(vTmpRece01);
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -166,7 +185,11 @@ void TfrmFecharVenda::Montar()
     EdtRespTecnico = edit(g, "EdtRespTecnico", 150, 40, 80);
     EdtRespTecnicoNome = edit(g, "EdtRespTecnicoNome", 240, 40, 280, true);
     rotulo(g, "lblCliente", "Cliente", 10, 70);
-    edCodClie = edit(g, "edCodClie", 150, 70, 80);
+    edCodClie = edit(g, "edCodClie", 150, 70, 62);
+    btnPesquisar = core::Controle_NaTela<TBitBtn>(g, 214, 70, 24, 24);
+    btnPesquisar->Name("btnPesquisar");
+    btnPesquisar->Caption("...");
+    btnPesquisar->TabStop(false);
     edCliente = edit(g, "edCliente", 240, 70, 280, true);
     rotulo(g, "lblCondicao", "Condição", 10, 100);
     CodCondicao = edit(g, "CodCondicao", 150, 100, 80);
@@ -182,9 +205,9 @@ void TfrmFecharVenda::Montar()
     VlFrete = valor(g, "VlFrete", 400, 160);
     rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
     TotalBruto = valor(g, "TotalBruto", 150, 190, true);
-    rotulo(g, "lblTotalLiquido", "Total líquido", 290, 190, 100);
+    Lbl_VlLiguido = rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
     TotalLiquido = valor(g, "TotalLiquido", 400, 190, true);
-    lblVrPago = rotulo(g, "lblVrPago", "Valor pago", 10, 220);
+    lblVrPago = lblPago = rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
     VrPago = valor(g, "VrPago", 150, 220);
     lblTroco = rotulo(g, "lblTroco", "Troco", 290, 220, 100);
     Troco = valor(g, "Troco", 400, 220, true);
@@ -207,6 +230,75 @@ void TfrmFecharVenda::Montar()
     pnlCampanha->Name("pnlCampanha");
     pnlCampanha->BevelOuter(bvNone);
     pnlCampanha->Visible(false);
+    pnlRetornoPelaCampanha = pnlCampanha;
+    // The customer's data, credits and campaign discount, to the right of the fields.
+    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 370);
+    direita->Name("pnlClienteDados");
+    direita->BevelOuter(bvNone);
+    int y = 10;
+    for (TLabel** l : {&lblClie01Nasc, &lblClie01CnpjCpf, &Lbl_IE, &lblClie01Telefone, &lblClie01Email,
+                       &lblClie01_Funcionario}) {
+        *l = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 16);
+        y += 18;
+    }
+    lblClie01Nasc->Name("lblClie01Nasc");
+    lblClie01CnpjCpf->Name("lblClie01CnpjCpf");
+    Lbl_IE->Name("Lbl_IE");
+    lblClie01Telefone->Name("lblClie01Telefone");
+    lblClie01Email->Name("lblClie01Email");
+    lblClie01_Funcionario->Name("lblClie01_Funcionario");
+    lblClie01Endereco = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 36);
+    lblClie01Endereco->Name("lblClie01Endereco");
+    lblClie01Endereco->AutoSize(false);
+    lblClie01Endereco->WordWrap(true);
+    y += 40;
+    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(direita, 4, y, 212, 20);
+    cbPrimeiraCompra->Name("cbPrimeiraCompra");
+    cbPrimeiraCompra->Caption("Primeira compra");
+    cbPrimeiraCompra->TabStop(false);
+    y += 22;
+    auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
+    mkt->Name("pnlMarketingDesconto");
+    mkt->BevelOuter(bvNone);
+    lblMarketingDesconto = rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
+    edMarketingDesconto = valor(mkt, "edMarketingDesconto", 114, 0, true);
+    edMarketingDesconto->Width(100);
+    y += 26;
+    // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
+    // credit is spent through its document and its panels stay hidden.
+    const auto credito = [&](const char* painel, const char* nome, const char* texto, int pY, TPanel*& p) {
+        p = core::Controle_NaTela<TPanel>(direita, 0, pY, 220, 24);
+        p->Name(painel);
+        p->BevelOuter(bvNone);
+        p->Visible(false);
+        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
+        TCurrencyEdit* e = valor(p, nome, 114, 0, true);
+        e->Width(100);
+        return e;
+    };
+    edTroca_CreditoDisponivel_ValorMax = credito("pnlTrocaDisponivel", "edTroca_CreditoDisponivel_ValorMax",
+                                                 "Cred.dev.disponível", y, pnlTrocaDisponivel);
+    edTroca_CreditoDisponivel_Valor =
+        credito("pnlTrocaValor", "edTroca_CreditoDisponivel_Valor", "Credito devolução", y + 24, pnlTrocaValor);
+    edTroca_CreditoDisponivelNF_Valor =
+        credito("pnlTrocaNFValor", "edTroca_CreditoDisponivelNF_Valor", "Credito devolução", y + 24, pnlTrocaNFValor);
+    edCrmBonus_Valor = credito("pnlEdCrmBonus_Valor", "edCrmBonus_Valor", "CRM Bônus", y + 48, pnlEdCrmBonus_Valor);
+    edVlConcedidoDisponivel_ValorMax = credito("pnlVlConcedidoDisponivel", "edVlConcedidoDisponivel_ValorMax",
+                                               "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
+    edVlConcedidoDisponivel_Valor =
+        credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
+    TotalBrutoBcDesc = valor(direita, "TotalBrutoBcDesc", 114, y, true);
+    TotalBrutoBcDesc->Visible(false);
+    Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
+    Btn_CadastroCliente->Name("Btn_CadastroCliente");
+    Btn_CadastroCliente->Caption("Cliente");
+    Btn_CadastroCliente->Hint("Cadastrar Novo Cliente");
+    Btn_CadastroCliente->TabStop(false);
+    btnGiverConsultaSaldo = core::Controle_NaTela<TBitBtn>(direita, 112, 330, 104, 30);
+    btnGiverConsultaSaldo->Name("btnGiverConsultaSaldo");
+    btnGiverConsultaSaldo->Caption("CRM Bônus");
+    btnGiverConsultaSaldo->TabStop(false);
+    btnGiverConsultaSaldo->Visible(false);
     pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 110);
     pnlLocacao->Name("pnlLocacao");
     pnlLocacao->BevelOuter(bvNone);
@@ -248,11 +340,19 @@ void TfrmFecharVenda::Montar()
 
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
     CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
+    edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
     edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
+    edCodClie->OnKeyPress = [this](TObject* s, Char& k) { edCodClieKeyPress(s, k); };
+    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
+    btnGiverConsultaSaldo->OnClick = [this](TObject*) { CrmBonus_Consultar(false); };
+    CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
     CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
     VrPago->OnEnter = [this](TObject* s) { VrPagoEnter(s); };
-    for (TCurrencyEdit* e : {edDesconto, VlFrete, VrPago})
-        e->OnExit = [this](TObject*) { Totais_Recalcular(); };
+    VrPago->OnExit = [this](TObject* s) { VrPagoExit(s); };
+    edDesconto->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
+    edDesconto->OnExit = [this](TObject* s) { edDescontoExit(s); };
+    VlFrete->OnEnter = [this](TObject* s) { VlFreteEnter(s); };
+    VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
     for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
                                                               cbxFormaDePagto, edDesconto, VlFrete, VrPago,
                                                               Edt_NumNota})
@@ -410,6 +510,7 @@ void TfrmFecharVenda::FormShow(TObject*)
 
 void TfrmFecharVenda::FormClose(TObject*)
 {
+    CrmBonus_Liberar();
     vBtnOKClicou = false;
     Cliente_Limpar(false);
     vFidelidadeBonusRecuperado = false;
@@ -434,18 +535,66 @@ TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
     return nullptr;
 }
 
+void TfrmFecharVenda::TotalBruto_Calcular()
+{
+    TFecharVendaBrutoEntrada e;
+    e.TipoTela = pForm_TipoTela;
+    e.Convenio = ConvenioDaVenda().Programa;
+    // The callers hand their cart total in; the sales screen also gives the part not in promotion.
+    e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
+    e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
+    e.Conv_TDesconto = vConv_TDesconto;
+    e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
+    const TFecharVendaBruto b = fechamento::TotalBruto_Calcular(e);
+    vConv_SomaDesc = b.Conv_SomaDesc;
+    vBrutoComDiariaMaisTaxas = b.BrutoComDiariaMaisTaxas;
+    TotalBruto->Value(b.Bruto);
+    TotalBrutoBcDesc->Value(b.BcDesc);
+}
+
+TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
+{
+    TotalBruto_Calcular();
+    TFecharVendaDinheiro d;
+    d.Bruto.Bruto = Valor(TotalBruto);
+    d.Bruto.BrutoComDiariaMaisTaxas = vBrutoComDiariaMaisTaxas;
+    d.Bruto.BcDesc = Valor(TotalBrutoBcDesc);
+    d.Desconto = Valor(edDesconto);
+    d.Frete = Valor(VlFrete);
+    d.MarketingDesconto = Valor(edMarketingDesconto);
+    d.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    d.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
+    d.TrocaDisponivel = Valor(edTroca_CreditoDisponivel_ValorMax);
+    d.TrocaAplicado = Valor(edTroca_CreditoDisponivel_Valor);
+    d.TrocaNFAplicado = Valor(edTroca_CreditoDisponivelNF_Valor);
+    d.VlConcedidoDisponivel = Valor(edVlConcedidoDisponivel_ValorMax);
+    d.VlConcedidoAplicado = Valor(edVlConcedidoDisponivel_Valor);
+    d.Pago = Valor(VrPago);
+    return d;
+}
+
 void TfrmFecharVenda::Totais_Recalcular()
 {
-    TFecharVendaTotais t;
-    t.Bruto = Valor(TotalBruto);
-    t.Desconto = Valor(edDesconto);
-    t.Frete = Valor(VlFrete);
-    t.Pago = Valor(VrPago);
-    t.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    Totais_Calcular(t);
-    TotalLiquido->Value(t.Liquido);
+    TFecharVendaDinheiro d = Dinheiro();
+    fechamento::Totais_Recalcular(d);
+    edDesconto->Value(d.Desconto);
+    VlFrete->Value(d.Frete);
+    edMarketingDesconto->Value(d.MarketingDesconto);
+    edTroca_CreditoDisponivel_Valor->Value(d.TrocaAplicado);
+    edTroca_CreditoDisponivelNF_Valor->Value(d.TrocaNFAplicado);
+    edVlConcedidoDisponivel_Valor->Value(d.VlConcedidoAplicado);
+    // The save takes the return credit as a discount, or by fiscal document as a payment document.
+    vCreditoTrocaDesconto = d.TrocaAplicado;
+    vCreditoTrocaDocumento = d.TrocaNFAplicado;
+    AcrecDesc_LabelAtualizar();
+    TotalLiquido->Value(d.Liquido);
     if (!Trim(VrPago->Text()).empty())
-        Troco->Value(t.Troco);
+        Troco->Value(d.Troco);
+}
+
+void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
+{
+    Lbl_AcrecDesc->Caption(AcrecDesc_Label(vLblAcrecDesc, Valor(edDesconto), Valor(TotalBruto)));
 }
 
 void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
@@ -478,38 +627,533 @@ void TfrmFecharVenda::CodVendedorExit(TObject*)
     Vendedor->Text("");
 }
 
-bool TfrmFecharVenda::ClienteResolver(TObject*)
+bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
-    const std::string codigo = Trim(edCodClie->Text());
-    vEdtCodClieOld = codigo;
-    if (codigo.empty()) {
-        Cliente_Limpar(false);
+    // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
+    // field that had it, or to the customer field when the customer was refused.
+    TWinControl* foco = ActiveControl();
+    HabilitaFechaVenda(false);
+    Btn_CadastroCliente->Enabled(false);
+    struct Reabilitar {
+        TfrmFecharVenda* f;
+        TWinControl*& foco;
+        ~Reabilitar()
+        {
+            f->HabilitaFechaVenda(true);
+            f->Btn_CadastroCliente->Enabled(true);
+            if (foco && foco->CanFocus() && !foco->Focused())
+                foco->SetFocus();
+        }
+    } reabilitar{this, foco};
+    if (Trim(edCodClie->Text()).empty()) {
+        edCliente->Text("");
+        vedCliente_atual.clear();
         return false;
     }
-    TFecharVendaCliente c;
-    if (!shell::DMMaster || !Cliente_Ler(shell::DMMaster->Consulta, codigo, c)) {
-        Cliente_Limpar(false);
+    if (!shell::DMMaster)
+        return false;
+    TFecharVendaClienteRegras r;
+    r.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
+    r.PerfilJX = shell::Empresa_Perfil("-JX");
+    const size_t loja = size_t(shell::vCfg_LojaNum);
+    r.CodCida = shell::vLoja01_COD_CIDA.at(loja);
+    r.CodUf = shell::vLoja01_COD_UF.at(loja);
+    r.Cidade = shell::vLoja01_CIDADE.at(loja);
+    r.UF = shell::vLoja01_UF.at(loja);
+    r.Loja = shell::vCfg_LOJA;
+    r.CodigoComLoja = shell::vCfg_LJ_CODCLI;
+    const TFecharVendaClienteResposta resp =
+        Cliente_Resolver(shell::DMMaster->IBCTransaction_Venda, edCodClie->Text(), r);
+    const bool telaVisivel = !m_abrindo && Sender != vendas::frmVendas;
+    const auto focarCliente = [&] {
+        if (telaVisivel)
+            foco = edCodClie;
+    };
+    if (resp.Resultado != TFecharVendaClienteResposta::Aceito) {
+        if (resp.Resultado == TFecharVendaClienteResposta::NaoEncontrado) {
+            edCliente->Text("");
+            vedCliente_atual.clear();
+        }
+        Cliente_Limpar(resp.LimparEdits || resp.Resultado == TFecharVendaClienteResposta::Bloqueado);
+        if (resp.Aviso && !m_abrindo) {
+            core::TrazJanelaParaFrente(this);
+            core::Msg_Informacao(resp.Aviso.Texto, resp.Aviso.Caixa);
+        }
+        // The quick registration belongs to the second half of the closing: until it comes, its message is told.
+        if (resp.AbrirCadastroResumido && !resp.MensagemCadastro.empty() && !m_abrindo)
+            core::Msg_Informacao(resp.MensagemCadastro, {350, 220});
+        focarCliente();
         return false;
     }
-    vTmpClie01 = c;
-    edCodClie->Text(c.CodClie);
-    edCliente->Text(c.Nome);
-    vedCliente_atual = c.Nome;
+    if (resp.PrimeiraCompra)
+        cbPrimeiraCompra->Checked(true);
+    edCodClie->Text(resp.Cliente.CodClie);
+    edCliente->Text(resp.Cliente.Nome);
+    vedCliente_atual = edCliente->Text();
+    if (!Cliente_Carregar(resp.Cliente))
+        return false;
+    if (resp.ConferirEndereco && !m_abrindo) {
+        const bool ok = core::CepValido(edCodClie, resp.Cliente.Cep, true, true) &&
+                        core::BairroValido(edCodClie, resp.Cliente.Bairro, true, true) &&
+                        core::LogradouroValido(edCodClie, resp.Cliente.Endereco, true, true);
+        if (!ok) {
+            focarCliente();
+            return false;
+        }
+    }
     return true;
+}
+
+void TfrmFecharVenda::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodClie->Text(); }
+
+void TfrmFecharVenda::edCodClieKeyPress(TObject*, Char& Key)
+{
+    if (Key < 128 && !Cliente_TeclaAceita(char(Key)))
+        Key = 0;
+}
+
+bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
+{
+    vCrediarioPodeVender = false;
+    Cliente_Limpar(false);
+    vCrediariolistCampoBranco.clear();
+    vTmpClie01 = pCliente;
+    vVlConcedidoDisponivel_ValorAuto = {};
+    vCrediarioPodeVender = Clie01PreenchidoCrediario(vTmpClie01, vCrediariolistCampoBranco);
+    vTmpVlConcedido = pCliente.VlConcedido;
+    const TFecharVendaClienteRotulos r = Cliente_Rotulos(pCliente);
+    lblClie01Nasc->Caption(r.Nasc);
+    lblClie01CnpjCpf->Caption(r.CnpjCpf);
+    Lbl_IE->Caption(r.IE);
+    lblClie01Telefone->Caption(r.Telefone);
+    lblClie01Endereco->Caption(r.Endereco);
+    lblClie01Email->Caption(r.Email);
+    lblClie01_Funcionario->Caption(r.Funcionario);
+    return true;
+}
+
+void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado)
+{
+    edCodClie->Enabled(pHabilitado);
+    Cliente_BotoesHabilitar(pHabilitado);
+}
+
+void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
+{
+    for (TBitBtn* b : {btnPesquisar, Btn_CadastroCliente, btnGiverConsultaSaldo})
+        b->Enabled(pHabilitado);
+}
+
+void TfrmFecharVenda::btnPesquisarClick(TObject*)
+{
+    if (!btnPesquisar->Enabled())
+        return;
+    btnPesquisar->Enabled(false);
+    struct Reabilitar {
+        TBitBtn* b;
+        ~Reabilitar() { b->Enabled(true); }
+    } reabilitar{btnPesquisar};
+    using cadastros::frmPesquisaDeClientes;
+    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
+    if (!frmPesquisaDeClientes)
+        return;
+    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
+    struct Opcao {
+        int anterior;
+        ~Opcao()
+        {
+            if (frmPesquisaDeClientes)
+                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
+        }
+    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
+    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
+    const bool escolheu = core::MostraModal(this, frmPesquisaDeClientes, true) == mrOk && frmPesquisaDeClientes &&
+                          frmPesquisaDeClientes->QPesquisaCliente.Active() &&
+                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
+    if (!escolheu) {
+        Campo_Focar(edCodClie, true);
+        return;
+    }
+    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
+    vEdtCodClieOld = edCodClie->Text();
+    edCliente->Text(c.FieldByName("NOME").AsString());
+    vedCliente_atual = edCliente->Text();
+    edCodClie->Text(c.FieldByName("CODCLIE").AsString());
+    edCodClieExit(btnPesquisar);
+    if (!edCodClie->Focused())
+        Campo_Focar(edCodClie, true);
 }
 
 void TfrmFecharVenda::edCodClieExit(TObject* s)
 {
-    if (Trim(edCodClie->Text()) != vEdtCodClieOld || edCliente->Text().empty())
-        ClienteResolver(s);
+    if (!Enabled() || !Btn_CadastroCliente->Enabled())
+        return;
+    const std::string texto = Trim(edCodClie->Text());
+    if (texto.empty())
+        Cliente_Limpar(false);
+    if (texto != Trim(vEdtCodClieOld)) {
+        cbPrimeiraCompra->Checked(false);
+        VlConcedido_Limpar(true);
+        CreditoTroca_Limpar(true);
+    } else if (!texto.empty() && !edCliente->Text().empty()) {
+        // Left unchanged: nothing to look up again.
+        return;
+    }
+    if (!ClienteResolver(s))
+        return;
+    // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
+    // the second half of the closing.
+    const bool consumidor = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
+    if (s != vendas::frmVendas && !Trim(edCodClie->Text()).empty() && !consumidor) {
+        vCliePromoCampanhaId = -1;
+        vCliePromoCampanhaDesc = {};
+        int id = -1;
+        Currency desconto;
+        Clie01Promo_Escolher(this, edCodClie->Text(), id, Valor(TotalBruto), Valor(TotalBrutoBcDesc), desconto,
+                             false);
+        if (id >= 0 && desconto > Currency()) {
+            vCliePromoId = id;
+            edDesconto->Value(desconto);
+            AcrecDesc_LabelAtualizar();
+            Totais_Recalcular();
+            VrPago->Value(Valor(TotalLiquido));
+            Troco_Calcular();
+            Cliente_CampoHabilitar(false);
+            pnlRetornoPelaCampanha->Enabled(false);
+            DescontoHabilitarPelaLoja(true);
+            Lbl_AcrecDesc->Visible(true);
+            edDesconto->Visible(true);
+        }
+        VlConcedido_Carregar(this);
+        CreditoTroca_Carregar(this);
+    }
+    CrmBonus_AutoChamar();
+}
+
+void TfrmFecharVenda::CodCondicaoEnter(TObject*)
+{
+    vEdtCodCondicaoOld = CodCondicao->Text();
+    CodCondicao->SelectAll();
 }
 
 void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 {
     const std::string codigo = Trim(CodCondicao->Text());
-    if (codigo.empty() || codigo == vEdtCodCondicaoOld)
+    if (codigo == Trim(vEdtCodCondicaoOld))
         return;
-    Condicao_Localizar(s, vTmpArea, codigo);
+    if (codigo.empty()) {
+        Condicao->Text("");
+        vEdtCodCondicaoOld.clear();
+        CondicaoRecalcular();
+        return;
+    }
+    CodCondicao->Text(core::ZerosEsquerda(codigo, 2));
+    if (!Condicao_Localizar(s, vTmpArea, CodCondicao->Text()))
+        return;
+    if (s != vendas::frmVendas && !m_abrindo)
+        Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
+    CondicaoRecalcular();
+}
+
+void TfrmFecharVenda::CondicaoRecalcular()
+{
+    TotalBruto_Calcular();
+    const bool descontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
+    if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
+        (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
+        TFecharVendaCondicaoDescontoEntrada e;
+        e.CodCondicao = CodCondicao->Text();
+        e.Cond01Percentual = vCond01Percentual;
+        e.Bruto = Valor(TotalBruto);
+        e.BcDesc = Valor(TotalBrutoBcDesc);
+        e.Desconto = Valor(edDesconto);
+        e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
+        e.CalcDesconto = vFrmEncomendas_CalcDesconto;
+        e.PerfilZKX = shell::Empresa_Perfil("ZKX");
+        e.EmpresaNome = shell::vEmpresa;
+        e.CampanhaId = vCliePromoCampanhaId;
+        e.CampanhaDesc = vCliePromoCampanhaDesc;
+        e.CrmBonus = shell::vCrmBonusConfigurado ? Valor(edCrmBonus_Valor) : Currency();
+        e.DescCampEmProm = vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+        edDesconto->Value(Condicao_Desconto(e));
+        AcrecDesc_LabelAtualizar();
+    }
+    Totais_Recalcular();
+    if (shell::vCfg_CONFEITARIA) {
+        VrPago->Value(Valor(TotalLiquido));
+        Troco_Calcular();
+        if (Visible())
+            Campo_Focar(VrPago, true);
+    }
+}
+
+// ---- discount, freight and paid value
+
+void TfrmFecharVenda::edDescontoEnter(TObject*)
+{
+    vOldValorNumerico = Valor(edDesconto);
+    edDesconto->SelectAll();
+}
+
+void TfrmFecharVenda::edDescontoExit(TObject*)
+{
+    // Disabling the screen for a supervisor moves the focus out of a field: that is no exit of the cashier's.
+    if (m_autorizando)
+        return;
+    edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
+    Totais_Recalcular();
+    TFecharVendaDescontoEntrada e;
+    e.Desconto = Valor(edDesconto);
+    e.Entrada = vOldValorNumerico;
+    e.Bruto = Valor(TotalBruto);
+    e.BcDesc = Valor(TotalBrutoBcDesc);
+    e.Liquido = Valor(TotalLiquido);
+    e.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    const TFecharVendaConvenio conv = ConvenioDaVenda();
+    e.Convenio = conv.Programa;
+    e.ConvenioPrecos = conv.Programa == TFecharVendaConvenio::Vidalink ? conv.VidalinkTotal : conv.PrecoLiquido;
+    e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
+    e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
+    e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
+    e.CondicaoMaxPercentual = PercentualTexto(vTmpCond01.fPrimeira);
+    e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
+    e.PerfilZKX = shell::Empresa_Perfil("ZKX");
+    e.EmpresaNome = shell::vEmpresa;
+    TFecharVendaAutorizador a;
+    using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+    // The screen waits while a supervisor is asked; the authorising user is read from the dialog.
+    const auto supervisor = [this](const std::function<bool()>& pPedir, std::string& pUsuario) {
+        m_autorizando = true;
+        TelaHabilitar(false);
+        const bool ok = pPedir();
+        TelaHabilitar(true);
+        m_autorizando = false;
+        if (ok && shell::frmCadastroDeSenhaDeNivelPersonalizado)
+            pUsuario = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
+        return ok;
+    };
+    a.VerificaAcesso = [this, supervisor](const std::string& pDireito, const std::string& pTexto,
+                                          std::string& pUsuario) {
+        return supervisor(
+            [&] { return TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, pDireito, pTexto, true); },
+            pUsuario);
+    };
+    a.VerificaGerente = [this, supervisor](const std::string& pTexto, std::string& pUsuario) {
+        return supervisor([&] { return TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(this, pTexto); },
+                          pUsuario);
+    };
+    a.LimiteDoUsuario = [](const std::string& pUsuario, Currency pBase) {
+        if (!shell::DMMaster)
+            return Currency();
+        const int codigo = pUsuario.empty() ? shell::vCodUsr : StrToIntDef(pUsuario, 0);
+        return shell::Usuario_DescVendaValor(shell::DMMaster->Consulta, codigo, pBase);
+    };
+    a.SenhaNivel2 = [this] {
+        return core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(shell::frmSenhaNivel2, this,
+                                                                      core::TModalComo::SobreChamador) != mrCancel;
+    };
+    const TFecharVendaDescontoResposta r = Desconto_Conferir(e, a);
+    if (!r.UsuarioDesconto.empty())
+        vCodUsuario_Desconto = r.UsuarioDesconto;
+    if (r.ZerarEntrada)
+        vOldValorNumerico = {};
+    edDesconto->Value(r.Desconto);
+    Totais_Recalcular();
+    if (r.PagoIgualLiquido) {
+        VrPago->Value(Valor(TotalLiquido));
+        Troco_Calcular();
+    }
+    if (r.Aviso) {
+        core::TrazJanelaParaFrente(this);
+        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
+    }
+    if (r.Focar) {
+        Campo_Focar(edDesconto, true);
+        return;
+    }
+    if (!r.Reescrever)
+        return;
+    // What was approved is not asked for again when the field is left once more.
+    vOldValorNumerico = Valor(edDesconto);
+    Encomenda_AtualizarValores();
+}
+
+void TfrmFecharVenda::VlFreteEnter(TObject*)
+{
+    vOldValorNumerico = Valor(VlFrete);
+    VlFrete->SelectAll();
+}
+
+void TfrmFecharVenda::VlFreteExit(TObject*)
+{
+    if (m_autorizando)
+        return;
+    VlFrete->Value(core::ArredondaCurr(Valor(VlFrete), 2));
+    Totais_Recalcular();
+    const Currency liquido = Valor(TotalLiquido);
+    if (liquido == Currency())
+        VrPago->Value({});
+    else if (Valor(VrPago) <= liquido)
+        VrPago->Value(liquido);
+    Troco_Calcular();
+    Encomenda_AtualizarValores();
+}
+
+void TfrmFecharVenda::VrPagoExit(TObject*)
+{
+    if (m_autorizando)
+        return;
+    TFecharVendaPagoEntrada e;
+    e.Pago = Valor(VrPago);
+    e.Liquido = Valor(TotalLiquido);
+    e.Bruto = Valor(TotalBruto);
+    e.Frete = Valor(VlFrete);
+    e.Desconto = Valor(edDesconto);
+    e.BonusRecuperado = vFidelidadeBonusRecuperado;
+    e.PerfilKZQ = shell::Empresa_Perfil("KZQ");
+    e.DescontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
+    e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
+    e.CaptionPago = lblPago->Caption();
+    e.CaptionLiquido = Lbl_VlLiguido->Caption();
+    const TFecharVendaPagoResposta r = VrPago_Conferir(e);
+    VrPago->Value(r.Pago);
+    if (r.Aviso)
+        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
+    if (r.FocarPago) {
+        Troco_Calcular();
+        Campo_Focar(VrPago, true);
+        return;
+    }
+    if (r.NovoDesconto) {
+        edDesconto->Value(r.Desconto);
+        AcrecDesc_LabelAtualizar();
+        if (e.DescontoUsavel)
+            Campo_Focar(edDesconto, true);
+        return;
+    }
+    if (r.ConferirDesconto) {
+        edDesconto->Value(r.Desconto);
+        AcrecDesc_LabelAtualizar();
+        edDescontoExit(VrPago);
+    }
+    Troco_Calcular();
+}
+
+bool TfrmFecharVenda::Encomenda_AtualizarValores()
+{
+    // Only an open pre-sale order of the sales screen is rewritten; a sale grouping several keeps its orders.
+    if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || FPedido.empty() || !shell::DMMaster ||
+        false)
+        return true;
+    TFecharVendaEncomenda e;
+    e.Pedido = FPedido;
+    e.Loja = shell::vCfg_LOJA;
+    e.CodClie = edCodClie->Text();
+    e.Bruto = Valor(TotalBruto);
+    e.Desconto = Valor(edDesconto);
+    e.Frete = Valor(VlFrete);
+    e.MarketingDesconto = Valor(edMarketingDesconto);
+    e.TrocaAplicado = Valor(edTroca_CreditoDisponivel_Valor);
+    e.TrocaNFAplicado = Valor(edTroca_CreditoDisponivelNF_Valor);
+    e.Multiplo = vFecharVenda.PagtoTipo == cadastros::cptMultiplo;
+    e.Pagto = vCond01Pagto;
+    for (int i = 1; i <= std::min(std::max(vCond01Pagto, 1), 16); ++i)
+        e.Intervalos.push_back(vTmpCond01.fInt[size_t(i)]);
+    e.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
+    e.DocumentoEscolhido = DocumentoEscolhido();
+    e.CliePromoId = -1;
+    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
+        e.CliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
+    vCliePromoId = e.CliePromoId;
+    e.Hoje = shell::vDataHoje;
+    e.Usuario = shell::vCodUsr;
+    if (fechamento::Encomenda_AtualizarValores(shell::DMMaster->IBCTransaction_Venda, e))
+        return true;
+    core::Msg_Erro("Não foi possível atualizar os valores da pré-venda!", {400, 220});
+    return false;
+}
+
+// ---- credits
+
+bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*)
+{
+    CreditoTroca_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
+    Currency valor;
+    if (!shell::DMMaster || !fechamento::CreditoTroca_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
+        return true;
+    const Currency anterior = Valor(edTroca_CreditoDisponivel_ValorMax);
+    edTroca_CreditoDisponivel_ValorMax->Value(valor);
+    Totais_Recalcular();
+    TCurrencyEdit* aplicado =
+        shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor : edTroca_CreditoDisponivel_Valor;
+    if (valor != anterior && Valor(aplicado) > Currency() &&
+        !core::Msg_Confirmacao(this, CreditoTroca_Pergunta(valor, Valor(aplicado)), {400, 220})) {
+        CreditoTroca_Limpar(true);
+        return false;
+    }
+    Totais_Recalcular();
+    CreditoTroca_PaineisAtualizar();
+    return true;
+}
+
+bool TfrmFecharVenda::VlConcedido_Carregar(TForm*)
+{
+    VlConcedido_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
+    Currency valor;
+    if (!shell::DMMaster || !fechamento::VlConcedido_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
+        return true;
+    const Currency anterior = Valor(edVlConcedidoDisponivel_ValorMax);
+    edVlConcedidoDisponivel_ValorMax->Value(valor);
+    vVlConcedidoDisponivel_ValorAuto = {};
+    Totais_Recalcular();
+    if (valor == anterior) {
+        VlConcedido_PaineisAtualizar();
+        return true;
+    }
+    TFecharVendaVlConcedidoEntrada e;
+    e.Credito = valor;
+    e.Franqueado = vTmpClie01.Parente2 == "S";
+    e.Bruto = Valor(TotalBruto);
+    const auto permuta = std::find_if(vDocumentos.Lista.begin(), vDocumentos.Lista.end(),
+                                      [](const TFecharVendaDocumento& d) { return d.TpDoc == 11; });
+    e.TemPermuta = permuta != vDocumentos.Lista.end();
+    e.MarketingDesconto = Valor(edMarketingDesconto);
+    e.MarketingCaption = lblMarketingDesconto->Caption();
+    const TFecharVendaVlConcedidoResposta r = VlConcedido_Decidir(
+        e, [this](const std::string& t, core::TCaixa c) { return core::Msg_Confirmacao(this, t, c); });
+    for (const TFecharVendaAviso& a : r.Avisos)
+        core::Msg_Informacao(a.Texto, a.Caixa);
+    if (r.LimparCliente) {
+        Cliente_Limpar(true);
+        Campo_Focar(edCodClie, true);
+        return false;
+    }
+    if (r.UsarPermuta) {
+        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(permuta->Descricao));
+        vVlConcedidoDisponivel_ValorAuto = r.ValorAuto;
+        edDesconto->Value(r.Desconto);
+        Cliente_CampoHabilitar(false);
+    }
+    Totais_Recalcular();
+    VlConcedido_PaineisAtualizar();
+    if (vVlConcedidoDisponivel_ValorAuto > Currency())
+        VrPago->Value(Valor(TotalLiquido));
+    return true;
+}
+
+void TfrmFecharVenda::CreditoTroca_PaineisAtualizar()
+{
+    const bool disponivel = Valor(edTroca_CreditoDisponivel_ValorMax) != Currency();
+    pnlTrocaDisponivel->Visible(disponivel);
+    pnlTrocaValor->Visible(disponivel && !shell::vLojaPar_FrmDevolucaoDeCliente);
+    pnlTrocaNFValor->Visible(disponivel && shell::vLojaPar_FrmDevolucaoDeCliente);
+}
+
+void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
+{
+    // The granted credit is spent through the "Permuta" document, never shown as a deduction.
+    pnlVlConcedidoDisponivel->Visible(false);
+    pnlVlConcedidoValor->Visible(false);
 }
 
 bool TfrmFecharVenda::Condicao_Localizar(TObject*, const std::string& pArea, const std::string& pCondicao)
@@ -552,41 +1196,68 @@ void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado)
 
 void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado)
 {
-    DescontoHabilitar(!pBloqueado && !shell::vLojaMod_FrenteDeCaixa_DescontoNoItem);
+    DescontoHabilitar((shell::vPar_Venda_HabilitarTelaSimplificada || !shell::vLojaMod_FrenteDeCaixa_DescontoNoItem) &&
+                      !pBloqueado);
 }
 
 void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome)
 {
-    vTmpClie01 = {};
-    vedCliente_atual.clear();
     if (pCodigoENome) {
         edCodClie->Text("");
+        edCliente->Text("");
         vEdtCodClieOld.clear();
+        vedCliente_atual.clear();
     }
-    edCliente->Text("");
+    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, Lbl_IE, lblClie01Telefone, lblClie01Endereco, lblClie01Email,
+                      lblClie01_Funcionario})
+        l->Caption("");
+    const std::string codigo = vTmpClie01.CodClie, nome = vTmpClie01.Nome;
+    vTmpClie01 = {};
+    if (!pCodigoENome) {
+        vTmpClie01.CodClie = codigo;
+        vTmpClie01.Nome = nome;
+    }
+    vVlConcedidoDisponivel_ValorAuto = {};
 }
 
 void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)
 {
-    vTmpVlConcedido = {};
     if (pDisponivel)
-        vVlConcedidoDisponivel_ValorAuto = {};
+        edVlConcedidoDisponivel_ValorMax->Value({});
+    edVlConcedidoDisponivel_Valor->Value({});
+    vTmpVlConcedido = {};
+    VlConcedido_PaineisAtualizar();
+    Totais_Recalcular();
 }
 
 void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
 {
-    vCreditoTrocaDesconto = {};
     if (pDisponivel)
-        vCreditoTrocaDocumento = {};
+        edTroca_CreditoDisponivel_ValorMax->Value({});
+    edTroca_CreditoDisponivel_Valor->Value({});
+    edTroca_CreditoDisponivelNF_Valor->Value({});
+    CreditoTroca_PaineisAtualizar();
+    Totais_Recalcular();
 }
 
 void TfrmFecharVenda::CampanhasMarketing_Carregar()
 {
     cdsClie01Promo_TipoM.EmptyDataSet();
-    cdsClie01Promo_TipoM.Append();
-    cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(-1);
-    cdsClie01Promo_TipoM.FieldByName("Nome").AsString("Nenhuma campanha");
-    cdsClie01Promo_TipoM.Post();
+    std::vector<TClie01Promo> lista(1);
+    lista[0].Nome = "Nenhuma campanha";
+    lista[0].Tipo = "M%";
+    if (shell::DMMaster)
+        lista = CampanhasMarketing_Ler(shell::DMMaster->Consulta, shell::vDataHoje);
+    for (const TClie01Promo& p : lista) {
+        cdsClie01Promo_TipoM.Append();
+        cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(p.Id);
+        cdsClie01Promo_TipoM.FieldByName("Nome").AsString(p.Nome);
+        cdsClie01Promo_TipoM.FieldByName("VlVendaMin").AsCurrency(p.VlVendaMin);
+        cdsClie01Promo_TipoM.FieldByName("Tipo").AsString(p.Tipo);
+        cdsClie01Promo_TipoM.FieldByName("Desconto").AsCurrency(p.Desconto);
+        cdsClie01Promo_TipoM.Post();
+    }
+    cdsClie01Promo_TipoM.First();
 }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
@@ -643,6 +1314,12 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
 {
     if (Key != VK_RETURN)
         return;
+    // Enter on an empty customer field opens the customer search.
+    if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
+        Key = 0;
+        btnPesquisarClick(edCodClie);
+        return;
+    }
     // Enter moves along the fields as Tab does (freight after the discount, where it stands); the last one
     // reaches OK.
     Key = 0;
@@ -667,11 +1344,14 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.RespTecnico = EdtRespTecnico->Text();
     v.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
     v.Documento = DocumentoEscolhido();
-    v.Totais.Bruto = Valor(TotalBruto);
-    v.Totais.Desconto = Valor(edDesconto);
-    v.Totais.Frete = Valor(VlFrete);
-    v.Totais.Pago = Valor(VrPago);
-    v.Totais.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    // The net as the screen's recomputation gives it, credits and marketing discount included.
+    const TFecharVendaDinheiro d = Dinheiro();
+    v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
+    v.Totais.Desconto = d.Desconto;
+    v.Totais.Frete = d.Frete;
+    v.Totais.Pago = d.Pago;
+    v.Totais.Acrescimo = d.Acrescimo;
+    v.Totais.Abatimentos = d.VlConcedidoAplicado + d.TrocaAplicado + d.TrocaNFAplicado + d.MarketingDesconto;
     Totais_Calcular(v.Totais);
     v.VrPagoVazio = Trim(VrPago->Text()).empty();
     v.CodCondicao = CodCondicao->Text();
@@ -729,10 +1409,117 @@ void TfrmFecharVenda::TelaHabilitar(bool pHabilitar)
 
 // ---- CRM bonus
 
-void TfrmFecharVenda::CrmBonus_Criar() {}
-void TfrmFecharVenda::CrmBonus_Liberar() {}
-void TfrmFecharVenda::CrmBonus_Limpar() {}
-bool TfrmFecharVenda::CrmBonus_Finalizar() { return true; }
+void TfrmFecharVenda::CrmBonus_Criar()
+{
+    if (!shell::vCrmBonusConfigurado)
+        return;
+    vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
+    vCrmBonus->PedirPin = [](TForm*, std::string& pPin) { return InputQuery("CRM Bônus", "PIN do cliente", pPin); };
+    btnGiverConsultaSaldo->Visible(true);
+}
+
+void TfrmFecharVenda::CrmBonus_Liberar()
+{
+    vCrmBonus.reset();
+    btnGiverConsultaSaldo->Visible(false);
+}
+
+void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
+
+void TfrmFecharVenda::CrmBonus_Limpar()
+{
+    edCrmBonus_Valor->Value({});
+    CrmBonus_PainelOcultar();
+}
+
+bool TfrmFecharVenda::CrmBonus_Iniciar(bool pSoArmazenar)
+{
+    CrmBonus_Limpar();
+    if (!vCrmBonus)
+        return false;
+    // An unreadable birth date is today's.
+    TDateTime nasc = shell::vDataHoje;
+    try {
+        if (!vTmpClie01.Nasc.empty())
+            nasc = core::Data_DeTextoDMA(vTmpClie01.Nasc);
+    } catch (const std::exception&) {
+        nasc = shell::vDataHoje;
+    }
+    if (pSoArmazenar) {
+        vCrmBonus->SetInicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
+        return true;
+    }
+    return vCrmBonus->Inicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
+}
+
+void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
+{
+    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+        return;
+    const Currency bruto = Valor(TotalBruto);
+    const Currency venda = shell::vPar_NaoPermitirDescontoEmPromocao && vendas::frmVendas
+                               ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal
+                               : bruto;
+    TFecharVendaAviso aviso;
+    if (!CrmBonus_PodeConsultar(pSilencioso, edCodClie->Text(), vTmpClie01.Fone, venda,
+                                shell::vLojaPar_CrmBonusVendaMinVl, aviso)) {
+        if (aviso)
+            core::Msg_Informacao(aviso.Texto, aviso.Caixa);
+        if (aviso.Foco == fcCliente)
+            Cliente_Limpar(false);
+        return;
+    }
+    if (!CrmBonus_Iniciar(false)) {
+        if (!pSilencioso && !vCrmBonus->Mensagem.empty())
+            core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
+        return;
+    }
+    if (!vCrmBonus->ValidarPin(this))
+        return;
+    if (!vCrmBonus->BonusDisponivel(this, venda) && !vCrmBonus->Mensagem.empty())
+        core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
+    const Currency saldo = vCrmBonus->SaldoBonus;
+    const Currency liquido = saldo != Currency() ? bruto - saldo : bruto - Valor(edDesconto);
+    if (!vCrmBonus->CampanhaDisponivel(this, liquido))
+        return;
+    edCrmBonus_Valor->Value(saldo);
+    if (saldo > Currency())
+        edDesconto->Value(saldo);
+    Totais_Recalcular();
+    VrPago->Value(Valor(TotalLiquido));
+    Troco_Calcular();
+    CrmBonus_PainelOcultar();
+    Cliente_CampoHabilitar(false);
+    if (Valor(edDesconto) != Currency())
+        DescontoHabilitar(false);
+    else
+        DescontoHabilitar(!(saldo > Currency()));
+}
+
+void TfrmFecharVenda::CrmBonus_AutoChamar()
+{
+    if (shell::vLojaPar_CrmBonusAutoChamar && vCrmBonus)
+        CrmBonus_Consultar(true);
+}
+
+bool TfrmFecharVenda::CrmBonus_Finalizar()
+{
+    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+        return true;
+    // A purchase the service did not take leaves the sale saved; the totals are then not sent.
+    if (!vCrmBonus->CustomerId.empty()) {
+        vCrmBonus->SetValorBruto(Valor(TotalBruto));
+        if (!vCrmBonus->FinalizaCompra(this, FPedido, Vendedor->Text(), vNumDocFiscal))
+            return false;
+    } else {
+        if (!CrmBonus_Iniciar(true))
+            return false;
+        vCrmBonus->SetPedido(FPedido);
+    }
+    vCrmBonus->SetTotalLiquido(Valor(TotalLiquido));
+    const Currency quantidade = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDaQuantidade : Currency();
+    return vCrmBonus->VendasTotais(this, Vendedor->Text(), int(quantidade.Bruto() / 10000));
+}
 
 // ---- OK
 

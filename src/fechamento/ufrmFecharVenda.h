@@ -10,6 +10,8 @@
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaTotais.h"
+#include "fidelidade/uWsCrmBonusApi.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
@@ -111,6 +113,18 @@ public:
     TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
     TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
     TBitBtn *spOK, *BitBtnCancelar;
+    // The customer's search and registration buttons, labels, first-purchase box, credits and campaign discount.
+    TBitBtn *btnPesquisar, *Btn_CadastroCliente, *btnGiverConsultaSaldo;
+    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *Lbl_IE, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email,
+        *lblClie01_Funcionario, *lblMarketingDesconto, *lblPago, *Lbl_VlLiguido;
+    TCheckBox* cbPrimeiraCompra;
+    TCurrencyEdit *TotalBrutoBcDesc, *edMarketingDesconto, *edTroca_CreditoDisponivel_ValorMax,
+        *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edVlConcedidoDisponivel_ValorMax,
+        *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor;
+    TPanel *pnlTrocaDisponivel, *pnlTrocaValor, *pnlTrocaNFValor, *pnlVlConcedidoDisponivel, *pnlVlConcedidoValor,
+        *pnlEdCrmBonus_Valor, *pnlRetornoPelaCampanha;
+    // The money of the screen kept beside its fields.
+    Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
     // The blank page shown while the sale is processed: its message and the payment's QR code.
     TLabel* lblBranca = nullptr;
     TImage* imgQRCode = nullptr;
@@ -125,8 +139,31 @@ public:
     void VrPagoEnter(TObject* Sender);
     void CodVendedorExit(TObject* Sender);
     bool ClienteResolver(TObject* Sender);
+    void edCodClieEnter(TObject* Sender);
     void edCodClieExit(TObject* Sender);
+    void edCodClieKeyPress(TObject* Sender, Char& Key);
+    void btnPesquisarClick(TObject* Sender);
+    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
+    void Cliente_CampoHabilitar(bool pHabilitado);
+    void Cliente_BotoesHabilitar(bool pHabilitado);
+    void CodCondicaoEnter(TObject* Sender);
     void CodCondicaoExit(TObject* Sender);
+    void CondicaoRecalcular();
+    // The gross, discount base and the money of the screen as values, and back.
+    void TotalBruto_Calcular();
+    TFecharVendaDinheiro Dinheiro();
+    void AcrecDesc_LabelAtualizar();
+    void edDescontoEnter(TObject* Sender);
+    void edDescontoExit(TObject* Sender);
+    void VlFreteEnter(TObject* Sender);
+    void VlFreteExit(TObject* Sender);
+    void VrPagoExit(TObject* Sender);
+    // The open pre-sale order rewritten when discount or freight change; true when there is none to rewrite.
+    bool Encomenda_AtualizarValores();
+    bool CreditoTroca_Carregar(TForm* pChamadoPeloForm);
+    bool VlConcedido_Carregar(TForm* pChamadoPeloForm);
+    void CreditoTroca_PaineisAtualizar();
+    void VlConcedido_PaineisAtualizar();
     bool Condicao_Localizar(TObject* Sender, const std::string& pArea, const std::string& pCondicao);
     void Condicao_PreencherUnica();
     void DescontoHabilitar(bool pHabilitado);
@@ -142,11 +179,17 @@ public:
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
 
-    // ---- CRM bonus: no client is configured yet, so nothing is started or finished.
+    // ---- CRM bonus
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
+    void CrmBonus_PainelOcultar();
+    bool CrmBonus_Iniciar(bool pSoArmazenar);
+    void CrmBonus_Consultar(bool pSilencioso);
+    void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
+    // The store's CRM bonus client, from opening to closing while the store's CRM bonus is configured.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
 
     // ---- OK
     void spOKClick(TObject* Sender);
@@ -257,6 +300,7 @@ private:
     void OKExecutar();
     void FimComum(bool pECF);
     bool m_abrindo = false;
+    bool m_autorizando = false;  // a supervisor is being asked
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -201,6 +201,8 @@ const bool sLojaPadroesIniciais = (LojaPadroes(), LojaDerivados(), true);
 
 } // namespace
 
+const std::string& LojaPar_CrmBonusTokenMaster() { return sCrmBonusTokenMaster; }
+
 bool Loja01_ParametrosCarregar(TForm* pForm, TIBCConnection& pConexao, const std::string& pLoja)
 {
     std::unique_ptr<TIBCQuery> query;

@@ -93,6 +93,8 @@ inline TLojaArray<int>& vLojaPar_FrmRestaurante_QtMesas = estado::loja.vLojaPar_
 
 // Derived by the loader.
 inline bool& vCrmBonusConfigurado = estado::loja.vCrmBonusConfigurado;
+// The CRM bonus service's master token, a secret: for the service's client only.
+const std::string& LojaPar_CrmBonusTokenMaster();
 inline bool& vOffLineNaCarga = estado::loja.vOffLineNaCarga;
 inline bool& vVendaEstadoLivre = estado::loja.vVendaEstadoLivre;
 

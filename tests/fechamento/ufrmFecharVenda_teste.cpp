@@ -30,10 +30,11 @@ protected:
         Escrever({"insert into AREA01 (CODAREA, LOCAL) values ('001', 'CENTRO')",
                   "insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', "
                   "'VENDEDORA ANA', 2, 'A', '01')",
-                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE) values "
-                  "('000001', 'CONSUMIDOR FINAL', 'E', '', 'SP', '001', 0)",
-                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE) values "
-                  "('000002', 'MARIA CONCEIÇÃO', 'E', '12345678909', 'SP', '001', 0)",
+                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE, SIGLA) values "
+                  "('000001', 'CONSUMIDOR FINAL', 'E', '', 'SP', '001', 0, 'A')",
+                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE, SIGLA, CEP, BAIRRO, ENDE) "
+                  "values ('000002', 'MARIA CONCEIÇÃO', 'E', '12345678909', 'SP', '001', 0, 'A', '01001000', "
+                  "'SÉ', 'PRAÇA DA SÉ')",
                   "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
                   "values ('1', 'DINHEIRO', 0, 'N', 1, 'A', '', 'S')",
                   "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
@@ -180,7 +181,7 @@ TEST_F(FecharVendaTela, OKComOClienteAindaNoCampoConfereOClienteDigitado)
 
 TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
 {
-    // Longer than the codes' columns: found nowhere, without a database error, and the text stays as typed.
+    // Longer than the codes' columns: found nowhere, without a database error, told, and the text stays as typed.
     Item("1", "10");
     ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
         Preencher(f);
@@ -193,9 +194,9 @@ TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
         EXPECT_EQ(f.Vendedor->Text(), "");
         f.ModalResult(mrCancel);
     });
-    gravador.Responder(core::tmbSim);
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
-    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Cliente não foi encontrado!"});
 }
 
 TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)

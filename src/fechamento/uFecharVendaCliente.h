@@ -1,0 +1,122 @@
+// uFecharVendaCliente.h - the customer of the closing as values: the lookup of what was typed (code, CPF or CNPJ,
+// phone) with its blocking rules and the registration from a CPF, the snapshot and its labels, the store-credit
+// completeness, the customer's discount campaigns and the marketing list, the return and granted credits. No
+// widget; every value reaches SQL bound.
+#pragma once
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaConfirmar.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fechamento {
+
+// ---- what was typed
+
+struct TFecharVendaClienteBusca {
+    enum TTipo { Vazio, PorCodigo, PorCnpjCpf, PorTelefone } Tipo = Vazio;
+    std::string Codigo;  // up to 6 characters, padded with zeros
+    std::string Texto;   // longer: the search text
+};
+TFecharVendaClienteBusca Cliente_Preparar(const std::string& pDigitado);
+// Letters are refused in the customer field; digits and other characters pass.
+bool Cliente_TeclaAceita(char pTecla);
+
+// ---- the snapshot
+
+// The current row of the customer lookup as the closing keeps it.
+TFecharVendaCliente Cliente_Carregar(TIBCQuery& pQuery);
+// The customer's CPF or CNPJ as the closing uses it: none for "CONSUMIDOR FINAL".
+std::string Cliente_CnpjCpf(const TFecharVendaCliente& c);
+struct TFecharVendaClienteRotulos {
+    std::string Nasc, CnpjCpf, IE, Telefone, Endereco, Email, Funcionario;
+};
+TFecharVendaClienteRotulos Cliente_Rotulos(const TFecharVendaCliente& c);
+// True when the customer may buy on store credit; pLista the missing items, one "* ..." per line.
+bool Clie01PreenchidoCrediario(const TFecharVendaCliente& c, std::string& pLista);
+
+// ---- the lookup
+
+struct TFecharVendaClienteRegras {
+    bool CpfComoClienteAuto = false;  // an unknown CPF is registered
+    bool PerfilJX = false;            // the quick registration opens without a message
+    std::string CodCida, CodUf, Cidade, UF;  // the station store's
+    std::string Loja;
+    bool CodigoComLoja = false;
+};
+struct TFecharVendaClienteResposta {
+    enum TResultado { Aceito, Vazio, Bloqueado, NaoEncontrado, CadastroFalhou } Resultado = Vazio;
+    TFecharVendaCliente Cliente;
+    bool PrimeiraCompra = false;       // registered just now
+    bool ConferirEndereco = false;     // CEP, district and street must be valid
+    TFecharVendaAviso Aviso;           // shown when set
+    bool AbrirCadastroResumido = false;
+    std::string MensagemCadastro;      // the quick registration's message
+    bool LimparEdits = false;          // both customer edits cleared
+};
+// Resolves what was typed; a registration from a CPF is inserted in a retained step of pVenda.
+TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std::string& pDigitado,
+                                             const TFecharVendaClienteRegras& pRegras);
+
+// ---- campaigns
+
+struct TClie01Promo {
+    int Id = -1;
+    std::string Nome, Tipo, lkDesconto;
+    TDateTime DataIni = 0, DataFim = 0;
+    Currency VlVendaMin, Desconto, VlDesconto;
+};
+// The customer's "%" and "$" campaigns of the day that he has not used in a pre-sale or a sale.
+std::vector<TClie01Promo> Clie01Promo_Ler(TIBCQuery& pQuery, const std::string& pCodClie, TDateTime pHoje);
+// The shown discount and its value for the discount base ("%" truncated to cents).
+void Clie01Promo_Calcular(TClie01Promo& p, Currency pBase);
+// The row the dialog opens on: the greatest discount, the first of equal ones.
+size_t Clie01Promo_Melhor(const std::vector<TClie01Promo>& pLista);
+std::string Clie01Promo_Mensagem(size_t pQuantidade);
+// A campaign whose minimum sale is above the discount base cannot be confirmed.
+TFecharVendaAviso Clie01Promo_Conferir(const TClie01Promo& p, Currency pBase);
+// The marketing campaigns of the day, after the first row "Nenhuma campanha".
+std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& pQuery, TDateTime pHoje);
+
+// ---- credits
+
+// The customer's return credit; false without one.
+bool CreditoTroca_Ler(TIBCQuery& pQuery, const std::string& pCodClie, Currency& pValor);
+// The question offering the credit (the "podendo aplicar" line only when the applied part is smaller).
+std::string CreditoTroca_Pergunta(Currency pDisponivel, Currency pAplicado);
+// The customer's granted credit; false without one.
+bool VlConcedido_Ler(TIBCQuery& pQuery, const std::string& pCodClie, Currency& pValor);
+// The franchise owner's discount: half of the value, truncated to cents.
+Currency DonoFraquia_CalcVlDesconto(Currency pValor);
+
+struct TFecharVendaVlConcedidoEntrada {
+    Currency Credito;
+    bool Franqueado = false;
+    Currency Bruto;
+    bool TemPermuta = false;  // a payment document of TP_DOC 11
+    Currency MarketingDesconto;
+    std::string MarketingCaption;
+};
+struct TFecharVendaVlConcedidoResposta {
+    bool Resultado = true;
+    std::vector<TFecharVendaAviso> Avisos;
+    Currency ValorAuto;          // what the franchise owner pays with the credit
+    bool UsarPermuta = false;    // the document combo takes "Permuta", the discount Desconto
+    Currency Desconto;
+    bool LimparCliente = false;  // accumulated discounts: the customer code cleared and focused
+};
+// The granted credit's offer; pConfirmar asks the cashier.
+TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedidoEntrada& e,
+                                                    const std::function<bool(const std::string&, core::TCaixa)>& pConfirmar);
+
+// ---- CRM bonus
+
+// Whether the CRM bonus check goes on for the sale value: false when a silent check lacks the customer or his
+// phone, or with the message (when set) of a missing customer or a sale below the minimum.
+bool CrmBonus_PodeConsultar(bool pSilencioso, const std::string& pCodClie, const std::string& pFone, Currency pVenda,
+                            Currency pVendaMinima, TFecharVendaAviso& pAviso);
+
+} // namespace fechamento
