@@ -6,11 +6,12 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
+#include "fechamento/uFrmVendasClie01Promo.h"
 
 namespace fechamento {
 
 ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsignadoDelvol, frmFecharDevolucao,
-    frmFecharVenda, frmParcelasDaVenda, FrmParcelasDaVenda_MsgNsuNDoc);
+    frmFecharVenda, frmParcelasDaVenda, FrmParcelasDaVenda_MsgNsuNDoc, FrmVendasClie01Promo);
 
 // What the sale closing keeps between its presses of OK and its openings.
 ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal);
