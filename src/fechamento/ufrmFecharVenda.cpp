@@ -2035,6 +2035,9 @@ void TfrmFecharVenda::OKExecutar()
                 p.vTipoDocDescricao = DocumentoEscolhido();
                 p.vTipoDocTpDoc = dc.TpDoc;
                 p.vTotalLiquido = liquido;
+                p.vCreditoTroca = vCreditoTrocaDocumento;
+                p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+                p.vClie01VlConcedido = vTmpVlConcedido;
                 p.vCond01Pagto = vTmpCond01.fPagto;
                 p.vCond01Int = vTmpCond01.fInt;
                 p.vCondicaoDescricao = Condicao->Text();

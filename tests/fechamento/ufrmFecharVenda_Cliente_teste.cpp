@@ -1,6 +1,8 @@
 // The closing screen's customer, condition, campaign and discount fields driven from the real sales screen.
 #include "fechamento/RegistroFechamento.h"
+#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "fakes/CrmBonusFalso.h"
@@ -261,6 +263,43 @@ TEST_F(FecharVendaCliente, CreditoDeDevolucaoOferecidoERecusado)
                   "O cliente possui \"R$ 50,00\" em créditos\r\nobtido por devolução de mercadorias,\r\n"
                   "podendo aplicar \"R$ 10,00\" nessa venda,\r\nDeseja aplicar?");
     }
+}
+
+// Applied as a payment document, the return credit is the installments' first row, the rest the sale's document.
+TEST_F(FecharVendaCliente, CreditoDeDevolucaoComoDocumentoEhAPrimeiraParcela)
+{
+    Escrever({"insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100961', '5', '01', '000012')",
+              "insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100961', 'TROCA', "
+              "'CREDITODISPONIVEL', '4.00')",
+              "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+              "values ('2', 'TROCA', 0, 'N', 1, 'A', '', 'S')",
+              "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, "
+              "PERC_COMIS) values ('001', '99', 'MULTIPLOS', 99, 0, 'N', 0, 0, 2)"});
+    cadastros::vTipoDoc_TrocaNomes = {"TROCA"};
+    shell::vLojaPar_FrmDevolucaoDeCliente = true;
+    ModalTeste::RegistrarSempre<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
+    std::vector<std::string> linhas;
+    Currency credito;
+    gravador.Responder(core::tmbSim);
+    NoFechamento([&](TfrmFecharVenda& f) {
+        Cliente(f, "12");
+        EXPECT_EQ(f.edTroca_CreditoDisponivelNF_Valor->Value(), M("4"));
+        EXPECT_EQ(f.TotalLiquido->Value(), M("6"));
+        f.CodVendedor->Text("1");
+        f.CodVendedorExit(f.CodVendedor);
+        f.CodCondicao->Text("99");
+        f.CodCondicaoExit(f.CodCondicao);
+        f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("DINHEIRO"));
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([&](TfrmParcelasDaVenda& p) {
+            credito = p.vCreditoTroca;
+            for (const TFecharVendaParcela& x : p.Parcelas())
+                linhas.push_back(x.Parcela + "|" + x.NomeTipoDoc + "|" + x.Valor.Formatar(2));
+            ModalTeste::Clicar(*p.btnVoltar);
+        });
+        ModalTeste::Clicar(*f.spOK);
+    });
+    EXPECT_EQ(credito, M("4"));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"001|TROCA|4,00", "002|DINHEIRO|6,00"}));
 }
 
 TEST_F(FecharVendaCliente, EnterNoClienteVazioAbreAPesquisaEDevolveOFoco)
