@@ -35,6 +35,19 @@ TfrmParcelasDaVenda* frmParcelasDaVenda = nullptr;
 
 namespace {
 
+// A mark held for a scope: set on entry, cleared on every way out.
+struct ParcMarca {
+    bool& v;
+    explicit ParcMarca(bool& p) : v(p) { v = true; }
+    ~ParcMarca() { v = false; }
+};
+// The table's controls held still while its rows are rewritten.
+struct ParcControlesDesligados {
+    TDataSet& d;
+    explicit ParcControlesDesligados(TDataSet& p) : d(p) { d.DisableControls(); }
+    ~ParcControlesDesligados() { d.EnableControls(); }
+};
+
 TValor DiaParcela(TDateTime d)
 {
     return TValor::Data(std::floor(d));
@@ -833,16 +846,8 @@ void TfrmParcelasDaVenda::Dividir(int pQt)
         *it = dividida;
     const std::vector<TParcelaLinha> antes = Linhas();
     Parcela_Dividir(linhas, size_t(it - linhas.begin()), pQt, shell::vDataHoje);
-    vDividindo = true;
-    struct Fim {
-        bool& v;
-        ~Fim() { v = false; }
-    } fim{vDividindo};
-    cdsRece01.DisableControls();
-    struct Liga {
-        TDataSet& d;
-        ~Liga() { d.EnableControls(); }
-    } liga{cdsRece01};
+    const ParcMarca fim{vDividindo};
+    const ParcControlesDesligados liga{cdsRece01};
     RegravarLinhas(linhas, antes);
 }
 
@@ -936,11 +941,7 @@ void TfrmParcelasDaVenda::BlocRece01Upd(const std::string& pParcela, bool pHabil
     vBlocRece01Hab[size_t(it - vBlocRece01Parc.begin())] = pHabilita;
     if (!cdsRece01.Locate("PARCELA", TValor(pParcela)))
         return;
-    vAplicando = true;
-    struct Fim {
-        bool& v;
-        ~Fim() { v = false; }
-    } fim{vAplicando};
+    const ParcMarca fim{vAplicando};
     cdsRece01.Edit();
     cdsRece01.FieldByName("lkParcela_Habilitado").AsBoolean(pHabilita);
     cdsRece01.Post();
@@ -1020,17 +1021,9 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
         },
         shell::vDataHoje);
     // The rows back in the table in their new order, the rules run once more on each.
-    vAplicando = true;
     {
-        struct Fim {
-            bool& v;
-            ~Fim() { v = false; }
-        } fim{vAplicando};
-        cdsRece01.DisableControls();
-        struct Liga {
-            TDataSet& d;
-            ~Liga() { d.EnableControls(); }
-        } liga{cdsRece01};
+        const ParcMarca fim{vAplicando};
+        const ParcControlesDesligados liga{cdsRece01};
         RegravarLinhas(linhas, antes);
         cdsRece01.First();
     }
@@ -1116,11 +1109,7 @@ bool TfrmParcelasDaVenda::TrocaDocumentoAplica()
     }
     if (!ConfereNsuNDoc("", d->Descricao, edtNSU->Text(), edtDocumento->Text(), cbTefNomeBandeiraCartao->Text()))
         Abort();
-    vAplicando = true;
-    struct Fim {
-        bool& v;
-        ~Fim() { v = false; }
-    } fim{vAplicando};
+    const ParcMarca fim{vAplicando};
     const std::vector<TParcelaLinha> antes = Linhas();
     std::vector<TParcelaLinha> linhas = antes;
     for (TParcelaLinha& l : linhas) {
@@ -1278,11 +1267,7 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
     const int pos = cdsRece01.RecNo();
     if (cdsRece01.State() != dsBrowse)
         cdsRece01.Post();
-    cdsRece01.DisableControls();
-    struct Liga {
-        TDataSet& d;
-        ~Liga() { d.EnableControls(); }
-    } liga{cdsRece01};
+    const ParcControlesDesligados liga{cdsRece01};
     cdsRece01.Delete();
     const std::vector<TParcelaLinha> antes = Linhas();
     std::vector<TParcelaLinha> linhas = antes;
@@ -1291,11 +1276,7 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
         std::snprintf(t, sizeof t, "%03zu", (i + 1) % 1000);
         linhas[i].Parcela = t;
     }
-    vAplicando = true;
-    struct Fim {
-        bool& v;
-        ~Fim() { v = false; }
-    } fim{vAplicando};
+    const ParcMarca fim{vAplicando};
     RegravarLinhas(linhas, antes);
     if (!cdsRece01.IsEmpty())
         cdsRece01.RecNo(std::min(pos, cdsRece01.RecordCount()));

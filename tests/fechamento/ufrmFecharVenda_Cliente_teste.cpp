@@ -10,6 +10,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "MensagensDoFechamento.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include <gtest/gtest.h>
@@ -76,14 +77,7 @@ protected:
         f.edCodClie->Text(texto);
         f.edCodClieExit(f.edCodClie);
     }
-    std::vector<std::string> Mensagens()
-    {
-        std::vector<std::string> r;
-        for (const std::string& t : gravador.Textos())
-            if (t != "Deseja acrescentar mais produtos ao pedido?")
-                r.push_back(t);
-        return r;
-    }
+    std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
 };
 
 TEST_F(FecharVendaCliente, CodigoCurtoCompletadoLetrasRecusadasECampanhaEscolhida)

@@ -4,6 +4,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/EcfDeTeste.h"
+#include "MensagensDoFechamento.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
@@ -74,15 +75,7 @@ protected:
         f.VrPagoEnter(f.VrPago);
     }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
-    std::vector<std::string> Mensagens()
-    {
-        std::vector<std::string> r;
-        // The sales screen's own question after a closing left unfinished is not the closing's.
-        for (const std::string& t : gravador.Textos())
-            if (t != "Deseja acrescentar mais produtos ao pedido?")
-                r.push_back(t);
-        return r;
-    }
+    std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
 };
 
 TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
