@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <openssl/evp.h>
 #include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
@@ -26,6 +28,34 @@ std::string NomeComum(X509* cert)
     return buf;
 }
 
+// The digest of the file's bytes and its password: what the last read was of, without keeping the password.
+std::string ChaveDaLeitura(const std::string& pPfx, const std::string& pSenha)
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const unsigned char zero = 0;
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1 ||
+        EVP_DigestUpdate(ctx.get(), pPfx.data(), pPfx.size()) != 1 || EVP_DigestUpdate(ctx.get(), &zero, 1) != 1 ||
+        EVP_DigestUpdate(ctx.get(), pSenha.data(), pSenha.size()) != 1 || EVP_DigestFinal_ex(ctx.get(), md, &n) != 1)
+        return {};
+    return std::string(reinterpret_cast<const char*>(md), n);
+}
+
+// Every document of a sale reads the same certificate several times; its parse is the costly part.
+struct UltimaLeitura {
+    std::mutex m;
+    std::string chave;
+    TCertificadoA1 dados;
+};
+UltimaLeitura& Ultima()
+{
+    static UltimaLeitura u;
+    return u;
+}
+
+TCertificadoA1 LerPfx(const std::string& bytes, const std::string& pSenha);
+
 } // namespace
 
 TCertificadoA1 Certificado_Ler(const std::string& pArquivo, const std::string& pSenha)
@@ -38,6 +68,24 @@ TCertificadoA1 Certificado_Ler(const std::string& pArquivo, const std::string& p
 }
 
 TCertificadoA1 Certificado_LerDados(const std::string& bytes, const std::string& pSenha)
+{
+    const std::string chave = ChaveDaLeitura(bytes, pSenha);
+    UltimaLeitura& u = Ultima();
+    {
+        const std::lock_guard<std::mutex> trava(u.m);
+        if (!chave.empty() && chave == u.chave)
+            return u.dados;
+    }
+    TCertificadoA1 r = LerPfx(bytes, pSenha);
+    const std::lock_guard<std::mutex> trava(u.m);
+    u.chave = chave;
+    u.dados = r;
+    return r;
+}
+
+namespace {
+
+TCertificadoA1 LerPfx(const std::string& bytes, const std::string& pSenha)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::unique_ptr<PKCS12, void (*)(PKCS12*)> p12(d2i_PKCS12(nullptr, &p, long(bytes.size())), PKCS12_free);
@@ -64,6 +112,8 @@ TCertificadoA1 Certificado_LerDados(const std::string& bytes, const std::string&
     r.ValidoAte = Instante(X509_get0_notAfter(cert));
     return r;
 }
+
+} // namespace
 
 bool Certificado_Valido(const std::string& pArquivo, const std::string& pSenha, std::time_t pAgora,
                         std::string& pMotivo)
