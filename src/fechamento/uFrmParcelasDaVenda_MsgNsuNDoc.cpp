@@ -89,6 +89,8 @@ TFrmParcelasDaVenda_MsgNsuNDoc::TFrmParcelasDaVenda_MsgNsuNDoc(TComponent* AOwne
     LblMsg->Font().Color(clGray);
     LblMsg->Font().Style(fsBold);
     LblMsg->WordWrap(true);
+    // The font's change sized the empty label to nothing; wrapped text keeps the width it is given.
+    LblMsg->SetBounds(64, 8, 730, 120);
     Label1 = core::Controle_NaTela<TLabel>(PnlPrincipal, 8, 140, 120, 40);
     Label1->Caption("Exemplo de \r\npreenchimento:");
     Notebook1 = core::Controle_NaTela<TNotebook>(PnlPrincipal, 130, 140, 660, 150);

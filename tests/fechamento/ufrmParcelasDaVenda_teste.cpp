@@ -394,6 +394,7 @@ TEST_F(ParcelasDaVendaTela, LembreteDosCamposDoCartao)
         ModalTeste::Registrar<TFrmParcelasDaVenda_MsgNsuNDoc>([tecla](TFrmParcelasDaVenda_MsgNsuNDoc& d) {
             EXPECT_NE(d.LblMsg->Caption().find("O \"NSU\" deve ser preenchido"), std::string::npos);
             EXPECT_EQ(d.LblMsg->Caption().find("Bandeira"), std::string::npos);
+            EXPECT_EQ(d.LblMsg->Width(), 730);  // wrapped over the dialog's width, not letter by letter
             EXPECT_EQ(d.Notebook1->PageIndex(), 0);
             d.Timer1Timer(d.Timer1);
             EXPECT_TRUE(d.ImgNsu.front()->Visible());
