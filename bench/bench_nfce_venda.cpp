@@ -1,5 +1,8 @@
-// A 20-item till sale paid in cash, from the closing's save to its NFC-e's receipt: the save through the closing's
-// writers in the sale transaction, then the closing's NFC-e road (document built from the items with their taxes
+// A 20-item till sale paid in cash, from the OK of the closing screen to its NFC-e's receipt: the real sales screen
+// (offscreen) holds the 20 items, F10 opens the closing screen, its fields are filled as the cashier leaves them and
+// its OK is timed through the installments window (confirmed) to the receipt printer's bytes. A second case starts
+// at the closing's save instead: the save through the closing's writers in the sale transaction, then the closing's
+// NFC-e road (document built from the items with their taxes
 // written to MOVI01, stored in NOTA01, signed, sent to a tax authority on loopback that authorises it, recorded,
 // its receipt text handed to the receipt printer, its PDF written). Beside it the bare work of the same run: the
 // save's statements and the document's (20 item-tax updates, the note's row stored and its answer recorded, the
@@ -13,20 +16,31 @@
 #include "RelatorComRazoes.h"
 #include "VendaDireta.h"
 #include "core/biblioteca.h"
+#include "core/uFrmMensagens.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
+#include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
+#include "vendas/CupomEntradaDeTeste.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
@@ -65,9 +79,16 @@ void Carregar(const std::string& arquivo, const std::string& pfx)
         c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
     }
     for (const std::string& sql : {
-             std::string("insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA) values ('000123', 'JOSE', 'SP', 'D')"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')"),
+             std::string("insert into AREA01 (CODAREA, LOCAL) values ('001', 'CENTRO')"),
+             std::string("insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', "
+                         "'CAIXA', 0, 'A', '01')"),
+             std::string("insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA, CPF, CODAREA, LIMITE, SIGLA, CEP, BAIRRO, "
+                         "ENDE) values ('000123', 'JOSE', 'SP', 'D', '', '001', 0, 'A', '01001000', 'SE', "
+                         "'PRACA DA SE')"),
+             std::string("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, "
+                         "PERC_COMIS) values ('001', '01', 'A VISTA', 1, 0, 'N', 0, 0, 0)"),
+             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, "
+                         "VER_VENDA) values ('1', 'DINHEIRO', 0, 'N', 1, 'A', '', 'S')"),
              std::string("insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"),
              std::string("insert into CAD_UF values ('35', 'SAO PAULO', 'SP')"),
              "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
@@ -200,6 +221,64 @@ void Camada(benchmark::State& st, Cenario* c)
     }
 }
 
+// The sales screen with the 20 items of the sale, in the catalogue's order.
+void ItensNaTela(vendas::TfrmVendas& tela)
+{
+    for (int i = 0; i < kItens; ++i) {
+        auto e = CupomEntradaDeTeste(Bench_CodigoDoCatalogo(i) + "001", "PRODUTO", "UN", Currency(1), Currency(10),
+                                     Currency(10));
+        if (!tela.CupomFiscal_AddListView(e))
+            throw std::runtime_error("an item did not reach the sales screen");
+    }
+}
+
+// F10 on the sales screen: the closing screen opens, its fields filled as the keyboard leaves them, and its OK
+// clicked; the installments window ("Contas a Receber") confirmed. Only the OK is timed when st is given. True when
+// the sale was closed (the screen back to an empty sale).
+bool FecharPeloOK(vendas::TfrmVendas& tela, benchmark::State* st)
+{
+    bool fechou = false;
+    ModalTeste::Registrar<fechamento::TfrmFecharVenda>([&](fechamento::TfrmFecharVenda& f) {
+        f.CodVendedor->Text("1");
+        f.CodVendedorExit(f.CodVendedor);
+        f.edCodClie->Text("123");
+        f.edCodClieExit(f.edCodClie);
+        f.CodCondicao->Text("01");
+        f.CodCondicaoExit(f.CodCondicao);
+        f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("DINHEIRO"));
+        f.VrPagoEnter(f.VrPago);
+        ModalTeste::Registrar<fechamento::TfrmParcelasDaVenda>(
+            [](fechamento::TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        if (st)
+            st->ResumeTiming();
+        ModalTeste::Clicar(*f.spOK);
+        if (st)
+            st->PauseTiming();
+        fechou = f.ModalResult() == mrOk;
+        if (!fechou)
+            f.ModalResult(mrCancel);
+    });
+    tela.edProduto->PressionarTecla(VK_F10);
+    QApplication::processEvents();
+    return fechou && tela.Cupom.Vazio();
+}
+
+void Tela(benchmark::State& st, Cenario* c, vendas::TfrmVendas* tela)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        ItensNaTela(*tela);
+        const size_t antes = c->bytesImpressos;
+        const bool fechou = FecharPeloOK(*tela, &st);
+        if (!fechou || c->bytesImpressos == antes) {
+            st.SkipWithError("the sale was not closed and its receipt not printed");
+            st.ResumeTiming();
+            break;
+        }
+        st.ResumeTiming();
+    }
+}
+
 void Direto(benchmark::State& st, Cenario* c)
 {
     using namespace Firebird;
@@ -265,6 +344,8 @@ void Direto(benchmark::State& st, Cenario* c)
 int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_nfce_venda", [](const char* pasta) {
+        // The work root (the recovery file's folder) is the run's own.
+        setenv("MERVAN_HOME", (std::string(pasta) + "/raiz").c_str(), 1);
         CertificadoA1Falso certificado(pasta, kSenha, "12345678000195", 90L * 86400, true);
         static std::string arquivo;
         arquivo = Bench_BancoCriar(pasta);
@@ -283,6 +364,10 @@ int main(int argc, char** argv)
         shell::vLojaPar_NFCeToken.at(1) = "CSC-DO-BENCH-NFCE";
         shell::vLojaPar_RegimeTributario.at(1) = 3;
         shell::vCfg_NFCe = true;
+        shell::vNomeUsr = "CAIXA";
+        shell::vUsrGerente = "N";
+        shell::vCfg_POSSUI_IF = "N";
+        shell::vLojaPar_FrenteDeCaixaFechamentoRapido = false;
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaMod_frmEncomendas = false;
         shell::vPastaNFePdf = std::string(pasta) + "/pdf";
@@ -294,6 +379,8 @@ int main(int argc, char** argv)
         std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
         shell::DMMaster = dm.get();
         dm->IBServer.Connect();
+        std::unique_ptr<shell::TDmMasterFireDAC> fd(NovoForm<shell::TDmMasterFireDAC>(nullptr));
+        shell::DmMasterFireDAC = fd.get();
         std::unique_ptr<shell::TDmPedido> dmPedido(NovoForm<shell::TDmPedido>(nullptr));
         shell::DmPedido = dmPedido.get();
         std::unique_ptr<nfe::TFBibliotecaACBrNFe> host(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
@@ -314,6 +401,25 @@ int main(int argc, char** argv)
         std::string pedido;
         if (!VenderEEmitir(c, pedido) || c.bytesImpressos == 0)
             throw std::runtime_error("the sale's NFC-e was not authorised and printed");
+        // The till: the sales screen on an NFC-e station, its closing screens those of the program.
+        std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+        fechamento::Registrar();
+        // A message on the road is a fault of the run: shown on the console, answered OK.
+        ModalTeste::RegistrarSempre<core::TfrmMensagens>([](core::TfrmMensagens& m) {
+            std::fprintf(stderr, "message: %s\n", m.Texto().c_str());
+            m.ModalResult(mrOk);
+        });
+        std::unique_ptr<vendas::TfrmVendas> tela(NovoForm<vendas::TfrmVendas>(nullptr));
+        vendas::frmVendas = tela.get();
+        tela->pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
+        tela->Show();
+        QApplication::processEvents();
+        {
+            const size_t antes = c.bytesImpressos;
+            ItensNaTela(*tela);
+            if (!FecharPeloOK(*tela, nullptr) || c.bytesImpressos == antes)
+                throw std::runtime_error("the sale closed by the closing screen's OK was not authorised and printed");
+        }
         std::printf("20-item sale: NFC-e authorised by the loopback authority, %zu receipt bytes printed; requests:",
                     c.bytesImpressos);
         for (const auto& p : autoridade.Pedidos())
@@ -339,21 +445,37 @@ int main(int argc, char** argv)
         if (!c.chave)
             throw std::runtime_error("the key was not read by the bare library");
 
-        benchmark::RegisterBenchmark("NFCeVenda20/FecharEEmitir", Camada, &c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("NFCeVenda20/OKDoFechamento", Tela, &c, tela.get())
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("NFCeVenda20/DaGravacao", Camada, &c)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("NFCeVenda20/Direta", Direto, &c)->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface and signature library (same program, same run):\n");
-        relator.Razao("NFCeVenda20/FecharEEmitir", "NFCeVenda20/Direta", 3, kComandos);
+        relator.Razao("NFCeVenda20/OKDoFechamento", "NFCeVenda20/Direta", 3, kComandos);
+        relator.Razao("NFCeVenda20/DaGravacao", "NFCeVenda20/Direta", 3, kComandos);
         xmlSecKeyDestroy(c.chave);
 
+        // The screen closed as the program's end closes it.
+        Application->PedirFim();
+        tela->Close();
+        Application->PedirFim(false);
+        delete fechamento::frmFecharVenda;
+        fechamento::frmFecharVenda = nullptr;
+        delete fechamento::frmParcelasDaVenda;
+        fechamento::frmParcelasDaVenda = nullptr;
+        vendas::frmVendas = nullptr;
+        tela.reset();
         nfe::FBibliotecaACBrNFe = nullptr;
         host.reset();
         shell::DmPedido = nullptr;
         dmPedido.reset();
+        shell::DmMasterFireDAC = nullptr;
+        fd.reset();
         dm->IBServer.Disconnect();
         shell::DMMaster = nullptr;
         dm.reset();
         shell::vConfigServer = nullptr;
+        vendas::ArqAutoSave_TravasLiberar();
     });
 }
