@@ -74,8 +74,8 @@ void Carregar(const std::string& arquivo, const std::string& pfx)
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
     for (int i = 0; i < kItens; ++i) {
         const std::string cod = Bench_CodigoDoCatalogo(i);
-        c.ExecSQL("insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('" + cod +
-                  "', 'PRODUTO', '0102', 18, 12)");
+        c.ExecSQL("insert into PROD01 (CODPROD, DESCR, NCM, SIT_TRIB, PRODICM, ICMI) values ('" + cod +
+                  "', 'PRODUTO', '96081000', '0102', 18, 12)");
         c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
     }
     for (const std::string& sql : {
@@ -147,7 +147,7 @@ fechamento::TFecharVendaCabecalho Cabecalho()
 struct Cenario {
     std::vector<fechamento::TFecharVendaParcela> parcelas;
     std::vector<fechamento::TNFCeItem> itens;
-    int numero = 0;
+    int numero = 500000;  // apart from the numbers the station gives the screen's notes
     int numeroDireto = 100000;
     size_t bytesImpressos = 0;
     std::string rascunho;          // a document of the sale before its signature, for the bare library
@@ -225,8 +225,13 @@ void Camada(benchmark::State& st, Cenario* c)
 void ItensNaTela(vendas::TfrmVendas& tela)
 {
     for (int i = 0; i < kItens; ++i) {
-        auto e = CupomEntradaDeTeste(Bench_CodigoDoCatalogo(i) + "001", "PRODUTO", "UN", Currency(1), Currency(10),
-                                     Currency(10));
+        const std::string cod = Bench_CodigoDoCatalogo(i);
+        auto e = CupomEntradaDeTeste(cod + "001", "PRODUTO " + cod, "UN", Currency(1), Currency(10), Currency(10));
+        // The product's tax data, as a scan reads it from PROD01.
+        e.Ncm = "96081000";
+        e.SitTrib = "0102";
+        e.ProdIcm = 18;
+        e.Icmi = 12;
         if (!tela.CupomFiscal_AddListView(e))
             throw std::runtime_error("an item did not reach the sales screen");
     }
@@ -414,10 +419,18 @@ int main(int argc, char** argv)
         tela->pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
         tela->Show();
         QApplication::processEvents();
+        // Sent once and authorised at once: a document the station refused would still reach the receipt after a
+        // query that finds it at the authority.
+        const auto consultas = [&autoridade] {
+            size_t n = 0;
+            for (const auto& p : autoridade.Pedidos())
+                n += p.caminho != AutoridadeFiscalFalsa::cAutorizacao;
+            return n;
+        };
         {
             const size_t antes = c.bytesImpressos;
             ItensNaTela(*tela);
-            if (!FecharPeloOK(*tela, nullptr) || c.bytesImpressos == antes)
+            if (!FecharPeloOK(*tela, nullptr) || c.bytesImpressos == antes || consultas() != 0)
                 throw std::runtime_error("the sale closed by the closing screen's OK was not authorised and printed");
         }
         std::printf("20-item sale: NFC-e authorised by the loopback authority, %zu receipt bytes printed; requests:",
@@ -454,6 +467,8 @@ int main(int argc, char** argv)
         std::printf("\nRatio to the bare client interface and signature library (same program, same run):\n");
         relator.Razao("NFCeVenda20/OKDoFechamento", "NFCeVenda20/Direta", 3, kComandos);
         relator.Razao("NFCeVenda20/DaGravacao", "NFCeVenda20/Direta", 3, kComandos);
+        if (const size_t n = consultas())
+            std::printf("%zu requests to the authority were not sends: some documents were not authorised at once\n", n);
         xmlSecKeyDestroy(c.chave);
 
         // The screen closed as the program's end closes it.
