@@ -1,14 +1,15 @@
 // A 20-item till sale paid in cash, from the OK of the closing screen to its NFC-e's receipt: the real sales screen
 // (offscreen) holds the 20 items, F10 opens the closing screen, its fields are filled as the cashier leaves them and
-// its OK is timed through the installments window (confirmed) to the receipt printer's bytes. A second case starts
-// at the closing's save instead: the save through the closing's writers in the sale transaction, then the closing's
-// NFC-e road (document built from the items with their taxes
-// written to MOVI01, stored in NOTA01, signed, sent to a tax authority on loopback that authorises it, recorded,
-// its receipt text handed to the receipt printer, its PDF written). Beside it the bare work of the same run: the
-// save's statements and the document's (20 item-tax updates, the note's row stored and its answer recorded, the
-// order's key) through the bare client interface, committed at the road's points (the save, the item taxes, the
-// stored note, the recorded answer), and the signature of the same document by the bare signature library. The
-// loopback authority's TLS exchange and the PDF are the layer's alone. The ratio is printed at the end.
+// its OK is timed through the installments window (confirmed) to the receipt printer's bytes: the save, the
+// document built from the items with their taxes written to MOVI01, its number taken, stored in NOTA01, signed,
+// sent to a tax authority on loopback that authorises it at once, recorded, its receipt text handed to the receipt
+// printer, its PDF written. A second case starts at the closing's save instead of the OK. Beside them the bare work
+// of the same run: the save's statements and the document's (20 item-tax updates, the note's number from its
+// counter, the note's row stored and its answer recorded, each with the order's key) through the bare client
+// interface, committed at the road's points (the save, the item taxes, the number, the stored note, the recorded
+// answer), and the signature of the same document by the bare signature library. The loopback authority's TLS
+// exchange and the PDF are the layer's alone. The ratios are printed at the end, with the rows each side wrote per
+// sale, read from the monitoring tables, to show both sides write the same.
 #include "AssinaturaDireta.h"
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
@@ -45,6 +46,7 @@
 #include <firebird/Interface.h>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,9 +56,11 @@ namespace {
 
 constexpr int kItens = 20;
 constexpr const char* kSenha = "senha-do-bench-nfce";
-// Statements of the bare save (VendaDireta.h) and of the document: 20 item taxes, the note stored, its answer
-// recorded, the order's key.
-constexpr int kComandos = 3 + 2 * kItens + 5 + kItens + 3;
+// Statements of the bare save (VendaDireta.h: the order, its header, change, 20 items and their completion, the
+// condition, the installments cleared, the account read, the installment) and of the document: 20 item taxes, the
+// note's number (its counter row locked, then moved), the note stored with the order's key and taxes, its answer
+// recorded with the order's key and taxes again, as the closing's road writes them.
+constexpr int kComandos = (4 + 2 * kItens + 5) + (kItens + 6);
 
 std::string Hex(const std::string& bytes)
 {
@@ -144,6 +148,58 @@ fechamento::TFecharVendaCabecalho Cabecalho()
     return c;
 }
 
+// The rows written so far (inserted, updated, deleted) per table by every other attachment still open on the
+// file, triggers' writes included: read from the monitoring tables on an attachment of its own.
+using TGravacoes = std::map<std::string, int64_t>;
+TGravacoes Gravacoes(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TGravacoes g;
+    {
+        TIBCQuery q(c);
+        q.SQL("select trim(t.MON$TABLE_NAME) as TABELA, sum(r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + "
+              "r.MON$RECORD_DELETES) as N from MON$TABLE_STATS t join MON$ATTACHMENTS a on a.MON$STAT_ID = "
+              "t.MON$STAT_ID join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID where "
+              "a.MON$ATTACHMENT_ID <> current_connection and t.MON$TABLE_NAME not starting with 'RDB$' and "
+              "t.MON$TABLE_NAME not starting with 'MON$' group by 1");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            g[q.FieldByName("TABELA").AsString()] = q.FieldByName("N").AsLargeInt();
+        q.Close();
+    }
+    c.Disconnect();
+    return g;
+}
+
+// What one iteration of a run wrote: the difference of two readings over the iterations.
+struct TGravacoesPorVenda {
+    std::map<std::string, double> tabelas;
+    double total = 0;
+    void Medir(const TGravacoes& antes, const TGravacoes& depois, int64_t iteracoes)
+    {
+        tabelas.clear();
+        total = 0;
+        if (iteracoes <= 0)
+            return;
+        for (const auto& [t, n] : depois) {
+            const auto a = antes.find(t);
+            const double d = double(n - (a == antes.end() ? 0 : a->second)) / double(iteracoes);
+            if (d > 0) {
+                tabelas[t] = d;
+                total += d;
+            }
+        }
+    }
+    void Imprimir(const char* lado) const
+    {
+        std::printf("%-16s %6.1f rows written per sale:", lado, total);
+        for (const auto& [t, n] : tabelas)
+            std::printf(" %s %.1f", t.c_str(), n);
+        std::printf("\n");
+    }
+};
+
 struct Cenario {
     std::vector<fechamento::TFecharVendaParcela> parcelas;
     std::vector<fechamento::TNFCeItem> itens;
@@ -153,6 +209,7 @@ struct Cenario {
     std::string rascunho;          // a document of the sale before its signature, for the bare library
     xmlSecKeyPtr chave = nullptr;  // the bare library's key, from the same PKCS#12
     const std::string* arquivo = nullptr;
+    TGravacoesPorVenda gravadasTela, gravadasGravacao, gravadasDireta;
 };
 
 std::vector<fechamento::TFecharVendaItem> ItensDaVenda()
@@ -214,11 +271,13 @@ bool VenderEEmitir(Cenario& c, std::string& pedido)
 
 void Camada(benchmark::State& st, Cenario* c)
 {
+    const TGravacoes antes = Gravacoes(*c->arquivo);
     for (auto _ : st) {
         std::string pedido;
         if (!VenderEEmitir(*c, pedido))
             st.SkipWithError("not issued");
     }
+    c->gravadasGravacao.Medir(antes, Gravacoes(*c->arquivo), int64_t(st.iterations()));
 }
 
 // The sales screen with the 20 items of the sale, in the catalogue's order.
@@ -252,6 +311,8 @@ bool FecharPeloOK(vendas::TfrmVendas& tela, benchmark::State* st)
         f.CodCondicaoExit(f.CodCondicao);
         f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("DINHEIRO"));
         f.VrPagoEnter(f.VrPago);
+        f.VrPago->Value(Currency(10 * kItens + 1));
+        f.VrPagoExit(f.VrPago);
         ModalTeste::Registrar<fechamento::TfrmParcelasDaVenda>(
             [](fechamento::TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
         if (st)
@@ -270,6 +331,7 @@ bool FecharPeloOK(vendas::TfrmVendas& tela, benchmark::State* st)
 
 void Tela(benchmark::State& st, Cenario* c, vendas::TfrmVendas* tela)
 {
+    const TGravacoes antes = Gravacoes(*c->arquivo);
     for (auto _ : st) {
         st.PauseTiming();
         ItensNaTela(*tela);
@@ -282,6 +344,7 @@ void Tela(benchmark::State& st, Cenario* c, vendas::TfrmVendas* tela)
         }
         st.ResumeTiming();
     }
+    c->gravadasTela.Medir(antes, Gravacoes(*c->arquivo), int64_t(st.iterations()));
 }
 
 void Direto(benchmark::State& st, Cenario* c)
@@ -308,8 +371,17 @@ void Direto(benchmark::State& st, Cenario* c)
         ComandoDireto resposta(status, anexo, tr,
                                "update NOTA01 set XMLDEST = cast(? as varchar(32000) character set none), XMLSTATUS = " + v(120) +
                                    " where PEDIDO = " + v(10));
+        // The note's number taken from the station's counter, its row locked first, as the closing takes it.
+        const std::string seqOnde = " where LOJA = " + v(2) + " and MODULO = " + v(10);
+        ComandoDireto seqTravar(status, anexo, tr, "select SEQUENCIAL from GERA_SEQ" + seqOnde + " with lock");
+        ComandoDireto seqSortear(status, anexo, tr,
+                                 "update or insert into GERA_SEQ (LOJA, MODULO, SEQUENCIAL) values (" + v(2) + ", " +
+                                     v(10) + ", (select coalesce(max(SEQUENCIAL), 0) from GERA_SEQ" + seqOnde +
+                                     ") + 1) matching (LOJA, MODULO) returning SEQUENCIAL");
         ComandoDireto chavePedido(status, anexo, tr,
-                                  "update PEDI01 set PEDIDOIMP = '65', NFE_CHAVE = " + v(44) + " where PEDIDO = " + v(10));
+                                  "update PEDI01 set PEDIDOIMP = '65', NFE_CHAVE = " + v(44) + ", VL_ICMS = " + v(20) +
+                                      ", VL_BC_ICMS_ST = 0, VL_ICMS_ST = 0 where PEDIDO = " + v(10));
+        const TGravacoes antes = Gravacoes(*c->arquivo);
         const std::string dia = "2026-03-14", total = std::to_string(10 * kItens);
         const std::string chaveDia = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
         int& n = c->numeroDireto;
@@ -320,19 +392,25 @@ void Direto(benchmark::State& st, Cenario* c)
                 Executar(status, imposto, tr,
                          {"5102", "10", "18", "1.8", "10", "0.65", "0.07", "3", "0.3", numero,
                           Bench_CodigoDoCatalogo(i)});
-            // Committed where the closing's road commits: the item taxes, the stored note with the order's key,
-            // the recorded answer.
+            // Committed where the closing's road commits: the item taxes, the note's number, the stored note with
+            // the order's key, the recorded answer.
+            tr->commitRetaining(&status);
+            seqTravar.Textos(status, {"01", "NFCE"});
+            seqTravar.Linhas(status, tr);
+            Executar(status, seqSortear, tr, {"01", "NFCE", "01", "NFCE"});
             tr->commitRetaining(&status);
             const std::string assinado = AssinarDireto(c->rascunho, c->chave);
             const std::string nota9 = std::to_string(++n), chave = std::string(44 - nota9.size(), '3') + nota9;
             Executar(status, nota, tr, {numero, nota9, chave, assinado});
-            Executar(status, chavePedido, tr, {chave, numero});
+            Executar(status, chavePedido, tr, {chave, "36", numero});
             tr->commitRetaining(&status);
             Executar(status, resposta, tr, {assinado, "100 - Autorizado o uso da NF-e", numero});
+            Executar(status, chavePedido, tr, {chave, "36", numero});
             tr->commitRetaining(&status);
         }
+        c->gravadasDireta.Medir(antes, Gravacoes(*c->arquivo), int64_t(st.iterations()));
         venda.Liberar(status);
-        for (ComandoDireto* k : {&imposto, &nota, &resposta, &chavePedido})
+        for (ComandoDireto* k : {&imposto, &nota, &resposta, &chavePedido, &seqTravar, &seqSortear})
             k->Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
@@ -467,6 +545,9 @@ int main(int argc, char** argv)
         std::printf("\nRatio to the bare client interface and signature library (same program, same run):\n");
         relator.Razao("NFCeVenda20/OKDoFechamento", "NFCeVenda20/Direta", 3, kComandos);
         relator.Razao("NFCeVenda20/DaGravacao", "NFCeVenda20/Direta", 3, kComandos);
+        c.gravadasTela.Imprimir("OKDoFechamento");
+        c.gravadasGravacao.Imprimir("DaGravacao");
+        c.gravadasDireta.Imprimir("Direta");
         if (const size_t n = consultas())
             std::printf("%zu requests to the authority were not sends: some documents were not authorised at once\n", n);
         xmlSecKeyDestroy(c.chave);
