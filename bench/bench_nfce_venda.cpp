@@ -548,6 +548,22 @@ int main(int argc, char** argv)
         c.gravadasTela.Imprimir("OKDoFechamento");
         c.gravadasGravacao.Imprimir("DaGravacao");
         c.gravadasDireta.Imprimir("Direta");
+        // Every sale of the run slows the next ones while an old transaction keeps their back versions: the
+        // oldest transactions still of interest, beside the next one.
+        {
+            TIBCConnection m;
+            esquema::Banco_Conectar(m, arquivo, {"SYSDBA", ""});
+            TIBCQuery q(m);
+            q.SQL("select d.MON$OLDEST_ACTIVE as OAT, d.MON$OLDEST_SNAPSHOT as OST, d.MON$NEXT_TRANSACTION as PROX, "
+                  "(select count(*) from MON$TRANSACTIONS t where t.MON$ATTACHMENT_ID <> current_connection) as "
+                  "ABERTAS from MON$DATABASE d");
+            q.Open();
+            std::printf("transactions at the end: oldest active %lld, oldest snapshot %lld, next %lld, %lld open\n",
+                        (long long)q.FieldByName("OAT").AsLargeInt(), (long long)q.FieldByName("OST").AsLargeInt(),
+                        (long long)q.FieldByName("PROX").AsLargeInt(), (long long)q.FieldByName("ABERTAS").AsLargeInt());
+            q.Close();
+            m.Disconnect();
+        }
         if (const size_t n = consultas())
             std::printf("%zu requests to the authority were not sends: some documents were not authorised at once\n", n);
         xmlSecKeyDestroy(c.chave);
