@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                m_us[r.benchmark_name()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration && !m_mediana.count(r.run_name.str()))
+                m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
+            // With repetitions, the median of the repetitions stands for the run.
+            else if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
+                m_mediana.insert(r.run_name.str());
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     // One line: both times, the statements each iteration issues and the ratio; meta 0 prints no goal.
@@ -44,4 +50,5 @@ private:
         }
     }
     std::map<std::string, double> m_us;
+    std::set<std::string> m_mediana;
 };
