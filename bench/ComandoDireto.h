@@ -24,6 +24,14 @@ inline Firebird::IAttachment* Anexar(Firebird::ThrowStatusWrapper& status, Fireb
     return anexo;
 }
 
+// The text of a failure of the bare client interface.
+inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbException& e)
+{
+    char texto[1024];
+    mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+    return texto;
+}
+
 // The reads' transaction: read-only, read committed, no wait.
 inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                 isc_tpb_rec_version, isc_tpb_nowait};

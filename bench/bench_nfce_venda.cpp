@@ -415,9 +415,7 @@ void Direto(benchmark::State& st, Cenario* c)
         tr->commit(&status);
         anexo->detach(&status);
     } catch (const FbException& e) {
-        char texto[1024];
-        mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
-        st.SkipWithError(texto);
+        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
     }
     status.dispose();
 }

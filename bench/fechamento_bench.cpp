@@ -118,9 +118,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         tr->commit(&status);
         anexo->detach(&status);
     } catch (const FbException& e) {
-        char texto[1024];
-        mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
-        st.SkipWithError(texto);
+        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
     }
     status.dispose();
 }

@@ -240,8 +240,7 @@ void SemEscritaForcada(const std::string& arquivo)
         dpb->dispose();
         anexo->detach(&status);
     } catch (const FbException& e) {
-        char texto[1024];
-        mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+        const std::string texto = TextoDoErroFb(mestre, e);
         status.dispose();
         throw std::runtime_error(texto);
     }
