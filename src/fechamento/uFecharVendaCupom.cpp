@@ -4,6 +4,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uParametros.h"

@@ -11,7 +11,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNFeConversoes.h"

@@ -30,7 +30,7 @@
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"

@@ -4,7 +4,7 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"

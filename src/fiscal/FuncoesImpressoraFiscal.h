@@ -5,6 +5,7 @@
 #pragma once
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 #include <vector>
@@ -33,18 +34,18 @@ extern std::string vEcf_COO, vEcf_PedidoDoCoo;
 void Ecf_RetornoLimpar();
 // The printer's message mapped onto the result state; the load and printer errors are shown.
 void Ecf_ErroTratar(const std::string& pMensagem);
-// The text of vEcf_Retorno, shown as an error over the form when asked and not empty.
-std::string Ecf_RetornoTexto(TForm* pForm, bool pMostrar);
-// The text of the code given (the start-up's form of the call).
-void Ecf_RetornoTexto(TForm* pForm, int pCodigo, std::string& pTexto);
-// The texts of the status bits set, one per line, each ending in a carriage return; the bits are cleared. With
-// pTestarPoucoPapel the printer is asked for little paper; "Cupom Aberto." only with pInformarCupomAberto.
-std::string Ecf_StatusTexto(bool pMostrar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
-// The start-up's form: every bit set, nothing asked of the printer, nothing shown.
-void Ecf_StatusTexto(std::string& pTexto);
-// The result and status texts joined; empty passes. A failure keeps its text in vEcf_UltimoErro and shows it as
-// information when asked.
-bool Ecf_RetornoConferir(TForm* pForm, bool pMostrar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
+// Runs a printer call with its refusal mapped by Ecf_ErroTratar; the silent abort passes on.
+template <class F>
+void Ecf_Guardado(F&& f)
+{
+    try {
+        f();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        Ecf_ErroTratar(e.Message());
+    }
+}
 // True on a station without fiscal printer or when the last result passes; otherwise with pTentar the question
 // of the error and "Tenta novamente?" (the status read again on Sim), without it the error shown.
 bool Ecf_RetornoVerificar(TForm* pForm, bool pTentar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
@@ -103,5 +104,25 @@ bool Ecf_Verificar(TForm* pForm, bool pMostrarMsg, bool pReservado);
 // The Z reduction of the business day was already issued; with pMostrarMsg the box saying so. Never on a
 // station without fiscal printer; the printer layer does not keep the reductions yet, so never on one with it.
 bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg);
+
+// ---- the software house in the fiscal documents
+// Each value is a station setting of the routine's name; a SAT station (setting SAT on) reads the one with the
+// suffix "_SAT". Unset or blank: the default of the set (the telephone "(00) 0000-0000", the registrations "ISENTO").
+inline constexpr const char* kSoftwareHouse_TelefoneValor = "SoftwareHouse_Telefone";
+inline constexpr const char* kSoftwareHouse_TelefonePadrao = "(00) 0000-0000";
+inline constexpr const char* kSoftwareHouse_SufixoSat = "_SAT";
+std::string SoftwareHouse_Cnpj();
+std::string SoftwareHouse_IE();
+std::string SoftwareHouse_IM();
+std::string SoftwareHouse_RazaoSocial();
+std::string SoftwareHouse_Endereco();
+std::string SoftwareHouse_Cep();
+std::string SoftwareHouse_Cidade();
+std::string SoftwareHouse_Telefone();
+std::string SoftwareHouse_Contato();
+std::string SoftwareHouse_RespTecContato();
+std::string SoftwareHouse_Email();
+std::string SoftwareHouse_Site();
+std::string SoftwareHouse_AssistenteVirtual();
 
 } // namespace fiscal

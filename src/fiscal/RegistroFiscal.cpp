@@ -8,7 +8,7 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -112,9 +112,8 @@ void TefRecuperar(TForm* dono)
     do {
         Ecf_FecharRelatorio();
         codigo = Ecf_StatusPapel();
-        std::string retorno, status;
-        Ecf_RetornoTexto(dono, codigo, retorno);
-        Ecf_StatusTexto(status);
+        const std::string retorno = Ecf_RetornoTexto(dono, false);
+        const std::string status = Ecf_StatusTexto(false, false, true);
         mensagem = retorno.empty() ? status : retorno + "\r\n" + status;
         if (codigo == 1 && mensagem.empty())
             break;
@@ -145,11 +144,7 @@ void TefRecibosLigar()
     g.Ecf_LinhaRelatorioGerencial = Ecf_LinhaRelatorioGerencial;
     g.Ecf_Retorno = [] { return vEcf_Retorno; };
     g.Ecf_RetornoConferirMsg = Ecf_RetornoConferirMsg;
-    g.Ecf_StatusTexto = [] {
-        std::string texto;
-        Ecf_StatusTexto(texto);
-        return texto;
-    };
+    g.Ecf_StatusTexto = [] { return Ecf_StatusTexto(false, false, true); };
 }
 
 } // namespace

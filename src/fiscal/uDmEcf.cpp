@@ -6,6 +6,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"

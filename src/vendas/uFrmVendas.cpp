@@ -20,6 +20,7 @@
 #include "farmacia/uFrmQtda01Lote.h"
 #include "fidelidade/WebServECommerce.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "estado/ConfiguracaoEstacao.h"

@@ -2,6 +2,7 @@
 #include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "core/bibliotecaMensagens.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "shell/uConfiguracaoEstacao.h"

@@ -8,7 +8,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"

@@ -11,6 +11,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "nfe/uFBibliotecaACBrNFe.h"

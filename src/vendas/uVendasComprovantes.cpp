@@ -2,7 +2,7 @@
 #include "vendas/uVendasComprovantes.h"
 #include "core/bibliotecaExtenso.h"
 #include "core/bibliotecaNumeros.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"

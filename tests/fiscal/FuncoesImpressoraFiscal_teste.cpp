@@ -1,4 +1,5 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "fiscal/EcfDeTeste.h"
@@ -238,11 +239,8 @@ TEST_F(Ecf, FormasDaPartidaDoProgramaNumaImpressoraBoa)
     EXPECT_EQ(Ecf_FecharRelatorio(), 1);
     const int codigo = Ecf_StatusPapel();
     EXPECT_EQ(codigo, 1);
-    std::string retorno = "x", status = "x";
-    Ecf_RetornoTexto(nullptr, codigo, retorno);
-    Ecf_StatusTexto(status);
-    EXPECT_EQ(retorno, "");
-    EXPECT_EQ(status, "");
+    EXPECT_EQ(Ecf_RetornoTexto(nullptr, false), "");
+    EXPECT_EQ(Ecf_StatusTexto(false, false, true), "");
     EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
 
     ecf.NaoResponder();
@@ -253,8 +251,8 @@ TEST_F(Ecf, FormasDaPartidaDoProgramaNumaImpressoraBoa)
     } textos[] = {{0, "Erro de Comunicação !"}, {-6, "Impressora Desligada ou Desconectada"},
                   {-24, "Forma de pagamento não programada."}, {1, ""}, {111111, ""}};
     for (const auto& t : textos) {
-        Ecf_RetornoTexto(nullptr, t.codigo, retorno);
-        EXPECT_EQ(retorno, t.texto) << t.codigo;
+        vEcf_Retorno = t.codigo;
+        EXPECT_EQ(Ecf_RetornoTexto(nullptr, false), t.texto) << t.codigo;
     }
     EXPECT_TRUE(gravador.Caixas().empty());
 }

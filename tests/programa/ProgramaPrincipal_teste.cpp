@@ -6,7 +6,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/uBibliotecaImagens.h"
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "programa/ProgramaPrincipal.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"

@@ -221,3 +221,60 @@ TImpressoraFiscalEmuladorEscopo::~TImpressoraFiscalEmuladorEscopo()
     ImpressoraFiscal_Definir(nullptr);
     ImpressoraFiscal_Emulador().Reiniciar();
 }
+
+// ---- connection, tables and identity (the serial "EMULADOR")
+
+void TImpressoraFiscalEmulador::Ativar(const TImpressoraFiscalConfig& pConfig)
+{
+    Receber("Ativar", {std::to_string(pConfig.Modelo), pConfig.Porta});
+    m_config = pConfig;
+    m_ativo = true;
+}
+
+void TImpressoraFiscalEmulador::Desativar()
+{
+    Receber("Desativar");
+    m_ativo = false;
+}
+
+std::vector<TFormaPagamentoFiscal> TImpressoraFiscalEmulador::CarregaFormasPagamento()
+{
+    Receber("CarregaFormasPagamento");
+    if (m_formas.empty())
+        return {{"01", "DINHEIRO", false}, {"02", "CHEQUE", false}, {"03", "CARTAO", true}, {"04", "POS", true}};
+    return m_formas;
+}
+
+std::vector<TComprovanteNaoFiscal> TImpressoraFiscalEmulador::CarregaComprovantesNaoFiscais()
+{
+    Receber("CarregaComprovantesNaoFiscais");
+    if (m_cnfs.empty())
+        return {{"01", "-SANGRIA", false}, {"02", "+SUPRIMENTO", false}, {"10", "CARTAO LOJA", true}};
+    return m_cnfs;
+}
+
+std::string TImpressoraFiscalEmulador::ModeloStr() { Receber("ModeloStr"); return "EMULADOR"; }
+std::string TImpressoraFiscalEmulador::SubModeloECF() { Receber("SubModeloECF"); return "EMULADOR"; }
+std::string TImpressoraFiscalEmulador::NumSerie() { Receber("NumSerie"); return "EMULADOR"; }
+double TImpressoraFiscalEmulador::GrandeTotal() { Receber("GrandeTotal"); return 0; }
+std::string TImpressoraFiscalEmulador::NumECF() { Receber("NumECF"); return "001"; }
+std::string TImpressoraFiscalEmulador::CNPJ() { Receber("CNPJ"); return ""; }
+std::string TImpressoraFiscalEmulador::IE() { Receber("IE"); return ""; }
+std::string TImpressoraFiscalEmulador::NumVersao() { Receber("NumVersao"); return "01.00.00"; }
+TDateTime TImpressoraFiscalEmulador::DataMovimento() { Receber("DataMovimento"); return 0; }
+TDateTime TImpressoraFiscalEmulador::DataHoraUltimaReducaoZ() { Receber("DataHoraUltimaReducaoZ"); return 0; }
+std::string TImpressoraFiscalEmulador::NumCCF() { Receber("NumCCF"); return "000000"; }
+std::string TImpressoraFiscalEmulador::NumGNF() { Receber("NumGNF"); return "000000"; }
+std::string TImpressoraFiscalEmulador::NumGRG() { Receber("NumGRG"); return "000000"; }
+std::string TImpressoraFiscalEmulador::NumCDC() { Receber("NumCDC"); return "0000"; }
+
+void TImpressoraFiscalEmulador::CorrigeEstadoErro(bool pReducaoZ)
+{
+    Receber("CorrigeEstadoErro", {pReducaoZ ? "S" : "N"});
+    m_cupomAberto = m_subtotalizado = m_relatorioAberto = false;
+}
+
+void TImpressoraFiscalEmulador::PafMF_GerarCAT52(TDateTime, TDateTime, const std::string& pPasta)
+{
+    Receber("PafMF_GerarCAT52", {pPasta});
+}

@@ -23,9 +23,63 @@ inline constexpr const char* kImpressoraFiscal_FimDePapel = "FIM DE PAPEL";
 inline constexpr const char* kImpressoraFiscal_CupomAberto = "Cupom Fiscal aberto";
 inline constexpr const char* kImpressoraFiscal_NaoEmLinha = "Impressora não está em linha";
 
+// A payment form or a non-fiscal receipt programmed in the printer.
+struct TFormaPagamentoFiscal {
+    std::string Indice, Descricao;
+    bool PermiteVinculado = false;
+};
+struct TComprovanteNaoFiscal {
+    std::string Indice, Descricao;  // a "+" or "-" first marks a supply or a withdrawal
+    bool PermiteVinculado = false;
+};
+
+// How the host sets the printer up before activating it.
+struct TImpressoraFiscalConfig {
+    int Modelo = 0;         // the station's model code (setting IF)
+    std::string Porta;      // serial port (setting COM)
+    int Baud = 115200;
+    int TimeOutSegundos = 10;
+    int PausaMs = 100;      // after each command
+    std::string ArqLog;     // the printer's log file
+    std::string PastaBibliotecas;
+    int MsgPoucoPapel = 10;
+};
+
 class TImpressoraFiscal {
 public:
     virtual ~TImpressoraFiscal() = default;
+
+    // Connection. A command before Ativar works on an emulator; a real driver refuses it.
+    virtual void Ativar(const TImpressoraFiscalConfig& pConfig) = 0;
+    virtual void Desativar() = 0;
+    virtual bool Ativo() = 0;
+    // The printer's programmed tables.
+    virtual std::vector<TFormaPagamentoFiscal> CarregaFormasPagamento() = 0;
+    virtual std::vector<TComprovanteNaoFiscal> CarregaComprovantesNaoFiscais() = 0;
+    virtual bool PoucoPapelAviso() { return false; }
+
+    // Identity: brand ("BEMATECH", "DARUMA", "EPSON" ...), sub-model, serial, grand total, ECF number, the owner's
+    // CNPJ and IE, firmware version.
+    virtual std::string ModeloStr() = 0;
+    virtual std::string SubModeloECF() = 0;
+    virtual std::string NumSerie() = 0;
+    virtual double GrandeTotal() = 0;
+    virtual std::string NumECF() = 0;
+    virtual std::string CNPJ() = 0;
+    virtual std::string IE() = 0;
+    virtual std::string NumVersao() = 0;
+    // The fiscal day the printer holds open (0 when none), and when the last Z reduction was printed.
+    virtual TDateTime DataMovimento() = 0;
+    virtual TDateTime DataHoraUltimaReducaoZ() = 0;
+    // Counters as the printer gives them: fiscal coupons, general non-fiscal, management reports, credit/debit.
+    virtual std::string NumCCF() = 0;
+    virtual std::string NumGNF() = 0;
+    virtual std::string NumGRG() = 0;
+    virtual std::string NumCDC() = 0;
+    // Puts the printer out of an error state (an open document closed, a pending Z printed when allowed).
+    virtual void CorrigeEstadoErro(bool pReducaoZ) = 0;
+    // The CAT52 file of the period written into the folder.
+    virtual void PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta) = 0;
 
     // Fiscal coupon. An empty document goes without name and address.
     virtual void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) = 0;
@@ -75,6 +129,33 @@ enum class TPapelFiscal { Normal, Pouco, Fim };
 
 class TImpressoraFiscalEmulador : public TImpressoraFiscal {
 public:
+    void Ativar(const TImpressoraFiscalConfig& pConfig) override;
+    void Desativar() override;
+    bool Ativo() override { return m_ativo; }
+    std::vector<TFormaPagamentoFiscal> CarregaFormasPagamento() override;
+    std::vector<TComprovanteNaoFiscal> CarregaComprovantesNaoFiscais() override;
+    std::string ModeloStr() override;
+    std::string SubModeloECF() override;
+    std::string NumSerie() override;
+    double GrandeTotal() override;
+    std::string NumECF() override;
+    std::string CNPJ() override;
+    std::string IE() override;
+    std::string NumVersao() override;
+    TDateTime DataMovimento() override;
+    TDateTime DataHoraUltimaReducaoZ() override;
+    std::string NumCCF() override;
+    std::string NumGNF() override;
+    std::string NumGRG() override;
+    std::string NumCDC() override;
+    void CorrigeEstadoErro(bool pReducaoZ) override;
+    void PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta) override;
+    // The configuration of the last activation.
+    const TImpressoraFiscalConfig& Config() const { return m_config; }
+    // The tables as a test programs them.
+    void FormasPagamento(std::vector<TFormaPagamentoFiscal> p) { m_formas = std::move(p); }
+    void ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p) { m_cnfs = std::move(p); }
+
     void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) override;
     void CancelaCupom() override;
     void TestaPodeAbrirCupom() override;
@@ -150,6 +231,10 @@ private:
     int m_cooCancelado = 0;
     TDateTime m_relogio = 0;
     std::vector<std::string> m_relatorio;
+    bool m_ativo = false;
+    TImpressoraFiscalConfig m_config;
+    std::vector<TFormaPagamentoFiscal> m_formas;
+    std::vector<TComprovanteNaoFiscal> m_cnfs;
 };
 
 // The current printer of the process.

@@ -1,4 +1,5 @@
-#include "fiscal/uFBibliotecaEcf.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Registro.h"
 
