@@ -1,6 +1,7 @@
 // LigacoesCaldrivo.cpp
 #include "LigacoesCaldrivo.h"
 #include "cadastros/uPesquisaEncomendas.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "programa/uFrmPrincipal.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
@@ -12,9 +13,9 @@ void FormPrincipal_Ligar()
     // What the sales screen reads of the main form.
     const auto pafEcf = [] { return shell::frmPrincipal && shell::frmPrincipal->cbPafEcfHomologado->Checked(); };
     vendas::VendasGanchos().PafEcfHomologado = pafEcf;
-    vendas::VendasGanchos().TefHomologado = [] {
-        return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked();
-    };
+    const auto tef = [] { return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked(); };
+    vendas::VendasGanchos().TefHomologado = tef;
+    fiscal::vEcf_HomologacaoTefMarcada = tef;
     cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
     vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
         return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();

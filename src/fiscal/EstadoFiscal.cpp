@@ -5,6 +5,7 @@
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "fiscal/uCat52VivaNota.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -17,7 +18,8 @@ namespace fiscal {
 
 ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
-    vEcf_PedidoDoCoo, vEcf_Codigo);
+    vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Ativo, vEcf_MsgPoucoPapel, vEcf_HomologacaoTefMarcada, MODELO_ECF,
+    NUMSERIE_ECF, vCat52_ConversaoMsg);
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
     vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5);

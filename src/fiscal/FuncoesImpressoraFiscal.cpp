@@ -1,5 +1,8 @@
 // FuncoesImpressoraFiscal.cpp
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDisco.h"
+#include "plataforma/windows/Pastas.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "core/bibliotecaDB.h"
@@ -311,5 +314,78 @@ std::string SoftwareHouse_RespTecContato() { return SoftwareHouse_Valor("Softwar
 std::string SoftwareHouse_Email() { return SoftwareHouse_Valor("SoftwareHouse_Email"); }
 std::string SoftwareHouse_Site() { return SoftwareHouse_Valor("SoftwareHouse_Site"); }
 std::string SoftwareHouse_AssistenteVirtual() { return SoftwareHouse_Valor("SoftwareHouse_AssistenteVirtual"); }
+
+// ---- management report and non-fiscal receipt steps of the host, and the MFD download file
+
+int Ecf_RGAbrir()
+{
+    Ecf_ModeloRemovido(true);
+    return vEcf_Retorno;
+}
+
+int Ecf_RGFechar()
+{
+    Ecf_ModeloRemovido(true);
+    return vEcf_Retorno;
+}
+
+int Ecf_CNFAbrir()
+{
+    Ecf_ModeloRemovido(false);
+    return vEcf_Retorno;
+}
+
+int Ecf_CNFRegistrar(const std::string&, Currency)
+{
+    Ecf_ModeloRemovido(false);
+    return vEcf_Retorno;
+}
+
+int Ecf_CNFSubtotalizar(Currency pDesconto, Currency pAcrescimo)
+{
+    if (pDesconto < Currency() || pAcrescimo < Currency()) {
+        core::Msg_Erro("Acréscimo ou desconto negativo,\r\nverifique!", core::cCaixaPadrao);
+        return -2;
+    }
+    Ecf_ModeloRemovido(false);
+    return vEcf_Retorno;
+}
+
+int Ecf_CNFPagamento(const std::string&, const std::string&, Currency)
+{
+    Ecf_ModeloRemovido(false);
+    return vEcf_Retorno;
+}
+
+int Ecf_CNFFechar(const std::string&)
+{
+    Ecf_ModeloRemovido(false);
+    return vEcf_Retorno;
+}
+
+bool Ecf_DownloadMFD(TForm*, std::string& pArquivo, TDateTime pDataInicial, TDateTime pDataFinal)
+{
+    pArquivo.clear();
+    if (Ecf_ModeloRemovido(false))
+        return false;
+    vEcf_Retorno = 1;
+    const std::string trabalho = "C:\\Mervan\\download.mfd";
+    core::Arquivo_Apagar(trabalho, true);
+    const std::string pasta = "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\" +
+                              core::IntParaStrZeros(DecodeDate(pDataInicial).ano, 4);
+    core::Pasta_Criar(pasta, true, false, 5);
+    const std::string arquivo = pasta + "\\download_" + NUMSERIE_ECF + "_" + core::SubstituiTexto(core::Data_Texto(pDataInicial), "/", "") +
+                                "_" + core::SubstituiTexto(core::Data_Texto(pDataFinal), "/", "") + ".mfd";
+    if (FileExists(arquivo))
+        pArquivo = arquivo;
+    core::Arquivo_Apagar(trabalho, true);
+    return true;
+}
+
+bool Ecf_MfdDiaLer(TForm*, const std::string&, TDateTime, TDateTime)
+{
+    core::Msg_Informacao(kEcf_RemovidaIf0, core::cCaixaPadrao);
+    return false;
+}
 
 } // namespace fiscal

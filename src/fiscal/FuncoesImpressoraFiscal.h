@@ -125,4 +125,24 @@ std::string SoftwareHouse_Email();
 std::string SoftwareHouse_Site();
 std::string SoftwareHouse_AssistenteVirtual();
 
+// ---- management report and non-fiscal receipt steps of the host, and the MFD download file
+// The host's report and receipt steps send nothing to the printer yet: model 0 (and model 2 for the report) is
+// refused with its removal text and -1; otherwise the result state stays as the last command left it. The
+// result code.
+int Ecf_RGAbrir();
+int Ecf_RGFechar();
+int Ecf_CNFAbrir();
+int Ecf_CNFRegistrar(const std::string& pIndice, Currency pValor);
+// A negative discount or increase: "Acréscimo ou desconto negativo,\r\nverifique!" and -2.
+int Ecf_CNFSubtotalizar(Currency pDesconto, Currency pAcrescimo);
+int Ecf_CNFPagamento(const std::string& pFormaPagamento, const std::string& pIndice, Currency pValor);
+int Ecf_CNFFechar(const std::string& pMensagem);
+// The MFD download file of the range, "C:\Mervan\ArquivosFiscais\DownloadMFD\<year>\download_<serial>_<initial>_
+// <final>.mfd" (dates ddmmyyyy), in pArquivo when it exists, else empty; true. "C:\Mervan\download.mfd" is deleted
+// before and after. Model 0 refuses: false.
+bool Ecf_DownloadMFD(TForm* pForm, std::string& pArquivo, TDateTime pDataInicial, TDateTime pDataFinal);
+// The day-by-day reading of an MFD download file needs model 0's library, which the system no longer has: its
+// removal text, false.
+bool Ecf_MfdDiaLer(TForm* pForm, const std::string& pArquivo, TDateTime pDataInicial, TDateTime pDataFinal);
+
 } // namespace fiscal

@@ -153,6 +153,8 @@ void Registrar()
 {
     Ganchos_Ligar();
     TefRecibosLigar();
+    // The printer is switched on once the station's configuration is read, and off when the main form closes.
+    shell::vConfig_EcfAtivar = Ecf_Ativar;
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     r.Residente("FBibliotecaEcf", [] { Application->CreateForm(FBibliotecaEcf); });

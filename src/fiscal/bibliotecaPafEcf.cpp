@@ -10,6 +10,8 @@ std::string vPafEcf_Executavel;
 std::string vPafEcf_ExecutavelMd5;
 std::string vPafEcf_ListaArquivos;
 std::string vPafEcf_ListaArquivosMd5;
+std::string MODELO_ECF;
+std::string NUMSERIE_ECF;
 
 bool PafEcf_Inicializar(TForm*, bool)
 {

@@ -10,6 +10,9 @@ extern std::string vPafEcf_Executavel;
 extern std::string vPafEcf_ExecutavelMd5;
 extern std::string vPafEcf_ListaArquivos;
 extern std::string vPafEcf_ListaArquivosMd5;
+// The installed printer's model and serial number of the registration data; empty until they are loaded.
+extern std::string MODELO_ECF;
+extern std::string NUMSERIE_ECF;
 
 // Loads the identification values; true when they could be loaded. The registration file and the digests
 // come with the PAF-ECF work: until then only the names are known.

@@ -4,6 +4,9 @@
 #pragma once
 #include "apoio/EstadoDeTeste.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaEcf.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/uCat52VivaNota.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -13,7 +16,9 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
         fiscal::vEcf_UltimoErro, fiscal::vEcf_FimDePapel, fiscal::vEcf_PoucoPapel, fiscal::vEcf_CupomAberto,
         fiscal::vEcf_Data, fiscal::vEcf_Hora, fiscal::vEcf_CupomData, fiscal::vEcf_CupomHora, fiscal::vEcf_COO,
         fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf, fiscal::vMotivoCancelamento_PermitirCancelar,
-        fiscal::vCancelarPedi01Coo, fiscal::vCancelarPedi01Pedido, fiscal::vCancelarPedi01Cod_Usr)();
+        fiscal::vCancelarPedi01Coo, fiscal::vCancelarPedi01Pedido, fiscal::vCancelarPedi01Cod_Usr,
+        fiscal::vEcf_Ativo, fiscal::vEcf_MsgPoucoPapel, fiscal::vEcf_HomologacaoTefMarcada, fiscal::MODELO_ECF,
+        fiscal::NUMSERIE_ECF, fiscal::vCat52_ConversaoMsg)();
     return [camadas] {
         camadas();
         // The printer the program starts with: the emulator, just switched on.

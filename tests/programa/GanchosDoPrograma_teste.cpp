@@ -14,6 +14,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fiscal/bibliotecaEcf.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -59,6 +60,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
         GANCHO(shell::vConfig_EcfAtivar),
+        GANCHO(fiscal::vEcf_HomologacaoTefMarcada),
         GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
         GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
         GANCHO(core::Pedido_SpGeraPedido),
@@ -163,7 +165,6 @@ std::vector<TGancho> Ganchos()
 // Hooks whose screens and routines are not built yet, with what will set them: unset until then. This list only
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
-    {"vConfig_EcfAtivar", "the fiscal printer's switch, from the fiscal subsystem's start-up"},
     {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
     {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
