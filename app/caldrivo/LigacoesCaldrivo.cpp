@@ -1,7 +1,7 @@
 // LigacoesCaldrivo.cpp
 #include "LigacoesCaldrivo.h"
 #include "cadastros/uPesquisaEncomendas.h"
-#include "fiscal/bibliotecaEcf.h"
+#include "fiscal/GanchosFiscal.h"
 #include "programa/uFrmPrincipal.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
@@ -13,10 +13,13 @@ void FormPrincipal_Ligar()
     // What the sales screen reads of the main form.
     const auto pafEcf = [] { return shell::frmPrincipal && shell::frmPrincipal->cbPafEcfHomologado->Checked(); };
     vendas::VendasGanchos().PafEcfHomologado = pafEcf;
-    const auto tef = [] { return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked(); };
-    vendas::VendasGanchos().TefHomologado = tef;
-    fiscal::vEcf_HomologacaoTefMarcada = tef;
+    vendas::VendasGanchos().TefHomologado = [] {
+        return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked();
+    };
     cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
+    // What the fiscal-printer layer reads of it.
+    fiscal::vFiscalGanchos.PafEcfHomologado = pafEcf;
+    fiscal::vFiscalGanchos.HomologacaoTEF = vendas::VendasGanchos().TefHomologado;
     vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
         return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
     };

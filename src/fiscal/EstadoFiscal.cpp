@@ -2,9 +2,11 @@
 // coupon-cancellation choices, and its resident modules, libraries and forms.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "fiscal/uCat52Importar.h"
 #include "fiscal/uCat52VivaNota.h"
 #include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
@@ -18,11 +20,22 @@ namespace fiscal {
 
 ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
-    vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Ativo, vEcf_MsgPoucoPapel, vEcf_HomologacaoTefMarcada, MODELO_ECF,
-    NUMSERIE_ECF, vCat52_ConversaoMsg);
+    vEcf_PedidoDoCoo, vEcf_Codigo);
+
+ESTADO_REGISTRAR("fiscal: ganchos do programa", vFiscalGanchos);
+
+ESTADO_REGISTRAR("fiscal: biblioteca da impressora fiscal", vEcf_Ativo, vEcf_MsgPoucoPapel, vCat52_ConversaoMsg);
+
+// The CAT52 import's flag, shared with its thread.
+ESTADO_FRACO(vCat52_Importando)
+ESTADO_REGISTRAR_GUARDA("fiscal: importacao do Cat52", "vCat52_Importando", []() -> std::function<void()> {
+    if (!&vCat52_Importando)
+        return {};
+    return [antes = vCat52_Importando.load()] { vCat52_Importando = antes; };
+});
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
-    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5);
+    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
     vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);

@@ -157,7 +157,11 @@ void Registrar()
     shell::vConfig_EcfAtivar = Ecf_Ativar;
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
-    r.Residente("FBibliotecaEcf", [] { Application->CreateForm(FBibliotecaEcf); });
+    // Made at most once: the printer may have been switched on, with its tables loaded, before.
+    r.Residente("FBibliotecaEcf", [] {
+        if (!FBibliotecaEcf)
+            Application->CreateForm(FBibliotecaEcf);
+    });
     r.Residente("DmEcf", [] { Application->CreateForm(DmEcf); });
     r.Residente("FBibliotecaImpressoraTexto", [] { Application->CreateForm(FBibliotecaImpressoraTexto); });
     r.Residente("FBibliotecaEcf_MovimentoPorECF", [] { Application->CreateForm(FBibliotecaEcf_MovimentoPorECF); });

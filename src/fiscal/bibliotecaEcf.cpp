@@ -10,6 +10,7 @@
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uCat52Importar.h"
@@ -23,13 +24,13 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
 #include <cmath>
+#include <functional>
 
 namespace fiscal {
 
 TFBibliotecaEcf* FBibliotecaEcf = nullptr;
 bool vEcf_Ativo = false;
 int vEcf_MsgPoucoPapel = 10;
-std::function<bool()> vEcf_HomologacaoTefMarcada;
 
 namespace {
 
@@ -39,11 +40,6 @@ constexpr int cEcfLinhaTamanho = 500;
 bool EcfUtilizavel()
 {
     return shell::vCfg_POSSUI_IF == "S" && shell::vCfg_IF != 0 && shell::vCfg_IF != 2;
-}
-
-bool HomologacaoTef()
-{
-    return vEcf_HomologacaoTefMarcada && vEcf_HomologacaoTefMarcada();
 }
 
 // The check that follows a printer step; the question of its error, "Tenta novamente?".
@@ -143,12 +139,18 @@ TFBibliotecaEcf::~TFBibliotecaEcf()
         FBibliotecaEcf = nullptr;
 }
 
+namespace {
+
+// The resident instance, made (owned by Application) when the program has none yet: the printer may be switched
+// on before the residents are made.
 TFBibliotecaEcf& BibliotecaEcf()
 {
     if (!FBibliotecaEcf)
         Application->CreateForm(FBibliotecaEcf);
     return *FBibliotecaEcf;
 }
+
+} // namespace
 
 bool Ecf_ModeloRemovido(bool pTambemIf2)
 {
@@ -216,12 +218,12 @@ bool RGImprimirNoEcf(TForm* pForm, const std::vector<std::string>& pLinhas, int 
         if (copia > 1) {
             // The separation text before the copy.
             ok = RGLinhaPasso(pForm);
-            if (ok && !HomologacaoTef() && !Ecf_RetornoConferirTentar(pForm)) {
+            if (ok && !Fiscal_HomologacaoTEF() && !Ecf_RetornoConferirTentar(pForm)) {
                 pDesistiu = true;
                 return false;
             }
         }
-        const bool homologacao = HomologacaoTef();
+        const bool homologacao = Fiscal_HomologacaoTEF();
         const size_t grupo = homologacao ? 1 : 6;
         for (size_t i = 0; ok && i < pLinhas.size(); i += grupo) {
             if (homologacao && i > 0)

@@ -8,7 +8,6 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,15 +49,11 @@ public:
 };
 
 extern TFBibliotecaEcf* FBibliotecaEcf;
-// The resident instance, made (owned by Application) when the program has none yet.
-TFBibliotecaEcf& BibliotecaEcf();
 
 // The printer was activated by Ecf_Ativar.
 extern bool vEcf_Ativo;
 // The printer's little-paper warning setting as activated, for a caller that changes it and restores it.
 extern int vEcf_MsgPoucoPapel;
-// The main form's TEF homologation box is ticked; the program layer sets it at start-up. Unset: not ticked.
-extern std::function<bool()> vEcf_HomologacaoTefMarcada;
 
 // The texts of the two printer libraries the system no longer has (models 0 and 2).
 inline constexpr const char* kEcf_RemovidaIf0 = "DLL BEMAFI32.DLL foi removida em 27/04/2020";

@@ -10,8 +10,7 @@ std::string vPafEcf_Executavel;
 std::string vPafEcf_ExecutavelMd5;
 std::string vPafEcf_ListaArquivos;
 std::string vPafEcf_ListaArquivosMd5;
-std::string MODELO_ECF;
-std::string NUMSERIE_ECF;
+std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
 
 bool PafEcf_Inicializar(TForm*, bool)
 {

@@ -10,9 +10,10 @@ extern std::string vPafEcf_Executavel;
 extern std::string vPafEcf_ExecutavelMd5;
 extern std::string vPafEcf_ListaArquivos;
 extern std::string vPafEcf_ListaArquivosMd5;
-// The installed printer's model and serial number of the registration data; empty until they are loaded.
-extern std::string MODELO_ECF;
-extern std::string NUMSERIE_ECF;
+
+// The registration data in memory: the certification report number, and the printer installed (model, serial,
+// grand total in cents) that the fiscal-printer checks compare with and adopt when empty.
+extern std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
 
 // Loads the identification values; true when they could be loaded. The registration file and the digests
 // come with the PAF-ECF work: until then only the names are known.

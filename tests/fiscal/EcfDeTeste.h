@@ -17,8 +17,8 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
         fiscal::vEcf_Data, fiscal::vEcf_Hora, fiscal::vEcf_CupomData, fiscal::vEcf_CupomHora, fiscal::vEcf_COO,
         fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf, fiscal::vMotivoCancelamento_PermitirCancelar,
         fiscal::vCancelarPedi01Coo, fiscal::vCancelarPedi01Pedido, fiscal::vCancelarPedi01Cod_Usr,
-        fiscal::vEcf_Ativo, fiscal::vEcf_MsgPoucoPapel, fiscal::vEcf_HomologacaoTefMarcada, fiscal::MODELO_ECF,
-        fiscal::NUMSERIE_ECF, fiscal::vCat52_ConversaoMsg)();
+        fiscal::vEcf_Ativo, fiscal::vEcf_MsgPoucoPapel, fiscal::MODELO_ECF, fiscal::NUMSERIE_ECF,
+        fiscal::vCat52_ConversaoMsg)();
     return [camadas] {
         camadas();
         // The printer the program starts with: the emulator, just switched on.

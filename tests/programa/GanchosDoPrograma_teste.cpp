@@ -14,7 +14,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "fiscal/bibliotecaEcf.h"
+#include "fiscal/GanchosFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -60,7 +60,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
         GANCHO(shell::vConfig_EcfAtivar),
-        GANCHO(fiscal::vEcf_HomologacaoTefMarcada),
+        GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
+        GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
         GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
         GANCHO(core::Pedido_SpGeraPedido),
