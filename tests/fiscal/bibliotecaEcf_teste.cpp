@@ -37,6 +37,7 @@ TEST_F(SoftwareHouseTelefone, ValorDaEstacaoOuPadraoNuncaVazio)
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/EcfDeTeste.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"
@@ -311,6 +312,12 @@ TEST_F(EcfRelatorio, NoEcfSoConfereOResultadoEPergunta)
     EXPECT_TRUE(host->ECF_RG_Imprimir(nullptr, "01", 2));
     EXPECT_TRUE(ecf.Nomes().empty());
     EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(relogio.Dormido(), 0);
+    // Under the TEF homologation each line goes alone, 200 ms after the one before, in every copy.
+    vFiscalGanchos.HomologacaoTEF = [] { return true; };
+    EXPECT_TRUE(host->ECF_RG_Imprimir(nullptr, "01", 2));
+    EXPECT_EQ(relogio.Dormido(), 2 * 2 * 200);
+    vFiscalGanchos.HomologacaoTEF = nullptr;
 
     // A failed state left by the last command: asked once for the whole report; no closes it.
     vEcf_Retorno = -6;
@@ -494,6 +501,32 @@ TEST_F(Cat52, GeracaoSemArquivoOuRecusadaNaoDaSucesso)
         EXPECT_FALSE(FileExists("C:\\Mervan\\ArquivosFiscais\\Cat52\\EMULADOR_Cat52_2026-02.Rar"));
     }
     EXPECT_TRUE(cat52.Nomes().empty());
+}
+
+TEST_F(Cat52, DownloadDaMfdSoQuandoOArquivoDoPeriodoExiste)
+{
+    std::string arquivo = "x";
+    EXPECT_TRUE(Ecf_DownloadMFD(nullptr, arquivo, inicio, fim));
+    EXPECT_EQ(arquivo, "");
+    EXPECT_TRUE(DirectoryExists("C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\2026"));
+    const std::string esperado = "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\2026\\download_EMULADOR_01022026_28022026.mfd";
+    {
+        QFile f(QString::fromStdString(CaminhoReal(esperado)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(Ecf_DownloadMFD(nullptr, arquivo, inicio, fim));
+    EXPECT_EQ(arquivo, esperado);
+    shell::vCfg_IF = 0;
+    EXPECT_FALSE(Ecf_DownloadMFD(nullptr, arquivo, inicio, fim));
+    EXPECT_EQ(gravador.Textos(), Textos{kEcf_RemovidaIf0});
+}
+
+TEST_F(EcfHost, SubtotalDoComprovanteNaoFiscalRecusaValorNegativo)
+{
+    EXPECT_EQ(Ecf_CNFSubtotalizar(Currency(), Currency()), 1);
+    EXPECT_EQ(Ecf_CNFSubtotalizar(Currency::Ler("-0,01"), Currency()), -2);
+    EXPECT_EQ(Ecf_CNFSubtotalizar(Currency(), Currency(-1)), -2);
+    EXPECT_EQ(gravador.Textos(), (Textos(2, "Acréscimo ou desconto negativo,\r\nverifique!")));
 }
 
 TEST_F(Cat52, VivaNotaPorModelo)
