@@ -374,8 +374,9 @@ bool Ecf_DownloadMFD(TForm*, std::string& pArquivo, TDateTime pDataInicial, TDat
     const std::string pasta = "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\" +
                               core::IntParaStrZeros(DecodeDate(pDataInicial).ano, 4);
     core::Pasta_Criar(pasta, true, false, 5);
-    const std::string arquivo = pasta + "\\download_" + NUMSERIE_ECF + "_" + core::SubstituiTexto(core::Data_Texto(pDataInicial), "/", "") +
-                                "_" + core::SubstituiTexto(core::Data_Texto(pDataFinal), "/", "") + ".mfd";
+    const std::string arquivo = pasta + "\\download_" + NUMSERIE_ECF + "_" +
+                                core::SubstituiTexto(core::Data_Texto(pDataInicial), "/", "") + "_" +
+                                core::SubstituiTexto(core::Data_Texto(pDataFinal), "/", "") + ".mfd";
     if (FileExists(arquivo))
         pArquivo = arquivo;
     core::Arquivo_Apagar(trabalho, true);

@@ -339,8 +339,9 @@ bool TFBibliotecaEcf::Ecf_CartaoValePresente(TForm* pChamadoPeloForm, TIBCQuery&
     for (const TValeItem& i : itens) {
         const Currency total = i.preco * Currency::DeDouble(i.quantidade);
         soma += total;
-        Ecf_RG_AddLinha(ValeColunas(core::TextoCopia(i.codigo, 1, 5), i.descricao, core::FormataCurrCasas(2, i.preco, true),
-                                    ValeQuantidade(i.quantidade), core::FormataCurrCasas(2, total, true), d));
+        Ecf_RG_AddLinha(ValeColunas(core::TextoCopia(i.codigo, 1, 5), i.descricao,
+                                    core::FormataCurrCasas(2, i.preco, true), ValeQuantidade(i.quantidade),
+                                    core::FormataCurrCasas(2, total, true), d));
     }
     Ecf_RG_AddLinha(" ");
     Ecf_RG_AddLinha(ValeColunas("", "Total:", "", "", core::FormataCurrCasas(2, soma, true), d));

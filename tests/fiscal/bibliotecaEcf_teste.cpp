@@ -401,8 +401,8 @@ TEST_F(ValePresente, LarguraDaDescricaoPelaImpressoraESoItensDeVale)
         EXPECT_EQ(l[1], core::CentralizaTexto("VALE PRESENTE", c.largura));
         EXPECT_EQ(l[3], core::CompletaEspacosEsquerda("Data: 14/03/2026 Hora: 10:35", c.largura));
         EXPECT_EQ(l[5], std::string(size_t(c.largura), '-'));
-        EXPECT_EQ(l[6], core::CompletaEspacosDireita("Cód.", 5) + core::CompletaEspacosDireita(" Produto", c.descricao) +
-                            "  Vl.Un Qt.   Total");
+        EXPECT_EQ(l[6], core::CompletaEspacosDireita("Cód.", 5) +
+                            core::CompletaEspacosDireita(" Produto", c.descricao) + "  Vl.Un Qt.   Total");
         // Only the gift-card item, its code with the variant cut to 5.
         EXPECT_EQ(l[7], "00007" + core::CompletaEspacosDireita(" VALE PRESENTE CINQUENTA REAIS", c.descricao) +
                             "  50,00   2  100,00");
@@ -509,7 +509,8 @@ TEST_F(Cat52, DownloadDaMfdSoQuandoOArquivoDoPeriodoExiste)
     EXPECT_TRUE(Ecf_DownloadMFD(nullptr, arquivo, inicio, fim));
     EXPECT_EQ(arquivo, "");
     EXPECT_TRUE(DirectoryExists("C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\2026"));
-    const std::string esperado = "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\2026\\download_EMULADOR_01022026_28022026.mfd";
+    const std::string esperado =
+        "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\2026\\download_EMULADOR_01022026_28022026.mfd";
     {
         QFile f(QString::fromStdString(CaminhoReal(esperado)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
