@@ -1501,6 +1501,8 @@ void TfrmFecharVenda::btnPesquisarVendedorClick(TObject*)
     if (!frmPesquisaDeVendedoresAtivos)
         return;
     frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
+    // Opens on the list of the active sellers.
+    frmPesquisaDeVendedoresAtivos->AbrirVend01("");
     TClientDataSet& vendedores = frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores;
     if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, false) == mrOk && frmPesquisaDeVendedoresAtivos &&
         !vendedores.IsEmpty()) {
