@@ -100,6 +100,9 @@ TFecharVendaConvenio ConvenioDaVenda()
     return c;
 }
 
+// The framed screen's panel stands inside the window's client area by this much in width and height.
+constexpr int kRecuoMoldura = 4;
+
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
@@ -150,10 +153,11 @@ TfrmFecharVenda::~TfrmFecharVenda()
 
 void TfrmFecharVenda::Montar()
 {
-    Moldura.Montar(this, {.Largura = 760, .BarraDeBotoes = false, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
     // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
     BorderStyle(bsNone);
+    BorderWidth(2);
+    Moldura.Montar(this, {.Largura = 760 + kRecuoMoldura, .BarraDeBotoes = false, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
     btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 734, 1, 24, 22);
     btnClose->Name("btnClose");
@@ -429,7 +433,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     // Layout by kind: without the rental panel the form is shorter by its height.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
-    ClientHeight(pnlCaption->Height() + 530 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
+    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 530 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
     if (pnlLocacao->Visible())
         TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
     Aparencia();
