@@ -15,6 +15,7 @@
 #include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -568,6 +569,12 @@ TEST_F(FecharVendaTela, PainelDeMensagemEBotaoDeTestePix)
         EXPECT_EQ(valor, "10,00");
         EXPECT_EQ(caixa, "txID: \"Pedido/Parc\"");
         EXPECT_EQ(f.ModalResult(), mrNone);
+        // Dragged beyond the screen's top left corner, the window comes back inside it.
+        f.Left(-50);
+        f.Top(-20);
+        QApplication::processEvents();
+        EXPECT_GE(f.Left(), 0);
+        EXPECT_GE(f.Top(), 0);
         // The caption bar's close button closes the screen.
         ModalTeste::Clicar(*f.btnClose);
         if (f.ModalResult() == mrNone)
@@ -577,6 +584,27 @@ TEST_F(FecharVendaTela, PainelDeMensagemEBotaoDeTestePix)
     Tecla(VK_F10);
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
     EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, CondicaoUnicaPreenchidaETravada)
+{
+    Escrever({"delete from COND01 where CONDICAO = '03'"});
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_EQ(f.CodCondicao->Text(), "01");
+        EXPECT_EQ(f.Condicao->Text(), "À VISTA");
+        EXPECT_FALSE(f.CodCondicao->Enabled());
+        EXPECT_EQ(f.CodCondicao->Color(), clSilver);
+        // Enter on the customer skips the locked condition.
+        Preencher(f, "1", "01");
+        f.edCodClie->SetFocus();
+        f.edCodClie->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl()->Name(), "edDesconto");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 
 TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
