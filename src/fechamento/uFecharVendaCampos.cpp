@@ -160,7 +160,7 @@ TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v)
         return Aviso("Você deve informar o vendedor!", caixa, fcVendedor);
     if (Trim(v.Documento).empty())
         return Aviso("Selecione uma forma de pagamento!", caixa, fcDocumento);
-    if (v.PossuiIF == false && v.Area == "996")
+    if (!v.PossuiIF && v.Area == "996")
         return Aviso("É necessária uma impressora fiscal para imprimir o espelho de uma consignação!", caixa,
                      fcDocumento);
     if (v.TpDoc == 8) {
@@ -178,21 +178,20 @@ TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v)
     }
     if (v.TipoTela != cTipoTela_LocacaoLocacao)
         return {};
-    const core::TCaixa erro = caixa;
     if (DataVazia(v.DataEventoIniTexto) || v.DataEventoIni == 0)
-        return Aviso("Selecione a data de inicio do evento!", erro, fcDataEventoIni, true);
+        return Aviso("Selecione a data de inicio do evento!", caixa, fcDataEventoIni, true);
     if (DataVazia(v.DataEventoFimTexto) || v.DataEventoFim == 0)
-        return Aviso("Selecione a data de final do evento!", erro, fcDataEventoFim, true);
+        return Aviso("Selecione a data de final do evento!", caixa, fcDataEventoFim, true);
     const TDateTime ini = std::floor(v.DataEventoIni), fim = std::floor(v.DataEventoFim),
                     hoje = std::floor(v.DataHoje);
     if (ini < hoje)
-        return Aviso("Data de inicio do evento não pode ser inferior a data atual!", erro, fcDataEventoIni, true);
+        return Aviso("Data de inicio do evento não pode ser inferior a data atual!", caixa, fcDataEventoIni, true);
     if (fim < hoje)
-        return Aviso("Data de final do evento não pode ser inferior a data atual!", erro, fcDataEventoFim, true);
+        return Aviso("Data de final do evento não pode ser inferior a data atual!", caixa, fcDataEventoFim, true);
     if (fim < ini)
-        return Aviso("A data inicial não pode ser superior a data final!", erro, fcDataEventoIni, true);
+        return Aviso("A data inicial não pode ser superior a data final!", caixa, fcDataEventoIni, true);
     if (v.EntrKm < Currency())
-        return Aviso("O campo km não pode ser negativo!", erro, fcEntrKm, true);
+        return Aviso("O campo km não pode ser negativo!", caixa, fcEntrKm, true);
     return {};
 }
 

@@ -1396,8 +1396,8 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
         btnPesquisarClick(edCodClie);
         return;
     }
-    // Elsewhere Enter moves along the fields as Tab does; the last one reaches OK.
-    Key = 0;
+    // Elsewhere Enter moves along the fields as Tab does; the last one reaches OK. A control off this chain (the
+    // first-purchase box) keeps its Enter.
     const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
                                         fcVrPago,   fcNumNota,     fcDocumento, fcOK};
     bool depois = false;
@@ -1407,8 +1407,10 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
             w->SetFocus();
             return;
         }
-        if (w == Sender)
+        if (w == Sender) {
             depois = true;
+            Key = 0;
+        }
     }
 }
 
@@ -1507,10 +1509,9 @@ void TfrmFecharVenda::btnPesquisarVendedorClick(TObject*)
     frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
     // Opens on the list of the active sellers.
     frmPesquisaDeVendedoresAtivos->AbrirVend01("");
-    TClientDataSet& vendedores = frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores;
     if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, false) == mrOk && frmPesquisaDeVendedoresAtivos &&
-        !vendedores.IsEmpty()) {
-        CodVendedor->Text(vendedores.FieldByName("Vendedor").AsString());
+        !frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty()) {
+        CodVendedor->Text(frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
         CodVendedorExit(btnPesquisarVendedor);
     }
 }
