@@ -66,7 +66,8 @@ TFecharVendaPadroes Abertura_Padroes(const TFecharVendaPadroesEntrada& e);
 
 // The fields of the closing in the order the focus looks for the first usable one.
 enum TFecharVendaCampo {
-    fcNenhum, fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento, fcOK
+    fcNenhum, fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento, fcOK,
+    fcDataEventoIni, fcDataEventoFim, fcEntrKm  // the rental panel's
 };
 // The first usable field of pUsaveis (seller first; the paid value first for WQY).
 TFecharVendaCampo Abertura_PrimeiroCampo(const std::vector<TFecharVendaCampo>& pUsaveis, bool pPerfilWQY);

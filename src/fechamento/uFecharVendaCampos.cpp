@@ -6,10 +6,17 @@
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
+#include <cmath>
 
 namespace fechamento {
 
 namespace {
+
+// A date edit's text without its separators and blanks.
+bool DataVazia(const std::string& pTexto)
+{
+    return pTexto.find_first_not_of(" /_") == std::string::npos;
+}
 
 bool SoDigitos(const std::string& s)
 {
@@ -137,11 +144,68 @@ TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v)
         return Aviso("Selecione o cliente!", caixa, fcCliente);
     if (!core::NomeValido(nullptr, v.ClienteNome, true, false))
         return Aviso(core::vNomeUltimaMensagem, caixa, fcCliente);
+    const bool semCnpjCpf = Trim(v.CnpjCpf).empty();
+    if (!semCnpjCpf && !core::CnpjCpfValido(nullptr, v.CnpjCpf, false))
+        return Aviso("", caixa, fcCliente);
+    if ((v.ObrigarCpf || v.AutoEscola) && semCnpjCpf) {
+        const std::string nome = Trim(v.ClienteNome);
+        const bool consumidor = UpperCase(nome) == "CONSUMIDOR FINAL";
+        if (v.AutoEscola && consumidor)
+            return Aviso("Não é possível emitir nota de serviços para cliente '" + nome + "', \r\nverifique!",
+                         caixa, fcCliente);
+        if (!consumidor)
+            return Aviso("Cliente não tem CNPJ/CPF cadastrado,\r\nverifique!", caixa, fcCliente);
+    }
     if (v.VendedorVisivel && Trim(v.VendedorNome).empty())
         return Aviso("Você deve informar o vendedor!", caixa, fcVendedor);
     if (Trim(v.Documento).empty())
         return Aviso("Selecione uma forma de pagamento!", caixa, fcDocumento);
+    if (!v.PossuiIF && v.Area == "996")
+        return Aviso("É necessária uma impressora fiscal para imprimir o espelho de uma consignação!", caixa,
+                     fcDocumento);
+    if (v.TpDoc == 8) {
+        if (semCnpjCpf)
+            return Aviso("Não é possível realizar uma consignação para um cliente sem CPF!", caixa, fcCliente);
+        if (v.TrocaVolumes > 0)
+            return Aviso("Não é possível realizar uma consignação que contenha troca!", caixa, fcDocumento);
+    } else if (v.TpDoc == 11) {
+        const bool automatico = v.VlConcedidoAuto > Currency();
+        const Currency limite = automatico ? v.VlConcedidoAuto : v.VlConcedidoCliente;
+        if (automatico ? t.Pago < limite : limite < t.Pago)
+            return Aviso("Não é possível realizar o fechamento por \"" + Trim(v.Documento) + "\"\r\n" +
+                             "o valor da venda  excede o valor de \"" + limite.Formatar(2) + "\"!",
+                         caixa, fcDocumento);
+    }
+    if (v.TipoTela != cTipoTela_LocacaoLocacao)
+        return {};
+    if (DataVazia(v.DataEventoIniTexto) || v.DataEventoIni == 0)
+        return Aviso("Selecione a data de inicio do evento!", caixa, fcDataEventoIni, true);
+    if (DataVazia(v.DataEventoFimTexto) || v.DataEventoFim == 0)
+        return Aviso("Selecione a data de final do evento!", caixa, fcDataEventoFim, true);
+    const TDateTime ini = std::floor(v.DataEventoIni), fim = std::floor(v.DataEventoFim),
+                    hoje = std::floor(v.DataHoje);
+    if (ini < hoje)
+        return Aviso("Data de inicio do evento não pode ser inferior a data atual!", caixa, fcDataEventoIni, true);
+    if (fim < hoje)
+        return Aviso("Data de final do evento não pode ser inferior a data atual!", caixa, fcDataEventoFim, true);
+    if (fim < ini)
+        return Aviso("A data inicial não pode ser superior a data final!", caixa, fcDataEventoIni, true);
+    if (v.EntrKm < Currency())
+        return Aviso("O campo km não pode ser negativo!", caixa, fcEntrKm, true);
     return {};
+}
+
+bool Campos_TeclaDeCodigo(Char pTecla)
+{
+    return !((pTecla >= u'A' && pTecla <= u'Z') || (pTecla >= u'a' && pTecla <= u'z'));
+}
+
+bool Campos_TeclaDeValor(Char pTecla, bool pTelaSimplificada)
+{
+    if (pTecla == u'-')
+        return !pTelaSimplificada;
+    // Tab moves between the fields and never reaches the field itself.
+    return (pTecla >= u'0' && pTecla <= u'9') || pTecla == u',' || pTecla == 8 || pTecla == 13 || pTecla == 9;
 }
 
 } // namespace fechamento

@@ -4,7 +4,9 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Classes.h"
 #include "shell/uDMMaster.h"
 #include <string>
 
@@ -56,8 +58,28 @@ struct TFecharVendaCamposValores {
     std::string CodClie, ClienteNome;
     bool VendedorVisivel = true;
     std::string VendedorNome;
+    std::string CnpjCpf;  // the customer's CPF or CNPJ, empty without one
+    bool ObrigarCpf = false, AutoEscola = false;  // Clie01_ObrigarCpf, a driving-school business
+    bool PossuiIF = false;                        // the station has a fiscal printer
+    std::string Area;                             // the sale's area
+    int TpDoc = -1;                               // the chosen document's TP_DOC, -1 when not in the list
+    Currency VlConcedidoAuto, VlConcedidoCliente;  // granted credit applied automatically, the customer's
+    double TrocaVolumes = 0;                      // returned items in the sale
+    // The rental hand-over: the screen's own kind, the event dates as typed (0 when blank or no day), the
+    // working date and the km.
+    std::string TipoTela;
+    std::string DataEventoIniTexto, DataEventoFimTexto;
+    TDateTime DataEventoIni = 0, DataEventoFim = 0, DataHoje = 0;
+    Currency EntrKm;
 };
 // The checks in their order; a failure answers its message and field (Totais' paid value and change may be set).
+// A failure without a text is the CPF/CNPJ check's, which the caller runs again with its own message.
 TFecharVendaAviso Campos_Validar(TFecharVendaCamposValores& v);
+
+// Keys of the code fields: the ASCII letters are refused.
+bool Campos_TeclaDeCodigo(Char pTecla);
+// Keys of the discount and freight fields: digits, ",", "-" (not on the simplified screen), Backspace and Enter
+// (and Tab, which moves to the next field).
+bool Campos_TeclaDeValor(Char pTecla, bool pTelaSimplificada);
 
 } // namespace fechamento

@@ -8,6 +8,8 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaTexto.h"
@@ -18,6 +20,7 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
@@ -35,8 +38,10 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
+#include "pagamentos/uFrmVendas_PixAuto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -55,6 +60,7 @@
 #include "vendas/uVendasCupomTabelas.h"
 #include <QImage>
 #include <algorithm>
+#include <tuple>
 
 namespace fechamento {
 
@@ -93,6 +99,9 @@ TFecharVendaConvenio ConvenioDaVenda()
         c.Programa = TFecharVendaConvenio::Funcional;
     return c;
 }
+
+// The framed screen's panel stands inside the window's client area by this much in width and height.
+constexpr int kRecuoMoldura = 4;
 
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
@@ -144,7 +153,16 @@ TfrmFecharVenda::~TfrmFecharVenda()
 
 void TfrmFecharVenda::Montar()
 {
-    Notebook1 = core::Controle_NaTela<TNotebook>(this, 0, 0, 540, 420);
+    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
+    BorderStyle(bsNone);
+    BorderWidth(2);
+    Moldura.Montar(this, {.Largura = 760 + kRecuoMoldura, .BarraDeBotoes = false, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
+    lblPnlCaption->Caption(Caption());
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 734, 1, 24, 22);
+    btnClose->Name("btnClose");
+    btnClose->Caption("X");
+    Notebook1 = core::Controle_NaTela<TNotebook>(pnlForm, 0, 0, 540, 420);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
     Notebook1->Pages().Add("Fechamento");
@@ -315,7 +333,7 @@ void TfrmFecharVenda::Montar()
     rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
     EdtEntrContato = edit(pnlLocacao, "EdtEntrContato", 150, 84, 220);
     EdtEntrFone = edit(pnlLocacao, "EdtEntrFone", 380, 84, 140);
-    auto* botoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
+    auto* botoes = pnlBotoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
     botoes->Name("pnlBotoes");
     botoes->Align(alBottom);
     botoes->BevelOuter(bvNone);
@@ -338,7 +356,34 @@ void TfrmFecharVenda::Montar()
     imgQRCode->Proportional(true);
     imgQRCode->Visible(false);
 
+    // The condition and seller searches beside their codes, out of the tab order as the customer's.
+    BtnCondicao = core::Controle_NaTela<TBitBtn>(g, 214, 100, 24, 24);
+    BtnCondicao->Name("BtnCondicao");
+    BtnCondicao->Caption("...");
+    BtnCondicao->TabStop(false);
+    btnPesquisarVendedor = core::Controle_NaTela<TBitBtn>(g, 214, 10, 24, 24);
+    btnPesquisarVendedor->Name("btnPesquisarVendedor");
+    btnPesquisarVendedor->Caption("...");
+    btnPesquisarVendedor->TabStop(false);
+    CodVendedor->Width(62);
+    CodCondicao->Width(62);
+    TaxaEntrega = valor(pnlLocacao, "TaxaEntrega", 410, 28, true);
+    TaxaEntrega->Visible(false);
+    btnPixTeste = core::Controle_NaTela<TBitBtn>(botoes, 10, 8, 130, 34);
+    btnPixTeste->Name("btnPixTeste");
+    btnPixTeste->Caption("Testar PixAuto");
+    btnPixTeste->Visible(false);
+
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    btnPixTeste->OnClick = [this](TObject* s) { btnPixTesteClick(s); };
+    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
+    btnPesquisarVendedor->OnClick = [this](TObject* s) { btnPesquisarVendedorClick(s); };
+    CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
+    CodVendedor->OnKeyPress = [this](TObject* s, Char& k) { CodVendedorKeyPress(s, k); };
+    VrPago->OnKeyPress = [this](TObject* s, Char& k) { VrPagoKeyPress(s, k); };
+    edDesconto->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
+    VlFrete->OnKeyPress = [this](TObject* s, Char& k) { VlFreteKeyPress(s, k); };
     CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
     edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
     edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
@@ -355,7 +400,7 @@ void TfrmFecharVenda::Montar()
     VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
     for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
                                                               cbxFormaDePagto, edDesconto, VlFrete, VrPago,
-                                                              Edt_NumNota})
+                                                              Edt_NumNota, cbPrimeiraCompra})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
 }
 
@@ -385,10 +430,14 @@ void TfrmFecharVenda::FormShow(TObject*)
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
     for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
         c->Visible(vRespTecnicoObrigatorio);
-    // Layout by kind.
+    // Layout by kind: without the rental panel the form is shorter by its height.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
-    ClientHeight(pnlLocacao->Visible() ? 530 : 420);
+    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 530 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
+    if (pnlLocacao->Visible())
+        TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
+    Aparencia();
+    btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
     vTmpArea = "001";
     DescontoHabilitarPelaLoja(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
@@ -530,6 +579,9 @@ TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
     case fcNumNota: return pnlBoleto->Visible() ? Edt_NumNota : nullptr;
     case fcDocumento: return cbxFormaDePagto;
     case fcOK: return spOK;
+    case fcDataEventoIni: return EdtDataEventoIni;
+    case fcDataEventoFim: return EdtDataEventoFim;
+    case fcEntrKm: return EdtEntrKm;
     case fcNenhum: break;
     }
     return nullptr;
@@ -1184,7 +1236,10 @@ void TfrmFecharVenda::Condicao_PreencherUnica()
     cadastros::TCond01 c;
     if (!shell::DMMaster || !Condicao_Unica(*shell::DMMaster, vTmpArea, c))
         return;
-    Condicao_Localizar(this, vTmpArea, c.fCondicao);
+    CodCondicao->Enabled(true);
+    CodCondicao->Text(c.fCondicao);
+    CodCondicaoExit(CodCondicao);
+    CodCondicao->Color(clSilver);
     CodCondicao->Enabled(false);
 }
 
@@ -1288,41 +1343,61 @@ bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
 {
     if (!Enabled() || !GroupBox1->Enabled() || !pControle)
         return false;
-    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao,
-                                        fcDesconto, fcVrPago,      fcNumNota, fcDocumento};
-    bool achou = false;
-    for (TFecharVendaCampo c : cadeia) {
-        TWinControl* w = Campo(c);
-        if (w == pControle)
-            achou = true;
-        if (!achou || !w || !w->CanFocus())
-            continue;
-        w->SetFocus();
-        if (pSelecionar)
-            if (auto* e = dynamic_cast<TEdit*>(w))
-                e->SelectAll();
+    // A hidden or disabled field passes the focus along this chain; the discount panel stands for its edit.
+    TWinControl* const cadeia[] = {CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
+                                   pnlEdDesconto, VrPago, Edt_NumNota, cbxFormaDePagto};
+    const auto focar = [&](TWinControl* w) {
+        if (w == pnlEdDesconto)
+            w = edDesconto;
+        if (!w->CanFocus())
+            return false;
+        try {
+            w->SetFocus();
+            if (pSelecionar)
+                if (auto* e = dynamic_cast<TEdit*>(w))
+                    e->SelectAll();
+        } catch (const std::exception&) {
+            // A field that could not take the focus still ends the search.
+        }
         return true;
-    }
-    if (!achou && pControle->CanFocus()) {
-        pControle->SetFocus();
-        return true;
-    }
+    };
+    TWinControl* const* i =
+        std::find(std::begin(cadeia), std::end(cadeia), pControle == edDesconto ? pnlEdDesconto : pControle);
+    if (i == std::end(cadeia))
+        return focar(pControle);
+    for (; i != std::end(cadeia); ++i)
+        if (focar(*i))
+            return true;
     return false;
 }
 
-void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
+void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
+    // A campaign row is never deleted from the grid.
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && dynamic_cast<TDBGrid*>(Sender)) {
+        Key = 0;
+        return;
+    }
+    if (Key == VK_F10 && shell::FecharVenda_PerfilWQY()) {
+        Key = 0;
+        if (spOK->Enabled())
+            spOK->Click();
+        return;
+    }
     if (Key != VK_RETURN)
         return;
+    // These fields move on Enter by their own rules (their key-press handlers).
+    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, CodCondicao, VrPago, edDesconto, VlFrete})
+        if (Sender == c)
+            return;
     // Enter on an empty customer field opens the customer search.
     if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
         Key = 0;
         btnPesquisarClick(edCodClie);
         return;
     }
-    // Enter moves along the fields as Tab does (freight after the discount, where it stands); the last one
-    // reaches OK.
-    Key = 0;
+    // Elsewhere Enter moves along the fields as Tab does; the last one reaches OK. A control off this chain (the
+    // first-purchase box) keeps its Enter.
     const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
                                         fcVrPago,   fcNumNota,     fcDocumento, fcOK};
     bool depois = false;
@@ -1332,9 +1407,129 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState)
             w->SetFocus();
             return;
         }
-        if (w == Sender)
+        if (w == Sender) {
             depois = true;
+            Key = 0;
+        }
     }
+}
+
+void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
+{
+    if (Key == Char(VK_RETURN)) {
+        Key = 0;
+        if (Trim(CodCondicao->Text()).empty())
+            BtnCondicaoClick(BtnCondicao);
+        else if (pnlEdDesconto->Enabled() && pnlEdDesconto->Visible())
+            Campo_Focar(pnlEdDesconto, true);
+        else if (VrPago->Enabled())
+            Campo_Focar(VrPago, true);
+        else
+            Campo_Focar(edCodClie, true);
+        return;
+    }
+    if (!Campos_TeclaDeCodigo(Key))
+        Key = 0;
+}
+
+void TfrmFecharVenda::CodVendedorKeyPress(TObject*, Char& Key)
+{
+    if (Key == Char(VK_RETURN)) {
+        Key = 0;
+        if (Trim(CodVendedor->Text()).empty())
+            btnPesquisarVendedor->Click();
+        Campo_Focar(EdtRespTecnico, true);
+        return;
+    }
+    if (!Campos_TeclaDeCodigo(Key))
+        Key = 0;
+}
+
+void TfrmFecharVenda::VrPagoKeyPress(TObject*, Char& Key)
+{
+    if (Key != Char(VK_RETURN))
+        return;
+    Key = 0;
+    if (Trim(edCodClie->Text()).empty())
+        Campo_Focar(edCodClie, true);
+    else if (Trim(CodVendedor->Text()).empty())
+        Campo_Focar(CodVendedor, true);
+    else if (pnlBoleto->Visible())
+        Campo_Focar(Edt_NumNota, true);
+    else if (cbxFormaDePagto->Visible() && cbxFormaDePagto->Enabled())
+        Campo_Focar(cbxFormaDePagto, true);
+    else if (spOK->CanFocus())
+        spOK->SetFocus();
+}
+
+void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
+{
+    if (!Campos_TeclaDeValor(Key, shell::vPar_Venda_HabilitarTelaSimplificada)) {
+        Key = 0;
+        return;
+    }
+    if (Key != Char(VK_RETURN))
+        return;
+    Key = 0;
+    // Leaving the field runs its exit handling; a field that kept the focus hands it to the paid value.
+    if (spOK->CanFocus())
+        spOK->SetFocus();
+    auto* campo = dynamic_cast<TWinControl*>(Sender);
+    if (campo && campo->Focused())
+        Campo_Focar(VrPago, true);
+}
+
+void TfrmFecharVenda::VlFreteKeyPress(TObject* Sender, Char& Key) { edDescontoKeyPress(Sender, Key); }
+
+void TfrmFecharVenda::BtnCondicaoClick(TObject*)
+{
+    if (!shell::DMMaster || !shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, "", true, ""))
+        return;
+    core::Form_CriarSeNil(cadastros::frmPesquisaGeral, 3);
+    if (!cadastros::frmPesquisaGeral)
+        return;
+    cadastros::TfrmPesquisaGeral& p = *cadastros::frmPesquisaGeral;
+    p.Caption("Pesquisa de Condição de Pagto");
+    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
+    p.Pesquisa(&condicoes, "CONDICAO", "DESCR");
+    if (core::MostraModal(this, &p, false) == mrOk && !condicoes.IsEmpty()) {
+        CodCondicao->Text(condicoes.FieldByName("CONDICAO").AsString());
+        CodCondicaoExit(BtnCondicao);
+        return;
+    }
+    Campo_Focar(CodCondicao, true);
+}
+
+void TfrmFecharVenda::btnPesquisarVendedorClick(TObject*)
+{
+    using cadastros::frmPesquisaDeVendedoresAtivos;
+    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
+    if (!frmPesquisaDeVendedoresAtivos)
+        return;
+    frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
+    // Opens on the list of the active sellers.
+    frmPesquisaDeVendedoresAtivos->AbrirVend01("");
+    if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, false) == mrOk && frmPesquisaDeVendedoresAtivos &&
+        !frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty()) {
+        CodVendedor->Text(frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
+        CodVendedorExit(btnPesquisarVendedor);
+    }
+}
+
+void TfrmFecharVenda::TaxaEntrega_Calcular()
+{
+    EdtEntrTaxaEntrega->Value(core::ArredondaCurr(Valor(TaxaEntrega) * Valor(EdtEntrKm), 2));
+}
+
+void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
+
+void TfrmFecharVenda::btnPixTesteClick(TObject*)
+{
+    const TFecharVendaDocumento* doc = Documento();
+    std::string txId, comprovante;
+    if (pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, "Pedido", "Parc", doc ? doc->Codigo : "",
+                                              Valor(TotalLiquido), txId, comprovante))
+        ShowMessage("txID: \"" + txId + "\"");
 }
 
 bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
@@ -1360,33 +1555,65 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.ClienteNome = edCliente->Text();
     v.VendedorVisivel = Vendedor->Visible();
     v.VendedorNome = Vendedor->Text();
+    v.CnpjCpf = vTmpClie01.CnpjCpf();
+    v.ObrigarCpf = shell::vPar_Clie01_ObrigarCpf;
+    v.AutoEscola = shell::vPar_TpNegAutoEscola;
+    v.PossuiIF = shell::vCfg_POSSUI_IF != "N";
+    v.Area = vTmpArea;
+    const TFecharVendaDocumento* doc = Documento();
+    v.TpDoc = doc ? doc->TpDoc : -1;
+    v.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+    v.VlConcedidoCliente = vTmpVlConcedido;
+    for (const TTrocaItem& t : vTrocaLista)
+        v.TrocaVolumes += std::fabs(t.Qtdade);
+    v.TipoTela = pForm_TipoTela;
+    // A date edit holding no real day counts as empty.
+    const auto data = [](TDateEdit* e, std::string& pTexto, TDateTime& pData) {
+        pTexto = e->Text();
+        try {
+            pData = e->Date();
+        } catch (const std::exception&) {
+            pData = 0;
+        }
+    };
+    data(EdtDataEventoIni, v.DataEventoIniTexto, v.DataEventoIni);
+    data(EdtDataEventoFim, v.DataEventoFimTexto, v.DataEventoFim);
+    v.DataHoje = shell::vDataHoje;
+    v.EntrKm = Valor(EdtEntrKm);
     const TFecharVendaAviso a = Campos_Validar(v);
     if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
         VrPago->Value(v.Totais.Pago);
         Troco->Value(v.Totais.Troco);
     }
+    if (a && a.Texto.empty()) {
+        // The CPF/CNPJ check tells its own message.
+        core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
+        Avisar(a, pChamadoPeloForm);
+        return false;
+    }
     if (a) {
-        Avisar(a);
+        Avisar(a, pChamadoPeloForm);
         return false;
     }
-    const std::string numero = vTmpClie01.CnpjCpf();
-    if (!numero.empty() && !core::CnpjCpfValido(pChamadoPeloForm, numero, true)) {
-        TelaHabilitar(true);
-        Notebook1->PageIndex(0);
-        Campo_Focar(edCodClie, true);
-        return false;
-    }
+    if (pForm_TipoTela == cTipoTela_LocacaoLocacao)
+        TaxaEntrega_Calcular();
     return true;
 }
 
-void TfrmFecharVenda::Avisar(const TFecharVendaAviso& pAviso)
+void TfrmFecharVenda::Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm)
 {
+    // An error is shown over the calling form; either way the screen is unlocked first, so that the field at
+    // fault gets the keyboard back after the box.
     Notebook1->PageIndex(0);
     TelaHabilitar(true);
-    if (pAviso.Erro)
-        core::Msg_ErroForm(this, pAviso.Texto, pAviso.Caixa);
-    else
-        core::Msg_Informacao(pAviso.Texto, pAviso.Caixa);
+    if (!pAviso.Texto.empty()) {
+        if (pAviso.Erro) {
+            core::Msg_ErroForm(pChamadoPeloForm ? pChamadoPeloForm : this, pAviso.Texto, pAviso.Caixa);
+        } else {
+            core::TrazJanelaParaFrente(this);
+            core::Msg_Informacao(pAviso.Texto, pAviso.Caixa);
+        }
+    }
     if (TWinControl* c = Campo(pAviso.Foco))
         Campo_Focar(c, true);
 }
@@ -2355,15 +2582,18 @@ void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Cur
 
 void TfrmFecharVenda::TefCriar()
 {
-    pnlFormMSG = new TPanel(this);
-    pnlFormMSG->Parent(this);
+    // Over the fields, with its own title bar.
+    pnlFormMSG = core::Controle_NaTela<TPanel>(pnlForm, 103, 420, 554, 90);
     pnlFormMSG->Name("pnlFormMSG");
-    pnlFormMSG->Align(alBottom);
-    pnlFormMSG->Height(60);
     pnlFormMSG->Visible(false);
-    pnlFormMSGLabel = new TPanel(pnlFormMSG);
-    pnlFormMSGLabel->Parent(pnlFormMSG);
-    pnlFormMSGLabel->Name("pnlFormMSGLabel");
+    Panel1 = core::Controle_NaTela<TPanel>(pnlFormMSG, 0, 0, 554, 24);
+    Panel1->Name("Panel1");
+    Panel1->Align(alTop);
+    Label22 = core::Controle_NaTela<TLabel>(Panel1, 4, 0, 546, 24);
+    Label22->Name("Label22");
+    Label22->Caption("Aguarde");
+    pnlFormMSGLabel = core::Controle_NaTela<TPanel>(pnlFormMSG, 0, 24, 554, 66);
+    pnlFormMSGLabel->Name("pnlMSG2");
     pnlFormMSGLabel->Align(alClient);
     pnlFormMSGLabel->BevelOuter(bvNone);
     lblMSG2 = new TLabel(pnlFormMSGLabel);
@@ -2374,6 +2604,7 @@ void TfrmFecharVenda::TefCriar()
     lblMSG2->Alignment(taCenter);
     lblMSG2->Layout(tlCenter);
     lblMSG2->Align(alClient);
+    lblMSG2->Caption("Aguarde. Imprimindo Cupom...");
     TefDedicado = new pagamentos::TTefDedicado(this);
     TefDedicado->DiretorioDeTrabalho("C:\\Mervan");
 }
@@ -2381,8 +2612,27 @@ void TfrmFecharVenda::TefCriar()
 void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto)
 {
     lblMSG2->Caption(pTexto);
-    pnlFormMSGLabel->Caption("");
+    pnlMSG2->Caption("");
     pnlFormMSG->Visible(!pTexto.empty());
+    if (pnlFormMSG->Visible())
+        pnlFormMSG->BringToFront();
+}
+
+void TfrmFecharVenda::Aparencia()
+{
+    Moldura.Aplicar({btnClose}, {});
+    core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
+    core::PaineisCorFundo({pnlLocacao});
+    GroupBox1->Color(pnlLocacao->Color());
+    core::PainelModerno(pnlFormMSG, pnlMSG2, false);
+    core::PainelTituloInterno(pnlFormMSG, Panel1, Label22, {});
+    Label22->Font().Color(clBlack);
+    core::PainelConteudoBranco(pnlMSG2);
+    lblMSG2->Align(alClient);
+    lblMSG2->Layout(tlCenter);
+    // The panel keeps its place at 420 from the top as long as the form is tall enough to show it whole.
+    pnlFormMSG->SetBounds(103, std::min(420, ClientHeight() - pnlFormMSG->Height()), pnlFormMSG->Width(),
+                          pnlFormMSG->Height());
 }
 
 void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem)

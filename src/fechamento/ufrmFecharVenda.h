@@ -5,6 +5,7 @@
 // calls them and shows the answer.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
@@ -111,6 +112,7 @@ public:
     TCheckBox *cbCupomPresente, *cbImprimirContrato;
     TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
     TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
+    TCurrencyEdit* TaxaEntrega = nullptr;  // the store's delivery fee per km (hidden)
     TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
     TBitBtn *spOK, *BitBtnCancelar;
     // The customer's search and registration buttons, labels, first-purchase box, credits and campaign discount.
@@ -175,6 +177,28 @@ public:
     bool ValidarCampos(TForm* pChamadoPeloForm);
     bool Campo_Focar(TWinControl* pControle, bool pSelecionar);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void CodCondicaoKeyPress(TObject* Sender, Char& Key);
+    void CodVendedorKeyPress(TObject* Sender, Char& Key);
+    void VrPagoKeyPress(TObject* Sender, Char& Key);
+    // Also the key handler of the bonus and granted-credit values.
+    void edDescontoKeyPress(TObject* Sender, Char& Key);
+    void VlFreteKeyPress(TObject* Sender, Char& Key);
+    // The condition and seller searches: a chosen row fills the code and is looked up as when typed.
+    void BtnCondicaoClick(TObject* Sender);
+    void btnPesquisarVendedorClick(TObject* Sender);
+    TBitBtn *BtnCondicao = nullptr, *btnPesquisarVendedor = nullptr;
+    void TaxaEntrega_Calcular();
+    void btnCloseClick(TObject* Sender);
+    // "Testar PixAuto": the PIX charge dialog for the document shown and the net total.
+    void btnPixTesteClick(TObject* Sender);
+    TBitBtn* btnPixTeste = nullptr;
+    // The borderless frame: the screen in pnlForm, the caption bar with the close button, the button bar.
+    core::TMoldura Moldura;
+    TPanel* pnlForm = nullptr;
+    TPanel* pnlBotoes = nullptr;
+    TPanel* pnlCaption = nullptr;
+    TLabel* lblPnlCaption = nullptr;
+    TSpeedButton* btnClose = nullptr;
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
@@ -277,6 +301,9 @@ public:
     // The message panel: shown with its text, hidden when the text is empty.
     TPanel* pnlFormMSG = nullptr;
     TPanel* pnlFormMSGLabel = nullptr;
+    TPanel*& pnlMSG2 = pnlFormMSGLabel;
+    TPanel* Panel1 = nullptr;  // the panel's title bar
+    TLabel* Label22 = nullptr;
     TLabel* lblMSG2 = nullptr;
     void pnlFormMsgShow(const std::string& pTexto);
     // The payment's QR code on the blank page (a null image hides it).
@@ -291,9 +318,11 @@ public:
 
 private:
     void Montar();
+    // The frame's look and the message panel's, from the opening.
+    void Aparencia();
     void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
-    void Avisar(const TFecharVendaAviso& pAviso);
+    void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     // The press of OK after the checks: saving and the road; false when it stopped.

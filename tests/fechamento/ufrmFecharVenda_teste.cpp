@@ -3,6 +3,9 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "pagamentos/uFrmVendas_PixAuto.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/ufrmPesquisaGeral.h"
 #include "fiscal/EcfDeTeste.h"
 #include "MensagensDoFechamento.h"
 #include "vendas/CupomEntradaDeTeste.h"
@@ -11,7 +14,10 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Dialogs.h"
+#include <QApplication>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace fechamento;
 
@@ -192,12 +198,14 @@ TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
     EXPECT_EQ(Mensagens(), std::vector<std::string>{"Cliente não foi encontrado!"});
 }
 
-TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
+TEST_F(FecharVendaTela, EnterAndaPelosCamposAteOOK)
 {
+    // Enter on the seller, customer and condition goes on to the discount; Enter there (or on the freight) leaves
+    // for OK; Enter on the paid value goes to the document, and from it to OK. Tab walks every field.
     Item("1", "10");
-    std::vector<std::string> enter, tab;
-    const auto andar = [](TfrmFecharVenda& f, Word tecla, std::vector<std::string>& nomes) {
-        f.CodVendedor->SetFocus();
+    std::vector<std::string> enter, tab, deOutros;
+    const auto andar = [](TfrmFecharVenda& f, TWinControl* de, Word tecla, std::vector<std::string>& nomes) {
+        de->SetFocus();
         for (int i = 0; i < 10 && f.ActiveControl(); ++i) {
             nomes.push_back(f.ActiveControl()->Name());
             if (f.ActiveControl() == f.spOK || (f.ActiveControl() == f.cbxFormaDePagto && tecla == VK_TAB))
@@ -207,16 +215,119 @@ TEST_F(FecharVendaTela, EnterAndaPelosCamposComoOTabAteOOK)
     };
     ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
         Preencher(f);
-        andar(f, VK_RETURN, enter);
-        andar(f, VK_TAB, tab);
+        andar(f, f.CodVendedor, VK_RETURN, enter);
+        andar(f, f.CodVendedor, VK_TAB, tab);
+        andar(f, f.VlFrete, VK_RETURN, deOutros);
+        andar(f, f.VrPago, VK_RETURN, deOutros);
+        EXPECT_EQ(f.VrPago->Value(), M("10")) << "the discount's exit gave the paid value the net";
         f.ModalResult(mrCancel);
     });
     gravador.Responder(core::tmbSim);
     Tecla(VK_F10);
-    EXPECT_EQ(enter, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete",
-                                               "VrPago", "cbxFormaDePagto", "spOK"}));
-    enter.pop_back();
-    EXPECT_EQ(tab, enter);
+    EXPECT_EQ(enter, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "spOK"}));
+    EXPECT_EQ(tab, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete",
+                                             "VrPago", "cbxFormaDePagto"}));
+    EXPECT_EQ(deOutros, (std::vector<std::string>{"VlFrete", "spOK", "VrPago", "cbxFormaDePagto", "spOK"}));
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+}
+
+TEST_F(FecharVendaTela, TeclasDosCamposEPesquisasPeloEnter)
+{
+    Item("1", "10");
+    std::vector<std::string> focos;
+    const auto foco = [&](TfrmFecharVenda& f) { focos.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : ""); };
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        // Letters are refused in the codes; only digits, ",", "-", Backspace and Enter in the money fields.
+        f.CodVendedor->SetFocus();
+        f.CodVendedor->Digitar("aZ1ç@");
+        EXPECT_EQ(f.CodVendedor->Text(), "1ç@");
+        f.CodCondicao->SetFocus();
+        f.CodCondicao->Digitar("x0Y1");
+        EXPECT_EQ(f.CodCondicao->Text(), "01");
+        for (bool simplificada : {false, true}) {
+            shell::vPar_Venda_HabilitarTelaSimplificada = simplificada;
+            for (TCurrencyEdit* e : {f.edDesconto, f.VlFrete}) {
+                e->SetFocus();
+                e->Digitar("-1a.5,2Ç");
+                EXPECT_EQ(e->Text(), simplificada ? "15,2" : "-15,2") << e->Name();
+                e->PressionarTecla(VK_BACK);
+                EXPECT_EQ(e->Text(), simplificada ? "15," : "-15,") << e->Name();
+                e->Text("");
+            }
+        }
+        shell::vPar_Venda_HabilitarTelaSimplificada = false;
+        // Enter on an empty seller code opens the seller search; the chosen one is looked up and the focus moves on.
+        f.CodVendedor->SetFocus();
+        f.CodVendedor->Text("");
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendedoresAtivos>(
+            [](cadastros::TfrmPesquisaDeVendedoresAtivos& d) { d.DBGrid1->OnDblClick(d.DBGrid1); });
+        f.CodVendedor->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.CodVendedor->Text(), "0001");
+        EXPECT_EQ(f.Vendedor->Text(), "VENDEDORA ANA");
+        foco(f);
+        // Enter on an empty condition opens the condition search.
+        f.CodCondicao->SetFocus();
+        f.CodCondicao->Text("");
+        std::string titulo;
+        ModalTeste::Registrar<cadastros::TfrmPesquisaGeral>([&](cadastros::TfrmPesquisaGeral& d) {
+            titulo = d.lblPnlCaption->Caption();
+            d.edProcura->Text("30");
+            d.DBGrid1DblClick(d.DBGrid1);
+        });
+        f.CodCondicao->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(titulo, "Pesquisa de Condição de Pagto");
+        EXPECT_EQ(f.CodCondicao->Text(), "03");
+        EXPECT_EQ(f.Condicao->Text(), "30/60/90 DIAS");
+        foco(f);
+        // The paid value sends Enter to what is still missing: the customer, then the seller.
+        f.edCodClie->Text("1");
+        f.edCodClieExit(f.edCodClie);
+        f.edCodClie->Text("");
+        f.VrPago->SetFocus();
+        f.VrPago->PressionarTecla(VK_RETURN);
+        foco(f);
+        f.edCodClie->Text("1");
+        f.CodVendedor->Text("");
+        f.VrPago->SetFocus();
+        f.VrPago->PressionarTecla(VK_RETURN);
+        foco(f);
+        // Ctrl+Delete in a grid deletes nothing.
+        TDBGrid grade(&f);
+        Word tecla = VK_DELETE;
+        TShiftState ctrl;
+        ctrl << ssCtrl;
+        f.GeralKeyDown(&grade, tecla, ctrl);
+        EXPECT_EQ(tecla, 0);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(focos, (std::vector<std::string>{"edCodClie", "edDesconto", "edCodClie", "CodVendedor"}));
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+}
+
+TEST_F(FecharVendaTela, F10ConfirmaSoNoPerfilWQY)
+{
+    Item("1", "10");
+    for (const char* perfil : {"ABC", "WQY"}) {
+        SCOPED_TRACE(perfil);
+        estado::empresa.vEmpresaIni = perfil;
+        bool parcelas = false;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([&](TfrmParcelasDaVenda& p) {
+                parcelas = true;
+                ModalTeste::Clicar(*p.btnVoltar);
+            });
+            f.VrPago->SetFocus();
+            f.VrPago->PressionarTecla(VK_F10);
+            f.ModalResult(mrCancel);
+        });
+        gravador.Responder(core::tmbSim);
+        Tecla(VK_F10);
+        EXPECT_EQ(parcelas, std::string(perfil) == "WQY");
+    }
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
 }
 
 TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
@@ -279,6 +390,221 @@ TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
     gravador.Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, CamposRecusadosNoOKVoltamAoCampoSemGravar)
+{
+    Escrever({"insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA, CPF, UF, CODAREA, LIMITE, SIGLA, CEP, BAIRRO, ENDE) "
+              "values ('000003', 'JOÃO SEM DOCUMENTO', 'E', '', 'SP', '001', 0, 'A', '01001000', 'SÉ', 'RUA A')",
+              "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+              "values ('8', 'CONSIGNADO', 0, 'N', 8, 'A', '', 'S')"});
+    Item("1", "10");
+    const struct Caso {
+        const char* caso;
+        std::function<void(TfrmFecharVenda&)> preparar;  // after the fields are filled
+        const char* mensagem;                           // empty: passes to the installments
+        const char* foco;
+        Currency troco;
+    } casos[] = {
+        {"cash paid above the net, with change",
+         [](TfrmFecharVenda& f) {
+             f.VrPago->SetFocus();
+             f.VrPago->Value(M("100"));
+         },
+         "", "", M("90")},
+        {"card paid above the net",
+         [](TfrmFecharVenda& f) {
+             f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CARTAO"));
+             f.VrPago->SetFocus();
+             f.VrPago->Value(M("100"));
+         },
+         "O valor recebido deve ser igual ao valor líquido !", "VrPago", M("90")},
+        {"CPF required, the final consumer", [](TfrmFecharVenda&) { shell::vPar_Clie01_ObrigarCpf = true; }, "", ""},
+        {"CPF required, a named customer without one",
+         [](TfrmFecharVenda& f) {
+             shell::vPar_Clie01_ObrigarCpf = true;
+             f.edCodClie->Text("3");
+             f.edCodClieExit(f.edCodClie);
+         },
+         "Cliente não tem CNPJ/CPF cadastrado,\r\nverifique!", "edCodClie"},
+        {"driving school, the final consumer", [](TfrmFecharVenda&) { shell::vPar_TpNegAutoEscola = true; },
+         "Não é possível emitir nota de serviços para cliente 'CONSUMIDOR FINAL', \r\nverifique!", "edCodClie"},
+        {"consignment of the final consumer, with an exchange",
+         [](TfrmFecharVenda& f) {
+             f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CONSIGNADO"));
+             f.TrocaLista_AddItem(&f, "00001", M("-10"), M("10"), -1, "ARROZ");
+         },
+         "Não é possível realizar uma consignação para um cliente sem CPF!", "edCodClie"},
+        {"consignment with an exchange",
+         [](TfrmFecharVenda& f) {
+             f.edCodClie->Text("2");
+             f.edCodClieExit(f.edCodClie);
+             f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CONSIGNADO"));
+             f.TrocaLista_AddItem(&f, "00001", M("-10"), M("10"), -1, "ARROZ");
+         },
+         "Não é possível realizar uma consignação que contenha troca!", "cbxFormaDePagto"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        gravador.Esquecer();
+        std::string foco;
+        bool parcelas = false;
+        Currency troco;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            c.preparar(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([&](TfrmParcelasDaVenda& p) {
+                parcelas = true;
+                ModalTeste::Clicar(*p.btnVoltar);
+            });
+            ModalTeste::Clicar(*f.spOK);
+            foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+            troco = f.Troco->Value();
+            EXPECT_TRUE(f.GroupBox1->Enabled());
+            f.TrocaLista_Ini();
+            f.ModalResult(mrCancel);
+        });
+        if (*c.mensagem)
+            gravador.Responder(core::tmbOk);
+        gravador.Responder(core::tmbSim);
+        Tecla(VK_F10);
+        shell::vPar_Clie01_ObrigarCpf = shell::vPar_TpNegAutoEscola = false;
+        EXPECT_EQ(Mensagens(), *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(parcelas, !*c.mensagem);
+        if (*c.foco)
+            EXPECT_EQ(foco, c.foco);
+        EXPECT_EQ(troco, c.troco);
+    }
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, LocacaoComDatasRecusadasVoltaAoCampoECalculaATaxa)
+{
+    // A rental handed over from the sales screen: the rental panel is shown, the form is taller by it.
+    shell::vLoja01_Taxa_Entrega.at(1) = M("1,5");
+    form->pForm_TipoTela = shell::TipoTela_LocacaoLocacao;
+    Item("1", "10");
+    std::string focoFim, focoKm, digitado;
+    Currency taxa;
+    bool parcelas = false;
+    int altura = 0;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_TRUE(f.pnlLocacao->Visible());
+        altura = f.ClientHeight();
+        Preencher(f);
+        f.EdtDataEventoIni->Date(shell::vDataHoje);
+        f.EdtDataEventoFim->Date(shell::vDataHoje - 1);
+        ModalTeste::Clicar(*f.spOK);
+        focoFim = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+        // The keyboard is back in the end date: what is typed lands there.
+        f.ActiveControl()->Digitar("20032026");
+        digitado = f.EdtDataEventoFim->Text();
+        f.EdtEntrKm->Value(M("-1"));
+        ModalTeste::Clicar(*f.spOK);
+        focoKm = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+        f.EdtEntrKm->Value(M("12"));
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([&](TfrmParcelasDaVenda& p) {
+            parcelas = true;
+            ModalTeste::Clicar(*p.btnVoltar);
+        });
+        ModalTeste::Clicar(*f.spOK);
+        taxa = f.EdtEntrTaxaEntrega->Value();
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Data de final do evento não pode ser inferior a data atual!",
+                                                     "O campo km não pode ser negativo!"}));
+    ASSERT_GE(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(focoFim, "EdtDataEventoFim");
+    EXPECT_EQ(digitado, "20/03/2026");
+    EXPECT_EQ(focoKm, "EdtEntrKm");
+    EXPECT_TRUE(parcelas);
+    EXPECT_EQ(taxa, M("18"));
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
+    // Without the rental the form is shorter by the panel's height.
+    form->pForm_TipoTela = shell::TipoTela_VendaFrenteCaixa;
+    int alturaVenda = 0, painel = 0;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        alturaVenda = f.ClientHeight();
+        painel = f.pnlLocacao->Height();
+        EXPECT_FALSE(f.pnlLocacao->Visible());
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(alturaVenda, altura - painel);
+}
+
+TEST_F(FecharVendaTela, PainelDeMensagemEBotaoDeTestePix)
+{
+    shell::vLojaPar_ChavePIX = "chave@loja.com";
+    shell::vLoja01_RAZAO_SOCIAL[1] = "Loja Um";
+    shell::vLoja01_CIDADE[1] = "Goiânia";
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_FALSE(f.btnPixTeste->Visible());
+        EXPECT_FALSE(f.pnlFormMSG->Visible());
+        f.pnlFormMsgShow("Aguarde. Imprimindo Cupom...");
+        EXPECT_EQ(f.lblMSG2->Caption(), "Aguarde. Imprimindo Cupom...");
+        EXPECT_TRUE(f.pnlFormMSG->Visible());
+        EXPECT_EQ(f.pnlFormMSG->Left(), 103);
+        EXPECT_LE(f.pnlFormMSG->Top() + f.pnlFormMSG->Height(), f.ClientHeight()) << "shown whole";
+        EXPECT_EQ(f.pnlMSG2->Color(), clWhite);
+        f.pnlFormMsgShow("");
+        EXPECT_FALSE(f.pnlFormMSG->Visible());
+        // The PIX test: the PIX charge of the net total for the document shown, confirmed by hand.
+        Preencher(f, "1", "01", "PIX");
+        std::string valor;
+        ModalTeste::Registrar<pagamentos::TFrmVendas_PixAuto>([&](pagamentos::TFrmVendas_PixAuto& d) {
+            valor = d.edtValor->Text();
+            ModalTeste::Clicar(*d.btnConfirmar);
+        });
+        std::string caixa;
+        ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& m) {
+            caixa = m.Mensagem();
+            m.Responder(IDOK);
+        });
+        f.btnPixTesteClick(f.btnPixTeste);
+        EXPECT_EQ(valor, "10,00");
+        EXPECT_EQ(caixa, "txID: \"Pedido/Parc\"");
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        // Dragged beyond the screen's top left corner, the window comes back inside it.
+        f.Left(-50);
+        f.Top(-20);
+        QApplication::processEvents();
+        EXPECT_GE(f.Left(), 0);
+        EXPECT_GE(f.Top(), 0);
+        // The caption bar's close button closes the screen.
+        ModalTeste::Clicar(*f.btnClose);
+        if (f.ModalResult() == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FecharVendaTela, CondicaoUnicaPreenchidaETravada)
+{
+    Escrever({"delete from COND01 where CONDICAO = '03'"});
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_EQ(f.CodCondicao->Text(), "01");
+        EXPECT_EQ(f.Condicao->Text(), "À VISTA");
+        EXPECT_FALSE(f.CodCondicao->Enabled());
+        EXPECT_EQ(f.CodCondicao->Color(), clSilver);
+        // Enter on the customer skips the locked condition.
+        Preencher(f, "1", "01");
+        f.edCodClie->SetFocus();
+        f.edCodClie->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl()->Name(), "edDesconto");
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 
 TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
