@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fiscal {
 
@@ -516,9 +517,14 @@ bool TAcbr_Sat::VendaEnviar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, bool, bo
         return false;
     }
     SatAguarde(pShowAguarde, "Armazenando SAT.");
-    // A failure here leaves the CF-e issued in the unit and kept in its files only.
-    if (!Nota01Gravar(pQuery, "", 0))
+    // A failure here (already reported by the database layer) leaves the CF-e issued in the unit and kept in its
+    // files only.
+    try {
+        if (!Nota01Gravar(pQuery, "", 0))
+            return false;
+    } catch (const EAbort&) {
         return false;
+    }
     if (pAbrirGaveta)
         NFCePrint_AbrirGavetaPosPrinter(pChamadoPeloForm, *fPosPrinter);
     if (!nfe::FBibliotecaACBrNFe || nfe::FBibliotecaACBrNFe->Enviar_ImprimirNFCe(pChamadoPeloForm))
@@ -591,7 +597,11 @@ bool TAcbr_Sat::Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::s
         return false;
     }
     SatAguarde(pShowAguarde, "Armazenando Cancelamento de SAT.");
-    const bool r = Nota01Gravar(pQuery, "", 1);
+    bool r = false;
+    try {
+        r = Nota01Gravar(pQuery, "", 1);
+    } catch (const EAbort&) {
+    }
     core::Aguarde_Exibir(false);
     return r;
 }
@@ -682,7 +692,10 @@ bool TAcbr_Sat::ExportarXml(TForm*, const std::string& pXmlText, const std::stri
     const std::string arquivo = pPathXml + "\\" + "Sat" + std::to_string(fnCFe) + ".xml";
     std::error_code ec;
     std::filesystem::create_directories(CaminhoReal(pPathXml), ec);
-    core::ArquivoTexto_SalvarMsg(arquivo, fSat->AsXMLString(), false);
+    // The document's bytes as they are, nothing added.
+    std::ofstream f(CaminhoReal(arquivo), std::ios::binary | std::ios::trunc);
+    f << fSat->AsXMLString();
+    f.close();
     vArqSalvo = arquivo;
     core::Aguarde_Exibir(false);
     fPosPrinter->Desativar();
