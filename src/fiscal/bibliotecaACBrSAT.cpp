@@ -572,6 +572,16 @@ bool TAcbr_Sat::Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::s
         return false;
     try {
         fSat->CFe.Clear();
+        // The file only carries the document into the component: it holds the application's signature, which
+        // stays out of the log folder.
+        struct TApagar {
+            std::string arquivo;
+            ~TApagar()
+            {
+                std::error_code ec;
+                std::filesystem::remove(CaminhoReal(arquivo), ec);
+            }
+        } apagar{arquivo};
         if (!fSat->CarregarArquivo(arquivo))
             fSat->CarregarXML(fXml);
         fSat->CFe2CFeCanc();

@@ -2,6 +2,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "core/bibliotecaWindows.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
@@ -210,6 +211,9 @@ TEST_F(SatDaLoja, CancelamentoComESemXmlGuardado)
     EXPECT_NE(dest.find("chCanc=\"CFe" + venda.fChave + "\""), std::string::npos);
     EXPECT_NE(mestre->Ler("select XMLSTATUS from NOTA01 where PEDIDO = 'P4'").find("|7000||Cancelamento autorizado.|"),
               std::string::npos);
+    // The stored XML carried to the component leaves nothing behind in the log folder.
+    EXPECT_FALSE(std::filesystem::exists(CaminhoReal(core::Pasta_LogTemp() + "SAT" +
+                                                     core::IntParaStrZeros(venda.fnCFe, 9) + ".xml")));
     // The sale's own XML stays as it was stored.
     EXPECT_NE(mestre->Ler("select XML from NOTA01 where PEDIDO = 'P4'").find("<CFe>"), std::string::npos);
     // The cancellation's extract.
