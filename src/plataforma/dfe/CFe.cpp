@@ -331,7 +331,8 @@ std::string CFe_GerarXml(const TCFe& cfe, bool app, bool pIdentar, int pTamanhoI
         CfeFilho(prod, "CFOP", p.CFOP);
         CfeFilho(prod, "uCom", p.uCom);
         CfeFilho(prod, "qCom", CfeDec(p.qCom, 4));
-        CfeFilho(prod, "vUnCom", CfeDin(p.vUnCom, 2));
+        // Two decimals unless the price has a third (the layout takes up to three).
+        CfeFilho(prod, "vUnCom", CfeDin(p.vUnCom, p.vUnCom.Bruto() % 100 != 0 ? 3 : 2));
         if (!app)
             CfeFilho(prod, "vProd", CfeDin(p.vProd));
         CfeFilho(prod, "indRegra", p.indRegra);

@@ -3,6 +3,7 @@
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/sistema/Base64.h"
+#include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/Pastas.h"
 #include <QDateTime>
 #include <algorithm>
@@ -287,6 +288,16 @@ std::string TACBrSAT::Chamar(const std::string& pComando, const std::function<co
     return texto;
 }
 
+std::string TACBrSAT::Texto8(const std::string& pTexto) const
+{
+    return Config.EhUTF8 ? pTexto : Utf8ParaCp1252(pTexto);
+}
+
+std::string TACBrSAT::TextoUtf8(const std::string& pTexto) const
+{
+    return Utf8Valido(pTexto) ? pTexto : Cp1252ParaUtf8(pTexto);
+}
+
 void TACBrSAT::Guardar(const std::string& pBase, const std::string& pPrefixo, const std::string& pChave,
                        const std::string& pCnpj, TDateTime pData, const std::string& pXml)
 {
@@ -359,13 +370,15 @@ std::string TACBrSAT::EnviarDadosVenda(const std::string& pXml)
         Guardar(ConfigArquivos.PastaEnvio, "ENV", QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz").toStdString(), CFe.Emit.CNPJ, Now(), xml);
     auto f = m_lib->Funcao<const char* (*)(int, const char*, const char*)>("EnviarDadosVenda");
     const int sessao = NovaSessao();
+    const std::string envio = Texto8(xml);
     const std::string r = Chamar("EnviarDadosVenda(" + std::to_string(sessao) + ", " + codigo + ", " + xml + ")",
-                                 [&] { return f(sessao, codigo.c_str(), xml.c_str()); }, true);
+                                 [&] { return f(sessao, codigo.c_str(), envio.c_str()); }, true);
     m_arquivoGravado.clear();
     if (Resposta.codigoDeRetorno == 6000 && Resposta.RetornoLst.size() > 6) {
         std::string doc;
         if (!SatBase64(Resposta.RetornoLst[6], doc))
             throw EACBrSATErro("O SAT respondeu um CF-e que não está em base 64.");
+        doc = TextoUtf8(doc);
         CarregarXML(doc);
         if (ConfigArquivos.SalvarCFe)
             Guardar(ConfigArquivos.PastaCFeVenda, "AD", dfe::CFe_Chave(CFe), CFe.Emit.CNPJ, CFe.ide.dEmi, doc);
@@ -387,12 +400,13 @@ std::string TACBrSAT::CancelarUltimaVenda(const std::string& pChave, const std::
     const int sessao = NovaSessao();
     const std::string r =
         Chamar("CancelarUltimaVenda(" + std::to_string(sessao) + ", " + codigo + ", " + chave + ", " + xml + ")",
-               [&] { return f(sessao, codigo.c_str(), chave.c_str(), xml.c_str()); }, true);
+               [&] { return f(sessao, codigo.c_str(), chave.c_str(), Texto8(xml).c_str()); }, true);
     m_arquivoGravado.clear();
     if (Resposta.codigoDeRetorno == 7000 && Resposta.RetornoLst.size() > 6) {
         std::string doc;
         if (!SatBase64(Resposta.RetornoLst[6], doc))
             throw EACBrSATErro("O SAT respondeu um CF-e que não está em base 64.");
+        doc = TextoUtf8(doc);
         dfe::CFeCanc_LerXml(doc, CFeCanc);
         m_xmlCanc = doc;
         if (ConfigArquivos.SalvarCFeCanc)

@@ -33,8 +33,8 @@ struct TACBrSATConfig {
     dfe::TpcnRegTrib emit_cRegTrib = dfe::RTSimplesNacional;
     dfe::TpcnRegTribISSQN emit_cRegTribISSQN = dfe::RTISSNenhum;
     dfe::TpcnindRatISSQN emit_indRatISSQN = dfe::irSim;
-    bool EhUTF8 = true;
-    int PaginaDeCodigo = 0;
+    bool EhUTF8 = true;      // off: texts go to the unit in the Windows code page
+    int PaginaDeCodigo = 0;  // the code page number the unit is told (informative here)
 };
 
 // Keeping the documents: sale CF-e, cancellation CF-e and the data sent, in folders per CNPJ and per month.
@@ -221,6 +221,9 @@ private:
     struct TBiblioteca;
     void Log(const std::string& pTexto);
     std::string Mascarar(const std::string& pTexto) const;
+    // The text as the unit takes it (UTF-8 or the Windows code page, EhUTF8) and the unit's text back in UTF-8.
+    std::string Texto8(const std::string& pTexto) const;
+    std::string TextoUtf8(const std::string& pTexto) const;
     void Exigir();
     std::string CodigoDeAtivacao();
     int NovaSessao();

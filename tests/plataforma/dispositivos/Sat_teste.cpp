@@ -307,3 +307,22 @@ TEST(CFe, XmlDaAplicacaoLidoDeVolta)
 }
 
 } // namespace Sat_teste
+
+namespace Sat_teste {
+
+TEST_F(UnidadeSat, TextosNaPaginaDeCodigoDoWindowsQuandoAUnidadeNaoTomaUtf8)
+{
+    sat->Config.EhUTF8 = false;
+    Venda(*sat);
+    sat->CFe.Det[1].prod.vUnCom = Currency::Ler("10,005");
+    const std::string enviado = sat->GerarXML(true);
+    EXPECT_NE(enviado.find("<vUnCom>10.005</vUnCom>"), std::string::npos);
+    sat->EnviarDadosVenda(enviado);
+    ASSERT_EQ(sat->Resposta.codigoDeRetorno, 6000) << sat->Resposta.RetornoStr;
+    // The unit got the 8-bit text and answered it; the document comes back in UTF-8.
+    EXPECT_EQ(sat->CFe.Det.at(0).prod.xProd, "CAFÉ TORRADO 500G");
+    EXPECT_EQ(sat->CFe.Det.at(1).prod.vProd, Currency::Ler("15,00"));  // 1.5 x 10.005 truncated
+    EXPECT_NE(LerArquivo(CaminhoReal(sat->ArquivoGravado())).find("CAFÉ"), std::string::npos);
+}
+
+} // namespace Sat_teste
