@@ -5,6 +5,7 @@
 #include "core/bibliotecaWindows.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uLojaParametros.h"
@@ -371,6 +372,8 @@ TEST_F(SatDaLoja, FuncoesDeServicoDaUnidade)
         {"consulta sem mensagem", [&] { return sat.ConsultarSAT(nullptr, "01", false); }, true, 8000, ""},
         {"consulta com mensagem", [&] { return sat.ConsultarSAT(nullptr, "01", true); }, true, 8000,
          "SAT em operação."},
+        {"sessão da consulta anterior",
+         [&] { return sat.ConsultarNumeroSessao(nullptr, "01", sat.fNumSessao, false); }, true, 11000, ""},
         {"sessão que não existe", [&] { return sat.ConsultarNumeroSessao(nullptr, "01", 4242, false); }, false,
          11003, "Sessão não existe."},
         {"atualização", [&] { return sat.AtualizarSoftwareSAT(nullptr, "01", false); }, true, 14000, ""},
@@ -421,6 +424,28 @@ TEST_F(SatDaLoja, ImpressaoQueFalhaPerguntaSeTentaDeNovo)
     EXPECT_TRUE(sat.ImprimirDoc(nullptr, false, false));
     EXPECT_EQ(impressora->Trabalhos().size(), 1u);
     EXPECT_EQ(impressora->Ativacoes(), 0);
+}
+
+TEST_F(SatDaLoja, ExtratoNaImpressoraDoSistemaEmPagina)
+{
+    TAcbr_Sat sat(nullptr, "01");
+    ASSERT_TRUE(Vender(sat, "P8"));
+    const std::string pasta = Temporaria() + "/impressoes";
+    std::filesystem::create_directories(pasta);
+    QR_ImpressaoDesviar(pasta);
+    shell::vCfg_NFCePrint_Windows = "Termica80";
+    impressora->Reiniciar();
+    const bool impresso = sat.ImprimirDoc(nullptr, true, false);
+    QR_ImpressaoDesviar("");
+    ASSERT_TRUE(impresso);
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+    EXPECT_EQ(sat.fSat->Extrato, sat.fSATExtratoFortes);
+    EXPECT_EQ(sat.fSATExtratoFortes->Impressora, "Termica80");
+    std::vector<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(pasta))
+        pdfs.push_back(e.path().string());
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_TRUE(LeitorPdf(pdfs[0]).Valido());
 }
 
 } // namespace bibliotecaACBrSAT_teste
