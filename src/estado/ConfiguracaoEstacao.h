@@ -122,6 +122,7 @@ struct TConfiguracaoEstacao {
     bool vCfg_SAT_UTF8 = false;
     int vCfg_SAT_PagCod = 0;
     std::string vCfg_SAT_SwHAssinatura;
+    std::string vCfg_SAT_CnpjLayout008;  // the store CNPJ whose CF-e go in data layout 0.08
     // TEF
     int vCfg_TIPO_TEF = 2;
     bool vCfg_ACBrTipoTEF = false;

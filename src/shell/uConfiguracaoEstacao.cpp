@@ -499,6 +499,7 @@ void LerSat(Leitor& r)
     vCfg_SAT_UTF8 = r.BooleanoObrigatorio("SAT_UTF8");
     vCfg_SAT_PagCod = r.InteiroObrigatorio("SAT_PagCod");
     vCfg_SAT_SwHAssinatura = r.Texto("SAT_SwHAssinatura");
+    vCfg_SAT_CnpjLayout008 = r.Texto("SAT_CnpjLayout008");
 }
 
 bool LerTef(Leitor& r)

@@ -133,6 +133,7 @@ inline std::string& vCfg_SAT_NomeDLL = estado::estacao.vCfg_SAT_NomeDLL;
 inline bool& vCfg_SAT_UTF8 = estado::estacao.vCfg_SAT_UTF8;
 inline int& vCfg_SAT_PagCod = estado::estacao.vCfg_SAT_PagCod;
 inline std::string& vCfg_SAT_SwHAssinatura = estado::estacao.vCfg_SAT_SwHAssinatura;
+inline std::string& vCfg_SAT_CnpjLayout008 = estado::estacao.vCfg_SAT_CnpjLayout008;
 
 // TEF
 inline int& vCfg_TIPO_TEF = estado::estacao.vCfg_TIPO_TEF;

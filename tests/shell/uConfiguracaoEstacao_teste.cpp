@@ -274,6 +274,7 @@ TEST_F(ConfiguracaoEstacao, CadaValorComPadraoPorNomeETipo)
         {"SAT_CodAtivacao", texto(vCfg_SAT_CodAtivacao), vazio, std::string("123456")},
         {"SAT_NomeDLL", texto(vCfg_SAT_NomeDLL), vazio, std::string("sat.dll")},
         {"SAT_SwHAssinatura", texto(vCfg_SAT_SwHAssinatura), vazio, std::string("abc=")},
+        {"SAT_CnpjLayout008", texto(vCfg_SAT_CnpjLayout008), vazio, std::string("12345678000195")},
     };
 
     vCfg_BalancaPorta.clear();  // read only on a station with a scale: another test may have left one
