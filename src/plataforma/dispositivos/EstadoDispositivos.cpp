@@ -3,8 +3,27 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
+
+// The fiscal printer's emulator of a test run keeps its state file apart: test programs run side by side under
+// one work root, and none may find the printer another one left.
+struct TArquivoDoEmuladorDeTeste {
+    std::filesystem::path arquivo = std::filesystem::temp_directory_path() /
+                                    ("mervan-ecf-emulador-" + std::to_string(getpid()) + ".txt");
+    TArquivoDoEmuladorDeTeste() { ImpressoraFiscal_EmuladorArquivoPadrao(arquivo.string()); }
+    ~TArquivoDoEmuladorDeTeste()
+    {
+        std::error_code ec;
+        std::filesystem::remove(arquivo, ec);
+        std::filesystem::remove(arquivo.string() + ".novo", ec);
+    }
+};
+const TArquivoDoEmuladorDeTeste g_arquivoDoEmuladorDeTeste;
 
 // The printer in use (none set: the emulator) and a copy of the emulator.
 template <class Impressora, class Emulador>
