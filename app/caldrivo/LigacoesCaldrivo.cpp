@@ -1,6 +1,7 @@
 // LigacoesCaldrivo.cpp
 #include "LigacoesCaldrivo.h"
 #include "cadastros/uPesquisaEncomendas.h"
+#include "fiscal/GanchosFiscal.h"
 #include "programa/uFrmPrincipal.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
@@ -16,6 +17,9 @@ void FormPrincipal_Ligar()
         return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked();
     };
     cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
+    // What the fiscal-printer layer reads of it.
+    fiscal::vFiscalGanchos.PafEcfHomologado = pafEcf;
+    fiscal::vFiscalGanchos.HomologacaoTEF = vendas::VendasGanchos().TefHomologado;
     vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
         return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
     };

@@ -2,6 +2,7 @@
 // coupon-cancellation choices, and its resident modules, libraries and forms.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -17,10 +18,14 @@ namespace fiscal {
 
 ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
-    vEcf_PedidoDoCoo, vEcf_Codigo);
+    vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE,
+    vEcf_NumVersao, vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ, vEcf_UltimaZ_DataMovimento, vEcf_CCF,
+    vEcf_GNF, vEcf_GRG, vEcf_CDC);
+
+ESTADO_REGISTRAR("fiscal: ganchos do programa", vFiscalGanchos);
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
-    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5);
+    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
     vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);

@@ -11,6 +11,18 @@
 
 namespace fiscal {
 
+TFiscalGanchos vFiscalGanchos;
+
+bool Fiscal_PafEcfHomologado()
+{
+    return vFiscalGanchos.PafEcfHomologado && vFiscalGanchos.PafEcfHomologado();
+}
+
+bool Fiscal_HomologacaoTEF()
+{
+    return vFiscalGanchos.HomologacaoTEF && vFiscalGanchos.HomologacaoTEF();
+}
+
 namespace {
 
 void ImprimirNaPagina(const std::string& pTexto, bool pPreview, bool pNoDriver)

@@ -1,7 +1,18 @@
 // GanchosFiscal.h - what the core reaches of the fiscal subsystem: the support telephone and the text printer.
 #pragma once
+#include <functional>
 
 namespace fiscal {
+
+// What the fiscal layer reads of the main form, set by the program block at start-up: its check boxes of the
+// PAF-ECF homologation mode and of the TEF homologation; unset, both are unticked.
+struct TFiscalGanchos {
+    std::function<bool()> PafEcfHomologado;
+    std::function<bool()> HomologacaoTEF;
+};
+extern TFiscalGanchos vFiscalGanchos;
+bool Fiscal_PafEcfHomologado();
+bool Fiscal_HomologacaoTEF();
 
 // Sets the core's hooks into this subsystem; once at start-up.
 void Ganchos_Ligar();

@@ -33,15 +33,19 @@ TEST_F(Ecf, MensagensDaImpressoraViramCodigoEStatus)
         {"Não existe nenhum Comprovante Não Fiscal cadastrado como: \"SANGRIA\"", -25, 0, 0, false},
         {"fim de papel", 1, 128, 6, false},                // any case
         {"CUPOM FISCAL ABERTO", 1, 2, 6, false},
-        {"Cupom Fiscal aberto na ECF", 1, 0, 0, false},  // the whole text, not a part
-        {"Tampa aberta", 1, 0, 0, false},                  // anything else counts as done
+        {"Cupom Fiscal aberto na ECF", -1, 0, 0, false},  // the whole text, not a part: unknown
+        {"Tampa aberta", -1, 0, 0, false},                  // unknown: a failure, never a command done
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensagem);
         gravador.Esquecer();
         Ecf_RetornoLimpar();
+        vEcf_UltimoErro.clear();
         Ecf_ErroTratar(c.mensagem);
         EXPECT_EQ(vEcf_Retorno, c.retorno);
+        // Only the unknown texts are kept as the last error: the known ones have their own texts.
+        const bool desconhecida = c.retorno == -1 && !c.caixa;
+        EXPECT_EQ(vEcf_UltimoErro, desconhecida ? c.mensagem : "");
         EXPECT_EQ(vEcf_ST1, c.st1);
         EXPECT_EQ(vEcf_ACK, c.ack);
         ASSERT_EQ(gravador.Caixas().size(), c.caixa ? 1u : 0u);
