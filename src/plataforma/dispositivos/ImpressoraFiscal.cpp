@@ -17,8 +17,13 @@ namespace {
 
 constexpr const char* kErroRetornado = kImpressoraFiscal_ErroRetornado;
 constexpr const char* kSerieEmulador = "EMULADOR";
-// The fiscal day may run into the next one until 02:00.
-constexpr double kLimiteDoDiaSeguinte = 2.0 / 24;
+// The fiscal day of pMovimento may run into the next one until 02:00:00 (counted in whole seconds).
+bool ZPendente(TDateTime pMovimento, TDateTime pAgora)
+{
+    const TDateTime dia = std::floor(pAgora);
+    return pMovimento != 0 &&
+           (dia > pMovimento + 1 || (dia == pMovimento + 1 && std::llround((pAgora - dia) * 86400.0) >= 2 * 3600));
+}
 
 // A function's static: set from other files' static initialisers.
 std::string& ArquivoPadrao()
@@ -442,7 +447,7 @@ void TImpressoraFiscalEmulador::ExigirDiaAberto()
     const TDateTime agora = Agora();
     const TDateTime dia = std::floor(agora);
     if (m_e.movimento != 0) {
-        if (dia > m_e.movimento + 1 || (dia == m_e.movimento + 1 && agora - dia >= kLimiteDoDiaSeguinte))
+        if (ZPendente(m_e.movimento, agora))
             throw EImpressoraFiscal(kErroRetornado + std::string("Redução Z pendente"));
         return;
     }
@@ -803,8 +808,7 @@ TEstadoEcf TImpressoraFiscalEmulador::Estado()
         return TEstadoEcf::Relatorio;
     const TDateTime agora = Agora();
     const TDateTime dia = std::floor(agora);
-    if (m_e.movimento != 0 &&
-        (dia > m_e.movimento + 1 || (dia == m_e.movimento + 1 && agora - dia >= kLimiteDoDiaSeguinte)))
+    if (ZPendente(m_e.movimento, agora))
         return TEstadoEcf::RequerZ;
     if (m_e.movimento == 0 && !m_e.reducoes.empty() && m_e.reducoes.back().DataMovimento == dia)
         return TEstadoEcf::Bloqueada;
@@ -1068,12 +1072,8 @@ void TImpressoraFiscalEmulador::CorrigeEstadoErro(bool pReducaoZ)
                 c.Cancelado = true;
     }
     m_e.cupomAberto = m_e.subtotalizado = m_e.relatorioAberto = m_e.vinculadoAberto = false;
-    if (pReducaoZ && m_e.movimento != 0) {
-        const TDateTime agora = Agora();
-        const TDateTime dia = std::floor(agora);
-        if (dia > m_e.movimento + 1 || (dia == m_e.movimento + 1 && agora - dia >= kLimiteDoDiaSeguinte))
-            FecharDia(agora);
-    }
+    if (pReducaoZ && ZPendente(m_e.movimento, Agora()))
+        FecharDia(Agora());
     Gravar();
 }
 
