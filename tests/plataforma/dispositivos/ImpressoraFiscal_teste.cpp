@@ -307,6 +307,36 @@ TEST_F(Emulador, Cat52DeCadaReducaoComOsRegistrosDaImportacao)
     EXPECT_EQ(Pos(e18, 68, 80), "0000000001390");
 }
 
+TEST_F(Emulador, LeiturasDaMemoriaEmArquivoPorFaixa)
+{
+    QTemporaryDir pasta;
+    for (int dia = 10; dia <= 12; ++dia) {
+        ecf.DefinirDataHora(Dia(dia, 10));
+        ecf.AbreCupom("", "", "");
+        ecf.VendeItem("1", "A", "01", "1,000", "1,00", "0,00", "UN");
+        ecf.SubtotalizaCupom("D", "0,00");
+        ecf.EfetuaPagamento("DINHEIRO", "1,00");
+        ecf.FechaCupom("");
+        ecf.ReducaoZ(Dia(dia, 22));
+    }
+    const auto ler = [&](const std::string& nome) {
+        std::ifstream f(std::filesystem::path(pasta.path().toStdString()) / nome);
+        std::vector<std::string> linhas;
+        for (std::string l; std::getline(f, l);)
+            linhas.push_back(l.substr(0, 10));
+        return linhas;
+    };
+    const std::string raiz = pasta.path().toStdString() + "/";
+    ecf.PafMF_LMFC_Espelho(TFaixaFiscal::PorCrz(2, 3), raiz + "crz.txt");
+    EXPECT_EQ(ler("crz.txt"), (Nomes{"LMFC EMULA", "CRZ 0002 C", "CRZ 0003 C"}));
+    ecf.PafMF_LMFS_Espelho(TFaixaFiscal::PorDatas(Dia(10, 0), Dia(10, 0)), raiz + "datas.txt");
+    EXPECT_EQ(ler("datas.txt"), (Nomes{"LMFS EMULA", "CRZ 0001 C"}));
+    // By COO the coupons of the range: the coupons are COO 1, 3 and 5 (each Z takes one).
+    ecf.ArquivoMFD_DLL(TFaixaFiscal::PorCoo(2, 5), raiz + "coo.txt", TFinalidadeMFD::MFD);
+    EXPECT_EQ(ler("coo.txt"), (Nomes{"ARQUIVO MF", "COO 000003", "COO 000005"}));
+    EXPECT_EQ(ecf.Comandos().back(), (TComandoFiscal{"ArquivoMFD_DLL", {raiz + "coo.txt", "MFD"}}));
+}
+
 // Another printer of the process in place of the emulator.
 class Outra : public TImpressoraFiscalEmulador {};
 
