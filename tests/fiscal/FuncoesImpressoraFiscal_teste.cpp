@@ -7,6 +7,8 @@
 #include "fiscal/bibliotecaPafEcf.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/AmbienteTeste.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
@@ -634,6 +636,53 @@ TEST_F(PedidoDoCoo, DoDiaOuDaImpressoraNaHomologacao)
         vFiscalGanchos.PafEcfHomologado = [h = c.homologado] { return h; };
         EXPECT_EQ(Ecf_PedidoDoCoo(q, c.exigir), c.retorno);
         EXPECT_EQ(vEcf_PedidoDoCoo, c.pedido);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using SoftwareHouse = AmbienteWindows;
+
+TEST_F(SoftwareHouse, CadaValorDoConjuntoDaEstacaoSatOuNao)
+{
+    const struct {
+        const char* nome;
+        std::string (*ler)();
+        const char* padrao;
+    } valores[] = {
+        {"SoftwareHouse_Cnpj", SoftwareHouse_Cnpj, ""},
+        {"SoftwareHouse_IE", SoftwareHouse_IE, "ISENTO"},
+        {"SoftwareHouse_IM", SoftwareHouse_IM, "ISENTO"},
+        {"SoftwareHouse_RazaoSocial", SoftwareHouse_RazaoSocial, ""},
+        {"SoftwareHouse_Endereco", SoftwareHouse_Endereco, ""},
+        {"SoftwareHouse_Cep", SoftwareHouse_Cep, ""},
+        {"SoftwareHouse_Cidade", SoftwareHouse_Cidade, ""},
+        {"SoftwareHouse_Telefone", SoftwareHouse_Telefone, "(00) 0000-0000"},
+        {"SoftwareHouse_Contato", SoftwareHouse_Contato, ""},
+        {"SoftwareHouse_RespTecContato", SoftwareHouse_RespTecContato, ""},
+        {"SoftwareHouse_Email", SoftwareHouse_Email, ""},
+        {"SoftwareHouse_Site", SoftwareHouse_Site, ""},
+        {"SoftwareHouse_AssistenteVirtual", SoftwareHouse_AssistenteVirtual, ""},
+    };
+    // Nothing set: the defaults of both sets.
+    for (const bool sat : {false, true}) {
+        shell::vCfg_SAT = sat;
+        for (const auto& v : valores)
+            EXPECT_EQ(v.ler(), v.padrao) << v.nome << " SAT " << sat;
+    }
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Quintorra\\Mervan", true));
+    for (const auto& v : valores) {
+        reg.WriteString(v.nome, std::string("Geral ") + v.nome);
+        reg.WriteString(std::string(v.nome) + "_SAT", std::string(" Sat ") + v.nome + " ");
+    }
+    reg.CloseKey();
+    for (const bool sat : {false, true}) {
+        shell::vCfg_SAT = sat;
+        for (const auto& v : valores)
+            EXPECT_EQ(v.ler(), std::string(sat ? "Sat " : "Geral ") + v.nome) << "SAT " << sat;
     }
 }
 
