@@ -35,8 +35,8 @@ std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 namespace {
 
-constexpr const char* kEcf_RemovidaBematech = "DLL BEMAFI32.DLL foi removida em 27/04/2020";
-constexpr const char* kEcf_RemovidaDaruma = "DLL DarumaFramework.dll foi removida em 27/04/2020";
+constexpr const char* kEcf_RemovidaModelo0 = "DLL BEMAFI32.DLL foi removida em 27/04/2020";
+constexpr const char* kEcf_RemovidaModelo2 = "DLL DarumaFramework.dll foi removida em 27/04/2020";
 constexpr const char* kEcf_FavorInformar = "Favor informe a equipe tecnica para devidos ajustes!";
 constexpr const char* kEcf_SerieSemComunicacao =
     "Não foi possível recuperar o numero de série da impressora fiscal,\r\nerro de comunicação!";
@@ -46,7 +46,7 @@ bool ModeloRemovido()
 {
     if (shell::vCfg_IF != 0 && shell::vCfg_IF != 2)
         return false;
-    core::Msg_Informacao(shell::vCfg_IF == 0 ? kEcf_RemovidaBematech : kEcf_RemovidaDaruma, core::cCaixaPadrao);
+    core::Msg_Informacao(shell::vCfg_IF == 0 ? kEcf_RemovidaModelo0 : kEcf_RemovidaModelo2, core::cCaixaPadrao);
     return true;
 }
 
@@ -174,7 +174,7 @@ bool Ecf_ModeloSuportado(TForm*)
         return false;
     }
     if (shell::vCfg_IF == 2) {
-        core::Msg_Informacao(kEcf_RemovidaDaruma, core::cCaixaPadrao);
+        core::Msg_Informacao(kEcf_RemovidaModelo2, core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -438,7 +438,7 @@ bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg)
     if (!Homologado())
         return false;
     if (shell::vCfg_POSSUI_IF == "S")
-        core::Msg_Informacao(kEcf_RemovidaBematech, core::cCaixaPadrao);
+        core::Msg_Informacao(kEcf_RemovidaModelo0, core::cCaixaPadrao);
     if (!AcEcfDia_ReducaoZ(pForm) || !pIdentificar)
         return false;
     return !Ecf_Identificar(pForm, true);

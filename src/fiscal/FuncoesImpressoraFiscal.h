@@ -70,7 +70,7 @@ bool Ecf_CorrigirEstado(TForm* pForm, bool pConferir);
 // False for the removed models 0 and 2, each with its notice.
 bool Ecf_ModeloSuportado(TForm* pForm);
 // The brand of the station's model code: "Bematech", "Daruma", "Epson", "Sweda", "SwedaSTX", "EscECF" (or
-// "Bematech" for a Bematech model on code 6), "FiscNET", otherwise "Não selecionado".
+// "Bematech" for such a model on code 6), "FiscNET", otherwise "Não selecionado".
 void Ecf_ModeloComponente(std::string& pNome);
 
 // ---- identity and checks
