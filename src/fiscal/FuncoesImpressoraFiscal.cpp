@@ -5,6 +5,9 @@
 #include "plataforma/windows/Pastas.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/GanchosFiscal.h"
+#include "fiscal/uDmEcf.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
@@ -16,7 +19,9 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <cmath>
 
 namespace fiscal {
 
@@ -26,16 +31,67 @@ std::string vEcf_UltimoErro;
 bool vEcf_FimDePapel = false, vEcf_PoucoPapel = false, vEcf_CupomAberto = false;
 TDateTime vEcf_Data = 0, vEcf_Hora = 0, vEcf_CupomData = 0, vEcf_CupomHora = 0;
 std::string vEcf_COO, vEcf_PedidoDoCoo;
+std::string vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE, vEcf_NumVersao;
+TDateTime vEcf_DataMovimento = 0, vEcf_DataUltimaZ = 0, vEcf_HoraUltimaZ = 0;
+TDateTime vEcf_UltimaZ_DataMovimento = 0;
+std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 namespace {
 
-// One command: the state cleared, the printer's refusal mapped; the result code.
+constexpr const char* kEcf_RemovidaModelo0 = "DLL BEMAFI32.DLL foi removida em 27/04/2020";
+constexpr const char* kEcf_RemovidaModelo2 = "DLL DarumaFramework.dll foi removida em 27/04/2020";
+constexpr const char* kEcf_FavorInformar = "Favor informe a equipe tecnica para devidos ajustes!";
+constexpr const char* kEcf_SerieSemComunicacao =
+    "Não foi possível recuperar o numero de série da impressora fiscal,\r\nerro de comunicação!";
+
+// Models 0 and 2 stand for vendor libraries the system no longer has: their notice, and true.
+bool ModeloRemovido()
+{
+    if (shell::vCfg_IF != 0 && shell::vCfg_IF != 2)
+        return false;
+    core::Msg_Informacao(shell::vCfg_IF == 0 ? kEcf_RemovidaModelo0 : kEcf_RemovidaModelo2, core::cCaixaPadrao);
+    return true;
+}
+
+// One command: a removed model refused, the state cleared, the printer's refusal mapped; the result code.
 template <class F>
 int Comando(F&& f)
 {
+    if (ModeloRemovido()) {
+        vEcf_Retorno = -1;
+        return -1;
+    }
     Ecf_RetornoLimpar();
     Ecf_Guardado(std::forward<F>(f));
     return vEcf_Retorno;
+}
+
+bool Homologado()
+{
+    return Fiscal_PafEcfHomologado();
+}
+
+// The printer's time of day in whole seconds: the fiscal day may run into the next one until 02:00:00.
+bool AntesDasDuas(TDateTime pHora)
+{
+    return std::llround((pHora - std::floor(pHora)) * 86400.0) < 2 * 3600;
+}
+
+// The printer's day M is still open on the printer's date P: the same day, or the next one before 02:00.
+bool DiaEmCurso(TDateTime pMovimento, TDateTime pData, TDateTime pHora)
+{
+    return pMovimento == pData || (pData == pMovimento + 1 && AntesDasDuas(pHora));
+}
+
+std::string Aspas(const std::string& pTexto)
+{
+    return "\"" + pTexto + "\"";
+}
+
+// The counter read plus one, in 6 digits (more when it passes 999999).
+void Proximo(std::string& pContador)
+{
+    pContador = core::IntParaStrZeros(StrToInt64Def(Trim(pContador), 0) + 1, 6);
 }
 
 TImpressoraFiscal& Impressora()
@@ -68,8 +124,13 @@ void Ecf_ErroTratar(const std::string& pMensagem)
             vEcf_ST1 |= 128;
         if (SameText(pMensagem, kImpressoraFiscal_CupomAberto))
             vEcf_ST1 |= 2;
-        if (vEcf_ST1 != 0)
+        if (vEcf_ST1 != 0) {
             vEcf_ACK = 6;
+        } else if (vEcf_Retorno != -6) {
+            // A message of no known kind is not a command done.
+            vEcf_Retorno = -1;
+            vEcf_UltimoErro = pMensagem;
+        }
     }
 }
 
@@ -77,6 +138,11 @@ bool Ecf_RetornoVerificar(TForm* pForm, bool pTentar, bool pTestarPoucoPapel, bo
 {
     if (shell::vCfg_POSSUI_IF != "S")
         return true;
+    if (ModeloRemovido()) {
+        if (shell::vCfg_IF == 2)
+            return false;
+        vEcf_Retorno = -1;
+    }
     if (Ecf_RetornoConferir(pForm, false, pTestarPoucoPapel, pInformarCupomAberto))
         return true;
     if (!pTentar) {
@@ -96,14 +162,200 @@ bool Ecf_RetornoConferirMsg(TForm* pForm, bool pTentar)
     return Ecf_RetornoVerificar(pForm, pTentar, true, true);
 }
 
-int Ecf_Status()
+bool Ecf_CorrigirEstado(TForm* pForm, bool pConferir)
 {
-    return Comando([] { Impressora().PoucoPapel(); });
+    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+        return true;
+    Comando([] { Impressora().CorrigeEstadoErro(true); });
+    return !pConferir || Ecf_RetornoConferir(pForm, true, false, false);
 }
 
-int Ecf_StatusPapel()
+bool Ecf_ModeloSuportado(TForm*)
 {
-    return Ecf_Status();
+    if (shell::vCfg_IF == 0) {
+        core::Msg_Informacao("DLL foi removida em 27/04/2020", core::cCaixaPadrao);
+        return false;
+    }
+    if (shell::vCfg_IF == 2) {
+        core::Msg_Informacao(kEcf_RemovidaModelo2, core::cCaixaPadrao);
+        return false;
+    }
+    return true;
+}
+
+void Ecf_ModeloComponente(std::string& pNome)
+{
+    switch (shell::vCfg_IF) {
+    case 0: pNome = "Bematech"; break;
+    case 1:
+    case 2: pNome = "Daruma"; break;
+    case 3: pNome = "Epson"; break;
+    case 4: pNome = "Sweda"; break;
+    case 5: pNome = "SwedaSTX"; break;
+    case 6: {
+        std::string modelo = Trim(MODELO_ECF);
+        if (modelo.empty()) {
+            Ecf_Modelo(true);
+            modelo = Trim(vEcf_Modelo);
+        }
+        pNome = modelo == "BEMATECH" || modelo == "MP4200TH" ? "Bematech" : "EscECF";
+        break;
+    }
+    case 7: pNome = "FiscNET"; break;
+    default: pNome = "Não selecionado";
+    }
+}
+
+// ---- identity and checks
+
+int Ecf_Modelo(bool pMostrarMsg)
+{
+    if (!Homologado() && !Trim(vEcf_Modelo).empty())
+        return 1;
+    vEcf_Modelo = std::string(shell::vCfg_IF == 2 ? 20 : 10, ' ');
+    if (shell::vCfg_POSSUI_IF != "S")
+        return 1;
+    if (shell::vCfg_IF == 0) {
+        ModeloRemovido();
+        vEcf_Modelo.clear();
+        if (pMostrarMsg)
+            core::Msg_Erro("Não foi possível recuperar o modelo da impressora fiscal,\r\nerro de comunicação!",
+                           core::cCaixaPadrao);
+        return 1;
+    }
+    std::string marca, submodelo;
+    const int r = Comando([&] {
+        marca = UpperCase(Impressora().ModeloStr());
+        if (marca == "BEMATECH" || marca == "DARUMA")
+            submodelo = Impressora().SubModeloECF();
+    });
+    if (r != 1)
+        return r;
+    if (marca == "BEMATECH")
+        vEcf_Modelo = core::SubstituiLista(submodelo, {" FI", "-", " "}, "");
+    else if (marca == "DARUMA")
+        vEcf_Modelo = core::SubstituiLista(submodelo, {"-", " "}, "");
+    else
+        vEcf_Modelo = marca;
+    return r;
+}
+
+bool Ecf_ConferirModelo(bool pMostrarMsg)
+{
+    vEcf_Retorno = Ecf_Modelo(pMostrarMsg);
+    if (Trim(MODELO_ECF).empty())
+        MODELO_ECF = vEcf_Modelo;
+    if (MODELO_ECF == vEcf_Modelo && !Trim(vEcf_Modelo).empty())
+        return true;
+    if (pMostrarMsg && !Trim(vEcf_Modelo).empty())
+        core::Msg_Erro("O modelo informado na instalação " + Aspas(MODELO_ECF) +
+                           "\r\nnão confere com a impressora encontrada " + Aspas(vEcf_Modelo) + "!\r\n\r\n" +
+                           kEcf_FavorInformar,
+                       core::cCaixaPadrao);
+    return false;
+}
+
+int Ecf_NumSerie(bool)
+{
+    if (!Homologado() && !Trim(vEcf_NumSerie).empty())
+        return 1;
+    vEcf_NumSerie.clear();
+    std::string serie;
+    const int r = Comando([&] { serie = Impressora().NumSerie(); });
+    vEcf_NumSerie = Trim(core::SubstituiTexto(serie, "BE10", ""));
+    return r;
+}
+
+bool Ecf_ConferirNumSerie(bool pMostrarMsg)
+{
+    vEcf_Retorno = Ecf_NumSerie(pMostrarMsg);
+    if (Trim(NUMSERIE_ECF).empty())
+        NUMSERIE_ECF = vEcf_NumSerie;
+    if (NUMSERIE_ECF == vEcf_NumSerie && !vEcf_NumSerie.empty())
+        return true;
+    if (pMostrarMsg) {
+        if (vEcf_NumSerie.empty())
+            core::Msg_Erro(kEcf_SerieSemComunicacao, core::cCaixaPadrao);
+        else
+            core::Msg_Erro("O número de série informado na instalação " + Aspas(NUMSERIE_ECF) +
+                               "\r\nnão confere com a impressora encontrada " + Aspas(vEcf_NumSerie) + "!\r\n\r\n" +
+                               kEcf_FavorInformar,
+                           core::cCaixaPadrao);
+    }
+    return false;
+}
+
+int Ecf_GrandeTotal()
+{
+    vEcf_GT.clear();
+    double gt = 0;
+    bool lido = false;
+    const int r = Comando([&] {
+        gt = Impressora().GrandeTotal();
+        lido = true;
+    });
+    if (lido)
+        vEcf_GT = core::IntParaStrZeros(std::llround(gt * 100), 18);
+    return r;
+}
+
+bool Ecf_ConferirGT(bool pMostrarMsg)
+{
+    vEcf_Retorno = Ecf_GrandeTotal();
+    // Without the simplified sales screen the installed total follows the printer: the check never bites.
+    if (Trim(GT_ECF).empty() || !shell::vPar_Venda_HabilitarTelaSimplificada)
+        GT_ECF = vEcf_GT;
+    if (GT_ECF == vEcf_GT)
+        return true;
+    if (pMostrarMsg) {
+        if (vEcf_GT.empty()) {
+            core::Msg_Erro(kEcf_SerieSemComunicacao, core::cCaixaPadrao);
+        } else {
+            const auto valor = [](const std::string& pCentavos) {
+                const double v = double(StrToInt64Def(Trim(pCentavos), 0)) / 100;
+                return core::CompletaEspacosEsquerda(core::FormataFloatCasas(2, v, true), 18);
+            };
+            core::Msg_Erro("   O Grande Total(GT) esperado é de " + Aspas(valor(GT_ECF)) +
+                               "\r\nnão confere com valor da impressora " + Aspas(valor(vEcf_GT)) + "!\r\n\r\n" +
+                               kEcf_FavorInformar,
+                           core::cCaixaPadrao);
+        }
+    }
+    return false;
+}
+
+int Ecf_NumEcf()
+{
+    std::string numero;
+    const int r = Comando([&] { numero = Impressora().NumECF(); });
+    if (r == 1)
+        vEcf_NumEcf = numero;
+    return r;
+}
+
+int Ecf_CnpjIe()
+{
+    std::string cnpj, ie;
+    const int r = Comando([&] {
+        cnpj = Impressora().CNPJ();
+        ie = Impressora().IE();
+    });
+    if (r != 1)
+        return r;
+    vEcf_Cnpj = Trim(core::SubstituiLista(cnpj, {".", "/", "-", " "}, ""));
+    vEcf_IE = Trim(core::SubstituiLista(ie, {".", "/", "\\", "-", " "}, ""));
+    if (vEcf_IE.empty())
+        vEcf_IE = "-";
+    return r;
+}
+
+int Ecf_NumVersao()
+{
+    std::string versao;
+    const int r = Comando([&] { versao = Impressora().NumVersao(); });
+    if (r == 1)
+        vEcf_NumVersao = versao;
+    return r;
 }
 
 int Ecf_DataHora()
@@ -115,6 +367,153 @@ int Ecf_DataHora()
         vEcf_Hora = core::Data_SoHora(agora);
     }
     return r;
+}
+
+bool Ecf_ConferirData(TForm* pForm, bool pMostrarMsg)
+{
+    if (Ecf_DataHora() != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return false;
+    }
+    core::DataComputador_Guardar();
+    if (vEcf_Data == core::Data_SoData(core::vDataComputador))
+        return true;
+    vEcf_Retorno = 0;
+    if (pMostrarMsg)
+        core::Msg_ErroForm(pForm,
+                           "Data do sistema " + core::Data_Texto(shell::vDataHoje) + "\r\nData da impressora " +
+                               core::Data_Texto(vEcf_Data) +
+                               "\r\n\r\nAs datas do sistema e da impressora estão diferentes!",
+                           core::cCaixaPadrao);
+    return false;
+}
+
+int Ecf_DataMovimento(TForm* pForm, bool)
+{
+    if (shell::vCfg_IF == 2)
+        vEcf_DataMovimento = EncodeDate(1999, 1, 1);
+    TDateTime movimento = 0;
+    const int r = Comando([&] { movimento = Impressora().DataMovimento(); });
+    // A removed model never reports a day read.
+    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+        return r;
+    vEcf_DataMovimento = core::Data_SoData(movimento);
+    if (vEcf_DataMovimento > EncodeDate(1999, 12, 30))
+        return r;
+    // No day open: the printer's date, unless a coupon is open.
+    if (!Ecf_CupomFiscalAberto(pForm) && Ecf_DataHora() == 1)
+        vEcf_DataMovimento = vEcf_Data;
+    vEcf_Retorno = 1;
+    return 1;
+}
+
+int Ecf_DataHoraUltimaZ()
+{
+    TDateTime ultima = 0;
+    const int r = Comando([&] { ultima = Impressora().DataHoraUltimaReducaoZ(); });
+    if (r == 1) {
+        vEcf_DataUltimaZ = core::Data_SoData(ultima);
+        vEcf_HoraUltimaZ = core::Data_SoHora(ultima);
+    }
+    return r;
+}
+
+int Ecf_DadosUltimaReducao(TForm*)
+{
+    TDadosReducaoZ dados;
+    const int r = Comando([&] { dados = Impressora().DadosUltimaReducaoZ(); });
+    if (r != 1)
+        return r;
+    vEcf_UltimaZ_DataMovimento = core::Data_SoData(dados.DataMovimento);
+    return Ecf_DataHoraUltimaZ();
+}
+
+bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg)
+{
+    if (Trim(NR_LAUDO).empty()) {
+        core::Msg_Erro("Existe inconsistencias no arquivo auxiliar de configuração!", core::cCaixaPadrao);
+        return true;
+    }
+    PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
+    if (!Ecf_ConferirModelo(pMostrarMsg) || !Ecf_ConferirNumSerie(pMostrarMsg) || !Ecf_ConferirGT(pMostrarMsg) ||
+        !Ecf_ConferirData(pForm, pMostrarMsg))
+        return true;
+    if (!Homologado())
+        return false;
+    if (shell::vCfg_POSSUI_IF == "S")
+        core::Msg_Informacao(kEcf_RemovidaModelo0, core::cCaixaPadrao);
+    if (!AcEcfDia_ReducaoZ(pForm) || !pIdentificar)
+        return false;
+    return !Ecf_Identificar(pForm, true);
+}
+
+bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg)
+{
+    if (shell::vCfg_POSSUI_IF != "S")
+        return false;
+    if (Ecf_DataMovimento(pForm, false) != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return false;
+    }
+    // The day closed by the printer's last Z, read now: the answer follows the printer, also after a restart.
+    if (Ecf_DadosUltimaReducao(pForm) != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return false;
+    }
+    if (vEcf_UltimaZ_DataMovimento != vEcf_Data)
+        return false;
+    if (pMostrarMsg)
+        core::Msg_InformacaoForm(pForm, "Já foi emitida a redução para o dia " + Aspas(core::Data_Texto(vEcf_Data)) + "!",
+                                 core::cCaixaPadrao);
+    return true;
+}
+
+bool Ecf_ReducaoZPendente(TForm* pForm, bool pMostrarMsg)
+{
+    for (;;) {
+        int r = Ecf_DataMovimento(pForm, false);
+        if (r == 1)
+            r = Ecf_DataHora();
+        if (r == 1)
+            r = Ecf_DataHoraUltimaZ();
+        vEcf_Retorno = r;
+        if (Ecf_RetornoConferir(pForm, false, Fiscal_PafEcfHomologado() || Fiscal_HomologacaoTEF(), true))
+            break;
+        if (!core::Msg_ConfirmacaoJanela(pForm, vEcf_UltimoErro + "\r\nTenta novamente?", core::cCaixaMedia))
+            return true;
+    }
+    const TDateTime m = vEcf_DataMovimento, z = vEcf_DataUltimaZ, p = vEcf_Data;
+    if (m == z || z == p || DiaEmCurso(m, p, vEcf_Hora))
+        return false;
+    if (pMostrarMsg)
+        core::Msg_ErroForm(pForm,
+                           "Não foi emitida a " + Aspas("Redução Z") + " do dia " + core::Data_Texto(m) +
+                               "\r\nÉ necessário emitir a redução pendente!",
+                           core::cCaixaPadrao);
+    return true;
+}
+
+bool Ecf_ReducaoZDoDia(TForm* pForm)
+{
+    if (!Ecf_ConferirData(pForm, true))
+        return true;
+    if (Ecf_DataMovimento(pForm, false) != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return false;
+    }
+    return DiaEmCurso(vEcf_DataMovimento, vEcf_Data, vEcf_Hora);
+}
+
+// ---- status and counters
+
+int Ecf_Status()
+{
+    return Comando([] { Impressora().PoucoPapel(); });
+}
+
+int Ecf_StatusPapel()
+{
+    return Ecf_Status();
 }
 
 int Ecf_NumCupom(std::string& pNumCupom)
@@ -136,16 +535,76 @@ int Ecf_COO()
     return Ecf_NumCupom(vEcf_COO);
 }
 
+int Ecf_ProximoCOO()
+{
+    const int r = Ecf_COO();
+    if (r == 1)
+        Proximo(vEcf_COO);
+    return r;
+}
+
+int Ecf_CCF()
+{
+    std::string ccf;
+    const int r = Comando([&] { ccf = Impressora().NumCCF(); });
+    if (r == 1)
+        vEcf_CCF = ccf;
+    return r;
+}
+
+int Ecf_ProximoCCF()
+{
+    const int r = Ecf_CCF();
+    if (r == 1)
+        Proximo(vEcf_CCF);
+    return r;
+}
+
+int Ecf_GNF()
+{
+    vEcf_GNF = "      ";
+    return Comando([] { vEcf_GNF = Impressora().NumGNF(); });
+}
+
+int Ecf_ProximoGNF()
+{
+    const int r = Ecf_GNF();
+    if (r == 1)
+        Proximo(vEcf_GNF);
+    return r;
+}
+
+int Ecf_GRG()
+{
+    vEcf_GRG = "      ";
+    return Comando([] { vEcf_GRG = Impressora().NumGRG(); });
+}
+
+int Ecf_CDC()
+{
+    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+        vEcf_CDC = "    ";
+    return Comando([] { vEcf_CDC = Impressora().NumCDC(); });
+}
+
 int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir)
 {
     vEcf_PedidoDoCoo.clear();
     const int r = Ecf_COO();
     if (Trim(vEcf_COO).empty())
         return r;
-    if (core::Sql_Abrir(pQuery, "select PEDIDO from PEDI01 where NF = :NF and LOJA = :LOJA and DATA = :DATA",
-                        {{"NF", vEcf_COO},
-                         {"LOJA", shell::vCfg_LOJA},
-                         {"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))}})) {
+    // In the homologation mode the order is the one linked to this printer's COO, of any date.
+    const bool aberto =
+        Homologado()
+            ? core::Sql_Abrir(pQuery,
+                              "select p.PEDIDO from PEDI01 p join AC_ECF_PEDI01 a on a.PEDIDO = p.PEDIDO "
+                              "where a.CODIGO_ECF = :CODIGO_ECF and p.NF = :NF and p.LOJA = :LOJA",
+                              {{"CODIGO_ECF", vEcf_Codigo}, {"NF", vEcf_COO}, {"LOJA", shell::vCfg_LOJA}})
+            : core::Sql_Abrir(pQuery, "select PEDIDO from PEDI01 where NF = :NF and LOJA = :LOJA and DATA = :DATA",
+                              {{"NF", vEcf_COO},
+                               {"LOJA", shell::vCfg_LOJA},
+                               {"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))}});
+    if (aberto) {
         if (!pQuery.Eof())
             vEcf_PedidoDoCoo = pQuery.FieldByName("PEDIDO").AsString();
         pQuery.Close();
@@ -278,17 +737,6 @@ int Ecf_AutenticacaoPronta()
 bool Ecf_Verificar(TForm*, bool, bool)
 {
     return shell::vCfg_POSSUI_IF != "S" || Ecf_StatusPapel() == 1;
-}
-
-bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg)
-{
-    // The printer layer keeps no reductions yet: none was issued.
-    const bool emitida = false;
-    if (emitida && pMostrarMsg) {
-        const std::string dia = core::Data_Texto(shell::vDataHoje);
-        core::Msg_InformacaoForm(pForm, "Já foi emitida a redução para o dia \"" + dia + "\"!", core::cCaixaPadrao);
-    }
-    return emitida;
 }
 
 namespace {

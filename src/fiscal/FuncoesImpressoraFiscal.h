@@ -16,6 +16,7 @@ namespace fiscal {
 // -25 non-fiscal receipt not programmed; the order of the COO not found:
 inline constexpr int cEcf_RetornoNaoEncontrado = 111111;
 inline constexpr const char* vEcf_MsgNaoResponde = "Impressora não responde. Tentar novamente?";
+inline constexpr const char* vEcf_MsgFuncaoNaoSuportada = "Função não suportada pelo modelo de ECF utilizado";
 
 // Result state of the last command: vEcf_ST1 collects 128 end of paper, 64 little paper, 2 coupon open;
 // vEcf_ACK is 6 when a status bit is set.
@@ -29,10 +30,22 @@ extern bool vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto;
 extern TDateTime vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora;
 // COO in 6 digits, and the order (PEDI01.PEDIDO) it belongs to, as last read.
 extern std::string vEcf_COO, vEcf_PedidoDoCoo;
+// The printer's identity as last read: model (upper case), serial, grand total in cents (18 digits), ECF number,
+// the owner's CNPJ and IE (digits), firmware version. Model and serial are read once per run outside the
+// homologation mode.
+extern std::string vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE, vEcf_NumVersao;
+// The fiscal day the printer holds open, and when its last Z reduction was printed.
+extern TDateTime vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ;
+// The fiscal day the last Z reduction closed, as last read by Ecf_DadosUltimaReducao.
+extern TDateTime vEcf_UltimaZ_DataMovimento;
+// Counters as the printer gives them: fiscal coupons, general non-fiscal operations, management reports,
+// credit or debit receipts.
+extern std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 // ---- command protocol and result
 void Ecf_RetornoLimpar();
-// The printer's message mapped onto the result state; the load and printer errors are shown.
+// The printer's message mapped onto the result state; the load and printer errors are shown. A message of none
+// of the known kinds is a failure too: -1, its text kept in vEcf_UltimoErro.
 void Ecf_ErroTratar(const std::string& pMensagem);
 // Runs a printer call with its refusal mapped by Ecf_ErroTratar; the silent abort passes on.
 template <class F>
@@ -51,17 +64,71 @@ void Ecf_Guardado(F&& f)
 bool Ecf_RetornoVerificar(TForm* pForm, bool pTentar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
 bool Ecf_RetornoConferirMsg(TForm* pForm, bool pTentar);
 
+// Puts the printer out of an error state (an open document closed, a pending Z printed); models 0 and 2 pass
+// silently. With pConferir the answer is the result check, its text shown.
+bool Ecf_CorrigirEstado(TForm* pForm, bool pConferir);
+// False for the removed models 0 and 2, each with its notice.
+bool Ecf_ModeloSuportado(TForm* pForm);
+// The brand of the station's model code: "Bematech", "Daruma", "Epson", "Sweda", "SwedaSTX", "EscECF" (or
+// "Bematech" for such a model on code 6), "FiscNET", otherwise "Não selecionado".
+void Ecf_ModeloComponente(std::string& pNome);
+
+// ---- identity and checks
+// vEcf_Modelo; code 0 leaves it empty with result 1, code 2 gives -1.
+int Ecf_Modelo(bool pMostrarMsg);
+// The installed model, serial and grand total against the printer's; an empty installed value adopts the
+// printer's, and the grand total follows the printer unless Venda_HabilitarTelaSimplificada is on. A mismatch
+// is shown with pMostrarMsg.
+bool Ecf_ConferirModelo(bool pMostrarMsg);
+// vEcf_NumSerie without any "BE10".
+int Ecf_NumSerie(bool pMostrarMsg);
+bool Ecf_ConferirNumSerie(bool pMostrarMsg);
+int Ecf_GrandeTotal();
+bool Ecf_ConferirGT(bool pMostrarMsg);
+int Ecf_NumEcf();
+// vEcf_Cnpj and vEcf_IE without punctuation; an empty IE is "-".
+int Ecf_CnpjIe();
+int Ecf_NumVersao();
+// vEcf_Data and vEcf_Hora from the printer's clock.
+int Ecf_DataHora();
+// The printer's date against the computer's; a difference sets vEcf_Retorno 0 and is shown with pMostrarMsg.
+bool Ecf_ConferirData(TForm* pForm, bool pMostrarMsg);
+// vEcf_DataMovimento; with no day open, the printer's date (unless a coupon is open).
+int Ecf_DataMovimento(TForm* pForm, bool pReservado);
+// vEcf_DataUltimaZ and vEcf_HoraUltimaZ.
+int Ecf_DataHoraUltimaZ();
+// The last Z reduction's fiscal day into vEcf_UltimaZ_DataMovimento, and when it was printed.
+int Ecf_DadosUltimaReducao(TForm* pForm);
+// True when something blocks the fiscal printer: the registration data missing or not matching the printer, or
+// the dates differing; in the homologation mode also the printer's identification (pIdentificar).
+bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg);
+// The Z reduction of the printer's current day was already issued; with pMostrarMsg the box saying so. Never on
+// a station without fiscal printer.
+bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg);
+// A Z reduction of an earlier day is pending (the day may run into the next one until 02:00), or the printer
+// could not be read and the user gave up.
+bool Ecf_ReducaoZPendente(TForm* pForm, bool pMostrarMsg);
+// The Z reduction about to be printed closes the current day (or the printer's date differs from the computer's).
+bool Ecf_ReducaoZDoDia(TForm* pForm);
+
 // ---- status and counters
 // The printer's paper state; 1 is OK. The status bits are then available to Ecf_StatusTexto.
 int Ecf_Status();
 int Ecf_StatusPapel();
-// vEcf_Data and vEcf_Hora from the printer's clock.
-int Ecf_DataHora();
 // The COO as 6 digits.
 int Ecf_NumCupom(std::string& pNumCupom);
 int Ecf_COO();
-// The order of the current COO among the station's store's orders of the business date, into vEcf_PedidoDoCoo.
-// With pExigir and no such order: cEcf_RetornoNaoEncontrado.
+// The counters read; the next ones are the counter plus 1 in 6 digits ("999999" is followed by "1000000").
+int Ecf_ProximoCOO();
+int Ecf_CCF();
+int Ecf_ProximoCCF();
+int Ecf_GNF();
+int Ecf_ProximoGNF();
+int Ecf_GRG();
+int Ecf_CDC();
+// The order of the current COO into vEcf_PedidoDoCoo: among the station's store's orders of the business date,
+// or in the homologation mode among those linked to the station's printer. With pExigir and no such order:
+// cEcf_RetornoNaoEncontrado.
 int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir);
 
 // ---- documents
@@ -101,9 +168,6 @@ int Ecf_AutenticacaoPronta();
 // Before the cash-desk functions: the station may go on. A station without fiscal printer may; on one with a
 // printer it must answer without a fault. pReservado: the main form passes false.
 bool Ecf_Verificar(TForm* pForm, bool pMostrarMsg, bool pReservado);
-// The Z reduction of the business day was already issued; with pMostrarMsg the box saying so. Never on a
-// station without fiscal printer; the printer layer does not keep the reductions yet, so never on one with it.
-bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg);
 
 // ---- the software house in the fiscal documents
 // Each value is a station setting of the routine's name; a SAT station (setting SAT on) reads the one with the

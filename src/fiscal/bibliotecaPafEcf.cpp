@@ -16,6 +16,15 @@ bool PafEcf_Inicializar(TForm*, bool)
 {
     vPafEcf_NomePrograma = "Caldrivo";
     vPafEcf_Executavel = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    MODELO_ECF.clear();
+    NUMSERIE_ECF.clear();
+    GT_ECF.clear();
+    return PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
+}
+
+bool PafEcf_ArqRegistroLer(bool, const std::string&)
+{
+    NR_LAUDO = cPafEcf_NrLaudo;
     return true;
 }
 

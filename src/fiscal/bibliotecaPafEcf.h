@@ -14,10 +14,15 @@ extern std::string vPafEcf_ListaArquivosMd5;
 // The registration data in memory: the certification report number, and the printer installed (model, serial,
 // grand total in cents) that the fiscal-printer checks compare with and adopt when empty.
 extern std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+// The report number built into the program.
+inline constexpr const char* cPafEcf_NrLaudo = "0000000000";
 
 // Loads the identification values; true when they could be loaded. The registration file and the digests
 // come with the PAF-ECF work: until then only the names are known.
 bool PafEcf_Inicializar(TForm* pForm, bool pHomologado);
+// Reads the registration file back into memory; true. The registration file comes with the PAF-ECF work: until
+// then the report number is the built-in one and the installed printer stays as held in memory.
+bool PafEcf_ArqRegistroLer(bool pRecriarLista, const std::string& pArquivo);
 // Refreshes the registration after a fiscal-printer operation; the registration file comes with the PAF-ECF work,
 // until then there is nothing to refresh and the answer is true.
 bool PafEcf_ArqRegistroAtualizar();

@@ -25,6 +25,23 @@ std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
 int vCancelarPedi01Cod_Usr = 0;
 int vEcf_Codigo = 0;
 
+bool Ecf_Identificar(TForm*, bool)
+{
+    if (shell::vCfg_POSSUI_IF != "S")
+        return true;
+    vEcf_Codigo = 0;
+    if (vEcf_NumEcf.empty() || vEcf_Cnpj.empty() || vEcf_IE.empty() || vEcf_NumVersao.empty()) {
+        if (Ecf_NumEcf() == 1 && Ecf_CnpjIe() == 1)
+            Ecf_NumVersao();
+    }
+    return false;
+}
+
+bool AcEcfDia_ReducaoZ(TForm*)
+{
+    return false;
+}
+
 void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
 {
     vCancelarPedi01Coo = pCoo;

@@ -22,6 +22,13 @@ void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pP
 // The code (AC_ECF.CODIGO) of the station's fiscal printer, the key of its counters; 0 until it is identified.
 extern int vEcf_Codigo;
 
+// Identifies the station's fiscal printer before cash-desk work: its ECF number, CNPJ, IE and version are read.
+// Keeping its AC_ECF row and opening its fiscal day come with the fiscal-printer records; until then a printer is
+// never identified (false, vEcf_Codigo 0). A station without fiscal printer: true.
+bool Ecf_Identificar(TForm* pForm, bool pMostrarMsg);
+// Records the printer's last Z reduction in its fiscal-day row; until those rows exist nothing is recorded: false.
+bool AcEcfDia_ReducaoZ(TForm* pForm);
+
 // Counters of a store (GERA_SEQ), by module.
 enum TGera_SeqModulo { IdNFe, IdNFCe, IdMDFe, IdSAT, IdTrnCentre, IdEPharmaWeb, IdTp3Pontual };
 // Counters of a fiscal printer (GERA_SEQECF), by module.

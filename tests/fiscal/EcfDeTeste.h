@@ -4,6 +4,7 @@
 #pragma once
 #include "apoio/EstadoDeTeste.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uCat52VivaNota.h"
@@ -17,8 +18,12 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
         fiscal::vEcf_Data, fiscal::vEcf_Hora, fiscal::vEcf_CupomData, fiscal::vEcf_CupomHora, fiscal::vEcf_COO,
         fiscal::vEcf_PedidoDoCoo, fiscal::DmEcf, fiscal::vMotivoCancelamento_PermitirCancelar,
         fiscal::vCancelarPedi01Coo, fiscal::vCancelarPedi01Pedido, fiscal::vCancelarPedi01Cod_Usr,
-        fiscal::vEcf_Ativo, fiscal::vEcf_MsgPoucoPapel, fiscal::MODELO_ECF, fiscal::NUMSERIE_ECF,
-        fiscal::vCat52_ConversaoMsg)();
+        fiscal::vEcf_Ativo, fiscal::vEcf_MsgPoucoPapel, fiscal::vCat52_ConversaoMsg,
+        fiscal::vEcf_Modelo, fiscal::vEcf_NumSerie, fiscal::vEcf_GT, fiscal::vEcf_NumEcf, fiscal::vEcf_Cnpj,
+        fiscal::vEcf_IE, fiscal::vEcf_NumVersao, fiscal::vEcf_DataMovimento, fiscal::vEcf_DataUltimaZ,
+        fiscal::vEcf_HoraUltimaZ, fiscal::vEcf_UltimaZ_DataMovimento, fiscal::vEcf_CCF, fiscal::vEcf_GNF,
+        fiscal::vEcf_GRG, fiscal::vEcf_CDC, fiscal::NR_LAUDO, fiscal::MODELO_ECF, fiscal::NUMSERIE_ECF,
+        fiscal::GT_ECF, fiscal::vFiscalGanchos)();
     return [camadas] {
         camadas();
         // The printer the program starts with: the emulator, just switched on.
@@ -36,6 +41,9 @@ struct EstacaoComEcf {
         shell::vCfg_POSSUI_GAVETA = gaveta;
         fiscal::Ecf_RetornoLimpar();
         fiscal::vEcf_UltimoErro.clear();
+        // Identity is read once per run: each test meets its printer afresh.
+        fiscal::vEcf_Modelo.clear();
+        fiscal::vEcf_NumSerie.clear();
     }
     TImpressoraFiscalEmuladorEscopo escopo;
     TImpressoraFiscalEmulador& ecf = *escopo;

@@ -190,11 +190,10 @@ TEST_F(EcfHost, ModelosRemovidosDizemOTextoDaBiblioteca)
     shell::vCfg_IF = 0;
     Ecf_RetornoLimpar();
     GravadorMensagens local;
-    local.Responder(core::tmbOk).Responder(core::tmbNao);
+    local.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbNao);
     EXPECT_FALSE(Ecf_RetornoConferirTentar(nullptr));
-    ASSERT_FALSE(local.Textos().empty());
-    EXPECT_EQ(local.Textos().front(), kEcf_RemovidaIf0);
-    EXPECT_EQ(local.Textos().back(), "Erro de Execução na Função. Verifique!\r\nTenta novamente?");
+    EXPECT_EQ(local.Textos(), (Textos{kEcf_RemovidaIf0, kEcf_RemovidaIf0,
+                                      "Erro de Execução na Função. Verifique!\r\nTenta novamente?"}));
 }
 
 TEST_F(EcfHost, RespostaNakEncerraOProgramaDepoisDaMensagem)
@@ -334,11 +333,11 @@ TEST_F(EcfRelatorio, CartaoLojaPassaPelosCincoPassos)
     EXPECT_TRUE(gravador.Caixas().empty());
     // Model 0: each step refused; the user gives up at the first.
     shell::vCfg_IF = 0;
-    gravador.Responder(core::tmbOk).Responder(core::tmbNao);
+    // The step's own refusal, the status read's refusal, then the question.
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbNao);
     EXPECT_FALSE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "DINHEIRO", Currency(50), "ok"));
-    ASSERT_FALSE(gravador.Textos().empty());
-    EXPECT_EQ(gravador.Textos().front(), kEcf_RemovidaIf0);
-    EXPECT_EQ(gravador.Textos().back(), "Erro de Execução na Função. Verifique!\r\nTenta novamente?");
+    EXPECT_EQ(gravador.Textos(), (Textos{kEcf_RemovidaIf0, kEcf_RemovidaIf0,
+                                         "Erro de Execução na Função. Verifique!\r\nTenta novamente?"}));
 }
 
 // ---------------------------------------------------------------- gift voucher

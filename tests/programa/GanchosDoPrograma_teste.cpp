@@ -56,12 +56,12 @@ std::vector<TGancho> Ganchos()
         GANCHO(cadastros::CadCliente_Etiqueta),
         GANCHO(cadastros::ConsultaPedidos_CupomPresente),
         GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
+        GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
+        GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
         GANCHO(shell::vConfig_EcfAtivar),
-        GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
-        GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
         GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
         GANCHO(core::Pedido_SpGeraPedido),
@@ -265,9 +265,12 @@ TEST(GanchosDoPrograma, CaixasDeHomologacaoDoFormPrincipal)
         principal->cbPafEcfHomologado->Checked(c.paf);
         EXPECT_EQ(vendas::Ganchos_TefHomologado(), c.tef);
         EXPECT_EQ(vendas::Ganchos_PafEcfHomologado(), c.paf);
+        EXPECT_EQ(fiscal::Fiscal_HomologacaoTEF(), c.tef);
+        EXPECT_EQ(fiscal::Fiscal_PafEcfHomologado(), c.paf);
     }
     shell::frmPrincipal = nullptr;
     EXPECT_FALSE(vendas::Ganchos_TefHomologado()) << "without the main form, unchecked";
+    EXPECT_FALSE(fiscal::Fiscal_PafEcfHomologado()) << "without the main form, unchecked";
 }
 
 } // namespace

@@ -378,6 +378,8 @@ protected:
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(shell::kChaveEstacao, true));
         reg.WriteString("POSSUI_IF", "S");
+        reg.WriteInteger("IF", 1);  // a model the layer drives (0 and 2 are refused), on its port
+        reg.WriteInteger("COM", 1);
         reg.WriteInteger("TIPO_TEF", 0);
         reg.CloseKey();
         EstacaoGravar();

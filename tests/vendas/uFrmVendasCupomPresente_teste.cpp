@@ -159,6 +159,7 @@ TEST_F(CupomPresente, EstacaoComImpressoraFiscalImprimeRelatorioGerencial)
     TImpressoraFiscalEmuladorEscopo ecf;
     shell::vCfg_NFCe = false;
     shell::vCfg_POSSUI_IF = "S";
+    shell::vCfg_IF = 1;  // a model the layer drives (0 and 2 are refused)
     shell::vLoja01_ObsEcf[size_t(shell::Loja_Indice("01"))] = "Trocas em ate 30 dias";
     form->ListAdd("00001001", "CANETA AZUL", "", 2);
     Presente(1, 2);

@@ -230,6 +230,7 @@ TEST_F(FichaDeConferencia, EstacaoComImpressoraFiscalEm40Colunas)
     TImpressoraFiscalEmuladorEscopo ecf;
     shell::vCfg_NFCe = false;
     shell::vCfg_POSSUI_IF = "S";
+    shell::vCfg_IF = 1;  // a model the layer drives (0 and 2 are refused)
     shell::vCfg_NFePrint_Drive = 0;
     shell::vCfg_NFCePrint_Windows = "";
     ficha.Itens.pop_back();

@@ -91,6 +91,7 @@ TEST_F(Comprovantes, EstacaoComImpressoraFiscalImprimeRelatorioGerencialSoComOTi
     TImpressoraFiscalEmuladorEscopo ecf;
     shell::vCfg_NFCe = false;
     shell::vCfg_POSSUI_IF = "S";
+    shell::vCfg_IF = 1;  // a model the layer drives (0 and 2 are refused)
     ASSERT_TRUE(ValePresente_Imprimir(nullptr, "0100730001", {"001"}, {M("50")}));
     EXPECT_EQ(impressora->Tentativas(), 0);
     std::vector<std::string> linhas;

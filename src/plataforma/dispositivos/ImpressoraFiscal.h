@@ -2,12 +2,15 @@
 // and the readings it takes. A command the printer refuses raises EImpressoraFiscal with the printer's message,
 // which the layer turns into its result code.
 //
-// The one backend here is the emulator: it keeps the printer's state (coupon open, drawer, paper, coupon counter)
-// and records every command and reading as a real printer would receive it, so tests read what went out and
-// script the printer's faults. The process has one current printer, the emulator unless another is set.
+// The one backend here is the emulator, serial "EMULADOR": it keeps the printer's state (fiscal day, counters, grand
+// total, tables, the open document, the Z reductions, paper) in a file under the work root, so that the next run
+// finds the same printer, and records every command and reading as a real printer would receive it, so tests read
+// what went out and script the printer's faults. The process has one current printer, the emulator unless another
+// is set.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Excecoes.h"
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ public:
 inline constexpr const char* kImpressoraFiscal_FimDePapel = "FIM DE PAPEL";
 inline constexpr const char* kImpressoraFiscal_CupomAberto = "Cupom Fiscal aberto";
 inline constexpr const char* kImpressoraFiscal_NaoEmLinha = "Impressora não está em linha";
+// How the printer words a refusal of its own; the layer shows these.
+inline constexpr const char* kImpressoraFiscal_ErroRetornado = "Erro retornado pela impressora: ";
 
 // A payment form or a non-fiscal receipt programmed in the printer.
 struct TFormaPagamentoFiscal {
@@ -32,6 +37,51 @@ struct TComprovanteNaoFiscal {
     std::string Indice, Descricao;  // a "+" or "-" first marks a supply or a withdrawal
     bool PermiteVinculado = false;
 };
+
+// A tax rate programmed in the printer: its index, "T" (ICMS) or "S" (ISS), and the percentage.
+struct TAliquotaFiscal {
+    std::string Indice, Tipo;
+    double Aliquota = 0;
+};
+
+// One totalizer of a Z reduction: its code ("01T1800", "F1", "I1", "N1", ...) and its amount.
+struct TTotalizadorFiscal {
+    std::string Codigo;
+    double Total = 0;
+    bool operator==(const TTotalizadorFiscal&) const = default;
+};
+
+// What the printer keeps of its last Z reduction.
+struct TDadosReducaoZ {
+    TDateTime DataMovimento = 0;   // the fiscal day it closed
+    TDateTime DataHora = 0;        // when it was printed
+    int CRZ = 0, COO = 0, CRO = 0;
+    double VendaBruta = 0, GrandeTotal = 0;
+    // ICMS rates with their totals, in the printer's order, then the other totalizers (substitution, exempt, ...).
+    std::vector<TTotalizadorFiscal> ICMS, Outros;
+};
+
+// The range of a memory reading or file: dates, Z counters (CRZ) or coupon counters (COO).
+struct TFaixaFiscal {
+    enum TTipo { Datas, Crz, Coo } Tipo = Datas;
+    TDateTime DataInicial = 0, DataFinal = 0;
+    int Inicial = 0, Final = 0;
+    static TFaixaFiscal PorDatas(TDateTime pInicial, TDateTime pFinal) { return {Datas, pInicial, pFinal, 0, 0}; }
+    static TFaixaFiscal PorCrz(int pInicial, int pFinal) { return {Crz, 0, 0, pInicial, pFinal}; }
+    static TFaixaFiscal PorCoo(int pInicial, int pFinal) { return {Coo, 0, 0, pInicial, pFinal}; }
+};
+
+// The purpose of a memory file: fiscal memory, detail memory, the state's documents file, the Z reductions.
+enum class TFinalidadeMFD { MF, MFD, TDM, RZ };
+
+// The state-programme marks and the executables' digest printed in the coupon's footer.
+struct TInfoRodapeCupom {
+    std::string MD5;
+    bool CupomMania = false, MinasLegal = false, ParaibaLegal = false;
+};
+
+// The document state of the printer.
+enum class TEstadoEcf { Livre, Venda, Pagamento, Relatorio, RequerZ, Bloqueada };
 
 // How the host sets the printer up before activating it.
 struct TImpressoraFiscalConfig {
@@ -78,8 +128,9 @@ public:
     virtual std::string NumCDC() = 0;
     // Puts the printer out of an error state (an open document closed, a pending Z printed when allowed).
     virtual void CorrigeEstadoErro(bool pReducaoZ) = 0;
-    // The CAT52 file of the period written into the folder.
+    // The CAT52 files of the period written into the folder: one per Z reduction.
     virtual void PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta) = 0;
+    virtual TEstadoEcf Estado() = 0;
 
     // Fiscal coupon. An empty document goes without name and address.
     virtual void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) = 0;
@@ -107,6 +158,36 @@ public:
     virtual void FechaRelatorio() = 0;
     // Reverses the last linked receipt (card or debit voucher).
     virtual void EstornaCCD() = 0;
+    // A linked receipt of a payment of the coupon pCOO under the payment form's index; its lines; FechaRelatorio
+    // closes it.
+    virtual void AbreCupomVinculado(const std::string& pCOO, const std::string& pIndiceFormaPagamento,
+                                    const std::string& pValor) = 0;
+    virtual void LinhaCupomVinculado(const std::string& pLinha) = 0;
+    // The footer of the next coupon closed.
+    virtual void InfoRodapeCupom(const TInfoRodapeCupom& pRodape) = 0;
+
+    // Readings and the end of the fiscal day. The Z reduction closes the open day (or the printer's date when
+    // none is open); after it the printer refuses documents until its date moves on.
+    virtual void LeituraX() = 0;
+    virtual void ReducaoZ(TDateTime pDataHora) = 0;
+    virtual TDadosReducaoZ DadosUltimaReducaoZ() = 0;
+    virtual std::vector<TAliquotaFiscal> CarregaAliquotas() = 0;
+    // Gross sales of the open day.
+    virtual double VendaBruta() = 0;
+    // Fiscal-memory readings printed (complete and simplified), or written to a file.
+    virtual void PafMF_LMFC_Impressao(const TFaixaFiscal& pFaixa) = 0;
+    virtual void PafMF_LMFS_Impressao(const TFaixaFiscal& pFaixa) = 0;
+    virtual void PafMF_LMFC_Espelho(const TFaixaFiscal& pFaixa, const std::string& pArquivo) = 0;
+    virtual void PafMF_LMFS_Espelho(const TFaixaFiscal& pFaixa, const std::string& pArquivo) = 0;
+    virtual void PafMF_LMFC_Cotepe1704(const TFaixaFiscal& pFaixa, const std::string& pArquivo) = 0;
+    // The detail memory's mirror, and its files, of all document kinds.
+    virtual void EspelhoMFD_DLL(const TFaixaFiscal& pFaixa, const std::string& pArquivo) = 0;
+    virtual void ArquivoMFD_DLL(const TFaixaFiscal& pFaixa, const std::string& pArquivo, TFinalidadeMFD pFinalidade) = 0;
+    // Withdrawal and supply: a non-fiscal receipt of that description paid under that payment form.
+    virtual void Sangria(const std::string& pValor, const std::string& pObservacao, const std::string& pComprovante,
+                         const std::string& pFormaPagamento) = 0;
+    virtual void Suprimento(const std::string& pValor, const std::string& pObservacao, const std::string& pComprovante,
+                            const std::string& pFormaPagamento) = 0;
 
     // Cash drawer.
     virtual bool GavetaAberta() = 0;
@@ -126,6 +207,27 @@ struct TComandoFiscal {
 };
 
 enum class TPapelFiscal { Normal, Pouco, Fim };
+
+// What the emulator keeps of a coupon: amounts in cents, quantities in thousandths.
+struct TItemCupomEmulado {
+    std::string Codigo, Descricao, Aliquota, Unidade;
+    int64_t QtdadeMil = 0, UnitarioCentavos = 0, DescontoCentavos = 0;
+};
+struct TCupomEmulado {
+    int COO = 0, CCF = 0;
+    TDateTime DataHora = 0;
+    int64_t Subtotal = 0, Desconto = 0, Acrescimo = 0;  // cents
+    bool Cancelado = false;
+    std::vector<TItemCupomEmulado> Itens;
+    std::vector<std::pair<std::string, int64_t>> Pagamentos;  // payment form's description, cents
+};
+struct TReducaoZEmulada {
+    int CRZ = 0, COO = 0, CRO = 0;
+    TDateTime DataMovimento = 0, DataHora = 0;
+    int64_t VendaBruta = 0, GrandeTotal = 0;  // cents
+    std::vector<TCupomEmulado> Cupons;
+    std::vector<std::pair<std::string, int64_t>> Meios;  // payments of the day by form
+};
 
 class TImpressoraFiscalEmulador : public TImpressoraFiscal {
 public:
@@ -149,12 +251,18 @@ public:
     std::string NumGRG() override;
     std::string NumCDC() override;
     void CorrigeEstadoErro(bool pReducaoZ) override;
+    // One file per Z reduction of the period: "CAT52_<serial>_<yyyymmdd>.txt" with the records E01, E02, E12, E14,
+    // E15 and E18.
     void PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta) override;
+    TEstadoEcf Estado() override;
     // The configuration of the last activation.
     const TImpressoraFiscalConfig& Config() const { return m_config; }
-    // The tables as a test programs them.
-    void FormasPagamento(std::vector<TFormaPagamentoFiscal> p) { m_formas = std::move(p); }
-    void ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p) { m_cnfs = std::move(p); }
+    // The tables as a test programs them (empty: the printer's defaults).
+    void FormasPagamento(std::vector<TFormaPagamentoFiscal> p);
+    void ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p);
+    void Aliquotas(std::vector<TAliquotaFiscal> p);
+    // The owner programmed in the printer.
+    void Proprietario(const std::string& pCnpj, const std::string& pIE);
 
     void AbreCupom(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) override;
     void CancelaCupom() override;
@@ -164,19 +272,46 @@ public:
                    const std::string& pQtdade, const std::string& pValorUnitario, const std::string& pDesconto,
                    const std::string& pUnidade) override;
     void SubtotalizaCupom(const std::string& pTipo, const std::string& pValor) override;
+    // Under a payment form's description or index; an index the printer does not have is refused.
     void EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor) override;
     void FechaCupom(const std::string& pMensagem) override;
     void AbreRelatorioGerencial(int pIndice) override;
     void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) override;
     void FechaRelatorio() override;
     void EstornaCCD() override;
+    void AbreCupomVinculado(const std::string& pCOO, const std::string& pIndiceFormaPagamento,
+                            const std::string& pValor) override;
+    void LinhaCupomVinculado(const std::string& pLinha) override;
+    void InfoRodapeCupom(const TInfoRodapeCupom& pRodape) override;
     bool GavetaAberta() override;
     void AbreGaveta() override;
     bool PoucoPapel() override;
     TDateTime DataHora() override;
+    void LeituraX() override;
+    void ReducaoZ(TDateTime pDataHora) override;
+    TDadosReducaoZ DadosUltimaReducaoZ() override;
+    std::vector<TAliquotaFiscal> CarregaAliquotas() override;
+    double VendaBruta() override;
+    void PafMF_LMFC_Impressao(const TFaixaFiscal& pFaixa) override;
+    void PafMF_LMFS_Impressao(const TFaixaFiscal& pFaixa) override;
+    void PafMF_LMFC_Espelho(const TFaixaFiscal& pFaixa, const std::string& pArquivo) override;
+    void PafMF_LMFS_Espelho(const TFaixaFiscal& pFaixa, const std::string& pArquivo) override;
+    void PafMF_LMFC_Cotepe1704(const TFaixaFiscal& pFaixa, const std::string& pArquivo) override;
+    void EspelhoMFD_DLL(const TFaixaFiscal& pFaixa, const std::string& pArquivo) override;
+    void ArquivoMFD_DLL(const TFaixaFiscal& pFaixa, const std::string& pArquivo, TFinalidadeMFD pFinalidade) override;
+    void Sangria(const std::string& pValor, const std::string& pObservacao, const std::string& pComprovante,
+                 const std::string& pFormaPagamento) override;
+    void Suprimento(const std::string& pValor, const std::string& pObservacao, const std::string& pComprovante,
+                    const std::string& pFormaPagamento) override;
 
-    // Back to a printer just switched on: paper, no coupon, drawer shut, COO 0, nothing recorded, no fault.
+    // Back to a printer just switched on for the first time: paper, no coupon, drawer shut, counters 0, no fiscal
+    // day, no Z, nothing recorded, no fault; its state file starts afresh.
     void Reiniciar();
+    // The program ends and starts again: what is in memory is dropped and the state file read back.
+    void Religar();
+    // The state file: by default "Dispositivos/ImpressoraFiscalEmulador.txt" under the work root.
+    std::string ArquivoEstado() const;
+    void ArquivoEstado(const std::string& pArquivo) { m_arquivo = pArquivo; }
 
     // Faults. The next pVezes commands named pComando (any command when empty; every one from now on when pVezes
     // is negative) raise pMensagem instead of running; they are recorded all the same.
@@ -186,23 +321,29 @@ public:
     void Responder() { m_falhas.clear(); }
 
     // State, as a test sets it up.
-    void Papel(TPapelFiscal pPapel) { m_papel = pPapel; }
-    void COO(int pCoo) { m_coo = pCoo; }
-    void CupomAberto(bool pAberto) { m_cupomAberto = pAberto; }
+    void Papel(TPapelFiscal pPapel);
+    void COO(int pCoo);
+    void CupomAberto(bool pAberto);
     // The cashier pushed the drawer shut.
-    void FecharGaveta() { m_gavetaAberta = false; }
+    void FecharGaveta();
     // The printer's clock; 0 (the start) follows the program's clock.
-    void DefinirDataHora(TDateTime pAgora) { m_relogio = pAgora; }
+    void DefinirDataHora(TDateTime pAgora);
+    // The fiscal day the printer holds open (0: none).
+    void DefinirDataMovimento(TDateTime pDia);
 
-    bool CupomAberto() const { return m_cupomAberto; }
+    bool CupomAberto() const { return m_e.cupomAberto; }
     // The open coupon was subtotalled (payments may follow).
-    bool CupomSubtotalizado() const { return m_subtotalizado; }
-    bool GavetaAbertaAgora() const { return m_gavetaAberta; }
-    int COO() const { return m_coo; }
+    bool CupomSubtotalizado() const { return m_e.subtotalizado; }
+    bool GavetaAbertaAgora() const { return m_e.gavetaAberta; }
+    int COO() const { return m_e.coo; }
     // The COO of the last coupon cancelled; 0 when none.
-    int CupomCancelado() const { return m_cooCancelado; }
-    // Lines of the report open or last printed.
+    int CupomCancelado() const { return m_e.cooCancelado; }
+    // Lines of the report or linked receipt open or last printed.
     const std::vector<std::string>& Relatorio() const { return m_relatorio; }
+    const std::vector<TReducaoZEmulada>& Reducoes() const { return m_e.reducoes; }
+    // The coupons of the open day, the one open last.
+    const std::vector<TCupomEmulado>& CuponsDoDia() const { return m_e.cupons; }
+    const TInfoRodapeCupom& Rodape() const { return m_e.rodape; }
 
     const std::vector<TComandoFiscal>& Comandos() const { return m_comandos; }
     // The names of the commands received, in order.
@@ -214,27 +355,47 @@ private:
         std::string comando, mensagem;
         int vezes;
     };
-    // Records the command and raises its scripted fault, if any.
+    // Everything the printer keeps across a restart.
+    struct TEstado {
+        TPapelFiscal papel = TPapelFiscal::Normal;
+        bool cupomAberto = false, subtotalizado = false, relatorioAberto = false, vinculadoAberto = false;
+        bool gavetaAberta = false;
+        bool ultimoECupom = false;  // the last document printed is a coupon not yet cancelled
+        int coo = 0, cooCancelado = 0, ccf = 0, gnf = 0, grg = 0, cdc = 0, crz = 0, cro = 1;
+        TDateTime relogio = 0, movimento = 0;
+        int64_t grandeTotal = 0, vendaBruta = 0;  // cents
+        std::string cnpj, ie;
+        std::vector<TFormaPagamentoFiscal> formas;
+        std::vector<TComprovanteNaoFiscal> cnfs;
+        std::vector<TAliquotaFiscal> aliquotas;
+        std::vector<TCupomEmulado> cupons;
+        std::vector<TReducaoZEmulada> reducoes;
+        TInfoRodapeCupom rodape;
+    };
+    // Records the command and raises its scripted fault, if any; the state file is read at the first command.
     void Receber(const std::string& pNome, std::vector<std::string> pArgumentos = {});
     void ExigirPapel() const;
     void ExigirCupomAberto() const;
+    // Opens the fiscal day at the first document of the day; refuses one while a Z is pending or after today's Z.
+    void ExigirDiaAberto();
+    TDateTime Agora() const;
+    TCupomEmulado& CupomAtual();
+    void Carregar();
+    void Gravar() const;
+    void FecharDia(TDateTime pDataHora);
+    void NaoFiscal(const char* pNome, const std::string& pValor, const std::string& pObservacao,
+                   const std::string& pComprovante, const std::string& pFormaPagamento);
+    void LeituraDaMemoria(const char* pNome, const TFaixaFiscal& pFaixa);
+    void ArquivoDaMemoria(const std::string& pTitulo, const TFaixaFiscal& pFaixa, const std::string& pArquivo) const;
 
     std::vector<TComandoFiscal> m_comandos;
     std::deque<Falha> m_falhas;
-    TPapelFiscal m_papel = TPapelFiscal::Normal;
-    bool m_cupomAberto = false;
-    bool m_subtotalizado = false;
-    bool m_relatorioAberto = false;
-    bool m_gavetaAberta = false;
-    bool m_ultimoECupom = false;  // the last document printed is a coupon not yet cancelled
-    int m_coo = 0;
-    int m_cooCancelado = 0;
-    TDateTime m_relogio = 0;
     std::vector<std::string> m_relatorio;
     bool m_ativo = false;
+    bool m_carregado = false;
+    std::string m_arquivo;
     TImpressoraFiscalConfig m_config;
-    std::vector<TFormaPagamentoFiscal> m_formas;
-    std::vector<TComprovanteNaoFiscal> m_cnfs;
+    TEstado m_e;
 };
 
 // The current printer of the process.
@@ -243,6 +404,8 @@ TImpressoraFiscal& ImpressoraFiscal_Atual();
 void ImpressoraFiscal_Definir(TImpressoraFiscal* p);
 // The process's emulator, current unless another printer was set.
 TImpressoraFiscalEmulador& ImpressoraFiscal_Emulador();
+// The state file of every emulator that was given none (empty: the work root's); a test run takes one of its own.
+void ImpressoraFiscal_EmuladorArquivoPadrao(const std::string& pArquivo);
 
 // For a test: the emulator current and just switched on while it lives, and again when it ends.
 class TImpressoraFiscalEmuladorEscopo {
