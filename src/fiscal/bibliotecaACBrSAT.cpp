@@ -259,8 +259,8 @@ void TAcbr_Sat::RespSefaz(TForm* pChamadoPeloForm)
 
 // ---------------------------------------------------------------- service functions
 
-bool TAcbr_Sat::Servico(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const std::string& pLoja, bool pShowMsg,
-                        int pSucesso, const std::function<void()>& pComando)
+bool TAcbr_Sat::Comandar(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const std::string& pLoja,
+                         const std::function<void()>& pComando)
 {
     Inicializar(pChamadoPeloForm, pOperacao, pLoja);
     try {
@@ -274,6 +274,14 @@ bool TAcbr_Sat::Servico(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const s
     }
     RespSefaz(pChamadoPeloForm);
     RespostaLer();
+    return true;
+}
+
+bool TAcbr_Sat::Servico(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const std::string& pLoja, bool pShowMsg,
+                        int pSucesso, const std::function<void()>& pComando)
+{
+    if (!Comandar(pChamadoPeloForm, pOperacao, pLoja, pComando))
+        return false;
     if (fCodRetorno == pSucesso) {
         fErro = false;
         if (pShowMsg)
@@ -352,17 +360,8 @@ bool TAcbr_Sat::ExtrairLogs(TForm* pChamadoPeloForm, const std::string& pLoja, b
 
 bool TAcbr_Sat::ConsultarStatusOperacional(TForm* pChamadoPeloForm, const std::string& pLoja, bool pShowMsg)
 {
-    Inicializar(pChamadoPeloForm, OpConsulta, pLoja);
-    try {
-        fSat->ConsultarStatusOperacional();
-    } catch (const std::exception& e) {
-        fErro = true;
-        fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
-        SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+    if (!Comandar(pChamadoPeloForm, OpConsulta, pLoja, [this] { fSat->ConsultarStatusOperacional(); }))
         return false;
-    }
-    RespSefaz(pChamadoPeloForm);
-    RespostaLer();
     const TACBrSATStatus& s = fSat->Status;
     const int codigo = fSat->Resposta.codigoDeRetorno;
     if (codigo != 10000) {

@@ -100,6 +100,9 @@ private:
     void CodigoDeAtivacaoObter(std::string& Value);
     void AssinaturaACObter(std::string& Value);
     void LogGravar(const std::string& ALogLine, bool& Tratado);
+    // Inicializar, the unit's command, the answer read; false (shown, Erro) when the unit could not be asked.
+    bool Comandar(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const std::string& pLoja,
+                  const std::function<void()>& pComando);
     // A service command, its answer read and judged by the success code.
     bool Servico(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const std::string& pLoja, bool pShowMsg,
                  int pSucesso, const std::function<void()>& pComando);

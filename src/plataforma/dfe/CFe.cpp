@@ -288,6 +288,32 @@ std::string CFe_ChaveMontar(int cUF, TDateTime dEmi, const std::string& cnpjEmit
     return k + std::to_string(CFe_DigitoChave(k));
 }
 
+namespace {
+
+// The ide group: the unit's fields only in the whole document; the environment only in the sale.
+void CfeIdeEscrever(pugi::xml_node ide, const TCFeIde& i, bool app, bool comTpAmb)
+{
+    if (!app) {
+        CfeFilho(ide, "cUF", CfeZeros(i.cUF, 2));
+        CfeFilho(ide, "cNF", CfeZeros(i.cNF, 6));
+        CfeFilho(ide, "mod", std::to_string(i.mod));
+        CfeFilho(ide, "nserieSAT", CfeZeros(i.nserieSAT, 9));
+        CfeFilho(ide, "nCFe", CfeZeros(i.nCFe, 6));
+        CfeFilho(ide, "dEmi", CfeDataLeiaute(i.dEmi));
+        CfeFilho(ide, "hEmi", CfeHoraLeiaute(i.dEmi));
+        CfeFilho(ide, "cDV", std::to_string(i.cDV));
+        if (comTpAmb)
+            CfeFilho(ide, "tpAmb", std::to_string(int(i.tpAmb)));
+    }
+    CfeFilho(ide, "CNPJ", i.CNPJ);
+    CfeFilho(ide, "signAC", i.signAC);
+    if (!app)
+        CfeFilho(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
+    CfeFilho(ide, "numeroCaixa", CfeZeros(i.numeroCaixa, 3));
+}
+
+} // namespace
+
 std::string CFe_GerarXml(const TCFe& cfe, bool app, bool pIdentar, int pTamanhoIdentacao)
 {
     pugi::xml_document doc;
@@ -299,24 +325,7 @@ std::string CFe_GerarXml(const TCFe& cfe, bool app, bool pIdentar, int pTamanhoI
     inf.append_attribute("versaoDadosEnt") = CfeVersao(cfe.versaoDadosEnt).c_str();
     if (!app)
         inf.append_attribute("versaoSB") = cfe.versaoSB.c_str();
-    auto ide = inf.append_child("ide");
-    const TCFeIde& i = cfe.ide;
-    if (!app) {
-        CfeFilho(ide, "cUF", CfeZeros(i.cUF, 2));
-        CfeFilho(ide, "cNF", CfeZeros(i.cNF, 6));
-        CfeFilho(ide, "mod", std::to_string(i.mod));
-        CfeFilho(ide, "nserieSAT", CfeZeros(i.nserieSAT, 9));
-        CfeFilho(ide, "nCFe", CfeZeros(i.nCFe, 6));
-        CfeFilho(ide, "dEmi", CfeDataLeiaute(i.dEmi));
-        CfeFilho(ide, "hEmi", CfeHoraLeiaute(i.dEmi));
-        CfeFilho(ide, "cDV", std::to_string(i.cDV));
-        CfeFilho(ide, "tpAmb", std::to_string(int(i.tpAmb)));
-    }
-    CfeFilho(ide, "CNPJ", i.CNPJ);
-    CfeFilho(ide, "signAC", i.signAC);
-    if (!app)
-        CfeFilho(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
-    CfeFilho(ide, "numeroCaixa", CfeZeros(i.numeroCaixa, 3));
+    CfeIdeEscrever(inf.append_child("ide"), cfe.ide, app, true);
     CfeGerarEmit(inf.append_child("emit"), cfe.Emit, app);
     CfeGerarDest(inf.append_child("dest"), cfe.Dest);
     for (const TCFeDet& d : cfe.Det) {
@@ -476,23 +485,7 @@ std::string CFeCanc_GerarXml(const TCFeCanc& c, bool app)
         CfeFilho(inf, "dEmi", CfeDataLeiaute(c.dEmi));
         CfeFilho(inf, "hEmi", CfeHoraLeiaute(c.dEmi));
     }
-    auto ide = inf.append_child("ide");
-    const TCFeIde& i = c.ide;
-    if (!app) {
-        CfeFilho(ide, "cUF", CfeZeros(i.cUF, 2));
-        CfeFilho(ide, "cNF", CfeZeros(i.cNF, 6));
-        CfeFilho(ide, "mod", std::to_string(i.mod));
-        CfeFilho(ide, "nserieSAT", CfeZeros(i.nserieSAT, 9));
-        CfeFilho(ide, "nCFe", CfeZeros(i.nCFe, 6));
-        CfeFilho(ide, "dEmi", CfeDataLeiaute(i.dEmi));
-        CfeFilho(ide, "hEmi", CfeHoraLeiaute(i.dEmi));
-        CfeFilho(ide, "cDV", std::to_string(i.cDV));
-    }
-    CfeFilho(ide, "CNPJ", i.CNPJ);
-    CfeFilho(ide, "signAC", i.signAC);
-    if (!app)
-        CfeFilho(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
-    CfeFilho(ide, "numeroCaixa", CfeZeros(i.numeroCaixa, 3));
+    CfeIdeEscrever(inf.append_child("ide"), c.ide, app, false);
     auto em = inf.append_child("emit");
     if (!app) {
         CfeFilho(em, "CNPJ", c.Emit.CNPJ);
