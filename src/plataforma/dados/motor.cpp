@@ -608,6 +608,12 @@ void MotorTransacao::StartTransaction()
         throw EDatabaseError("Transaction has no connection");
     if (Active())
         throw EDatabaseError("Transaction is already active");
+    Iniciar();
+}
+
+void MotorTransacao::Iniciar()
+{
+    m_retida = false;
     if (!m_conexao->Connected())
         m_conexao->Connect();
     Status s;
@@ -639,21 +645,29 @@ void MotorTransacao::StartTransaction()
 
 ITransaction* MotorTransacao::Handle()
 {
-    if (!m_tr)
-        StartTransaction();
+    if (!m_tr) {
+        if (!m_conexao)
+            throw EDatabaseError("Transaction has no connection");
+        Iniciar();
+    }
     return m_tr;
 }
 
 void MotorTransacao::Terminar(int como)
 {
-    if (!m_tr)
-        throw EDatabaseError("Transaction is not active");
+    const bool retendo = como == taCommitRetaining || como == taRollbackRetaining;
+    if (!m_tr) {
+        if (!m_retida)
+            throw EDatabaseError("Transaction is not active");
+        // Nothing ran since the last retaining end: nothing to end.
+        m_retida = retendo;
+        return;
+    }
     Status s;
     switch (como) {
-    case taCommit: m_tr->commit(&s); break;
-    case taRollback: m_tr->rollback(&s); break;
-    case taCommitRetaining: m_tr->commitRetaining(&s); break;
-    default: m_tr->rollbackRetaining(&s); break;
+    case taCommit:
+    case taCommitRetaining: m_tr->commit(&s); break;
+    default: m_tr->rollback(&s); break;
     }
     if (s.Falhou()) {
         // A commit whose answer never came may have been saved: whoever ran the work must not run it again.
@@ -666,8 +680,8 @@ void MotorTransacao::Terminar(int como)
             throw;
         }
     }
-    if (como == taCommit || como == taRollback)
-        m_tr = nullptr;  // a successful end releases the handle
+    m_tr = nullptr;  // a successful end releases the handle
+    m_retida = retendo;
 }
 
 void MotorTransacao::Commit() { Terminar(taCommit); }
@@ -677,6 +691,7 @@ void MotorTransacao::RollbackRetaining() { Terminar(taRollbackRetaining); }
 
 void MotorTransacao::Abandonar()
 {
+    m_retida = false;
     if (!m_tr)
         return;
     Status s;
@@ -688,6 +703,7 @@ void MotorTransacao::Abandonar()
 
 void MotorTransacao::Encerrar()
 {
+    m_retida = false;
     if (!m_tr)
         return;
     // Retaining actions mean "keep working"; at the end they become the plain commit or rollback.

@@ -192,7 +192,8 @@ public:
     TTransactionAction DefaultCloseAction() const { return m_acao; }
     void DefaultCloseAction(TTransactionAction a) { m_acao = a; }
 
-    bool Active() const { return m_tr != nullptr; }
+    // Active after a retaining end too: the work goes on in a fresh transaction started at the next use.
+    bool Active() const { return m_tr != nullptr || m_retida; }
     void StartTransaction();
     void Commit();
     void CommitRetaining();
@@ -214,6 +215,7 @@ protected:
 
 private:
     void Terminar(int como);
+    void Iniciar();
 
     MotorConexao* m_conexao = nullptr;
     Firebird::ITransaction* m_tr = nullptr;
@@ -222,6 +224,10 @@ private:
     bool m_somenteLeitura = false;
     TTransactionAction m_acao = taCommit;
     bool m_trLeitura = false;  // the running transaction was started read-only
+    // A retaining commit or rollback ended the engine's transaction; the next use starts another with the same
+    // settings. The engine's own retaining keeps the first snapshot for the transaction's whole life, which
+    // holds back the garbage collection of every row changed since (a till's sale transaction lives all day).
+    bool m_retida = false;
     int m_excecoesAoCriar = 0;
     std::set<TSQLDataSet*> m_clientes;
 };

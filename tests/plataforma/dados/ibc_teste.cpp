@@ -264,6 +264,37 @@ TEST_F(IbcBanco, RetencaoMantemATransacaoEOsDados)
     tr.Commit();
 }
 
+// A transaction that keeps working after retaining ends (a till's sale transaction lives all day) must not hold
+// back the oldest snapshot, else no row version changed since its start is ever collected.
+TEST_F(IbcBanco, RetencaoNaoPrendeOInstantaneoMaisAntigo)
+{
+    auto numero = [](TIBCQuery& q, const char* sql) {
+        q.SQL(sql);
+        q.Open();
+        const int64_t n = q.Fields(0).AsLargeInt();
+        q.Close();
+        return n;
+    };
+    TIBCTransaction tr(*con);
+    TIBCQuery q(tr);
+    const int64_t primeira = numero(q, "select current_transaction from RDB$DATABASE");
+    for (int i = 1; i <= 3; ++i) {
+        Pessoa(q, i, "P" + std::to_string(i));
+        tr.CommitRetaining();
+    }
+    EXPECT_TRUE(tr.Active());
+    EXPECT_EQ(Contar("PESSOA"), 3);
+    Pessoa(q, 4, "P4");  // still working, in a transaction of its own
+    const int64_t agora = numero(q, "select current_transaction from RDB$DATABASE");
+    EXPECT_GT(agora, primeira);
+    auto outra = banco->Conectar();
+    TIBCQuery mon(*outra);
+    EXPECT_GT(numero(mon, "select MON$OLDEST_SNAPSHOT from MON$DATABASE"), primeira);
+    tr.Rollback();
+    EXPECT_EQ(Contar("PESSOA"), 3);
+    EXPECT_THROW(tr.Commit(), EDatabaseError);
+}
+
 TEST_F(IbcBanco, AcaoPadraoAoDesconectar)
 {
     const struct { TTransactionAction acao; int ficam; } casos[] = {
