@@ -5,7 +5,12 @@
 #include "esquema/Pastas.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmMasterFireDAC.h"
+#include "shell/uDmPedido.h"
 #include "shell/uSessao.h"
+#include "plataforma/vcl/Forms.h"
+#include <memory>
 #include <string>
 
 // The database file of the folder, created from the schema without demo rows.
@@ -25,3 +30,35 @@ inline void Bench_EstacaoLigar(shell::TConfigServer& config, const char* pasta)
     shell::vConfigServer = &config;
     shell::vIdMacLogin = -1;
 }
+
+// The main data modules as the program's start leaves them: the main one connected, the second stack and the order
+// module on its attachment, each in its global for the run; put back in the reverse order at the end, the station's
+// connection record with them.
+struct Bench_Modulos {
+    std::unique_ptr<shell::TDMMaster> dm{NovoForm<shell::TDMMaster>(nullptr)};
+    std::unique_ptr<shell::TDmMasterFireDAC> fd;
+    std::unique_ptr<shell::TDmPedido> pedido;
+
+    Bench_Modulos()
+    {
+        shell::DMMaster = dm.get();
+        dm->IBServer.Connect();
+        fd.reset(NovoForm<shell::TDmMasterFireDAC>(nullptr));
+        shell::DmMasterFireDAC = fd.get();
+        pedido.reset(NovoForm<shell::TDmPedido>(nullptr));
+        shell::DmPedido = pedido.get();
+    }
+    ~Bench_Modulos()
+    {
+        shell::DmPedido = nullptr;
+        pedido.reset();
+        shell::DmMasterFireDAC = nullptr;
+        fd.reset();
+        dm->IBServer.Disconnect();
+        shell::DMMaster = nullptr;
+        dm.reset();
+        shell::vConfigServer = nullptr;
+    }
+    Bench_Modulos(const Bench_Modulos&) = delete;
+    Bench_Modulos& operator=(const Bench_Modulos&) = delete;
+};

@@ -3,6 +3,8 @@
 #pragma once
 #include "ComandoDireto.h"
 #include "ProgramaDeBench.h"
+#include "fechamento/uFecharVendaGravacao.h"
+#include "plataforma/sistema/Currency.h"
 #include <cstring>
 #include <firebird/Interface.h>
 #include <memory>
@@ -107,3 +109,20 @@ private:
     std::unique_ptr<ComandoDireto> pedido, cabecalho, troco, trocoGravar, item, completar, condicao, rece, historico,
         conta, parcela;
 };
+
+// The header of that sale as the closing hands it to its save: customer 000123, condition 01, cash, 10,00 an item
+// and 1,00 of change, operator 5.
+inline fechamento::TFecharVendaCabecalho Bench_CabecalhoDeVenda(int pItens)
+{
+    fechamento::TFecharVendaCabecalho c;
+    c.TipoTela = "VendaFrenteCaixa";
+    c.TipoTelaChamador = "Venda";
+    c.TelaVendasAberta = true;
+    c.CodClie = "000123";
+    c.Condicao = c.ParcelasCondicao = "01";
+    c.TipoDoc = "1";
+    c.Bruto = c.Liquido = Currency(10 * pItens);
+    c.Troco = Currency(1);
+    c.Operador = 5;
+    return c;
+}

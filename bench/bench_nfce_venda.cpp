@@ -133,21 +133,6 @@ void Servicos(AutoridadeFiscalFalsa& autoridade, const std::string& pasta)
     Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
 }
 
-fechamento::TFecharVendaCabecalho Cabecalho()
-{
-    fechamento::TFecharVendaCabecalho c;
-    c.TipoTela = "VendaFrenteCaixa";
-    c.TipoTelaChamador = "Venda";
-    c.TelaVendasAberta = true;
-    c.CodClie = "000123";
-    c.Condicao = c.ParcelasCondicao = "01";
-    c.TipoDoc = "1";
-    c.Bruto = c.Liquido = Currency(10 * kItens);
-    c.Troco = Currency(1);
-    c.Operador = 5;
-    return c;
-}
-
 // The rows written so far (inserted, updated, deleted) per table by every other attachment still open on the
 // file, triggers' writes included: read from the monitoring tables on an attachment of its own.
 using TGravacoes = std::map<std::string, int64_t>;
@@ -248,7 +233,8 @@ std::vector<fechamento::TNFCeItem> ItensDoDocumento()
 bool VenderEEmitir(Cenario& c, std::string& pedido)
 {
     auto itens = ItensDaVenda();
-    const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, Cabecalho(), itens, c.parcelas);
+    const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, Bench_CabecalhoDeVenda(kItens),
+                                                  itens, c.parcelas);
     if (!r.Gravada)
         return false;
     pedido = r.Pedido;
@@ -457,13 +443,7 @@ int main(int argc, char** argv)
         autoridade.ResponderAutorizacao(100);
         Servicos(autoridade, pasta);
 
-        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
-        shell::DMMaster = dm.get();
-        dm->IBServer.Connect();
-        std::unique_ptr<shell::TDmMasterFireDAC> fd(NovoForm<shell::TDmMasterFireDAC>(nullptr));
-        shell::DmMasterFireDAC = fd.get();
-        std::unique_ptr<shell::TDmPedido> dmPedido(NovoForm<shell::TDmPedido>(nullptr));
-        shell::DmPedido = dmPedido.get();
+        auto modulos = std::make_unique<Bench_Modulos>();
         std::unique_ptr<nfe::TFBibliotecaACBrNFe> host(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
         nfe::FBibliotecaACBrNFe = host.get();
 
@@ -515,7 +495,7 @@ int main(int argc, char** argv)
             std::printf(" %s", p.caminho.c_str());
         std::printf("\n");
         {
-            TIBCQuery q(dm->IBServer);
+            TIBCQuery q(modulos->dm->IBServer);
             q.SQL("select XML from NOTA01 where PEDIDO = :PEDIDO");
             q.ParamByName("PEDIDO").AsString(pedido);
             q.Open();
@@ -578,14 +558,7 @@ int main(int argc, char** argv)
         tela.reset();
         nfe::FBibliotecaACBrNFe = nullptr;
         host.reset();
-        shell::DmPedido = nullptr;
-        dmPedido.reset();
-        shell::DmMasterFireDAC = nullptr;
-        fd.reset();
-        dm->IBServer.Disconnect();
-        shell::DMMaster = nullptr;
-        dm.reset();
-        shell::vConfigServer = nullptr;
+        modulos.reset();
         vendas::ArqAutoSave_TravasLiberar();
     });
 }

@@ -58,21 +58,6 @@ void Carregar(const std::string& arquivo)
     c.Disconnect();
 }
 
-fechamento::TFecharVendaCabecalho Cabecalho()
-{
-    fechamento::TFecharVendaCabecalho c;
-    c.TipoTela = "VendaFrenteCaixa";
-    c.TipoTelaChamador = "Venda";
-    c.TelaVendasAberta = true;
-    c.CodClie = "000123";
-    c.Condicao = c.ParcelasCondicao = "01";
-    c.TipoDoc = "1";
-    c.Bruto = c.Liquido = Currency(10 * kItens);
-    c.Troco = Currency(1);
-    c.Operador = 5;
-    return c;
-}
-
 std::vector<fechamento::TFecharVendaItem> Itens()
 {
     std::vector<fechamento::TFecharVendaItem> itens(kItens);
@@ -89,7 +74,7 @@ std::vector<fechamento::TFecharVendaItem> Itens()
 
 void Camada(benchmark::State& st)
 {
-    const auto cab = Cabecalho();
+    const auto cab = Bench_CabecalhoDeVenda(kItens);
     const auto parcelas = fechamento::ParcelasDaCondicao(cab.Liquido, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
     for (auto _ : st) {
         auto itens = Itens();

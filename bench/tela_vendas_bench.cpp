@@ -235,13 +235,7 @@ int main(int argc, char** argv)
         shell::vLoja01_CNPJ.at(1) = "12345678000199";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
-        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
-        shell::DMMaster = dm.get();
-        dm->IBServer.Connect();
-        std::unique_ptr<shell::TDmMasterFireDAC> fd(NovoForm<shell::TDmMasterFireDAC>(nullptr));
-        shell::DmMasterFireDAC = fd.get();
-        std::unique_ptr<shell::TDmPedido> pedido(NovoForm<shell::TDmPedido>(nullptr));
-        shell::DmPedido = pedido.get();
+        auto modulos = std::make_unique<Bench_Modulos>();
 
         // The till: the closing screens are not part of a scan.
         vendas::VendasFechamento().Criar = [](bool) { return true; };
@@ -267,14 +261,7 @@ int main(int argc, char** argv)
         Application->PedirFim(false);
         vendas::frmVendas = nullptr;
         tela.reset();
-        shell::DmPedido = nullptr;
-        pedido.reset();
-        shell::DmMasterFireDAC = nullptr;
-        fd.reset();
-        dm->IBServer.Disconnect();
-        shell::DMMaster = nullptr;
-        dm.reset();
-        shell::vConfigServer = nullptr;
+        modulos.reset();
         vendas::ArqAutoSave_TravasLiberar();
     });
     std::filesystem::remove(telaDoBench);
