@@ -38,37 +38,19 @@ std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 namespace {
 
-constexpr const char* kEcf_RemovidaModelo0 = "DLL BEMAFI32.DLL foi removida em 27/04/2020";
-constexpr const char* kEcf_RemovidaModelo2 = "DLL DarumaFramework.dll foi removida em 27/04/2020";
 constexpr const char* kEcf_FavorInformar = "Favor informe a equipe tecnica para devidos ajustes!";
 constexpr const char* kEcf_SerieSemComunicacao =
     "Não foi possível recuperar o numero de série da impressora fiscal,\r\nerro de comunicação!";
-
-// Models 0 and 2 stand for vendor libraries the system no longer has: their notice, and true.
-bool ModeloRemovido()
-{
-    if (shell::vCfg_IF != 0 && shell::vCfg_IF != 2)
-        return false;
-    core::Msg_Informacao(shell::vCfg_IF == 0 ? kEcf_RemovidaModelo0 : kEcf_RemovidaModelo2, core::cCaixaPadrao);
-    return true;
-}
 
 // One command: a removed model refused, the state cleared, the printer's refusal mapped; the result code.
 template <class F>
 int Comando(F&& f)
 {
-    if (ModeloRemovido()) {
-        vEcf_Retorno = -1;
+    if (Ecf_ModeloRemovido(true))
         return -1;
-    }
     Ecf_RetornoLimpar();
     Ecf_Guardado(std::forward<F>(f));
     return vEcf_Retorno;
-}
-
-bool Homologado()
-{
-    return Fiscal_PafEcfHomologado();
 }
 
 // The printer's time of day in whole seconds: the fiscal day may run into the next one until 02:00:00.
@@ -138,7 +120,7 @@ bool Ecf_RetornoVerificar(TForm* pForm, bool pTentar, bool pTestarPoucoPapel, bo
 {
     if (shell::vCfg_POSSUI_IF != "S")
         return true;
-    if (ModeloRemovido()) {
+    if (Ecf_ModeloRemovido(true, false)) {
         if (shell::vCfg_IF == 2)
             return false;
         vEcf_Retorno = -1;
@@ -164,7 +146,7 @@ bool Ecf_RetornoConferirMsg(TForm* pForm, bool pTentar)
 
 bool Ecf_CorrigirEstado(TForm* pForm, bool pConferir)
 {
-    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+    if (Ecf_ModeloDeBibliotecaRemovida())
         return true;
     Comando([] { Impressora().CorrigeEstadoErro(true); });
     return !pConferir || Ecf_RetornoConferir(pForm, true, false, false);
@@ -177,7 +159,7 @@ bool Ecf_ModeloSuportado(TForm*)
         return false;
     }
     if (shell::vCfg_IF == 2) {
-        core::Msg_Informacao(kEcf_RemovidaModelo2, core::cCaixaPadrao);
+        core::Msg_Informacao(kEcf_RemovidaIf2, core::cCaixaPadrao);
         return false;
     }
     return true;
@@ -210,13 +192,13 @@ void Ecf_ModeloComponente(std::string& pNome)
 
 int Ecf_Modelo(bool pMostrarMsg)
 {
-    if (!Homologado() && !Trim(vEcf_Modelo).empty())
+    if (!Fiscal_PafEcfHomologado() && !Trim(vEcf_Modelo).empty())
         return 1;
     vEcf_Modelo = std::string(shell::vCfg_IF == 2 ? 20 : 10, ' ');
     if (shell::vCfg_POSSUI_IF != "S")
         return 1;
     if (shell::vCfg_IF == 0) {
-        ModeloRemovido();
+        Ecf_ModeloRemovido(false, false);
         vEcf_Modelo.clear();
         if (pMostrarMsg)
             core::Msg_Erro("Não foi possível recuperar o modelo da impressora fiscal,\r\nerro de comunicação!",
@@ -257,7 +239,7 @@ bool Ecf_ConferirModelo(bool pMostrarMsg)
 
 int Ecf_NumSerie(bool)
 {
-    if (!Homologado() && !Trim(vEcf_NumSerie).empty())
+    if (!Fiscal_PafEcfHomologado() && !Trim(vEcf_NumSerie).empty())
         return 1;
     vEcf_NumSerie.clear();
     std::string serie;
@@ -395,7 +377,7 @@ int Ecf_DataMovimento(TForm* pForm, bool)
     TDateTime movimento = 0;
     const int r = Comando([&] { movimento = Impressora().DataMovimento(); });
     // A removed model never reports a day read.
-    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+    if (Ecf_ModeloDeBibliotecaRemovida())
         return r;
     vEcf_DataMovimento = core::Data_SoData(movimento);
     if (vEcf_DataMovimento > EncodeDate(1999, 12, 30))
@@ -438,10 +420,10 @@ bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg)
     if (!Ecf_ConferirModelo(pMostrarMsg) || !Ecf_ConferirNumSerie(pMostrarMsg) || !Ecf_ConferirGT(pMostrarMsg) ||
         !Ecf_ConferirData(pForm, pMostrarMsg))
         return true;
-    if (!Homologado())
+    if (!Fiscal_PafEcfHomologado())
         return false;
     if (shell::vCfg_POSSUI_IF == "S")
-        core::Msg_Informacao(kEcf_RemovidaModelo0, core::cCaixaPadrao);
+        core::Msg_Informacao(kEcf_RemovidaIf0, core::cCaixaPadrao);
     if (!AcEcfDia_ReducaoZ(pForm) || !pIdentificar)
         return false;
     return !Ecf_Identificar(pForm, true);
@@ -582,7 +564,7 @@ int Ecf_GRG()
 
 int Ecf_CDC()
 {
-    if (shell::vCfg_IF == 0 || shell::vCfg_IF == 2)
+    if (Ecf_ModeloDeBibliotecaRemovida())
         vEcf_CDC = "    ";
     return Comando([] { vEcf_CDC = Impressora().NumCDC(); });
 }
@@ -595,7 +577,7 @@ int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir)
         return r;
     // In the homologation mode the order is the one linked to this printer's COO, of any date.
     const bool aberto =
-        Homologado()
+        Fiscal_PafEcfHomologado()
             ? core::Sql_Abrir(pQuery,
                               "select p.PEDIDO from PEDI01 p join AC_ECF_PEDI01 a on a.PEDIDO = p.PEDIDO "
                               "where a.CODIGO_ECF = :CODIGO_ECF and p.NF = :NF and p.LOJA = :LOJA",
@@ -819,8 +801,8 @@ bool Ecf_DownloadMFD(TForm*, std::string& pArquivo, TDateTime pDataInicial, TDat
     vEcf_Retorno = 1;
     const std::string trabalho = "C:\\Mervan\\download.mfd";
     core::Arquivo_Apagar(trabalho, true);
-    const std::string pasta = "C:\\Mervan\\ArquivosFiscais\\DownloadMFD\\" +
-                              core::IntParaStrZeros(DecodeDate(pDataInicial).ano, 4);
+    const std::string pasta =
+        Ecf_PastaFiscal(-1) + "\\DownloadMFD\\" + core::IntParaStrZeros(DecodeDate(pDataInicial).ano, 4);
     core::Pasta_Criar(pasta, true, false, 5);
     const std::string arquivo = pasta + "\\download_" + NUMSERIE_ECF + "_" +
                                 core::SubstituiTexto(core::Data_Texto(pDataInicial), "/", "") + "_" +

@@ -47,9 +47,10 @@ void Ecf_RetornoLimpar();
 // The printer's message mapped onto the result state; the load and printer errors are shown. A message of none
 // of the known kinds is a failure too: -1, its text kept in vEcf_UltimoErro.
 void Ecf_ErroTratar(const std::string& pMensagem);
-// Runs a printer call with its refusal mapped by Ecf_ErroTratar; the silent abort passes on.
+// Runs a printer call with its refusal mapped by Ecf_ErroTratar; the silent abort passes on. False when the
+// printer refused.
 template <class F>
-void Ecf_Guardado(F&& f)
+bool Ecf_Guardado(F&& f)
 {
     try {
         f();
@@ -57,7 +58,9 @@ void Ecf_Guardado(F&& f)
         throw;
     } catch (const Exception& e) {
         Ecf_ErroTratar(e.Message());
+        return false;
     }
+    return true;
 }
 // True on a station without fiscal printer or when the last result passes; otherwise with pTentar the question
 // of the error and "Tenta novamente?" (the status read again on Sim), without it the error shown.

@@ -158,10 +158,7 @@ void Registrar()
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     // Made at most once: the printer may have been switched on, with its tables loaded, before.
-    r.Residente("FBibliotecaEcf", [] {
-        if (!FBibliotecaEcf)
-            Application->CreateForm(FBibliotecaEcf);
-    });
+    r.Residente("FBibliotecaEcf", [] { BibliotecaEcf(); });
     r.Residente("DmEcf", [] { Application->CreateForm(DmEcf); });
     r.Residente("FBibliotecaImpressoraTexto", [] { Application->CreateForm(FBibliotecaImpressoraTexto); });
     r.Residente("FBibliotecaEcf_MovimentoPorECF", [] { Application->CreateForm(FBibliotecaEcf_MovimentoPorECF); });

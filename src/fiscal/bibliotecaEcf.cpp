@@ -39,7 +39,7 @@ constexpr int cEcfLinhaTamanho = 500;
 // A fiscal-printer station whose model still has a printer behind it.
 bool EcfUtilizavel()
 {
-    return shell::vCfg_POSSUI_IF == "S" && shell::vCfg_IF != 0 && shell::vCfg_IF != 2;
+    return shell::vCfg_POSSUI_IF == "S" && !Ecf_ModeloDeBibliotecaRemovida();
 }
 
 // The check that follows a printer step; the question of its error, "Tenta novamente?".
@@ -70,16 +70,7 @@ template <class F>
 bool EcfCarregar(F&& f)
 {
     Ecf_RetornoLimpar();
-    bool recusado = false;
-    Ecf_Guardado([&] {
-        try {
-            f();
-        } catch (const Exception&) {
-            recusado = true;
-            throw;
-        }
-    });
-    return !recusado || vEcf_Retorno == 1;
+    return Ecf_Guardado(std::forward<F>(f)) || vEcf_Retorno == 1;
 }
 
 // The text of a result code; empty for success and the codes without one.
@@ -139,27 +130,27 @@ TFBibliotecaEcf::~TFBibliotecaEcf()
         FBibliotecaEcf = nullptr;
 }
 
-namespace {
-
-// The resident instance, made (owned by Application) when the program has none yet: the printer may be switched
-// on before the residents are made.
-TFBibliotecaEcf& BibliotecaEcf()
+TFBibliotecaEcf* BibliotecaEcf()
 {
     if (!FBibliotecaEcf)
         Application->CreateForm(FBibliotecaEcf);
-    return *FBibliotecaEcf;
+    return FBibliotecaEcf;
 }
 
-} // namespace
+bool Ecf_ModeloDeBibliotecaRemovida()
+{
+    return shell::vCfg_IF == 0 || shell::vCfg_IF == 2;
+}
 
-bool Ecf_ModeloRemovido(bool pTambemIf2)
+bool Ecf_ModeloRemovido(bool pTambemIf2, bool pFalhar)
 {
     const char* texto = shell::vCfg_IF == 0 ? kEcf_RemovidaIf0 : shell::vCfg_IF == 2 && pTambemIf2 ? kEcf_RemovidaIf2
                                                                                               : nullptr;
     if (!texto)
         return false;
     core::Msg_Informacao(texto, core::cCaixaPadrao);
-    vEcf_Retorno = -1;
+    if (pFalhar)
+        vEcf_Retorno = -1;
     return true;
 }
 
@@ -388,7 +379,6 @@ bool Ecf_Ativar(bool pLigar)
         ecf.Desativar();
         return true;
     }
-    Ecf_RetornoLimpar();
     if (core::vPastaOffline_Mes.empty())
         core::Pasta_LogOffline();
     TImpressoraFiscalConfig cfg;
@@ -401,17 +391,10 @@ bool Ecf_Ativar(bool pLigar)
     cfg.PastaBibliotecas = "C:\\Mervan";
     cfg.MsgPoucoPapel = 10;
     vEcf_MsgPoucoPapel = cfg.MsgPoucoPapel;
-    bool falhou = false;
-    Ecf_Guardado([&] {
-        try {
+    if (!EcfCarregar([&] {
             ecf.Ativar(cfg);
             vEcf_Ativo = true;
-        } catch (const Exception&) {
-            falhou = true;
-            throw;
-        }
-    });
-    if (falhou && vEcf_Retorno != 1)
+        }))
         return false;
     if (!Ecf_ComprovantesNaoFiscaisCarregar()) {
         core::Msg_Erro("Ocorreu um erro ao recuperar os \"Comprovantes Nao Fiscais\" do Ecf!", core::cCaixaPadrao);
@@ -428,7 +411,7 @@ bool Ecf_ComprovantesNaoFiscaisCarregar()
 {
     if (!EcfUtilizavel())
         return true;
-    TClientDataSet& t = BibliotecaEcf().cdsAcbrComprovantesNaoFiscais;
+    TClientDataSet& t = BibliotecaEcf()->cdsAcbrComprovantesNaoFiscais;
     t.EmptyTable();
     std::vector<TComprovanteNaoFiscal> lidos;
     if (!EcfCarregar([&] { lidos = ImpressoraFiscal_Atual().CarregaComprovantesNaoFiscais(); }))
@@ -454,7 +437,7 @@ bool Ecf_FormasPgtoCarregar()
 {
     if (!EcfUtilizavel())
         return true;
-    TClientDataSet& t = BibliotecaEcf().cdsAcbrFormaPgto;
+    TClientDataSet& t = BibliotecaEcf()->cdsAcbrFormaPgto;
     t.EmptyTable();
     std::vector<TFormaPagamentoFiscal> lidas;
     if (!EcfCarregar([&] { lidas = ImpressoraFiscal_Atual().CarregaFormasPagamento(); }))
@@ -472,7 +455,7 @@ bool Ecf_FormasPgtoCarregar()
 bool Ecf_ComprovanteNaoFiscalIndice(std::string& pDescricao, std::string& pIndice, bool& pPermiteVinculado,
                                     int& pRetorno)
 {
-    TClientDataSet& t = BibliotecaEcf().cdsAcbrComprovantesNaoFiscais;
+    TClientDataSet& t = BibliotecaEcf()->cdsAcbrComprovantesNaoFiscais;
     if (t.Locate("DescricaoAlterada", TValor(Trim(pDescricao)), loCaseInsensitive)) {
         pIndice = t.FieldByName("Indice").AsString();
         pDescricao = t.FieldByName("Descricao").AsString();
@@ -489,7 +472,7 @@ bool Ecf_ComprovanteNaoFiscalIndice(std::string& pDescricao, std::string& pIndic
 bool Ecf_FormaPgtoIndice(const std::string& pDescricao, std::string& pIndice, bool& pPermiteVinculado,
                          int& pRetorno)
 {
-    TClientDataSet& t = BibliotecaEcf().cdsAcbrFormaPgto;
+    TClientDataSet& t = BibliotecaEcf()->cdsAcbrFormaPgto;
     if (t.Locate("Descricao", TValor(Trim(pDescricao)), loCaseInsensitive)) {
         pIndice = t.FieldByName("Indice").AsString();
         pPermiteVinculado = t.FieldByName("PermiteVinculado").AsBoolean();
@@ -689,7 +672,7 @@ bool Cat52Gerar(TForm* pForm, bool pEmail, bool pMostrar, TDateTime pDataFinal, 
     const std::string arquivo = Ecf_PastaFiscal(3) + "\\" + NUMSERIE_ECF + "_Cat52_" + EcfMesNome(pDataFinal) + ".Rar";
     if (shell::vCfg_IF == 0) {
         Cat52Etapa(pMostrar, "Gerando Cat52[Download MFD]");
-        std::string mfd = "C:\\Mervan\\download.mfd";
+        std::string mfd;
         if (!Ecf_DownloadMFD(pForm, mfd, pDataInicial, pDataFinal) || mfd.empty())
             return false;
         Cat52Etapa(pMostrar, "Gerando Cat52[Gravando arquivos]");

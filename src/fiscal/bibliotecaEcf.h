@@ -49,6 +49,9 @@ public:
 };
 
 extern TFBibliotecaEcf* FBibliotecaEcf;
+// The resident instance, made (owned by Application) when the program has none yet: the printer may be switched
+// on before the residents are made.
+TFBibliotecaEcf* BibliotecaEcf();
 
 // The printer was activated by Ecf_Ativar.
 extern bool vEcf_Ativo;
@@ -58,8 +61,11 @@ extern int vEcf_MsgPoucoPapel;
 // The texts of the two printer libraries the system no longer has (models 0 and 2).
 inline constexpr const char* kEcf_RemovidaIf0 = "DLL BEMAFI32.DLL foi removida em 27/04/2020";
 inline constexpr const char* kEcf_RemovidaIf2 = "DLL DarumaFramework.dll foi removida em 27/04/2020";
-// On model 0, and on model 2 when pTambemIf2: its removal text shown (500 by 220), vEcf_Retorno -1, true.
-bool Ecf_ModeloRemovido(bool pTambemIf2);
+// The station's model code is 0 or 2: a vendor library the system no longer has.
+bool Ecf_ModeloDeBibliotecaRemovida();
+// On model 0, and on model 2 when pTambemIf2: its removal text shown (500 by 220), with pFalhar vEcf_Retorno -1;
+// true.
+bool Ecf_ModeloRemovido(bool pTambemIf2, bool pFalhar = true);
 
 // Activates (pLigar) or deactivates the station's printer and loads its two tables. True at once, with nothing
 // done, on a station without fiscal printer or of model 0 or 2.

@@ -1,5 +1,6 @@
 // uCat52VivaNota.cpp
 #include "fiscal/uCat52VivaNota.h"
+#include "core/bibliotecaArquivos.h"
 
 namespace fiscal {
 
@@ -10,7 +11,9 @@ bool Cat52_ParaVivaNota(const std::string& pArquivo, const std::string& pPastaDe
     std::string pasta = pPastaDestino;
     if (!pasta.empty() && pasta.back() != '\\')
         pasta += '\\';
-    vCat52_ConversaoMsg = "Arquivo não gravado: \r\n" + pasta + pArquivo.substr(pArquivo.find_last_of("\\/") + 1);
+    std::string nome;
+    core::Arquivo_Nome(pArquivo, nome);
+    vCat52_ConversaoMsg = "Arquivo não gravado: \r\n" + pasta + nome;
     return false;
 }
 
