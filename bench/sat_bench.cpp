@@ -107,12 +107,9 @@ void Direta(benchmark::State& st, Contexto* c)
     UnidadeNova(*c);
     int sessao = 100000;
     for (auto _ : st) {
-        std::vector<std::string> r = Campos(c->enviar(++sessao, kCodigo, c->xml.c_str()));
+        const std::vector<std::string> r = Campos(c->enviar(++sessao, kCodigo, c->xml.c_str()));
         std::string doc;
-        if (r.size() > 6)
-            while (!r[6].empty() && r[6].back() == '=')
-                r[6].pop_back();
-        if (r.size() < 7 || r[1] != "06000" || !Base64DecodificarSemPreenchimento(r[6], doc)) {
+        if (r.size() < 7 || r[1] != "06000" || !Base64DecodificarTolerante(r[6], doc)) {
             st.SkipWithError(("the unit refused the bare send: " + (r.size() > 3 ? r[1] + " " + r[3] : std::string())).c_str());
             break;
         }

@@ -31,9 +31,6 @@ namespace fiscal {
 
 namespace {
 
-constexpr core::TCaixa kSatCaixa{500, 220};
-constexpr core::TCaixa kSatCaixaMedia{400, 220};
-
 std::string SatDigitos(const std::string& t)
 {
     std::string r;
@@ -254,7 +251,7 @@ void TAcbr_Sat::RespostaLer()
 void TAcbr_Sat::RespSefaz(TForm* pChamadoPeloForm)
 {
     if (fSat->Resposta.codigoSEFAZ != 0 || !fSat->Resposta.mensagemSEFAZ.empty())
-        SatMensagem(pChamadoPeloForm, SemSegredos(fSat->Resposta.mensagemSEFAZ), kSatCaixa);
+        SatMensagem(pChamadoPeloForm, SemSegredos(fSat->Resposta.mensagemSEFAZ), core::cCaixaPadrao);
 }
 
 // ---------------------------------------------------------------- service functions
@@ -269,7 +266,7 @@ bool TAcbr_Sat::Comandar(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const 
         // A unit that cannot be reached is a failure the user must see, never a crash of the caller.
         fErro = true;
         fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
-        SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+        SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         return false;
     }
     RespSefaz(pChamadoPeloForm);
@@ -285,11 +282,11 @@ bool TAcbr_Sat::Servico(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const s
     if (fCodRetorno == pSucesso) {
         fErro = false;
         if (pShowMsg)
-            SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+            SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         return true;
     }
     fErro = true;
-    SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+    SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
     return false;
 }
 
@@ -350,10 +347,10 @@ bool TAcbr_Sat::ExtrairLogs(TForm* pChamadoPeloForm, const std::string& pLoja, b
         if (!pShowMsg || core::Msg_Confirmacao(pChamadoPeloForm,
                                                "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\n"
                                                "Deseja Abri-lo no bloco de notas?",
-                                               kSatCaixaMedia))
+                                               core::cCaixaMedia))
             core::Windows_ExecutarEsperar(notepad, core::SW_SHOWNORMAL);
     } else if (pShowMsg) {
-        SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+        SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
     }
     return true;
 }
@@ -370,12 +367,12 @@ bool TAcbr_Sat::ConsultarStatusOperacional(TForm* pChamadoPeloForm, const std::s
                     !m.empty() ? SemSegredos(m)
                                : "Retorno código " + std::to_string(codigo) + "\r\n" +
                                      "Não foi possível recuperar o status operacional!",
-                    kSatCaixa);
+                    core::cCaixaPadrao);
         fErro = true;
         return false;
     }
     if (s.STATUS_LAN == slNAO_CONECTADO) {
-        SatMensagem(pChamadoPeloForm, "SAT com LAN(Rede) não conectado!", kSatCaixa);
+        SatMensagem(pChamadoPeloForm, "SAT com LAN(Rede) não conectado!", core::cCaixaPadrao);
         fErro = true;
         return false;
     }
@@ -384,7 +381,7 @@ bool TAcbr_Sat::ConsultarStatusOperacional(TForm* pChamadoPeloForm, const std::s
     };
     if (s.ESTADO_OPERACAO != eoDESBLOQUEADO) {
         SatMensagem(pChamadoPeloForm, "O estado da operação é '" + textoDoEstado(s.ESTADO_OPERACAO) + "'",
-                    kSatCaixa);
+                    core::cCaixaPadrao);
         fErro = true;
         return false;
     }
@@ -407,7 +404,7 @@ bool TAcbr_Sat::ConsultarStatusOperacional(TForm* pChamadoPeloForm, const std::s
              SatDataHoraTexto(s.DH_ULTIMA) + nl + "Certificado: " + nl + ind + "emissão   :" +
              SatDataTexto(s.CERT_EMISSAO) + nl + ind + "vencimento:" + SatDataTexto(s.CERT_VENCIMENTO) + nl +
              "Estado operacão.: " + textoDoEstado(s.ESTADO_OPERACAO);
-        SatMensagem(pChamadoPeloForm, m, kSatCaixa);
+        SatMensagem(pChamadoPeloForm, m, core::cCaixaPadrao);
     }
     return true;
 }
@@ -493,7 +490,7 @@ bool TAcbr_Sat::VendaEnviar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, bool, bo
 {
     TSatFormDesabilitado desabilitado(pChamadoPeloForm);
     if (fPedido.empty()) {
-        SatMensagem(pChamadoPeloForm, "Parâmetro \"Pedido\" não foi preenchido!", kSatCaixa);
+        SatMensagem(pChamadoPeloForm, "Parâmetro \"Pedido\" não foi preenchido!", core::cCaixaPadrao);
         return false;
     }
     SatAguarde(pShowAguarde, "Enviando SAT.");
@@ -504,7 +501,7 @@ bool TAcbr_Sat::VendaEnviar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, bool, bo
         fErro = true;
         fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
         if (pShowMsg) {
-            SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+            SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         } else if (pShowAguarde) {
             core::Aguarde_Exibir(true, fMsgRetorno);
             Relogio::Atual().Dormir(500);
@@ -550,7 +547,7 @@ bool TAcbr_Sat::XmlArmazenadoCarregar(TForm* pChamadoPeloForm, TIBCQuery& pQuery
     const std::string xml = q.FieldByName("Xml").AsString();
     q.Close();
     if (Trim(xml).empty()) {
-        SatMensagem(pChamadoPeloForm, "Não foi encontrado um XML para essa nota, Verifique!", kSatCaixa);
+        SatMensagem(pChamadoPeloForm, "Não foi encontrado um XML para essa nota, Verifique!", core::cCaixaPadrao);
         return false;
     }
     fXml = xml;
@@ -597,7 +594,7 @@ bool TAcbr_Sat::Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::s
         core::Aguarde_Exibir(false);
         fErro = true;
         fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
-        SatMensagem(pChamadoPeloForm, fMsgRetorno, kSatCaixa);
+        SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         return false;
     }
     if (fSat->Resposta.codigoDeRetorno != 7000) {
@@ -680,7 +677,7 @@ bool TAcbr_Sat::ImprimirDoc(TForm* pChamadoPeloForm, bool pShowAguarde, bool pSe
             if (!core::Msg_Confirmacao(pChamadoPeloForm,
                                        SatTextoDaExcecao(e) + "\r\n\r\n" +
                                            "Ocorreu um erro durante a impressão, deseja tentar novamente?",
-                                       kSatCaixaMedia))
+                                       core::cCaixaMedia))
                 return false;
             Relogio::Atual().Dormir(100);
         }
@@ -725,7 +722,7 @@ bool TAcbr_Sat::ExportarPdf(TForm* pChamadoPeloForm, const std::string& pXmlText
     SatAguarde(pShowAguarde, "Exportando documento.");
     if (fSat->AsXMLString() != pXmlText) {
         core::Aguarde_Exibir(false);
-        SatMensagem(pChamadoPeloForm, "Função não programada!", kSatCaixa);
+        SatMensagem(pChamadoPeloForm, "Função não programada!", core::cCaixaPadrao);
         return false;
     }
     TACBrSATExtratoFortes& f = *fSATExtratoFortes;

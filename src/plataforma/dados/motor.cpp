@@ -604,15 +604,15 @@ void MotorTransacao::DefaultConnection(MotorConexao* c)
 
 void MotorTransacao::StartTransaction()
 {
-    if (!m_conexao)
-        throw EDatabaseError("Transaction has no connection");
-    if (Active())
+    if (m_conexao && Active())
         throw EDatabaseError("Transaction is already active");
     Iniciar();
 }
 
 void MotorTransacao::Iniciar()
 {
+    if (!m_conexao)
+        throw EDatabaseError("Transaction has no connection");
     m_retida = false;
     if (!m_conexao->Connected())
         m_conexao->Connect();
@@ -645,11 +645,8 @@ void MotorTransacao::Iniciar()
 
 ITransaction* MotorTransacao::Handle()
 {
-    if (!m_tr) {
-        if (!m_conexao)
-            throw EDatabaseError("Transaction has no connection");
+    if (!m_tr)
         Iniciar();
-    }
     return m_tr;
 }
 

@@ -1,5 +1,6 @@
 // CFe.cpp
 #include "plataforma/dfe/CFe.h"
+#include "plataforma/dfe/Danfe.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/relatorios/CodigoBarras.h"
 #include <algorithm>
@@ -266,28 +267,6 @@ std::string CFe_CodigoMPDescricao(TpcnCodigoMP c)
 
 std::string CFe_Chave(const TCFe& cfe) { return cfe.Id.rfind("CFe", 0) == 0 ? cfe.Id.substr(3) : cfe.Id; }
 
-int CFe_DigitoChave(const std::string& chave43)
-{
-    int soma = 0, peso = 2;
-    for (auto it = chave43.rbegin(); it != chave43.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-std::string CFe_ChaveMontar(int cUF, TDateTime dEmi, const std::string& cnpjEmit, int mod, int nserieSAT, int nCFe,
-                            int cNF)
-{
-    const TDataPartes p = DecodeDate(dEmi);
-    std::string cnpj = cnpjEmit;
-    cnpj.erase(std::remove_if(cnpj.begin(), cnpj.end(), [](char c) { return c < '0' || c > '9'; }), cnpj.end());
-    const std::string k = CfeZeros(cUF, 2) + CfeZeros(p.ano % 100, 2) + CfeZeros(p.mes, 2) + CfeZeros(std::atoll(cnpj.c_str()), 14) +
-                          CfeZeros(mod, 2) + CfeZeros(nserieSAT, 9) + CfeZeros(nCFe, 6) + CfeZeros(cNF, 6);
-    return k + std::to_string(CFe_DigitoChave(k));
-}
-
 namespace {
 
 // The ide group: the unit's fields only in the whole document; the environment only in the sale.
@@ -310,6 +289,24 @@ void CfeIdeEscrever(pugi::xml_node ide, const TCFeIde& i, bool app, bool comTpAm
     if (!app)
         CfeFilho(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
     CfeFilho(ide, "numeroCaixa", CfeZeros(i.numeroCaixa, 3));
+}
+
+// The ide group read back; the environment only in the sale.
+void CfeIdeLer(const pugi::xml_node& ide, TCFeIde& i, bool comTpAmb)
+{
+    i.cUF = CfeLerInt(CfeTxt(ide, "cUF"));
+    i.cNF = CfeLerInt(CfeTxt(ide, "cNF"));
+    i.mod = CfeTxt(ide, "mod").empty() ? 59 : CfeLerInt(CfeTxt(ide, "mod"));
+    i.nserieSAT = CfeLerInt(CfeTxt(ide, "nserieSAT"));
+    i.nCFe = CfeLerInt(CfeTxt(ide, "nCFe"));
+    i.dEmi = CfeLerDataHora(CfeTxt(ide, "dEmi"), CfeTxt(ide, "hEmi"));
+    i.cDV = CfeLerInt(CfeTxt(ide, "cDV"));
+    if (comTpAmb)
+        i.tpAmb = CfeLerInt(CfeTxt(ide, "tpAmb")) == 2 ? taSatHomologacao : taSatProducao;
+    i.CNPJ = CfeTxt(ide, "CNPJ");
+    i.signAC = CfeTxt(ide, "signAC");
+    i.assinaturaQRCODE = CfeTxt(ide, "assinaturaQRCODE");
+    i.numeroCaixa = CfeLerInt(CfeTxt(ide, "numeroCaixa"));
 }
 
 } // namespace
@@ -411,20 +408,7 @@ void CFe_LerXml(const std::string& xml, TCFe& cfe)
     if (cfe.versaoDadosEnt == 0)
         cfe.versaoDadosEnt = CfeLerDec(inf.attribute("versao").as_string());
     cfe.versaoSB = inf.attribute("versaoSB").as_string();
-    const auto ide = inf.child("ide");
-    TCFeIde& i = cfe.ide;
-    i.cUF = CfeLerInt(CfeTxt(ide, "cUF"));
-    i.cNF = CfeLerInt(CfeTxt(ide, "cNF"));
-    i.mod = CfeTxt(ide, "mod").empty() ? 59 : CfeLerInt(CfeTxt(ide, "mod"));
-    i.nserieSAT = CfeLerInt(CfeTxt(ide, "nserieSAT"));
-    i.nCFe = CfeLerInt(CfeTxt(ide, "nCFe"));
-    i.dEmi = CfeLerDataHora(CfeTxt(ide, "dEmi"), CfeTxt(ide, "hEmi"));
-    i.cDV = CfeLerInt(CfeTxt(ide, "cDV"));
-    i.tpAmb = CfeLerInt(CfeTxt(ide, "tpAmb")) == 2 ? taSatHomologacao : taSatProducao;
-    i.CNPJ = CfeTxt(ide, "CNPJ");
-    i.signAC = CfeTxt(ide, "signAC");
-    i.assinaturaQRCODE = CfeTxt(ide, "assinaturaQRCODE");
-    i.numeroCaixa = CfeLerInt(CfeTxt(ide, "numeroCaixa"));
+    CfeIdeLer(inf.child("ide"), cfe.ide, true);
     CfeLerEmit(inf.child("emit"), cfe.Emit);
     CfeLerDest(inf.child("dest"), cfe.Dest);
     for (const auto det : inf.children("det")) {
@@ -515,18 +499,7 @@ void CFeCanc_LerXml(const std::string& xml, TCFeCanc& c)
     c.chCanc = inf.attribute("chCanc").as_string();
     c.versao = CfeLerDec(inf.attribute("versao").as_string());
     c.dEmi = CfeLerDataHora(CfeTxt(inf, "dEmi"), CfeTxt(inf, "hEmi"));
-    const auto ide = inf.child("ide");
-    c.ide.cUF = CfeLerInt(CfeTxt(ide, "cUF"));
-    c.ide.cNF = CfeLerInt(CfeTxt(ide, "cNF"));
-    c.ide.mod = CfeTxt(ide, "mod").empty() ? 59 : CfeLerInt(CfeTxt(ide, "mod"));
-    c.ide.nserieSAT = CfeLerInt(CfeTxt(ide, "nserieSAT"));
-    c.ide.nCFe = CfeLerInt(CfeTxt(ide, "nCFe"));
-    c.ide.dEmi = CfeLerDataHora(CfeTxt(ide, "dEmi"), CfeTxt(ide, "hEmi"));
-    c.ide.cDV = CfeLerInt(CfeTxt(ide, "cDV"));
-    c.ide.CNPJ = CfeTxt(ide, "CNPJ");
-    c.ide.signAC = CfeTxt(ide, "signAC");
-    c.ide.assinaturaQRCODE = CfeTxt(ide, "assinaturaQRCODE");
-    c.ide.numeroCaixa = CfeLerInt(CfeTxt(ide, "numeroCaixa"));
+    CfeIdeLer(inf.child("ide"), c.ide, false);
     CfeLerEmit(inf.child("emit"), c.Emit);
     CfeLerDest(inf.child("dest"), c.Dest);
     c.vCFe = CfeLerDin(CfeTxt(inf.child("total"), "vCFe"));
@@ -574,18 +547,6 @@ std::string CfeDataHoraExtrato(TDateTime d)
     return CfeZeros(p.dia, 2) + "/" + CfeZeros(p.mes, 2) + "/" + CfeZeros(p.ano, 4) + " - " + CfeZeros(h.hora, 2) + ":" +
            CfeZeros(h.minuto, 2) + ":" + CfeZeros(h.segundo, 2);
 }
-std::string CfeChaveEmGrupos(const std::string& chave)
-{
-    std::string r;
-    for (size_t i = 0; i < chave.size(); i += 4)
-        r += (r.empty() ? "" : " ") + chave.substr(i, 4);
-    return r;
-}
-std::string CfeSerieSat(int n)
-{
-    const std::string s = CfeZeros(n, 9);
-    return s.substr(0, 3) + "." + s.substr(3, 3) + "." + s.substr(6, 3);
-}
 std::string CfeDocumento(const std::string& d)
 {
     auto m = [&](const char* mascara) {
@@ -611,9 +572,9 @@ std::string CfeQuantidade(double q)
 void CfeRodape(std::vector<CfeTLinhaExtrato>& r, const std::string& chave, TDateTime dEmi, int nserieSAT,
             const std::string& qr, const TCFeExtratoOpcoes& op)
 {
-    r.push_back({"SAT No. " + CfeSerieSat(nserieSAT), "", true, true});
+    r.push_back({"SAT No. " + Danfe_Numero(nserieSAT), "", true, true});
     r.push_back({CfeDataHoraExtrato(dEmi), "", false, true});
-    r.push_back({CfeChaveEmGrupos(chave), "", false, true, true});
+    r.push_back({Danfe_ChaveFormatada(chave), "", false, true, true});
     r.push_back({chave, "", false, true, false, CfeltBarras});
     if (op.ImprimeQRCode)
         r.push_back({qr, "", false, true, false, CfeltQr});

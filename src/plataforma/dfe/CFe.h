@@ -160,10 +160,6 @@ struct TCFeCanc {
 
 // The 44-digit key of the sale: the Id without "CFe"; empty before the unit has answered.
 std::string CFe_Chave(const TCFe& cfe);
-// The 44-digit key built from its parts, with its check digit (modulo 11 of weights 2 to 9).
-std::string CFe_ChaveMontar(int cUF, TDateTime dEmi, const std::string& cnpjEmit, int mod, int nserieSAT, int nCFe,
-                            int cNF);
-int CFe_DigitoChave(const std::string& chave43);
 
 // The XML of the sale: with pApenasTagsAplicacao the commercial application's tags only (what the unit takes),
 // otherwise the whole document with what the unit wrote. No declaration, no indentation unless asked.

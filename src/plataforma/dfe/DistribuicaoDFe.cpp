@@ -46,14 +46,8 @@ std::string Descompactar(const std::string& gz)
 
 std::string Base64Ler(const std::string& texto)
 {
-    std::string limpo;
-    for (char c : texto)
-        if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
-            limpo += c;
-    while (!limpo.empty() && limpo.back() == '=')
-        limpo.pop_back();
     std::string bytes;
-    if (!Base64DecodificarSemPreenchimento(limpo, bytes))
+    if (!Base64DecodificarTolerante(texto, bytes))
         throw ERespostaInvalida("O documento recebido não está em base64.");
     return bytes;
 }

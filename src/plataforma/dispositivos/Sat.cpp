@@ -81,16 +81,6 @@ std::string SatSubstituir(std::string t, const std::string& de, const std::strin
     return t;
 }
 
-// Base 64 as the unit writes it, padded or not.
-bool SatBase64(std::string texto, std::string& bytes)
-{
-    texto.erase(std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n' || c == ' '; }),
-                texto.end());
-    while (!texto.empty() && texto.back() == '=')
-        texto.pop_back();
-    return Base64DecodificarSemPreenchimento(texto, bytes);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- texts and configuration
@@ -376,7 +366,7 @@ std::string TACBrSAT::EnviarDadosVenda(const std::string& pXml)
     m_arquivoGravado.clear();
     if (Resposta.codigoDeRetorno == 6000 && Resposta.RetornoLst.size() > 6) {
         std::string doc;
-        if (!SatBase64(Resposta.RetornoLst[6], doc))
+        if (!Base64DecodificarTolerante(Resposta.RetornoLst[6], doc))
             throw EACBrSATErro("O SAT respondeu um CF-e que não está em base 64.");
         doc = TextoUtf8(doc);
         CarregarXML(doc);
@@ -404,7 +394,7 @@ std::string TACBrSAT::CancelarUltimaVenda(const std::string& pChave, const std::
     m_arquivoGravado.clear();
     if (Resposta.codigoDeRetorno == 7000 && Resposta.RetornoLst.size() > 6) {
         std::string doc;
-        if (!SatBase64(Resposta.RetornoLst[6], doc))
+        if (!Base64DecodificarTolerante(Resposta.RetornoLst[6], doc))
             throw EACBrSATErro("O SAT respondeu um CF-e que não está em base 64.");
         doc = TextoUtf8(doc);
         dfe::CFeCanc_LerXml(doc, CFeCanc);
@@ -504,7 +494,7 @@ std::string TACBrSAT::ExtrairLogs(const std::string& pArquivo)
                                  [&] { return f(sessao, codigo.c_str()); }, false);
     if (Resposta.codigoDeRetorno == 15000 && Resposta.RetornoLst.size() > 5) {
         std::string texto;
-        if (!SatBase64(Resposta.RetornoLst[5], texto))
+        if (!Base64DecodificarTolerante(Resposta.RetornoLst[5], texto))
             throw EACBrSATErro("O SAT respondeu um log que não está em base 64.");
         SatGravarArquivo(pArquivo, Mascarar(texto));
     }

@@ -1,4 +1,5 @@
 #include "plataforma/sistema/Base64.h"
+#include <algorithm>
 #include <openssl/evp.h>
 #include <utility>
 
@@ -38,4 +39,14 @@ bool Base64DecodificarSemPreenchimento(const std::string& texto, std::string& by
         return false;
     bytes = std::move(lidos);
     return true;
+}
+
+bool Base64DecodificarTolerante(std::string texto, std::string& bytes)
+{
+    texto.erase(std::remove_if(texto.begin(), texto.end(),
+                               [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; }),
+                texto.end());
+    while (!texto.empty() && texto.back() == '=')
+        texto.pop_back();
+    return Base64DecodificarSemPreenchimento(texto, bytes);
 }

@@ -1,4 +1,5 @@
 #include "plataforma/dispositivos/Sat.h"
+#include "plataforma/dfe/NFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -93,7 +94,7 @@ TEST_F(UnidadeSat, VendaAceitaVoltaCompletaGuardadaEOsNumerosSeguemAposReiniciar
     const dfe::TCFe& c = sat->CFe;
     const std::string chave = dfe::CFe_Chave(c);
     ASSERT_EQ(chave.size(), 44u);
-    EXPECT_EQ(chave.back() - '0', dfe::CFe_DigitoChave(chave.substr(0, 43)));
+    EXPECT_EQ(chave.back() - '0', dfe::Chave_Digito(chave.substr(0, 43)));
     EXPECT_EQ(r.RetornoLst.at(8), "CFe" + chave);
     // The unit's totals: 2 x 10 + 1.5 x 10 - 1 (truncation rule), the change of 40 paid.
     EXPECT_EQ(c.Total.vCFe, Currency::Ler("34,00"));
