@@ -8,6 +8,11 @@
 
 namespace fechamento {
 
+Currency Dinheiro_Abatimentos(const TFecharVendaDinheiro& d)
+{
+    return d.VlConcedidoAplicado + d.TrocaAplicado + d.TrocaNFAplicado + d.MarketingDesconto;
+}
+
 namespace {
 
 Currency Centavos(Currency v) { return core::ArredondaCurr(v, 2); }
@@ -18,8 +23,7 @@ Currency LiquidoDe(const TFecharVendaDinheiro& d)
 {
     const Currency base = d.Acrescimo ? d.Bruto.BrutoComDiariaMaisTaxas + d.Desconto
                                       : d.Bruto.BrutoComDiariaMaisTaxas - d.Desconto;
-    return base + d.Frete -
-           (d.VlConcedidoAplicado + d.TrocaAplicado + d.TrocaNFAplicado + d.MarketingDesconto);
+    return base + d.Frete - Dinheiro_Abatimentos(d);
 }
 
 TFecharVendaDescontoResposta Recusa(Currency pDesconto, const std::string& pTexto, core::TCaixa pCaixa)

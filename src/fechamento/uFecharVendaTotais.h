@@ -41,6 +41,9 @@ struct TFecharVendaDinheiro {
     Currency VlConcedidoDisponivel, VlConcedidoAplicado;
     Currency Liquido, Pago, Troco;
 };
+// What the net leaves out of the gross: the applied granted credit, the two return credits and the marketing
+// discount.
+Currency Dinheiro_Abatimentos(const TFecharVendaDinheiro& d);
 // Discount, freight (made positive) and marketing discount to cents; net := base ± discount + freight − credits
 // − marketing; the credits adjusted to what the net leaves; net again; change := paid − net.
 void Totais_Recalcular(TFecharVendaDinheiro& d);

@@ -19,19 +19,17 @@ namespace fechamento {
 
 namespace {
 
-std::string ParcTresDigitos(int n)
-{
-    char t[8];
-    std::snprintf(t, sizeof t, "%03d", n % 1000);
-    return t;
-}
-
 std::string ParcValorAlinhado(Currency v)
 {
     return core::CompletaEspacosEsquerda(core::FormataCurrCasas(2, v, true), 10);
 }
 
 } // namespace
+
+std::string Parcela_Numero(int n)
+{
+    return core::IntParaStrZeros(n % 1000, 3);
+}
 
 // ---------------------------------------------------------------- payment documents
 
@@ -171,7 +169,7 @@ std::vector<TParcelaGerada> Parcelas_DaCondicao(const TGeracaoEntrada& e)
     const int total_n = n + (comCredito ? 1 : 0);
     for (int i = 1; i <= total_n; ++i) {
         TParcelaGerada g;
-        g.Parcela = ParcTresDigitos(i);
+        g.Parcela = Parcela_Numero(i);
         if (comCredito && i == 1) {
             g.Obs = "CRED. POR DEVOLUÇÃO";  // the note in upper case
             g.Codigo = e.CodigoTroca;
@@ -218,9 +216,9 @@ std::vector<TParcelaGerada> Parcelas_DoBeneficio(Currency pTotal, const TBenefic
     std::vector<TParcelaGerada> l;
     const Currency dinheiro = pTotal - b.Valor;
     if (dinheiro > Currency())
-        l.push_back({ParcTresDigitos(int(l.size()) + 1), pCodigoDinheiro, "", dinheiro, std::floor(pHoje), false});
+        l.push_back({Parcela_Numero(int(l.size()) + 1), pCodigoDinheiro, "", dinheiro, std::floor(pHoje), false});
     if (b.Valor > Currency())
-        l.push_back({ParcTresDigitos(int(l.size()) + 1), pCodigoPrograma, Beneficio_Obs(b), b.Valor,
+        l.push_back({Parcela_Numero(int(l.size()) + 1), pCodigoPrograma, Beneficio_Obs(b), b.Valor,
                      core::Data_SomarMeses(1, std::floor(pHoje)), false});
     return l;
 }
@@ -233,14 +231,14 @@ void Parcela_Dividir(std::vector<TParcelaLinha>& pLinhas, size_t pIndice, int pQ
     const int numero = StrToIntDef(base.Parcela, 1);
     // The rows after it move up by the installments added.
     for (size_t j = pIndice + 1; j < pLinhas.size(); ++j)
-        pLinhas[j].Parcela = ParcTresDigitos(StrToIntDef(pLinhas[j].Parcela, 0) + pQt - 1);
+        pLinhas[j].Parcela = Parcela_Numero(StrToIntDef(pLinhas[j].Parcela, 0) + pQt - 1);
     const Currency parte = core::ProporcaoCurr(base.Valor, Currency(1), Currency(pQt), 2, true);
     const TDateTime inicio = base.TpDoc == 4 ? core::Data_SomarMeses(1, std::floor(pHoje)) : base.Vencimento;
     Currency resto = base.Valor;
     std::vector<TParcelaLinha> novas;
     for (int i = 1; i <= pQt; ++i) {
         TParcelaLinha l = base;
-        l.Parcela = ParcTresDigitos(numero + i - 1);
+        l.Parcela = Parcela_Numero(numero + i - 1);
         l.Valor = i == pQt ? resto : parte;
         resto -= l.Valor;
         l.Vencimento = core::Data_SomarMeses(i - 1, inicio);
@@ -394,7 +392,7 @@ std::vector<TParcelaLinha> Parcelas_Renumerar(const std::vector<TParcelaLinha>& 
         TParcelaLinha l = pLinhas[chaves[k].second];
         if (pAntigas)
             pAntigas->push_back(l.Parcela);
-        l.Parcela = ParcTresDigitos(int(k) + 1);
+        l.Parcela = Parcela_Numero(int(k) + 1);
         r.push_back(std::move(l));
     }
     return r;
@@ -527,14 +525,19 @@ std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& q, const std::string& pP
     return r;
 }
 
+bool ExcluiRece01DoPedido(TIBCQuery& q, const std::string& pPedido, bool pFecharNoErro)
+{
+    const core::TSqlParametros p{{"PEDIDO", pPedido}};
+    return core::Sql_Executar(q, "delete from Rece01 where pedido=:PEDIDO", p, true, pFecharNoErro) &&
+           core::Sql_Executar(q, "delete from Historico_Rece01 where pedido=:PEDIDO", p, true, pFecharNoErro);
+}
+
 bool Parcelas_ExcluirDoPedido(TIBCTransaction& pTransacao, const std::string& pPedido)
 {
     core::TTransacaoEscopo t(pTransacao);
     if (!t.Iniciada())
         return false;
-    const core::TSqlParametros p{{"PEDIDO", pPedido}};
-    const bool ok = core::Sql_Executar(t.Query(), "delete from Rece01 where pedido=:PEDIDO", p, true, false) &&
-                    core::Sql_Executar(t.Query(), "delete from Historico_Rece01 where pedido=:PEDIDO", p, true, false);
+    const bool ok = ExcluiRece01DoPedido(t.Query(), pPedido, false);
     t.Query().Close();
     // Never committed here: joined, the closing's save stores it; alone, it is rolled back as the scope ends and
     // the save deletes the rows again.

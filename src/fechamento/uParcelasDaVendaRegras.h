@@ -13,6 +13,9 @@
 
 namespace fechamento {
 
+// An installment's number as stored: three digits, zeros on the left.
+std::string Parcela_Numero(int n);
+
 // One row of the screen as the rules see it.
 struct TParcelaLinha : TFecharVendaParcela {
     int Id = 0;               // stable identity of the row while the rows are reordered
@@ -226,6 +229,8 @@ struct TParcelaGravada {
 };
 // The order's stored installments (view Pesquisa_Rece01), the description without its number prefix.
 std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& pQuery, const std::string& pPedido);
+// The order's RECE01 and Historico_Rece01 rows deleted (no commit).
+bool ExcluiRece01DoPedido(TIBCQuery& pQuery, const std::string& pPedido, bool pFecharNoErro);
 // The order's stored installments deleted inside the sale transaction (joined when active; no commit here).
 bool Parcelas_ExcluirDoPedido(TIBCTransaction& pTransacao, const std::string& pPedido);
 // The order's condition, only for a condition found, inside the sale transaction (joined; no commit here).

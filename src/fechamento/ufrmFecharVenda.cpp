@@ -1546,7 +1546,7 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.Totais.Frete = d.Frete;
     v.Totais.Pago = d.Pago;
     v.Totais.Acrescimo = d.Acrescimo;
-    v.Totais.Abatimentos = d.VlConcedidoAplicado + d.TrocaAplicado + d.TrocaNFAplicado + d.MarketingDesconto;
+    v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
     Totais_Calcular(v.Totais);
     v.VrPagoVazio = Trim(VrPago->Text()).empty();
     v.CodCondicao = CodCondicao->Text();

@@ -115,13 +115,6 @@ TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& p, TDateTime pHoje, c
 
 // ---------------------------------------------------------------- writer
 
-bool ExcluiRece01DoPedido(TIBCQuery& q, const std::string& pPedido, bool pFecharNoErro)
-{
-    const core::TSqlParametros p{{"PEDIDO", pPedido}};
-    return core::Sql_Executar(q, "delete from Rece01 where pedido=:PEDIDO", p, true, pFecharNoErro) &&
-           core::Sql_Executar(q, "delete from Historico_Rece01 where pedido=:PEDIDO", p, true, pFecharNoErro);
-}
-
 bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pPedido,
                   const std::vector<TFecharVendaParcela>& pParcelas)
 {
@@ -491,9 +484,7 @@ bool TfrmParcelasDaVenda::AjustaTela(bool pRegerar)
         if (!ExcluiRece01DoPedido())
             return false;
         PreencheSemSql();
-        char t[8];
-        std::snprintf(t, sizeof t, "%03d", cdsRece01.RecordCount() % 1000);
-        Marcador(t);
+        Marcador(Parcela_Numero(cdsRece01.RecordCount()));
     }
     PnlCondicao->Visible(false);
     PnlTrocarDoc->Visible(false);
@@ -1248,9 +1239,7 @@ void TfrmParcelasDaVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState S
             cdsRece01.FieldByName("VALOR").AsCurrency(resto);
             cdsRece01.FieldByName("VENCIMENTO").AsDateTime(std::floor(shell::vDataHoje));
             cdsRece01.FieldByName("DTPAGTO").AsDateTime(std::floor(shell::vDataHoje));
-            char t[8];
-            std::snprintf(t, sizeof t, "%03d", (n + 1) % 1000);
-            cdsRece01.FieldByName("PARCELA").AsString(t);
+            cdsRece01.FieldByName("PARCELA").AsString(Parcela_Numero(n + 1));
             cdsRece01.Post();
             core::DBGrid_SelecionaColuna(DBGrid1, "NOMETIPODOC");
             return;
@@ -1273,9 +1262,7 @@ void TfrmParcelasDaVenda::btnExcluirClick(TObject*)
     const std::vector<TParcelaLinha> antes = Linhas();
     std::vector<TParcelaLinha> linhas = antes;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        char t[8];
-        std::snprintf(t, sizeof t, "%03zu", (i + 1) % 1000);
-        linhas[i].Parcela = t;
+        linhas[i].Parcela = Parcela_Numero(int(i + 1));
     }
     const ParcMarca fim{vAplicando};
     RegravarLinhas(linhas, antes);
@@ -1411,9 +1398,7 @@ void TfrmParcelasDaVenda::BtnMudarCondicaoClick(TObject*)
     const std::string codigo = Trim(CodCondicao->Text());
     const bool achou = shell::DMMaster && Condicao_Ler(*shell::DMMaster, "001", codigo, cond);
     if (achou) {
-        char t[8];
-        std::snprintf(t, sizeof t, "%03d", cdsRece01.RecordCount() % 1000);
-        if (Marcador() == t)
+        if (Marcador() == Parcela_Numero(cdsRece01.RecordCount()))
             Marcador("");
         vCodCondicao = codigo;
         vCondicaoDescricao = cond.fDescr;

@@ -38,8 +38,6 @@ TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& pParcela, TDateTime p
 // order deleted, one RECE01 row per installment. In the caller's transaction, which it never ends.
 bool Grava_Rece01(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                   const std::vector<TFecharVendaParcela>& pParcelas);
-// The order's RECE01 and Historico_Rece01 rows deleted (no commit).
-bool ExcluiRece01DoPedido(TIBCQuery& pQuery, const std::string& pPedido, bool pFecharNoErro);
 
 class TfrmParcelasDaVenda : public TForm {
 public:

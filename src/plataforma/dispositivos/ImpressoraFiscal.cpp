@@ -410,10 +410,39 @@ void TImpressoraFiscalEmulador::Reiniciar()
 
 // ---- the protocol
 
-void TImpressoraFiscalEmulador::Receber(const std::string& pNome, std::vector<std::string> pArgumentos)
+TImpressoraFiscalEmulador::TEstado& TImpressoraFiscalEmulador::Lido()
 {
     if (!m_carregado)
         Carregar();
+    return m_e;
+}
+
+std::vector<TFormaPagamentoFiscal> TImpressoraFiscalEmulador::FormasEmUso() const
+{
+    return m_e.formas.empty() ? FormasPadrao() : m_e.formas;
+}
+
+std::vector<TComprovanteNaoFiscal> TImpressoraFiscalEmulador::ComprovantesEmUso() const
+{
+    return m_e.cnfs.empty() ? ComprovantesPadrao() : m_e.cnfs;
+}
+
+std::vector<TAliquotaFiscal> TImpressoraFiscalEmulador::AliquotasEmUso() const
+{
+    return m_e.aliquotas.empty() ? AliquotasPadrao() : m_e.aliquotas;
+}
+
+TFormaPagamentoFiscal TImpressoraFiscalEmulador::FormaDoIndice(const std::string& pIndice) const
+{
+    for (const TFormaPagamentoFiscal& f : FormasEmUso())
+        if (f.Indice == Trim(pIndice))
+            return f;
+    throw EImpressoraFiscal("Forma de Pagamento: " + pIndice + " inválida");
+}
+
+void TImpressoraFiscalEmulador::Receber(const std::string& pNome, std::vector<std::string> pArgumentos)
+{
+    Lido();
     m_comandos.push_back({pNome, std::move(pArgumentos)});
     for (auto f = m_falhas.begin(); f != m_falhas.end(); ++f) {
         if (!f->comando.empty() && f->comando != pNome)
@@ -560,14 +589,8 @@ void TImpressoraFiscalEmulador::EfetuaPagamento(const std::string& pFormaPagamen
     if (!m_e.subtotalizado)
         throw EImpressoraFiscal(kErroRetornado + std::string("Cupom não subtotalizado"));
     std::string descricao = pFormaPagamento;
-    if (SoDigitos(Trim(pFormaPagamento))) {
-        const auto formas = m_e.formas.empty() ? FormasPadrao() : m_e.formas;
-        const auto f = std::find_if(formas.begin(), formas.end(),
-                                    [&](const TFormaPagamentoFiscal& x) { return x.Indice == Trim(pFormaPagamento); });
-        if (f == formas.end())
-            throw EImpressoraFiscal("Forma de Pagamento: " + pFormaPagamento + " inválida");
-        descricao = f->Descricao;
-    }
+    if (SoDigitos(Trim(pFormaPagamento)))
+        descricao = FormaDoIndice(pFormaPagamento).Descricao;
     CupomAtual().Pagamentos.emplace_back(descricao, ValorEmUnidades(pValor, 2));
     Gravar();
 }
@@ -639,13 +662,7 @@ void TImpressoraFiscalEmulador::AbreCupomVinculado(const std::string& pCOO, cons
     ExigirPapel();
     if (m_e.cupomAberto)
         throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
-    const auto formas = m_e.formas.empty() ? FormasPadrao() : m_e.formas;
-    const auto f = std::find_if(formas.begin(), formas.end(), [&](const TFormaPagamentoFiscal& x) {
-        return x.Indice == Trim(pIndiceFormaPagamento);
-    });
-    if (f == formas.end())
-        throw EImpressoraFiscal("Forma de Pagamento: " + pIndiceFormaPagamento + " inválida");
-    if (!f->PermiteVinculado)
+    if (!FormaDoIndice(pIndiceFormaPagamento).PermiteVinculado)
         throw EImpressoraFiscal(kErroRetornado + std::string("Forma de pagamento não permite vinculado"));
     ValorEmUnidades(pValor, 2);
     m_e.vinculadoAberto = true;
@@ -766,7 +783,7 @@ TDadosReducaoZ TImpressoraFiscalEmulador::DadosUltimaReducaoZ()
     d.CRO = z.CRO;
     d.VendaBruta = z.VendaBruta / 100.0;
     d.GrandeTotal = z.GrandeTotal / 100.0;
-    const auto aliquotas = m_e.aliquotas.empty() ? AliquotasPadrao() : m_e.aliquotas;
+    const auto aliquotas = AliquotasEmUso();
     for (const TAliquotaFiscal& a : aliquotas)
         d.ICMS.push_back({Totalizador(a.Indice, aliquotas), 0});
     for (const TCupomEmulado& c : z.Cupons) {
@@ -790,7 +807,7 @@ TDadosReducaoZ TImpressoraFiscalEmulador::DadosUltimaReducaoZ()
 std::vector<TAliquotaFiscal> TImpressoraFiscalEmulador::CarregaAliquotas()
 {
     Receber("CarregaAliquotas");
-    return m_e.aliquotas.empty() ? AliquotasPadrao() : m_e.aliquotas;
+    return AliquotasEmUso();
 }
 
 double TImpressoraFiscalEmulador::VendaBruta()
@@ -926,8 +943,8 @@ void TImpressoraFiscalEmulador::NaoFiscal(const char* pNome, const std::string& 
     ExigirPapel();
     if (m_e.cupomAberto)
         throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
-    ComprovanteExigido(m_e.cnfs.empty() ? ComprovantesPadrao() : m_e.cnfs, pComprovante);
-    FormaExigida(m_e.formas.empty() ? FormasPadrao() : m_e.formas, pFormaPagamento);
+    ComprovanteExigido(ComprovantesEmUso(), pComprovante);
+    FormaExigida(FormasEmUso(), pFormaPagamento);
     ValorEmUnidades(pValor, 2);
     ExigirDiaAberto();
     m_e.ultimoECupom = false;
@@ -965,18 +982,18 @@ std::vector<std::string> TImpressoraFiscalEmulador::Nomes() const
     return r;
 }
 
-void TImpressoraFiscalEmulador::Papel(TPapelFiscal pPapel) { m_e.papel = pPapel; Gravar(); }
-void TImpressoraFiscalEmulador::COO(int pCoo) { m_e.coo = pCoo; Gravar(); }
-void TImpressoraFiscalEmulador::CupomAberto(bool pAberto) { m_e.cupomAberto = pAberto; Gravar(); }
-void TImpressoraFiscalEmulador::FecharGaveta() { m_e.gavetaAberta = false; Gravar(); }
-void TImpressoraFiscalEmulador::DefinirDataHora(TDateTime pAgora) { m_e.relogio = pAgora; Gravar(); }
-void TImpressoraFiscalEmulador::DefinirDataMovimento(TDateTime pDia) { m_e.movimento = std::floor(pDia); Gravar(); }
-void TImpressoraFiscalEmulador::FormasPagamento(std::vector<TFormaPagamentoFiscal> p) { m_e.formas = std::move(p); Gravar(); }
-void TImpressoraFiscalEmulador::ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p) { m_e.cnfs = std::move(p); Gravar(); }
-void TImpressoraFiscalEmulador::Aliquotas(std::vector<TAliquotaFiscal> p) { m_e.aliquotas = std::move(p); Gravar(); }
+void TImpressoraFiscalEmulador::Papel(TPapelFiscal pPapel) { Lido().papel = pPapel; Gravar(); }
+void TImpressoraFiscalEmulador::COO(int pCoo) { Lido().coo = pCoo; Gravar(); }
+void TImpressoraFiscalEmulador::CupomAberto(bool pAberto) { Lido().cupomAberto = pAberto; Gravar(); }
+void TImpressoraFiscalEmulador::FecharGaveta() { Lido().gavetaAberta = false; Gravar(); }
+void TImpressoraFiscalEmulador::DefinirDataHora(TDateTime pAgora) { Lido().relogio = pAgora; Gravar(); }
+void TImpressoraFiscalEmulador::DefinirDataMovimento(TDateTime pDia) { Lido().movimento = std::floor(pDia); Gravar(); }
+void TImpressoraFiscalEmulador::FormasPagamento(std::vector<TFormaPagamentoFiscal> p) { Lido().formas = std::move(p); Gravar(); }
+void TImpressoraFiscalEmulador::ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p) { Lido().cnfs = std::move(p); Gravar(); }
+void TImpressoraFiscalEmulador::Aliquotas(std::vector<TAliquotaFiscal> p) { Lido().aliquotas = std::move(p); Gravar(); }
 void TImpressoraFiscalEmulador::Proprietario(const std::string& pCnpj, const std::string& pIE)
 {
-    m_e.cnpj = pCnpj;
+    Lido().cnpj = pCnpj;
     m_e.ie = pIE;
     Gravar();
 }
@@ -1033,13 +1050,13 @@ void TImpressoraFiscalEmulador::Desativar()
 std::vector<TFormaPagamentoFiscal> TImpressoraFiscalEmulador::CarregaFormasPagamento()
 {
     Receber("CarregaFormasPagamento");
-    return m_e.formas.empty() ? FormasPadrao() : m_e.formas;
+    return FormasEmUso();
 }
 
 std::vector<TComprovanteNaoFiscal> TImpressoraFiscalEmulador::CarregaComprovantesNaoFiscais()
 {
     Receber("CarregaComprovantesNaoFiscais");
-    return m_e.cnfs.empty() ? ComprovantesPadrao() : m_e.cnfs;
+    return ComprovantesEmUso();
 }
 
 std::string TImpressoraFiscalEmulador::ModeloStr() { Receber("ModeloStr"); return kSerieEmulador; }
@@ -1083,7 +1100,7 @@ void TImpressoraFiscalEmulador::PafMF_GerarCAT52(TDateTime pInicial, TDateTime p
 {
     Receber("PafMF_GerarCAT52", {pPasta});
     const std::string serie = kSerieEmulador;
-    const auto aliquotas = m_e.aliquotas.empty() ? AliquotasPadrao() : m_e.aliquotas;
+    const auto aliquotas = AliquotasEmUso();
     for (const TReducaoZEmulada& z : m_e.reducoes) {
         if (z.DataMovimento < std::floor(pInicial) || z.DataMovimento > std::floor(pFinal))
             continue;

@@ -381,7 +381,15 @@ private:
     TDateTime Agora() const;
     TCupomEmulado& CupomAtual();
     void Carregar();
+    // The state, read from its file first when no command read it yet (a test's setter may come first).
+    TEstado& Lido();
     void Gravar() const;
+    // The tables in force: the ones programmed, else the printer's defaults.
+    std::vector<TFormaPagamentoFiscal> FormasEmUso() const;
+    std::vector<TComprovanteNaoFiscal> ComprovantesEmUso() const;
+    std::vector<TAliquotaFiscal> AliquotasEmUso() const;
+    // The payment form of the index; refused as the printer words it when there is none.
+    TFormaPagamentoFiscal FormaDoIndice(const std::string& pIndice) const;
     void FecharDia(TDateTime pDataHora);
     void NaoFiscal(const char* pNome, const std::string& pValor, const std::string& pObservacao,
                    const std::string& pComprovante, const std::string& pFormaPagamento);
