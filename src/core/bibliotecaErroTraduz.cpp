@@ -412,4 +412,11 @@ std::string Erro_Traduzir(const std::string& pErro)
     return r;
 }
 
+std::string Erro_TraduzirAparado(const std::string& pErro)
+{
+    const std::string t = Erro_Traduzir(pErro);
+    const size_t inicio = t.find_first_not_of("\r\n");
+    return inicio == std::string::npos ? std::string() : t.substr(inicio);
+}
+
 } // namespace core

@@ -15,6 +15,8 @@ extern std::function<std::string()> ErroTraduz_TelefoneSuporte;
 // as "\r\n", whatever the source used (the engine's own lines are joined by "\n-").
 void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido);
 std::string Erro_Traduzir(const std::string& pErro);
+// The translation without its leading line breaks, as a message box or the wait panel shows it.
+std::string Erro_TraduzirAparado(const std::string& pErro);
 
 // Whether the text is the engine's for a server out of reach, a refused link or a link broken in the middle
 // of the work: the texts ErroTraduz_ConexaoPerdida recognises (a broken link names no server).

@@ -56,14 +56,6 @@ void SatAguarde(bool pMostrar, const std::string& pTexto)
         core::Aguarde_Exibir(true, pTexto);
 }
 
-std::string SatTextoDaExcecao(const std::exception& e)
-{
-    std::string t = core::Erro_Traduzir(e.what());
-    while (!t.empty() && (t.front() == '\r' || t.front() == '\n'))
-        t.erase(t.begin());
-    return t;
-}
-
 std::string SatHoraTexto(TDateTime d)
 {
     const THoraPartes h = DecodeTime(d);
@@ -265,7 +257,7 @@ bool TAcbr_Sat::Comandar(TForm* pChamadoPeloForm, TSatOperacao pOperacao, const 
     } catch (const std::exception& e) {
         // A unit that cannot be reached is a failure the user must see, never a crash of the caller.
         fErro = true;
-        fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
+        fMsgRetorno = SemSegredos(core::Erro_TraduzirAparado(e.what()));
         SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         return false;
     }
@@ -499,7 +491,7 @@ bool TAcbr_Sat::VendaEnviar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, bool, bo
         fSat->EnviarDadosVenda(fXml);
     } catch (const std::exception& e) {
         fErro = true;
-        fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
+        fMsgRetorno = SemSegredos(core::Erro_TraduzirAparado(e.what()));
         if (pShowMsg) {
             SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         } else if (pShowAguarde) {
@@ -593,7 +585,7 @@ bool TAcbr_Sat::Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::s
         // A stored XML that is no CF-e, or a unit that cannot be reached: told, nothing written.
         core::Aguarde_Exibir(false);
         fErro = true;
-        fMsgRetorno = SemSegredos(SatTextoDaExcecao(e));
+        fMsgRetorno = SemSegredos(core::Erro_TraduzirAparado(e.what()));
         SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
         return false;
     }
@@ -675,7 +667,7 @@ bool TAcbr_Sat::ImprimirDoc(TForm* pChamadoPeloForm, bool pShowAguarde, bool pSe
             core::Aguarde_Exibir(false);
             fPosPrinter->Desativar();
             if (!core::Msg_Confirmacao(pChamadoPeloForm,
-                                       SatTextoDaExcecao(e) + "\r\n\r\n" +
+                                       core::Erro_TraduzirAparado(e.what()) + "\r\n\r\n" +
                                            "Ocorreu um erro durante a impressão, deseja tentar novamente?",
                                        core::cCaixaMedia))
                 return false;

@@ -144,14 +144,6 @@ std::string HoraTexto(TDateTime t) { return core::Sql_DataHoraTexto(t).substr(11
 std::string Numero6(const std::string& n) { return core::ZerosEsquerda(Trim(n), 6); }
 
 // The exception's text as the user reads it: translated, without the line breaks it may begin with.
-std::string TextoDaExcecao(const std::string& e)
-{
-    std::string t = core::Erro_Traduzir(e);
-    while (!t.empty() && (t[0] == '\r' || t[0] == '\n'))
-        t.erase(0, 1);
-    return t;
-}
-
 // The document kind of an order's model (PEDI01.PedidoImp); false for any other model.
 bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
 {
@@ -791,7 +783,7 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
         return Xml_DbNota01Status_AtualizarQ(pQuery, pPedido);
     } catch (const std::exception& e) {
         if (pShowAguarde) {
-            NFeMensagens().Aguarde(TextoDaExcecao(e.what()));
+            NFeMensagens().Aguarde(core::Erro_TraduzirAparado(e.what()));
             Sleep(500);
         }
         return false;
@@ -896,7 +888,7 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
                            pPedido, pLoja, numero, xmlAssinado, pImpressao))
             return true;
-        const std::string mensagem = TextoDaExcecao(texto);
+        const std::string mensagem = core::Erro_TraduzirAparado(texto);
         if (pShowMsg) {
             NFeMensagens().Aguarde_Fechar();
             NFeMensagens().Informacao(pChamadoPeloForm, mensagem, cCaixa);
@@ -1056,7 +1048,7 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
         if (!t.Iniciada() || !Nota01_HistGravar(t.Query(), h) || !t.Confirmar())
             return false;
     } catch (const std::exception& e) {
-        vNF_CancelaMsg = TextoDaExcecao(e.what());
+        vNF_CancelaMsg = core::Erro_TraduzirAparado(e.what());
         return false;
     }
     componente.WebServices.Consulta.cStat = 0;
@@ -1260,7 +1252,7 @@ bool TFBibliotecaACBrNFe::NF_InutilizarNumero(TForm* pChamadoPeloForm, TACBrNFe*
     try {
         inut.Executar();
     } catch (const std::exception& e) {
-        const std::string texto = TextoDaExcecao(e.what());
+        const std::string texto = core::Erro_TraduzirAparado(e.what());
         if (!texto.empty())
             NFeMensagens().Informacao(pChamadoPeloForm, texto, cCaixa);
         return false;
@@ -1771,7 +1763,7 @@ bool CarregarXmlDaNota(TForm* pForm, TACBrNFe& pACBrNFe, const std::string& pXml
     try {
         pACBrNFe.NotasFiscais.LoadFromString(pXml);
     } catch (const std::exception& e) {
-        NFeMensagens().Erro(pForm, TextoDaExcecao(e.what()), cCaixa);
+        NFeMensagens().Erro(pForm, core::Erro_TraduzirAparado(e.what()), cCaixa);
         return false;
     }
     return true;
@@ -2394,7 +2386,7 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
             pACBrNFe->Configuracoes.Geral.VersaoDF = versao;
         } catch (const std::exception& e) {
             if (pShowMsg)
-                NFeMensagens().Erro(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+                NFeMensagens().Erro(pChamadoPeloForm, core::Erro_TraduzirAparado(e.what()), cCaixa);
             continue;
         }
         int lote = 1;
@@ -2419,7 +2411,7 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
                 return false;
             }
             if (pShowMsg)
-                NFeMensagens().Informacao(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+                NFeMensagens().Informacao(pChamadoPeloForm, core::Erro_TraduzirAparado(e.what()), cCaixa);
             continue;
         }
         const std::string enviado = vXml;
@@ -2712,7 +2704,7 @@ bool TFBibliotecaACBrNFe::ChaveVencimentoConferir(TForm* pChamadoPeloForm, TACBr
         vencimento = pACBrNFe.CertificadoVencimento();
     } catch (const std::exception& e) {
         if (pShowErro)
-            NFeMensagens().Informacao(pChamadoPeloForm, TextoDaExcecao(e.what()), cCaixa);
+            NFeMensagens().Informacao(pChamadoPeloForm, core::Erro_TraduzirAparado(e.what()), cCaixa);
         return false;
     }
     const TDateTime agora = Now();
