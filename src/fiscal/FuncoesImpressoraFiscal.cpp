@@ -569,6 +569,12 @@ int Ecf_CDC()
     return Comando([] { vEcf_CDC = Impressora().NumCDC(); });
 }
 
+int Ecf_NumUltimoItem(int& pItem)
+{
+    pItem = 0;
+    return Comando([&] { pItem = Impressora().NumUltimoItem(); });
+}
+
 int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir)
 {
     vEcf_PedidoDoCoo.clear();

@@ -129,6 +129,9 @@ int Ecf_GNF();
 int Ecf_ProximoGNF();
 int Ecf_GRG();
 int Ecf_CDC();
+// The number of the last item the open coupon registered into pItem (0 when none); an item refused with a status
+// message may have been printed all the same.
+int Ecf_NumUltimoItem(int& pItem);
 // The order of the current COO into vEcf_PedidoDoCoo: among the station's store's orders of the business date,
 // or in the homologation mode among those linked to the station's printer. With pExigir and no such order:
 // cEcf_RetornoNaoEncontrado.

@@ -565,6 +565,21 @@ void TImpressoraFiscalEmulador::VendeItem(const std::string& pCodigo, const std:
     m_e.grandeTotal += total;
     m_e.vendaBruta += total;
     Gravar();
+    if (!m_falhasAposItem.empty()) {
+        Falha& f = m_falhasAposItem.front();
+        const std::string mensagem = f.mensagem;
+        if (f.vezes > 0 && --f.vezes == 0)
+            m_falhasAposItem.pop_front();
+        throw EImpressoraFiscal(mensagem);
+    }
+}
+
+int TImpressoraFiscalEmulador::NumUltimoItem()
+{
+    Receber("NumUltimoItem");
+    if (!m_e.cupomAberto || m_e.cupons.empty())
+        return 0;
+    return int(m_e.cupons.back().Itens.size());
 }
 
 void TImpressoraFiscalEmulador::SubtotalizaCupom(const std::string& pTipo, const std::string& pValor)
@@ -971,6 +986,12 @@ void TImpressoraFiscalEmulador::Falhar(const std::string& pComando, const std::s
 {
     if (pVezes != 0)
         m_falhas.push_back({pComando, pMensagem, pVezes});
+}
+
+void TImpressoraFiscalEmulador::FalharAposVenderItem(const std::string& pMensagem, int pVezes)
+{
+    if (pVezes != 0)
+        m_falhasAposItem.push_back({"VendeItem", pMensagem, pVezes});
 }
 
 std::vector<std::string> TImpressoraFiscalEmulador::Nomes() const

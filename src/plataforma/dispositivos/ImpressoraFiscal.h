@@ -140,6 +140,8 @@ public:
     virtual void TestaPodeAbrirCupom() = 0;
     // Coupon order counter (COO) of the last document.
     virtual int NumCupom() = 0;
+    // The number of the last item registered in the open coupon; 0 when none is open or it holds none.
+    virtual int NumUltimoItem() = 0;
     // Items, subtotal, payments and closing of the open coupon. Amounts travel as the printer takes them: text
     // with a decimal comma (quantity with 3 decimals, money with 2).
     virtual void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
@@ -268,6 +270,7 @@ public:
     void CancelaCupom() override;
     void TestaPodeAbrirCupom() override;
     int NumCupom() override;
+    int NumUltimoItem() override;
     void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
                    const std::string& pQtdade, const std::string& pValorUnitario, const std::string& pDesconto,
                    const std::string& pUnidade) override;
@@ -318,7 +321,14 @@ public:
     void Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes = 1);
     // The printer answers nothing at all until Responder.
     void NaoResponder() { Falhar("", kImpressoraFiscal_NaoEmLinha, -1); }
-    void Responder() { m_falhas.clear(); }
+    // The next pVezes items sold are registered and then answered with pMensagem, as a printer that printed the
+    // line and reports its paper running out.
+    void FalharAposVenderItem(const std::string& pMensagem, int pVezes = 1);
+    void Responder()
+    {
+        m_falhas.clear();
+        m_falhasAposItem.clear();
+    }
 
     // State, as a test sets it up.
     void Papel(TPapelFiscal pPapel);
@@ -398,6 +408,7 @@ private:
 
     std::vector<TComandoFiscal> m_comandos;
     std::deque<Falha> m_falhas;
+    std::deque<Falha> m_falhasAposItem;
     std::vector<std::string> m_relatorio;
     bool m_ativo = false;
     bool m_carregado = false;
