@@ -8,6 +8,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaPedido.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -170,6 +171,7 @@ void Registrar()
     ACBrTefGanchosLigar();
     PixGanchosLigar();
     ReemissaoGanchosLigar();
+    fiscal::vFiscalGanchos.NumDocFiscal = [](const std::string& pNumero) { vNumDocFiscal = pNumero; };
     vendas::VendasGanchos().ParcelasDaVenda_Preencher = ParcelasDaVendaPreencherSemMostrar;
     vendas::VendasGanchos().ParcelasDaVenda_Liberar = [] {
         delete frmParcelasDaVenda;

@@ -37,7 +37,7 @@ ESTADO_REGISTRAR_GUARDA("fiscal: importacao do Cat52", "vCat52_Importando", []()
 });
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
-    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF);
+    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF, Md5_TodosExe);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
     vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);

@@ -7,6 +7,8 @@
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/uDmEcf.h"
+#include "fiscal/uFrmMenuFiscal.h"
+#include "estado/LojaParametros.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
@@ -16,9 +18,11 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <cmath>
@@ -631,40 +635,102 @@ int Ecf_CancelarCupom()
 int Ecf_VenderItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
                    double pQtdade, Currency pPrecoUnitario, Currency pDesconto, const std::string& pUnidade)
 {
-    PafEcf_ArqRegistroAtualizar();
+    // The grand total grows with the item: the next check adopts the printer's.
+    PafEcf_ArqRegistroRecarregar();
+    if (shell::vCfg_IF == 2 && shell::vCfg_IMPRESSORA_RESTAURANTE) {
+        core::Msg_Erro("Função não programada para essa impressora!", core::cCaixaPadrao);
+        vEcf_Retorno = -1;
+        return -1;
+    }
+    // Digits beyond what the printer takes are dropped, never rounded up.
+    const std::string quantidade = core::FormataFloatCasas(3, core::Trunca(pQtdade, 3));
+    const std::string preco = core::FormataCurrCasas(2, core::TruncaCurr(pPrecoUnitario, 2));
+    const std::string desconto = core::FormataCurrCasas(2, core::TruncaCurr(pDesconto, 2));
     return Comando([&] {
-        Impressora().VendeItem(pCodigo, pDescricao, pAliquota, core::FormataFloatCasas(3, pQtdade),
-                               core::FormataCurrCasas(2, pPrecoUnitario), core::FormataCurrCasas(2, pDesconto),
-                               pUnidade);
+        Impressora().VendeItem(pCodigo, pDescricao, pAliquota, quantidade, preco, desconto, pUnidade);
     });
 }
 
 int Ecf_SubtotalizarCupom(const std::string& pTipo, Currency pValor)
 {
-    return Comando([&] { Impressora().SubtotalizaCupom(pTipo, core::FormataCurrCasas(2, pValor)); });
+    const Currency valor = pTipo == "D" ? -pValor : pValor;
+    return Comando([&] { Impressora().SubtotalizaCupom(core::FormataCurrCasas(2, valor), ""); });
 }
 
 int Ecf_EfetuarPagamento(const std::string& pFormaPagamento, Currency pValor)
 {
-    return Comando([&] { Impressora().EfetuaPagamento(pFormaPagamento, core::FormataCurrCasas(2, pValor)); });
+    if (Ecf_ModeloRemovido(true))
+        return -1;
+    std::string indice;
+    bool vinculado = false;
+    int retorno = 1;
+    const bool cadastrada = Ecf_FormaPgtoIndice(pFormaPagamento, indice, vinculado, retorno);
+    const int r = Comando([&] {
+        Impressora().EfetuaPagamento(indice, core::FormataCurrCasas(2, pValor), "", vinculado);
+    });
+    if (r == 1 && !cadastrada)
+        vEcf_Retorno = -24;
+    return vEcf_Retorno;
 }
 
 int Ecf_FecharCupom(const std::string& pMensagem)
 {
-    return Comando([&] { Impressora().FechaCupom(pMensagem); });
+    TInfoRodapeCupom rodape;
+    rodape.MD5 = Md5_TodosExe;
+    const int loja = estado::Loja_Indice(shell::vCfg_LOJA);
+    const std::string uf = loja > 0 ? UpperCase(Trim(shell::vLoja01_UF[size_t(loja)])) : "";
+    rodape.CupomMania = uf == "RJ";
+    rodape.MinasLegal = uf == "MG";
+    rodape.ParaibaLegal = uf == "PB";
+    return Comando([&] {
+        Impressora().InfoRodapeCupom(rodape);
+        Impressora().FechaCupom(pMensagem);
+    });
 }
 
-bool Ecf_CupomFiscalAberto(TForm*)
+bool Ecf_CupomFiscalAberto(TForm* pForm)
 {
-    Ecf_RetornoLimpar();
-    try {
-        Impressora().TestaPodeAbrirCupom();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        return SameText(e.Message(), kImpressoraFiscal_CupomAberto);
+    if (Ecf_ModeloRemovido(true))
+        return false;
+    for (;;) {
+        Ecf_RetornoLimpar();
+        Ecf_Guardado([] { Impressora().Estado(); });
+        try {
+            Impressora().TestaPodeAbrirCupom();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            return SameText(e.Message(), kImpressoraFiscal_CupomAberto);
+        }
+        if (Ecf_RetornoConferir(pForm, false, false, true) || !Ecf_TentarNovamente(pForm))
+            return false;
     }
-    return false;
+}
+
+int Ecf_AbrirCupomVinculado(const std::string& pFormaPagamento, const std::string& pCOO, Currency pValor)
+{
+    if (Ecf_ModeloRemovido(true))
+        return -1;
+    std::string indice;
+    bool vinculado = false;
+    int retorno = 1;
+    if (!Ecf_FormaPgtoIndice(pFormaPagamento, indice, vinculado, retorno)) {
+        Ecf_RetornoLimpar();
+        vEcf_Retorno = -24;
+        return -24;
+    }
+    return Comando([&] { Impressora().AbreCupomVinculado(pCOO, indice, core::FormataCurrCasas(2, pValor)); });
+}
+
+int Ecf_LinhaCupomVinculado(const std::string& pLinha)
+{
+    const std::string linha = pLinha.empty() ? " " : pLinha;
+    return Comando([&] { Impressora().LinhaCupomVinculado(linha); });
+}
+
+int Ecf_FecharCupomVinculado()
+{
+    return Comando([] { Impressora().FechaRelatorio(); });
 }
 
 int Ecf_FecharRelatorio()
@@ -674,31 +740,258 @@ int Ecf_FecharRelatorio()
 
 bool Ecf_EstornarCupomVinculado()
 {
+    if (Ecf_ModeloRemovido(false))
+        return false;
+    // Model 2 has no library left to reverse it with.
+    if (shell::vCfg_IF == 2)
+        return true;
     Comando([] { Impressora().EstornaCCD(); });
     return Ecf_RetornoConferir(nullptr, false, false, false);
 }
 
 int Ecf_AbrirRelatorioGerencial()
 {
-    return Comando([] { Impressora().AbreRelatorioGerencial(1); });
+    std::string componente;
+    Ecf_ModeloComponente(componente);
+    const int indice = componente == "Sweda" ? 0 : 1;
+    return Comando([&] { Impressora().AbreRelatorioGerencial(indice); });
 }
 
 int Ecf_LinhaRelatorioGerencial(const std::string& pLinha)
 {
-    return Comando([&] { Impressora().LinhaRelatorioGerencial(pLinha, 0); });
+    const std::string linha = pLinha.empty() ? " " : pLinha;
+    return Comando([&] { Impressora().LinhaRelatorioGerencial(linha, 1); });
 }
 
-bool Ecf_RelatorioGerencialImprimir(TForm*, const std::vector<std::string>& pLinhas, int pCopias)
+namespace {
+
+constexpr const char* kEcf_TipoComprovanteInvalido = "\"Tipo de Comprovante\" não programado, Verifique!";
+
+bool TipoComprovanteRecusado(TForm* pForm)
 {
-    return Comando([&] {
-        TImpressoraFiscal& ecf = Impressora();
-        ecf.FechaRelatorio();
-        ecf.AbreRelatorioGerencial(1);
-        for (int c = 0; c < pCopias; ++c)
-            for (const std::string& linha : pLinhas)
-                ecf.LinhaRelatorioGerencial(linha, 0);
-        ecf.FechaRelatorio();
-    }) == 1;
+    core::Msg_ErroForm(pForm, kEcf_TipoComprovanteInvalido, core::cCaixaPadrao);
+    return false;
+}
+
+bool ComprovanteConferido(TForm* pForm)
+{
+    return Ecf_RetornoConferir(pForm, false, false, false);
+}
+
+} // namespace
+
+bool Ecf_ComprovanteAbrir(TForm* pForm, int pTipo, const std::string& pFormaPagamento, const std::string& pCOO,
+                          Currency pValor)
+{
+    for (;;) {
+        if (pTipo == 1) {
+            Ecf_AbrirRelatorioGerencial();
+        } else if (pTipo == 0) {
+            if (Trim(pFormaPagamento).empty() || Trim(pCOO).empty() || pValor <= Currency()) {
+                core::Msg_InformacaoForm(
+                    pForm, "Não é possível abrir o \"CV\", parâmetros obrigatórios não preenchidos!",
+                    core::cCaixaPadrao);
+                return false;
+            }
+            Ecf_AbrirCupomVinculado(pFormaPagamento, pCOO, pValor);
+        } else {
+            return TipoComprovanteRecusado(pForm);
+        }
+        if (ComprovanteConferido(pForm))
+            return true;
+        if (!Ecf_TentarNovamente(pForm))
+            return false;
+    }
+}
+
+bool Ecf_ComprovanteLinha(TForm* pForm, int pTipo, const std::string& pLinha)
+{
+    const std::string linha = pLinha.empty() ? " " : pLinha;
+    if (pTipo == 0)
+        Ecf_LinhaCupomVinculado(linha);
+    else if (pTipo == 1)
+        Ecf_LinhaRelatorioGerencial(linha);
+    else
+        return TipoComprovanteRecusado(pForm);
+    return ComprovanteConferido(pForm);
+}
+
+bool Ecf_ComprovanteFechar(TForm* pForm, int pTipo, bool pTentar)
+{
+    for (;;) {
+        if (pTipo == 0)
+            Ecf_FecharCupomVinculado();
+        else if (pTipo == 1)
+            Ecf_FecharRelatorio();
+        else
+            return TipoComprovanteRecusado(pForm);
+        if (ComprovanteConferido(pForm))
+            return true;
+        if (!pTentar || !Ecf_TentarNovamente(pForm))
+            return false;
+    }
+}
+
+namespace {
+
+// The feed that parts two copies of a report: a blank and five line feeds, each with its carriage return.
+std::string SeparacaoDeVias()
+{
+    std::string t = " ";
+    for (int i = 0; i < 5; ++i)
+        t += "\n\r";
+    return t;
+}
+
+// The text cut at each carriage return.
+std::vector<std::string> PedacosDoTexto(const std::string& pTexto)
+{
+    std::vector<std::string> pedacos;
+    size_t inicio = 0;
+    for (size_t fim; (fim = pTexto.find('\r', inicio)) != std::string::npos; inicio = fim + 1)
+        pedacos.push_back(pTexto.substr(inicio, fim - inicio));
+    pedacos.push_back(pTexto.substr(inicio));
+    return pedacos;
+}
+
+bool LinhaEmBranco(const std::string& pLinha)
+{
+    return Trim(pLinha).empty();
+}
+
+// The line that starts the store's copy of a card receipt.
+bool InicioDaViaLoja(const std::vector<std::string>& pLinhas, size_t i)
+{
+    const std::string linha = UpperCase(Trim(pLinhas[i]));
+    if (core::ContemTexto(linha, "CUPOM DA LOJA") || core::ContemTexto(core::SubstituiTexto(linha, "*", ""), "VIA LOJA"))
+        return true;
+    return core::ContemTexto(linha, "(SITEF)") && i + 1 < pLinhas.size() && !LinhaEmBranco(pLinhas[i + 1]);
+}
+
+enum class TRelatorioFim { Impresso, Falhou };
+
+// One attempt at the whole report; pErro keeps the text of a failure.
+TRelatorioFim RelatorioTentar(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias, std::string& pErro)
+{
+    pErro.clear();
+    Ecf_FecharRelatorio();
+    vEcf_Retorno = 0;
+    const int aberto = Ecf_AbrirRelatorioGerencial();
+    if (!Ecf_RetornoConferir(pForm, false, false, true) || aberto != 1) {
+        pErro = vEcf_UltimoErro;
+        return TRelatorioFim::Falhou;
+    }
+    const auto separar = [&] {
+        Ecf_LinhaRelatorioGerencial(SeparacaoDeVias());
+        if (Ecf_RetornoConferirTentar(pForm))
+            return true;
+        pErro = vEcf_UltimoErro;
+        return false;
+    };
+    const std::string quebra = Ecf_QuebraDeLinha();
+    for (int copia = 1; copia <= pCopias; ++copia) {
+        if (copia > 1 && !separar())
+            return TRelatorioFim::Falhou;
+        size_t i = 0;
+        while (i < pLinhas.size()) {
+            // The paper is looked at before each block, so a block never goes out onto no paper.
+            if (vEcf_Retorno == 1 && (Ecf_StatusPapel() != 1 || !Ecf_RetornoConferir(pForm, false, false, false))) {
+                pErro = vEcf_UltimoErro;
+                return TRelatorioFim::Falhou;
+            }
+            // The copy's first block holds its first line and eight more; the others eight lines.
+            std::string bloco;
+            bool viaLoja = false;
+            const size_t limite = (i == 0 ? 9 : 8);
+            for (size_t n = 0; n < limite && i < pLinhas.size(); ++n) {
+                bloco += (n == 0 ? "" : quebra) + pLinhas[i++];
+                if (i < pLinhas.size() && InicioDaViaLoja(pLinhas, i)) {
+                    viaLoja = true;
+                    break;
+                }
+            }
+            while (i < pLinhas.size() && LinhaEmBranco(pLinhas[i]))
+                bloco += quebra + pLinhas[i++];
+            Ecf_LinhaRelatorioGerencial(bloco);
+            if (!Ecf_RetornoConferir(pForm, false, false, false)) {
+                pErro = vEcf_UltimoErro;
+                return TRelatorioFim::Falhou;
+            }
+            if (viaLoja && !separar())
+                return TRelatorioFim::Falhou;
+        }
+    }
+    if (Ecf_FecharRelatorio() == 1)
+        return TRelatorioFim::Impresso;
+    Relogio::Atual().Dormir(100);
+    if (Ecf_FecharRelatorio() == 1)
+        return TRelatorioFim::Impresso;
+    Ecf_RetornoConferir(pForm, false, false, false);
+    pErro = vEcf_UltimoErro;
+    return TRelatorioFim::Falhou;
+}
+
+} // namespace
+
+bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)
+{
+    core::TCursorEspera espera;
+    for (;;) {
+        std::string erro;
+        if (RelatorioTentar(pForm, pLinhas, pCopias, erro) == TRelatorioFim::Impresso)
+            return true;
+        const std::string pergunta =
+            erro.empty() ? std::string(vEcf_MsgNaoResponde) : erro + "\r\n\r\n" + vEcf_MsgNaoResponde;
+        core::Cursor_Espera(false);
+        if (!core::Msg_Confirmacao(pForm, pergunta, core::cCaixaMedia)) {
+            // A report is never left open behind a refusal.
+            Ecf_FecharRelatorio();
+            return false;
+        }
+        core::Cursor_Espera(true);
+    }
+}
+
+bool Ecf_RelatorioGerencialR06(TForm* pForm, const std::string& pNomeRelatorio, const std::string& pTexto)
+{
+    for (;;) {
+        std::string coo;
+        if (Ecf_NumCupom(coo) != 1) {
+            Ecf_RetornoTexto(pForm, true);
+            return false;
+        }
+        if (vFiscalGanchos.NumDocFiscal)
+            vFiscalGanchos.NumDocFiscal(coo);
+        Ecf_AbrirRelatorioGerencial();
+        if (!Ecf_RetornoConferir(pForm, false, false, true)) {
+            if (Ecf_TentarNovamente(pForm))
+                continue;
+            return false;
+        }
+        if (FrmMenuFiscal)
+            FrmMenuFiscal->GravarQryPedi01_R06RelatorioGerencial(pNomeRelatorio, coo);
+        // Each line break becomes a carriage return that the next piece follows with a blank.
+        std::string texto = core::SubstituiTexto(pTexto + " ", "\r\n", "\r");
+        texto = core::SubstituiTexto(texto, "\r", "\r ");
+        bool impresso = true;
+        for (const std::string& pedaco : PedacosDoTexto(texto)) {
+            Ecf_LinhaRelatorioGerencial(pedaco);
+            if (!Ecf_RetornoConferir(pForm, false, false, true)) {
+                impresso = false;
+                break;
+            }
+        }
+        if (!impresso && Ecf_TentarNovamente(pForm)) {
+            Ecf_FecharRelatorio();
+            continue;
+        }
+        Ecf_FecharRelatorio();
+        if (!Ecf_RetornoConferir(pForm, false, true, true)) {
+            core::Msg_InformacaoForm(pForm, vEcf_UltimoErro, core::cCaixaPadrao);
+            return false;
+        }
+        return impresso;
+    }
 }
 
 int Ecf_AbrirGaveta()
@@ -755,26 +1048,22 @@ std::string SoftwareHouse_AssistenteVirtual() { return SoftwareHouse_Valor("Soft
 
 int Ecf_RGAbrir()
 {
-    Ecf_ModeloRemovido(true);
-    return vEcf_Retorno;
+    return Ecf_AbrirRelatorioGerencial();
 }
 
 int Ecf_RGFechar()
 {
-    Ecf_ModeloRemovido(true);
-    return vEcf_Retorno;
+    return Ecf_FecharRelatorio();
 }
 
 int Ecf_CNFAbrir()
 {
-    Ecf_ModeloRemovido(false);
-    return vEcf_Retorno;
+    return Comando([] { Impressora().AbreNaoFiscal("", "", ""); });
 }
 
-int Ecf_CNFRegistrar(const std::string&, Currency)
+int Ecf_CNFRegistrar(const std::string& pIndice, Currency pValor)
 {
-    Ecf_ModeloRemovido(false);
-    return vEcf_Retorno;
+    return Comando([&] { Impressora().RegistraItemNaoFiscal(pIndice, core::FormataCurrCasas(2, pValor), ""); });
 }
 
 int Ecf_CNFSubtotalizar(Currency pDesconto, Currency pAcrescimo)
@@ -783,20 +1072,26 @@ int Ecf_CNFSubtotalizar(Currency pDesconto, Currency pAcrescimo)
         core::Msg_Erro("Acréscimo ou desconto negativo,\r\nverifique!", core::cCaixaPadrao);
         return -2;
     }
-    Ecf_ModeloRemovido(false);
-    return vEcf_Retorno;
+    return Comando(
+        [&] { Impressora().SubtotalizaNaoFiscal(core::FormataCurrCasas(2, pAcrescimo - pDesconto), ""); });
 }
 
-int Ecf_CNFPagamento(const std::string&, const std::string&, Currency)
+int Ecf_CNFPagamento(const std::string& pFormaPagamento, const std::string& pIndice, Currency pValor)
 {
-    Ecf_ModeloRemovido(false);
-    return vEcf_Retorno;
+    // The printer's index of the form when it has it, else the one given.
+    std::string indice;
+    bool vinculado = false;
+    int retorno = 1;
+    if (!Ecf_FormaPgtoIndice(pFormaPagamento, indice, vinculado, retorno))
+        indice = pIndice;
+    return Comando([&] {
+        Impressora().EfetuaPagamentoNaoFiscal(indice, core::FormataCurrCasas(2, pValor), "", vinculado);
+    });
 }
 
-int Ecf_CNFFechar(const std::string&)
+int Ecf_CNFFechar(const std::string& pMensagem)
 {
-    Ecf_ModeloRemovido(false);
-    return vEcf_Retorno;
+    return Comando([&] { Impressora().FechaNaoFiscal(pMensagem); });
 }
 
 bool Ecf_DownloadMFD(TForm*, std::string& pArquivo, TDateTime pDataInicial, TDateTime pDataFinal)

@@ -138,33 +138,60 @@ int Ecf_NumUltimoItem(int& pItem);
 int Ecf_PedidoDoCoo(TIBCQuery& pQuery, bool pExigir);
 
 // ---- documents
+// Models 0 and 2 refuse every command with the removal text and -1.
 // pCodigo is not used. The document is formatted, the name cut to 30 and the address to 80 characters; without a
-// document neither goes. Sets vEcf_CupomData and vEcf_CupomHora.
+// document neither goes. Sets vEcf_CupomData and vEcf_CupomHora from the printer's clock read just before.
 int Ecf_AbrirCupom(const std::string& pCodigo, const std::string& pCpfCnpj, const std::string& pNome,
                    const std::string& pEndereco);
 // The open coupon, or the last one.
 int Ecf_CancelarCupom();
-// An item of the open coupon: quantity with 3 decimals, unit price and discount with 2; the PAF-ECF registration
-// is refreshed first.
+// An item of the open coupon: quantity cut to 3 decimals, unit price and discount (an amount) cut to 2; the
+// registration's grand total is emptied first so that the next check adopts the printer's. Model 2 on a
+// restaurant station: "Função não programada para essa impressora!".
 int Ecf_VenderItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
                    double pQtdade, Currency pPrecoUnitario, Currency pDesconto, const std::string& pUnidade);
-// The subtotal of the open coupon with pTipo "D" (discount) of pValor.
+// The subtotal of the open coupon: pTipo "D" a discount of pValor, any other kind an increase.
 int Ecf_SubtotalizarCupom(const std::string& pTipo, Currency pValor);
-// A payment under the printer's payment form of the description.
+// A payment under the index of the printer's payment form of the description, with its linked-receipt flag; a
+// description the printer lacks is paid under "01" and gives -24.
 int Ecf_EfetuarPagamento(const std::string& pFormaPagamento, Currency pValor);
-// Closes the coupon with the closing text (lines joined by "\r\n").
+// Closes the coupon with the closing text (lines joined by "\r\n"), its footer carrying the executables' digest
+// and the state programme of the store's UF (RJ, MG, PB).
 int Ecf_FecharCupom(const std::string& pMensagem);
-// A fiscal coupon is open in the printer.
+// A fiscal coupon is open in the printer: its refusal to open one says "Cupom Fiscal aberto" (any case). When the
+// printer allows one but its state could not be read, the question of the error and "Tenta novamente?".
 bool Ecf_CupomFiscalAberto(TForm* pForm);
+// The linked receipt of a payment of the coupon pCOO under the payment form of the description; a form the printer
+// lacks sends nothing and gives -24. An empty line goes as one blank. Closed by Ecf_FecharCupomVinculado.
+int Ecf_AbrirCupomVinculado(const std::string& pFormaPagamento, const std::string& pCOO, Currency pValor);
+int Ecf_LinhaCupomVinculado(const std::string& pLinha);
+int Ecf_FecharCupomVinculado();
 // Closes an open report or linked receipt.
 int Ecf_FecharRelatorio();
-// Reverses the last linked receipt; false when the printer refused, vEcf_UltimoErro then says why.
+// Reverses the last linked receipt; false when the printer refused, vEcf_UltimoErro then says why. Model 0: its
+// refusal and false; model 2: nothing to send, true.
 bool Ecf_EstornarCupomVinculado();
-// Opens a management report; one line of the open one.
+// Opens a management report (index 0 on the Sweda component, else 1); one line of the open one (an empty line as
+// one blank).
 int Ecf_AbrirRelatorioGerencial();
 int Ecf_LinhaRelatorioGerencial(const std::string& pLinha);
-// The lines as one management report holding every copy (an open report is closed first); true when printed.
+// The receipt kinds of the three routines below: 0 the linked receipt of a payment, 1 a management report; any
+// other kind: ""Tipo de Comprovante" não programado, Verifique!" and false. Each answers the result check;
+// the opening asks "Tenta novamente?" on a failure and sends the opening again on Sim; the closing does so with
+// pTentar. A linked receipt needs a description, a COO and an amount above zero.
+bool Ecf_ComprovanteAbrir(TForm* pForm, int pTipo, const std::string& pFormaPagamento, const std::string& pCOO,
+                          Currency pValor);
+bool Ecf_ComprovanteLinha(TForm* pForm, int pTipo, const std::string& pLinha);
+bool Ecf_ComprovanteFechar(TForm* pForm, int pTipo, bool pTentar);
+// The lines as one management report holding every copy (a report left open is closed first), sent in blocks
+// of up to nine lines with the paper looked at before each, a feed before each copy after the first and before
+// the store's copy of a card receipt. A failure asks vEcf_MsgNaoResponde: Sim prints the whole report again from
+// its first line, Não closes the report and gives false. True when printed.
 bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias);
+// A named report of the fiscal menu: its COO becomes the closing's fiscal-document number and is recorded with
+// the name on the open fiscal menu; the text's lines printed. True when printed and closed; false when the COO
+// could not be read or the report not opened or printed (the error shown or asked).
+bool Ecf_RelatorioGerencialR06(TForm* pForm, const std::string& pNomeRelatorio, const std::string& pTexto);
 // The cash drawer, unless it is open.
 int Ecf_AbrirGaveta();
 // Not available on this layer: -1; model 0 says its library was removed.
@@ -196,9 +223,8 @@ std::string SoftwareHouse_Site();
 std::string SoftwareHouse_AssistenteVirtual();
 
 // ---- management report and non-fiscal receipt steps of the host, and the MFD download file
-// The host's report and receipt steps send nothing to the printer yet: model 0 (and model 2 for the report) is
-// refused with its removal text and -1; otherwise the result state stays as the last command left it. The
-// result code.
+// The host's report and non-fiscal receipt steps, each one command of the printer (models 0 and 2 refused); the
+// result code. The payment goes under the printer's index of the form when it has it, else under pIndice.
 int Ecf_RGAbrir();
 int Ecf_RGFechar();
 int Ecf_CNFAbrir();

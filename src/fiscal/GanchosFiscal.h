@@ -1,6 +1,7 @@
 // GanchosFiscal.h - what the core reaches of the fiscal subsystem: the support telephone and the text printer.
 #pragma once
 #include <functional>
+#include <string>
 
 namespace fiscal {
 
@@ -9,6 +10,8 @@ namespace fiscal {
 struct TFiscalGanchos {
     std::function<bool()> PafEcfHomologado;
     std::function<bool()> HomologacaoTEF;
+    // The closing screen's number of the fiscal document, set by the closing subsystem at its registration.
+    std::function<void(const std::string& pNumero)> NumDocFiscal;
 };
 extern TFiscalGanchos vFiscalGanchos;
 bool Fiscal_PafEcfHomologado();

@@ -47,10 +47,6 @@ bool EcfConferir(TForm* pForm)
 {
     return Ecf_RetornoConferir(pForm, false, false, false);
 }
-bool EcfTentarDeNovo(TForm* pForm)
-{
-    return core::Msg_Confirmacao(pForm, vEcf_UltimoErro + "\r\n" + "Tenta novamente?", core::cCaixaMedia);
-}
 
 // "ddmmyyyy".
 std::string EcfDataNome(TDateTime pData)
@@ -184,50 +180,6 @@ std::vector<std::string> TFBibliotecaEcf::Ecf_RG_Linhas()
     return linhas;
 }
 
-namespace {
-
-// One step of the report on the fiscal printer: the check of the result state (nothing is sent yet).
-bool RGPasso(TForm* pForm, int (*pComando)())
-{
-    pComando();
-    return EcfConferir(pForm);
-}
-bool RGLinhaPasso(TForm* pForm)
-{
-    Ecf_ModeloRemovido(true);
-    return EcfConferir(pForm);
-}
-
-// The report's copies on the fiscal printer, once; false when a step failed.
-bool RGImprimirNoEcf(TForm* pForm, const std::vector<std::string>& pLinhas, int pQtCopias, bool& pDesistiu)
-{
-    if (!RGPasso(pForm, Ecf_RGAbrir))
-        return false;
-    bool passou = true;
-    for (int copia = 1; copia <= pQtCopias; ++copia) {
-        bool ok = true;
-        if (copia > 1) {
-            // The separation text before the copy.
-            ok = RGLinhaPasso(pForm);
-            if (ok && !Fiscal_HomologacaoTEF() && !Ecf_RetornoConferirTentar(pForm)) {
-                pDesistiu = true;
-                return false;
-            }
-        }
-        const bool homologacao = Fiscal_HomologacaoTEF();
-        const size_t grupo = homologacao ? 1 : 6;
-        for (size_t i = 0; ok && i < pLinhas.size(); i += grupo) {
-            if (homologacao && i > 0)
-                Relogio::Atual().Dormir(200);
-            ok = RGLinhaPasso(pForm);
-        }
-        passou = passou && ok;
-    }
-    return RGPasso(pForm, Ecf_RGFechar) && passou;
-}
-
-} // namespace
-
 bool TFBibliotecaEcf::ECF_RG_Imprimir(TForm* pChamadoPeloForm, const std::string& pLoja, int pQtCopias)
 {
     if (pQtCopias <= 0) {
@@ -243,17 +195,7 @@ bool TFBibliotecaEcf::ECF_RG_Imprimir(TForm* pChamadoPeloForm, const std::string
                 return true;
         }
     }
-    for (;;) {
-        bool desistiu = false;
-        if (RGImprimirNoEcf(pChamadoPeloForm, linhas, pQtCopias, desistiu))
-            return true;
-        if (desistiu)
-            return false;
-        if (!EcfTentarDeNovo(pChamadoPeloForm)) {
-            RGPasso(pChamadoPeloForm, Ecf_RGFechar);
-            return false;
-        }
-    }
+    return Ecf_RelatorioGerencialImprimir(pChamadoPeloForm, linhas, pQtCopias);
 }
 
 // ---------------------------------------------------------------- gift voucher and store-card credit
@@ -356,7 +298,7 @@ bool TFBibliotecaEcf::Ecf_CartaoLoja_AddCredito(TForm* pChamadoPeloForm, const s
                 return false;
             if (EcfConferir(pChamadoPeloForm))
                 return true;
-            if (!EcfTentarDeNovo(pChamadoPeloForm))
+            if (!Ecf_TentarNovamente(pChamadoPeloForm))
                 return false;
         }
     };
@@ -589,6 +531,11 @@ bool Ecf_RetornoConferir(TForm* pForm, bool pMostrar, bool pTestarPoucoPapel, bo
     return false;
 }
 
+bool Ecf_TentarNovamente(TForm* pForm)
+{
+    return core::Msg_Confirmacao(pForm, vEcf_UltimoErro + "\r\n" + "Tenta novamente?", core::cCaixaMedia);
+}
+
 bool Ecf_RetornoConferirTentar(TForm* pForm)
 {
     if (shell::vCfg_IF == 2)
@@ -597,7 +544,7 @@ bool Ecf_RetornoConferirTentar(TForm* pForm)
     for (;;) {
         if (EcfConferir(pForm))
             return true;
-        if (!EcfTentarDeNovo(pForm))
+        if (!Ecf_TentarNovamente(pForm))
             return false;
     }
 }

@@ -94,6 +94,8 @@ std::string Ecf_StatusTexto(bool pMostrar, bool pTestarPoucoPapel, bool pInforma
 // The result and status texts joined; empty passes. A failure keeps its text in vEcf_UltimoErro and shows it as
 // information when asked.
 bool Ecf_RetornoConferir(TForm* pForm, bool pMostrar, bool pTestarPoucoPapel, bool pInformarCupomAberto);
+// The question of vEcf_UltimoErro and "Tenta novamente?" (400 by 220); true on Sim.
+bool Ecf_TentarNovamente(TForm* pForm);
 // Ecf_RetornoConferir, and on failure the question of vEcf_UltimoErro and "Tenta novamente?" until it passes or
 // the user says no.
 bool Ecf_RetornoConferirTentar(TForm* pForm);

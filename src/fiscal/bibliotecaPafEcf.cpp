@@ -11,6 +11,7 @@ std::string vPafEcf_ExecutavelMd5;
 std::string vPafEcf_ListaArquivos;
 std::string vPafEcf_ListaArquivosMd5;
 std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+std::string Md5_TodosExe;
 
 bool PafEcf_Inicializar(TForm*, bool)
 {
@@ -30,6 +31,13 @@ bool PafEcf_ArqRegistroLer(bool, const std::string&)
 
 bool PafEcf_ArqRegistroAtualizar()
 {
+    return true;
+}
+
+bool PafEcf_ArqRegistroRecarregar()
+{
+    PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
+    GT_ECF.clear();
     return true;
 }
 

@@ -14,6 +14,8 @@ extern std::string vPafEcf_ListaArquivosMd5;
 // The registration data in memory: the certification report number, and the printer installed (model, serial,
 // grand total in cents) that the fiscal-printer checks compare with and adopt when empty.
 extern std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+// The digest of the executables' list, printed in the fiscal coupon's footer.
+extern std::string Md5_TodosExe;
 // The report number built into the program.
 inline constexpr const char* cPafEcf_NrLaudo = "0000000000";
 
@@ -26,5 +28,8 @@ bool PafEcf_ArqRegistroLer(bool pRecriarLista, const std::string& pArquivo);
 // Refreshes the registration after a fiscal-printer operation; the registration file comes with the PAF-ECF work,
 // until then there is nothing to refresh and the answer is true.
 bool PafEcf_ArqRegistroAtualizar();
+// The registration read again with the installed grand total emptied, so that the next grand-total check adopts the
+// printer's; true. Writing the file back comes with the PAF-ECF work.
+bool PafEcf_ArqRegistroRecarregar();
 
 } // namespace fiscal

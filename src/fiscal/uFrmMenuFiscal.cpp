@@ -23,4 +23,9 @@ bool TFrmMenuFiscal::PafEcfAtualizaEstoque(TForm*)
     return true;
 }
 
+bool TFrmMenuFiscal::GravarQryPedi01_R06RelatorioGerencial(const std::string&, const std::string&)
+{
+    return true;
+}
+
 } // namespace fiscal

@@ -290,7 +290,7 @@ TEST_F(Ecf, RelatorioGerencialUmComandoDeCadaVez)
     EXPECT_EQ(Ecf_FecharRelatorio(), 1);
     EXPECT_EQ(ecf.Relatorio(), Nomes{"VIA CLIENTE"});
     EXPECT_EQ(ecf.Comandos()[1], (TComandoFiscal{"AbreRelatorioGerencial", {"1"}}));
-    EXPECT_EQ(ecf.Comandos()[2], (TComandoFiscal{"LinhaRelatorioGerencial", {"VIA CLIENTE", "0"}}));
+    EXPECT_EQ(ecf.Comandos()[2], (TComandoFiscal{"LinhaRelatorioGerencial", {"VIA CLIENTE", "1"}}));
 }
 
 } // namespace

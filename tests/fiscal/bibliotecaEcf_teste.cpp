@@ -252,6 +252,13 @@ TEST_F(EcfHost, PastasFiscaisSobARaizCriadas)
 
 // ---------------------------------------------------------------- management-report lines
 
+// How many commands of that name the printer received.
+long Vezes(const TImpressoraFiscalEmulador& pEcf, const std::string& pNome)
+{
+    const Textos nomes = pEcf.Nomes();
+    return std::count(nomes.begin(), nomes.end(), pNome);
+}
+
 class EcfRelatorio : public EcfHost {
 protected:
     void Linhas()
@@ -304,33 +311,56 @@ TEST_F(EcfRelatorio, NFCeNegadoNaPerguntaImprimeDeNovoAsMesmasLinhas)
     EXPECT_TRUE(ecf.Nomes().empty());  // the fiscal printer is not touched
 }
 
-TEST_F(EcfRelatorio, NoEcfSoConfereOResultadoEPergunta)
+TEST_F(EcfRelatorio, NoEcfAsLinhasSaemNumRelatorioGerencial)
 {
     Linhas();
-    // A good state passes without a word to the printer.
     EXPECT_TRUE(host->ECF_RG_Imprimir(nullptr, "01", 2));
-    EXPECT_TRUE(ecf.Nomes().empty());
     EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_EQ(relogio.Dormido(), 0);
-    // Under the TEF homologation each line goes alone, 200 ms after the one before, in every copy.
-    vFiscalGanchos.HomologacaoTEF = [] { return true; };
-    EXPECT_TRUE(host->ECF_RG_Imprimir(nullptr, "01", 2));
-    EXPECT_EQ(relogio.Dormido(), 2 * 2 * 200);
-    vFiscalGanchos.HomologacaoTEF = nullptr;
+    EXPECT_TRUE(recibo->Trabalhos().empty());
+    // One report holding both copies, each copy one block of its lines.
+    EXPECT_EQ(Vezes(ecf, "AbreRelatorioGerencial"), 1);
+    const std::string bloco = "<N>Titulo</N>\r\nlinha com\r\nquebra\r\n" + std::string(500, 'x');
+    ASSERT_EQ(ecf.Relatorio().size(), 3u);
+    EXPECT_EQ(ecf.Relatorio()[0], bloco);
+    EXPECT_EQ(ecf.Relatorio()[2], bloco);
+    EXPECT_EQ(ecf.Nomes().back(), "FechaRelatorio");
 
-    // A failed state left by the last command: asked once for the whole report; no closes it.
-    vEcf_Retorno = -6;
+    // A printer that does not answer: asked, and Não gives up.
+    ecf.NaoResponder();
     gravador.Responder(core::tmbNao);
     EXPECT_FALSE(host->ECF_RG_Imprimir(nullptr, "01", 1));
-    EXPECT_EQ(gravador.Textos(), Textos{"Impressora Desligada ou Desconectada\r\nTenta novamente?"});
-    EXPECT_TRUE(ecf.Nomes().empty());
+    EXPECT_EQ(gravador.Textos(), Textos{"Impressora Desligada ou Desconectada\r\n\r\n" +
+                                        std::string(vEcf_MsgNaoResponde)});
     EXPECT_TRUE(recibo->Trabalhos().empty());
 }
 
 TEST_F(EcfRelatorio, CartaoLojaPassaPelosCincoPassos)
 {
-    EXPECT_TRUE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "DINHEIRO", Currency(50), "ok"));
+    ASSERT_TRUE(Ecf_FormasPgtoCarregar());
+    EXPECT_TRUE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "cheque", Currency(50), "ok"));
     EXPECT_TRUE(gravador.Caixas().empty());
+    // A non-fiscal receipt "10" of the credit, paid under the printer's index of the form.
+    std::vector<TComandoFiscal> recibo;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome.find("NaoFiscal") != std::string::npos)
+            recibo.push_back(c);
+    EXPECT_EQ(recibo, (std::vector<TComandoFiscal>{{"AbreNaoFiscal", {"", "", ""}},
+                                                   {"RegistraItemNaoFiscal", {"10", "50,00", ""}},
+                                                   {"SubtotalizaNaoFiscal", {"0,00", ""}},
+                                                   {"EfetuaPagamentoNaoFiscal", {"02", "50,00", "", "N"}},
+                                                   {"FechaNaoFiscal", {"ok"}}}));
+    EXPECT_FALSE(ecf.NaoFiscalAberto());
+
+    // A step the printer refuses is asked again; Sim sends that step again.
+    ecf.Falhar("EfetuaPagamentoNaoFiscal", kImpressoraFiscal_NaoEmLinha);
+    ecf.EsquecerComandos();
+    gravador.Responder(core::tmbSim);
+    EXPECT_TRUE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "DINHEIRO", Currency(50), "ok"));
+    EXPECT_EQ(gravador.Textos(), Textos{"Impressora Desligada ou Desconectada\r\nTenta novamente?"});
+    EXPECT_EQ(Vezes(ecf, "EfetuaPagamentoNaoFiscal"), 2);
+    EXPECT_EQ(Vezes(ecf, "RegistraItemNaoFiscal"), 1);
+    gravador.Esquecer();
+    ecf.EsquecerComandos();
     // Model 0: each step refused; the user gives up at the first.
     shell::vCfg_IF = 0;
     // The step's own refusal, the status read's refusal, then the question.
@@ -523,10 +553,14 @@ TEST_F(Cat52, DownloadDaMfdSoQuandoOArquivoDoPeriodoExiste)
 
 TEST_F(EcfHost, SubtotalDoComprovanteNaoFiscalRecusaValorNegativo)
 {
-    EXPECT_EQ(Ecf_CNFSubtotalizar(Currency(), Currency()), 1);
+    ASSERT_EQ(Ecf_CNFAbrir(), 1);
+    EXPECT_EQ(Ecf_CNFSubtotalizar(Currency::Ler("1,00"), Currency::Ler("0,25")), 1);
+    EXPECT_EQ(ecf.Comandos().back(), (TComandoFiscal{"SubtotalizaNaoFiscal", {"-0,75", ""}}));
+    ecf.EsquecerComandos();
     EXPECT_EQ(Ecf_CNFSubtotalizar(Currency::Ler("-0,01"), Currency()), -2);
     EXPECT_EQ(Ecf_CNFSubtotalizar(Currency(), Currency(-1)), -2);
     EXPECT_EQ(gravador.Textos(), (Textos(2, "Acréscimo ou desconto negativo,\r\nverifique!")));
+    EXPECT_TRUE(ecf.Comandos().empty());  // refused before the printer
 }
 
 TEST_F(Cat52, VivaNotaPorModelo)

@@ -58,6 +58,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
+        GANCHO(fiscal::vFiscalGanchos.NumDocFiscal),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),

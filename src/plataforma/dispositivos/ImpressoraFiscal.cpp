@@ -271,7 +271,7 @@ void TImpressoraFiscalEmulador::Gravar() const
     std::string t = "EMULADOR DE IMPRESSORA FISCAL 1\n";
     t += "ESTADO=" + LinhaDoEstado({std::to_string(int(e.papel)), e.cupomAberto ? "1" : "0", e.subtotalizado ? "1" : "0",
                             e.relatorioAberto ? "1" : "0", e.vinculadoAberto ? "1" : "0", e.gavetaAberta ? "1" : "0",
-                            e.ultimoECupom ? "1" : "0"}) + "\n";
+                            e.ultimoECupom ? "1" : "0", e.naoFiscalAberto ? "1" : "0"}) + "\n";
     t += "CONTADORES=" + LinhaDoEstado({std::to_string(e.coo), std::to_string(e.cooCancelado), std::to_string(e.ccf),
                                 std::to_string(e.gnf), std::to_string(e.grg), std::to_string(e.cdc),
                                 std::to_string(e.crz), std::to_string(e.cro)}) + "\n";
@@ -336,6 +336,7 @@ void TImpressoraFiscalEmulador::Carregar()
             e.vinculadoAberto = campo(4) == "1";
             e.gavetaAberta = campo(5) == "1";
             e.ultimoECupom = campo(6) == "1";
+            e.naoFiscalAberto = campo(7) == "1";
         } else if (chave == "CONTADORES") {
             int* contadores[] = {&e.coo, &e.cooCancelado, &e.ccf, &e.gnf, &e.grg, &e.cdc, &e.crz, &e.cro};
             for (size_t i = 0; i < std::size(contadores); ++i)
@@ -499,10 +500,7 @@ void TImpressoraFiscalEmulador::AbreCupom(const std::string& pCpfCnpj, const std
 {
     Receber("AbreCupom", {pCpfCnpj, pNome, pEndereco});
     ExigirPapel();
-    if (m_e.cupomAberto)
-        throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
-    if (m_e.relatorioAberto || m_e.vinculadoAberto)
-        throw EImpressoraFiscal(kErroRetornado + std::string("Relatório Gerencial aberto"));
+    ExigirSemDocumentoAberto();
     ExigirDiaAberto();
     m_e.cupomAberto = true;
     m_e.ultimoECupom = true;
@@ -582,31 +580,112 @@ int TImpressoraFiscalEmulador::NumUltimoItem()
     return int(m_e.cupons.back().Itens.size());
 }
 
-void TImpressoraFiscalEmulador::SubtotalizaCupom(const std::string& pTipo, const std::string& pValor)
+void TImpressoraFiscalEmulador::SubtotalizaCupom(const std::string& pDescontoAcrescimo,
+                                                 const std::string& pMensagemRodape)
 {
-    Receber("SubtotalizaCupom", {pTipo, pValor});
+    Receber("SubtotalizaCupom", {pDescontoAcrescimo, pMensagemRodape});
     ExigirCupomAberto();
-    // A kind "D" or a negative amount is a discount, anything else a surcharge.
-    const int64_t valor = ValorEmUnidades(pValor, 2);
+    const int64_t valor = ValorEmUnidades(pDescontoAcrescimo, 2);
     TCupomEmulado& c = CupomAtual();
-    if (pTipo == "D" || valor < 0)
-        c.Desconto = valor < 0 ? -valor : valor;
-    else
-        c.Acrescimo = valor;
+    c.Desconto = valor < 0 ? -valor : 0;
+    c.Acrescimo = valor > 0 ? valor : 0;
     m_e.subtotalizado = true;
     Gravar();
 }
 
-void TImpressoraFiscalEmulador::EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor)
+std::string TImpressoraFiscalEmulador::FormaExigida(const std::string& pCodFormaPagto) const
 {
-    Receber("EfetuaPagamento", {pFormaPagamento, pValor});
+    if (SoDigitos(Trim(pCodFormaPagto)))
+        return FormaDoIndice(pCodFormaPagto).Descricao;
+    for (const TFormaPagamentoFiscal& f : FormasEmUso())
+        if (SemSinal(f.Descricao) == SemSinal(pCodFormaPagto))
+            return f.Descricao;
+    throw EImpressoraFiscal("Forma de Pagamento: \"" + pCodFormaPagto + "\" inválida");
+}
+
+void TImpressoraFiscalEmulador::EfetuaPagamento(const std::string& pCodFormaPagto, const std::string& pValor,
+                                                const std::string& pObservacao, bool pVinculado)
+{
+    Receber("EfetuaPagamento", {pCodFormaPagto, pValor, pObservacao, pVinculado ? "S" : "N"});
     ExigirCupomAberto();
     if (!m_e.subtotalizado)
         throw EImpressoraFiscal(kErroRetornado + std::string("Cupom não subtotalizado"));
-    std::string descricao = pFormaPagamento;
-    if (SoDigitos(Trim(pFormaPagamento)))
-        descricao = FormaDoIndice(pFormaPagamento).Descricao;
+    const std::string descricao = FormaExigida(pCodFormaPagto);
     CupomAtual().Pagamentos.emplace_back(descricao, ValorEmUnidades(pValor, 2));
+    Gravar();
+}
+
+// ---- non-fiscal receipt
+
+void TImpressoraFiscalEmulador::ExigirNaoFiscalFechado() const
+{
+    if (m_e.naoFiscalAberto)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Comprovante Não Fiscal aberto"));
+}
+
+void TImpressoraFiscalEmulador::ExigirSemDocumentoAberto() const
+{
+    if (m_e.cupomAberto)
+        throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
+    if (m_e.relatorioAberto || m_e.vinculadoAberto)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Relatório Gerencial aberto"));
+    ExigirNaoFiscalFechado();
+}
+
+void TImpressoraFiscalEmulador::ExigirNaoFiscalAberto() const
+{
+    if (!m_e.naoFiscalAberto)
+        throw EImpressoraFiscal(kErroRetornado + std::string("Comprovante Não Fiscal não está aberto"));
+}
+
+void TImpressoraFiscalEmulador::AbreNaoFiscal(const std::string& pCpfCnpj, const std::string& pNome,
+                                              const std::string& pEndereco)
+{
+    Receber("AbreNaoFiscal", {pCpfCnpj, pNome, pEndereco});
+    ExigirPapel();
+    ExigirSemDocumentoAberto();
+    ExigirDiaAberto();
+    m_e.naoFiscalAberto = true;
+    m_e.ultimoECupom = false;
+    ++m_e.coo;
+    ++m_e.gnf;
+    Gravar();
+}
+
+void TImpressoraFiscalEmulador::RegistraItemNaoFiscal(const std::string& pCodCNF, const std::string& pValor,
+                                                      const std::string& pObservacao)
+{
+    Receber("RegistraItemNaoFiscal", {pCodCNF, pValor, pObservacao});
+    ExigirNaoFiscalAberto();
+    const auto cnfs = ComprovantesEmUso();
+    if (std::none_of(cnfs.begin(), cnfs.end(), [&](const auto& c) { return c.Indice == Trim(pCodCNF); }))
+        throw EImpressoraFiscal("Não existe nenhum Comprovante Não Fiscal cadastrado como: \"" + pCodCNF + "\"");
+    ValorEmUnidades(pValor, 2);
+}
+
+void TImpressoraFiscalEmulador::SubtotalizaNaoFiscal(const std::string& pDescontoAcrescimo,
+                                                     const std::string& pMensagemRodape)
+{
+    Receber("SubtotalizaNaoFiscal", {pDescontoAcrescimo, pMensagemRodape});
+    ExigirNaoFiscalAberto();
+    ValorEmUnidades(pDescontoAcrescimo, 2);
+}
+
+void TImpressoraFiscalEmulador::EfetuaPagamentoNaoFiscal(const std::string& pCodFormaPagto, const std::string& pValor,
+                                                         const std::string& pObservacao, bool pVinculado)
+{
+    Receber("EfetuaPagamentoNaoFiscal", {pCodFormaPagto, pValor, pObservacao, pVinculado ? "S" : "N"});
+    ExigirNaoFiscalAberto();
+    FormaExigida(pCodFormaPagto);
+    ValorEmUnidades(pValor, 2);
+}
+
+void TImpressoraFiscalEmulador::FechaNaoFiscal(const std::string& pMensagem)
+{
+    Receber("FechaNaoFiscal", {pMensagem});
+    ExigirPapel();
+    ExigirNaoFiscalAberto();
+    m_e.naoFiscalAberto = false;
     Gravar();
 }
 
@@ -636,6 +715,7 @@ void TImpressoraFiscalEmulador::AbreRelatorioGerencial(int pIndice)
     ExigirPapel();
     if (m_e.cupomAberto)
         throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
+    ExigirNaoFiscalFechado();
     ExigirDiaAberto();
     m_e.relatorioAberto = true;
     m_e.ultimoECupom = false;
@@ -766,7 +846,7 @@ void TImpressoraFiscalEmulador::FecharDia(TDateTime pDataHora)
     m_e.reducoes.push_back(std::move(z));
     m_e.movimento = 0;
     m_e.vendaBruta = 0;
-    m_e.relatorioAberto = m_e.vinculadoAberto = false;
+    m_e.relatorioAberto = m_e.vinculadoAberto = m_e.naoFiscalAberto = false;
     m_e.ultimoECupom = false;
 }
 
@@ -941,14 +1021,6 @@ TComprovanteNaoFiscal ComprovanteExigido(const std::vector<TComprovanteNaoFiscal
     throw EImpressoraFiscal("Não existe nenhum Comprovante Não Fiscal cadastrado como: \"" + pDescricao + "\"");
 }
 
-void FormaExigida(const std::vector<TFormaPagamentoFiscal>& pFormas, const std::string& pDescricao)
-{
-    for (const TFormaPagamentoFiscal& f : pFormas)
-        if (SemSinal(f.Descricao) == SemSinal(pDescricao) || f.Indice == Trim(pDescricao))
-            return;
-    throw EImpressoraFiscal("Forma de Pagamento: \"" + pDescricao + "\" inválida");
-}
-
 } // namespace
 
 void TImpressoraFiscalEmulador::NaoFiscal(const char* pNome, const std::string& pValor, const std::string& pObservacao,
@@ -959,7 +1031,7 @@ void TImpressoraFiscalEmulador::NaoFiscal(const char* pNome, const std::string& 
     if (m_e.cupomAberto)
         throw EImpressoraFiscal(kImpressoraFiscal_CupomAberto);
     ComprovanteExigido(ComprovantesEmUso(), pComprovante);
-    FormaExigida(FormasEmUso(), pFormaPagamento);
+    FormaExigida(pFormaPagamento);
     ValorEmUnidades(pValor, 2);
     ExigirDiaAberto();
     m_e.ultimoECupom = false;
@@ -1109,7 +1181,7 @@ void TImpressoraFiscalEmulador::CorrigeEstadoErro(bool pReducaoZ)
             if (c.COO == m_e.coo)
                 c.Cancelado = true;
     }
-    m_e.cupomAberto = m_e.subtotalizado = m_e.relatorioAberto = m_e.vinculadoAberto = false;
+    m_e.cupomAberto = m_e.subtotalizado = m_e.relatorioAberto = m_e.vinculadoAberto = m_e.naoFiscalAberto = false;
     if (pReducaoZ && ZPendente(m_e.movimento, Agora()))
         FecharDia(Agora());
     Gravar();

@@ -147,11 +147,22 @@ public:
     virtual void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
                            const std::string& pQtdade, const std::string& pValorUnitario,
                            const std::string& pDesconto, const std::string& pUnidade) = 0;
-    // pTipo "D" discount, "A" increase.
-    virtual void SubtotalizaCupom(const std::string& pTipo, const std::string& pValor) = 0;
-    // Under the printer's payment form of that description.
-    virtual void EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor) = 0;
+    // A negative amount is a discount of the coupon, a positive one an increase; the footer message with it.
+    virtual void SubtotalizaCupom(const std::string& pDescontoAcrescimo, const std::string& pMensagemRodape) = 0;
+    // Under the printer's payment form of that index; with pVinculado the printer expects a linked receipt of it.
+    virtual void EfetuaPagamento(const std::string& pCodFormaPagto, const std::string& pValor,
+                                 const std::string& pObservacao, bool pVinculado) = 0;
     virtual void FechaCupom(const std::string& pMensagem) = 0;
+
+    // Non-fiscal receipt: opened, one or more amounts under receipts of the printer's table (by index), subtotal,
+    // payments under payment forms (by index), closed with its message.
+    virtual void AbreNaoFiscal(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) = 0;
+    virtual void RegistraItemNaoFiscal(const std::string& pCodCNF, const std::string& pValor,
+                                       const std::string& pObservacao) = 0;
+    virtual void SubtotalizaNaoFiscal(const std::string& pDescontoAcrescimo, const std::string& pMensagemRodape) = 0;
+    virtual void EfetuaPagamentoNaoFiscal(const std::string& pCodFormaPagto, const std::string& pValor,
+                                          const std::string& pObservacao, bool pVinculado) = 0;
+    virtual void FechaNaoFiscal(const std::string& pMensagem) = 0;
 
     // Management report.
     virtual void AbreRelatorioGerencial(int pIndice) = 0;
@@ -274,10 +285,19 @@ public:
     void VendeItem(const std::string& pCodigo, const std::string& pDescricao, const std::string& pAliquota,
                    const std::string& pQtdade, const std::string& pValorUnitario, const std::string& pDesconto,
                    const std::string& pUnidade) override;
-    void SubtotalizaCupom(const std::string& pTipo, const std::string& pValor) override;
-    // Under a payment form's description or index; an index the printer does not have is refused.
-    void EfetuaPagamento(const std::string& pFormaPagamento, const std::string& pValor) override;
+    void SubtotalizaCupom(const std::string& pDescontoAcrescimo, const std::string& pMensagemRodape) override;
+    // Under a payment form's index (or description); an index the printer does not have is refused.
+    void EfetuaPagamento(const std::string& pCodFormaPagto, const std::string& pValor, const std::string& pObservacao,
+                         bool pVinculado) override;
     void FechaCupom(const std::string& pMensagem) override;
+    void AbreNaoFiscal(const std::string& pCpfCnpj, const std::string& pNome, const std::string& pEndereco) override;
+    // A receipt index the printer does not have is refused as the printer words it.
+    void RegistraItemNaoFiscal(const std::string& pCodCNF, const std::string& pValor,
+                               const std::string& pObservacao) override;
+    void SubtotalizaNaoFiscal(const std::string& pDescontoAcrescimo, const std::string& pMensagemRodape) override;
+    void EfetuaPagamentoNaoFiscal(const std::string& pCodFormaPagto, const std::string& pValor,
+                                  const std::string& pObservacao, bool pVinculado) override;
+    void FechaNaoFiscal(const std::string& pMensagem) override;
     void AbreRelatorioGerencial(int pIndice) override;
     void LinhaRelatorioGerencial(const std::string& pLinha, int pIndiceBMP) override;
     void FechaRelatorio() override;
@@ -342,6 +362,8 @@ public:
     void DefinirDataMovimento(TDateTime pDia);
 
     bool CupomAberto() const { return m_e.cupomAberto; }
+    // A non-fiscal receipt is open.
+    bool NaoFiscalAberto() const { return m_e.naoFiscalAberto; }
     // The open coupon was subtotalled (payments may follow).
     bool CupomSubtotalizado() const { return m_e.subtotalizado; }
     bool GavetaAbertaAgora() const { return m_e.gavetaAberta; }
@@ -369,6 +391,7 @@ private:
     struct TEstado {
         TPapelFiscal papel = TPapelFiscal::Normal;
         bool cupomAberto = false, subtotalizado = false, relatorioAberto = false, vinculadoAberto = false;
+        bool naoFiscalAberto = false;
         bool gavetaAberta = false;
         bool ultimoECupom = false;  // the last document printed is a coupon not yet cancelled
         int coo = 0, cooCancelado = 0, ccf = 0, gnf = 0, grg = 0, cdc = 0, crz = 0, cro = 1;
@@ -386,6 +409,12 @@ private:
     void Receber(const std::string& pNome, std::vector<std::string> pArgumentos = {});
     void ExigirPapel() const;
     void ExigirCupomAberto() const;
+    void ExigirNaoFiscalAberto() const;
+    void ExigirNaoFiscalFechado() const;
+    // No coupon, report, linked receipt or non-fiscal receipt open.
+    void ExigirSemDocumentoAberto() const;
+    // The description of the payment form of that index or description; refused as the printer words it.
+    std::string FormaExigida(const std::string& pCodFormaPagto) const;
     // Opens the fiscal day at the first document of the day; refuses one while a Z is pending or after today's Z.
     void ExigirDiaAberto();
     TDateTime Agora() const;

@@ -157,8 +157,8 @@ TEST_F(Emulador, ReligadaEncontraAMesmaImpressora)
     ASSERT_EQ(ecf.CuponsDoDia().size(), 1u);
     EXPECT_EQ(ecf.CuponsDoDia()[0].Itens.at(0).Descricao, "CANETA");
     // The coupon is finished after the restart; the day is closed and the next run finds the Z.
-    ecf.SubtotalizaCupom("D", "0,50");
-    ecf.EfetuaPagamento("05", "2,50");
+    ecf.SubtotalizaCupom("-0,50", "");
+    ecf.EfetuaPagamento("05", "2,50", "", true);
     ecf.FechaCupom("");
     ecf.ReducaoZ(Dia(14, 22));
     ecf.Religar();
@@ -228,9 +228,9 @@ TEST_F(Emulador, RecusasNasPalavrasDaImpressora)
 
     ecf.AbreCupom("", "", "");
     ecf.VendeItem("1", "A", "FF", "1,000", "9,99", "0,00", "UN");
-    ecf.SubtotalizaCupom("D", "0,00");
-    EXPECT_EQ(Recusa([&] { ecf.EfetuaPagamento("99", "9,99"); }), "Forma de Pagamento: 99 inválida");
-    ecf.EfetuaPagamento("03", "9,99");
+    ecf.SubtotalizaCupom("0,00", "");
+    EXPECT_EQ(Recusa([&] { ecf.EfetuaPagamento("99", "9,99", "", false); }), "Forma de Pagamento: 99 inválida");
+    ecf.EfetuaPagamento("03", "9,99", "", true);
     ecf.FechaCupom("");
     // A linked receipt goes under an index that allows it; its counter and the COO move on.
     EXPECT_EQ(Recusa([&] { ecf.AbreCupomVinculado("000003", "01", "9,99"); }),
@@ -259,8 +259,8 @@ TEST_F(Emulador, Cat52DeCadaReducaoComOsRegistrosDaImportacao)
     ecf.AbreCupom("", "", "");
     ecf.VendeItem("00001001", "CANETA AZUL", "01", "2,000", "1,50", "0,10", "UN");
     ecf.VendeItem("7891234567895", "CADERNO", "FF", "1,000", "10,00", "0,00", "UN");
-    ecf.SubtotalizaCupom("A", "1,00");
-    ecf.EfetuaPagamento("DINHEIRO", "13,90");
+    ecf.SubtotalizaCupom("1,00", "");
+    ecf.EfetuaPagamento("01", "13,90", "", false);
     ecf.FechaCupom("");
     ecf.ReducaoZ(Dia(14, 23));
     ecf.DefinirDataHora(Dia(20, 10));
@@ -314,8 +314,8 @@ TEST_F(Emulador, LeiturasDaMemoriaEmArquivoPorFaixa)
         ecf.DefinirDataHora(Dia(dia, 10));
         ecf.AbreCupom("", "", "");
         ecf.VendeItem("1", "A", "01", "1,000", "1,00", "0,00", "UN");
-        ecf.SubtotalizaCupom("D", "0,00");
-        ecf.EfetuaPagamento("DINHEIRO", "1,00");
+        ecf.SubtotalizaCupom("0,00", "");
+        ecf.EfetuaPagamento("01", "1,00", "", false);
         ecf.FechaCupom("");
         ecf.ReducaoZ(Dia(dia, 22));
     }
