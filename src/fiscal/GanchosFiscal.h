@@ -11,7 +11,7 @@ struct TFiscalGanchos {
     std::function<bool()> PafEcfHomologado;
     std::function<bool()> HomologacaoTEF;
     // The closing screen's number of the fiscal document, set by the closing subsystem at its registration.
-    std::function<void(const std::string& pNumero)> NumDocFiscal;
+    std::function<void(const std::string&)> NumDocFiscal;
 };
 extern TFiscalGanchos vFiscalGanchos;
 bool Fiscal_PafEcfHomologado();

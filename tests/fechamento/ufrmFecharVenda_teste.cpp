@@ -662,6 +662,7 @@ protected:
         shell::vCfg_POSSUI_IF = "S";
         // The printer's day is the business day: the coupon's sale is found again by its COO.
         ecf.DefinirDataHora(shell::vDataHoje + 0.5);
+        estacao.TabelasCarregar();
     }
     // A cash sale of 2 x 10.00 closed at the till; the screen's modal result.
     int VenderEmDinheiro()
@@ -701,7 +702,7 @@ TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
                                       : c.nome == "EfetuaPagamento" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(1)
                                                                     : std::string()));
     EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001 2,000", "SubtotalizaCupom",
-                                               "EfetuaPagamento DINHEIRO 20,00", "FechaCupom"}));
+                                               "EfetuaPagamento 01 20,00", "FechaCupom"}));
     // The order is saved, closed and carries its coupon.
     EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
               std::vector<std::string>{"1|F|000042"});

@@ -32,6 +32,21 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
     };
 });
 
+// The arguments of every command of that name the printer received, in order; how many there were.
+inline std::vector<std::vector<std::string>> EcfArgumentos(const TImpressoraFiscalEmulador& pEcf,
+                                                           const std::string& pNome)
+{
+    std::vector<std::vector<std::string>> r;
+    for (const TComandoFiscal& c : pEcf.Comandos())
+        if (c.nome == pNome)
+            r.push_back(c.argumentos);
+    return r;
+}
+inline long EcfVezes(const TImpressoraFiscalEmulador& pEcf, const std::string& pNome)
+{
+    return long(EcfArgumentos(pEcf, pNome).size());
+}
+
 // The station drives a fiscal printer of model 1 (the drawer as given); the emulator is fresh and recording.
 struct EstacaoComEcf {
     explicit EstacaoComEcf(bool gaveta = false)
@@ -44,6 +59,16 @@ struct EstacaoComEcf {
         // Identity is read once per run: each test meets its printer afresh.
         fiscal::vEcf_Modelo.clear();
         fiscal::vEcf_NumSerie.clear();
+    }
+    // The printer's tables as its activation loads them (pFormas programmed first, when given): payments go
+    // under the index of the form of their description. The commands of the load are forgotten.
+    void TabelasCarregar(std::vector<TFormaPagamentoFiscal> pFormas = {})
+    {
+        if (!pFormas.empty())
+            ecf.FormasPagamento(std::move(pFormas));
+        fiscal::Ecf_FormasPgtoCarregar();
+        fiscal::Ecf_ComprovantesNaoFiscaisCarregar();
+        ecf.EsquecerComandos();
     }
     TImpressoraFiscalEmuladorEscopo escopo;
     TImpressoraFiscalEmulador& ecf = *escopo;

@@ -252,13 +252,6 @@ TEST_F(EcfHost, PastasFiscaisSobARaizCriadas)
 
 // ---------------------------------------------------------------- management-report lines
 
-// How many commands of that name the printer received.
-long Vezes(const TImpressoraFiscalEmulador& pEcf, const std::string& pNome)
-{
-    const Textos nomes = pEcf.Nomes();
-    return std::count(nomes.begin(), nomes.end(), pNome);
-}
-
 class EcfRelatorio : public EcfHost {
 protected:
     void Linhas()
@@ -318,7 +311,7 @@ TEST_F(EcfRelatorio, NoEcfAsLinhasSaemNumRelatorioGerencial)
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_TRUE(recibo->Trabalhos().empty());
     // One report holding both copies, each copy one block of its lines.
-    EXPECT_EQ(Vezes(ecf, "AbreRelatorioGerencial"), 1);
+    EXPECT_EQ(EcfVezes(ecf, "AbreRelatorioGerencial"), 1);
     const std::string bloco = "<N>Titulo</N>\r\nlinha com\r\nquebra\r\n" + std::string(500, 'x');
     ASSERT_EQ(ecf.Relatorio().size(), 3u);
     EXPECT_EQ(ecf.Relatorio()[0], bloco);
@@ -357,8 +350,8 @@ TEST_F(EcfRelatorio, CartaoLojaPassaPelosCincoPassos)
     gravador.Responder(core::tmbSim);
     EXPECT_TRUE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "DINHEIRO", Currency(50), "ok"));
     EXPECT_EQ(gravador.Textos(), Textos{"Impressora Desligada ou Desconectada\r\nTenta novamente?"});
-    EXPECT_EQ(Vezes(ecf, "EfetuaPagamentoNaoFiscal"), 2);
-    EXPECT_EQ(Vezes(ecf, "RegistraItemNaoFiscal"), 1);
+    EXPECT_EQ(EcfVezes(ecf, "EfetuaPagamentoNaoFiscal"), 2);
+    EXPECT_EQ(EcfVezes(ecf, "RegistraItemNaoFiscal"), 1);
     gravador.Esquecer();
     ecf.EsquecerComandos();
     // Model 0: each step refused; the user gives up at the first.

@@ -79,7 +79,7 @@ TEST_F(CupomFiscalEcf, AbreOCupomEMarcaACaixa)
     EXPECT_TRUE(cupomAberto);
     EXPECT_TRUE(ecf.CupomAberto());
     // Check of the printer, open-coupon test, clock, coupon without customer.
-    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "TestaPodeAbrirCupom", "DataHora", "AbreCupom"}));
+    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "Estado", "TestaPodeAbrirCupom", "DataHora", "AbreCupom"}));
     EXPECT_EQ(ecf.Comandos().back().argumentos, (Nomes{"", "", ""}));
     // Already open: nothing more is sent.
     ecf.EsquecerComandos();
@@ -95,7 +95,7 @@ TEST_F(CupomFiscalEcf, CupomDeixadoAbertoECanceladoAntesComSuaVenda)
     EXPECT_TRUE(cupomAberto);
     EXPECT_EQ(ecf.CupomCancelado(), 7);
     EXPECT_EQ(ecf.COO(), 8);  // the new coupon
-    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "TestaPodeAbrirCupom", "NumCupom", "CancelaCupom", "DataHora",
+    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "Estado", "TestaPodeAbrirCupom", "NumCupom", "CancelaCupom", "DataHora",
                                   "AbreCupom"}));
     // In the sale transaction, committed, with the user's code.
     EXPECT_EQ(mestre->Ler("select p.TIPO, a.CANCELADO, a.COD_USR from PEDI01 p join AC_ECF_PEDI01 a on a.PEDIDO = "
@@ -176,7 +176,7 @@ TEST_F(CupomFiscalEcf, CancelarAbertoNaReinicializacao)
     cupomAberto = true;
     ASSERT_TRUE(CupomFiscal_CancelarAberto(&tela, cupomAberto));
     EXPECT_FALSE(cupomAberto);
-    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "TestaPodeAbrirCupom"}));
+    EXPECT_EQ(ecf.Nomes(), (Nomes{"PoucoPapel", "Estado", "TestaPodeAbrirCupom"}));
 
     // A coupon left open is cancelled with its sale; homologation plays no part.
     homologado = false;

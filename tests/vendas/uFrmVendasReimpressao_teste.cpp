@@ -17,16 +17,6 @@ using Nomes = std::vector<std::string>;
 
 const char* const kNaoResponde = "Impressora não responde. Tentar novamente?";
 
-// The arguments of every command of that name the printer received, in order.
-std::vector<Nomes> Argumentos(const TImpressoraFiscalEmulador& ecf, const std::string& nome)
-{
-    std::vector<Nomes> r;
-    for (const TComandoFiscal& c : ecf.Comandos())
-        if (c.nome == nome)
-            r.push_back(c.argumentos);
-    return r;
-}
-
 // An open coupon on a fiscal-printer station, the items and installments of a sale in the coupon tables.
 class CupomDaVenda : public ComOsMestres {
 protected:
@@ -39,6 +29,7 @@ protected:
         VendasReemissao().BuscaAliquota = [](const std::string& c) { return c == "00001" ? "T18" : "FF"; };
         CupomTabelas_CriarMovi01(itens);
         CupomTabelas_CriarRece01(parcelas);
+        estacao.TabelasCarregar(formas);
         ecf.AbreCupom("", "", "");
         ecf.EsquecerComandos();
     }
@@ -61,6 +52,8 @@ protected:
         parcelas.Post();
     }
 
+    const std::vector<TFormaPagamentoFiscal> formas = {
+        {"01", "DINHEIRO", false}, {"05", "CARTAO DE CREDITO", true}, {"06", "TROCA", false}};
     EstacaoComEcf estacao;
     TImpressoraFiscalEmulador& ecf = estacao.ecf;
     TVirtualTable itens, parcelas;
@@ -73,7 +66,7 @@ TEST_F(CupomDaVenda, ItensDeVendaNaImpressoraComSuaAliquota)
     Item("5", "00002", "DEVOLVIDO", 1, "20");  // a returned item is no coupon item
     Item("B", "00003", "BRINDE", 1.5, "0");
     ASSERT_TRUE(ImprimeItensDoCupomFiscal(&tela, itens, "P1"));
-    const std::vector<Nomes> vendidos = Argumentos(ecf, "VendeItem");
+    const std::vector<Nomes> vendidos = EcfArgumentos(ecf, "VendeItem");
     ASSERT_EQ(vendidos.size(), 2u);
     // Description cut to 29, the rate's first two characters, 3 decimals of quantity, 2 of price, no discount.
     EXPECT_EQ(vendidos[0], (Nomes{"00001", "CANETA AZUL DE PONTA FINA COM", "T1", "2,000", "10,50", "0,00", "UN"}));
@@ -89,7 +82,7 @@ TEST_F(CupomDaVenda, ItemRecusadoPerguntaEReenviaOuDesiste)
     ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbSim);
     ASSERT_TRUE(ImprimeItensDoCupomFiscal(&tela, itens, "P1"));
-    const std::vector<Nomes> vendidos = Argumentos(ecf, "VendeItem");
+    const std::vector<Nomes> vendidos = EcfArgumentos(ecf, "VendeItem");
     ASSERT_EQ(vendidos.size(), 3u);
     EXPECT_EQ(vendidos[0][0], "00001");
     EXPECT_EQ(vendidos[1][0], "00001");
@@ -103,7 +96,7 @@ TEST_F(CupomDaVenda, ItemRecusadoPerguntaEReenviaOuDesiste)
     ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbNao);
     EXPECT_FALSE(ImprimeItensDoCupomFiscal(&tela, itens, "P1"));
-    EXPECT_EQ(Argumentos(ecf, "VendeItem").size(), 1u);
+    EXPECT_EQ(EcfArgumentos(ecf, "VendeItem").size(), 1u);
 }
 
 TEST_F(CupomDaVenda, FechamentoRapidoNaoReenviaParaSempre)
@@ -114,10 +107,10 @@ TEST_F(CupomDaVenda, FechamentoRapidoNaoReenviaParaSempre)
     ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha, -1);
     EXPECT_FALSE(ImprimeItensDoCupomFiscal(&tela, itens, "P1"));
     // One try; no question, only the quick closing's message (before the item and after its refusal).
-    EXPECT_EQ(Argumentos(ecf, "VendeItem").size(), 1u);
+    EXPECT_EQ(EcfArgumentos(ecf, "VendeItem").size(), 1u);
     EXPECT_EQ(gravador.Textos(), (Nomes{"Falta programas a tela de fechamento rápida",
                                         "Falta programas a tela de fechamento rápida"}));
-    EXPECT_EQ(Argumentos(ecf, "VendeItem")[0][2], "") << "no rate with the quick closing";
+    EXPECT_EQ(EcfArgumentos(ecf, "VendeItem")[0][2], "") << "no rate with the quick closing";
 }
 
 TEST_F(CupomDaVenda, FechamentoComDescontoFreteTrocaEPagamentos)
@@ -139,28 +132,31 @@ TEST_F(CupomDaVenda, FechamentoComDescontoFreteTrocaEPagamentos)
         const char* desconto;
         std::vector<Nomes> pagamentos;
     } casos[] = {
-        // Freight goes with the discount; the returned items are paid as "TROCA".
-        {"troca à parte", "P1", false, 2, "5,00",
-         {{"-Cartao de credito", "20,00"}, {"DINHEIRO", "30,00"}, {"TROCA", "10,00"}}},
+        // Freight goes with the discount; the returned items are paid as "TROCA". The dedicated TEF's card
+        // description, "-" first, is no form of the printer: paid under "01".
+        {"troca à parte", "P1", false, 2, "-5,00",
+         {{"01", "20,00", "", "N"}, {"01", "30,00", "", "N"}, {"06", "10,00", "", "N"}}},
         // With TROCANODESCONTO the returned items join the discount and no "TROCA" is paid.
-        {"troca no desconto", "P1", true, 2, "15,00", {{"-Cartao de credito", "20,00"}, {"DINHEIRO", "30,00"}}},
+        {"troca no desconto", "P1", true, 2, "-15,00", {{"01", "20,00", "", "N"}, {"01", "30,00", "", "N"}}},
         // A file-exchange TEF station keeps the card's description; nulls count 0.
-        {"com TEF e sem desconto", "P2", true, 1, "10,00", {{"Cartao de credito", "20,00"}, {"DINHEIRO", "30,00"}}},
+        {"com TEF e sem desconto", "P2", true, 1, "-10,00", {{"05", "20,00", "", "S"}, {"01", "30,00", "", "N"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ecf.Reiniciar();
+        ecf.FormasPagamento(formas);
         ecf.AbreCupom("", "", "");
         shell::vCfg_TROCANODESCONTO = c.trocaNoDesconto;
         shell::vCfg_TIPO_TEF = c.tipoTef;
         FechaCupomFiscal(&tela, itens, c.pedido, parcelas);
-        EXPECT_EQ(Argumentos(ecf, "SubtotalizaCupom"), (std::vector<Nomes>{{"D", c.desconto}}));
-        EXPECT_EQ(Argumentos(ecf, "EfetuaPagamento"), c.pagamentos);
-        EXPECT_EQ(Argumentos(ecf, "FechaCupom"),
+        EXPECT_EQ(EcfArgumentos(ecf, "SubtotalizaCupom"), (std::vector<Nomes>{{c.desconto, ""}}));
+        EXPECT_EQ(EcfArgumentos(ecf, "EfetuaPagamento"), c.pagamentos);
+        EXPECT_EQ(EcfArgumentos(ecf, "FechaCupom"),
                   (std::vector<Nomes>{{std::string("MD5:ABC123 \r\nPV") + c.pedido + "\r\nVOLTE SEMPRE"}}));
         EXPECT_FALSE(ecf.CupomAberto());
     }
-    EXPECT_TRUE(gravador.Caixas().empty());
+    // The card paid under "01" is told, once in each of the first two coupons.
+    EXPECT_EQ(gravador.Textos(), (Nomes(2, "Forma de pagamento não programada.")));
     shell::vCfg_MSG_IF.clear();
     EXPECT_EQ(FechaCupomFiscal_Texto("P9"), "MD5:ABC123 \r\nPVP9");
     fiscal::vPafEcf_ListaArquivosMd5.clear();
@@ -226,6 +222,7 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        estacao.TabelasCarregar();
         shell::vCfg_TIPO_TEF = 2;
         shell::vLojaPar_FrenteDeCaixaFechamentoRapido = false;
         shell::vPar_NaoPermitirDescontoEmPromocao = true;
@@ -290,10 +287,10 @@ TEST_F(ReimpressaoNaTela, UmaVendaSemDocumentoGuardadoSaiNaImpressoraFiscal)
     EXPECT_EQ(confirmado, "0100000002");
     // The net value as the search gives it: its discount column holds the freight too.
     EXPECT_EQ(preparadas, (Nomes{"0100000002|29,00|"}));
-    ASSERT_EQ(Argumentos(ecf, "VendeItem").size(), 1u);
-    EXPECT_EQ(Argumentos(ecf, "VendeItem")[0][3], "3,000");
-    EXPECT_EQ(Argumentos(ecf, "SubtotalizaCupom"), (std::vector<Nomes>{{"D", "2,00"}}));
-    EXPECT_EQ(Argumentos(ecf, "EfetuaPagamento"), (std::vector<Nomes>{{"DINHEIRO", "30,00"}}));
+    ASSERT_EQ(EcfArgumentos(ecf, "VendeItem").size(), 1u);
+    EXPECT_EQ(EcfArgumentos(ecf, "VendeItem")[0][3], "3,000");
+    EXPECT_EQ(EcfArgumentos(ecf, "SubtotalizaCupom"), (std::vector<Nomes>{{"-2,00", ""}}));
+    EXPECT_EQ(EcfArgumentos(ecf, "EfetuaPagamento"), (std::vector<Nomes>{{"01", "30,00", "", "N"}}));
     EXPECT_FALSE(ecf.CupomAberto());
     // A new sale, the parameter back, the working tables empty.
     EXPECT_TRUE(form->Cupom.Vazio());
@@ -314,7 +311,7 @@ TEST_F(ReimpressaoNaTela, DuasVendasSemPerguntaPorVenda)
     EXPECT_EQ(gravador.Textos(),
               (Nomes{"Foram selecionadas diversas vendas,\r\ndeseja confirmar impressão de todas de uma vez?"}));
     EXPECT_EQ(preparadas, (Nomes{"0100000001|19,00|", "0100000002|29,00|"}));
-    EXPECT_EQ(Argumentos(ecf, "FechaCupom").size(), 2u);
+    EXPECT_EQ(EcfArgumentos(ecf, "FechaCupom").size(), 2u);
     EXPECT_EQ(ModalTeste::Mostrados(), (Nomes{"cadastros::TfrmPesquisaDeVendas"}));
 }
 
@@ -358,7 +355,7 @@ TEST_F(ReimpressaoNaTela, ItemAbandonadoCancelaOCupom)
     const Nomes nomes = ecf.Nomes();
     EXPECT_NE(std::find(nomes.begin(), nomes.end(), "CancelaCupom"), nomes.end());
     EXPECT_FALSE(ecf.CupomAberto());
-    EXPECT_TRUE(Argumentos(ecf, "FechaCupom").empty());
+    EXPECT_TRUE(EcfArgumentos(ecf, "FechaCupom").empty());
 }
 
 TEST_F(ReimpressaoNaTela, DocumentoGuardado)
