@@ -7,6 +7,7 @@
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/uFrmMenuFiscal.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -467,6 +468,9 @@ TEST_F(Relatorio, RelatorioNomeadoDoMenuFiscal)
 {
     std::string numeroDoc;
     vFiscalGanchos.NumDocFiscal = [&](const std::string& n) { numeroDoc = n; };
+    // Printed from the open fiscal menu, which records it.
+    std::unique_ptr<TFrmMenuFiscal> menu(NovoForm<TFrmMenuFiscal>(nullptr));
+    FrmMenuFiscal = menu.get();
     ecf.COO(41);
     ASSERT_TRUE(Ecf_RelatorioGerencialR06(nullptr, "IDENTIFICACAO DO PAF-ECF", "LINHA 1\r\nLINHA 2\r\n\r\nFIM"));
     EXPECT_EQ(numeroDoc, "000041");
