@@ -302,11 +302,16 @@ bool TFBibliotecaEcf::Ecf_CartaoLoja_AddCredito(TForm* pChamadoPeloForm, const s
                 return false;
         }
     };
-    return passo([] { return Ecf_CNFAbrir(); }) &&
-           passo([&] { return Ecf_CNFRegistrar("10", pVlNovoCredito); }) &&
-           passo([] { return Ecf_CNFSubtotalizar(Currency(), Currency()); }) &&
-           passo([&] { return Ecf_CNFPagamento(pFormaPagamento, "01", pValorFormaPagamento); }) &&
-           passo([&] { return Ecf_CNFFechar(pMensagem); });
+    if (!passo([] { return Ecf_CNFAbrir(); }))
+        return false;
+    if (passo([&] { return Ecf_CNFRegistrar("10", pVlNovoCredito); }) &&
+        passo([] { return Ecf_CNFSubtotalizar(Currency(), Currency()); }) &&
+        passo([&] { return Ecf_CNFPagamento(pFormaPagamento, "01", pValorFormaPagamento); }) &&
+        passo([&] { return Ecf_CNFFechar(pMensagem); }))
+        return true;
+    // A receipt given up half-way would keep the printer from its next document.
+    Ecf_CorrigirEstado(pChamadoPeloForm, false);
+    return false;
 }
 
 // ---------------------------------------------------------------- activation and tables

@@ -41,7 +41,8 @@ public:
     // The gift-voucher slip of the order's gift-card items (product class "98"), printed once through the report
     // lines; true with nothing to print.
     bool Ecf_CartaoValePresente(TForm* pChamadoPeloForm, TIBCQuery& pIBCQuery, const std::string& pPedido);
-    // The store-card credit as non-fiscal receipt "10"; pCpfCnpj, pNome and pEndereco are not used.
+    // The store-card credit as non-fiscal receipt "10", each step asked again on a failure; given up after the
+    // opening, the printer is put out of the open receipt. pCpfCnpj, pNome and pEndereco are not used.
     bool Ecf_CartaoLoja_AddCredito(TForm* pChamadoPeloForm, const std::string& pCpfCnpj, const std::string& pNome,
                                    const std::string& pEndereco, Currency pVlNovoCredito,
                                    const std::string& pFormaPagamento, Currency pValorFormaPagamento,

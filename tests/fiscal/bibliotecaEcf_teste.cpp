@@ -352,6 +352,13 @@ TEST_F(EcfRelatorio, CartaoLojaPassaPelosCincoPassos)
     EXPECT_EQ(gravador.Textos(), Textos{"Impressora Desligada ou Desconectada\r\nTenta novamente?"});
     EXPECT_EQ(EcfVezes(ecf, "EfetuaPagamentoNaoFiscal"), 2);
     EXPECT_EQ(EcfVezes(ecf, "RegistraItemNaoFiscal"), 1);
+
+    // Given up half-way: the open receipt does not keep the printer from the next coupon.
+    ecf.Falhar("FechaNaoFiscal", kImpressoraFiscal_NaoEmLinha);
+    gravador.Responder(core::tmbNao);
+    EXPECT_FALSE(host->Ecf_CartaoLoja_AddCredito(nullptr, "", "", "", Currency(50), "cheque", Currency(50), "ok"));
+    EXPECT_FALSE(ecf.NaoFiscalAberto());
+    EXPECT_EQ(Ecf_AbrirCupom("", "", "", ""), 1);
     gravador.Esquecer();
     ecf.EsquecerComandos();
     // Model 0: each step refused; the user gives up at the first.
