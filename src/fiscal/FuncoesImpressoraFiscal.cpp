@@ -910,8 +910,10 @@ TRelatorioFim RelatorioTentar(TForm* pForm, const std::vector<std::string>& pLin
                     break;
                 }
             }
-            while (i < pLinhas.size() && LinhaEmBranco(pLinhas[i]))
+            while (i < pLinhas.size() && LinhaEmBranco(pLinhas[i])) {
                 bloco += quebra + pLinhas[i++];
+                viaLoja = i < pLinhas.size() && InicioDaViaLoja(pLinhas, i);
+            }
             Ecf_LinhaRelatorioGerencial(bloco);
             if (!Ecf_RetornoConferir(pForm, false, false, false)) {
                 pErro = vEcf_UltimoErro;

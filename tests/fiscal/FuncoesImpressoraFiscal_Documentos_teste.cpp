@@ -411,6 +411,12 @@ TEST_F(Relatorio, ViaDaLojaDoCartaoSaiSeparada)
     linhas.insert(linhas.end(), {"", " ", "FIM"});
     ASSERT_TRUE(Ecf_RelatorioGerencialImprimir(nullptr, linhas, 1));
     EXPECT_EQ(LinhasPorBloco(), (std::vector<size_t>{11, 1}));
+    // The store's copy right after those blank lines is parted all the same.
+    ecf.EsquecerComandos();
+    linhas = Numeradas(9);
+    linhas.insert(linhas.end(), {"", "*** VIA LOJA ***", "FIM"});
+    ASSERT_TRUE(Ecf_RelatorioGerencialImprimir(nullptr, linhas, 1));
+    EXPECT_EQ(LinhasPorBloco(), (std::vector<size_t>{10, 0, 2}));
 }
 
 // A printer whose paper runs out right after the first block of a report.
