@@ -11,6 +11,8 @@ std::string vPafEcf_ExecutavelMd5;
 std::string vPafEcf_ListaArquivos;
 std::string vPafEcf_ListaArquivosMd5;
 std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+TDateTime DtInstSB = 0;
+std::string HoraInstSB;
 
 bool PafEcf_Inicializar(TForm*, bool)
 {

@@ -1,5 +1,6 @@
 // bibliotecaPafEcf.h - the PAF-ECF identification of the station that the main form shows at login.
 #pragma once
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
@@ -14,6 +15,9 @@ extern std::string vPafEcf_ListaArquivosMd5;
 // The registration data in memory: the certification report number, and the printer installed (model, serial,
 // grand total in cents) that the fiscal-printer checks compare with and adopt when empty.
 extern std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+// The installation date and time of the printer's basic software, as the registration data keep them.
+extern TDateTime DtInstSB;
+extern std::string HoraInstSB;
 // The report number built into the program.
 inline constexpr const char* cPafEcf_NrLaudo = "0000000000";
 
