@@ -23,10 +23,7 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
         fiscal::vEcf_IE, fiscal::vEcf_NumVersao, fiscal::vEcf_DataMovimento, fiscal::vEcf_DataUltimaZ,
         fiscal::vEcf_HoraUltimaZ, fiscal::vEcf_UltimaZ_DataMovimento, fiscal::vEcf_CCF, fiscal::vEcf_GNF,
         fiscal::vEcf_GRG, fiscal::vEcf_CDC, fiscal::NR_LAUDO, fiscal::MODELO_ECF, fiscal::NUMSERIE_ECF,
-        fiscal::GT_ECF, fiscal::vFiscalGanchos, fiscal::vEcf_Codigo, fiscal::vEcf_UltimaZ_CRZ,
-        fiscal::vEcf_UltimaZ_COO, fiscal::vEcf_UltimaZ_CRO, fiscal::vEcf_UltimaZ_VendaBruta,
-        fiscal::vEcf_UltimaZ_GTFinal, fiscal::vEcf_UltimaZ_Totalizadores, fiscal::vEcf_VendaBruta, fiscal::DtInstSB,
-        fiscal::HoraInstSB)();
+        fiscal::GT_ECF, fiscal::vFiscalGanchos)();
     return [camadas] {
         camadas();
         // The printer the program starts with: the emulator, just switched on.

@@ -359,6 +359,18 @@ TEST_F(Registros, VerificarRecusaComReducaoZPendente)
               Linhas{"Não foi emitida a \"Redução Z\" do dia 12/03/2026\r\nÉ necessário emitir a redução pendente!"});
 }
 
+TEST_F(Registros, VerificarIdentificaAImpressoraAoCarregarOsDadosDoPafEcf)
+{
+    vEcf_Modelo = vEcf_NumSerie = "";
+    EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
+    EXPECT_EQ(vEcf_Codigo, 1);
+    // The installed model and serial adopted from the printer, the installation data of the registration.
+    EXPECT_EQ(Ler("select MODELO, NUM_FABRICACAO, SB_DATA_INST, SB_HORA_INST from AC_ECF"),
+              Linhas{"EMULADOR|EMULADOR|09/06/2010|08:50:01"});
+    EXPECT_EQ(Ler("select CODIGO, DATAMOV from AC_ECF_DIA"), Linhas{"1|14/03/2026"});
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
 {
     const char* pergunta = "Não foi recuperado dados da impressora,\r\ntentar novamente?";
@@ -372,6 +384,7 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
         {"sim e depois não", true, {core::tmbSim, core::tmbNao}, {pergunta, pergunta}},
         {"sem perguntar", false, {}, {"Não foi possivel reconhecer a impressora!"}},
     };
+    ecf.NaoResponder();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         gravador.Esquecer();
@@ -383,6 +396,14 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
         for (const auto& caixa : gravador.Caixas())
             EXPECT_EQ(caixa.largura, c.perguntar ? 400 : 500);
     }
+    EXPECT_TRUE(Ler("select CODIGO from AC_ECF").empty());
+
+    // The printer back while the question is up: Sim finds it.
+    gravador.Esquecer();
+    gravador.AoExibir([this](const GravadorMensagens::Caixa&) { ecf.Responder(); }).Responder(core::tmbSim);
+    EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
+    EXPECT_EQ(gravador.Textos(), Linhas{pergunta});
+    EXPECT_EQ(vEcf_Codigo, 1);
 }
 
 } // namespace uDmEcf_Registros_teste
