@@ -90,15 +90,11 @@ bool AcEcfDia_ReducaoZ(TForm* pForm)
         Ecf_RetornoTexto(pForm, true);
         return false;
     }
-    // The day the reduction closed: its own totals, or the printer's current ones while that day is still today.
-    const TDateTime movimento = vEcf_UltimaZ_DataMovimento;
-    Currency venda = vEcf_UltimaZ_VendaBruta, gt = vEcf_UltimaZ_GTFinal;
-    if (movimento == vEcf_Data) {
-        venda = DeCentavos(vEcf_VendaBruta);
-        gt = DeCentavos(vEcf_GT);
-    }
-    return DmEcf->AcEcfDia_ReducaoZGravar(pForm, vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, gt, venda, vEcf_UltimaZ_CRO,
-                                          vEcf_HoraUltimaZ, vEcf_DataUltimaZ, movimento);
+    // The day the reduction closed, with the reduction's own totals also when that day is the printer's date: after
+    // the Z the printer's current gross sales start again from zero and would record a day without sales.
+    return DmEcf->AcEcfDia_ReducaoZGravar(pForm, vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_GTFinal,
+                                          vEcf_UltimaZ_VendaBruta, vEcf_UltimaZ_CRO, vEcf_HoraUltimaZ,
+                                          vEcf_DataUltimaZ, vEcf_UltimaZ_DataMovimento);
 }
 
 void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)

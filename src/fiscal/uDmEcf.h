@@ -1,5 +1,5 @@
-// uDmEcf.h - the installation's sequence counters and coupon cancellation; one instance, made by the program block
-// at start and kept to the end.
+// uDmEcf.h - the installation's sequence counters, coupon cancellation and the fiscal-printer records; one
+// instance, made by the program block at start and kept to the end.
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"

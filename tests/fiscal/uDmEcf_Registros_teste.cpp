@@ -215,13 +215,14 @@ TEST_F(Registros, ReducaoZGravadaDuasVezesEscreveODiaUmaVez)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
-TEST_F(Registros, ReducaoZDoDiaDaImpressoraLevaOsTotaisCorrentesSemDetalheForaDaHomologacao)
+TEST_F(Registros, ReducaoZDoDiaDaImpressoraLevaOsTotaisDaReducaoSemDetalheForaDaHomologacao)
 {
     ASSERT_TRUE(Ecf_Identificar(nullptr, true));
     DiaFechado();
-    // Still the 14th on the printer: gross sales (none since the Z) and grand total are the printer's current ones.
+    // Still the 14th on the printer, whose gross sales start again from zero after the Z: the day keeps the Z's.
     ASSERT_TRUE(AcEcfDia_ReducaoZ(nullptr));
-    EXPECT_EQ(Ler("select CRZ, VENDABRUTADIARIA, GT_FIN from AC_ECF_DIA"), Linhas{"0001|0|3"});
+    EXPECT_DOUBLE_EQ(ecf.VendaBruta(), 0);
+    EXPECT_EQ(Ler("select CRZ, VENDABRUTADIARIA, GT_FIN from AC_ECF_DIA"), Linhas{"0001|3|3"});
     EXPECT_TRUE(Ler(kDetalhe).empty());
 }
 
