@@ -277,6 +277,23 @@ TEST_F(Registros, TotalizadoresComSeusCodigos)
     EXPECT_FALSE(dm->AcEcfDiaDetalhe_Abrir(EncodeDate(2026, 3, 14)));
 }
 
+TEST_F(Registros, TotalizadoresDeOutraReducaoLidosDeNovoDaImpressora)
+{
+    Homologado(true);
+    vEcf_Codigo = 4;
+    DiaFechado();
+    vEcf_UltimaZ_CRZ = "0000";  // what memory holds is not the reduction asked for
+    ecf.NaoResponder();
+    EXPECT_FALSE(dm->AcEcfDiaDetalhe_Gravar(nullptr, "0001", EncodeDate(2026, 3, 14)));
+    EXPECT_FALSE(gravador.Caixas().empty());
+    EXPECT_TRUE(Ler(kDetalhe).empty());
+
+    ecf.Responder();
+    ASSERT_TRUE(dm->AcEcfDiaDetalhe_Gravar(nullptr, "0001", EncodeDate(2026, 3, 14)));
+    EXPECT_EQ(vEcf_UltimaZ_CRZ, "0001");
+    EXPECT_EQ(Ler(kDetalhe), (Linhas{"00T0500|0|5", "00T0700|0|5", "00T1200|0|5", "00T1800|3|5"}));
+}
+
 TEST_F(Registros, DocumentosDePedidoPorTipo)
 {
     Homologado(true);
