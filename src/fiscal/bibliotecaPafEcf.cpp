@@ -30,12 +30,12 @@ bool PafEcf_Inicializar(TForm* pForm, bool)
     DtInstSB = core::Data_SoData(Now());
     if (!PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF"))
         return false;
-    // A printer not yet identified in this run: its model, serial and grand total adopted or checked, then it is
-    // identified (its AC_ECF row and fiscal day).
+    // A printer not yet identified in this run is identified (its AC_ECF row and fiscal day) once its model, serial
+    // and grand total are adopted or checked; one that cannot be is left to the cash-desk check, which asks again.
     if (shell::vCfg_POSSUI_IF != "S" || vEcf_Codigo > 0)
         return true;
     if (!Ecf_ConferirModelo(true) || !Ecf_ConferirNumSerie(true) || !Ecf_ConferirGT(true))
-        return false;
+        return true;
     if (DtInstSB == core::Data_SoData(Now()))
         DtInstSB = EncodeDate(2010, 6, 9);
     if (HoraInstSB.empty())

@@ -387,6 +387,10 @@ TEST_F(Registros, VerificarIdentificaAImpressoraAoCarregarOsDadosDoPafEcf)
               Linhas{"EMULADOR|EMULADOR|09/06/2010|08:50:01"});
     EXPECT_EQ(Ler("select CODIGO, DATAMOV from AC_ECF_DIA"), Linhas{"1|14/03/2026"});
     EXPECT_TRUE(gravador.Caixas().empty());
+    // Identified once in the run: loading the data again (the closing screen, at every sale) asks the printer nothing.
+    ecf.EsquecerComandos();
+    EXPECT_TRUE(PafEcf_Inicializar(nullptr, false));
+    EXPECT_TRUE(ecf.Comandos().empty());
 }
 
 TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
@@ -403,6 +407,10 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
         {"sem perguntar", false, {}, {"Não foi possivel reconhecer a impressora!"}},
     };
     ecf.NaoResponder();
+    // Loading the data answers as before; the printer stays unknown.
+    EXPECT_TRUE(PafEcf_Inicializar(nullptr, false));
+    EXPECT_EQ(vEcf_Codigo, 0);
+    EXPECT_TRUE(gravador.Caixas().empty());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         gravador.Esquecer();
