@@ -22,7 +22,11 @@ ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, 
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
     vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE,
     vEcf_NumVersao, vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ, vEcf_UltimaZ_DataMovimento, vEcf_CCF,
-    vEcf_GNF, vEcf_GRG, vEcf_CDC);
+    vEcf_GNF, vEcf_GRG, vEcf_CDC, vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_CRO, vEcf_UltimaZ_VendaBruta,
+    vEcf_UltimaZ_GTFinal, vEcf_UltimaZ_Totalizadores, vEcf_VendaBruta);
+
+ESTADO_REGISTRAR("fiscal: registros da impressora", vSqlAcEcf, vSqlAcEcfDia, vSqlAcEcfDiaDetalhe, vSqlAcEcfPedi01,
+    vSqlAcEcfRece01);
 
 ESTADO_REGISTRAR("fiscal: ganchos do programa", vFiscalGanchos);
 
@@ -37,7 +41,8 @@ ESTADO_REGISTRAR_GUARDA("fiscal: importacao do Cat52", "vCat52_Importando", []()
 });
 
 ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
-    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF, Md5_TodosExe);
+    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF, Md5_TodosExe,
+    DtInstSB, HoraInstSB);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
     vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);

@@ -23,6 +23,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
+#include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <cmath>
@@ -38,6 +39,10 @@ std::string vEcf_COO, vEcf_PedidoDoCoo;
 std::string vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE, vEcf_NumVersao;
 TDateTime vEcf_DataMovimento = 0, vEcf_DataUltimaZ = 0, vEcf_HoraUltimaZ = 0;
 TDateTime vEcf_UltimaZ_DataMovimento = 0;
+std::string vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_CRO;
+Currency vEcf_UltimaZ_VendaBruta, vEcf_UltimaZ_GTFinal;
+TEcf_Totalizadores vEcf_UltimaZ_Totalizadores;
+std::string vEcf_VendaBruta;
 std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 namespace {
@@ -406,12 +411,50 @@ int Ecf_DataHoraUltimaZ()
 
 int Ecf_DadosUltimaReducao(TForm*)
 {
+    vEcf_UltimaZ_DataMovimento = 0;
+    vEcf_UltimaZ_CRZ.clear();
+    vEcf_UltimaZ_COO.clear();
+    vEcf_UltimaZ_CRO.clear();
+    vEcf_UltimaZ_VendaBruta = vEcf_UltimaZ_GTFinal = Currency();
+    vEcf_UltimaZ_Totalizadores = TEcf_Totalizadores();
     TDadosReducaoZ dados;
-    const int r = Comando([&] { dados = Impressora().DadosUltimaReducaoZ(); });
+    std::vector<TAliquotaFiscal> aliquotas;
+    int r = Comando([&] { dados = Impressora().DadosUltimaReducaoZ(); });
     if (r != 1)
         return r;
+    r = Ecf_DataHoraUltimaZ();
+    if (r != 1)
+        return r;
+    r = Comando([&] { aliquotas = Impressora().CarregaAliquotas(); });
+    if (r != 1)
+        return r;
+    TEcf_Totalizadores& t = vEcf_UltimaZ_Totalizadores;
+    // The printer's rates name the entries; the reduction's rate totals fill them by position.
+    for (size_t i = 0; i < aliquotas.size() && i < size_t(cEcf_UltimaZ_MaxTotalizadores); ++i)
+        t.Itens[i].Codigo = core::IntParaStrZeros(std::llround(aliquotas[i].Aliquota * 100), 4);
+    for (size_t i = 0; i < dados.ICMS.size() && i < size_t(cEcf_UltimaZ_MaxTotalizadores); ++i)
+        t.Itens[i].Valor = IntToStr(std::llround(dados.ICMS[i].Total * 100));
+    t.Quantidade = int(std::min(dados.ICMS.size(), size_t(cEcf_UltimaZ_MaxTotalizadores)));
     vEcf_UltimaZ_DataMovimento = core::Data_SoData(dados.DataMovimento);
-    return Ecf_DataHoraUltimaZ();
+    vEcf_UltimaZ_CRZ = core::IntParaStrZeros(dados.CRZ, 4);
+    vEcf_UltimaZ_COO = core::IntParaStrZeros(dados.COO, 6);
+    vEcf_UltimaZ_CRO = core::IntParaStrZeros(dados.CRO, 4);
+    vEcf_UltimaZ_VendaBruta = Currency::DeDouble(dados.VendaBruta);
+    vEcf_UltimaZ_GTFinal = Currency::DeDouble(dados.GrandeTotal);
+    return r;
+}
+
+int Ecf_VendaBruta(TForm* pForm)
+{
+    vEcf_VendaBruta.clear();
+    double venda = 0;
+    const int r = Comando([&] { venda = Impressora().VendaBruta(); });
+    if (r != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return r;
+    }
+    vEcf_VendaBruta = core::IntParaStrZeros(std::llround(venda * 100), 18);
+    return r;
 }
 
 bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg)
@@ -1017,9 +1060,29 @@ int Ecf_AutenticacaoPronta()
     return -1;
 }
 
-bool Ecf_Verificar(TForm*, bool, bool)
+bool Ecf_Verificar(TForm* pForm, bool pPerguntar, bool)
 {
-    return shell::vCfg_POSSUI_IF != "S" || Ecf_StatusPapel() == 1;
+    for (;;) {
+        if (shell::vCfg_POSSUI_IF != "S")
+            return true;
+        if (vEcf_Codigo > 0) {
+            if (Ecf_ReducaoZPendente(pForm, true))
+                return false;
+            return !DmEcf || !shell::DMMaster ||
+                   DmEcf->DbEcfPedi01_CancelarPendencia(pForm, shell::DMMaster->executa,
+                                                        shell::DMMaster->IBCTransaction_Venda);
+        }
+        PafEcf_Inicializar(pForm, Fiscal_PafEcfHomologado());
+        if (vEcf_Codigo > 0)
+            return true;
+        if (!pPerguntar) {
+            core::Msg_ErroForm(pForm, "Não foi possivel reconhecer a impressora!", core::cCaixaPadrao);
+            return false;
+        }
+        if (!core::Msg_Confirmacao(pForm, "Não foi recuperado dados da impressora,\r\ntentar novamente?",
+                                   core::cCaixaMedia))
+            return false;
+    }
 }
 
 namespace {

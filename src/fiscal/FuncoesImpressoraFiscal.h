@@ -38,6 +38,22 @@ extern std::string vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, 
 extern TDateTime vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ;
 // The fiscal day the last Z reduction closed, as last read by Ecf_DadosUltimaReducao.
 extern TDateTime vEcf_UltimaZ_DataMovimento;
+// The rest of the last Z reduction as last read: CRZ and CRO in 4 digits, COO in 6, gross sales and final grand
+// total, and its partial totalizers: the code of each of the printer's rates (percentage x 100 in 4 digits) with
+// the rate's total in cents as digits, Quantidade of them in use.
+extern std::string vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_CRO;
+extern Currency vEcf_UltimaZ_VendaBruta, vEcf_UltimaZ_GTFinal;
+inline constexpr int cEcf_UltimaZ_MaxTotalizadores = 20;
+struct TEcf_Totalizador {
+    std::string Codigo, Valor;
+};
+struct TEcf_Totalizadores {
+    TEcf_Totalizador Itens[cEcf_UltimaZ_MaxTotalizadores];
+    int Quantidade = 0;
+};
+extern TEcf_Totalizadores vEcf_UltimaZ_Totalizadores;
+// The gross sales of the open day in cents, 18 digits, as last read by Ecf_VendaBruta.
+extern std::string vEcf_VendaBruta;
 // Counters as the printer gives them: fiscal coupons, general non-fiscal operations, management reports,
 // credit or debit receipts.
 extern std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
@@ -100,8 +116,10 @@ bool Ecf_ConferirData(TForm* pForm, bool pMostrarMsg);
 int Ecf_DataMovimento(TForm* pForm, bool pReservado);
 // vEcf_DataUltimaZ and vEcf_HoraUltimaZ.
 int Ecf_DataHoraUltimaZ();
-// The last Z reduction's fiscal day into vEcf_UltimaZ_DataMovimento, and when it was printed.
+// The last Z reduction's data into the vEcf_UltimaZ_ globals (cleared first), and when it was printed.
 int Ecf_DadosUltimaReducao(TForm* pForm);
+// The open day's gross sales into vEcf_VendaBruta; a failure shows the printer's return text.
+int Ecf_VendaBruta(TForm* pForm);
 // True when something blocks the fiscal printer: the registration data missing or not matching the printer, or
 // the dates differing; in the homologation mode also the printer's identification (pIdentificar).
 bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg);
@@ -198,9 +216,11 @@ int Ecf_AbrirGaveta();
 int Ecf_AutenticarDocumento(const std::string& pTipoDocumento, const std::string& pFormaPagamento, Currency pValor);
 int Ecf_AutenticacaoPronta();
 
-// Before the cash-desk functions: the station may go on. A station without fiscal printer may; on one with a
-// printer it must answer without a fault. pReservado: the main form passes false.
-bool Ecf_Verificar(TForm* pForm, bool pMostrarMsg, bool pReservado);
+// Before the cash-desk functions: the station may go on. A station without fiscal printer may; an identified
+// printer may unless a Z reduction of an earlier day is pending, once a cancellation left pending is finished;
+// otherwise the PAF-ECF data are loaded, which identifies the printer. A printer still unknown: with pPerguntar
+// the question to try again (Sim starts over), without it the error; false. pReservado: passed on unchanged.
+bool Ecf_Verificar(TForm* pForm, bool pPerguntar, bool pReservado);
 
 // ---- the software house in the fiscal documents
 // Each value is a station setting of the routine's name; a SAT station (setting SAT on) reads the one with the

@@ -7,6 +7,9 @@
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "fiscal/GanchosFiscal.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -25,7 +28,25 @@ std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
 int vCancelarPedi01Cod_Usr = 0;
 int vEcf_Codigo = 0;
 
-bool Ecf_Identificar(TForm*, bool)
+std::string vSqlAcEcf, vSqlAcEcfDia, vSqlAcEcfDiaDetalhe, vSqlAcEcfPedi01, vSqlAcEcfRece01;
+
+namespace {
+
+// The CNPJ and IE as AC_ECF keeps them: digits and letters only.
+std::string SemPontuacao(const std::string& pTexto)
+{
+    return Trim(core::SubstituiLista(pTexto, {".", "/", "\\", "-", " ", ","}, ""));
+}
+
+// A text of cents ("1234") as money (12.34).
+Currency DeCentavos(const std::string& pCentavos)
+{
+    return Currency::DeBruto(StrToInt64Def(Trim(pCentavos), 0) * (Currency::Escala / 100));
+}
+
+} // namespace
+
+bool Ecf_Identificar(TForm* pForm, bool pMostrarMsg)
 {
     if (shell::vCfg_POSSUI_IF != "S")
         return true;
@@ -34,12 +55,46 @@ bool Ecf_Identificar(TForm*, bool)
         if (Ecf_NumEcf() == 1 && Ecf_CnpjIe() == 1)
             Ecf_NumVersao();
     }
-    return false;
+    if (Trim(MODELO_ECF).empty() || Trim(NUMSERIE_ECF).empty() || !DmEcf)
+        return false;
+    std::string marca;
+    Ecf_ModeloComponente(marca);
+    if (!core::ContemTexto(vEcf_NumSerie, "EMULADOR") && Trim(vEcf_IE).empty())
+        vEcf_IE = "ISENTO";
+    if (Trim(vEcf_Modelo).empty() || Trim(vEcf_NumSerie).empty() || Trim(vEcf_Cnpj).empty() ||
+        Trim(vEcf_NumEcf).empty() || Trim(vEcf_NumVersao).empty())
+        return false;
+    if (!DmEcf->AcEcf_Gravar(marca))
+        return false;
+    if (!Ecf_ConferirData(pForm, true))
+        return false;
+    Ecf_DataMovimento(pForm, false);
+    if (SameText(vEcf_IE, "ISENTO"))
+        vEcf_IE.clear();
+    return DmEcf->AcEcfDia_Abrir(pMostrarMsg, vEcf_DataMovimento);
 }
 
-bool AcEcfDia_ReducaoZ(TForm*)
+bool AcEcfDia_ReducaoZ(TForm* pForm)
 {
-    return false;
+    if (!DmEcf)
+        return false;
+    // Each reading only after the one before it succeeded; the gross sales show their own failure.
+    int r = Ecf_DadosUltimaReducao(pForm);
+    if (r == 1)
+        r = Ecf_DataHora();
+    if (r == 1 && Ecf_VendaBruta(pForm) != 1)
+        return false;
+    if (r == 1)
+        r = Ecf_GrandeTotal();
+    if (r != 1) {
+        Ecf_RetornoTexto(pForm, true);
+        return false;
+    }
+    // The day the reduction closed, with the reduction's own totals also when that day is the printer's date: after
+    // the Z the printer's current gross sales start again from zero and would record a day without sales.
+    return DmEcf->AcEcfDia_ReducaoZGravar(pForm, vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_GTFinal,
+                                          vEcf_UltimaZ_VendaBruta, vEcf_UltimaZ_CRO, vEcf_HoraUltimaZ,
+                                          vEcf_DataUltimaZ, vEcf_UltimaZ_DataMovimento);
 }
 
 void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
@@ -59,6 +114,19 @@ TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
     }
     QryExecuta.Transaction(&IbTransaction);
     QryExecuta.AutoCommit(false);
+    const std::pair<TIBCQuery*, std::string*> registros[] = {{&QryAcEcf, &vSqlAcEcf},
+                                                             {&QryAcEcfDia, &vSqlAcEcfDia},
+                                                             {&QryAcEcfDiaDetalhe, &vSqlAcEcfDiaDetalhe},
+                                                             {&QryAcEcfPedi01, &vSqlAcEcfPedi01},
+                                                             {&QryAcEcfRece01, &vSqlAcEcfRece01}};
+    const char* tabelas[] = {"AC_ECF", "AC_ECF_DIA", "AC_ECF_DIA_DETALHE", "AC_ECF_PEDI01", "AC_ECF_RECE01"};
+    for (size_t i = 0; i < std::size(registros); ++i) {
+        auto [query, texto] = registros[i];
+        query->SQL(std::string("Select * from ") + tabelas[i]);
+        if (shell::DMMaster)
+            query->Connection(&shell::DMMaster->IBServer);
+        *texto = query->SQL();
+    }
 }
 
 TDmEcf::~TDmEcf()
@@ -362,6 +430,293 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
             return false;
     }
     return true;
+}
+
+// ---- fiscal-printer records
+
+bool TDmEcf::RegistroBuscar(TIBCQuery& pQuery, const std::string& pSql, const std::string& pCondicoes,
+                            const core::TSqlParametros& pParametros)
+{
+    pQuery.Close();
+    return core::Sql_Abrir(pQuery, pSql + " where (1=1)" + pCondicoes, pParametros);
+}
+
+bool TDmEcf::RegistroGravar(const std::string& pSql, const core::TSqlParametros& pParametros,
+                            const std::function<bool()>& pConferir)
+{
+    if (!shell::DMMaster)
+        return false;
+    bool gravou = false;
+    {
+        core::TTransacaoEscopo t(shell::DMMaster->IBServer);
+        if (!t.Iniciada() || !core::Sql_Executar(t.Query(), pSql, pParametros, false, false))
+            return false;
+        gravou = t.Confirmar();
+    }
+    // A commit that answered nothing may have landed: the row says.
+    return gravou || pConferir();
+}
+
+bool TDmEcf::AcEcf_Gravar(const std::string& pMarca)
+{
+    const std::string condicoes = " and MARCA = :MARCA and MODELO = :MODELO and NUM_FABRICACAO = :NUM_FABRICACAO";
+    const core::TSqlParametros busca = {{"MARCA", pMarca}, {"MODELO", MODELO_ECF}, {"NUM_FABRICACAO", NUMSERIE_ECF}};
+    if (!RegistroBuscar(QryAcEcf, vSqlAcEcf, condicoes, busca))
+        return false;
+    int codigo = 0;
+    if (!QryAcEcf.Eof()) {
+        codigo = QryAcEcf.FieldByName("CODIGO").AsInteger();
+    } else {
+        // On its own off-line database a station draws codes of its store's range: no clash with the others'.
+        int base = 0;
+        if (shell::vCfg_UsaBancoOffLine && shell::vCfg_LOCAL_SERVER)
+            base = shell::vCfg_LojaNum * 10000;
+        if (!core::Sql_Abrir(QryAcEcf, "select next value for GEN_AC_ECF as ID from RDB$DATABASE", {}) ||
+            QryAcEcf.Eof())
+            return false;
+        codigo = int(QryAcEcf.FieldByName("ID").AsInteger()) + base;
+        QryAcEcf.Close();
+        const core::TSqlParametros novo = {{"CODIGO", codigo},
+                                           {"MARCA", pMarca},
+                                           {"MODELO", vEcf_Modelo},
+                                           {"NUM_FABRICACAO", vEcf_NumSerie},
+                                           {"NUM_SEQUENCIAL", StrToIntDef(Trim(vEcf_NumEcf), 0)},
+                                           {"TIPO_ECF", "ECF-IF"},
+                                           {"CNPJ_LOJA", SemPontuacao(vEcf_Cnpj)},
+                                           {"IE_LOJA", SemPontuacao(vEcf_IE)}};
+        const auto existe = [&] {
+            return RegistroBuscar(QryAcEcf, vSqlAcEcf, " and CODIGO = :CODIGO", {{"CODIGO", codigo}}) &&
+                   !QryAcEcf.Eof();
+        };
+        if (!RegistroGravar("insert into AC_ECF (CODIGO, MARCA, MODELO, NUM_FABRICACAO, NUM_SEQUENCIAL, TIPO_ECF, "
+                            "CNPJ_LOJA, IE_LOJA) values (:CODIGO, :MARCA, :MODELO, :NUM_FABRICACAO, :NUM_SEQUENCIAL, "
+                            ":TIPO_ECF, :CNPJ_LOJA, :IE_LOJA)",
+                            novo, existe))
+            return false;
+    }
+    // The store, the version, and the installation date and time only while still empty.
+    core::TSqlParametros edicao = {{"CODIGO", codigo},
+                                   {"SB_VERSAO", vEcf_NumVersao},
+                                   {"SB_DATA_INST", DtInstSB == 0 ? TValor::Null() : TValor::Data(DtInstSB)},
+                                   {"SB_HORA_INST", HoraInstSB}};
+    std::string edicaoSql = "update AC_ECF set SB_VERSAO = :SB_VERSAO, SB_DATA_INST = coalesce(SB_DATA_INST, "
+                            ":SB_DATA_INST), SB_HORA_INST = coalesce(nullif(SB_HORA_INST, ''), :SB_HORA_INST)";
+    if (!Trim(shell::vCfg_LOJA).empty()) {
+        edicaoSql += ", LOJA = :LOJA";
+        edicao.push_back({"LOJA", shell::vCfg_LOJA});
+    }
+    edicaoSql += " where CODIGO = :CODIGO";
+    const auto editado = [&] {
+        return RegistroBuscar(QryAcEcf, vSqlAcEcf, " and CODIGO = :CODIGO and SB_VERSAO = :SB_VERSAO",
+                              {{"CODIGO", codigo}, {"SB_VERSAO", vEcf_NumVersao}}) &&
+               !QryAcEcf.Eof();
+    };
+    if (!RegistroGravar(edicaoSql, edicao, editado))
+        return false;
+    vEcf_Codigo = codigo;
+    RegistroBuscar(QryAcEcf, vSqlAcEcf, " and CODIGO = :CODIGO", {{"CODIGO", codigo}});
+    return true;
+}
+
+bool TDmEcf::AcEcfDia_Abrir(bool pMostrarMsg, TDateTime pData)
+{
+    const std::string vazia = " and (1=0)";
+    const TDateTime dia = core::Data_SoData(pData);
+    if (dia == 0 || dia == EncodeDate(1999, 1, 1) || dia == EncodeDate(2000, 1, 1)) {
+        RegistroBuscar(QryAcEcfDia, vSqlAcEcfDia, vazia, {});
+        if (pMostrarMsg)
+            core::Msg_Erro("Não foi possível recuperar a data do movimento,\r\nO dia fiscal pode não estar aberto!",
+                           core::cCaixaPadrao);
+        return false;
+    }
+    if (vEcf_Codigo <= 0) {
+        RegistroBuscar(QryAcEcfDia, vSqlAcEcfDia, vazia, {});
+        if (pMostrarMsg)
+            core::Msg_Erro("Houve Falha ao recuperar informações de sua impressoa,\r\nVerifique a impressora e entre "
+                           "novamente no sistema!",
+                           core::cCaixaPadrao);
+        return false;
+    }
+    const core::TSqlParametros chave = {{"CODIGO", vEcf_Codigo}, {"DATAMOV", TValor::Data(dia)}};
+    const std::string condicoes = " and CODIGO = :CODIGO and DATAMOV = :DATAMOV";
+    const auto achar = [&] { return RegistroBuscar(QryAcEcfDia, vSqlAcEcfDia, condicoes, chave); };
+    if (!achar())
+        return false;
+    if (!QryAcEcfDia.Eof())
+        return true;
+    core::TSqlParametros novo = chave;
+    novo.push_back({"COD_USR", shell::vCodUsr});
+    if (!RegistroGravar("insert into AC_ECF_DIA (CODIGO, DATAMOV, COD_USR, VENDABRUTADIARIA, GT_FIN) "
+                        "values (:CODIGO, :DATAMOV, :COD_USR, 0, 0)",
+                        novo, [&] { return achar() && !QryAcEcfDia.Eof(); }))
+        return false;
+    return achar() && !QryAcEcfDia.Eof();
+}
+
+bool TDmEcf::AcEcfDiaDetalhe_Abrir(TDateTime pData)
+{
+    if (!Fiscal_PafEcfHomologado())
+        return false;
+    return RegistroBuscar(QryAcEcfDiaDetalhe, vSqlAcEcfDiaDetalhe, " and CODIGO = :CODIGO and DATAMOV = :DATAMOV",
+                          {{"CODIGO", vEcf_Codigo}, {"DATAMOV", TValor::Data(core::Data_SoData(pData))}});
+}
+
+bool TDmEcf::AcEcfDia_ReducaoZGravar(TForm* pForm, const std::string& pCRZ, const std::string& pCOO,
+                                     Currency pGTFinal, Currency pVendaBruta, const std::string& pCRO,
+                                     TDateTime pHoraZ, TDateTime pDataZ, TDateTime pDataMovimento)
+{
+    if (!AcEcfDia_Abrir(false, pDataMovimento))
+        return false;
+    const auto vazio = [&](const char* campo) { return Trim(QryAcEcfDia.FieldByName(campo).AsString()).empty(); };
+    if (!(vazio("CRZ") && vazio("COO") && vazio("CRO")))
+        return true;
+    const TDateTime dia = core::Data_SoData(pDataMovimento);
+    const core::TSqlParametros valores = {{"CODIGO", vEcf_Codigo},
+                                          {"DATAMOV", TValor::Data(dia)},
+                                          {"DATARED_Z", TValor::Data(pDataZ)},
+                                          {"HORARED_Z", TValor::Data(pHoraZ)},
+                                          {"CRZ", pCRZ},
+                                          {"COO", pCOO},
+                                          {"CRO", pCRO},
+                                          {"VENDABRUTADIARIA", pVendaBruta},
+                                          {"GT_FIN", pGTFinal},
+                                          {"COD_USR", shell::vCodUsr}};
+    // The emptiness is checked again in the statement: a day another station closed meanwhile keeps its values.
+    const std::string sql =
+        "update AC_ECF_DIA set DATARED_Z = :DATARED_Z, HORARED_Z = :HORARED_Z, CRZ = :CRZ, COO = :COO, CRO = :CRO, "
+        "VENDABRUTADIARIA = :VENDABRUTADIARIA, GT_FIN = :GT_FIN, COD_USR = :COD_USR "
+        "where CODIGO = :CODIGO and DATAMOV = :DATAMOV and coalesce(CRZ, '') = '' and coalesce(COO, '') = '' "
+        "and coalesce(CRO, '') = ''";
+    const auto gravado = [&] {
+        return RegistroBuscar(QryAcEcfDia, vSqlAcEcfDia, " and CODIGO = :CODIGO and DATAMOV = :DATAMOV and CRZ = :CRZ",
+                              {{"CODIGO", vEcf_Codigo}, {"DATAMOV", TValor::Data(dia)}, {"CRZ", pCRZ}}) &&
+               !QryAcEcfDia.Eof();
+    };
+    if (!RegistroGravar(sql, valores, gravado))
+        return false;
+    AcEcfDia_Abrir(false, dia);
+    AcEcfDiaDetalhe_Gravar(pForm, pCRZ, dia);
+    return true;
+}
+
+bool TDmEcf::AcEcfDiaDetalhe_Gravar(TForm* pForm, const std::string& pCRZ, TDateTime pDataMovimento)
+{
+    if (!Fiscal_PafEcfHomologado())
+        return true;
+    const TDateTime dia = core::Data_SoData(pDataMovimento);
+    AcEcfDiaDetalhe_Abrir(dia);
+    if (pCRZ != vEcf_UltimaZ_CRZ) {
+        int r = Ecf_DadosUltimaReducao(pForm);
+        if (r == 1 && Ecf_VendaBruta(pForm) != 1)
+            return false;
+        if (r != 1) {
+            Ecf_RetornoTexto(pForm, true);
+            return false;
+        }
+    }
+    for (int i = 0; i < cEcf_UltimaZ_MaxTotalizadores; ++i) {
+        const TEcf_Totalizador& t = vEcf_UltimaZ_Totalizadores.Itens[i];
+        if (Trim(t.Valor).empty())
+            continue;
+        std::string codigo = t.Codigo;
+        if (StrToIntDef(Trim(t.Codigo), 0) >= 1)
+            codigo = "00T" + t.Codigo;
+        else if (i == 16)
+            codigo = "In     ";
+        else if (i == 17)
+            codigo = "Fn     ";
+        else if (i == 18)
+            codigo = "Nn     ";
+        const core::TSqlParametros linha = {{"CODIGO", vEcf_Codigo},
+                                            {"DATAMOV", TValor::Data(dia)},
+                                            {"TOTALIZADORPARCIAL", codigo},
+                                            {"VALORACUMULADO", DeCentavos(t.Valor)},
+                                            {"COD_USR", shell::vCodUsr}};
+        const auto existe = [&] {
+            return RegistroBuscar(QryAcEcfDiaDetalhe, vSqlAcEcfDiaDetalhe,
+                                  " and CODIGO = :CODIGO and DATAMOV = :DATAMOV and TOTALIZADORPARCIAL = :TOTALIZADOR",
+                                  {{"CODIGO", vEcf_Codigo}, {"DATAMOV", TValor::Data(dia)}, {"TOTALIZADOR", codigo}}) &&
+                   !QryAcEcfDiaDetalhe.Eof();
+        };
+        // A totalizer recorded already stays as it is.
+        if (!RegistroGravar("insert into AC_ECF_DIA_DETALHE (CODIGO, DATAMOV, TOTALIZADORPARCIAL, VALORACUMULADO, "
+                            "COD_USR) select :CODIGO, :DATAMOV, :TOTALIZADORPARCIAL, :VALORACUMULADO, :COD_USR "
+                            "from RDB$DATABASE where not exists (select 1 from AC_ECF_DIA_DETALHE d where "
+                            "d.CODIGO = :CODIGO and d.DATAMOV = :DATAMOV and d.TOTALIZADORPARCIAL = :TOTALIZADORPARCIAL)",
+                            linha, existe))
+            return false;
+    }
+    AcEcfDiaDetalhe_Abrir(dia);
+    return true;
+}
+
+namespace {
+
+// The denomination of a document of an order by the kind the caller passes.
+std::string Pedi01Denominacao(const std::string& pTipoDocumento)
+{
+    if (pTipoDocumento == "+" || pTipoDocumento == "-")
+        return "CN";
+    if (pTipoDocumento == "=")
+        return "RG";
+    if (pTipoDocumento == "1")
+        return "RV";
+    return "";
+}
+
+} // namespace
+
+bool TDmEcf::AcEcfPedi01_Gravar(const std::string& pPedido, const std::string& pTipoDocumento,
+                                const std::string& pCOO, bool pInserir, Currency pValorTotal, TDateTime pDataHora,
+                                const std::string& pGNF, const std::string& pCCF)
+{
+    if (!Fiscal_PafEcfHomologado())
+        return true;
+    const std::string condicoes =
+        " and CODIGO_ECF = :CODIGO_ECF and PEDIDO = :PEDIDO and COO = :COO and CCF = :CCF and GNF = :GNF";
+    const core::TSqlParametros chave = {
+        {"CODIGO_ECF", vEcf_Codigo}, {"PEDIDO", pPedido}, {"COO", pCOO}, {"CCF", pCCF}, {"GNF", pGNF}};
+    const auto achar = [&] { return RegistroBuscar(QryAcEcfPedi01, vSqlAcEcfPedi01, condicoes, chave); };
+    if (!achar())
+        return false;
+    if (!pInserir || !QryAcEcfPedi01.Eof())
+        return true;
+    core::TSqlParametros novo = chave;
+    novo.insert(novo.end(), {{"COD_USR", shell::vCodUsr},
+                             {"VALORTOTAL", pValorTotal},
+                             {"DENOMINACAO", Pedi01Denominacao(pTipoDocumento)},
+                             {"DATA", TValor::Data(pDataHora)}});
+    if (!RegistroGravar("insert into AC_ECF_PEDI01 (PEDIDO, CODIGO_ECF, COD_USR, COO, CCF, GNF, VALORTOTAL, CANCELADO, "
+                        "DENOMINACAO, DATA) values (:PEDIDO, :CODIGO_ECF, :COD_USR, :COO, :CCF, :GNF, :VALORTOTAL, "
+                        "'N', :DENOMINACAO, :DATA)",
+                        novo, [&] { return achar() && !QryAcEcfPedi01.Eof(); }))
+        return false;
+    return achar();
+}
+
+bool TDmEcf::AcEcfRece01_Gravar(const std::string& pPedido, const std::string& pParcela, const std::string& pCOO,
+                                bool pInserir, TDateTime pDataHora, const std::string& pCDC, const std::string& pGRG,
+                                const std::string& pGNF)
+{
+    if (!Fiscal_PafEcfHomologado())
+        return true;
+    const std::string condicoes = " and CODIGO_ECF = :CODIGO_ECF and PEDIDO = :PEDIDO and PARCELA = :PARCELA and "
+                                  "COO = :COO and GNF = :GNF and GRG = :GRG and CDC = :CDC";
+    const core::TSqlParametros chave = {{"CODIGO_ECF", vEcf_Codigo}, {"PEDIDO", pPedido}, {"PARCELA", pParcela},
+                                        {"COO", pCOO}, {"GNF", pGNF}, {"GRG", pGRG}, {"CDC", pCDC}};
+    const auto achar = [&] { return RegistroBuscar(QryAcEcfRece01, vSqlAcEcfRece01, condicoes, chave); };
+    if (!achar())
+        return false;
+    if (!pInserir || !QryAcEcfRece01.Eof())
+        return true;
+    core::TSqlParametros novo = chave;
+    novo.insert(novo.end(), {{"COD_USR", shell::vCodUsr}, {"DATAHORA_EMISSAO", TValor::Data(pDataHora)}});
+    if (!RegistroGravar("insert into AC_ECF_RECE01 (PEDIDO, PARCELA, CODIGO_ECF, COD_USR, COO, GNF, GRG, CDC, "
+                        "DENOMINACAO, DATAHORA_EMISSAO) values (:PEDIDO, :PARCELA, :CODIGO_ECF, :COD_USR, :COO, :GNF, "
+                        ":GRG, :CDC, 'CC', :DATAHORA_EMISSAO)",
+                        novo, [&] { return achar() && !QryAcEcfRece01.Eof(); }))
+        return false;
+    return achar();
 }
 
 } // namespace fiscal

@@ -1,9 +1,11 @@
-// uDmEcf.h - the installation's sequence counters and coupon cancellation; one instance, made by the program block
-// at start and kept to the end.
+// uDmEcf.h - the installation's sequence counters, coupon cancellation and the fiscal-printer records; one
+// instance, made by the program block at start and kept to the end.
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <string>
 
 namespace fiscal {
@@ -22,11 +24,17 @@ void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pP
 // The code (AC_ECF.CODIGO) of the station's fiscal printer, the key of its counters; 0 until it is identified.
 extern int vEcf_Codigo;
 
-// Identifies the station's fiscal printer before cash-desk work: its ECF number, CNPJ, IE and version are read.
-// Keeping its AC_ECF row and opening its fiscal day come with the fiscal-printer records; until then a printer is
-// never identified (false, vEcf_Codigo 0). A station without fiscal printer: true.
+// The design-time texts of the record queries ("Select * from" the table), kept when the data module is made;
+// every search appends " where (1=1)" and its conditions.
+extern std::string vSqlAcEcf, vSqlAcEcfDia, vSqlAcEcfDiaDetalhe, vSqlAcEcfPedi01, vSqlAcEcfRece01;
+
+// Identifies the station's fiscal printer before cash-desk work: its ECF number, CNPJ, IE and version read when
+// missing, its AC_ECF row (found by brand and the installed model and serial) edited or made, vEcf_Codigo set,
+// the printer's date checked, and the day row of its movement date opened (AcEcfDia_Abrir). A station without
+// fiscal printer: true. vEcf_Codigo stays 0 on a false answer given before the row is kept.
 bool Ecf_Identificar(TForm* pForm, bool pMostrarMsg);
-// Records the printer's last Z reduction in its fiscal-day row; until those rows exist nothing is recorded: false.
+// Records the printer's last Z reduction in its fiscal-day row and its totalizers (AcEcfDia_ReducaoZGravar); a
+// printer reading that fails shows the printer's text and answers false.
 bool AcEcfDia_ReducaoZ(TForm* pForm);
 
 // Counters of a store (GERA_SEQ), by module.
@@ -51,6 +59,43 @@ public:
     // counters never touch the sale transaction.
     TIBCTransaction IbTransaction;
     TIBCQuery QryExecuta;
+
+    // The fiscal-printer records, each query on the main connection and left on the row last searched or
+    // written. Every row written is committed on its own at once, in a transaction of its own: a document the
+    // printer printed stays recorded whatever happens to the sale after it. A row that exists is never changed
+    // (the printer's own row and an open day's Z values aside).
+    TIBCQuery QryAcEcf, QryAcEcfDia, QryAcEcfDiaDetalhe, QryAcEcfPedi01, QryAcEcfRece01;
+
+    // The day row of the station's printer for pData, made (gross sales and grand total 0, the logged-in user)
+    // when missing. False, the query open empty, for a day not open (0, 01/01/1999, 01/01/2000) or a printer not
+    // identified, each with its message when asked; false too when the search or the write failed.
+    bool AcEcfDia_Abrir(bool pMostrarMsg, TDateTime pData);
+    // The totalizer rows of the printer's day; only with the PAF-ECF homologated switch (false without it, nothing
+    // opened).
+    bool AcEcfDiaDetalhe_Abrir(TDateTime pData);
+    // Writes the Z reduction into the day row of pDataMovimento and its totalizers, only while the day's CRZ, COO
+    // and CRO are all empty: a day already closed keeps its values. False when the day row cannot be opened.
+    bool AcEcfDia_ReducaoZGravar(TForm* pForm, const std::string& pCRZ, const std::string& pCOO, Currency pGTFinal,
+                                 Currency pVendaBruta, const std::string& pCRO, TDateTime pHoraZ, TDateTime pDataZ,
+                                 TDateTime pDataMovimento);
+    // With the homologated switch, one row per partial totalizer of the last reduction that has a value ("00T" +
+    // a numeric code; "In", "Fn", "Nn" for the 17th to 19th; any other code as it is); the last reduction is read
+    // again when pCRZ is not the one in memory. A totalizer row already there is left as it is.
+    bool AcEcfDiaDetalhe_Gravar(TForm* pForm, const std::string& pCRZ, TDateTime pDataMovimento);
+    // The document row of an order on the station's printer, by order, COO, CCF and GNF; with pInserir and none
+    // found, made with the user, pValorTotal, not cancelled, the denomination of pTipoDocumento ("+" and "-" "CN",
+    // "=" "RG", "1" "RV", any other empty) and pDataHora. Without the homologated switch: true, nothing searched.
+    bool AcEcfPedi01_Gravar(const std::string& pPedido, const std::string& pTipoDocumento, const std::string& pCOO,
+                            bool pInserir, Currency pValorTotal, TDateTime pDataHora, const std::string& pGNF,
+                            const std::string& pCCF);
+    // The document row of an installment ("CC"), by order, installment, COO, GNF, GRG and CDC, as
+    // AcEcfPedi01_Gravar does.
+    bool AcEcfRece01_Gravar(const std::string& pPedido, const std::string& pParcela, const std::string& pCOO,
+                            bool pInserir, TDateTime pDataHora, const std::string& pCDC, const std::string& pGRG,
+                            const std::string& pGNF);
+    // The printer's AC_ECF row kept (edited when found by brand, installed model and serial, else made) and its
+    // CODIGO into vEcf_Codigo; false when the search or the write failed.
+    bool AcEcf_Gravar(const std::string& pMarca);
     // The last value drawn or read; -1 while a draw runs and after one that failed.
     int vGera_Seq_IncId = -1;
     int vGera_SeqEcf_IncId = -1;
@@ -96,6 +141,14 @@ public:
                                          const std::string& pMotivo);
 
 private:
+    // Searches pQuery: its design-time text, " where (1=1)" and the conditions, values bound.
+    bool RegistroBuscar(TIBCQuery& pQuery, const std::string& pSql, const std::string& pCondicoes,
+                        const core::TSqlParametros& pParametros);
+    // One record row written and committed in a transaction of its own on the main connection. A commit whose
+    // answer was lost is settled by pConferir, a search that finds the row only when the write landed.
+    bool RegistroGravar(const std::string& pSql, const core::TSqlParametros& pParametros,
+                        const std::function<bool()>& pConferir);
+
     // Adds pIncremento to the counter row of (CHAVE, MODULO) of the table inside IbTransaction, committed with
     // retention; the value that increment produced in valor.
     bool ContadorSortear(const std::string& tabela, const std::string& colunaChave,

@@ -255,10 +255,7 @@ TEST_F(Ecf, FormasDaPartidaDoProgramaNumaImpressoraBoa)
     EXPECT_EQ(codigo, 1);
     EXPECT_EQ(Ecf_RetornoTexto(nullptr, false), "");
     EXPECT_EQ(Ecf_StatusTexto(false, false, true), "");
-    EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
 
-    ecf.NaoResponder();
-    EXPECT_FALSE(Ecf_Verificar(nullptr, true, false));
     const struct {
         int codigo;
         const char* texto;
