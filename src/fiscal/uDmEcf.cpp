@@ -6,6 +6,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
@@ -362,6 +363,39 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
             return false;
     }
     return true;
+}
+
+bool TDmEcf::AcEcfPedi01_Gravar(const std::string& pPedido, const std::string& pTipo, const std::string& pCoo,
+                                bool pInserir, Currency pValorTotal, TDateTime pDataHora, const std::string& pGnf,
+                                const std::string& pCcf)
+{
+    if (!Fiscal_PafEcfHomologado())
+        return true;
+    const core::TSqlParametros chave{{"CODIGO_ECF", TValor(vEcf_Codigo)}, {"PEDIDO", TValor(pPedido)},
+                                     {"COO", TValor(pCoo)}, {"CCF", TValor(pCcf)}, {"GNF", TValor(pGnf)}};
+    core::TTransacaoEscopo t(IbTransaction, core::Retendo);
+    if (!t.Iniciada() ||
+        !core::Sql_Abrir(QryExecuta, "select PEDIDO from AC_ECF_PEDI01 where CODIGO_ECF = :CODIGO_ECF and "
+                                     "PEDIDO = :PEDIDO and COO = :COO and CCF = :CCF and GNF = :GNF",
+                         chave))
+        return false;
+    const bool existe = !QryExecuta.Eof();
+    if (existe || !pInserir)
+        return true;
+    QryExecuta.Close();
+    const std::string denominacao = pTipo == "+" || pTipo == "-" ? "CN" : pTipo == "=" ? "RG" : pTipo == "1" ? "RV" : "";
+    core::TSqlParametros valores = chave;
+    valores.push_back({"COD_USR", TValor(shell::vCodUsr)});
+    valores.push_back({"VALORTOTAL", TValor(pValorTotal)});
+    valores.push_back({"DENOMINACAO", TValor(denominacao)});
+    valores.push_back({"DATA", TValor::Data(pDataHora)});
+    if (!core::Sql_Executar(QryExecuta,
+                            "insert into AC_ECF_PEDI01 (PEDIDO, CODIGO_ECF, COD_USR, COO, CCF, GNF, VALORTOTAL, "
+                            "CANCELADO, DENOMINACAO, DATA) values (:PEDIDO, :CODIGO_ECF, :COD_USR, :COO, :CCF, :GNF, "
+                            ":VALORTOTAL, 'N', :DENOMINACAO, :DATA)",
+                            valores, true, false))
+        return false;
+    return t.Confirmar();
 }
 
 } // namespace fiscal

@@ -3,6 +3,7 @@
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
@@ -73,6 +74,14 @@ public:
     // printer's texts shown with pMostrarErros, nothing written). A coupon of no order is only cancelled.
     bool DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,
                                          TIBCTransaction& pTransacao);
+
+    // The fiscal-printer document of an order (pTipo "+" or "-" CN, "=" RG, "1" RV): true at once outside the
+    // PAF-ECF homologation mode; otherwise the row of the station's printer with the order, COO, CCF and GNF is
+    // searched and, with pInserir and none found, inserted and committed in a step of its own (an existing row is
+    // never changed). False when the search or the insert failed.
+    bool AcEcfPedi01_Gravar(const std::string& pPedido, const std::string& pTipo, const std::string& pCoo,
+                            bool pInserir, Currency pValorTotal, TDateTime pDataHora, const std::string& pGnf,
+                            const std::string& pCcf);
 
     // Cancels a whole sale: its fiscal-printer coupon when it is still the printer's last one (the database alone
     // otherwise), the order and its rows in their cancelled forms, committing pTransacao with retention. An empty

@@ -700,7 +700,7 @@ TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
             cupom.push_back(c.nome + (c.nome == "VendeItem" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(3)
                                       : c.nome == "EfetuaPagamento" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(1)
                                                                     : std::string()));
-    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001 2,000", "SubtotalizaCupom",
+    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001001 2,000", "SubtotalizaCupom",
                                                "EfetuaPagamento DINHEIRO 20,00", "FechaCupom"}));
     // The order is saved, closed and carries its coupon.
     EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
