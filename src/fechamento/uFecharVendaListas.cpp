@@ -6,6 +6,7 @@
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Pastas.h"
 #include <cmath>
 #include <fstream>
 
@@ -182,14 +183,14 @@ void Orcamento_ImprimirLocal(const std::string& pPorta, const TFecharVendaOrcame
 {
     if (pItens.empty())
         return;
-    std::ofstream f(pPorta, std::ios::binary | std::ios::trunc);
+    std::ofstream f(CaminhoReal(pPorta), std::ios::binary | std::ios::trunc);
     if (!f)
-        throw Exception("Não foi possível abrir a porta " + pPorta);
+        throw Exception("Erro ao abrir a porta \"" + pPorta + "\"");
     const std::string bytes = Orcamento_Texto(pOrcamento, pItens);
     f.write(bytes.data(), std::streamsize(bytes.size()));
     f.close();
     if (!f)
-        throw Exception("Não foi possível gravar na porta " + pPorta);
+        throw Exception("Erro ao gravar na porta \"" + pPorta + "\"");
 }
 
 } // namespace fechamento
