@@ -721,4 +721,64 @@ TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
     EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
 }
 
+// Ticking "Imprimir cupom de presente" shows the gift dialog with the sale's lines; the sale then finishes.
+TEST_F(FecharVendaNaImpressora, CupomDePresenteEscolhidoEVendaFinalizada)
+{
+    Item("2", "10");
+    int linhasDoPresente = -1, resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<vendas::TFrmVendasCupomPresente>([&](vendas::TFrmVendasCupomPresente& p) {
+            linhasDoPresente = p.cdsMovi01.RecordCount();
+            ModalTeste::Clicar(*p.btnMovi01OK);
+        });
+        f.cbCupomPresente->Checked(true);
+        f.cbCupomPresente->Checked(false);  // unticking shows nothing
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(linhasDoPresente, 1);
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(vTrocaNoCupom, Currency());
+}
+
+// Returned lines on a fiscal-printer sale are paid as "TROCA": a printer without that form keeps the closing shut.
+TEST_F(FecharVendaNaImpressora, TrocaSemFormaDePagamentoNaImpressoraNaoAbreOFechamento)
+{
+    Item("2", "10");
+    auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
+    const struct { bool formaTroca; int resultado; } casos[] = {{false, mrCancel}, {true, mrNone}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formaTroca);
+        std::vector<TFormaPagamentoFiscal> formas{{"01", "DINHEIRO", false}};
+        if (c.formaTroca)
+            formas.push_back({"02", "TROCA", false});
+        ecf.FormasPagamento(formas);
+        ASSERT_TRUE(fiscal::Ecf_FormasPgtoCarregar());
+        int resultado = -1;
+        Currency trocas;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            resultado = f.ModalResult();
+            trocas = f.vTroca_Vlr;
+            f.ModalResult(mrCancel);
+        });
+        const size_t antes = Mensagens().size();
+        if (!c.formaTroca)
+            gravador.Responder(core::tmbOk);
+        gravador.Responder(core::tmbSim);  // more products: the sale stays
+        Tecla(VK_F10);
+        EXPECT_EQ(resultado, c.resultado);
+        EXPECT_EQ(trocas, M("5"));
+        ASSERT_EQ(Mensagens().size() - antes, c.formaTroca ? 0u : 1u);
+        if (!c.formaTroca)
+            EXPECT_EQ(Mensagens().back(), "Forma de pagamento \"TROCA\" não cadastrado!");
+    }
+}
+
 } // namespace ufrmFecharVenda_teste
