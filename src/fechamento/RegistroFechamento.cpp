@@ -127,7 +127,18 @@ void ReemissaoGanchosLigar()
         return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);
     };
     // F8 on a fiscal-printer station: the coupon of the closing's order opened, its items' rate codes.
-    r.AbrirCupom = [](TForm* pDono) { return frmFecharVenda && frmFecharVenda->AbrirCupom(pDono); };
+    r.AbrirCupom = [](TForm* pDono) {
+        if (!frmFecharVenda || !shell::DMMaster)
+            return false;
+        // The reprinted sale's own customer goes on its coupon, never the one of the last closing.
+        TFecharVendaCliente c;
+        const std::string codigo = Trim(frmFecharVenda->edCodClie->Text());
+        if (codigo.empty() || !Cliente_Ler(shell::DMMaster->Consulta, Cliente_Codigo(codigo), c))
+            c = TFecharVendaCliente();
+        frmFecharVenda->vTmpClie01 = c;
+        frmFecharVenda->edCliente->Text(c.Nome);
+        return frmFecharVenda->AbrirCupom(pDono);
+    };
     r.BuscaAliquota = [](const std::string& pCodProd) {
         std::string aliquota;
         if (shell::DMMaster)
