@@ -25,6 +25,8 @@ namespace fechamento {
 
 namespace {
 
+constexpr int kCupomRecomecosSemPerguntar = 3;
+
 // The texts the printer left after a command: the result's own text, then its status bits.
 std::string CupomTextosDaImpressora(TForm* pForm)
 {
@@ -103,7 +105,15 @@ void CupomPedidoRegistrar(TIBCTransaction& tr, const TFecharVendaCupomPedido& p,
 TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao,
                                                  const TFecharVendaCupomPedido& pPedido, std::string& pNumDocFiscal)
 {
-    for (;;) {
+    // Starting over without asking is bounded: a printer that answers its paper state but never its counters, or
+    // keeps a coupon open after cancelling it, would hold the till for ever; the cashier is asked then.
+    int recomecos = 0;
+    for (;; ++recomecos) {
+        if (recomecos >= kCupomRecomecosSemPerguntar) {
+            if (!CupomTentarNovamente(pForm, ""))
+                return fcaDesistiu;
+            recomecos = 0;
+        }
         while ((fiscal::vEcf_Retorno = fiscal::Ecf_StatusPapel()) != 1)
             if (!CupomTentarNovamente(pForm, ""))
                 return fcaDesistiu;

@@ -173,13 +173,26 @@ TEST_F(CupomNaImpressora, ImpressoraQueNaoRespondeOuRecusa)
         ASSERT_EQ(fiscal::Ecf_CancelarCupom(), 1);
     }
     {
+        // Counters never read: after a few silent tries the cashier is asked, and may give up.
+        ecf.EsquecerComandos();
+        ecf.Falhar("NumCCF", kImpressoraFiscal_NaoEmLinha, -1);
+        gravador.Responder(core::tmbSim).Responder(core::tmbNao);
+        std::string coo;
+        EXPECT_EQ(Abrir(coo), fcaDesistiu);
+        EXPECT_EQ(Vezes("AbreCupom"), 0);
+        EXPECT_EQ(Vezes("PoucoPapel"), 6);  // three tries before each question
+        EXPECT_EQ(gravador.Caixas().size(), 2u);
+        ecf.Responder();
+    }
+    {
         // Not answering: asked until the cashier gives up.
+        const size_t antes = gravador.Caixas().size();
         ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha, 2);
         gravador.Responder(core::tmbSim).Responder(core::tmbNao);
         std::string coo;
         EXPECT_EQ(Abrir(coo), fcaDesistiu);
-        ASSERT_EQ(gravador.Caixas().size(), 2u);
-        EXPECT_EQ(gravador.Caixas()[1].texto, fiscal::vEcf_MsgNaoResponde);
+        ASSERT_EQ(gravador.Caixas().size(), antes + 2);
+        EXPECT_EQ(gravador.Caixas().back().texto, fiscal::vEcf_MsgNaoResponde);
         EXPECT_FALSE(ecf.CupomAberto());
         ecf.Responder();
     }
