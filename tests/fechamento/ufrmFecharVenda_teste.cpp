@@ -781,4 +781,32 @@ TEST_F(FecharVendaNaImpressora, TrocaSemFormaDePagamentoNaImpressoraNaoAbreOFech
     }
 }
 
+// A sale with a returned line: only the sold line is printed, the returned value kept for the payments.
+TEST_F(FecharVendaNaImpressora, DevolvidoSomadoNaTrocaDoCupomENaoImpresso)
+{
+    ecf.FormasPagamento({{"01", "DINHEIRO", false}, {"02", "TROCA", false}});
+    ASSERT_TRUE(fiscal::Ecf_FormasPgtoCarregar());
+    Item("2", "10");
+    auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
+    int resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_EQ(vTrocaNoCupom, M("-5"));
+    EXPECT_FALSE(ecf.CupomAberto());
+    std::vector<std::string> vendidos;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome == "VendeItem")
+            vendidos.push_back(c.argumentos.at(0) + " " + c.argumentos.at(3));
+    EXPECT_EQ(vendidos, std::vector<std::string>{"00001001 2,000"});
+}
+
 } // namespace ufrmFecharVenda_teste
