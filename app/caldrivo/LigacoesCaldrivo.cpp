@@ -16,6 +16,9 @@ void FormPrincipal_Ligar()
     vendas::VendasGanchos().TefHomologado = [] {
         return shell::frmPrincipal && shell::frmPrincipal->cbHomologacaoTEF->Checked();
     };
+    vendas::VendasGanchos().PromocaoDesconto = [] {
+        return shell::frmPrincipal && shell::frmPrincipal->cbPromocaoDesconto->Checked();
+    };
     cadastros::PesquisaEncomendas_PafEcfHomologado = pafEcf;
     // What the fiscal-printer layer reads of it.
     fiscal::vFiscalGanchos.PafEcfHomologado = pafEcf;

@@ -1,12 +1,14 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
 #include "core/bibliotecaForms.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -124,6 +126,25 @@ void ReemissaoGanchosLigar()
     // A reprinted sale without its stored document: its items as the order's (type "1").
     r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {
         return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);
+    };
+    // F8 on a fiscal-printer station: the coupon of the closing's order opened, its items' rate codes.
+    r.AbrirCupom = [](TForm* pDono) {
+        if (!frmFecharVenda || !shell::DMMaster)
+            return false;
+        // The reprinted sale's own customer goes on its coupon, never the one of the last closing.
+        TFecharVendaCliente c;
+        const std::string codigo = Trim(frmFecharVenda->edCodClie->Text());
+        if (codigo.empty() || !Cliente_Ler(shell::DMMaster->Consulta, Cliente_Codigo(codigo), c))
+            c = TFecharVendaCliente();
+        frmFecharVenda->vTmpClie01 = c;
+        frmFecharVenda->edCliente->Text(c.Nome);
+        return frmFecharVenda->AbrirCupom(pDono);
+    };
+    r.BuscaAliquota = [](const std::string& pCodProd) {
+        std::string aliquota;
+        if (shell::DMMaster)
+            BuscaAliquota(shell::DMMaster->executa, pCodProd, aliquota);
+        return aliquota;
     };
 }
 

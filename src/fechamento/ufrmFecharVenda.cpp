@@ -29,6 +29,7 @@
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaACBrSAT.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/bibliotecaPafEcf.h"
@@ -67,6 +68,7 @@ namespace fechamento {
 TfrmFecharVenda* frmFecharVenda = nullptr;
 TFecharVendaEstado vFecharVenda;
 std::string vNumDocFiscal;
+Currency vTrocaNoCupom;
 
 namespace {
 
@@ -133,6 +135,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
                                          {"Tipo", ftString, 2},
                                          {"Desconto", ftCurrency}});
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
+    Movi01List_Criar(cdsMovi01);
     vendas::CupomTabelas_CriarRece01(vTmpRece01);
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
@@ -375,6 +378,7 @@ void TfrmFecharVenda::Montar()
     btnPixTeste->Visible(false);
 
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
+    cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     btnPixTeste->OnClick = [this](TObject* s) { btnPixTesteClick(s); };
     BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
@@ -425,6 +429,12 @@ void TfrmFecharVenda::FormShow(TObject*)
     vFidelidadeBonusRecuperado = false;
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
         vCodUsuario_Desconto.clear();
+    if (vendas::frmVendas && !Movi01List(this)) {
+        // The sale cannot be paid as it is: the screen closes before it is shown.
+        ModalResult(mrCancel);
+        m_abrindo = false;
+        return;
+    }
 
     // The technical responsible is asked only where the profile requires one.
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
@@ -1564,8 +1574,7 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.TpDoc = doc ? doc->TpDoc : -1;
     v.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
     v.VlConcedidoCliente = vTmpVlConcedido;
-    for (const TTrocaItem& t : vTrocaLista)
-        v.TrocaVolumes += std::fabs(t.Qtdade);
+    v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
     v.TipoTela = pForm_TipoTela;
     // A date edit holding no real day counts as empty.
     const auto data = [](TDateEdit* e, std::string& pTexto, TDateTime& pData) {
@@ -2023,7 +2032,26 @@ void TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir() {}
 bool TfrmFecharVenda::ECF_CupomVale() { return true; }
 void TfrmFecharVenda::ECF_GerarBoleto() {}
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
-void TfrmFecharVenda::Orcamento_ImprimirLocal() {}
+void TfrmFecharVenda::Orcamento_ImprimirLocal()
+{
+    // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
+    if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
+        return;
+    TFecharVendaOrcamento o;
+    o.Empresa = shell::vEmpresa;
+    o.Pedido = FPedido;
+    o.Data = shell::vDataHoje;
+    o.ClienteCodigo = edCodClie->Text();
+    o.ClienteNome = edCliente->Text();
+    o.VendedorCodigo = CodVendedor->Text();
+    o.VendedorNome = Vendedor->Text();
+    o.Desconto = Valor(edDesconto);
+    o.TotalLiquido = Valor(TotalLiquido);
+    o.PrecoDaLista = vTmpCond01.fPromocao == "S";
+    o.Versao = shell::vVersao;
+    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
+                                        vendas::frmVendas->Cupom.Linhas());
+}
 void TfrmFecharVenda::MobileAvaliador_Avalaliar() {}
 
 void TfrmFecharVenda::FecharEncomenda()
@@ -2137,6 +2165,8 @@ void TfrmFecharVenda::OKExecutar()
         Avisar(aviso);
         return;
     }
+    if (!cbCupomPresente->Checked() && frmCupomPresente)
+        frmCupomPresente->ListDesmarcar();
 
     // Fiscal-printer readiness.
     if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_POSSUI_IF == "S") {
@@ -2501,40 +2531,37 @@ void TfrmFecharVenda::OKExecutar()
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
 {
     // In TEF homologation mode the sales screen opened the coupon with the sale's first item.
-    if (!vendas::Ganchos_TefHomologado() && !AbrirCupom(pChamadoPeloForm))
+    if (!fiscal::Fiscal_HomologacaoTEF() && !AbrirCupom(pChamadoPeloForm))
         return false;
     return VenderItens(pChamadoPeloForm);
 }
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
 {
-    // A coupon left open (a crash) goes first, with its sale.
-    if (!vendas::CupomFiscal_AbertoCancelar(pChamadoPeloForm))
-        Abort();
-    std::string coo, mensagem;
-    switch (FecharVendaCupom_Abrir(shell::DMMaster->IBCTransaction_Venda, FPedido, vTmpClie01, coo, mensagem)) {
-    case fcaNaoAbriu:
-        BringToFront();
-        ShowMessage(mensagem);
-        return false;
-    case fcaAbertoComAviso:
-        if (!core::Msg_Confirmacao(pChamadoPeloForm, mensagem + "\r\n" + fiscal::vEcf_MsgNaoResponde, core::cCaixaMedia))
-            return false;
-        break;
-    case fcaAberto:
-        break;
-    }
-    vNumDocFiscal = coo;
-    return true;
+    TFecharVendaCupomPedido p;
+    p.Pedido = FPedido;
+    p.Cliente = vTmpClie01;
+    p.ClienteNome = edCliente->Text();
+    p.TotalLiquido = Valor(TotalLiquido);
+    p.MostrarErros = vFecharVenda.MostrarErros;
+    return FecharVendaCupom_Abrir(pChamadoPeloForm, shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, p,
+                                  vNumDocFiscal) == fcaAberto;
 }
 
 bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
 {
-    vTmpMovi01.EmptyDataSet();
-    if (!vendas::frmVendas ||
-        !vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
+    vTrocaNoCupom = Currency();
+    if (!vendas::frmVendas)
         return false;
-    return vendas::ImprimeItensDoCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido);
+    // The payments and the closing text read the sale's items in the coupon tables' layout.
+    vTmpMovi01.EmptyDataSet();
+    if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
+        return false;
+    TFecharVendaCupomVenda v;
+    v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
+    v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
+    return FecharVendaCupom_VenderItens(pChamadoPeloForm, shell::DMMaster->executa, vendas::frmVendas->Cupom.Linhas(),
+                                        v, vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -2562,20 +2589,53 @@ void TfrmFecharVenda::ValesPresente_Imprimir()
         vendas::ValePresente_Imprimir(this, FPedido, numeros, valores);
 }
 
-// ---- the exchanged items
+// ---- the item table, the gift receipt and the exchange list
+
+bool TfrmFecharVenda::Movi01List(TForm*)
+{
+    if (!frmCupomPresente)
+        frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
+    frmCupomPresente->ListIni();
+    TrocaLista_Ini();
+    TFecharVendaMovi01 m;
+    m.Consignado = vTmpConsignado;
+    m.DataPedido = pForm_TipoTela == cTipoTela_LocacaoLocacao ? vPedi01Data : shell::vDataHoje;
+    vendas::TFrmVendasCupomPresente& presente = *frmCupomPresente;
+    vTotalVlBonusPoProd01 = Movi01List_Preencher(
+        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{}, m, cdsMovi01,
+        Troca, [&presente](const vendas::TCupomLinha& l) {
+            presente.ListAdd(l.Codigo, l.Descricao, l.Refe, l.Qtdade.ToDouble());
+        });
+    if (!Movi01List_PrecisaFormaTroca(shell::vCfg_POSSUI_IF, pForm_TipoTela, shell::vCfg_TROCANODESCONTO, Troca))
+        return true;
+    return fiscal::Ecf_FormaPgtoCadastrada("TROCA", true);
+}
+
+void TfrmFecharVenda::cbCupomPresenteClick(TObject*)
+{
+    if (m_abrindo || !cbCupomPresente->Checked() || !frmCupomPresente)
+        return;
+    frmCupomPresente->ListSeleciona(this);
+}
 
 void TfrmFecharVenda::TrocaLista_Ini()
 {
-    vTrocaListaTitulo = false;
-    vTrocaLista.clear();
+    fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
 
-void TfrmFecharVenda::TrocaLista_AddTitulo(TForm*) { vTrocaListaTitulo = true; }
+void TfrmFecharVenda::TrocaLista_AddTitulo(TForm*) { fechamento::TrocaLista_AddTitulo(Troca); }
 
-void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency pPreco,
+void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency,
                                          double pQtdade, const std::string& pDescr)
 {
-    vTrocaLista.push_back({pCodigo, pDescr, pTotal, pPreco, pQtdade});
+    fechamento::TrocaLista_AddItem(Troca, pCodigo, pTotal, pQtdade, pDescr);
+}
+
+void TfrmFecharVenda::TrocaLista_AddLinha(TForm*, const std::string& pCodigo, const std::string& pTotal,
+                                          const std::string& pQtdade, const std::string& pDesconto,
+                                          const std::string& pUnitario, const std::string& pDescr)
+{
+    fechamento::TrocaLista_AddLinha(Troca, pCodigo, pTotal, pQtdade, pDesconto, pUnitario, pDescr);
 }
 
 // TEF

@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fidelidade/uWsCrmBonusApi.h"
@@ -22,6 +23,8 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "vendas/uFrmVendasCupomPresente.h"
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,8 @@ struct TFecharVendaEstado {
 extern TFecharVendaEstado vFecharVenda;
 // The sale's fiscal document number (the coupon's COO; the NFC-e's number request).
 extern std::string vNumDocFiscal;
+// The returned lines of the fiscal-printer coupon (negative quantities x unit price), summed as its items are sold.
+extern Currency vTrocaNoCupom;
 
 class TfrmFecharVenda : public TForm {
 public:
@@ -277,18 +282,27 @@ public:
     void WhatsAppPosVenda(const std::string& pArquivo);
     void DesfazVendaFalhaPagamento();
 
-    // ---- the exchanged items of a reprinted sale, shown with it: a title line, then one line per item
-    struct TTrocaItem {
-        std::string Codigo, Descr;
-        Currency Total, Preco;
-        double Qtdade = 0;
-    };
+    // ---- the closing's item table, copied from the sales screen's coupon lines at the opening, and the gift-receipt
+    // list filled with them; false when a fiscal-printer sale with returned items lacks the "TROCA" payment form.
+    bool Movi01List(TForm* pChamadoPeloForm);
+    TVirtualTable cdsMovi01;
+    // The gift-receipt dialog of the sale (made at the first opening).
+    std::unique_ptr<vendas::TFrmVendasCupomPresente> frmCupomPresente;
+    void cbCupomPresenteClick(TObject* Sender);
+
+    // ---- the exchange list: the returned items' text, value and volumes (the sales screen builds it too)
     void TrocaLista_Ini();
     void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
+    // pPreco is not used: the unit is the total over the quantity.
     void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
                             double pQtdade, const std::string& pDescr);
-    bool vTrocaListaTitulo = false;
-    std::vector<TTrocaItem> vTrocaLista;
+    void TrocaLista_AddLinha(TForm* pChamadoPeloForm, const std::string& pCodigo, const std::string& pTotal,
+                             const std::string& pQtdade, const std::string& pDesconto, const std::string& pUnitario,
+                             const std::string& pDescr);
+    TFecharVendaTroca Troca;
+    Currency& vTroca_Vlr = Troca.vTroca_Vlr;
+    Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
+    std::string& vTroca_Lista = Troca.vTroca_Lista;
 
     // The matrix printer's writer: by line and column, never moving back.
     TImpressoraMatricial Matricial;

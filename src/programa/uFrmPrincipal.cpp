@@ -191,6 +191,10 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     cbHomologacaoTEF->Name("cbHomologacaoTEF");
     cbHomologacaoTEF->Caption("Homologacao TEF - Não usa mais de um cartão ou cheque");
     cbHomologacaoTEF->Visible(false);
+    cbPromocaoDesconto = core::Controle_NaTela<TCheckBox>(this, 16, 560, 360, 20);
+    cbPromocaoDesconto->Name("cbPromocaoDesconto");
+    cbPromocaoDesconto->Caption("Promoção como desconto");
+    cbPromocaoDesconto->Visible(false);
     MemoLog = core::Controle_NaTela<TMemo>(this, 640, 400, 360, 140);
     MemoLog->Visible(false);
     BarraDeStatus = core::Controle_NaTela<TStatusBar>(this, 0, 640, 1024, 24);

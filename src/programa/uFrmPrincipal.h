@@ -224,6 +224,8 @@ public:
     TCheckBox* cbPafEcfHomologado;
     // TEF homologation mode: the closing opens no coupon itself and reads the COO when saving.
     TCheckBox* cbHomologacaoTEF;
+    // The fiscal coupon prints a promotion as the regular price less a discount.
+    TCheckBox* cbPromocaoDesconto;
     TMemo* MemoLog;
     TTimer* Timer_PingTime;
     TStatusBar* BarraDeStatus;

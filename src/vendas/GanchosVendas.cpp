@@ -20,6 +20,12 @@ bool Ganchos_TefHomologado()
     return g.TefHomologado && g.TefHomologado();
 }
 
+bool Ganchos_PromocaoDesconto()
+{
+    auto& g = VendasGanchos();
+    return g.PromocaoDesconto && g.PromocaoDesconto();
+}
+
 bool Ganchos_ConsultaPedidosVisivel()
 {
     auto& g = VendasGanchos();

@@ -14,6 +14,8 @@ struct TVendasGanchos {
     std::function<bool()> PafEcfHomologado;
     // The main form's TEF homologation box is checked.
     std::function<bool()> TefHomologado;
+    // The main form's box that shows a promotion on the fiscal coupon as a discount on the regular price.
+    std::function<bool()> PromocaoDesconto;
     // The main form's menu entry "Consulta pedidos" is visible.
     std::function<bool()> ConsultaPedidosVisivel;
     // Destroys the orders screen's instance when there is one.
@@ -37,6 +39,7 @@ TVendasGanchos& VendasGanchos();
 
 bool Ganchos_PafEcfHomologado();
 bool Ganchos_TefHomologado();
+bool Ganchos_PromocaoDesconto();
 bool Ganchos_ConsultaPedidosVisivel();
 void Ganchos_EncomendasJux_Destruir();
 bool Ganchos_EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido);

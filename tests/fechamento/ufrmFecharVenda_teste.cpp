@@ -701,7 +701,7 @@ TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
             cupom.push_back(c.nome + (c.nome == "VendeItem" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(3)
                                       : c.nome == "EfetuaPagamento" ? " " + c.argumentos.at(0) + " " + c.argumentos.at(1)
                                                                     : std::string()));
-    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001 2,000", "SubtotalizaCupom",
+    EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001001 2,000", "SubtotalizaCupom",
                                                "EfetuaPagamento 01 20,00", "FechaCupom"}));
     // The order is saved, closed and carries its coupon.
     EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
@@ -720,6 +720,94 @@ TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
     EXPECT_EQ(Linhas("select TIPO from PEDI01"), std::vector<std::string>{"Z"});
     EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
     EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
+}
+
+// Ticking "Imprimir cupom de presente" shows the gift dialog with the sale's lines; the sale then finishes.
+TEST_F(FecharVendaNaImpressora, CupomDePresenteEscolhidoEVendaFinalizada)
+{
+    Item("2", "10");
+    int linhasDoPresente = -1, resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<vendas::TFrmVendasCupomPresente>([&](vendas::TFrmVendasCupomPresente& p) {
+            linhasDoPresente = p.cdsMovi01.RecordCount();
+            ModalTeste::Clicar(*p.btnMovi01OK);
+        });
+        f.cbCupomPresente->Checked(true);
+        f.cbCupomPresente->Checked(false);  // unticking shows nothing
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(linhasDoPresente, 1);
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(vTrocaNoCupom, Currency());
+}
+
+// Returned lines on a fiscal-printer sale are paid as "TROCA": a printer without that form keeps the closing shut.
+TEST_F(FecharVendaNaImpressora, TrocaSemFormaDePagamentoNaImpressoraNaoAbreOFechamento)
+{
+    Item("2", "10");
+    auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
+    const struct { bool formaTroca; int resultado; } casos[] = {{false, mrCancel}, {true, mrNone}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formaTroca);
+        std::vector<TFormaPagamentoFiscal> formas{{"01", "DINHEIRO", false}};
+        if (c.formaTroca)
+            formas.push_back({"02", "TROCA", false});
+        ecf.FormasPagamento(formas);
+        ASSERT_TRUE(fiscal::Ecf_FormasPgtoCarregar());
+        int resultado = -1;
+        Currency trocas;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            resultado = f.ModalResult();
+            trocas = f.vTroca_Vlr;
+            f.ModalResult(mrCancel);
+        });
+        const size_t antes = Mensagens().size();
+        if (!c.formaTroca)
+            gravador.Responder(core::tmbOk);
+        gravador.Responder(core::tmbSim);  // more products: the sale stays
+        Tecla(VK_F10);
+        EXPECT_EQ(resultado, c.resultado);
+        EXPECT_EQ(trocas, M("5"));
+        ASSERT_EQ(Mensagens().size() - antes, c.formaTroca ? 0u : 1u);
+        if (!c.formaTroca)
+            EXPECT_EQ(Mensagens().back(), "Forma de pagamento \"TROCA\" não cadastrado!");
+    }
+}
+
+// A sale with a returned line: only the sold line is printed, the returned value kept for the payments.
+TEST_F(FecharVendaNaImpressora, DevolvidoSomadoNaTrocaDoCupomENaoImpresso)
+{
+    ecf.FormasPagamento({{"01", "DINHEIRO", false}, {"02", "TROCA", false}});
+    ASSERT_TRUE(fiscal::Ecf_FormasPgtoCarregar());
+    Item("2", "10");
+    auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
+    int resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_EQ(vTrocaNoCupom, M("-5"));
+    EXPECT_FALSE(ecf.CupomAberto());
+    std::vector<std::string> vendidos;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome == "VendeItem")
+            vendidos.push_back(c.argumentos.at(0) + " " + c.argumentos.at(3));
+    EXPECT_EQ(vendidos, std::vector<std::string>{"00001001 2,000"});
 }
 
 } // namespace ufrmFecharVenda_teste

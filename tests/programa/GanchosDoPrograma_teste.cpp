@@ -127,6 +127,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(vendas::VendasFechamento().MostrarErros),
         GANCHO(vendas::VendasGanchos().PafEcfHomologado),
         GANCHO(vendas::VendasGanchos().TefHomologado),
+        GANCHO(vendas::VendasGanchos().PromocaoDesconto),
         GANCHO(vendas::VendasGanchos().ConsultaPedidosVisivel),
         GANCHO(vendas::VendasGanchos().EncomendasJux_Destruir),
         GANCHO(vendas::VendasGanchos().EncomendasJux_AbrirPedido),
@@ -173,8 +174,6 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
     {"VendasReemissao().SAT_Gravar", "the full closing screen's document routines"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
-    {"VendasReemissao().AbrirCupom", "the full closing screen's fiscal printer routines"},
-    {"VendasReemissao().BuscaAliquota", "the full closing screen's fiscal printer routines"},
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
@@ -260,12 +259,15 @@ TEST(GanchosDoPrograma, CaixasDeHomologacaoDoFormPrincipal)
     std::unique_ptr<shell::TfrmPrincipal> principal(NovoForm<shell::TfrmPrincipal>(nullptr));
     shell::frmPrincipal = principal.get();
     // Each box answers for itself: the TEF one never reads the PAF-ECF one.
-    const struct { bool tef, paf; } casos[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const struct { bool tef, paf, promocao; } casos[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& c : casos) {
         principal->cbHomologacaoTEF->Checked(c.tef);
         principal->cbPafEcfHomologado->Checked(c.paf);
+        principal->cbPromocaoDesconto->Checked(c.promocao);
         EXPECT_EQ(vendas::Ganchos_TefHomologado(), c.tef);
         EXPECT_EQ(vendas::Ganchos_PafEcfHomologado(), c.paf);
+        EXPECT_EQ(vendas::Ganchos_PromocaoDesconto(), c.promocao);
         EXPECT_EQ(fiscal::Fiscal_HomologacaoTEF(), c.tef);
         EXPECT_EQ(fiscal::Fiscal_PafEcfHomologado(), c.paf);
     }
