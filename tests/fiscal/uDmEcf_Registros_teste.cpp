@@ -49,8 +49,8 @@ protected:
     {
         ecf.AbreCupom("", "", "");
         ecf.VendeItem("00001001", "CANETA", "01", "2,000", "1,50", "0,00", "UN");
-        ecf.SubtotalizaCupom("D", "0,00");
-        ecf.EfetuaPagamento("01", "3,00");
+        ecf.SubtotalizaCupom("0,00", "");
+        ecf.EfetuaPagamento("01", "3,00", "", false);
         ecf.FechaCupom("");
         ecf.ReducaoZ(EncodeDate(2026, 3, 14) + EncodeTime(22, 0, 0));
     }
