@@ -664,10 +664,12 @@ protected:
         ecf.DefinirDataHora(shell::vDataHoje + 0.5);
         estacao.TabelasCarregar();
     }
-    // A cash sale of 2 x 10.00 closed at the till; the screen's modal result.
-    int VenderEmDinheiro()
+    // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till; the screen's modal result.
+    int VenderEmDinheiro(const std::function<void()>& pMais = {})
     {
         Item("2", "10");
+        if (pMais)
+            pMais();
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
             Preencher(f);
@@ -787,19 +789,10 @@ TEST_F(FecharVendaNaImpressora, DevolvidoSomadoNaTrocaDoCupomENaoImpresso)
 {
     ecf.FormasPagamento({{"01", "DINHEIRO", false}, {"02", "TROCA", false}});
     ASSERT_TRUE(fiscal::Ecf_FormasPgtoCarregar());
-    Item("2", "10");
-    auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
-    ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
-    int resultado = -1;
-    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-        Preencher(f);
-        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
-        ModalTeste::Clicar(*f.spOK);
-        resultado = f.ModalResult();
-        if (resultado == mrNone)
-            f.ModalResult(mrCancel);
+    const int resultado = VenderEmDinheiro([&] {
+        auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
     });
-    Tecla(VK_F10);
     EXPECT_EQ(resultado, mrOk);
     EXPECT_EQ(vTrocaNoCupom, M("-5"));
     EXPECT_FALSE(ecf.CupomAberto());
