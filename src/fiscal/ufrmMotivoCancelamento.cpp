@@ -22,11 +22,18 @@ TLabel* MotivoRotulo(TWinControl* pai, int topo, const char* nome, const char* t
 }
 
 template <class E>
-E* MotivoCampo(TWinControl* pai, int topo, int largura, const char* nome, int tamanho)
+E* MotivoCampo(TWinControl* pai, int topo, int largura, const char* nome)
 {
     E* e = core::Controle_NaTela<E>(pai, 150, topo, largura, 23);
     e->Name(nome);
+    return e;
+}
+
+TEdit* MotivoTexto(TWinControl* pai, int topo, int largura, const char* nome, int tamanho)
+{
+    TEdit* e = MotivoCampo<TEdit>(pai, topo, largura, nome);
     e->MaxLength(tamanho);
+    e->CharCase(ecUpperCase);
     return e;
 }
 
@@ -52,16 +59,15 @@ TfrmMotivoCancelamento::TfrmMotivoCancelamento(TComponent* AOwner) : TForm(AOwne
     pnlPrincipal = Moldura.CriarConteudo("pnlPrincipal");
     pnlPrincipal->ShowCaption(false);
     lblSolicitante = MotivoRotulo(pnlPrincipal, 14, "lblSolicitante", "Nome do Solicitante:");
-    edtSolicitante = MotivoCampo<TEdit>(pnlPrincipal, 14, 340, "edtSolicitante", cMotivoCancelamento_TamSolicitante);
+    edtSolicitante = MotivoTexto(pnlPrincipal, 14, 340, "edtSolicitante", cMotivoCancelamento_TamSolicitante);
     lblRg = MotivoRotulo(pnlPrincipal, 50, "lblRg", "RG:");
-    edtrg = MotivoCampo<TEdit>(pnlPrincipal, 50, 220, "edtrg", cMotivoCancelamento_TamRg);
+    edtrg = MotivoTexto(pnlPrincipal, 50, 220, "edtrg", cMotivoCancelamento_TamRg);
     lblTelefone = MotivoRotulo(pnlPrincipal, 86, "lblTelefone", "Telefone:");
-    MaskEdit1 = MotivoCampo<TMaskEdit>(pnlPrincipal, 86, 120, "MaskEdit1", 13);
+    // The mask gives its 13 characters.
+    MaskEdit1 = MotivoCampo<TMaskEdit>(pnlPrincipal, 86, 120, "MaskEdit1");
     MaskEdit1->EditMask(cMotivoCancelamento_MascaraTelefone);
     lblMotivo = MotivoRotulo(pnlPrincipal, 122, "lblMotivo", "Motivo;");
-    edtmotivo = MotivoCampo<TEdit>(pnlPrincipal, 122, 340, "edtmotivo", cMotivoCancelamento_TamMotivo);
-    for (TEdit* e : {edtSolicitante, edtrg, edtmotivo})
-        e->CharCase(ecUpperCase);
+    edtmotivo = MotivoTexto(pnlPrincipal, 122, 340, "edtmotivo", cMotivoCancelamento_TamMotivo);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -73,6 +79,11 @@ TfrmMotivoCancelamento::TfrmMotivoCancelamento(TComponent* AOwner) : TForm(AOwne
         pnlCaptionMouseDown(s, b, sh, x, y);
     };
     lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
+    // An empty telephone takes the typing from its first digit, however the field was reached.
+    MaskEdit1->OnEnter = [this](TObject*) {
+        if (MaskEdit1->Text() == cMotivoCancelamento_TelefoneVazio)
+            MaskEdit1->SelStart(0);
+    };
 }
 
 TfrmMotivoCancelamento::~TfrmMotivoCancelamento()
@@ -99,6 +110,8 @@ void TfrmMotivoCancelamento::FormShow(TObject*)
     for (TEdit* e : {edtSolicitante, edtrg, static_cast<TEdit*>(MaskEdit1), edtmotivo})
         if (e->Visible())
             e->Text("");
+    // The emptied mask left its caret at the end, where no digit goes.
+    MaskEdit1->SelStart(0);
     for (TEdit* e : {edtSolicitante, edtrg, static_cast<TEdit*>(MaskEdit1), edtmotivo})
         if (e->CanFocus()) {
             e->SetFocus();
