@@ -339,4 +339,31 @@ TEST_F(ComprovanteCancelamento, ImpressoraFiscalImprimeUmRelatorioGerencial)
     EXPECT_EQ(mestre->Ler("select TIPO from PEDI01 where PEDIDO = 'P6'"), "Z");
 }
 
+// With an ESC/POS driver the text goes, in the printer's markup and without the text printer's controls, to the
+// receipt printer, once per copy.
+TEST_F(ComprovanteCancelamento, DriverEscPosImprimeCadaCopiaNaImpressoraDeRecibos)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    shell::vCfg_NFePrint_Drive = 3;
+    shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
+    shell::vCfg_NFePrint_PaginaDeCodigo = 2;
+    shell::vCfg_COPIAS_ORCAMENTO = 2;
+    Pedido("P5", "1");
+    ASSERT_TRUE(CancelarVenda("P5", "DESISTIU"));
+    const auto& trabalhos = impressora->Trabalhos();
+    ASSERT_EQ(trabalhos.size(), 2u);
+    EXPECT_EQ(trabalhos[0], trabalhos[1]);
+    std::string tudo;
+    for (const std::string& bloco : trabalhos[0])
+        tudo += bloco + "\r\n";
+    EXPECT_NE(tudo.find("C A N C E L A M E N T O"), std::string::npos);
+    EXPECT_EQ(tudo.find("C-A-N-C"), std::string::npos);
+    // 48 columns: description 20, quantity 3, unit price 7, total 8.
+    EXPECT_NE(tudo.find("\r\n00001001 ARROZ TIPO 1 PACOTE   2  10,50    21,00\r\n"), std::string::npos) << tudo;
+    EXPECT_NE(tudo.find("\r\n" + std::string(19, ' ') + "TOTAL..............:     7,00\r\n"), std::string::npos);
+    EXPECT_EQ(tudo.find_first_of("\x0f\x12"), std::string::npos);
+    EXPECT_EQ(tudo.find("\x1bm"), std::string::npos);
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT1"), "<ausente>");
+}
+
 } // namespace uCancelamentoComprovante_teste
