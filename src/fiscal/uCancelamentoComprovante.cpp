@@ -2,11 +2,13 @@
 #include "fiscal/uCancelamentoComprovante.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -182,10 +184,10 @@ bool Cancelamento_ComprovanteMontar(TForm* pForm, TIBCQuery& pQuery, const TCanc
     return true;
 }
 
-void Cancelamento_ComprovanteImprimir(TForm* pForm, const TCancelamentoComprovante& pComprovante)
+namespace {
+
+void CancImprimir(TForm* pForm, const TCancelamentoComprovante& pComprovante)
 {
-    if (Trim(pComprovante.Texto).empty())
-        return;
     const int copias = shell::vCfg_COPIAS_ORCAMENTO;
     if (shell::vCfg_POSSUI_IF == "S") {
         if (copias > 0)
@@ -200,6 +202,21 @@ void Cancelamento_ComprovanteImprimir(TForm* pForm, const TCancelamentoComprovan
     // The text already holds its copies.
     const bool direto = shell::Empresa_PerfilEntre({"KVQ", "KQW", "ZIV", "KWX", "KQX", "WZK"});
     core::ImpTexto_Imprimir(pComprovante.Texto, !direto, 1);
+}
+
+} // namespace
+
+void Cancelamento_ComprovanteImprimir(TForm* pForm, const TCancelamentoComprovante& pComprovante)
+{
+    if (Trim(pComprovante.Texto).empty())
+        return;
+    // The cancellation is committed by now: a printer that fails is told, and the sale stays cancelled.
+    try {
+        CancImprimir(pForm, pComprovante);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        core::Msg_ErroForm(pForm, e.what(), core::cCaixaPadrao);
+    }
 }
 
 } // namespace fiscal

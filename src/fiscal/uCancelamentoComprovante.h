@@ -52,7 +52,8 @@ bool Cancelamento_ComprovanteMontar(TForm* pForm, TIBCQuery& pQuery, const TCanc
                                     const TMotivoCancelamento& pMotivo, TCancelamentoComprovante& pComprovante);
 
 // Prints a built receipt, unless its text is blank: as a management report on the station's fiscal printer, on
-// the ESC/POS receipt printer, or on the local text printer (shown first in a preview in most profiles).
+// the ESC/POS receipt printer, or on the local text printer (shown first in a preview in most profiles). A port
+// that cannot be written is told in an error box; nothing is raised to the cancellation, already committed.
 void Cancelamento_ComprovanteImprimir(TForm* pForm, const TCancelamentoComprovante& pComprovante);
 
 } // namespace fiscal

@@ -309,6 +309,19 @@ TEST_F(ComprovanteCancelamento, DialogoLigadoPerguntaOMotivoECancelarNadaMuda)
     EXPECT_EQ(porta.front(), '-');  // no condensed mode in this profile
 }
 
+TEST_F(ComprovanteCancelamento, PortaQueNaoAbreAvisaEAVendaFicaCancelada)
+{
+    Pedido("P8", "1");
+    estado::empresa.vEmpresaIni = "KVQ";  // printed at once
+    shell::vCfg_Porta_ImpressoraLocal = "C:\\Mervan\\NaoExiste\\LPT9";
+    ASSERT_TRUE(CancelarVenda("P8", "DESISTIU"));
+    EXPECT_EQ(mestre->Ler("select TIPO from PEDI01 where PEDIDO = 'P8'"), "Z");
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(gravador.Ultima().texto.rfind("Erro ao abrir a porta", 0), 0u) << gravador.Ultima().texto;
+    EXPECT_TRUE(vCancelarPedi01Pedido.empty());
+}
+
 // A fiscal-printer station whose last coupon (COO 7) belongs to another order: the cancellation is recorded by
 // the receipt, printed as one management report.
 TEST_F(ComprovanteCancelamento, ImpressoraFiscalImprimeUmRelatorioGerencial)
