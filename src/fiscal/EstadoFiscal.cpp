@@ -15,6 +15,7 @@
 #include "fiscal/uFrmMenuFiscal.h"
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
 #include "fiscal/uFrmSangriaFiscal.h"
+#include "fiscal/ufrmMotivoCancelamento.h"
 
 namespace fiscal {
 
@@ -49,6 +50,6 @@ ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, v
 
 ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
-    FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal);
+    FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal, frmMotivoCancelamento);
 
 } // namespace fiscal

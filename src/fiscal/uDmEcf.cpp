@@ -3,19 +3,24 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
-#include "core/bibliotecaTexto.h"
+#include "fiscal/uCancelamentoComprovante.h"
+#include "fiscal/ufrmMotivoCancelamento.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
-#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <optional>
 #include <vector>
@@ -297,13 +302,19 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         return false;
     }
     core::TTransacaoEscopo::Manter(pTransacao);
-    std::string tipo, nf;
+    TCancelamentoPedido pedido;
     bool achou = false;
-    if (core::Sql_Abrir(pQuery, "select TIPO, NF from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
+    // An order whose customer row is gone is still cancelled.
+    if (core::Sql_Abrir(pQuery,
+                        "select p.PEDIDO, p.TIPO, p.NF, p.PEDIDOIMP, p.CODFORN, c.NOME, p.LOJA, p.DATA, p.BRUTO, "
+                        "p.DESCONTO from PEDI01 p left join CLIE01 c on c.CODCLIE = p.CODFORN where p.PEDIDO = :PEDIDO",
+                        {{"PEDIDO", pPedido}})) {
         achou = !pQuery.Eof();
         if (achou) {
-            tipo = pQuery.FieldByName("TIPO").AsString();
-            nf = Trim(pQuery.FieldByName("NF").AsString());
+            const auto texto = [&](const char* c) { return pQuery.FieldByName(c).AsString(); };
+            pedido = {texto("PEDIDO"), Trim(texto("NF")), Trim(texto("PEDIDOIMP")), texto("TIPO"), texto("CODFORN"),
+                      texto("NOME"), texto("LOJA"), pQuery.FieldByName("DATA").AsDateTime(),
+                      pQuery.FieldByName("BRUTO").AsCurrency(), pQuery.FieldByName("DESCONTO").AsCurrency()};
         }
         pQuery.Close();
     }
@@ -311,10 +322,34 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         core::Msg_ErroForm(pForm, "Pedido \"" + pPedido + "\" não foi encontrado, Verifique!", core::cCaixaPadrao);
         return false;
     }
-    // The reason dialog comes with the cancellation screens; the reason is the one given.
-    const std::string motivo = Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo;
+    const std::string& tipo = pedido.Tipo;
+    const bool comprovanteQuerido = !shell::Empresa_Perfil("ZKX");
 
-    const bool impressora = shell::vCfg_POSSUI_IF == "S" && tipo != "B" && (tipo != "E" || !nf.empty());
+    // The dialog keeps the reason of the whole operation, also when it is not shown.
+    core::Form_CriarSeNil(frmMotivoCancelamento, 3);
+    TfrmMotivoCancelamento& dialogo = *frmMotivoCancelamento;
+    if (!shell::vLojaPar_frmMotivoCancelamento) {
+        dialogo.edtmotivo->Text(Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo);
+    } else {
+        dialogo.btnCancelar->Visible(vMotivoCancelamento_PermitirCancelar);
+        dialogo.edtmotivo->Text(pMotivo);
+        if (core::MostraModal(pForm, &dialogo, false) != mrOk)
+            return false;
+    }
+    const TMotivoCancelamento resposta = dialogo.Resposta();
+    const std::string motivo = resposta.Motivo;
+
+    // A CF-e records its own cancellation in its extract: no receipt of ours.
+    const bool vendaSat = shell::vCfg_SAT && tipo == "1" && !pedido.Nf.empty() && pedido.PedidoImp == "59";
+    const bool impressora = shell::vCfg_POSSUI_IF == "S" && tipo != "B" && (tipo != "E" || !pedido.Nf.empty());
+    TCancelamentoComprovante comprovante;
+    // Built while the items still have their sale types.
+    const auto montar = [&] {
+        if (comprovanteQuerido)
+            Cancelamento_ComprovanteMontar(pForm, pQuery, pedido, resposta, comprovante);
+    };
+    if (shell::vCfg_POSSUI_IF != "S" && !vendaSat)
+        montar();
     Cancelamento_PendenciaGravar("", pPedido, pUsuario);
     bool esteCupom = false;
     if (impressora) {
@@ -323,24 +358,31 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (esteCupom) {
             Cancelamento_PendenciaGravar(vEcf_COO, pPedido, pUsuario);
             r = Ecf_CancelarCupom();
+        } else if (r == 1) {
+            // The printer's last coupon is another document: the receipt records the cancellation.
+            montar();
         }
         if (r != 1) {
             Ecf_RetornoTexto(pForm, pMostrarErro);
             Ecf_StatusTexto(pMostrarErro, false, true);
             return false;
         }
-        // The printer's last coupon is another document: only the database changes.
+        // Only the database changes from here.
         Cancelamento_PendenciaGravar("", pPedido, pUsuario);
     }
     // The sale's rows are cancelled in a step of the caller's transaction; when that fails the pending order stays,
     // so the cancellation is tried again.
-    core::TTransacaoEscopo t(pTransacao, core::Retendo);
-    const bool ok = esteCupom ? DbAcEcfPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo)
-                              : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
-    if (!ok)
-        return false;
-    t.Confirmar();
+    {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        const bool ok = esteCupom ? DbAcEcfPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo)
+                                  : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
+        if (!ok)
+            return false;
+        t.Confirmar();
+    }
     Cancelamento_PendenciaGravar("", "", pUsuario);
+    if (!esteCupom)
+        Cancelamento_ComprovanteImprimir(pForm, comprovante);
     return true;
 }
 

@@ -120,9 +120,11 @@ public:
                                          TIBCTransaction& pTransacao);
 
     // Cancels a whole sale: its fiscal-printer coupon when it is still the printer's last one (the database alone
-    // otherwise), the order and its rows in their cancelled forms, committing pTransacao with retention. An empty
-    // reason is "CANCELADO PELO TEF". False, with the message shown, for an order that is not given or not found,
-    // a printer that refused, or a statement that failed (rolled back).
+    // otherwise), the order and its rows in their cancelled forms, committing pTransacao with retention. With the
+    // store's reason dialog on, the reason is asked (its Cancel: false, nothing changed); else an empty reason is
+    // "CANCELADO PELO TEF". A sale that no fiscal document of its own records gets the cancellation receipt, built
+    // from its rows before they change and printed after the commit. False, with the message shown, for an order
+    // that is not given or not found, a printer that refused, or a statement that failed (rolled back).
     bool DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
                                      const std::string& pObsp3, const std::string& pMotivo,
                                      const std::string& pPedido, TIBCTransaction& pTransacao);
