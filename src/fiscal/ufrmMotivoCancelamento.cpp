@@ -79,11 +79,6 @@ TfrmMotivoCancelamento::TfrmMotivoCancelamento(TComponent* AOwner) : TForm(AOwne
         pnlCaptionMouseDown(s, b, sh, x, y);
     };
     lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
-    // An empty telephone takes the typing from its first digit, however the field was reached.
-    MaskEdit1->OnEnter = [this](TObject*) {
-        if (MaskEdit1->Text() == cMotivoCancelamento_TelefoneVazio)
-            MaskEdit1->SelStart(0);
-    };
 }
 
 TfrmMotivoCancelamento::~TfrmMotivoCancelamento()
@@ -110,8 +105,6 @@ void TfrmMotivoCancelamento::FormShow(TObject*)
     for (TEdit* e : {edtSolicitante, edtrg, static_cast<TEdit*>(MaskEdit1), edtmotivo})
         if (e->Visible())
             e->Text("");
-    // The emptied mask left its caret at the end, where no digit goes.
-    MaskEdit1->SelStart(0);
     for (TEdit* e : {edtSolicitante, edtrg, static_cast<TEdit*>(MaskEdit1), edtmotivo})
         if (e->CanFocus()) {
             e->SetFocus();

@@ -105,6 +105,23 @@ std::string TMaskEdit::TextoVcl() const
     return SS(r);
 }
 
+bool TMaskEdit::EventoQt(QEvent* e)
+{
+    const bool r = TEdit::EventoQt(e);
+    // An empty mask reached in any way takes the typing from its first position, not after its blanks.
+    if (e->type() == QEvent::FocusIn && IsMasked()) {
+        auto* le = static_cast<QLineEdit*>(Widget());
+        const QString mostrado = le->displayText();
+        bool vazio = true;
+        for (qsizetype i = 0; i < mostrado.size() && vazio; ++i)
+            vazio = (size_t(i) < m_literal.size() && m_literal[size_t(i)]) || mostrado[i] == QChar(m_branco) ||
+                    mostrado[i] == u' ';
+        if (vazio)
+            le->setCursorPosition(0);
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------- TCurrencyEdit
 
 TCurrencyEdit::TCurrencyEdit(TComponent* AOwner) : TEdit(AOwner)

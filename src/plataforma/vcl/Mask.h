@@ -18,6 +18,7 @@ public:
     // The text as shown, literals and blank characters included.
     std::string EditText() const;
     bool IsMasked() const { return !m_mascara.empty(); }
+    bool EventoQt(QEvent* e) override;
 
 protected:
     std::string TextoVcl() const override;

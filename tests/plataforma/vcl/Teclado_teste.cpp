@@ -89,6 +89,22 @@ TEST_F(Teclado, TodoCaractereDaPaginaChegaAoCampoAoMascaradoEACelula)
     EXPECT_EQ(t.FieldByName("NOME").AsString(), todos);
 }
 
+TEST_F(Teclado, MascaraVaziaFocadaRecebeOsDigitosDoInicio)
+{
+    form->Show();
+    auto* outro = new TEdit(form.get());
+    auto* m = new TMaskEdit(form.get());
+    m->EditMask("!\\(99\\)9999-9999;1;_");
+    outro->SetFocus();
+    QApplication::processEvents();
+    // Emptied by the program, then reached by the program: the caret was left after the blanks.
+    m->Text("");
+    m->SetFocus();
+    QApplication::processEvents();
+    Teclar(m->Widget(), "1133334444");
+    EXPECT_EQ(m->Text(), "(11)3333-4444");
+}
+
 TEST_F(Teclado, OnKeyDownVeOCodigoDaTeclaDoTecladoBrasileiro)
 {
     auto* e = new TEdit(form.get());
