@@ -170,7 +170,6 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"VendasReemissao().SAT_Gravar", "the full closing screen's document routines"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
     {"VendasReemissao().AbrirCupom", "the full closing screen's fiscal printer routines"},
     {"VendasReemissao().BuscaAliquota", "the full closing screen's fiscal printer routines"},
