@@ -1,6 +1,7 @@
 // The CF-e of a saved sale on a SAT station: its content (shares, tax codes, payments, text) and the road on the
 // SAT emulator library and the embedded database (stored, its extract printed, its PDF read again, a refusal).
 #include "fechamento/uFecharVendaSAT.h"
+#include "SatDeTeste.h"
 #include "VendaDeTeste.h"
 #include "core/bibliotecaNumeros.h"
 #include "plataforma/dfe/CFe.h"
@@ -8,7 +9,6 @@
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uPastasSistema.h"
-#include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@ using namespace fechamento;
 using VendaDeTeste::M;
 
 namespace uFecharVendaSAT_teste {
-
-const char* const kCodigo = "ativacao-do-caixa-teste";
 
 struct Linha {
     const char* tipo;
@@ -35,36 +33,9 @@ protected:
     void SetUp() override
     {
         Venda::SetUp();
-        shell::vCfg_SAT = true;
-        shell::vCfg_NFCe = false;
-        shell::vCfg_SAT_Modelo = 1;
-        shell::vCfg_SAT_NomeDLL = MERVAN_EMULADOR_SAT;
-        shell::vCfg_SAT_CodAtivacao = kCodigo;
-        shell::vCfg_SAT_SwHAssinatura = "assinatura-do-ac-teste";
-        shell::vCfg_SAT_CnpjLayout008 = "";
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFePrint_Drive = 1;
-        shell::vCfg_NFCePrint_Windows = "";
-        shell::vCfg_POSSUI_GAVETA = true;
-        shell::vCfg_TROCANODESCONTO = false;
-        shell::vCfg_ALIQUOTA = 0;
-        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
-        shell::vLoja01_INSCR[1] = "1234567";
-        shell::vLoja01_ObsEcf[1] = "";
-        shell::vLojaPar_RegimeTributario[1] = 1;
-        shell::vPastaSat = "C:\\Mervan\\SAT";
-        shell::vPastaSatPdf = "C:\\Mervan\\SAT\\Pdf";
-        Definir("codigoAtivacao", kCodigo);
-        Definir("recusa", "");
+        SatDeTeste::Estacao();
         mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
         mestre->Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
-    }
-    static void Definir(const char* nome, const char* valor)
-    {
-        void* h = dlopen(MERVAN_EMULADOR_SAT, RTLD_NOW);
-        ASSERT_NE(h, nullptr);
-        reinterpret_cast<void (*)(const char*, const char*)>(dlsym(h, "EmuladorSat_Definir"))(nome, valor);
-        dlclose(h);
     }
     static std::vector<TNFCeItem> Itens(const std::vector<Linha>& linhas)
     {
@@ -283,7 +254,7 @@ TEST_F(SatDaVenda, RecusadoOuFalhoNaoEmitido)
     int n = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensagem);
-        Definir("recusa", c.recusa);
+        SatDeTeste::Definir("recusa", c.recusa);
         shell::vCfg_SAT_Modelo = c.modelo;
         const std::string pedido = "R" + std::to_string(++n);
         TSATEmissao e;
