@@ -295,7 +295,9 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
         // Accepted, the CF-e is issued whatever its store did; refused or raised, nothing was issued.
         if (s.fCodRetorno != 6000) {
             t.Confirmar();
-            core::Msg_ErroForm(pForm, s.MsgRetorno(), core::cCaixaPadrao);
+            // (an order without number was told by the holder already)
+            if (s.Erro())
+                core::Msg_ErroForm(pForm, s.MsgRetorno(), core::cCaixaPadrao);
             return false;
         }
         try {

@@ -1,6 +1,11 @@
 // The CF-e of a saved sale on a SAT station: its content (shares, tax codes, payments, text) and the road on the
 // SAT emulator library and the embedded database (stored, its extract printed, its PDF read again, a refusal).
 #include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/RegistroFechamento.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "vendas/uFrmVendasReimpressao.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include "SatDeTeste.h"
 #include "VendaDeTeste.h"
 #include "core/bibliotecaNumeros.h"
@@ -273,6 +278,57 @@ TEST_F(SatDaVenda, RecusadoOuFalhoNaoEmitido)
         EXPECT_FALSE(std::filesystem::exists(CaminhoReal(shell::vPastaSatPdf)) &&
                      !std::filesystem::is_empty(CaminhoReal(shell::vPastaSatPdf)));
     }
+}
+
+// F8 on a sale without its stored document: the registered hook issues the CF-e from the reprint's tables over
+// the closing screen, its payments through the installments screen, which it releases when it made it.
+TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
+{
+    Registrar();
+    struct TTelaLiberar {
+        ~TTelaLiberar()
+        {
+            delete frmFecharVenda;
+            frmFecharVenda = nullptr;
+        }
+    } liberar;
+    const TNFCeVenda v = Venda_("F8", {}, {}, M("20"), M("20"));
+    TVirtualTable itens, parcelas;
+    vendas::CupomTabelas_CriarMovi01(itens);
+    vendas::CupomTabelas_CriarRece01(parcelas);
+    itens.Append();
+    for (const auto& [campo, valor] : std::vector<std::pair<const char*, const char*>>{
+             {"Pedido", "F8"}, {"Tipo", "1"}, {"CodProd", "00001"}, {"Numero", "001"}, {"lkProd01_Descr", "CANETA"},
+             {"lkProd01_Sit_Trib", "0102"}})
+        itens.FieldByName(campo).AsString(valor);
+    itens.FieldByName("Qtdade").AsFloat(2);
+    itens.FieldByName("Preco").AsCurrency(M("10"));
+    itens.Post();
+    parcelas.Append();
+    parcelas.FieldByName("Pedido").AsString("F8");
+    parcelas.FieldByName("Parcela").AsString("001");
+    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
+    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
+    parcelas.FieldByName("Vl_Devi").AsCurrency(M("20"));
+    parcelas.Post();
+
+    const vendas::TVendasReemissao& r = vendas::VendasReemissao();
+    ASSERT_TRUE(r.SAT_Gravar);
+    TForm dono(nullptr);
+    ASSERT_TRUE(r.Preparar(&dono, {v.Pedido, "", "59", "0001", v.CodClie, "01"}));
+    frmFecharVenda->vCpfNaNota = shell::VCpfNaNotaNao;
+    ASSERT_EQ(frmParcelasDaVenda, nullptr);
+    EXPECT_TRUE(r.SAT_Gravar(&dono, itens, parcelas));
+    EXPECT_EQ(frmParcelasDaVenda, nullptr);
+    EXPECT_EQ(Ler("select PEDIDOIMP || '|' || char_length(NFE_CHAVE) from PEDI01 where PEDIDO = 'F8'"), "59|44");
+    dfe::TCFe cfe;
+    dfe::CFe_LerXml(Ler("select XML from NOTA01 where PEDIDO = 'F8'"), cfe);
+    ASSERT_EQ(cfe.Det.size(), 1u);
+    EXPECT_EQ(cfe.Det[0].prod.xProd, "CANETA");
+    ASSERT_EQ(cfe.Pagto.MP.size(), 1u);
+    EXPECT_EQ(cfe.Pagto.MP[0].cMP, dfe::mpDinheiro);
+    EXPECT_EQ(cfe.Total.vCFe, M("20"));
+    EXPECT_EQ(impressora->Trabalhos().size(), 1u);
 }
 
 } // namespace uFecharVendaSAT_teste
