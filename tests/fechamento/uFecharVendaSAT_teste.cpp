@@ -280,6 +280,25 @@ TEST_F(SatDaVenda, RecusadoOuFalhoNaoEmitido)
     }
 }
 
+// Once the unit accepted the CF-e it is issued: a store in the database that then fails leaves it in the unit's
+// files, and the road still writes its PDF and answers true.
+TEST_F(SatDaVenda, AceitoComGravacaoQueFalhaSegueEmitido)
+{
+    mestre->EscreverEsquema("create exception E_SAT_FECHAMENTO 'gravação recusada'");
+    mestre->EscreverEsquema("create trigger T_SAT_FECHAMENTO for NOTA01 before insert or update as begin "
+                            "exception E_SAT_FECHAMENTO; end");
+    TSATEmissao e;
+    e.Venda = Venda_("S3", {}, {}, M("20"), M("20"));
+    e.Itens = Itens({{"1", "00001", "2", "10"}});
+    e.Parcelas = {{M("20"), shell::vDataHoje, "DINHEIRO"}};
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    EXPECT_TRUE(FecharVendaSAT_Gravar(nullptr, e, recibo, cpf));
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+    ASSERT_FALSE(e.ArqDFePdf.empty());
+    EXPECT_TRUE(LeitorPdf(CaminhoReal(e.ArqDFePdf)).Valido());
+}
+
 // F8 on a sale without its stored document: the registered hook issues the CF-e from the reprint's tables over
 // the closing screen, its payments through the installments screen, which it releases when it made it.
 TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
