@@ -9,6 +9,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "plataforma/sistema/SysUtils.h"

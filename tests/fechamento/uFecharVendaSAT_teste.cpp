@@ -2,6 +2,7 @@
 // SAT emulator library and the embedded database (stored, its extract printed, its PDF read again, a refusal).
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/RegistroFechamento.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "vendas/uFrmVendasReimpressao.h"
@@ -30,6 +31,15 @@ struct Linha {
     const char* barras = "";
     const char* sit = "0102";
 };
+
+TNFCeParcela Parcela(Currency valor, TDateTime vencimento, const char* documento)
+{
+    TNFCeParcela p;
+    p.Valor = valor;
+    p.Vencimento = vencimento;
+    p.Descricao = documento;
+    return p;
+}
 
 // Store 01 with its SAT unit (the emulator library, test environment, thermal printer with drawer), customer
 // 000123 with a CPF and no UF or city known, a card document besides cash and instalments.
@@ -123,11 +133,11 @@ TEST_F(SatDaVenda, CFeMontadoDaVenda)
     v.TrocaVlr = M("1,5");  // with the exchange in the discount, no payment of it
     v.ReciboCompactado = "CARTAO APROVADO";
     v.TextoOlhoImposto = "Trib aprox R$ 3,24";
-    const std::vector<TNFCeParcela> parcelas = {{M("10"), shell::vDataHoje + 30, "CREDIARIO"},
-                                                {M("7"), shell::vDataHoje, "DINHEIRO"},
-                                                {M("5"), shell::vDataHoje, "CARTAO"},
-                                                {M("5"), shell::vDataHoje, "DINHEIRO"},
-                                                {M("2"), shell::vDataHoje, "SEM CADASTRO"}};
+    const std::vector<TNFCeParcela> parcelas = {Parcela(M("10"), shell::vDataHoje + 30, "CREDIARIO"),
+                                                Parcela(M("7"), shell::vDataHoje, "DINHEIRO"),
+                                                Parcela(M("5"), shell::vDataHoje, "CARTAO"),
+                                                Parcela(M("5"), shell::vDataHoje, "DINHEIRO"),
+                                                Parcela(M("2"), shell::vDataHoje, "SEM CADASTRO")};
     fiscal::TAcbr_Sat sat(nullptr, "01");
     ASSERT_TRUE(SAT_Montar(nullptr, sat, v, itens, parcelas));
     const dfe::TCFe& c = sat.fSat->CFe;
@@ -173,7 +183,7 @@ TEST_F(SatDaVenda, CFeMontadoDaVenda)
     shell::vLojaPar_RegimeTributario[1] = 3;
     v.Troco = Currency();
     fiscal::TAcbr_Sat normal(nullptr, "01");
-    ASSERT_TRUE(SAT_Montar(nullptr, normal, v, itens, {{M("27"), shell::vDataHoje, "DINHEIRO"}}));
+    ASSERT_TRUE(SAT_Montar(nullptr, normal, v, itens, {Parcela(M("27"), shell::vDataHoje, "DINHEIRO")}));
     const dfe::TCFe& n = normal.fSat->CFe;
     EXPECT_EQ(Soma(n.Det, &dfe::TCFeProd::vDesc), M("3"));
     ASSERT_EQ(n.Pagto.MP.size(), 2u);
@@ -196,7 +206,7 @@ TEST_F(SatDaVenda, EmitidoDePontaAPontaNoEmulador)
                      {"1", "00002", "0", "4,5"},
                      {"1", "00001", "2", "3,3337"},
                      {"1", "00002", "0,333", "0,1001"}});
-    e.Parcelas = {{M("27,75"), shell::vDataHoje, "DINHEIRO"}};
+    e.Parcelas = {Parcela(M("27,75"), shell::vDataHoje, "DINHEIRO")};
     int perguntas = 0;
     e.Perguntar = [&](TForm*, const std::string&) {
         ++perguntas;
@@ -266,7 +276,7 @@ TEST_F(SatDaVenda, RecusadoOuFalhoNaoEmitido)
         TSATEmissao e;
         e.Venda = Venda_(pedido.c_str(), {}, {}, M("20"), M("20"));
         e.Itens = Itens({{"1", "00001", "2", "10"}});
-        e.Parcelas = {{M("20"), shell::vDataHoje, "DINHEIRO"}};
+        e.Parcelas = {Parcela(M("20"), shell::vDataHoje, "DINHEIRO")};
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
         gravador.Esquecer();
@@ -291,7 +301,7 @@ TEST_F(SatDaVenda, AceitoComGravacaoQueFalhaSegueEmitido)
     TSATEmissao e;
     e.Venda = Venda_("S3", {}, {}, M("20"), M("20"));
     e.Itens = Itens({{"1", "00001", "2", "10"}});
-    e.Parcelas = {{M("20"), shell::vDataHoje, "DINHEIRO"}};
+    e.Parcelas = {Parcela(M("20"), shell::vDataHoje, "DINHEIRO")};
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
     EXPECT_TRUE(FecharVendaSAT_Gravar(nullptr, e, recibo, cpf));
