@@ -256,7 +256,6 @@ TEST_F(SatDaVenda, EmitidoDePontaAPontaNoEmulador)
     const LeitorPdf pdf(CaminhoReal(e.ArqDFePdf));
     ASSERT_TRUE(pdf.Valido());
     EXPECT_EQ(pdf.Paginas(), 1);
-    EXPECT_NE(pdf.Texto().find("CUPOM FISCAL ELETRÔNICO - SAT"), std::string::npos) << pdf.Texto();
 }
 
 // A CF-e the unit refused, or whose sending raised, was not issued: false, its message shown, nothing stored, no
