@@ -3,8 +3,13 @@
 // and kept in the month's folder. Beside it the bare library path: the same XML bytes handed to the same unit
 // library loaded with dlopen, the answer split at its pipes, the CF-e decoded and parsed by the XML library. Both run
 // the same number of sends on a fresh unit (the unit keeps every CF-e it issued); the ratio is printed at the end.
+// A second pair: a 30-item sale's CF-e filled by the closing's builder in a new holder of the station (its recipient
+// read from the database, shares, codes, payments) and sent, beside the bare send of the same 30-item XML.
+#include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "fechamento/uFecharVendaSAT.h"
+#include "shell/uLojaParametros.h"
 #include "plataforma/dispositivos/Sat.h"
 #include "plataforma/sistema/Base64.h"
 #include "plataforma/sistema/Currency.h"
@@ -22,12 +27,14 @@ namespace {
 
 const char* const kCodigo = "codigo-do-bench";
 constexpr int kEnvios = 200;  // the runs are named after it: ".../iterations:200"
+constexpr int kItensVenda = 30;
 
 using EnviarDadosVendaF = const char* (*)(int, const char*, const char*);
 
 struct Contexto {
     std::string raiz;
     std::string xml;  // what the component sends, written once
+    std::string xml30;  // the builder's 30-item CF-e, written once
     void* biblioteca = nullptr;
     EnviarDadosVendaF enviar = nullptr;
 };
@@ -102,12 +109,68 @@ std::vector<std::string> Campos(const std::string& r)
     return v;
 }
 
-void Direta(benchmark::State& st, Contexto* c)
+// The closing's figures of a 30-item sale of weighed and unit lines with a discount and freight, paid in cash.
+struct VendaDoBuilder {
+    fechamento::TNFCeVenda venda;
+    std::vector<fechamento::TNFCeItem> itens;
+    std::vector<fechamento::TNFCeParcela> parcelas;
+};
+
+VendaDoBuilder VendaDe30()
+{
+    VendaDoBuilder v;
+    Currency total;
+    for (int i = 1; i <= kItensVenda; ++i) {
+        fechamento::TNFCeItem it;
+        it.CodProd = "A" + std::string(4 - std::to_string(i).size(), '0') + std::to_string(i);
+        it.Numero = "001";
+        it.CodBarra = "7891000315507";
+        it.Descr = "PRODUTO DO BALCAO NUMERO " + std::to_string(i);
+        it.Ncm = "96081000";
+        it.SitTrib = "0102";
+        it.Qtdade = i % 3 == 0 ? 0.125 * i : i % 3;
+        it.Preco = Currency::DeFracao(199 + i * 110, 100);
+        it.ProdIcm = 18;
+        total += Currency::DeDouble(it.Qtdade * it.Preco.ToDouble());
+        v.itens.push_back(it);
+    }
+    v.venda.Pedido = "B000000001";
+    v.venda.Loja = "01";
+    v.venda.Vendedor = "ANA";
+    v.venda.Desconto = Currency(3);
+    v.venda.Frete = Currency(2);
+    v.venda.TotalLiquido = total + Currency(10);
+    v.venda.VrPago = v.venda.TotalLiquido;
+    v.parcelas.push_back({v.venda.TotalLiquido, EncodeDate(2026, 3, 14), "DINHEIRO"});
+    return v;
+}
+
+// A new holder of the station per sale, as the closing makes it, filled by the builder and sent.
+void Montada(benchmark::State& st, Contexto* c)
+{
+    UnidadeNova(*c);
+    const VendaDoBuilder v = VendaDe30();
+    for (auto _ : st) {
+        fiscal::TAcbr_Sat s(nullptr, "01");
+        if (!fechamento::SAT_Montar(nullptr, s, v.venda, v.itens, v.parcelas)) {
+            st.SkipWithError("the builder did not fill the CF-e");
+            break;
+        }
+        s.fSat->EnviarDadosVenda(s.fSat->GerarXML(true));
+        if (s.fSat->Resposta.codigoDeRetorno != 6000) {
+            st.SkipWithError(("the unit refused: " + s.fSat->Resposta.RetornoStr).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(s.fSat->CFe.ide.nCFe);
+    }
+}
+
+void Direta(benchmark::State& st, Contexto* c, const std::string* xml)
 {
     UnidadeNova(*c);
     int sessao = 100000;
     for (auto _ : st) {
-        const std::vector<std::string> r = Campos(c->enviar(++sessao, kCodigo, c->xml.c_str()));
+        const std::vector<std::string> r = Campos(c->enviar(++sessao, kCodigo, xml->c_str()));
         std::string doc;
         if (r.size() < 7 || r[1] != "06000" || !Base64DecodificarTolerante(r[6], doc)) {
             st.SkipWithError(("the unit refused the bare send: " + (r.size() > 3 ? r[1] + " " + r[3] : std::string())).c_str());
@@ -144,7 +207,38 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("SatVenda20/Componente", Componente, &c)
             ->Iterations(kEnvios)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("SatVenda20/Direta", Direta, &c)
+        benchmark::RegisterBenchmark("SatVenda20/Direta", Direta, &c, &c.xml)
+            ->Iterations(kEnvios)
+            ->Unit(benchmark::kMicrosecond);
+
+        // The station of the builder: store 01 in the Simples Nacional over the same unit, test environment.
+        shell::TConfigServer config;
+        Bench_BancoCriar(pasta);
+        Bench_EstacaoLigar(config, pasta);
+        auto modulos = std::make_unique<Bench_Modulos>();
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_LojaNum = 1;
+        shell::vLoja01_UF.at(1) = "SP";
+        shell::vLoja01_CNPJ.at(1) = "12345678000195";
+        shell::vLojaPar_RegimeTributario.at(1) = 1;
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        shell::vCfg_SAT = true;
+        shell::vCfg_SAT_Modelo = 1;
+        shell::vCfg_SAT_NomeDLL = MERVAN_EMULADOR_SAT;
+        shell::vCfg_SAT_CodAtivacao = kCodigo;
+        shell::vCfg_SAT_SwHAssinatura = "assinatura-do-bench";
+        shell::vCfg_NFeWebServ_TpAmb = 1;
+        {
+            const VendaDoBuilder v = VendaDe30();
+            fiscal::TAcbr_Sat s(nullptr, "01");
+            if (!fechamento::SAT_Montar(nullptr, s, v.venda, v.itens, v.parcelas))
+                throw std::runtime_error("the builder did not fill the 30-item CF-e");
+            c.xml30 = s.fSat->GerarXML(true);
+        }
+        benchmark::RegisterBenchmark("SatVenda30/Montada", Montada, &c)
+            ->Iterations(kEnvios)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("SatVenda30/Direta", Direta, &c, &c.xml30)
             ->Iterations(kEnvios)
             ->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
@@ -152,6 +246,7 @@ int main(int argc, char** argv)
         std::printf("\nRatio to the bare unit library (same program, same run, %d sends each on a fresh unit):\n",
                     kEnvios);
         relator.Razao("SatVenda20/Componente/iterations:200", "SatVenda20/Direta/iterations:200", 2);
+        relator.Razao("SatVenda30/Montada/iterations:200", "SatVenda30/Direta/iterations:200", 2);
         dlclose(c.biblioteca);
     });
 }

@@ -25,6 +25,8 @@ namespace fechamento {
 
 namespace {
 
+bool ParcelasDaVendaPreencherSemMostrar(TForm*, TDataSet& pParcelas);
+
 // The fields both closing screens take from the sales screen.
 template <class TTela>
 void EntregaComum(TTela& t, const vendas::TVendasFechamentoEntrega& e)
@@ -122,6 +124,25 @@ void ReemissaoGanchosLigar()
             return false;
         std::string recibo;
         return frmFecharVenda->NFCe_Gravar(pDono, pItens, pParcelas, "", recibo, frmFecharVenda->vCpfNaNota);
+    };
+    // ... and on a SAT station the CF-e, its payments through the installments screen (released when made here).
+    r.SAT_Gravar = [](TForm* pDono, TMemDataSet& pItens, TMemDataSet& pParcelas) {
+        if (!frmFecharVenda)
+            return false;
+        struct TParcelasLiberar {
+            bool criada = !frmParcelasDaVenda;
+            ~TParcelasLiberar()
+            {
+                if (criada) {
+                    delete frmParcelasDaVenda;
+                    frmParcelasDaVenda = nullptr;
+                }
+            }
+        } liberar;
+        if (!ParcelasDaVendaPreencherSemMostrar(pDono, pParcelas))
+            return false;
+        std::string recibo;
+        return frmFecharVenda->SAT_Gravar(pDono, pItens, nullptr, recibo, frmFecharVenda->vCpfNaNota);
     };
     // A reprinted sale without its stored document: its items as the order's (type "1").
     r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {

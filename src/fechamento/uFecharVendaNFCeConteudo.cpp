@@ -78,13 +78,7 @@ dfe::TpcnCRT NFCeConteudo_Crt(int pRegime)
 
 bool NFCeConteudo_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
 {
-    if (!core::Sql_Abrir(q, "select c.CodClie, c.Nome, c.Fantasia, c.Cgc, c.Cpf, c.Cod_Uf, cc.Uf, c.Cod_Cida, "
-                            "cc2.nome_municipio as Cida, c.Cep, c.Bairro, c.Ende, c.Tele, c.Tele2, c.Tele3, "
-                            "c.Obs7Vuzel as RegimeTributario from Clie01 c "
-                            "left join Cad_Uf cc on cc.uf_cod_ibge = c.cod_uf "
-                            "left join Cad_Cidade cc2 on cc2.municipio_cod_ibge = c.cod_cida "
-                            "where c.CodClie = :CODCLIE",
-                         {{"CODCLIE", TValor(v.CodClie)}}))
+    if (!NFCe_ClienteAbrir(q, v.CodClie))
         return false;
     auto c = [&](const char* n) { return q.Eof() ? std::string() : Trim(q.FieldByName(n).AsString()); };
     const std::string cnpj = core::LimpaCnpj(c("Cgc"));
@@ -209,6 +203,17 @@ std::string NFCeConteudo_InfCpl(const TNFCeVenda& v, const TNFCeLoja& loja, cons
 }
 
 } // namespace
+
+bool NFCe_ClienteAbrir(TIBCQuery& q, const std::string& pCodClie)
+{
+    return core::Sql_Abrir(q, "select c.CodClie, c.Nome, c.Fantasia, c.Cgc, c.Cpf, c.Cod_Uf, cc.Uf, c.Cod_Cida, "
+                              "cc2.nome_municipio as Cida, c.Cep, c.Bairro, c.Ende, c.Tele, c.Tele2, c.Tele3, "
+                              "c.Obs7Vuzel as RegimeTributario from Clie01 c "
+                              "left join Cad_Uf cc on cc.uf_cod_ibge = c.cod_uf "
+                              "left join Cad_Cidade cc2 on cc2.municipio_cod_ibge = c.cod_cida "
+                              "where c.CodClie = :CODCLIE",
+                           {{"CODCLIE", TValor(pCodClie)}});
+}
 
 std::vector<TNFCeItem> NFCeItens_DaTabela(TDataSet& t)
 {

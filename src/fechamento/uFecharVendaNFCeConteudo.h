@@ -52,6 +52,9 @@ struct TNFCeVenda {
     std::function<bool(const std::string& pCpf, Currency pTotal)> CpfIncluir;
 };
 
+// The typed customer with the recipient's columns; left joins: a customer without a known UF or city is read too.
+bool NFCe_ClienteAbrir(TIBCQuery& pQuery, const std::string& pCodClie);
+
 // The sale-level figures of the items.
 struct TNFCeFiguras {
     Currency TotalItens, TotalTrocas, Desconto, DescontoSemTrocas, Acrescimo, Frete, Troco;

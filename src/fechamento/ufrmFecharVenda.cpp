@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
+#include "fechamento/uFecharVendaSAT.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -1981,20 +1982,7 @@ bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, 
         for (size_t i = 0; i < e.Itens.size(); ++i)
             e.Itens[i].PrecoGravado = (*pPrecosGravados)[i];
     TNFCeVenda& v = e.Venda;
-    v.Pedido = FPedido;
-    v.Loja = shell::vCfg_LOJA;
-    v.CodClie = Trim(edCodClie->Text());
-    v.Vendedor = Vendedor->Text();
-    v.Area = vTmpArea;
-    // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
-    v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
-    v.CreditoTroca = vCreditoTrocaDesconto;
-    v.MarketingDesconto = vCliePromoCampanhaDesc;
-    v.Frete = Valor(VlFrete);
-    v.VrPago = Valor(VrPago);
-    v.Troco = Valor(Troco);
-    v.TotalLiquido = Valor(TotalLiquido);
-    v.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
+    v = DocumentoFiscal_Venda();
     if (vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
         v.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
     core::TCursorEspera espera;
@@ -2021,7 +2009,47 @@ bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, C
 {
     return fechamento::CpfNaNota_Incluir(pForm, pCpf, pTotal, pCpfNaNota, nullptr);
 }
-bool TfrmFecharVenda::SAT_Gravar(TForm*, std::string&) { return true; }
+TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
+{
+    TNFCeVenda v;
+    v.Pedido = FPedido;
+    v.Loja = shell::vCfg_LOJA;
+    v.CodClie = Trim(edCodClie->Text());
+    v.Vendedor = Vendedor->Text();
+    v.Area = vTmpArea;
+    // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
+    v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
+    v.CreditoTroca = vCreditoTrocaDesconto;
+    v.MarketingDesconto = vCliePromoCampanhaDesc;
+    v.Frete = Valor(VlFrete);
+    v.VrPago = Valor(VrPago);
+    v.Troco = Valor(Troco);
+    v.TotalLiquido = Valor(TotalLiquido);
+    // What the customer's IE caption shows.
+    v.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
+    return v;
+}
+
+bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery*,
+                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    if (&Itens == &vTmpMovi01) {
+        vTmpMovi01.EmptyDataSet();
+        if (vendas::frmVendas &&
+            !vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
+            return false;
+    }
+    TSATEmissao e;
+    e.Itens = NFCeItens_DaTabela(Itens);
+    if (frmParcelasDaVenda)
+        e.Parcelas = SATParcelas_DaTabela(frmParcelasDaVenda->cdsRece01);
+    e.Venda = DocumentoFiscal_Venda();
+    e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
+    core::TCursorEspera espera;
+    const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
+    vArqDFePdf = e.ArqDFePdf;
+    return r;
+}
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&) { return true; }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 // No loyalty bonus is used at this closing yet.
@@ -2438,7 +2466,7 @@ void TfrmFecharVenda::OKExecutar()
             switch (Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT)) {
             case fdfNFSe: documento = NFSe_Gravar(this, vNumDocFiscal); break;
             case fdfNFCe: documento = NFCe_Gravar(this, vNumDocFiscal, recibo); break;
-            case fdfSAT: documento = SAT_Gravar(this, recibo); break;
+            case fdfSAT: documento = SAT_Gravar(this, vTmpMovi01, nullptr, recibo, vCpfNaNota); break;
             case fdfNenhum: break;
             }
             if (!documento) {

@@ -257,7 +257,12 @@ public:
                            shell::TFrmVenda_CpfNaNota& pCpfNaNota);
     // The cashier's answer to the CPF question, kept for the sale.
     shell::TFrmVenda_CpfNaNota vCpfNaNota = shell::VCpfNaNotaPerguntar;
-    bool SAT_Gravar(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
+    // The closing's fields both fiscal documents read.
+    TNFCeVenda DocumentoFiscal_Venda();
+    // The CF-e of the saved sale from the item table (the closing's own is filled from the sales screen first) and
+    // the installments window's payments; the road and the content live in uFecharVendaSAT. pQuery is not used.
+    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery* pQuery, std::string& pReciboCompactado,
+                    shell::TFrmVenda_CpfNaNota& pCpfNaNota);
     bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
     // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation
     // mode) and its items sold; false when the printer refused or the cashier gave up. Paid and closed by

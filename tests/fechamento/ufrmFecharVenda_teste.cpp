@@ -8,6 +8,8 @@
 #include "cadastros/ufrmPesquisaGeral.h"
 #include "fiscal/EcfDeTeste.h"
 #include "MensagensDoFechamento.h"
+#include "SatDeTeste.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
@@ -651,6 +653,52 @@ TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
     EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
+}
+
+// A SAT station (the emulator library): the till sale's CF-e is issued at OK; one the unit refuses fails the
+// document, the closing ends aborted with the unit's message, the sale stays saved without a CF-e.
+TEST_F(FecharVendaTela, VendaNoSatEmiteOCFeOuAbortaNaRecusa)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    const struct { const char* descricao; int resultado; const char* nota; size_t extratos; } casos[] = {
+        {"ARROZ", mrOk, "59", 1},
+        {"", mrAbort, "-", 0},  // a CF-e item without description: the unit refuses it
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        gravador.Esquecer();
+        const size_t extratos = impressora->Trabalhos().size();
+        if (c.resultado == mrAbort)
+            gravador.Responder(core::tmbOk).Responder(core::tmbNao);  // no more products: a new sale
+        auto entrada = CupomEntradaDeTeste("00001001", c.descricao, "UN", M("2"), M("10"), M("10"));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(entrada));
+        int resultado = -1;
+        std::string pdf;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+            ModalTeste::Clicar(*f.spOK);
+            resultado = f.ModalResult();
+            pdf = f.vArqDFePdf;
+            if (resultado == mrNone)
+                f.ModalResult(mrCancel);
+        });
+        Tecla(VK_F10);
+        EXPECT_EQ(resultado, c.resultado);
+        const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01 order by PEDIDO desc");
+        ASSERT_FALSE(pedidos.empty());
+        EXPECT_EQ(Linhas("select coalesce(PEDIDOIMP, '-') from PEDI01 where PEDIDO = '" + pedidos.front() + "'"),
+                  std::vector<std::string>{c.nota});
+        EXPECT_EQ(impressora->Trabalhos().size() - extratos, c.extratos);
+        EXPECT_EQ(pdf.empty(), c.resultado != mrOk) << pdf;
+        if (c.resultado == mrOk)
+            EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        else
+            EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                       "Rejeição: item 1: código, descrição e unidade são obrigatórios"});
+        EXPECT_TRUE(form->Cupom.Vazio());
+    }
 }
 
 // A station with a fiscal printer (the emulator): the till sale becomes a coupon.

@@ -172,7 +172,6 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"VendasReemissao().SAT_Gravar", "the full closing screen's document routines"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},

@@ -1,0 +1,47 @@
+// SatDeTeste.h - a SAT station of store 01 over the emulator library: model 1, test environment, thermal printer
+// with drawer, the Simples Nacional; the emulator's state set through its own entry.
+#pragma once
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uPastasSistema.h"
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace SatDeTeste {
+
+inline constexpr const char* kCodigo = "ativacao-do-caixa-teste";
+
+inline void Definir(const char* nome, const char* valor)
+{
+    void* h = dlopen(MERVAN_EMULADOR_SAT, RTLD_NOW);
+    ASSERT_NE(h, nullptr);
+    reinterpret_cast<void (*)(const char*, const char*)>(dlsym(h, "EmuladorSat_Definir"))(nome, valor);
+    dlclose(h);
+}
+
+inline void Estacao()
+{
+    shell::vCfg_SAT = true;
+    shell::vCfg_NFCe = false;
+    shell::vCfg_SAT_Modelo = 1;
+    shell::vCfg_SAT_NomeDLL = MERVAN_EMULADOR_SAT;
+    shell::vCfg_SAT_CodAtivacao = kCodigo;
+    shell::vCfg_SAT_SwHAssinatura = "assinatura-do-ac-teste";
+    shell::vCfg_SAT_CnpjLayout008 = "";
+    shell::vCfg_NFeWebServ_TpAmb = 1;
+    shell::vCfg_NFePrint_Drive = 1;
+    shell::vCfg_NFCePrint_Windows = "";
+    shell::vCfg_POSSUI_GAVETA = true;
+    shell::vCfg_TROCANODESCONTO = false;
+    shell::vCfg_ALIQUOTA = 0;
+    shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
+    shell::vLoja01_INSCR[1] = "1234567";
+    shell::vLoja01_ObsEcf[1] = "";
+    shell::vLojaPar_RegimeTributario[1] = 1;
+    shell::vPastaSat = "C:\\Mervan\\SAT";
+    shell::vPastaSatPdf = "C:\\Mervan\\SAT\\Pdf";
+    Definir("codigoAtivacao", kCodigo);
+    Definir("recusa", "");
+}
+
+} // namespace SatDeTeste
