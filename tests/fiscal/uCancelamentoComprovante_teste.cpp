@@ -341,7 +341,11 @@ TEST_F(ComprovanteCancelamento, ImpressoraFiscalImprimeUmRelatorioGerencial)
     EXPECT_EQ(ecf.CupomCancelado(), 0);
     const Linhas nomes = ecf.Nomes();
     EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "AbreRelatorioGerencial"), 1);
-    const Linhas& relatorio = ecf.Relatorio();
+    // The report goes out in blocks of lines joined by the printer's line break.
+    Linhas relatorio;
+    for (const std::string& bloco : ecf.Relatorio())
+        for (const QString& l : QString::fromStdString(bloco).split("\r\n"))
+            relatorio.push_back(l.toStdString());
     ASSERT_FALSE(relatorio.empty());
     EXPECT_NE(std::find(relatorio.begin(), relatorio.end(), "MOTIVO  : DESISTIU" + std::string(37, ' ')),
               relatorio.end());

@@ -397,7 +397,8 @@ private:
         int coo = 0, cooCancelado = 0, ccf = 0, gnf = 0, grg = 0, cdc = 0, crz = 0, cro = 1;
         TDateTime relogio = 0, movimento = 0;
         int64_t grandeTotal = 0, vendaBruta = 0;  // cents
-        std::string cnpj, ie;
+        // The owner programmed at installation: the demo store.
+        std::string cnpj = "11222333000181", ie = "110042490114";
         std::vector<TFormaPagamentoFiscal> formas;
         std::vector<TComprovanteNaoFiscal> cnfs;
         std::vector<TAliquotaFiscal> aliquotas;

@@ -13,6 +13,27 @@ using namespace vcl_interno;
 
 TMaskEdit::TMaskEdit(TComponent* AOwner) : TEdit(AOwner) {}
 
+void TMaskEdit::DefinirTextoVcl(const std::string& s)
+{
+    TEdit::DefinirTextoVcl(s);
+    // Setting the text leaves the caret after it, past the blanks of an empty mask.
+    CursorNoInicioSeVazio();
+}
+
+void TMaskEdit::CursorNoInicioSeVazio()
+{
+    if (!IsMasked())
+        return;
+    auto* le = static_cast<QLineEdit*>(Widget());
+    const QString mostrado = le->displayText();
+    for (qsizetype i = 0; i < mostrado.size(); ++i) {
+        const bool literal = size_t(i) < m_literal.size() && m_literal[size_t(i)];
+        if (!literal && mostrado[i] != QChar(m_branco) && mostrado[i] != u' ')
+            return;
+    }
+    le->setCursorPosition(0);
+}
+
 void TMaskEdit::EditMask(const std::string& m)
 {
     m_mascara = m;
@@ -108,17 +129,8 @@ std::string TMaskEdit::TextoVcl() const
 bool TMaskEdit::EventoQt(QEvent* e)
 {
     const bool r = TEdit::EventoQt(e);
-    // An empty mask reached in any way takes the typing from its first position, not after its blanks.
-    if (e->type() == QEvent::FocusIn && IsMasked()) {
-        auto* le = static_cast<QLineEdit*>(Widget());
-        const QString mostrado = le->displayText();
-        bool vazio = true;
-        for (qsizetype i = 0; i < mostrado.size() && vazio; ++i)
-            vazio = (size_t(i) < m_literal.size() && m_literal[size_t(i)]) || mostrado[i] == QChar(m_branco) ||
-                    mostrado[i] == u' ';
-        if (vazio)
-            le->setCursorPosition(0);
-    }
+    if (e->type() == QEvent::FocusIn)
+        CursorNoInicioSeVazio();
     return r;
 }
 

@@ -22,8 +22,11 @@ public:
 
 protected:
     std::string TextoVcl() const override;
+    void DefinirTextoVcl(const std::string& s) override;
 
 private:
+    // An empty mask takes the typing from its first position.
+    void CursorNoInicioSeVazio();
     std::string m_mascara;
     std::vector<bool> m_literal;
     bool m_salvaLiterais = true;

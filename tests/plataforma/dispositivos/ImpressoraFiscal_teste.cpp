@@ -142,7 +142,7 @@ TDateTime Dia(int pDia, int pHora, int pMinuto = 0)
 TEST_F(Emulador, ReligadaEncontraAMesmaImpressora)
 {
     ecf.DefinirDataHora(Dia(14, 10));
-    ecf.Proprietario("11222333000181", "110042490114");
+    ecf.Proprietario("33444555000172", "110042490114");
     ecf.FormasPagamento({{"01", "DINHEIRO", false}, {"05", "PIX", true}});
     ecf.AbreCupom("", "", "");
     ecf.VendeItem("00001001", "CANETA", "01", "2,000", "1,50", "0,00", "UN");
@@ -152,7 +152,7 @@ TEST_F(Emulador, ReligadaEncontraAMesmaImpressora)
     EXPECT_EQ(ecf.NumCCF(), "000001");
     EXPECT_DOUBLE_EQ(ecf.GrandeTotal(), 3.00);
     EXPECT_DOUBLE_EQ(ecf.DataMovimento(), EncodeDate(2026, 3, 14));
-    EXPECT_EQ(ecf.CNPJ(), "11222333000181");
+    EXPECT_EQ(ecf.CNPJ(), "33444555000172");
     EXPECT_EQ(ecf.CarregaFormasPagamento().size(), 2u);
     ASSERT_EQ(ecf.CuponsDoDia().size(), 1u);
     EXPECT_EQ(ecf.CuponsDoDia()[0].Itens.at(0).Descricao, "CANETA");
@@ -179,7 +179,7 @@ TEST_F(Emulador, ReligadaEncontraAMesmaImpressora)
     EXPECT_FALSE(ecf.CupomAberto());
     EXPECT_EQ(ecf.NumCupom(), 0);
     EXPECT_TRUE(ecf.Reducoes().empty());
-    EXPECT_EQ(ecf.CNPJ(), "");
+    EXPECT_EQ(ecf.CNPJ(), "11222333000181");  // the owner of its installation
 }
 
 TEST_F(Emulador, DiaFiscalZPendenteEZDoDia)
