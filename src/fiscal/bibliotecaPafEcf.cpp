@@ -60,6 +60,8 @@ bool PafEcf_ArqRegistroRecarregar()
 {
     PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
     GT_ECF.clear();
+    // Written back, so that a restart also adopts the printer's grand total.
+    PafEcf_ArqRegistroAtualizar();
     return true;
 }
 

@@ -35,7 +35,7 @@ bool PafEcf_ArqRegistroLer(bool pRecriarLista, const std::string& pArquivo);
 // until then there is nothing to refresh and the answer is true.
 bool PafEcf_ArqRegistroAtualizar();
 // The registration read again with the installed grand total emptied, so that the next grand-total check adopts the
-// printer's; true. Writing the file back comes with the PAF-ECF work.
+// printer's, and written back (PafEcf_ArqRegistroAtualizar); true.
 bool PafEcf_ArqRegistroRecarregar();
 
 } // namespace fiscal
