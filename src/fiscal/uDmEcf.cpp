@@ -336,7 +336,10 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (core::MostraModal(pForm, &dialogo, false) != mrOk)
             return false;
     }
-    const TMotivoCancelamento resposta = dialogo.Resposta();
+    TMotivoCancelamento resposta = dialogo.Resposta();
+    // Not asked: the caller's reason whole, which the field's length would cut.
+    if (!shell::vLojaPar_frmMotivoCancelamento && !Trim(pMotivo).empty())
+        resposta.Motivo = pMotivo;
     const std::string motivo = resposta.Motivo;
 
     // A CF-e records its own cancellation in its extract: no receipt of ours.

@@ -190,6 +190,12 @@ TEST_F(CancelarVendaTotal, OutroCupomNaImpressoraSoOBancoMuda)
     // Its coupon row stays: no document of the printer records the cancellation.
     EXPECT_EQ(mestre->Ler("select CANCELADO from AC_ECF_PEDI01 where PEDIDO = 'P6'"), "N");
     EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P6'"), "CANCELADO PELO TEF");
+
+    // A reason longer than the dialog's field is kept whole when the dialog is not shown.
+    const std::string longo = "DEVOLUCAO TOTAL DA MERCADORIA PELO CLIENTE NO BALCAO DA LOJA 01";
+    Venda("P5", "1", "000005", "14.03.2026");
+    ASSERT_TRUE(CancelarVenda("P5", longo.c_str()));
+    EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P5'"), longo);
 }
 
 TEST_F(CancelarVendaTotal, PedidoAusenteOuNaoEncontradoNadaMuda)
