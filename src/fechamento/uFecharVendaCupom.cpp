@@ -27,14 +27,13 @@ namespace {
 
 constexpr int kCupomRecomecosSemPerguntar = 3;
 
-// The texts the printer left after a command: the result's own text, then its status bits.
+// The texts the printer left after a command: the result's own text and its line end, then its status bits.
 std::string CupomTextosDaImpressora(TForm* pForm)
 {
     std::string texto = fiscal::Ecf_RetornoTexto(pForm, false);
-    const std::string status = fiscal::Ecf_StatusTexto(false, false, false);
-    if (!texto.empty() && !status.empty())
+    if (!texto.empty())
         texto += "\r\n";
-    return texto + status;
+    return texto + fiscal::Ecf_StatusTexto(false, false, false);
 }
 
 bool CupomTentarNovamente(TForm* pForm, const std::string& pTexto)

@@ -2025,6 +2025,8 @@ TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
     v.VrPago = Valor(VrPago);
     v.Troco = Valor(Troco);
     v.TotalLiquido = Valor(TotalLiquido);
+    // The returned items listed on the closing (or by the sales screen through the list's routines).
+    v.TrocaVlr = vTroca_Vlr;
     // What the customer's IE caption shows.
     v.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
     return v;

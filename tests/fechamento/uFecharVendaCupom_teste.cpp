@@ -318,9 +318,17 @@ TEST_F(CupomNaImpressora, ItemReenviadoSoQuandoNaoRegistrado)
         else
             ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
         gravador.Responder(core::tmbSim);
+        gravador.Esquecer();
         Currency troca;
         ASSERT_TRUE(FecharVendaCupom_VenderItens(nullptr, shell::DMMaster->executa, linhas, {}, troca));
         EXPECT_EQ(size_t(Vezes("VendeItem")), c.enviados);
+        // The result's text and its line end (no status bits here), then the question (400 by 220).
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        const auto& pergunta = gravador.Caixas().front();
+        EXPECT_EQ(pergunta.texto,
+                  "Impressora Desligada ou Desconectada\r\n\r\n" + std::string(fiscal::vEcf_MsgNaoResponde));
+        EXPECT_EQ(pergunta.tipo, core::cmtConfirmation);
+        EXPECT_EQ(std::make_pair(pergunta.largura, pergunta.altura), std::make_pair(400, 220));
         const auto& itens = ecf.CuponsDoDia().back().Itens;
         ASSERT_EQ(itens.size(), 2u);  // each item once on the coupon
         EXPECT_EQ(itens[0].UnitarioCentavos, 1000);

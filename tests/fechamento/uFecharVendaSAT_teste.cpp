@@ -310,7 +310,8 @@ TEST_F(SatDaVenda, AceitoComGravacaoQueFalhaSegueEmitido)
 }
 
 // F8 on a sale without its stored document: the registered hook issues the CF-e from the reprint's tables over
-// the closing screen, its payments through the installments screen, which it releases when it made it.
+// the closing screen, its payments through the installments screen, which it releases when it made it. The
+// returned items the sales screen listed on the closing (the exchange out of the discount) are paid as "others".
 TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
 {
     Registrar();
@@ -321,43 +322,69 @@ TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
             frmFecharVenda = nullptr;
         }
     } liberar;
-    const TNFCeVenda v = Venda_("F8", {}, {}, M("20"), M("20"));
-    TVirtualTable itens, parcelas;
-    vendas::CupomTabelas_CriarMovi01(itens);
-    vendas::CupomTabelas_CriarRece01(parcelas);
-    itens.Append();
-    for (const auto& [campo, valor] : std::vector<std::pair<const char*, const char*>>{
-             {"Pedido", "F8"}, {"Tipo", "1"}, {"CodProd", "00001"}, {"Numero", "001"}, {"lkProd01_Descr", "CANETA"},
-             {"lkProd01_Sit_Trib", "0102"}})
-        itens.FieldByName(campo).AsString(valor);
-    itens.FieldByName("Qtdade").AsFloat(2);
-    itens.FieldByName("Preco").AsCurrency(M("10"));
-    itens.Post();
-    parcelas.Append();
-    parcelas.FieldByName("Pedido").AsString("F8");
-    parcelas.FieldByName("Parcela").AsString("001");
-    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
-    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
-    parcelas.FieldByName("Vl_Devi").AsCurrency(M("20"));
-    parcelas.Post();
+    const struct { const char* pedido; bool troca; const char* dinheiro; } casos[] = {
+        {"F8", false, "20"},
+        {"F9", true, "15"},  // 2 x 10.00 sold, 1 x 5.00 returned
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        const TNFCeVenda v = Venda_(c.pedido, {}, {}, M(c.dinheiro), M(c.dinheiro));
+        TVirtualTable itens, parcelas;
+        vendas::CupomTabelas_CriarMovi01(itens);
+        vendas::CupomTabelas_CriarRece01(parcelas);
+        const auto item = [&](const char* tipo, double qtdade, const char* preco) {
+            itens.Append();
+            for (const auto& [campo, valor] : std::vector<std::pair<const char*, const char*>>{
+                     {"Pedido", c.pedido}, {"Tipo", tipo}, {"CodProd", "00001"}, {"Numero", "001"},
+                     {"lkProd01_Descr", "CANETA"}, {"lkProd01_Sit_Trib", "0102"}})
+                itens.FieldByName(campo).AsString(valor);
+            itens.FieldByName("Qtdade").AsFloat(qtdade);
+            itens.FieldByName("Preco").AsCurrency(M(preco));
+            itens.Post();
+        };
+        item("1", 2, "10");
+        if (c.troca)
+            item("5", -1, "5");
+        parcelas.Append();
+        parcelas.FieldByName("Pedido").AsString(c.pedido);
+        parcelas.FieldByName("Parcela").AsString("001");
+        parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
+        parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
+        parcelas.FieldByName("Vl_Devi").AsCurrency(M(c.dinheiro));
+        parcelas.Post();
 
-    const vendas::TVendasReemissao& r = vendas::VendasReemissao();
-    ASSERT_TRUE(r.SAT_Gravar);
-    TForm dono(nullptr);
-    ASSERT_TRUE(r.Preparar(&dono, {v.Pedido, "", "59", "0001", v.CodClie, "01"}));
-    frmFecharVenda->vCpfNaNota = shell::VCpfNaNotaNao;
-    ASSERT_EQ(frmParcelasDaVenda, nullptr);
-    EXPECT_TRUE(r.SAT_Gravar(&dono, itens, parcelas));
-    EXPECT_EQ(frmParcelasDaVenda, nullptr);
-    EXPECT_EQ(Ler("select PEDIDOIMP || '|' || char_length(NFE_CHAVE) from PEDI01 where PEDIDO = 'F8'"), "59|44");
-    dfe::TCFe cfe;
-    dfe::CFe_LerXml(Ler("select XML from NOTA01 where PEDIDO = 'F8'"), cfe);
-    ASSERT_EQ(cfe.Det.size(), 1u);
-    EXPECT_EQ(cfe.Det[0].prod.xProd, "CANETA");
-    ASSERT_EQ(cfe.Pagto.MP.size(), 1u);
-    EXPECT_EQ(cfe.Pagto.MP[0].cMP, dfe::mpDinheiro);
-    EXPECT_EQ(cfe.Total.vCFe, M("20"));
-    EXPECT_EQ(impressora->Trabalhos().size(), 1u);
+        const vendas::TVendasReemissao& r = vendas::VendasReemissao();
+        ASSERT_TRUE(r.SAT_Gravar);
+        TForm dono(nullptr);
+        ASSERT_TRUE(r.Preparar(&dono, {v.Pedido, "", "59", "0001", v.CodClie, "01"}));
+        frmFecharVenda->vCpfNaNota = shell::VCpfNaNotaNao;
+        // What the sales screen does when it reads the sale's items.
+        const vendas::TVendasFechamento& f = vendas::VendasFechamento();
+        f.TrocaLista_Ini();
+        if (c.troca) {
+            f.TrocaLista_AddTitulo(&dono);
+            f.TrocaLista_AddItem(&dono, "00001001", M("-5"), M("5"), -1, "CANETA");
+        }
+        ASSERT_EQ(frmParcelasDaVenda, nullptr);
+        const size_t extratos = impressora->Trabalhos().size();
+        EXPECT_TRUE(r.SAT_Gravar(&dono, itens, parcelas)) << gravador.Ultima().texto;
+        EXPECT_EQ(frmParcelasDaVenda, nullptr);
+        EXPECT_EQ(Ler(std::string("select PEDIDOIMP || '|' || char_length(NFE_CHAVE) from PEDI01 where PEDIDO = '") +
+                      c.pedido + "'"),
+                  "59|44");
+        dfe::TCFe cfe;
+        dfe::CFe_LerXml(Ler(std::string("select XML from NOTA01 where PEDIDO = '") + c.pedido + "'"), cfe);
+        ASSERT_EQ(cfe.Det.size(), 1u);
+        EXPECT_EQ(cfe.Det[0].prod.xProd, "CANETA");
+        std::vector<std::string> mp;
+        for (const dfe::TCFeMP& p : cfe.Pagto.MP)
+            mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
+        const std::vector<std::string> esperados =
+            c.troca ? std::vector<std::string>{"01 15,00", "99 5,00"} : std::vector<std::string>{"01 20,00"};
+        EXPECT_EQ(mp, esperados);
+        EXPECT_EQ(cfe.Total.vCFe, M("20"));
+        EXPECT_EQ(impressora->Trabalhos().size() - extratos, 1u);
+    }
 }
 
 } // namespace uFecharVendaSAT_teste

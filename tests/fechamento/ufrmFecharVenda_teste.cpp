@@ -8,7 +8,9 @@
 #include "cadastros/ufrmPesquisaGeral.h"
 #include "fiscal/EcfDeTeste.h"
 #include "MensagensDoFechamento.h"
+#include "core/bibliotecaNumeros.h"
 #include "SatDeTeste.h"
+#include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
@@ -84,6 +86,24 @@ protected:
     }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
+    // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till; the screen's modal result.
+    int VenderEmDinheiro(const std::function<void()>& pMais = {})
+    {
+        Item("2", "10");
+        if (pMais)
+            pMais();
+        int resultado = -1;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+            ModalTeste::Clicar(*f.spOK);
+            resultado = f.ModalResult();
+            if (resultado == mrNone)
+                f.ModalResult(mrCancel);
+        });
+        Tecla(VK_F10);
+        return resultado;
+    }
 };
 
 TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
@@ -701,6 +721,33 @@ TEST_F(FecharVendaTela, VendaNoSatEmiteOCFeOuAbortaNaRecusa)
     }
 }
 
+// A SAT sale with a returned item, the exchange out of the discount: the CF-e pays the sold items with the cash
+// and the returned value as "others".
+TEST_F(FecharVendaTela, VendaNoSatComTrocaPagaATrocaComoOutros)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    Escrever({"insert into PROD01 (CODPROD, DESCR, UN, VENDA, CUSTO, PROMOCAO) values ('00002', 'FEIJAO', '1', 5, "
+              "3, 0)"});
+    const int resultado = VenderEmDinheiro([&] {
+        auto devolvido = CupomEntradaDeTeste("00002001", "FEIJAO", "UN", M("-1"), M("5"), M("5"));
+        ASSERT_TRUE(form->CupomFiscal_AddListView(devolvido));
+    });
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+    const std::vector<std::string> xml = Linhas("select XML from NOTA01");
+    ASSERT_EQ(xml.size(), 1u);
+    dfe::TCFe cfe;
+    dfe::CFe_LerXml(xml[0], cfe);
+    std::vector<std::string> mp;
+    for (const dfe::TCFeMP& p : cfe.Pagto.MP)
+        mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
+    EXPECT_EQ(mp, (std::vector<std::string>{"01 15,00", "99 5,00"}));
+    EXPECT_EQ(cfe.Total.vCFe, M("20"));
+    ASSERT_EQ(cfe.Det.size(), 1u);  // the returned line stays out
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"15"});
+}
+
 // A station with a fiscal printer (the emulator): the till sale becomes a coupon.
 class FecharVendaNaImpressora : public FecharVendaTela {
 protected:
@@ -711,24 +758,6 @@ protected:
         // The printer's day is the business day: the coupon's sale is found again by its COO.
         ecf.DefinirDataHora(shell::vDataHoje + 0.5);
         estacao.TabelasCarregar();
-    }
-    // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till; the screen's modal result.
-    int VenderEmDinheiro(const std::function<void()>& pMais = {})
-    {
-        Item("2", "10");
-        if (pMais)
-            pMais();
-        int resultado = -1;
-        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-            Preencher(f);
-            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
-            ModalTeste::Clicar(*f.spOK);
-            resultado = f.ModalResult();
-            if (resultado == mrNone)
-                f.ModalResult(mrCancel);
-        });
-        Tecla(VK_F10);
-        return resultado;
     }
     std::vector<std::string> Nomes() { return ecf.Nomes(); }
     EstacaoComEcf estacao;
