@@ -86,8 +86,10 @@ protected:
     }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
-    // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till; the screen's modal result.
-    int VenderEmDinheiro(const std::function<void()>& pMais = {})
+    // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till, pNaTela done on the closing
+    // screen before OK; the screen's modal result.
+    int VenderEmDinheiro(const std::function<void()>& pMais = {},
+                         const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
     {
         Item("2", "10");
         if (pMais)
@@ -95,6 +97,8 @@ protected:
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
             Preencher(f);
+            if (pNaTela)
+                pNaTela(f);
             ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
             ModalTeste::Clicar(*f.spOK);
             resultado = f.ModalResult();
@@ -804,23 +808,15 @@ TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
 // Ticking "Imprimir cupom de presente" shows the gift dialog with the sale's lines; the sale then finishes.
 TEST_F(FecharVendaNaImpressora, CupomDePresenteEscolhidoEVendaFinalizada)
 {
-    Item("2", "10");
-    int linhasDoPresente = -1, resultado = -1;
-    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-        Preencher(f);
+    int linhasDoPresente = -1;
+    const int resultado = VenderEmDinheiro({}, [&](TfrmFecharVenda& f) {
         ModalTeste::Registrar<vendas::TFrmVendasCupomPresente>([&](vendas::TFrmVendasCupomPresente& p) {
             linhasDoPresente = p.cdsMovi01.RecordCount();
             ModalTeste::Clicar(*p.btnMovi01OK);
         });
         f.cbCupomPresente->Checked(true);
         f.cbCupomPresente->Checked(false);  // unticking shows nothing
-        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
-        ModalTeste::Clicar(*f.spOK);
-        resultado = f.ModalResult();
-        if (resultado == mrNone)
-            f.ModalResult(mrCancel);
     });
-    Tecla(VK_F10);
     EXPECT_EQ(linhasDoPresente, 1);
     EXPECT_EQ(resultado, mrOk);
     EXPECT_FALSE(ecf.CupomAberto());
