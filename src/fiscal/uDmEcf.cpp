@@ -328,8 +328,10 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
     // The dialog keeps the reason of the whole operation, also when it is not shown.
     core::Form_CriarSeNil(frmMotivoCancelamento, 3);
     TfrmMotivoCancelamento& dialogo = *frmMotivoCancelamento;
+    // Not asked: the caller's reason, kept whole apart from the field, whose length would cut it.
+    const std::string motivoDado = Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo;
     if (!shell::vLojaPar_frmMotivoCancelamento) {
-        dialogo.edtmotivo->Text(Trim(pMotivo).empty() ? std::string("CANCELADO PELO TEF") : pMotivo);
+        dialogo.edtmotivo->Text(motivoDado);
     } else {
         dialogo.btnCancelar->Visible(vMotivoCancelamento_PermitirCancelar);
         dialogo.edtmotivo->Text(pMotivo);
@@ -337,9 +339,8 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
             return false;
     }
     TMotivoCancelamento resposta = dialogo.Resposta();
-    // Not asked: the caller's reason whole, which the field's length would cut.
-    if (!shell::vLojaPar_frmMotivoCancelamento && !Trim(pMotivo).empty())
-        resposta.Motivo = pMotivo;
+    if (!shell::vLojaPar_frmMotivoCancelamento)
+        resposta.Motivo = motivoDado;
     const std::string motivo = resposta.Motivo;
 
     // A CF-e records its own cancellation in its extract: no receipt of ours.

@@ -1,11 +1,15 @@
 // SatDeTeste.h - a SAT station of store 01 over the emulator library: model 1, test environment, thermal printer
 // with drawer, the Simples Nacional; the emulator's state set through its own entry.
 #pragma once
+#include "core/bibliotecaNumeros.h"
+#include "plataforma/dfe/CFe.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace SatDeTeste {
 
@@ -42,6 +46,15 @@ inline void Estacao()
     shell::vPastaSatPdf = "C:\\Mervan\\SAT\\Pdf";
     Definir("codigoAtivacao", kCodigo);
     Definir("recusa", "");
+}
+
+// The CF-e's payments as "<code> <value>" ("01 15,00").
+inline std::vector<std::string> Pagamentos(const dfe::TCFe& pCfe)
+{
+    std::vector<std::string> mp;
+    for (const dfe::TCFeMP& p : pCfe.Pagto.MP)
+        mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
+    return mp;
 }
 
 } // namespace SatDeTeste

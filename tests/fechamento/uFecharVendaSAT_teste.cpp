@@ -376,12 +376,9 @@ TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
         dfe::CFe_LerXml(Ler(std::string("select XML from NOTA01 where PEDIDO = '") + c.pedido + "'"), cfe);
         ASSERT_EQ(cfe.Det.size(), 1u);
         EXPECT_EQ(cfe.Det[0].prod.xProd, "CANETA");
-        std::vector<std::string> mp;
-        for (const dfe::TCFeMP& p : cfe.Pagto.MP)
-            mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
         const std::vector<std::string> esperados =
             c.troca ? std::vector<std::string>{"01 15,00", "99 5,00"} : std::vector<std::string>{"01 20,00"};
-        EXPECT_EQ(mp, esperados);
+        EXPECT_EQ(SatDeTeste::Pagamentos(cfe), esperados);
         EXPECT_EQ(cfe.Total.vCFe, M("20"));
         EXPECT_EQ(impressora->Trabalhos().size() - extratos, 1u);
     }

@@ -8,7 +8,6 @@
 #include "cadastros/ufrmPesquisaGeral.h"
 #include "fiscal/EcfDeTeste.h"
 #include "MensagensDoFechamento.h"
-#include "core/bibliotecaNumeros.h"
 #include "SatDeTeste.h"
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
@@ -743,10 +742,7 @@ TEST_F(FecharVendaTela, VendaNoSatComTrocaPagaATrocaComoOutros)
     ASSERT_EQ(xml.size(), 1u);
     dfe::TCFe cfe;
     dfe::CFe_LerXml(xml[0], cfe);
-    std::vector<std::string> mp;
-    for (const dfe::TCFeMP& p : cfe.Pagto.MP)
-        mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
-    EXPECT_EQ(mp, (std::vector<std::string>{"01 15,00", "99 5,00"}));
+    EXPECT_EQ(SatDeTeste::Pagamentos(cfe), (std::vector<std::string>{"01 15,00", "99 5,00"}));
     EXPECT_EQ(cfe.Total.vCFe, M("20"));
     ASSERT_EQ(cfe.Det.size(), 1u);  // the returned line stays out
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"15"});
