@@ -39,16 +39,27 @@ std::string Pedido(int i)
     return "B" + std::string(9 - n.size(), '0') + n;
 }
 
-void Carregar(TIBCConnection& c)
+// Through the bare interface: the block's variables would read as parameters to the layer.
+void Carregar(const std::string& arquivo)
 {
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IAttachment* anexo = Anexar(status, mestre, arquivo);
+    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
     // The marked ones are among the last of the 100,000.
-    c.ExecSQL("execute block as declare i integer = 0; begin while (i < " + std::to_string(kLinhas) +
-              ") do begin insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) "
-              "values ('B' || lpad(i, 9, '0'), '001', '01', '13', lpad(mod(i, 5000), 6, '0'), '2026-02-14', "
-              "dateadd(mod(i, 90) day to date '2026-01-01'), 100); i = i + 1; end end");
-    for (const char* sql : {"insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')",
-                            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('13', 'CREDIARIO', 13, 'A')"})
-        c.ExecSQL(sql);
+    const std::string bloco =
+        "execute block as declare i integer = 0; begin while (i < " + std::to_string(kLinhas) +
+        ") do begin insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) "
+        "values ('B' || lpad(:i, 9, '0'), '001', '01', '13', lpad(mod(:i, 5000), 6, '0'), '2026-02-14', "
+        "dateadd(mod(:i, 90) day to date '2026-01-01'), 100); i = i + 1; end end";
+    for (const std::string& sql :
+         {bloco, std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')"),
+          std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('13', 'CREDIARIO', 13, 'A')")})
+        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    tr->commit(&status);
+    anexo->detach(&status);
+    status.dispose();
 }
 
 // The marked instalments open again, their remainder rows and the cash-desk entries gone.
@@ -108,29 +119,31 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     ThrowStatusWrapper status(mestre->getStatus());
     try {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        // Prepared once; each settlement then runs in a transaction of its own, as the engine's does.
+        ITransaction* preparo = anexo->startTransaction(&status, 0, nullptr);
         auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
-        ComandoDireto tipos(status, anexo, tr, "select Codigo, Tp_Doc from Tipo_Doc");
-        ComandoDireto baixa(status, anexo, tr,
+        ComandoDireto tipos(status, anexo, preparo, "select Codigo, Tp_Doc from Tipo_Doc");
+        ComandoDireto baixa(status, anexo, preparo,
                             "update Rece01 set Banco=" + v(2) + ", DTA_VENCI=" + v(10) + ", Dta_Pagto=" + v(10) +
                                 ", Documento=" + v(6) + ", Obs=" + v(60) + ", TipoDoc=" + v(2) + ", Vl_Devi=" + v(20) +
                                 ", Vl_Desc=" + v(20) + ", Vl_Acresc=" + v(20) + ", Vl_Pago=" + v(20) +
                                 ", Devi_Real=" + v(20) + ", Usuario_Bx=" + v(10) + ", PedNovo=" + v(6) +
                                 ", Retorno20=" + v(10) + " where (Pedido=" + v(10) + ") and (Parcela=" + v(3) +
                                 ") and (Loja=" + v(2) + ") and (Dta_Pagto is null)");
-        ComandoDireto proxima(status, anexo, tr, "select Valor from Proxima_Parcela(" + v(10) + ", 'R')");
-        ComandoDireto diferenca(status, anexo, tr,
+        ComandoDireto proxima(status, anexo, preparo, "select Valor from Proxima_Parcela(" + v(10) + ", 'R')");
+        ComandoDireto diferenca(status, anexo, preparo,
                                 "insert into Rece01 (PEDIDO, PARCELA, DTA_VENCI, VL_DEVI, CODCLIE, DATA, LOJA, TIPODOC, "
                                 "DOCUMENTO, OBS) values (" + v(10) + ", " + v(3) + ", " + v(10) + ", " + v(20) + ", " +
                                     v(6) + ", " + v(10) + ", " + v(2) + ", " + v(2) + ", " + v(6) + ", " + v(60) + ")");
-        ComandoDireto dinheiro(status, anexo, tr,
+        ComandoDireto dinheiro(status, anexo, preparo,
                                "select td.Codigo from Tipo_Doc td where (td.Ativo='A') and (td.Tp_Doc='1')");
-        ComandoDireto numero(status, anexo, tr, "select NOVO_PEDIDO from GER_NUMERO(" + v(10) + ")");
-        ComandoDireto caixa(status, anexo, tr,
+        ComandoDireto numero(status, anexo, preparo, "select NOVO_PEDIDO from GER_NUMERO(" + v(10) + ")");
+        ComandoDireto caixa(status, anexo, preparo,
                             "insert into Pedi01 (Pedido, Tipo, Tpg, Data, Dta_Fatu, Loja, Operador, Vl_Fatu, Cpf, Obs) "
                             "values (" + v(10) + ", '+', " + v(2) + ", " + v(10) + ", " + v(10) + ", " + v(2) + ", " +
                                 v(3) + ", " + v(20) + ", " + v(11) + ", " + v(80) + ")");
         const std::string chaveDoDia = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
+        preparo->commit(&status);
         const auto tabela = Tabela();
         int n = 0;
         for (auto _ : st) {
@@ -138,6 +151,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
             Reabrir(shell::DMMaster->IBServer);
             const std::string chave = "9" + std::to_string(1000000000 + ++n).substr(1);
             st.ResumeTiming();
+            ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
             tipos.Linhas(status, tr);
             for (const auto& r : tabela) {
                 const bool parcial = r.Vl_Pago != Currency();
@@ -159,11 +173,10 @@ void Direto(benchmark::State& st, const std::string* arquivo)
             Executar(status, caixa, tr,
                      {chave, "01", "2026-03-14", "2026-03-14", "01", "5", "9600", "09:05:07",
                       "CONTRATO:" + tabela.back().Pedido + " PARCELA:001"});
-            tr->commitRetaining(&status);
+            tr->commit(&status);
         }
         for (ComandoDireto* c : {&tipos, &baixa, &proxima, &diferenca, &dinheiro, &numero, &caixa})
             c->Liberar(status);
-        tr->commit(&status);
         anexo->detach(&status);
     } catch (const FbException& e) {
         st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
@@ -183,8 +196,8 @@ int main(int argc, char** argv)
         shell::vCodUsr = 5;
         shell::vCfg_LOJA = "01";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
+        Carregar(arquivo);
         Bench_Modulos modulos;
-        Carregar(shell::DMMaster->IBServer);
 
         benchmark::RegisterBenchmark("Baixa100Parcelas/Rece01_Baixar", Camada)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Baixa100Parcelas/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
