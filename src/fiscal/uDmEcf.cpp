@@ -5,10 +5,12 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uCancelamentoComprovante.h"
@@ -22,6 +24,9 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
+#include "plataforma/windows/Pastas.h"
+#include <QSettings>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,7 +34,7 @@ namespace fiscal {
 
 TDmEcf* DmEcf = nullptr;
 bool vMotivoCancelamento_PermitirCancelar = true;
-std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
+std::string vCancelarPedi01Coo, vCancelarPedi01Pedido, vCancelarPedi01Arquivo;
 int vCancelarPedi01Cod_Usr = 0;
 int vEcf_Codigo = 0;
 
@@ -102,11 +107,81 @@ bool AcEcfDia_ReducaoZ(TForm* pForm)
                                           vEcf_DataUltimaZ, vEcf_UltimaZ_DataMovimento);
 }
 
-void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
+namespace {
+
+constexpr const char* kPendenciaSecao = "ECF_PEND";
+
+std::unique_ptr<QSettings> RegistroIni(const std::string& pArquivo)
+{
+    return std::make_unique<QSettings>(QString::fromStdString(CaminhoReal(pArquivo)), QSettings::IniFormat);
+}
+
+QString Chave(const char* pNome)
+{
+    return QString(kPendenciaSecao) + "/" + pNome;
+}
+
+} // namespace
+
+bool Cancelamento_PendenciaLer(const std::string& pArquivo)
+{
+    vCancelarPedi01Arquivo = pArquivo;
+    const auto ini = RegistroIni(pArquivo);
+    if (ini->status() != QSettings::NoError)
+        return false;
+    vCancelarPedi01Coo = ini->value(Chave("CancelarPedi01Coo"), QString::fromStdString(vCancelarPedi01Coo))
+                             .toString().toStdString();
+    vCancelarPedi01Pedido = ini->value(Chave("CancelarPedi01Pedido"), QString::fromStdString(vCancelarPedi01Pedido))
+                                .toString().toStdString();
+    vCancelarPedi01Cod_Usr = StrToIntDef(
+        ini->value(Chave("CancelarPedi01Cod_Usr"), vCancelarPedi01Cod_Usr).toString().toStdString(),
+        vCancelarPedi01Cod_Usr);
+    return true;
+}
+
+bool Cancelamento_PendenciaEscrever(const std::string& pArquivo)
+{
+    vCancelarPedi01Arquivo = pArquivo;
+    const auto ini = RegistroIni(pArquivo);
+    ini->setValue(Chave("CancelarPedi01Coo"), QString::fromStdString(vCancelarPedi01Coo));
+    ini->setValue(Chave("CancelarPedi01Pedido"), QString::fromStdString(vCancelarPedi01Pedido));
+    ini->setValue(Chave("CancelarPedi01Cod_Usr"), vCancelarPedi01Cod_Usr);
+    ini->sync();
+    return ini->status() == QSettings::NoError;
+}
+
+bool Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
 {
     vCancelarPedi01Coo = pCoo;
     vCancelarPedi01Pedido = pPedido;
     vCancelarPedi01Cod_Usr = pUsuario;
+    return vCancelarPedi01Arquivo.empty() || Cancelamento_PendenciaEscrever(vCancelarPedi01Arquivo);
+}
+
+bool Cancelamento_TipoCancelavel(const std::string& pTipo)
+{
+    return pTipo == "B" || pTipo == "1" || pTipo == "E" || pTipo == "5" || pTipo == "Z" || pTipo == "H";
+}
+
+std::string Cancelamento_AvisoTexto(const std::string& pPedido, TDateTime pData, Currency pValor)
+{
+    const auto negrito = [](const std::string& t) { return "*" + t + "*"; };
+    const std::string cabecalho = vFiscalGanchos.WhatsAppCabecalho ? vFiscalGanchos.WhatsAppCabecalho() : "";
+    return cabecalho + negrito("C A N C E L A M E N T O") + "\r\n\r\n" + "O operador " +
+           negrito(IntToStr(shell::vCodUsr) + " " + shell::vNomeUsr) + " cancelou a venda nº " + pPedido +
+           " do dia " + negrito(core::Data_Texto(pData)) + ". no valor de " +
+           negrito("R$ " + core::FormataCurrCasas(2, pValor, true)) + ".";
+}
+
+void Cancelamento_AvisoWhatsApp(TForm* pForm, const std::string& pPedido, TDateTime pData, Currency pValor)
+{
+    const TFiscalGanchos& g = vFiscalGanchos;
+    if (!g.WhatsAppAtivo || !g.WhatsAppAtivo() || !g.WhatsAppEnviarMensagem || !g.WhatsAppGerentesFones)
+        return;
+    const std::string texto = Cancelamento_AvisoTexto(pPedido, pData, pValor);
+    // A notice not sent does not undo the cancellation.
+    for (const std::string& fone : g.WhatsAppGerentesFones())
+        g.WhatsAppEnviarMensagem(pForm, fone, texto);
 }
 
 TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
@@ -275,23 +350,49 @@ bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bo
     core::TTransacaoEscopo::Manter(pTransacao);
     int r = Ecf_PedidoDoCoo(pQuery, true);
     const std::string pedido = r == 1 ? vEcf_PedidoDoCoo : std::string();
+    if (r == 1)
+        Cancelamento_PendenciaGravar(vEcf_COO, pedido, pUsuario);
     if (r == 1 || r == cEcf_RetornoNaoEncontrado)
         r = Ecf_CancelarCupom();
     if (r != 1 && r != cEcf_RetornoNaoEncontrado) {
+        // The printer answered no: nothing is pending.
+        if (!pedido.empty())
+            Cancelamento_PendenciaGravar("", "", pUsuario);
         Ecf_RetornoTexto(pForm, pMostrarErros);
         Ecf_StatusTexto(pMostrarErros, false, true);
         return false;
     }
     if (pedido.empty())
         return true;
-    // The sale's rows are marked in a step of the caller's transaction, whole or not at all.
-    core::TTransacaoEscopo t(pTransacao, core::Retendo);
-    // Upper case in a-z only, as the reason has always been kept.
-    if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal")))
-        return false;
-    t.Confirmar();
+    // The coupon is cancelled; the record keeps it until the order's rows are too, so that a retry does not ask
+    // the printer again.
+    {
+        // The sale's rows are marked in a step of the caller's transaction, whole or not at all.
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        // Upper case in a-z only, as the reason has always been kept.
+        if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal")))
+            return false;
+        t.Confirmar();
+    }
+    Cancelamento_PendenciaGravar("", "", pUsuario);
     return true;
 }
+
+namespace {
+
+// The CF-e of the order already cancelled on the unit: its cancellation XML is kept in NOTA01.
+bool CfeCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNf)
+{
+    bool cancelado = false;
+    if (core::Sql_Abrir(pQuery, "select XMLDEST from NOTA01 where PEDIDO = :PEDIDO and NUMERO = :NUMERO",
+                        {{"PEDIDO", pPedido}, {"NUMERO", pNf}})) {
+        cancelado = !pQuery.Eof() && !Trim(pQuery.FieldByName("XMLDEST").AsString()).empty();
+        pQuery.Close();
+    }
+    return cancelado;
+}
+
+} // namespace
 
 bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
                                          const std::string&, const std::string& pMotivo, const std::string& pPedido,
@@ -323,6 +424,14 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         return false;
     }
     const std::string& tipo = pedido.Tipo;
+    // A type that has no cancelled form is refused before the printer or the unit is touched; a pending record
+    // of it is dropped, or it would be tried again at every start and sale.
+    if (!Cancelamento_TipoCancelavel(tipo)) {
+        core::Msg_ErroForm(pForm, "Erro ao gerar cláusulas de atualização de banco!", core::cCaixaPadrao);
+        if (vCancelarPedi01Pedido == pPedido)
+            Cancelamento_PendenciaGravar("", "", pUsuario);
+        return false;
+    }
     const bool comprovanteQuerido = !shell::Empresa_Perfil("ZKX");
 
     // The dialog keeps the reason of the whole operation, also when it is not shown.
@@ -352,9 +461,35 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (comprovanteQuerido)
             Cancelamento_ComprovanteMontar(pForm, pQuery, pedido, resposta, comprovante);
     };
-    if (shell::vCfg_POSSUI_IF != "S" && !vendaSat)
-        montar();
-    Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+    // A retry of this very cancellation: its record names the order (and the coupon, once sent to the printer).
+    const bool repeticao = vCancelarPedi01Pedido == pPedido;
+    const std::string cooPendente = repeticao ? vCancelarPedi01Coo : std::string();
+    if (!repeticao)
+        Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+
+    std::unique_ptr<TAcbr_Sat> sat;
+    if (shell::vCfg_POSSUI_IF != "S") {
+        if (vendaSat && !CfeCancelado(pQuery, pPedido, pedido.Nf)) {
+            // The unit's answer is kept first, in a commit of its own: a CF-e cancelled on the unit is never lost
+            // by a later failure, and a retry then only finishes the database.
+            sat = std::make_unique<TAcbr_Sat>(nullptr, shell::vCfg_LOJA);
+            core::TTransacaoEscopo t(pTransacao, core::Retendo);
+            if (!sat->Cancela(pForm, pQuery, shell::vCfg_LOJA, pPedido, pedido.Nf, motivo, pMostrarErro, true))
+                return false;
+            try {
+                t.Confirmar();
+            } catch (const EDatabaseError& e) {
+                if (!e.ResultadoIncerto() || !CfeCancelado(pQuery, pPedido, pedido.Nf))
+                    return false;
+            }
+            if (sat->Erro()) {
+                core::Msg_InformacaoForm(pForm, "Ocorreu o erro:\r\n" + sat->MsgRetorno(), core::cCaixaPadrao);
+                return false;
+            }
+        } else if (!vendaSat) {
+            montar();
+        }
+    }
     bool esteCupom = false;
     if (impressora) {
         int r = Ecf_PedidoDoCoo(pQuery, false);
@@ -362,17 +497,25 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (esteCupom) {
             Cancelamento_PendenciaGravar(vEcf_COO, pPedido, pUsuario);
             r = Ecf_CancelarCupom();
+            // Sent already before the interruption: a printer that answers but no longer takes the cancellation
+            // of that coupon has cancelled it.
+            if (r != 1 && !cooPendente.empty() && cooPendente == vEcf_COO)
+                r = 1;
         } else if (r == 1) {
             // The printer's last coupon is another document: the receipt records the cancellation.
             montar();
         }
         if (r != 1) {
+            // The printer answered no: the order stays pending, its coupon is not being cancelled.
+            Cancelamento_PendenciaGravar("", pPedido, pUsuario);
             Ecf_RetornoTexto(pForm, pMostrarErro);
             Ecf_StatusTexto(pMostrarErro, false, true);
             return false;
         }
-        // Only the database changes from here.
-        Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+        // Only the database changes from here. A coupon cancelled on the printer stays in the record until the
+        // rows are: the printer takes no second cancellation of it, and a retry has to know it is done.
+        if (!esteCupom)
+            Cancelamento_PendenciaGravar("", pPedido, pUsuario);
     }
     // The sale's rows are cancelled in a step of the caller's transaction; when that fails the pending order stays,
     // so the cancellation is tried again.
@@ -382,11 +525,36 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
                                   : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
         if (!ok)
             return false;
-        t.Confirmar();
+        try {
+            t.Confirmar();
+        } catch (const EDatabaseError& e) {
+            if (!e.ResultadoIncerto())
+                return false;
+            // The order's own row says whether the commit landed.
+            bool gravado = false;
+            if (core::Sql_Abrir(pQuery, "select TIPO from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
+                gravado = !pQuery.Eof() && pQuery.FieldByName("TIPO").AsString() != tipo;
+                pQuery.Close();
+            }
+            if (!gravado)
+                return false;
+        }
     }
     Cancelamento_PendenciaGravar("", "", pUsuario);
-    if (!esteCupom)
+    if (sat) {
+        sat->ImprimirDoc(pForm, true, false);
+        sat->Inicializar(pForm, OpCancel, shell::vCfg_LOJA);
+        sat.reset();
+    } else if (!vendaSat && !esteCupom) {
         Cancelamento_ComprovanteImprimir(pForm, comprovante);
+    }
+    Cancelamento_AvisoWhatsApp(pForm, pPedido, pedido.Data, pedido.Bruto - pedido.Desconto);
+    core::TTransacaoEscopo fim(pTransacao, core::Retendo);
+    try {
+        fim.Confirmar();
+    } catch (const EDatabaseError&) {
+        // The cancellation is committed already; what the receipt left is the caller's.
+    }
     return true;
 }
 
@@ -418,17 +586,14 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
         pQuery.Close();
     }
 
-    std::string novo;
-    if (tipo == "B")
-        novo = "W";
-    else if (tipo == "1" || tipo == "E" || tipo == "Z" || tipo == "H")
-        novo = "Z";
-    else if (tipo == "5")
-        novo = "Y";
-    else {
+    if (!Cancelamento_TipoCancelavel(tipo)) {
         core::Msg_Erro("Erro ao gerar cláusulas de atualização de banco!", core::cCaixaPadrao);
+        // Dropped, or the pending cancellation would stop every start and sale.
+        if (vCancelarPedi01Pedido == pPedido)
+            Cancelamento_PendenciaGravar("", "", pUsuario);
         Abort();
     }
+    const std::string novo = tipo == "B" ? "W" : tipo == "5" ? "Y" : "Z";
     // A grouped sale acts on its member orders; its own row keeps "H".
     const std::string condPedi01 = tipo == "H" ? "PEDIDOORIGEM = :PEDIDO" : "PEDIDO = :PEDIDO";
     const std::string cond =
@@ -472,7 +637,8 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
         for (const auto& p : todos)
             if (sql.find(":" + p.first) != std::string::npos)
                 usados.push_back(p);
-        if (!core::Sql_Executar(pQuery, sql, usados, false, true))
+        // A failure is answered, not fatal: the caller rolls back and the pending record tries again.
+        if (!core::Sql_Executar(pQuery, sql, usados, false, false))
             return false;
     }
     return true;
