@@ -1,5 +1,6 @@
 // uDmEcf.cpp
 #include "fiscal/uDmEcf.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
@@ -25,7 +26,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include "plataforma/windows/Pastas.h"
-#include <QSettings>
+#include <QFile>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -110,15 +111,59 @@ bool AcEcfDia_ReducaoZ(TForm* pForm)
 namespace {
 
 constexpr const char* kPendenciaSecao = "ECF_PEND";
+constexpr const char* kPendenciaChaves[] = {"CancelarPedi01Coo", "CancelarPedi01Pedido", "CancelarPedi01Cod_Usr"};
 
-std::unique_ptr<QSettings> RegistroIni(const std::string& pArquivo)
+// The registration file's lines with their ends, as they are: only the pending keys are ever changed here.
+std::vector<std::string> RegistroLinhas(const std::string& pArquivo, bool& pExiste)
 {
-    return std::make_unique<QSettings>(QString::fromStdString(CaminhoReal(pArquivo)), QSettings::IniFormat);
+    std::vector<std::string> linhas;
+    QFile f(QString::fromStdString(CaminhoReal(pArquivo)));
+    pExiste = f.open(QIODevice::ReadOnly);
+    if (!pExiste)
+        return linhas;
+    const std::string texto = f.readAll().toStdString();
+    size_t i = 0;
+    while (i < texto.size()) {
+        const size_t fim = texto.find('\n', i);
+        linhas.push_back(texto.substr(i, fim == std::string::npos ? std::string::npos : fim - i + 1));
+        i = fim == std::string::npos ? texto.size() : fim + 1;
+    }
+    return linhas;
 }
 
-QString Chave(const char* pNome)
+// The line without its end and blanks.
+std::string Aparada(const std::string& pLinha)
 {
-    return QString(kPendenciaSecao) + "/" + pNome;
+    return Trim(pLinha);
+}
+
+bool EhSecao(const std::string& pLinha)
+{
+    const std::string t = Aparada(pLinha);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+// The first line of the section's keys and the line after its last, or (-1, -1) without the section.
+std::pair<long, long> PendenciaFaixa(const std::vector<std::string>& pLinhas)
+{
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        if (!EhSecao(pLinhas[i]) || !SameText(Trim(Aparada(pLinhas[i]).substr(1, Aparada(pLinhas[i]).size() - 2)),
+                                              kPendenciaSecao))
+            continue;
+        size_t fim = i + 1;
+        while (fim < pLinhas.size() && !EhSecao(pLinhas[fim]))
+            ++fim;
+        return {long(i + 1), long(fim)};
+    }
+    return {-1, -1};
+}
+
+// The key of a "key=value" line of the section, "" for any other line.
+std::string Chave(const std::string& pLinha)
+{
+    const std::string t = Aparada(pLinha);
+    const size_t igual = t.find('=');
+    return igual == std::string::npos ? std::string() : Trim(t.substr(0, igual));
 }
 
 } // namespace
@@ -126,28 +171,63 @@ QString Chave(const char* pNome)
 bool Cancelamento_PendenciaLer(const std::string& pArquivo)
 {
     vCancelarPedi01Arquivo = pArquivo;
-    const auto ini = RegistroIni(pArquivo);
-    if (ini->status() != QSettings::NoError)
-        return false;
-    vCancelarPedi01Coo = ini->value(Chave("CancelarPedi01Coo"), QString::fromStdString(vCancelarPedi01Coo))
-                             .toString().toStdString();
-    vCancelarPedi01Pedido = ini->value(Chave("CancelarPedi01Pedido"), QString::fromStdString(vCancelarPedi01Pedido))
-                                .toString().toStdString();
-    vCancelarPedi01Cod_Usr = StrToIntDef(
-        ini->value(Chave("CancelarPedi01Cod_Usr"), vCancelarPedi01Cod_Usr).toString().toStdString(),
-        vCancelarPedi01Cod_Usr);
-    return true;
+    bool existe = false;
+    const std::vector<std::string> linhas = RegistroLinhas(pArquivo, existe);
+    const auto [de, ate] = PendenciaFaixa(linhas);
+    for (long i = de; i >= 0 && i < ate; ++i) {
+        const std::string chave = Chave(linhas[size_t(i)]);
+        const std::string t = Aparada(linhas[size_t(i)]);
+        const std::string valor = Trim(t.substr(t.find('=') + 1));
+        if (SameText(chave, kPendenciaChaves[0]))
+            vCancelarPedi01Coo = valor;
+        else if (SameText(chave, kPendenciaChaves[1]))
+            vCancelarPedi01Pedido = valor;
+        else if (SameText(chave, kPendenciaChaves[2]))
+            vCancelarPedi01Cod_Usr = StrToIntDef(valor, vCancelarPedi01Cod_Usr);
+    }
+    return existe;
 }
 
 bool Cancelamento_PendenciaEscrever(const std::string& pArquivo)
 {
     vCancelarPedi01Arquivo = pArquivo;
-    const auto ini = RegistroIni(pArquivo);
-    ini->setValue(Chave("CancelarPedi01Coo"), QString::fromStdString(vCancelarPedi01Coo));
-    ini->setValue(Chave("CancelarPedi01Pedido"), QString::fromStdString(vCancelarPedi01Pedido));
-    ini->setValue(Chave("CancelarPedi01Cod_Usr"), vCancelarPedi01Cod_Usr);
-    ini->sync();
-    return ini->status() == QSettings::NoError;
+    bool existe = false;
+    std::vector<std::string> linhas = RegistroLinhas(pArquivo, existe);
+    const std::string valores[] = {vCancelarPedi01Coo, vCancelarPedi01Pedido, IntToStr(vCancelarPedi01Cod_Usr)};
+    for (const std::string& v : valores)
+        if (v.find_first_of("\r\n") != std::string::npos)
+            return false;
+    auto [de, ate] = PendenciaFaixa(linhas);
+    if (de < 0) {
+        if (!linhas.empty() && (linhas.back().empty() || linhas.back().back() != '\n'))
+            linhas.back() += "\r\n";
+        linhas.push_back(std::string("[") + kPendenciaSecao + "]\r\n");
+        de = ate = long(linhas.size());
+    }
+    for (size_t k = 0; k < std::size(kPendenciaChaves); ++k) {
+        const std::string linha = std::string(kPendenciaChaves[k]) + "=" + valores[k] + "\r\n";
+        long achada = -1;
+        for (long i = de; i < ate && achada < 0; ++i)
+            if (SameText(Chave(linhas[size_t(i)]), kPendenciaChaves[k]))
+                achada = i;
+        if (achada >= 0) {
+            linhas[size_t(achada)] = linha;
+        } else {
+            if (ate > 0 && linhas[size_t(ate - 1)].back() != '\n')
+                linhas[size_t(ate - 1)] += "\r\n";
+            linhas.insert(linhas.begin() + ate, linha);
+            ++ate;
+        }
+    }
+    std::string texto;
+    for (const std::string& l : linhas)
+        texto += l;
+    try {
+        core::Arquivo_GravarInteiro(pArquivo, texto);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
 }
 
 bool Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)

@@ -252,7 +252,8 @@ void RegistroCriar()
     QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
     QFile f(QString::fromStdString(CaminhoReal(kArqRegistro)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[PAF-ECF]\r\nNR_LAUDO=ABC0000001\r\n");
+    // The Windows code page's "çã" in a value of the printer's section; the file ends without a line break.
+    f.write("[PAF-ECF]\r\nNR_LAUDO=ABC0000001\r\n[ECF_CNF]\r\nMODELO_ECF=\xE7\xE3");
 }
 
 TEST_F(CancelarVendaTotal, PendenciaGuardadaNoArquivoDeRegistroACadaMudanca)
@@ -282,8 +283,11 @@ TEST_F(CancelarVendaTotal, PendenciaGuardadaNoArquivoDeRegistroACadaMudanca)
     const std::string texto = ArquivoTexto(kArqRegistro);
     EXPECT_NE(texto.find("[ECF_PEND]"), std::string::npos) << texto;
     EXPECT_NE(texto.find("CancelarPedi01Cod_Usr=9"), std::string::npos) << texto;
-    // The rest of the file stays.
-    EXPECT_NE(texto.find("NR_LAUDO=ABC0000001"), std::string::npos) << texto;
+    // The rest of the file stays as it was, byte for byte, and each key is there once.
+    EXPECT_EQ(texto.rfind("[PAF-ECF]\r\nNR_LAUDO=ABC0000001\r\n[ECF_CNF]\r\nMODELO_ECF=\xE7\xE3\r\n[ECF_PEND]\r\n", 0),
+              0u)
+        << texto;
+    EXPECT_EQ(texto.find("CancelarPedi01Coo="), texto.rfind("CancelarPedi01Coo="));
 }
 
 // The database refuses the history stamp after the printer cancelled the coupon; the program goes on, and the next
