@@ -3,6 +3,7 @@
 #include "shell/MestreDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
 #include <QDir>
 #include <QFile>
@@ -501,6 +502,20 @@ TEST_F(CancelarNoBanco, CadaTipoComHistoricoParcelasEEstoque)
                               "' order by PARCELA)"),
                   "01:5:2026-03-14:09:05 02:5:2026-03-14:09:05");
     }
+}
+
+// In the company profile WQY the transfer items of any cancelled order take their cancelled kinds too.
+TEST_F(CancelarNoBanco, PerfilWQYTransferenciasCanceladas)
+{
+    estado::empresa.vEmpresaIni = "WQY";
+    Pedido("T1", "1");
+    Item("T1", "3", "00001", 1, 3);
+    Item("T1", "4", "00002", 2, 2);
+    EXPECT_EQ(Estoque(), "7.0000;12.0000");
+    ASSERT_TRUE(CancelarVenda("T1", "DESISTIU"));
+    EXPECT_EQ(mestre->Ler("select list(TIPO, '') from (select TIPO from MOVI01 where PEDIDO = 'T1' order by NROITEM)"),
+              "RS");
+    EXPECT_EQ(Estoque(), "10.0000;10.0000");
 }
 
 TEST_F(CancelarNoBanco, VendaAgrupadaCancelaSeusMembros)
