@@ -3,7 +3,10 @@
 #include "shell/MestreDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/windows/Pastas.h"
+#include "fiscal/ufrmMotivoCancelamento.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <QDir>
 #include <QFile>
@@ -255,6 +258,36 @@ void RegistroCriar()
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // The Windows code page's "çã" in a value of the printer's section; the file ends without a line break.
     f.write("[PAF-ECF]\r\nNR_LAUDO=ABC0000001\r\n[ECF_CNF]\r\nMODELO_ECF=\xE7\xE3");
+}
+
+// With the store's reason dialog: its Cancel leaves everything as it was; its reason is the history's.
+TEST_F(CancelarVendaTotal, MotivoPedidoNoDialogo)
+{
+    ModalTeste::Escopo modal;
+    shell::vLojaPar_frmMotivoCancelamento = true;
+    Venda("P7", "1", "000007", "14.03.2026");
+    ModalTeste::Registrar<TfrmMotivoCancelamento>([](TfrmMotivoCancelamento& d) {
+        EXPECT_TRUE(d.btnCancelar->Visible());
+        EXPECT_EQ(d.edtmotivo->Text(), "");
+        ModalTeste::Clicar(*d.btnCancelar);
+    });
+    EXPECT_FALSE(CancelarVenda("P7"));
+    EXPECT_TRUE(ecf.Nomes().empty());
+    EXPECT_EQ(Tipo("P7"), "1");
+    EXPECT_TRUE(vCancelarPedi01Pedido.empty());
+
+    vMotivoCancelamento_PermitirCancelar = false;
+    ModalTeste::Registrar<TfrmMotivoCancelamento>([](TfrmMotivoCancelamento& d) {
+        EXPECT_FALSE(d.btnCancelar->Visible());
+        d.edtSolicitante->Digitar("joão");
+        d.edtrg->Digitar("1");
+        d.MaskEdit1->Digitar("61");
+        d.edtmotivo->Digitar("troca de produto ç");
+        ModalTeste::Clicar(*d.btnOK);
+    });
+    ASSERT_TRUE(CancelarVenda("P7", ""));
+    EXPECT_EQ(ecf.CupomCancelado(), 7);
+    EXPECT_EQ(mestre->Ler("select MOTIVO from HISTORICO_PEDI01 where PEDIDO = 'P7'"), "TROCA DE PRODUTO Ç");
 }
 
 TEST_F(CancelarVendaTotal, PendenciaGuardadaNoArquivoDeRegistroACadaMudanca)
