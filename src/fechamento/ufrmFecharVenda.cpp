@@ -2052,7 +2052,11 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
     vArqDFePdf = e.ArqDFePdf;
     return r;
 }
-bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&) { return true; }
+bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
+{
+    return FecharVendaNFSe_Gravar(this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
+                                  shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
+}
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 // No loyalty bonus is used at this closing yet.
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }

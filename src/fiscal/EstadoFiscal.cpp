@@ -46,7 +46,7 @@ ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vP
     DtInstSB, HoraInstSB);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
-    vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);
+    vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr, vCancelarPedi01Arquivo);
 
 ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,

@@ -2,6 +2,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+class TForm;
 
 namespace fiscal {
 
@@ -12,6 +15,12 @@ struct TFiscalGanchos {
     std::function<bool()> HomologacaoTEF;
     // The closing screen's number of the fiscal document, set by the closing subsystem at its registration.
     std::function<void(const std::string&)> NumDocFiscal;
+    // The store's WhatsApp notices, set by the loyalty subsystem at its registration: whether they are on, the
+    // managers' phones, the first lines of every notice and the sending (form, phone, text).
+    std::function<bool()> WhatsAppAtivo;
+    std::function<std::vector<std::string>()> WhatsAppGerentesFones;
+    std::function<std::string()> WhatsAppCabecalho;
+    std::function<bool(TForm*, const std::string&, const std::string&)> WhatsAppEnviarMensagem;
 };
 extern TFiscalGanchos vFiscalGanchos;
 bool Fiscal_PafEcfHomologado();

@@ -59,6 +59,10 @@ std::vector<TGancho> Ganchos()
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(fiscal::vFiscalGanchos.NumDocFiscal),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppAtivo),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppGerentesFones),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppCabecalho),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppEnviarMensagem),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
@@ -176,6 +180,9 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
+    {"vFiscalGanchos.WhatsAppGerentesFones", "the loyalty subsystem's WhatsApp notice settings"},
+    {"vFiscalGanchos.WhatsAppCabecalho", "the loyalty subsystem's WhatsApp notices"},
+    {"vFiscalGanchos.WhatsAppEnviarMensagem", "the loyalty subsystem's WhatsApp sending"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
