@@ -59,6 +59,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(fiscal::vFiscalGanchos.NumDocFiscal),
+        GANCHO(fiscal::vFiscalGanchos.PodeUsarECF),
+        GANCHO(fiscal::vFiscalGanchos.PreVendaCupomImprimir),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
