@@ -8,6 +8,8 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTeclas.h"
+#include "plataforma/vcl/Teclas.h"
 #include "estado/EmpresaPerfil.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -394,6 +396,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     Notebook1 = core::Controle_NaTela<TNotebook>(this, 0, 0, 600, 520);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
+    Notebook1->Pages().Clear();
     Notebook1->Pages().Add("Geral");
     Notebook1->Pages().Add("Estoque");
     TPage* geral = Notebook1->Page(0);
@@ -441,6 +444,14 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     btnEstoqueCancelar = Botao(estoque, 392, 300, "btnEstoqueCancelar", "&Menu Fiscal");
 
     OnShow = [this](TObject* s) { FormShow(s); };
+    // Esc leaves the menu.
+    KeyPreview(true);
+    OnKeyPress = [this](TObject*, Char& k) {
+        if (k == VK_ESCAPE) {
+            k = core::TECLA_NULA;
+            ModalResult(mrCancel);
+        }
+    };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };

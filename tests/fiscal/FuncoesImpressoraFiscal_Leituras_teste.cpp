@@ -4,7 +4,7 @@
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaWindows.h"
-#include "fiscal/EcfDeTeste.h"
+#include "fiscal/EcfComBancoDeTeste.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
@@ -41,36 +41,13 @@ Linhas LinhasCrLf(const std::string& b)
     return r;
 }
 
-// A fiscal-printer station of store 01 on 14.03.2026 with the fiscal data module, the printer's rates 18 % and 7 %,
-// an EAD key of its own, and the program's folder under the work root.
-class Leituras : public ComOsMestres {
+// The station with the printer's rates 18 % and 7 %.
+class Leituras : public EcfComBanco {
 protected:
     void SetUp() override
     {
-        ComOsMestres::SetUp();
-        shell::vCfg_LOJA = "01";
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
-        shell::vCfg_IMPRESSORA_RESTAURANTE = false;
-        dm.reset(NovoForm<TDmEcf>(nullptr));
-        DmEcf = dm.get();
-        NUMSERIE_ECF = "EMULADOR";
+        EcfComBanco::SetUp();
         ecf.Aliquotas({{"01", "T", 18.0}, {"02", "T", 7.0}});
-        Homologado(false);
-        core::Atualizacao_DefinirPastaPrograma("C:\\Mervan\\Programa");
-        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\Programa")));
-        chave = std::make_unique<ChaveEadDeTeste>();
-    }
-    void TearDown() override
-    {
-        core::Atualizacao_DefinirPastaPrograma("");
-        chave.reset();
-        DmEcf = nullptr;
-        dm.reset();
-        ComOsMestres::TearDown();
-    }
-    void Homologado(bool pLigado)
-    {
-        vFiscalGanchos.PafEcfHomologado = [pLigado] { return pLigado; };
     }
     // A coupon of 3.00 under the 18 % rate, and the day's Z printed at 22:00.
     void DiaFechado(int pDia = 14)
@@ -84,12 +61,6 @@ protected:
         ecf.ReducaoZ(EncodeDate(2026, 3, pDia) + EncodeTime(22, 0, 0));
         ecf.EsquecerComandos();
     }
-    Linhas Ler(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
-
-    std::unique_ptr<ChaveEadDeTeste> chave;
-    EstacaoComEcf estacao;
-    TImpressoraFiscalEmulador& ecf = estacao.ecf;
-    std::unique_ptr<TDmEcf> dm;
 };
 
 TEST_F(Leituras, AliquotasEmQuatroDigitosNaOrdemDaImpressora)

@@ -4,7 +4,8 @@
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
-#include "fiscal/EcfDeTeste.h"
+#include "fiscal/EcfComBancoDeTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -46,24 +47,14 @@ TEST(MenuFiscal_Geradores, ArquivoEParametrosDoGerador)
 
 // A fiscal-printer station of store 01 on 14.03.2026 (the computer's clock 09:05), the emulator identified as its
 // printer, user 5 with the right "ImpressoraFiscal"; the period dialog answers the test's period.
-class Menu : public ComOsMestres {
+class Menu : public EcfComBanco {
 protected:
     void SetUp() override
     {
-        ComOsMestres::SetUp();
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
-        shell::vCfg_UsaBancoOffLine = false;
-        shell::vCfg_LOCAL_SERVER = false;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        EcfComBanco::SetUp();
         estado::sessao.V_OPERADOR = 5;
         estado::empresa.vEmpresaIni = "QOX";
         mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'ImpressoraFiscal', 'S')");
-        dm.reset(NovoForm<TDmEcf>(nullptr));
-        DmEcf = dm.get();
-        vEcf_Codigo = 0;
-        vEcf_Modelo = MODELO_ECF = "MACH 1";
-        vEcf_NumSerie = NUMSERIE_ECF = "EMULADOR";
         NR_LAUDO = "LAUDO1";
         DtInstSB = EncodeDate(2010, 6, 9);
         HoraInstSB = "08:50:01";
@@ -76,20 +67,9 @@ protected:
             preVendas.push_back(p);
             return false;
         };
-        core::Atualizacao_DefinirPastaPrograma("C:\\Mervan\\Programa");
         ASSERT_TRUE(Ecf_Identificar(nullptr, false));
         ecf.EsquecerComandos();
-        chave = std::make_unique<ChaveEadDeTeste>();
     }
-    void TearDown() override
-    {
-        core::Atualizacao_DefinirPastaPrograma("");
-        chave.reset();
-        DmEcf = nullptr;
-        dm.reset();
-        ComOsMestres::TearDown();
-    }
-    Linhas Ler(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     // A coupon of 3.00 sold today.
     void CupomDoDia()
     {
@@ -101,10 +81,6 @@ protected:
         ecf.EsquecerComandos();
     }
 
-    EstacaoComEcf estacao;
-    TImpressoraFiscalEmulador& ecf = estacao.ecf;
-    std::unique_ptr<TDmEcf> dm;
-    std::unique_ptr<ChaveEadDeTeste> chave;
     bool homologado = false, comEcf = true, responder = true;
     int perguntasEcf = 0;
     Linhas preVendas, dialogos;
@@ -300,6 +276,10 @@ TEST_F(Menu, BotoesDaTelaChamamOMenu)
     EXPECT_EQ(f.Caption(), "Menu Fiscal");
     EXPECT_EQ(f.SpeedButton1->Caption(), "LX");
     EXPECT_FALSE(f.SpeedButton15->Visible());
+    // The function buttons on the first page, the stock options on the second.
+    EXPECT_EQ(f.Notebook1->Pages().Count(), 2);
+    EXPECT_EQ(f.SpeedButton1->Parent(), f.Notebook1->Page(0));
+    EXPECT_EQ(f.RgEstoqueTotOuParc->Parent(), f.Notebook1->Page(1));
     f.SpeedButton7Click(nullptr);
     EXPECT_EQ(f.Notebook1->ActivePage(), "Estoque");
     f.FormShow(nullptr);
@@ -312,6 +292,9 @@ TEST_F(Menu, BotoesDaTelaChamamOMenu)
     f.SpeedButton17Click(nullptr);
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_THROW(f.SpeedButton12Click(nullptr), EAbort);
+    Char esc = VK_ESCAPE;
+    f.OnKeyPress(&f, esc);
+    EXPECT_EQ(f.ModalResult(), mrCancel);
     EXPECT_EQ(gravador.Textos().back().rfind("Este PAF-ECF não executa", 0), 0u);
 }
 
