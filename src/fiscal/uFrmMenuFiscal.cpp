@@ -128,6 +128,11 @@ bool TMenuFiscal::Acesso()
     return shell::Acesso_ModuloMsg(kMenuFiscal_Modulo);
 }
 
+bool TMenuFiscal::RelatorioGerencialPode()
+{
+    return PodeUsarEcf() && !EcfBloqueada();
+}
+
 void TMenuFiscal::LeituraX()
 {
     if (!PodeUsarEcf() || (Fiscal_PafEcfHomologado() && EcfBloqueada()))
@@ -459,7 +464,11 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     BtnArqNF->OnClick = [this](TObject* s) { BtnArqNFClick(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton13->OnClick = [this](TObject* s) { SpeedButton13Click(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
+    SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
+    SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
+    SpeedButton16->OnClick = [this](TObject* s) { SpeedButton16Click(s); };
     SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton12->OnClick = [this](TObject* s) { SpeedButton12Click(s); };
@@ -525,7 +534,12 @@ void TFrmMenuFiscal::SpeedButton4Click(TObject*) { Menu.EspelhoMfd(); }
 void TFrmMenuFiscal::BtnArqNFClick(TObject*) { Menu.ArquivoMF(0); }
 void TFrmMenuFiscal::SpeedButton5Click(TObject*) { Menu.ArquivoMF(1); }
 void TFrmMenuFiscal::SpeedButton13Click(TObject*) { Menu.ArquivoMF(2); }
+// The product-table file is not built yet.
+void TFrmMenuFiscal::SpeedButton6Click(TObject*) {}
 void TFrmMenuFiscal::SpeedButton7Click(TObject*) { Notebook1->ActivePage("Estoque"); }
+void TFrmMenuFiscal::SpeedButton9Click(TObject*) { Menu.RelatorioGerencialPode(); }
+void TFrmMenuFiscal::SpeedButton10Click(TObject*) { Menu.RelatorioGerencialPode(); }
+void TFrmMenuFiscal::SpeedButton16Click(TObject*) { Menu.RelatorioGerencialPode(); }
 void TFrmMenuFiscal::SpeedButton8Click(TObject*) { Menu.MovimentoPorEcf(); }
 void TFrmMenuFiscal::SpeedButton11Click(TObject*) { Menu.GeradorExterno(false, "Vendas do Período"); }
 void TFrmMenuFiscal::SpeedButton12Click(TObject*) { Menu.IndiceTecnico(); }

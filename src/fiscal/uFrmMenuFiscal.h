@@ -51,6 +51,8 @@ public:
     bool Acesso();
 
     void LeituraX();
+    // The guards P and V of the management-report buttons: true when the report may go on.
+    bool RelatorioGerencialPode();
     // pTipo "c" (LMFC) or "s" (LMFS).
     void LeituraMemoriaFiscal(const std::string& pTipo);
     void EspelhoMfd();
@@ -101,8 +103,14 @@ public:
     void BtnArqNFClick(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
     void SpeedButton8Click(TObject* Sender);
+    // "Meios de Pagto", "Identificação do PAF-ECF", "Parâmetros de configuração": after their guards, the
+    // management reports, which are not built yet.
+    void SpeedButton9Click(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void SpeedButton16Click(TObject* Sender);
     void SpeedButton11Click(TObject* Sender);
     void SpeedButton12Click(TObject* Sender);
     void BtnRegistrosDoPafEcfClick(TObject* Sender);

@@ -105,6 +105,7 @@ TEST_F(Menu, SemImpressoraFiscalSoOsArquivosDaLojaAbrem)
         {"LMFS", [](TMenuFiscal& m) { m.LeituraMemoriaFiscal("s"); }, false},
         {"Espelho MFD", [](TMenuFiscal& m) { m.EspelhoMfd(); }, false},
         {"Arq. MFD", [](TMenuFiscal& m) { m.ArquivoMF(1); }, false},
+        {"Meios de Pagto", [](TMenuFiscal& m) { EXPECT_FALSE(m.RelatorioGerencialPode()); }, false},
         {"Vendas do Período", [](TMenuFiscal& m) { m.GeradorExterno(false, "Vendas do Período"); }, true},
     };
     responder = false;
