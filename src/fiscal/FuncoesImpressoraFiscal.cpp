@@ -427,7 +427,7 @@ int Ecf_DadosUltimaReducao(TForm* pForm)
     vEcf_UltimaZ_Totalizadores = TEcf_Totalizadores();
     TDadosReducaoZ dados;
     int r = Comando([&] { dados = Impressora().DadosUltimaReducaoZ(); });
-    if (r != 1 || !Ecf_RetornoConferir(pForm, true, true, false))
+    if (r != 1 || !Ecf_RetornoConferir(pForm, true, false, true))
         return r;
     r = Ecf_DataHoraUltimaZ();
     if (r != 1)
@@ -674,7 +674,7 @@ bool ArquivoMF(TForm* pForm, int pTipo, bool pAbrir, bool pEmail, const TFaixaFi
     if (!Ecf_Guardado([&] { Impressora().ArquivoMFD_DLL(pFaixa, temporario, TFinalidadeMFD(pTipo)); }) &&
         vEcf_Retorno != 1)
         return false;
-    if (!Ecf_RetornoConferir(pForm, true, true, false))
+    if (!Ecf_RetornoConferir(pForm, true, false, true))
         return false;
     if (!FileExists(temporario))
         return false;
