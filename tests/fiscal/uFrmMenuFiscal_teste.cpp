@@ -5,6 +5,9 @@
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "fiscal/EcfComBancoDeTeste.h"
+#include "fiscal/uFrmIntervaloDeDatasCRZ.h"
+#include "fiscal/uFrmSangriaFiscal.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
@@ -297,6 +300,55 @@ TEST_F(Menu, BotoesDaTelaChamamOMenu)
     f.OnKeyPress(&f, esc);
     EXPECT_EQ(f.ModalResult(), mrCancel);
     EXPECT_EQ(gravador.Textos().back().rfind("Este PAF-ECF não executa", 0), 0u);
+}
+
+TEST_F(Menu, OsBotoesMontamODialogoDoPeriodoELeemSuaResposta)
+{
+    CupomDoDia();
+    ecf.ReducaoZ(0);
+    ecf.EsquecerComandos();
+    ModalTeste::Escopo modal;
+    TFrmMenuFiscal f(nullptr);
+    ModalTeste::Registrar<TfrmIntervaloDeDatasCRZ>([](TfrmIntervaloDeDatasCRZ& d) {
+        EXPECT_EQ(d.Caption(), "Arq.MFD");
+        EXPECT_EQ(d.RgOpcao->Items().Strings(1), "COO");
+        EXPECT_TRUE(d.CbEnviarEmail->Visible());
+        EXPECT_FALSE(d.CbGerarArquivo->Visible());
+        EXPECT_FALSE(d.RgGerador->Visible());
+        d.RgOpcao->ItemIndex(1);
+        d.Edt_Ini->Text("1");
+        d.Edt_Fin->Text("2");
+        d.BtnOkClick(nullptr);
+    });
+    f.SpeedButton5Click(nullptr);
+    EXPECT_EQ(frmIntervaloDeDatasCRZ, nullptr);
+    const auto a = EcfArgumentos(ecf, "ArquivoMFD_DLL");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0][1], "MFD");
+    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\ArqMf\\ArqMFD-PAF_EMULADOR_000001_000002.txt"));
+    // The sales of the period: "Data" forced, the generators' choice shown; Cancel runs nothing.
+    ModalTeste::Registrar<TfrmIntervaloDeDatasCRZ>([](TfrmIntervaloDeDatasCRZ& d) {
+        EXPECT_EQ(d.Caption(), "Vendas do Período");
+        EXPECT_FALSE(d.RgOpcao->Visible());
+        EXPECT_TRUE(d.RgGerador->Visible());
+        d.BtnCancelar->Click();
+    });
+    f.SpeedButton11Click(nullptr);
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+}
+
+TEST_F(Menu, SuprimentoESangriaAbremATelaDoSeuTipo)
+{
+    ModalTeste::Escopo modal;
+    TFrmMenuFiscal f(nullptr);
+    std::vector<int> tipos;
+    ModalTeste::RegistrarSempre<TFrmSangriaFiscal>([&](TFrmSangriaFiscal& s) {
+        tipos.push_back(int(s.vCaixaOperacao));
+        s.ModalResult(mrCancel);
+    });
+    f.BtnMenuFiscalSuprimento->Click();
+    f.BtnMenuFiscalSangria->Click();
+    EXPECT_EQ(tipos, (std::vector<int>{docSuprimento, docSangria}));
 }
 
 } // namespace uFrmMenuFiscal_teste
