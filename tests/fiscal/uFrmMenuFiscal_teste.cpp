@@ -337,6 +337,46 @@ TEST_F(Menu, OsBotoesMontamODialogoDoPeriodoELeemSuaResposta)
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
+TEST_F(Menu, LeiturasDaMemoriaImpressasOuEmArquivo)
+{
+    CupomDoDia();
+    ecf.ReducaoZ(EncodeDate(2026, 3, 14) + EncodeTime(22, 0, 0));
+    const struct {
+        const char* tipo;
+        bool arquivo, porData;
+        const char* comando;
+    } casos[] = {
+        {"c", false, true, "PafMF_LMFC_Impressao"},
+        {"c", false, false, "PafMF_LMFC_Impressao"},
+        {"s", false, true, "PafMF_LMFS_Impressao"},
+        {"c", true, true, "PafMF_LMFC_Espelho"},
+        {"s", true, false, "PafMF_LMFS_Espelho"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.comando) + (c.porData ? " data" : " crz"));
+        ecf.EsquecerComandos();
+        periodo.GerarArquivo = c.arquivo;
+        periodo.PorData = c.porData;
+        periodo.Data1 = periodo.Data2 = EncodeDate(2026, 3, 14);
+        periodo.Edt_Ini = periodo.Edt_Fin = "0001";
+        // A file made: asked whether to open it; "Não".
+        if (c.arquivo)
+            gravador.Responder(core::tmbNao);
+        menu.LeituraMemoriaFiscal(c.tipo);
+        EXPECT_EQ(EcfVezes(ecf, c.comando), 1);
+    }
+    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\LMF\\LMFCEMULADOR_14032026_14032026.txt"));
+    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\LMF\\LMFSEMULADOR_0001_0001.txt"));
+}
+
+TEST_F(Menu, DataDaUltimaReducao)
+{
+    CupomDoDia();
+    ecf.ReducaoZ(EncodeDate(2026, 3, 14) + EncodeTime(22, 0, 5));
+    menu.DataDaUltimaReducao();
+    EXPECT_EQ(gravador.Textos(), (Linhas{"Data mov:14/03/2026\r\nData RZ.:14/03/2026 as 22:00:05"}));
+}
+
 TEST_F(Menu, SuprimentoESangriaAbremATelaDoSeuTipo)
 {
     ModalTeste::Escopo modal;
