@@ -1,5 +1,6 @@
 // GanchosFiscal.h - what the core reaches of the fiscal subsystem: the support telephone and the text printer.
 #pragma once
+#include "plataforma/sistema/Currency.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ struct TFiscalGanchos {
     std::function<std::vector<std::string>()> WhatsAppGerentesFones;
     std::function<std::string()> WhatsAppCabecalho;
     std::function<bool(TForm*, const std::string&, const std::string&)> WhatsAppEnviarMensagem;
+    // The main form's check that the station drives a fiscal printer (its message with the flag); unset, it may.
+    std::function<bool(bool pMostrarMsg)> PodeUsarECF;
+    // A pre-sale's coupon through the closing and sales screens (the closing's registration sets it): opened for the
+    // order with no customer and the amount, its items printed and paid; true when it was opened.
+    std::function<bool(TForm* pForm, const std::string& pPedido, Currency pValor)> PreVendaCupomImprimir;
 };
 extern TFiscalGanchos vFiscalGanchos;
 bool Fiscal_PafEcfHomologado();

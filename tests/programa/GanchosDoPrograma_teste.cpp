@@ -63,6 +63,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(fiscal::vFiscalGanchos.WhatsAppGerentesFones),
         GANCHO(fiscal::vFiscalGanchos.WhatsAppCabecalho),
         GANCHO(fiscal::vFiscalGanchos.WhatsAppEnviarMensagem),
+        GANCHO(fiscal::vFiscalGanchos.PodeUsarECF),
+        GANCHO(fiscal::vFiscalGanchos.PreVendaCupomImprimir),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
