@@ -1129,7 +1129,8 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
             cdsTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
             cdsTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
             cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
-            cdsTipoDoc.FieldByName("Cartao").AsInteger(q.FieldByName("CARTAO").AsInteger());
+            // A text column: blank on the documents that are not cards.
+            cdsTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
             cdsTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
             cdsTipoDoc.Post();
         }

@@ -33,7 +33,9 @@ protected:
         Escrever({
             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '02', 'TRINTA DIAS', 1, 30)",
-            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('1', 'DINHEIRO', 1, 'A', 'S')",
+            // A document that is not a card may have a blank card kind.
+            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('1', 'DINHEIRO', 1, '', "
+            "'A', 'S')",
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('2', 'CARTAO DEBITO', 4, "
             "'1', 'A', 'S')",
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('3', 'CARTAO CREDITO', 4, "
