@@ -113,11 +113,14 @@ TEST_F(FecharVendaRapidoTela, MostraATotalDaVendaOsCamposEAsFormasDePagamento)
         f.edDesconto->SetFocus();
         f.edDesconto->Digitar("Ação O'Brien @ ;:!");
         EXPECT_EQ(f.edDesconto->Value(), Currency());
-        f.edCodClie->Text("000123");
         f.CodCondicao->Text("02");
-        // Nothing paid: Esc cancels at once, nothing asked.
-        f.BitBtnCancelar->SetFocus();
-        f.BitBtnCancelar->PressionarTecla(VK_ESCAPE);
+        f.edCodClie->Text("000123");
+        // Nothing paid: Esc cancels at once, nothing asked; a customer code typed and not accepted goes back to
+        // the last accepted one.
+        f.edCodClie->SetFocus();
+        f.edCodClie->Digitar("45");
+        EXPECT_EQ(f.edCodClie->Text(), "00012345");
+        f.edCodClie->PressionarTecla(VK_ESCAPE);
     });
     EXPECT_EQ(resultado, int(mrCancel));
     EXPECT_TRUE(gravador.Caixas().empty());
