@@ -3,6 +3,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "farmacia/uDmVidaLink.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
@@ -126,6 +127,35 @@ TEST_F(FecharVendaRapidoTela, MostraATotalDaVendaOsCamposEAsFormasDePagamento)
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_EQ(escolhas.edCodClie, "000123");
     EXPECT_EQ(escolhas.CodCondicao, "02");
+}
+
+TEST_F(FecharVendaRapidoTela, VendaDeConvenioFixaACondicaoDeVariosPagamentos)
+{
+    mestre->Escrever("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO) values ('001', '09', 'CONVENIO', 99)");
+    mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('8', 'VALE', 10, "
+                     "'A', 'S')");
+    farmacia::TDmVidaLink vidalink{nullptr};
+    farmacia::DmVidaLink = &vidalink;
+    struct Soltar {
+        ~Soltar() { farmacia::DmVidaLink = nullptr; }
+    } soltar;
+    // The program's answer to the sale's query.
+    vidalink.CdsConsulta.Append();
+    vidalink.CdsConsulta.Fields(0).AsString("1");
+    vidalink.CdsConsulta.Post();
+    ASSERT_TRUE(vidalink.ConsultaFeita(false));
+    const int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
+        EXPECT_EQ(f.CodCondicao->Text(), "09");
+        EXPECT_EQ(f.Condicao->Text(), "CONVENIO");
+        EXPECT_FALSE(f.CodCondicao->Enabled());
+        EXPECT_FALSE(f.BtnCondicao->Visible());
+        EXPECT_EQ(f.ActiveControl(), f.CodVendedor);
+        // Only the program's documents: cash, cheque and cards, never the voucher.
+        EXPECT_EQ(f.cbTipoDoc->Items().Count(), 3);
+        EXPECT_EQ(f.cbTipoDoc->Items().IndexOf("VALE"), -1);
+        f.ModalResult(mrCancel);
+    });
+    EXPECT_EQ(resultado, int(mrCancel));
 }
 
 TEST_F(FecharVendaRapidoTela, TeclasRapidasSoDepoisDeDoisSegundos)
