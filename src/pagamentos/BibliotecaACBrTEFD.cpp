@@ -255,7 +255,12 @@ TFBibliotecaACBrTEFD::TFBibliotecaACBrTEFD(TComponent* AOwner) : TForm(AOwner)
     }
     t.TEFCliSiTef.OnObtemCampo = [this](const std::string& ti, int mi, int ma, int tc, TACBrTEFDCliSiTefTipoCampo o,
                                         std::string& r, bool& d, bool& v) { CliSiTefObtemCampo(ti, mi, ma, tc, o, r, d, v); };
-    IrParaOperacaoTEF();
+    // A station whose manager kind the component refuses still logs in: the TEF operations report it when used.
+    try {
+        IrParaOperacaoTEF();
+    } catch (const std::exception& e) {
+        AdicionarLinhaLog(std::string("  ") + e.what());
+    }
 }
 
 TFBibliotecaACBrTEFD::~TFBibliotecaACBrTEFD()

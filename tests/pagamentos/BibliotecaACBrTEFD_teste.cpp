@@ -607,6 +607,17 @@ TEST_F(HostTefCliSiTef, ResetNewFalhoAvisaESegue)
     shell::vCfg_ACBrTefQRCode = gpCliSiTef;
 }
 
+TEST_F(HostTefCliSiTef, GerenciadorRecusadoNaoImpedeACriacao)
+{
+    // The quick closing turns the component on with manager kind 0 at a station that has none configured.
+    TFBibliotecaACBrTEFD::Destruir();
+    Preparar(gpNenhum);
+    EXPECT_FALSE(H().Componente().Inicializado());
+    EXPECT_FALSE(H().TefAtivo(nullptr));
+    ASSERT_FALSE(mensagens.Caixas().empty());
+    EXPECT_EQ(mensagens.Caixas().back().texto, "Falha ao ativar TEF.");
+}
+
 TEST_F(HostTefCliSiTef, ConfiguracaoDoClientSiTef)
 {
     shell::vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP = "";
