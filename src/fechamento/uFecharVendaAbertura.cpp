@@ -1,6 +1,10 @@
 // uFecharVendaAbertura.cpp
 #include "fechamento/uFecharVendaAbertura.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
 #include "shell/uEmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
@@ -129,6 +133,23 @@ TFecharVendaCampo Abertura_PrimeiroCampo(const std::vector<TFecharVendaCampo>& p
         if (usavel(c))
             return c;
     return fcNenhum;
+}
+
+TFecharVendaConvenio FecharVenda_ConvenioDaVenda()
+{
+    TFecharVendaConvenio c;
+    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false)) {
+        c.Programa = TFecharVendaConvenio::Vidalink;
+        c.PrecoConv = farmacia::DmVidaLink->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::TrnCentre;
+        c.PrecoConv = farmacia::DmTrnCentre->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::EPharma;
+    } else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::Funcional;
+    }
+    return c;
 }
 
 } // namespace fechamento

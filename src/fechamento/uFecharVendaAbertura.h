@@ -24,7 +24,11 @@ struct TFecharVendaConvenio {
     Currency VidalinkTotal;          // agreement prices of the items (Vidalink)
     Currency Subsidio, PrecoLiquido;  // TRN Centre and ePharma
     Currency ValorVista, ValorCartao; // Funcional
+    Currency PrecoConv;               // Vidalink and TRN Centre: the programme's agreement price sum of the sale
 };
+// The programme whose consultation was answered for the sale (Vidalink, TRN Centre, ePharma, Funcional, in that
+// order), with its agreement price sum.
+TFecharVendaConvenio FecharVenda_ConvenioDaVenda();
 // The condition on TIPO_DOC.TP_DOC that the documents offered must meet ("1<>1" offers none).
 std::string Abertura_TipoDocRestricao(const TFecharVendaConvenio& pConvenio);
 

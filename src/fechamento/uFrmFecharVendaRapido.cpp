@@ -47,6 +47,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
     TefCriar();
+    TotaisCriar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()

@@ -336,3 +336,14 @@ TEST_F(EncomendaBanco, FalhaNaoDeixaMetade)
 }
 
 } // namespace uFecharVendaTotais_teste
+
+namespace uFecharVendaTotais_teste {
+
+TEST(Condicao_MaximoPercentualTexto, VazioInteiroOuDuasCasas)
+{
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(0), "");   // no ceiling
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(5), "5");
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(7.5), "7,50");
+}
+
+} // namespace uFecharVendaTotais_teste
