@@ -1,5 +1,6 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
@@ -204,6 +205,23 @@ void ACBrTefGanchosLigar()
     pagamentos::ACBrTEFDGanchos().FecharVendaQRCode = [](const QImage& pImagem) {
         if (frmFecharVenda)
             frmFecharVenda->QRCodeMostrar(pImagem);
+    };
+    // The quick closing's payment rows are the TEF component's; its QR code takes the notebook's second page.
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento = [](const pagamentos::TACBrTEFDPagamentoLinha& l) {
+        if (FrmFecharVendaRapido)
+            FrmFecharVendaRapido->FormaPagamento_TefLinha(l.NroItem, l.PgtoCodigo, l.PgtoDescricao, l.Valor,
+                                                          l.ValorComDesc, l.QtParcelas, l.NSU, l.Rede,
+                                                          l.CredenciadoraCNPJ, l.NrCartao, l.StsCancel, l.StsConfir,
+                                                          l.StsPend, l.StsDescr);
+    };
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode = [](const QImage& pImagem) {
+        if (!FrmFecharVendaRapido)
+            return;
+        FrmFecharVendaRapido->Notebook1->PageIndex(pImagem.isNull() ? 0 : 1);
+        if (pImagem.isNull())
+            FrmFecharVendaRapido->imgQRCode->Picture().Clear();
+        else
+            core::DesenhaNoObjeto(FrmFecharVendaRapido->imgQRCode, 0, 0, pImagem);
     };
 }
 

@@ -133,19 +133,6 @@ void TFrmFecharVendaRapido::Condicao_UnicaDaArea()
     CodCondicao->Enabled(false);
 }
 
-// The condition's least exit: its name, rate and maximum discount, then the totals.
-void TFrmFecharVendaRapido::CodCondicaoExit(TObject*)
-{
-    cadastros::TCond01 c;
-    if (!shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, core::ZerosEsquerda(Trim(CodCondicao->Text()), 2), c))
-        return;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    vCond01Percentual = c.fPercentual;
-    shell::vDescontoMaxCondicao = Condicao_MaximoPercentualTexto(c.fPrimeira);
-    Cond01Aplicar();
-}
-
 Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
 // ---- buyer and fiscal operation
@@ -183,9 +170,9 @@ void TFrmFecharVendaRapido::TotalBrutoCalcular()
     TFecharVendaBrutoEntrada e;
     e.TipoTela = pForm_TipoTela;
     e.Convenio = FecharVenda_ConvenioDaVenda().Programa;
-    const vendas::TCupomTotais* cupom = vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
-    e.TotalDoCupom = cupom ? cupom->TotalDoCupom : TotalCupomTmp;
-    e.TotalDoCupomSoNormal = cupom ? cupom->TotalDoCupomSoNormal : TotalCupomTmp;
+    // The sales screen hands its cart total over; the part not in promotion is read from it.
+    e.TotalDoCupom = TotalCupomTmp;
+    e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
     e.TotalCupomTmp = pForm_TipoTela == cTipoTela_VendaManual ? TotalCupomTmp : Locacao_TotalBruto(Condicao->Text());
     e.Conv_TDesconto = vConv_TDesconto;
     e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
@@ -201,6 +188,7 @@ void TFrmFecharVendaRapido::TotaisCalcular()
     edDesconto->Value(core::ArredondaCurr(ValorDaCaixa(edDesconto), 2));
     LblAcrecDescAtualizar();
     TotalBrutoCalcular();
+    edTotalCupomTmp->Value(TotalCupomTmp);
     const TFecharVendaRapidoTotais t = FecharVendaRapido_Totais(FecharVendaTela_Dinheiro(*this));
     edDesconto->Value(t.Dinheiro.Desconto);
     VlFrete->Value(t.Dinheiro.Frete);

@@ -100,6 +100,8 @@ TEST_F(Fechamento, CompletoRecebeOsCamposEDevolveAsEscolhasSeDeixado)
 TEST_F(Fechamento, RapidoReaproveitadoComArquivoDeRecuperacao)
 {
     e.vArqAutoSave = tFilePreVenda;
+    // A pre-sale's open order keeps its number (a new sale's comes from its save).
+    shell::vLojaMod_frmEncomendas = true;
     TFrmFecharVendaRapido* primeiro = nullptr;
     ModalTeste::RegistrarSempre<TFrmFecharVendaRapido>([&](TFrmFecharVendaRapido& f) {
         if (!primeiro)

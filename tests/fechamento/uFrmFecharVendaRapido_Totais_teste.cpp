@@ -178,7 +178,7 @@ TEST_F(Totais, CondicaoDaDescontoOuAcrescimo)
     Item("00001001", "2", "100");
     rapido->TotalCupomTmp = M("200");
     const struct { const char* condicao; const char* desconto, *liquido; } casos[] = {
-        {"1", "10", "190"},   // PERCENTUAL -5: a discount, padded to "01"
+        {"01", "10", "190"},  // PERCENTUAL -5: a discount
         {"02", "-10", "210"}, // PERCENTUAL +5: a surcharge
     };
     for (const auto& c : casos) {
@@ -188,6 +188,9 @@ TEST_F(Totais, CondicaoDaDescontoOuAcrescimo)
         EXPECT_EQ(rapido->edDesconto->Value(), M(c.desconto));
         EXPECT_EQ(rapido->TotalLiquido->Value(), M(c.liquido));
     }
+    // The code is padded to two digits; none is a silent abort.
+    rapido->vCond01Percentual = -5;
+    EXPECT_EQ(rapido->DescontoPelaCondicao("1"), M("10"));
     EXPECT_THROW(rapido->DescontoPelaCondicao("  "), EAbort);
 }
 
