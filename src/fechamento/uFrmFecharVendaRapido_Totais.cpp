@@ -240,7 +240,7 @@ void TFrmFecharVendaRapido::Cond01Aplicar()
     if (shell::vCfg_CONFEITARIA) {
         TotalCupomTmp = ValorDaCaixa(TotalLiquido);
         TrocoCalcular();
-        if (Visible())
+        if (Visible() && edDesconto->CanFocus())
             edDesconto->SetFocus();
     }
 }
@@ -297,7 +297,8 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
         return;
     // The value on entry becomes 0: the new discount is tested as a raise when the box is left.
     edDesconto->Value(Currency());
-    edDesconto->SetFocus();
+    if (edDesconto->CanFocus())
+        edDesconto->SetFocus();
     vOldValorNumerico = Currency();
     edDesconto->Value(Currency::DeDouble(valor));
     LblAcrecDescAtualizar();

@@ -11,6 +11,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasPercParaValor.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -305,6 +306,64 @@ TEST_F(Totais, BancoDoPedidoPeloComprador)
         rapido->vTmpClie01.UF = c.uf;
         EXPECT_EQ(rapido->Pedi01Banco(), c.banco);
     }
+}
+
+} // namespace uFrmFecharVendaRapido_Totais_teste
+
+namespace uFrmFecharVendaRapido_Totais_teste {
+
+TEST_F(Totais, PercentualViraValorTestadoAoSairDaCaixa)
+{
+    shell::vLojaMod_PARAM_DESC_PROD_MAX = true;
+    Venda100();
+    rapido->edDesconto->Value(M("3"));
+    ModalTeste::Registrar<vendas::TFrmVendasPercParaValor>([](vendas::TFrmVendasPercParaValor& f) {
+        EXPECT_EQ(f.vBaseCalculo, M("100"));
+        f.edDesconto->Value(M("12"));  // 12 %
+        ModalTeste::Clicar(*f.TbGravar);
+    });
+    rapido->BtnDescPercParaValorClick(rapido->BtnDescPercParaValor);
+    EXPECT_EQ(rapido->edDesconto->Value(), M("12"));
+    EXPECT_EQ(rapido->vOldValorNumerico, Currency()) << "a raise from 0, not from 3";
+    EXPECT_EQ(rapido->Lbl_AcrecDesc->Caption(), "Desconto (12,00%)");
+    // Above the items' 10.00: leaving the box asks for the authorisation.
+    Supervisor_Responder(supervisor, "", "");
+    rapido->edDescontoExit(rapido->edDesconto);
+    EXPECT_EQ(supervisor.modulo, "frmVendasLiberarQualquerDesconto");
+    EXPECT_EQ(rapido->edDesconto->Value(), Currency());
+}
+
+TEST_F(Totais, CaixaDeDescontoPeloParametroEPerfil)
+{
+    const struct { bool bloqueado, simplificada, noItem; const char* perfil; bool habilitada, botao; } casos[] = {
+        {false, false, false, "ABC", true, true},
+        {false, false, true, "ABC", false, false},  // discounts are given per item
+        {false, true, true, "ABC", true, true},
+        {true, true, false, "ABC", false, false},
+        {false, false, false, "WZK", true, false},  // this profile has no percentage button
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.perfil + std::to_string(c.bloqueado) + std::to_string(c.simplificada) +
+                     std::to_string(c.noItem));
+        estado::empresa.vEmpresaIni = c.perfil;
+        shell::vPar_Venda_HabilitarTelaSimplificada = c.simplificada;
+        shell::vLojaMod_FrenteDeCaixa_DescontoNoItem = c.noItem;
+        rapido->DescontoHabilitarPorParametro(c.bloqueado);
+        EXPECT_EQ(rapido->edDesconto->Enabled(), c.habilitada);
+        EXPECT_EQ(rapido->BtnDescPercParaValor->Visible(), c.botao);
+    }
+}
+
+TEST_F(Totais, ConfeitariaLevaOLiquidoComoTotalDaVenda)
+{
+    Item("00001001", "2", "100");
+    rapido->TotalCupomTmp = M("200");
+    shell::vCfg_CONFEITARIA = true;
+    rapido->CodCondicao->Text("01");
+    rapido->CodCondicaoExit(rapido->CodCondicao);
+    EXPECT_EQ(rapido->TotalLiquido->Value(), M("190"));
+    EXPECT_EQ(rapido->TotalCupomTmp, M("190"));
+    shell::vCfg_CONFEITARIA = false;
 }
 
 } // namespace uFrmFecharVendaRapido_Totais_teste
