@@ -927,7 +927,7 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
     const TFecharVendaConvenio conv = ConvenioDaVenda();
     e.Convenio = conv.Programa;
-    e.ConvenioPrecos = conv.Programa == TFecharVendaConvenio::Vidalink ? conv.VidalinkTotal : conv.PrecoLiquido;
+    e.ConvenioPrecos = conv.PrecoConv;
     e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
     e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
     e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;

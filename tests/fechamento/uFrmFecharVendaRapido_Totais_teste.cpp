@@ -1,6 +1,7 @@
 // The quick closing's item list, totals, discount and its ceilings over the real sales screen and database; the
 // authorisations are answered through the modal hook by the users of the database.
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "farmacia/uDmVidaLink.h"
 #include "shell/SupervisorDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
@@ -364,6 +365,29 @@ TEST_F(Totais, ConfeitariaLevaOLiquidoComoTotalDaVenda)
     EXPECT_EQ(rapido->TotalLiquido->Value(), M("190"));
     EXPECT_EQ(rapido->TotalCupomTmp, M("190"));
     shell::vCfg_CONFEITARIA = false;
+}
+
+} // namespace uFrmFecharVendaRapido_Totais_teste
+
+namespace uFrmFecharVendaRapido_Totais_teste {
+
+TEST_F(Totais, ConvenioLimitaODescontoAoSeuTotal)
+{
+    farmacia::TDmVidaLink vidalink{nullptr};
+    farmacia::DmVidaLink = &vidalink;
+    vidalink.CdsConsulta.Append();
+    vidalink.CdsConsulta.FieldByName("Autorizao").AsString("A1B2");
+    vidalink.CdsConsulta.Post();
+    vidalink.vVendaSoma_PrecoConvVidalink = M("80");
+    Venda100();
+    // The net of 70 plus the discount, less the programme's 80: 20 at most.
+    Desconto("30");
+    EXPECT_EQ(rapido->edDesconto->Value(), Currency());
+    EXPECT_EQ(rapido->TotalLiquido->Value(), M("100"));
+    Desconto("20");
+    EXPECT_EQ(rapido->edDesconto->Value(), M("20"));
+    farmacia::DmVidaLink = nullptr;
+    EXPECT_EQ(Textos(), std::vector<std::string>{"O valor do desconto é calculado sobre o valor \"20,00\""});
 }
 
 } // namespace uFrmFecharVendaRapido_Totais_teste
