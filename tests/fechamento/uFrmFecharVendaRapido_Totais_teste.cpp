@@ -391,3 +391,24 @@ TEST_F(Totais, ConvenioLimitaODescontoAoSeuTotal)
 }
 
 } // namespace uFrmFecharVendaRapido_Totais_teste
+
+namespace uFrmFecharVendaRapido_Totais_teste {
+
+TEST_F(Totais, CupomDePresenteMarcadoMostraOsItensParaEscolher)
+{
+    Item("00001001", "2", "10");
+    Item("00002001", "1", "5");
+    ASSERT_TRUE(rapido->Movi01List(rapido.get()));
+    int linhas = -1;
+    ModalTeste::Registrar<vendas::TFrmVendasCupomPresente>([&](vendas::TFrmVendasCupomPresente& f) {
+        linhas = f.cdsMovi01.RecordCount();
+        f.ModalResult(mrOk);
+    });
+    rapido->cbCupomPresente->Checked(true);
+    EXPECT_EQ(linhas, 2);
+    // Unchecking shows nothing.
+    rapido->cbCupomPresente->Checked(false);
+    EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{"vendas::TFrmVendasCupomPresente"});
+}
+
+} // namespace uFrmFecharVendaRapido_Totais_teste
