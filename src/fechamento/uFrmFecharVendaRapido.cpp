@@ -439,6 +439,9 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     TbFidelidade->Hint("Consultar pontuação do cartão fidelidade do Cliente");
     BtnCondicao->Hint("Pesquisar Condição de pagto");
     btnGiverConsultaSaldo->Hint(FecharVendaRapido_DicaSaldo(shell::vCrmBonusConfigurado));
+    for (TControl* b : std::initializer_list<TControl*>{btnPesqVend, btnPesquisar, btnTefObtemCpf, Btn_CadastroCliente,
+                                                        TbFidelidade, BtnCondicao, btnGiverConsultaSaldo})
+        b->ShowHint(true);
 
     cbTefNomeBandeiraCartao->Items().Clear();
     if (shell::DmMasterCadGerais) {

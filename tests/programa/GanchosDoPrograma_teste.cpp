@@ -168,8 +168,6 @@ std::vector<TGancho> Ganchos()
 // Hooks whose screens and routines are not built yet, with what will set them: unset until then. This list only
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
-    {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
-    {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
