@@ -94,6 +94,36 @@ TFecharVendaDocumentos Abertura_Documentos(TIBCQuery& pQuery, const TFecharVenda
     return r;
 }
 
+TFecharVendaConvenio Abertura_ConvenioDaVenda()
+{
+    TFecharVendaConvenio c;
+    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false)) {
+        c.Programa = TFecharVendaConvenio::Vidalink;
+        c.PrecoConv = farmacia::DmVidaLink->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::TrnCentre;
+        c.PrecoConv = farmacia::DmTrnCentre->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::EPharma;
+    } else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false)) {
+        c.Programa = TFecharVendaConvenio::Funcional;
+    }
+    return c;
+}
+
+bool Abertura_CondicaoDoConvenio(TIBCQuery& pQuery, const std::string& pArea, std::string& pCondicao)
+{
+    pQuery.Close();
+    pQuery.SQL("select condicao, descr from cond01 \r\nwhere (codarea=:CODAREA) and (pagto=99)");
+    pQuery.ParamByName("CODAREA").AsString(pArea);
+    pQuery.Open();
+    const bool achou = !pQuery.Eof();
+    if (achou)
+        pCondicao = Trim(pQuery.FieldByName("CONDICAO").AsString());
+    pQuery.Close();
+    return achou;
+}
+
 bool Abertura_BoletoVisivel(bool pTelaSimplificada)
 {
     return !pTelaSimplificada && shell::Empresa_PerfilEntre({"ZUV", "QUV", "QJX", "KWZ"});
@@ -133,23 +163,6 @@ TFecharVendaCampo Abertura_PrimeiroCampo(const std::vector<TFecharVendaCampo>& p
         if (usavel(c))
             return c;
     return fcNenhum;
-}
-
-TFecharVendaConvenio FecharVenda_ConvenioDaVenda()
-{
-    TFecharVendaConvenio c;
-    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false)) {
-        c.Programa = TFecharVendaConvenio::Vidalink;
-        c.PrecoConv = farmacia::DmVidaLink->vVendaSoma_PrecoConvVidalink;
-    } else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false)) {
-        c.Programa = TFecharVendaConvenio::TrnCentre;
-        c.PrecoConv = farmacia::DmTrnCentre->vVendaSoma_PrecoConvVidalink;
-    } else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false)) {
-        c.Programa = TFecharVendaConvenio::EPharma;
-    } else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false)) {
-        c.Programa = TFecharVendaConvenio::Funcional;
-    }
-    return c;
 }
 
 } // namespace fechamento

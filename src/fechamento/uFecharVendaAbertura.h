@@ -26,9 +26,10 @@ struct TFecharVendaConvenio {
     Currency ValorVista, ValorCartao; // Funcional
     Currency PrecoConv;               // Vidalink and TRN Centre: the programme's agreement price sum of the sale
 };
-// The programme whose consultation was answered for the sale (Vidalink, TRN Centre, ePharma, Funcional, in that
-// order), with its agreement price sum.
-TFecharVendaConvenio FecharVenda_ConvenioDaVenda();
+// The benefit program that answered for the open sale (Nenhum when none), with its agreement price sum.
+TFecharVendaConvenio Abertura_ConvenioDaVenda();
+// The area's condition of several payments (PAGTO 99), which a sale of a benefit program takes; false when none.
+bool Abertura_CondicaoDoConvenio(TIBCQuery& pQuery, const std::string& pArea, std::string& pCondicao);
 // The condition on TIPO_DOC.TP_DOC that the documents offered must meet ("1<>1" offers none).
 std::string Abertura_TipoDocRestricao(const TFecharVendaConvenio& pConvenio);
 

@@ -637,6 +637,18 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     };
     focoDoPasso();
     pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
+    // A sale of a benefit program is paid under the area's condition of several payments, fixed.
+    std::string condicaoConvenio;
+    if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
+        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio)) {
+        CodCondicao->Text(condicaoConvenio);
+        CodCondicaoExit(this);
+        lblCondicao->Enabled(false);
+        CodCondicao->Enabled(false);
+        BtnCondicao->Visible(false);
+        if (!shell::vLojaMod_frmEncomendas)
+            RapidoFocar(CodVendedor);
+    }
     Condicao_UnicaDaArea();
     focoDoPasso();
 
@@ -1124,7 +1136,7 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
               "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
               "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
               "(t.Ativo='A')\r\n and (" +
-              Abertura_TipoDocRestricao({}) + ")\r\norder by lkIdOrder, descricao, codigo");
+              Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()) + ")\r\norder by lkIdOrder, descricao, codigo");
         q.Open();
         for (; !q.Eof(); q.Next()) {
             cdsTipoDoc.Append();
@@ -1133,7 +1145,8 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
             cdsTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
             cdsTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
             cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
-            cdsTipoDoc.FieldByName("Cartao").AsInteger(q.FieldByName("CARTAO").AsInteger());
+            // A text column: blank on the documents that are not cards.
+            cdsTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
             cdsTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
             cdsTipoDoc.Post();
         }

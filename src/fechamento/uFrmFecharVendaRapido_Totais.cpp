@@ -169,7 +169,7 @@ void TFrmFecharVendaRapido::TotalBrutoCalcular()
 {
     TFecharVendaBrutoEntrada e;
     e.TipoTela = pForm_TipoTela;
-    e.Convenio = FecharVenda_ConvenioDaVenda().Programa;
+    e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The sales screen hands its cart total over; the part not in promotion is read from it.
     e.TotalDoCupom = TotalCupomTmp;
     e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
@@ -324,7 +324,7 @@ TFecharVendaDescontoEntrada TFrmFecharVendaRapido::DescontoEntrada()
     e.Bruto = ValorDaCaixa(TotalBruto);
     e.BcDesc = ValorDaCaixa(TotalBrutoBcDesc);
     e.Liquido = ValorDaCaixa(TotalLiquido);
-    const TFecharVendaConvenio conv = FecharVenda_ConvenioDaVenda();
+    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
     e.ConvenioPrecos = conv.PrecoConv;
     e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();

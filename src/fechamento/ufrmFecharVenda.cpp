@@ -91,8 +91,6 @@ bool TelaDeVendasComPreVenda()
     return vendas::frmVendas && !vendas::frmVendas->QPlaca.vQplacaIsEmpty;
 }
 
-TFecharVendaConvenio ConvenioDaVenda() { return FecharVenda_ConvenioDaVenda(); }
-
 // The framed screen's panel stands inside the window's client area by this much in width and height.
 constexpr int kRecuoMoldura = 4;
 
@@ -583,7 +581,7 @@ void TfrmFecharVenda::TotalBruto_Calcular()
 {
     TFecharVendaBrutoEntrada e;
     e.TipoTela = pForm_TipoTela;
-    e.Convenio = ConvenioDaVenda().Programa;
+    e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The callers hand their cart total in; the sales screen also gives the part not in promotion.
     e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
     e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
@@ -925,7 +923,7 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.BcDesc = Valor(TotalBrutoBcDesc);
     e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    const TFecharVendaConvenio conv = ConvenioDaVenda();
+    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
     e.ConvenioPrecos = conv.PrecoConv;
     e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
@@ -1262,7 +1260,7 @@ void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
     vDocumentos = {};
     if (!shell::DMMaster)
         return;
-    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, ConvenioDaVenda(),
+    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
                                       shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
     for (const TFecharVendaDocumento& d : vDocumentos.Lista)
         cbxFormaDePagto->Items().Add(d.Descricao);

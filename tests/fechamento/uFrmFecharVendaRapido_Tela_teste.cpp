@@ -3,6 +3,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "farmacia/uDmVidaLink.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
@@ -33,7 +34,9 @@ protected:
         Escrever({
             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '02', 'TRINTA DIAS', 1, 30)",
-            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('1', 'DINHEIRO', 1, 'A', 'S')",
+            // A document that is not a card may have a blank card kind.
+            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('1', 'DINHEIRO', 1, '', "
+            "'A', 'S')",
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('2', 'CARTAO DEBITO', 4, "
             "'1', 'A', 'S')",
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('3', 'CARTAO CREDITO', 4, "
@@ -111,16 +114,48 @@ TEST_F(FecharVendaRapidoTela, MostraATotalDaVendaOsCamposEAsFormasDePagamento)
         f.edDesconto->SetFocus();
         f.edDesconto->Digitar("Ação O'Brien @ ;:!");
         EXPECT_EQ(f.edDesconto->Value(), Currency());
-        f.edCodClie->Text("000123");
         f.CodCondicao->Text("02");
-        // Nothing paid: Esc cancels at once, nothing asked.
-        f.BitBtnCancelar->SetFocus();
-        f.BitBtnCancelar->PressionarTecla(VK_ESCAPE);
+        f.edCodClie->Text("000123");
+        // Nothing paid: Esc cancels at once, nothing asked; a customer code typed and not accepted goes back to
+        // the last accepted one.
+        f.edCodClie->SetFocus();
+        f.edCodClie->Digitar("45");
+        EXPECT_EQ(f.edCodClie->Text(), "00012345");
+        f.edCodClie->PressionarTecla(VK_ESCAPE);
     });
     EXPECT_EQ(resultado, int(mrCancel));
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_EQ(escolhas.edCodClie, "000123");
     EXPECT_EQ(escolhas.CodCondicao, "02");
+}
+
+TEST_F(FecharVendaRapidoTela, VendaDeConvenioFixaACondicaoDeVariosPagamentos)
+{
+    mestre->Escrever("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO) values ('001', '09', 'CONVENIO', 99)");
+    mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('8', 'VALE', 10, "
+                     "'A', 'S')");
+    farmacia::TDmVidaLink vidalink{nullptr};
+    farmacia::DmVidaLink = &vidalink;
+    struct Soltar {
+        ~Soltar() { farmacia::DmVidaLink = nullptr; }
+    } soltar;
+    // The program's answer to the sale's query.
+    vidalink.CdsConsulta.Append();
+    vidalink.CdsConsulta.Fields(0).AsString("1");
+    vidalink.CdsConsulta.Post();
+    ASSERT_TRUE(vidalink.ConsultaFeita(false));
+    const int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
+        EXPECT_EQ(f.CodCondicao->Text(), "09");
+        EXPECT_EQ(f.Condicao->Text(), "CONVENIO");
+        EXPECT_FALSE(f.CodCondicao->Enabled());
+        EXPECT_FALSE(f.BtnCondicao->Visible());
+        EXPECT_EQ(f.ActiveControl(), f.CodVendedor);
+        // Only the program's documents: cash, cheque and cards, never the voucher.
+        EXPECT_EQ(f.cbTipoDoc->Items().Count(), 3);
+        EXPECT_EQ(f.cbTipoDoc->Items().IndexOf("VALE"), -1);
+        f.ModalResult(mrCancel);
+    });
+    EXPECT_EQ(resultado, int(mrCancel));
 }
 
 TEST_F(FecharVendaRapidoTela, TeclasRapidasSoDepoisDeDoisSegundos)
