@@ -97,14 +97,17 @@ TFecharVendaDocumentos Abertura_Documentos(TIBCQuery& pQuery, const TFecharVenda
 TFecharVendaConvenio Abertura_ConvenioDaVenda()
 {
     TFecharVendaConvenio c;
-    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false))
+    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false)) {
         c.Programa = TFecharVendaConvenio::Vidalink;
-    else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false))
+        c.PrecoConv = farmacia::DmVidaLink->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false)) {
         c.Programa = TFecharVendaConvenio::TrnCentre;
-    else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false))
+        c.PrecoConv = farmacia::DmTrnCentre->vVendaSoma_PrecoConvVidalink;
+    } else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false)) {
         c.Programa = TFecharVendaConvenio::EPharma;
-    else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false))
+    } else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false)) {
         c.Programa = TFecharVendaConvenio::Funcional;
+    }
     return c;
 }
 

@@ -24,8 +24,9 @@ struct TFecharVendaConvenio {
     Currency VidalinkTotal;          // agreement prices of the items (Vidalink)
     Currency Subsidio, PrecoLiquido;  // TRN Centre and ePharma
     Currency ValorVista, ValorCartao; // Funcional
+    Currency PrecoConv;               // Vidalink and TRN Centre: the programme's agreement price sum of the sale
 };
-// The benefit program that answered for the open sale (Nenhum when none).
+// The benefit program that answered for the open sale (Nenhum when none), with its agreement price sum.
 TFecharVendaConvenio Abertura_ConvenioDaVenda();
 // The area's condition of several payments (PAGTO 99), which a sale of a benefit program takes; false when none.
 bool Abertura_CondicaoDoConvenio(TIBCQuery& pQuery, const std::string& pArea, std::string& pCondicao);

@@ -152,8 +152,7 @@ std::string AcrecDesc_Label(const std::string& pCaption, Currency pDesconto, Cur
     return pCaption + (perc != Currency() ? " (" + perc.Formatar(2) + "%)" : std::string(6, ' '));
 }
 
-TFecharVendaDescontoResposta Desconto_Conferir(const TFecharVendaDescontoEntrada& e,
-                                               const TFecharVendaAutorizador& a)
+bool Desconto_ConferirValor(const TFecharVendaDescontoEntrada& e, TFecharVendaDescontoResposta& r)
 {
     using C = TFecharVendaConvenio;
     const Currency zero;
@@ -163,95 +162,140 @@ TFecharVendaDescontoResposta Desconto_Conferir(const TFecharVendaDescontoEntrada
                                                              : e.Bruto - e.ConvenioPrecos;
         if (desconto > permitido) {
             if (permitido != zero)
-                return Recusa(zero, "O valor do desconto é calculado sobre o valor \"" + permitido.Formatar(2) + "\"",
-                              {400, 220});
-            return Recusa(zero, "Essa venda não é autorizado desconto!", {350, 220});
+                r = Recusa(zero, "O valor do desconto é calculado sobre o valor \"" + permitido.Formatar(2) + "\"",
+                           {400, 220});
+            else
+                r = Recusa(zero, "Essa venda não é autorizado desconto!", {350, 220});
+            return false;
         }
     }
-    if (e.PafEcfHomologado && desconto < zero)
-        return Recusa(zero, "O valor do desconto não pode ser negativo!", {350, 220});
+    if (e.PafEcfHomologado && desconto < zero) {
+        r = Recusa(zero, "O valor do desconto não pode ser negativo!", {350, 220});
+        return false;
+    }
 
-    TFecharVendaDescontoResposta r;
+    r = TFecharVendaDescontoResposta();
     r.Desconto = desconto;
     if (desconto == zero || desconto <= e.Entrada) {
         // Lowered or cleared: nothing to authorise.
         r.PagoIgualLiquido = true;
         r.Reescrever = true;
-        return r;
+        return false;
     }
     if (!e.Acrescimo) {
-        if (e.BcDesc <= zero)
-            return Recusa(zero, "Não é possível dar desconto para essa venda!", {350, 220});
-        if (desconto > e.BcDesc)
-            return Recusa(e.Entrada,
-                          "O valor do desconto não pode ser maior que o valor \"" + e.BcDesc.Formatar(2) + "\"!",
-                          {400, 220});
+        if (e.BcDesc <= zero) {
+            r = Recusa(zero, "Não é possível dar desconto para essa venda!", {350, 220});
+            return false;
+        }
+        if (desconto > e.BcDesc) {
+            r = Recusa(e.Entrada,
+                       "O valor do desconto não pode ser maior que o valor \"" + e.BcDesc.Formatar(2) + "\"!",
+                       {400, 220});
+            return false;
+        }
         r.PagoIgualLiquido = true;
     }
+    return true;
+}
 
-    const auto refusa = [&](const std::string& pTexto, core::TCaixa pCaixa) {
-        TFecharVendaDescontoResposta x = Recusa(e.Entrada, pTexto, pCaixa);
-        x.ZerarEntrada = true;
-        return x;
-    };
+namespace {
+
+// A ceiling refused: the value on entry back, and the exit ends with the entry value cleared.
+TFecharVendaDescontoResposta RecusaDoTeto(Currency pEntrada, const std::string& pTexto, core::TCaixa pCaixa)
+{
+    TFecharVendaDescontoResposta x = Recusa(pEntrada, pTexto, pCaixa);
+    x.ZerarEntrada = true;
+    return x;
+}
+
+} // namespace
+
+bool Desconto_ConferirProdMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                              TFecharVendaDescontoResposta& r)
+{
+    const Currency desconto = Centavos(e.Desconto);
     std::string usuario;
-    if (e.ParamDescProdMax) {
-        const Currency limite = Centavos(e.TotalDoDescProdMax);
-        bool aprovado = false;
-        if (desconto <= limite) {
-            aprovado = !e.PerfilZKX;
-        } else {
-            if (!a.VerificaAcesso ||
-                !a.VerificaAcesso("frmVendasLiberarQualquerDesconto",
-                                  "O desconto acima do máximo permitido\r\nnecessário autorização de nível\r\n"
-                                  "\"Liberar desconto\"!",
-                                  usuario))
-                return refusa("O desconto acima do máximo permitido,\r\nverifique!", {350, 220});
-            aprovado = true;
-            r.UsuarioDesconto = usuario;
-        }
-        if (!aprovado && UpperCase(e.EmpresaNome).find("ZOFRE") == std::string::npos) {
-            if (!a.VerificaGerente ||
-                !a.VerificaGerente("Para conceder desconto é\r\nnecessário autorização do gerente!", usuario)) {
-                TFecharVendaDescontoResposta x;
-                x.Desconto = e.Entrada;
-                x.Focar = true;
-                x.LiquidoIgualBruto = true;
-                return x;
-            }
-            r.UsuarioDesconto = usuario;
-        }
-    } else if (e.ParamDescUsuarioMax) {
-        const Currency limite = a.LimiteDoUsuario ? Centavos(a.LimiteDoUsuario("", e.BcDesc)) : zero;
-        if (desconto > limite) {
-            const std::string recusa = "Base de cálculo: \"" + e.BcDesc.Formatar(2) + "\".\r\n" +
-                                       "O desconto acima do máximo permitido,\r\nverifique!";
-            if (!a.VerificaAcesso ||
-                !a.VerificaAcesso("frmVendasLiberarQualquerDesconto",
-                                  "O desconto acima do máximo permitido\r\nnecessário autorização de usuário\r\n"
-                                  "\"Liberar desconto\"!",
-                                  usuario))
-                return refusa(recusa, {350, 220});
-            // A supervisor whose own limit is also too small cannot lift it.
-            if (!a.LimiteDoUsuario || Centavos(a.LimiteDoUsuario(usuario, e.BcDesc)) < desconto)
-                return refusa(recusa, {350, 220});
-            r.UsuarioDesconto = usuario;
-        }
+    const Currency limite = Centavos(e.TotalDoDescProdMax);
+    bool aprovado = false;
+    if (desconto <= limite) {
+        aprovado = !e.PerfilZKX;
     } else {
-        Currency maximo;
-        if (MaximoPercentual(e.CondicaoMaxPercentual, maximo)) {
-            const Currency perc =
-                e.Bruto == zero ? desconto : core::ProporcaoCurr(Currency(100), desconto, e.Bruto, 4);
-            if (perc > maximo && (!a.SenhaNivel2 || !a.SenhaNivel2())) {
-                TFecharVendaDescontoResposta x =
-                    Recusa(zero, "O desconto não pode passar de " + Trim(e.CondicaoMaxPercentual) + " %",
-                           {350, 220});
-                x.LiquidoIgualBruto = true;
-                return x;
-            }
+        if (!a.VerificaAcesso ||
+            !a.VerificaAcesso("frmVendasLiberarQualquerDesconto",
+                              "O desconto acima do máximo permitido\r\nnecessário autorização de nível\r\n"
+                              "\"Liberar desconto\"!",
+                              usuario)) {
+            r = RecusaDoTeto(e.Entrada, "O desconto acima do máximo permitido,\r\nverifique!", {350, 220});
+            return false;
         }
+        aprovado = true;
+        r.UsuarioDesconto = usuario;
     }
-    r.Reescrever = true;
+    if (!aprovado && UpperCase(e.EmpresaNome).find("ZOFRE") == std::string::npos) {
+        if (!a.VerificaGerente ||
+            !a.VerificaGerente("Para conceder desconto é\r\nnecessário autorização do gerente!", usuario)) {
+            r = TFecharVendaDescontoResposta();
+            r.Desconto = e.Entrada;
+            r.Focar = true;
+            r.LiquidoIgualBruto = true;
+            return false;
+        }
+        r.UsuarioDesconto = usuario;
+    }
+    return true;
+}
+
+bool Desconto_ConferirUsuarioMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                                 TFecharVendaDescontoResposta& r)
+{
+    const Currency desconto = Centavos(e.Desconto);
+    const Currency limite = a.LimiteDoUsuario ? Centavos(a.LimiteDoUsuario("", e.BcDesc)) : Currency();
+    if (desconto <= limite)
+        return true;
+    const std::string recusa = "Base de cálculo: \"" + e.BcDesc.Formatar(2) + "\".\r\n" +
+                               "O desconto acima do máximo permitido,\r\nverifique!";
+    std::string usuario;
+    if (!a.VerificaAcesso ||
+        !a.VerificaAcesso("frmVendasLiberarQualquerDesconto",
+                          "O desconto acima do máximo permitido\r\nnecessário autorização de usuário\r\n"
+                          "\"Liberar desconto\"!",
+                          usuario) ||
+        // A supervisor whose own limit is also too small cannot lift it.
+        !a.LimiteDoUsuario || Centavos(a.LimiteDoUsuario(usuario, e.BcDesc)) < desconto) {
+        r = RecusaDoTeto(e.Entrada, recusa, {350, 220});
+        return false;
+    }
+    r.UsuarioDesconto = usuario;
+    return true;
+}
+
+bool Desconto_ConferirCondicaoMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                                  TFecharVendaDescontoResposta& r)
+{
+    const Currency zero;
+    const Currency desconto = Centavos(e.Desconto);
+    Currency maximo;
+    if (!MaximoPercentual(e.CondicaoMaxPercentual, maximo))
+        return true;
+    const Currency perc = e.Bruto == zero ? desconto : core::ProporcaoCurr(Currency(100), desconto, e.Bruto, 4);
+    if (perc <= maximo || (a.SenhaNivel2 && a.SenhaNivel2()))
+        return true;
+    r = Recusa(zero, "O desconto não pode passar de " + Trim(e.CondicaoMaxPercentual) + " %", {350, 220});
+    r.LiquidoIgualBruto = true;
+    return false;
+}
+
+TFecharVendaDescontoResposta Desconto_Conferir(const TFecharVendaDescontoEntrada& e,
+                                               const TFecharVendaAutorizador& a)
+{
+    TFecharVendaDescontoResposta r;
+    if (!Desconto_ConferirValor(e, r))
+        return r;
+    const bool passou = e.ParamDescProdMax      ? Desconto_ConferirProdMax(e, a, r)
+                        : e.ParamDescUsuarioMax ? Desconto_ConferirUsuarioMax(e, a, r)
+                                                : Desconto_ConferirCondicaoMax(e, a, r);
+    if (passou)
+        r.Reescrever = true;
     return r;
 }
 
@@ -289,6 +333,14 @@ TFecharVendaPagoResposta VrPago_Conferir(const TFecharVendaPagoEntrada& e)
         r.ConferirDesconto = true;
     }
     return r;
+}
+
+std::string Condicao_MaximoPercentualTexto(double pPercentual)
+{
+    if (pPercentual == 0)
+        return "";
+    const Currency c = Currency::DeDouble(pPercentual);
+    return c == Currency::DeBruto(c.Bruto() / 10000 * 10000) ? std::to_string(c.Bruto() / 10000) : c.Formatar(2, false);
 }
 
 Currency Condicao_Desconto(const TFecharVendaCondicaoDescontoEntrada& e)

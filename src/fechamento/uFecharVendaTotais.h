@@ -92,6 +92,17 @@ struct TFecharVendaDescontoResposta {
 // The value check and, for a raised discount, the authorisation chosen by the switches.
 TFecharVendaDescontoResposta Desconto_Conferir(const TFecharVendaDescontoEntrada& e,
                                                const TFecharVendaAutorizador& a);
+// Its steps. The value: the programmes' limits, the sign in PAF-ECF certification, the discount base; true only
+// for a raised discount that passed them, else r holds the answer.
+bool Desconto_ConferirValor(const TFecharVendaDescontoEntrada& e, TFecharVendaDescontoResposta& r);
+// The ceilings of a raised discount, each true when passed (r may then name the authorising user) and false with
+// the refusal in r: the items' maximum discounts, the user's discount value, the condition's maximum percentage.
+bool Desconto_ConferirProdMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                              TFecharVendaDescontoResposta& r);
+bool Desconto_ConferirUsuarioMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                                 TFecharVendaDescontoResposta& r);
+bool Desconto_ConferirCondicaoMax(const TFecharVendaDescontoEntrada& e, const TFecharVendaAutorizador& a,
+                                  TFecharVendaDescontoResposta& r);
 
 // ---- the paid value
 
@@ -124,6 +135,8 @@ struct TFecharVendaCondicaoDescontoEntrada {
     int CampanhaId = -1;
     Currency CampanhaDesc, CrmBonus, DescCampEmProm;
 };
+// The condition's maximum discount percentage as its text: "" for none, a whole number without decimals.
+std::string Condicao_MaximoPercentualTexto(double pPercentual);
 // The discount the chosen condition brings (a negative percentage is a discount rate), to cents, with the
 // customer campaign's discount added.
 Currency Condicao_Desconto(const TFecharVendaCondicaoDescontoEntrada& e);

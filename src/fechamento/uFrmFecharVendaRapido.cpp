@@ -19,6 +19,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "shell/uValidaDesconto.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uVendasCupomTabelas.h"
@@ -135,6 +136,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
         Pagamento_AtualizarEntrada();
     };
     TefCriar();
+    TotaisCriar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
@@ -1039,6 +1041,8 @@ void TFrmFecharVendaRapido::CodCondicaoExit(TObject*)
     vCond01Pagto = c.fPagto;
     for (size_t i = 0; i < vCond01Int.size(); ++i)
         vCond01Int[i] = c.fInt[i + 1];
+    shell::vDescontoMaxCondicao = Condicao_MaximoPercentualTexto(c.fPrimeira);
+    Cond01Aplicar();
 }
 
 void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar)
@@ -1310,31 +1314,5 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
     // The paid sale waits for its finishing: OK stays offered.
     spOK->Visible(true);
 }
-
-// ---- item list, totals and discount (least forms)
-
-bool TFrmFecharVendaRapido::Movi01List(TForm*) { return true; }
-
-// An area with a single condition fixes it: comes with the item list's rules.
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea() {}
-
-void TFrmFecharVendaRapido::TotaisCalcular()
-{
-    TotalBruto->Value(TotalCupomTmp);
-    TotalBrutoBcDesc->Value(TotalCupomTmp);
-    edTotalCupomTmp->Value(TotalCupomTmp);
-    vBrutoComDiariaMaisTaxas = TotalCupomTmp;
-    TotalLiquido->Value(TotalBruto->Value() - edDesconto->Value() + VlFrete->Value());
-    vTotalLiquidoCredAbat = TotalLiquido->Value();
-    TrocoCalcular();
-}
-
-void TFrmFecharVendaRapido::TrocoCalcular() { Troco->Value(VrPago->Value() - TotalLiquido->Value()); }
-
-void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { Lbl_AcrecDesc->Caption(vLblAcrecDesc); }
-
-void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { edDesconto->Enabled(pHabilitar); }
-
-void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado) { edDesconto->Enabled(!pBloqueado); }
 
 } // namespace fechamento

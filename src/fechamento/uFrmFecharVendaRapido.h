@@ -7,7 +7,9 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
+#include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -19,7 +21,9 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "shell/uDmPedido.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -95,8 +99,6 @@ public:
     std::vector<Currency> vTotTipoDoc_TpDocVl;
     int vTotTipoDoc_TpDocQtTotal = 0;
     Currency vTotTipoDoc_TpDocVlTotal;
-    Currency vTroca_Vlr, vTroca_Qt_Volumes;
-    std::string vTroca_Lista;
 
     // ---- controls: frame
     core::TMoldura Moldura;
@@ -223,14 +225,56 @@ public:
     // reported finished that was not saved.
     void spOKClick(TObject* Sender);
 
-    // ---- item list, totals and discount: the least each needs here; the item, CFOP and totals rules fill them.
+    // ---- item list, CFOP and buyer rules, totals, discount and freight
+    // The sale's items, rebuilt at every show from the sales screen's list, with the gift-receipt list and the
+    // exchange list of the returned items. The return closing calls it for its exchange list.
+    TVirtualTable cdsMovi01;
+    std::unique_ptr<vendas::TFrmVendasCupomPresente> vFormVendasCupomPresente;
+    TFecharVendaTroca Troca;
+    Currency& vTroca_Vlr = Troca.vTroca_Vlr;
+    Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
+    std::string& vTroca_Lista = Troca.vTroca_Lista;
     bool Movi01List(TForm* pChamadoPeloForm);
+    void TrocaLista_Ini();
+    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
+    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
+                            double pQtdade, const std::string& pDescr);
+    void cbCupomPresenteClick(TObject* Sender);
+    // An area with exactly one condition fixes it.
     void Condicao_UnicaDaArea();
+    // The gross of a quote or rental: the total handed over.
+    Currency Locacao_TotalBruto(const std::string& pCondicao);
+
+    // The buyer and the fiscal operation.
+    bool NFCeGravar_NFePrint();
+    bool VendaParaForaDoEstado();
+    std::string Pedi01Banco();
+    std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, const std::string& pCst,
+                            const std::string& pUFLoja, const std::string& pUFCliente);
+    bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
+                   Currency pValor);
+
+    // Totals.
+    void TotalBrutoCalcular();
     void TotaisCalcular();
     void TrocoCalcular();
+    void Cond01Aplicar();
+    Currency DescontoPelaCondicao(const std::string& pCodCondicao);
     void LblAcrecDescAtualizar();
     void DescontoHabilitar(bool pHabilitar);
     void DescontoHabilitarPorParametro(bool pBloqueado);
+    void edDescontoEnter(TObject* Sender);
+    void edDescontoExit(TObject* Sender);
+    void edDescontoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edDescontoKeyPress(TObject* Sender, Char& Key);
+    void BtnDescPercParaValorClick(TObject* Sender);
+    void VlFreteEnter(TObject* Sender);
+    void VlFreteExit(TObject* Sender);
+    // The tests of a raised discount: its value, then the one ceiling the store's switches choose.
+    bool DescontoConferir();
+    bool DescontoProdMaxConferir();
+    bool DescontoUsuarioMaxConferir();
+    bool DescontoCondicaoMaxConferir();
 
 private:
     void Montar();
@@ -243,6 +287,15 @@ private:
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     std::vector<std::string> m_tipoDocCodigos;  // cbTipoDoc's items' codes
     bool m_campanhaHabilitada = true;
+    // The totals' controls the layout lacks, and their events.
+    void TotaisCriar();
+    TFecharVendaDescontoEntrada DescontoEntrada();
+    TFecharVendaAutorizador DescontoAutorizador();
+    void DescontoResposta(const TFecharVendaDescontoResposta& r);
+    using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,
+                                   TFecharVendaDescontoResposta&);
+    bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
+    bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;

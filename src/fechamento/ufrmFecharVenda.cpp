@@ -1,6 +1,8 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
+#include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -94,15 +96,6 @@ constexpr int kRecuoMoldura = 4;
 
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
-
-// The condition's maximum discount percentage as its text ("" for none).
-std::string PercentualTexto(double pPercentual)
-{
-    if (pPercentual == 0)
-        return "";
-    const Currency c = Currency::DeDouble(pPercentual);
-    return c == Currency::DeBruto(c.Bruto() / 10000 * 10000) ? std::to_string(c.Bruto() / 10000) : c.Formatar(2, false);
-}
 
 } // namespace
 
@@ -604,22 +597,7 @@ void TfrmFecharVenda::TotalBruto_Calcular()
 TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
 {
     TotalBruto_Calcular();
-    TFecharVendaDinheiro d;
-    d.Bruto.Bruto = Valor(TotalBruto);
-    d.Bruto.BrutoComDiariaMaisTaxas = vBrutoComDiariaMaisTaxas;
-    d.Bruto.BcDesc = Valor(TotalBrutoBcDesc);
-    d.Desconto = Valor(edDesconto);
-    d.Frete = Valor(VlFrete);
-    d.MarketingDesconto = Valor(edMarketingDesconto);
-    d.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    d.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
-    d.TrocaDisponivel = Valor(edTroca_CreditoDisponivel_ValorMax);
-    d.TrocaAplicado = Valor(edTroca_CreditoDisponivel_Valor);
-    d.TrocaNFAplicado = Valor(edTroca_CreditoDisponivelNF_Valor);
-    d.VlConcedidoDisponivel = Valor(edVlConcedidoDisponivel_ValorMax);
-    d.VlConcedidoAplicado = Valor(edVlConcedidoDisponivel_Valor);
-    d.Pago = Valor(VrPago);
-    return d;
+    return FecharVendaTela_Dinheiro(*this);
 }
 
 void TfrmFecharVenda::Totais_Recalcular()
@@ -910,20 +888,7 @@ void TfrmFecharVenda::CondicaoRecalcular()
     const bool descontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
     if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
         (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
-        TFecharVendaCondicaoDescontoEntrada e;
-        e.CodCondicao = CodCondicao->Text();
-        e.Cond01Percentual = vCond01Percentual;
-        e.Bruto = Valor(TotalBruto);
-        e.BcDesc = Valor(TotalBrutoBcDesc);
-        e.Desconto = Valor(edDesconto);
-        e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
-        e.CalcDesconto = vFrmEncomendas_CalcDesconto;
-        e.PerfilZKX = shell::Empresa_Perfil("ZKX");
-        e.EmpresaNome = shell::vEmpresa;
-        e.CampanhaId = vCliePromoCampanhaId;
-        e.CampanhaDesc = vCliePromoCampanhaDesc;
-        e.CrmBonus = shell::vCrmBonusConfigurado ? Valor(edCrmBonus_Valor) : Currency();
-        e.DescCampEmProm = vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+        const TFecharVendaCondicaoDescontoEntrada e = FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text());
         edDesconto->Value(Condicao_Desconto(e));
         AcrecDesc_LabelAtualizar();
     }
@@ -960,47 +925,22 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
     const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
-    e.ConvenioPrecos = conv.Programa == TFecharVendaConvenio::Vidalink ? conv.VidalinkTotal : conv.PrecoLiquido;
+    e.ConvenioPrecos = conv.PrecoConv;
     e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
     e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
     e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
-    e.CondicaoMaxPercentual = PercentualTexto(vTmpCond01.fPrimeira);
+    e.CondicaoMaxPercentual = Condicao_MaximoPercentualTexto(vTmpCond01.fPrimeira);
     e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
     e.PerfilZKX = shell::Empresa_Perfil("ZKX");
     e.EmpresaNome = shell::vEmpresa;
-    TFecharVendaAutorizador a;
-    using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
-    // The screen waits while a supervisor is asked; the authorising user is read from the dialog.
-    const auto supervisor = [this](const std::function<bool()>& pPedir, std::string& pUsuario) {
-        m_autorizando = true;
-        TelaHabilitar(false);
-        const bool ok = pPedir();
-        TelaHabilitar(true);
-        m_autorizando = false;
-        if (ok && shell::frmCadastroDeSenhaDeNivelPersonalizado)
-            pUsuario = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
-        return ok;
-    };
-    a.VerificaAcesso = [this, supervisor](const std::string& pDireito, const std::string& pTexto,
-                                          std::string& pUsuario) {
-        return supervisor(
-            [&] { return TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, pDireito, pTexto, true); },
-            pUsuario);
-    };
-    a.VerificaGerente = [this, supervisor](const std::string& pTexto, std::string& pUsuario) {
-        return supervisor([&] { return TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(this, pTexto); },
-                          pUsuario);
-    };
-    a.LimiteDoUsuario = [](const std::string& pUsuario, Currency pBase) {
-        if (!shell::DMMaster)
-            return Currency();
-        const int codigo = pUsuario.empty() ? shell::vCodUsr : StrToIntDef(pUsuario, 0);
-        return shell::Usuario_DescVendaValor(shell::DMMaster->Consulta, codigo, pBase);
-    };
-    a.SenhaNivel2 = [this] {
-        return core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(shell::frmSenhaNivel2, this,
-                                                                      core::TModalComo::SobreChamador) != mrCancel;
-    };
+    // The screen waits while a supervisor is asked.
+    const TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
+        if (pEsperando)
+            m_autorizando = true;
+        TelaHabilitar(!pEsperando);
+        if (!pEsperando)
+            m_autorizando = false;
+    });
     const TFecharVendaDescontoResposta r = Desconto_Conferir(e, a);
     if (!r.UsuarioDesconto.empty())
         vCodUsuario_Desconto = r.UsuarioDesconto;

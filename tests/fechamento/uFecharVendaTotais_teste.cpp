@@ -336,3 +336,45 @@ TEST_F(EncomendaBanco, FalhaNaoDeixaMetade)
 }
 
 } // namespace uFecharVendaTotais_teste
+
+namespace uFecharVendaTotais_teste {
+
+TEST(Condicao_MaximoPercentualTexto, VazioInteiroOuDuasCasas)
+{
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(0), "");   // no ceiling
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(5), "5");
+    EXPECT_EQ(Condicao_MaximoPercentualTexto(7.5), "7,50");
+}
+
+} // namespace uFecharVendaTotais_teste
+
+namespace uFecharVendaTotais_teste {
+
+TEST(Desconto_ConferirProdMax, PerfilZKXPedeOGerenteDentroDoTeto)
+{
+    const struct { const char* empresa; bool concede; bool passou; const char* pedido; const char* fica; bool liquido; } casos[] = {
+        {"LOJA ZOFRE LTDA", false, true, "", "8", false},  // this company gives it without asking
+        {"LOJA", true, true, "cbGerente", "8", false},
+        {"LOJA", false, false, "cbGerente", "3", true},  // refused: the net without discount, the entry value back
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.empresa) + " " + std::to_string(c.concede));
+        TFecharVendaDescontoEntrada e;
+        e.Desconto = M("8");
+        e.Entrada = M("3");
+        e.TotalDoDescProdMax = M("10");
+        e.PerfilZKX = true;
+        e.EmpresaNome = c.empresa;
+        Supervisor s;
+        s.concede = c.concede;
+        TFecharVendaDescontoResposta r;
+        r.Desconto = e.Desconto;
+        EXPECT_EQ(Desconto_ConferirProdMax(e, s.Autorizador(), r), c.passou);
+        EXPECT_EQ(s.pedidos, *c.pedido ? std::vector<std::string>{c.pedido} : std::vector<std::string>{});
+        EXPECT_EQ(r.Desconto, M(c.fica));
+        EXPECT_EQ(r.LiquidoIgualBruto, c.liquido);
+        EXPECT_FALSE(r.Aviso);
+    }
+}
+
+} // namespace uFecharVendaTotais_teste
