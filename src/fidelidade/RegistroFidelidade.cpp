@@ -6,6 +6,7 @@
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uWhatsApp.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uRegistro.h"
 
 namespace fidelidade {
@@ -28,6 +29,7 @@ void Registrar()
     });
 
     r.PassoDeInicio({"WhatsApp", {}, "", {}, [](TForm* dono) {
+                         vWhatsAppAtivo = Registro_EstacaoTexto("WhatsApp_Ativo", "0") == "1";
                          WhatsApp_Iniciar(dono);
                          return true;
                      }});
