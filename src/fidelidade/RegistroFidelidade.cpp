@@ -5,6 +5,7 @@
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uWhatsApp.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uRegistro.h"
@@ -30,6 +31,7 @@ void Registrar()
 
     r.PassoDeInicio({"WhatsApp", {}, "", {}, [](TForm* dono) {
                          vWhatsAppAtivo = Registro_EstacaoTexto("WhatsApp_Ativo", "0") == "1";
+                         MobileAvaliador_ConfigCarregar();
                          WhatsApp_Iniciar(dono);
                          return true;
                      }});

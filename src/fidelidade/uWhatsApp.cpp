@@ -6,6 +6,7 @@
 namespace fidelidade {
 
 bool vWhatsAppAtivo = false;
+std::string vWhatsAppMsgAvaliacao;
 
 namespace {
 

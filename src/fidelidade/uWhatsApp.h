@@ -11,6 +11,9 @@ class TWhatsAppFreePhp;
 // WhatsApp notification of the installation (setting "WhatsApp_Ativo"), read at start-up.
 extern bool vWhatsAppAtivo;
 
+// The rating message of the WhatsApp notices, with "<avaliacao>", "<vendedorNome>" and "<clienteNome>".
+extern std::string vWhatsAppMsgAvaliacao;
+
 // With vWhatsAppAtivo, makes the gateway component owned by the main form and asks the session's start.
 void WhatsApp_Iniciar(TForm* pPrincipal);
 // With vWhatsAppAtivo, releases the gateway component.

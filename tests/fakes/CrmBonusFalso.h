@@ -37,6 +37,8 @@ private:
             return {200, json{{"disponivel", Campanha}}.dump()};
         if (c == "finalizar")
             return {200, json{{"ok", true}}.dump()};
+        if (c == "cancelar")
+            return {200, json{{"ok", true}}.dump()};
         if (c == "totais")
             return {200, "{}"};
         return {404, "nada aqui"};

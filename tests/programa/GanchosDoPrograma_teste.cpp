@@ -170,7 +170,6 @@ std::vector<TGancho> Ganchos()
 const std::map<std::string, std::string> cAindaSemTela = {
     {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
     {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
-    {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
