@@ -122,6 +122,8 @@ TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& p, TDateTime pHoje, c
 
 namespace {
 
+constexpr core::TCaixa cParcCaixaErro{500, 220};
+
 const char* const kRece01Insert =
     "insert into RECE01 (Pedido, Parcela, Loja, BANCO, CodClie, TIPODOC, TipoDoc_TpDoc, TefNomeAdquirente,"
     " TefNomeBandeiraCartao, TefTipoDaTransacao, TefNumeroControle, Documento, Retorno30, DATA, VL_DEVI, Vl_Desc,"
@@ -275,7 +277,9 @@ bool Grava_Rece01Linha(TIBCQuery& q, const TRece01Venda& v, const std::string& p
     return Grava_MBco01(q, pix, "Venda CX. " + UpperCase(pPedido), pMBco01Valor, hoje, pPedido);
 }
 
-bool Grava_Rece01(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas)
+namespace {
+
+bool Rece01_Gravar(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas)
 {
     bool ok = false;
     const std::string conta = Rece01_Conta(q, ok);
@@ -335,6 +339,23 @@ bool Grava_Rece01(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Grava_Rece01(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas)
+{
+    try {
+        return Rece01_Gravar(q, v, pLinhas);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The caller's scope rolls the sale back on the way out.
+        core::Msg_Erro("Não foi possivel finalizar a venda, erro:\r\n\r\n" + std::string(e.what()), cParcCaixaErro);
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->Close();
+        Abort();
+    }
 }
 
 bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pPedido,

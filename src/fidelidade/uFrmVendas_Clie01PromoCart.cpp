@@ -62,6 +62,12 @@ void TFrmVendas_Clie01PromoCart::btnOkClick(TObject*)
     ModalResult(mrOk);
 }
 
+void TFrmVendas_Clie01PromoCart::Limpar()
+{
+    edtPromoId->Text("");
+    edtCartao->Text("");
+}
+
 bool TFrmVendas_Clie01PromoCart::DbSalvar(TIBCQuery& pQuery, const std::string& pPedido, int, const std::string&)
 {
     if (Trim(edtPromoId->Text()).empty())

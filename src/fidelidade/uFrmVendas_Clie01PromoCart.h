@@ -31,7 +31,10 @@ public:
     // save, which commits or rolls it back with the sale). True without writing when no card was confirmed;
     // false when the database refused it (shown by the SQL routines). The card is the one of the edits;
     // pIdCampanha and pNumeroCartao name the same card.
+    // The card stays confirmed until Limpar, which the caller runs once the sale is committed: a save tried again
+    // after a rollback marks it again.
     bool DbSalvar(TIBCQuery& pQuery, const std::string& pPedido, int pIdCampanha, const std::string& pNumeroCartao);
+    void Limpar();
 };
 
 } // namespace fidelidade

@@ -77,11 +77,16 @@ bool TWsCrmBonusApi::Enviar(const std::string& pCaminho, const std::string& pCor
 void TWsCrmBonusApi::SetInicio(TForm*, const std::string& pNome, TDateTime pNasc, const std::string& pEmail,
                                const std::string& pCelular, const std::string& pCpf)
 {
-    m_nome = pNome;
+    // The unidentified customer goes without data.
+    const bool consumidor = Trim(UpperCase(pNome)) == "CONSUMIDOR FINAL";
+    m_nome = consumidor ? "" : pNome;
     m_nasc = pNasc;
-    m_email = pEmail;
-    m_celular = pCelular;
-    m_cpf = pCpf;
+    m_email = consumidor ? "" : pEmail;
+    m_celular = consumidor ? "" : pCelular;
+    m_cpf = consumidor ? "" : pCpf;
+    m_pedido.clear();
+    m_bruto = m_liquido = Currency();
+    m_pinObrigatorio = false;
 }
 
 bool TWsCrmBonusApi::Inicio(TForm* pForm, const std::string& pNome, TDateTime pNasc, const std::string& pEmail,

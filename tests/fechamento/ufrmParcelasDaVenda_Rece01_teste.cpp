@@ -214,4 +214,18 @@ TEST_F(Rece01, FalhaNadaFicaNemOCabecalho)
     EXPECT_EQ(Ler("select CONDICAO || '|' || TPG from PEDI01"), "00|9");
 }
 
+// An exception in the middle (a bonus share beyond the money range): the message, the installments window closed,
+// the save abandoned silently and nothing of it stored.
+TEST_F(Rece01, ExcecaoNoMeioMensagemEAbandono)
+{
+    std::vector<TParcelaLinha> l{Linha("001", "1", "DINHEIRO", 1, "50", 0), Linha("002", "1", "DINHEIRO", 1, "50", 0)};
+    venda.TotalLiquido = Currency::DeBruto(1);
+    venda.TotalVlBonusPoProd01 = Currency(2000000000);
+    EXPECT_THROW(Gravar(l), EAbort);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto.rfind("Não foi possivel finalizar a venda, erro:\r\n\r\n", 0), 0u);
+    EXPECT_EQ(Ler("select count(*) from RECE01"), "0");
+    EXPECT_EQ(Ler("select CONDICAO || '|' || TPG from PEDI01"), "00|9");
+}
+
 } // namespace ufrmParcelasDaVenda_Rece01_teste

@@ -56,6 +56,11 @@ TEST_F(PromoCart, MarcadoSoComAVendaSalva)
         EXPECT_TRUE(Salvar(c.confirmar));
         EXPECT_EQ(Resgate(), c.resgate);
     }
+    // Once the sale is committed the card is let go: the next sale marks none.
+    tela->Limpar();
+    mestre->Escrever("update CLIE01_PROMOCART set RESGATEPEDIDO=null, RESGATEDATA=null");
+    EXPECT_TRUE(Salvar(true));
+    EXPECT_EQ(Resgate(), "-|2000-01-01");
 }
 
 } // namespace uFrmVendas_Clie01PromoCart_teste
