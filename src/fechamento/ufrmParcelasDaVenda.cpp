@@ -458,23 +458,6 @@ std::vector<TRece01PedidoAgrupado> Rece01_PedidosAgrupados(TDataSet& pPedi01Sel)
     return r;
 }
 
-void Rece01_CupomCopiar(TMemDataSet& pCupom, const std::vector<TParcelaLinha>& pLinhas)
-{
-    pCupom.EmptyTable();
-    for (const TParcelaLinha& l : pLinhas) {
-        pCupom.Append();
-        pCupom.FieldByName("Pedido").AsString(l.Pedido);
-        pCupom.FieldByName("Parcela").AsString(l.Parcela);
-        pCupom.FieldByName("Dta_Venci").AsDateTime(l.Vencimento);
-        pCupom.FieldByName("TipoDoc").AsString(l.Codigo);
-        pCupom.FieldByName("lkTipoDoc_Descricao").AsString(l.NomeTipoDoc);
-        pCupom.FieldByName("Retorno30").AsString(l.Retorno30);
-        pCupom.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
-        pCupom.FieldByName("Vl_Devi").AsCurrency(l.Valor);
-        pCupom.Post();
-    }
-}
-
 // ---------------------------------------------------------------- the window
 
 namespace {

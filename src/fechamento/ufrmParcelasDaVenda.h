@@ -113,8 +113,6 @@ bool Grava_Rece01TefParcela(TIBCQuery& pQuery, TRece01Venda& pVenda, std::vector
                             const std::string& pCodigoTroca);
 // The orders of the sales screen's cdsPedi01Sel, in its order.
 std::vector<TRece01PedidoAgrupado> Rece01_PedidosAgrupados(TDataSet& pPedi01Sel);
-// The sales screen's coupon copy of the installments (cdsCupomRece01), emptied first.
-void Rece01_CupomCopiar(TMemDataSet& pCupom, const std::vector<TParcelaLinha>& pLinhas);
 
 class TfrmParcelasDaVenda : public TForm {
 public:

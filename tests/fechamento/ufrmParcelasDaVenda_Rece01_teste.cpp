@@ -3,7 +3,9 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "VendaDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "plataforma/dados/memoria.h"
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace fechamento;
 
@@ -178,6 +180,30 @@ TEST(Rece01_RepartirAgrupado, PartesPorPedido)
     }
     EXPECT_EQ(Rece01_BonusDaParcela(M("50"), M("4"), M("100")), M("2"));
     EXPECT_EQ(Rece01_BonusDaParcela(M("50"), M("4"), Currency()), Currency());
+}
+
+// The grouped orders as the sales screen holds them, in its order; its current row kept.
+TEST(Rece01_PedidosAgrupados, DaTabelaDaTelaDeVendas)
+{
+    TClientDataSet sel;
+    sel.CriarComCampos({{"Pedido", ftString, 20}, {"CodForn", ftString, 6}, {"ValorLiguido", ftCurrency},
+                        {"Rece01Resto", ftCurrency}});
+    for (const auto& [pedido, cliente, valor] : {std::tuple{"0100002", "000999", "40"}, {"0100001", "000123", "60"}}) {
+        sel.Append();
+        sel.FieldByName("Pedido").AsString(pedido);
+        sel.FieldByName("CodForn").AsString(cliente);
+        sel.FieldByName("ValorLiguido").AsCurrency(M(valor));
+        sel.FieldByName("Rece01Resto").AsCurrency(M("1"));
+        sel.Post();
+    }
+    sel.First();
+    const auto p = Rece01_PedidosAgrupados(sel);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].Pedido, "0100002");
+    EXPECT_EQ(p[0].CodForn, "000999");
+    EXPECT_EQ(p[1].ValorLiguido, M("60"));
+    EXPECT_EQ(p[1].Rece01Resto, M("1"));
+    EXPECT_EQ(sel.FieldByName("Pedido").AsString(), "0100002");
 }
 
 // Each grouped order gets its share of each row under its own customer and its own PIX bank move; the old
