@@ -65,8 +65,8 @@ struct TRece01Venda {
     // The grouped orders of a pre-sale; with more than one the rows are split over them.
     std::vector<TRece01PedidoAgrupado> Agrupados;
     std::vector<TRece01Complemento> Complementos;
-    // The write routines' option: a failing statement ends the program after its message. Off for the writers
-    // of the card and PIX flow, which run after a card was approved.
+    // The write routines' option: a failing statement abandons the action after its message. Off (false answered)
+    // unless the caller asks: the card and PIX flow writes after a card was approved.
     bool FecharNoErro = false;
 };
 
@@ -90,7 +90,8 @@ Currency Rece01_BonusDaParcela(Currency pValor, Currency pBonus, Currency pTotal
 // the order(s), their old RECE01 and Historico_Rece01 rows deleted, one RECE01 row per installment (per order and
 // installment in a grouped pre-sale), the PIX receipts of a store with a PIX account as one MBco01 credit per
 // order, the complements stored again (single order). The rows get their transaction kinds. False at the first
-// failure (shown by the SQL routines): the caller's scope rolls everything back.
+// failure (shown by the SQL routines): the caller's scope rolls everything back. Any other error: its message,
+// the installments window closed and a silent abort.
 bool Grava_Rece01(TIBCQuery& pQuery, const TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas);
 // The closing's OK road: the rows of the window, a single order.
 bool Grava_Rece01(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
