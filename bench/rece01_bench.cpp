@@ -225,9 +225,7 @@ int main(int argc, char** argv)
         shell::vCfg_LojaNum = 1;
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaPar_PixApiCC = "CC-PIX";
-        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
-        shell::DMMaster = dm.get();
-        dm->IBServer.Connect();
+        Bench_Modulos modulos;
 
         benchmark::RegisterBenchmark("Rece01_100Parcelas/Grava_Rece01", Camada)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Rece01_100Parcelas/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
@@ -235,11 +233,5 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
         relator.Razao("Rece01_100Parcelas/Grava_Rece01", "Rece01_100Parcelas/Direta", 3, kComandos);
-        std::printf("(goal <= 3 x)\n");
-
-        dm->IBServer.Disconnect();
-        shell::DMMaster = nullptr;
-        dm.reset();
-        shell::vConfigServer = nullptr;
     });
 }
