@@ -155,6 +155,27 @@ TEST_F(Rece01, CartaoTefEmParcelas)
     EXPECT_EQ(l[3].Valor, M("33,34"));
 }
 
+// The multiple condition: each row its own card installments, numbered on across the sale; a debit falls due the
+// next day, a row without a kind on its own date.
+TEST_F(Rece01, CartaoTefCondicaoMultipla)
+{
+    std::vector<TParcelaLinha> l{Linha("001", "6", "CARTAO TEF", 4, "30", 0), Linha("002", "6", "CARTAO TEF", 4, "20", 0),
+                                 Linha("003", "1", "DINHEIRO", 1, "10", 7)};
+    l[0].TefTipoDaTransacao = "D";
+    l[0].QtParcela = 2;
+    l[1].TefTipoDaTransacao = "CP";
+    l[1].QtParcela = 2;
+    venda.CondicaoMultipla = true;
+    venda.Complementos = {{"002", "002", financeiro::rcTef, "Cupom", "segunda"}, {"002", "002", financeiro::rcPix, "Cupom", "pix"}};
+    ASSERT_TRUE(NaVenda([&](TIBCQuery& q) { return Grava_Rece01TefParcela(q, venda, l, "9"); }));
+    EXPECT_EQ(Linhas("select PARCELA, VL_DEVI, DTA_VENCI from RECE01 order by PARCELA"),
+              (std::vector<std::string>{"001|15|15/03/2026", "002|15|14/04/2026", "003|10|14/04/2026",
+                                        "004|10|14/05/2026", "005|10|14/03/2026"}));
+    // Only the card receipt follows its installment.
+    EXPECT_EQ(Linhas("select PARCELA, MODULO from RECE01_CPL order by MODULO"),
+              (std::vector<std::string>{"002|PIX", "003|TEF"}));
+}
+
 TEST(Rece01_RepartirAgrupado, PartesPorPedido)
 {
     const struct {
