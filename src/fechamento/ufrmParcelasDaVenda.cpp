@@ -381,7 +381,11 @@ bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::strin
         static_cast<TFecharVendaParcela&>(l) = p;
         linhas.push_back(std::move(l));
     }
-    return Grava_Rece01(q, v, linhas);
+    if (!Grava_Rece01(q, v, linhas))
+        return false;
+    if (frmParcelasDaVenda)
+        frmParcelasDaVenda->TiposDeTransacaoMarcar(linhas);
+    return true;
 }
 
 bool Grava_Rece01TefParcela(TIBCQuery& q, TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas,
@@ -1166,6 +1170,35 @@ void TfrmParcelasDaVenda::TotTipoDoc_Limpar()
     vTotTipoDoc.Limpar();
     if (cdsRece01.Active())
         cdsRece01.EmptyDataSet();
+}
+
+void TfrmParcelasDaVenda::TiposDeTransacaoMarcar(const std::vector<TParcelaLinha>& pLinhas)
+{
+    if (!cdsRece01.Active())
+        return;
+    ParcMarca aplicando(vAplicando);
+    ParcControlesDesligados controles(cdsRece01);
+    // Only the two kind fields change: the row rules (totals, documents) are not run again.
+    struct RegraGuardada {
+        TClientDataSet& t;
+        std::function<void(TDataSet&)> regra;
+        explicit RegraGuardada(TClientDataSet& p) : t(p), regra(std::move(p.BeforePost)) { t.BeforePost = nullptr; }
+        ~RegraGuardada() { t.BeforePost = std::move(regra); }
+    } guarda(cdsRece01);
+    const int marca = cdsRece01.GetBookmark();
+    for (cdsRece01.First(); !cdsRece01.Eof(); cdsRece01.Next()) {
+        const std::string parcela = cdsRece01.FieldByName("PARCELA").AsString();
+        const auto l = std::find_if(pLinhas.begin(), pLinhas.end(), [&](const TParcelaLinha& x) { return x.Parcela == parcela; });
+        if (l == pLinhas.end() || (cdsRece01.FieldByName("TefTipoDaTransacao").AsString() == l->TefTipoDaTransacao &&
+                                   cdsRece01.FieldByName("TipoTransacao").AsString() == l->TipoTransacao))
+            continue;
+        cdsRece01.Edit();
+        cdsRece01.FieldByName("TefTipoDaTransacao").AsString(l->TefTipoDaTransacao);
+        cdsRece01.FieldByName("TipoTransacao").AsString(l->TipoTransacao);
+        cdsRece01.Post();
+    }
+    if (marca >= 0)
+        cdsRece01.GotoBookmark(marca);
 }
 
 std::vector<TParcelaLinha> TfrmParcelasDaVenda::Linhas() const

@@ -162,6 +162,9 @@ public:
     // The rows as the save reads them.
     std::vector<TFecharVendaParcela> Parcelas() const;
     std::vector<TParcelaLinha> Linhas() const;
+    // The transaction kinds the writer gave the rows put on the rows of the same number (the coupon and the fiscal
+    // document read them), nothing else of a row touched.
+    void TiposDeTransacaoMarcar(const std::vector<TParcelaLinha>& pLinhas);
     // The payments handed to the card and PIX flow (cdsRece01_Vnd).
     std::vector<TParcelaLinha> vRece01_Vnd;
 

@@ -176,6 +176,35 @@ TEST_F(Rece01, CartaoTefCondicaoMultipla)
               (std::vector<std::string>{"002|PIX", "003|TEF"}));
 }
 
+// The kinds the writer gave go back onto the window's rows, which the coupon and the fiscal document read; the
+// rows' totals stay.
+TEST_F(Rece01, TiposVoltamParaAsLinhasDaJanela)
+{
+    std::unique_ptr<TfrmParcelasDaVenda> form(NovoForm<TfrmParcelasDaVenda>(nullptr));
+    form->vPedido = "0100001";
+    form->vTotalLiquido = M("90");
+    form->vCond01Pagto = 3;
+    form->vCond01Int = {0, 30, 60, 90};
+    form->vTipoDocCodigo = "1";
+    form->vTipoDocDescricao = "DINHEIRO";
+    form->vTipoDocTpDoc = 1;
+    form->vTiposDoc = TTiposDoc({{"1", "DINHEIRO", 1, 0}});
+    form->PreencheSemSql();
+    const Currency total = form->vTotTipoDoc_TpDocVlTotal;
+    std::vector<TParcelaLinha> l = form->Linhas();
+    ASSERT_EQ(l.size(), 3u);
+    l[1].TefTipoDaTransacao = "CP";
+    l[1].TipoTransacao = "10";
+    form->TiposDeTransacaoMarcar(l);
+    const auto depois = form->Linhas();
+    EXPECT_EQ(depois[1].TefTipoDaTransacao, "CP");
+    EXPECT_EQ(depois[1].TipoTransacao, "10");
+    EXPECT_EQ(depois[0].TefTipoDaTransacao, "");
+    EXPECT_EQ(depois[1].Valor, l[1].Valor);
+    EXPECT_EQ(form->vTotTipoDoc_TpDocVlTotal, total);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST(Rece01_RepartirAgrupado, PartesPorPedido)
 {
     const struct {
