@@ -7,6 +7,7 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uWhatsApp.h"
+#include "fiscal/GanchosFiscal.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uRegistro.h"
 
@@ -37,6 +38,11 @@ void Registrar()
                      }});
     r.Verificacao("WhatsApp_Ativo", [](TForm*) { return vWhatsAppAtivo; });
     r.Acao("WhatsApp_Finalizar", [](TForm* dono) { WhatsApp_Finalizar(dono); });
+
+    // The fiscal subsystem's notices of a cancelled sale.
+    fiscal::vFiscalGanchos.WhatsAppAtivo = [] { return vWhatsAppAtivo; };
+    fiscal::vFiscalGanchos.WhatsAppCabecalho = &WhatsApp_Cabecalho;
+    fiscal::vFiscalGanchos.WhatsAppEnviarMensagem = &WhatsApp_EnviarMensagem;
 }
 
 } // namespace fidelidade

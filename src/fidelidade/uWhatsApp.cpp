@@ -1,6 +1,7 @@
 // uWhatsApp.cpp
 #include "fidelidade/uWhatsApp.h"
 #include "fidelidade/WebServWhatsAppFreePhp.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/SysUtils.h"
 
 namespace fidelidade {
@@ -38,6 +39,16 @@ void WhatsApp_Finalizar(TForm*)
 }
 
 TWhatsAppFreePhp* WhatsApp_Cliente() { return vCliente; }
+
+std::string WhatsApp_Cabecalho()
+{
+    return "*" + fiscal::SoftwareHouse_AssistenteVirtual() + "* \xF0\x9F\xA4\x96\r\n\r\n";
+}
+
+std::string WhatsApp_Negrito(bool pSemFormatacao, const std::string& pTexto)
+{
+    return pSemFormatacao ? pTexto : "*" + pTexto + "*";
+}
 
 void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm)
 {

@@ -21,6 +21,11 @@ void WhatsApp_Finalizar(TForm* pPrincipal);
 // The gateway component while it exists, else nullptr.
 TWhatsAppFreePhp* WhatsApp_Cliente();
 
+// "*" + the virtual assistant + "*", the robot and two line breaks: the first lines of every notice.
+std::string WhatsApp_Cabecalho();
+// The text in WhatsApp bold, or unchanged with pSemFormatacao.
+std::string WhatsApp_Negrito(bool pSemFormatacao, const std::string& pTexto);
+
 // Session requests from the panel: true with notification off, else whether the gateway answered.
 void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm);
 bool WhatsApp_Conectar(TForm* pChamadoPeloForm);

@@ -147,4 +147,16 @@ TEST_F(WhatsApp, EnvioComArquivo)
     EXPECT_EQ(corpo["number"], "5513988887777");
 }
 
+TEST(WhatsApp_Texto, CabecalhoENegrito)
+{
+    // The assistant's label in bold, the robot, and the notice starts two lines below.
+    const std::string c = WhatsApp_Cabecalho();
+    EXPECT_EQ(c.front(), '*');
+    const std::string fim = "* \xF0\x9F\xA4\x96\r\n\r\n";
+    ASSERT_GE(c.size(), fim.size());
+    EXPECT_EQ(c.substr(c.size() - fim.size()), fim);
+    EXPECT_EQ(WhatsApp_Negrito(false, "Venda 123"), "*Venda 123*");
+    EXPECT_EQ(WhatsApp_Negrito(true, "Venda 123"), "Venda 123");
+}
+
 } // namespace uWhatsApp_teste
