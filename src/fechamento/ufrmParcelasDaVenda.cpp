@@ -333,9 +333,8 @@ bool Rece01_Gravar(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinh
     }
     // The complements again, under their current installments; the card flow stored them already.
     for (const TRece01Complemento& c : v.Complementos) {
-        financeiro::TRece01Cpl_Sql sql;
-        if (!financeiro::Rece01Cpl_SqlSalvar(true, v.Pedido, c.Parcela, sql, c.Valor, c.Campo, c.Modulo) ||
-            !financeiro::Rece01Cpl_Executar(q, sql))
+        const std::string sql = financeiro::Rece01Cpl_SqlSalvar(true, v.Pedido, c.Parcela, c.Modulo, c.Campo, c.Valor);
+        if (!financeiro::Rece01Cpl_Executar(q, sql))
             return false;
     }
     return true;

@@ -140,9 +140,8 @@ TEST_F(Rece01, CartaoTefEmParcelas)
     venda.TotalLiquido = M("110");
     venda.Complementos = {{"002", "002", financeiro::rcTef, "Cupom", "via do cliente"}};
     ASSERT_TRUE(NaVenda([&](TIBCQuery& q) {
-        financeiro::TRece01Cpl_Sql sql;
-        return financeiro::Rece01Cpl_SqlSalvar(true, "0100001", "002", sql, "primeira via", "Cupom", financeiro::rcTef) &&
-               financeiro::Rece01Cpl_Executar(q, sql);
+        return financeiro::Rece01Cpl_Executar(
+            q, financeiro::Rece01Cpl_SqlSalvar(true, "0100001", "002", financeiro::rcTef, "Cupom", "primeira via"));
     }));
     ASSERT_TRUE(NaVenda([&](TIBCQuery& q) { return Grava_Rece01TefParcela(q, venda, l, "9"); }));
     EXPECT_EQ(Linhas("select PARCELA, TIPODOC, VL_DEVI, DTA_VENCI, coalesce(TEFNUMEROCONTROLE, ''),"
