@@ -42,6 +42,9 @@ struct TFecharVendaCabecalho {
 
     std::string Vendedor;      // code; empty or "-1" writes null
     std::string CodClie;       // as typed
+    std::string ClienteNome;   // the customer's name on the closing
+    std::string ClieFuncionario;  // the employee mark shown for an employee customer, else empty
+    Currency TotalVlBonusPoProd01;  // the sale's loyalty bonus by product
     std::string Condicao;      // COND01.CONDICAO
     std::string TipoDoc;       // TIPO_DOC.CODIGO of the document chosen
     Currency Bruto, Liquido;

@@ -1,5 +1,6 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaFormsDialogs.h"

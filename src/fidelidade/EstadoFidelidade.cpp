@@ -4,6 +4,7 @@
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uWhatsApp.h"
 
 namespace fidelidade {
@@ -11,6 +12,7 @@ namespace fidelidade {
 ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes, frmCadastroDeClientesFidelidade,
     FrmSelVendas_Pontuacao, frmVendasFidelidade);
 
-ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo);
+ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao, vMobileAvaliador_Ativar,
+    vMobileAvaliador_Local);
 
 } // namespace fidelidade

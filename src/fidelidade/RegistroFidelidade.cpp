@@ -5,8 +5,10 @@
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uWhatsApp.h"
 #include "fiscal/GanchosFiscal.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uRegistro.h"
 
 namespace fidelidade {
@@ -29,6 +31,8 @@ void Registrar()
     });
 
     r.PassoDeInicio({"WhatsApp", {}, "", {}, [](TForm* dono) {
+                         vWhatsAppAtivo = Registro_EstacaoTexto("WhatsApp_Ativo", "0") == "1";
+                         MobileAvaliador_ConfigCarregar();
                          WhatsApp_Iniciar(dono);
                          return true;
                      }});
@@ -37,6 +41,8 @@ void Registrar()
 
     // The fiscal subsystem's notices of a cancelled sale.
     fiscal::vFiscalGanchos.WhatsAppAtivo = [] { return vWhatsAppAtivo; };
+    fiscal::vFiscalGanchos.WhatsAppCabecalho = &WhatsApp_Cabecalho;
+    fiscal::vFiscalGanchos.WhatsAppEnviarMensagem = &WhatsApp_EnviarMensagem;
 }
 
 } // namespace fidelidade

@@ -18,4 +18,15 @@ TfrmVendasFidelidade::~TfrmVendasFidelidade()
         frmVendasFidelidade = nullptr;
 }
 
+// The redemption of a prize comes with the loyalty screen: until then no bonus is redeemed here.
+bool TfrmVendasFidelidade::ProcessaBonusRecibo(TForm*, TIBCQuery&)
+{
+    return vpDesconto == Currency();
+}
+
+bool TfrmVendasFidelidade::ImprimirRecibo(TForm*)
+{
+    return vpDesconto == Currency();
+}
+
 } // namespace fidelidade

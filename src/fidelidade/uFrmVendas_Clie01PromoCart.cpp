@@ -1,5 +1,8 @@
 // uFrmVendas_Clie01PromoCart.cpp
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
+#include "core/bibliotecaDB.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uSessao.h"
 
 namespace fidelidade {
 
@@ -57,6 +60,26 @@ void TFrmVendas_Clie01PromoCart::FormShow(TObject*)
 void TFrmVendas_Clie01PromoCart::btnOkClick(TObject*)
 {
     ModalResult(mrOk);
+}
+
+void TFrmVendas_Clie01PromoCart::Limpar()
+{
+    edtPromoId->Text("");
+    edtCartao->Text("");
+}
+
+bool TFrmVendas_Clie01PromoCart::DbSalvar(TIBCQuery& pQuery, const std::string& pPedido, int, const std::string&)
+{
+    if (Trim(edtPromoId->Text()).empty())
+        return true;
+    return core::Sql_Executar(pQuery,
+                              "update Clie01_PromoCart set ResgatePedido=:PEDIDO, ResgateData=:DATA"
+                              " where PromoId=:PROMOID and CartNro=:CARTNRO",
+                              {{"PEDIDO", pPedido},
+                               {"DATA", TValor::Data(shell::vDataHoje)},
+                               {"PROMOID", StrToIntDef(Trim(edtPromoId->Text()), -1)},
+                               {"CARTNRO", edtCartao->Text()}},
+                              true, false);
 }
 
 } // namespace fidelidade

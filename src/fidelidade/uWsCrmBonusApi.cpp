@@ -1,6 +1,10 @@
 // uWsCrmBonusApi.cpp
 #include "fidelidade/uWsCrmBonusApi.h"
+#include "core/bibliotecaDB.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/web/Http.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
 #include "plataforma/web/Json.h"
 #include "shell/uLojaParametros.h"
 #include <cstdio>
@@ -73,11 +77,16 @@ bool TWsCrmBonusApi::Enviar(const std::string& pCaminho, const std::string& pCor
 void TWsCrmBonusApi::SetInicio(TForm*, const std::string& pNome, TDateTime pNasc, const std::string& pEmail,
                                const std::string& pCelular, const std::string& pCpf)
 {
-    m_nome = pNome;
+    // The unidentified customer goes without data.
+    const bool consumidor = Trim(UpperCase(pNome)) == "CONSUMIDOR FINAL";
+    m_nome = consumidor ? "" : pNome;
     m_nasc = pNasc;
-    m_email = pEmail;
-    m_celular = pCelular;
-    m_cpf = pCpf;
+    m_email = consumidor ? "" : pEmail;
+    m_celular = consumidor ? "" : pCelular;
+    m_cpf = consumidor ? "" : pCpf;
+    m_pedido.clear();
+    m_bruto = m_liquido = Currency();
+    m_pinObrigatorio = false;
 }
 
 bool TWsCrmBonusApi::Inicio(TForm* pForm, const std::string& pNome, TDateTime pNasc, const std::string& pEmail,
@@ -156,6 +165,48 @@ bool TWsCrmBonusApi::FinalizaCompra(TForm*, const std::string& pPedido, const st
         return false;
     const json j = json::parse(resposta, nullptr, false);
     return j.is_object() && Verdade(j, "ok");
+}
+
+bool TWsCrmBonusApi::CancelarBonus(TForm*, const std::string& pCelular, const std::string& pCustomerId,
+                                   const std::string& pBonusId, const std::string& pPedido)
+{
+    const json corpo = {{"loja", m_config.CodLoja}, {"celular", pCelular}, {"customerId", pCustomerId},
+                        {"bonusId", pBonusId}, {"pedido", pPedido}};
+    std::string resposta;
+    if (!Enviar("cancelar", corpo.dump(), resposta))
+        return false;
+    const json j = json::parse(resposta, nullptr, false);
+    return j.is_object() && Verdade(j, "ok");
+}
+
+bool CrmBonus_CancelarDoPedido(TForm* pForm, const std::string& pPedido)
+{
+    if (!shell::vCrmBonusConfigurado || !shell::DMMaster)
+        return true;
+    TIBCQuery& q = shell::DMMaster->Consulta;
+    if (!core::Sql_Abrir(q,
+                         "select max(case when CAMPO='CUSTOMER_ID' then VALOR end) as CUSTOMERID,"
+                         " max(case when CAMPO='BONUS_ID' then VALOR end) as BONUSID,"
+                         " max(case when CAMPO='TELEFONE' then VALOR end) as TELEFONE,"
+                         " max(case when CAMPO='STATUS' then VALOR end) as STATUS, count(*) as N"
+                         " from PEDI01_CPL where PEDIDO=:PEDIDO and MODULO='CRMBONUS'",
+                         {{"PEDIDO", pPedido}}))
+        return false;
+    const bool existe = q.FieldByName("N").AsInteger() > 0;
+    const std::string cliente = Trim(q.FieldByName("CUSTOMERID").AsString());
+    const std::string bonus = Trim(q.FieldByName("BONUSID").AsString());
+    const std::string telefone = Trim(q.FieldByName("TELEFONE").AsString());
+    const std::string status = Trim(q.FieldByName("STATUS").AsString());
+    q.Close();
+    if (!existe || (cliente.empty() && bonus.empty() && telefone.empty() && status == "C"))
+        return true;
+    TWsCrmBonusApi api(pForm);
+    if (!api.CancelarBonus(pForm, telefone, cliente, bonus, pPedido))
+        return false;
+    return core::Sql_Executar(q,
+                              "update or insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR, COD_USR) values"
+                              " (:PEDIDO, 'CRMBONUS', 'STATUS', 'C', :USR) matching (PEDIDO, MODULO, CAMPO)",
+                              {{"PEDIDO", pPedido}, {"USR", shell::vCodUsr}}, true, false);
 }
 
 bool TWsCrmBonusApi::VendasTotais(TForm*, const std::string& pVendedor, int pItens)

@@ -40,6 +40,9 @@ public:
     // Closes the purchase of the session: true when the service recorded it.
     bool FinalizaCompra(TForm* pForm, const std::string& pPedido, const std::string& pVendedor,
                         const std::string& pDocumento);
+    // The bonus of a purchase given back at the service (the sale was cancelled): true when it accepted.
+    bool CancelarBonus(TForm* pForm, const std::string& pCelular, const std::string& pCustomerId,
+                       const std::string& pBonusId, const std::string& pPedido);
     // The sale's totals for the seller.
     bool VendasTotais(TForm* pForm, const std::string& pVendedor, int pItens);
 
@@ -59,5 +62,10 @@ private:
     bool m_pinObrigatorio = false;
     Currency m_bruto, m_liquido;
 };
+
+// The CRM bonus of a cancelled order given back: true at once when the store does not use CRM bonus, when the order
+// has no CRM record or its record is empty and already cancelled ("C"); otherwise whether the service accepted,
+// the record's status then "C".
+bool CrmBonus_CancelarDoPedido(TForm* pForm, const std::string& pPedido);
 
 } // namespace fidelidade

@@ -9,6 +9,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/vcl/Teclas.h"
 #include "estado/EmpresaPerfil.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"

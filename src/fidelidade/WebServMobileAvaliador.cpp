@@ -1,0 +1,163 @@
+// WebServMobileAvaliador.cpp
+#include "fidelidade/WebServMobileAvaliador.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
+#include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/web/Http.h"
+#include "plataforma/web/Json.h"
+#include "plataforma/windows/Registro.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace fidelidade {
+
+namespace {
+
+TMobileAvaliador* vAvaliador = nullptr;
+
+// The shortest decimal text of the value, "." as separator: 10.5, not 10.50.
+std::string ValorCurto(double v)
+{
+    char t[64];
+    for (int casas = 0; casas <= 15; ++casas) {
+        std::snprintf(t, sizeof t, "%.*f", casas, v);
+        if (std::stod(t) == v)
+            break;
+    }
+    return t;
+}
+
+} // namespace
+
+TMobileAvaliador::TMobileAvaliador(TComponent* AOwner) : TComponent(AOwner)
+{
+    vResp.Status = ZapStClosed;
+    CelularLocalizar(true);
+}
+
+bool TMobileAvaliador::CelularLocalizar(bool pAvisar)
+{
+    vCelularIP.clear();
+    vBaseURL.clear();
+    vCelularExist = false;
+    if (shell::DMMaster) {
+        TIBCQuery& q = shell::DMMaster->Consulta;
+        if (core::Sql_Abrir(q, "select IP from CELULAR where LOJA=:LOJA and CAIXA=:CAIXA",
+                            {{"LOJA", shell::vCfg_LOJA}, {"CAIXA", shell::vCfg_Caixa_Num}})) {
+            if (!q.Eof()) {
+                vCelularIP = Trim(q.FieldByName("IP").AsString());
+                vCelularExist = true;
+            }
+            q.Close();
+        }
+    }
+    if (!vCelularExist) {
+        if (pAvisar)
+            core::Msg_Erro("Não existe dispositivo cadastrado no \r\nbanco de dados para realizar avaliação,\r\n"
+                           "é necessário registrar um dispositivo!",
+                           {500, 220});
+        return false;
+    }
+    vBaseURL = "http://" + vCelularIP + (vCelularIP.find(':') == std::string::npos ? ":8080" : "");
+    return true;
+}
+
+bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedido,
+                               const std::string& pCliente, const std::string& pVendedor, double pValor,
+                               int pQtTentativas)
+{
+    if (vBaseURL.empty() && !CelularLocalizar(false))
+        return false;
+    auto registrar = [this](bool erro, const std::string& m) {
+        vResp.Erro = erro;
+        vResp.Mensagem = m;
+        vResp.ZapEviado = false;
+        vResp.Status = ZapStOutros;
+    };
+    const nlohmann::json corpo = {{"pedidoVenda", pPedido},
+                                  {"nomeCliente", pCliente},
+                                  {"nomeVendedor", pVendedor},
+                                  {"valorVenda", ValorCurto(pValor)},
+                                  {"status", pTipoReq == MobAval_AvaliarVenda ? "avaliar" : "teste"}};
+    web::ClienteHttp http;
+    http.ConexaoMs = 30000;
+    http.TotalMs = 30000;
+    http.LimiteBytes = 1 << 20;
+    web::RespostaHttp r;
+    try {
+        r = http.Post(vBaseURL, corpo.dump(), "application/json");
+        if (r.status == 500)
+            throw web::EHttpStatus(r.status, r.linhaDeStatus);
+    } catch (const std::exception& e) {
+        registrar(true, pTipoReq == MobAval_AvaliarVenda ? "Mensagem não foi enviada" : "Não foi possível gerar conectar");
+        core::Msg_Erro(e.what(), {500, 220});
+        return false;
+    }
+    if (r.status != 200) {
+        registrar(true, "Erro " + std::to_string(r.status));
+        return true;
+    }
+    nlohmann::json j = nlohmann::json::parse(r.corpo, nullptr, false);
+    if (j.is_array() && j.size() == 1)
+        j = j.front();
+    const auto status = j.is_object() ? web::Json_Texto(j, "status") : std::nullopt;
+    if (status) {
+        registrar(*status != "deu certo", "");
+        return true;
+    }
+    registrar(true, "Erro ao ler retorno");
+    if (pQtTentativas <= 0)
+        return false;
+    Sleep(2000);
+    if (!CelularLocalizar(true))
+        return false;
+    return Executa(pForm, pTipoReq, pPedido, pCliente, pVendedor, pValor, pQtTentativas - 1);
+}
+
+bool vMobileAvaliador_Ativar = false;
+int vMobileAvaliador_Local = 0;
+
+void MobileAvaliador_ConfigCarregar()
+{
+    const std::string ativar = Registro_EstacaoTexto("MobileAvaliador_Ativar", "0");
+    vMobileAvaliador_Ativar = ativar == "1" || UpperCase(ativar) == "TRUE";
+    vMobileAvaliador_Local = StrToIntDef(Registro_EstacaoTexto("MobileAvaliador_Local", "0"), 0);
+}
+
+bool MobileAvaliador_Ativado()
+{
+    return vMobileAvaliador_Ativar;
+}
+
+int MobileAvaliador_ModoLocal()
+{
+    return vMobileAvaliador_Local;
+}
+
+void MobileAvaliador_Iniciar(TForm*)
+{
+    // Kept by the unit, not by the form: Finalizar frees it whatever became of the form.
+    if (MobileAvaliador_Ativado() && !vAvaliador)
+        vAvaliador = new TMobileAvaliador(nullptr);
+}
+
+void MobileAvaliador_Finalizar(TForm*)
+{
+    delete vAvaliador;
+    vAvaliador = nullptr;
+}
+
+bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
+                                  double pValorLiquido, const std::string& pVendedorNome)
+{
+    if (!MobileAvaliador_Ativado())
+        return true;
+    if (!vAvaliador)
+        return false;
+    return vAvaliador->Executa(pForm, MobAval_AvaliarVenda, pPedido, pClienteNome, pVendedorNome, pValorLiquido, 3);
+}
+
+} // namespace fidelidade

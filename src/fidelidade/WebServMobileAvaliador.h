@@ -1,0 +1,54 @@
+// WebServMobileAvaliador.h - the sale-rating device of the cash desk (a phone or tablet registered in Celular,
+// HTTP on port 8080): a closed sale sent to it so the customer can rate it.
+#pragma once
+#include "fidelidade/WebServWhatsAppFreePhp.h"
+#include "plataforma/vcl/Classes.h"
+#include "plataforma/vcl/Forms.h"
+#include <string>
+
+namespace fidelidade {
+
+enum TMobileAvaliador_TipoReq { MobAval_TestarAvaliador, MobAval_AvaliarVenda };
+using TMobileAvaliador_Status = TWhatsAppFreePhp_Status;
+
+struct TMobileAvaliador_Resp {
+    TMobileAvaliador_Status Status = ZapStClosed;
+    bool Erro = false;
+    std::string Mensagem;
+    bool ZapEviado = false;
+};
+
+class TMobileAvaliador : public TComponent {
+public:
+    // Looks the device of the station's store and cash desk up, with the warning.
+    explicit TMobileAvaliador(TComponent* AOwner);
+
+    // True when the device was reached and its answer read, whatever it said; false without a device, when the
+    // request failed, or when the answer cannot be read and no repeat is left.
+    bool Executa(TForm* pChamadoPeloForm, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedi01Pedido,
+                 const std::string& pPedi01ClienteNome, const std::string& pPedi01VendedorNome,
+                 double pPedi01ValorLiq, int pQtTentativas);
+    // The device row of the station: false (and, with pAvisar, the registration message) when none.
+    bool CelularLocalizar(bool pAvisar);
+
+    std::string vBaseURL;
+    TMobileAvaliador_Resp vResp;
+    bool vCelularExist = false;
+    std::string vCelularIP;  // the device's address; one with its own port ("host:port") keeps it
+};
+
+// Station settings MobileAvaliador_Ativar and MobileAvaliador_Local, read at start-up.
+extern bool vMobileAvaliador_Ativar;
+extern int vMobileAvaliador_Local;
+void MobileAvaliador_ConfigCarregar();
+
+bool MobileAvaliador_Ativado();
+int MobileAvaliador_ModoLocal();
+// With rating in use, the one client, until MobileAvaliador_Finalizar.
+void MobileAvaliador_Iniciar(TForm* pForm);
+void MobileAvaliador_Finalizar(TForm* pForm);
+// True at once with rating off; otherwise the sale sent with 3 repeats.
+bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
+                                  double pValorLiquido, const std::string& pVendedorNome);
+
+} // namespace fidelidade

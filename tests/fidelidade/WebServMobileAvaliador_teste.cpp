@@ -1,0 +1,86 @@
+#include "fidelidade/WebServMobileAvaliador.h"
+#include "fakes/ServicoHttpFalso.h"
+#include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include <gtest/gtest.h>
+
+using namespace fidelidade;
+
+namespace WebServMobileAvaliador_teste {
+
+// The rating app of the cash desk: answers the status the test gives.
+class AvaliadorFalso : public ServicoHttpFalso {
+public:
+    AvaliadorFalso() : ServicoHttpFalso("/") {}
+    Resposta Proxima{200, R"({"status":"deu certo"})"};
+
+private:
+    Resposta Atender(const PedidoHttpFalso&) override { return Proxima; }
+};
+
+class Avaliador : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_Caixa_Num = 2;
+        vMobileAvaliador_Ativar = true;
+        const std::string ip = dispositivo.Endereco().substr(7, dispositivo.Endereco().size() - 8);
+        // Another cash desk's device first: each station reaches its own.
+        mestre->Escrever("insert into CELULAR (UUID, IP, LOJA, CAIXA) values ('A', '10.0.0.9', '01', 1)");
+        mestre->Escrever("insert into CELULAR (UUID, IP, LOJA, CAIXA) values ('B', '" + ip + "', '01', 2)");
+    }
+    void TearDown() override
+    {
+        MobileAvaliador_Finalizar(nullptr);
+        ComOsMestres::TearDown();
+    }
+    AvaliadorFalso dispositivo;
+    TForm tela{nullptr};
+};
+
+TEST_F(Avaliador, VendaEnviadaAoDispositivoDoCaixa)
+{
+    using R = AvaliadorFalso::Resposta;
+    const struct {
+        R resposta;
+        bool resultado, erro;
+    } casos[] = {
+        {{200, R"({"status":"deu certo"})"}, true, false},
+        {{200, R"([{"status":"ocupado"}])"}, true, true},   // reached: still true
+        {{404, "x"}, true, true},
+        {{200, "nada"}, false, true},                       // unreadable three times over
+    };
+    MobileAvaliador_Iniciar(&tela);
+    for (const auto& c : casos) {
+        dispositivo.Proxima = c.resposta;
+        EXPECT_EQ(MobileAvaliador_AvaliarVenda(&tela, "0100001", "JOÃO D'ÁVILA", 10.5, "ANA"), c.resultado);
+    }
+    const auto corpo = dispositivo.Corpo(0);
+    EXPECT_EQ(corpo["pedidoVenda"], "0100001");
+    EXPECT_EQ(corpo["nomeCliente"], "JOÃO D'ÁVILA");
+    EXPECT_EQ(corpo["nomeVendedor"], "ANA");
+    EXPECT_EQ(corpo["valorVenda"], "10.5");
+    EXPECT_EQ(corpo["status"], "avaliar");
+    // 1 + 1 + 1 + (1 + 3 repeats)
+    EXPECT_EQ(dispositivo.Pedidos().size(), 7u);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(Avaliador, DesligadoOuSemDispositivo)
+{
+    vMobileAvaliador_Ativar = false;
+    MobileAvaliador_Iniciar(&tela);
+    EXPECT_TRUE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+
+    vMobileAvaliador_Ativar = true;
+    shell::vCfg_Caixa_Num = 5;
+    MobileAvaliador_Iniciar(&tela);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_NE(gravador.Caixas()[0].texto.find("é necessário registrar um dispositivo!"), std::string::npos);
+    EXPECT_FALSE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+    EXPECT_TRUE(dispositivo.Pedidos().empty());
+}
+
+} // namespace WebServMobileAvaliador_teste
