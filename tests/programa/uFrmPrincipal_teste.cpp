@@ -939,10 +939,22 @@ TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
 TEST_F(Principal, VisualDaAberturaEGatewayDoWhatsAppSemBotaoDeSuporte)
 {
     struct Volta {
-        ~Volta() { fidelidade::vWhatsAppAtivo = false; }
+        ~Volta()
+        {
+            TRegistry reg;
+            if (reg.OpenKey(shell::kChaveEstacao, true))
+                reg.DeleteValue("WhatsApp_Ativo");
+            fidelidade::vWhatsAppAtivo = false;
+        }
     } volta;
-    fidelidade::vWhatsAppAtivo = true;
+    {
+        // The station's setting, read at start-up.
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(shell::kChaveEstacao, true));
+        reg.WriteString("WhatsApp_Ativo", "1");
+    }
     Abrir();
+    EXPECT_TRUE(fidelidade::vWhatsAppAtivo);
     EXPECT_FALSE(form->img_btnWhatsApp->Visible());
     // The station configuration turned the watermark on: the start-up look of every run.
     EXPECT_TRUE(shell::vMarcaDaguaAtiva);
