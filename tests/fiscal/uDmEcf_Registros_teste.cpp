@@ -1,6 +1,7 @@
 #include "fiscal/uDmEcf.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/MestreDeTeste.h"
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace uDmEcf_Registros_teste {
@@ -440,6 +441,21 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
     EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
     EXPECT_EQ(gravador.Textos(), (Linhas{aviso, pergunta}));
     EXPECT_EQ(vEcf_Codigo, 1);
+}
+
+TEST_F(Registros, CancelamentoPendenteNoArquivoTerminaAoCarregar)
+{
+    // A cancellation left pending by a stop, as the registration file keeps it.
+    const std::string arquivo = PafEcf_Pasta() + cPafEcf_ArqRegistroNome;
+    QFile f(QString::fromStdString(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[ECF_PEND]\r\nCancelarPedi01Coo=\r\nCancelarPedi01Pedido=16073999\r\nCancelarPedi01Cod_Usr=5\r\n");
+    f.close();
+    PafEcf_Inicializar(nullptr, false);
+    const Linhas textos = gravador.Textos();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.front(), "A venda \"16073999\" será cancelada!");
+    EXPECT_EQ(vCancelarPedi01Cod_Usr, 5);
 }
 
 } // namespace uDmEcf_Registros_teste
