@@ -292,23 +292,27 @@ std::string PafEcf_ListaTexto(const std::string& pPasta, std::string& pProprioMd
 void GeraListaMd5PafEcf(std::string& pMd5)
 {
     ECF_ArqListaMD5_Nome = PafEcf_Pasta() + cPafEcf_ArqListaNome;
-    QFile::remove(QString::fromStdString(CaminhoReal(ECF_ArqListaMD5_Nome)));
     std::string proprio;
     bool gravado = false;
     try {
         const std::string texto = PafEcf_ListaTexto(PafEcf_Pasta(), proprio);
-        // Without a usable signing key no list is written: its signing would stop at a box at every load.
+        if (!proprio.empty() && proprio != MD5)
+            MD5 = proprio;
+        // Without a usable signing key the list stays as it is: its signing would stop at a box at every load.
         std::string modulo, expoente;
-        if (core::ArquivoTexto_EadChaveNumeros(modulo, expoente))
-            gravado = core::ArquivoFiscal_Salvar(ECF_ArqListaMD5_Nome, texto, false, true, false);
+        const bool chave = core::ArquivoTexto_EadChaveNumeros(modulo, expoente);
         core::Senha_Apagar(expoente);
+        if (!chave) {
+            pMd5 = ECF_ArqListaMD5_MD5;
+            return;
+        }
+        QFile::remove(QString::fromStdString(CaminhoReal(ECF_ArqListaMD5_Nome)));
+        gravado = core::ArquivoFiscal_Salvar(ECF_ArqListaMD5_Nome, texto, false, true, false);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
         gravado = false;
     }
-    if (!proprio.empty() && proprio != MD5)
-        MD5 = proprio;
     pMd5.clear();
     ECF_ArqListaMD5_MD5.clear();
     // A list that was not written has no digest: a stale one would vouch for a file that is not there.

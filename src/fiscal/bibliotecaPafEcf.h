@@ -65,7 +65,8 @@ bool PafEcf_ArqRegistroRecarregar();
 bool PafEcf_ArqRegistroAtualizar();
 // Builds the list of executables (N1, N2, one N3 per executable, N9), writes it signed and answers its digest;
 // MD5 takes the program's own digest. The list's digests are taken only from a list that was written: otherwise
-// ECF_ArqListaMD5_MD5 and pMd5 are empty.
+// ECF_ArqListaMD5_MD5 and pMd5 are empty. Without a usable signing key nothing is written and the list's digest
+// stays as it was.
 void GeraListaMd5PafEcf(std::string& pMd5);
 // The list's text (without the EAD line) for the program's folder; pProprioMd5 gets the program's own digest.
 std::string PafEcf_ListaTexto(const std::string& pPasta, std::string& pProprioMd5);

@@ -247,6 +247,20 @@ TEST_F(PafEcf, ListaNaoGravadaNaoTemResumo)
     EXPECT_EQ(MD5, Md5De(pasta + Proprio()));  // the program's own digest stands
 }
 
+TEST_F(PafEcf, SemChaveAListaFicaComoEstava)
+{
+    Config(core::kArquivoTexto_EadChaveValor, Temporaria() + "/nenhuma.pem");
+    Gravar(Lista(), "lista anterior");
+    vPafEcf_Executavel = Proprio();
+    ECF_ArqListaMD5_MD5 = "antigo";
+    std::string md5;
+    GeraListaMd5PafEcf(md5);
+    EXPECT_EQ(md5, "antigo");
+    EXPECT_EQ(LerArquivo(Lista()), "lista anterior");
+    EXPECT_EQ(MD5, Md5De(pasta + Proprio()));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(PafEcf, ValoresEmbaralhadosVoltamAoLer)
 {
     vPafEcf_ArqRegistro = Registro();
