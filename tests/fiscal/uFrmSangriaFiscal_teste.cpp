@@ -1,6 +1,7 @@
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "apoio/GravadorMensagens.h"
 #include "fiscal/EcfDeTeste.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
@@ -233,6 +234,32 @@ TEST_F(Sangria, TelaRecusaValorEGerenteRecusado)
     });
     SangriaFiscal_Abrir(nullptr, 1);
     EXPECT_TRUE(Operacoes().empty());
+}
+
+TEST_F(Sangria, ComprovanteNaEstacaoNFCeImpressoDeNovoNoNao)
+{
+    shell::vCfg_NFCe = true;
+    shell::vCfg_NFePrint_Drive = 3;
+    shell::vCfg_NFCePrint_Windows = "";
+    TImpressoraReciboEmuladorEscopo recibo;
+    gravador.Responder(core::tmbNao).Responder(core::tmbSim);
+    std::string pedido;
+    ASSERT_TRUE(Regras().Gravar(nullptr, Operacao(0, "1", "DINHEIRO", 40), pedido));
+    ASSERT_EQ(recibo->Trabalhos().size(), 2u);
+    EXPECT_EQ(recibo->Trabalhos()[0], recibo->Trabalhos()[1]);
+    EXPECT_EQ(gravador.Textos(), (Linhas{"Foi impresso comprovante", "Foi impresso comprovante"}));
+    EXPECT_EQ(Operacoes(), Linhas{"+|1|14/03/2026|01|5|40|09:05:07|"});
+
+    // The voucher's lines: the observation only when there is one.
+    const std::string sem = SangriaFiscal_Comprovante(nullptr, 0, "DINHEIRO", "CAIXA", " ", Currency::DeDouble(40),
+                                                      "09:05:07", shell::vDataHoje, 48);
+    const std::string com = SangriaFiscal_Comprovante(nullptr, 1, "DINHEIRO", "CAIXA", "TROCO", Currency::DeDouble(40),
+                                                      "09:05:07", shell::vDataHoje, 48);
+    EXPECT_EQ(sem.find("Observação"), std::string::npos);
+    EXPECT_NE(com.find("Observação"), std::string::npos);
+    for (const char* parte : {"Suprimento realizado pelo ", "CAIXA", "14/03/2026", " as 09:05", "     40,00", " em "})
+        EXPECT_NE(sem.find(parte), std::string::npos) << parte;
+    EXPECT_NE(com.find("Sangria realizado pelo "), std::string::npos);
 }
 
 } // namespace uFrmSangriaFiscal_teste
