@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -148,7 +149,12 @@ TEST_F(PafEcf, PrimeiraPartidaGravaOArquivoEAListaAssinada)
     EXPECT_EQ(vPafEcf_Executavel, Proprio());
     EXPECT_EQ(vPafEcf_Versao, "1.0");
     EXPECT_EQ(vPafEcf_VersaoER, "2223");
-    EXPECT_EQ(vPafEcf_ChaveA.size(), 256u);
+    BIGNUM* n = nullptr;
+    ASSERT_EQ(EVP_PKEY_get_bn_param(s_chave, "n", &n), 1);
+    char* modulo = BN_bn2hex(n);
+    EXPECT_EQ(vPafEcf_ChaveA, modulo);
+    OPENSSL_free(modulo);
+    BN_free(n);
     EXPECT_EQ(vPafEcf_ChaveB.size(), 256u);
     EXPECT_EQ(vPafEcf_ArqRegistro, Registro());
 

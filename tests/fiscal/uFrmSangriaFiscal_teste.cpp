@@ -262,4 +262,18 @@ TEST_F(Sangria, ComprovanteNaEstacaoNFCeImpressoDeNovoNoNao)
     EXPECT_NE(com.find("Sangria realizado pelo "), std::string::npos);
 }
 
+TEST_F(SangriaComEcf, HomologacaoLigaAOperacaoAImpressoraDepoisDeGravada)
+{
+    std::unique_ptr<TDmEcf> dm(NovoForm<TDmEcf>(nullptr));
+    DmEcf = dm.get();
+    vEcf_Codigo = 1;
+    vFiscalGanchos.PafEcfHomologado = [] { return true; };
+    std::string pedido;
+    ASSERT_TRUE(Regras().Gravar(nullptr, Operacao(0, "1", "DINHEIRO", 15), pedido));
+    // The COO and GNF read before the registration; the CCF blank on a fiscal-printer station.
+    EXPECT_EQ(Linhas_("select PEDIDO, CODIGO_ECF, CCF, VALORTOTAL, DENOMINACAO from AC_ECF_PEDI01"),
+              Linhas{pedido + "|1|      |15|CN"});
+    DmEcf = nullptr;
+}
+
 } // namespace uFrmSangriaFiscal_teste
