@@ -23,6 +23,9 @@ void FormPrincipal_Ligar()
     // What the fiscal-printer layer reads of it.
     fiscal::vFiscalGanchos.PafEcfHomologado = pafEcf;
     fiscal::vFiscalGanchos.HomologacaoTEF = vendas::VendasGanchos().TefHomologado;
+    fiscal::vFiscalGanchos.PodeUsarECF = [](bool pMostrarMsg) {
+        return !shell::frmPrincipal || shell::frmPrincipal->PodeUsarECF(pMostrarMsg);
+    };
     vendas::VendasGanchos().ConsultaPedidosVisivel = [] {
         return shell::frmPrincipal && shell::frmPrincipal->Consultapedidos1->Visible();
     };

@@ -1,6 +1,8 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
+#include "encomendas/uFrmEncomendasJux.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
@@ -193,6 +195,57 @@ bool ParcelasDaVendaPreencherSemMostrar(TForm*, TDataSet& pParcelas)
 
 } // namespace
 
+namespace {
+
+// A screen made for one routine when it did not exist, and destroyed at its end.
+template <class F>
+struct TTelaDaRotina {
+    F*& tela;
+    bool criada;
+    explicit TTelaDaRotina(F*& pTela) : tela(pTela), criada(!pTela) { core::Form_CriarSeNil(tela, 3); }
+    ~TTelaDaRotina()
+    {
+        if (criada) {
+            delete tela;
+            tela = nullptr;
+        }
+    }
+};
+
+// A pre-sale left open before a Z reduction: its coupon opened as the closing's for the order without customer,
+// its items and installments printed and paid as the sales screen prints a sale.
+bool PreVendaCupomImprimir(TForm* pDono, const std::string& pPedido, Currency pValor)
+{
+    TTelaDaRotina<TfrmFecharVenda> fechar(frmFecharVenda);
+    TTelaDaRotina<vendas::TfrmVendas> vendas(vendas::frmVendas);
+    TTelaDaRotina<encomendas::TfrmEncomendasJux> encomendas(encomendas::frmEncomendasJux);
+    if (!frmFecharVenda || !vendas::frmVendas || !shell::DMMaster)
+        return false;
+    TfrmFecharVenda& f = *frmFecharVenda;
+    f.vTmpClie01 = TFecharVendaCliente();
+    f.edCliente->Text("");
+    f.lblClie01Endereco->Caption("");
+    f.FPedido = pPedido;
+    f.TotalLiquido->Value(pValor);
+    const bool aberto = f.AbrirCupom(pDono);
+    if (aberto) {
+        vendas::TfrmVendas& v = *vendas::frmVendas;
+        v.cdsCupomPedi01.EmptyTable();
+        v.cdsCupomMovi01.EmptyTable();
+        v.cdsCupomRece01.EmptyTable();
+        if (v.cdsCupomMovi01_Abrir(pDono, v.cdsCupomMovi01, pPedido) &&
+            v.cdsCupomRece01_Abrir(pDono, v.cdsCupomRece01, pPedido) &&
+            vendas::ImprimeItensDoCupomFiscal(pDono, v.cdsCupomMovi01, pPedido))
+            vendas::FechaCupomFiscal(pDono, v.cdsCupomMovi01, pPedido, v.cdsCupomRece01);
+        v.cdsCupomMovi01.EmptyTable();
+        v.cdsCupomRece01.EmptyTable();
+    }
+    f.TotalLiquido->Value(Currency());
+    return aberto;
+}
+
+} // namespace
+
 // The TEF component's dialogs open over the closing screen that is open.
 void ACBrTefGanchosLigar()
 {
@@ -205,6 +258,23 @@ void ACBrTefGanchosLigar()
         if (frmFecharVenda)
             frmFecharVenda->QRCodeMostrar(pImagem);
     };
+    // The quick closing's payment rows are the TEF component's; its QR code takes the notebook's second page.
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento = [](const pagamentos::TACBrTEFDPagamentoLinha& l) {
+        if (FrmFecharVendaRapido)
+            FrmFecharVendaRapido->FormaPagamento_TefLinha(l.NroItem, l.PgtoCodigo, l.PgtoDescricao, l.Valor,
+                                                          l.ValorComDesc, l.QtParcelas, l.NSU, l.Rede,
+                                                          l.CredenciadoraCNPJ, l.NrCartao, l.StsCancel, l.StsConfir,
+                                                          l.StsPend, l.StsDescr);
+    };
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode = [](const QImage& pImagem) {
+        if (!FrmFecharVendaRapido)
+            return;
+        FrmFecharVendaRapido->Notebook1->PageIndex(pImagem.isNull() ? 0 : 1);
+        if (pImagem.isNull())
+            FrmFecharVendaRapido->imgQRCode->Picture().Clear();
+        else
+            core::DesenhaNoObjeto(FrmFecharVendaRapido->imgQRCode, 0, 0, pImagem);
+    };
 }
 
 void Registrar()
@@ -214,6 +284,7 @@ void Registrar()
     PixGanchosLigar();
     ReemissaoGanchosLigar();
     fiscal::vFiscalGanchos.NumDocFiscal = [](const std::string& pNumero) { vNumDocFiscal = pNumero; };
+    fiscal::vFiscalGanchos.PreVendaCupomImprimir = PreVendaCupomImprimir;
     vendas::VendasGanchos().ParcelasDaVenda_Preencher = ParcelasDaVendaPreencherSemMostrar;
     vendas::VendasGanchos().ParcelasDaVenda_Liberar = [] {
         delete frmParcelasDaVenda;

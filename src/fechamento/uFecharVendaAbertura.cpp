@@ -1,6 +1,10 @@
 // uFecharVendaAbertura.cpp
 #include "fechamento/uFecharVendaAbertura.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
 #include "shell/uEmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
@@ -88,6 +92,33 @@ TFecharVendaDocumentos Abertura_Documentos(TIBCQuery& pQuery, const TFecharVenda
     }
     pQuery.Close();
     return r;
+}
+
+TFecharVendaConvenio Abertura_ConvenioDaVenda()
+{
+    TFecharVendaConvenio c;
+    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false))
+        c.Programa = TFecharVendaConvenio::Vidalink;
+    else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false))
+        c.Programa = TFecharVendaConvenio::TrnCentre;
+    else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false))
+        c.Programa = TFecharVendaConvenio::EPharma;
+    else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false))
+        c.Programa = TFecharVendaConvenio::Funcional;
+    return c;
+}
+
+bool Abertura_CondicaoDoConvenio(TIBCQuery& pQuery, const std::string& pArea, std::string& pCondicao)
+{
+    pQuery.Close();
+    pQuery.SQL("select condicao, descr from cond01 \r\nwhere (codarea=:CODAREA) and (pagto=99)");
+    pQuery.ParamByName("CODAREA").AsString(pArea);
+    pQuery.Open();
+    const bool achou = !pQuery.Eof();
+    if (achou)
+        pCondicao = Trim(pQuery.FieldByName("CONDICAO").AsString());
+    pQuery.Close();
+    return achou;
 }
 
 bool Abertura_BoletoVisivel(bool pTelaSimplificada)

@@ -25,6 +25,10 @@ struct TFecharVendaConvenio {
     Currency Subsidio, PrecoLiquido;  // TRN Centre and ePharma
     Currency ValorVista, ValorCartao; // Funcional
 };
+// The benefit program that answered for the open sale (Nenhum when none).
+TFecharVendaConvenio Abertura_ConvenioDaVenda();
+// The area's condition of several payments (PAGTO 99), which a sale of a benefit program takes; false when none.
+bool Abertura_CondicaoDoConvenio(TIBCQuery& pQuery, const std::string& pArea, std::string& pCondicao);
 // The condition on TIPO_DOC.TP_DOC that the documents offered must meet ("1<>1" offers none).
 std::string Abertura_TipoDocRestricao(const TFecharVendaConvenio& pConvenio);
 

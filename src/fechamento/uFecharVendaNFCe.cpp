@@ -87,6 +87,26 @@ bool NFCeRoad_NFe(TForm* pForm, TNFCeEmissao& e, const std::string& pRecibo)
 
 } // namespace
 
+bool FecharVendaNFSe_Gravar(TForm* pForm, const std::string& pPedido, const std::string& pCodClie,
+                            const std::string& pLoja, const std::string& pUFLoja)
+{
+    if (!SameText(Trim(pUFLoja), "DF")) {
+        core::Msg_InformacaoForm(pForm, "Falta fazer NFSe, para esse caso!", core::cCaixaPadrao);
+        return true;
+    }
+    // No item-tax write before it, unlike the NF-e of a company customer.
+    TNFeFormas formas;
+    if (!nfe::frmEmissaoDeNotas || !nfe::frmPedidosDeVenda_NFe_Integracao)
+        return false;
+    if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(pCodClie), true))
+        return false;
+    nfe::frmEmissaoDeNotas->NovoNumero(pPedido, false);
+    if (!nfe::frmEmissaoDeNotas->GravarNota01(pPedido, false))
+        return false;
+    // A document that was not issued is a failed document step, not a sale that goes on without one.
+    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, false, false, "", true);
+}
+
 bool NFCeGravar_NFePrint(bool pNFCe, const std::string& pCnpjCpf) { return pNFCe && Trim(pCnpjCpf).size() == 14; }
 
 bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::string& pUFCliente,

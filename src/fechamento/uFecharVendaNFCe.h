@@ -40,6 +40,13 @@ struct TNFCeEmissao {
     std::string ArqDFePdf, NFeChave;
 };
 
+// The document of a driving-school sale: outside "DF" only the notice "Falta fazer NFSe, para esse caso!" and true;
+// in "DF" an NF-e (model 55) of the order through the integration, true when it was issued. False when the
+// recipient, the note's number or row or the NF-e failed. The resolver's switches are back to both models and the
+// two forms made for the call released on every way out.
+bool FecharVendaNFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pCodClie,
+                            const std::string& pLoja, const std::string& pUFLoja);
+
 // The document of the saved sale; true when it was stored (sent or not). False, nothing stored or sent, when the
 // number, the component's setup, the build or the store failed; on the NF-e road when the item taxes, the
 // recipient, the note's number or row or the integration failed.

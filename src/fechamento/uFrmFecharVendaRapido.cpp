@@ -1,9 +1,27 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaAbertura.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/uFrmVendas_MercadoPago.h"
-#include "shell/uConfiguracaoEstacao.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "shell/uAcessoModulo.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmMasterCadGerais.h"
+#include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <algorithm>
 #include <vector>
 
@@ -11,25 +29,41 @@ namespace fechamento {
 
 TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 
+namespace {
+
+constexpr int kRapidoLargura = 980;
+
+// Amounts typed into a payment box are cents: every other character is dropped.
+Currency RapidoValorDigitado(const std::string& pTexto)
+{
+    long long centavos = 0;
+    for (char c : pTexto)
+        if (c >= '0' && c <= '9')
+            centavos = centavos * 10 + (c - '0');
+    return Currency::DeBruto(centavos * 100);
+}
+
+bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
+
+// A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
+void RapidoFocar(TControl* c)
+{
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w && w->CanFocus())
+        core::FocaObjeto(c, true);
+}
+
+bool RapidoUsavel(TWinControl* c) { return c && c->Visible() && c->Enabled(); }
+
+} // namespace
+
 TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmFecharVendaRapido");
     Caption("Fechamento de venda");
     Position(poScreenCenter);
-    ClientWidth(420);
-    ClientHeight(80);
     KeyPreview(true);
-    edCodClie = core::Controle_NaTela<TEdit>(this, 10, 10, 120, 24);
-    edCodClie->Name("edCodClie");
-    CodCondicao = core::Controle_NaTela<TEdit>(this, 10, 40, 120, 24);
-    CodCondicao->Name("CodCondicao");
-    // Esc leaves the closing without finishing; the sale goes on.
-    OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-        if (Key == VK_ESCAPE) {
-            Key = 0;
-            ModalResult(mrCancel);
-        }
-    };
+    Montar();
 
     // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
     // credit-limit mark after the document kind, the status text after the flags.
@@ -46,6 +80,60 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
+    cdsTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
+                               {"Codigo", ftString, 2},
+                               {"Descricao", ftString, 60},
+                               {"Bandeira", ftString, 40},
+                               {"Tp_Doc", ftInteger},
+                               {"Cartao", ftInteger},
+                               {"ACBrPagId", ftString, 2},
+                               {"Limite_Credito", ftString, 1}});
+    cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
+    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
+                                         {"Nome", ftString, 80},
+                                         {"VlVendaMin", ftCurrency},
+                                         {"Tipo", ftString, 2},
+                                         {"lkTipoDesc", ftString, 1},
+                                         {"Desconto", ftCurrency},
+                                         {"lkDesconto", ftString, 8}});
+    m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
+    DBGrid1->Modelo(m_modeloPagamentos.get());
+    m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
+    DBGrid2->Modelo(m_modeloCampanhas.get());
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
+    OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
+    OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    // The grids and the document box use the arrows and Delete themselves: the form's preview steps aside while
+    // they have the focus, and their own keys go through the same handlers.
+    for (TWinControl* c : std::initializer_list<TWinControl*>{cbTipoDoc, DBGrid1, DBGrid2}) {
+        c->OnEnter = [this](TObject*) { KeyPreview(false); };
+        c->OnExit = [this](TObject*) { KeyPreview(true); };
+        c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
+    }
+    cbTipoDoc->OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
+    cbTipoDoc->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    BitBtnCancelar->OnClick = [this](TObject* s) { BitBtnCancelarClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    spOK->OnClick = [this](TObject* s) { spOKClick(s); };
+    btGravar->OnClick = [this](TObject* s) { btGravarClick(s); };
+    btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, 0); };
+    btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
+    btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
+    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
+    edCodClie->OnEnter = [this](TObject*) { vEdtCodClieOld = edCodClie->Text(); };
+    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
+    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
+    cbTipoDoc->OnChange = [this](TObject*) {
+        const int i = cbTipoDoc->ItemIndex();
+        if (i >= 0 && i < int(m_tipoDocCodigos.size()))
+            cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
+        Pagamento_AtualizarEntrada();
+    };
     TefCriar();
 }
 
@@ -53,9 +141,714 @@ TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
 {
     if (vendas::ArqAutoSave_Rece01Reopen() == &cdsRece01Reopen)
         vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
+    DBGrid1->Modelo(nullptr);
+    DBGrid2->Modelo(nullptr);
     if (FrmFecharVendaRapido == this)
         FrmFecharVendaRapido = nullptr;
 }
+
+TCurrencyEdit* TFrmFecharVendaRapido::Valor(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura)
+{
+    auto* e = core::Controle_NaTela<TCurrencyEdit>(pai, x, y, l, 24);
+    e->Name(nome);
+    if (soLeitura) {
+        e->ReadOnly(true);
+        e->TabStop(false);
+        e->Enabled(false);
+    }
+    return e;
+}
+
+void TFrmFecharVendaRapido::Montar()
+{
+    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
+    BorderStyle(bsNone);
+    BorderWidth(2);
+    Moldura.Montar(this, {.Largura = kRapidoLargura, .Altura = 700, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
+    lblPnlCaption->Caption(Caption());
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, kRapidoLargura - 26, 1, 24, 22);
+    btnClose->Name("btnClose");
+    btnClose->Caption("X");
+    btnClose->Visible(false);
+    TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
+
+    const auto rotulo = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 120) {
+        auto* r = core::Controle_NaTela<TLabel>(pai, x, y, l, 16);
+        r->Name(nome);
+        r->Caption(texto);
+        return r;
+    };
+    const auto edit = [](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
+        auto* e = core::Controle_NaTela<TEdit>(pai, x, y, l, 24);
+        e->Name(nome);
+        if (soLeitura) {
+            e->ReadOnly(true);
+            e->TabStop(false);
+        }
+        return e;
+    };
+    const auto botao = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 24) {
+        auto* b = core::Controle_NaTela<TSpeedButton>(pai, x, y, l, 24);
+        b->Name(nome);
+        b->Caption(texto);
+        return b;
+    };
+    const auto painel = [](TWinControl* pai, const char* nome, int x, int y, int l, int a) {
+        auto* p = core::Controle_NaTela<TPanel>(pai, x, y, l, a);
+        p->Name(nome);
+        p->Caption("");
+        p->BevelOuter(bvNone);
+        return p;
+    };
+
+    // Header: seller, customer, condition and totals at the left; credits, ticket and notebook at the right.
+    pnlPedi01 = painel(conteudo, "pnlPedi01", 0, 0, kRapidoLargura, 372);
+    pnlPedi01->Align(alTop);
+    TWinControl* h = pnlPedi01;
+    lblVendedor = rotulo(h, "lblVendedor", "Vendedor", 10, 4);
+    CodVendedor = edit(h, "CodVendedor", 10, 20, 70);
+    btnPesqVend = botao(h, "btnPesqVend", "...", 82, 20);
+    Vendedor = edit(h, "Vendedor", 108, 20, 440, true);
+    lblCliente = rotulo(h, "lblCliente", "Cliente (informe: Codigo, CPF/CNPJ ou Telefone)", 10, 50, 400);
+    edCodClie = edit(h, "edCodClie", 10, 66, 120);
+    edCodClie->MaxLength(14);
+    btnPesquisar = botao(h, "btnPesquisar", "...", 132, 66);
+    Btn_CadastroCliente = botao(h, "Btn_CadastroCliente", "+", 158, 66);
+    btnTefObtemCpf = botao(h, "btnTefObtemCpf", "P", 184, 66);
+    TbFidelidade = botao(h, "TbFidelidade", "F", 210, 66);
+    btnGiverConsultaSaldo = botao(h, "btnGiverConsultaSaldo", "$", 236, 66);
+    pnlClienteNome = painel(h, "pnlClienteNome", 262, 66, 286, 24);
+    edCliente = edit(pnlClienteNome, "edCliente", 0, 0, 286, true);
+    edCliente->Align(alClient);
+    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(h, 10, 94, 150, 20);
+    cbPrimeiraCompra->Name("cbPrimeiraCompra");
+    cbPrimeiraCompra->Caption("Primeira compra?");
+    lblClie01Nasc = rotulo(h, "lblClie01Nasc", "", 170, 96, 130);
+    lblClie01CnpjCpf = rotulo(h, "lblClie01CnpjCpf", "", 300, 96, 130);
+    lblClie01Telefone = rotulo(h, "lblClie01Telefone", "", 430, 96, 120);
+    lblClie01Endereco = rotulo(h, "lblClie01Endereco", "", 10, 114, 420);
+    Lbl_IE = rotulo(h, "Lbl_IE", "", 430, 114, 120);
+    lblClie01Email = rotulo(h, "lblClie01Email", "", 10, 132, 420);
+    lblClie01_Funcionario = rotulo(h, "lblClie01_Funcionario", "", 430, 132, 120);
+    lblCondicao = rotulo(h, "lblCondicao", "Condição de pagto", 10, 152);
+    CodCondicao = edit(h, "CodCondicao", 10, 168, 50);
+    CodCondicao->MaxLength(2);
+    BtnCondicao = botao(h, "BtnCondicao", "...", 62, 168);
+    Condicao = edit(h, "Condicao", 88, 168, 460, true);
+    rotulo(h, "lblTotalBruto", "Vr Bruto", 10, 200);
+    TotalBruto = Valor(h, "TotalBruto", 10, 216, 120, true);
+    Lbl_AcrecDesc = rotulo(h, "Lbl_AcrecDesc", vLblAcrecDesc, 140, 200, 140);
+    edDesconto = Valor(h, "edDesconto", 140, 216, 110);
+    BtnDescPercParaValor = botao(h, "BtnDescPercParaValor", "%", 252, 216);
+    rotulo(h, "lblVlFrete", "Frete / Outras desp.", 284, 200, 130);
+    VlFrete = Valor(h, "VlFrete", 284, 216, 120);
+    rotulo(h, "lblTotalLiquido", "Vr Líquido", 418, 200);
+    TotalLiquido = Valor(h, "TotalLiquido", 418, 216, 130, true);
+    TotalBrutoBcDesc = Valor(h, "TotalBrutoBcDesc", 10, 216, 10, true);
+    TotalBrutoBcDesc->Visible(false);
+    edTotalCupomTmp = Valor(h, "TotalCupomTmp", 10, 216, 10, true);
+    edTotalCupomTmp->Visible(false);
+
+    // Quick payments.
+    pnlFormLegPgtoFX = painel(h, "pnlFormLegPgtoFX", 10, 250, 538, 34);
+    btnAdicionarPgtoDinheiro = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoDinheiro", "[F2] Dinheiro", 0, 4, 170);
+    btnAdicionarPgtoCartaoDebito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoDebito", "[F4] Débito", 180, 4, 170);
+    BevelPgtoFX = core::Controle_NaTela<TBevel>(pnlFormLegPgtoFX, 354, 4, 2, 24);
+    BevelPgtoFX->Name("BevelPgtoFX");
+    btnAdicionarPgtoCartaoCredito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoCredito", "[F5] Credito", 360, 4, 170);
+
+    // Credits applied to the sale.
+    const int xc = 570, xv = 730;
+    rotulo(h, "lblTroca_CreditoDisponivel", "Credito devolução", xc, 24, 150);
+    edTroca_CreditoDisponivel_Valor = Valor(h, "edTroca_CreditoDisponivel_Valor", xv, 20, 110, true);
+    edTroca_CreditoDisponivelNF_Valor = Valor(h, "edTroca_CreditoDisponivelNF_Valor", xv, 20, 110, true);
+    rotulo(h, "lblMarketingDesconto", "Desc. por Marketing", xc, 52, 150);
+    edMarketingDesconto = Valor(h, "edMarketingDesconto", xv, 48, 110, true);
+    rotulo(h, "lblVlConcedidoDisponivel", "Vl. concedido disp.", xc, 80, 150);
+    edVlConcedidoDisponivel_ValorMax = Valor(h, "edVlConcedidoDisponivel_ValorMax", xv, 76, 110, true);
+    edVlConcedidoDisponivel_Valor = Valor(h, "edVlConcedidoDisponivel_Valor", xv + 115, 76, 110, true);
+    rotulo(h, "lblCrmBonus", "Bônus CRM", xc, 108, 150);
+    edCrmBonus_Valor = Valor(h, "edCrmBonus_Valor", xv, 104, 110, true);
+    rotulo(h, "lblClie01VlConcedido", "Vl. concedido", xc, 136, 150);
+    edtClie01VlConcedido = Valor(h, "edtClie01VlConcedido", xv, 132, 110, true);
+    rotulo(h, "lblVlBonus", "Bônus", xc, 164, 150);
+    edVlBonus = Valor(h, "edVlBonus", xv, 160, 110, true);
+    Pnl_Boleto = painel(h, "Pnl_Boleto", xc, 190, 400, 28);
+    rotulo(Pnl_Boleto, "lblNumNota", "Nº do Boleto", 0, 4, 150);
+    Edt_NumNota = edit(Pnl_Boleto, "Edt_NumNota", 160, 2, 110);
+    Edt_NumNota->MaxLength(9);
+
+    // Marketing, credits and the PIX QR code.
+    Notebook1 = core::Controle_NaTela<TNotebook>(h, xc, 222, 400, 146);
+    Notebook1->Name("Notebook1");
+    Notebook1->Pages().Add("Markeiing");
+    Notebook1->Pages().Add("QrCode");
+    TPage* mk = Notebook1->Page(0);
+    pnlRetornoPelaCampanha = painel(mk, "pnlRetornoPelaCampanha", 0, 0, 250, 146);
+    rotulo(pnlRetornoPelaCampanha, "lblRetornoPelaCampanha", "Qual canal de \"Marketing\" \r\ntrouxe o cliente até a loja?",
+           0, 0, 250)
+        ->Height(30);
+    DBGrid2 = core::Controle_NaTela<TDBGrid>(pnlRetornoPelaCampanha, 0, 32, 250, 70);
+    DBGrid2->Name("DBGrid2");
+    core::DBGrid_AdicionaColuna(DBGrid2, "Nome", "Canal de Marketing", 220, true);
+    rotulo(pnlRetornoPelaCampanha, "lblCampanhaVlVendaMin", "Venda mínima", 0, 104, 120);
+    edCampanhaVlVendaMin = Valor(pnlRetornoPelaCampanha, "edCampanhaVlVendaMin", 0, 120, 120, true);
+    rotulo(pnlRetornoPelaCampanha, "lblCampanhaDesconto", "Desconto", 126, 104, 120);
+    edCampanhaDesconto = Valor(pnlRetornoPelaCampanha, "edCampanhaDesconto", 126, 120, 120, true);
+    rotulo(mk, "lblTroca_CreditoDisponivelMax", "Cred.dev.disponível", 256, 0, 140);
+    edTroca_CreditoDisponivel_ValorMax = Valor(mk, "edTroca_CreditoDisponivel_ValorMax", 256, 16, 140, true);
+    const auto conv = [&](const char* nomePainel, const char* nome, const char* texto, int y, TPanel*& p) {
+        p = painel(mk, nomePainel, 256, y, 140, 40);
+        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 0, 0, 140);
+        return Valor(p, nome, 0, 16, 140, true);
+    };
+    EdtDescontoConv = conv("pnlDescontoConv", "EdtDescontoConv", "Desc. Conv", 42, pnlDescontoConv);
+    EdtSubsidio = conv("pnlSubsidio", "EdtSubsidio", "Subsidio", 42, pnlSubsidio);
+    EdtReembolso = conv("pnlReembolso", "EdtReembolso", "Reembolso", 84, pnlReembolso);
+    VlReceComLimite = Valor(mk, "VlReceComLimite", 256, 120, 140, true);
+    VlReceComLimite->Visible(false);
+    TPage* qr = Notebook1->Page(1);
+    imgQRCode = core::Controle_NaTela<TImage>(qr, 0, 0, 146, 146);
+    imgQRCode->Name("imgQRCode");
+    DBMemo1 = core::Controle_NaTela<TMemo>(qr, 150, 0, 250, 146);
+    DBMemo1->Name("DBMemo1");
+    DBMemo1->ReadOnly(true);
+    Notebook1->PageIndex(0);
+
+    // Payments: the entry row, the rows taken and the totals.
+    pnlFormaPgto = painel(conteudo, "pnlFormaPgto", 0, 372, kRapidoLargura, 300);
+    pnlFormaPgto->Align(alClient);
+    pnlFormaPgto_Add = painel(pnlFormaPgto, "pnlFormaPgto_Add", 0, 0, kRapidoLargura, 52);
+    pnlFormaPgto_Add->Align(alTop);
+    TWinControl* a = pnlFormaPgto_Add;
+    rotulo(a, "lblTipoDoc", "Forma de Pagamento", 10, 4, 220);
+    cbTipoDoc = core::Controle_NaTela<TComboBox>(a, 10, 22, 240, 24);
+    cbTipoDoc->Name("cbTipoDoc");
+    cbTipoDoc->Style(csDropDownList);
+    rotulo(a, "lblValorPago", "Valor Pago", 256, 4, 110);
+    seValorPago = edit(a, "seValorPago", 256, 22, 110);
+    rotulo(a, "lblQtParcelas", "Parcelas", 372, 4, 60);
+    seQtParcelas = core::Controle_NaTela<TSpinEdit>(a, 372, 22, 60, 24);
+    seQtParcelas->Name("seQtParcelas");
+    seQtParcelas->MinValue(1);
+    seQtParcelas->MaxValue(12);
+    seQtParcelas->Value(1);
+    rotulo(a, "lblTefNomeBandeiraCartao", "Bandeira do cartão", 438, 4, 170);
+    cbTefNomeBandeiraCartao = core::Controle_NaTela<TComboBox>(a, 438, 22, 170, 24);
+    cbTefNomeBandeiraCartao->Name("cbTefNomeBandeiraCartao");
+    cbTefNomeBandeiraCartao->Style(csDropDownList);
+    lblNSU = rotulo(a, "lblNSU", "NSU", 614, 4, 110);
+    edtNSU = edit(a, "edtNSU", 614, 22, 110);
+    edtNSU->CharCase(ecUpperCase);
+    edtNSU->MaxLength(10);
+    lblDocumento = rotulo(a, "lblDocumento", "Nº Doc (Cartão)", 730, 4, 110);
+    edtDocumento = edit(a, "edtDocumento", 730, 22, 110);
+    edtDocumento->CharCase(ecUpperCase);
+    edtDocumento->MaxLength(6);
+    btGravar = core::Controle_NaTela<TButton>(a, 846, 22, 90, 24);
+    btGravar->Name("btGravar");
+    btGravar->Caption("Adicionar");
+    btGravar->Visible(false);
+
+    pnlFormaPgto_Total = painel(pnlFormaPgto, "pnlFormaPgto_Total", 0, 230, kRapidoLargura, 70);
+    pnlFormaPgto_Total->Align(alBottom);
+    rotulo(pnlFormaPgto_Total, "lblVrPago", "Valor Recebido", 10, 4, 140);
+    VrPago = Valor(pnlFormaPgto_Total, "VrPago", 10, 22, 140, true);
+    rotulo(pnlFormaPgto_Total, "lblTroco", "Troco", 160, 4, 140);
+    Troco = Valor(pnlFormaPgto_Total, "Troco", 160, 22, 140, true);
+
+    pnlFormaPgto_Grid = painel(pnlFormaPgto, "pnlFormaPgto_Grid", 0, 52, kRapidoLargura, 178);
+    pnlFormaPgto_Grid->Align(alClient);
+    pnlLegPgtoCancelado = painel(pnlFormaPgto_Grid, "pnlLegPgtoCancelado", 0, 158, 200, 20);
+    pnlLegPgtoCancelado->Align(alBottom);
+    pnlLegPgtoCancelado->Caption("Pagamento cancelado");
+    pnlLegPgtoCancelado->Color(TColor(0x8080FF));
+    DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlFormaPgto_Grid, 0, 0, kRapidoLargura, 158);
+    DBGrid1->Name("DBGrid1");
+    DBGrid1->Align(alClient);
+    DBGrid1->Options(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
+    const struct {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    } colunas[] = {
+        {"NroItem", "Item", 40},          {"PgtoCodigo", "Código", 50},      {"PgtoDescricao", "Pagamento", 120},
+        {"lkTipoDocDescricao", "Forma de Pagamento", 180}, {"lkTipoDocTpDoc", "Tipo", 40},
+        {"lkTipoCartao", "Cartão", 50},   {"Valor", "Valor", 90},            {"ValorCancel", "Cancelado", 80},
+        {"QtParcelas", "Parcelas", 60},   {"NSU", "NSU", 90},                {"Rede", "Rede", 90},
+        {"CredenciadoraCNPJ", "CNPJ Credenciadora", 130}, {"StsDescr", "Status", 90},
+        {"StsCancel", "Cancelada", 50},   {"StsConfir", "Confirmada", 50},   {"StsPend", "Pendente", 50},
+    };
+    for (const auto& c : colunas)
+        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
+
+    // Buttons.
+    spOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 240, 6, 110, 26);
+    spOK->Name("spOK");
+    spOK->Caption("OK");
+    spOK->Visible(false);
+    BitBtnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 120, 6, 110, 26);
+    BitBtnCancelar->Name("BitBtnCancelar");
+    BitBtnCancelar->Caption("Cancelar");
+    BitBtnCancelar->Cancel(true);
+    cbCupomPresente = core::Controle_NaTela<TCheckBox>(pnlBotoes, 10, 8, 220, 20);
+    cbCupomPresente->Name("cbCupomPresente");
+    cbCupomPresente->Caption("Imprimir cupom de presente");
+
+    // The caption bar and its label drag the window (the frame's own drag).
+}
+
+void TFrmFecharVendaRapido::FormCreate(TObject*)
+{
+    ClientHeight(FecharVendaRapido_Altura(Screen ? Screen->Height() : 800));
+    vEmitirNFe = true;
+    vTimePress_FX.Reiniciar(Now());
+    vEdCodClieForceFocus = true;
+    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
+    vCliePromoCampanhaDesc = {};
+    vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
+    vClie01PromoCart_CartNro.clear();
+    vGravarRece01 = vFecharVendaSemNfe = false;
+    edCrmBonus_Valor->Visible(false);
+    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
+    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode) {
+        btnAdicionarPgtoCartaoDebito->Visible(false);
+        btnAdicionarPgtoCartaoCredito->Visible(false);
+        BevelPgtoFX->Visible(false);
+    }
+    vCodCondicaoHab = vVlFreteHab = true;
+    vPedi01IdTab = 0;
+
+    // The exchange credit with NF stands exactly over the exchange credit.
+    edTroca_CreditoDisponivelNF_Valor->SetBounds(edTroca_CreditoDisponivel_Valor->Left(),
+                                                 edTroca_CreditoDisponivel_Valor->Top(),
+                                                 edTroca_CreditoDisponivel_Valor->Width(),
+                                                 edTroca_CreditoDisponivel_Valor->Height());
+    for (const char* c : {"PgtoCodigo", "PgtoDescricao", "lkTipoDocTpDoc", "lkTipoCartao", "ValorCancel", "StsDescr",
+                          "StsCancel", "StsConfir", "StsPend"})
+        core::DBGrid_MostraColuna(DBGrid1, c, false);
+    core::DBGrid_MostraColuna(DBGrid1, "CredenciadoraCNPJ", true);
+
+    btnPesqVend->Hint("Pesquisar Vendedor");
+    btnPesquisar->Hint("Pesquisar Cliente");
+    btnTefObtemCpf->Hint("Digite o CPF ou Telefone no Pin Pad.");
+    Btn_CadastroCliente->Hint("Cadastro de Cliente");
+    TbFidelidade->Hint("Consultar pontuação do cartão fidelidade do Cliente");
+    BtnCondicao->Hint("Pesquisar Condição de pagto");
+    btnGiverConsultaSaldo->Hint(FecharVendaRapido_DicaSaldo(shell::vCrmBonusConfigurado));
+    for (TControl* b : std::initializer_list<TControl*>{btnPesqVend, btnPesquisar, btnTefObtemCpf, Btn_CadastroCliente,
+                                                        TbFidelidade, BtnCondicao, btnGiverConsultaSaldo})
+        b->ShowHint(true);
+
+    cbTefNomeBandeiraCartao->Items().Clear();
+    if (shell::DmMasterCadGerais) {
+        TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
+        if (b.Active())
+            for (b.First(); !b.Eof(); b.Next())
+                cbTefNomeBandeiraCartao->Items().Add(b.FieldByName("Nome").AsString());
+    }
+
+    cdsTipoDoc.EmptyDataSet();
+    Cliente_Limpar();
+    Pagamentos_Limpar();
+    Pagamento_LimparEntrada();
+    if (vendas::frmVendas) {
+        vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
+        vendas::CupomTabelas_CriarRece01(vTmpRece01);
+    }
+
+    for (TSpeedButton* b : {btnClose, btnPesqVend, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf, TbFidelidade,
+                            btnGiverConsultaSaldo, BtnCondicao, BtnDescPercParaValor, btnAdicionarPgtoDinheiro,
+                            btnAdicionarPgtoCartaoDebito, btnAdicionarPgtoCartaoCredito})
+        b->Flat(true);
+
+    btnTefObtemCpf->Visible(shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef);
+    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY"));
+    btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
+    const TClienteBotoesLinha l = FecharVendaRapido_ClienteBotoes(
+        btnTefObtemCpf->Left(), {btnTefObtemCpf->Visible(), btnTefObtemCpf->Width()},
+        {TbFidelidade->Visible(), TbFidelidade->Width()},
+        {btnGiverConsultaSaldo->Visible(), btnGiverConsultaSaldo->Width()}, pnlClienteNome->Width());
+    btnTefObtemCpf->Left(l.Esquerdas[0]);
+    TbFidelidade->Left(l.Esquerdas[1]);
+    btnGiverConsultaSaldo->Left(l.Esquerdas[2]);
+    pnlClienteNome->SetBounds(l.NomeEsquerda, pnlClienteNome->Top(), l.NomeLargura, pnlClienteNome->Height());
+}
+
+void TFrmFecharVendaRapido::FormShow(TObject*)
+{
+    TPinturaSuspensa pintura(this);
+    Notebook1->PageIndex(0);
+    m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
+
+    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
+    vCliePromoCampanhaDesc = {};
+    vClie01PromoCart_CartNro.clear();
+    CrmBonus_Criar();
+    vFecharVendaSemNfe = false;
+    pMensagem->Visible(false);
+    cbCupomPresente->Checked(false);
+
+    if (pagamentos::FBibliotecaACBrTEFD)
+        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
+
+    Cliente_Habilitar(true);
+    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
+                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
+
+    VlConcedido_Limpar();
+    CreditoTroca_Limpar();
+    Pagamentos_Limpar();
+
+    if (!shell::vLojaMod_frmEncomendas)
+        FPedido.clear();
+    edCrmBonus_Valor->Value({});
+    vFidelidadeBonusRecuperado = false;
+    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
+        vCodUsuario_Desconto.clear();
+
+    if (!Movi01List(this)) {
+        // The sale cannot be paid as it is: the screen closes itself.
+        ModalResult(mrCancel);
+        Foco_Aplicar();
+        return;
+    }
+    Tela_AjustarAparencia();
+
+    CampanhasMarketing_Carregar();
+    vTmpArea = "001";
+    DescontoHabilitarPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
+
+    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
+        (shell::vCfg_NFCe ||
+         (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
+        nfe::FBibliotecaACBrNFe)
+        nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
+
+    EdtDescontoConv->Value(vConv_TDesconto);
+    EdtSubsidio->Value(vConv_TSubsidio);
+    EdtReembolso->Value(vConv_TReenbolso);
+    pnlDescontoConv->Visible(false);
+    pnlSubsidio->Visible(false);
+    pnlReembolso->Visible(false);
+
+    vNFeChave.clear();
+    if (shell::DMMaster)
+        shell::DMMaster->TestarConecxao();
+
+    Edt_NumNota->Text(vNumNota);
+    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+
+    vTmpCartFidel.clear();
+    vTmpLimCred = vTmpVlConcedido = {};
+    Cliente_Limpar();
+    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
+        e->Text("");
+    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
+        e->Value({});
+    LblAcrecDescAtualizar();
+    vDesconto_Old = {};
+    edMarketingDesconto->Value({});
+    CrmBonusValor_Limpar();
+
+    pnlRetornoPelaCampanha->Visible(true);
+    cdsTipoDocAbrir();
+
+    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
+                                                                              : vendas::vPedidosCarregadosDesconto);
+    LblAcrecDescAtualizar();
+    vDesconto_Old = edDesconto->Value();
+    VlFrete->Value(vendas::vPedidosCarregadosFrete);
+
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    if (q && !q->vQplacaIsEmpty) {
+        edCodClie->Text(q->vQPlacaCODFORN);
+        edCliente->Text(q->vQPlacaNOME);
+        CodVendedor->Text(q->vQPlacaVENDEDOR);
+        Vendedor->Text(q->vQPlacaNOMEVEND);
+        vedCliente_atual = edCliente->Text();
+        vEdtCodClieOld = edCodClie->Text();
+    }
+
+    vCodCondicao_Old.clear();
+    vEdtCodCondicaoOld.clear();
+    if (!shell::vLojaMod_frmEncomendas) {
+        CodCondicao->Text(q && !q->vQPlacaCONDICAO.empty() ? q->vQPlacaCONDICAO : "01");
+        if (shell::DMMaster &&
+            shell::DMMaster->cdsCond01Abrir(vTmpArea, CodCondicao->Text(), true, "1"))
+            CodCondicaoExit(this);
+        else
+            CodCondicao->Text("");
+        vCodCondicao_Old = CodCondicao->Text();
+    }
+
+    vPedi01Data = shell::vDataHoje;
+    vPedi01IsEmpty = true;
+    if (!shell::vLojaMod_frmEncomendas && pForm_TipoTela != cTipoTela_LocacaoLocacao) {
+        vCodCondicaoHab = vVlFreteHab = true;
+        CamposDaVenda_Habilitar();
+    }
+
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.Condicao = CodCondicao->Text();
+    if (q && !q->vQplacaIsEmpty) {
+        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
+        e.PreVendaCliente = q->vQPlacaCODFORN;
+        e.PreVendaCondicao = q->vQPlacaCONDICAO;
+    }
+    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
+    const TFecharVendaPadroes p = Abertura_Padroes(e);
+    CodVendedor->Text(p.Vendedor);
+    if (!p.Vendedor.empty())
+        CodVendedorExit(this);
+    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
+    btnPesqVend->Enabled(CodVendedor->Enabled());
+    if (edCodClie->Text().empty()) {
+        edCodClie->Text(p.Cliente);
+        vEdtCodClieOld = edCodClie->Text();
+        if (!p.Cliente.empty()) {
+            edCodClieExit(this);
+            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
+        }
+    }
+    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
+        CodCondicao->Text(p.Condicao);
+        CodCondicaoExit(this);
+    }
+
+    TotaisCalcular();
+    if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
+        edDesconto->Enabled(false);
+    const auto focoDoPasso = [this] {
+        if (shell::Empresa_Perfil("WQY")) {
+            TrocoCalcular();
+            RapidoFocar(edDesconto);
+        } else {
+            RapidoFocar(CodVendedor->Enabled() ? static_cast<TControl*>(CodVendedor) : CodCondicao);
+        }
+    };
+    focoDoPasso();
+    pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
+    // A sale of a benefit program is paid under the area's condition of several payments, fixed.
+    std::string condicaoConvenio;
+    if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
+        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio)) {
+        CodCondicao->Text(condicaoConvenio);
+        CodCondicaoExit(this);
+        lblCondicao->Enabled(false);
+        CodCondicao->Enabled(false);
+        BtnCondicao->Visible(false);
+        if (!shell::vLojaMod_frmEncomendas)
+            RapidoFocar(CodVendedor);
+    }
+    Condicao_UnicaDaArea();
+    focoDoPasso();
+
+    RapidoFocar(seValorPago);
+    spOK->Visible(false);
+    Reposicao_Executar();
+
+    Repaint();
+    BringToFront();
+    vFrmEncomendas_CalcDesconto = true;
+    Foco_Aplicar();
+}
+
+void TFrmFecharVendaRapido::Reposicao_Executar()
+{
+    const int restaurados = cdsRece01Reopen.RecordCount();
+    if (restaurados == 0)
+        return;
+    const std::vector<TFecharVendaRapidoReposicao> r = FecharVendaRapido_Reposicao(cdsRece01Reopen);
+    core::Aguarde_Exibir(true, "...");
+    struct Fechar {
+        ~Fechar() { core::Aguarde_Exibir(false); }
+    } fechar;
+    for (size_t i = 0; i < r.size(); ++i) {
+        core::Aguarde_Exibir(true, r[i].Mensagem);
+        cdsRece01Reopen.RecNo(int(i) + 1);
+        TipoDoc_Selecionar(r[i].Documento);
+        seValorPago->Text(r[i].Valor);
+        btGravarClick(this);
+    }
+    spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, VrPago->Value(), TotalLiquido->Value()));
+}
+
+void TFrmFecharVendaRapido::Foco_Aplicar()
+{
+    for (TEdit* e : {CodVendedor, edCodClie, CodCondicao})
+        if (e->Enabled() && Trim(e->Text()).empty()) {
+            RapidoFocar(e);
+            return;
+        }
+    if (Pnl_Boleto->Visible())
+        RapidoFocar(Edt_NumNota);
+}
+
+void TFrmFecharVendaRapido::Tela_AjustarAparencia()
+{
+    Moldura.Aplicar({btnClose}, {BitBtnCancelar, spOK});
+}
+
+// ---- keys
+
+void TFrmFecharVendaRapido::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+{
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && (Sender == DBGrid1 || Sender == DBGrid2 ||
+                                                        ActiveControl() == DBGrid1 || ActiveControl() == DBGrid2)) {
+        Key = 0;
+        return;
+    }
+    if (Key == VK_F12 || Key == VK_F2 || Key == VK_F4 || Key == VK_F5) {
+        const Word k = Key;
+        Key = 0;
+        if (!vTimePress_FX.Pressionar(Now()))
+            return;
+        if (k == VK_F12)
+            PagamentoRestanteSemNFe();
+        else if (k == VK_F2)
+            PagamentoRapidoAdicionar(1, 0);
+        else if (k == VK_F4)
+            PagamentoRapidoAdicionar(4, 1);
+        else
+            PagamentoRapidoAdicionar(4, 2);
+        return;
+    }
+    if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown()) {
+        Key == VK_UP ? cdsTipoDoc.Prior() : cdsTipoDoc.Next();
+        Key = 0;
+        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+        Pagamento_AtualizarEntrada();
+    }
+}
+
+void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
+{
+    TWinControl* c = ActiveControl();
+    if (Key == VK_RETURN) {
+        Key = 0;
+        if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
+            // An empty box opens its search, which comes with the header fields' work; a filled one moves on.
+            if (!Trim(static_cast<TEdit*>(c)->Text()).empty())
+                ProximoControle(c);
+            return;
+        }
+        const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
+                                               cbTefNomeBandeiraCartao, edtNSU, edtDocumento};
+        if (std::find(cadeia.begin(), cadeia.end(), c) != cadeia.end()) {
+            PagamentoProximoCampo(c);
+            return;
+        }
+        if (c)
+            ProximoControle(c);
+        return;
+    }
+    if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
+        // Digits only.
+        if (Key >= 32 && !RapidoTeclaDigito(Key))
+            Key = 0;
+        return;
+    }
+    if (c == Edt_NumNota) {
+        if (!RapidoTeclaDigito(Key) && Key != VK_BACK)
+            Key = 0;
+        return;
+    }
+    if (c == cbTipoDoc)
+        Pagamento_AtualizarEntrada();
+}
+
+void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
+{
+    if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown())
+        Pagamento_AtualizarEntrada();
+}
+
+void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual)
+{
+    const std::vector<TWinControl*> ordem{CodVendedor, edCodClie, CodCondicao, edDesconto, VlFrete,
+                                          Edt_NumNota, cbTipoDoc,  seValorPago};
+    const auto i = std::find(ordem.begin(), ordem.end(), pAtual);
+    if (i == ordem.end())
+        return;
+    for (auto j = i + 1; j != ordem.end(); ++j)
+        if ((*j)->CanFocus()) {
+            RapidoFocar(*j);
+            return;
+        }
+}
+
+void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
+{
+    if (!Visible() || !Enabled() || !pnlFormaPgto_Add->Visible() || !pnlFormaPgto_Add->Enabled())
+        return;
+    const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
+                                           cbTefNomeBandeiraCartao, edtNSU, edtDocumento, btGravar};
+    std::vector<bool> usaveis;
+    for (TWinControl* c : cadeia)
+        usaveis.push_back(RapidoUsavel(c) && (c != Edt_NumNota || Pnl_Boleto->Visible()));
+    const auto atual = std::find(cadeia.begin(), cadeia.end(), pAtual);
+    const int i = FecharVendaRapido_ProximoCampo(usaveis, atual == cadeia.end() ? -1 : int(atual - cadeia.begin()));
+    if (i < 0 || cadeia[size_t(i)] == btGravar) {
+        btGravarClick(this);
+        return;
+    }
+    RapidoFocar(cadeia[size_t(i)]);
+}
+
+// ---- cancel and close
+
+void TFrmFecharVendaRapido::BitBtnCancelarClick(TObject*)
+{
+    pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
+    if (tef && tef->TipoBotaoOperacao() == pagamentos::bopCancelarEsperaTEF) {
+        tef->btOperacaoClick(this);
+        return;
+    }
+    switch (FecharVendaRapido_Cancelar(TotalLiquido->Value(), VrPago->Value())) {
+    case fvrNaoCancela: return;
+    case fvrPergunta:
+        if (!core::Msg_Confirmacao(this, "Foi informado o pagamento,\r\nDeseja cancelar os pagamentos?",
+                                   core::cCaixaEstreita))
+            return;
+        break;
+    case fvrCancela: break;
+    }
+    if (tef)
+        tef->CancelarVendaTotal();
+    Pagamentos_Limpar();
+    ModalResult(mrCancel);
+}
+
+void TFrmFecharVendaRapido::btnCloseClick(TObject*) { Close(); }
+
+void TFrmFecharVendaRapido::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = FecharVendaRapido_PodeFechar(ModalResult(), VrPago->Value());
+    if (CanClose) {
+        if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
+            DBGrid1->SetFocus();
+        vEmitirNFe = true;
+        return;
+    }
+    core::Msg_Informacao("Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!", core::cCaixaEstreita);
+}
+
+void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
+{
+    if (ActiveControl() == edCodClie && edCodClie->Text() != vEdtCodClieOld)
+        edCodClie->Text(vEdtCodClieOld);
+    vEdtCodClieOld.clear();
+    CrmBonus_Liberar();
+}
+
+// ---- payment rows
 
 vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
 {
@@ -106,16 +899,60 @@ void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
     vendas::ArqAutoSave_Limpar(vArqAutoSave);
 }
 
+void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo,
+                                                    const std::string& pPgtoDescricao, Currency pValor,
+                                                    Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
+                                                    const std::string& pRede, const std::string& pCredenciadoraCNPJ,
+                                                    const std::string& pNrCartao, bool pStsCancel, bool pStsConfir,
+                                                    bool pStsPend, const std::string& pStsDescr)
+{
+    TVirtualTable& t = cdsFormaPagamento;
+    if (t.Locate("NroItem", TValor(pNroItem))) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName("NroItem").AsInteger(pNroItem);
+        t.FieldByName("PgtoCodigo").AsString(pPgtoCodigo);
+        t.FieldByName("PgtoDescricao").AsString(pPgtoDescricao);
+        t.FieldByName("Valor").AsCurrency(pValor);
+        t.FieldByName("ValorComDesc").AsCurrency(pValorComDesc);
+        if (pQtParcelas > 0)
+            t.FieldByName("QtParcelas").AsInteger(pQtParcelas);
+        t.FieldByName("NSU").AsString(pNSU);
+        t.FieldByName("Rede").AsString(pRede);
+        t.FieldByName("CredenciadoraCNPJ").AsString(pCredenciadoraCNPJ);
+        t.FieldByName("NrCartao").AsString(pNrCartao);
+        // The document being added.
+        if (!cdsTipoDoc.IsEmpty()) {
+            t.FieldByName("lkIdOrder").AsInteger(cdsTipoDoc.FieldByName("lkIdOrder").AsInteger());
+            t.FieldByName("lkTipoDocCodigo").AsString(cdsTipoDoc.FieldByName("Codigo").AsString());
+            t.FieldByName("lkTipoDocDescricao").AsString(cdsTipoDoc.FieldByName("Descricao").AsString());
+            t.FieldByName("lkTipoDocTpDoc").AsString(cdsTipoDoc.FieldByName("Tp_Doc").AsString());
+            t.FieldByName("lkTipoCartao").AsString(cdsTipoDoc.FieldByName("Cartao").AsString());
+            t.FieldByName("lkTipoDocLimiteCredito").AsString(cdsTipoDoc.FieldByName("Limite_Credito").AsString());
+        }
+    }
+    t.FieldByName("StsCancel").AsBoolean(pStsCancel);
+    t.FieldByName("StsConfir").AsBoolean(pStsConfir);
+    t.FieldByName("StsPend").AsBoolean(pStsPend);
+    t.FieldByName("StsDescr").AsString(pStsDescr);
+    t.Post();
+}
+
 // TEF
 
 void TFrmFecharVendaRapido::TefCriar()
 {
-    pMensagem = new TPanel(this);
-    pMensagem->Parent(this);
+    pMensagem = new TPanel(pnlFormaPgto_Total);
+    pMensagem->Parent(pnlFormaPgto_Total);
     pMensagem->Name("pMensagem");
-    pMensagem->Align(alBottom);
-    pMensagem->Height(60);
+    pMensagem->SetBounds(320, 2, kRapidoLargura - 340, 64);
     pMensagem->Visible(false);
+    lTituloMsgOperador = new TLabel(pMensagem);
+    lTituloMsgOperador->Parent(pMensagem);
+    lTituloMsgOperador->Name("lTituloMsgOperador");
+    lTituloMsgOperador->Caption("Mensagem Operador");
+    lTituloMsgOperador->Align(alTop);
     pMensagemOperador = new TPanel(pMensagem);
     pMensagemOperador->Parent(pMensagem);
     pMensagemOperador->Name("pMensagemOperador");
@@ -154,5 +991,350 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
     cdsFormaPagamento.Post();
     return true;
 }
+
+// ---- header fields, payments and finishing (least forms)
+
+void TFrmFecharVendaRapido::CodVendedorExit(TObject*)
+{
+    const std::string codigo = Trim(CodVendedor->Text());
+    std::string nome;
+    Currency comissao;
+    if (!codigo.empty() && shell::DMMaster && Vendedor_Ler(shell::DMMaster->Consulta, codigo, nome, comissao)) {
+        CodVendedor->Text(Vendedor_Codigo(codigo));
+        Vendedor->Text(nome);
+        return;
+    }
+    Vendedor->Text("");
+}
+
+void TFrmFecharVendaRapido::edCodClieExit(TObject*)
+{
+    const std::string codigo = Trim(edCodClie->Text());
+    TFecharVendaCliente c;
+    if (!codigo.empty() && shell::DMMaster && Cliente_Ler(shell::DMMaster->Consulta, Cliente_Codigo(codigo), c)) {
+        vTmpClie01 = c;
+        edCodClie->Text(c.CodClie);
+        edCliente->Text(c.Nome);
+        vedCliente_atual = c.Nome;
+        vEdtCodClieOld = edCodClie->Text();
+        return;
+    }
+    edCliente->Text("");
+}
+
+void TFrmFecharVendaRapido::CodCondicaoExit(TObject*)
+{
+    const std::string codigo = Trim(CodCondicao->Text());
+    cadastros::TCond01 c;
+    if (codigo.empty() || !shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, codigo, c)) {
+        Condicao->Text("");
+        vEdtCodCondicaoOld.clear();
+        return;
+    }
+    vTmpCond01 = c;
+    CodCondicao->Text(c.fCondicao);
+    Condicao->Text(c.fDescr);
+    vEdtCodCondicaoOld = c.fCondicao;
+    vCond01Percentual = c.fPercentual;
+    vCond01Pagto = c.fPagto;
+    for (size_t i = 0; i < vCond01Int.size(); ++i)
+        vCond01Int[i] = c.fInt[i + 1];
+}
+
+void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar)
+{
+    for (TControl* c : std::initializer_list<TControl*>{edCodClie, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf,
+                                                        TbFidelidade, btnGiverConsultaSaldo})
+        c->Enabled(pHabilitar);
+}
+
+void TFrmFecharVendaRapido::Cliente_Limpar()
+{
+    vTmpClie01 = TFecharVendaCliente();
+    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, lblClie01Telefone, lblClie01Endereco, lblClie01Email, Lbl_IE,
+                      lblClie01_Funcionario})
+        l->Caption("");
+}
+
+void TFrmFecharVendaRapido::VlConcedido_Limpar()
+{
+    edVlConcedidoDisponivel_ValorMax->Value({});
+    edVlConcedidoDisponivel_Valor->Value({});
+    vVlConcedidoDisponivel_ValorAuto = 0;
+}
+
+void TFrmFecharVendaRapido::CreditoTroca_Limpar()
+{
+    edTroca_CreditoDisponivel_Valor->Value({});
+    edTroca_CreditoDisponivelNF_Valor->Value({});
+    edTroca_CreditoDisponivel_ValorMax->Value({});
+    Troca_CreditoDisponivelPesq = true;
+}
+
+void TFrmFecharVendaRapido::Pagamentos_Limpar()
+{
+    cdsFormaPagamento.EmptyDataSet();
+    vTotTipoDoc_TpDoc.clear();
+    vTotTipoDoc_TpDocQt.clear();
+    vTotTipoDoc_TpDocVl.clear();
+    vTotTipoDoc_TpDocQtTotal = 0;
+    vTotTipoDoc_TpDocVlTotal = {};
+    VrPago->Value({});
+    VlReceComLimite->Value({});
+    TrocoCalcular();
+}
+
+void TFrmFecharVendaRapido::Pagamento_LimparEntrada()
+{
+    seValorPago->Text("");
+    seQtParcelas->Value(1);
+    cbTefNomeBandeiraCartao->ItemIndex(-1);
+    edtNSU->Text("");
+    edtDocumento->Text("");
+}
+
+void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
+{
+    // Instalments, brand, NSU and document only for a card passed on a stand-alone terminal.
+    const int tp = cdsTipoDoc.IsEmpty() ? 0 : cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+    for (TControl* c : std::initializer_list<TControl*>{cbTefNomeBandeiraCartao, edtNSU, edtDocumento})
+        c->Enabled(tp == 3);
+    seQtParcelas->Enabled(tp == 3 || tp == 4 || tp == 2);
+}
+
+void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
+{
+    const bool semPagamentos = cdsFormaPagamento.IsEmpty();
+    CodCondicao->Enabled(vCodCondicaoHab && semPagamentos);
+    BtnCondicao->Enabled(CodCondicao->Enabled());
+    VlFrete->Enabled(vVlFreteHab && semPagamentos);
+}
+
+void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar)
+{
+    for (TControl* c : std::initializer_list<TControl*>{btnAdicionarPgtoDinheiro, btnAdicionarPgtoCartaoDebito,
+                                                        btnAdicionarPgtoCartaoCredito, btGravar, pnlPedi01,
+                                                        pnlFormaPgto})
+        c->Enabled(pHabilitar);
+}
+
+void TFrmFecharVendaRapido::cdsTipoDocAbrir()
+{
+    vTipoDocTrocaCodigo.clear();
+    cdsTipoDoc.EmptyDataSet();
+    cbTipoDoc->Items().Clear();
+    m_tipoDocCodigos.clear();
+    if (shell::DMMaster) {
+        TIBCQuery& q = shell::DMMaster->Consulta;
+        q.Close();
+        q.SQL("select        case when (tp_doc=999) then 999 else case when (tp_doc=1) then 1 else case when "
+              "(tp_doc=4) then 2 else case when (tp_doc=3) then 3 else case when (tp_doc=2) then 4 else 10 end end "
+              "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
+              "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
+              "(t.Ativo='A')\r\n and (" +
+              Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()) + ")\r\norder by lkIdOrder, descricao, codigo");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            cdsTipoDoc.Append();
+            cdsTipoDoc.FieldByName("lkIdOrder").AsInteger(q.FieldByName("LKIDORDER").AsInteger());
+            cdsTipoDoc.FieldByName("Codigo").AsString(Trim(q.FieldByName("CODIGO").AsString()));
+            cdsTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
+            cdsTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
+            cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
+            // A text column: blank on the documents that are not cards.
+            cdsTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
+            cdsTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
+            cdsTipoDoc.Post();
+        }
+        q.Close();
+    }
+    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
+        cbTipoDoc->Items().Add(cdsTipoDoc.FieldByName("Descricao").AsString());
+        m_tipoDocCodigos.push_back(cdsTipoDoc.FieldByName("Codigo").AsString());
+    }
+    cdsTipoDoc.First();
+    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
+    if (!sTipoDoc.empty())
+        cdsTipoDoc.Locate("Descricao", TValor(sTipoDoc));
+    if (!cdsTipoDoc.IsEmpty())
+        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+    Pagamento_AtualizarEntrada();
+}
+
+void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet)
+{
+    TField& tp = DataSet.FieldByName("Tp_Doc");
+    // Without the TEF's QR code the TEF cards are passed on a stand-alone terminal.
+    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode && tp.AsInteger() == 4)
+        tp.AsInteger(3);
+    if (cadastros::TipoDoc_TpDocToTipo(DataSet.FieldByName("Descricao").AsString(), tp.AsInteger()) == 0)
+        vTipoDocTrocaCodigo = DataSet.FieldByName("Codigo").AsString();
+    std::string id;
+    switch (tp.AsInteger()) {
+    case 1: id = "01"; break;
+    case 2: id = "02"; break;
+    case 4: {
+        const int cartao = DataSet.FieldByName("Cartao").AsInteger();
+        id = cartao == 1 ? "04" : cartao == 2 ? "03" : "";
+        break;
+    }
+    case 112: id = "05"; break;
+    default: id = "99"; break;
+    }
+    DataSet.FieldByName("ACBrPagId").AsString(id);
+}
+
+bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
+{
+    const auto i = std::find(m_tipoDocCodigos.begin(), m_tipoDocCodigos.end(), pCodigo);
+    if (i == m_tipoDocCodigos.end())
+        return false;
+    cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
+    cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
+    return true;
+}
+
+void TFrmFecharVendaRapido::btGravarClick(TObject*)
+{
+    // The least add: the document and amount of the entry row; a restored payment is registered again as it was,
+    // a new one goes to the TEF component when the station has one.
+    if (cdsTipoDoc.IsEmpty())
+        return;
+    const Currency valor = RapidoValorDigitado(seValorPago->Text());
+    if (valor <= Currency()) {
+        RapidoFocar(seValorPago);
+        return;
+    }
+    const int nroItem = cdsFormaPagamento.RecordCount() + 1;
+    const bool reposicao = cdsFormaPagamento.RecordCount() < cdsRece01Reopen.RecordCount();
+    const std::string pagId = cdsTipoDoc.FieldByName("ACBrPagId").AsString();
+    EntradaHabilitar(false);
+    // Enabled again on every way out; the focus only after that.
+    struct Reabilitar {
+        TFrmFecharVendaRapido* f;
+        ~Reabilitar() { f->EntradaHabilitar(true); }
+    } reabilitar{this};
+
+    pagamentos::TFBibliotecaACBrTEFD* tef = shell::vCfg_ACBrTipoTEF ? pagamentos::FBibliotecaACBrTEFD : nullptr;
+    if (tef && !reposicao) {
+        if (cdsFormaPagamento.IsEmpty())
+            pagamentos::TFBibliotecaACBrTEFD::Ini(TotalLiquido->Value().ToDouble());
+        const bool cartao = pagId == "03" || pagId == "04" || pagId == "05";
+        const bool ok = cartao ? tef->AdicionarPagamento(pagamentos::tTefCrt, cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(),
+                                                         cdsTipoDoc.FieldByName("Cartao").AsString(), valor,
+                                                         pagId == "03" ? seQtParcelas->Value() : 0)
+                               : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor.ToDouble());
+        if (!ok) {
+            if (cdsFormaPagamento.IsEmpty())
+                tef->ResetNew(this);
+            EntradaHabilitar(true);
+            RapidoFocar(seValorPago);
+            return;
+        }
+    }
+    // The TEF component writes its row; otherwise (no TEF, or a restored payment) the row is written here.
+    if (!cdsFormaPagamento.Locate("NroItem", TValor(nroItem)))
+        FormaPagamento_TefLinha(nroItem, pagId, "", valor, valor, 0, "", "", "", "", false, true, false, "");
+    if (reposicao && cdsFormaPagamento.Locate("NroItem", TValor(nroItem)) &&
+        cdsRece01Reopen.RecNo() == cdsFormaPagamento.RecNo()) {
+        TVirtualTable& t = cdsFormaPagamento;
+        t.Edit();
+        for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir", "StsPend",
+                              "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
+            t.FieldByName(c).Value(cdsRece01Reopen.FieldByName(c).Value());
+        t.Post();
+    }
+    TipoDoc_Selecionar(m_tipoDocCodigos.empty() ? std::string() : m_tipoDocCodigos.front());
+    Pagamento_LimparEntrada();
+    Cliente_Habilitar(false);
+    DescontoHabilitar(false);
+    VrPago->Value(FecharVendaRapido_Pago(cdsFormaPagamento));
+    TrocoCalcular();
+    CamposDaVenda_Habilitar();
+    EntradaHabilitar(true);
+    if (TotalLiquido->Value() <= VrPago->Value() && !reposicao) {
+        spOKClick(this);
+        return;
+    }
+    RapidoFocar(seValorPago);
+}
+
+void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
+{
+    if (!btnAdicionarPgtoDinheiro->Enabled())
+        return;
+    const int marca = cdsTipoDoc.GetBookmark();
+    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
+        const int tp = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+        const bool cartao = pCartao == 0 || cdsTipoDoc.FieldByName("Cartao").AsInteger() == pCartao;
+        if ((tp == pTpDoc || (pTpDoc == 4 && tp == 3)) && cartao) {
+            TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+            const Currency falta = TotalLiquido->Value() - VrPago->Value();
+            if (RapidoValorDigitado(seValorPago->Text()) <= Currency())
+                seValorPago->Text(FecharVendaRapido_ValorTexto(falta > Currency() ? falta : Currency()));
+            btGravarClick(this);
+            return;
+        }
+    }
+    if (marca >= 0)
+        cdsTipoDoc.GotoBookmark(marca);
+}
+
+void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
+{
+    // Paying the remainder without a fiscal document comes with the payments' work.
+}
+
+void TFrmFecharVendaRapido::CampanhasMarketing_Carregar()
+{
+    cdsClie01Promo_TipoM.EmptyDataSet();
+    cdsClie01Promo_TipoM.Append();
+    cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(-1);
+    cdsClie01Promo_TipoM.FieldByName("Nome").AsString("Nenhuma campanha");
+    cdsClie01Promo_TipoM.Post();
+    cdsClie01Promo_TipoM.First();
+}
+
+void TFrmFecharVendaRapido::CrmBonus_Criar() {}
+
+void TFrmFecharVendaRapido::CrmBonus_Liberar() {}
+
+void TFrmFecharVendaRapido::CrmBonusValor_Limpar()
+{
+    edCrmBonus_Valor->Value({});
+    edCrmBonus_Valor->Visible(false);
+}
+
+void TFrmFecharVendaRapido::spOKClick(TObject*)
+{
+    // The paid sale waits for its finishing: OK stays offered.
+    spOK->Visible(true);
+}
+
+// ---- item list, totals and discount (least forms)
+
+bool TFrmFecharVendaRapido::Movi01List(TForm*) { return true; }
+
+// An area with a single condition fixes it: comes with the item list's rules.
+void TFrmFecharVendaRapido::Condicao_UnicaDaArea() {}
+
+void TFrmFecharVendaRapido::TotaisCalcular()
+{
+    TotalBruto->Value(TotalCupomTmp);
+    TotalBrutoBcDesc->Value(TotalCupomTmp);
+    edTotalCupomTmp->Value(TotalCupomTmp);
+    vBrutoComDiariaMaisTaxas = TotalCupomTmp;
+    TotalLiquido->Value(TotalBruto->Value() - edDesconto->Value() + VlFrete->Value());
+    vTotalLiquidoCredAbat = TotalLiquido->Value();
+    TrocoCalcular();
+}
+
+void TFrmFecharVendaRapido::TrocoCalcular() { Troco->Value(VrPago->Value() - TotalLiquido->Value()); }
+
+void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { Lbl_AcrecDesc->Caption(vLblAcrecDesc); }
+
+void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { edDesconto->Enabled(pHabilitar); }
+
+void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado) { edDesconto->Enabled(!pBloqueado); }
 
 } // namespace fechamento

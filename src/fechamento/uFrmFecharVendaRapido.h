@@ -1,14 +1,29 @@
 // uFrmFecharVendaRapido.h - the quick closing screen, made in place of the full one when the store closes sales
-// quickly. Its payment rows mirror themselves into the sale's recovery file; the rest of its payments and saving
-// come with the quick closing work.
+// quickly: seller, customer and condition, the sale's totals and credits, and the payments taken one by one as
+// they are added; once they reach the net the sale is finished. Its payment rows mirror themselves into the sale's
+// recovery file, and an interrupted sale's payments are replayed from it when the screen is shown. The screen's
+// own rules live in uFecharVendaRapidoTela.
 #pragma once
+#include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "core/bibliotecaMoldura.h"
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaRapidoTela.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uArqAutoSave.h"
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace fechamento {
 
@@ -17,42 +32,217 @@ public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
     ~TFrmFecharVendaRapido() override;
 
+    // ---- handed in by the sales screen before each showing
     std::string pForm_TipoTela;
     int vOperador_Tmp = 0;
-    // The recovery file of the sale; set by the caller.
+    // The recovery file of the sale.
     vendas::TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = vendas::tFileFrenteDeCaixa;
-    // Set by the sales screen with the sale: its total, who authorised the item discounts, the price table, the
-    // order, the tab and the campaign discount.
+    // The sale total, who authorised the item discounts, the price table, the order, the ticket and the campaign
+    // discount.
     Currency TotalCupomTmp;
     std::string vCodUsuario_Desconto, FPedido, vNumNota;
     int vPedi01IdTab = 0;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    // Customer and condition: read back when the closing is left unfinished.
-    TEdit *edCodClie, *CodCondicao;
+
+    // ---- state of the instance and of one showing
+    TTeclasRapidasGuarda vTimePress_FX;
+    bool vEdCodClieForceFocus = true;
+    bool vEmitirNFe = true;
+    bool Troca_CreditoDisponivelPesq = false;
+    bool vFecharVendaSemNfe = false;
+    bool vCodCondicaoHab = true, vVlFreteHab = true;
+    bool vFrmEncomendas_CalcDesconto = false;
+    cadastros::TCond01 vTmpCond01;
+    TVirtualTable vTmpMovi01, vTmpRece01;
+    std::string vArqDFePdf, vNFeChave;
+    int vCliePromoCampanhaId = -1;
+    Currency vCliePromoCampanhaDesc;
+    std::string vEdtCodClieOld, vEdtCodCondicaoOld, vedCliente_atual, vCodCondicao_Old;
+    Currency vDesconto_Old, vOldValorNumerico;
+    double vCond01Percentual = 0;
+    int vCond01Pagto = 0;
+    std::array<int, 16> vCond01Int{};
+    std::string sTipoDoc;
+    std::string vPix_TxId, vPix_CupomComprovanteDePagtoText;
+    bool vCrediarioPodeVender = true;
+    std::string vCrediariolistCampoBranco;
+    Currency TotalDoDescUsuarioMax;
+    std::string vTmpCartFidel;
+    Currency vTmpLimCred, vTmpVlConcedido;
+    Currency vTotalVlBonusPoProd01, vTotalVlBonusPoProd01Liquido;
+    TFecharVendaCliente vTmpClie01;
+    double vVlConcedidoDisponivel_ValorAuto = 0;
+    bool vFidelidadeBonusRecuperado = false;
+    bool vGravarRece01 = false;
+    std::string vLblAcrecDesc = "Desconto";
+    Currency vTefSomaDesconto;
+    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
+        vConv_TSubsidio, vConv_TReenbolso;
+    Currency vBrutoComDiariaMaisTaxas;
+    std::string vTipoDocTrocaCodigo;
+    Currency vTotalLiquidoCredAbat;
+    TDateTime vPedi01Data = 0;
+    bool vPedi01IsEmpty = true;
+    std::string vTmpArea = "001";
+    int vCliePromoId = -1;
+    int vClie01PromoCart_PromoId = -1;
+    std::string vClie01PromoCart_CartNro;
+    bool vTmpConsignado = false;
+    std::string vMsgECF_MovDeOlhoNoImposto;
+    // Payment totals per document kind.
+    std::vector<std::string> vTotTipoDoc_TpDoc;
+    std::vector<int> vTotTipoDoc_TpDocQt;
+    std::vector<Currency> vTotTipoDoc_TpDocVl;
+    int vTotTipoDoc_TpDocQtTotal = 0;
+    Currency vTotTipoDoc_TpDocVlTotal;
+    Currency vTroca_Vlr, vTroca_Qt_Volumes;
+    std::string vTroca_Lista;
+
+    // ---- controls: frame
+    core::TMoldura Moldura;
+    TPanel *pnlForm = nullptr, *pnlCaption = nullptr, *pnlBotoes = nullptr;
+    TLabel* lblPnlCaption = nullptr;
+    TSpeedButton* btnClose = nullptr;
+    // header
+    TPanel* pnlPedi01 = nullptr;
+    TEdit *CodVendedor, *Vendedor, *edCodClie, *edCliente, *CodCondicao, *Condicao;
+    TSpeedButton *btnPesqVend, *btnPesquisar, *Btn_CadastroCliente, *btnTefObtemCpf, *TbFidelidade,
+        *btnGiverConsultaSaldo, *BtnCondicao, *BtnDescPercParaValor;
+    TPanel* pnlClienteNome = nullptr;  // the customer-name frame
+    TLabel *lblVendedor, *lblCliente, *lblCondicao;
+    TCheckBox* cbPrimeiraCompra;
+    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email, *Lbl_IE,
+        *lblClie01_Funcionario;
+    TCurrencyEdit *TotalBruto, *edDesconto, *VlFrete, *TotalLiquido;
+    TLabel* Lbl_AcrecDesc;
+    TCurrencyEdit *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edMarketingDesconto,
+        *edVlConcedidoDisponivel_ValorMax, *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor, *edtClie01VlConcedido,
+        *edVlBonus, *TotalBrutoBcDesc, *edTotalCupomTmp;
+    TPanel* Pnl_Boleto;
+    TEdit* Edt_NumNota;
+    TPanel* pnlFormLegPgtoFX;
+    TSpeedButton *btnAdicionarPgtoDinheiro, *btnAdicionarPgtoCartaoDebito, *btnAdicionarPgtoCartaoCredito;
+    TBevel* BevelPgtoFX;
+    TNotebook* Notebook1;
+    TPanel* pnlRetornoPelaCampanha;
+    TDBGrid* DBGrid2;
+    TCurrencyEdit *edCampanhaVlVendaMin, *edCampanhaDesconto, *edTroca_CreditoDisponivel_ValorMax, *EdtDescontoConv,
+        *EdtSubsidio, *EdtReembolso, *VlReceComLimite;
+    TPanel *pnlDescontoConv, *pnlSubsidio, *pnlReembolso;
+    TImage* imgQRCode;
+    TMemo* DBMemo1;
+    // payment entry, grid and totals
+    TPanel *pnlFormaPgto, *pnlFormaPgto_Add, *pnlFormaPgto_Grid, *pnlFormaPgto_Total;
+    TComboBox* cbTipoDoc;
+    TEdit* seValorPago;
+    TSpinEdit* seQtParcelas;
+    TComboBox* cbTefNomeBandeiraCartao;
+    TEdit *edtNSU, *edtDocumento;
+    TLabel *lblNSU, *lblDocumento;
+    TButton* btGravar;
+    TDBGrid* DBGrid1;
+    TPanel* pnlLegPgtoCancelado;
+    TCurrencyEdit *VrPago, *Troco;
+    // buttons
+    TBitBtn *spOK, *BitBtnCancelar;
+    TCheckBox* cbCupomPresente;
 
     // One row per payment taken, posted by whoever takes the payment.
     TVirtualTable cdsFormaPagamento;
     // The payments of an interrupted sale, read back from its recovery file before the screen is shown.
     TVirtualTable cdsRece01Reopen;
+    // The payment documents offered.
+    TVirtualTable cdsTipoDoc;
+    // The marketing campaigns the operator may credit.
+    TVirtualTable cdsClie01Promo_TipoM;
+
+    // ---- life cycle, keys, cancel and close
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormKeyPress(TObject* Sender, Char& Key);
+    void FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void BitBtnCancelarClick(TObject* Sender);
+    void btnCloseClick(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    // The borderless look: caption bar, button bar with Cancel at the right and OK left of it.
+    void Tela_AjustarAparencia();
+    // The payment entry's Enter chain; past its end the payment is added.
+    void PagamentoProximoCampo(TWinControl* pAtual);
 
     // Every post of a payment row: the cancelled amount, and the row's recovery line.
     void cdsFormaPagamentoBeforePost(TDataSet& DataSet);
     // Once the sale is saved, its recovery file is emptied.
     void VendaSalva_ArqAutoSaveLimpar();
+    // The TEF component's payment row: appended whole when no row has its number, else its status written.
+    void FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo, const std::string& pPgtoDescricao,
+                                 Currency pValor, Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
+                                 const std::string& pRede, const std::string& pCredenciadoraCNPJ,
+                                 const std::string& pNrCartao, bool pStsCancel, bool pStsConfir, bool pStsPend,
+                                 const std::string& pStsDescr);
 
     // TEF
     // The operator's message of the TEF: its label, its panel and the message area around it.
     TPanel* pMensagem = nullptr;
     TPanel* pMensagemOperador = nullptr;
     TLabel* lMensagemOperador = nullptr;
+    TLabel* lTituloMsgOperador = nullptr;
 
     // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
     // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
     bool FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc, const std::string& pNomeCliente,
                                       Currency pValor, int pQtParcelas);
 
+    // ---- header fields, payments and finishing: the least each needs for the screen to show, keep its keys and
+    // replay a sale; the rest of each comes with its own work.
+    void CodVendedorExit(TObject* Sender);
+    void edCodClieExit(TObject* Sender);
+    void CodCondicaoExit(TObject* Sender);
+    void Cliente_Habilitar(bool pHabilitar);
+    void Cliente_Limpar();
+    void VlConcedido_Limpar();
+    void CreditoTroca_Limpar();
+    void Pagamentos_Limpar();
+    void Pagamento_LimparEntrada();
+    void Pagamento_AtualizarEntrada();
+    void CamposDaVenda_Habilitar();
+    void EntradaHabilitar(bool pHabilitar);
+    void cdsTipoDocAbrir();
+    void cdsTipoDocBeforePost(TDataSet& DataSet);
+    // The document of that code in the box and the documents' table (false when it is not offered).
+    bool TipoDoc_Selecionar(const std::string& pCodigo);
+    void btGravarClick(TObject* Sender);
+    void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
+    void PagamentoRestanteSemNFe();
+    void CampanhasMarketing_Carregar();
+    void CrmBonus_Criar();
+    void CrmBonus_Liberar();
+    void CrmBonusValor_Limpar();
+    // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
+    // reported finished that was not saved.
+    void spOKClick(TObject* Sender);
+
+    // ---- item list, totals and discount: the least each needs here; the item, CFOP and totals rules fill them.
+    bool Movi01List(TForm* pChamadoPeloForm);
+    void Condicao_UnicaDaArea();
+    void TotaisCalcular();
+    void TrocoCalcular();
+    void LblAcrecDescAtualizar();
+    void DescontoHabilitar(bool pHabilitar);
+    void DescontoHabilitarPorParametro(bool pBloqueado);
+
 private:
+    void Montar();
     void TefCriar();
+    void Foco_Aplicar();
+    // Enter elsewhere: the next field of the screen that can take the focus.
+    void ProximoControle(TWinControl* pAtual);
+    void Reposicao_Executar();
+    TCurrencyEdit* Valor(TWinControl* pai, const char* nome, int x, int y, int l = 110, bool soLeitura = false);
+    std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
+    std::vector<std::string> m_tipoDocCodigos;  // cbTipoDoc's items' codes
+    bool m_campanhaHabilitada = true;
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;

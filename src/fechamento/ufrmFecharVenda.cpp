@@ -89,20 +89,6 @@ bool TelaDeVendasComPreVenda()
     return vendas::frmVendas && !vendas::frmVendas->QPlaca.vQplacaIsEmpty;
 }
 
-TFecharVendaConvenio ConvenioDaVenda()
-{
-    TFecharVendaConvenio c;
-    if (farmacia::DmVidaLink && farmacia::DmVidaLink->ConsultaFeita(false))
-        c.Programa = TFecharVendaConvenio::Vidalink;
-    else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false))
-        c.Programa = TFecharVendaConvenio::TrnCentre;
-    else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false))
-        c.Programa = TFecharVendaConvenio::EPharma;
-    else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false))
-        c.Programa = TFecharVendaConvenio::Funcional;
-    return c;
-}
-
 // The framed screen's panel stands inside the window's client area by this much in width and height.
 constexpr int kRecuoMoldura = 4;
 
@@ -602,7 +588,7 @@ void TfrmFecharVenda::TotalBruto_Calcular()
 {
     TFecharVendaBrutoEntrada e;
     e.TipoTela = pForm_TipoTela;
-    e.Convenio = ConvenioDaVenda().Programa;
+    e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The callers hand their cart total in; the sales screen also gives the part not in promotion.
     e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
     e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
@@ -972,7 +958,7 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.BcDesc = Valor(TotalBrutoBcDesc);
     e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    const TFecharVendaConvenio conv = ConvenioDaVenda();
+    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
     e.ConvenioPrecos = conv.Programa == TFecharVendaConvenio::Vidalink ? conv.VidalinkTotal : conv.PrecoLiquido;
     e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
@@ -1334,7 +1320,7 @@ void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
     vDocumentos = {};
     if (!shell::DMMaster)
         return;
-    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, ConvenioDaVenda(),
+    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
                                       shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
     for (const TFecharVendaDocumento& d : vDocumentos.Lista)
         cbxFormaDePagto->Items().Add(d.Descricao);
@@ -2052,7 +2038,11 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
     vArqDFePdf = e.ArqDFePdf;
     return r;
 }
-bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&) { return true; }
+bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
+{
+    return FecharVendaNFSe_Gravar(this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
+                                  shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
+}
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 // No loyalty bonus is used at this closing yet.
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }

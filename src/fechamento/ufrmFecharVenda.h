@@ -263,6 +263,8 @@ public:
     // the installments window's payments; the road and the content live in uFecharVendaSAT. pQuery is not used.
     bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery* pQuery, std::string& pReciboCompactado,
                     shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The driving-school sale's document from the order FPedido, the customer field and the station's store
+    // (FecharVendaNFSe_Gravar); the arguments are not read.
     bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
     // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation
     // mode) and its items sold; false when the printer refused or the cashier gave up. Paid and closed by

@@ -6,6 +6,7 @@
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uWhatsApp.h"
+#include "fiscal/GanchosFiscal.h"
 #include "shell/uRegistro.h"
 
 namespace fidelidade {
@@ -33,6 +34,9 @@ void Registrar()
                      }});
     r.Verificacao("WhatsApp_Ativo", [](TForm*) { return vWhatsAppAtivo; });
     r.Acao("WhatsApp_Finalizar", [](TForm* dono) { WhatsApp_Finalizar(dono); });
+
+    // The fiscal subsystem's notices of a cancelled sale.
+    fiscal::vFiscalGanchos.WhatsAppAtivo = [] { return vWhatsAppAtivo; };
 }
 
 } // namespace fidelidade

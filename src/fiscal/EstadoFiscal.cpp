@@ -16,6 +16,10 @@
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "fiscal/ufrmMotivoCancelamento.h"
+#include "fiscal/uFrmAbreDiaFiscal.h"
+#include "fiscal/uFrmIntervaloDeDatasCRZ.h"
+#include "fiscal/uFrmMenuFiscal_VivaNota.h"
+#include "fiscal/ufrmFuncoesImpressoraFiscal_CAT32.h"
 
 namespace fiscal {
 
@@ -24,7 +28,7 @@ ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, 
     vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE,
     vEcf_NumVersao, vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ, vEcf_UltimaZ_DataMovimento, vEcf_CCF,
     vEcf_GNF, vEcf_GRG, vEcf_CDC, vEcf_UltimaZ_CRZ, vEcf_UltimaZ_COO, vEcf_UltimaZ_CRO, vEcf_UltimaZ_VendaBruta,
-    vEcf_UltimaZ_GTFinal, vEcf_UltimaZ_Totalizadores, vEcf_VendaBruta);
+    vEcf_UltimaZ_GTFinal, vEcf_UltimaZ_Totalizadores, vEcf_VendaBruta, vEcf_Aliquotas);
 
 ESTADO_REGISTRAR("fiscal: registros da impressora", vSqlAcEcf, vSqlAcEcfDia, vSqlAcEcfDiaDetalhe, vSqlAcEcfPedi01,
     vSqlAcEcfRece01);
@@ -47,10 +51,11 @@ ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_Nome, vPafEcf_Executavel, vPafEcf_Ve
     DtInstSB, HoraInstSB);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,
-    vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr);
+    vCancelarPedi01Pedido, vCancelarPedi01Cod_Usr, vCancelarPedi01Arquivo);
 
 ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
-    FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal, frmMotivoCancelamento);
+    FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal, frmMotivoCancelamento, frmIntervaloDeDatasCRZ,
+    frmFuncoesImpressoraFiscal_CAT32, FrmMenuFiscal_VivaNota, FrmAbreDiaFiscal);
 
 } // namespace fiscal

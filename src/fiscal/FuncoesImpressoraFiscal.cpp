@@ -26,6 +26,13 @@
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaAtualizarPrograma.h"
+#include "core/bibliotecaTransacao.h"
+#include "core/bibliotecaWindows.h"
+#include "fiscal/uCat52VivaNota.h"
+#include "plataforma/sistema/Cp1252.h"
+#include <QUrl>
 #include <cmath>
 
 namespace fiscal {
@@ -47,6 +54,7 @@ std::string vEcf_CCF, vEcf_GNF, vEcf_GRG, vEcf_CDC;
 
 namespace {
 
+constexpr const char* kEcf_PastaMervan = "C:\\Mervan";
 constexpr const char* kEcf_FavorInformar = "Favor informe a equipe tecnica para devidos ajustes!";
 constexpr const char* kEcf_SerieSemComunicacao =
     "Não foi possível recuperar o numero de série da impressora fiscal,\r\nerro de comunicação!";
@@ -409,7 +417,7 @@ int Ecf_DataHoraUltimaZ()
     return r;
 }
 
-int Ecf_DadosUltimaReducao(TForm*)
+int Ecf_DadosUltimaReducao(TForm* pForm)
 {
     vEcf_UltimaZ_DataMovimento = 0;
     vEcf_UltimaZ_CRZ.clear();
@@ -418,20 +426,20 @@ int Ecf_DadosUltimaReducao(TForm*)
     vEcf_UltimaZ_VendaBruta = vEcf_UltimaZ_GTFinal = Currency();
     vEcf_UltimaZ_Totalizadores = TEcf_Totalizadores();
     TDadosReducaoZ dados;
-    std::vector<TAliquotaFiscal> aliquotas;
     int r = Comando([&] { dados = Impressora().DadosUltimaReducaoZ(); });
-    if (r != 1)
+    if (r != 1 || !Ecf_RetornoConferir(pForm, true, false, true))
         return r;
     r = Ecf_DataHoraUltimaZ();
     if (r != 1)
         return r;
-    r = Comando([&] { aliquotas = Impressora().CarregaAliquotas(); });
+    r = Ecf_Aliquotas();
     if (r != 1)
         return r;
     TEcf_Totalizadores& t = vEcf_UltimaZ_Totalizadores;
     // The printer's rates name the entries; the reduction's rate totals fill them by position.
-    for (size_t i = 0; i < aliquotas.size() && i < size_t(cEcf_UltimaZ_MaxTotalizadores); ++i)
-        t.Itens[i].Codigo = core::IntParaStrZeros(std::llround(aliquotas[i].Aliquota * 100), 4);
+    for (int i = 0; i < cEcf_UltimaZ_MaxTotalizadores; ++i)
+        if (!vEcf_Aliquotas[i].empty())
+            t.Itens[i].Codigo = vEcf_Aliquotas[i];
     for (size_t i = 0; i < dados.ICMS.size() && i < size_t(cEcf_UltimaZ_MaxTotalizadores); ++i)
         t.Itens[i].Valor = IntToStr(std::llround(dados.ICMS[i].Total * 100));
     t.Quantidade = int(std::min(dados.ICMS.size(), size_t(cEcf_UltimaZ_MaxTotalizadores)));
@@ -439,8 +447,22 @@ int Ecf_DadosUltimaReducao(TForm*)
     vEcf_UltimaZ_CRZ = core::IntParaStrZeros(dados.CRZ, 4);
     vEcf_UltimaZ_COO = core::IntParaStrZeros(dados.COO, 6);
     vEcf_UltimaZ_CRO = core::IntParaStrZeros(dados.CRO, 4);
+    // The printer's data of its last Z carry the day's gross sales and the final grand total.
     vEcf_UltimaZ_VendaBruta = Currency::DeDouble(dados.VendaBruta);
     vEcf_UltimaZ_GTFinal = Currency::DeDouble(dados.GrandeTotal);
+    const THoraPartes h = DecodeTime(vEcf_HoraUltimaZ);
+    std::string texto = "Data do movimento: " + core::Data_Texto(vEcf_UltimaZ_DataMovimento) + "\r\n" +
+                        "Data Redução Z ..: " + core::Data_Texto(vEcf_DataUltimaZ) + "\r\n" +
+                        "Hora Redução Z ..: " + core::IntParaStrZeros(h.hora, 2) + ":" +
+                        core::IntParaStrZeros(h.minuto, 2) + "\r\n" + "CRZ .............: " + vEcf_UltimaZ_CRZ +
+                        "\r\n" + "COO .............: " + vEcf_UltimaZ_COO + "\r\n" +
+                        "CRO .............: " + vEcf_UltimaZ_CRO + "\r\n" +
+                        "Venda B. Diaria..: " + core::FormataCurrCasas(2, vEcf_UltimaZ_VendaBruta, true) + "\r\n" +
+                        "GT Fin...........: " + core::FormataCurrCasas(2, vEcf_UltimaZ_GTFinal, true) + "\r\n";
+    for (const TEcf_Totalizador& i : t.Itens)
+        texto += i.Codigo + " " + i.Valor + "\r\n";
+    core::Pasta_Criar(kEcf_PastaMervan, true, false, 5);
+    core::Arquivo_GravarInteiro(kEcf_ArqDadosUltimaReducao, Utf8ParaCp1252(texto));
     return r;
 }
 
@@ -484,8 +506,9 @@ bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg)
         Ecf_RetornoTexto(pForm, true);
         return false;
     }
-    // The day closed by the printer's last Z, read now: the answer follows the printer, also after a restart.
-    if (Ecf_DadosUltimaReducao(pForm) != 1) {
+    // The day closed by the printer's last Z against the printer's date, both read now: the answer follows the
+    // printer, also after a restart or a day passed.
+    if (Ecf_DataHora() != 1 || Ecf_DadosUltimaReducao(pForm) != 1) {
         Ecf_RetornoTexto(pForm, true);
         return false;
     }
@@ -531,6 +554,340 @@ bool Ecf_ReducaoZDoDia(TForm* pForm)
         return false;
     }
     return DiaEmCurso(vEcf_DataMovimento, vEcf_Data, vEcf_Hora);
+}
+
+// ---- readings, the Z reduction and the memory files
+
+std::array<std::string, cEcf_UltimaZ_MaxTotalizadores> vEcf_Aliquotas;
+
+namespace {
+
+constexpr const char* kEcf_ArqMfdNaoSuportado = "1- Função ECF_ArqMFD";
+const char* const kEcf_TiposArquivoMF[] = {"MF", "MFD", "TDM", "RZ"};
+
+std::string EcfDois(int v)
+{
+    return core::IntParaStrZeros(v, 2);
+}
+
+// "dd/mm/yyyy"
+std::string DataBarras(TDateTime d)
+{
+    return core::Data_Texto(d);
+}
+
+// The result files' folder: the program's own in the homologation mode, else pPasta; with its final backslash.
+std::string PastaDoResultado(const std::string& pPasta)
+{
+    if (Fiscal_PafEcfHomologado())
+        return core::Atualizacao_PastaPrograma();
+    core::Pasta_Criar(pPasta, true, false, 5);
+    return pPasta + "\\";
+}
+
+std::string ArquivoTemporario(const std::string& pArquivo)
+{
+    std::string nome = pArquivo;
+    const size_t barra = nome.find_last_of("\\/");
+    if (barra != std::string::npos)
+        nome.erase(0, barra + 1);
+    return core::Pasta_LogTemp() + nome;
+}
+
+std::string ArquivoCriadoTexto(const std::string& pArquivo)
+{
+    return "O arquivo \r\n" + Aspas(pArquivo) + "\r\n foi criado com sucesso!";
+}
+
+// The file made: with pAbrir the question to open it in the text viewer, else the information.
+void ArquivoCriadoInformar(TForm* pForm, const std::string& pArquivo, bool pAbrir)
+{
+    if (!pAbrir) {
+        core::Msg_InformacaoForm(pForm, ArquivoCriadoTexto(pArquivo), core::cCaixaPadrao);
+        return;
+    }
+    if (core::Msg_Confirmacao(pForm, ArquivoCriadoTexto(pArquivo) + "\r\nDeseja Abri-lo no bloco de notas?",
+                              core::cCaixaMedia))
+        core::Windows_AbrirUrl(QUrl::fromLocalFile(QString::fromStdString(CaminhoReal(pArquivo))).toString().toStdString());
+}
+
+// A date given as "ddmmyyyy"; 0 when it is none.
+TDateTime DataDoNome(const std::string& pData)
+{
+    const std::string d = Trim(pData);
+    const int dia = d.size() == 8 ? StrToIntDef(d.substr(0, 2), 0) : 0, mes = StrToIntDef(d.substr(2, 2), 0),
+              ano = StrToIntDef(d.substr(4), 0);
+    return IsValidDate(ano, mes, dia) ? EncodeDate(ano, mes, dia) : 0;
+}
+
+// The fiscal-memory reading's file: LMFC in the Ato COTEPE 17/04 layout in the homologation mode, else mirrors.
+int LmfArquivo(TForm* pForm, const std::string& pTipo, bool pAbrir, const TFaixaFiscal& pFaixa,
+               const std::string& pInicial, const std::string& pFinal)
+{
+    Ecf_Modelo(true);
+    core::TCursorEspera cursor;
+    const std::string arquivo = Ecf_LMFArquivoNome(pTipo, pInicial, pFinal);
+    const bool completa = pTipo == "c";
+    const int r = Comando([&] {
+        if (!completa)
+            Impressora().PafMF_LMFS_Espelho(pFaixa, arquivo);
+        else if (Fiscal_PafEcfHomologado())
+            Impressora().PafMF_LMFC_Cotepe1704(pFaixa, arquivo);
+        else
+            Impressora().PafMF_LMFC_Espelho(pFaixa, arquivo);
+    });
+    if (r != 1)
+        return r;
+    if (FileExists(arquivo))
+        ArquivoCriadoInformar(pForm, arquivo, pAbrir);
+    return r;
+}
+
+// Both deleted first (insisting); false when one stays.
+bool ArquivosApagar(const std::string& pArquivo, const std::string& pTemporario)
+{
+    return core::Arquivo_Apagar(pArquivo, true) && core::Arquivo_Apagar(pTemporario, true);
+}
+
+struct TAguardeFechar {
+    ~TAguardeFechar() { core::Aguarde_Exibir(false); }
+};
+
+bool ArquivoMF(TForm* pForm, int pTipo, bool pAbrir, bool pEmail, const TFaixaFiscal& pFaixa,
+               const std::string& pInicial, const std::string& pFinal, const std::string& pAssunto)
+{
+    core::TCursorEspera cursor;
+    vEcf_Retorno = Ecf_Modelo(true);
+    const bool porCoo = pFaixa.Tipo == TFaixaFiscal::Coo;
+    const std::string arquivo = Ecf_ArquivoMFNome(pTipo, porCoo, pInicial, pFinal);
+    const std::string temporario = ArquivoTemporario(arquivo);
+    if (!ArquivosApagar(arquivo, temporario))
+        return false;
+    TAguardeFechar aguarde;
+    core::Aguarde_Exibir(true, "Gerando Arq. " + Ecf_ArquivoMFTipoNome(pTipo));
+    if (pTipo < 0 || pTipo > 3) {
+        core::Msg_InformacaoForm(pForm, std::string(kEcf_ArqMfdNaoSuportado) + "\r\n" + vEcf_MsgFuncaoNaoSuportada,
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    Ecf_RetornoLimpar();
+    if (!Ecf_Guardado([&] { Impressora().ArquivoMFD_DLL(pFaixa, temporario, TFinalidadeMFD(pTipo)); }) &&
+        vEcf_Retorno != 1)
+        return false;
+    if (!Ecf_RetornoConferir(pForm, true, false, true))
+        return false;
+    if (!FileExists(temporario))
+        return false;
+    if (!core::ArquivoTexto_AssinarEad(temporario) || !core::Arquivo_Copiar(temporario, arquivo))
+        return false;
+    if (pEmail) {
+        core::Aguarde_Exibir(true, "Enviando Email");
+        TIBCQuery q(shell::DMMaster->IBServer);
+        ArquivoFiscal_EnviarEmailContador(pForm, q, pAssunto, arquivo, false, "");
+    }
+    core::Aguarde_Exibir(false);
+    ArquivoCriadoInformar(pForm, arquivo, pAbrir);
+    return true;
+}
+
+} // namespace
+
+std::string Ecf_ArquivoMFTipoNome(int pTipo)
+{
+    if (pTipo >= 0 && pTipo <= 3)
+        return kEcf_TiposArquivoMF[pTipo];
+    return pTipo == 4 ? "RFD" : "";
+}
+
+std::string Ecf_DataNome(TDateTime pData)
+{
+    const TDataPartes d = DecodeDate(pData);
+    return EcfDois(d.dia) + EcfDois(d.mes) + core::IntParaStrZeros(d.ano, 4);
+}
+
+std::string Ecf_LMFArquivoNome(const std::string& pTipo, const std::string& pInicial, const std::string& pFinal)
+{
+    return PastaDoResultado(Ecf_PastaFiscal(0)) + (pTipo == "c" ? "LMFC" : "LMFS") + NUMSERIE_ECF + "_" + pInicial +
+           "_" + pFinal + ".txt";
+}
+
+std::string Ecf_EspelhoMFDNome(const std::string& pInicial, const std::string& pFinal)
+{
+    return PastaDoResultado(Ecf_PastaFiscal(2)) + "EspelhodaMFD-PAF_" + NUMSERIE_ECF + "_" + pInicial + "_" + pFinal +
+           ".txt";
+}
+
+std::string Ecf_ArquivoMFNome(int pTipo, bool pPorCoo, const std::string& pInicial, const std::string& pFinal)
+{
+    const std::string pasta = PastaDoResultado(pPorCoo || pTipo == 1 ? Ecf_PastaFiscal(2) : Ecf_PastaFiscal(-1));
+    return pasta + "Arq" + Ecf_ArquivoMFTipoNome(pTipo) + "-PAF_" + NUMSERIE_ECF + "_" + pInicial + "_" + pFinal +
+           ".txt";
+}
+
+int Ecf_LeituraX()
+{
+    return Comando([] { Impressora().LeituraX(); });
+}
+
+int Ecf_ReducaoZ()
+{
+    return Comando([] {
+        TImpressoraFiscal& f = Impressora();
+        f.ReducaoZ(f.DataHora());
+    });
+}
+
+int Ecf_Aliquotas()
+{
+    for (std::string& a : vEcf_Aliquotas)
+        a.clear();
+    std::vector<TAliquotaFiscal> aliquotas;
+    const int r = Comando([&] { aliquotas = Impressora().CarregaAliquotas(); });
+    if (r != 1)
+        return r;
+    for (size_t i = 0; i < aliquotas.size() && i < size_t(cEcf_UltimaZ_MaxTotalizadores); ++i)
+        vEcf_Aliquotas[i] = core::IntParaStrZeros(std::llround(aliquotas[i].Aliquota * 100), 4);
+    return r;
+}
+
+bool Ecf_PreVendaCupomImprimir(const std::string& pPedido, Currency pValor, TForm* pForm)
+{
+    if (shell::vCfg_IMPRESSORA_RESTAURANTE)
+        return false;
+    return vFiscalGanchos.PreVendaCupomImprimir && vFiscalGanchos.PreVendaCupomImprimir(pForm, pPedido, pValor);
+}
+
+bool Ecf_PreVendaCancelar(TForm* pForm, const std::string& pPedido)
+{
+    TIBCQuery& q = shell::DMMaster->executa;
+    Currency valor;
+    std::string tipo;
+    if (core::Sql_Abrir(q, "select TIPO, BRUTO, DESCONTO from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}}) &&
+        !q.Eof()) {
+        tipo = q.FieldByName("TIPO").AsString();
+        valor = q.FieldByName("BRUTO").AsCurrency() - q.FieldByName("DESCONTO").AsCurrency();
+    }
+    q.Close();
+    if (tipo == "B") {
+        core::TTransacaoEscopo escopo(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+        if (!escopo.Iniciada())
+            return false;
+        TIBCQuery& e = escopo.Query();
+        const std::string obs = "Venda=Versão " + shell::vModoPrograma + ".Exc" + shell::vVersao;
+        if (!core::Sql_Executar(e, "update PEDI01 set TIPO = '1', OBSP2 = :OBSP2 where PEDIDO = :PEDIDO",
+                                {{"OBSP2", obs.substr(0, 40)}, {"PEDIDO", pPedido}}, false, true) ||
+            !core::Sql_Executar(e,
+                                "update MOVI01 set TIPO = case when coalesce(PEDIDOORIGEM, '') = 'T5' then '5' "
+                                "else '1' end where PEDIDO = :PEDIDO and TIPO = 'B'",
+                                {{"PEDIDO", pPedido}}, false, true) ||
+            !escopo.Confirmar())
+            return false;
+    }
+    const bool aberto = Ecf_PreVendaCupomImprimir(pPedido, valor, pForm);
+    if (aberto && (!DmEcf || !DmEcf->DbEcfCupomFiscal_CancelaOUltimo(pForm, shell::DMMaster->executa, true,
+                                                                      shell::vCodUsr,
+                                                                      shell::DMMaster->IBCTransaction_Venda))) {
+        core::Msg_ErroForm(pForm, "Ocorreu um erro durante o cancelamento da venda!", core::cCaixaPadrao);
+        Abort();
+    }
+    return aberto;
+}
+
+bool Ecf_PreVendasPendentesFinalizar(TForm* pForm, TDateTime pData)
+{
+    std::vector<std::string> pedidos;
+    {
+        core::TCursorEspera cursor;
+        TIBCQuery q(shell::DMMaster->IBServer);
+        if (core::Sql_Abrir(q,
+                            "select PEDIDO from PEDI01 where TIPO = 'B' and DATA <= :DATA and LOJA = :LOJA "
+                            "order by DATA, PEDIDO",
+                            {{"DATA", TValor::Data(core::Data_SoData(pData))}, {"LOJA", shell::vCfg_LOJA}}, true))
+            for (; !q.Eof(); q.Next())
+                pedidos.push_back(q.FieldByName("PEDIDO").AsString());
+        q.Close();
+    }
+    for (const std::string& p : pedidos)
+        Ecf_PreVendaCancelar(pForm, p);
+    return true;
+}
+
+int Ecf_LMFImprimirPorCrz(const std::string& pCrzInicial, const std::string& pCrzFinal, const std::string& pTipo)
+{
+    Ecf_Modelo(true);
+    const TFaixaFiscal f = TFaixaFiscal::PorCrz(StrToIntDef(Trim(pCrzInicial), 0), StrToIntDef(Trim(pCrzFinal), 0));
+    return Comando([&] {
+        if (pTipo == "c")
+            Impressora().PafMF_LMFC_Impressao(f);
+        else
+            Impressora().PafMF_LMFS_Impressao(f);
+    });
+}
+
+int Ecf_LMFImprimirPorData(const std::string& pTipo, TDateTime pDataInicial, TDateTime pDataFinal)
+{
+    Ecf_Modelo(true);
+    const TFaixaFiscal f = TFaixaFiscal::PorDatas(pDataInicial, pDataFinal);
+    return Comando([&] {
+        if (pTipo == "c")
+            Impressora().PafMF_LMFC_Impressao(f);
+        else
+            Impressora().PafMF_LMFS_Impressao(f);
+    });
+}
+
+int Ecf_LMFArquivoPorCrz(TForm* pForm, const std::string& pCrzInicial, const std::string& pCrzFinal, bool pAbrir,
+                         const std::string& pTipo)
+{
+    const TFaixaFiscal f = TFaixaFiscal::PorCrz(StrToIntDef(Trim(pCrzInicial), 0), StrToIntDef(Trim(pCrzFinal), 0));
+    return LmfArquivo(pForm, pTipo, pAbrir, f, pCrzInicial, pCrzFinal);
+}
+
+int Ecf_LMFArquivoPorData(TForm* pForm, const std::string& pTipo, bool pAbrir, TDateTime pDataInicial,
+                          TDateTime pDataFinal)
+{
+    return LmfArquivo(pForm, pTipo, pAbrir, TFaixaFiscal::PorDatas(pDataInicial, pDataFinal),
+                      Ecf_DataNome(pDataInicial), Ecf_DataNome(pDataFinal));
+}
+
+int Ecf_EspelhoMFD(TForm* pForm, const std::string& pTipo, const std::string& pInicial, const std::string& pFinal)
+{
+    TAguardeFechar aguarde;
+    core::Aguarde_Exibir(true, "Gerando Espelho MFD");
+    Ecf_Modelo(true);
+    const std::string arquivo = Ecf_EspelhoMFDNome(pInicial, pFinal);
+    const std::string temporario = ArquivoTemporario(arquivo);
+    if (!ArquivosApagar(arquivo, temporario))
+        return vEcf_Retorno;
+    core::Aguarde_Exibir(true, "Gerando Espelho MFD [" + pInicial + " até " + pFinal + "]");
+    const TFaixaFiscal f = pTipo == "d" ? TFaixaFiscal::PorDatas(DataDoNome(pInicial), DataDoNome(pFinal))
+                                        : TFaixaFiscal::PorCoo(StrToIntDef(Trim(pInicial), 0),
+                                                               StrToIntDef(Trim(pFinal), 0));
+    const int r = Comando([&] { Impressora().EspelhoMFD_DLL(f, temporario); });
+    if (FileExists(temporario) && core::Arquivo_Copiar(temporario, arquivo)) {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(pForm, ArquivoCriadoTexto(arquivo), core::cCaixaPadrao);
+    }
+    return r;
+}
+
+bool Ecf_ArquivoMFPorData(TForm* pForm, int pTipo, bool pAbrir, bool pEmail, TDateTime pDataInicial,
+                          TDateTime pDataFinal)
+{
+    const std::string assunto = "Arquivo " + Ecf_ArquivoMFTipoNome(pTipo) + " - Data " +
+                                Aspas(DataBarras(pDataInicial)) + " até " + Aspas(DataBarras(pDataFinal));
+    return ArquivoMF(pForm, pTipo, pAbrir, pEmail, TFaixaFiscal::PorDatas(pDataInicial, pDataFinal),
+                     Ecf_DataNome(pDataInicial), Ecf_DataNome(pDataFinal), assunto);
+}
+
+bool Ecf_ArquivoMFPorCoo(TForm* pForm, const std::string& pCooInicial, const std::string& pCooFinal, bool pAbrir,
+                         bool pEmail, int pTipo)
+{
+    const std::string assunto = "Arquivo " + Ecf_ArquivoMFTipoNome(pTipo) + " - COO " + Aspas(pCooInicial) +
+                                " até " + Aspas(pCooFinal);
+    return ArquivoMF(pForm, pTipo, pAbrir, pEmail,
+                     TFaixaFiscal::PorCoo(StrToIntDef(Trim(pCooInicial), 0), StrToIntDef(Trim(pCooFinal), 0)),
+                     pCooInicial, pCooFinal, assunto);
 }
 
 // ---- status and counters

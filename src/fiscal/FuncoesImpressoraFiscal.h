@@ -7,6 +7,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/vcl/Forms.h"
+#include <array>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,52 @@ bool Ecf_ReducaoZJaEmitida(TForm* pForm, bool pMostrarMsg);
 bool Ecf_ReducaoZPendente(TForm* pForm, bool pMostrarMsg);
 // The Z reduction about to be printed closes the current day (or the printer's date differs from the computer's).
 bool Ecf_ReducaoZDoDia(TForm* pForm);
+
+// ---- readings, the Z reduction and the memory files
+// The printer's rates in its order: percentage x 100 in 4 digits ("1700", "0750"); empty beyond them.
+extern std::array<std::string, cEcf_UltimaZ_MaxTotalizadores> vEcf_Aliquotas;
+// Rewritten by each Ecf_DadosUltimaReducao that read the printer: 28 lines.
+inline constexpr const char* kEcf_ArqDadosUltimaReducao = "C:\\Mervan\\DadosUltimaReducao.Txt";
+// The memory-file kinds of Ecf_ArquivoMFPorData and Ecf_ArquivoMFPorCoo: "MF", "MFD", "TDM", "RZ"; 4 and above are
+// not supported by the printers.
+std::string Ecf_ArquivoMFTipoNome(int pTipo);
+int Ecf_LeituraX();
+// At the printer's current date and time.
+int Ecf_ReducaoZ();
+// vEcf_Aliquotas from the printer's first 20 rates.
+int Ecf_Aliquotas();
+// Before a Z reduction: every pre-sale (type "B") of the station's store up to pData becomes a sale whose coupon
+// is printed and cancelled at once. A cancellation that fails shows its error and aborts (EAbort); the ones done
+// stay done. True.
+bool Ecf_PreVendasPendentesFinalizar(TForm* pForm, TDateTime pData);
+// One pre-sale turned into a sale (its items "1", returns "5"), its coupon printed and then cancelled; true when
+// the coupon was opened.
+bool Ecf_PreVendaCupomImprimir(const std::string& pPedido, Currency pValor, TForm* pForm);
+bool Ecf_PreVendaCancelar(TForm* pForm, const std::string& pPedido);
+// Fiscal-memory readings, pTipo "c" complete (LMFC), anything else simplified (LMFS): printed, or written to the
+// file named by Ecf_LMFArquivoNome (asked whether to open it with pAbrir, else told it was made).
+int Ecf_LMFImprimirPorCrz(const std::string& pCrzInicial, const std::string& pCrzFinal, const std::string& pTipo);
+int Ecf_LMFImprimirPorData(const std::string& pTipo, TDateTime pDataInicial, TDateTime pDataFinal);
+int Ecf_LMFArquivoPorCrz(TForm* pForm, const std::string& pCrzInicial, const std::string& pCrzFinal, bool pAbrir,
+                         const std::string& pTipo);
+int Ecf_LMFArquivoPorData(TForm* pForm, const std::string& pTipo, bool pAbrir, TDateTime pDataInicial,
+                          TDateTime pDataFinal);
+// The MFD mirror: pTipo "d" with dates "ddmmyyyy", anything else with COO numbers; written through the temporary
+// folder.
+int Ecf_EspelhoMFD(TForm* pForm, const std::string& pTipo, const std::string& pInicial, const std::string& pFinal);
+// The memory file of the kind, written in the temporary folder, signed (EAD) and copied to its place; with
+// pEmail sent to the store's accountant. False on a kind the printers lack, a printer refusal, a failed signature
+// or copy.
+bool Ecf_ArquivoMFPorData(TForm* pForm, int pTipo, bool pAbrir, bool pEmail, TDateTime pDataInicial,
+                          TDateTime pDataFinal);
+bool Ecf_ArquivoMFPorCoo(TForm* pForm, const std::string& pCooInicial, const std::string& pCooFinal, bool pAbrir,
+                         bool pEmail, int pTipo);
+// The result files' names: the folder (the program's own in the PAF-ECF homologation mode) and the name.
+std::string Ecf_LMFArquivoNome(const std::string& pTipo, const std::string& pInicial, const std::string& pFinal);
+std::string Ecf_EspelhoMFDNome(const std::string& pInicial, const std::string& pFinal);
+std::string Ecf_ArquivoMFNome(int pTipo, bool pPorCoo, const std::string& pInicial, const std::string& pFinal);
+// A date as the file names carry it: "ddmmyyyy".
+std::string Ecf_DataNome(TDateTime pData);
 
 // ---- status and counters
 // The printer's paper state; 1 is OK. The status bits are then available to Ecf_StatusTexto.

@@ -40,7 +40,6 @@ namespace {
 
 constexpr const char* kSecaoPaf = "PAF-ECF";
 constexpr const char* kSecaoCnf = "ECF_CNF";
-constexpr const char* kSecaoPend = "ECF_PEND";
 constexpr int kDemaisArqGravados = 200;
 constexpr int kDemaisArqSempre = 10;
 
@@ -175,17 +174,6 @@ void LerData(const TArquivoIni& ini, const char* secao, const char* chave, TDate
     try {
         valor = EncodeDate(a, m, d);
     } catch (const Exception&) {
-    }
-}
-
-void LerInteiro(const TArquivoIni& ini, const char* secao, const char* chave, int& valor)
-{
-    std::string v;
-    if (!ini.Ler(secao, chave, v))
-        return;
-    try {
-        valor = std::stoi(v);
-    } catch (const std::exception&) {
     }
 }
 
@@ -342,9 +330,8 @@ bool PafEcf_ArqRegistroLer(bool pRecriarLista, const std::string& pArquivo)
     LerEmbaralhado(ini, kSecaoCnf, "GT_ECF", GT_ECF);
     LerData(ini, kSecaoCnf, "DtInstSB", DtInstSB);
     LerTexto(ini, kSecaoCnf, "HoraInstSB", HoraInstSB);
-    LerTexto(ini, kSecaoPend, "CancelarPedi01Coo", vCancelarPedi01Coo);
-    LerTexto(ini, kSecaoPend, "CancelarPedi01Pedido", vCancelarPedi01Pedido);
-    LerInteiro(ini, kSecaoPend, "CancelarPedi01Cod_Usr", vCancelarPedi01Cod_Usr);
+    // The pending cancellation's section, which the cancellation keeps up to date in this file from now on.
+    Cancelamento_PendenciaLer(pArquivo);
     return true;
 }
 
@@ -373,10 +360,9 @@ bool PafEcf_ArqRegistroGravar(const std::string& pArquivo)
                 ini.Escrever(kSecaoCnf, "GT_ECF", Embaralhar(GT_ECF));
             ini.Escrever(kSecaoCnf, "DtInstSB", core::Data_Texto(DtInstSB));
             ini.Escrever(kSecaoCnf, "HoraInstSB", HoraInstSB);
-            ini.Escrever(kSecaoPend, "CancelarPedi01Coo", vCancelarPedi01Coo);
-            ini.Escrever(kSecaoPend, "CancelarPedi01Pedido", vCancelarPedi01Pedido);
-            ini.Escrever(kSecaoPend, "CancelarPedi01Cod_Usr", std::to_string(vCancelarPedi01Cod_Usr));
             ini.Salvar();
+            if (!Cancelamento_PendenciaEscrever(pArquivo))
+                throw Exception("Falha ao gravar \"" + pArquivo + "\".");
             return true;
         } catch (const EAbort&) {
             throw;

@@ -1,14 +1,17 @@
 // uDmEcf.cpp
 #include "fiscal/uDmEcf.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uCancelamentoComprovante.h"
@@ -22,6 +25,9 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
+#include "plataforma/windows/Pastas.h"
+#include <QFile>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,7 +35,7 @@ namespace fiscal {
 
 TDmEcf* DmEcf = nullptr;
 bool vMotivoCancelamento_PermitirCancelar = true;
-std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
+std::string vCancelarPedi01Coo, vCancelarPedi01Pedido, vCancelarPedi01Arquivo;
 int vCancelarPedi01Cod_Usr = 0;
 int vEcf_Codigo = 0;
 
@@ -102,11 +108,160 @@ bool AcEcfDia_ReducaoZ(TForm* pForm)
                                           vEcf_DataUltimaZ, vEcf_UltimaZ_DataMovimento);
 }
 
-void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
+namespace {
+
+constexpr const char* kPendenciaSecao = "ECF_PEND";
+constexpr const char* kPendenciaChaves[] = {"CancelarPedi01Coo", "CancelarPedi01Pedido", "CancelarPedi01Cod_Usr"};
+
+// The registration file's lines with their ends, as they are: only the pending keys are ever changed here.
+std::vector<std::string> RegistroLinhas(const std::string& pArquivo, bool& pExiste)
+{
+    std::vector<std::string> linhas;
+    QFile f(QString::fromStdString(CaminhoReal(pArquivo)));
+    pExiste = f.open(QIODevice::ReadOnly);
+    if (!pExiste)
+        return linhas;
+    const std::string texto = f.readAll().toStdString();
+    size_t i = 0;
+    while (i < texto.size()) {
+        const size_t fim = texto.find('\n', i);
+        linhas.push_back(texto.substr(i, fim == std::string::npos ? std::string::npos : fim - i + 1));
+        i = fim == std::string::npos ? texto.size() : fim + 1;
+    }
+    return linhas;
+}
+
+// The line without its end and blanks.
+std::string Aparada(const std::string& pLinha)
+{
+    return Trim(pLinha);
+}
+
+bool EhSecao(const std::string& pLinha)
+{
+    const std::string t = Aparada(pLinha);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+// The first line of the section's keys and the line after its last, or (-1, -1) without the section.
+std::pair<long, long> PendenciaFaixa(const std::vector<std::string>& pLinhas)
+{
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        if (!EhSecao(pLinhas[i]) || !SameText(Trim(Aparada(pLinhas[i]).substr(1, Aparada(pLinhas[i]).size() - 2)),
+                                              kPendenciaSecao))
+            continue;
+        size_t fim = i + 1;
+        while (fim < pLinhas.size() && !EhSecao(pLinhas[fim]))
+            ++fim;
+        return {long(i + 1), long(fim)};
+    }
+    return {-1, -1};
+}
+
+// The key of a "key=value" line of the section, "" for any other line.
+std::string Chave(const std::string& pLinha)
+{
+    const std::string t = Aparada(pLinha);
+    const size_t igual = t.find('=');
+    return igual == std::string::npos ? std::string() : Trim(t.substr(0, igual));
+}
+
+} // namespace
+
+bool Cancelamento_PendenciaLer(const std::string& pArquivo)
+{
+    vCancelarPedi01Arquivo = pArquivo;
+    bool existe = false;
+    const std::vector<std::string> linhas = RegistroLinhas(pArquivo, existe);
+    const auto [de, ate] = PendenciaFaixa(linhas);
+    for (long i = de; i >= 0 && i < ate; ++i) {
+        const std::string chave = Chave(linhas[size_t(i)]);
+        const std::string t = Aparada(linhas[size_t(i)]);
+        const std::string valor = Trim(t.substr(t.find('=') + 1));
+        if (SameText(chave, kPendenciaChaves[0]))
+            vCancelarPedi01Coo = valor;
+        else if (SameText(chave, kPendenciaChaves[1]))
+            vCancelarPedi01Pedido = valor;
+        else if (SameText(chave, kPendenciaChaves[2]))
+            vCancelarPedi01Cod_Usr = StrToIntDef(valor, vCancelarPedi01Cod_Usr);
+    }
+    return existe;
+}
+
+bool Cancelamento_PendenciaEscrever(const std::string& pArquivo)
+{
+    vCancelarPedi01Arquivo = pArquivo;
+    bool existe = false;
+    std::vector<std::string> linhas = RegistroLinhas(pArquivo, existe);
+    const std::string valores[] = {vCancelarPedi01Coo, vCancelarPedi01Pedido, IntToStr(vCancelarPedi01Cod_Usr)};
+    for (const std::string& v : valores)
+        if (v.find_first_of("\r\n") != std::string::npos)
+            return false;
+    auto [de, ate] = PendenciaFaixa(linhas);
+    if (de < 0) {
+        if (!linhas.empty() && (linhas.back().empty() || linhas.back().back() != '\n'))
+            linhas.back() += "\r\n";
+        linhas.push_back(std::string("[") + kPendenciaSecao + "]\r\n");
+        de = ate = long(linhas.size());
+    }
+    for (size_t k = 0; k < std::size(kPendenciaChaves); ++k) {
+        const std::string linha = std::string(kPendenciaChaves[k]) + "=" + valores[k] + "\r\n";
+        long achada = -1;
+        for (long i = de; i < ate && achada < 0; ++i)
+            if (SameText(Chave(linhas[size_t(i)]), kPendenciaChaves[k]))
+                achada = i;
+        if (achada >= 0) {
+            linhas[size_t(achada)] = linha;
+        } else {
+            if (ate > 0 && linhas[size_t(ate - 1)].back() != '\n')
+                linhas[size_t(ate - 1)] += "\r\n";
+            linhas.insert(linhas.begin() + ate, linha);
+            ++ate;
+        }
+    }
+    std::string texto;
+    for (const std::string& l : linhas)
+        texto += l;
+    try {
+        core::Arquivo_GravarInteiro(pArquivo, texto);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario)
 {
     vCancelarPedi01Coo = pCoo;
     vCancelarPedi01Pedido = pPedido;
     vCancelarPedi01Cod_Usr = pUsuario;
+    return vCancelarPedi01Arquivo.empty() || Cancelamento_PendenciaEscrever(vCancelarPedi01Arquivo);
+}
+
+bool Cancelamento_TipoCancelavel(const std::string& pTipo)
+{
+    return pTipo == "B" || pTipo == "1" || pTipo == "E" || pTipo == "5" || pTipo == "Z" || pTipo == "H";
+}
+
+std::string Cancelamento_AvisoTexto(const std::string& pPedido, TDateTime pData, Currency pValor)
+{
+    const auto negrito = [](const std::string& t) { return "*" + t + "*"; };
+    const std::string cabecalho = vFiscalGanchos.WhatsAppCabecalho ? vFiscalGanchos.WhatsAppCabecalho() : "";
+    return cabecalho + negrito("C A N C E L A M E N T O") + "\r\n\r\n" + "O operador " +
+           negrito(IntToStr(shell::vCodUsr) + " " + shell::vNomeUsr) + " cancelou a venda nº " + pPedido +
+           " do dia " + negrito(core::Data_Texto(pData)) + ". no valor de " +
+           negrito("R$ " + core::FormataCurrCasas(2, pValor, true)) + ".";
+}
+
+void Cancelamento_AvisoWhatsApp(TForm* pForm, const std::string& pPedido, TDateTime pData, Currency pValor)
+{
+    const TFiscalGanchos& g = vFiscalGanchos;
+    if (!g.WhatsAppAtivo || !g.WhatsAppAtivo() || !g.WhatsAppEnviarMensagem || !g.WhatsAppGerentesFones)
+        return;
+    const std::string texto = Cancelamento_AvisoTexto(pPedido, pData, pValor);
+    // A notice not sent does not undo the cancellation.
+    for (const std::string& fone : g.WhatsAppGerentesFones())
+        g.WhatsAppEnviarMensagem(pForm, fone, texto);
 }
 
 TDmEcf::TDmEcf(TComponent* AOwner) : TDataModule(AOwner)
@@ -275,23 +430,49 @@ bool TDmEcf::DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bo
     core::TTransacaoEscopo::Manter(pTransacao);
     int r = Ecf_PedidoDoCoo(pQuery, true);
     const std::string pedido = r == 1 ? vEcf_PedidoDoCoo : std::string();
+    if (r == 1)
+        Cancelamento_PendenciaGravar(vEcf_COO, pedido, pUsuario);
     if (r == 1 || r == cEcf_RetornoNaoEncontrado)
         r = Ecf_CancelarCupom();
     if (r != 1 && r != cEcf_RetornoNaoEncontrado) {
+        // The printer answered no: nothing is pending.
+        if (!pedido.empty())
+            Cancelamento_PendenciaGravar("", "", pUsuario);
         Ecf_RetornoTexto(pForm, pMostrarErros);
         Ecf_StatusTexto(pMostrarErros, false, true);
         return false;
     }
     if (pedido.empty())
         return true;
-    // The sale's rows are marked in a step of the caller's transaction, whole or not at all.
-    core::TTransacaoEscopo t(pTransacao, core::Retendo);
-    // Upper case in a-z only, as the reason has always been kept.
-    if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal")))
-        return false;
-    t.Confirmar();
+    // The coupon is cancelled; the record keeps it until the order's rows are too, so that a retry does not ask
+    // the printer again.
+    {
+        // The sale's rows are marked in a step of the caller's transaction, whole or not at all.
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        // Upper case in a-z only, as the reason has always been kept.
+        if (!DbAcEcfPedi01_CancelarRegistros(pQuery, pedido, pUsuario, UpperCase("Cancela o último cupom fiscal")))
+            return false;
+        t.Confirmar();
+    }
+    Cancelamento_PendenciaGravar("", "", pUsuario);
     return true;
 }
+
+namespace {
+
+// The CF-e of the order already cancelled on the unit: its cancellation XML is kept in NOTA01.
+bool CfeCancelado(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNf)
+{
+    bool cancelado = false;
+    if (core::Sql_Abrir(pQuery, "select XMLDEST from NOTA01 where PEDIDO = :PEDIDO and NUMERO = :NUMERO",
+                        {{"PEDIDO", pPedido}, {"NUMERO", pNf}})) {
+        cancelado = !pQuery.Eof() && !Trim(pQuery.FieldByName("XMLDEST").AsString()).empty();
+        pQuery.Close();
+    }
+    return cancelado;
+}
+
+} // namespace
 
 bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
                                          const std::string&, const std::string& pMotivo, const std::string& pPedido,
@@ -323,6 +504,14 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         return false;
     }
     const std::string& tipo = pedido.Tipo;
+    // A type that has no cancelled form is refused before the printer or the unit is touched; a pending record
+    // of it is dropped, or it would be tried again at every start and sale.
+    if (!Cancelamento_TipoCancelavel(tipo)) {
+        core::Msg_ErroForm(pForm, "Erro ao gerar cláusulas de atualização de banco!", core::cCaixaPadrao);
+        if (vCancelarPedi01Pedido == pPedido)
+            Cancelamento_PendenciaGravar("", "", pUsuario);
+        return false;
+    }
     const bool comprovanteQuerido = !shell::Empresa_Perfil("ZKX");
 
     // The dialog keeps the reason of the whole operation, also when it is not shown.
@@ -352,9 +541,35 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (comprovanteQuerido)
             Cancelamento_ComprovanteMontar(pForm, pQuery, pedido, resposta, comprovante);
     };
-    if (shell::vCfg_POSSUI_IF != "S" && !vendaSat)
-        montar();
-    Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+    // A retry of this very cancellation: its record names the order (and the coupon, once sent to the printer).
+    const bool repeticao = vCancelarPedi01Pedido == pPedido;
+    const std::string cooPendente = repeticao ? vCancelarPedi01Coo : std::string();
+    if (!repeticao)
+        Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+
+    std::unique_ptr<TAcbr_Sat> sat;
+    if (shell::vCfg_POSSUI_IF != "S") {
+        if (vendaSat && !CfeCancelado(pQuery, pPedido, pedido.Nf)) {
+            // The unit's answer is kept first, in a commit of its own: a CF-e cancelled on the unit is never lost
+            // by a later failure, and a retry then only finishes the database.
+            sat = std::make_unique<TAcbr_Sat>(nullptr, shell::vCfg_LOJA);
+            core::TTransacaoEscopo t(pTransacao, core::Retendo);
+            if (!sat->Cancela(pForm, pQuery, shell::vCfg_LOJA, pPedido, pedido.Nf, motivo, pMostrarErro, true))
+                return false;
+            try {
+                t.Confirmar();
+            } catch (const EDatabaseError& e) {
+                if (!e.ResultadoIncerto() || !CfeCancelado(pQuery, pPedido, pedido.Nf))
+                    return false;
+            }
+            if (sat->Erro()) {
+                core::Msg_InformacaoForm(pForm, "Ocorreu o erro:\r\n" + sat->MsgRetorno(), core::cCaixaPadrao);
+                return false;
+            }
+        } else if (!vendaSat) {
+            montar();
+        }
+    }
     bool esteCupom = false;
     if (impressora) {
         int r = Ecf_PedidoDoCoo(pQuery, false);
@@ -362,17 +577,25 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
         if (esteCupom) {
             Cancelamento_PendenciaGravar(vEcf_COO, pPedido, pUsuario);
             r = Ecf_CancelarCupom();
+            // Sent already before the interruption: a printer that answers but no longer takes the cancellation
+            // of that coupon has cancelled it.
+            if (r != 1 && !cooPendente.empty() && cooPendente == vEcf_COO)
+                r = 1;
         } else if (r == 1) {
             // The printer's last coupon is another document: the receipt records the cancellation.
             montar();
         }
         if (r != 1) {
+            // The printer answered no: the order stays pending, its coupon is not being cancelled.
+            Cancelamento_PendenciaGravar("", pPedido, pUsuario);
             Ecf_RetornoTexto(pForm, pMostrarErro);
             Ecf_StatusTexto(pMostrarErro, false, true);
             return false;
         }
-        // Only the database changes from here.
-        Cancelamento_PendenciaGravar("", pPedido, pUsuario);
+        // Only the database changes from here. A coupon cancelled on the printer stays in the record until the
+        // rows are: the printer takes no second cancellation of it, and a retry has to know it is done.
+        if (!esteCupom)
+            Cancelamento_PendenciaGravar("", pPedido, pUsuario);
     }
     // The sale's rows are cancelled in a step of the caller's transaction; when that fails the pending order stays,
     // so the cancellation is tried again.
@@ -382,11 +605,36 @@ bool TDmEcf::DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool p
                                   : DbPedi01_CancelarRegistros(pQuery, pPedido, pUsuario, motivo);
         if (!ok)
             return false;
-        t.Confirmar();
+        try {
+            t.Confirmar();
+        } catch (const EDatabaseError& e) {
+            if (!e.ResultadoIncerto())
+                return false;
+            // The order's own row says whether the commit landed.
+            bool gravado = false;
+            if (core::Sql_Abrir(pQuery, "select TIPO from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", pPedido}})) {
+                gravado = !pQuery.Eof() && pQuery.FieldByName("TIPO").AsString() != tipo;
+                pQuery.Close();
+            }
+            if (!gravado)
+                return false;
+        }
     }
     Cancelamento_PendenciaGravar("", "", pUsuario);
-    if (!esteCupom)
+    if (sat) {
+        sat->ImprimirDoc(pForm, true, false);
+        sat->Inicializar(pForm, OpCancel, shell::vCfg_LOJA);
+        sat.reset();
+    } else if (!vendaSat && !esteCupom) {
         Cancelamento_ComprovanteImprimir(pForm, comprovante);
+    }
+    Cancelamento_AvisoWhatsApp(pForm, pPedido, pedido.Data, pedido.Bruto - pedido.Desconto);
+    core::TTransacaoEscopo fim(pTransacao, core::Retendo);
+    try {
+        fim.Confirmar();
+    } catch (const EDatabaseError&) {
+        // The cancellation is committed already; what the receipt left is the caller's.
+    }
     return true;
 }
 
@@ -418,17 +666,14 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
         pQuery.Close();
     }
 
-    std::string novo;
-    if (tipo == "B")
-        novo = "W";
-    else if (tipo == "1" || tipo == "E" || tipo == "Z" || tipo == "H")
-        novo = "Z";
-    else if (tipo == "5")
-        novo = "Y";
-    else {
+    if (!Cancelamento_TipoCancelavel(tipo)) {
         core::Msg_Erro("Erro ao gerar cláusulas de atualização de banco!", core::cCaixaPadrao);
+        // Dropped, or the pending cancellation would stop every start and sale.
+        if (vCancelarPedi01Pedido == pPedido)
+            Cancelamento_PendenciaGravar("", "", pUsuario);
         Abort();
     }
+    const std::string novo = tipo == "B" ? "W" : tipo == "5" ? "Y" : "Z";
     // A grouped sale acts on its member orders; its own row keeps "H".
     const std::string condPedi01 = tipo == "H" ? "PEDIDOORIGEM = :PEDIDO" : "PEDIDO = :PEDIDO";
     const std::string cond =
@@ -472,7 +717,8 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
         for (const auto& p : todos)
             if (sql.find(":" + p.first) != std::string::npos)
                 usados.push_back(p);
-        if (!core::Sql_Executar(pQuery, sql, usados, false, true))
+        // A failure is answered, not fatal: the caller rolls back and the pending record tries again.
+        if (!core::Sql_Executar(pQuery, sql, usados, false, false))
             return false;
     }
     return true;

@@ -15,11 +15,28 @@ namespace fiscal {
 extern bool vMotivoCancelamento_PermitirCancelar;
 
 // The cancellation under way: (no COO, order) while the order is being cancelled, (COO, order) while that coupon
-// is being cancelled on the printer; empty when nothing is pending. Kept in memory until the PAF-ECF registration
-// file keeps it.
+// is being cancelled on the printer; empty when nothing is pending. Kept in the PAF-ECF registration file, section
+// "ECF_PEND" (keys "CancelarPedi01Coo", "CancelarPedi01Pedido", "CancelarPedi01Cod_Usr"), so that a cancellation a
+// crash interrupted is finished at the next start.
 extern std::string vCancelarPedi01Coo, vCancelarPedi01Pedido;
 extern int vCancelarPedi01Cod_Usr;
-void Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario);
+// Sets the three values and writes them at once into the registration file last read or written; before any, they
+// stay in memory. False when the file could not be written.
+bool Cancelamento_PendenciaGravar(const std::string& pCoo, const std::string& pPedido, int pUsuario);
+// The section "ECF_PEND" of the registration file read into memory (missing keys keep the values in memory) and
+// written from it; both remember the file for Cancelamento_PendenciaGravar. The writer's false: not written.
+bool Cancelamento_PendenciaLer(const std::string& pArquivo);
+bool Cancelamento_PendenciaEscrever(const std::string& pArquivo);
+// The registration file the pending record is kept in; empty before any reading or writing.
+extern std::string vCancelarPedi01Arquivo;
+
+// The types an order may be cancelled from ("B", "1", "E", "5", "Z", "H") and the form each takes.
+bool Cancelamento_TipoCancelavel(const std::string& pTipo);
+
+// The WhatsApp notice of a cancelled sale to each phone of the managers' list, when the notices are on (the
+// loyalty subsystem's hooks; unset, nothing is sent). The text as Cancelamento_AvisoTexto gives it.
+void Cancelamento_AvisoWhatsApp(TForm* pForm, const std::string& pPedido, TDateTime pData, Currency pValor);
+std::string Cancelamento_AvisoTexto(const std::string& pPedido, TDateTime pData, Currency pValor);
 
 // The code (AC_ECF.CODIGO) of the station's fiscal printer, the key of its counters; 0 until it is identified.
 extern int vEcf_Codigo;
@@ -115,27 +132,34 @@ public:
 
     // Cancels the last fiscal coupon in the printer and, when it belongs to an order of the day, marks its fiscal
     // document row and the order cancelled, committing pTransacao with retention; false on failure (the
-    // printer's texts shown with pMostrarErros, nothing written). A coupon of no order is only cancelled.
+    // printer's texts shown with pMostrarErros, nothing written). A coupon of no order is only cancelled. While
+    // its rows are not committed the record pending keeps (COO, order).
     bool DbEcfCupomFiscal_CancelaOUltimo(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErros, int pUsuario,
                                          TIBCTransaction& pTransacao);
 
     // Cancels a whole sale: its fiscal-printer coupon when it is still the printer's last one (the database alone
-    // otherwise), the order and its rows in their cancelled forms, committing pTransacao with retention. With the
-    // store's reason dialog on, the reason is asked (its Cancel: false, nothing changed); else an empty reason is
-    // "CANCELADO PELO TEF". A sale that no fiscal document of its own records gets the cancellation receipt, built
-    // from its rows before they change and printed after the commit. False, with the message shown, for an order
-    // that is not given or not found, a printer that refused, or a statement that failed (rolled back).
+    // otherwise), or its CF-e on the SAT unit, then the order and its rows in their cancelled forms, committing
+    // pTransacao with retention. With the store's reason dialog on, the reason is asked (its Cancel: false,
+    // nothing changed); else an empty reason is "CANCELADO PELO TEF". A sale that no fiscal document of its own
+    // records gets the cancellation receipt, built from its rows before they change and printed after the
+    // commit; a CF-e gets the unit's cancellation extract. Then the managers' WhatsApp notice.
+    // The unit's answer is committed before the rows change; a retry that finds the CF-e cancelled, or a coupon
+    // the record says was sent to the printer and that the printer no longer cancels, only finishes the database.
+    // False, with the message shown, for an order that is not given or not found, a type without cancelled form
+    // (its pending record dropped), a printer or unit that refused, or a statement that failed (rolled back, the
+    // order left pending).
     bool DbPedi01_CancelarVendaTotal(TForm* pForm, TIBCQuery& pQuery, bool pMostrarErro, int pUsuario,
                                      const std::string& pObsp3, const std::string& pMotivo,
                                      const std::string& pPedido, TIBCTransaction& pTransacao);
-    // Finishes a cancellation left pending ("A venda "<order>" será cancelada!"); true when nothing was pending
-    // or it was finished.
+    // Finishes a cancellation left pending ("A venda "<order>" será cancelada!"), with the reason "CANCELAMENTO DE
+    // VENDA" and the pending user; true when nothing was pending or it was finished.
     bool DbEcfPedi01_CancelarPendencia(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao);
 
     // The statements of an order's cancellation on pQuery's transaction, stopping at the first that fails; no
     // commit. The order's type takes its cancelled form ("B" -> "W", "1", "E", "Z" -> "Z", "5" -> "Y"; a grouped
     // "H" turns its member orders into "Z"), and its history copy is stamped with the user, the business date,
-    // the time, the type before and pMotivo. Any other type: the error and a silent abort.
+    // the time, the type before and pMotivo. Any other type: the error, its pending record dropped, and a silent
+    // abort. A failing statement answers false; the program goes on.
     bool DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pPedido, int pUsuario,
                                     const std::string& pMotivo);
     // The order's fiscal-printer document rows marked cancelled by the user, then DbPedi01_CancelarRegistros.

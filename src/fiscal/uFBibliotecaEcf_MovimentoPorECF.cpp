@@ -16,4 +16,9 @@ TFBibliotecaEcf_MovimentoPorECF::~TFBibliotecaEcf_MovimentoPorECF()
         FBibliotecaEcf_MovimentoPorECF = nullptr;
 }
 
+bool TFBibliotecaEcf_MovimentoPorECF::RelMoviECF(TForm*, TDateTime, TDateTime, bool)
+{
+    return true;
+}
+
 } // namespace fiscal

@@ -100,6 +100,8 @@ TEST_F(Fechamento, CompletoRecebeOsCamposEDevolveAsEscolhasSeDeixado)
 TEST_F(Fechamento, RapidoReaproveitadoComArquivoDeRecuperacao)
 {
     e.vArqAutoSave = tFilePreVenda;
+    // A pre-sale's open order keeps its number (a new sale's comes from its save).
+    shell::vLojaMod_frmEncomendas = true;
     TFrmFecharVendaRapido* primeiro = nullptr;
     ModalTeste::RegistrarSempre<TFrmFecharVendaRapido>([&](TFrmFecharVendaRapido& f) {
         if (!primeiro)
@@ -189,6 +191,76 @@ TEST_F(Fechamento, ReemissaoComAsRotinasDoDocumento)
         frmFecharVenda->vTmpClie01.UF = c.uf;
         EXPECT_EQ(r.Pedi01Banco(), c.banco);
     }
+}
+
+} // namespace RegistroFechamento_teste
+
+// ---- a pre-sale left open before a Z reduction, printed through the closing and sales screens and cancelled
+
+#include "VendaDeTeste.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "fiscal/EcfDeTeste.h"
+#include "shell/uDMMaster.h"
+#include <algorithm>
+
+namespace RegistroFechamento_teste {
+
+class PreVendaNaImpressora : public VendaDeTeste::Venda {
+protected:
+    void SetUp() override
+    {
+        VendaDeTeste::Venda::SetUp();
+        prod.reset(NovoForm<cadastros::TDmMasterProd01Qtda01>(nullptr));
+        cadastros::DmMasterProd01Qtda01 = prod.get();
+        dmEcf.reset(NovoForm<fiscal::TDmEcf>(nullptr));
+        fiscal::DmEcf = dmEcf.get();
+        ecf.DefinirDataHora(shell::vDataHoje + 0.5);
+        Registrar();
+        // The pre-sale of the 13th: two of 00001 at 10.00 and one 00002 at 10.00, 2.00 off.
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN, DATA, BRUTO, DESCONTO) values "
+                         "('0100002', 'B', '01', '000123', '13.03.2026', 30, 2)");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, PRECO_BRUTO) "
+                         "values ('0100002', '01', 'B', '00001', '001', 2, 10, 10)");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO, PRECO_BRUTO) "
+                         "values ('0100002', '01', 'B', '00002', '001', 1, 10, 10)");
+        mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, DTA_VENCI, VL_DEVI) values "
+                         "('0100002', '1', '1', '13.03.2026', 28)");
+    }
+    void TearDown() override
+    {
+        fiscal::DmEcf = nullptr;
+        dmEcf.reset();
+        cadastros::DmMasterProd01Qtda01 = nullptr;
+        prod.reset();
+        VendaDeTeste::Venda::TearDown();
+    }
+    int Vezes(const std::string& comando)
+    {
+        const auto n = ecf.Nomes();
+        return int(std::count(n.begin(), n.end(), comando));
+    }
+    EstacaoComEcf estacao;
+    TImpressoraFiscalEmulador& ecf = estacao.ecf;
+    std::unique_ptr<cadastros::TDmMasterProd01Qtda01> prod;
+    std::unique_ptr<fiscal::TDmEcf> dmEcf;
+};
+
+TEST_F(PreVendaNaImpressora, CupomImpressoECanceladoAsTelasDesfeitas)
+{
+    ASSERT_EQ(frmFecharVenda, nullptr);
+    ASSERT_EQ(vendas::frmVendas, nullptr);
+    EXPECT_TRUE(fiscal::Ecf_PreVendasPendentesFinalizar(nullptr, EncodeDate(2026, 3, 13)));
+    EXPECT_EQ(Vezes("AbreCupom"), 1);
+    EXPECT_EQ(Vezes("VendeItem"), 2);
+    EXPECT_EQ(Vezes("FechaCupom"), 1);
+    EXPECT_EQ(Vezes("CancelaCupom"), 1);
+    EXPECT_EQ(ecf.CupomCancelado(), ecf.COO());
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_NE(Ler("select TIPO from PEDI01 where PEDIDO = '0100002'"), "B");
+    EXPECT_EQ(Ler("select count(*) from MOVI01 where PEDIDO = '0100002' and TIPO = 'B'"), "0");
+    // The screens made for the coupon are gone again.
+    EXPECT_EQ(frmFecharVenda, nullptr);
+    EXPECT_EQ(vendas::frmVendas, nullptr);
 }
 
 } // namespace RegistroFechamento_teste

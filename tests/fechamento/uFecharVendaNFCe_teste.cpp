@@ -483,6 +483,49 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "<null>");
 }
 
+// A driving-school sale: outside "DF" the notice and no document; in "DF" the order's NF-e without the item-tax
+// write, false whenever the recipient or the NF-e failed, the resolver back to both models and the forms released.
+TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
+{
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}}, {}, {}, M("10")));
+    mestre->Escrever("update CLIE01 set CPF = null, CGC = '11444777000161', INSCR = '110042490114' where CODCLIE = "
+                     "'000123'");
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    const std::string pedido = emissao.Venda.Pedido;
+    const auto limpo = [&] {
+        EXPECT_TRUE(host->parResolver55);
+        EXPECT_TRUE(host->parResolver65);
+        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
+        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
+    };
+
+    EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "SP"));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Falta fazer NFSe, para esse caso!"});
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+
+    gravador.Esquecer();
+    EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000999", "01", "DF"));
+    EXPECT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+    limpo();
+
+    // The NF-e not issued: a store not set up for it.
+    shell::vLojaMod_UtilizarNFe_Acbr = false;
+    gravador.Esquecer();
+    EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "df"));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Essa loja não foi configurada no sistema para emitir NF-e!"});
+    limpo();
+
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    mestre->Escrever("delete from NOTA01");
+    autoridade.ResponderAutorizacao(100);
+    gravador.Esquecer();
+    EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "DF"))
+        << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(Ler("select MODELO from NOTA01 where PEDIDO = '" + pedido + "'"), "55");
+    limpo();
+}
+
 // The closing screen's entry: its fields and the sale's coupon tables make the document, whose key, PDF and number
 // the screen keeps.
 TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)

@@ -1,4 +1,6 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/RegistroFechamento.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
 #include "apoio/GravadorMensagens.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
@@ -134,6 +136,45 @@ TEST_F(FecharVendaRapido, PagamentosReabertosNaoSeRepetemNoArquivo)
     const auto depois = Linhas();
     ASSERT_EQ(depois.size(), 6u);
     EXPECT_EQ(depois[5].rfind("Rece01|NroItem:=3|", 0), 0u);
+}
+
+TEST_F(FecharVendaRapido, LinhaDoTefAcrescentadaInteiraDepoisSoOEstado)
+{
+    Registrar();
+    ASSERT_TRUE(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento);
+    pagamentos::TACBrTEFDPagamentoLinha l;
+    l.NroItem = 1;
+    l.PgtoCodigo = "03";
+    l.Valor = l.ValorComDesc = C("25");
+    l.QtParcelas = 2;
+    l.NSU = "123456";
+    l.Rede = "REDE";
+    l.StsPend = true;
+    l.StsDescr = "Pendente";
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento(l);
+    TVirtualTable& t = form->cdsFormaPagamento;
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("NSU").AsString(), "123456");
+    EXPECT_EQ(t.FieldByName("QtParcelas").AsInteger(), 2);
+    ASSERT_EQ(Linhas().size(), 4u);
+
+    // The manager confirms, then cancels: only the status changes, the amount counts as cancelled and the line
+    // leaves the recovery file.
+    l.Valor = C("99");
+    l.NSU = "OUTRO";
+    l.StsPend = false;
+    l.StsConfir = true;
+    l.StsDescr = "Confirmada";
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento(l);
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("Valor").AsCurrency(), C("25"));
+    EXPECT_EQ(t.FieldByName("NSU").AsString(), "123456");
+    EXPECT_EQ(t.FieldByName("StsDescr").AsString(), "Confirmada");
+    l.StsConfir = false;
+    l.StsCancel = true;
+    pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento(l);
+    EXPECT_EQ(t.FieldByName("ValorCancel").AsCurrency(), C("25"));
+    EXPECT_EQ(Linhas().size(), 3u);
 }
 
 } // namespace uFrmFecharVendaRapido_teste

@@ -77,6 +77,10 @@ TEST_F(FecharVendaTef, PastasDoClientePeloTipoDaEstacao)
         fechar->TefDedicado->Tag(9);
         EXPECT_EQ(fechar->TefDedicadoSelecionaPasta(), c.pasta);
         EXPECT_EQ(fechar->TefDedicado->Tag(), c.tipo);
+        const std::string sub = std::string(c.pasta).empty() ? "" : std::string(c.pasta) + "\\";
+        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaResp(), sub.empty() ? "" : sub + "RESP");
+        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaRespBackup(), sub.empty() ? "" : sub + "RESP_Backup");
+        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaRespMervan(), "C:\\Mervan\\RespT");
         pagamentos::TTefPastasResposta p;
         ASSERT_TRUE(pagamentos::TefGanchos().FecharVendaPastas(p));
         const std::string pasta = c.pasta;

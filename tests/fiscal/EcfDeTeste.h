@@ -10,12 +10,19 @@
 #include "fiscal/uCat52VivaNota.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
+#include <QDir>
+#include <fstream>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impressora", [] {
     auto camadas = EstadoDeTeste_Copias(fiscal::vEcf_Retorno, fiscal::vEcf_ACK, fiscal::vEcf_ST1, fiscal::vEcf_ST2,
@@ -93,4 +100,32 @@ struct EstacaoComEcf {
     }
     TImpressoraFiscalEmuladorEscopo escopo;
     TImpressoraFiscalEmulador& ecf = *escopo;
+};
+
+// The station's EAD key while it lives: a fresh RSA key written to the work root and named by the key setting.
+struct ChaveEadDeTeste {
+    static constexpr const char* kArquivo = "C:\\Mervan\\OpenSSL\\chave-teste.pem";
+    ChaveEadDeTeste()
+    {
+        EVP_PKEY* k = EVP_RSA_gen(1024u);
+        QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan\\OpenSSL")));
+        BIO* b = BIO_new(BIO_s_mem());
+        PEM_write_bio_PrivateKey(b, k, nullptr, nullptr, 0, nullptr, nullptr);
+        char* p = nullptr;
+        const long n = BIO_get_mem_data(b, &p);
+        std::ofstream(CaminhoReal(kArquivo), std::ios::binary) << std::string(p, size_t(n));
+        BIO_free(b);
+        EVP_PKEY_free(k);
+        TRegistry reg;
+        reg.OpenKey("\\Software\\Quintorra\\Mervan", true);
+        reg.WriteString(core::kArquivoTexto_EadChaveValor, kArquivo);
+    }
+    ~ChaveEadDeTeste()
+    {
+        TRegistry reg;
+        if (reg.OpenKey("\\Software\\Quintorra\\Mervan", false))
+            reg.DeleteValue(core::kArquivoTexto_EadChaveValor);
+    }
+    ChaveEadDeTeste(const ChaveEadDeTeste&) = delete;
+    ChaveEadDeTeste& operator=(const ChaveEadDeTeste&) = delete;
 };

@@ -1,4 +1,5 @@
 #include "fiscal/bibliotecaACBrSAT.h"
+#include "fiscal/uDmEcf.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
@@ -183,6 +184,51 @@ TEST_F(SatDaLoja, GravacaoQueFalhaDeixaOCFeNaUnidadeENosSeusArquivos)
     EXPECT_FALSE(sat.fSat->ArquivoGravado().empty());
     EXPECT_NE(LerArquivo(sat.fSat->ArquivoGravado()).find(sat.fChave), std::string::npos);
     EXPECT_TRUE(impressora->Trabalhos().empty());
+}
+
+// The whole-sale cancellation of a CF-e sale: the unit's answer is committed on its own before the order's rows
+// change; when the rows fail, the retry finds the CF-e cancelled and only finishes the database.
+TEST_F(SatDaLoja, VendaCanceladaComAUnidadePrimeiro)
+{
+    shell::vCfg_POSSUI_IF = "N";
+    std::unique_ptr<TDmEcf> dm(NovoForm<TDmEcf>(nullptr));
+    const auto cancelar = [&](const char* pedido, const char* motivo) {
+        return dm->DbPedi01_CancelarVendaTotal(nullptr, shell::DMMaster->executa, false, 5, "", motivo, pedido,
+                                               shell::DMMaster->IBCTransaction_Venda);
+    };
+    TAcbr_Sat venda(nullptr, "01");
+    ASSERT_TRUE(Vender(venda, "P4")) << venda.MsgRetorno();
+    mestre->Escrever("create exception E_TESTE_HIST 'historico travado'");
+    mestre->Escrever("create trigger T_TESTE_HIST for HISTORICO_PEDI01 before update as begin if (new.MOTIVO <> "
+                     "'CANCELAMENTO DE VENDA') then exception E_TESTE_HIST; end");
+    impressora->Reiniciar();
+    EXPECT_FALSE(cancelar("P4", "DESISTIU"));
+    EXPECT_NE(mestre->Ler("select XMLDEST from NOTA01 where PEDIDO = 'P4'").find("<CFeCanc>"), std::string::npos);
+    EXPECT_EQ(mestre->Ler("select TIPO from PEDI01 where PEDIDO = 'P4'"), "1");
+    EXPECT_EQ(vCancelarPedi01Pedido, "P4");
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+
+    // The unit is not asked again (it would refuse a CF-e already cancelled).
+    gravador.Esquecer();
+    EXPECT_TRUE(dm->DbEcfPedi01_CancelarPendencia(nullptr, shell::DMMaster->executa,
+                                                  shell::DMMaster->IBCTransaction_Venda))
+        << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(mestre->Ler("select p.TIPO, h.MOTIVO from PEDI01 p join HISTORICO_PEDI01 h on h.PEDIDO = p.PEDIDO "
+                          "where p.PEDIDO = 'P4'"),
+              "Z|CANCELAMENTO DE VENDA");
+    EXPECT_TRUE(vCancelarPedi01Pedido.empty());
+
+    // Uninterrupted: the extract of the cancellation printed once, no receipt of ours.
+    TAcbr_Sat outra(nullptr, "01");
+    ASSERT_TRUE(Vender(outra, "P5")) << outra.MsgRetorno();
+    impressora->Reiniciar();
+    ASSERT_TRUE(cancelar("P5", "CANCELAMENTO DE VENDA")) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(mestre->Ler("select TIPO from PEDI01 where PEDIDO = 'P5'"), "Z");
+    EXPECT_NE(mestre->Ler("select XMLDEST from NOTA01 where PEDIDO = 'P5'").find("<CFeCanc>"), std::string::npos);
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    EXPECT_NE(impressora->Bytes().find("CANCELAMENTO"), std::string::npos);
+    EXPECT_EQ(impressora->Bytes().find("2\xBA via do documento"), std::string::npos);
+    EXPECT_EQ(impressora->Bytes().find("C A N C E L A M E N T O"), std::string::npos);
 }
 
 TEST_F(SatDaLoja, CancelamentoComESemXmlGuardado)

@@ -59,6 +59,12 @@ std::vector<TGancho> Ganchos()
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
         GANCHO(fiscal::vFiscalGanchos.NumDocFiscal),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppAtivo),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppGerentesFones),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppCabecalho),
+        GANCHO(fiscal::vFiscalGanchos.WhatsAppEnviarMensagem),
+        GANCHO(fiscal::vFiscalGanchos.PodeUsarECF),
+        GANCHO(fiscal::vFiscalGanchos.PreVendaCupomImprimir),
         GANCHO(cadastros::PesquisaDePedidosDeEntrada_ImprimirDanfe),
         GANCHO(cadastros::PesquisaTransferencias_ModuloToTipo),
         GANCHO(shell::vConfig_ServidorTestar),
@@ -168,14 +174,15 @@ std::vector<TGancho> Ganchos()
 // Hooks whose screens and routines are not built yet, with what will set them: unset until then. This list only
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
-    {"ACBrTEFDGanchos().FecharVendaRapidoQRCode", "the quick closing screen's QR page"},
-    {"ACBrTEFDGanchos().FecharVendaRapidoPagamento", "the quick closing screen's payment rows"},
     {"VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido", "the loyalty subsystem's CRM bonus"},
     {"VendasFechamento().Operador", "the closing screen's operator"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
+    {"vFiscalGanchos.WhatsAppGerentesFones", "the loyalty subsystem's WhatsApp notice settings"},
+    {"vFiscalGanchos.WhatsAppCabecalho", "the loyalty subsystem's WhatsApp notices"},
+    {"vFiscalGanchos.WhatsAppEnviarMensagem", "the loyalty subsystem's WhatsApp sending"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.

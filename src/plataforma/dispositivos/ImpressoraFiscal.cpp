@@ -927,6 +927,140 @@ TEstadoEcf TImpressoraFiscalEmulador::Estado()
     return TEstadoEcf::Livre;
 }
 
+namespace {
+
+// The records of the Ato COTEPE/ICMS 17/04 layout that the emulator's memory fills: type and serial first.
+std::string Registro(const char* pTipo)
+{
+    std::string r;
+    CampoFixo(r, 1, 3, pTipo);
+    CampoFixo(r, 4, 20, kSerieEmulador);
+    return r;
+}
+
+// E01 (the printer) and E02 (its owner, with the grand total given).
+std::string RegistrosDoEcf(const std::string& pCnpj, const std::string& pIE, int64_t pGrandeTotal)
+{
+    std::string e01 = Registro("E01");
+    CampoFixo(e01, 24, 1, " ");
+    CampoFixo(e01, 25, 7, "ECF-IF");
+    CampoFixo(e01, 32, 20, "EMULADOR");
+    CampoFixo(e01, 52, 20, "EMULADOR");
+    CampoFixo(e01, 72, 10, "01.00.00");
+    CampoNumero(e01, 97, 2, 1);
+    CampoFixo(e01, 99, 14, pCnpj);
+    std::string e02 = Registro("E02");
+    CampoFixo(e02, 24, 14, pCnpj);
+    CampoFixo(e02, 38, 14, pIE);
+    CampoNumero(e02, 253, 18, pGrandeTotal);
+    return e01 + "\r\n" + e02 + "\r\n";
+}
+
+std::string RegistroE12(const TReducaoZEmulada& z)
+{
+    std::string e12 = Registro("E12");
+    CampoNumero(e12, 47, 6, z.CRZ);
+    CampoNumero(e12, 53, 6, z.COO);
+    CampoNumero(e12, 59, 6, z.CRO);
+    CampoFixo(e12, 65, 8, DataAAAAMMDD(z.DataMovimento));
+    CampoFixo(e12, 73, 8, DataAAAAMMDD(z.DataHora));
+    CampoNumero(e12, 87, 14, z.VendaBruta);
+    return e12 + "\r\n";
+}
+
+// E13: the reduction's partial totalizers, from the items of its coupons not cancelled.
+std::string RegistrosE13(const TReducaoZEmulada& z, const std::vector<TAliquotaFiscal>& pAliquotas)
+{
+    std::vector<std::pair<std::string, int64_t>> totais;
+    for (const TCupomEmulado& c : z.Cupons) {
+        if (c.Cancelado)
+            continue;
+        for (const TItemCupomEmulado& i : c.Itens) {
+            const std::string codigo = Totalizador(i.Aliquota, pAliquotas);
+            auto t = std::find_if(totais.begin(), totais.end(), [&](const auto& x) { return x.first == codigo; });
+            if (t == totais.end())
+                totais.emplace_back(codigo, TotalDoItem(i));
+            else
+                t->second += TotalDoItem(i);
+        }
+    }
+    std::string t;
+    for (const auto& [codigo, valor] : totais) {
+        std::string e13 = Registro("E13");
+        CampoNumero(e13, 47, 6, z.CRZ);
+        CampoFixo(e13, 53, 7, codigo);
+        CampoNumero(e13, 60, 13, valor);
+        t += e13 + "\r\n";
+    }
+    return t;
+}
+
+// E14 and its E15 items: one coupon.
+std::string RegistrosDoCupom(const TCupomEmulado& c, const std::vector<TAliquotaFiscal>& pAliquotas)
+{
+    std::string e14 = Registro("E14");
+    CampoNumero(e14, 47, 6, c.CCF);
+    CampoNumero(e14, 53, 6, c.COO);
+    CampoFixo(e14, 59, 8, DataAAAAMMDD(c.DataHora));
+    CampoNumero(e14, 67, 14, c.Subtotal);
+    CampoNumero(e14, 81, 13, c.Desconto);
+    CampoFixo(e14, 94, 1, "V");
+    CampoNumero(e14, 95, 13, c.Acrescimo);
+    CampoFixo(e14, 108, 1, "V");
+    CampoNumero(e14, 109, 14, TotalDoCupom(c));
+    CampoFixo(e14, 123, 1, c.Cancelado ? "S" : "N");
+    std::string t = e14 + "\r\n";
+    int numero = 0;
+    for (const TItemCupomEmulado& i : c.Itens) {
+        std::string e15 = Registro("E15");
+        CampoNumero(e15, 47, 6, c.COO);
+        CampoNumero(e15, 53, 6, c.CCF);
+        CampoNumero(e15, 59, 3, ++numero);
+        CampoFixo(e15, 62, 14, i.Codigo);
+        CampoFixo(e15, 76, 100, i.Descricao);
+        CampoNumero(e15, 176, 7, i.QtdadeMil);
+        CampoFixo(e15, 183, 3, i.Unidade);
+        CampoNumero(e15, 186, 8, i.UnitarioCentavos);
+        CampoNumero(e15, 194, 8, i.DescontoCentavos);
+        CampoNumero(e15, 202, 8, 0);
+        CampoNumero(e15, 210, 14, TotalDoItem(i));
+        CampoFixo(e15, 224, 7, Totalizador(i.Aliquota, pAliquotas));
+        CampoFixo(e15, 231, 1, c.Cancelado ? "S" : "N");
+        t += e15 + "\r\n";
+    }
+    return t;
+}
+
+std::string RegistrosE18(const TReducaoZEmulada& z)
+{
+    std::string t;
+    for (const auto& [forma, valor] : z.Meios) {
+        std::string e18 = Registro("E18");
+        CampoNumero(e18, 47, 6, z.CRZ);
+        CampoFixo(e18, 53, 15, forma);
+        CampoNumero(e18, 68, 13, valor);
+        t += e18 + "\r\n";
+    }
+    return t;
+}
+
+// The reduction lies in the range of dates or CRZ; a COO range takes the reductions holding one of its coupons.
+bool ReducaoNaFaixa(const TReducaoZEmulada& z, const TFaixaFiscal& f)
+{
+    switch (f.Tipo) {
+    case TFaixaFiscal::Datas:
+        return z.DataMovimento >= std::floor(f.DataInicial) && z.DataMovimento <= std::floor(f.DataFinal);
+    case TFaixaFiscal::Crz:
+        return z.CRZ >= f.Inicial && z.CRZ <= f.Final;
+    case TFaixaFiscal::Coo:
+        return std::any_of(z.Cupons.begin(), z.Cupons.end(),
+                           [&](const TCupomEmulado& c) { return c.COO >= f.Inicial && c.COO <= f.Final; });
+    }
+    return false;
+}
+
+} // namespace
+
 // ---- memory readings and files
 
 void TImpressoraFiscalEmulador::ArquivoDaMemoria(const std::string& pTitulo, const TFaixaFiscal& pFaixa,
@@ -934,12 +1068,7 @@ void TImpressoraFiscalEmulador::ArquivoDaMemoria(const std::string& pTitulo, con
 {
     std::string t = pTitulo + " " + kSerieEmulador + "\r\n";
     for (const TReducaoZEmulada& z : m_e.reducoes) {
-        const bool dentro = pFaixa.Tipo == TFaixaFiscal::Datas
-                                ? z.DataMovimento >= std::floor(pFaixa.DataInicial) &&
-                                      z.DataMovimento <= std::floor(pFaixa.DataFinal)
-                            : pFaixa.Tipo == TFaixaFiscal::Crz ? z.CRZ >= pFaixa.Inicial && z.CRZ <= pFaixa.Final
-                                                               : z.COO >= pFaixa.Inicial && z.COO <= pFaixa.Final;
-        if (!dentro && pFaixa.Tipo != TFaixaFiscal::Coo)
+        if (!ReducaoNaFaixa(z, pFaixa))
             continue;
         if (pFaixa.Tipo == TFaixaFiscal::Coo) {
             for (const TCupomEmulado& c : z.Cupons)
@@ -951,6 +1080,25 @@ void TImpressoraFiscalEmulador::ArquivoDaMemoria(const std::string& pTitulo, con
         t += "CRZ " + Zeros(z.CRZ, 4) + " COO " + Zeros(z.COO, 6) + " CRO " + Zeros(z.CRO, 4) + " " +
              DataAAAAMMDD(z.DataMovimento) + " VB " + Zeros(z.VendaBruta, 14) + " GT " + Zeros(z.GrandeTotal, 18) +
              "\r\n";
+    }
+    EscreverArquivo(pArquivo, t);
+}
+
+void TImpressoraFiscalEmulador::ArquivoCotepe(const TFaixaFiscal& pFaixa, const std::string& pArquivo,
+                                              bool pDocumentos) const
+{
+    const auto aliquotas = AliquotasEmUso();
+    std::string t = RegistrosDoEcf(m_e.cnpj, m_e.ie, m_e.grandeTotal);
+    for (const TReducaoZEmulada& z : m_e.reducoes) {
+        if (!ReducaoNaFaixa(z, pFaixa))
+            continue;
+        t += RegistroE12(z) + RegistrosE13(z, aliquotas);
+        if (!pDocumentos)
+            continue;
+        for (const TCupomEmulado& c : z.Cupons)
+            if (pFaixa.Tipo != TFaixaFiscal::Coo || (c.COO >= pFaixa.Inicial && c.COO <= pFaixa.Final))
+                t += RegistrosDoCupom(c, aliquotas);
+        t += RegistrosE18(z);
     }
     EscreverArquivo(pArquivo, t);
 }
@@ -991,12 +1139,13 @@ void TImpressoraFiscalEmulador::PafMF_LMFS_Espelho(const TFaixaFiscal& pFaixa, c
 void TImpressoraFiscalEmulador::PafMF_LMFC_Cotepe1704(const TFaixaFiscal& pFaixa, const std::string& pArquivo)
 {
     Receber("PafMF_LMFC_Cotepe1704", {pArquivo});
-    ArquivoDaMemoria("LMFC COTEPE 17/04", pFaixa, pArquivo);
+    ArquivoCotepe(pFaixa, pArquivo, false);
 }
 
 void TImpressoraFiscalEmulador::EspelhoMFD_DLL(const TFaixaFiscal& pFaixa, const std::string& pArquivo)
 {
-    Receber("EspelhoMFD_DLL", {pArquivo});
+    Receber("EspelhoMFD_DLL", {pArquivo, std::to_string(int(pFaixa.Tipo)), Numero(pFaixa.DataInicial),
+                               Numero(pFaixa.DataFinal), std::to_string(pFaixa.Inicial), std::to_string(pFaixa.Final)});
     ArquivoDaMemoria("ESPELHO MFD", pFaixa, pArquivo);
 }
 
@@ -1005,7 +1154,8 @@ void TImpressoraFiscalEmulador::ArquivoMFD_DLL(const TFaixaFiscal& pFaixa, const
 {
     static const char* const nomes[] = {"MF", "MFD", "TDM", "RZ"};
     Receber("ArquivoMFD_DLL", {pArquivo, nomes[int(pFinalidade)]});
-    ArquivoDaMemoria(std::string("ARQUIVO ") + nomes[int(pFinalidade)], pFaixa, pArquivo);
+    // The fiscal memory and the Z reductions hold the days; the detail memory and the state's file their documents.
+    ArquivoCotepe(pFaixa, pArquivo, pFinalidade == TFinalidadeMFD::MFD || pFinalidade == TFinalidadeMFD::TDM);
 }
 
 // ---- withdrawal and supply
@@ -1189,83 +1339,20 @@ void TImpressoraFiscalEmulador::CorrigeEstadoErro(bool pReducaoZ)
 
 // ---- CAT52: one file per Z reduction, the records a CAT52 import reads
 
+
 void TImpressoraFiscalEmulador::PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta)
 {
     Receber("PafMF_GerarCAT52", {pPasta});
-    const std::string serie = kSerieEmulador;
     const auto aliquotas = AliquotasEmUso();
     for (const TReducaoZEmulada& z : m_e.reducoes) {
         if (z.DataMovimento < std::floor(pInicial) || z.DataMovimento > std::floor(pFinal))
             continue;
-        std::string t;
-        const auto registro = [&](const char* tipo) {
-            std::string r;
-            CampoFixo(r, 1, 3, tipo);
-            CampoFixo(r, 4, 20, serie);
-            return r;
-        };
-        std::string e01 = registro("E01");
-        CampoFixo(e01, 24, 1, " ");
-        CampoFixo(e01, 25, 7, "ECF-IF");
-        CampoFixo(e01, 32, 20, "EMULADOR");
-        CampoFixo(e01, 52, 20, "EMULADOR");
-        CampoFixo(e01, 72, 10, "01.00.00");
-        CampoNumero(e01, 97, 2, 1);
-        CampoFixo(e01, 99, 14, m_e.cnpj);
-        t += e01 + "\r\n";
-        std::string e02 = registro("E02");
-        CampoFixo(e02, 24, 14, m_e.cnpj);
-        CampoFixo(e02, 38, 14, m_e.ie);
-        CampoNumero(e02, 253, 18, z.GrandeTotal);
-        t += e02 + "\r\n";
-        std::string e12 = registro("E12");
-        CampoNumero(e12, 47, 6, z.CRZ);
-        CampoNumero(e12, 53, 6, z.COO);
-        CampoNumero(e12, 59, 6, z.CRO);
-        CampoFixo(e12, 65, 8, DataAAAAMMDD(z.DataMovimento));
-        CampoFixo(e12, 73, 8, DataAAAAMMDD(z.DataHora));
-        CampoNumero(e12, 87, 14, z.VendaBruta);
-        t += e12 + "\r\n";
-        for (const TCupomEmulado& c : z.Cupons) {
-            std::string e14 = registro("E14");
-            CampoNumero(e14, 47, 6, c.CCF);
-            CampoNumero(e14, 53, 6, c.COO);
-            CampoFixo(e14, 59, 8, DataAAAAMMDD(c.DataHora));
-            CampoNumero(e14, 67, 14, c.Subtotal);
-            CampoNumero(e14, 81, 13, c.Desconto);
-            CampoFixo(e14, 94, 1, "V");
-            CampoNumero(e14, 95, 13, c.Acrescimo);
-            CampoFixo(e14, 108, 1, "V");
-            CampoNumero(e14, 109, 14, TotalDoCupom(c));
-            CampoFixo(e14, 123, 1, c.Cancelado ? "S" : "N");
-            t += e14 + "\r\n";
-            int numero = 0;
-            for (const TItemCupomEmulado& i : c.Itens) {
-                std::string e15 = registro("E15");
-                CampoNumero(e15, 47, 6, c.COO);
-                CampoNumero(e15, 53, 6, c.CCF);
-                CampoNumero(e15, 59, 3, ++numero);
-                CampoFixo(e15, 62, 14, i.Codigo);
-                CampoFixo(e15, 76, 100, i.Descricao);
-                CampoNumero(e15, 176, 7, i.QtdadeMil);
-                CampoFixo(e15, 183, 3, i.Unidade);
-                CampoNumero(e15, 186, 8, i.UnitarioCentavos);
-                CampoNumero(e15, 194, 8, i.DescontoCentavos);
-                CampoNumero(e15, 202, 8, 0);
-                CampoNumero(e15, 210, 14, TotalDoItem(i));
-                CampoFixo(e15, 224, 7, Totalizador(i.Aliquota, aliquotas));
-                CampoFixo(e15, 231, 1, c.Cancelado ? "S" : "N");
-                t += e15 + "\r\n";
-            }
-        }
-        for (const auto& [forma, valor] : z.Meios) {
-            std::string e18 = registro("E18");
-            CampoNumero(e18, 47, 6, z.CRZ);
-            CampoFixo(e18, 53, 15, forma);
-            CampoNumero(e18, 68, 13, valor);
-            t += e18 + "\r\n";
-        }
-        EscreverArquivo((fs::path(CaminhoReal(pPasta)) / ("CAT52_" + serie + "_" + DataAAAAMMDD(z.DataMovimento) + ".txt"))
+        std::string t = RegistrosDoEcf(m_e.cnpj, m_e.ie, z.GrandeTotal) + RegistroE12(z);
+        for (const TCupomEmulado& c : z.Cupons)
+            t += RegistrosDoCupom(c, aliquotas);
+        t += RegistrosE18(z);
+        EscreverArquivo((fs::path(CaminhoReal(pPasta)) /
+                         ("CAT52_" + std::string(kSerieEmulador) + "_" + DataAAAAMMDD(z.DataMovimento) + ".txt"))
                             .string(),
                         t);
     }

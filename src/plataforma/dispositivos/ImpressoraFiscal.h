@@ -435,6 +435,9 @@ private:
                    const std::string& pComprovante, const std::string& pFormaPagamento);
     void LeituraDaMemoria(const char* pNome, const TFaixaFiscal& pFaixa);
     void ArquivoDaMemoria(const std::string& pTitulo, const TFaixaFiscal& pFaixa, const std::string& pArquivo) const;
+    // The Ato COTEPE/ICMS 17/04 records of the range: E01, E02, then per reduction E12 and E13, and with
+    // pDocumentos its coupons (E14, E15) and payments (E18).
+    void ArquivoCotepe(const TFaixaFiscal& pFaixa, const std::string& pArquivo, bool pDocumentos) const;
 
     std::vector<TComandoFiscal> m_comandos;
     std::deque<Falha> m_falhas;

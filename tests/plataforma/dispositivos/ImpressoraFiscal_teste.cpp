@@ -331,10 +331,32 @@ TEST_F(Emulador, LeiturasDaMemoriaEmArquivoPorFaixa)
     EXPECT_EQ(ler("crz.txt"), (Nomes{"LMFC EMULA", "CRZ 0002 C", "CRZ 0003 C"}));
     ecf.PafMF_LMFS_Espelho(TFaixaFiscal::PorDatas(Dia(10, 0), Dia(10, 0)), raiz + "datas.txt");
     EXPECT_EQ(ler("datas.txt"), (Nomes{"LMFS EMULA", "CRZ 0001 C"}));
-    // By COO the coupons of the range: the coupons are COO 1, 3 and 5 (each Z takes one).
+    // The memory files in the Ato COTEPE/ICMS 17/04 records: by COO the reductions holding coupons of the range,
+    // with those coupons (COO 1, 3 and 5: each Z takes one); the fiscal memory holds the days only.
+    const auto registros = [&](const std::string& nome) {
+        std::vector<std::string> r;
+        for (const std::string& l : ler(nome))
+            r.push_back(l.substr(0, 3));
+        return r;
+    };
     ecf.ArquivoMFD_DLL(TFaixaFiscal::PorCoo(2, 5), raiz + "coo.txt", TFinalidadeMFD::MFD);
-    EXPECT_EQ(ler("coo.txt"), (Nomes{"ARQUIVO MF", "COO 000003", "COO 000005"}));
+    EXPECT_EQ(registros("coo.txt"), (Nomes{"E01", "E02", "E12", "E13", "E14", "E15", "E18", "E12", "E13", "E14",
+                                           "E15", "E18"}));
+    std::vector<std::string> coo;
+    {
+        std::ifstream f(std::filesystem::path(raiz) / "coo.txt");
+        for (std::string l; std::getline(f, l);)
+            if (l.rfind("E14", 0) == 0)
+                coo.push_back(l.substr(52, 6));
+            else if (l.rfind("E13", 0) == 0)
+                coo.push_back(l.substr(52, 20));
+    }
+    EXPECT_EQ(coo, (Nomes{"01T18000000000000100", "000003", "01T18000000000000100", "000005"}));
     EXPECT_EQ(ecf.Comandos().back(), (TComandoFiscal{"ArquivoMFD_DLL", {raiz + "coo.txt", "MFD"}}));
+    ecf.ArquivoMFD_DLL(TFaixaFiscal::PorDatas(Dia(11, 0), Dia(12, 0)), raiz + "mf.txt", TFinalidadeMFD::MF);
+    EXPECT_EQ(registros("mf.txt"), (Nomes{"E01", "E02", "E12", "E13", "E12", "E13"}));
+    ecf.PafMF_LMFC_Cotepe1704(TFaixaFiscal::PorCrz(1, 1), raiz + "cotepe.txt");
+    EXPECT_EQ(registros("cotepe.txt"), (Nomes{"E01", "E02", "E12", "E13"}));
 }
 
 // Another printer of the process in place of the emulator.
