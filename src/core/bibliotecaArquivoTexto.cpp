@@ -3,6 +3,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "plataforma/sistema/Cp1252.h"
@@ -16,6 +17,8 @@
 #include <QUrl>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <cctype>
 #include <memory>
 
@@ -468,6 +471,39 @@ bool ArquivoTexto_AssinarEad(const std::string& arquivo)
         return false;
     }
     return ArquivoTexto_EadAssinar(arquivo);
+}
+
+bool ArquivoTexto_EadChaveNumeros(std::string& pModulo, std::string& pExpoente)
+{
+    pModulo.clear();
+    pExpoente.clear();
+    Chave chave;
+    try {
+        chave = LerChave();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!chave)
+        return false;
+    const auto numero = [&](const char* nome, std::string& hex) {
+        BIGNUM* bn = nullptr;
+        if (EVP_PKEY_get_bn_param(chave.get(), nome, &bn) != 1)
+            return false;
+        char* digitos = BN_bn2hex(bn);
+        BN_clear_free(bn);
+        if (!digitos)
+            return false;
+        hex = digitos;
+        OPENSSL_clear_free(digitos, hex.size() + 1);
+        if (hex.size() < 256)
+            hex.insert(0, 256 - hex.size(), '0');
+        return hex.size() == 256;
+    };
+    if (numero("n", pModulo) && numero("d", pExpoente))
+        return true;
+    Senha_Apagar(pExpoente);
+    pModulo.clear();
+    return false;
 }
 
 bool ArquivoTexto_EadConferir(const std::string& arquivo)

@@ -90,6 +90,9 @@ bool ArquivoTexto_EadAssinar(const std::string& arquivo);
 bool ArquivoTexto_AssinarEad(const std::string& arquivo);
 // True when the file's last line is an EAD line that the key's public half verifies over the rest.
 bool ArquivoTexto_EadConferir(const std::string& arquivo);
+// The two numbers of the installation's key, modulus and private exponent, each as 256 upper-case hexadecimal
+// digits; false (both empty) when the key is missing or not an RSA key of 1024 bits.
+bool ArquivoTexto_EadChaveNumeros(std::string& pModulo, std::string& pExpoente);
 // True when the line is "EAD" followed by exactly 256 hexadecimal digits.
 bool ArquivoTexto_LinhaEad(const std::string& linha);
 

@@ -45,8 +45,9 @@ ESTADO_REGISTRAR_GUARDA("fiscal: importacao do Cat52", "vCat52_Importando", []()
     return [antes = vCat52_Importando.load()] { vCat52_Importando = antes; };
 });
 
-ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_NomePrograma, vPafEcf_Executavel, vPafEcf_ExecutavelMd5,
-    vPafEcf_ListaArquivos, vPafEcf_ListaArquivosMd5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF, Md5_TodosExe,
+ESTADO_REGISTRAR("fiscal: PAF-ECF", vPafEcf_Nome, vPafEcf_Executavel, vPafEcf_Versao, vPafEcf_VersaoER,
+    vPafEcf_ChaveA, vPafEcf_ChaveB, vPafEcf_ChaveEmbaralhar, vPafEcf_ArqRegistro, vPafEcf_DemaisArqNome,
+    vPafEcf_DemaisArqMd5, MD5, ECF_ArqListaMD5_Nome, ECF_ArqListaMD5_MD5, NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF, Md5_TodosExe,
     DtInstSB, HoraInstSB);
 
 ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, vCancelarPedi01Coo,

@@ -485,7 +485,7 @@ bool PafEcf_VerificarEcf(TForm* pForm, bool pIdentificar, bool pMostrarMsg)
         core::Msg_Erro("Existe inconsistencias no arquivo auxiliar de configuração!", core::cCaixaPadrao);
         return true;
     }
-    PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
+    PafEcf_ArqRegistroLer(false, PafEcf_Pasta() + cPafEcf_ArqRegistroNome);
     if (!Ecf_ConferirModelo(pMostrarMsg) || !Ecf_ConferirNumSerie(pMostrarMsg) || !Ecf_ConferirGT(pMostrarMsg) ||
         !Ecf_ConferirData(pForm, pMostrarMsg))
         return true;
@@ -1540,6 +1540,33 @@ bool Ecf_MfdDiaLer(TForm*, const std::string&, TDateTime, TDateTime)
 {
     core::Msg_Informacao(kEcf_RemovidaIf0, core::cCaixaPadrao);
     return false;
+}
+
+// ---- cash withdrawal and supply
+
+int Ecf_Sangria(const std::string&, Currency pValor)
+{
+    // The printer records every withdrawal as cash, whatever the screen's payment form.
+    return Comando([&] { Impressora().Sangria(core::FormataCurrCasas(2, pValor), "", "SANGRIA", "DINHEIRO"); });
+}
+
+int Ecf_Suprimento(const std::string& pFormaPagamento, Currency pValor)
+{
+    std::string comprovante, indice;
+    bool vinculado = false;
+    int retorno = 0;
+    for (const char* nome : {"SUPRIMENTO", "NUMERARIO"}) {
+        comprovante = nome;
+        if (Ecf_ComprovanteNaoFiscalIndice(comprovante, indice, vinculado, retorno))
+            break;
+    }
+    if (retorno != 1) {
+        core::Msg_Informacao("Não foi encontrado documento para registrar suprimento!", core::cCaixaPadrao);
+        vEcf_Retorno = -25;
+        return -25;
+    }
+    return Comando(
+        [&] { Impressora().Suprimento(core::FormataCurrCasas(2, pValor), "", comprovante, pFormaPagamento); });
 }
 
 } // namespace fiscal

@@ -308,4 +308,11 @@ bool Ecf_DownloadMFD(TForm* pForm, std::string& pArquivo, TDateTime pDataInicial
 // removal text, false.
 bool Ecf_MfdDiaLer(TForm* pForm, const std::string& pArquivo, TDateTime pDataInicial, TDateTime pDataFinal);
 
+// ---- cash withdrawal and supply
+// A withdrawal: the receipt "SANGRIA" paid in "DINHEIRO" (the description is not sent).
+int Ecf_Sangria(const std::string& pFormaPagamento, Currency pValor);
+// A supply under the printer's receipt "SUPRIMENTO", else "NUMERARIO", paid under the description; neither:
+// "Não foi encontrado documento para registrar suprimento!", nothing sent, -25.
+int Ecf_Suprimento(const std::string& pFormaPagamento, Currency pValor);
+
 } // namespace fiscal

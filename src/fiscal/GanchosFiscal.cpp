@@ -84,7 +84,7 @@ void Ganchos_Ligar()
     g.SoftwareHouse_Telefone = SoftwareHouse_Telefone;
     g.SoftwareHouse_RespTecContato = SoftwareHouse_RespTecContato;
     g.SoftwareHouse_Email = SoftwareHouse_Email;
-    g.PafEcf_Md5 = [] { return vPafEcf_ListaArquivosMd5; };
+    g.PafEcf_Md5 = [] { return ECF_ArqListaMD5_MD5; };
 }
 
 } // namespace fiscal

@@ -122,10 +122,10 @@ void TefRecuperar(TForm* dono)
 
 std::string PafEcf_Identificacao(const std::string& pastaPrograma)
 {
-    return "IDENTIFICACAO DO PAF-ECF:\r\n  NOME......: " + vPafEcf_NomePrograma + "\r\n  EXECUTAVEL: " +
-           vPafEcf_Executavel + "\r\n  PATH......: " + pastaPrograma + "\r\n  MD5.......: " + vPafEcf_ExecutavelMd5 +
+    return "IDENTIFICACAO DO PAF-ECF:\r\n  NOME......: " + vPafEcf_Nome + "\r\n  EXECUTAVEL: " +
+           vPafEcf_Executavel + "\r\n  PATH......: " + pastaPrograma + "\r\n  MD5.......: " + MD5 +
            "\r\n\r\nARQUIVO TEXTO QUE CONTÉM A LISTA DE ARQUIVOS AUTENTICADOS\r\n  NOME ARQ..: " +
-           vPafEcf_ListaArquivos + "\r\n  MD5.......: " + vPafEcf_ListaArquivosMd5;
+           ECF_ArqListaMD5_Nome + "\r\n  MD5.......: " + ECF_ArqListaMD5_MD5;
 }
 
 // The receipt routines of the TEF router (the wallet receipt of the TEF component).

@@ -1,41 +1,74 @@
-// bibliotecaPafEcf.h - the PAF-ECF identification of the station that the main form shows at login.
+// bibliotecaPafEcf.h - the PAF-ECF identification of the program and the registration data of the station: the
+// registration file "Caldrivo.ECF" in the program's folder and the signed list of the program's executables.
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fiscal {
 
-extern std::string vPafEcf_NomePrograma;
-extern std::string vPafEcf_Executavel;
-extern std::string vPafEcf_ExecutavelMd5;
-extern std::string vPafEcf_ListaArquivos;
-extern std::string vPafEcf_ListaArquivosMd5;
+// The identification: application name, executable, version and requirements version.
+extern std::string vPafEcf_Nome, vPafEcf_Executavel, vPafEcf_Versao, vPafEcf_VersaoER;
+// The signing key's modulus and exponent, 256 hexadecimal digits each, read from the installation's key.
+extern std::string vPafEcf_ChaveA, vPafEcf_ChaveB;
+// The key of the scrambled values of the registration file.
+extern uint16_t vPafEcf_ChaveEmbaralhar;
+// The registration file: the program's folder and "Caldrivo.ECF".
+extern std::string vPafEcf_ArqRegistro;
+// The other executables of the program's folder and their digests (at most cPafEcf_DemaisArqMax).
+inline constexpr int cPafEcf_DemaisArqMax = 1000;
+extern std::vector<std::string> vPafEcf_DemaisArqNome, vPafEcf_DemaisArqMd5;
 
-// The registration data in memory: the certification report number, and the printer installed (model, serial,
-// grand total in cents) that the fiscal-printer checks compare with and adopt when empty.
-extern std::string NR_LAUDO, MODELO_ECF, NUMSERIE_ECF, GT_ECF;
-// The digest of the executables' list, printed in the fiscal coupon's footer.
-extern std::string Md5_TodosExe;
-// The installation date and time of the printer's basic software, as the registration data keep them.
+// The registration data in memory, under the file's key names: the certification report number, the digest of
+// the program's executable, the executables list (name and digest; Md5_TodosExe is printed in the coupon's
+// footer), and the printer installed (model, serial, grand total in cents) that the fiscal-printer checks compare
+// with and adopt when empty.
+extern std::string NR_LAUDO, MD5, Md5_TodosExe, ECF_ArqListaMD5_Nome, ECF_ArqListaMD5_MD5;
+extern std::string MODELO_ECF, NUMSERIE_ECF, GT_ECF;
+// The installation date and time of the printer's basic software.
 extern TDateTime DtInstSB;
 extern std::string HoraInstSB;
-// The report number built into the program.
-inline constexpr const char* cPafEcf_NrLaudo = "0000000000";
 
-// Loads the identification values; true when they could be loaded. On a fiscal-printer station whose printer is
-// not yet identified in this run, the printer's model, serial and grand total are adopted as installed and the
-// printer identified (Ecf_Identificar). The registration file and the digests come with the PAF-ECF work: until
-// then only the names are known.
-bool PafEcf_Inicializar(TForm* pForm, bool pHomologado);
-// Reads the registration file back into memory; true. The registration file comes with the PAF-ECF work: until
-// then the report number is the built-in one and the installed printer stays as held in memory.
+// Station settings of the report number and the scrambling key, with their defaults.
+inline constexpr const char* kPafEcf_NrLaudoValor = "PafEcf_NrLaudo";
+inline constexpr const char* cPafEcf_NrLaudo = "0000000000";
+inline constexpr const char* kPafEcf_ChaveEmbaralharValor = "PafEcf_ChaveEmbaralhar";
+// Its low byte keeps the scrambled letters and digits out of the control characters, which an INI line cannot hold.
+inline constexpr uint16_t cPafEcf_ChaveEmbaralhar = 0x5A14;
+// File names in the program's folder.
+inline constexpr const char* cPafEcf_ArqRegistroNome = "Caldrivo.ECF";
+inline constexpr const char* cPafEcf_ArqListaNome = "MervanAnexoX.TXT";
+
+// The program's folder (final separator), where both files live; another folder when one was put in place with
+// PafEcf_DefinirPasta ("" brings the program's folder back).
+std::string PafEcf_Pasta();
+void PafEcf_DefinirPasta(const std::string& pPasta);
+// The folder put in place, "" for none.
+const std::string& PafEcf_PastaDefinida();
+
+// Loads the PAF-ECF data: the identification, the registration file (written when missing), the list of
+// executables (rebuilt with pRecriarLista), on a fiscal-printer station the printer checked against the
+// registration and identified; then the file is written and a cancellation left pending is finished. False when
+// the file cannot be written, has empty fields or is missing, or the printer does not match (the file then left as
+// it was).
+bool PafEcf_Inicializar(TForm* pForm, bool pRecriarLista);
+// Reads the registration file into memory (a key missing keeps the value in memory); the list of executables is
+// built when asked or when MD5 is empty. True.
 bool PafEcf_ArqRegistroLer(bool pRecriarLista, const std::string& pArquivo);
-// Refreshes the registration after a fiscal-printer operation; the registration file comes with the PAF-ECF work,
-// until then there is nothing to refresh and the answer is true.
-bool PafEcf_ArqRegistroAtualizar();
-// The registration read again with the installed grand total emptied, so that the next grand-total check adopts the
-// printer's, and written back (PafEcf_ArqRegistroAtualizar); true.
+// Writes every key from memory; a failure asks "Deseja tentar novamente?": Não ends the program (silent abort).
+bool PafEcf_ArqRegistroGravar(const std::string& pArquivo);
+// The registration read again with the installed grand total emptied and written back; true.
 bool PafEcf_ArqRegistroRecarregar();
+// After a fiscal sale: reloaded, the printer's grand total adopted (Ecf_ConferirGT) and written; true.
+bool PafEcf_ArqRegistroAtualizar();
+// Builds the list of executables (N1, N2, one N3 per executable, N9), writes it signed and answers its digest;
+// MD5 takes the program's own digest. The list's digests are taken only from a list that was written: otherwise
+// ECF_ArqListaMD5_MD5 and pMd5 are empty. Without a usable signing key nothing is written and the list's digest
+// stays as it was.
+void GeraListaMd5PafEcf(std::string& pMd5);
+// The list's text (without the EAD line) for the program's folder; pProprioMd5 gets the program's own digest.
+std::string PafEcf_ListaTexto(const std::string& pPasta, std::string& pProprioMd5);
 
 } // namespace fiscal

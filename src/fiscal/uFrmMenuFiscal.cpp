@@ -212,7 +212,7 @@ void TMenuFiscal::MovimentoPorEcf()
         Ecf_RetornoTexto(m_form, true);
         return;
     }
-    PafEcf_ArqRegistroLer(false, vPafEcf_NomePrograma + ".ECF");
+    PafEcf_ArqRegistroLer(false, PafEcf_Pasta() + cPafEcf_ArqRegistroNome);
     TMenuFiscalDialogo d;
     d.Caption = "Movimento por ECF";
     d.OpcoesVisiveis = false;

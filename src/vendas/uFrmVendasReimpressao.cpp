@@ -197,7 +197,7 @@ bool ImprimeItensDoCupomFiscal(TForm* pForm, TDataSet& pItens, const std::string
 
 std::string FechaCupomFiscal_Texto(const std::string& pPedido)
 {
-    std::string texto = "MD5:" + fiscal::vPafEcf_ListaArquivosMd5 + " " + "\r\n" + "PV" + pPedido;
+    std::string texto = "MD5:" + fiscal::ECF_ArqListaMD5_MD5 + " " + "\r\n" + "PV" + pPedido;
     if (!estacao.vCfg_MSG_IF.empty())
         texto += "\r\n" + estacao.vCfg_MSG_IF;
     return texto;

@@ -14,6 +14,11 @@
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
 #include <QDir>
 #include <fstream>
 #include <openssl/evp.h>
@@ -37,6 +42,22 @@ inline const bool g_estadoImpressoraFiscal = EstadoDeTeste_Guardar("fiscal: impr
         ImpressoraFiscal_Definir(nullptr);
         ImpressoraFiscal_Emulador().Reiniciar();
     };
+});
+
+// The PAF-ECF registration file and list of executables of each test live in a folder of its own, never beside
+// the test program, so that no test reads what another wrote.
+inline const bool g_estadoPastaPafEcf = EstadoDeTeste_Guardar("fiscal: pasta do PAF-ECF", [] {
+    auto pasta = std::make_shared<QTemporaryDir>();
+    const std::string antes = fiscal::PafEcf_PastaDefinida();
+    fiscal::PafEcf_DefinirPasta(pasta->path().toStdString());
+    // The program's own executable there, a small one: its digest is the registration's MD5.
+    QFile proprio(pasta->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    if (proprio.open(QIODevice::WriteOnly)) {
+        proprio.write("programa");
+        proprio.close();
+        proprio.setPermissions(proprio.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+    return [pasta, antes] { fiscal::PafEcf_DefinirPasta(antes); };
 });
 
 // The arguments of every command of that name the printer received, in order; how many there were.

@@ -69,10 +69,10 @@ TEST_F(ImpTextoFiscal, ResponsavelTecnicoDaNFePelaEstacao)
     EXPECT_EQ(g.SoftwareHouse_RespTecContato(), "SUPORTE");
     EXPECT_EQ(g.SoftwareHouse_Email(), "suporte@casa.com.br");
     EXPECT_EQ(g.SoftwareHouse_Telefone(), "(11) 4004-0000");
-    const std::string md5 = vPafEcf_ListaArquivosMd5;
-    vPafEcf_ListaArquivosMd5 = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string md5 = ECF_ArqListaMD5_MD5;
+    ECF_ArqListaMD5_MD5 = "0123456789ABCDEF0123456789ABCDEF";
     EXPECT_EQ(g.PafEcf_Md5(), "0123456789ABCDEF0123456789ABCDEF");
-    vPafEcf_ListaArquivosMd5 = md5;
+    ECF_ArqListaMD5_MD5 = md5;
 }
 
 TEST_F(ImpTextoFiscal, ImprimirDuasCopiasNaPortaComecaASegundaNaLinhaSeguinte)

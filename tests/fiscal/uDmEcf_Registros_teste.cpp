@@ -1,6 +1,7 @@
 #include "fiscal/uDmEcf.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/MestreDeTeste.h"
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace uDmEcf_Registros_teste {
@@ -387,30 +388,39 @@ TEST_F(Registros, VerificarIdentificaAImpressoraAoCarregarOsDadosDoPafEcf)
               Linhas{"EMULADOR|EMULADOR|09/06/2010|08:50:01"});
     EXPECT_EQ(Ler("select CODIGO, DATAMOV from AC_ECF_DIA"), Linhas{"1|14/03/2026"});
     EXPECT_TRUE(gravador.Caixas().empty());
-    // Identified once in the run: loading the data again (the closing screen, at every sale) asks the printer nothing.
+    // Identified once in the run: loading the data again (the closing screen, at every sale) only puts the printer
+    // out of an error state; its identity is not read again.
     ecf.EsquecerComandos();
     EXPECT_TRUE(PafEcf_Inicializar(nullptr, false));
-    EXPECT_TRUE(ecf.Comandos().empty());
+    EXPECT_EQ(ecf.Nomes(), std::vector<std::string>{"CorrigeEstadoErro"});
 }
 
 TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
 {
     const char* pergunta = "Não foi recuperado dados da impressora,\r\ntentar novamente?";
+    // Each load of the PAF-ECF data reads the printer's model first: its silence is told, then asked about.
+    const char* aviso = "Impressora Desligada ou Desconectada";
+    const char* desligada = "Impressora Desligada ou Desconectada\r\nTenta novamente?";
+    using core::tmbNao;
+    using core::tmbOk;
+    using core::tmbSim;
     const struct {
         const char* caso;
         bool perguntar;
         std::vector<core::TMyButtons> respostas;
         Linhas textos;
     } casos[] = {
-        {"não", true, {core::tmbNao}, {pergunta}},
-        {"sim e depois não", true, {core::tmbSim, core::tmbNao}, {pergunta, pergunta}},
-        {"sem perguntar", false, {}, {"Não foi possivel reconhecer a impressora!"}},
+        {"não", true, {tmbOk, tmbNao, tmbNao}, {aviso, desligada, pergunta}},
+        {"sim e depois não", true, {tmbOk, tmbNao, tmbSim, tmbOk, tmbNao, tmbNao},
+         {aviso, desligada, pergunta, aviso, desligada, pergunta}},
+        {"sem perguntar", false, {tmbOk, tmbNao}, {aviso, desligada, "Não foi possivel reconhecer a impressora!"}},
     };
     ecf.NaoResponder();
-    // Loading the data answers as before; the printer stays unknown.
+    // Loading the data answers as before (model and serial were read in this run); the printer stays unknown.
+    gravador.Responder(tmbOk).Responder(tmbNao);
     EXPECT_TRUE(PafEcf_Inicializar(nullptr, false));
     EXPECT_EQ(vEcf_Codigo, 0);
-    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Textos(), (Linhas{aviso, desligada}));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         gravador.Esquecer();
@@ -420,16 +430,32 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
         EXPECT_FALSE(Ecf_Verificar(nullptr, c.perguntar, false));
         EXPECT_EQ(gravador.Textos(), c.textos);
         for (const auto& caixa : gravador.Caixas())
-            EXPECT_EQ(caixa.largura, c.perguntar ? 400 : 500);
+            if (caixa.texto != desligada && caixa.texto != aviso)
+                EXPECT_EQ(caixa.largura, c.perguntar ? 400 : 500);
     }
     EXPECT_TRUE(Ler("select CODIGO from AC_ECF").empty());
 
     // The printer back while the question is up: Sim finds it.
     gravador.Esquecer();
-    gravador.AoExibir([this](const GravadorMensagens::Caixa&) { ecf.Responder(); }).Responder(core::tmbSim);
+    gravador.AoExibir([this](const GravadorMensagens::Caixa&) { ecf.Responder(); }).Responder(tmbOk).Responder(tmbSim);
     EXPECT_TRUE(Ecf_Verificar(nullptr, true, false));
-    EXPECT_EQ(gravador.Textos(), Linhas{pergunta});
+    EXPECT_EQ(gravador.Textos(), (Linhas{aviso, pergunta}));
     EXPECT_EQ(vEcf_Codigo, 1);
+}
+
+TEST_F(Registros, CancelamentoPendenteNoArquivoTerminaAoCarregar)
+{
+    // A cancellation left pending by a stop, as the registration file keeps it.
+    const std::string arquivo = PafEcf_Pasta() + cPafEcf_ArqRegistroNome;
+    QFile f(QString::fromStdString(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[ECF_PEND]\r\nCancelarPedi01Coo=\r\nCancelarPedi01Pedido=16073999\r\nCancelarPedi01Cod_Usr=5\r\n");
+    f.close();
+    PafEcf_Inicializar(nullptr, false);
+    const Linhas textos = gravador.Textos();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.front(), "A venda \"16073999\" será cancelada!");
+    EXPECT_EQ(vCancelarPedi01Cod_Usr, 5);
 }
 
 } // namespace uDmEcf_Registros_teste

@@ -118,7 +118,7 @@ TEST_F(CupomDaVenda, FechamentoComDescontoFreteTrocaEPagamentos)
     mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, BRUTO, DESCONTO, FRETE) values ('P1', '1', '01', 60, "
                      "3, 2)");
     mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, BRUTO) values ('P2', '1', '01', 60)");
-    fiscal::vPafEcf_ListaArquivosMd5 = "ABC123";
+    fiscal::ECF_ArqListaMD5_MD5 = "ABC123";
     shell::vCfg_MSG_IF = "VOLTE SEMPRE";
     Item("1", "00001", "CANETA", 2, "30");
     Item("5", "00002", "DEVOLVIDO", 1, "10");
@@ -159,7 +159,7 @@ TEST_F(CupomDaVenda, FechamentoComDescontoFreteTrocaEPagamentos)
     EXPECT_EQ(gravador.Textos(), (Nomes(2, "Forma de pagamento não programada.")));
     shell::vCfg_MSG_IF.clear();
     EXPECT_EQ(FechaCupomFiscal_Texto("P9"), "MD5:ABC123 \r\nPVP9");
-    fiscal::vPafEcf_ListaArquivosMd5.clear();
+    fiscal::ECF_ArqListaMD5_MD5.clear();
 }
 
 // ---------------------------------------------------------------- the stored document and the totals
