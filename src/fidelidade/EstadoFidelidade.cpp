@@ -1,18 +1,21 @@
-// The loyalty subsystem's state: its forms and whether the messaging service is on.
-#include "plataforma/sistema/EstadoRegistrado.h"
+// The loyalty subsystem's state: its forms and whether the messaging service is
+// on.
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmCadCirculacaoClientes.h"
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uWhatsApp.h"
+#include "plataforma/sistema/EstadoRegistrado.h"
 
 namespace fidelidade {
 
-ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes, frmCadastroDeClientesFidelidade,
-    FrmSelVendas_Pontuacao, frmVendasFidelidade);
+ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes,
+                 frmCadastroDeClientesFidelidade, FrmSelVendas_Pontuacao,
+                 frmVendasFidelidade);
 
-ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao, vMobileAvaliador_Ativar,
-    vMobileAvaliador_Local);
+ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao,
+                 vWhatsAppGerentesFones, vMobileAvaliador_Ativar,
+                 vMobileAvaliador_Local);
 
 } // namespace fidelidade

@@ -8,6 +8,23 @@ namespace fidelidade {
 
 bool vWhatsAppAtivo = false;
 std::string vWhatsAppMsgAvaliacao;
+std::vector<std::string> vWhatsAppGerentesFones;
+
+std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista)
+{
+    std::vector<std::string> fones;
+    size_t inicio = 0;
+    while (inicio <= pLista.size()) {
+        size_t fim = pLista.find(';', inicio);
+        if (fim == std::string::npos)
+            fim = pLista.size();
+        const std::string fone = Trim(pLista.substr(inicio, fim - inicio));
+        if (!fone.empty())
+            fones.push_back(fone);
+        inicio = fim + 1;
+    }
+    return fones;
+}
 
 namespace {
 

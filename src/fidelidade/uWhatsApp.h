@@ -3,6 +3,7 @@
 #pragma once
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace fidelidade {
 
@@ -13,6 +14,12 @@ extern bool vWhatsAppAtivo;
 
 // The rating message of the WhatsApp notices, with "<avaliacao>", "<vendedorNome>" and "<clienteNome>".
 extern std::string vWhatsAppMsgAvaliacao;
+
+// The managers' phones that get the store's notices (setting "WhatsApp_Gerentes", entries separated by ";"),
+// read at start-up.
+extern std::vector<std::string> vWhatsAppGerentesFones;
+// The phones of a managers' list: one per entry, blanks around it dropped, empty entries left out.
+std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista);
 
 // With vWhatsAppAtivo, makes the gateway component owned by the main form and asks the session's start.
 void WhatsApp_Iniciar(TForm* pPrincipal);

@@ -159,4 +159,12 @@ TEST(WhatsApp_Texto, CabecalhoENegrito)
     EXPECT_EQ(WhatsApp_Negrito(true, "Venda 123"), "Venda 123");
 }
 
+TEST(WhatsApp_Texto, ListaDosGerentes)
+{
+    using L = std::vector<std::string>;
+    EXPECT_EQ(WhatsApp_GerentesSeparar(""), L{});
+    EXPECT_EQ(WhatsApp_GerentesSeparar(" 61999990001 ; ;61999990002;"), (L{"61999990001", "61999990002"}));
+    EXPECT_EQ(WhatsApp_GerentesSeparar("61999990001"), L{"61999990001"});
+}
+
 } // namespace uWhatsApp_teste

@@ -179,7 +179,6 @@ const std::map<std::string, std::string> cAindaSemTela = {
     {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
     {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
-    {"vFiscalGanchos.WhatsAppGerentesFones", "the loyalty subsystem's WhatsApp notice settings"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
