@@ -136,6 +136,27 @@ TEST(ContasVencidas, HtmlNumeraESomaAsLinhas)
         EXPECT_NE(h.find(parte), std::string::npos) << parte;
 }
 
+TEST(ContasVencidas, HtmlEscapaOsTextosGravados)
+{
+    // A description holding markup would break the table or run in the page.
+    const std::string h = ContasVencidas_Html(
+        {{"01<b>0001", EncodeDate(2026, 2, 1), EncodeDate(2026, 3, 1), "CHEQUE <script>&\"O'B\"", Currency(5)}});
+    EXPECT_NE(h.find("<td WIDTH=120>CHEQUE &lt;script&gt;&amp;&quot;O&#39;B&quot;</td>"), std::string::npos) << h;
+    EXPECT_NE(h.find("<td WIDTH=80>01&lt;b&gt;0001</td>"), std::string::npos) << h;
+    EXPECT_EQ(h.find("<script>"), std::string::npos);
+}
+
+TEST(ContasVencidas, CadaCodigoUmParametro)
+{
+    core::TSqlParametros p;
+    const std::string sql = ContasVencidas_Sql({"03", "0'7) or (1=1"}, "000010", EncodeDate(2026, 3, 14), p);
+    EXPECT_NE(sql.find("(r.TipoDoc in (:TIPODOC_1, :TIPODOC_2) )"), std::string::npos) << sql;
+    EXPECT_EQ(sql.find("0'7"), std::string::npos) << "codes are bound, never in the text";
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].second.AsString(), "03");
+    EXPECT_EQ(p[1].second.AsString(), "0'7) or (1=1");
+}
+
 // Customer 000010 on the business day 14.03.2026: order 1 overdue in "03" (yesterday), order 2 due today, order 3
 // overdue but partly paid, order 4 overdue in "05" (not listed by the parameter), order 5 another customer's.
 class ContasVencidasBanco : public ComOsMestres {
@@ -201,6 +222,7 @@ TEST_F(ContasVencidasBanco, SemParametroOuSemVencidasNadaPergunta)
         {"07", "000010"},
         {"03", "000077"},
         {"03", "0'1"},
+        {"07) or (1=1", "000010"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.parametro) + " " + c.cliente);
