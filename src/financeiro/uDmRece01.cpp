@@ -185,6 +185,30 @@ bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodCl
         "Deseja continuar mesmo com\r\ncontas a receber vencida(s).\r\n\r\nApenas o gerente tem autorização!", true);
 }
 
+bool Rece01_Baixar(TForm*, TRece01BaixaTabela&, bool, const std::string&, const std::string&, TDateTime, Currency)
+{
+    return false;
+}
+
+bool Rece01_BaixarParcela(TForm*, bool, const std::string&, const std::string&, const std::string&,
+                          const std::string&, TDateTime, TDateTime, Currency, Currency, Currency, Currency,
+                          const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&, TDateTime, Currency)
+{
+    return false;
+}
+
+bool Rece01_Estornar(TForm*, TRece01EstornoTabela&)
+{
+    return false;
+}
+
+bool Rece01_EstornarParcela(TForm*, const std::string&, const std::string&, const std::string&, const std::string&,
+                            TDateTime, Currency, const std::string&)
+{
+    return false;
+}
+
 TDmRece01::TDmRece01(TComponent* AOwner) : TDataModule(AOwner)
 {
     Name("DmRece01");

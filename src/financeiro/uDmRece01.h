@@ -5,6 +5,9 @@
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,68 @@ core::TCaixa ContasVencidas_Caixa(int pLinhas);
 // list shown ("Existem contas a receber vencida(s)") the manager may authorise going on. True when some are
 // overdue and going on was not authorised; false for a blank customer or an empty list of kinds.
 bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodClie);
+
+// ---- settlement and reversal
+
+// One instalment of a settlement (the caller's work table; rows left unmarked take no part).
+struct TRece01Baixa {
+    bool Marcar = false;
+    std::string Pedido;     // 10
+    std::string Parcela;    // 3
+    std::string Loja;       // 2
+    TDateTime Data = 0;     // issue date
+    TDateTime Dta_Venci = 0;
+    std::string CodClie;    // 6
+    std::string TipoDoc;    // 2, the payment document to record
+    Currency Vl_Devi;       // before additions and discount
+    Currency Vl_Acresc;
+    Currency Vl_Desc;
+    Currency Vl_Devi_Lig;   // Vl_Devi + Vl_Acresc - Vl_Desc
+    Currency Vl_Pago;       // received; 0 is the whole net amount
+    std::string Documento;  // 10
+    std::string Obs;        // 80
+    std::string Retorno20;  // not filled by the callers
+};
+using TRece01BaixaTabela = std::vector<TRece01Baixa>;
+
+// One settled instalment to reopen. The settlement key is Retorno20 when given, else pedido_autoriza.
+struct TRece01Estorno {
+    bool Marcar = false;
+    std::string Pedido;
+    std::string Parcela;
+    std::string Loja;
+    std::string TipoDoc;
+    TDateTime Dta_Pagto = 0;
+    Currency Vl_Pago;
+    TDateTime Dta_Autoriza = 0;
+    std::string pedido_autoriza;
+    std::optional<std::string> Retorno20;
+};
+using TRece01EstornoTabela = std::vector<TRece01Estorno>;
+
+// Settles the marked rows in one transaction of its own on the main connection: each open instalment updated,
+// a remainder instalment for what a partial payment leaves, the cash-desk entry of the store-credit money.
+// pImprimirRecibos prints a receipt per row after the commit; pLojaCaixa empty books the entry in the
+// station's store; pValorPago is what the customer hands over (0 for an employee withdrawal). True when all
+// of it was committed; otherwise nothing was written and the message was shown over the form.
+bool Rece01_Baixar(TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela, bool pImprimirRecibos,
+                   const std::string& pChaveBaixa, const std::string& pLojaCaixa, TDateTime pDataPagto,
+                   Currency pValorPago);
+// Rece01_Baixar of one instalment.
+bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const std::string& pPedido,
+                          const std::string& pParcela, const std::string& pLoja, const std::string& pCodClie,
+                          TDateTime pData, TDateTime pDta_Venci, Currency pVl_Devi, Currency pVl_Acresc,
+                          Currency pVl_Desc, Currency pVl_Devi_Lig, const std::string& pTipoDoc,
+                          const std::string& pDocumento, const std::string& pObs, const std::string& pChaveBaixa,
+                          const std::string& pLojaCaixa, TDateTime pDataPagto, Currency pValorPago);
+// Reopens the marked settled instalments and writes the bank counter-entries of their settlement keys, in one
+// transaction of its own; the cash-desk entry and remainder instalments of the settlement stay. The caller has
+// obtained the supervisor's authorisation.
+bool Rece01_Estornar(TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela);
+// Rece01_Estornar of one instalment.
+bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+                            const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
+                            Currency pVl_Pago, const std::string& pChaveBaixa);
 
 class TDmRece01 : public TDataModule {
 public:
