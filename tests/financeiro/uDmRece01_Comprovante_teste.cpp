@@ -3,6 +3,7 @@
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/EcfDeTeste.h"
+#include "fiscal/ReciboDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -16,27 +17,9 @@ namespace uDmRece01_Comprovante_teste {
 
 using Linhas = std::vector<std::string>;
 
-// Each text of a job cut at its line breaks.
-Linhas Separar(const Linhas& pTrabalho)
-{
-    Linhas r;
-    for (const std::string& t : pTrabalho) {
-        size_t ini = 0;
-        for (size_t p; (p = t.find("\r\n", ini)) != std::string::npos; ini = p + 2)
-            r.push_back(t.substr(ini, p - ini));
-        r.push_back(t.substr(ini));
-    }
-    return r;
-}
-
 bool Tem(const Linhas& l, const std::string& pLinha)
 {
     return std::find(l.begin(), l.end(), pLinha) != l.end();
-}
-
-bool Contem(const Linhas& l, const std::string& pParte)
-{
-    return std::any_of(l.begin(), l.end(), [&](const std::string& x) { return x.find(pParte) != std::string::npos; });
 }
 
 // Order 0126073001/001 due 10.03.2026, paid 14.03.2026: 7.34 due, 5.00 added, 12.34 paid.
@@ -58,13 +41,7 @@ protected:
     void SetUp() override
     {
         Relogio::Definir(&relogio);
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFCePrint_Windows = "";
-        shell::vCfg_POSSUI_IF = "N";
-        shell::vCfg_NFCe = true;
-        shell::vCfg_SAT = false;
-        shell::vEmpresa = "LOJA MODELO LTDA";
+        Recibo_EstacaoTermica();
         shell::vPar_NomeFantasia = "LOJA MODELO";
     }
     void TearDown() override { Relogio::Definir(nullptr); }
@@ -79,22 +56,22 @@ TEST_F(Comprovante, LinhasNaImpressoraTermica)
 {
     ASSERT_TRUE(Imprimir(Exemplo()));
     ASSERT_EQ(impressora->Trabalhos().size(), 1u);
-    const Linhas l = Separar(impressora->Trabalhos()[0]);
-    EXPECT_TRUE(Contem(l, "Comprovante de pagamento"));
-    EXPECT_TRUE(Contem(l, "LOJA MODELO"));
+    const Linhas l = Recibo_Linhas(impressora->Trabalhos()[0]);
+    EXPECT_TRUE(Recibo_Contem(l, "Comprovante de pagamento"));
+    EXPECT_TRUE(Recibo_Contem(l, "LOJA MODELO"));
     // Labels cut to 9 letters and bold; value 1 in 10, value 2 in 8, amounts to the right.
     EXPECT_TRUE(Tem(l, "<N>Contrato : </N>0126073001  <N>Parcela  : </N>001     "));
     EXPECT_TRUE(Tem(l, "<N>Venciment: </N>10/03/2026  <N>Vlr.devid: </N>    7,34"));
     EXPECT_TRUE(Tem(l, std::string(11 + 10 + 2, ' ') + "<N>Acréscimo: </N>    5,00"));
-    EXPECT_FALSE(Contem(l, "Desconto"));
+    EXPECT_FALSE(Recibo_Contem(l, "Desconto"));
     EXPECT_TRUE(Tem(l, "<N>Data pagt: </N>14/03/2026  <N>Vlr.pago : </N>   12,34"));
     EXPECT_TRUE(Tem(l, "<ce>Nome Atendente</ce>"));
     EXPECT_TRUE(Tem(l, "<ce> Nome Gerente\t      Visto Gerente</ce>"));
     EXPECT_TRUE(Tem(l, "autenticação 2603102603140012340126073001001"));
     // The customer and the note are not printed.
-    EXPECT_FALSE(Contem(l, "000010"));
-    EXPECT_FALSE(Contem(l, "NOTA NAO IMPRESSA"));
-    EXPECT_TRUE(Contem(l, "Versao "));
+    EXPECT_FALSE(Recibo_Contem(l, "000010"));
+    EXPECT_FALSE(Recibo_Contem(l, "NOTA NAO IMPRESSA"));
+    EXPECT_TRUE(Recibo_Contem(l, "Versao "));
 }
 
 TEST_F(Comprovante, LinhasOpcionaisEValores)
@@ -119,9 +96,9 @@ TEST_F(Comprovante, LinhasOpcionaisEValores)
         e.Desconto = Currency::Ler(c.desconto);
         e.Acrescimo = Currency::Ler(c.acrescimo);
         e.Pago = Currency::Ler(c.pago);
-        const Linhas l = Separar(Rece01_ComprovanteLinhas(nullptr, e, 48));
-        EXPECT_EQ(Contem(l, "<N>Desconto : </N>"), c.linhaDesconto);
-        EXPECT_EQ(Contem(l, "<N>Acréscimo: </N>"), c.linhaAcrescimo);
+        const Linhas l = Recibo_Linhas(Rece01_ComprovanteLinhas(nullptr, e, 48));
+        EXPECT_EQ(Recibo_Contem(l, "<N>Desconto : </N>"), c.linhaDesconto);
+        EXPECT_EQ(Recibo_Contem(l, "<N>Acréscimo: </N>"), c.linhaAcrescimo);
         EXPECT_TRUE(Tem(l, std::string("<N>Data pagt: </N>14/03/2026  <N>Vlr.pago : </N>") + c.vlrPago));
         EXPECT_TRUE(Tem(l, std::string("autenticação 260310260314") + c.autenticacao + "0126073001001"));
     }
@@ -157,14 +134,14 @@ TEST_F(Comprovante, NaImpressoraFiscalComoRelatorioGerencial)
     EXPECT_EQ(estacao.ecf.Nomes().back(), "FechaRelatorio");
     Linhas l;
     for (const std::string& bloco : estacao.ecf.Relatorio())
-        for (const std::string& x : Separar({core::SubstituiTexto(bloco, "\n", "\r\n")}))
+        for (const std::string& x : Recibo_Linhas({core::SubstituiTexto(bloco, "\n", "\r\n")}))
             l.push_back(core::SubstituiTexto(x, "\r", ""));
     // Title centred with a blank line under it, no markup on a printer without tags.
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[0], core::CentralizaTexto("Comprovante de pagamento", 48));
     EXPECT_TRUE(Tem(l, "Contrato : 0126073001  Parcela  : 001     "));
     EXPECT_TRUE(Tem(l, "autenticação 2603102603140012340126073001001"));
-    EXPECT_FALSE(Contem(l, "<N>"));
+    EXPECT_FALSE(Recibo_Contem(l, "<N>"));
 
     // A printer that does not answer, and the user gives up: not printed.
     estacao.ecf.NaoResponder();
