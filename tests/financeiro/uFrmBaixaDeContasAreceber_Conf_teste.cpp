@@ -2,6 +2,7 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uSessao.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -235,6 +236,29 @@ TEST_F(BaixaConfDialogo, DescontoNegativoERecusasDoConfirmar)
     EXPECT_EQ(desconto, Currency(5));
     EXPECT_EQ(total, Currency(98));
     EXPECT_EQ(pago, Currency(98));
+}
+
+TEST_F(BaixaConfDialogo, EnterPercorreOsCamposEConfirmaNaObservacao)
+{
+    std::vector<std::string> focos;
+    std::string obs;
+    EXPECT_FALSE(Abrir("0100000001", [&](TFrmBaixaDeContasAreceber_Conf& f) {
+        focos.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : "");
+        for (int i = 0; i < 5; ++i) {
+            f.ActiveControl()->PressionarTecla(VK_RETURN, {}, '\r');
+            focos.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : "");
+        }
+        // The note takes 60 characters in capitals, accents included.
+        f.Obs->Digitar("Ação O'Brien @ ;:! " + std::string(60, 'x'));
+        obs = f.Obs->Text();
+        f.Obs->PressionarTecla(VK_RETURN, {}, '\r');
+        EXPECT_EQ(f.ModalResult(), mrNone);
+    }));
+    EXPECT_EQ(focos, (std::vector<std::string>{"Juros", "Descontos", "VlPago", "Combo_TipoDocumento", "NumDoc", "Obs"}));
+    EXPECT_EQ(obs, "CARNEAÇÃO O'BRIEN @ ;:! " + std::string(60 - 24, 'X'));
+    // Enter in the note confirmed: no document chosen yet.
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "É obrigatório o preenchimento do \"Tipo Doc.\"!");
 }
 
 } // namespace uFrmBaixaDeContasAreceber_Conf_teste
