@@ -500,9 +500,7 @@ TBeneficio Beneficio_DaVenda(TForm* pForm)
 bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
                            const std::string& pCupom)
 {
-    financeiro::TRece01Cpl_Sql sql;
-    if (!financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, sql, pCupom, "Cupom", financeiro::rcPix))
-        return false;
+    const std::string sql = financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, financeiro::rcPix, "Cupom", pCupom);
     core::TTransacaoEscopo t(pTransacao);
     return t.Iniciada() && financeiro::Rece01Cpl_Executar(t.Query(), sql);  // the payment's scope commits it
 }

@@ -4,6 +4,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -23,23 +24,15 @@ std::string Rece01Cpl_ModuloParaStr(TRece01Cpl_Modulo pModulo);
 std::string Rece01Cpl_SqlConsulta(const std::string& pPedido, const std::string& pParcela, TRece01Cpl_Modulo pModulo,
                                   const std::string& pCampo);
 
-// A statement with its bound values: the caller runs it on its own query of either stack (Rece01Cpl_Executar,
-// SqlFD_Executar with Parametros), inside its own transaction.
-struct TRece01Cpl_Sql {
-    std::string Sql;                 // ":NAME" placeholders
-    core::TSqlParametros Parametros;
-};
-
-// The write of one complement row: Pedido, Parcela, Modulo (its stored name), Campo (upper-cased), Valor (its
-// first 999 characters) and Cod_Usr (the logged-in user). With pUpdateOrInsert an update or insert matching
-// Pedido,Parcela,Modulo,Campo (the table's key), otherwise a plain insert. False, pSql empty, for a module
-// outside the list.
-bool Rece01Cpl_SqlSalvar(bool pUpdateOrInsert, const std::string& pPedido, const std::string& pParcela,
-                         TRece01Cpl_Sql& pSql, const std::string& pValor, const std::string& pCampo,
-                         TRece01Cpl_Modulo pModulo);
+// The statement that stores one complement row: Pedido, Parcela, Modulo (its stored name), Campo (upper-cased),
+// Valor (its first 999 characters) and Cod_Usr (the logged-in user), every value a literal of the core quoting
+// routine. With pUpsert an update or insert matching Pedido,Parcela,Modulo,Campo, otherwise a plain insert.
+// Empty for a module outside the list. The caller runs it in its own transaction.
+std::string Rece01Cpl_SqlSalvar(bool pUpsert, const std::string& pPedido, const std::string& pParcela,
+                                TRece01Cpl_Modulo pModulo, const std::string& pCampo, const std::string& pValor);
 // Runs it on the caller's query, in the query's transaction, which it never ends; false when the database
-// refused it (logged and shown by the SQL routines): the caller's write fails with it.
-bool Rece01Cpl_Executar(TIBCQuery& pQuery, const TRece01Cpl_Sql& pSql);
+// refused it (logged and shown by the SQL routines) or the text is empty: the caller's write fails with it.
+bool Rece01Cpl_Executar(TIBCQuery& pQuery, const std::string& pSql);
 
 // One overdue installment as the list shows it.
 struct TContaVencida {
@@ -103,6 +96,10 @@ struct TRece01Estorno {
 };
 using TRece01EstornoTabela = std::vector<TRece01Estorno>;
 
+// What a row of a settlement receives (Vl_Pago, or the net amount when 0) and what it leaves owed.
+Currency Rece01Baixa_Recebido(const TRece01Baixa& r);
+Currency Rece01Baixa_Diferenca(const TRece01Baixa& r);
+
 // Settles the marked rows in one transaction of its own on the main connection: each open instalment updated,
 // a remainder instalment for what a partial payment leaves, the cash-desk entry of the store-credit money.
 // pImprimirRecibos prints a receipt per row after the commit; pLojaCaixa empty books the entry in the
@@ -111,6 +108,10 @@ using TRece01EstornoTabela = std::vector<TRece01Estorno>;
 bool Rece01_Baixar(TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela, bool pImprimirRecibos,
                    const std::string& pChaveBaixa, const std::string& pLojaCaixa, TDateTime pDataPagto,
                    Currency pValorPago);
+// The same on another connection than the main one.
+bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela,
+                   bool pImprimirRecibos, const std::string& pChaveBaixa, const std::string& pLojaCaixa,
+                   TDateTime pDataPagto, Currency pValorPago);
 // Rece01_Baixar of one instalment.
 bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const std::string& pPedido,
                           const std::string& pParcela, const std::string& pLoja, const std::string& pCodClie,
@@ -122,15 +123,31 @@ bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const 
 // transaction of its own; the cash-desk entry and remainder instalments of the settlement stay. The caller has
 // obtained the supervisor's authorisation.
 bool Rece01_Estornar(TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela);
+bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela);
 // Rece01_Estornar of one instalment.
 bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
                             const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
                             Currency pVl_Pago, const std::string& pChaveBaixa);
 
+// The payment receipt of one settled instalment; false only when the fiscal printer failed to print it.
+bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+                                const std::string& pLoja, const std::string& pCodClie, TDateTime pDta_Venci,
+                                TDateTime pDta_Pagto, Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc,
+                                Currency pVl_Pago, const std::string& pObs);
+
 class TDmRece01 : public TDataModule {
 public:
     explicit TDmRece01(TComponent* AOwner);
     ~TDmRece01() override;
+
+    // The instalments with their document's description (LkTipo_Doc_Descricao) and the boletos, in the sale
+    // transaction; both texts end in "where (1=1)" for the callers' conditions. Rows are keyed by PEDIDO,PARCELA.
+    TIBCQuery QryRece01, QryRece01_Boleto, QryGeral;
+    TDataSource dsRece01, dsRece01_Boleto;
+    // The two texts as designed, kept by DataModuleCreate so that callers append to the unchanged base.
+    std::string vQryInicial_Rece01, vQryInicial_Rece01_Boleto;
+
+    void DataModuleCreate();
 };
 
 extern TDmRece01* DmRece01;
