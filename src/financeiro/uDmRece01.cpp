@@ -677,14 +677,6 @@ bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido,
     return Rece01_Estornar(pChamadoPeloForm, tabela);
 }
 
-// The receipt printer's side is not built yet: nothing is printed and the settlement counts as done.
-bool Rece01_ImprimirComprovante(TForm*, const std::string&, const std::string&, const std::string&,
-                                const std::string&, TDateTime, TDateTime, Currency, Currency, Currency, Currency,
-                                const std::string&)
-{
-    return true;
-}
-
 TDmRece01::TDmRece01(TComponent* AOwner) : TDataModule(AOwner), dsRece01(this), dsRece01_Boleto(this)
 {
     Name("DmRece01");

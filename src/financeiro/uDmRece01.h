@@ -129,12 +129,6 @@ bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido,
                             const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
                             Currency pVl_Pago, const std::string& pChaveBaixa);
 
-// The payment receipt of one settled instalment; false only when the fiscal printer failed to print it.
-bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
-                                const std::string& pLoja, const std::string& pCodClie, TDateTime pDta_Venci,
-                                TDateTime pDta_Pagto, Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc,
-                                Currency pVl_Pago, const std::string& pObs);
-
 class TDmRece01 : public TDataModule {
 public:
     explicit TDmRece01(TComponent* AOwner);
