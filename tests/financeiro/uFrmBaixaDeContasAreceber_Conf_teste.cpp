@@ -1,4 +1,7 @@
 #include "financeiro/uFrmBaixaDeContasAreceber_Conf.h"
+#include "fiscal/ReciboDeTeste.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uSessao.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -78,6 +81,8 @@ protected:
                  "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('13', 'CREDIARIO', 13, "
                  "'A') matching (CODIGO)",
                  "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('05', 'VALE', 5, 'A') "
+                 "matching (CODIGO)",
+                 "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A') "
                  "matching (CODIGO)",
                  "insert into GCLI01 (CODGCLI, GCLI, TAXA_MULTA, TAXA_MORA) values ('001', 'CARNE', 2, 3)",
                  "insert into CLIE01 (CODCLIE, NOME, CODGCLI, FRETEPORCONTA) values ('000010', 'JOSE', '001', 'D')",
@@ -259,6 +264,80 @@ TEST_F(BaixaConfDialogo, EnterPercorreOsCamposEConfirmaNaObservacao)
     // Enter in the note confirmed: no document chosen yet.
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().texto, "É obrigatório o preenchimento do \"Tipo Doc.\"!");
+}
+
+// Chooses the document, types the amount paid, answers the remainder question and confirms.
+void Pagar(TFrmBaixaDeContasAreceber_Conf& f, const char* pTipoDoc, const char* pPago)
+{
+    for (size_t i = 0; i < f.ibTipoDoc.size(); ++i)
+        if (f.ibTipoDoc[i].Codigo == pTipoDoc)
+            f.Combo_TipoDocumento->ItemIndex(int(i));
+    f.VlPago->Value(Currency::Ler(pPago));
+    f.Obs->Text("AÇÃO O'BRIEN @ ;:!");
+    ModalTeste::Clicar(*f.btnConfirmar);
+}
+
+TEST_F(BaixaConfDialogo, ConfirmadoBaixaPeloMotor)
+{
+    shell::vCfg_LOJA = "01";
+    const struct {
+        const char* nome;
+        const char* tipoDoc;
+        const char* pago;
+        bool sim;  // answer to the remainder question, when asked
+        const char* vlPago;
+        const char* sobra;  // the remainder installment's amount, "" for none
+        const char* caixa;  // the cash-desk entry, "" for none
+    } casos[] = {
+        {"inteira", "13", "103", false, "103", "", "103"},
+        {"parcial com sobra", "13", "60", true, "60", "43", "60"},
+        // An employee withdrawal settles the whole net amount whatever was typed.
+        {"vale do funcionário", "05", "50", true, "103", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mestre->Escrever("delete from RECE01 where PEDIDO='0100000001' or PEDIDO='0100000008'");
+        mestre->Escrever("delete from PEDI01");
+        Parcela("0100000008", "13", "000010", "2026-03-04", "0.5");
+        gravador.Esquecer();
+        if (c.sim)
+            gravador.Responder(core::tmbSim);
+        EXPECT_TRUE(Abrir("0100000008", [&](TFrmBaixaDeContasAreceber_Conf& f) { Pagar(f, c.tipoDoc, c.pago); }));
+        EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+        const std::vector<std::string> linhas = Banco_Linhas(
+            mestre->Arquivo(), "select PARCELA, VL_PAGO, VL_ACRESC, "
+                               "TIPODOC, OBS, DTA_PAGTO, iif(RETORNO20 is null, 'sem chave', 'com chave') "
+                               "from RECE01 where PEDIDO='0100000008' order by PARCELA");
+        ASSERT_GE(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0], std::string("001|") + c.vlPago + "|3|" + c.tipoDoc +
+                                 "|AÇÃO O'BRIEN @ ;:!|14/03/2026|com chave");
+        EXPECT_EQ(linhas.size(), *c.sobra ? 2u : 1u);
+        if (linhas.size() == 2)
+            EXPECT_EQ(linhas[1].substr(0, 4), "002|") << linhas[1];
+        if (*c.sobra)
+            EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select VL_DEVI from RECE01 "
+                                                      "where PEDIDO='0100000008' and PARCELA='002'"),
+                      std::vector<std::string>{c.sobra});
+        const std::vector<std::string> caixa =
+            Banco_Linhas(mestre->Arquivo(), "select VL_FATU from PEDI01 where TIPO='+'");
+        EXPECT_EQ(caixa, *c.caixa ? std::vector<std::string>{c.caixa} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(BaixaConfDialogo, CaixaDaLojaFixadoImprimeOComprovante)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    Recibo_EstacaoTermica();
+    ModalTeste::Registrar<TFrmBaixaDeContasAreceber_Conf>(
+        [&](TFrmBaixaDeContasAreceber_Conf& f) { Pagar(f, "13", "103"); });
+    ASSERT_TRUE(FrmBaixaConf_Abrir(&principal.principal, true, "0100000001", "001", "01"));
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    const std::vector<std::string> l = Recibo_Linhas(impressora->Trabalhos()[0]);
+    EXPECT_TRUE(Recibo_Contem(l, "Comprovante de pagamento"));
+    EXPECT_TRUE(Recibo_Contem(l, "<N>Contrato : </N>0100000001  <N>Parcela  : </N>001"));
+    EXPECT_TRUE(Recibo_Contem(l, "autenticação 2603042603140103000100000001001"));
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select LOJA from PEDI01 where TIPO='+'"),
+              std::vector<std::string>{"01"});
 }
 
 } // namespace uFrmBaixaDeContasAreceber_Conf_teste
