@@ -666,7 +666,8 @@ void NFCePrint_AbrirGavetaPosPrinter(TForm*, TACBrPosPrinter& pPosPrinter)
 
 void NFCePrint_AbrirGaveta(TForm* pForm, const std::string&)
 {
-    if (shell::vCfg_NFePrint_Drive == 0 || !NFCePrint_ImpressoraWindows().empty())
+    // Without a drawer there is nothing to open, and nothing to wait for.
+    if (shell::vCfg_NFePrint_Drive == 0 || !NFCePrint_ImpressoraWindows().empty() || !shell::vCfg_POSSUI_GAVETA)
         return;
     TACBrPosPrinter pos;
     NFCePrint_Configurar(pForm, pos);
