@@ -204,6 +204,11 @@ TEST_F(BaixaConfDialogo, DescontoNegativoERecusasDoConfirmar)
          core::cmtConfirmation, 400, "VlPago"},
         {"sem documento", [](TFrmBaixaDeContasAreceber_Conf&) {},
          "É obrigatório o preenchimento do \"Tipo Doc.\"!", core::cmtInformation, 500, "Combo_TipoDocumento"},
+        // The engine refused (its own message): the form stays, back on the amount paid.
+        {"motor recusou",
+         [this](TFrmBaixaDeContasAreceber_Conf&) { mestre->Escrever("update TIPO_DOC set ATIVO='I' where CODIGO='01'"); },
+         "Não foi possível concluir a baixa,\r\né necessário cadastrar o documento dinheiro!", core::cmtInformation,
+         500, "VlPago"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -228,6 +233,10 @@ TEST_F(BaixaConfDialogo, DescontoNegativoERecusasDoConfirmar)
         EXPECT_EQ(foco, c.foco);
         EXPECT_TRUE(habilitado) << "enabled again after the click";
     }
+
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select DTA_PAGTO, VL_PAGO from RECE01 where PEDIDO='0100000001'"),
+              std::vector<std::string>{"<null>|<null>"})
+        << "nothing settled";
 
     // A typed negative discount turns positive when the field is left, and the amount paid follows the total.
     Currency desconto, total, pago;
