@@ -188,7 +188,7 @@ TFrmBaixaDeContasAreceber_Conf::TFrmBaixaDeContasAreceber_Conf(TComponent* AOwne
     Name("FrmBaixaDeContasAreceber_Conf");
     Caption("Baixa de contas a receber - Baixa");
     Position(poScreenCenter);
-    Moldura.Montar(this, {.Largura = 470, .Altura = 250, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = 460, .Altura = 276, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     btnClose = Controle_NaTela<TSpeedButton>(pnlCaption, 0, 0, 25, 25);
     btnClose->Name("btnClose");
@@ -226,6 +226,7 @@ TFrmBaixaDeContasAreceber_Conf::TFrmBaixaDeContasAreceber_Conf(TComponent* AOwne
     rotulo(pnlDataPagto, "Data do Pagto", 0, 0);
     DataPagto = Controle_NaTela<TDateEdit>(pnlDataPagto, 0, 18, 104, 24);
     DataPagto->Name("DataPagto");
+    DataPagto->Color(clBtnFace);
     pnlVl_Devi = painel("pnlVl_Devi", 120, 6);
     rotulo(pnlVl_Devi, "Valor Devido", 0, 0);
     VlrDevido = moeda(pnlVl_Devi, "VlrDevido", 0, 18, true);
