@@ -2,8 +2,8 @@
 // numbers from Proxima_Parcela) through the receivables engine, on a database holding 100,000 instalments: the
 // payment documents read, 100 updates, 10 x (next number + remainder insert), the cash document, the order number
 // of the cash-desk entry, its insert and one commit. Beside it the same statements through the bare client
-// interface (prepared once, texts bound, one transaction committed per settlement). Between iterations, with the
-// clock stopped, the instalments are opened again. The ratio is printed at the end.
+// interface (prepared once, texts bound, one transaction committed per settlement) on a copy of the same database.
+// Between iterations, with the clock stopped, the instalments are opened again. The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,13 +64,27 @@ void Carregar(const std::string& arquivo)
 }
 
 // The marked instalments open again, their remainder rows and the cash-desk entries gone.
-void Reabrir(TIBCConnection& c)
+std::vector<std::string> Reabertura()
 {
     const std::string primeira = Pedido(kLinhas - kParcelas);
-    c.ExecSQL("delete from RECE01 where PEDIDO >= '" + primeira + "' and PARCELA <> '001'");
-    c.ExecSQL("update RECE01 set DTA_PAGTO = null, VL_PAGO = null, RETORNO20 = null, VL_DEVI = 100, DEVI_REAL = null "
-              "where PEDIDO >= '" + primeira + "'");
-    c.ExecSQL("delete from PEDI01 where TIPO = '+'");
+    return {"delete from RECE01 where PEDIDO >= '" + primeira + "' and PARCELA <> '001'",
+            "update RECE01 set DTA_PAGTO = null, VL_PAGO = null, RETORNO20 = null, VL_DEVI = 100, DEVI_REAL = null "
+            "where PEDIDO >= '" + primeira + "'",
+            "delete from PEDI01 where TIPO = '+'"};
+}
+
+void Reabrir(TIBCConnection& c)
+{
+    for (const std::string& sql : Reabertura())
+        c.ExecSQL(sql);
+}
+
+void Reabrir(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo)
+{
+    Firebird::ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+    for (const std::string& sql : Reabertura())
+        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    tr->commit(&status);
 }
 
 financeiro::TRece01BaixaTabela Tabela()
@@ -148,7 +163,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         int n = 0;
         for (auto _ : st) {
             st.PauseTiming();
-            Reabrir(shell::DMMaster->IBServer);
+            Reabrir(status, anexo);
             const std::string chave = "9" + std::to_string(1000000000 + ++n).substr(1);
             st.ResumeTiming();
             ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
@@ -191,16 +206,20 @@ int main(int argc, char** argv)
     return Bench_Programa(argc, argv, "bench_financeiro", [](const char* pasta) {
         static std::string arquivo;
         arquivo = Bench_BancoCriar(pasta);
+        // Each side settles on a copy of its own: the row versions one side leaves do not slow the other.
+        static std::string copia;
+        copia = std::string(pasta) + "/DIRETA.FDB";
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         shell::vCodUsr = 5;
         shell::vCfg_LOJA = "01";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         Carregar(arquivo);
+        std::filesystem::copy_file(arquivo, copia);
         Bench_Modulos modulos;
 
         benchmark::RegisterBenchmark("Baixa100Parcelas/Rece01_Baixar", Camada)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("Baixa100Parcelas/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Baixa100Parcelas/Direta", Direto, &copia)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");

@@ -393,6 +393,12 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
     for (const TRece01Baixa& r : pTabela) {
         if (!r.Marcar)
             continue;
+        // A negative amount would leave more owed than the instalment was.
+        if (r.Vl_Pago < Currency()) {
+            Informar(pChamadoPeloForm, "O valor pago da parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
+                                           " não pode ser negativo,\r\nVerifique!");
+            return false;
+        }
         if (core::TextoTamanho(r.Documento) > 6 || core::TextoTamanho(r.Obs) > 60) {
             Informar(pChamadoPeloForm, "O documento (até 6 caracteres) ou a observação (até 60) da parcela " +
                                            Parcela_Texto(r.Pedido, r.Parcela) + " é longo demais,\r\nVerifique!");

@@ -416,6 +416,8 @@ TEST_F(Rece01Motor, RecusasAntesDeGravarNadaMudam)
                         Linha("0100000002", "001", "05", 40, 0, 0, Currency())},
          kChave, Currency::Ler("100,01"),
          "O valor pago não confere com o valor das contas a serem recebidas,\r\nVerifique!"},
+        {"negative", {Linha("0100000001", "001", "13", 100, 0, 0, Currency(-10))}, kChave, Currency(),
+         "O valor pago da parcela \"0100000001 001\" não pode ser negativo,\r\nVerifique!"},
         {"too long", {longa}, kChave, Currency(100),
          "O documento (até 6 caracteres) ou a observação (até 60) da parcela \"0100000001 001\" é longo "
          "demais,\r\nVerifique!"},
