@@ -349,4 +349,19 @@ TEST_F(BaixaConfDialogo, CaixaDaLojaFixadoImprimeOComprovante)
               std::vector<std::string>{"01"});
 }
 
+TEST_F(BaixaConfDialogo, ComprovanteNaoImpressoNaoDesfazABaixa)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    Recibo_EstacaoTermica();
+    impressora->Falhar("Impressora desligada", -1);
+    gravador.Responder(core::tmbNao);  // not tried again
+    ModalTeste::Registrar<TFrmBaixaDeContasAreceber_Conf>(
+        [&](TFrmBaixaDeContasAreceber_Conf& f) { Pagar(f, "13", "103"); });
+    EXPECT_TRUE(FrmBaixaConf_Abrir(&principal.principal, true, "0100000001", "001", "01"));
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+    EXPECT_EQ(gravador.Ultima().texto, "Recibo \"0100000001 001\" não foi impresso!");
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select VL_PAGO, DTA_PAGTO from RECE01 where PEDIDO='0100000001'"),
+              std::vector<std::string>{"103|14/03/2026"});
+}
+
 } // namespace uFrmBaixaDeContasAreceber_Conf_teste
