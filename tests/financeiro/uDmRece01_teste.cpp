@@ -214,14 +214,16 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.resposta);
         gravador.Esquecer();
-        std::string modulo;
+        std::string modulo, pergunta;
         ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
             [&](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) {
                 modulo = f.Lbl_Modulo->Caption();
+                pergunta = f.Lbl_Menssagem->Caption();
                 f.ModalResult(c.resposta);
             });
         EXPECT_EQ(ClienteComContasVencidas(chamador.get(), "000010"), c.bloqueia);
         EXPECT_EQ(modulo, "cbGerente");
+        EXPECT_NE(pergunta.find("Apenas o gerente tem autorização!"), std::string::npos) << pergunta;
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         const auto& caixa = gravador.Ultima();
         EXPECT_TRUE(caixa.html);
@@ -230,6 +232,24 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
         for (const char* fora : {"0100000002", "0100000003", "0100000004", "0100000005"})
             EXPECT_EQ(caixa.texto.find(fora), std::string::npos) << fora;
     }
+}
+
+TEST_F(ContasVencidasBanco, VinteVencidasNaCaixaMaiorComOTotal)
+{
+    std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    shell::vPar_VendaVencidaMostrar_TipoDoc = "03";
+    for (int i = 1; i <= 20; ++i)
+        mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI, "
+                         "VL_DESC, VL_ACRESC) values ('02000000" + core::IntParaStrZeros(i, 2) +
+                         "', '001', '01', '03', '000020', '2026-01-01', '2026-02-01', 10, 0, 0)");
+    ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
+        [](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) { f.ModalResult(mrCancel); });
+    EXPECT_TRUE(ClienteComContasVencidas(chamador.get(), "000020"));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().largura, 650);
+    EXPECT_EQ(gravador.Ultima().altura, 650);
+    EXPECT_NE(gravador.Ultima().texto.find("<td WIDTH=10 align=right>20</td>"), std::string::npos);
+    EXPECT_NE(gravador.Ultima().texto.find("<td WIDTH=80 align=right>200,00</td>"), std::string::npos);
 }
 
 TEST_F(ContasVencidasBanco, SemParametroOuSemVencidasNadaPergunta)
