@@ -794,7 +794,7 @@ std::vector<std::string> Rece01_ComprovanteLinhas(TForm* pForm, const TRece01Com
 }
 
 bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
-                                const std::string&, const std::string&, TDateTime pDta_Venci, TDateTime pDta_Pagto,
+                                const std::string& pLoja, const std::string&, TDateTime pDta_Venci, TDateTime pDta_Pagto,
                                 Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc, Currency pVl_Pago,
                                 const std::string&)
 {
@@ -804,7 +804,7 @@ bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPed
         largura);
     // A receipt the printer did not take is told to the caller, whichever printer it was.
     if (shell::vCfg_NFePrint_Drive != 0)
-        return fiscal::NFCePrint_ImprimirLista(pChamadoPeloForm, shell::vCfg_LOJA, linhas, 1);
+        return fiscal::NFCePrint_ImprimirLista(pChamadoPeloForm, pLoja, linhas, 1);
     if (shell::vCfg_POSSUI_IF == "S")
         return fiscal::Ecf_RelatorioGerencialImprimir(pChamadoPeloForm, linhas, 1);
     return true;
