@@ -3,6 +3,7 @@
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uDmRece01.h"
 #include "financeiro/uFrmBaixaDeContasAreceber.h"
+#include "financeiro/uFrmBaixaDeContasAreceber_Conf.h"
 #include "financeiro/uFrmCadDeposito.h"
 #include "financeiro/uFrmCorrigeContas.h"
 #include "financeiro/uFrmDespesasLoja.h"
@@ -15,8 +16,8 @@
 
 namespace financeiro {
 
-ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber, FrmCadDeposito,
-    FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores, frmFundoDeCaixa, frmVales, frmVendas_ConfZuv,
-    frmVendas_Crediario);
+ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
+    FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
+    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario);
 
 } // namespace financeiro

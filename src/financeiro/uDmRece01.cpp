@@ -7,6 +7,10 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uFrmMensagens.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
+#include "plataforma/sistema/DataHora.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmMasterFireDAC.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
@@ -145,8 +149,10 @@ std::string ContasVencidas_Html(const std::vector<TContaVencida>& pContas)
     int n = 0;
     for (const TContaVencida& c : pContas) {
         total += c.Valor;
-        h += VencidasLinha("td", {std::to_string(++n), c.Pedido, c.Data > 0 ? core::Data_Texto(c.Data) : "",
-                                  core::Data_Texto(c.Vencimento), c.Documento,
+        // Stored texts are data, never markup of the page.
+        h += VencidasLinha("td", {std::to_string(++n), core::TfrmMensagens::TextoParaHtml(c.Pedido),
+                                  c.Data > 0 ? core::Data_Texto(c.Data) : "", core::Data_Texto(c.Vencimento),
+                                  core::TfrmMensagens::TextoParaHtml(c.Documento),
                                   core::FormataCurrCasas(2, c.Valor, true)});
     }
     h += "</tbody>\r\n\r\n<tfoot BGCOLOR=#4682B4 style='color:white; font-size: 12px'>\r\n";
@@ -677,14 +683,6 @@ bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido,
     return Rece01_Estornar(pChamadoPeloForm, tabela);
 }
 
-// The receipt printer's side is not built yet: nothing is printed and the settlement counts as done.
-bool Rece01_ImprimirComprovante(TForm*, const std::string&, const std::string&, const std::string&,
-                                const std::string&, TDateTime, TDateTime, Currency, Currency, Currency, Currency,
-                                const std::string&)
-{
-    return true;
-}
-
 TDmRece01::TDmRece01(TComponent* AOwner) : TDataModule(AOwner), dsRece01(this), dsRece01_Boleto(this)
 {
     Name("DmRece01");
@@ -723,6 +721,93 @@ TDmRece01::~TDmRece01()
 {
     if (DmRece01 == this)
         DmRece01 = nullptr;
+}
+
+// ---- Payment receipt and settlement confirmation
+
+namespace {
+
+// A label cut or padded to 9 letters and ": ", bold; no label is 11 blanks.
+std::string ComprovanteRotulo(const std::string& pRotulo)
+{
+    if (pRotulo.empty())
+        return core::Espacos(11);
+    return fiscal::ImpTexto_Negrito(core::CompletaEspacosDireita(pRotulo, 9) + ": ");
+}
+
+// Label 1 + value 1 (10 wide) + two blanks + label 2 + value 2 (8 wide); values already aligned by their kind.
+std::string ComprovanteLinha(const std::string& pRotulo1, const std::string& pValor1, const std::string& pRotulo2,
+                             const std::string& pValor2)
+{
+    return ComprovanteRotulo(pRotulo1) + pValor1 + "  " + ComprovanteRotulo(pRotulo2) + pValor2;
+}
+
+// Texts and dates left-aligned and cut; amounts right-aligned, a longer one whole.
+std::string ComprovanteTexto(const std::string& pTexto, int pLargura)
+{
+    return core::CompletaEspacosDireita(pTexto, pLargura);
+}
+
+std::string ComprovanteValor(Currency pValor, int pLargura)
+{
+    return core::CompletaEspacosEsquerda(core::FormataCurrCasas(2, pValor, true), pLargura);
+}
+
+std::string ComprovanteAAMMDD(TDateTime pData)
+{
+    const TDataPartes d = DecodeDate(pData);
+    return core::IntParaStrZeros(d.ano % 100, 2) + core::IntParaStrZeros(d.mes, 2) + core::IntParaStrZeros(d.dia, 2);
+}
+
+} // namespace
+
+std::string Rece01_ComprovanteAutenticacao(const TRece01Comprovante& c)
+{
+    const int64_t centavos = core::ArredondaCurr(c.Pago, 2).Bruto() / 100;
+    return "autenticação " + ComprovanteAAMMDD(c.Vencimento) + ComprovanteAAMMDD(c.Pagamento) +
+           core::IntParaStrZeros(centavos, 6) + c.Pedido + c.Parcela;
+}
+
+std::vector<std::string> Rece01_ComprovanteLinhas(TForm* pForm, const TRece01Comprovante& c, int pLargura)
+{
+    std::vector<std::string> l;
+    fiscal::ImpTexto_CabecalhoRecibo(pForm, "Comprovante de pagamento", "", pLargura, l);
+    l.push_back(ComprovanteLinha("Contrato", ComprovanteTexto(c.Pedido, 10), "Parcela", ComprovanteTexto(c.Parcela, 8)));
+    l.push_back(ComprovanteLinha("Vencimento", ComprovanteTexto(core::Data_Texto(c.Vencimento), 10), "Vlr.devido",
+                                 ComprovanteValor(c.Devido, 8)));
+    if (c.Desconto != Currency())
+        l.push_back(ComprovanteLinha("", core::Espacos(10), "Desconto", ComprovanteValor(c.Desconto, 8)));
+    if (c.Acrescimo != Currency())
+        l.push_back(ComprovanteLinha("", core::Espacos(10), "Acréscimo", ComprovanteValor(c.Acrescimo, 8)));
+    l.push_back(ComprovanteLinha("Data pagto", ComprovanteTexto(core::Data_Texto(c.Pagamento), 10), "Vlr.pago",
+                                 ComprovanteValor(c.Pago, 8)));
+    l.push_back("");
+    l.push_back(fiscal::ImpTexto_Centralizar("Nome Atendente", pLargura));
+    l.push_back(fiscal::ImpTexto_Centralizar("________________________", pLargura));
+    l.push_back("");
+    l.push_back(fiscal::ImpTexto_Centralizar(" Nome Gerente\t      Visto Gerente", pLargura));
+    l.push_back(fiscal::ImpTexto_Centralizar("______________      _____________", pLargura));
+    l.push_back("");
+    l.push_back(Rece01_ComprovanteAutenticacao(c));
+    l.push_back(fiscal::ImpTexto_Rodape(pLargura, false));
+    return l;
+}
+
+bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+                                const std::string& pLoja, const std::string&, TDateTime pDta_Venci, TDateTime pDta_Pagto,
+                                Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc, Currency pVl_Pago,
+                                const std::string&)
+{
+    const int largura = fiscal::NFCePrint_Colunas(pChamadoPeloForm, 48);
+    const std::vector<std::string> linhas = Rece01_ComprovanteLinhas(
+        pChamadoPeloForm, {pPedido, pParcela, pDta_Venci, pDta_Pagto, pVl_Devi, pVl_Desc, pVl_Acresc, pVl_Pago},
+        largura);
+    // A receipt the printer did not take is told to the caller, whichever printer it was.
+    if (shell::vCfg_NFePrint_Drive != 0)
+        return fiscal::NFCePrint_ImprimirLista(pChamadoPeloForm, pLoja, linhas, 1);
+    if (shell::vCfg_POSSUI_IF == "S")
+        return fiscal::Ecf_RelatorioGerencialImprimir(pChamadoPeloForm, linhas, 1);
+    return true;
 }
 
 } // namespace financeiro

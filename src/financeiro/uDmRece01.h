@@ -129,12 +129,6 @@ bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido,
                             const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
                             Currency pVl_Pago, const std::string& pChaveBaixa);
 
-// The payment receipt of one settled instalment; false only when the fiscal printer failed to print it.
-bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
-                                const std::string& pLoja, const std::string& pCodClie, TDateTime pDta_Venci,
-                                TDateTime pDta_Pagto, Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc,
-                                Currency pVl_Pago, const std::string& pObs);
-
 class TDmRece01 : public TDataModule {
 public:
     explicit TDmRece01(TComponent* AOwner);
@@ -151,5 +145,27 @@ public:
 };
 
 extern TDmRece01* DmRece01;
+
+// ---- Payment receipt and settlement confirmation
+
+// What the payment receipt of one settled installment prints.
+struct TRece01Comprovante {
+    std::string Pedido, Parcela;
+    TDateTime Vencimento = 0, Pagamento = 0;
+    Currency Devido, Desconto, Acrescimo, Pago;
+};
+// The receipt's lines pLargura characters wide: the head "Comprovante de pagamento", the two-column body
+// (labels bold, 9 letters and ": "), the signatures, the authentication line and the usual footer.
+std::vector<std::string> Rece01_ComprovanteLinhas(TForm* pForm, const TRece01Comprovante& pComprovante, int pLargura);
+// "autenticação " + due and payment dates as yymmdd, the amount paid in cents (at least 6 digits), order and
+// installment.
+std::string Rece01_ComprovanteAutenticacao(const TRece01Comprovante& pComprovante);
+// One copy on the station's receipt printer, else as a management report on its fiscal printer; a station with
+// neither prints nothing (true). False when the printer in use did not print it. The customer and the note are
+// taken and not printed.
+bool Rece01_ImprimirComprovante(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+                                const std::string& pLoja, const std::string& pCodClie, TDateTime pDta_Venci,
+                                TDateTime pDta_Pagto, Currency pVl_Devi, Currency pVl_Desc, Currency pVl_Acresc,
+                                Currency pVl_Pago, const std::string& pObs);
 
 } // namespace financeiro

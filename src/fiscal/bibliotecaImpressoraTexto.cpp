@@ -249,6 +249,19 @@ void ImpTexto_Cabecalho(TForm* pForm, const std::string& pLoja, const std::strin
     pTexto = r;
 }
 
+void ImpTexto_CabecalhoRecibo(TForm* pForm, const std::string& pTitulo, const std::string& pSubTitulo, int pLargura,
+                              std::vector<std::string>& pLinhas)
+{
+    if (shell::vCfg_POSSUI_IF != "N") {
+        pLinhas.push_back(core::CentralizaTexto(pTitulo, pLargura));
+        pLinhas.push_back(" ");
+        return;
+    }
+    std::string texto;
+    ImpTexto_Cabecalho(pForm, shell::vCfg_LOJA, pTitulo, texto, false, false, pLargura, pSubTitulo);
+    pLinhas.push_back(texto);
+}
+
 std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos)
 {
     std::string r = ImpTexto_Tracejado(pLargura) + kCrLf + ImpTexto_Centralizar(RodapeSistema(), pLargura) + kCrLf +
@@ -653,7 +666,8 @@ void NFCePrint_AbrirGavetaPosPrinter(TForm*, TACBrPosPrinter& pPosPrinter)
 
 void NFCePrint_AbrirGaveta(TForm* pForm, const std::string&)
 {
-    if (shell::vCfg_NFePrint_Drive == 0 || !NFCePrint_ImpressoraWindows().empty())
+    // Without a drawer there is nothing to open, and nothing to wait for.
+    if (shell::vCfg_NFePrint_Drive == 0 || !NFCePrint_ImpressoraWindows().empty() || !shell::vCfg_POSSUI_GAVETA)
         return;
     TACBrPosPrinter pos;
     NFCePrint_Configurar(pForm, pos);

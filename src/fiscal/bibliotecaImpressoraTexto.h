@@ -66,6 +66,10 @@ std::string ImpTexto_Tracejado(int pLargura);
 // when given, the title (bold, expanded) and the subtitle with another dashed line.
 void ImpTexto_Cabecalho(TForm* pForm, const std::string& pLoja, const std::string& pTitulo, std::string& pTexto,
                         bool pSemLoja, bool pLinhaApos, int pLargura, const std::string& pSubTitulo);
+// A slip's head: on a fiscal-printer station (POSSUI_IF not "N") the title centred and a line of one blank,
+// elsewhere the usual header of the station's store with the title and subtitle.
+void ImpTexto_CabecalhoRecibo(TForm* pForm, const std::string& pTitulo, const std::string& pSubTitulo, int pLargura,
+                              std::vector<std::string>& pLinhas);
 // The usual receipt footer: dashed line, the system's line and the program's version.
 std::string ImpTexto_Rodape(int pLargura, bool pLinhaApos);
 // The order's number as a centred Code 39 barcode with the number under it (only the number on a printer of the

@@ -51,14 +51,7 @@ std::string Recibo_LinhaItem(const std::string& pCodigo, const std::string& pDes
 void Recibo_Cabecalho(TForm* pForm, const std::string& pTitulo, const std::string& pSubTitulo, int pLargura,
                       std::vector<std::string>& pLinhas)
 {
-    if (shell::vCfg_POSSUI_IF != "N") {
-        pLinhas.push_back(core::CentralizaTexto(pTitulo, pLargura));
-        pLinhas.push_back(" ");
-        return;
-    }
-    std::string texto;
-    fiscal::ImpTexto_Cabecalho(pForm, shell::vCfg_LOJA, pTitulo, texto, false, false, pLargura, pSubTitulo);
-    pLinhas.push_back(texto);
+    fiscal::ImpTexto_CabecalhoRecibo(pForm, pTitulo, pSubTitulo, pLargura, pLinhas);
 }
 
 void Recibo_Assinatura(const std::string& pLegenda, int pLargura, std::vector<std::string>& pLinhas)

@@ -155,6 +155,27 @@ TEST(ContasVencidas, HtmlNumeraESomaAsLinhas)
         EXPECT_NE(h.find(parte), std::string::npos) << parte;
 }
 
+TEST(ContasVencidas, HtmlEscapaOsTextosGravados)
+{
+    // A description holding markup would break the table or run in the page.
+    const std::string h = ContasVencidas_Html(
+        {{"01<b>0001", EncodeDate(2026, 2, 1), EncodeDate(2026, 3, 1), "CHEQUE <script>&\"O'B\"", Currency(5)}});
+    EXPECT_NE(h.find("<td WIDTH=120>CHEQUE &lt;script&gt;&amp;&quot;O&#39;B&quot;</td>"), std::string::npos) << h;
+    EXPECT_NE(h.find("<td WIDTH=80>01&lt;b&gt;0001</td>"), std::string::npos) << h;
+    EXPECT_EQ(h.find("<script>"), std::string::npos);
+}
+
+TEST(ContasVencidas, CadaCodigoUmParametro)
+{
+    core::TSqlParametros p;
+    const std::string sql = ContasVencidas_Sql({"03", "0'7) or (1=1"}, "000010", EncodeDate(2026, 3, 14), p);
+    EXPECT_NE(sql.find("(r.TipoDoc in (:TIPODOC_1, :TIPODOC_2) )"), std::string::npos) << sql;
+    EXPECT_EQ(sql.find("0'7"), std::string::npos) << "codes are bound, never in the text";
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].second.AsString(), "03");
+    EXPECT_EQ(p[1].second.AsString(), "0'7) or (1=1");
+}
+
 // Customer 000010 on the business day 14.03.2026: order 1 overdue in "03" (yesterday), order 2 due today, order 3
 // overdue but partly paid, order 4 overdue in "05" (not listed by the parameter), order 5 another customer's.
 class ContasVencidasBanco : public ComOsMestres {
@@ -193,14 +214,16 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.resposta);
         gravador.Esquecer();
-        std::string modulo;
+        std::string modulo, pergunta;
         ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
             [&](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) {
                 modulo = f.Lbl_Modulo->Caption();
+                pergunta = f.Lbl_Menssagem->Caption();
                 f.ModalResult(c.resposta);
             });
         EXPECT_EQ(ClienteComContasVencidas(chamador.get(), "000010"), c.bloqueia);
         EXPECT_EQ(modulo, "cbGerente");
+        EXPECT_NE(pergunta.find("Apenas o gerente tem autorização!"), std::string::npos) << pergunta;
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         const auto& caixa = gravador.Ultima();
         EXPECT_TRUE(caixa.html);
@@ -209,6 +232,24 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
         for (const char* fora : {"0100000002", "0100000003", "0100000004", "0100000005"})
             EXPECT_EQ(caixa.texto.find(fora), std::string::npos) << fora;
     }
+}
+
+TEST_F(ContasVencidasBanco, VinteVencidasNaCaixaMaiorComOTotal)
+{
+    std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    shell::vPar_VendaVencidaMostrar_TipoDoc = "03";
+    for (int i = 1; i <= 20; ++i)
+        mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI, "
+                         "VL_DESC, VL_ACRESC) values ('02000000" + core::IntParaStrZeros(i, 2) +
+                         "', '001', '01', '03', '000020', '2026-01-01', '2026-02-01', 10, 0, 0)");
+    ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
+        [](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) { f.ModalResult(mrCancel); });
+    EXPECT_TRUE(ClienteComContasVencidas(chamador.get(), "000020"));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().largura, 650);
+    EXPECT_EQ(gravador.Ultima().altura, 650);
+    EXPECT_NE(gravador.Ultima().texto.find("<td WIDTH=10 align=right>20</td>"), std::string::npos);
+    EXPECT_NE(gravador.Ultima().texto.find("<td WIDTH=80 align=right>200,00</td>"), std::string::npos);
 }
 
 TEST_F(ContasVencidasBanco, SemParametroOuSemVencidasNadaPergunta)

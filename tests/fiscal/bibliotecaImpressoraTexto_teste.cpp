@@ -347,8 +347,11 @@ TEST_F(ImpressaoRecibo, GavetaSoNaImpressoraTermicaComGaveta)
     EXPECT_EQ(impressora->Gavetas(), 1);
     EXPECT_NE(impressora->Bytes().find("\x1Bp"), std::string::npos);
     EXPECT_EQ(impressora->Ativacoes(), 0);
+    EXPECT_EQ(relogio.Dormido(), 1000);
     shell::vCfg_POSSUI_GAVETA = false;
     NFCePrint_AbrirGaveta(nullptr, "01");
+    EXPECT_EQ(impressora->Ativacoes(), 0);
+    EXPECT_EQ(relogio.Dormido(), 1000) << "no drawer: no pause";
     shell::vCfg_POSSUI_GAVETA = true;
     shell::vCfg_NFCePrint_Windows = "Termica80";
     NFCePrint_AbrirGaveta(nullptr, "01");
