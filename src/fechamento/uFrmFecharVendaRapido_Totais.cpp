@@ -22,6 +22,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include "shell/uValidaDesconto.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"

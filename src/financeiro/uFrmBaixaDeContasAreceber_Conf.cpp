@@ -8,6 +8,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
