@@ -32,6 +32,15 @@ public:
     TIBCConnection& Conexao() { return m_conexao; }
     // A transaction on Conexao(): ready for statements, which run in it until Commit or Rollback.
     TIBCTransaction Transacao();
+    // Connects pConexao to this server copy through another address ("host/port", a proxy of the tests).
+    void LigarPor(TIBCConnection& pConexao, const std::string& pServidor) const
+    {
+        pConexao.Server(pServidor);
+        pConexao.Database(m_caminho.substr(m_caminho.find(':') + 1));
+        pConexao.Username(m_usuario);
+        pConexao.Password(m_senha);
+        pConexao.Connect();
+    }
 
 private:
     BancoDeTeste() = default;

@@ -159,11 +159,7 @@ TEST_F(GravacaoNoServidor, CommitSemRespostaResolvidoPelaLeituraDoPedido)
 {
     ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
     TIBCConnection c;
-    c.Server(proxy.Servidor());
-    c.Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));
-    c.Username(banco->Usuario());
-    c.Password(banco->Senha());
-    c.Connect();
+    banco->LigarPor(c, proxy.Servidor());
     TIBCTransaction tr(c);
     proxy.CortarQuandoSalvo([this] { return Pedidos() != "0"; });
     auto itens = VendaDeTeste::Itens();

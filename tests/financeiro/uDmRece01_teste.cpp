@@ -681,11 +681,7 @@ TEST_F(Rece01NoServidor, CommitSemRespostaResolvidoPelaLeituraDasParcelas)
 {
     ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
     TIBCConnection c;
-    c.Server(proxy.Servidor());
-    c.Database(banco->Caminho().substr(banco->Caminho().find(':') + 1));
-    c.Username(banco->Usuario());
-    c.Password(banco->Senha());
-    c.Connect();
+    banco->LigarPor(c, proxy.Servidor());
 
     const std::string baixadas = "select count(*) from RECE01 where RETORNO20 = '7000000001' and DTA_PAGTO is not null";
     proxy.CortarQuandoSalvo([&] { return Ler(baixadas) != "0"; });
