@@ -19,6 +19,20 @@ C* Controle_NaTela(TWinControl* pai, int esquerda, int topo, int largura, int al
     return c;
 }
 
+// A named box of a screen's design; a read-only one also leaves the tab order.
+template <class C>
+C* Controle_Caixa(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura,
+                  bool soLeitura = false)
+{
+    C* c = Controle_NaTela<C>(pai, esquerda, topo, largura, altura);
+    c->Name(nome);
+    if (soLeitura) {
+        c->ReadOnly(true);
+        c->TabStop(false);
+    }
+    return c;
+}
+
 // Set one property; false (after the box) for a kind not handled.
 bool DefineTopo(TControl* obj, int topo);
 bool DefineEsquerda(TControl* obj, int esquerda);

@@ -183,13 +183,7 @@ void TFrmFecharVendaRapido::Montar()
         return r;
     };
     const auto edit = [](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        auto* e = core::Controle_NaTela<TEdit>(pai, x, y, l, 24);
-        e->Name(nome);
-        if (soLeitura) {
-            e->ReadOnly(true);
-            e->TabStop(false);
-        }
-        return e;
+        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
     };
     const auto botao = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 24) {
         auto* b = core::Controle_NaTela<TSpeedButton>(pai, x, y, l, 24);

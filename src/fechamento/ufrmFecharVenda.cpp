@@ -161,22 +161,10 @@ void TfrmFecharVenda::Montar()
         return r;
     };
     const auto edit = [&](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        auto* e = core::Controle_NaTela<TEdit>(pai, x, y, l, 24);
-        e->Name(nome);
-        if (soLeitura) {
-            e->ReadOnly(true);
-            e->TabStop(false);
-        }
-        return e;
+        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
     };
     const auto valor = [&](TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false) {
-        auto* e = core::Controle_NaTela<TCurrencyEdit>(pai, x, y, 120, 24);
-        e->Name(nome);
-        if (soLeitura) {
-            e->ReadOnly(true);
-            e->TabStop(false);
-        }
-        return e;
+        return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
     };
     TWinControl* g = GroupBox1;
     lblVendedor = rotulo(g, "lblVendedor", "Vendedor", 10, 10);
