@@ -314,8 +314,9 @@ bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
                          "select lc.*\r\n"
                          "from LOJA01 l\r\n"
                          "     inner join Loja01_Cc lc on lc.loja = l.codloja\r\n"
-                         "     left join cad_uf uf on uf.cod_uf = l.cod_uf\r\n"
-                         "     left join cad_cidade ci on (ci.cod_uf = l.cod_uf) and (ci.cod_cida = l.cod_cida)\r\n"
+                         "     left join cad_uf uf on uf.UF_COD_IBGE = l.cod_uf\r\n"
+                         "     left join cad_cidade ci on (ci.UF_COD_IBGE = l.cod_uf) and (ci.MUNICIPIO_COD_IBGE = "
+                         "l.cod_cida)\r\n"
                          "where (l.CodLoja = :LOJA) and (lc.id = :ID)",
                          {{"LOJA", TValor(shell::vCfg_LOJA)}, {"ID", TValor(pIdConta)}}, true))
         return false;
@@ -456,8 +457,8 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
     if (!core::Sql_Abrir(q,
                          "with notas as (\r\n"
                          "  select n.Pedido,\r\n"
-                         "         max(case when n.Modelo = '55' then n.Nota end) as NumNFe,\r\n"
-                         "         max(case when n.Modelo = '65' then n.Nota end) as NumNFCe\r\n"
+                         "         max(case when n.Modelo = '55' then n.Numero end) as NumNFe,\r\n"
+                         "         max(case when n.Modelo = '65' then n.Numero end) as NumNFCe\r\n"
                          "  from Nota01 n\r\n"
                          "  where (n.Pedido = :PEDIDO) and (n.Motivo is null)\r\n"
                          "  group by n.Pedido)\r\n"
@@ -467,15 +468,15 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
                          "end as ModeloDoc,\r\n"
                          "       coalesce(nt.NumNFe, nt.NumNFCe) as NumeroDoc,\r\n"
                          "       c.CodClie, c.Nome, c.OBS8VUZEL as Email, c.Cgc, c.Cpf, c.Cep,\r\n"
-                         "       trim(substring(c.Ende from 1 for 40)) as Ende, c.Bairro, ci.Nome_Cida as Cidade,\r\n"
-                         "       uf.Sigla as UF, c.Tele, c.Valor5,\r\n"
+                         "       trim(substring(c.Ende from 1 for 40)) as Ende, c.Bairro, ci.Nome_Municipio as Cidade,\r\n"
+                         "       coalesce(uf.UF, c.UF) as UF, c.Tele, c.Valor5,\r\n"
                          "       g.Taxa_Multa, g.DataMulta, g.Taxa_Mora, g.DataMora, g.Desconto, g.DataDesconto,\r\n"
                          "       g.Desconto2, g.DataDesconto2, g.Protesto\r\n"
                          "from Rece01 r\r\n"
                          "     inner join Tipo_Doc td on (td.codigo = r.tipodoc) and (td.Tp_Doc in (6, 15))\r\n"
                          "     inner join Clie01 c on c.CodClie = r.CodClie\r\n"
-                         "     left join Cad_Cidade ci on (ci.Cod_Uf = c.Cod_Uf) and (ci.Cod_Cida = c.Cod_Cida)\r\n"
-                         "     left join Cad_Uf uf on uf.Cod_Uf = c.Cod_Uf\r\n"
+                         "     left join Cad_Cidade ci on ci.Municipio_Cod_Ibge = c.Cod_Cida\r\n"
+                         "     left join Cad_Uf uf on uf.Uf_Cod_Ibge = c.Cod_Uf\r\n"
                          "     left join Gcli01 g on g.CodGCli = " + grupo + "\r\n"
                          "     left join Rece01_Boleto rb on (rb.Pedido = r.Pedido) and (rb.Parcela = r.Parcela)\r\n"
                          "     left join notas nt on nt.Pedido = r.Pedido\r\n"
@@ -811,12 +812,13 @@ TDecisao ReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdC
                               const std::vector<std::string>& pParcelas)
 {
     TDmACBrBoleto& dm = *DmACBrBoleto;
+    // A confirmation box must carry its Sim and Não: "&Estornar" is the Não button.
     const core::TMyButtons r = core::Msg_Personalizada(pForm, core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
-                                                 {core::tmbSim, core::tmbOk, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
+                                                 {core::tmbSim, core::tmbNao, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
                                                  cCaixaLarga);
     if (r == core::tmbSim)
         return TDecisao::Reimprimir;
-    if (r != core::tmbOk)
+    if (r != core::tmbNao)
         return TDecisao::Parar;
     if (!shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(
             pForm, "Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!"))
