@@ -253,6 +253,9 @@ std::string Boleto_HtmlRejeicoes(const std::vector<TRetornoWeb>& pRetornos, int&
             detalhes += linha("td", j.Codigo, j.Mensagem);
             ++pQtd;
         }
+        // An accepted title has nothing to show: it must not hide a later title's rejections.
+        if (r.ListaRejeicao.empty() && r.HTTPResultCode >= 200 && r.HTTPResultCode < 300)
+            continue;
         if (pQtd == 0 && r.ListaRejeicao.empty()) {
             pQtd = 1;
             const auto j = nlohmann::json::parse(r.JSON, nullptr, false);
@@ -414,6 +417,8 @@ bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
             if (!key.empty())
                 ws.ArquivoKEY = CaminhoReal(key);
         }
+        ws.Endereco = vBoletoEnderecoApi;
+        ws.CertificadosCA = vBoletoCertificadosCA;
         ws.TimeOut = 30000;
         ws.SSLType = tipo == cobBancoob ? LT_TLSv1_2 : LT_all;
     }

@@ -61,6 +61,9 @@ public:
     std::string vBoletoArquivoPdf;
     // Installation settings: the bank web site of Banco do Brasil's text and the boleto footer.
     std::string vBoletoSiteBanco, vBoletoRodape;
+    // The address of the banks' boleto service and the PEM file of the authorities trusted for it (empty: the
+    // system's).
+    std::string vBoletoEnderecoApi, vBoletoCertificadosCA;
 
     bool Boleto_Configurar(TForm* pForm, int pIdConta);
     bool Boleto_ConfigurarConta(TForm* pForm, int pIdConta);

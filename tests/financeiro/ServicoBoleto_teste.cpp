@@ -2,6 +2,10 @@
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uFrmPesquisaDeLoja01_CC.h"
 #include "core/uBibliotecaImagens.h"
+#include "fakes/BancoBoletoFalso.h"
+#include "plataforma/boleto/LeitorCodigoBarras.h"
+#include "plataforma/relatorios/QRPagina.h"
+#include <nlohmann/json.hpp>
 #include "esquema/Esquema.h"
 #include "plataforma/boleto/Febraban.h"
 #include "plataforma/windows/Pastas.h"
@@ -364,6 +368,58 @@ TEST_F(ServicoBoleto, SegundaVezPerguntaEReimprimeOsMesmosNumeros)
         EXPECT_EQ(mestre->Ler("select list(RETORNO30) from RECE01 where PEDIDO = '0100000001'"), antes);
         EXPECT_EQ(mestre->Ler("select NOSSONUMERO from LOJA01_CC where ID = 10"), "43");
     }
+}
+
+TEST_F(ServicoBoleto, RegistroOnLineImprimeComONumeroDoBanco)
+{
+    BancoBoletoFalso bancoFalso;
+    mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID in (11, 12, 13)");
+    mestre->Escrever("update LOJA01_CC set CEDENTEWS_ENVPORAPI = 'S', CEDENTEWS_CLIENTID = 'id-1', "
+                     "CEDENTEWS_CLIENTSECRET = 'segredo-1', CEDENTEWS_ARQUIVOCRT = '" + bancoFalso.CertificadoCliente() +
+                     "', CEDENTEWS_ARQUIVOKEY = '" + bancoFalso.ChaveCliente() + "' where ID = 10");
+    std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+    auto ganchoAntes = shell::DMMaster_GravaArquivoCedenteWS;
+    shell::DMMaster_GravaArquivoCedenteWS = GravaArquivoCedenteWS;
+    ASSERT_TRUE(shell::DMMaster->CdsLoja01Cc_Abrir(nullptr, false));
+    shell::DMMaster_GravaArquivoCedenteWS = ganchoAntes;
+    dm->vBoletoEnderecoApi = bancoFalso.Url();
+    dm->vBoletoCertificadosCA = bancoFalso.Autoridade();
+    bancoFalso.ResponderCom([](const PedidoHttpFalso& p) -> RespostasHttpFalsas::Resposta {
+        if (p.caminho == "/oauth/token")
+            return {200, R"({"access_token":"tok-1"})"};
+        const auto j = nlohmann::json::parse(p.corpo);
+        if (j["seuNumero"] == "0000000102")
+            return {422, R"({"erros":[{"codigo":"E7","mensagem":"Vencimento <inválido>"}]})"};
+        return {201, R"({"nossoNumero":"00000000900","seuNumero":"0000000101","codigoBarras":"x","linhaDigitavel":"y"})"};
+    });
+    const std::string impressos = Temporaria() + "/impressos";
+    std::filesystem::create_directories(impressos);
+    QR_ImpressaoDesviar(impressos);
+    gravador.Esquecer();
+    const bool ok = Boleto_GerarPedido(nullptr, "0100000001", -1, false, true, true);
+    QR_ImpressaoDesviar("");
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(dm->vBoletoPorAPI);
+    // Only the accepted title keeps a bank answer; the rejected one prints with the program's own number.
+    EXPECT_EQ(mestre->Ler("select list(PARCELA || '=' || NOSSONUMERO) from RECE01_BOLETO"), "001=900");
+    const auto textos = gravador.Textos();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_NE(textos.back().find("Vencimento &lt;"), std::string::npos) << textos.back();
+    EXPECT_EQ(textos.back().find("<inválido>"), std::string::npos);
+    // Printed once, after the registration: the first boleto's barcode carries the bank's number.
+    std::vector<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(impressos))
+        pdfs.push_back(e.path().string());
+    ASSERT_EQ(pdfs.size(), 1u);
+    const auto lidos = LerI2of5DoPdf(pdfs[0], 1);
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(lidos[0].substr(19 + 6, 11), "00000000900");
+    const auto segundo = LerI2of5DoPdf(pdfs[0], 2);
+    ASSERT_EQ(segundo.size(), 1u);
+    EXPECT_EQ(segundo[0].substr(19 + 6, 11), "00000000043");
+    const auto pedidos = bancoFalso.PedidosCompletos();
+    ASSERT_EQ(pedidos.size(), 3u);  // the token and one request per title: the reprint registers nothing
+    EXPECT_NE(pedidos[0].cabecalhos.find("Basic "), std::string::npos);
 }
 
 } // namespace ServicoBoleto_teste
