@@ -5,6 +5,8 @@
 #include "fakes/BancoBoletoFalso.h"
 #include "plataforma/boleto/LeitorCodigoBarras.h"
 #include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include <nlohmann/json.hpp>
 #include "esquema/Esquema.h"
 #include "plataforma/boleto/Febraban.h"
@@ -420,6 +422,48 @@ TEST_F(ServicoBoleto, RegistroOnLineImprimeComONumeroDoBanco)
     const auto pedidos = bancoFalso.PedidosCompletos();
     ASSERT_EQ(pedidos.size(), 3u);  // the token and one request per title: the reprint registers nothing
     EXPECT_NE(pedidos[0].cabecalhos.find("Basic "), std::string::npos);
+}
+
+TEST_F(ServicoBoleto, ContaEscolhidaNaPesquisaComConfirmacao)
+{
+    ModalTeste::Escopo modal;
+    const struct {
+        bool cancelar;
+        bool resultado;
+        const char* contas;
+    } casos[] = {
+        {true, false, ""},     // "&Cancelar": nothing issued
+        {false, true, "10"},   // Enter, "Não" keeps the grid, Enter again and "Sim" takes the first account
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contas);
+        gravador.Esquecer();
+        ModalTeste::Registrar<TFrmPesquisaDeLoja01_CC>([&](TFrmPesquisaDeLoja01_CC& f) {
+            EXPECT_EQ(f.vRecordCount, 4);
+            EXPECT_FALSE(f.vMostrarCL);
+            EXPECT_EQ(f.vTipoOperacao, opContaConsulta);
+            if (c.cancelar) {
+                ModalTeste::Clicar(*f.btnCancelar);
+                return;
+            }
+            Word k = VK_RETURN;
+            gravador.Responder(core::tmbNao);
+            f.DBGrid1->OnKeyDown(f.DBGrid1, k, {});
+            EXPECT_EQ(f.ModalResult(), mrNone);
+            EXPECT_TRUE(f.aId().empty());
+            k = VK_RETURN;
+            gravador.Responder(core::tmbSim);
+            f.DBGrid1->OnKeyDown(f.DBGrid1, k, {});
+            EXPECT_EQ(f.ModalResult(), mrOk);
+        });
+        EXPECT_EQ(Boleto_GerarPedido(nullptr, "0100000001", -1, false, false, false), c.resultado);
+        EXPECT_EQ(mestre->Ler("select coalesce(list(distinct CONTABANCP), '') from RECE01 where PEDIDO = '0100000001'"),
+                  c.contas);
+        if (!c.cancelar) {
+            ASSERT_EQ(gravador.Caixas().size(), 2u);
+            EXPECT_EQ(gravador.Caixas()[0].texto, "Deseja efetivar a operação usando essa conta?");
+        }
+    }
 }
 
 } // namespace ServicoBoleto_teste
