@@ -157,6 +157,12 @@ void TFrmPesquisaDeLoja01_CC::FormShow(TObject*)
     pnlTotal->Visible(false);
     for (int i = 0; i < DBGrid1->Columns().Count(); ++i)
         DBGrid1->Columns()[i]->Visible(DBGrid1->Columns()[i]->FieldName() != "VlPago");
+    int largura = 0;
+    for (int i = 0; i < DBGrid1->Columns().Count(); ++i)
+        if (DBGrid1->Columns()[i]->Visible())
+            largura += DBGrid1->Columns()[i]->Width();
+    ClientWidth(largura + 55);
+    Position(poScreenCenter);
     AplicarMoldura();
     if (cdsLoja01_CC.IsEmpty())
         AbrirLoja01_CC("-", "-1");

@@ -14,23 +14,17 @@ namespace boleto {
 
 namespace {
 
-std::string Data(TDateTime d)
+// "dd/mm/aaaa" as printed, or "aaaa-mm-dd" (pIso) as the web service takes it; empty for no date.
+std::string Data(TDateTime d, bool pIso = false)
 {
     if (d == 0)
         return {};
     const TDataPartes p = DecodeDate(d);
     char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
-    return b;
-}
-
-std::string DataIso(TDateTime d)
-{
-    if (d == 0)
-        return {};
-    const TDataPartes p = DecodeDate(d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d", p.ano, p.mes, p.dia);
+    if (pIso)
+        std::snprintf(b, sizeof b, "%04d-%02d-%02d", p.ano, p.mes, p.dia);
+    else
+        std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
     return b;
 }
 
@@ -344,8 +338,8 @@ bool TComponenteBoleto::Enviar()
                     {"numeroDocumento", t.NumeroDocumento},
                     {"seuNumero", t.SeuNumero},
                     {"nossoNumero", t.NossoNumero},
-                    {"dataEmissao", DataIso(t.DataDocumento)},
-                    {"dataVencimento", DataIso(t.Vencimento)},
+                    {"dataEmissao", Data(t.DataDocumento, true)},
+                    {"dataVencimento", Data(t.Vencimento, true)},
                     {"valor", t.ValorDocumento.Formatar(2, false)},
                     {"especieDocumento", t.EspecieDoc},
                     {"aceite", t.Aceite == atSim},
@@ -361,11 +355,11 @@ bool TComponenteBoleto::Enviar()
                     {"mensagens", t.Mensagem},
                 };
                 if (t.ValorMoraJuros != Currency())
-                    b["juros"] = {{"valor", t.ValorMoraJuros.Formatar(2, false)}, {"data", DataIso(t.DataMoraJuros)}};
+                    b["juros"] = {{"valor", t.ValorMoraJuros.Formatar(2, false)}, {"data", Data(t.DataMoraJuros, true)}};
                 if (t.ValorDesconto != Currency())
-                    b["desconto"] = {{"valor", t.ValorDesconto.Formatar(2, false)}, {"data", DataIso(t.DataDesconto)}};
+                    b["desconto"] = {{"valor", t.ValorDesconto.Formatar(2, false)}, {"data", Data(t.DataDesconto, true)}};
                 if (t.PercentualMulta != 0)
-                    b["multa"] = {{"percentual", t.PercentualMulta}, {"data", DataIso(t.DataMulta)}};
+                    b["multa"] = {{"percentual", t.PercentualMulta}, {"data", Data(t.DataMulta, true)}};
                 r = http.Post(Url(ws.Endereco, "/boletos"), b.dump(), "application/json");
             }
             LerResposta(r, ret);
