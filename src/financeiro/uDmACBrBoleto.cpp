@@ -286,6 +286,16 @@ TDmACBrBoleto::TDmACBrBoleto(TComponent* AOwner) : TDataModule(AOwner)
     ACBrBoleto.Cedente.IntegradoraBoleto = tibNenhum;
     ACBrBoleto.Configuracoes.WebService.StoreName = "My";
     ACBrBoleto.Configuracoes.WebService.UseCertificateHTTP = false;
+    // The web exchanges' status codes and the titles' numbers, in the bank folder; never bodies or credentials.
+    ACBrBoleto.AoRegistrarLog = [](const std::string& linha) {
+        std::ofstream log(CaminhoReal(Pasta("\\boleto-web.log")), std::ios::app);
+        const TDataPartes d = DecodeDate(Now());
+        const THoraPartes h = DecodeTime(Now());
+        char quando[32];
+        std::snprintf(quando, sizeof quando, "%04d-%02d-%02d %02d:%02d:%02d ", d.ano, d.mes, d.dia, h.hora, h.minuto,
+                      h.segundo);
+        log << quando << linha << "\n";
+    };
 }
 
 TDmACBrBoleto::~TDmACBrBoleto()

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -422,6 +423,11 @@ TEST_F(ServicoBoleto, RegistroOnLineImprimeComONumeroDoBanco)
     const auto pedidos = bancoFalso.PedidosCompletos();
     ASSERT_EQ(pedidos.size(), 3u);  // the token and one request per title: the reprint registers nothing
     EXPECT_NE(pedidos[0].cabecalhos.find("Basic "), std::string::npos);
+    std::ifstream log(CaminhoReal(shell::vPastaRaiz + "\\Arquivos\\Banco\\boleto-web.log"));
+    const std::string texto((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("HTTP 201"), std::string::npos) << texto;
+    for (const char* segredo : {"segredo-1", "tok-1", "PRIVATE KEY"})
+        EXPECT_EQ(texto.find(segredo), std::string::npos) << segredo;
 }
 
 TEST_F(ServicoBoleto, ContaEscolhidaNaPesquisaComConfirmacao)
