@@ -9,6 +9,8 @@
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "fiscal/EcfDeTeste.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -369,6 +371,63 @@ TEST_F(TelaDeVales, ReciboSemNFCeSATNemImpressoraFiscalNadaImprime)
         EXPECT_TRUE(gravador.Caixas().empty());
         EXPECT_TRUE(f.Enabled());
     });
+}
+
+} // namespace
+
+namespace {
+
+// The slip by kind of station: the receipt printer of an NFC-e or SAT station, the fiscal printer's management
+// report, nothing elsewhere; each time the same body for the printer's width.
+TEST(ValesRecibo, ComprovantePorTipoDeEstacao)
+{
+    Vales_SessaoDeTeste();
+    shell::vModoPrograma = "7Kd";
+    shell::vVersao = "1.2.3.0";
+    shell::vEmpresa = "MERCADO MODELO";
+    core::TExtenso extenso(nullptr);
+    const TValeRecibo vale{Currency(25), EncodeDate(2026, 3, 2), "ANA"};
+    const auto contem = [](const std::vector<std::string>& linhas, const std::string& parte) {
+        for (const std::string& l : linhas)
+            if (l.find(parte) != std::string::npos)
+                return true;
+        return false;
+    };
+    {
+        SCOPED_TRACE("NFC-e");
+        TImpressoraReciboEmuladorEscopo impressora;
+        shell::vCfg_NFePrint_Drive = 3;
+        shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
+        shell::vCfg_NFCe = true;
+        shell::vCfg_POSSUI_IF = "N";
+        ASSERT_TRUE(ValesRecibo_Imprimir(nullptr, extenso, vale));
+        ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+        std::string texto;
+        for (const std::string& b : impressora->Trabalhos()[0])
+            texto += b;
+        // Justified to the printer's 48 columns.
+        for (const char* parte : {"<ce>Recibo</ce>", "<ce>   Adiantamento</ce>",
+                                  "    Declaro  ter  recebido  o  valor de R$ 25,00\r\n",
+                                  "(VINTE E CINCO REAIS ), como adiantamento no dia\r\n", "Versão 7Kd1.2.3.0"})
+            EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+    }
+    {
+        SCOPED_TRACE("impressora fiscal");
+        EstacaoComEcf estacao;
+        shell::vCfg_NFePrint_Drive = 1;
+        shell::vCfg_NFCe = false;
+        shell::vCfg_SAT = false;
+        estacao.TabelasCarregar();
+        ASSERT_TRUE(ValesRecibo_Imprimir(nullptr, extenso, vale));
+        std::vector<std::string> linhas;
+        for (const auto& a : EcfArgumentos(estacao.ecf, "LinhaRelatorioGerencial"))
+            linhas.push_back(a.empty() ? "" : a[0]);
+        EXPECT_EQ(EcfVezes(estacao.ecf, "AbreRelatorioGerencial"), 1);
+        EXPECT_TRUE(contem(linhas, "MERCADO MODELO"));
+        EXPECT_TRUE(contem(linhas, "RECIBO"));
+        EXPECT_TRUE(contem(linhas, "ADIANTAMENTO"));
+        EXPECT_TRUE(contem(linhas, "ANA"));
+    }
 }
 
 } // namespace
