@@ -219,9 +219,9 @@ bool Vales_ConferirTotalParcelas(const TValeEntrada& pEntrada, TValeRecusa& pRec
     return false;
 }
 
-int64_t Vales_NovoCodigo(TIBCTransaction& pTransVale)
+int64_t Vales_NovoCodigo(TIBCQuery& pQuery)
 {
-    int64_t codigo = shell::DMMaster->GeneratorValue("GEN_VALES", 1, &pTransVale);
+    int64_t codigo = shell::Db_GeneratorProximo(pQuery, "GEN_VALES");
     if (shell::vCfg_UsaBancoOffLine && shell::vCfg_LOCAL_SERVER)
         codigo += int64_t(StrToIntDef(shell::vCfg_LOJA, 0)) * 10000;
     return codigo;
@@ -326,7 +326,7 @@ bool Vales_Gravar(TForm* pForm, TIBCTransaction& pTransVale, const TValeEntrada&
     core::TTransacaoEscopo t(pTransVale, core::Retendo);
     if (!t.Iniciada())
         return false;
-    const int64_t codigo = Vales_NovoCodigo(pTransVale);
+    const int64_t codigo = Vales_NovoCodigo(t.Query());
     if (!Vales_GravarVale(t.Query(), codigo, pEntrada))
         return false;
     if (shell::vPar_FrmVales_GerarParcRece01 && !Parcelas_Gravar(t.Query(), codigo, pEntrada))

@@ -78,9 +78,9 @@ std::vector<std::pair<TDateTime, Currency>> Vales_ParcelasPorMes(const std::vect
 // The instalments add up to the advance amount exactly.
 bool Vales_ConferirTotalParcelas(const TValeEntrada& pEntrada, TValeRecusa& pRecusa);
 
-// The code of a new advance, drawn in the transaction: an off-line station with a local server adds its store
-// times 10000.
-int64_t Vales_NovoCodigo(TIBCTransaction& pTransVale);
+// The code of a new advance, drawn through the save's query (so in its transaction): an off-line station with a
+// local server adds its store times 10000.
+int64_t Vales_NovoCodigo(TIBCQuery& pQuery);
 // The VALES row and its audit row, in the caller's step of pTransVale; false when the insert was refused.
 bool Vales_GravarVale(TIBCQuery& pQuery, int64_t pCodVale, const TValeEntrada& pEntrada);
 // The whole save: the checks, then the row, its audit row and its instalments in one step of pTransVale, committed

@@ -1,4 +1,5 @@
 #include "financeiro/uFrmValesRegras.h"
+#include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaData.h"
 #include "estado/EmpresaPerfil.h"
 #include "ValesDeTeste.h"
@@ -422,6 +423,70 @@ TEST_F(ValesBanco, ListaPorPeriodoLojaVendedorETipo)
     EXPECT_EQ(codigos({d1, d2, {"01"}, {}}), "1 3 ") << "a note without a prefix is type 01";
     EXPECT_EQ(codigos({d1, d2, {"01", "02"}, {"0001"}}), "1 2 ");
     EXPECT_EQ(codigos({d1, d2, {}, {}}), "") << "no store chosen";
+}
+
+} // namespace
+
+namespace {
+
+// The commit's answer dropped on its way back (a relay in front of the test server): the save and the deletion read
+// the advance back by its code and answer what landed, once.
+class ValesNoServidor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = BancoDeTeste::NoServidor();
+        if (!banco)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        Vales_SessaoDeTeste();
+        estado::empresa.vEmpresaIni = "KZQ";  // no ceiling: the save needs no main data module
+        host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
+        shell::FBibliotecaAuditoria = host.get();
+    }
+    void TearDown() override
+    {
+        shell::FBibliotecaAuditoria = nullptr;
+        host.reset();
+    }
+    std::string Ler(const std::string& sql)
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL(sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    std::unique_ptr<shell::TFBibliotecaAuditoria> host;
+    GravadorMensagens gravador;
+};
+
+TEST_F(ValesNoServidor, CommitSemRespostaResolvidoPelaLeituraDoVale)
+{
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    std::unique_ptr<TIBCTransaction> transVale;
+    ASSERT_TRUE(core::Sql_TransacaoCriar(c, transVale));
+
+    proxy.CortarQuandoSalvo([&] { return Ler("select count(*) from VALES") != "0"; });
+    TValeEntrada e;
+    e.Data = EncodeDate(2026, 3, 10);
+    e.Vendedor = "0001";
+    e.Valor = Currency(10);
+    e.Operador = 5;
+    int64_t codigo = 0;
+    TValeRecusa r;
+    EXPECT_TRUE(Vales_Gravar(nullptr, *transVale, e, codigo, r)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(Ler("select count(*) from VALES"), "1");
+
+    proxy.CortarQuandoSalvo([&] { return Ler("select count(*) from VALES") == "0"; });
+    std::string msg;
+    EXPECT_TRUE(Vales_Excluir(*transVale, codigo, msg)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(proxy.Cortes(), 2);
+    EXPECT_EQ(Ler("select count(*) from VALES"), "0");
+    transVale.reset();
+    c.Disconnect();
 }
 
 } // namespace
