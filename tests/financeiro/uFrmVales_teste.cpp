@@ -1,4 +1,5 @@
 #include "financeiro/uFrmVales.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaData.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
@@ -203,6 +204,32 @@ TEST_F(TelaDeVales, NovoValeGravaEListaComAObsSemTipo)
     });
     EXPECT_EQ(Linhas("select VENDEDOR, VALOR, OBS from VALES"),
               (std::vector<std::string>{"0007|120|01-AÇÃO O'BRIEN @ ;:!"}));
+}
+
+TEST_F(TelaDeVales, EnterAndaPelosCamposEVendedorVazioAbreAPesquisa)
+{
+    Abrir([](TfrmVales& f) {
+        ModalTeste::Clicar(*f.btnIncluir);
+        f.ActiveControl(f.EdtData);
+        f.EdtData->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), f.edtCodVendedor);
+        // Empty: the active sellers' search, whose choice fills code and name.
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendedoresAtivos>(
+            [](cadastros::TfrmPesquisaDeVendedoresAtivos& p) {
+                const bool achou = p.AbrirVend01("0007");
+                EXPECT_TRUE(achou);
+                p.ModalResult(achou ? mrOk : mrCancel);
+            });
+        f.edtCodVendedor->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.edtCodVendedor->Text(), "0007");
+        EXPECT_EQ(f.edtNomeVend->Text(), "ANA");
+        EXPECT_EQ(f.ActiveControl(), f.edtCodVendedor) << "the focus back where it was";
+        f.edtCodVendedor->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), f.EdtValor);
+        f.EdtValor->PressionarTecla(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), f.EdtObs);
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
 }
 
 TEST_F(TelaDeVales, RecusasDaEntradaMantemOsValores)
