@@ -1,5 +1,6 @@
 // Biblioteca.WhatsApp.Free.Php.cpp
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/uBibliotecaImagens.h"
 #include "fidelidade/WebServ.WhatsApp.Free.Php.h"
@@ -45,13 +46,12 @@ bool Sessao(TForm* pForm, TWhatsAppFreePhp_TipoReq pTipo)
     return vCliente->Executa(pForm, pTipo, "", "", "", 3);
 }
 
+// A control of the panel, named, on the main form.
 template <class C>
 C* NoPrincipal(TForm* pPrincipal, const char* pNome, int pEsquerda, int pTopo, int pLargura, int pAltura)
 {
-    C* c = new C(pPrincipal);
-    c->Parent(pPrincipal);
+    C* c = core::Controle_NaTela<C>(pPrincipal, pEsquerda, pTopo, pLargura, pAltura);
     c->Name(pNome);
-    c->SetBounds(pEsquerda, pTopo, pLargura, pAltura);
     return c;
 }
 

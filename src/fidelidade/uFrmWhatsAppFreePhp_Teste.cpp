@@ -1,5 +1,6 @@
 // uFrmWhatsAppFreePhp_Teste.cpp
 #include "fidelidade/uFrmWhatsAppFreePhp_Teste.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
@@ -17,10 +18,8 @@ namespace {
 template <class C>
 C* Controle(TWinControl* pai, const char* nome, int x, int y, int l, int a)
 {
-    C* c = new C(pai);
-    c->Parent(pai);
+    C* c = core::Controle_NaTela<C>(pai, x, y, l, a);
     c->Name(nome);
-    c->SetBounds(x, y, l, a);
     return c;
 }
 
