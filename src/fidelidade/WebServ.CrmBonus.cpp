@@ -137,6 +137,17 @@ const json& Membro(const json& j, const char* membro, bool lista)
     return *it;
 }
 
+// The input box of the PIN, its field masked: the PIN is never shown.
+bool PinPedir(std::string& pPin)
+{
+    std::unique_ptr<TCaixaDeEntrada> caixa(NovoForm<TCaixaDeEntrada>(nullptr, "PIN", "Entre com o PIN:", ""));
+    caixa->edtValor->PasswordChar('*');
+    if (caixa->ShowModal() != mrOk)
+        return false;
+    pPin = caixa->edtValor->Text();
+    return true;
+}
+
 } // namespace
 
 TCrmBonusConfig CrmBonus_ConfigDaLoja()
@@ -216,7 +227,7 @@ bool TWsCrmBonusApi::ValidarPin(TForm*)
     for (;;) {
         std::string pin;
         do {
-            if (!InputQuery("PIN", "Entre com o PIN:", pin)) {
+            if (!PinPedir(pin)) {
                 LimparRespostas();
                 return false;
             }
@@ -560,6 +571,12 @@ bool TWsCrmBonusApi::Requisitar(TCrmBonus_TipoReq pTipoReq)
     http.TotalMs = 5000;
     http.LimiteBytes = 1 << 20;
     http.CertificadosCA = m_config.CertificadosCA;
+    // The window keeps painting while the service is asked.
+    http.AoProgredir = [] {
+        if (Application)
+            Application->ProcessMessages();
+        return true;
+    };
     http.Cabecalhos = cabecalhos;
     web::RespostaHttp resposta;
     std::string falha;

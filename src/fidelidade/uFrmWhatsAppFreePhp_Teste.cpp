@@ -69,7 +69,7 @@ TFrmWhatsAppFreePhp_Teste::TFrmWhatsAppFreePhp_Teste(TComponent* AOwner) : TForm
     btnAbrirArquivoLimpar->Hint("Limpa Filtro");
     btnAbrirArquivoLimpar->ShowHint(true);
     lblJsonRetorno = Rotulo(PnlPrincipal, "lblJsonRetorno", "Retorno", 8, 194);
-    edtJsonRetorno = Controle<TMemo>(PnlPrincipal, "edtJsonRetorno", 8, 210, 425, 90);
+    edtJsonRetorno = Controle<TMemo>(PnlPrincipal, "edtJsonRetorno", 8, 210, 425, 84);
 
     SpeedButton3 = Controle<TSpeedButton>(PnlRodape, "SpeedButton3", 0, 3, 150, 31);
     SpeedButton3->Caption("Enviar mensagem");

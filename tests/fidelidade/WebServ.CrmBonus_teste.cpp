@@ -70,6 +70,7 @@ TEST_F(Crm, CompraInteiraComPinBonusECampanha)
         ModalTeste::Registrar<TCaixaDeEntrada>([pin](TCaixaDeEntrada& c) {
             EXPECT_EQ(c.Caption(), "PIN");
             EXPECT_EQ(c.lblPrompt->Caption(), "Entre com o PIN:");
+            EXPECT_NE(c.edtValor->PasswordChar(), 0);  // never shown
             c.Responder(pin);
         });
     ASSERT_TRUE(api.ValidarPin(&tela));
