@@ -52,6 +52,9 @@ TEST_F(WhatsApp, DesligadoOuSemTelefoneNadaEnvia)
     vWhatsAppAtivo = false;
     WhatsApp_Iniciar(&principal);
     EXPECT_EQ(WhatsApp_Cliente(), nullptr);
+    EXPECT_EQ(WhatsApp_Painel().Icone, nullptr);
+    EXPECT_EQ(WhatsApp_Painel().Timer, nullptr);
+    EXPECT_EQ(principal.ComponentCount(), 0);
     EXPECT_TRUE(WhatsApp_EnviarMensagem(&principal, "13 98888-7777", "Olá"));
     EXPECT_TRUE(WhatsApp_EnviarMsgComArquivo(&principal, "13 98888-7777", "Olá", "/x.pdf"));
     EXPECT_TRUE(zap.Caminhos().empty());

@@ -138,6 +138,17 @@ TEST_F(Crm, CompraInteiraComPinBonusECampanha)
     EXPECT_EQ(texto.find("4321"), std::string::npos);
 }
 
+TEST_F(Crm, PinCanceladoEsqueceASessao)
+{
+    crm.Pin = "4321";
+    TWsCrmBonusApi api(nullptr, Config());
+    Iniciar(api);
+    ModalTeste::Registrar<TCaixaDeEntrada>([](TCaixaDeEntrada& c) { c.Cancelar(); });
+    EXPECT_FALSE(api.ValidarPin(&tela));
+    EXPECT_EQ(api.RespInicio().CustomerId, "");
+    EXPECT_EQ(crm.Caminhos(), std::vector<std::string>{"api_inicio"});
+}
+
 TEST_F(Crm, ChecagensAntesDoPedido)
 {
     TWsCrmBonusApi api(nullptr, Config());
