@@ -47,8 +47,9 @@ TFrmVendas_CrmBonus::TFrmVendas_CrmBonus(TComponent* AOwner) : TForm(AOwner)
     Notebook1 = new TNotebook(conteudo);
     Notebook1->Parent(conteudo);
     Notebook1->Name("Notebook1");
+    // After the notebook's own first page.
     Notebook1->Pages().Add("CampanhaDisponivel");
-    TPage* pagina = Notebook1->Page(0);
+    TPage* pagina = Notebook1->Page(Notebook1->Pages().IndexOf("CampanhaDisponivel"));
     Panel1 = new TPanel(pagina);
     Panel1->Parent(pagina);
     Panel1->Name("Panel1");

@@ -80,6 +80,9 @@ TEST_F(Crm, CompraInteiraComPinBonusECampanha)
     ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) {
         EXPECT_EQ(f.Caption(), "Campanha disponível");
         EXPECT_EQ(f.LblRegistros->Caption(), "Reg. 1");
+        // The grid stands on the page shown.
+        EXPECT_EQ(f.pnlGrid->Parent(), f.Notebook1->Page(f.Notebook1->PageIndex()));
+        EXPECT_EQ(f.DBGrid1->RowCount(), 1);
         f.btnOKClick(&f);
     });
     ASSERT_TRUE(api.CampanhaDisponivel(&tela, Currency::Ler("45,87")));
