@@ -7,6 +7,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "fiscal/uAlteradoPeloBanco.h"
 #include <functional>
 #include <string>
 
@@ -77,7 +78,8 @@ private:
     TMenuFiscalPerguntar m_perguntar;
 };
 
-class TFrmMenuFiscal : public TForm {
+// The checks for values changed outside the program are its own (TAlteradoPeloBanco), on the main connection.
+class TFrmMenuFiscal : public TForm, public TAlteradoPeloBanco {
 public:
     explicit TFrmMenuFiscal(TComponent* AOwner);
     ~TFrmMenuFiscal() override;
