@@ -17,7 +17,7 @@
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFrmAbreDiaFiscal.h"
 #include "fiscal/uFrmIntervaloDeDatasCRZ.h"
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
