@@ -498,14 +498,14 @@ bool TFrmMenuFiscal::Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPe
         frmIntervaloDeDatasCRZ, this, core::TModalComo::Proprio,
         [&](TfrmIntervaloDeDatasCRZ& f) {
             f.Caption(pDialogo.Caption);
-            f.RgOpcao->Items().Strings(1, pDialogo.OpcaoCaption);
-            f.RgOpcao->Visible(pDialogo.OpcoesVisiveis);
+            f.gbTipoIntevalo->Items().Strings(1, pDialogo.OpcaoCaption);
+            f.gbTipoIntevalo->Visible(pDialogo.OpcoesVisiveis);
             if (!pDialogo.OpcoesVisiveis)
-                f.RgOpcao->ItemIndex(0);
-            f.CbGerarArquivo->Visible(pDialogo.GerarArquivoVisivel);
-            f.CbEnviarEmail->Visible(pDialogo.EmailVisivel);
-            f.RgGerador->Visible(pDialogo.GeradorVisivel);
-            f.RgGerador->ItemIndex(0);
+                f.gbTipoIntevalo->ItemIndex(0);
+            f.cbGerarArquivo->Visible(pDialogo.GerarArquivoVisivel);
+            f.cbGerarEmailParaContador->Visible(pDialogo.EmailVisivel);
+            f.rgSintegraSpedFiscal->Visible(pDialogo.GeradorVisivel);
+            f.rgSintegraSpedFiscal->ItemIndex(0);
             return true;
         },
         [&](TfrmIntervaloDeDatasCRZ& f) {
@@ -514,9 +514,9 @@ bool TFrmMenuFiscal::Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPe
             pPeriodo.Data2 = f.Data2->Date();
             pPeriodo.Edt_Ini = f.Inicial();
             pPeriodo.Edt_Fin = f.Final();
-            pPeriodo.GerarArquivo = f.CbGerarArquivo->Visible() && f.CbGerarArquivo->Checked();
-            pPeriodo.EnviarEmail = f.CbEnviarEmail->Visible() && f.CbEnviarEmail->Checked();
-            pPeriodo.Gerador = f.RgGerador->ItemIndex();
+            pPeriodo.GerarArquivo = f.cbGerarArquivo->Visible() && f.cbGerarArquivo->Checked();
+            pPeriodo.EnviarEmail = f.cbGerarEmailParaContador->Visible() && f.cbGerarEmailParaContador->Checked();
+            pPeriodo.Gerador = f.rgSintegraSpedFiscal->ItemIndex();
         });
     return r == mrOk;
 }
