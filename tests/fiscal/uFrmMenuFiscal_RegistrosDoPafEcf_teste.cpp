@@ -268,3 +268,83 @@ TEST_F(RegistrosDoPafEcf, SemMovimentoPorEcfNaoGravaNada)
 }
 
 } // namespace uFrmMenuFiscal_RegistrosDoPafEcf_teste
+
+namespace uFrmMenuFiscal_RegistrosDoPafEcf_teste {
+
+// The screen over the same station, its last reduction that of 14.03.2026.
+class TelaRegistrosDoPafEcf : public RegistrosDoPafEcf {
+protected:
+    void SetUp() override
+    {
+        RegistrosDoPafEcf::SetUp();
+        ecf.ReducaoZ(EncodeDate(2026, 3, 14) + EncodeTime(22, 0, 0));
+        tela.reset(NovoForm<TFrmMenuFiscal_RegistrosDoPafEcf>(nullptr));
+        tela->Show();
+        ultimaZ = vEcf_UltimaZ_DataMovimento;
+    }
+    std::unique_ptr<TFrmMenuFiscal_RegistrosDoPafEcf> tela;
+    TDateTime ultimaZ = 0;
+};
+
+TEST_F(TelaRegistrosDoPafEcf, AbreNoMesDaUltimaReducaoComEstoqueTotal)
+{
+    EXPECT_EQ(tela->EdtDataIni->Date(), core::Data_PrimeiroDiaDoMes(ultimaZ));
+    EXPECT_EQ(tela->EdtDataFim->Date(), ultimaZ);
+    EXPECT_TRUE(tela->rbEstoqueTotal->Checked());
+    EXPECT_FALSE(tela->btnFiltroProd01->Enabled());
+    tela->rbEstoqueParcial->Checked(true);
+    EXPECT_TRUE(tela->btnFiltroProd01->Enabled());
+    tela->vProdutos = {{"00057", "002"}};
+    tela->LblProduto->Caption("CANETA AZUL");
+    tela->rbEstoqueTotal->Checked(true);
+    EXPECT_TRUE(tela->vProdutos.empty());
+    EXPECT_EQ(tela->LblProduto->Caption(), "");
+}
+
+TEST_F(TelaRegistrosDoPafEcf, OkRecusadoMostraARegraEMantemATela)
+{
+    const struct {
+        const char* nome;
+        TDateTime ini, fim;
+        bool parcial;
+        std::string mensagem;
+    } casos[] = {
+        {"fim depois da última Z", ultimaZ - 3, ultimaZ + 1, false,
+         "Deverá selecionar uma data menor ou igual a data \"" + core::Data_Texto(ultimaZ) + "\"!"},
+        {"início depois do fim", ultimaZ, ultimaZ - 1, false, "Data inicial maior que data final."},
+        {"parcial sem produto", ultimaZ - 1, ultimaZ, true,
+         "Para selecionar estoque parcial é necessário escolher pelo menos um produto!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela->EdtDataIni->Date(c.ini);
+        tela->EdtDataFim->Date(c.fim);
+        (c.parcial ? tela->rbEstoqueParcial : tela->rbEstoqueTotal)->Checked(true);
+        const size_t antes = gravador.Caixas().size();
+        tela->btnOKClick(nullptr);
+        ASSERT_EQ(gravador.Caixas().size(), antes + 1);
+        EXPECT_EQ(gravador.Caixas().back().texto, c.mensagem);
+        EXPECT_TRUE(tela->btnOK->Enabled());
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(CaminhoReal(core::Atualizacao_PastaPrograma())))
+                    .entryList({"*.txt"}).isEmpty());
+}
+
+TEST_F(TelaRegistrosDoPafEcf, OkGravaEAvisa)
+{
+    TFBibliotecaEcf_MovimentoPorECF movimento(nullptr);
+    FBibliotecaEcf_MovimentoPorECF = &movimento;
+    struct Volta {
+        ~Volta() { FBibliotecaEcf_MovimentoPorECF = nullptr; }
+    } volta;
+    tela->btnOKClick(nullptr);
+    const std::string arquivo = RegistrosDoPafEcf_NomeArquivo(core::Atualizacao_PastaPrograma(),
+                                                              Ecf_CodigoNacional(), NUMSERIE_ECF, ultimaZ);
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Caixas().back().texto, "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!");
+    EXPECT_TRUE(core::ArquivoTexto_EadConferir(arquivo));
+    EXPECT_TRUE(tela->btnOK->Enabled());
+    EXPECT_TRUE(tela->pnlBotoes->Enabled());
+}
+
+} // namespace uFrmMenuFiscal_RegistrosDoPafEcf_teste
