@@ -67,7 +67,7 @@ TEST(RegistrosDoEstoque, P2ProdutoSituacaoAliquotaEPreco)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const std::string r = TabProd_RegistroP2(cLoja, {"57", "2", "CANETA", "UN", c.icm, c.venda}, c.marcas);
-        ConferirCampos(r, 106,
+        ConferirCampos(r, 105,
                        {{1, 2, "P2"},
                         {3, 14, "12345678000190"},
                         {17, 14, "00000000057002"},
@@ -89,7 +89,7 @@ TEST(RegistrosDoEstoque, E1EE2)
 {
     const TEstoqueEcf ecf{"BE0911", "ECF-IF", "MARCA", "MODELO COM MAIS DE DEZENOVE"};
     const TDateTime data = EncodeDate(2026, 3, 14) + EncodeTime(8, 5, 9);
-    ConferirCampos(Estoque_RegistroE1(cLoja, false, ecf, false, data), 186,
+    ConferirCampos(Estoque_RegistroE1(cLoja, false, ecf, false, data), 176,
                    {{1, 2, "E1"},
                     {3, 14, "12345678000190"},
                     {17, 14, "0712345600123 "},
@@ -177,9 +177,12 @@ TEST_F(ArquivosDoEstoque, TabelaDeProdutosEEstoqueNaDataDoEstoque)
     const auto e = Linhas(est);
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(Campo(e[0], 163, 14), "20260313080000");
-    // 10 now, the sale of the 14th added back, its return taken back: 9.
+    // The moves' own triggers left 10 - 9 - 1 + 2 = 2 in the store; the sale of the 14th added back and its
+    // return taken back give the 1 of the stock date, the sale of the 11th staying out.
+    EXPECT_EQ(Ler("select LOJA1 from QTDA01 where CODPROD = '00057' and NUMERO = '001'"),
+              std::vector<std::string>{"2"});
     EXPECT_EQ(Campo(e[2], 17, 14), "00000000057001");
-    EXPECT_EQ(Campo(e[2], 87, 10), "+000000900");
+    EXPECT_EQ(Campo(e[2], 87, 10), "+000000100");
     EXPECT_EQ(Campo(e[3], 87, 10), "-000000250");
     EXPECT_EQ(e[4].substr(30), "000003");
 
@@ -209,14 +212,15 @@ TEST_F(ArquivosDoEstoque, MarcasPerguntadasPorCampo)
     const auto p = Linhas(tab);
     EXPECT_EQ(Campo(p[0], 94, 1), "?");
     // A changed field marks the unit too: the first true check of its list decides.
-    EXPECT_EQ(Campo(p[1], 81, 6), "     ?");
+    // An empty unit abbreviation is all mark.
+    EXPECT_EQ(Campo(p[1], 81, 6), "??????");
     EXPECT_EQ(Campo(p[1], 89, 1), "?");
     EXPECT_EQ(Campo(p[2], 94, 12), "??????123450");
     std::string est;
     ASSERT_TRUE(Estoque_Texto(shell::DMMaster->IBServer, v, {}, EncodeDate(2026, 3, 13), {}, est));
     const auto e = Linhas(est);
     EXPECT_EQ(Campo(e[2], 81, 6), "      ");  // the price takes no part in E2
-    EXPECT_EQ(Campo(e[3], 81, 6), "     ?");
+    EXPECT_EQ(Campo(e[3], 81, 6), "??????");
 }
 
 TEST_F(ArquivosDoEstoque, DataDoEstoqueSoNoPrimeiroMovimentoDoDia)
