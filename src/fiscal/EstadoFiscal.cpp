@@ -8,7 +8,7 @@
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uCat52Importar.h"
 #include "fiscal/uCat52VivaNota.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"

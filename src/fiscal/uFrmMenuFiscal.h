@@ -8,6 +8,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "fiscal/MenuFiscalEstoque.h"
+#include "fiscal/uAlteradoPeloBanco.h"
 #include <functional>
 #include <string>
 
@@ -93,7 +94,8 @@ private:
     TMenuFiscalPerguntar m_perguntar;
 };
 
-class TFrmMenuFiscal : public TForm {
+// The checks for values changed outside the program are its own (TAlteradoPeloBanco), on the main connection.
+class TFrmMenuFiscal : public TForm, public TAlteradoPeloBanco {
 public:
     explicit TFrmMenuFiscal(TComponent* AOwner);
     ~TFrmMenuFiscal() override;
@@ -153,6 +155,8 @@ public:
     bool GravarQryPedi01_R06RelatorioGerencial(const std::string& pNomeRelatorio, const std::string& pCoo);
 
 private:
+    // The stock files' checks, on this form's own checks of outside changes.
+    TEstoqueVerificacoes EstoqueVerificacoes();
     // The period dialog, made for the question and freed after it.
     bool Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPeriodo& pPeriodo);
 };
