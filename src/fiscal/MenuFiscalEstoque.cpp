@@ -8,6 +8,7 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -224,7 +225,8 @@ bool Estoque_Texto(TIBCConnection& pBanco, const TEstoqueVerificacoes& v, const 
     TPafEcfLoja loja;
     if (!PafEcf_LojaLer(pBanco, loja))
         return false;
-    const bool modelo = Verificar(v.ModeloEcf) || Verificar(v.DataEstoque);
+    const bool modelo =
+        MODELO_ECF != pEcf.Modelo || NUMSERIE_ECF != pEcf.NumFabricacao || Verificar(v.DataEstoque);
     std::string texto = Estoque_RegistroE1(loja, Verificar(v.IncluidoOuApagado), pEcf, modelo, pDataEstoque);
     TIBCQuery q(pBanco);
     if (!Estoque_Consultar(q, pDataEstoque, pProdutos, pSql))

@@ -64,7 +64,8 @@ struct TEstoqueVerificacoes {
     std::function<bool(const std::string& pCodProd, const std::string& pCampo)> Prod01;
     std::function<bool(const std::string& pCodProd, const std::string& pNumero)> Qtda01Estoque;
     std::function<bool()> DataEstoque;  // the stock date of any stock row
-    std::function<bool()> ModeloEcf;    // installed model or serial other than the printer row's
+    // The printer row (unset: Estoque_EcfLer of the station's printer); false stops the file.
+    std::function<bool(TEstoqueEcf& pEcf)> Ecf;
     // The stock date of the file (unset: Estoque_DataLer); false stops the file.
     std::function<bool(TDateTime& pData)> DataDoEstoque;
 };
@@ -85,7 +86,8 @@ bool TabProd_Texto(TIBCConnection& pBanco, const TEstoqueVerificacoes& pVerifica
 // chosen variants when pProdutos is not empty; ordered by description, code and variant. pSql takes its text.
 bool Estoque_Consultar(TIBCQuery& pQuery, TDateTime pDataEstoque, const TProdutosVariantes& pProdutos,
                        std::string* pSql = nullptr);
-// The text of "Estoque.txt" without its final line break.
+// The text of "Estoque.txt" without its final line break. The model is marked when the installed model or serial
+// differs from the printer row's or the stock date was changed outside the program.
 bool Estoque_Texto(TIBCConnection& pBanco, const TEstoqueVerificacoes& pVerificar, const TEstoqueEcf& pEcf,
                    TDateTime pDataEstoque, const TProdutosVariantes& pProdutos, std::string& pTexto,
                    std::string* pSql = nullptr);

@@ -57,8 +57,9 @@ TIntervaloDeDatasCRZResposta IntervaloDeDatasCRZ_Conferir(const TIntervaloDeData
     return r;
 }
 
-void TPeriodoSimples::Montar(TForm* f)
+TFormPeriodo::TFormPeriodo(TComponent* AOwner) : TForm(AOwner)
 {
+    TForm* f = this;
     f->BorderStyle(bsSingle);
     f->Position(poScreenCenter);
     f->Width(380);
@@ -90,7 +91,15 @@ void TPeriodoSimples::Montar(TForm* f)
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btnOK, core::TDovrNameImagem::REL_OK);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btnCancelar, core::TDovrNameImagem::REL_CANCELAR);
     }
-    btnCancelar->OnClick = [f](TObject*) { f->ModalResult(mrCancel); };
+    btnCancelar->OnClick = [this](TObject*) { ModalResult(mrCancel); };
+    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TFormPeriodo::FormShow(TObject*)
+{
+    Data1->Date(vEcf_UltimaZ_DataMovimento);
+    Data2->Date(vEcf_UltimaZ_DataMovimento);
 }
 
 TfrmIntervaloDeDatasCRZ::TfrmIntervaloDeDatasCRZ(TComponent* AOwner) : TForm(AOwner)

@@ -37,15 +37,20 @@ struct TIntervaloDeDatasCRZResposta {
 };
 TIntervaloDeDatasCRZResposta IntervaloDeDatasCRZ_Conferir(const TIntervaloDeDatasCRZEntrada& pEntrada);
 
-// The layout that the CAT and Viva Nota dialogs share: the two dates (checked on exit), the e-mail box and the bottom
-// panel with the bar picture and the Cancel and OK buttons.
-struct TPeriodoSimples {
+// The form that the CAT and Viva Nota dialogs share: the two dates (checked on exit), the e-mail box and the bottom
+// panel with the bar picture and the Cancel and OK buttons; both dates take the last reduction's on showing.
+class TFormPeriodo : public TForm {
+public:
+    explicit TFormPeriodo(TComponent* AOwner);
+
     TDateEdit *Data1 = nullptr, *Data2 = nullptr;
     TCheckBox* cbGerarEmailParaContador = nullptr;
     TPanel* pnlBotoes = nullptr;
     TImage* imgBarra = nullptr;
     TSpeedButton *btnCancelar = nullptr, *btnOK = nullptr;
-    void Montar(TForm* pForm);
+
+    void FormShow(TObject* Sender);
+    virtual void btnOKClick(TObject* Sender) = 0;
 };
 
 class TfrmIntervaloDeDatasCRZ : public TForm {

@@ -416,7 +416,7 @@ void TMenuFiscal::Estoque(const TProdutosVariantes& pProdutos, std::string* pSql
             return;
         }
         TEstoqueEcf ecf;
-        if (!Estoque_EcfLer(shell::DMMaster->IBServer, vEcf_Codigo, ecf))
+        if (v.Ecf ? !v.Ecf(ecf) : !Estoque_EcfLer(shell::DMMaster->IBServer, vEcf_Codigo, ecf))
             return;
         if (!Estoque_Texto(shell::DMMaster->IBServer, v, ecf, data, pProdutos, texto, pSql))
             return;
@@ -617,6 +617,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     btnEstoqueCancelar->OnClick = [this](TObject*) { Notebook1->ActivePage("Geral"); };
     RgEstoqueTotOuParc->OnClick = [this](TObject* s) { RgEstoqueTotOuParcClick(s); };
+    Menu.Verificacoes = [this] { return EstoqueVerificacoes(); };
     SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
     BtnLimpar1->OnClick = [this](TObject* s) { BtnLimpar1Click(s); };
     BtnEstoqueOk->OnClick = [this](TObject* s) { BtnEstoqueOkClick(s); };
@@ -723,6 +724,32 @@ void TFrmMenuFiscal::SpeedButton15Click(TObject*)
 void TFrmMenuFiscal::BtnMenuFiscalSuprimentoClick(TObject* Sender)
 {
     SangriaFiscal_Abrir(this, Sender == BtnMenuFiscalSangria ? 1 : 0);
+}
+
+TEstoqueVerificacoes TFrmMenuFiscal::EstoqueVerificacoes()
+{
+    TEstoqueVerificacoes v;
+    v.IncluidoOuApagado = [this] { return ExisteIncluidoOuApagadoPeloBanco(); };
+    v.Prod01 = [this](const std::string& codprod, const std::string& campo) {
+        return Prod01AlteradoPeloBanco(codprod, campo);
+    };
+    v.Qtda01Estoque = [this](const std::string& codprod, const std::string& numero) {
+        return Qtda01AlteradoPeloBanco_Estoque(codprod, numero);
+    };
+    v.DataEstoque = [this] { return Qtda01AlteradoPeloBanco_Dta_Estoque("", ""); };
+    v.DataDoEstoque = [this](TDateTime& data) {
+        bool divergente = false;
+        return DataEstoqueComDivergencia(data, divergente);
+    };
+    v.Ecf = [this](TEstoqueEcf& ecf) {
+        if (!QryAc_Ecf_Aberta() || !DmEcf || DmEcf->QryAcEcf.Eof())
+            return false;
+        TIBCQuery& q = DmEcf->QryAcEcf;
+        ecf = {q.FieldByName("NUM_FABRICACAO").AsString(), q.FieldByName("TIPO_ECF").AsString(),
+               q.FieldByName("MARCA").AsString(), q.FieldByName("MODELO").AsString()};
+        return true;
+    };
+    return v;
 }
 
 void TFrmMenuFiscal::RgEstoqueTotOuParcClick(TObject*)

@@ -158,6 +158,8 @@ public:
     bool GravarQryPedi01_R06RelatorioGerencial(const std::string& pNomeRelatorio, const std::string& pCoo);
 
 private:
+    // The stock files' checks, on this form's own checks of outside changes.
+    TEstoqueVerificacoes EstoqueVerificacoes();
     // The period dialog, made for the question and freed after it.
     bool Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPeriodo& pPeriodo);
 };

@@ -10,25 +10,16 @@ namespace fiscal {
 
 TFrmMenuFiscal_VivaNota* FrmMenuFiscal_VivaNota = nullptr;
 
-TFrmMenuFiscal_VivaNota::TFrmMenuFiscal_VivaNota(TComponent* AOwner) : TForm(AOwner)
+TFrmMenuFiscal_VivaNota::TFrmMenuFiscal_VivaNota(TComponent* AOwner) : TFormPeriodo(AOwner)
 {
     Name("FrmMenuFiscal_VivaNota");
     Caption("Viva Nota (MA)");
-    Periodo.Montar(this);
-    OnShow = [this](TObject* s) { FormShow(s); };
-    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
 }
 
 TFrmMenuFiscal_VivaNota::~TFrmMenuFiscal_VivaNota()
 {
     if (FrmMenuFiscal_VivaNota == this)
         FrmMenuFiscal_VivaNota = nullptr;
-}
-
-void TFrmMenuFiscal_VivaNota::FormShow(TObject*)
-{
-    Data1->Date(vEcf_UltimaZ_DataMovimento);
-    Data2->Date(vEcf_UltimaZ_DataMovimento);
 }
 
 void TFrmMenuFiscal_VivaNota::btnOKClick(TObject*)

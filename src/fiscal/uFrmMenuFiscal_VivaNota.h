@@ -5,20 +5,12 @@
 
 namespace fiscal {
 
-class TFrmMenuFiscal_VivaNota : public TForm {
+class TFrmMenuFiscal_VivaNota : public TFormPeriodo {
 public:
     explicit TFrmMenuFiscal_VivaNota(TComponent* AOwner);
     ~TFrmMenuFiscal_VivaNota() override;
 
-    TPeriodoSimples Periodo;
-    TDateEdit*& Data1 = Periodo.Data1;
-    TDateEdit*& Data2 = Periodo.Data2;
-    TCheckBox*& cbGerarEmailParaContador = Periodo.cbGerarEmailParaContador;
-    TSpeedButton*& btnOK = Periodo.btnOK;
-    TSpeedButton*& btnCancelar = Periodo.btnCancelar;
-
-    void FormShow(TObject* Sender);
-    void btnOKClick(TObject* Sender);
+    void btnOKClick(TObject* Sender) override;
 };
 
 extern TFrmMenuFiscal_VivaNota* FrmMenuFiscal_VivaNota;

@@ -10,25 +10,16 @@ namespace fiscal {
 
 TfrmFuncoesImpressoraFiscal_CAT32* frmFuncoesImpressoraFiscal_CAT32 = nullptr;
 
-TfrmFuncoesImpressoraFiscal_CAT32::TfrmFuncoesImpressoraFiscal_CAT32(TComponent* AOwner) : TForm(AOwner)
+TfrmFuncoesImpressoraFiscal_CAT32::TfrmFuncoesImpressoraFiscal_CAT32(TComponent* AOwner) : TFormPeriodo(AOwner)
 {
     Name("frmFuncoesImpressoraFiscal_CAT32");
     Caption("Gerar CAT - Nota Legal (DF/SP)");
-    Periodo.Montar(this);
-    OnShow = [this](TObject* s) { FormShow(s); };
-    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
 }
 
 TfrmFuncoesImpressoraFiscal_CAT32::~TfrmFuncoesImpressoraFiscal_CAT32()
 {
     if (frmFuncoesImpressoraFiscal_CAT32 == this)
         frmFuncoesImpressoraFiscal_CAT32 = nullptr;
-}
-
-void TfrmFuncoesImpressoraFiscal_CAT32::FormShow(TObject*)
-{
-    Data1->Date(vEcf_UltimaZ_DataMovimento);
-    Data2->Date(vEcf_UltimaZ_DataMovimento);
 }
 
 void TfrmFuncoesImpressoraFiscal_CAT32::btnOKClick(TObject*)

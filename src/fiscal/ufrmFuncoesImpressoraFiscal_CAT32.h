@@ -5,20 +5,12 @@
 
 namespace fiscal {
 
-class TfrmFuncoesImpressoraFiscal_CAT32 : public TForm {
+class TfrmFuncoesImpressoraFiscal_CAT32 : public TFormPeriodo {
 public:
     explicit TfrmFuncoesImpressoraFiscal_CAT32(TComponent* AOwner);
     ~TfrmFuncoesImpressoraFiscal_CAT32() override;
 
-    TPeriodoSimples Periodo;
-    TDateEdit*& Data1 = Periodo.Data1;
-    TDateEdit*& Data2 = Periodo.Data2;
-    TCheckBox*& cbGerarEmailParaContador = Periodo.cbGerarEmailParaContador;
-    TSpeedButton*& btnOK = Periodo.btnOK;
-    TSpeedButton*& btnCancelar = Periodo.btnCancelar;
-
-    void FormShow(TObject* Sender);
-    void btnOKClick(TObject* Sender);
+    void btnOKClick(TObject* Sender) override;
 };
 
 extern TfrmFuncoesImpressoraFiscal_CAT32* frmFuncoesImpressoraFiscal_CAT32;

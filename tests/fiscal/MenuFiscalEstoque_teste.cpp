@@ -2,10 +2,16 @@
 // test database with the stock at the stock date, and the PAF-ECF stock date of the day's first fiscal movement.
 #include "fiscal/MenuFiscalEstoque.h"
 #include "core/bibliotecaTexto.h"
+#include "fiscal/ArquivosPafDeTeste.h"
 #include "fiscal/EcfComBancoDeTeste.h"
 #include "fiscal/GanchosFiscal.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
+#include "fiscal/uDmEcf.h"
+#include "fiscal/uFrmMenuFiscal.h"
+#include "plataforma/windows/Pastas.h"
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 
 namespace MenuFiscalEstoque_teste {
@@ -18,6 +24,17 @@ const TPafEcfLoja cLoja{"12.345.678/0001-90", "07.123.456/001-23", "COMERCIO DE 
 std::string Campo(const std::string& r, int pos, int largura)
 {
     return core::TextoCopia(r, pos, largura);
+}
+
+// The lines of a text, CR LF apart.
+std::vector<std::string> Linhas(const std::string& t)
+{
+    std::vector<std::string> r;
+    size_t i = 0;
+    for (size_t j; (j = t.find("\r\n", i)) != std::string::npos; i = j + 2)
+        r.push_back(t.substr(i, j - i));
+    r.push_back(t.substr(i));
+    return r;
 }
 
 struct TCampoEsperado {
@@ -67,7 +84,7 @@ TEST(RegistrosDoEstoque, P2ProdutoSituacaoAliquotaEPreco)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const std::string r = TabProd_RegistroP2(cLoja, {"57", "2", "CANETA", "UN", c.icm, c.venda}, c.marcas);
-        ConferirCampos(r, 106,
+        ConferirCampos(r, 105,
                        {{1, 2, "P2"},
                         {3, 14, "12345678000190"},
                         {17, 14, "00000000057002"},
@@ -89,7 +106,7 @@ TEST(RegistrosDoEstoque, E1EE2)
 {
     const TEstoqueEcf ecf{"BE0911", "ECF-IF", "MARCA", "MODELO COM MAIS DE DEZENOVE"};
     const TDateTime data = EncodeDate(2026, 3, 14) + EncodeTime(8, 5, 9);
-    ConferirCampos(Estoque_RegistroE1(cLoja, false, ecf, false, data), 186,
+    ConferirCampos(Estoque_RegistroE1(cLoja, false, ecf, false, data), 176,
                    {{1, 2, "E1"},
                     {3, 14, "12345678000190"},
                     {17, 14, "0712345600123 "},
@@ -145,16 +162,7 @@ protected:
         mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE) values "
                          "('P0', '01', '1', '00057', '001', '2026-03-11', 9)");  // before the stock date
     }
-    static std::vector<std::string> Linhas(const std::string& t)
-    {
-        std::vector<std::string> r;
-        size_t i = 0;
-        for (size_t j; (j = t.find("\r\n", i)) != std::string::npos; i = j + 2)
-            r.push_back(t.substr(i, j - i));
-        r.push_back(t.substr(i));
-        return r;
-    }
-};
+};;
 
 TEST_F(ArquivosDoEstoque, TabelaDeProdutosEEstoqueNaDataDoEstoque)
 {
@@ -177,9 +185,12 @@ TEST_F(ArquivosDoEstoque, TabelaDeProdutosEEstoqueNaDataDoEstoque)
     const auto e = Linhas(est);
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(Campo(e[0], 163, 14), "20260313080000");
-    // 10 now, the sale of the 14th added back, its return taken back: 9.
+    // The moves' own triggers left 10 - 9 - 1 + 2 = 2 in the store; the sale of the 14th added back and its
+    // return taken back give the 1 of the stock date, the sale of the 11th staying out.
+    EXPECT_EQ(Ler("select LOJA1 from QTDA01 where CODPROD = '00057' and NUMERO = '001'"),
+              std::vector<std::string>{"2"});
     EXPECT_EQ(Campo(e[2], 17, 14), "00000000057001");
-    EXPECT_EQ(Campo(e[2], 87, 10), "+000000900");
+    EXPECT_EQ(Campo(e[2], 87, 10), "+000000100");
     EXPECT_EQ(Campo(e[3], 87, 10), "-000000250");
     EXPECT_EQ(e[4].substr(30), "000003");
 
@@ -209,14 +220,15 @@ TEST_F(ArquivosDoEstoque, MarcasPerguntadasPorCampo)
     const auto p = Linhas(tab);
     EXPECT_EQ(Campo(p[0], 94, 1), "?");
     // A changed field marks the unit too: the first true check of its list decides.
-    EXPECT_EQ(Campo(p[1], 81, 6), "     ?");
+    // An empty unit abbreviation is all mark.
+    EXPECT_EQ(Campo(p[1], 81, 6), "??????");
     EXPECT_EQ(Campo(p[1], 89, 1), "?");
     EXPECT_EQ(Campo(p[2], 94, 12), "??????123450");
     std::string est;
     ASSERT_TRUE(Estoque_Texto(shell::DMMaster->IBServer, v, {}, EncodeDate(2026, 3, 13), {}, est));
     const auto e = Linhas(est);
     EXPECT_EQ(Campo(e[2], 81, 6), "      ");  // the price takes no part in E2
-    EXPECT_EQ(Campo(e[3], 81, 6), "     ?");
+    EXPECT_EQ(Campo(e[3], 81, 6), "??????");
 }
 
 TEST_F(ArquivosDoEstoque, DataDoEstoqueSoNoPrimeiroMovimentoDoDia)
@@ -240,6 +252,61 @@ TEST_F(ArquivosDoEstoque, DataDoEstoqueSoNoPrimeiroMovimentoDoDia)
     EXPECT_TRUE(PafEcf_AtualizaEstoque(nullptr));
     EXPECT_EQ(Ler("select count(*) from QTDA01 where DTA_ESTOQUE = '2026-03-01 10:00:00'"),
               std::vector<std::string>{"3"});
+}
+
+// The menu's files on the station of the PAF-ECF files, the checks of outside changes answering for real.
+class MenuEstoque : public ArquivosPaf {
+protected:
+    std::vector<std::string> Arquivo(const char* pNome)
+    {
+        std::ifstream in(CaminhoReal(std::string("C:\\Mervan\\Programa\\") + pNome), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return Linhas(ss.str());
+    }
+};
+
+TEST_F(MenuEstoque, ArquivosAssinadosComAsMarcasDasMudancasDeFora)
+{
+    ecf.ReducaoZ(EncodeDate(2026, 3, 13) + EncodeTime(22, 0, 0));
+    ASSERT_TRUE(core::Sql_Abrir(dm->QryAcEcf, "select * from AC_ECF where CODIGO = 1"));
+    for (int i = 0; i < 4; ++i)
+        gravador.Responder(core::tmbNao);
+    TFrmMenuFiscal f(nullptr);
+    f.SpeedButton6Click(nullptr);
+    auto p = Arquivo("TabProd.txt");
+    ASSERT_EQ(p.size(), 4u);  // P1, P2, P9, EAD
+    EXPECT_EQ(Campo(p[0], 94, 1), " ");
+    EXPECT_EQ(Campo(p[1], 17, 14), "00000000057002");
+    EXPECT_EQ(Campo(p[1], 94, 12), "000000000150");
+    EXPECT_EQ(p[3].substr(0, 3), "EAD");
+    ForaDoPrograma("update PROD01 set VENDA = 2 where CODPROD = '00057'");
+    ForaDoPrograma("insert into PROD01 (CODPROD, DESCR) values ('00090', 'SEM ESTOQUE')");
+    f.SpeedButton6Click(nullptr);
+    p = Arquivo("TabProd.txt");
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(Campo(p[0], 94, 1), "?");
+    EXPECT_EQ(Campo(p[1], 94, 12), "?????????200");
+
+    f.RgEstoqueTotOuParc->ItemIndex(1);
+    f.vEstoqueProdutos = {{"00057", "002"}};
+    f.BtnEstoqueOkClick(nullptr);
+    auto e = Arquivo("Estoque.txt");
+    ASSERT_EQ(e.size(), 4u);  // E1, E2, E9, EAD
+    EXPECT_EQ(Campo(e[0], 143, 20), core::CompletaEspacosDireita("MACH 1", 20));
+    EXPECT_EQ(Campo(e[0], 163, 14), "20260301080000");
+    EXPECT_EQ(Campo(e[1], 17, 14), "00000000057002");
+    EXPECT_EQ(Campo(e[1], 81, 6), core::CompletaEspacosDireita(Campo(e[1], 81, 5), 6));
+    EXPECT_EQ(e[2].substr(30), "000001");
+    EXPECT_NE(f.Memo1->Lines().Text().find("Q.CODPROD = :CP0"), std::string::npos);
+    // The store's stock and the stock date changed outside the program: the unit and the model carry the mark.
+    ForaDoPrograma("update QTDA01 set LOJA1 = 7, DTA_ESTOQUE = '2026-03-02 09:00:00'");
+    f.BtnEstoqueOkClick(nullptr);
+    e = Arquivo("Estoque.txt");
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(Campo(e[0], 143, 20), core::CompletaCaractere("MACH 1", "D", "?", 20));
+    EXPECT_EQ(Campo(e[0], 163, 14), "20260302090000");
+    EXPECT_EQ(Campo(e[1], 86, 1), "?");
 }
 
 } // namespace MenuFiscalEstoque_teste

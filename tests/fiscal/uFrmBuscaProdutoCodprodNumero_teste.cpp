@@ -47,9 +47,9 @@ protected:
         mestre->Escrever("insert into GRUP01 (GRUPO, TITULO) values ('001', 'PAPELARIA')");
         mestre->Escrever("insert into PROD01 (CODPROD, DESCR, REFE, GRUPO) values ('00057', 'CANETA AZUL', 'CA1', '001')");
         mestre->Escrever("insert into PROD01 (CODPROD, DESCR, REFE) values ('00058', 'CADERNO', 'CD1')");
-        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, TOTAL) values ('00057', '001', '7891', 3)");
-        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, TOTAL) values ('00057', '002', '', -2.5)");
-        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, TOTAL) values ('00058', '001', '7899', 1)");
+        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00057', '001', '7891', 3)");
+        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00057', '002', '', -2.5)");
+        mestre->Escrever("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1) values ('00058', '001', '7899', 1)");
         mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00058', '000001', '5550')");
         BuscaProduto_CriarLista(lista);
     }

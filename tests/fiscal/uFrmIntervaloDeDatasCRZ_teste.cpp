@@ -4,6 +4,8 @@
 #include "apoio/GravadorMensagens.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "shell/uSessao.h"
+#include "fiscal/uFrmMenuFiscal_VivaNota.h"
+#include "fiscal/ufrmFuncoesImpressoraFiscal_CAT32.h"
 #include <gtest/gtest.h>
 
 namespace uFrmIntervaloDeDatasCRZ_teste {
@@ -125,6 +127,34 @@ TEST_F(Dialogo, FaixaDeCooOuDataRecusadaFicaAberta)
     EXPECT_EQ(f.ModalResult(), mrOk);
     EXPECT_EQ(f.Inicial(), "00003");
     EXPECT_EQ(f.Final(), "00091");
+}
+
+TEST_F(Dialogo, CatEVivaNotaRecusamDatasForaDoLimiteSemFechar)
+{
+    // No reduction known: the CAT dialog refuses the business date, the Viva Nota dialog any date after 01/01/2001.
+    vEcf_UltimaZ_DataMovimento = 0;
+    TfrmFuncoesImpressoraFiscal_CAT32 cat(nullptr);
+    cat.Show();
+    EXPECT_EQ(cat.Caption(), "Gerar CAT - Nota Legal (DF/SP)");
+    cat.Data1->Date(EncodeDate(2026, 3, 1));
+    cat.Data2->Date(EncodeDate(2026, 3, 14));
+    cat.btnOK->Click();
+    EXPECT_EQ(gravador.Ultima().texto, "Deverá selecionar uma data menor a data \"14/03/2026\"!");
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_EQ(cat.ModalResult(), mrNone);
+    vEcf_UltimaZ_DataMovimento = EncodeDate(2026, 3, 13);
+    cat.btnOK->Click();
+    EXPECT_EQ(gravador.Ultima().texto, "Deverá selecionar uma data menor ou igual a data \"13/03/2026\"!");
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtInformation);
+    TFrmMenuFiscal_VivaNota viva(nullptr);
+    viva.Show();
+    EXPECT_EQ(viva.Data2->Date(), EncodeDate(2026, 3, 13));
+    viva.Data2->Date(EncodeDate(2026, 3, 14));
+    viva.btnOK->Click();
+    EXPECT_EQ(gravador.Ultima().texto, "Deverá selecionar uma data menor ou igual a data \"13/03/2026\"!");
+    EXPECT_EQ(viva.ModalResult(), mrNone);
+    viva.btnCancelar->Click();
+    EXPECT_EQ(viva.ModalResult(), mrCancel);
 }
 
 } // namespace uFrmIntervaloDeDatasCRZ_teste

@@ -325,7 +325,7 @@ TEST_F(Menu, OsBotoesMontamODialogoDoPeriodoELeemSuaResposta)
     const auto a = EcfArgumentos(ecf, "ArquivoMFD_DLL");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0][1], "MFD");
-    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\ArqMf\\ArqMFD-PAF_EMULADOR_000001_000002.txt"));
+    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\ArqMf\\ArqMFD-PAF_EMULADOR_00001_00002.txt"));
     // The sales of the period: "Data" forced, the generators' choice shown; Cancel runs nothing.
     ModalTeste::Registrar<TfrmIntervaloDeDatasCRZ>([](TfrmIntervaloDeDatasCRZ& d) {
         EXPECT_EQ(d.Caption(), "Vendas do Período");
