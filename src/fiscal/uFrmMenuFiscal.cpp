@@ -37,32 +37,6 @@ namespace fiscal {
 
 TFrmMenuFiscal* FrmMenuFiscal = nullptr;
 
-// ---- the checks of the product-table and stock files, over the menu's own
-
-TEstoqueVerificacoes AlteradoPeloBanco_Verificacoes(TAlteradoPeloBanco& pChecar)
-{
-    TEstoqueVerificacoes v;
-    v.IncluidoOuApagado = [&pChecar] { return pChecar.ExisteIncluidoOuApagadoPeloBanco(); };
-    v.Prod01 = [&pChecar](const std::string& pCodProd, const std::string& pCampo) {
-        return pChecar.Prod01AlteradoPeloBanco(pCodProd, pCampo);
-    };
-    v.Qtda01Estoque = [&pChecar](const std::string& pCodProd, const std::string& pNumero) {
-        return pChecar.Qtda01AlteradoPeloBanco_Estoque(pCodProd, pNumero);
-    };
-    v.DataEstoque = [&pChecar] { return pChecar.Qtda01AlteradoPeloBanco_Dta_Estoque("", ""); };
-    v.ModeloEcf = [&pChecar] {
-        if (!pChecar.QryAc_Ecf_Aberta() || !DmEcf || !DmEcf->QryAcEcf.Active() || DmEcf->QryAcEcf.Eof())
-            return false;
-        return MODELO_ECF != DmEcf->QryAcEcf.FieldByName("MODELO").AsString() ||
-               NUMSERIE_ECF != DmEcf->QryAcEcf.FieldByName("NUM_FABRICACAO").AsString();
-    };
-    v.DataDoEstoque = [&pChecar](TDateTime& pData) {
-        bool divergente = false;
-        return pChecar.DataEstoqueComDivergencia(pData, divergente);
-    };
-    return v;
-}
-
 namespace {
 
 constexpr const char* kMenuFiscal_Modulo = "ImpressoraFiscal";
@@ -507,7 +481,6 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
 {
     Name("FrmMenuFiscal");
     Caption("Menu Fiscal");
-    Menu.Verificacoes = [this] { return AlteradoPeloBanco_Verificacoes(*this); };
     BorderStyle(bsSingle);
     Position(poScreenCenter);
     Width(600);

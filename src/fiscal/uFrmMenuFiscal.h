@@ -94,9 +94,6 @@ private:
     TMenuFiscalPerguntar m_perguntar;
 };
 
-// The checks of the product-table and stock files made of pChecar's.
-TEstoqueVerificacoes AlteradoPeloBanco_Verificacoes(TAlteradoPeloBanco& pChecar);
-
 // The checks for values changed outside the program are its own (TAlteradoPeloBanco), on the main connection.
 class TFrmMenuFiscal : public TForm, public TAlteradoPeloBanco {
 public:
