@@ -34,11 +34,6 @@ std::string AlteradoPeloBanco_ColunaEstoque()
     return "LOJA" + std::to_string(n);
 }
 
-std::string AlteradoPeloBanco_Marcar(const std::string& pValor, int pLargura, bool pMarcado)
-{
-    return core::CompletaCaractere(core::TextoCopia(pValor, 1, pLargura - 1), "D", pMarcado ? "?" : " ", pLargura);
-}
-
 TAlteradoPeloBanco::TAlteradoPeloBanco(TIBCConnection* pBanco) : m_banco(pBanco) {}
 
 TAlteradoPeloBanco::~TAlteradoPeloBanco() = default;

@@ -14,10 +14,6 @@ namespace fiscal {
 // empty for a store code outside it.
 std::string AlteradoPeloBanco_ColunaEstoque();
 
-// A text field that carries the mark: the value cut to one less than the width, filled on the right with blanks
-// or, marked, with "?".
-std::string AlteradoPeloBanco_Marcar(const std::string& pValor, int pLargura, bool pMarcado);
-
 class TAlteradoPeloBanco {
 public:
     // pBanco: the connection the audit rows are read on; nullptr takes the main data module's at each check.

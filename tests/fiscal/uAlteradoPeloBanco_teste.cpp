@@ -1,4 +1,5 @@
 #include "fiscal/uAlteradoPeloBanco.h"
+#include "fiscal/MenuFiscalEstoque.h"
 #include "fiscal/ArquivosPafDeTeste.h"
 #include <functional>
 
@@ -167,10 +168,10 @@ TEST_F(AlteradoPeloBanco, ColunaDoEstoqueEMarcaDoTexto)
         shell::vCfg_LOJA = l.loja;
         EXPECT_EQ(AlteradoPeloBanco_ColunaEstoque(), l.coluna) << l.loja;
     }
-    EXPECT_EQ(AlteradoPeloBanco_Marcar("UN", 6, false), "UN    ");
-    EXPECT_EQ(AlteradoPeloBanco_Marcar("UN", 6, true), "UN????");
-    EXPECT_EQ(AlteradoPeloBanco_Marcar("ABCDEFG", 6, true), "ABCDE?");
-    EXPECT_EQ(AlteradoPeloBanco_Marcar("ABCDEFG", 6, false), "ABCDE ");
+    EXPECT_EQ(PafEcf_CampoMarcado("UN", 6, false), "UN    ");
+    EXPECT_EQ(PafEcf_CampoMarcado("UN", 6, true), "UN????");
+    EXPECT_EQ(PafEcf_CampoMarcado("ABCDEFG", 6, true), "ABCDE?");
+    EXPECT_EQ(PafEcf_CampoMarcado("ABCDEFG", 6, false), "ABCDE ");
 }
 
 TEST_F(AlteradoPeloBanco, MenuFiscalTemAsVerificacoes)
