@@ -1642,9 +1642,11 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         }
         bool ok = true;
         if (tef) {
+            // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
+            const std::string cartao = m_conferirACBrPagId == "04" ? "1" : m_conferirACBrPagId == "03" ? "2" : "";
             ok = op.Operacao != tefNda || op.TpDoc != 0
                      ? tef->AdicionarPagamento(op.Operacao == tefCrt ? pagamentos::tTefCrt : pagamentos::tTefNda,
-                                               op.TpDoc, "", valor, op.QtParcelas)
+                                               op.TpDoc, cartao, valor, op.QtParcelas)
                      : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor.ToDouble());
         }
         if (!ok) {
