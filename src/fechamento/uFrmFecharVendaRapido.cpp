@@ -123,10 +123,6 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, -1); };
     btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
     btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    edCodClie->OnEnter = [this](TObject*) { vEdtCodClieOld = edCodClie->Text(); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
     cbTipoDoc->OnChange = [this](TObject*) {
         const int i = cbTipoDoc->ItemIndex();
         if (i >= 0 && i < int(m_tipoDocCodigos.size()))
@@ -136,6 +132,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     TefCriar();
     TotaisCriar();
     PagamentosLigar();
+    ClienteEventosLigar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
@@ -446,7 +443,7 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     }
 
     cdsTipoDoc.EmptyDataSet();
-    Cliente_Limpar();
+    Cliente_Limpar(true);
     Pagamentos_Limpar();
     Pagamento_LimparEntrada();
     if (vendas::frmVendas) {
@@ -493,8 +490,8 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
                           !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
 
-    VlConcedido_Limpar();
-    CreditoTroca_Limpar();
+    VlConcedido_Limpar(true);
+    CreditoTroca_Limpar(true);
     Pagamentos_Limpar();
 
     if (!shell::vLojaMod_frmEncomendas)
@@ -512,7 +509,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     }
     Tela_AjustarAparencia();
 
-    CampanhasMarketing_Carregar();
+    CampanhasCarregar();
     vTmpArea = "001";
     DescontoHabilitarPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
 
@@ -538,7 +535,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
     vTmpCartFidel.clear();
     vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar();
+    Cliente_Limpar(true);
     for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
         e->Text("");
     for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
@@ -730,9 +727,15 @@ void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
     if (Key == VK_RETURN) {
         Key = 0;
         if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-            // An empty box opens its search, which comes with the header fields' work; a filled one moves on.
+            // An empty box opens its search; a filled one moves on.
             if (!Trim(static_cast<TEdit*>(c)->Text()).empty())
                 ProximoControle(c);
+            else if (c == CodVendedor)
+                btnPesqVendClick(btnPesqVend);
+            else if (c == edCodClie)
+                btnPesquisarClick(btnPesquisar);
+            else
+                BtnCondicaoClick(BtnCondicao);
             return;
         }
         const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
@@ -977,85 +980,6 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 
 // ---- header fields, payments and finishing (least forms)
 
-void TFrmFecharVendaRapido::CodVendedorExit(TObject*)
-{
-    const std::string codigo = Trim(CodVendedor->Text());
-    std::string nome;
-    Currency comissao;
-    if (!codigo.empty() && shell::DMMaster && Vendedor_Ler(shell::DMMaster->Consulta, codigo, nome, comissao)) {
-        CodVendedor->Text(Vendedor_Codigo(codigo));
-        Vendedor->Text(nome);
-        return;
-    }
-    Vendedor->Text("");
-}
-
-void TFrmFecharVendaRapido::edCodClieExit(TObject*)
-{
-    const std::string codigo = Trim(edCodClie->Text());
-    TFecharVendaCliente c;
-    if (!codigo.empty() && shell::DMMaster && Cliente_Ler(shell::DMMaster->Consulta, Cliente_Codigo(codigo), c)) {
-        vTmpClie01 = c;
-        edCodClie->Text(c.CodClie);
-        edCliente->Text(c.Nome);
-        vedCliente_atual = c.Nome;
-        vEdtCodClieOld = edCodClie->Text();
-        return;
-    }
-    edCliente->Text("");
-}
-
-void TFrmFecharVendaRapido::CodCondicaoExit(TObject*)
-{
-    const std::string codigo = Trim(CodCondicao->Text());
-    cadastros::TCond01 c;
-    if (codigo.empty() || !shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, codigo, c)) {
-        Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
-        return;
-    }
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    vEdtCodCondicaoOld = c.fCondicao;
-    vCond01Percentual = c.fPercentual;
-    vCond01Pagto = c.fPagto;
-    for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = c.fInt[i + 1];
-    shell::vDescontoMaxCondicao = Condicao_MaximoPercentualTexto(c.fPrimeira);
-    Cond01Aplicar();
-}
-
-void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar)
-{
-    for (TControl* c : std::initializer_list<TControl*>{edCodClie, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf,
-                                                        TbFidelidade, btnGiverConsultaSaldo})
-        c->Enabled(pHabilitar);
-}
-
-void TFrmFecharVendaRapido::Cliente_Limpar()
-{
-    vTmpClie01 = TFecharVendaCliente();
-    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, lblClie01Telefone, lblClie01Endereco, lblClie01Email, Lbl_IE,
-                      lblClie01_Funcionario})
-        l->Caption("");
-}
-
-void TFrmFecharVendaRapido::VlConcedido_Limpar()
-{
-    edVlConcedidoDisponivel_ValorMax->Value({});
-    edVlConcedidoDisponivel_Valor->Value({});
-    vVlConcedidoDisponivel_ValorAuto = 0;
-}
-
-void TFrmFecharVendaRapido::CreditoTroca_Limpar()
-{
-    edTroca_CreditoDisponivel_Valor->Value({});
-    edTroca_CreditoDisponivelNF_Valor->Value({});
-    edTroca_CreditoDisponivel_ValorMax->Value({});
-    Troca_CreditoDisponivelPesq = true;
-}
-
 void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar)
 {
     for (TControl* c : std::initializer_list<TControl*>{btnAdicionarPgtoDinheiro, btnAdicionarPgtoCartaoDebito,
@@ -1138,16 +1062,6 @@ bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
     cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
     cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
     return true;
-}
-
-void TFrmFecharVendaRapido::CampanhasMarketing_Carregar()
-{
-    cdsClie01Promo_TipoM.EmptyDataSet();
-    cdsClie01Promo_TipoM.Append();
-    cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(-1);
-    cdsClie01Promo_TipoM.FieldByName("Nome").AsString("Nenhuma campanha");
-    cdsClie01Promo_TipoM.Post();
-    cdsClie01Promo_TipoM.First();
 }
 
 void TFrmFecharVendaRapido::CrmBonus_Criar() {}
@@ -1751,16 +1665,6 @@ bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
         case prInvalida: break;
         }
     }
-}
-
-bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm*, int TP_DOC)
-{
-    if (vCrediarioPodeVender || TP_DOC != 13)
-        return true;
-    core::Msg_Informacao("Não é possível vender no crediário para esse cliente:\r\n\r\n" + vCrediariolistCampoBranco +
-                             "\r\n\r\nVerifique o cadastro do cliente!",
-                         core::cCaixaPadrao);
-    return false;
 }
 
 void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
