@@ -1271,9 +1271,22 @@ void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    const bool cancelado = cdsFormaPagamento.FieldByName("StsCancel").AsBoolean();
+    // The row being drawn, read where it stands without moving the table.
+    TVirtualTable& t = cdsFormaPagamento;
+    const int linha = DBGrid1->LinhaDesenhada();
+    const auto valor = [&](const char* campo) { return t.ValorNaLinha(linha, t.FieldByName(campo).Index()); };
+    const bool cancelado = linha >= 0 && valor("StsCancel").AsBoolean();
     core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
                                    cancelado ? pnlLegPgtoCancelado->Color() : TColor(0xFFFFFF), clBlack);
+    if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
+        return;
+    const bool ativo = FormaPagamento_PodeExcluir(valor("StsPend").AsBoolean(), valor("StsConfir").AsBoolean(),
+                                                  valor("lkTipoDocTpDoc").AsInteger(), linha + 1,
+                                                  cdsRece01Reopen.RecordCount());
+    const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, ativo,
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
 }
 
 void TFrmFecharVendaRapido::DBGrid1Enter(TObject*)
