@@ -1116,6 +1116,9 @@ void FocarSelecionado(TEdit* e)
 
 void TFrmFecharVendaRapido::PagamentosLigar()
 {
+    cdsFormaPagamento.FieldByName("NroItem").DisplayFormat("000");
+    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
+        cdsFormaPagamento.FieldByName(c).DisplayFormat(",0.00");
     cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {

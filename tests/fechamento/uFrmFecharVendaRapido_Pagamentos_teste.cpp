@@ -161,6 +161,20 @@ TEST_F(PagamentosRapido, DinheiroSomaNoTotalDoTipoEGravaALinhaERetiradoFicaCance
     EXPECT_EQ(gravador.Caixas().size(), 2u);
 }
 
+TEST_F(PagamentosRapido, RetiradaPeloBotaoDaGrade)
+{
+    Pagar("1", "1000");
+    TDBGridColumns& colunas = form->DBGrid1->Columns();
+    gravador.Responder(core::tmbSim);
+    form->DBGrid1CellClick(colunas[colunas.IndexOf("NroItem")]);  // another column: nothing asked
+    EXPECT_TRUE(gravador.Caixas().empty());
+    form->DBGrid1CellClick(colunas[colunas.IndexOf("BtnExcluir")]);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_TRUE(Pagos().FieldByName("StsCancel").AsBoolean());
+    EXPECT_EQ(form->VrPago->Value(), Currency());
+    EXPECT_TRUE(form->DBGrid1->Enabled());
+}
+
 TEST_F(PagamentosRapido, CartaoNoPosGuardaBandeiraNsuEDocumento)
 {
     form->cbTefNomeBandeiraCartao->Items().Add("VISA");
