@@ -8,6 +8,40 @@
 #include "plataforma/dados/motor.h"
 #include "shell/uDMMaster.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// One field of a fixed-width line: its width and what it must hold.
+struct TCampoPaf {
+    int largura;
+    std::string esperado;
+};
+// Cuts the line into fields of the widths given and compares each; nothing may follow the last.
+inline void ConferirCampos(const std::string& pLinha, const std::vector<TCampoPaf>& pCampos)
+{
+    SCOPED_TRACE(pLinha);
+    size_t pos = 0;
+    int n = 0;
+    for (const TCampoPaf& c : pCampos) {
+        ++n;
+        EXPECT_EQ(pLinha.substr(std::min(pos, pLinha.size()), size_t(c.largura)), c.esperado) << "field " << n;
+        pos += size_t(c.largura);
+    }
+    EXPECT_EQ(pLinha.size(), pos) << "line width";
+}
+// The lines of a text joined by CR LF.
+inline std::vector<std::string> LinhasPaf(const std::string& pTexto)
+{
+    std::vector<std::string> r;
+    for (size_t i = 0;;) {
+        const size_t j = pTexto.find("\r\n", i);
+        r.push_back(pTexto.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        if (j == std::string::npos)
+            return r;
+        i = j + 2;
+    }
+}
 
 class ArquivosPaf : public EcfComBanco {
 protected:

@@ -13,36 +13,9 @@ namespace bibliotecaEcf_MovimentoPorECF_teste {
 using namespace fiscal;
 using Linhas = std::vector<std::string>;
 
-// Cuts the line into fields of the widths given and compares each; the rest of the line must be empty.
-struct TCampo {
-    int largura;
-    std::string esperado;
-};
-void Conferir(const std::string& pLinha, const std::vector<TCampo>& pCampos)
-{
-    SCOPED_TRACE(pLinha);
-    size_t pos = 0;
-    int n = 0;
-    for (const TCampo& c : pCampos) {
-        ++n;
-        EXPECT_EQ(pLinha.substr(std::min(pos, pLinha.size()), size_t(c.largura)), c.esperado) << "field " << n;
-        pos += size_t(c.largura);
-    }
-    EXPECT_EQ(pLinha.size(), pos) << "line width";
-}
-
-Linhas Partir(const std::string& pTexto)
-{
-    Linhas r;
-    size_t i = 0;
-    while (true) {
-        const size_t j = pTexto.find("\r\n", i);
-        r.push_back(pTexto.substr(i, j == std::string::npos ? std::string::npos : j - i));
-        if (j == std::string::npos)
-            return r;
-        i = j + 2;
-    }
-}
+using TCampo = TCampoPaf;
+constexpr auto Conferir = ConferirCampos;
+constexpr auto Partir = LinhasPaf;
 
 TEST(MovimentoPorECF_Campos, TotalizadorDaAliquota)
 {

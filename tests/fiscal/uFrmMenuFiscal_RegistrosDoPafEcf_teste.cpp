@@ -13,23 +13,8 @@ namespace uFrmMenuFiscal_RegistrosDoPafEcf_teste {
 using namespace fiscal;
 using Linhas = std::vector<std::string>;
 
-struct TCampo {
-    int largura;
-    std::string esperado;
-};
-// Cuts the line into fields of the widths given and compares each; nothing may follow the last.
-void Conferir(const std::string& pLinha, const std::vector<TCampo>& pCampos)
-{
-    SCOPED_TRACE(pLinha);
-    size_t pos = 0;
-    int n = 0;
-    for (const TCampo& c : pCampos) {
-        ++n;
-        EXPECT_EQ(pLinha.substr(std::min(pos, pLinha.size()), size_t(c.largura)), c.esperado) << "field " << n;
-        pos += size_t(c.largura);
-    }
-    EXPECT_EQ(pLinha.size(), pos) << "line width";
-}
+using TCampo = TCampoPaf;
+constexpr auto Conferir = ConferirCampos;
 
 TEST(RegistrosDoPafEcf_Conferir, RegrasNaOrdem)
 {
@@ -231,15 +216,7 @@ TEST_F(RegistrosDoPafEcf, ArquivoComUmEadNaUltimaLinha)
     std::ifstream f(CaminhoReal(arquivo), std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();
-    const std::string texto = ss.str();
-    Linhas l;
-    for (size_t i = 0;;) {
-        const size_t j = texto.find("\r\n", i);
-        l.push_back(texto.substr(i, j == std::string::npos ? std::string::npos : j - i));
-        if (j == std::string::npos)
-            break;
-        i = j + 2;
-    }
+    const Linhas l = LinhasPaf(ss.str());
     ASSERT_GE(l.size(), 8u);
     std::string tipos;
     int ead = 0;
