@@ -43,6 +43,13 @@ struct THabilitarAoSair {
     ~THabilitarAoSair() { c->Enabled(true); }
 };
 
+// The customer came from a button beside the field (search, registration, pin-pad): the focus moves on to the
+// condition. Leaving the field itself already moves it where the cashier sent it.
+bool DoBotaoDoCliente(TObject* Sender)
+{
+    return dynamic_cast<TSpeedButton*>(Sender) != nullptr;
+}
+
 void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 {
     if (!a)
@@ -135,7 +142,8 @@ void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
     } restaurar{vEdCodClieForceFocus, vEdCodClieForceFocus};
     vEdCodClieForceFocus = false;
     const bool campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-    if (!Enabled() || !Btn_CadastroCliente->Enabled() || m_clienteOcupado)
+    // The screen closing takes the focus away: that is not the cashier leaving the field.
+    if (!Enabled() || !Btn_CadastroCliente->Enabled() || m_clienteOcupado || ModalResult() != mrNone)
         return;
     if (Trim(edCodClie->Text()).empty())
         Cliente_Limpar(false);
@@ -691,7 +699,7 @@ bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender)
             VlConcedido_OcultarPaineis();
         }
     }
-    if (Sender != vendas::frmVendas && Sender != this)
+    if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
     return resultado;
 }
@@ -743,7 +751,7 @@ bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender)
         TotaisCalcular();
         CreditoTroca_MostrarPaineis();
     }
-    if (Sender != vendas::frmVendas && Sender != this)
+    if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
     return true;
 }
