@@ -414,6 +414,26 @@ std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& q, TDateTime pHoje)
     return lista;
 }
 
+void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje)
+{
+    pLista.EmptyDataSet();
+    std::vector<TClie01Promo> lista(1);
+    lista[0].Nome = "Nenhuma campanha";
+    lista[0].Tipo = "M%";
+    if (pQuery)
+        lista = CampanhasMarketing_Ler(*pQuery, pHoje);
+    for (const TClie01Promo& p : lista) {
+        pLista.Append();
+        pLista.FieldByName("Id").AsInteger(p.Id);
+        pLista.FieldByName("Nome").AsString(p.Nome);
+        pLista.FieldByName("VlVendaMin").AsCurrency(p.VlVendaMin);
+        pLista.FieldByName("Tipo").AsString(p.Tipo);
+        pLista.FieldByName("Desconto").AsCurrency(p.Desconto);
+        pLista.Post();
+    }
+    pLista.First();
+}
+
 bool CreditoTroca_Ler(TIBCQuery& q, const std::string& pCodClie, Currency& pValor)
 {
     q.Close();

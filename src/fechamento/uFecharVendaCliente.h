@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <functional>
@@ -89,6 +90,9 @@ std::string Clie01Promo_Mensagem(size_t pQuantidade);
 TFecharVendaAviso Clie01Promo_Conferir(const TClie01Promo& p, Currency pBase);
 // The marketing campaigns of the day, after the first row "Nenhuma campanha".
 std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& pQuery, TDateTime pHoje);
+// The same into a screen's list (Id, Nome, VlVendaMin, Tipo, Desconto), standing on its first row; only
+// "Nenhuma campanha" without a query.
+void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje);
 
 // ---- credits
 
