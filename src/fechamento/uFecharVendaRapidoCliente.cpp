@@ -91,14 +91,26 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
                 pVenda, d, !cpf, pRegras, [&](TIBCQuery&) { return pNovoCodigo ? pNovoCodigo() : std::string(); });
             if (codigo.empty())
                 return naoEncontradoDepois();
+            // Read in a scope of its own: a commit whose answer was lost has dropped the reading's link.
             TFecharVendaClienteBusca porCodigo;
             porCodigo.Tipo = TFecharVendaClienteBusca::PorCodigo;
             porCodigo.Codigo = codigo;
-            if (!abrir(porCodigo, falhou))
+            core::TTransacaoEscopo releitura(pVenda);
+            if (!releitura.Iniciada())
                 return naoEncontradoDepois();
+            TIBCQuery& q2 = releitura.Query();
+            try {
+                if (!Cliente_Abrir(q2, porCodigo))
+                    return naoEncontradoDepois();
+            } catch (const EDatabaseError&) {
+                return naoEncontradoDepois();
+            }
+            r.Cliente = Cliente_Carregar(q2);
+            q2.Close();
             r.PrimeiraCompra = true;
             r.Documento.clear();
-            return aceitar();
+            r.Resultado = R::Aceito;
+            return r;
         }
         r.MensagemCadastro = pRegras.PerfilJX ? "" : "Cliente não encontrado!";
     } else if (d.empty()) {
