@@ -143,6 +143,14 @@ bool Cliente_TeclaAceita(char pTecla)
     return !((pTecla >= 'A' && pTecla <= 'Z') || (pTecla >= 'a' && pTecla <= 'z'));
 }
 
+TFecharVendaAviso Cliente_AvisoBloqueio(const std::string& pSigla)
+{
+    if (pSigla == "A")
+        return {};
+    return Aviso(pSigla == "I" ? "Cliente Inativo - Venda bloqueada !!!" : "Cliente não encontrado - Venda bloqueada !!!",
+                 {500, 220}, fcCliente);
+}
+
 TFecharVendaCliente Cliente_Carregar(TIBCQuery& q)
 {
     const auto f = [&](const char* n) { return Trim(q.FieldByName(n).AsString()); };
@@ -247,11 +255,9 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
     const auto aceitar = [&] {
         r.Cliente = Cliente_Carregar(q);
         q.Close();
-        if (r.Cliente.Sigla != "A") {
+        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
+        if (r.Aviso) {
             r.Resultado = TFecharVendaClienteResposta::Bloqueado;
-            r.Aviso = Aviso(r.Cliente.Sigla == "I" ? "Cliente Inativo - Venda bloqueada !!!"
-                                                   : "Cliente não encontrado - Venda bloqueada !!!",
-                            {500, 220}, fcCliente);
             r.LimparEdits = true;
             r.Cliente = {};
             return r;

@@ -30,6 +30,9 @@ bool Cliente_TeclaAceita(char pTecla);
 
 // ---- the snapshot
 
+// A customer row that is not active ("A") blocks the sale: its message; none for an active one.
+TFecharVendaAviso Cliente_AvisoBloqueio(const std::string& pSigla);
+
 // The current row of the customer lookup as the closing keeps it.
 TFecharVendaCliente Cliente_Carregar(TIBCQuery& pQuery);
 // The customer's CPF or CNPJ as the closing uses it: none for "CONSUMIDOR FINAL".

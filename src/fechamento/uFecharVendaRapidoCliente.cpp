@@ -54,11 +54,9 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
     const auto aceitar = [&] {
         r.Cliente = Cliente_Carregar(q);
         q.Close();
-        if (r.Cliente.Sigla != "A") {
+        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
+        if (r.Aviso) {
             r.Resultado = R::Bloqueado;
-            r.Aviso = Aviso(r.Cliente.Sigla == "I" ? "Cliente Inativo - Venda bloqueada !!!"
-                                                   : "Cliente não encontrado - Venda bloqueada !!!",
-                            {500, 220}, fcCliente);
             r.LimparCodigo = true;
             r.Cliente = {};
             return r;
