@@ -8,6 +8,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/dados/grade.h"
@@ -333,6 +334,36 @@ private:
                                    TFecharVendaDescontoResposta&);
     bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
     bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
+
+public:
+    // ---- payments: the rows, their totals and withdrawal, the entry row, adding a payment
+    void cdsFormaPagamentoAfterDelete(TDataSet& DataSet);
+    bool Pagamento_PodeExcluir();
+    bool Pagamento_Excluir();
+    void DBGrid1CellClick(TColumn* Column);
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid1Enter(TObject* Sender);
+    void DBGrid1Exit(TObject* Sender);
+    void seValorPagoChange(TObject* Sender);
+    void cbTipoDocCloseUp(TObject* Sender);
+    void cbTipoDocEnter(TObject* Sender);
+    void cbTipoDocExit(TObject* Sender);
+    void ValorPago_SugerirRestante();
+    // The payment kind of the document in the box; with pPerguntar a TEF card of no fixed kind asks debit or
+    // credit (and the instalments of a credit).
+    void TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId);
+    bool PagamentoConferir();
+    bool QtParcelasPerguntar(int pTpDoc, int pCartao);
+    // The code of the document chosen in the box; empty when none.
+    std::string TipoDoc_Escolhido() const;
+
+private:
+    void PagamentosLigar();
+    bool m_pagamentoEmCurso = false;
+    std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
+    int m_conferirTpDoc = 0;
+    Currency m_conferirValor;
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;
