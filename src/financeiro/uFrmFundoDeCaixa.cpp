@@ -10,6 +10,7 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "financeiro/bibliotecaConsultas.h"
 #include "financeiro/uFrmPesquisaDeFundoDeCaixa.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -357,13 +358,7 @@ bool TFundoDeCaixaRegras::Pesquisar(const TFundoDeCaixaFiltro& pFiltro, std::vec
         par.push_back({"LOJA", TValor(*pFiltro.Loja)});
     }
     sql += " order by P.DATA desc, " + coluna;
-    core::TTransacaoEscopo t(m_banco);
-    if (!t.Iniciada())
-        return false;
-    TIBCQuery& q = t.Query();
-    if (!core::Sql_Abrir(q, sql, par))
-        return false;
-    for (; !q.Eof(); q.Next()) {
+    return Consulta_Linhas(m_banco, sql, par, [&](TIBCQuery& q) {
         TFundoDeCaixaLinha l;
         l.Pedido = Trim(q.FieldByName("PEDIDO").AsString());
         l.Data = q.FieldByName("DATA").AsDateTime();
@@ -374,9 +369,7 @@ bool TFundoDeCaixaRegras::Pesquisar(const TFundoDeCaixaFiltro& pFiltro, std::vec
         l.Operador = q.FieldByName("OPERADOR").AsString();
         l.Nome = q.FieldByName("NOME").AsString();
         pLinhas.push_back(l);
-    }
-    q.Close();
-    return true;
+    });
 }
 
 void FundoDeCaixa_AbrirGavetaEcf(TForm* pForm)

@@ -21,7 +21,7 @@ TfrmPesquisaDeFundoDeCaixa::TfrmPesquisaDeFundoDeCaixa(TComponent* AOwner)
                          .AlturaPesquisa = 50,
                          .Chaves = {{"Pedido", 10}, {"Nome operador", 35}},
                          .ChaveInicial = 1,
-                         .LarguraTexto = 230,
+                         .LarguraTexto = 200,
                          .Pesquisar = "&Pesquisar",
                          .Colunas = {{"Loja", "Loja", 40},
                                      {"Pedido", "Pedido", 90},
@@ -31,10 +31,12 @@ TfrmPesquisaDeFundoDeCaixa::TfrmPesquisaDeFundoDeCaixa(TComponent* AOwner)
                                      {"Retiradas", "Vl.dia seguinte", 100}},
                          .Cancelar = "Cancelar"})
 {
-    lblData1 = core::Controle_NaTela<TLabel>(pnlPesquisa, 410, 4, 100, 17);
+    // The start date after the search button.
+    const int x = btnPesquisar->Left() + btnPesquisar->Width() + 8;
+    lblData1 = core::Controle_NaTela<TLabel>(pnlPesquisa, x, 4, 100, 17);
     lblData1->Name("lblData1");
     lblData1->Caption("Apartir de:");
-    Data1 = core::Controle_NaTela<TDateEdit>(pnlPesquisa, 410, 22, 100, 23);
+    Data1 = core::Controle_NaTela<TDateEdit>(pnlPesquisa, x, 22, 100, 23);
     Data1->Name("Data1");
     Data1->Date(core::Data_PrimeiroDiaDoMes(core::Data_SubtrairMeses(1, shell::vDataHoje)));
 

@@ -2,7 +2,7 @@
 #include "financeiro/uPesquisaPlano.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaTexto.h"
-#include "core/bibliotecaTransacao.h"
+#include "financeiro/bibliotecaConsultas.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include <algorithm>
@@ -49,17 +49,10 @@ bool PlanoConta_Pesquisar(TIBCConnection& pBanco, const TPlanoContaFiltro& pFilt
     }
     sql += pFiltro.MostrarExcluido ? "\r\n  and (pc.Excluido in (0, 1) )\r\n" : "\r\n  and (pc.Excluido in (0) )\r\n";
     sql += "order by Descricao, Codigo, Reduzida";
-    core::TTransacaoEscopo t(pBanco);
-    if (!t.Iniciada())
-        return false;
-    TIBCQuery& q = t.Query();
-    if (!core::Sql_Abrir(q, sql, par))
-        return false;
-    for (; !q.Eof(); q.Next())
+    return Consulta_Linhas(pBanco, sql, par, [&](TIBCQuery& q) {
         pLinhas.push_back({q.FieldByName("REDUZIDA").AsInteger(), q.FieldByName("CODIGO").AsString(),
                            q.FieldByName("DESCRICAO").AsString()});
-    q.Close();
-    return true;
+    });
 }
 
 TFrmConsultaPlano::TFrmConsultaPlano(TComponent* AOwner)
