@@ -311,7 +311,11 @@ TFrmDespesasLoja::TFrmDespesasLoja(TComponent* AOwner) : TForm(AOwner)
     rotulo(420, 54, "lblValor", "Valor");
     edtValor = core::Controle_Caixa<TEdit>(pnlDados, "edtValor", 420, 72, 120, 23);
     edtValor->Alignment(taRightJustify);
-    edtValor->OnKeyPress = [this](TObject*, Char& k) { k = core::TeclaNumericaTEdit(edtValor, k, true); };
+    // Digits and one decimal separator; Tab and the other control keys pass.
+    edtValor->OnKeyPress = [this](TObject*, Char& k) {
+        if (k >= 32 || k == core::TECLA_BACKSPACE)
+            k = core::TeclaNumericaTEdit(edtValor, k, true);
+    };
     rotulo(12, 146, "lblObs", "Observação");
     edtObs = core::Controle_Caixa<TEdit>(pnlDados, "edtObs", 12, 164, 528, 23);
     edtObs->CharCase(ecUpperCase);

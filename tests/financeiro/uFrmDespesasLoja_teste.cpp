@@ -191,6 +191,8 @@ TEST_F(DespesasLoja, TelaNovoFornecedorValorEGravar)
         EXPECT_EQ(gravador.Ultima().texto, "Informe o valor");
         EXPECT_EQ(f.ActiveControl(), f.edtValor);
         f.edtValor->Text("3,25");
+        f.edtValor->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(f.ActiveControl(), f.edtObs);
         f.edtObs->Text("PÃO Ç@");
         f.edtObs->SetFocus();
         f.edtObs->PressionarTecla(VK_RETURN, {}, Char(13));
