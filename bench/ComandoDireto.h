@@ -1,6 +1,7 @@
 // ComandoDireto.h - one statement of the bare client interface, prepared once: its text with "?" for every named
 // parameter, its messages, texts bound in order and the rows of a run counted.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,21 @@ inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbEx
     char texto[1024];
     mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
     return texto;
+}
+
+// The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends
+// the run with its text.
+template <class Corpo>
+void Bench_Direto(benchmark::State& st, Corpo corpo)
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        corpo(status, mestre);
+    } catch (const Firebird::FbException& e) {
+        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
+    }
+    status.dispose();
 }
 
 // The reads' transaction: read-only, read committed, no wait.

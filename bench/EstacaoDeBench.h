@@ -21,7 +21,8 @@ inline std::string Bench_BancoCriar(const char* pasta)
     return arquivo;
 }
 
-// config, kept by the caller for the run, becomes the station's connection record.
+// config, kept by the caller for the run, becomes the station's connection record; the session is user 5 on
+// store 01 on the benchmarks' business day, 2026-03-14.
 inline void Bench_EstacaoLigar(shell::TConfigServer& config, const char* pasta)
 {
     config.Database = pasta;
@@ -29,6 +30,10 @@ inline void Bench_EstacaoLigar(shell::TConfigServer& config, const char* pasta)
     shell::vCfgCarregada = true;
     shell::vConfigServer = &config;
     shell::vIdMacLogin = -1;
+    shell::vCodUsr = 5;
+    shell::vCfg_LOJA = "01";
+    shell::vCfg_LojaNum = 1;
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
 }
 
 // The main data modules as the program's start leaves them: the main one connected, the second stack and the order

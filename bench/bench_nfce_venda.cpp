@@ -336,9 +336,7 @@ void Tela(benchmark::State& st, Cenario* c, vendas::TfrmVendas* tela)
 void Direto(benchmark::State& st, Cenario* c)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *c->arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
         TVendaDireta venda(status, anexo, tr, kItens);
@@ -400,10 +398,7 @@ void Direto(benchmark::State& st, Cenario* c)
             k->Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
-    }
-    status.dispose();
+    });
 }
 
 } // namespace
@@ -421,9 +416,6 @@ int main(int argc, char** argv)
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
-        shell::vCodUsr = 5;
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
         shell::vLoja01_UF.at(1) = "SP";
         shell::vLoja01_CNPJ.at(1) = "12345678000195";
         shell::vLojaPar_NFeCert_Senha.at(1) = kSenha;
@@ -435,7 +427,6 @@ int main(int argc, char** argv)
         shell::vUsrGerente = "N";
         shell::vCfg_POSSUI_IF = "N";
         shell::vLojaPar_FrenteDeCaixaFechamentoRapido = false;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaMod_frmEncomendas = false;
         shell::vPastaNFePdf = std::string(pasta) + "/pdf";
         std::filesystem::create_directories(shell::vPastaNFePdf);

@@ -87,9 +87,7 @@ void Camada(benchmark::State& st)
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
         TVendaDireta venda(status, anexo, tr, kItens);
@@ -102,10 +100,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         venda.Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
-    }
-    status.dispose();
+    });
 }
 
 } // namespace
@@ -119,11 +114,7 @@ int main(int argc, char** argv)
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
-        shell::vCodUsr = 5;
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
         shell::vLoja01_UF.at(1) = "SP";
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaMod_frmEncomendas = false;
         std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
         shell::DMMaster = dm.get();

@@ -130,9 +130,7 @@ void Camada(benchmark::State& st)
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         // Prepared once; each settlement then runs in a transaction of its own, as the engine's does.
         ITransaction* preparo = anexo->startTransaction(&status, 0, nullptr);
@@ -193,10 +191,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         for (ComandoDireto* c : {&tipos, &baixa, &proxima, &diferenca, &dinheiro, &numero, &caixa})
             c->Liberar(status);
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
-    }
-    status.dispose();
+    });
 }
 
 } // namespace
@@ -211,9 +206,6 @@ int main(int argc, char** argv)
         copia = std::string(pasta) + "/DIRETA.FDB";
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
-        shell::vCodUsr = 5;
-        shell::vCfg_LOJA = "01";
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         Carregar(arquivo);
         std::filesystem::copy_file(arquivo, copia);
         Bench_Modulos modulos;

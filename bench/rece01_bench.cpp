@@ -130,9 +130,7 @@ void Nulos(Firebird::ThrowStatusWrapper& status, ComandoDireto& c, std::initiali
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
         auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
@@ -203,10 +201,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
             c->Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        st.SkipWithError(TextoDoErroFb(mestre, e).c_str());
-    }
-    status.dispose();
+    });
 }
 
 } // namespace
@@ -220,10 +215,6 @@ int main(int argc, char** argv)
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
-        shell::vCodUsr = 5;
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaPar_PixApiCC = "CC-PIX";
         Bench_Modulos modulos;
 

@@ -216,12 +216,9 @@ int main(int argc, char** argv)
         Bench_BancoCriar(pasta);
         Bench_EstacaoLigar(config, pasta);
         auto modulos = std::make_unique<Bench_Modulos>();
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
         shell::vLoja01_UF.at(1) = "SP";
         shell::vLoja01_CNPJ.at(1) = "12345678000195";
         shell::vLojaPar_RegimeTributario.at(1) = 1;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vCfg_SAT = true;
         shell::vCfg_SAT_Modelo = 1;
         shell::vCfg_SAT_NomeDLL = MERVAN_EMULADOR_SAT;

@@ -228,12 +228,9 @@ int main(int argc, char** argv)
         shell::vCodUsr = 2;
         shell::vNomeUsr = "CAIXA";
         shell::vUsrGerente = "N";
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
         shell::vCfg_EAN13 = true;
         shell::vLoja01_UF.at(1) = "SP";
         shell::vLoja01_CNPJ.at(1) = "12345678000199";
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
         auto modulos = std::make_unique<Bench_Modulos>();
 

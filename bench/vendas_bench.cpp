@@ -1001,11 +1001,9 @@ int main(int argc, char** argv)
         // module on the station's database.
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
-        shell::vCodUsr = 5;
         shell::vCfg_LOJA = kLoja;
         shell::vCfg_LojaNum = kLojaNum;
         shell::vLoja01_UF.at(kLojaNum) = kUF;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vLojaMod_frmEncomendas = true;
         shell::vPar_Venda_TipoComissao = 0;
         std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));

@@ -466,22 +466,4 @@ TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedid
     return r;
 }
 
-bool CrmBonus_PodeConsultar(bool pSilencioso, const std::string& pCodClie, const std::string& pFone, Currency pVenda,
-                            Currency pVendaMinima, TFecharVendaAviso& pAviso)
-{
-    pAviso = {};
-    if (pSilencioso && (Trim(pCodClie).empty() || Trim(pFone).empty()))
-        return false;
-    if (Trim(pCodClie).empty()) {
-        pAviso = Aviso("Cliente não foi informado, verifique!", {500, 220}, fcCliente);
-        return false;
-    }
-    if (pVendaMinima > Currency() && pVendaMinima > pVenda) {
-        if (!pSilencioso)
-            pAviso = Aviso("Essa venda não atingiu o valor mínimo\r\npara ser pontuada pelo CRM Bônus!", {350, 220});
-        return false;
-    }
-    return true;
-}
-
 } // namespace fechamento

@@ -112,11 +112,4 @@ struct TFecharVendaVlConcedidoResposta {
 TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedidoEntrada& e,
                                                     const std::function<bool(const std::string&, core::TCaixa)>& pConfirmar);
 
-// ---- CRM bonus
-
-// Whether the CRM bonus check goes on for the sale value: false when a silent check lacks the customer or his
-// phone, or with the message (when set) of a missing customer or a sale below the minimum.
-bool CrmBonus_PodeConsultar(bool pSilencioso, const std::string& pCodClie, const std::string& pFone, Currency pVenda,
-                            Currency pVendaMinima, TFecharVendaAviso& pAviso);
-
 } // namespace fechamento

@@ -255,8 +255,6 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                           [](relatorios::TfrmFechaCaixa&, TfrmPrincipal&) {
                                               EXPECT_EQ(shell::vRelatorioCaixaTipo, "RelatCaixa");
                                           }),
-        Linha<financeiro::TfrmVales>("vales", ITEM(MenuVales), financeiro::frmVales, "financeiro::TfrmVales",
-                                     "Vales"),
         Linha<financeiro::TFrmDespesasLoja>("despesas", ITEM(MenuDespesas), financeiro::FrmDespesasLoja,
                                             "financeiro::TFrmDespesasLoja", "Despesas da loja"),
         Linha<financeiro::TfrmFundoDeCaixa>("fundo de caixa", ITEM(MenuFundodeCaixa), financeiro::frmFundoDeCaixa,
@@ -383,6 +381,38 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
         EXPECT_EQ(shell::vRelatorioTipo, "");
         EXPECT_EQ(shell::vRelatorioCaixaTipo, "");
         EXPECT_EQ(Textos(), std::vector<std::string>{});
+    }
+}
+
+// "Vales" asks the supervisor's authorisation first, even of a user with the right, and opens over the main form
+// with the shade for the user who authorised.
+TEST_F(MenuAcoes, ValesPedeAutorizacaoEAbreSobreOPrincipal)
+{
+    const struct { const char* caso; int resultado; std::vector<std::string> mostrados; } casos[] = {
+        {"autorizado", mrOk, {"shell::TfrmCadastroDeSenhaDeNivelPersonalizado", "financeiro::TfrmVales"}},
+        {"recusado", mrCancel, {"shell::TfrmCadastroDeSenhaDeNivelPersonalizado"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ModalTeste::Limpar();
+        const int resultado = c.resultado;
+        ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
+            [resultado](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& s) {
+                s.V_Usuario = "5";
+                s.ModalResult(resultado);
+            });
+        if (resultado == mrOk)
+            ModalTeste::Registrar<financeiro::TfrmVales>([this](financeiro::TfrmVales& f) {
+                EXPECT_EQ(f.Caption(), "Vales");
+                EXPECT_EQ(f.pCodUsuario, 5);
+                EXPECT_FALSE(form->Enabled());
+                EXPECT_TRUE(SombraVisivel());
+                f.ModalResult(mrOk);
+            });
+        Clicar(form->MenuVales);
+        EXPECT_EQ(ModalTeste::Mostrados(), c.mostrados);
+        EXPECT_EQ(financeiro::frmVales, nullptr);
+        EXPECT_TRUE(form->Enabled());
     }
 }
 
