@@ -504,7 +504,8 @@ bool Multiselecao_Alternar(TDataSet& pLista)
     pLista.Edit();
     pLista.FieldByName("Checar").AsBoolean(marcar);
     pLista.Post();
-    return marcar;
+    // the list's own rule may have refused the tick
+    return pLista.FieldByName("Checar").AsBoolean();
 }
 
 void Multiselecao_MarcarTodas(TDataSet& pLista, bool pMarcar)

@@ -127,6 +127,12 @@ void BuscaProduto_CriarLista(TClientDataSet& pLista)
     pLista.FieldByName("Codigo").DisplayLabel("Código");
     pLista.FieldByName("NOME").DisplayLabel("Fornecedor");
     pLista.FieldByName("TITULO").DisplayLabel("Grupo");
+    // A row without a product is never ticked: its key would select nothing.
+    pLista.BeforePost = [](TDataSet& ds) {
+        if (Trim(ds.FieldByName("CODPROD").AsString()).empty())
+            ds.FieldByName("Checar").AsBoolean(false);
+        core::Multiselecao_Marca(ds);
+    };
 }
 
 bool BuscaProduto_Pesquisar(TIBCConnection& pBanco, const std::string& pQryInicial, int pOpcao, std::string& pTexto,
@@ -207,7 +213,6 @@ TFrmBuscaProdutoCodprodNumero::TFrmBuscaProdutoCodprodNumero(TComponent* AOwner)
     QryProdutos.Name("QryProdutos");
     CdsProdutos.Name("CdsProdutos");
     BuscaProduto_CriarLista(CdsProdutos);
-    CdsProdutos.BeforePost = [](TDataSet& ds) { core::Multiselecao_Marca(ds); };
     Memo1 = core::Controle_NaTela<TMemo>(pnlGrid, 0, 0, 10, 10);
     Memo1->Name("Memo1");
     Memo1->Visible(false);

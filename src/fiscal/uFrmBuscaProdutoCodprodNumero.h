@@ -46,7 +46,7 @@ bool BuscaProduto_Pesquisar(TIBCConnection& pBanco, const std::string& pQryInici
                             TMemDataSet& pLista, std::string* pSql = nullptr);
 // The ticked rows of pLista (Checar) in list order; the current row stays.
 TBuscaProdutoSelecao BuscaProduto_Resultado(TDataSet& pLista);
-// The result list's fields.
+// The result list's fields, and its rule: the mark follows the tick, and a row without a product is never ticked.
 void BuscaProduto_CriarLista(TClientDataSet& pLista);
 
 class TFrmBuscaProdutoCodprodNumero : public core::TPesquisa {

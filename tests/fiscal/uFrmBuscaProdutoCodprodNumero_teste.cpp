@@ -118,6 +118,13 @@ TEST_F(BuscaProdutoBanco, MarcadosDaoChavesEDescricao)
     TBuscaProdutoSelecao dois = BuscaProduto_Resultado(lista);
     EXPECT_EQ(dois.Chaves, (TProdutosVariantes{{"00058", "001"}, {"00057", "002"}}));
     EXPECT_EQ(dois.Tipo, "VÁRIOS");
+    // a row without a product takes no tick
+    lista.Append();
+    lista.FieldByName("CODPROD").AsString("  ");
+    lista.Post();
+    EXPECT_FALSE(core::Multiselecao_Alternar(lista));
+    EXPECT_EQ(lista.FieldByName("lk_Checar").AsString(), "");
+    EXPECT_EQ(BuscaProduto_Resultado(lista).Chaves.size(), 2u);
 }
 
 TEST_F(BuscaProdutoBanco, DialogoAbreVazioEDevolveOsMarcados)
