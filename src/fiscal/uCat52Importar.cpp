@@ -10,6 +10,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/FileCtrl.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
@@ -29,21 +30,9 @@ std::string vCat52_CnpjLoja01;
 
 namespace {
 
-// Characters ini..fim (1-based, inclusive) of the line; what the line lacks is left out.
-std::string Campo(const std::string& l, size_t ini, size_t fim)
-{
-    if (ini == 0 || ini > l.size())
-        return "";
-    return l.substr(ini - 1, std::min(fim, l.size()) - ini + 1);
-}
+std::string Campo(const std::string& l, size_t ini, size_t fim) { return Cat52_Campo(l, ini, fim); }
 
-std::string Aparar(const std::string& s)
-{
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return "";
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
-}
+std::string Aparar(const std::string& s) { return Trim(s); }
 
 bool SoDigitos(const std::string& s)
 {
@@ -79,6 +68,13 @@ bool SemVendas(const TCat52Reducao& r)
 }
 
 } // namespace
+
+std::string Cat52_Campo(const std::string& pLinha, size_t pIni, size_t pFim)
+{
+    if (pIni == 0 || pIni > pLinha.size())
+        return "";
+    return pLinha.substr(pIni - 1, std::min(pFim, pLinha.size()) - pIni + 1);
+}
 
 Currency Cat52_ValorComAcrescimo(Currency pValorUnitario, Currency pBruto, Currency pAcrescimo)
 {

@@ -72,6 +72,9 @@ struct TCat52Loja {
 // The store of a CNPJ (digits), or nothing.
 using TCat52LojaDoCnpj = std::function<std::optional<TCat52Loja>(const std::string& cnpj)>;
 
+// Characters pIni..pFim (1-based, inclusive) of a record line; what the line lacks is left out.
+std::string Cat52_Campo(const std::string& pLinha, size_t pIni, size_t pFim);
+
 // The lines of a CAT52 file (Windows code page, one record a line) read into the tables of one import.
 TCat52Leitura Cat52_Ler(const std::vector<std::string>& pLinhas, const TCat52LojaDoCnpj& pLojaDoCnpj);
 // The item's unit value plus its share of the coupon's surcharge.
