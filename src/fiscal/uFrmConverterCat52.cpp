@@ -3,6 +3,7 @@
 #include "core/bibliotecaControles.h"
 #include "fiscal/uCat52VivaNota.h"
 #include "plataforma/sistema/Relogio.h"
+#include "plataforma/vcl/Teclas.h"
 #include "plataforma/windows/Pastas.h"
 #include <QDir>
 
@@ -66,7 +67,14 @@ TFrmConverterCat52::TFrmConverterCat52(TComponent* AOwner) : TForm(AOwner)
     btnCancelar->Name("btnCancelar");
     btnCancelar->Caption("&Cancelar");
 
+    KeyPreview(true);
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+        if (Key == VK_ESCAPE && btnCancelar->Enabled()) {
+            Key = 0;
+            Close();
+        }
+    };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
 }
