@@ -138,7 +138,7 @@ std::string Sintegra_Arquivo(TDateTime pInicio, TDateTime pFim)
     return pasta + "\\arq-" + SintegraData(pInicio) + " - " + SintegraData(pFim) + ".txt";
 }
 
-void Sintegra_Gerar(TIBCConnection& pConexao, TDateTime pInicio, TDateTime pFim, int pFinalidade,
+std::vector<std::string> Sintegra_Gerar(TIBCConnection& pConexao, TDateTime pInicio, TDateTime pFim, int pFinalidade,
                     std::string& pArquivo, int& pTotal50)
 {
     const std::vector<std::string> linhas = Sintegra_Linhas(pConexao, pInicio, pFim, pFinalidade, pTotal50);
@@ -150,6 +150,7 @@ void Sintegra_Gerar(TIBCConnection& pConexao, TDateTime pInicio, TDateTime pFim,
     core::Arquivo_Pasta(pArquivo, pasta);
     QDir().mkpath(QString::fromStdString(CaminhoReal(pasta)));
     core::Arquivo_GravarInteiro(pArquivo, Utf8ParaCp1252(texto));
+    return linhas;
 }
 
 } // namespace fiscal

@@ -38,8 +38,8 @@ std::vector<std::string> Sintegra_Linhas(TIBCConnection& pConexao, TDateTime pIn
                                          int pFinalidade, int& pTotal50);
 // The file's name: the Sintegra folder + "\arq-" + start + " - " + end + ".txt".
 std::string Sintegra_Arquivo(TDateTime pInicio, TDateTime pFim);
-// Writes the file (replacing one of the same name); its name in pArquivo. Failures raise.
-void Sintegra_Gerar(TIBCConnection& pConexao, TDateTime pInicio, TDateTime pFim, int pFinalidade,
+// Writes the file (replacing one of the same name); its name in pArquivo, its lines returned. Failures raise.
+std::vector<std::string> Sintegra_Gerar(TIBCConnection& pConexao, TDateTime pInicio, TDateTime pFim, int pFinalidade,
                     std::string& pArquivo, int& pTotal50);
 
 } // namespace fiscal

@@ -149,3 +149,27 @@ TEST_F(SintegraBanco, PeriodoSemDocumentosDaTresLinhasEAAliquotaSegueAUf)
 }
 
 } // namespace uSintegra_teste
+
+#include "fiscal/uFrmSintegra.h"
+
+namespace uSintegra_teste {
+
+TEST_F(SintegraBanco, TelaGeraOArquivoDoPeriodoEFinalidade)
+{
+    std::unique_ptr<TFrmSintegra> f(NovoForm<TFrmSintegra>(nullptr));
+    f->FormCreate(nullptr);
+    EXPECT_EQ(f->rgFinalidade->ItemIndex(), 0);
+    EXPECT_EQ(f->rgFinalidade->Items().Count(), 4);
+    f->Data1->Date(EncodeDate(2026, 3, 1));
+    f->Data2->Date(EncodeDate(2026, 3, 31));
+    f->rgFinalidade->ItemIndex(3);
+    ASSERT_EQ(f->rgFinalidade->ItemIndex(), 3);
+    f->btnGerarArquivoClick(nullptr);
+    EXPECT_EQ(f->ArquivoGerado, "C:\\sintegra\\arq-20260301 - 20260331.txt");
+    ASSERT_EQ(f->vArquivo->Count(), 3);
+    EXPECT_EQ(f->vArquivo->Strings(0).back(), '4') << "Desfazimento";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(CaminhoReal(f->ArquivoGerado))));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+} // namespace uSintegra_teste
