@@ -26,6 +26,7 @@ struct TFecharVendaCliente {
     std::string CodClie, Nome, Cpf, Cnpj, Inscr, UF, Fone, Fone2, Fone3, Email, Cidade, Cep, Endereco, Bairro;
     // The rest of the snapshot the closing reads (phones and CEP above stay as stored).
     std::string Parente2 = "N", Nasc, Ident, OrgExp, CartFidel, Sigla;
+    std::string Condicao;  // the customer's own payment condition
     Currency Limite, VlConcedido;
     bool Funcionario = false;
     // The CNPJ when the customer has one, else the CPF (digits only).

@@ -3,6 +3,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -19,7 +20,7 @@ namespace {
 const char* const cClienteSelect =
     "select c.CodClie, c.Nome, c.Parente2, c.Nasc, c.Fantasia, c.Cpf, c.Cgc, c.Inscr, c.Ident, "
     "c.IdentOrgaoExpedidor, c.Sigla, c.Tele, c.Tele2, c.Tele3, c.Cep, c.Ende, c.Bairro, c.Cida, c.Uf, "
-    "c.OBS8VUZEL, c.DocClie, c.Limite, c.VlConcedido, "
+    "c.OBS8VUZEL, c.Obs5, c.DocClie, c.Limite, c.VlConcedido, "
     "case when (v.Situacao = 'A') then 'S' else 'N' end as Funcionario "
     "from Clie01 c left join Vend01 v on (v.CpfVend = c.Cpf) and (v.Situacao = 'A') where ";
 
@@ -29,59 +30,6 @@ std::string DataDMA(TDateTime d)
     char t[16];
     std::snprintf(t, sizeof t, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
     return t;
-}
-
-// Opens the lookup with its condition; true when a row came.
-bool ClienteAbrir(TIBCQuery& q, const TFecharVendaClienteBusca& b)
-{
-    q.Close();
-    if (b.Tipo == TFecharVendaClienteBusca::PorCodigo) {
-        q.SQL(std::string(cClienteSelect) + "(c.CodClie = :V)");
-        q.ParamByName("V").AsString(b.Codigo);
-    } else if (b.Tipo == TFecharVendaClienteBusca::PorCnpjCpf) {
-        q.SQL(std::string(cClienteSelect) + (core::TextoTamanho(b.Texto) > 13 ? "(c.CGC = :V)" : "(c.CPF = :V)"));
-        q.ParamByName("V").AsString(b.Texto);
-    } else {
-        q.SQL(std::string(cClienteSelect) + "(c.Tele = :V or c.Tele2 = :V2 or c.Tele3 = :V3)");
-        const std::string fone = core::LimpaTelefone(b.Texto, false);
-        q.ParamByName("V").AsString(fone);
-        q.ParamByName("V2").AsString(fone);
-        q.ParamByName("V3").AsString(fone);
-    }
-    q.Open();
-    return !q.Eof();
-}
-
-// The customer registered from a typed CPF or CNPJ, in a retained step of the sale transaction; empty when the
-// insert failed.
-std::string ClienteCadastrar(TIBCTransaction& pVenda, const std::string& pNumero, const TFecharVendaClienteRegras& r)
-{
-    try {
-        core::TTransacaoEscopo t(pVenda, core::Retendo);
-        if (!t.Iniciada())
-            return {};
-        TIBCQuery& q = t.Query();
-        // Drawn in the transaction that uses it.
-        q.SQL("select gen_id(GEN_CLIE01, 1) as N from RDB$DATABASE");
-        q.Open();
-        const std::string codigo = cadastros::Clie01_CodigoNovo(q.FieldByName("N").AsLargeInt(), r.CodigoComLoja, r.Loja);
-        q.Close();
-        // Registered active: a row without SIGLA would be refused as blocked by the lookup that follows.
-        q.SQL("insert into clie01 (codclie, nome, Cpf, cod_cida, cod_uf, cida, uf, CodArea, FretePorConta, TpClient, "
-              "TpFarmac, CodGCli, Sigla) values (:CODCLIE, :NOME, :CPF, :COD_CIDA, :COD_UF, :CIDA, :UF, '001', 'E', "
-              "'S', 'N', '001', 'A')");
-        q.ParamByName("CODCLIE").AsString(codigo);
-        q.ParamByName("NOME").AsString(pNumero);
-        q.ParamByName("CPF").AsString(pNumero);
-        q.ParamByName("COD_CIDA").AsString(r.CodCida);
-        q.ParamByName("COD_UF").AsString(r.CodUf);
-        q.ParamByName("CIDA").AsString(r.Cidade);
-        q.ParamByName("UF").AsString(r.UF);
-        q.ExecSQL();
-        return t.Confirmar() ? codigo : std::string();
-    } catch (const EDatabaseError&) {
-        return {};
-    }
 }
 
 // The first row's money column of the statement prepared in q; a failed read is a read without rows.
@@ -110,6 +58,68 @@ void Mais(std::string& pLista, const std::string& pTexto)
 }
 
 } // namespace
+
+bool Cliente_Abrir(TIBCQuery& q, const TFecharVendaClienteBusca& b)
+{
+    q.Close();
+    if (b.Tipo == TFecharVendaClienteBusca::PorCodigo) {
+        q.SQL(std::string(cClienteSelect) + "(c.CodClie = :V)");
+        q.ParamByName("V").AsString(b.Codigo);
+    } else if (b.Tipo == TFecharVendaClienteBusca::PorCnpjCpf) {
+        q.SQL(std::string(cClienteSelect) + (core::TextoTamanho(b.Texto) > 13 ? "(c.CGC = :V)" : "(c.CPF = :V)"));
+        q.ParamByName("V").AsString(b.Texto);
+    } else {
+        q.SQL(std::string(cClienteSelect) + "(c.Tele = :V or c.Tele2 = :V2 or c.Tele3 = :V3)");
+        const std::string fone = core::LimpaTelefone(b.Texto, false);
+        q.ParamByName("V").AsString(fone);
+        q.ParamByName("V2").AsString(fone);
+        q.ParamByName("V3").AsString(fone);
+    }
+    q.Open();
+    return !q.Eof();
+}
+
+std::string Cliente_CadastrarNumero(TIBCTransaction& pVenda, const std::string& pNumero, bool pComoTelefone,
+                                    const TFecharVendaClienteRegras& r,
+                                    const std::function<std::string(TIBCQuery&)>& pCodigo)
+{
+    std::string codigo;
+    try {
+        core::TTransacaoEscopo t(pVenda, core::Retendo);
+        if (!t.Iniciada())
+            return {};
+        TIBCQuery& q = t.Query();
+        codigo = pCodigo(q);
+        q.Close();
+        if (codigo.empty())
+            return {};
+        // Registered active: a row without SIGLA would be refused as blocked by the lookup that follows.
+        q.SQL(std::string("insert into clie01 (codclie, nome, ") + (pComoTelefone ? "Tele" : "Cpf") +
+              ", cod_cida, cod_uf, cida, uf, CodArea, FretePorConta, TpClient, TpFarmac, CodGCli, Sigla) values "
+              "(:CODCLIE, :NOME, :NUMERO, :COD_CIDA, :COD_UF, :CIDA, :UF, '001', 'E', 'S', 'N', '001', 'A')");
+        q.ParamByName("CODCLIE").AsString(codigo);
+        q.ParamByName("NOME").AsString(pNumero);
+        q.ParamByName("NUMERO").AsString(pNumero);
+        q.ParamByName("COD_CIDA").AsString(r.CodCida);
+        q.ParamByName("COD_UF").AsString(r.CodUf);
+        q.ParamByName("CIDA").AsString(r.Cidade);
+        q.ParamByName("UF").AsString(r.UF);
+        q.ExecSQL();
+        return t.Confirmar() ? codigo : std::string();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const EDatabaseError& e) {
+        if (!e.ResultadoIncerto() || codigo.empty())
+            return {};
+    }
+    // The commit's answer was lost: the row read back by its code says whether it landed.
+    TIBCQuery q(*pVenda.DefaultConnection());
+    if (!core::Sql_Abrir(q, "select CODCLIE from CLIE01 where CODCLIE = :CODCLIE", {{"CODCLIE", codigo}}))
+        return {};
+    const bool gravado = !q.Eof();
+    q.Close();
+    return gravado ? codigo : std::string();
+}
 
 TFecharVendaClienteBusca Cliente_Preparar(const std::string& pDigitado)
 {
@@ -155,6 +165,7 @@ TFecharVendaCliente Cliente_Carregar(TIBCQuery& q)
     c.Cidade = f("CIDA");
     c.UF = f("UF");
     c.Email = f("OBS8VUZEL");
+    c.Condicao = f("OBS5");
     c.CartFidel = f("DOCCLIE");
     c.Limite = q.FieldByName("LIMITE").AsCurrency();
     c.VlConcedido = q.FieldByName("VLCONCEDIDO").AsCurrency();
@@ -250,7 +261,7 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
         return r;
     };
     try {
-        if (ClienteAbrir(q, b))
+        if (Cliente_Abrir(q, b))
             return aceitar();
         q.Close();
     } catch (const EDatabaseError&) {
@@ -260,7 +271,14 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
     const bool comTexto = !b.Texto.empty();
     if (comTexto && core::TextoTamanho(b.Texto) <= 11) {
         if (pRegras.CpfComoClienteAuto && core::CnpjCpfValido(nullptr, b.Texto, false)) {
-            const std::string codigo = ClienteCadastrar(pVenda, b.Texto, pRegras);
+            // Drawn in the transaction that uses it.
+            const std::string codigo =
+                Cliente_CadastrarNumero(pVenda, b.Texto, false, pRegras, [&](TIBCQuery& g) {
+                    g.SQL("select gen_id(GEN_CLIE01, 1) as N from RDB$DATABASE");
+                    g.Open();
+                    return cadastros::Clie01_CodigoNovo(g.FieldByName("N").AsLargeInt(), pRegras.CodigoComLoja,
+                                                        pRegras.Loja);
+                });
             if (codigo.empty()) {
                 r.Resultado = TFecharVendaClienteResposta::CadastroFalhou;
                 r.Aviso = Aviso("Cliente não encontrado!", {350, 220}, fcCliente);
@@ -269,7 +287,7 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
             TFecharVendaClienteBusca porCodigo;
             porCodigo.Tipo = TFecharVendaClienteBusca::PorCodigo;
             porCodigo.Codigo = codigo;
-            if (ClienteAbrir(q, porCodigo)) {
+            if (Cliente_Abrir(q, porCodigo)) {
                 r.PrimeiraCompra = true;
                 return aceitar();
             }
@@ -453,8 +471,9 @@ TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedid
                                    {430, 220}))
         return r;
     if (e.MarketingDesconto > Currency()) {
-        r.Avisos.push_back(Aviso("Não é possível acumular descontos,\r\nfavor remover o \"" + e.MarketingCaption +
-                                     "\".",
+        const std::string aspas(1, e.MarketingAspas);
+        r.Avisos.push_back(Aviso("Não é possível acumular descontos,\r\nfavor remover o " + aspas + e.MarketingCaption +
+                                     aspas + ".",
                                  {430, 220}, fcCliente));
         r.LimparCliente = true;
         r.Resultado = false;
@@ -464,24 +483,6 @@ TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedid
     r.ValorAuto = valor;
     r.Desconto = desconto;
     return r;
-}
-
-bool CrmBonus_PodeConsultar(bool pSilencioso, const std::string& pCodClie, const std::string& pFone, Currency pVenda,
-                            Currency pVendaMinima, TFecharVendaAviso& pAviso)
-{
-    pAviso = {};
-    if (pSilencioso && (Trim(pCodClie).empty() || Trim(pFone).empty()))
-        return false;
-    if (Trim(pCodClie).empty()) {
-        pAviso = Aviso("Cliente não foi informado, verifique!", {500, 220}, fcCliente);
-        return false;
-    }
-    if (pVendaMinima > Currency() && pVendaMinima > pVenda) {
-        if (!pSilencioso)
-            pAviso = Aviso("Essa venda não atingiu o valor mínimo\r\npara ser pontuada pelo CRM Bônus!", {350, 220});
-        return false;
-    }
-    return true;
 }
 
 } // namespace fechamento

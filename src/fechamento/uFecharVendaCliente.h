@@ -22,6 +22,8 @@ struct TFecharVendaClienteBusca {
     std::string Texto;   // longer: the search text
 };
 TFecharVendaClienteBusca Cliente_Preparar(const std::string& pDigitado);
+// The customer lookup of what was typed opened in the query; true when a row came (a failed read raises).
+bool Cliente_Abrir(TIBCQuery& pQuery, const TFecharVendaClienteBusca& pBusca);
 // Letters are refused in the customer field; digits and other characters pass.
 bool Cliente_TeclaAceita(char pTecla);
 
@@ -46,6 +48,7 @@ struct TFecharVendaClienteRegras {
     std::string CodCida, CodUf, Cidade, UF;  // the station store's
     std::string Loja;
     bool CodigoComLoja = false;
+    bool PerfilWQY = false;  // an unknown phone is registered too
 };
 struct TFecharVendaClienteResposta {
     enum TResultado { Aceito, Vazio, Bloqueado, NaoEncontrado, CadastroFalhou } Resultado = Vazio;
@@ -57,6 +60,12 @@ struct TFecharVendaClienteResposta {
     std::string MensagemCadastro;      // the quick registration's message
     bool LimparEdits = false;          // both customer edits cleared
 };
+// A customer registered from a typed number (as its CPF, or as its phone), active, in the store's city, in a
+// retained step of pVenda; pCodigo draws the code inside the step. A lost commit answer is settled by reading the
+// row back by its code. The code, or empty when nothing was saved.
+std::string Cliente_CadastrarNumero(TIBCTransaction& pVenda, const std::string& pNumero, bool pComoTelefone,
+                                    const TFecharVendaClienteRegras& pRegras,
+                                    const std::function<std::string(TIBCQuery&)>& pCodigo);
 // Resolves what was typed; a registration from a CPF is inserted in a retained step of pVenda.
 TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std::string& pDigitado,
                                              const TFecharVendaClienteRegras& pRegras);
@@ -99,6 +108,7 @@ struct TFecharVendaVlConcedidoEntrada {
     bool TemPermuta = false;  // a payment document of TP_DOC 11
     Currency MarketingDesconto;
     std::string MarketingCaption;
+    char MarketingAspas = '"';  // the quotes around the caption in the no-accumulation message
 };
 struct TFecharVendaVlConcedidoResposta {
     bool Resultado = true;
@@ -111,12 +121,5 @@ struct TFecharVendaVlConcedidoResposta {
 // The granted credit's offer; pConfirmar asks the cashier.
 TFecharVendaVlConcedidoResposta VlConcedido_Decidir(const TFecharVendaVlConcedidoEntrada& e,
                                                     const std::function<bool(const std::string&, core::TCaixa)>& pConfirmar);
-
-// ---- CRM bonus
-
-// Whether the CRM bonus check goes on for the sale value: false when a silent check lacks the customer or his
-// phone, or with the message (when set) of a missing customer or a sale below the minimum.
-bool CrmBonus_PodeConsultar(bool pSilencioso, const std::string& pCodClie, const std::string& pFone, Currency pVenda,
-                            Currency pVendaMinima, TFecharVendaAviso& pAviso);
 
 } // namespace fechamento

@@ -3,12 +3,19 @@
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
+#include "core/uBibliotecaImagens.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
+#include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
 #include "pagamentos/uFrmVendas_MercadoPago.h"
+#include "pagamentos/uFrmVendas_PixAuto.h"
+#include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "nfe/uNFeIntegGerar.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "vendas/uVendasComprovantes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
@@ -34,16 +41,6 @@ TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 namespace {
 
 constexpr int kRapidoLargura = 980;
-
-// Amounts typed into a payment box are cents: every other character is dropped.
-Currency RapidoValorDigitado(const std::string& pTexto)
-{
-    long long centavos = 0;
-    for (char c : pTexto)
-        if (c >= '0' && c <= '9')
-            centavos = centavos * 10 + (c - '0');
-    return Currency::DeBruto(centavos * 100);
-}
 
 bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
 
@@ -123,13 +120,9 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
     btGravar->OnClick = [this](TObject* s) { btGravarClick(s); };
-    btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, 0); };
+    btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, -1); };
     btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
     btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    edCodClie->OnEnter = [this](TObject*) { vEdtCodClieOld = edCodClie->Text(); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
     cbTipoDoc->OnChange = [this](TObject*) {
         const int i = cbTipoDoc->ItemIndex();
         if (i >= 0 && i < int(m_tipoDocCodigos.size()))
@@ -138,6 +131,8 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     };
     TefCriar();
     TotaisCriar();
+    PagamentosLigar();
+    ClienteEventosLigar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
@@ -370,6 +365,7 @@ void TFrmFecharVendaRapido::Montar()
         const char* titulo;
         int largura;
     } colunas[] = {
+        {"BtnExcluir", " ", 24},
         {"NroItem", "Item", 40},          {"PgtoCodigo", "Código", 50},      {"PgtoDescricao", "Pagamento", 120},
         {"lkTipoDocDescricao", "Forma de Pagamento", 180}, {"lkTipoDocTpDoc", "Tipo", 40},
         {"lkTipoCartao", "Cartão", 50},   {"Valor", "Valor", 90},            {"ValorCancel", "Cancelado", 80},
@@ -447,7 +443,7 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     }
 
     cdsTipoDoc.EmptyDataSet();
-    Cliente_Limpar();
+    Cliente_Limpar(true);
     Pagamentos_Limpar();
     Pagamento_LimparEntrada();
     if (vendas::frmVendas) {
@@ -494,8 +490,8 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
                           !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
 
-    VlConcedido_Limpar();
-    CreditoTroca_Limpar();
+    VlConcedido_Limpar(true);
+    CreditoTroca_Limpar(true);
     Pagamentos_Limpar();
 
     if (!shell::vLojaMod_frmEncomendas)
@@ -513,7 +509,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     }
     Tela_AjustarAparencia();
 
-    CampanhasMarketing_Carregar();
+    CampanhasCarregar();
     vTmpArea = "001";
     DescontoHabilitarPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
 
@@ -539,7 +535,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
     vTmpCartFidel.clear();
     vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar();
+    Cliente_Limpar(true);
     for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
         e->Text("");
     for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
@@ -710,7 +706,7 @@ void TFrmFecharVendaRapido::GeralKeyDown(TObject* Sender, Word& Key, TShiftState
         if (k == VK_F12)
             PagamentoRestanteSemNFe();
         else if (k == VK_F2)
-            PagamentoRapidoAdicionar(1, 0);
+            PagamentoRapidoAdicionar(1, -1);
         else if (k == VK_F4)
             PagamentoRapidoAdicionar(4, 1);
         else
@@ -731,9 +727,15 @@ void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
     if (Key == VK_RETURN) {
         Key = 0;
         if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-            // An empty box opens its search, which comes with the header fields' work; a filled one moves on.
+            // An empty box opens its search; a filled one moves on.
             if (!Trim(static_cast<TEdit*>(c)->Text()).empty())
                 ProximoControle(c);
+            else if (c == CodVendedor)
+                btnPesqVendClick(btnPesqVend);
+            else if (c == edCodClie)
+                btnPesquisarClick(btnPesquisar);
+            else
+                BtnCondicaoClick(BtnCondicao);
             return;
         }
         const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
@@ -874,23 +876,6 @@ vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
     return p;
 }
 
-void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
-{
-    const bool novo = DataSet.State() == dsInsert;
-    const bool cancelado = DataSet.FieldByName("StsCancel").AsBoolean();
-    DataSet.FieldByName("ValorCancel").AsCurrency(cancelado ? DataSet.FieldByName("Valor").AsCurrency() : Currency());
-    // A failed write of the recovery line never stops the post: the payment is taken all the same.
-    try {
-        // The replayed payments of an interrupted sale are in the file already.
-        if (novo && DataSet.RecordCount() >= cdsRece01Reopen.RecordCount())
-            vendas::ArqAutoSave_Rece01Adicionar(vArqAutoSave, FormaPagamento_Rece01(DataSet));
-        else if (!novo && cancelado)
-            vendas::ArqAutoSave_Rece01Excluir(vArqAutoSave, DataSet.FieldByName("NroItem").AsInteger());
-    } catch (const std::exception& e) {
-        Application->HandleException(this, e);
-    }
-}
-
 void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
 {
     vendas::ArqAutoSave_Limpar(vArqAutoSave);
@@ -975,6 +960,10 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
     if (!pagamentos::TFrmVendas_MercadoPago::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), pTipoDoc,
                                                    pNomeCliente, pValor, pQtParcelas, txId, cupom))
         return false;
+    // The row takes the intent's id and the instalments as the screen holds them.
+    vPix_TxId = txId;
+    vPix_CupomComprovanteDePagtoText = cupom;
+    seQtParcelas->Value(pQtParcelas);
     cdsFormaPagamento.Append();
     cdsFormaPagamento.FieldByName("NroItem").AsInteger(pNroItem);
     cdsFormaPagamento.FieldByName("PgtoCodigo").AsString(pTipoDoc);
@@ -990,124 +979,6 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 }
 
 // ---- header fields, payments and finishing (least forms)
-
-void TFrmFecharVendaRapido::CodVendedorExit(TObject*)
-{
-    const std::string codigo = Trim(CodVendedor->Text());
-    std::string nome;
-    Currency comissao;
-    if (!codigo.empty() && shell::DMMaster && Vendedor_Ler(shell::DMMaster->Consulta, codigo, nome, comissao)) {
-        CodVendedor->Text(Vendedor_Codigo(codigo));
-        Vendedor->Text(nome);
-        return;
-    }
-    Vendedor->Text("");
-}
-
-void TFrmFecharVendaRapido::edCodClieExit(TObject*)
-{
-    const std::string codigo = Trim(edCodClie->Text());
-    TFecharVendaCliente c;
-    if (!codigo.empty() && shell::DMMaster && Cliente_Ler(shell::DMMaster->Consulta, Cliente_Codigo(codigo), c)) {
-        vTmpClie01 = c;
-        edCodClie->Text(c.CodClie);
-        edCliente->Text(c.Nome);
-        vedCliente_atual = c.Nome;
-        vEdtCodClieOld = edCodClie->Text();
-        return;
-    }
-    edCliente->Text("");
-}
-
-void TFrmFecharVendaRapido::CodCondicaoExit(TObject*)
-{
-    const std::string codigo = Trim(CodCondicao->Text());
-    cadastros::TCond01 c;
-    if (codigo.empty() || !shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, codigo, c)) {
-        Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
-        return;
-    }
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    vEdtCodCondicaoOld = c.fCondicao;
-    vCond01Percentual = c.fPercentual;
-    vCond01Pagto = c.fPagto;
-    for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = c.fInt[i + 1];
-    shell::vDescontoMaxCondicao = Condicao_MaximoPercentualTexto(c.fPrimeira);
-    Cond01Aplicar();
-}
-
-void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar)
-{
-    for (TControl* c : std::initializer_list<TControl*>{edCodClie, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf,
-                                                        TbFidelidade, btnGiverConsultaSaldo})
-        c->Enabled(pHabilitar);
-}
-
-void TFrmFecharVendaRapido::Cliente_Limpar()
-{
-    vTmpClie01 = TFecharVendaCliente();
-    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, lblClie01Telefone, lblClie01Endereco, lblClie01Email, Lbl_IE,
-                      lblClie01_Funcionario})
-        l->Caption("");
-}
-
-void TFrmFecharVendaRapido::VlConcedido_Limpar()
-{
-    edVlConcedidoDisponivel_ValorMax->Value({});
-    edVlConcedidoDisponivel_Valor->Value({});
-    vVlConcedidoDisponivel_ValorAuto = 0;
-}
-
-void TFrmFecharVendaRapido::CreditoTroca_Limpar()
-{
-    edTroca_CreditoDisponivel_Valor->Value({});
-    edTroca_CreditoDisponivelNF_Valor->Value({});
-    edTroca_CreditoDisponivel_ValorMax->Value({});
-    Troca_CreditoDisponivelPesq = true;
-}
-
-void TFrmFecharVendaRapido::Pagamentos_Limpar()
-{
-    cdsFormaPagamento.EmptyDataSet();
-    vTotTipoDoc_TpDoc.clear();
-    vTotTipoDoc_TpDocQt.clear();
-    vTotTipoDoc_TpDocVl.clear();
-    vTotTipoDoc_TpDocQtTotal = 0;
-    vTotTipoDoc_TpDocVlTotal = {};
-    VrPago->Value({});
-    VlReceComLimite->Value({});
-    TrocoCalcular();
-}
-
-void TFrmFecharVendaRapido::Pagamento_LimparEntrada()
-{
-    seValorPago->Text("");
-    seQtParcelas->Value(1);
-    cbTefNomeBandeiraCartao->ItemIndex(-1);
-    edtNSU->Text("");
-    edtDocumento->Text("");
-}
-
-void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
-{
-    // Instalments, brand, NSU and document only for a card passed on a stand-alone terminal.
-    const int tp = cdsTipoDoc.IsEmpty() ? 0 : cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-    for (TControl* c : std::initializer_list<TControl*>{cbTefNomeBandeiraCartao, edtNSU, edtDocumento})
-        c->Enabled(tp == 3);
-    seQtParcelas->Enabled(tp == 3 || tp == 4 || tp == 2);
-}
-
-void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
-{
-    const bool semPagamentos = cdsFormaPagamento.IsEmpty();
-    CodCondicao->Enabled(vCodCondicaoHab && semPagamentos);
-    BtnCondicao->Enabled(CodCondicao->Enabled());
-    VlFrete->Enabled(vVlFreteHab && semPagamentos);
-}
 
 void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar)
 {
@@ -1193,107 +1064,6 @@ bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
     return true;
 }
 
-void TFrmFecharVendaRapido::btGravarClick(TObject*)
-{
-    // The least add: the document and amount of the entry row; a restored payment is registered again as it was,
-    // a new one goes to the TEF component when the station has one.
-    if (cdsTipoDoc.IsEmpty())
-        return;
-    const Currency valor = RapidoValorDigitado(seValorPago->Text());
-    if (valor <= Currency()) {
-        RapidoFocar(seValorPago);
-        return;
-    }
-    const int nroItem = cdsFormaPagamento.RecordCount() + 1;
-    const bool reposicao = cdsFormaPagamento.RecordCount() < cdsRece01Reopen.RecordCount();
-    const std::string pagId = cdsTipoDoc.FieldByName("ACBrPagId").AsString();
-    EntradaHabilitar(false);
-    // Enabled again on every way out; the focus only after that.
-    struct Reabilitar {
-        TFrmFecharVendaRapido* f;
-        ~Reabilitar() { f->EntradaHabilitar(true); }
-    } reabilitar{this};
-
-    pagamentos::TFBibliotecaACBrTEFD* tef = shell::vCfg_ACBrTipoTEF ? pagamentos::FBibliotecaACBrTEFD : nullptr;
-    if (tef && !reposicao) {
-        if (cdsFormaPagamento.IsEmpty())
-            pagamentos::TFBibliotecaACBrTEFD::Ini(TotalLiquido->Value().ToDouble());
-        const bool cartao = pagId == "03" || pagId == "04" || pagId == "05";
-        const bool ok = cartao ? tef->AdicionarPagamento(pagamentos::tTefCrt, cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(),
-                                                         cdsTipoDoc.FieldByName("Cartao").AsString(), valor,
-                                                         pagId == "03" ? seQtParcelas->Value() : 0)
-                               : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor.ToDouble());
-        if (!ok) {
-            if (cdsFormaPagamento.IsEmpty())
-                tef->ResetNew(this);
-            EntradaHabilitar(true);
-            RapidoFocar(seValorPago);
-            return;
-        }
-    }
-    // The TEF component writes its row; otherwise (no TEF, or a restored payment) the row is written here.
-    if (!cdsFormaPagamento.Locate("NroItem", TValor(nroItem)))
-        FormaPagamento_TefLinha(nroItem, pagId, "", valor, valor, 0, "", "", "", "", false, true, false, "");
-    if (reposicao && cdsFormaPagamento.Locate("NroItem", TValor(nroItem)) &&
-        cdsRece01Reopen.RecNo() == cdsFormaPagamento.RecNo()) {
-        TVirtualTable& t = cdsFormaPagamento;
-        t.Edit();
-        for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir", "StsPend",
-                              "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
-            t.FieldByName(c).Value(cdsRece01Reopen.FieldByName(c).Value());
-        t.Post();
-    }
-    TipoDoc_Selecionar(m_tipoDocCodigos.empty() ? std::string() : m_tipoDocCodigos.front());
-    Pagamento_LimparEntrada();
-    Cliente_Habilitar(false);
-    DescontoHabilitar(false);
-    VrPago->Value(FecharVendaRapido_Pago(cdsFormaPagamento));
-    TrocoCalcular();
-    CamposDaVenda_Habilitar();
-    EntradaHabilitar(true);
-    if (TotalLiquido->Value() <= VrPago->Value() && !reposicao) {
-        spOKClick(this);
-        return;
-    }
-    RapidoFocar(seValorPago);
-}
-
-void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
-{
-    if (!btnAdicionarPgtoDinheiro->Enabled())
-        return;
-    const int marca = cdsTipoDoc.GetBookmark();
-    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
-        const int tp = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-        const bool cartao = pCartao == 0 || cdsTipoDoc.FieldByName("Cartao").AsInteger() == pCartao;
-        if ((tp == pTpDoc || (pTpDoc == 4 && tp == 3)) && cartao) {
-            TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-            const Currency falta = TotalLiquido->Value() - VrPago->Value();
-            if (RapidoValorDigitado(seValorPago->Text()) <= Currency())
-                seValorPago->Text(FecharVendaRapido_ValorTexto(falta > Currency() ? falta : Currency()));
-            btGravarClick(this);
-            return;
-        }
-    }
-    if (marca >= 0)
-        cdsTipoDoc.GotoBookmark(marca);
-}
-
-void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
-{
-    // Paying the remainder without a fiscal document comes with the payments' work.
-}
-
-void TFrmFecharVendaRapido::CampanhasMarketing_Carregar()
-{
-    cdsClie01Promo_TipoM.EmptyDataSet();
-    cdsClie01Promo_TipoM.Append();
-    cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(-1);
-    cdsClie01Promo_TipoM.FieldByName("Nome").AsString("Nenhuma campanha");
-    cdsClie01Promo_TipoM.Post();
-    cdsClie01Promo_TipoM.First();
-}
-
 void TFrmFecharVendaRapido::CrmBonus_Criar() {}
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() {}
@@ -1308,6 +1078,625 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
 {
     // The paid sale waits for its finishing: OK stays offered.
     spOK->Visible(true);
+}
+
+} // namespace fechamento
+
+// ==== payments: the rows, their totals and withdrawal, the entry row, adding a payment
+
+namespace fechamento {
+
+namespace {
+
+// Input unblocked, the message panel hidden and the entry enabled again on every way out of an add.
+struct TAdicionarSaida {
+    TFrmFecharVendaRapido* f;
+    ~TAdicionarSaida()
+    {
+        core::Entrada_Bloquear(false);
+        f->pMensagem->Visible(false);
+        f->EntradaHabilitar(true);
+    }
+};
+
+TControl* Rotulo(TWinControl* pPainel, const char* pNome)
+{
+    return dynamic_cast<TControl*>(pPainel->FindComponent(pNome));
+}
+
+void FocarSelecionado(TEdit* e)
+{
+    if (e->CanFocus()) {
+        core::FocaObjeto(e, true);
+        e->SelectAll();
+    }
+}
+
+} // namespace
+
+void TFrmFecharVendaRapido::PagamentosLigar()
+{
+    cdsFormaPagamento.FieldByName("NroItem").DisplayFormat("000");
+    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
+        cdsFormaPagamento.FieldByName(c).DisplayFormat(",0.00");
+    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
+    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
+    };
+    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
+    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
+    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
+    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
+    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
+    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
+}
+
+std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const
+{
+    const int i = cbTipoDoc->ItemIndex();
+    return i >= 0 && i < int(m_tipoDocCodigos.size()) ? m_tipoDocCodigos[size_t(i)] : std::string();
+}
+
+void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
+{
+    TFormaPagamentoTela t;
+    const std::string codigo = TipoDoc_Escolhido();
+    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo))) {
+        t.DocumentoEscolhido = true;
+        t.lkIdOrder = cdsTipoDoc.FieldByName("lkIdOrder").AsInteger();
+        t.Codigo = codigo;
+        t.Descricao = cdsTipoDoc.FieldByName("Descricao").AsString();
+        t.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+        t.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
+        t.LimiteCredito = cdsTipoDoc.FieldByName("Limite_Credito").AsString();
+    }
+    t.QtParcelas = seQtParcelas->Value();
+    t.Bandeira = cbTefNomeBandeiraCartao->ItemIndex() >= 0 ? cbTefNomeBandeiraCartao->Text() : std::string();
+    t.NSU = edtNSU->Text();
+    t.Documento = edtDocumento->Text();
+    t.PixTxId = vPix_TxId;
+    t.PixCupom = vPix_CupomComprovanteDePagtoText;
+    t.Cond01Pagto = vCond01Pagto;
+    if (pagamentos::FBibliotecaACBrTEFD && pagamentos::FBibliotecaACBrTEFD->getResp_TemTEF()) {
+        t.TemTEF = true;
+        t.Via1 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante1aVia.Linhas();
+        t.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
+    }
+    const TFormaPagamentoEfeito e =
+        FormaPagamento_AntesDeGravar(this, DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
+    VrPago->Value(VrPago->Value() + e.Pago);
+    TrocoCalcular();
+    if (e.ComLimite)
+        VlReceComLimite->Value(VlReceComLimite->Value() + e.Pago);
+    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor, e.Kind, '+',
+                      vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+    if (e.Cancelado > Currency())
+        TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1, e.Kind, '-',
+                          vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+    // A failed write of the recovery line never stops the post: the payment is taken all the same.
+    try {
+        if (e.GravarLinha)
+            vendas::ArqAutoSave_Rece01Adicionar(vArqAutoSave, FormaPagamento_Rece01(DataSet));
+        else if (e.ExcluirLinha)
+            vendas::ArqAutoSave_Rece01Excluir(vArqAutoSave, DataSet.FieldByName("NroItem").AsInteger());
+    } catch (const std::exception& x) {
+        Application->HandleException(this, x);
+    }
+}
+
+void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
+{
+    // The deleted row as it was.
+    const Currency valor = DataSet.FieldByName("Valor").AsCurrency();
+    if (!DataSet.FieldByName("StsCancel").AsBoolean()) {
+        VrPago->Value(VrPago->Value() - valor);
+        TrocoCalcular();
+        if (DataSet.FieldByName("lkTipoDocLimiteCredito").AsString() == "S")
+            VlReceComLimite->Value(VlReceComLimite->Value() - valor);
+    }
+    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
+                      DataSet.FieldByName("lkTipoDocTpDoc").AsString(), '-', vTotTipoDoc_TpDocVlTotal,
+                      vTotTipoDoc_TpDocQtTotal);
+}
+
+void TFrmFecharVendaRapido::Pagamentos_Limpar()
+{
+    // Emptied without the rows' events.
+    auto antes = cdsFormaPagamento.BeforeDelete;
+    cdsFormaPagamento.BeforeDelete = nullptr;
+    cdsFormaPagamento.EmptyDataSet();
+    cdsFormaPagamento.BeforeDelete = antes;
+    TpDocTotais_Limpar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocVlTotal,
+                       vTotTipoDoc_TpDocQtTotal);
+    VrPago->Value({});
+    VlReceComLimite->Value({});
+    TrocoCalcular();
+}
+
+bool TFrmFecharVendaRapido::Pagamento_PodeExcluir()
+{
+    TVirtualTable& t = cdsFormaPagamento;
+    if (t.IsEmpty() || t.RecNo() < 1)
+        return false;
+    return FormaPagamento_PodeExcluir(t.FieldByName("StsPend").AsBoolean(), t.FieldByName("StsConfir").AsBoolean(),
+                                      t.FieldByName("lkTipoDocTpDoc").AsInteger(), t.RecNo(),
+                                      cdsRece01Reopen.RecordCount());
+}
+
+bool TFrmFecharVendaRapido::Pagamento_Excluir()
+{
+    if (!Pagamento_PodeExcluir())
+        return true;
+    DBGrid1->Enabled(false);
+    struct Habilitar {
+        TDBGrid* g;
+        ~Habilitar() { g->Enabled(true); }
+    } habilitar{DBGrid1};
+    if (cdsFormaPagamento.IsEmpty()) {
+        core::Msg_Informacao("Não existe pagamento para ser apagado!", core::cCaixaPadrao);
+        return false;
+    }
+    if (!core::Msg_Confirmacao(this, "Confirma exclusão da \"Forma de Pagamento\"?", core::cCaixaMedia))
+        return false;
+    const int nro = cdsFormaPagamento.FieldByName("NroItem").AsInteger();
+    if (pagamentos::FBibliotecaACBrTEFD) {
+        pagamentos::FBibliotecaACBrTEFD->ApagarPagamento(nro - 1);
+    } else {
+        // Without the TEF host the screen cancels its own row.
+        cdsFormaPagamento.Edit();
+        cdsFormaPagamento.FieldByName("StsCancel").AsBoolean(true);
+        cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(false);
+        cdsFormaPagamento.FieldByName("StsPend").AsBoolean(false);
+        cdsFormaPagamento.FieldByName("StsDescr").AsString("Cancelada");
+        cdsFormaPagamento.Post();
+    }
+    FocarSelecionado(seValorPago);
+    return true;
+}
+
+void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
+{
+    if (!Column || Column->FieldName() != "BtnExcluir")
+        return;
+    DBGrid1->Enabled(false);
+    struct Depois {
+        TDBGrid* g;
+        ~Depois()
+        {
+            g->Enabled(true);
+            core::DBGrid_SelecionaColuna(g, "NroItem");
+        }
+    } depois{DBGrid1};
+    Pagamento_Excluir();
+}
+
+void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                  TGridDrawState State)
+{
+    // The row being drawn, read where it stands without moving the table.
+    TVirtualTable& t = cdsFormaPagamento;
+    const int linha = DBGrid1->LinhaDesenhada();
+    const auto valor = [&](const char* campo) { return t.ValorNaLinha(linha, t.FieldByName(campo).Index()); };
+    const bool cancelado = linha >= 0 && valor("StsCancel").AsBoolean();
+    core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
+                                   cancelado ? pnlLegPgtoCancelado->Color() : TColor(0xFFFFFF), clBlack);
+    if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
+        return;
+    const bool ativo = FormaPagamento_PodeExcluir(valor("StsPend").AsBoolean(), valor("StsConfir").AsBoolean(),
+                                                  valor("lkTipoDocTpDoc").AsInteger(), linha + 1,
+                                                  cdsRece01Reopen.RecordCount());
+    const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, ativo,
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
+}
+
+void TFrmFecharVendaRapido::DBGrid1Enter(TObject*)
+{
+    KeyPreview(false);
+    DBGrid1->Repaint();
+    core::DBGrid_SelecionaColuna(DBGrid1, "NroItem");
+}
+
+void TFrmFecharVendaRapido::DBGrid1Exit(TObject*)
+{
+    KeyPreview(true);
+    DBGrid1->Repaint();
+}
+
+void TFrmFecharVendaRapido::cbTipoDocEnter(TObject*) { KeyPreview(false); }
+
+void TFrmFecharVendaRapido::cbTipoDocExit(TObject*) { KeyPreview(true); }
+
+void TFrmFecharVendaRapido::cbTipoDocCloseUp(TObject*)
+{
+    Pagamento_AtualizarEntrada();
+    if (seValorPago->CanFocus())
+        core::FocaObjeto(seValorPago, true);
+}
+
+void TFrmFecharVendaRapido::seValorPagoChange(TObject*)
+{
+    Pagamento_AtualizarEntrada();
+}
+
+void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId)
+{
+    pACBrPagId.clear();
+    const int i = pTipoDoc->ItemIndex();
+    if (i < 0 || i >= int(m_tipoDocCodigos.size()))
+        return;
+    const std::string codigo = m_tipoDocCodigos[size_t(i)];
+    const bool atual = !cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Codigo").AsString() == codigo;
+    if (!atual) {
+        pACBrPagId = cdsTipoDoc.Locate("Codigo", TValor(codigo)) ? cdsTipoDoc.FieldByName("ACBrPagId").AsString()
+                                                                  : std::string("99");
+        return;
+    }
+    pACBrPagId = cdsTipoDoc.FieldByName("ACBrPagId").AsString();
+    if (!pPerguntar || !pACBrPagId.empty() || cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() != 4 ||
+        !pagamentos::FBibliotecaACBrTEFD)
+        return;
+    std::string dc;
+    if (!pagamentos::FBibliotecaACBrTEFD->CartaoTipoDC(dc))
+        return;
+    pACBrPagId = dc == "D" ? "04" : "03";
+    if (pACBrPagId == "03") {
+        const int qt = pagamentos::FBibliotecaACBrTEFD->CartaoQtParcelas(dc);
+        seQtParcelas->Value(qt > 0 ? qt : 1);
+    } else {
+        seQtParcelas->Value(1);
+    }
+}
+
+void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
+{
+    std::string pagId;
+    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
+    TPagamentoEntrada e;
+    e.DocumentoEscolhido = !TipoDoc_Escolhido().empty();
+    e.ACBrPagId = pagId;
+    if (!cdsTipoDoc.IsEmpty()) {
+        e.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+        e.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
+    }
+    e.Troco = Troco->Value();
+    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
+    const TPagamentoEntradaEstado r = FecharVendaRapido_EntradaEstado(e);
+    if (!r.ParcelasEditaveis)
+        seQtParcelas->Value(1);
+    seQtParcelas->Enabled(r.ParcelasEditaveis);
+    if (TControl* l = Rotulo(pnlFormaPgto_Add, "lblQtParcelas"))
+        l->Enabled(r.ParcelasEditaveis);
+    for (TControl* c : std::initializer_list<TControl*>{cbTefNomeBandeiraCartao, edtNSU, edtDocumento, lblNSU,
+                                                        lblDocumento,
+                                                        Rotulo(pnlFormaPgto_Add, "lblTefNomeBandeiraCartao")})
+        if (c)
+            c->Enabled(r.PosHabilitado);
+    if (TControl* l = Rotulo(pnlFormaPgto_Total, "lblTroco"))
+        l->Visible(r.TrocoVisivel);
+    // The amount as money, the caret at the end.
+    const std::string texto = FecharVendaRapido_ValorTexto(e.Valor);
+    if (seValorPago->Text() != texto) {
+        seValorPago->Text(texto);
+        seValorPago->SelStart(int(texto.size()));
+    }
+    btGravar->Enabled(r.GravarHabilitado);
+}
+
+void TFrmFecharVendaRapido::ValorPago_SugerirRestante()
+{
+    if (FecharVendaRapido_ValorPagoLer(seValorPago->Text()) > Currency())
+        return;
+    const Currency troco = Troco->Value();
+    seValorPago->Text(FecharVendaRapido_ValorTexto(troco < Currency() ? -troco : Currency()));
+}
+
+void TFrmFecharVendaRapido::Pagamento_LimparEntrada()
+{
+    cbTefNomeBandeiraCartao->ItemIndex(-1);
+    edtNSU->Text("");
+    edtDocumento->Text("");
+    seValorPago->Text("");
+    ValorPago_SugerirRestante();
+    seQtParcelas->Value(1);
+    vPix_TxId.clear();
+    vPix_CupomComprovanteDePagtoText.clear();
+    CamposDaVenda_Habilitar();
+}
+
+void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
+{
+    const bool semPagamentos = cdsFormaPagamento.IsEmpty();
+    CodCondicao->Enabled(vCodCondicaoHab && semPagamentos);
+    BtnCondicao->Enabled(CodCondicao->Enabled());
+    lblCondicao->Enabled(CodCondicao->Enabled());
+    core::EstadoCampo(CodCondicao, CodCondicao->Enabled(), 0);
+    VlFrete->Enabled(vVlFreteHab && semPagamentos);
+    if (TControl* l = Rotulo(pnlPedi01, "lblVlFrete"))
+        l->Enabled(VlFrete->Enabled());
+    core::EstadoCampo(VlFrete, VlFrete->Enabled(), 0);
+}
+
+bool TFrmFecharVendaRapido::PagamentoConferir()
+{
+    TPagamentoConferirEntrada e;
+    e.Linhas = cdsFormaPagamento.RecordCount();
+    e.Restaurados = cdsRece01Reopen.RecordCount();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.CnpjCpf = vTmpClie01.CnpjCpf();
+    e.Condicao = CodCondicao->Text();
+    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, e.ACBrPagId);
+    const std::string codigo = TipoDoc_Escolhido();
+    if (!codigo.empty() && !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
+        e.ACBrPagId = "99";
+    e.Codigo = codigo;
+    e.DocumentoTexto = cbTipoDoc->Text();
+    e.TpDoc = cdsTipoDoc.IsEmpty() ? 0 : cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+    m_conferirLimite = cdsTipoDoc.IsEmpty() ? std::string() : cdsTipoDoc.FieldByName("Limite_Credito").AsString();
+    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
+    e.Troco = Troco->Value();
+    e.TotalLiquido = TotalLiquido->Value();
+    e.VlReceComLimite = VlReceComLimite->Value();
+    e.PosObrigatorioNsuNDoc = shell::vPar_FrenteDeCaixa_PosObrigatorioNsuNDoc;
+    e.BandeiraEscolhida = cbTefNomeBandeiraCartao->ItemIndex() >= 0;
+    e.NSU = edtNSU->Text();
+    e.Documento = edtDocumento->Text();
+    e.RotuloNSU = lblNSU->Caption();
+    e.RotuloDocumento = lblDocumento->Caption();
+    e.ClienteFuncionario = vTmpClie01.Funcionario;
+    e.ConsumidorFinal = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
+    e.TrocaVolumes = vTroca_Qt_Volumes;
+    int i = -1;
+    if (TpDocTotais_Indice(vTotTipoDoc_TpDoc, "11", i))
+        e.PermutaPaga = vTotTipoDoc_TpDocVl[size_t(i)];
+    e.VlConcedido = edtClie01VlConcedido->Value();
+
+    TPagamentoConferirConsultas c;
+    c.DestinatarioNFe = [this](const std::string& pCliente) {
+        return nfe::NFeInteg_ClienteConferir(this, pCliente);
+    };
+    c.PerguntarTipoCartao = [this](std::string& pId, int& pQt) {
+        TipoDoc_ACBrPagIdObter(cbTipoDoc, true, pId);
+        pQt = seQtParcelas->Value();
+        return !pId.empty();
+    };
+    if (shell::DMMaster) {
+        c.CondicaoValida = [this](const std::string& pCodigo, const std::string& pCondicao) {
+            return !shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(this, shell::DMMaster->Consulta, pCodigo,
+                                                                      pCondicao);
+        };
+        c.SemRestricao = [this](Currency pValor, const std::string& pCodigo, const std::string& pCliente) {
+            return !shell::DMMaster->ClienteComRestricao(this, shell::DMMaster->Consulta, pValor, pCodigo, pCliente,
+                                                         false);
+        };
+    }
+    c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
+
+    const TPagamentoConferirResposta r = FecharVendaRapido_PagamentoConferir(e, c);
+    m_conferirACBrPagId = r.ACBrPagId;
+    m_conferirTpDoc = r.TpDoc;
+    m_conferirCodigo = codigo;
+    m_conferirValor = e.Valor;
+    vTmpConsignado = r.Consignado;
+    if (r.Ok) {
+        if (!r.EmitirNFe)
+            vEmitirNFe = false;
+        return true;
+    }
+    if (!r.Mensagem.empty())
+        core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
+    EntradaHabilitar(true);
+    TWinControl* foco = nullptr;
+    switch (r.Campo) {
+    case pcVendedor: foco = CodVendedor; break;
+    case pcCliente: foco = edCodClie; break;
+    case pcCondicao: foco = CodCondicao; break;
+    case pcTipoDoc: foco = cbTipoDoc; break;
+    case pcValorPago: foco = seValorPago; break;
+    case pcBandeira: foco = cbTefNomeBandeiraCartao; break;
+    case pcNSU: foco = edtNSU; break;
+    case pcDocumento: foco = edtDocumento; break;
+    case pcNenhum: break;
+    }
+    if (foco)
+        RapidoFocar(foco);
+    return false;
+}
+
+void TFrmFecharVendaRapido::btGravarClick(TObject*)
+{
+    if (m_pagamentoEmCurso)
+        return;
+    const std::string codigo = TipoDoc_Escolhido();
+    if (codigo.empty() || !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
+        return;
+    const int tpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
+    const Currency valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
+    // A manager's word for these documents.
+    if (shell::Empresa_Perfil("WQY") && (tpDoc == 0 || tpDoc == 5 || tpDoc == 11 || tpDoc == 110) &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            this, "cbGerente", "Para esse documento é\r\nnecessário autorização do gerente!", true))
+        return;
+    // The automatic granted credit is taken first, whole, as "Permuta".
+    if (vVlConcedidoDisponivel_ValorAuto > 0 && VrPago->Value() == Currency()) {
+        const Currency auto_ = Currency::DeDouble(vVlConcedidoDisponivel_ValorAuto);
+        if (tpDoc != 11) {
+            core::Msg_Informacao("É necessário selecionar documento Permuta", core::cCaixaMedia);
+            return;
+        }
+        if (valor != auto_) {
+            core::Msg_Informacao("O valor deverá ser R$ " + auto_.Formatar(2), core::cCaixaMedia);
+            return;
+        }
+    }
+    m_pagamentoEmCurso = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{m_pagamentoEmCurso};
+    TAdicionarSaida saida{this};
+    EntradaHabilitar(false);
+    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
+        vCliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
+    pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
+    const bool primeiro = cdsFormaPagamento.IsEmpty();
+    if (primeiro)
+        pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat.ToDouble());
+    if (!PagamentoConferir())
+        return;
+    const int nroItem = cdsFormaPagamento.RecordCount() + 1;
+    const bool trocaNF = edTroca_CreditoDisponivelNF_Valor->Value() != Currency();
+    const bool reposicao = cdsFormaPagamento.RecordCount() < cdsRece01Reopen.RecordCount();
+    if (!(trocaNF && valor <= Currency())) {
+        const TPagamentoOperacao op =
+            FecharVendaRapido_Operacao(m_conferirACBrPagId, m_conferirTpDoc, seQtParcelas->Value());
+        vPix_TxId.clear();
+        vPix_CupomComprovanteDePagtoText.clear();
+        bool escrita = false;  // the row is written by the payment's own taker
+        if (!reposicao && (tpDoc == 110 || tpDoc == 111)) {
+            if (!pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem),
+                                                       m_conferirCodigo, valor, vPix_TxId,
+                                                       vPix_CupomComprovanteDePagtoText))
+                return;
+        } else if (!reposicao && tpDoc >= 101 && tpDoc <= 104) {
+            vendas::TipoDoc_LinkComprovanteTexto(this, shell::vCfg_LOJA, tpDoc, valor,
+                                                 vPix_CupomComprovanteDePagtoText);
+        } else if (!reposicao && tpDoc == pagamentos::cTpDoc_MercadoPago) {
+            if (!FormaPagamento_MaquinaCartao(nroItem, m_conferirCodigo, edCliente->Text(), valor,
+                                              seQtParcelas->Value()))
+                return;
+            escrita = true;
+        }
+        bool ok = true;
+        if (tef) {
+            // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
+            const std::string cartao = m_conferirACBrPagId == "04" ? "1" : m_conferirACBrPagId == "03" ? "2" : "";
+            ok = op.Operacao != tefNda || op.TpDoc != 0
+                     ? tef->AdicionarPagamento(op.Operacao == tefCrt ? pagamentos::tTefCrt : pagamentos::tTefNda,
+                                               op.TpDoc, cartao, valor, op.QtParcelas)
+                     : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor.ToDouble());
+        }
+        if (!ok) {
+            if (primeiro)
+                tef->ResetNew(this);
+            FocarSelecionado(seValorPago);
+            return;
+        }
+        // Without the TEF host the screen registers the payment itself, confirmed.
+        if (!escrita && !cdsFormaPagamento.Locate("NroItem", TValor(nroItem))) {
+            const std::string kind = m_conferirACBrPagId.empty() ? std::string("99") : m_conferirACBrPagId;
+            FormaPagamento_TefLinha(nroItem, kind, pagamentos::TipoPagamentoDescricao(kind), valor, valor,
+                                    op.QtParcelas, "", "", "", "", false, true, false, "Confirmada");
+        }
+        TipoDoc_Selecionar(m_tipoDocCodigos.empty() ? std::string() : m_tipoDocCodigos.front());
+        Pagamento_LimparEntrada();
+        Cliente_Habilitar(false);
+        DescontoHabilitar(false);
+        // A replayed payment takes back what the recovery file kept of it.
+        TVirtualTable& t = cdsFormaPagamento;
+        if (reposicao && t.Locate("NroItem", TValor(nroItem)) && cdsRece01Reopen.RecNo() == t.RecNo()) {
+            t.Edit();
+            for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir",
+                                  "StsPend", "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
+                t.FieldByName(c).Value(cdsRece01Reopen.FieldByName(c).Value());
+            t.FieldByName("StsDescr").AsString(t.FieldByName("StsCancel").AsBoolean()   ? "Cancelada"
+                                               : t.FieldByName("StsConfir").AsBoolean() ? "Confirmada"
+                                                                                        : "Pendente");
+            t.Post();
+        }
+    }
+    const bool pago = TotalLiquido->Value() <= VrPago->Value();
+    if (!pago || ((!trocaNF || valor != Currency()) && cdsRece01Reopen.RecordCount() >= cdsFormaPagamento.RecordCount())) {
+        core::Entrada_Bloquear(false);
+        EntradaHabilitar(true);
+        Application->ProcessMessages();
+        FocarSelecionado(seValorPago);
+        return;
+    }
+    if (trocaNF) {
+        // The exchange credit with NF closes the sale as one more payment.
+        const Currency credito = edTroca_CreditoDisponivelNF_Valor->Value();
+        TipoDoc_Selecionar(vTipoDocTrocaCodigo);
+        seValorPago->Text(FecharVendaRapido_ValorTexto(credito));
+        seQtParcelas->Value(1);
+        if (tef)
+            tef->AdicionarPagamento(pagamentos::tTefNda, 0, "", credito, 0);
+        else
+            FormaPagamento_TefLinha(cdsFormaPagamento.RecordCount() + 1, "99", pagamentos::TipoPagamentoDescricao("99"),
+                                    credito, credito, 0, "", "", "", "", false, true, false, "Confirmada");
+        Troco->Value(Troco->Value() - credito);
+    }
+    spOKClick(this);
+}
+
+void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
+{
+    if (pMensagem->Visible() || !btnAdicionarPgtoDinheiro->Enabled())
+        return;
+    RapidoFocar(seValorPago);
+    const int marca = cdsTipoDoc.GetBookmark();
+    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
+        const bool tipo = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == pTpDoc;
+        const bool cartao = pCartao < 0 || cdsTipoDoc.FieldByName("Cartao").AsInteger() == pCartao;
+        if (!tipo || !cartao)
+            continue;
+        if (!QtParcelasPerguntar(pTpDoc, pCartao))
+            return;
+        FocarSelecionado(seValorPago);
+        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+        Pagamento_AtualizarEntrada();
+        btGravarClick(this);
+        return;
+    }
+    if (marca >= 0)
+        cdsTipoDoc.GotoBookmark(marca);
+}
+
+bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
+{
+    if (pTpDoc != 4 || pCartao != 2 || shell::Empresa_Perfil("WQY")) {
+        seQtParcelas->Value(1);
+        return true;
+    }
+    std::string inicial = seQtParcelas->Value() > 0 ? std::to_string(seQtParcelas->Value()) : "1";
+    for (;;) {
+        std::unique_ptr<pagamentos::TFormObtemCampo> f(NovoForm<pagamentos::TFormObtemCampo>(nullptr));
+        f->Caption("Entre com a Informação");
+        f->btVoltar->Visible(false);
+        f->Width(250);
+        f->Titulo("Digite a quantidade de parcelas");
+        f->TamanhoMaximo(2);
+        f->TamanhoMinimo(1);
+        f->Resposta(inicial);
+        f->TipoCampo(pagamentos::tcoNumeric);
+        if (f->ShowModal() != mrOk)
+            return false;
+        int qt = 0;
+        switch (FecharVendaRapido_ParcelasLer(f->Resposta(), qt)) {
+        case prAceita: seQtParcelas->Value(qt); return true;
+        case prZero: core::Msg_Informacao("Tem que ter no mínimo 1 parcela!", core::cCaixaEstreita); break;
+        case prInvalida: break;
+        }
+    }
+}
+
+void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
+{
+    if (VrPago->Value() >= TotalLiquido->Value())
+        return;
+    vFecharVendaSemNfe = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{vFecharVendaSemNfe};
+    std::string pagId;
+    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
+    if (!cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == 4)
+        return;
+    btGravarClick(this);
 }
 
 } // namespace fechamento

@@ -8,6 +8,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/dados/grade.h"
@@ -198,13 +199,6 @@ public:
 
     // ---- header fields, payments and finishing: the least each needs for the screen to show, keep its keys and
     // replay a sale; the rest of each comes with its own work.
-    void CodVendedorExit(TObject* Sender);
-    void edCodClieExit(TObject* Sender);
-    void CodCondicaoExit(TObject* Sender);
-    void Cliente_Habilitar(bool pHabilitar);
-    void Cliente_Limpar();
-    void VlConcedido_Limpar();
-    void CreditoTroca_Limpar();
     void Pagamentos_Limpar();
     void Pagamento_LimparEntrada();
     void Pagamento_AtualizarEntrada();
@@ -217,7 +211,6 @@ public:
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
     void PagamentoRestanteSemNFe();
-    void CampanhasMarketing_Carregar();
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     void CrmBonusValor_Limpar();
@@ -276,7 +269,52 @@ public:
     bool DescontoUsuarioMaxConferir();
     bool DescontoCondicaoMaxConferir();
 
+    // ---- seller, customer and condition: their lookups and searches, the customer's registration, checks and
+    // credits
+    void CodVendedorExit(TObject* Sender);
+    void btnPesqVendClick(TObject* Sender);
+    void edCodClieEnter(TObject* Sender);
+    // Also called by the return closing with its own screen as sender.
+    void edCodClieExit(TObject* Sender);
+    void btnPesquisarClick(TObject* Sender);
+    void btnTefObtemCpfClick(TObject* Sender);
+    void Btn_CadastroClienteClick(TObject* Sender);
+    void btnGiverConsultaSaldoClick(TObject* Sender);
+    void CampanhaEscolher();
+    void CodCondicaoEnter(TObject* Sender);
+    void CodCondicaoExit(TObject* Sender);
+    void BtnCondicaoClick(TObject* Sender);
+    // The condition of the code, or the one searched without a code; true when a condition is set.
+    bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
+    void CampanhasCarregar();
+    bool Cliente_Localizar(TObject* Sender);
+    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
+    bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // False, told on pForm, for store credit (TP_DOC 13) to a customer whose registration is incomplete.
+    bool Crediario_PodeVender(TForm* pForm, int TP_DOC);
+    bool Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem);
+    void Cliente_Limpar(bool pLimparCodigo);
+    void Cliente_Habilitar(bool pHabilitar);
+    void ClienteBotoes_Habilitar(bool pHabilitar);
+    // Focus on the control, or on the next usable one of seller, customer, condition and discount.
+    bool Campo_Focar(TWinControl* pControle);
+    bool VlConcedido_Oferecer(TObject* Sender);
+    void VlConcedido_Limpar(bool pComMaximo);
+    void VlConcedido_Ajustar();
+    void VlConcedido_OcultarPaineis();
+    bool CreditoTroca_Oferecer(TObject* Sender);
+    void CreditoTroca_Limpar(bool pComMaximo);
+    void CreditoTroca_Ajustar();
+    void CreditoTroca_MostrarPaineis();
+
 private:
+    void ClienteEventosLigar();
+    bool Clie01_Localizar(TObject* Sender, const std::string& pDigitado);
+    bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
+    // The customer's code and name after a search or a registration.
+    void Cliente_Aplicar(const std::string& pCodigo, const std::string& pNome);
+    bool m_clienteOcupado = false;  // a lookup or the registration runs
+
     void Montar();
     void TefCriar();
     void Foco_Aplicar();
@@ -296,6 +334,36 @@ private:
                                    TFecharVendaDescontoResposta&);
     bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
     bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
+
+public:
+    // ---- payments: the rows, their totals and withdrawal, the entry row, adding a payment
+    void cdsFormaPagamentoAfterDelete(TDataSet& DataSet);
+    bool Pagamento_PodeExcluir();
+    bool Pagamento_Excluir();
+    void DBGrid1CellClick(TColumn* Column);
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid1Enter(TObject* Sender);
+    void DBGrid1Exit(TObject* Sender);
+    void seValorPagoChange(TObject* Sender);
+    void cbTipoDocCloseUp(TObject* Sender);
+    void cbTipoDocEnter(TObject* Sender);
+    void cbTipoDocExit(TObject* Sender);
+    void ValorPago_SugerirRestante();
+    // The payment kind of the document in the box; with pPerguntar a TEF card of no fixed kind asks debit or
+    // credit (and the instalments of a credit).
+    void TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId);
+    bool PagamentoConferir();
+    bool QtParcelasPerguntar(int pTpDoc, int pCartao);
+    // The code of the document chosen in the box; empty when none.
+    std::string TipoDoc_Escolhido() const;
+
+private:
+    void PagamentosLigar();
+    bool m_pagamentoEmCurso = false;
+    std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
+    int m_conferirTpDoc = 0;
+    Currency m_conferirValor;
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;

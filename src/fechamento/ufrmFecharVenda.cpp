@@ -1565,7 +1565,6 @@ void TfrmFecharVenda::CrmBonus_Criar()
     if (!shell::vCrmBonusConfigurado)
         return;
     vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
-    vCrmBonus->PedirPin = [](TForm*, std::string& pPin) { return InputQuery("CRM Bônus", "PIN do cliente", pPin); };
     btnGiverConsultaSaldo->Visible(true);
 }
 
@@ -1583,59 +1582,39 @@ void TfrmFecharVenda::CrmBonus_Limpar()
     CrmBonus_PainelOcultar();
 }
 
-bool TfrmFecharVenda::CrmBonus_Iniciar(bool pSoArmazenar)
+fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
 {
-    CrmBonus_Limpar();
-    if (!vCrmBonus)
-        return false;
-    // An unreadable birth date is today's.
-    TDateTime nasc = shell::vDataHoje;
-    try {
-        if (!vTmpClie01.Nasc.empty())
-            nasc = core::Data_DeTextoDMA(vTmpClie01.Nasc);
-    } catch (const std::exception&) {
-        nasc = shell::vDataHoje;
+    fidelidade::TCrmBonusVenda v;
+    v.CodClie = edCodClie->Text();
+    v.ClienteNome = edCliente->Text();
+    v.ClienteFone = vTmpClie01.Fone;
+    v.ClienteNasc = vTmpClie01.Nasc;
+    v.TotalBruto = Valor(TotalBruto);
+    v.Desconto = Valor(edDesconto);
+    v.TotalLiquido = Valor(TotalLiquido);
+    if (vendas::frmVendas) {
+        v.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
+        v.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
+    } else {
+        v.TotalDoCupomSoNormal = v.TotalBruto;
     }
-    if (pSoArmazenar) {
-        vCrmBonus->SetInicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
-        return true;
-    }
-    return vCrmBonus->Inicio(this, edCliente->Text(), nasc, "", vTmpClie01.Fone, "");
+    v.Pedido = FPedido;
+    v.NumDocFiscal = vNumDocFiscal;
+    v.Vendedor = Vendedor->Text();
+    return v;
 }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return;
-    const Currency bruto = Valor(TotalBruto);
-    const Currency venda = shell::vPar_NaoPermitirDescontoEmPromocao && vendas::frmVendas
-                               ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal
-                               : bruto;
-    TFecharVendaAviso aviso;
-    if (!CrmBonus_PodeConsultar(pSilencioso, edCodClie->Text(), vTmpClie01.Fone, venda,
-                                shell::vLojaPar_CrmBonusVendaMinVl, aviso)) {
-        if (aviso)
-            core::Msg_Informacao(aviso.Texto, aviso.Caixa);
-        if (aviso.Foco == fcCliente)
-            Cliente_Limpar(false);
+    CrmBonus_Limpar();
+    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, this, pSilencioso, CrmBonus_Venda());
+    if (!c.Aplicar)
         return;
-    }
-    if (!CrmBonus_Iniciar(false)) {
-        if (!pSilencioso && !vCrmBonus->Mensagem.empty())
-            core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
-        return;
-    }
-    if (!vCrmBonus->ValidarPin(this))
-        return;
-    if (!vCrmBonus->BonusDisponivel(this, venda) && !vCrmBonus->Mensagem.empty())
-        core::Msg_Informacao(vCrmBonus->Mensagem, {500, 220});
-    const Currency saldo = vCrmBonus->SaldoBonus;
-    const Currency liquido = saldo != Currency() ? bruto - saldo : bruto - Valor(edDesconto);
-    if (!vCrmBonus->CampanhaDisponivel(this, liquido))
-        return;
-    edCrmBonus_Valor->Value(saldo);
-    if (saldo > Currency())
-        edDesconto->Value(saldo);
+    edCrmBonus_Valor->Value(c.Bonus);
+    if (c.Bonus > Currency())
+        edDesconto->Value(c.Bonus);
     Totais_Recalcular();
     VrPago->Value(Valor(TotalLiquido));
     Troco_Calcular();
@@ -1644,7 +1623,7 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
     if (Valor(edDesconto) != Currency())
         DescontoHabilitar(false);
     else
-        DescontoHabilitar(!(saldo > Currency()));
+        DescontoHabilitar(!(c.Bonus > Currency()));
 }
 
 void TfrmFecharVenda::CrmBonus_AutoChamar()
@@ -1657,19 +1636,7 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
-    // A purchase the service did not take leaves the sale saved; the totals are then not sent.
-    if (!vCrmBonus->CustomerId.empty()) {
-        vCrmBonus->SetValorBruto(Valor(TotalBruto));
-        if (!vCrmBonus->FinalizaCompra(this, FPedido, Vendedor->Text(), vNumDocFiscal))
-            return false;
-    } else {
-        if (!CrmBonus_Iniciar(true))
-            return false;
-        vCrmBonus->SetPedido(FPedido);
-    }
-    vCrmBonus->SetTotalLiquido(Valor(TotalLiquido));
-    const Currency quantidade = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDaQuantidade : Currency();
-    return vCrmBonus->VendasTotais(this, Vendedor->Text(), int(quantidade.Bruto() / 10000));
+    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
 }
 
 // ---- OK

@@ -13,7 +13,8 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaTotais.h"
-#include "fidelidade/uWsCrmBonusApi.h"
+#include "fidelidade/WebServ.CrmBonus.h"
+#include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
@@ -213,7 +214,7 @@ public:
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
     void CrmBonus_PainelOcultar();
-    bool CrmBonus_Iniciar(bool pSoArmazenar);
+    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void CrmBonus_Consultar(bool pSilencioso);
     void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();

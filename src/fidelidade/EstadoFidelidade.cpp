@@ -5,14 +5,15 @@
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "fidelidade/uWhatsApp.h"
+#include "fidelidade/uFrmWhatsAppFreePhp_Teste.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "plataforma/sistema/EstadoRegistrado.h"
 
 namespace fidelidade {
 
 ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes,
                  frmCadastroDeClientesFidelidade, FrmSelVendas_Pontuacao,
-                 frmVendasFidelidade);
+                 frmVendasFidelidade, FrmWhatsAppFreePhp_Teste);
 
 ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao,
                  vWhatsAppGerentesFones, vMobileAvaliador_Ativar,

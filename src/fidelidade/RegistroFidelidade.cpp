@@ -6,7 +6,7 @@
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "fidelidade/uWhatsApp.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fiscal/GanchosFiscal.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uRegistro.h"

@@ -1,7 +1,7 @@
 // WebServMobileAvaliador.h - the sale-rating device of the cash desk (a phone or tablet registered in Celular,
 // HTTP on port 8080): a closed sale sent to it so the customer can rate it.
 #pragma once
-#include "fidelidade/WebServWhatsAppFreePhp.h"
+#include "fidelidade/WebServ.WhatsApp.Free.Php.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>

@@ -1,16 +1,82 @@
-// uDmACBrBoleto.h - boleto and bank-file data module; one instance, made by the program block at start and kept to the end.
+// uDmACBrBoleto.h - boleto and bank-file data module; one instance, made by the program block at start and kept to
+// the end. It loads one store bank account into the boleto component, turns an order's open trade-bill and boleto
+// instalments into titles with their own numbers, prints them or writes them to a PDF, registers them at the
+// bank's web service and keeps the bank's answers.
 #pragma once
+#include "plataforma/boleto/ComponenteBoleto.h"
 #include "plataforma/dados/dataset.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 #include <vector>
 
 namespace financeiro {
 
+// The bank table: code "001" ... "756" to the collection type (cobNenhum for any other code) and its name.
+boleto::TTipoCobranca Banco_TipoCobrancaPorCodigo(const std::string& pCodigo);
+std::string Banco_NomePorTipo(boleto::TTipoCobranca pTipo);
+// The bank's name, empty for an unknown code.
+void Banco_NomePorCodigo(const std::string& pCodigo, std::string& pNome);
+// The place-of-payment text printed on the bank's boletos (pSite: the bank web-site setting for Banco do Brasil).
+std::string Banco_LocalPagamento(boleto::TTipoCobranca pTipo, const std::string& pSite);
+// OAuth scope and API version of the bank's online registration.
+std::string Banco_Escopo(boleto::TTipoCobranca pTipo);
+std::string Banco_VersaoApi(boleto::TTipoCobranca pTipo);
+
+// Keeps spaces, ",", "-", ".", digits, ASCII letters, "ª" and "º"; drops every other character.
+std::string Boleto_LimpaEndereco(const std::string& pTexto);
+
+// A new own number of the account for the instalment: the account's counter advanced by one update (the value
+// that update produced, so two stations never get the same one) and the instalment's Retorno30, Data30 and
+// ContaBancP written in the same transaction. pNumero gets the number zero-padded to pTamanho digits; false
+// (nothing written, reported) when either statement failed.
+bool Boleto_NovoNossoNumero(TIBCConnection& pBanco, int pIdConta, const std::string& pPedido,
+                            const std::string& pParcela, TDateTime pData, int pTamanho, std::string& pNumero);
+
+// One Rece01_Boleto row, update-or-insert matching NossoNumero, inside the caller's transaction.
+bool GravaRece01Boleto(TIBCQuery& pQry, const std::string& pPedido, const std::string& pParcela,
+                       const std::string& pPix, const std::string& pLinhaDigitavel, const std::string& pCodigoBarras,
+                       const std::string& pSeuNumero, const std::string& pNossoNumero, int pIdConta);
+
+// The rejections of the web answers as the HTML body the message form shows; pQtd the rows (1 for an answer's
+// bare "message"). Bank texts are escaped.
+std::string Boleto_HtmlRejeicoes(const std::vector<boleto::TRetornoWeb>& pRetornos, int& pQtd,
+                                 const std::function<void(const std::string&)>& pMostrarBruto);
+
 class TDmACBrBoleto : public TDataModule {
 public:
     explicit TDmACBrBoleto(TComponent* AOwner);
     ~TDmACBrBoleto() override;
+
+    boleto::TComponenteBoleto ACBrBoleto;
+
+    // The batch's state (one batch at a time).
+    bool vBoletoPorAPI = false;
+    bool vBoletoBancoTemAPI = false;
+    bool vBoletoPix = false;
+    int vBoletoContaId = 0;
+    std::string vBoletoEspecieDoc, vBoletoCarteira, vBoletoCodGCli, vBoletoMensagem1;
+    boleto::TAceite vBoletoAceite = boleto::atNao;
+    std::vector<std::string> vBoletoPedidos, vBoletoTitulos;
+    std::string vBoletoArquivoPdf;
+    // Installation settings: the bank web site of Banco do Brasil's text and the boleto footer.
+    std::string vBoletoSiteBanco, vBoletoRodape;
+    // The address of the banks' boleto service and the PEM file of the authorities trusted for it (empty: the
+    // system's).
+    std::string vBoletoEnderecoApi, vBoletoCertificadosCA;
+
+    bool Boleto_Configurar(TForm* pForm, int pIdConta);
+    bool Boleto_ConfigurarConta(TForm* pForm, int pIdConta);
+    bool Boleto_AdicionarPedido(TForm* pForm, const std::string& pPedido);
+    bool Boleto_Imprimir(TForm* pForm, bool pPdf);
+    bool Boleto_Enviar(TForm* pForm, int pOperacao);
+    bool Boleto_GravarRetornoWeb();
+    // The bank logo file of the configured bank, redrawn when older than 7 days.
+    void Banco_ArquivoLogo();
+
+private:
+    std::string m_banco;  // the configured account's bank code
+    int m_tamanhoNossoNum = 0;
 };
 
 extern TDmACBrBoleto* DmACBrBoleto;
@@ -25,17 +91,24 @@ struct TBoletoPedidoResumo {
 // On the main connection; false when the read failed (reported by the SQL routine).
 bool Boleto_PedidoResumo(const std::string& pPedido, TBoletoPedidoResumo& pResumo);
 
-// The order's boletos on the store account pIdConta (-1: the routine decides), registered online when allowed
-// and the account asks for it, printed, and e-mailed to pEmail when offered and accepted. An order without an
-// open boleto instalment gives "Atenção! Já foi baixado o contas a receber desse pedido, você não pode imprimir
-// esse boleto!" and true. The issuing itself comes with the boleto service: until then an order with open
-// boleto instalments answers false (nothing issued), which stops the caller's boleto step.
-bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pIdConta, bool pOnlinePermitido,
-                        const std::string& pEmail, bool pOferecerEmail, bool pImprimir);
+// The store-account picker for an account lookup on the store, cash accounts hidden; true with the chosen Id.
+bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta);
+
+// The local part of a reversal, whole or absent: own numbers cleared, bank answers deleted, the order's open
+// instalments taken out of their remittances and a remittance left empty deleted.
+bool Boleto_EstornarLocal(TIBCConnection& pBanco, const std::string& pPedido,
+                          const std::vector<std::string>& pParcelas);
+
+// The order's boletos on the store account pIdConta (-1: the routine decides), registered online when pOnline
+// and the account asks for it, printed (pImprimir) and written to a PDF (pPdf; its name stays in
+// DmACBrBoleto->vBoletoArquivoPdf). True when nothing more is to be done (issued, or no open boleto
+// instalment); false when the flow stopped (cancelled, refused, reversed or failed).
+bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pIdConta, bool pImprimir, bool pPdf,
+                        bool pOnline);
 
 // Saves a store account's bank web-service certificate (pTipo 0) or private key (1) from its blob to the
-// file CedenteWs_NomeArquivo names; an earlier file of that name goes first. pArquivo gets the name only when
-// the whole blob was written (empty for a null blob or a failed write).
+// file CedenteWs_NomeArquivo names, readable by the owner only; an earlier file of that name goes first.
+// pArquivo gets the name only when the whole blob was written (empty for a null blob or a failed write).
 void GravaArquivoCedenteWS(int pTipo, const std::string& pLoja, int pId, std::string& pArquivo, TField& pCampo);
 
 } // namespace financeiro

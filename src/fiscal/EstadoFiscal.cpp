@@ -8,7 +8,7 @@
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uCat52Importar.h"
 #include "fiscal/uCat52VivaNota.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"
@@ -20,6 +20,7 @@
 #include "fiscal/uFrmIntervaloDeDatasCRZ.h"
 #include "fiscal/uFrmMenuFiscal_VivaNota.h"
 #include "fiscal/ufrmFuncoesImpressoraFiscal_CAT32.h"
+#include "fiscal/uFrmBuscaProdutoCodprodNumero.h"
 
 namespace fiscal {
 
@@ -56,6 +57,6 @@ ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, v
 ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
     FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal, frmMotivoCancelamento, frmIntervaloDeDatasCRZ,
-    frmFuncoesImpressoraFiscal_CAT32, FrmMenuFiscal_VivaNota, FrmAbreDiaFiscal);
+    frmFuncoesImpressoraFiscal_CAT32, FrmMenuFiscal_VivaNota, FrmAbreDiaFiscal, FrmBuscaProdutoCodprodNumero);
 
 } // namespace fiscal

@@ -9,7 +9,7 @@
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "fiscal/bibliotecaEcf.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"

@@ -1,6 +1,7 @@
 // uFrmMenuFiscal.cpp
 #include "fiscal/uFrmMenuFiscal.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
@@ -15,9 +16,10 @@
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "fiscal/MenuFiscalRelatorios.h"
 #include "fiscal/bibliotecaPafEcf.h"
 #include "fiscal/uDmEcf.h"
-#include "fiscal/uFBibliotecaEcf_MovimentoPorECF.h"
+#include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
 #include "fiscal/uFrmAbreDiaFiscal.h"
 #include "fiscal/uFrmIntervaloDeDatasCRZ.h"
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
@@ -312,6 +314,90 @@ bool TMenuFiscal::MfdMensalConferir(TDateTime pData)
     return Ecf_ArquivoMFPorData(m_form, 1, false, true, EncodeDate(a.ano, a.mes, 1), anterior);
 }
 
+void TMenuFiscal::RelatorioGerencial(const std::string& pNome, const std::string& pTexto)
+{
+    if (!Ecf_RelatorioGerencialR06(m_form, pNome, pTexto))
+        return;
+    Ecf_Identificar(m_form, false);
+    TFrmMenuFiscal::PafEcfAtualizaEstoque(m_form);
+}
+
+void TMenuFiscal::MeiosDePagamento()
+{
+    if (!RelatorioGerencialPode())
+        return;
+    TMenuFiscalDialogo d;
+    d.Caption = "Meios de Pgto.";
+    d.GerarArquivoVisivel = true;
+    d.OpcoesVisiveis = false;
+    TMenuFiscalPeriodo p;
+    if (!m_perguntar(d, p) || !shell::DMMaster)
+        return;
+    std::string texto;
+    {
+        core::TCursorEspera cursor;
+        std::vector<TMeiosPgtoLinha> linhas;
+        if (!MeiosPgto_Consultar(shell::DMMaster->IBServer, p.Data1, p.Data2, linhas))
+            return;
+        texto = MeiosPgto_Texto(p.Data1, p.Data2, linhas);
+    }
+    if (p.GerarArquivo)
+        core::ArquivoFiscal_Salvar(core::Atualizacao_PastaPrograma() + "MeiosPgto.txt", texto, true, true, true);
+    else
+        RelatorioGerencial("Meios de Pagto", texto);
+}
+
+void TMenuFiscal::IdentificacaoPafEcf()
+{
+    if (!RelatorioGerencialPode())
+        return;
+    RelatorioGerencial("Identificação do PAF-ECF", IdentificacaoPafEcf_Texto(IdentificacaoPafEcf_Atual()));
+}
+
+void TMenuFiscal::ParametrosDeConfiguracao()
+{
+    if (!RelatorioGerencialPode())
+        return;
+    RelatorioGerencial("Parâmetros de configuração", ParametrosConfiguracao_Texto());
+}
+
+void TMenuFiscal::TabProd()
+{
+    if (!shell::DMMaster)
+        return;
+    std::string texto;
+    {
+        core::TCursorEspera cursor;
+        if (!TabProd_Texto(shell::DMMaster->IBServer, Verificacoes ? Verificacoes() : TEstoqueVerificacoes{}, texto))
+            return;
+    }
+    core::ArquivoFiscal_Salvar(core::Atualizacao_PastaPrograma() + "TabProd.txt", texto, true, true, true);
+}
+
+void TMenuFiscal::Estoque(const TProdutosVariantes& pProdutos, std::string* pSql)
+{
+    if (!shell::DMMaster)
+        return;
+    const TEstoqueVerificacoes v = Verificacoes ? Verificacoes() : TEstoqueVerificacoes{};
+    std::string texto;
+    {
+        core::TCursorEspera cursor;
+        TDateTime data = 0;
+        if (v.DataDoEstoque ? !v.DataDoEstoque(data) : !Estoque_DataLer(shell::DMMaster->IBServer, data))
+            return;
+        if (Ecf_DadosUltimaReducao(m_form) != 1) {
+            Ecf_RetornoTexto(m_form, true);
+            return;
+        }
+        TEstoqueEcf ecf;
+        if (v.Ecf ? !v.Ecf(ecf) : !Estoque_EcfLer(shell::DMMaster->IBServer, vEcf_Codigo, ecf))
+            return;
+        if (!Estoque_Texto(shell::DMMaster->IBServer, v, ecf, data, pProdutos, texto, pSql))
+            return;
+    }
+    core::ArquivoFiscal_Salvar(core::Atualizacao_PastaPrograma() + "Estoque.txt", texto, true, true, true);
+}
+
 bool TMenuFiscal::DeveresAntesDaReducao()
 {
     if (Fiscal_PafEcfHomologado())
@@ -446,6 +532,25 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     RgEstoqueTotOuParc->Items().Add("parcial");
     PnlEstoqueParicial = core::Controle_NaTela<TPanel>(estoque, 12, 70, 560, 200);
     PnlEstoqueParicial->Name("PnlEstoqueParicial");
+    core::Controle_NaTela<TLabel>(PnlEstoqueParicial, 8, 8, 100, 20)->Caption("PRODUTOS");
+    SpeedButton18 = core::Controle_NaTela<TSpeedButton>(PnlEstoqueParicial, 8, 32, 34, 30);
+    SpeedButton18->Name("SpeedButton18");
+    SpeedButton18->Caption("...");
+    SpeedButton18->Hint("Selecionar vários Grupos");
+    BtnLimpar1 = core::Controle_NaTela<TSpeedButton>(PnlEstoqueParicial, 46, 32, 34, 30);
+    BtnLimpar1->Name("BtnLimpar1");
+    BtnLimpar1->Caption("X");
+    BtnLimpar1->Hint("Limpa Filtro");
+    LblProduto = core::Controle_NaTela<TLabel>(PnlEstoqueParicial, 88, 38, 460, 20);
+    LblProduto->Name("LblProduto");
+    LblProduto->Caption("");
+    lblProdutos = core::Controle_NaTela<TLabel>(PnlEstoqueParicial, 88, 62, 460, 20);
+    lblProdutos->Name("lblProdutos");
+    lblProdutos->Caption("");
+    lblProdutos->Visible(false);
+    Memo1 = core::Controle_NaTela<TMemo>(estoque, 12, 280, 10, 10);
+    Memo1->Name("Memo1");
+    Memo1->Visible(false);
     BtnEstoqueOk = Botao(estoque, 200, 300, "BtnEstoqueOk", "&OK");
     btnEstoqueCancelar = Botao(estoque, 392, 300, "btnEstoqueCancelar", "&Menu Fiscal");
 
@@ -484,6 +589,11 @@ TFrmMenuFiscal::TFrmMenuFiscal(TComponent* AOwner)
     SpeedButton17->OnClick = [this](TObject* s) { SpeedButton17Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     btnEstoqueCancelar->OnClick = [this](TObject*) { Notebook1->ActivePage("Geral"); };
+    RgEstoqueTotOuParc->OnClick = [this](TObject* s) { RgEstoqueTotOuParcClick(s); };
+    Menu.Verificacoes = [this] { return EstoqueVerificacoes(); };
+    SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
+    BtnLimpar1->OnClick = [this](TObject* s) { BtnLimpar1Click(s); };
+    BtnEstoqueOk->OnClick = [this](TObject* s) { BtnEstoqueOkClick(s); };
 }
 
 TFrmMenuFiscal::~TFrmMenuFiscal()
@@ -498,14 +608,14 @@ bool TFrmMenuFiscal::Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPe
         frmIntervaloDeDatasCRZ, this, core::TModalComo::Proprio,
         [&](TfrmIntervaloDeDatasCRZ& f) {
             f.Caption(pDialogo.Caption);
-            f.RgOpcao->Items().Strings(1, pDialogo.OpcaoCaption);
-            f.RgOpcao->Visible(pDialogo.OpcoesVisiveis);
+            f.gbTipoIntevalo->Items().Strings(1, pDialogo.OpcaoCaption);
+            f.gbTipoIntevalo->Visible(pDialogo.OpcoesVisiveis);
             if (!pDialogo.OpcoesVisiveis)
-                f.RgOpcao->ItemIndex(0);
-            f.CbGerarArquivo->Visible(pDialogo.GerarArquivoVisivel);
-            f.CbEnviarEmail->Visible(pDialogo.EmailVisivel);
-            f.RgGerador->Visible(pDialogo.GeradorVisivel);
-            f.RgGerador->ItemIndex(0);
+                f.gbTipoIntevalo->ItemIndex(0);
+            f.cbGerarArquivo->Visible(pDialogo.GerarArquivoVisivel);
+            f.cbGerarEmailParaContador->Visible(pDialogo.EmailVisivel);
+            f.rgSintegraSpedFiscal->Visible(pDialogo.GeradorVisivel);
+            f.rgSintegraSpedFiscal->ItemIndex(0);
             return true;
         },
         [&](TfrmIntervaloDeDatasCRZ& f) {
@@ -514,9 +624,9 @@ bool TFrmMenuFiscal::Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPe
             pPeriodo.Data2 = f.Data2->Date();
             pPeriodo.Edt_Ini = f.Inicial();
             pPeriodo.Edt_Fin = f.Final();
-            pPeriodo.GerarArquivo = f.CbGerarArquivo->Visible() && f.CbGerarArquivo->Checked();
-            pPeriodo.EnviarEmail = f.CbEnviarEmail->Visible() && f.CbEnviarEmail->Checked();
-            pPeriodo.Gerador = f.RgGerador->ItemIndex();
+            pPeriodo.GerarArquivo = f.cbGerarArquivo->Visible() && f.cbGerarArquivo->Checked();
+            pPeriodo.EnviarEmail = f.cbGerarEmailParaContador->Visible() && f.cbGerarEmailParaContador->Checked();
+            pPeriodo.Gerador = f.rgSintegraSpedFiscal->ItemIndex();
         });
     return r == mrOk;
 }
@@ -535,12 +645,11 @@ void TFrmMenuFiscal::SpeedButton4Click(TObject*) { Menu.EspelhoMfd(); }
 void TFrmMenuFiscal::BtnArqNFClick(TObject*) { Menu.ArquivoMF(0); }
 void TFrmMenuFiscal::SpeedButton5Click(TObject*) { Menu.ArquivoMF(1); }
 void TFrmMenuFiscal::SpeedButton13Click(TObject*) { Menu.ArquivoMF(2); }
-// The product-table file is not built yet.
-void TFrmMenuFiscal::SpeedButton6Click(TObject*) {}
+void TFrmMenuFiscal::SpeedButton6Click(TObject*) { Menu.TabProd(); }
 void TFrmMenuFiscal::SpeedButton7Click(TObject*) { Notebook1->ActivePage("Estoque"); }
-void TFrmMenuFiscal::SpeedButton9Click(TObject*) { Menu.RelatorioGerencialPode(); }
-void TFrmMenuFiscal::SpeedButton10Click(TObject*) { Menu.RelatorioGerencialPode(); }
-void TFrmMenuFiscal::SpeedButton16Click(TObject*) { Menu.RelatorioGerencialPode(); }
+void TFrmMenuFiscal::SpeedButton9Click(TObject*) { Menu.MeiosDePagamento(); }
+void TFrmMenuFiscal::SpeedButton10Click(TObject*) { Menu.IdentificacaoPafEcf(); }
+void TFrmMenuFiscal::SpeedButton16Click(TObject*) { Menu.ParametrosDeConfiguracao(); }
 void TFrmMenuFiscal::SpeedButton8Click(TObject*) { Menu.MovimentoPorEcf(); }
 void TFrmMenuFiscal::SpeedButton11Click(TObject*) { Menu.GeradorExterno(false, "Vendas do Período"); }
 void TFrmMenuFiscal::SpeedButton12Click(TObject*) { Menu.IndiceTecnico(); }
@@ -590,14 +699,75 @@ void TFrmMenuFiscal::BtnMenuFiscalSuprimentoClick(TObject* Sender)
     SangriaFiscal_Abrir(this, Sender == BtnMenuFiscalSangria ? 1 : 0);
 }
 
-bool TFrmMenuFiscal::PafEcfAtualizaEstoque(TForm*)
+TEstoqueVerificacoes TFrmMenuFiscal::EstoqueVerificacoes()
 {
-    return true;
+    TEstoqueVerificacoes v;
+    v.IncluidoOuApagado = [this] { return ExisteIncluidoOuApagadoPeloBanco(); };
+    v.Prod01 = [this](const std::string& codprod, const std::string& campo) {
+        return Prod01AlteradoPeloBanco(codprod, campo);
+    };
+    v.Qtda01Estoque = [this](const std::string& codprod, const std::string& numero) {
+        return Qtda01AlteradoPeloBanco_Estoque(codprod, numero);
+    };
+    v.DataEstoque = [this] { return Qtda01AlteradoPeloBanco_Dta_Estoque("", ""); };
+    v.DataDoEstoque = [this](TDateTime& data) {
+        bool divergente = false;
+        return DataEstoqueComDivergencia(data, divergente);
+    };
+    v.Ecf = [this](TEstoqueEcf& ecf) {
+        if (!QryAc_Ecf_Aberta() || !DmEcf || DmEcf->QryAcEcf.Eof())
+            return false;
+        TIBCQuery& q = DmEcf->QryAcEcf;
+        ecf = {q.FieldByName("NUM_FABRICACAO").AsString(), q.FieldByName("TIPO_ECF").AsString(),
+               q.FieldByName("MARCA").AsString(), q.FieldByName("MODELO").AsString()};
+        return true;
+    };
+    return v;
 }
 
-bool TFrmMenuFiscal::GravarQryPedi01_R06RelatorioGerencial(const std::string&, const std::string&)
+void TFrmMenuFiscal::RgEstoqueTotOuParcClick(TObject*)
 {
-    return true;
+    PnlEstoqueParicial->Visible(RgEstoqueTotOuParc->ItemIndex() == 1);
+}
+
+void TFrmMenuFiscal::SpeedButton18Click(TObject*)
+{
+    TProdutosVariantes selecao;
+    std::string tipo;
+    if (!BuscaProdutoCodprodNumero_Escolher(this, true, selecao, tipo))
+        return;
+    vEstoqueProdutos = std::move(selecao);
+    LblProduto->Caption(tipo);
+    std::string chaves;
+    for (const TProdutoVariante& p : vEstoqueProdutos)
+        chaves += (chaves.empty() ? "" : " ") + p.CodProd + p.Numero;
+    lblProdutos->Caption(chaves);
+}
+
+void TFrmMenuFiscal::BtnLimpar1Click(TObject*)
+{
+    vEstoqueProdutos.clear();
+    LblProduto->Caption("");
+    lblProdutos->Caption("");
+}
+
+void TFrmMenuFiscal::BtnEstoqueOkClick(TObject*)
+{
+    std::string sql;
+    // "parcial" without a chosen product writes every product.
+    Menu.Estoque(RgEstoqueTotOuParc->ItemIndex() == 1 ? vEstoqueProdutos : TProdutosVariantes{}, &sql);
+    Memo1->Lines().Text(sql);
+}
+
+bool TFrmMenuFiscal::PafEcfAtualizaEstoque(TForm* pChamadoPeloForm)
+{
+    return PafEcf_AtualizaEstoque(pChamadoPeloForm);
+}
+
+bool TFrmMenuFiscal::GravarQryPedi01_R06RelatorioGerencial(const std::string& pNomeRelatorio,
+                                                            const std::string& pCoo)
+{
+    return RelatorioGerencial_Gravar(this, pNomeRelatorio, pCoo);
 }
 
 } // namespace fiscal

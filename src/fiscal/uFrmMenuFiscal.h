@@ -7,6 +7,8 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "fiscal/MenuFiscalEstoque.h"
+#include "fiscal/uAlteradoPeloBanco.h"
 #include <functional>
 #include <string>
 
@@ -71,13 +73,29 @@ public:
     // failed.
     bool MfdMensalConferir(TDateTime pData);
 
+    // The checks for values changed outside the program that the product-table and stock files ask.
+    std::function<TEstoqueVerificacoes()> Verificacoes;
+    // The three management reports: after their guards, printed; a printed one identifies the printer again and
+    // stamps the stock date. "Meios de Pagto" asks its period and may write "MeiosPgto.txt" instead.
+    void MeiosDePagamento();
+    void IdentificacaoPafEcf();
+    void ParametrosDeConfiguracao();
+    // "TabProd.txt" in the program folder, signed; needs no printer and no right.
+    void TabProd();
+    // "Estoque.txt" in the program folder, signed: every product, or only pProdutos when not empty. pSql takes the
+    // stock query's text.
+    void Estoque(const TProdutosVariantes& pProdutos, std::string* pSql = nullptr);
+
 private:
     bool DeveresAntesDaReducao();
+    // The report printed; when it was, the printer identified again and the stock date stamped.
+    void RelatorioGerencial(const std::string& pNome, const std::string& pTexto);
     TForm* m_form;
     TMenuFiscalPerguntar m_perguntar;
 };
 
-class TFrmMenuFiscal : public TForm {
+// The checks for values changed outside the program are its own (TAlteradoPeloBanco), on the main connection.
+class TFrmMenuFiscal : public TForm, public TAlteradoPeloBanco {
 public:
     explicit TFrmMenuFiscal(TComponent* AOwner);
     ~TFrmMenuFiscal() override;
@@ -91,7 +109,11 @@ public:
     // The "Estoque" page.
     TRadioGroup* RgEstoqueTotOuParc;
     TPanel* PnlEstoqueParicial;
-    TSpeedButton *BtnEstoqueOk, *btnEstoqueCancelar;
+    TSpeedButton *BtnEstoqueOk, *btnEstoqueCancelar, *SpeedButton18, *BtnLimpar1;
+    TLabel *LblProduto, *lblProdutos;
+    TMemo* Memo1;  // hidden: the last stock query
+    // The products chosen for "parcial" (empty: all).
+    TProdutosVariantes vEstoqueProdutos;
 
     TMenuFiscal Menu;
 
@@ -106,8 +128,11 @@ public:
     void SpeedButton6Click(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
     void SpeedButton8Click(TObject* Sender);
-    // "Meios de Pagto", "Identificação do PAF-ECF", "Parâmetros de configuração": after their guards, the
-    // management reports, which are not built yet.
+    void RgEstoqueTotOuParcClick(TObject* Sender);
+    void SpeedButton18Click(TObject* Sender);
+    void BtnLimpar1Click(TObject* Sender);
+    void BtnEstoqueOkClick(TObject* Sender);
+    // "Meios de Pagto", "Identificação do PAF-ECF", "Parâmetros de configuração".
     void SpeedButton9Click(TObject* Sender);
     void SpeedButton10Click(TObject* Sender);
     void SpeedButton16Click(TObject* Sender);
@@ -123,14 +148,15 @@ public:
     void SpeedButton17Click(TObject* Sender);
     void Button2Click(TObject* Sender);
 
-    // The PAF-ECF stock date of the day's first fiscal movement; needs no open menu. For now it stamps nothing
-    // and answers true, as on a station outside the PAF-ECF homologation.
+    // The PAF-ECF stock date of the day's first fiscal movement (PafEcf_AtualizaEstoque); needs no open menu.
     static bool PafEcfAtualizaEstoque(TForm* pChamadoPeloForm);
-    // The management report of that name printed under the COO, for the register of the PAF-ECF files. The
-    // register is not built yet: it records nothing and answers true.
+    // The management report of that name opened under the COO, recorded for the PAF-ECF files
+    // (RelatorioGerencial_Gravar).
     bool GravarQryPedi01_R06RelatorioGerencial(const std::string& pNomeRelatorio, const std::string& pCoo);
 
 private:
+    // The stock files' checks, on this form's own checks of outside changes.
+    TEstoqueVerificacoes EstoqueVerificacoes();
     // The period dialog, made for the question and freed after it.
     bool Perguntar(const TMenuFiscalDialogo& pDialogo, TMenuFiscalPeriodo& pPeriodo);
 };

@@ -1,13 +1,16 @@
-// uFrmMenuFiscal_VivaNota.h - the fiscal menu's dialog of the Viva Nota file of a period; its content is not built yet.
+// uFrmMenuFiscal_VivaNota.h - the fiscal menu's dialog of the Viva Nota file of a period: generated on OK, the dialog staying open for
+// another period.
 #pragma once
-#include "plataforma/vcl/Forms.h"
+#include "fiscal/uFrmIntervaloDeDatasCRZ.h"
 
 namespace fiscal {
 
-class TFrmMenuFiscal_VivaNota : public TForm {
+class TFrmMenuFiscal_VivaNota : public TFormPeriodo {
 public:
     explicit TFrmMenuFiscal_VivaNota(TComponent* AOwner);
     ~TFrmMenuFiscal_VivaNota() override;
+
+    void btnOKClick(TObject* Sender) override;
 };
 
 extern TFrmMenuFiscal_VivaNota* FrmMenuFiscal_VivaNota;

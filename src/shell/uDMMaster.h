@@ -14,6 +14,9 @@
 
 namespace shell {
 
+// How receivables are written off: one by one, by the automatic routine, or otherwise.
+enum TFinanceiroBaixaTipo { fIndividual, fAutomatica, fOutra };
+
 // Consecutive lost connections answered with a reconnect; back to 0 on the third and on a disconnect.
 extern int vContadorConexaoPerdida;
 // Design-time select texts, kept so that callers can append conditions and put them back.

@@ -7,7 +7,6 @@
 #include "farmacia/RegistroFarmacia.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fidelidade/RegistroFidelidade.h"
-#include "fidelidade/uWsCrmBonusApi.h"
 #include "vendas/uFrmVendasCancelamento.h"
 #include "financeiro/RegistroFinanceiro.h"
 #include "fiscal/RegistroFiscal.h"
@@ -55,8 +54,6 @@ void Subsistemas_Registrar()
             fechamento::frmFecharVenda = nullptr;
         }
     };
-    // A deleted sale gives its CRM bonus back.
-    vendas::VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
     vendas::VendasGanchos().Locacao_ImprimirContrato = &encomendas::Locacao_ImprimirContrato;
     vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria = &encomendas::Locacao_ImprimirTermoDeVistoria;
     // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.

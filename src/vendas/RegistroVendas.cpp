@@ -1,6 +1,7 @@
 // RegistroVendas.cpp
 #include "vendas/RegistroVendas.h"
 #include "core/bibliotecaForms.h"
+#include "fidelidade/WebServ.CrmBonus.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
@@ -8,6 +9,7 @@
 #include "vendas/uFrmAutenticacao.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasCancelamento.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
@@ -31,6 +33,8 @@ void Registrar()
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
+    // A cancelled sale gives its CRM bonus back.
+    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
     r.Residente("FrmWebAutorizacao", [] { Application->CreateForm(FrmWebAutorizacao); });
 

@@ -277,6 +277,9 @@ public:
     void ListViewSelecionaUltimo();
     void CupomFiscal_Agrupar(bool pSelecionarUltimo);
     Currency CalcVlBonusPorProd01(Currency pQtdade, Currency& pPreco, Currency pVenda);
+    // The open sale's total quantity and the total of its items not on promotion.
+    Currency TotalDaQuantidade() const { return Cupom.Totais.TotalDaQuantidade; }
+    Currency TotalDoCupomSoNormal() const { return Cupom.Totais.TotalDoCupomSoNormal; }
     bool T5IgualT1_Mostrar();
     // Loads a saved order's items into the list; true when every item reached it. pAlterar marks the order as
     // open on this till.

@@ -63,3 +63,37 @@ TEST_F(FecharVendaRapidoMaquina, PagamentoAprovadoViraLinhaComOIdDaIntencao)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FecharVendaRapidoMaquina, AdicionadoPelaTelaComAsParcelasDigitadas)
+{
+    mestre->Escrever("insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', 'ANA', "
+                     "0, 'A', '01')");
+    mestre->Escrever("update TIPO_DOC set ATIVO = 'A', VER_VENDA = 'S', CARTAO = '2' where CODIGO = '21'");
+    form->cdsTipoDocAbrir();
+    form->CodVendedor->Text("0001");
+    form->edCodClie->Text("000001");
+    form->CodCondicao->Text("01");
+    form->edCliente->Text("JOSE");
+    form->TotalLiquido->Value(Currency(100));
+    form->TrocoCalcular();
+    servico.Estados({"FINISHED"});
+    ModalTeste::Registrar<pagamentos::TFrmVendas_MercadoPago>(
+        [](pagamentos::TFrmVendas_MercadoPago& f) { ModalTeste::Clicar(*f.btnApiConsultar); });
+    ASSERT_TRUE(form->TipoDoc_Selecionar("21"));
+    form->Pagamento_AtualizarEntrada();
+    EXPECT_TRUE(form->seQtParcelas->Enabled());  // a credit terminal document takes instalments
+    form->seQtParcelas->Value(4);
+    form->seValorPago->Text("6000");
+    form->btGravarClick(nullptr);
+    TVirtualTable& t = form->cdsFormaPagamento;
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("lkTipoDocCodigo").AsString(), "21");
+    EXPECT_EQ(t.FieldByName("QtParcelas").AsInteger(), 4);
+    EXPECT_FALSE(t.FieldByName("NSU").AsString().empty());
+    EXPECT_EQ(servico.Intencoes().at(0)["amount"], 6000);
+    EXPECT_EQ(form->VrPago->Value(), Currency(60));
+}
+
+} // namespace

@@ -42,6 +42,9 @@ protected:
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('3', 'CARTAO CREDITO', 4, "
             "'2', 'A', 'S')",
             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('9', 'INATIVO', 1, 'I', 'S')",
+            "insert into VEND01 (VENDEDOR, NOMEVEND, COMISSAOVE, SITUACAO, LOJAVEND) values ('0001', 'ANA', 0, 'A', "
+            "'01')",
+            "insert into CLIE01 (CODCLIE, NOME, SIGLA, FRETEPORCONTA) values ('000001', 'JOSE', 'A', 'D')",
         });
         Registrar();
         vArqAutoSave_FrenteDeCaixaPendente = false;
@@ -73,6 +76,12 @@ protected:
         c->PressionarTecla(k);
     }
     static void Valor(TFrmFecharVendaRapido& f, const char* texto) { f.seValorPago->Text(texto); }
+    // Seller and customer: a payment is taken only with both.
+    static void Vendedor_Cliente(TFrmFecharVendaRapido& f)
+    {
+        f.CodVendedor->Text("0001");
+        f.edCodClie->Text("000001");
+    }
     std::vector<std::string> LinhasDoArquivo()
     {
         std::string nome;
@@ -162,6 +171,7 @@ TEST_F(FecharVendaRapidoTela, TeclasRapidasSoDepoisDeDoisSegundos)
 {
     const int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
         TVirtualTable& pagos = f.cdsFormaPagamento;
+        Vendedor_Cliente(f);
         f.seValorPago->SetFocus();
         Valor(f, "1000");
         Tecla(f, VK_F2, 1);  // one second after the screen was made: refused
@@ -210,6 +220,7 @@ TEST_F(FecharVendaRapidoTela, EnterNaEntradaDoPagamentoAdicionaEVendaPagaNaoSeCa
 {
     const int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
         TVirtualTable& pagos = f.cdsFormaPagamento;
+        Vendedor_Cliente(f);
         // Down and Up move along the documents, never past the first.
         f.cbTipoDoc->SetFocus();
         Tecla(f, VK_DOWN, 0);
@@ -263,6 +274,8 @@ TEST_F(FecharVendaRapidoTela, PagamentosDeUmaVendaInterrompidaVoltamAoMostrar)
         ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, linha(1, "1", "10", "")));
         ASSERT_TRUE(ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, linha(2, "3", c.segundo, "NSU77")));
         const auto antes = LinhasDoArquivo();
+        shell::vPar_FixarVendedor0001 = true;
+        shell::vCfg_Venda_CliPadrao = "000001";
 
         // The next run: the screen is made and the recovery fills its restored payments before it is shown.
         ASSERT_TRUE(VendasFechamento().Criar(true));

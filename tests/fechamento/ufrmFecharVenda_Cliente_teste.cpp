@@ -6,6 +6,7 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "fakes/CrmBonusFalso.h"
+#include "fidelidade/uFrmVendas_CrmBonus.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -203,6 +204,9 @@ TEST_F(FecharVendaCliente, BonusDoCrmChamadoSozinhoViraDesconto)
         SCOPED_TRACE(minimo);
         shell::vLojaPar_CrmBonusVendaMinVl = M(minimo);
         ModalTeste::Registrar<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
+        if (M(minimo) == Currency())
+            ModalTeste::Registrar<fidelidade::TFrmVendas_CrmBonus>(
+                [](fidelidade::TFrmVendas_CrmBonus& c) { c.btnOKClick(&c); });
         NoFechamento([&](TfrmFecharVenda& f) {
             Cliente(f, "12");
             if (M(minimo) > Currency()) {
@@ -219,8 +223,9 @@ TEST_F(FecharVendaCliente, BonusDoCrmChamadoSozinhoViraDesconto)
             EXPECT_FALSE(f.edDesconto->Enabled());
         });
     }
-    EXPECT_EQ(crm.Caminhos(), (std::vector<std::string>{"inicio", "bonus", "campanha"}));
-    EXPECT_EQ(crm.Corpo(0)["celular"], "13988887777");
+    EXPECT_EQ(crm.Caminhos(),
+              (std::vector<std::string>{"api_inicio", "api_bonus_disponivel", "api_campanha_disponivel"}));
+    EXPECT_EQ(crm.Corpo(0)["customer_cel"], "13988887777");
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 

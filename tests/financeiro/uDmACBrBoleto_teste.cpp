@@ -58,7 +58,7 @@ TEST_F(BoletoPedido, PedidoJaBaixadoAvisaEResponde)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
         gravador.Esquecer();
-        EXPECT_EQ(Boleto_GerarPedido(chamador.get(), c.pedido, -1, true, "", false, true), c.resposta);
+        EXPECT_EQ(Boleto_GerarPedido(chamador.get(), c.pedido, -1, true, true, true), c.resposta);
         ASSERT_EQ(gravador.Caixas().size(), c.aviso ? 1u : 0u);
         if (c.aviso)
             EXPECT_EQ(gravador.Ultima().texto, "Atenção! Já foi baixado o contas a receber desse pedido, você não pode "

@@ -311,27 +311,27 @@ TEST_F(Menu, OsBotoesMontamODialogoDoPeriodoELeemSuaResposta)
     TFrmMenuFiscal f(nullptr);
     ModalTeste::Registrar<TfrmIntervaloDeDatasCRZ>([](TfrmIntervaloDeDatasCRZ& d) {
         EXPECT_EQ(d.Caption(), "Arq.MFD");
-        EXPECT_EQ(d.RgOpcao->Items().Strings(1), "COO");
-        EXPECT_TRUE(d.CbEnviarEmail->Visible());
-        EXPECT_FALSE(d.CbGerarArquivo->Visible());
-        EXPECT_FALSE(d.RgGerador->Visible());
-        d.RgOpcao->ItemIndex(1);
+        EXPECT_EQ(d.gbTipoIntevalo->Items().Strings(1), "COO");
+        EXPECT_TRUE(d.cbGerarEmailParaContador->Visible());
+        EXPECT_FALSE(d.cbGerarArquivo->Visible());
+        EXPECT_FALSE(d.rgSintegraSpedFiscal->Visible());
+        d.gbTipoIntevalo->ItemIndex(1);
         d.Edt_Ini->Text("1");
         d.Edt_Fin->Text("2");
-        d.BtnOkClick(nullptr);
+        d.btnOKClick(nullptr);
     });
     f.SpeedButton5Click(nullptr);
     EXPECT_EQ(frmIntervaloDeDatasCRZ, nullptr);
     const auto a = EcfArgumentos(ecf, "ArquivoMFD_DLL");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0][1], "MFD");
-    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\ArqMf\\ArqMFD-PAF_EMULADOR_000001_000002.txt"));
+    EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\ArqMf\\ArqMFD-PAF_EMULADOR_00001_00002.txt"));
     // The sales of the period: "Data" forced, the generators' choice shown; Cancel runs nothing.
     ModalTeste::Registrar<TfrmIntervaloDeDatasCRZ>([](TfrmIntervaloDeDatasCRZ& d) {
         EXPECT_EQ(d.Caption(), "Vendas do Período");
-        EXPECT_FALSE(d.RgOpcao->Visible());
-        EXPECT_TRUE(d.RgGerador->Visible());
-        d.BtnCancelar->Click();
+        EXPECT_FALSE(d.gbTipoIntevalo->Visible());
+        EXPECT_TRUE(d.rgSintegraSpedFiscal->Visible());
+        d.btnCancelar->Click();
     });
     f.SpeedButton11Click(nullptr);
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());

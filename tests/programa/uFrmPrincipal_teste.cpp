@@ -10,7 +10,7 @@
 #include "programa/ProgramaPrincipal.h"
 #include "esquema/Esquema.h"
 #include "fakes/GerenciadorTefFalso.h"
-#include "fidelidade/uWhatsApp.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "pagamentos/TefDedicado.h"
 #include "plataforma/sistema/Excecoes.h"

@@ -1,6 +1,9 @@
 #include "vendas/uFrmVendasCancelamento.h"
 #include "TelaDeVendasDeTeste.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
+#include "fakes/CrmBonusFalso.h"
+#include "fidelidade/WebServ.CrmBonus.h"
+#include "shell/uLojaParametros.h"
 #include "fiscal/EcfDeTeste.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -202,6 +205,34 @@ TEST_F(CancelamentoDeVenda, UltimoCupomDaConfeitariaPedeASenha)
     EXPECT_THROW(form->Cancelacupom1Click(form.get()), EAbort);
     EXPECT_EQ(supervisor.texto, "Confirma cancelamanto?\r\rApenas o gerente tem autorização!");
     EXPECT_EQ(gravador.Ultima().texto, "Ocorreu um erro durante o cancelamento da venda!");
+}
+
+TEST_F(CancelamentoDeVenda, VendaComBonusDoCrmDevolveOBonus)
+{
+    CrmBonusFalso crm;
+    struct Volta {
+        ~Volta()
+        {
+            shell::vCrmBonusConfigurado = false;
+            VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = nullptr;
+        }
+    } volta;
+    // As the subsystem's registration sets it.
+    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
+    shell::vCrmBonusConfigurado = true;
+    shell::vLojaPar_CrmBonusBaseURL = crm.Endereco();
+    shell::vLojaPar_CrmBonusCodLoja = "12";
+    for (const auto& [campo, valor] : {std::pair{"LOJA_ID", "12"}, {"CUSTOMER_ID", "5531"}, {"BONUS_ID", "4455"},
+                                      {"TELEFONE", "61999998888"}, {"STATUS", "I"}})
+        mestre->Escrever(std::string("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100000001', "
+                                     "'CRMBONUS', '") + campo + "', '" + valor + "')");
+    Pesquisar();
+    Supervisor_Responder(supervisor, "10", "123");
+    form->TbCancelarClick(form.get());
+    EXPECT_EQ(Tipo(), "Z");
+    ASSERT_EQ(crm.Caminhos(), Nomes{"api_cancelar_bonus"});
+    EXPECT_EQ(crm.Corpo(0)["bonus_id"], 4455);
+    EXPECT_EQ(mestre->Ler("select VALOR from PEDI01_CPL where PEDIDO = '0100000001' and CAMPO = 'STATUS'"), "C");
 }
 
 } // namespace

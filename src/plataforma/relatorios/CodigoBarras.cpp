@@ -64,6 +64,23 @@ QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura
     return Linear(BARCODE_CODE128, digitos, largura, altura);
 }
 
+QImage CodigoBarras_I2of5(const std::string& digitos, int pPixelsPorModulo, int altura)
+{
+    if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos || digitos.size() % 2 != 0)
+        throw Exception("Não foi possível gerar o código de barras \"" + digitos +
+                        "\": o intercalado 2 de 5 leva pares de dígitos");
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
+    if (!s)
+        throw Exception("Não foi possível gerar o código de barras \"" + digitos + "\": sem memória");
+    s->symbology = BARCODE_C25INTER;
+    s->show_hrt = 0;
+    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(digitos.data()), int(digitos.size())) >=
+        ZINT_ERROR)
+        throw Exception("Não foi possível gerar o código de barras \"" + digitos + "\": " + s->errtxt);
+    const int px = std::max(1, pPixelsPorModulo);
+    return Linear(BARCODE_C25INTER, digitos, s->width * px, altura);
+}
+
 QImage CodigoBarras_QrCode(const std::string& texto, int pMargem)
 {
     if (texto.empty())

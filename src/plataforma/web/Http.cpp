@@ -96,7 +96,22 @@ RespostaHttp ClienteHttp::Requisitar(const std::string& metodo, const std::strin
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r.linhaDeStatus);
     if (!CertificadosCA.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, CertificadosCA.c_str());
-    if (!Certificado.Dados.empty()) {
+    curl_blob pem{const_cast<char*>(Certificado.Pem.data()), Certificado.Pem.size(), CURL_BLOB_COPY};
+    curl_blob chavePem{const_cast<char*>(Certificado.ChavePem.data()), Certificado.ChavePem.size(), CURL_BLOB_COPY};
+    if (!Certificado.Pem.empty() || !Certificado.ArquivoPem.empty()) {
+        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
+        if (!Certificado.Pem.empty())
+            curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &pem);
+        else
+            curl_easy_setopt(h, CURLOPT_SSLCERT, Certificado.ArquivoPem.c_str());
+        if (!Certificado.ChavePem.empty())
+            curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &chavePem);
+        else if (!Certificado.ArquivoChavePem.empty())
+            curl_easy_setopt(h, CURLOPT_SSLKEY, Certificado.ArquivoChavePem.c_str());
+        if (!Certificado.Senha.empty())
+            curl_easy_setopt(h, CURLOPT_KEYPASSWD, Certificado.Senha.c_str());
+    } else if (!Certificado.Dados.empty()) {
         curl_blob blob{const_cast<char*>(Certificado.Dados.data()), Certificado.Dados.size(), CURL_BLOB_COPY};
         curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
         curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &blob);

@@ -45,6 +45,9 @@ struct CertificadoCliente {
     std::string Arquivo;
     std::string Senha;
     std::string Dados;  // the PKCS#12 bytes; when set, Arquivo is not read
+    // A PEM certificate and its PEM private key instead (files, or their bytes in memory), as banks hand them.
+    std::string ArquivoPem, ArquivoChavePem;
+    std::string Pem, ChavePem;
 };
 
 class ClienteHttp {

@@ -1,9 +1,16 @@
-// uWhatsApp.h - the WhatsApp gateway of the store, made with the main form when the store uses it, and the
-// routines that send a notice (a text, or a text with a file) to a phone through it.
+// Biblioteca.WhatsApp.Free.Php.h - the store's WhatsApp gateway made with the main form when notification is on:
+// the status panel (icon, session state, QR code to pair the store's phone) watched every 5 seconds, and the
+// routines every part of the system sends a notice (a text, or a text with a file) through.
 #pragma once
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.Formatacao.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 #include <vector>
+
+class TImage;
+class TLabel;
+class TMemo;
+class TTimer;
 
 namespace fidelidade {
 
@@ -21,20 +28,36 @@ extern std::vector<std::string> vWhatsAppGerentesFones;
 // The phones of a managers' list: one per entry, blanks around it dropped, empty entries left out.
 std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista);
 
-// With vWhatsAppAtivo, makes the gateway component owned by the main form and asks the session's start.
+// The panel's event handlers.
+class TWhatsAppFreePhp_Tela {
+public:
+    // A click on the WhatsApp icon: the test screen, with the answers of the gateway while it is open.
+    void AbrirTeste(TObject* Sender);
+    // Every 5 seconds: WhatsApp_VerificarStatus with the main form.
+    void TimerStatus(TObject* Sender);
+};
+
+// The panel as built on the main form (all null with notification off).
+struct TWhatsAppPainel {
+    TImage* Icone = nullptr;
+    TLabel* Estado = nullptr;
+    TImage* QrCode = nullptr;
+    TMemo* QrCodeTexto = nullptr;
+    TMemo* Retorno = nullptr;
+    TTimer* Timer = nullptr;
+};
+const TWhatsAppPainel& WhatsApp_Painel();
+
+// With vWhatsAppAtivo: the client owned by the main form, the panel on it and the session's start.
 void WhatsApp_Iniciar(TForm* pPrincipal);
-// With vWhatsAppAtivo, releases the gateway component.
+// With vWhatsAppAtivo, releases the client; the panel goes with the main form.
 void WhatsApp_Finalizar(TForm* pPrincipal);
-// The gateway component while it exists, else nullptr.
+// The gateway client while it exists, else nullptr.
 TWhatsAppFreePhp* WhatsApp_Cliente();
 
-// "*" + the virtual assistant + "*", the robot and two line breaks: the first lines of every notice.
-std::string WhatsApp_Cabecalho();
-// The text in WhatsApp bold, or unchanged with pSemFormatacao.
-std::string WhatsApp_Negrito(bool pSemFormatacao, const std::string& pTexto);
-
-// Session requests from the panel: true with notification off, else whether the gateway answered.
+// With notification on: a start when the session is closed, a fresh QR code while one waits to be read.
 void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm);
+// Session requests: true with notification off, else whether the gateway answered.
 bool WhatsApp_Conectar(TForm* pChamadoPeloForm);
 bool WhatsApp_GerarQrCode(TForm* pChamadoPeloForm);
 bool WhatsApp_Desconectar(TForm* pChamadoPeloForm);

@@ -1,4 +1,4 @@
-// WebServWhatsAppFreePhp.h - the client of the store's WhatsApp gateway: one session per store (started,
+// WebServ.WhatsApp.Free.Php.h - the client of the store's WhatsApp gateway: one session per store (started,
 // paired by QR code, closed) and the sends of a text or a text with a file to a phone. JSON over HTTP; every
 // failure ends in the answer record, nothing raises to the caller.
 #pragma once
@@ -8,6 +8,8 @@
 
 class TLabel;
 class TMemo;
+class TImage;
+class TTimer;
 
 namespace fidelidade {
 
@@ -47,17 +49,17 @@ public:
     std::string vSessionName;
     TWhatsAppFreePhp_Resp vResp;
     // Panel controls, not owned; any may be null.
-    TLabel* vMenssage = nullptr;
+    TImage* vImgQrCode = nullptr;
     TMemo* vQrCode = nullptr;
+    TLabel* vMenssage = nullptr;
     TMemo* vJsonRetorno = nullptr;
-    // Set while the status timer of the panel exists: disabled during a request.
-    bool* vTimerHabilitado = nullptr;
+    // The panel's status timer while it exists: disabled during a request, given its state back after.
+    TTimer* vTimerStatus = nullptr;
 
 private:
     void Registrar(TWhatsAppFreePhp_TipoReq pTipoReq, bool pErro, const std::string& pMensagem,
                    const std::string& pQrCode, bool pEnviado);
-    bool Requisitar(TForm* pForm, TWhatsAppFreePhp_TipoReq pTipoReq, const std::string& pTelefone,
-                    const std::string& pTexto, const std::string& pArquivo, int pQtTentativas);
+    void QrCodeDesenhar(const std::string& pQrCode);
 };
 
 } // namespace fidelidade

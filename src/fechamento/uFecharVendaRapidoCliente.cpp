@@ -1,0 +1,157 @@
+// uFecharVendaRapidoCliente.cpp
+#include "fechamento/uFecharVendaRapidoCliente.h"
+#include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
+#include "plataforma/sistema/SysUtils.h"
+
+namespace fechamento {
+
+bool RapidoVendedor_Ler(TIBCQuery& q, const std::string& pCodigo, const std::string& pLoja, bool pQualquerFilial,
+                        std::string& pNome, Currency& pComissao)
+{
+    const std::string codigo = core::ZerosEsquerda(Trim(pCodigo), 4);
+    // No seller code is longer than its column.
+    if (core::TextoTamanho(codigo) > 4)
+        return false;
+    q.Close();
+    q.SQL(std::string("select VENDEDOR, NOMEVEND, COMISSAOVE from VEND01\r\n"
+                      "where (SITUACAO='A') and (TipoVend is null)\r\n") +
+          (pQualquerFilial ? "" : "  and (LOJAVEND=:LOJAVEND)\r\n") +
+          "  and (VENDEDOR = :VENDEDOR) \r\n order by NOMEVEND ");
+    if (!pQualquerFilial)
+        q.ParamByName("LOJAVEND").AsString(pLoja);
+    q.ParamByName("VENDEDOR").AsString(codigo);
+    q.Open();
+    const bool achou = !q.Eof();
+    if (achou) {
+        pNome = Trim(q.FieldByName("NOMEVEND").AsString());
+        pComissao = q.FieldByName("COMISSAOVE").AsCurrency();
+    }
+    q.Close();
+    return achou;
+}
+
+TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVenda, const std::string& pDigitado,
+                                                          const TFecharVendaClienteRegras& pRegras,
+                                                          const std::function<std::string()>& pNovoCodigo)
+{
+    using R = TFecharVendaRapidoClienteResposta;
+    R r;
+    const TFecharVendaClienteBusca b = Cliente_Preparar(pDigitado);
+    if (b.Tipo == TFecharVendaClienteBusca::Vazio)
+        return r;
+    r.Documento = b.Texto;
+    const auto naoEncontradoDepois = [&] {
+        r.Resultado = R::CadastroFalhou;
+        r.Aviso = Aviso("Cliente não encontrado!", {350, 220}, fcCliente);
+        return r;
+    };
+    core::TTransacaoEscopo leitura(pVenda);
+    if (!leitura.Iniciada())
+        return naoEncontradoDepois();
+    TIBCQuery& q = leitura.Query();
+    const auto aceitar = [&] {
+        r.Cliente = Cliente_Carregar(q);
+        q.Close();
+        if (r.Cliente.Sigla != "A") {
+            r.Resultado = R::Bloqueado;
+            r.Aviso = Aviso(r.Cliente.Sigla == "I" ? "Cliente Inativo - Venda bloqueada !!!"
+                                                   : "Cliente não encontrado - Venda bloqueada !!!",
+                            {500, 220}, fcCliente);
+            r.LimparCodigo = true;
+            r.Cliente = {};
+            return r;
+        }
+        r.Resultado = R::Aceito;
+        return r;
+    };
+    const auto abrir = [&](const TFecharVendaClienteBusca& busca, bool& pFalhou) {
+        try {
+            if (Cliente_Abrir(q, busca))
+                return true;
+        } catch (const EDatabaseError&) {
+            pFalhou = true;
+        }
+        q.Close();
+        return false;
+    };
+    bool falhou = false;
+    if (abrir(b, falhou))
+        return aceitar();
+    // A read that failed is no proof that the customer is missing: nothing is registered on it.
+    if (falhou)
+        return naoEncontradoDepois();
+
+    const std::string& d = b.Texto;
+    if (!d.empty() && core::TextoTamanho(d) <= 11) {
+        const bool cpf = core::CnpjCpfValido(nullptr, d, false);
+        if (pRegras.CpfComoClienteAuto && (cpf || pRegras.PerfilWQY)) {
+            const std::string codigo = Cliente_CadastrarNumero(
+                pVenda, d, !cpf, pRegras, [&](TIBCQuery&) { return pNovoCodigo ? pNovoCodigo() : std::string(); });
+            if (codigo.empty())
+                return naoEncontradoDepois();
+            TFecharVendaClienteBusca porCodigo;
+            porCodigo.Tipo = TFecharVendaClienteBusca::PorCodigo;
+            porCodigo.Codigo = codigo;
+            if (!abrir(porCodigo, falhou))
+                return naoEncontradoDepois();
+            r.PrimeiraCompra = true;
+            r.Documento.clear();
+            return aceitar();
+        }
+        r.MensagemCadastro = pRegras.PerfilJX ? "" : "Cliente não encontrado!";
+    } else if (d.empty()) {
+        r.Aviso = Aviso("Código do cliente não encontrado!", {350, 220}, fcCliente);
+    }
+    r.Resultado = R::NaoEncontrado;
+    r.LimparCodigo = d.empty();
+    r.AbrirCadastro = !d.empty();
+    return r;
+}
+
+TFecharVendaRapidoCadastroArgumento RapidoCliente_CadastroArgumento(const std::string& pDigitado)
+{
+    TFecharVendaRapidoCadastroArgumento a;
+    const std::string t = Trim(pDigitado);
+    a.Argumento = t.empty() ? "-1" : core::ZerosEsquerda(t, 6);
+    if (a.Argumento == "000001") {
+        a.Aviso = Aviso("Cliente \"" + a.Argumento + "-Consumidor Final\" não pode ser alterado!", {500, 220});
+        return a;
+    }
+    const int tamanho = core::TextoTamanho(a.Argumento);
+    if (tamanho <= 6) {
+        a.Campo = "CODCLIE";
+    } else if (tamanho > 13) {
+        if (tamanho != 14) {
+            a.Aviso = Aviso("Campo muito grande para ser um CPF!", {500, 220}, fcNenhum, true);
+            return a;
+        }
+        a.Campo = "CNPJ";
+        a.ConferirCnpj = true;
+    } else {
+        a.Campo = core::CpfValido(nullptr, a.Argumento, false) ? "CPF" : "TELE";
+    }
+    a.Abrir = true;
+    return a;
+}
+
+std::string RapidoCliente_Texto(const std::string& pDigitado)
+{
+    const std::string t = Trim(pDigitado);
+    return !t.empty() && core::TextoTamanho(t) < 6 ? core::ZerosEsquerda(t, 6) : t;
+}
+
+bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamposEmBranco, int pTpDoc,
+                                TFecharVendaAviso& pAviso)
+{
+    pAviso = {};
+    if (pCadastroCompleto || pTpDoc != 13)
+        return true;
+    pAviso = Aviso("Não é possível vender no crediário para esse cliente:\r\n\r\n" + pCamposEmBranco +
+                       "\r\n\r\nVerifique o cadastro do cliente!",
+                   {500, 220});
+    return false;
+}
+
+} // namespace fechamento

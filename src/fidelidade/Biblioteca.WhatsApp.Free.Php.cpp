@@ -1,0 +1,185 @@
+// Biblioteca.WhatsApp.Free.Php.cpp
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "core/bibliotecaControles.h"
+#include "core/bibliotecaForms.h"
+#include "core/uBibliotecaImagens.h"
+#include "fidelidade/WebServ.WhatsApp.Free.Php.h"
+#include "fidelidade/uFrmWhatsAppFreePhp_Teste.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <memory>
+
+namespace fidelidade {
+
+bool vWhatsAppAtivo = false;
+std::string vWhatsAppMsgAvaliacao;
+std::vector<std::string> vWhatsAppGerentesFones;
+
+std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista)
+{
+    std::vector<std::string> fones;
+    size_t inicio = 0;
+    while (inicio <= pLista.size()) {
+        size_t fim = pLista.find(';', inicio);
+        if (fim == std::string::npos)
+            fim = pLista.size();
+        const std::string fone = Trim(pLista.substr(inicio, fim - inicio));
+        if (!fone.empty())
+            fones.push_back(fone);
+        inicio = fim + 1;
+    }
+    return fones;
+}
+
+namespace {
+
+TForm* vPrincipal = nullptr;
+std::unique_ptr<TWhatsAppFreePhp_Tela> vTela;
+TWhatsAppFreePhp* vCliente = nullptr;
+TWhatsAppPainel vPainel;
+
+bool Sessao(TForm* pForm, TWhatsAppFreePhp_TipoReq pTipo)
+{
+    if (!vWhatsAppAtivo || !vCliente)
+        return true;
+    return vCliente->Executa(pForm, pTipo, "", "", "", 3);
+}
+
+// A control of the panel, named, on the main form.
+template <class C>
+C* NoPrincipal(TForm* pPrincipal, const char* pNome, int pEsquerda, int pTopo, int pLargura, int pAltura)
+{
+    C* c = core::Controle_NaTela<C>(pPrincipal, pEsquerda, pTopo, pLargura, pAltura);
+    c->Name(pNome);
+    return c;
+}
+
+} // namespace
+
+const TWhatsAppPainel& WhatsApp_Painel() { return vPainel; }
+
+void TWhatsAppFreePhp_Tela::AbrirTeste(TObject*)
+{
+    core::Form_CriarSeNil(FrmWhatsAppFreePhp_Teste, 3);
+    if (!FrmWhatsAppFreePhp_Teste)
+        return;
+    // The answers go to the screen while it is open, and come back with those it received.
+    struct Volta {
+        ~Volta()
+        {
+            if (vPainel.Retorno)
+                vPainel.Retorno->Lines().Assign(FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Linhas());
+            if (vCliente)
+                vCliente->vJsonRetorno = vPainel.Retorno;
+            delete FrmWhatsAppFreePhp_Teste;
+            FrmWhatsAppFreePhp_Teste = nullptr;
+        }
+    } volta;
+    if (vPainel.Retorno) {
+        FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Assign(vPainel.Retorno->Lines().Linhas());
+        vPainel.Retorno->Lines().Clear();
+    }
+    if (vCliente)
+        vCliente->vJsonRetorno = FrmWhatsAppFreePhp_Teste->edtJsonRetorno;
+    FrmWhatsAppFreePhp_Teste->ShowModal();
+}
+
+void TWhatsAppFreePhp_Tela::TimerStatus(TObject*) { WhatsApp_VerificarStatus(vPrincipal); }
+
+void WhatsApp_Iniciar(TForm* pPrincipal)
+{
+    if (!vWhatsAppAtivo || vCliente || !pPrincipal)
+        return;
+    vPrincipal = pPrincipal;
+    vTela = std::make_unique<TWhatsAppFreePhp_Tela>();
+    vCliente = new TWhatsAppFreePhp(pPrincipal);
+
+    int x = 0;
+    if (auto* forma = dynamic_cast<TControl*>(pPrincipal->FindComponent("Shape2")); forma && forma->Visible())
+        x = forma->Left() + forma->Width() + 10;
+    vPainel.Icone = NoPrincipal<TImage>(pPrincipal, "imgWhatsAppFreePhp", x + 23, 49, 25, 25);
+    vPainel.Icone->Proportional(true);
+    vPainel.Icone->Transparent(true);
+    if (core::BibliotecaImagens)
+        core::BibliotecaImagens->ImageDinamicoTImage(vPainel.Icone, core::TDovrNameImagem::WhatsApp);
+    vPainel.Icone->OnClick = [](TObject* s) { vTela->AbrirTeste(s); };
+    vPainel.Icone->BringToFront();
+    vPainel.Icone->Visible(true);
+
+    vPainel.Estado = NoPrincipal<TLabel>(pPrincipal, "lblWhatsAppFreePhp", x + 54, 49, 0, 16);
+    vPainel.Estado->AutoSize(true);
+    vPainel.Estado->Caption("");
+
+    vPainel.QrCode = NoPrincipal<TImage>(pPrincipal, "imgWhatsAppQrCode", x + 22, 80, 249, 224);
+    vPainel.QrCode->Proportional(true);
+    vPainel.QrCode->BringToFront();
+    vPainel.QrCode->Visible(true);
+    vPainel.QrCodeTexto = NoPrincipal<TMemo>(pPrincipal, "mmoWhatsAppQrCode", x + 22,
+                                             vPainel.QrCode->Top() + vPainel.QrCode->Height() + 20, 1109, 400);
+    vPainel.QrCodeTexto->Visible(false);
+    vPainel.QrCodeTexto->Clear();
+    vPainel.Retorno = NoPrincipal<TMemo>(pPrincipal, "mmoWhatsAppRetorno", x + 22, vPainel.QrCode->Top() + 244, 1100, 400);
+    vPainel.Retorno->ReadOnly(true);
+    vPainel.Retorno->Visible(false);
+    vPainel.Retorno->Clear();
+
+    vPainel.Timer = new TTimer(pPrincipal);
+    vPainel.Timer->Interval(5000);
+    vPainel.Timer->OnTimer = [](TObject* s) { vTela->TimerStatus(s); };
+    vPainel.Timer->Enabled(true);
+
+    vCliente->vMenssage = vPainel.Estado;
+    vCliente->vImgQrCode = vPainel.QrCode;
+    vCliente->vQrCode = vPainel.QrCodeTexto;
+    vCliente->vJsonRetorno = vPainel.Retorno;
+    vCliente->vTimerStatus = vPainel.Timer;
+    WhatsApp_VerificarStatus(pPrincipal);
+}
+
+void WhatsApp_Finalizar(TForm*)
+{
+    if (!vCliente)
+        return;
+    // The panel's controls and timer go with the main form; the client first, as it points at them.
+    delete vCliente;
+    vCliente = nullptr;
+    if (vPainel.Timer)
+        vPainel.Timer->Enabled(false);
+    vPainel = {};
+    vTela.reset();
+    vPrincipal = nullptr;
+}
+
+TWhatsAppFreePhp* WhatsApp_Cliente() { return vCliente; }
+
+void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm)
+{
+    if (!vWhatsAppAtivo || !vCliente)
+        return;
+    if (vCliente->vResp.Status == ZapStClosed)
+        vCliente->Executa(pChamadoPeloForm, ZapStart, "", "", "", 3);
+    else if (vCliente->vResp.Status == ZapStQrCodeGerado)
+        vCliente->Executa(pChamadoPeloForm, ZapGeraQrcode, "", "", "", 3);
+}
+
+bool WhatsApp_Conectar(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapStart); }
+bool WhatsApp_GerarQrCode(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapGeraQrcode); }
+bool WhatsApp_Desconectar(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapClose); }
+
+bool WhatsApp_EnviarMensagem(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto)
+{
+    if (!vWhatsAppAtivo || !vCliente || Trim(pTelefone).empty() || Trim(pTexto).empty())
+        return true;
+    return vCliente->Executa(pChamadoPeloForm, ZapEviarMensagem, pTelefone, pTexto, "", 0);
+}
+
+bool WhatsApp_EnviarMsgComArquivo(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto,
+                                  const std::string& pArquivoPath)
+{
+    if (!vWhatsAppAtivo || !vCliente || Trim(pTelefone).empty())
+        return true;
+    return vCliente->Executa(pChamadoPeloForm, ZapEviarMsgComArquivo, pTelefone, pTexto, pArquivoPath, 0);
+}
+
+} // namespace fidelidade
