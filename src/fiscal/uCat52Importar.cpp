@@ -259,15 +259,20 @@ std::vector<std::string> LerLinhas(const std::string& arquivo)
 
 std::string Sub(const std::string& pasta, const std::string& nome) { return pasta + "\\" + nome; }
 
-// The file into the subfolder of its folder, replacing one of the same name.
-void MoverPara(const std::string& arquivo, const std::string& subpasta)
+// The file into the subfolder of its folder, replacing one of the same name. On the import's thread: no wait
+// panel or box, a failure is the caller's to report.
+bool MoverPara(const std::string& arquivo, const std::string& subpasta)
 {
     std::string pasta, nome;
     core::Arquivo_Pasta(arquivo, pasta);
     core::Arquivo_Nome(arquivo, nome);
     const std::string destino = Sub(Sub(pasta, subpasta), nome);
-    core::Arquivo_Apagar(destino, true);
-    core::Arquivo_Mover(arquivo, destino);
+    return core::Arquivo_Apagar(destino, false) && core::Arquivo_Mover(arquivo, destino);
+}
+
+std::string NaoMovido(const std::string& nome, const std::string& subpasta)
+{
+    return "Arquivo: " + nome + "\r\n\r\nNão foi possível mover o arquivo para \"" + subpasta + "\"!";
 }
 
 bool ChaveViolada(const EDatabaseError& e)
@@ -371,7 +376,12 @@ bool ImportarArquivo(TIBCConnection& conexao, TLojasDaExecucao& lojas, const std
             return false;
         }
     }
-    MoverPara(arquivo, r.TemMovimento() ? "Pronto" : "Erro");
+    const char* destino = r.TemMovimento() ? "Pronto" : "Erro";
+    if (!MoverPara(arquivo, destino)) {
+        // saved (a second import updates the same rows): the run stops rather than pass the file over
+        resultado = {false, NaoMovido(nome, destino), true};
+        return false;
+    }
     return true;
 }
 

@@ -293,6 +293,21 @@ TEST_F(Cat52Importar, FalhaDeGravacaoDesfazTudoEPara)
     EXPECT_TRUE(Existe(pasta + "\\A.txt")) << "not a key violation: the file stays for the next run";
 }
 
+TEST_F(Cat52Importar, ArquivoQueNaoSaiDaPastaParaAExecucaoComAviso)
+{
+    // a folder of the file's name in "Pronto" keeps the file from getting there
+    QDir().mkpath(QString::fromStdString(CaminhoReal(pasta + "\\Pronto\\A.txt\\x")));
+    Escrever("A.txt", Dia());
+    Escrever("B.txt", Dia());
+    const TCat52Resultado res = Cat52_ImportarTodos(conexao, pasta);
+    EXPECT_FALSE(res.Ok);
+    EXPECT_TRUE(res.Erro);
+    EXPECT_EQ(res.Mensagem, "Arquivo: A.txt\r\n\r\nNão foi possível mover o arquivo para \"Pronto\"!");
+    EXPECT_TRUE(Existe(pasta + "\\A.txt"));
+    EXPECT_TRUE(Existe(pasta + "\\B.txt"));
+    EXPECT_EQ(Ler("select count(*) from Reducao_Ecf"), Linhas({"1"})) << "saved; a later import updates it";
+}
+
 TEST_F(Cat52Importar, ThreadComConexaoPropriaEAGeracaoEsperaOFim)
 {
     Escrever("A.txt", Dia());
