@@ -143,6 +143,14 @@ bool Cliente_TeclaAceita(char pTecla)
     return !((pTecla >= 'A' && pTecla <= 'Z') || (pTecla >= 'a' && pTecla <= 'z'));
 }
 
+TFecharVendaAviso Cliente_AvisoBloqueio(const std::string& pSigla)
+{
+    if (pSigla == "A")
+        return {};
+    return Aviso(pSigla == "I" ? "Cliente Inativo - Venda bloqueada !!!" : "Cliente não encontrado - Venda bloqueada !!!",
+                 {500, 220}, fcCliente);
+}
+
 TFecharVendaCliente Cliente_Carregar(TIBCQuery& q)
 {
     const auto f = [&](const char* n) { return Trim(q.FieldByName(n).AsString()); };
@@ -247,11 +255,9 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
     const auto aceitar = [&] {
         r.Cliente = Cliente_Carregar(q);
         q.Close();
-        if (r.Cliente.Sigla != "A") {
+        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
+        if (r.Aviso) {
             r.Resultado = TFecharVendaClienteResposta::Bloqueado;
-            r.Aviso = Aviso(r.Cliente.Sigla == "I" ? "Cliente Inativo - Venda bloqueada !!!"
-                                                   : "Cliente não encontrado - Venda bloqueada !!!",
-                            {500, 220}, fcCliente);
             r.LimparEdits = true;
             r.Cliente = {};
             return r;
@@ -412,6 +418,26 @@ std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& q, TDateTime pHoje)
     }
     q.Close();
     return lista;
+}
+
+void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje)
+{
+    pLista.EmptyDataSet();
+    std::vector<TClie01Promo> lista(1);
+    lista[0].Nome = "Nenhuma campanha";
+    lista[0].Tipo = "M%";
+    if (pQuery)
+        lista = CampanhasMarketing_Ler(*pQuery, pHoje);
+    for (const TClie01Promo& p : lista) {
+        pLista.Append();
+        pLista.FieldByName("Id").AsInteger(p.Id);
+        pLista.FieldByName("Nome").AsString(p.Nome);
+        pLista.FieldByName("VlVendaMin").AsCurrency(p.VlVendaMin);
+        pLista.FieldByName("Tipo").AsString(p.Tipo);
+        pLista.FieldByName("Desconto").AsCurrency(p.Desconto);
+        pLista.Post();
+    }
+    pLista.First();
 }
 
 bool CreditoTroca_Ler(TIBCQuery& q, const std::string& pCodClie, Currency& pValor)

@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <functional>
@@ -28,6 +29,9 @@ bool Cliente_Abrir(TIBCQuery& pQuery, const TFecharVendaClienteBusca& pBusca);
 bool Cliente_TeclaAceita(char pTecla);
 
 // ---- the snapshot
+
+// A customer row that is not active ("A") blocks the sale: its message; none for an active one.
+TFecharVendaAviso Cliente_AvisoBloqueio(const std::string& pSigla);
 
 // The current row of the customer lookup as the closing keeps it.
 TFecharVendaCliente Cliente_Carregar(TIBCQuery& pQuery);
@@ -89,6 +93,9 @@ std::string Clie01Promo_Mensagem(size_t pQuantidade);
 TFecharVendaAviso Clie01Promo_Conferir(const TClie01Promo& p, Currency pBase);
 // The marketing campaigns of the day, after the first row "Nenhuma campanha".
 std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& pQuery, TDateTime pHoje);
+// The same into a screen's list (Id, Nome, VlVendaMin, Tipo, Desconto), standing on its first row; only
+// "Nenhuma campanha" without a query.
+void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje);
 
 // ---- credits
 

@@ -54,11 +54,9 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
     const auto aceitar = [&] {
         r.Cliente = Cliente_Carregar(q);
         q.Close();
-        if (r.Cliente.Sigla != "A") {
+        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
+        if (r.Aviso) {
             r.Resultado = R::Bloqueado;
-            r.Aviso = Aviso(r.Cliente.Sigla == "I" ? "Cliente Inativo - Venda bloqueada !!!"
-                                                   : "Cliente não encontrado - Venda bloqueada !!!",
-                            {500, 220}, fcCliente);
             r.LimparCodigo = true;
             r.Cliente = {};
             return r;
@@ -91,14 +89,26 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
                 pVenda, d, !cpf, pRegras, [&](TIBCQuery&) { return pNovoCodigo ? pNovoCodigo() : std::string(); });
             if (codigo.empty())
                 return naoEncontradoDepois();
+            // Read in a scope of its own: a commit whose answer was lost has dropped the reading's link.
             TFecharVendaClienteBusca porCodigo;
             porCodigo.Tipo = TFecharVendaClienteBusca::PorCodigo;
             porCodigo.Codigo = codigo;
-            if (!abrir(porCodigo, falhou))
+            core::TTransacaoEscopo releitura(pVenda);
+            if (!releitura.Iniciada())
                 return naoEncontradoDepois();
+            TIBCQuery& q2 = releitura.Query();
+            try {
+                if (!Cliente_Abrir(q2, porCodigo))
+                    return naoEncontradoDepois();
+            } catch (const EDatabaseError&) {
+                return naoEncontradoDepois();
+            }
+            r.Cliente = Cliente_Carregar(q2);
+            q2.Close();
             r.PrimeiraCompra = true;
             r.Documento.clear();
-            return aceitar();
+            r.Resultado = R::Aceito;
+            return r;
         }
         r.MensagemCadastro = pRegras.PerfilJX ? "" : "Cliente não encontrado!";
     } else if (d.empty()) {

@@ -43,6 +43,13 @@ struct THabilitarAoSair {
     ~THabilitarAoSair() { c->Enabled(true); }
 };
 
+// The customer came from a button beside the field (search, registration, pin-pad): the focus moves on to the
+// condition. Leaving the field itself already moves it where the cashier sent it.
+bool DoBotaoDoCliente(TObject* Sender)
+{
+    return dynamic_cast<TSpeedButton*>(Sender) != nullptr;
+}
+
 void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 {
     if (!a)
@@ -135,7 +142,8 @@ void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
     } restaurar{vEdCodClieForceFocus, vEdCodClieForceFocus};
     vEdCodClieForceFocus = false;
     const bool campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-    if (!Enabled() || !Btn_CadastroCliente->Enabled() || m_clienteOcupado)
+    // The screen closing takes the focus away: that is not the cashier leaving the field.
+    if (!Enabled() || !Btn_CadastroCliente->Enabled() || m_clienteOcupado || ModalResult() != mrNone)
         return;
     if (Trim(edCodClie->Text()).empty())
         Cliente_Limpar(false);
@@ -367,22 +375,8 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
 
 void TFrmFecharVendaRapido::CampanhasCarregar()
 {
-    cdsClie01Promo_TipoM.EmptyDataSet();
-    std::vector<TClie01Promo> lista(1);
-    lista[0].Nome = "Nenhuma campanha";
-    lista[0].Tipo = "M%";
-    if (shell::DMMaster)
-        lista = CampanhasMarketing_Ler(shell::DMMaster->Consulta, shell::vDataHoje);
-    for (const TClie01Promo& p : lista) {
-        cdsClie01Promo_TipoM.Append();
-        cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(p.Id);
-        cdsClie01Promo_TipoM.FieldByName("Nome").AsString(p.Nome);
-        cdsClie01Promo_TipoM.FieldByName("VlVendaMin").AsCurrency(p.VlVendaMin);
-        cdsClie01Promo_TipoM.FieldByName("Tipo").AsString(p.Tipo);
-        cdsClie01Promo_TipoM.FieldByName("Desconto").AsCurrency(p.Desconto);
-        cdsClie01Promo_TipoM.Post();
-    }
-    cdsClie01Promo_TipoM.First();
+    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
 }
 
 // ---- customer lookup and checks
@@ -691,7 +685,7 @@ bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender)
             VlConcedido_OcultarPaineis();
         }
     }
-    if (Sender != vendas::frmVendas && Sender != this)
+    if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
     return resultado;
 }
@@ -743,7 +737,7 @@ bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender)
         TotaisCalcular();
         CreditoTroca_MostrarPaineis();
     }
-    if (Sender != vendas::frmVendas && Sender != this)
+    if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
     return true;
 }

@@ -1222,22 +1222,8 @@ void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
 
 void TfrmFecharVenda::CampanhasMarketing_Carregar()
 {
-    cdsClie01Promo_TipoM.EmptyDataSet();
-    std::vector<TClie01Promo> lista(1);
-    lista[0].Nome = "Nenhuma campanha";
-    lista[0].Tipo = "M%";
-    if (shell::DMMaster)
-        lista = CampanhasMarketing_Ler(shell::DMMaster->Consulta, shell::vDataHoje);
-    for (const TClie01Promo& p : lista) {
-        cdsClie01Promo_TipoM.Append();
-        cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(p.Id);
-        cdsClie01Promo_TipoM.FieldByName("Nome").AsString(p.Nome);
-        cdsClie01Promo_TipoM.FieldByName("VlVendaMin").AsCurrency(p.VlVendaMin);
-        cdsClie01Promo_TipoM.FieldByName("Tipo").AsString(p.Tipo);
-        cdsClie01Promo_TipoM.FieldByName("Desconto").AsCurrency(p.Desconto);
-        cdsClie01Promo_TipoM.Post();
-    }
-    cdsClie01Promo_TipoM.First();
+    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
 }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)

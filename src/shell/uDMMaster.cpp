@@ -162,6 +162,8 @@ TDMMaster::TDMMaster(TComponent* AOwner)
     EXCLUIR_PEDIDO.Connection(&IBServer);
     Cad_Foto.SQL(kSqlCadFoto);
     Prod01.SQL(kSqlProd01);
+    // The supplier of an expense or a payable: SIGLA "D" marks an expense one, PLANOCONTA its chart entry.
+    FORN01.SQL("select CODFORN, NOME, SIGLA, L03, PLANOCONTA from FORN01 where CODFORN = :vCodForn");
 
     cdsComplementoObsTipo.AddField("ObsTipo", ftString, 2);
     cdsComplementoObsTipo.AddField("Descricao", ftString, 30);

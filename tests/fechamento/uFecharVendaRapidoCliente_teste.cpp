@@ -2,6 +2,10 @@
 #include "fechamento/uFecharVendaRapidoCredito.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "VendaDeTeste.h"
+#include "apoio/BancoDeTeste.h"
+#include "apoio/GravadorMensagens.h"
+#include "apoio/ProxyDeTeste.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -243,6 +247,38 @@ TEST(RapidoCreditoTroca_Oferta, PerguntaSoParaSaldoNovoComValorAplicavel)
         EXPECT_EQ(o.Perguntar, c.pergunta);
         EXPECT_EQ(o.Pergunta.find("podendo aplicar \"R$ 50,00\" nessa venda,") != std::string::npos, c.podendo);
     }
+}
+
+// ---------------------------------------------------------------- a lost commit answer, on the test server
+
+TEST(RapidoClienteNoServidor, CadastroComCommitSemRespostaLidoDeVolta)
+{
+    const std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    GravadorMensagens gravador;
+    const auto cadastrados = [&] {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) from CLIE01 where CPF = '39053344705'");
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    TIBCTransaction tr(c);
+    proxy.CortarQuandoSalvo([&] { return cadastrados() != "0"; });
+    TFecharVendaClienteRegras r;
+    r.CpfComoClienteAuto = true;
+    r.Cidade = "SANTOS";
+    r.UF = "SP";
+    const R resp = RapidoCliente_Localizar(tr, "39053344705", r, [] { return std::string("000777"); });
+    EXPECT_EQ(proxy.Cortes(), 1);
+    // Landed: answered registered, and only once.
+    EXPECT_EQ(resp.Resultado, R::Aceito) << resp.Aviso.Texto;
+    EXPECT_EQ(resp.Cliente.CodClie, "000777");
+    EXPECT_EQ(cadastrados(), "1");
+    c.Disconnect();
 }
 
 } // namespace uFecharVendaRapidoCliente_teste

@@ -100,6 +100,9 @@ protected:
 
 TEST_F(FecharVendaRapidoTela, MostraATotalDaVendaOsCamposEAsFormasDePagamento)
 {
+    // An active customer: a typed code that is found is taken without a message (nor a confirmation of his data).
+    shell::vPar_Clie01_ConfInf = false;
+    mestre->Escrever("insert into CLIE01 (CODCLIE, NOME, SIGLA, FRETEPORCONTA) values ('000123', 'JOSE', 'A', 'D')");
     int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
         EXPECT_EQ(f.Caption(), "Fechamento de venda");
         EXPECT_EQ(f.TotalBruto->Value(), C("28,9"));
@@ -118,8 +121,8 @@ TEST_F(FecharVendaRapidoTela, MostraATotalDaVendaOsCamposEAsFormasDePagamento)
         EXPECT_EQ(f.ActiveControl(), f.CodVendedor);
         // Codes take digits only; the discount box keeps only what it accepts.
         f.edCodClie->SetFocus();
-        f.edCodClie->Digitar("Ação O'Brien @ ;:!12");
-        EXPECT_EQ(f.edCodClie->Text(), "12");
+        f.edCodClie->Digitar("Ação O'Brien @ ;:!123");
+        EXPECT_EQ(f.edCodClie->Text(), "123");
         f.edDesconto->SetFocus();
         f.edDesconto->Digitar("Ação O'Brien @ ;:!");
         EXPECT_EQ(f.edDesconto->Value(), Currency());

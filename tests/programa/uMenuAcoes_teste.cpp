@@ -48,6 +48,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendas.h"
+#include "plataforma/vcl/Teclas.h"
 #include <functional>
 #include <map>
 
@@ -687,5 +688,58 @@ TEST_F(MenuAcoes, DireitoRetiradoFechaAEntrada)
 }
 
 #undef ITEM
+
+
+// A fresh demo database: the cashier "CAIXA" (user 2) of store 01 has no float today, and the sales screen opens
+// only once the gate's offer has opened one.
+class PortaoDoCaixaDemo : public ComOsMestres {
+protected:
+    static void SetUpTestSuite() { modelo = BancoDeTeste::NovoComDemo(); }
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_POSSUI_IF = "N";
+        shell::vCfg_NFCe = shell::vCfg_SAT = false;
+        shell::vCfg_NFePrint_Drive = 0;
+        shell::vDataHoje = shell::vDataServidor = EncodeDate(2026, 3, 14);
+        shell::vCodUsr = 2;
+        shell::vNomeUsr = "CAIXA";
+        form = NovoForm<TfrmPrincipal>(nullptr);
+        shell::frmPrincipal = form;
+        form->V_OPERADOR = 2;
+    }
+    void TearDown() override
+    {
+        delete form;
+        shell::frmPrincipal = nullptr;
+        ComOsMestres::TearDown();
+    }
+    ModalTeste::Escopo modal;
+    TfrmPrincipal* form = nullptr;
+};
+
+TEST_F(PortaoDoCaixaDemo, CaixaAbreOFundoPelaOfertaEChegaAVenda)
+{
+    gravador.Responder(core::tmbSim);  // "Deseja abrir o fundo de caixa?"
+    ModalTeste::Registrar<financeiro::TfrmFundoDeCaixa>([](financeiro::TfrmFundoDeCaixa& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        f.edtVlFatu->Text("100,00");
+        f.edtVlFatu->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_FALSE(f.edtPedido->Text().empty());
+        f.edtVlFatu->PressionarTecla(VK_ESCAPE);  // browsing: Esc closes
+    });
+    std::string fundo;
+    ModalTeste::Registrar<vendas::TfrmVendas>([&](vendas::TfrmVendas& f) {
+        fundo = mestre->Ler("select OPERADOR, LOJA, VL_FATU from PEDI01 where TIPO = 'G' and DATA = '14.03.2026'");
+        f.ModalResult(mrOk);
+    });
+    form->MenuFrenteDeCaixa->Click();
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (std::vector<std::string>{"financeiro::TfrmFundoDeCaixa", "vendas::TfrmVendas"}));
+    EXPECT_EQ(fundo, "2|01|100");
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_NE(gravador.Caixas()[0].texto.find("Deseja abrir o fundo de caixa?"), std::string::npos);
+}
 
 } // namespace

@@ -553,6 +553,31 @@ TEST_F(DMMasterDados, DescontoDoUsuarioTruncadoNosCentavos)
     }
 }
 
+TEST_F(DMMasterDados, FornecedorPeloCodigoLigado)
+{
+    Executar("delete from FORN01");
+    Executar("insert into FORN01 (CODFORN, NOME, SIGLA, L03, PLANOCONTA) values ('0''1', 'LUZ D''ÁGUA', 'D', 2, 41)");
+    Executar("insert into FORN01 (CODFORN, NOME, SIGLA) values ('000002', 'OUTRO', 'F')");
+    const struct {
+        const char* codigo;
+        const char* linha;  // nullptr: none
+    } casos[] = {{"0'1", "0'1|LUZ D'ÁGUA|D|2|41"}, {"000002", "000002|OUTRO|F||"}, {"'OR'='", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dm->FORN01.Close();
+        dm->FORN01.ParamByName("vCodForn").AsString(c.codigo);
+        dm->FORN01.Open();
+        ASSERT_EQ(!dm->FORN01.Eof(), c.linha != nullptr);
+        if (!c.linha)
+            continue;
+        std::string l;
+        for (const char* f : {"CODFORN", "NOME", "SIGLA", "L03", "PLANOCONTA"})
+            l += (l.empty() ? "" : "|") + dm->FORN01.FieldByName(f).AsString();
+        EXPECT_EQ(l, c.linha);
+    }
+    dm->FORN01.Close();
+}
+
 TEST_F(DMMasterDados, TextoDoFundoDeCaixaComValoresCitados)
 {
     std::string sql;

@@ -1,0 +1,97 @@
+// ufrmPesquisaDeContasApagar.h - the search of payables (PAGA01) "Pesquisa de contas a pagar": filters by store,
+// supplier, dates, value, documents, order and paid state; in store-expense mode only the store's expenses. The
+// caller reads PEDIDO and PARCELA of the chosen row after OK.
+#pragma once
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaPesquisa.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace financeiro {
+
+// The filters as the screen holds them; stores and suppliers are the codes picked (none: all).
+struct TContasApagarFiltro {
+    bool DespesaLoja = false;
+    bool SemFiltroDeData = false, PorEmissao = false;
+    bool SomentePagos = false, SomenteNaoPagos = false;
+    TDateTime Data1 = 0, Data2 = 0;
+    std::string Pedido, Obs, Documento, DocumentoPago;
+    std::vector<std::string> Lojas, Fornecedores;
+    Currency Valor;
+};
+
+struct TContaApagarLinha {
+    std::string Pedido, Parcela, Loja, Documento, Nome, Tipo, Obs, PlanoConta, NumNota, AmRefe;
+    std::string UsuarioIncl, UsuarioBx;
+    TDateTime Data = 0, DtaVenci = 0, DtaPagto = 0;
+    Currency VlDevi, VlDeviLig, VlPago;
+};
+
+inline constexpr const char* kContasApagarSemFiltro =
+    "Não é possível realizar a pesquisa,\r\né necessário informar um filtro!";
+
+// Without dates some other filter must be given: the refusal's text, or none.
+std::optional<std::string> ContasApagar_ValidaFiltro(const TContasApagarFiltro& pFiltro);
+// The statement of the filter, its values in pParametros.
+std::string ContasApagar_MontaSql(const TContasApagarFiltro& pFiltro, core::TSqlParametros& pParametros);
+bool ContasApagar_Pesquisar(TIBCConnection& pBanco, const TContasApagarFiltro& pFiltro,
+                            std::vector<TContaApagarLinha>& pLinhas);
+// "MMYY" as "MM/YY"; empty for a store expense ("L") or no competence.
+std::string ContasApagar_Competencia(const std::string& pAmRefe);
+
+class TfrmPesquisaDeContasApagar : public core::TPesquisa {
+public:
+    explicit TfrmPesquisaDeContasApagar(TComponent* AOwner);
+    ~TfrmPesquisaDeContasApagar() override;
+
+    bool vDespesaLoja = false;
+    bool vHabilitarPagar = false;
+    int vHeightMax = 0, vWidthMax = 0;
+
+    TLabel* lblLoja;
+    TLabel* lblFornecedor;
+    TLabel* lblObs;
+    TEdit* eObs;
+    TLabel* lblValor;
+    TCurrencyEdit* eValor;
+    TLabel* lblNF;
+    TEdit* edNF;
+    TLabel* lblDocPago;
+    TEdit* EdDocPago;
+    TLabel* lblPedido;
+    TEdit* EdPedido;
+    TCheckBox* cbSemFiltroDeData;
+    TCheckBox* cbPorEmissao;
+    TCheckBox* cbSomentePagos;
+    TCheckBox* cbSomenteNaoPagos;
+    TLabel* lblData1;
+    TDateEdit* Data1;
+    TLabel* lblData2;
+    TDateEdit* Data2;
+    TLabel* lblTotais;
+    TLabel* lblTotalRegistros;
+
+    // The picked stores and suppliers (the station's store when fixed).
+    std::vector<std::string> vLojas, vFornecedores;
+    bool vLojaFixa = false;
+
+    TClientDataSet cdsContasApagar;
+    core::TListaPesquisa Lista{*this, cdsContasApagar};
+
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void btnPesquisarClick();
+    void EdPedidoChange();
+    void AtualizaDatas();
+    TContasApagarFiltro Filtro() const;
+};
+
+extern TfrmPesquisaDeContasApagar* frmPesquisaDeContasApagar;
+
+} // namespace financeiro
