@@ -9,7 +9,7 @@
 #include "fiscal/uCat52Importar.h"
 #include "fiscal/uCat52VivaNota.h"
 #include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
-#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+#include "fiscal/bibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"
 #include "fiscal/uFrmMenuFiscal.h"

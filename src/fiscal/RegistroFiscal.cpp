@@ -10,7 +10,7 @@
 #include "fiscal/uDmEcf.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
-#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+#include "fiscal/bibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"
 #include "fiscal/uFrmMenuFiscal.h"

@@ -672,10 +672,7 @@ bool Ecf_Cat52Gerar(TForm* pForm, bool pEmail, bool pMostrarAguarde, TDateTime p
     if (gerado) {
         // The import runs in the background; the generation returns once it has finished.
         Thread_Cat52ImportarTodos();
-        while (vCat52_Importando) {
-            Application->ProcessMessages();
-            Relogio::Atual().Dormir(100);
-        }
+        Cat52_ImportacaoAguardar(pForm);
     }
     if (pMostrarAguarde)
         core::Aguarde_Exibir(false);

@@ -488,14 +488,16 @@ TEST_F(Cat52, GeraNaPastaDoMesCopiaParaImportarECompactaParaOEmail)
 {
     ASSERT_TRUE(Ecf_Cat52Gerar(nullptr, true, true, fim, inicio));
     EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\Cat52\\2026-02\\EMULADOR.001"));
-    // The import of the copy is not built yet: it stays in the folder for the next import.
+    // Without the main database the import has nothing to write to: the copy stays for the next import.
     EXPECT_TRUE(FileExists("C:\\Mervan\\ArquivosFiscais\\Cat52\\ParaImportar\\EMULADOR.001"));
     const std::string zip = "C:\\Mervan\\ArquivosFiscais\\Cat52\\EMULADOR_Cat52_2026-02.Rar";
     ASSERT_TRUE(FileExists(zip));
     core::TDynamicStringArray entradas;
     ASSERT_TRUE(core::Zip_ListarArquivos(nullptr, zip, entradas));
     EXPECT_EQ(entradas, core::TDynamicStringArray{"EMULADOR.001"});
-    EXPECT_TRUE(gravador.Caixas().empty());
+    // the company has no mail settings: said, and the generation goes on
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto, "\"Porta\" não foi preenchida com valor válido!");
     ASSERT_FALSE(cat52.Comandos().empty());
     EXPECT_EQ(cat52.Comandos().back(),
               (TComandoFiscal{"PafMF_GerarCAT52", {"C:\\Mervan\\ArquivosFiscais\\Cat52\\2026-02"}}));

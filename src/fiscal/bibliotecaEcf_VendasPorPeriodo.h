@@ -1,4 +1,4 @@
-// uFBibliotecaEcf_VendasPorPeriodo.h - fiscal-printer report host; one instance, made by the program block at start and kept to the end.
+// bibliotecaEcf_VendasPorPeriodo.h - fiscal-printer report host; one instance, made by the program block at start and kept to the end.
 #pragma once
 #include "plataforma/vcl/Forms.h"
 

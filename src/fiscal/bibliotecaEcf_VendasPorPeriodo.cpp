@@ -1,5 +1,5 @@
-// uFBibliotecaEcf_VendasPorPeriodo.cpp
-#include "fiscal/uFBibliotecaEcf_VendasPorPeriodo.h"
+// bibliotecaEcf_VendasPorPeriodo.cpp
+#include "fiscal/bibliotecaEcf_VendasPorPeriodo.h"
 
 namespace fiscal {
 
