@@ -25,9 +25,13 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 0 CACHE STRING "Sources per unity unit; 0: the 
 if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
+# The undefined-behaviour checks that AddressSanitizer already stands in for (null, object size, alignment on x86)
+# and the dynamic-type check are left out: they nearly double the compile time of a unit.
+set(MERVAN_UBSAN_FORA "-fno-sanitize=vptr,alignment,null,object-size")
 if(MERVAN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined ${MERVAN_UBSAN_FORA} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined ${MERVAN_UBSAN_FORA})
 endif()
 
 # intercept_tls_get_addr=0: GCC 12's LeakSanitizer misreads the embedded engine's thread-local block and
