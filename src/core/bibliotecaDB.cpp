@@ -12,6 +12,8 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -70,6 +72,22 @@ std::vector<std::string> SegredosDe(MotorConexao* c)
     if (c && !c->Password().empty())
         s.push_back(c->Password());
     return s;
+}
+
+// Off the screen's thread (a worker with a connection of its own) nothing of the screen may be touched: no
+// cursor, wait window, box or event loop. There a failure is logged and raised to the worker's own handling.
+bool NaLinhaDaTela()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+[[noreturn]] void RelancarForaDaTela(const char* pilha, const Exception& e, const std::string& sql,
+                                     const TParams* params, MotorConexao* conexao)
+{
+    std::string arquivo;
+    Sql_LogErroPilha(pilha, e.what(), sql, params, SegredosDe(conexao), arquivo);
+    throw;
 }
 
 struct Falha {
@@ -195,6 +213,16 @@ bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSe
                      bool fecharNoErro, const std::function<bool(bool& repetivel)>& trabalho,
                      const std::function<bool()>& repetir)
 {
+    if (!NaLinhaDaTela()) {
+        bool repetivel = false;
+        try {
+            return trabalho(repetivel);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            RelancarForaDaTela(pilha.nome, e, ds.SQL(), &ds.Params(), ds.Conexao());
+        }
+    }
     if (!semCursorEspera)
         Cursor_EsperaSql(true);
     // A read puts the default cursor back even when it set none.
@@ -326,6 +354,8 @@ bool Sql_TransacaoIniciar(TIBCTransaction& transacao)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
+        if (!NaLinhaDaTela())
+            RelancarForaDaTela(kPilha.nome, e, "", nullptr, transacao.DefaultConnection());
         const bool perdida = AoFalhar(kPilha, e, false, true, false);
         // Nothing ran in it yet: starting again after a lost connection loses nothing.
         Falha f{TSqlSemantica::Transacao, perdida, true, false, nullptr,

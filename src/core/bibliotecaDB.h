@@ -118,7 +118,8 @@ void Sql_PilhaModoPadrao(const TSqlPilha& pilha, bool limparUltimoErro);
 // while retries are left and no earlier work of an explicit transaction is at stake; anything else is
 // logged, translated and shown as the semantics say. A lost connection that leaves the outcome unknown (a
 // commit whose answer never came: the engine marks the error) is never run again, so nothing saved runs
-// twice; the work may also clear repetivel itself.
+// twice; the work may also clear repetivel itself. Off the screen's thread the failure is logged and raised, with
+// nothing shown and nothing run again.
 bool Sql_PilhaTentar(const TSqlPilha& pilha, TSqlSemantica semantica, TSQLDataSet& ds, bool semCursorEspera,
                      bool fecharNoErro, const std::function<bool(bool& repetivel)>& trabalho,
                      const std::function<bool()>& repetir);

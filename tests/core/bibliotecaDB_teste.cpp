@@ -2,6 +2,7 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "apoio/LogsSqlDeTeste.h"
+#include "core/bibliotecaTransacao.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
 #include "core/ConexoesDeTeste.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 using namespace core;
 namespace fs = std::filesystem;
@@ -84,6 +86,40 @@ TEST_F(SqlBanco, AbrirComESemLinhasEValoresLigados)
     EXPECT_TRUE(q.Eof());  // no rows is still an opened query
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_TRUE(Sql_UltimoErro.empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// A worker thread with its own connection (an import's) saves through the same routines; its failure is logged
+// and raised to the worker, and nothing of the screen is touched from there.
+TEST_F(SqlBanco, ForaDaLinhaDaTelaAFalhaVaiAoChamadorSemCaixa)
+{
+    bool gravou = false, falhou = false;
+    std::string texto;
+    std::thread fio([&] {
+        auto c = Conexao();
+        c->Connect();
+        {
+            TTransacaoEscopo t(*c);
+            t.Query().SQL("insert into T_SQL (ID, NOME) values (2, 'Bia')");
+            t.Query().ExecSQL();
+            gravou = t.Confirmar();
+        }
+        TIBCQuery q(*c);
+        try {
+            Sql_Abrir(q, "select NADA from T_SQL");
+        } catch (const EDatabaseError& e) {
+            falhou = true;
+            texto = e.Message();
+        }
+        c->Disconnect();
+    });
+    fio.join();
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(Contar(), 2);
+    EXPECT_TRUE(falhou);
+    EXPECT_NE(texto.find("NADA"), std::string::npos);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(LogsSql().size(), 1u);
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
