@@ -21,6 +21,7 @@
 #include "fiscal/uFrmMenuFiscal_VivaNota.h"
 #include "fiscal/ufrmFuncoesImpressoraFiscal_CAT32.h"
 #include "fiscal/uFrmBuscaProdutoCodprodNumero.h"
+#include "fiscal/uFrmSintegra.h"
 
 namespace fiscal {
 
@@ -36,7 +37,8 @@ ESTADO_REGISTRAR("fiscal: registros da impressora", vSqlAcEcf, vSqlAcEcfDia, vSq
 
 ESTADO_REGISTRAR("fiscal: ganchos do programa", vFiscalGanchos);
 
-ESTADO_REGISTRAR("fiscal: biblioteca da impressora fiscal", vEcf_Ativo, vEcf_MsgPoucoPapel, vCat52_ConversaoMsg);
+ESTADO_REGISTRAR("fiscal: biblioteca da impressora fiscal", vEcf_Ativo, vEcf_MsgPoucoPapel, vCat52_ConversaoMsg,
+    vCat52_CnpjLoja01);
 
 // The CAT52 import's flag, shared with its thread.
 ESTADO_FRACO(vCat52_Importando)
@@ -57,6 +59,7 @@ ESTADO_REGISTRAR("fiscal: cancelamento", vMotivoCancelamento_PermitirCancelar, v
 ESTADO_REGISTRAR("fiscal: residentes", DmEcf, FBibliotecaEcf, FBibliotecaEcf_MovimentoPorECF,
     FBibliotecaEcf_VendasPorPeriodo, FBibliotecaImpressoraTexto, FrmConverterCat52, FrmMenuFiscal,
     FrmMenuFiscal_RegistrosDoPafEcf, FrmSangriaFiscal, frmMotivoCancelamento, frmIntervaloDeDatasCRZ,
-    frmFuncoesImpressoraFiscal_CAT32, FrmMenuFiscal_VivaNota, FrmAbreDiaFiscal, FrmBuscaProdutoCodprodNumero);
+    frmFuncoesImpressoraFiscal_CAT32, FrmMenuFiscal_VivaNota, FrmAbreDiaFiscal, FrmBuscaProdutoCodprodNumero,
+    FrmSintegra);
 
 } // namespace fiscal
