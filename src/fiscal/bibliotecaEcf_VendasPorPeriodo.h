@@ -4,7 +4,9 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
+#include <array>
 #include <string>
+#include <vector>
 
 class TIBCQuery;
 
@@ -21,6 +23,20 @@ std::string Conv5795_CodigoAliquota(Currency pAliquota);
 // The ICMS in cents: the integer part of the value times the rate.
 int64_t Conv5795_IcmsCentavos(Currency pValor, Currency pAliquota);
 
+// Amounts of the bookkeeping file: two decimals (half away from zero), a comma, no thousands separator.
+std::string Ato0908_Valor(Currency pValor);
+// A line with a rate and a CST is taxed when the rate is 1 or more and the CST's characters 2-3 are not
+// 30, 40, 41, 50 or 60.
+bool Ato0908_Tributado(Currency pAliquota, const std::string& pSitTrib);
+// The item's net value: its total less its share of the order's discount (none when the gross is 0).
+Currency Ato0908_ValorLiquido(Currency pTotal, Currency pDesconto, Currency pBruto);
+
+// The accountant of register 0100, and the CPF of 0000 for a store without CNPJ: settings of the caller,
+// empty unless given.
+struct TAto0908Contador {
+    std::string nome, cpf, crc, cnpj, cep, endereco, numero, complemento, bairro, telefone;
+};
+
 class TFBibliotecaEcf_VendasPorPeriodo : public TForm {
 public:
     explicit TFBibliotecaEcf_VendasPorPeriodo(TComponent* AOwner);
@@ -30,10 +46,36 @@ public:
     // final line break. A failing query ends it with its exception and no text.
     std::string Conv5795(TDateTime pDt_Ini, TDateTime pDt_Fim);
 
+    // The bookkeeping file of the period (blocks 0, C, D, E, G, H, 1 and 9), each line ending in CR LF. A failing
+    // query ends it with its exception and no text.
+    std::string Ato0908(TDateTime pDt_Ini, TDateTime pDt_Fim);
+
+    TAto0908Contador Ato0908_Contador;
+    std::string Ato0908_Cpf;
+    int Ato0908_cCountI = 0;
+    std::array<std::string, 100> Ato0908_cBlc_LIN;
+    std::array<int, 100> Ato0908_cQTD_LIN{};
+    double Ato0908_SomaVL_ICMS = 0;
+
     std::string Conv5795_Tp10_CnpjLoja, Conv5795_Tp10_IeLoja;
     int Conv5795_Tp60_Qt = 0, Conv5795_Tp75_Qt = 0;
 
 private:
+    void Ato0908_Registrar(const std::string& pCodigo);
+    // The line |code|fields|, counted for its code.
+    std::string Ato0908_Linha(const std::string& pCodigo, const std::vector<std::string>& pCampos);
+    std::string Ato0908_Bloco0(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_BlocoC(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_BlocoD(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_BlocoE(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_BlocoG(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_BlocoH(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_Bloco1(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    std::string Ato0908_Bloco9(TDateTime pDt_Ini, TDateTime pDt_Fim);
+    // The closing pair of an empty block: |X001|1| and |X990|2|.
+    std::string Ato0908_BlocoVazio(const std::string& pBloco);
+    std::string m_ufLoja;
+
     std::string Conv5795_Tp10e11(TDateTime pDt_Ini, TDateTime pDt_Fim);
     std::string Conv5795_Tp60(TDateTime pDt_Ini, TDateTime pDt_Fim);
     std::string Conv5795_Tp75(TDateTime pDt_Ini, TDateTime pDt_Fim);

@@ -276,4 +276,184 @@ TEST_F(Conv5795, AliquotaInterestadualComAChaveDaEstacao)
     EXPECT_EQ(l[6].substr(90, 4) + l[6].substr(94, 13), "1200" "0000000000378");
 }
 
+TEST(Ato0908_Campos, ValoresTributacaoEDesconto)
+{
+    const struct {
+        double valor;
+        const char* texto;
+    } valores[] = {{0, "0,00"}, {31.5, "31,50"}, {1234567.891, "1234567,89"}, {0.005, "0,01"}, {-2.5, "-2,50"}};
+    for (const auto& c : valores)
+        EXPECT_EQ(Ato0908_Valor(C(c.valor)), c.texto) << c.valor;
+    const struct {
+        double aliquota;
+        const char* cst;
+        bool tributado;
+    } tributacao[] = {{18, "000", true},  {18, " 020 ", true}, {0.5, "000", false}, {1, "000", true},
+                      {18, "030", false}, {18, "040", false},  {18, "041", false},  {18, "050", false},
+                      {18, "060", false}, {18, "T", true}};
+    for (const auto& c : tributacao)
+        EXPECT_EQ(Ato0908_Tributado(C(c.aliquota), c.cst), c.tributado) << c.aliquota << " " << c.cst;
+    const struct {
+        double total, desconto, bruto, liquido;
+    } descontos[] = {{35, 10, 100, 31.5}, {35, 0, 100, 35}, {10, 1, 3, 6.67}, {35, 10, 0, 35}};
+    for (const auto& c : descontos)
+        EXPECT_EQ(Ato0908_ValorLiquido(C(c.total), C(c.desconto), C(c.bruto)), C(c.liquido))
+            << c.total << " " << c.desconto << " " << c.bruto;
+}
+
+class Ato0908 : public Conv5795 {
+protected:
+    void SetUp() override
+    {
+        Conv5795::SetUp();
+        PeloPrograma({
+            "update LOJA01 set DESCLOJA = 'LOJA CENTRO' where CODLOJA = '01'",
+            "update MOVI01 set DTA_PED = '2026-03-13'",
+            "update PROD01 set SIT_TRIB = '000' where CODPROD = '00057'",
+            "update PROD01 set SIT_TRIB = '040' where CODPROD = '00060'",
+            "update PROD01 set SIT_TRIB = '060' where CODPROD = '00061'",
+            "update or insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00060', '001', '7890000000601') "
+            "matching (CODPROD, NUMERO)",
+            "update or insert into QTDA01 (CODPROD, NUMERO) values ('00061', '001') matching (CODPROD, NUMERO)",
+            "insert into CLIE01 (CODCLIE, NOME, CPF, CGC, UF, FRETEPORCONTA) values ('000010', 'ANA', "
+            "'12345678909', '', 'SP', 'N')",
+            "insert into CLIE01 (CODCLIE, NOME, CPF, CGC, UF, FRETEPORCONTA) values ('000011', 'FIRMA RJ', '', "
+            "'11.222.333/0001-81', 'RJ', 'N')",
+            "update PEDI01 set CODFORN = '000010', DESCONTO = 3 where PEDIDO = 'P1'",
+            "update PEDI01 set CODFORN = '000011' where PEDIDO = 'P3'",
+            "insert into AC_ECF_DIA_DETALHE (CODIGO, DATAMOV, TOTALIZADORPARCIAL, VALORACUMULADO) values "
+            "(2, '2026-03-13', 'F1', 3)",
+        });
+    }
+    Linhas Gerar(TDateTime pInicio, TDateTime pFim)
+    {
+        const std::string texto = host->Ato0908(pInicio, pFim);
+        EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
+        Linhas l = LinhasPaf(texto.substr(0, texto.size() - 2));
+        return l;
+    }
+};
+
+TEST_F(Ato0908, PeriodoComVendasDeDuasImpressoras)
+{
+    host->Ato0908_Contador = {"CONTADOR", "12345678909", "CRC1", "", "01001000", "RUA B", "2", "", "CENTRO", "11"};
+    // coupon 118: 3.00 off 30.00 (a tenth of each item); 119 and 200: customers of no state and of RJ (6102);
+    // each printer's C490 lines group only its own items; E110 sums the ICMS of the taxed C490 lines
+    EXPECT_EQ(Gerar(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31)), Linhas({
+        "|0000|005|0|01032026|31032026|COMERCIO DE TESTE LTDA|11222333000181||SP|110042490114|5208707|||A|1|",
+        "|0001|0|",
+        "|0005|LOJA CENTRO|01001000|RUA DAS FLORES|S/N||CENTRO|1130000000|1130000000||",
+        "|0100|CONTADOR|12345678909|CRC1||01001000|RUA B|2||CENTRO|11|||5208707|",
+        "|0190|UN|Unidade|",
+        "|0200|00057002|CANETA AZUL|||UN|00|64021900||64||18|",
+        "|0200|00060001|BORRACHA|7890000000601||UN|00|64021900||64||0|",
+        "|0200|00061001|REGUA|||UN|00|64021900||64||1|",
+        "|0990|9|",
+        "|C001|0|",
+        "|C400|2D|MACH 1|EMULADOR|1|",
+        "|C405|13032026|001|10|120|1000,00|30,00|",
+        "|C420|T1800|30,00|1||",
+        "|C460|2D|00|118|13032026|33,50|||12345678909|ANA|",
+        "|C470|00057002|20,00||UN|27,00|000|5102|18,00|||",
+        "|C470|00060001|2,00||UN|1,35|040|5102|0,00|||",
+        "|C470|00061001|1,00||UN|1,80|060|5102|0,00|||",
+        "|C460|2D|00|119|13032026|1,50|||||",
+        "|C470|00057002|1,00||UN|1,50|000|6102|18,00|||",
+        "|C490|040|5102|0,00|1,50|0,00|0,00||",
+        "|C490|060|5102|0,00|2,00|0,00|0,00||",
+        "|C490|000|5102|18,00|30,00|30,00|5,40||",
+        "|C490|000|6102|18,00|1,50|1,50|0,27||",
+        "|C400|2D|MACH 2|SEGUNDA|2|",
+        "|C405|13032026|1234|5||50,50|3,00|",
+        "|C420||3,00|1||",
+        "|C460|2D|00|200|13032026|3,00|||11222333000181|FIRMA RJ|",
+        "|C470|00060001|4,00||UN|3,00|040|6102|0,00|||",
+        "|C490|040|6102|0,00|3,00|0,00|0,00||",
+        "|C990|21|",
+        "|D001|1|",
+        "|D990|2|",
+        "|E001|0|",
+        "|E100|01032026|31032026|",
+        "|E110|5,67|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,67|0,00|5,67|0,00|0,00|",
+        "|E116|000|0,00|13042026|1212|||||032026|",
+        "|E116|000|0,02|13042026|1212|||||032026|",
+        "|E116|000|5,67|13042026|1212|||||032026|",
+        "|E990|7|",
+        "|G001|1|",
+        "|G990|2|",
+        "|H001|1|",
+        "|H990|2|",
+        "|1001|1|",
+        "|1990|2|",
+        "|9001|0|",
+        "|9900|0000|1|",
+        "|9900|0001|1|",
+        "|9900|0005|1|",
+        "|9900|0100|1|",
+        "|9900|0190|1|",
+        "|9900|0200|3|",
+        "|9900|0990|1|",
+        "|9900|C001|1|",
+        "|9900|C400|2|",
+        "|9900|C405|2|",
+        "|9900|C420|2|",
+        "|9900|C460|3|",
+        "|9900|C470|5|",
+        "|9900|C490|5|",
+        "|9900|C990|1|",
+        "|9900|D001|1|",
+        "|9900|D990|1|",
+        "|9900|E001|1|",
+        "|9900|E100|1|",
+        "|9900|E110|1|",
+        "|9900|E116|3|",
+        "|9900|E990|1|",
+        "|9900|G001|1|",
+        "|9900|G990|1|",
+        "|9900|H001|1|",
+        "|9900|H990|1|",
+        "|9900|1001|1|",
+        "|9900|1990|1|",
+        "|9900|9001|1|",
+        "|9900|9900|32|",
+        "|9900|9990|1|",
+        "|9900|9999|1|",
+        "|9990|35|",
+        "|9999|80|"}));
+}
+
+TEST_F(Ato0908, PeriodoSemVendasListaOsRegistrosSemLinhas)
+{
+    host->Ato0908_Cpf = "98765432100";
+    PeloPrograma({"update LOJA01 set CNPJ = '' where CODLOJA = '01'"});
+    const Linhas primeira = Gerar(EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28));
+    Linhas l = primeira;
+    EXPECT_EQ(l[0], "|0000|005|0|01022026|28022026|COMERCIO DE TESTE LTDA||98765432100|SP|110042490114|5208707|||A|1|");
+    // blocks 0, C and E without sales; block 9 lists the codes met, 0200, C405 and E116 with no lines
+    EXPECT_EQ(Linhas(l.begin() + 1, l.begin() + 15), Linhas({
+        "|0001|0|",
+        "|0005|LOJA CENTRO|01001000|RUA DAS FLORES|S/N||CENTRO|1130000000|1130000000||",
+        "|0100|||||||||||||5208707|",
+        "|0190|UN|Unidade|",
+        "|0990|6|",
+        "|C001|0|",
+        "|C400|2D|MACH 1|EMULADOR|1|",
+        "|C400|2D|MACH 2|SEGUNDA|2|",
+        "|C990|4|",
+        "|D001|1|",
+        "|D990|2|",
+        "|E001|0|",
+        "|E100|01022026|28022026|",
+        "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"}));
+    for (const char* c : {"|9900|0200|0|", "|9900|C400|2|", "|9900|C405|0|", "|9900|E116|0|", "|9900|9900|28|",
+                          "|9990|31|", "|9999|53|"})
+        EXPECT_NE(std::find(l.begin(), l.end(), c), l.end()) << c;
+    for (const char* c : {"|9900|C420|", "|9900|C460|", "|9900|C470|", "|9900|C490|"})
+        EXPECT_EQ(std::find_if(l.begin(), l.end(), [c](const std::string& x) { return x.rfind(c, 0) == 0; }),
+                  l.end())
+            << c;
+    // a second run starts its counts again
+    EXPECT_EQ(Gerar(EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)), primeira);
+}
+
 } // namespace bibliotecaEcf_VendasPorPeriodo_teste
