@@ -9,6 +9,9 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Registro.h"
+#include <initializer_list>
+#include <utility>
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 
@@ -105,6 +108,14 @@ int64_t Conv5795_IcmsCentavos(Currency pValor, Currency pAliquota)
 TFBibliotecaEcf_VendasPorPeriodo::TFBibliotecaEcf_VendasPorPeriodo(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FBibliotecaEcf_VendasPorPeriodo");
+    // The bookkeeping file's accountant and the CPF of a store without CNPJ are the station's settings.
+    TAto0908Contador& k = Ato0908_Contador;
+    for (auto& [nome, campo] : std::initializer_list<std::pair<const char*, std::string*>>{
+             {"Nome", &k.nome}, {"Cpf", &k.cpf}, {"Crc", &k.crc}, {"Cnpj", &k.cnpj}, {"Cep", &k.cep},
+             {"Endereco", &k.endereco}, {"Numero", &k.numero}, {"Complemento", &k.complemento},
+             {"Bairro", &k.bairro}, {"Telefone", &k.telefone}})
+        *campo = Registro_EstacaoTexto(std::string("Ato0908_Contador") + nome, "");
+    Ato0908_Cpf = Registro_EstacaoTexto("Ato0908_Cpf", "");
 }
 
 TFBibliotecaEcf_VendasPorPeriodo::~TFBibliotecaEcf_VendasPorPeriodo()

@@ -31,8 +31,8 @@ bool Ato0908_Tributado(Currency pAliquota, const std::string& pSitTrib);
 // The item's net value: its total less its share of the order's discount (none when the gross is 0).
 Currency Ato0908_ValorLiquido(Currency pTotal, Currency pDesconto, Currency pBruto);
 
-// The accountant of register 0100, and the CPF of 0000 for a store without CNPJ: settings of the caller,
-// empty unless given.
+// The accountant of register 0100, and the CPF of 0000 for a store without CNPJ: read from the station's settings
+// "Ato0908_ContadorNome", "Ato0908_ContadorCpf" … "Ato0908_ContadorTelefone" and "Ato0908_Cpf", empty unless set.
 struct TAto0908Contador {
     std::string nome, cpf, crc, cnpj, cep, endereco, numero, complemento, bairro, telefone;
 };

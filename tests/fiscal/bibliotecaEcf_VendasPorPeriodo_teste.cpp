@@ -1,4 +1,5 @@
 #include "fiscal/bibliotecaEcf_VendasPorPeriodo.h"
+#include "plataforma/windows/Registro.h"
 #include "fiscal/ArquivosPafDeTeste.h"
 
 namespace bibliotecaEcf_VendasPorPeriodo_teste {
@@ -424,7 +425,23 @@ TEST_F(Ato0908, PeriodoComVendasDeDuasImpressoras)
 
 TEST_F(Ato0908, PeriodoSemVendasListaOsRegistrosSemLinhas)
 {
-    host->Ato0908_Cpf = "98765432100";
+    // the CPF of a store without CNPJ is the station's setting, read when the host is made
+    struct Volta {
+        ~Volta()
+        {
+            TRegistry reg;
+            if (reg.OpenKey(kRegistro_ChaveEstacao, true))
+                reg.DeleteValue("Ato0908_Cpf");
+        }
+    } volta;
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
+        reg.WriteString("Ato0908_Cpf", "98765432100");
+    }
+    host = std::make_unique<TFBibliotecaEcf_VendasPorPeriodo>(nullptr);
+    EXPECT_EQ(host->Ato0908_Cpf, "98765432100");
+    EXPECT_EQ(host->Ato0908_Contador.nome, "");
     PeloPrograma({"update LOJA01 set CNPJ = '' where CODLOJA = '01'"});
     const Linhas primeira = Gerar(EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28));
     Linhas l = primeira;
