@@ -30,6 +30,7 @@
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendas_ParcelaPorCond01.h"
+#include "shell/uValidaDesconto.h"
 #include <algorithm>
 #include <memory>
 

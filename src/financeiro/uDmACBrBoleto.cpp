@@ -21,6 +21,7 @@
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
+#include "core/bibliotecaForms.h"
 #include <QFileInfo>
 #include <cmath>
 #include <filesystem>

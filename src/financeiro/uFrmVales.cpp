@@ -23,6 +23,7 @@
 #include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "core/bibliotecaTransacao.h"
 #include <algorithm>
 #include <cmath>
 
