@@ -170,6 +170,14 @@ bool BuscaProduto_Pesquisar(TIBCConnection& pBanco, const std::string& pQryInici
     return true;
 }
 
+std::string BuscaProduto_ChavesTexto(const TProdutosVariantes& pSelecao, const std::string& pSeparador)
+{
+    std::string chaves;
+    for (const TProdutoVariante& p : pSelecao)
+        chaves += (chaves.empty() ? "" : pSeparador) + p.CodProd + p.Numero;
+    return chaves;
+}
+
 TBuscaProdutoSelecao BuscaProduto_Resultado(TDataSet& pLista)
 {
     TBuscaProdutoSelecao r;

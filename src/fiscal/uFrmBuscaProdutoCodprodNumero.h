@@ -46,6 +46,8 @@ bool BuscaProduto_Pesquisar(TIBCConnection& pBanco, const std::string& pQryInici
                             TMemDataSet& pLista, std::string* pSql = nullptr);
 // The ticked rows of pLista (Checar) in list order; the current row stays.
 TBuscaProdutoSelecao BuscaProduto_Resultado(TDataSet& pLista);
+// The chosen keys as a label shows them: product and variant joined, the keys separated by pSeparador.
+std::string BuscaProduto_ChavesTexto(const TProdutosVariantes& pSelecao, const std::string& pSeparador);
 // The result list's fields, and its rule: the mark follows the tick, and a row without a product is never ticked.
 void BuscaProduto_CriarLista(TClientDataSet& pLista);
 

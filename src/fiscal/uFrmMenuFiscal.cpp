@@ -738,10 +738,7 @@ void TFrmMenuFiscal::SpeedButton18Click(TObject*)
         return;
     vEstoqueProdutos = std::move(selecao);
     LblProduto->Caption(tipo);
-    std::string chaves;
-    for (const TProdutoVariante& p : vEstoqueProdutos)
-        chaves += (chaves.empty() ? "" : " ") + p.CodProd + p.Numero;
-    lblProdutos->Caption(chaves);
+    lblProdutos->Caption(BuscaProduto_ChavesTexto(vEstoqueProdutos, " "));
 }
 
 void TFrmMenuFiscal::BtnLimpar1Click(TObject*)

@@ -429,10 +429,7 @@ void TFrmMenuFiscal_RegistrosDoPafEcf::btnFiltroProd01Click(TObject*)
         return;
     vProdutos = selecao;
     LblProduto->Caption(tipo);
-    std::string chaves;
-    for (const TProdutoVariante& p : vProdutos)
-        chaves += (chaves.empty() ? "" : ", ") + p.CodProd + p.Numero;
-    lblProdutos->Caption(chaves);
+    lblProdutos->Caption(BuscaProduto_ChavesTexto(vProdutos, ", "));
 }
 
 void TFrmMenuFiscal_RegistrosDoPafEcf::btnFiltroProd01_ApagarClick(TObject*)
