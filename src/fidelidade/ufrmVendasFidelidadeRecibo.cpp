@@ -277,7 +277,6 @@ TfrmVendasFidelidadeRecibo::TfrmVendasFidelidadeRecibo(TComponent* AOwner) : TFo
     tituloRel->SetBounds(20, 90, 680, 72);
     tituloRel->Alignment(taCenter);
     tituloRel->Font().Style({fsBold});
-    tituloRel->Font().Size(14);
     tituloRel->Lines().Text("Recibo de entrega \r de \rcartão vale Presentes");
     QRMemoTitulo = tituloRel;
     QRMemoDeclaracao = new TQRMemo(TitleBand1);
