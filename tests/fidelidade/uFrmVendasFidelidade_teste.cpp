@@ -3,6 +3,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "fakes/ServicoFidelidadeFalso.h"
 #include "fidelidade/WebServFidelidade.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Registro.h"
@@ -47,6 +48,11 @@ protected:
                          "('0100000001', '001', '000010', '2026-01-10', 4000, 0)");
         mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, CODCLIE, DATA, VL_DEVI, DEVI_REAL) values "
                          "('0100000002', '001', '000010', '2026-03-01', 600, null)");
+        shell::vCfg_NFePrint_Drive = 0;  // the prize receipt in the report preview
+        ModalTeste::RegistrarSempre<TQRStandardPreview>([this](TQRStandardPreview& p) {
+            ++recibos;
+            p.btnFechar->Click();
+        });
         tela.reset(NovoForm<TfrmVendasFidelidade>(nullptr));
     }
     void TearDown() override
@@ -102,6 +108,7 @@ protected:
     }
 
     ModalTeste::Escopo escopo;
+    int recibos = 0;
     std::unique_ptr<TfrmVendasFidelidade> tela;
     const std::vector<std::string> kIntocado{"0100000001|0|2000-01-01", "0100000002|-1|2000-01-01"};
 };
@@ -128,9 +135,11 @@ TEST_F(TelaFidelidade, ForaDaVendaResgataComAutorizacao)
         ModalTeste::Clicar(*f.BtnConfirmar);
         EXPECT_EQ(Rece01(), kIntocado);
         EXPECT_EQ(f.edQt_dos_Bonus->Value(), 3);
+        EXPECT_EQ(recibos, 0);
 
         Autorizar(mrOk, &modulo, &texto);
         ModalTeste::Clicar(*f.BtnConfirmar);
+        EXPECT_EQ(recibos, 1);  // printed after the commit
         EXPECT_TRUE(f.Enabled());
         // Printed: no customer loaded, the count shows what was left of it.
         EXPECT_EQ(f.edtCodClie->Text(), "");
@@ -198,6 +207,7 @@ TEST_F(TelaFidelidade, NaVendaDevolveODescontoEGravaNaTransacaoDaVenda)
               mrOk);
     EXPECT_EQ(tela->vpDesconto, M("30"));
     EXPECT_EQ(Rece01(), kIntocado);  // confirming wrote nothing
+    EXPECT_EQ(recibos, 0);
     // The closing saves the sale and the consumption in one transaction; the sale fails and rolls back.
     {
         core::TTransacaoEscopo venda(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
