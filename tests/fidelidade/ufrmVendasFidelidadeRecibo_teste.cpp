@@ -247,6 +247,24 @@ TEST_F(Recibo, ImprimirPorVarianteEEstacao)
     }
 }
 
+// Shown on its own: "&OK" prints with the screen's values, "&Cancelar" closes it.
+TEST_F(Recibo, BotoesDaTelaSozinha)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    EstacaoNFCe();
+    shell::vPar_Fidelidade_BonusPorProduto = true;
+    EXPECT_EQ(tela->Caption(), "Premiação por Fidelidade - Recibo");
+    ModalTeste::Registrar<TfrmVendasFidelidadeRecibo>([&](TfrmVendasFidelidadeRecibo& f) {
+        f.edVl_dos_Bonus->Value(M("45"));
+        ModalTeste::Clicar(*f.btnOK);
+        ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+        EXPECT_NE(Junto(impressora->Trabalhos()[0]).find("recebi  R$ 45,00 em"), std::string::npos);
+        EXPECT_TRUE(f.Modal());
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    EXPECT_EQ(tela->ShowModal(), mrCancel);
+}
+
 // The prize report in the preview, written to PDF and read again; the month in Portuguese under any locale.
 TEST_F(Recibo, PremioEmRelatorioPdf)
 {
