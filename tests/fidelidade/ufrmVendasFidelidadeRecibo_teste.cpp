@@ -15,6 +15,7 @@
 #include "shell/uSessao.h"
 #include <QLocale>
 #include <clocale>
+#include "FidelidadeDeTeste.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,10 +23,9 @@ using namespace fidelidade;
 
 namespace ufrmVendasFidelidadeRecibo_teste {
 
-Currency M(const char* t)
-{
-    return Currency::Ler(t);
-}
+using FidelidadeDeTeste::EstacaoNFCe;
+using FidelidadeDeTeste::Junto;
+using FidelidadeDeTeste::M;
 
 TEST(FidelidadeRecibo, TextosDosValores)
 {
@@ -91,19 +91,6 @@ protected:
     {
         tela.reset();
         ComOsMestres::TearDown();
-    }
-    void EstacaoNFCe()
-    {
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
-        shell::vCfg_NFCe = true;
-    }
-    static std::string Junto(const std::vector<std::string>& blocos)
-    {
-        std::string t;
-        for (const std::string& b : blocos)
-            t += b;
-        return t;
     }
     TFidelidadeRecibo Dados() const { return {tela->vCliente, "7777", M("1500"), M("30"), M("90"), 3}; }
     std::unique_ptr<TfrmVendasFidelidadeRecibo> tela;
