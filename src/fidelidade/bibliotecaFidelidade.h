@@ -25,9 +25,6 @@ struct TFidelidadeParcela {
     std::string Pedido, Parcela;
     TDateTime Data = 0, VenciReal = 0;  // VenciReal 0: never redeemed from
     Currency VlDevi, DeviReal, Bonus;
-    // DEVI_REAL as the database held it when read (closed points change DeviReal); the redemption writes only
-    // where the row still holds it.
-    Currency DeviRealLido;
 };
 
 // The first day a purchase still counts: the business date less Fidelidade_ValQtMeses months.

@@ -255,14 +255,14 @@ void TfrmVendasFidelidade::MostrarParcelas()
         cdsRece01.FieldByName("Parcela").AsString(p.Parcela);
         if (p.Data != 0)
             cdsRece01.FieldByName("Data").AsDateTime(p.Data);
-        if (p.VenciReal != 0)
-            cdsRece01.FieldByName("Venci_Real").AsDateTime(p.VenciReal);
-        cdsRece01.FieldByName("Vl_Devi").AsCurrency(p.VlDevi);
-        cdsRece01.FieldByName("Devi_Real").AsCurrency(p.DeviReal);
+        if (p.Venci_Real != 0)
+            cdsRece01.FieldByName("Venci_Real").AsDateTime(p.Venci_Real);
+        cdsRece01.FieldByName("Vl_Devi").AsCurrency(p.Vl_Devi);
+        cdsRece01.FieldByName("Devi_Real").AsCurrency(p.Devi_Real);
         cdsRece01.FieldByName("Bonus").AsCurrency(p.Bonus);
         cdsRece01.Post();
-        total += p.VlDevi;
-        devi += p.DeviReal;
+        total += p.Vl_Devi;
+        devi += p.Devi_Real;
     }
     cdsRece01.First();
     edtTVlDevi->Value(total);
@@ -302,11 +302,11 @@ bool TfrmVendasFidelidade::CarregarDoServico(const TFidelidadeCliente& pCliente,
             if (WsConv_TemValor(texto("DATA")))
                 p.Data = WsConv_StrToData(texto("DATA"));
             if (WsConv_TemValor(texto("VENCI_REAL")))
-                p.VenciReal = WsConv_StrToData(texto("VENCI_REAL"));
-            p.VlDevi = WsConv_StrToCurr(texto("VL_DEVI"));
-            p.DeviReal = WsConv_StrToCurr(texto("DEVI_REAL"));
+                p.Venci_Real = WsConv_StrToData(texto("VENCI_REAL"));
+            p.Vl_Devi = WsConv_StrToCurr(texto("VL_DEVI"));
+            p.Devi_Real = WsConv_StrToCurr(texto("DEVI_REAL"));
             p.Bonus = WsConv_StrToCurr(texto("BONUS"));
-            p.DeviRealLido = p.DeviReal;
+            p.DeviRealLido = p.Devi_Real;
             lista.push_back(p);
         }
     } catch (const EConvertError& e) {
@@ -339,11 +339,14 @@ void TfrmVendasFidelidade::CarregarCliente(const std::string& pCodClie)
                     return;
                 }
             } else {
+                const TDateTime inicio = Fidelidade_InicioJanela(vPrograma, shell::vDataHoje);
                 if (shell::vCfg_UsaBancoOffLine)
-                    CarregarDoServico(c, Fidelidade_InicioDaValidade(shell::vDataHoje));
-                else if (Fidelidade_ParcelasDoResgate(shell::DMMaster->IBServer, c.CodClie, shell::vDataHoje,
-                                                      vParcelas))
-                    c.DtaExpira = Fidelidade_DataExpira(vParcelas);
+                    CarregarDoServico(c, inicio);
+                else {
+                    vParcelas = Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, c.CodClie, inicio,
+                                                            shell::vDataHoje, vPrograma);
+                    c.DtaExpira = Fidelidade_DataExpira(vParcelas, Date(), vPrograma);
+                }
                 edtDtaExpira->Text(c.DtaExpira != 0 ? core::Data_Texto(c.DtaExpira) : "");
             }
             cdsClie01.Append();
@@ -459,7 +462,7 @@ bool TfrmVendasFidelidade::ResgatarForaDaVenda()
         return false;
     }
     for (TFidelidadeParcela& p : vParcelas)
-        p.DeviRealLido = p.DeviReal;
+        p.DeviRealLido = p.Devi_Real;
     if (!ImprimirRecibo(this)) {
         // Consumed and committed: the screen shows what is left.
         vQtDisponivel = Fidelidade_QtBonus(Fidelidade_Saldo(vParcelas), vpTotalProd, vPrograma);
