@@ -220,7 +220,7 @@ TQRLabel* LegendaRel(TQRBand* pBanda, int pEsquerda, int pTopo)
     return l;
 }
 
-TCurrencyEdit* Valor(TWinControl* pPai, const char* pNome, const char* pLegenda, int pEsquerda, int pCasas)
+TCurrencyEdit* CampoDeValor(TWinControl* pPai, const char* pNome, const char* pLegenda, int pEsquerda, int pCasas)
 {
     auto* r = core::Controle_NaTela<TLabel>(pPai, pEsquerda, 24, 120, 18);
     r->Caption(pLegenda);
@@ -246,10 +246,10 @@ TfrmVendasFidelidadeRecibo::TfrmVendasFidelidadeRecibo(TComponent* AOwner) : TFo
     pnlFidelidade->Caption("");
     auto* titulo = core::Controle_NaTela<TLabel>(pnlFidelidade, 8, 4, 300, 18);
     titulo->Caption("Programa de fidelizaçâo");
-    edVl_VndPorBonus = Valor(pnlFidelidade, "edVl_VndPorBonus", "Venda min. por bonus", 8, 2);
-    edVl_por_Bonus = Valor(pnlFidelidade, "edVl_por_Bonus", "Valor por bonus", 140, 2);
-    edQt_dos_Bonus = Valor(pnlFidelidade, "edQt_dos_Bonus", "Qt. bonus", 272, 0);
-    edVl_dos_Bonus = Valor(pnlFidelidade, "edVl_dos_Bonus", "Valor do bonus", 404, 2);
+    edVl_VndPorBonus = CampoDeValor(pnlFidelidade, "edVl_VndPorBonus", "Venda min. por bonus", 8, 2);
+    edVl_por_Bonus = CampoDeValor(pnlFidelidade, "edVl_por_Bonus", "Valor por bonus", 140, 2);
+    edQt_dos_Bonus = CampoDeValor(pnlFidelidade, "edQt_dos_Bonus", "Qt. bonus", 272, 0);
+    edVl_dos_Bonus = CampoDeValor(pnlFidelidade, "edVl_dos_Bonus", "Valor do bonus", 404, 2);
 
     pnlBotoes = core::Controle_NaTela<TPanel>(this, 0, 130, 540, 40);
     pnlBotoes->Name("pnlBotoes");
