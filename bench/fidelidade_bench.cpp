@@ -111,14 +111,14 @@ void CamadaGravar(benchmark::State& st)
         tocadas.push_back(i);
     for (auto _ : st) {
         for (auto& p : l) {
-            p.Devi_Real = p.Devi_RealLido == Currency() ? Currency(1) : Currency();
+            p.Devi_Real = p.DeviRealLido == Currency() ? Currency(1) : Currency();
             p.Venci_Real = shell::vDataHoje;
         }
         core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
         if (!t.Iniciada() || !fidelidade::Fidelidade_GravarConsumo(t.Query(), l, tocadas, false) || !t.Confirmar())
             st.SkipWithError("not saved");
         for (auto& p : l)
-            p.Devi_RealLido = p.Devi_Real;
+            p.DeviRealLido = p.Devi_Real;
     }
 }
 

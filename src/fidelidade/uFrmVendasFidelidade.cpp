@@ -108,12 +108,12 @@ TfrmVendasFidelidade::TfrmVendasFidelidade(TComponent* AOwner) : TForm(AOwner)
     pnlTotais->Name("pnlTotais");
     pnlTotais->Align(alBottom);
     pnlTotais->Caption("");
-    Rotulo(pnlTotais, "Total", 300, 6, 40);
-    edtTVlDevi = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDevi", 340, 3, 100, 24, true);
-    lblTDeviReal = Rotulo(pnlTotais, "Vl.B.", 446, 6, 40);
-    edtTDeviReal = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTDeviReal", 486, 3, 100, 24, true);
-    lblTVlDiferenca = Rotulo(pnlTotais, "Bonus", 592, 6, 40);
-    edtTVlDiferenca = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDiferenca", 632, 3, 84, 24, true);
+    Rotulo(pnlTotais, "Total", 276, 6, 40);
+    edtTVlDevi = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDevi", 316, 3, 100, 24, true);
+    lblTDeviReal = Rotulo(pnlTotais, "Vl.B.", 422, 6, 40);
+    edtTDeviReal = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTDeviReal", 462, 3, 100, 24, true);
+    lblTVlDiferenca = Rotulo(pnlTotais, "Bonus", 568, 6, 40);
+    edtTVlDiferenca = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDiferenca", 608, 3, 100, 24, true);
 
     pnlGrid = core::Controle_NaTela<TPanel>(conteudo, 0, 74, 720, 300);
     pnlGrid->Name("pnlGrid");
@@ -199,7 +199,7 @@ void TfrmVendasFidelidade::FormShow(TObject*)
     edtTDeviReal->Visible(!vPrograma.PorProduto);
     lblTDeviReal->Visible(!vPrograma.PorProduto);
     lblTVlDiferenca->Visible(!vPrograma.PorProduto);
-    edtTVlDiferenca->Left(vPrograma.PorProduto ? edtTDeviReal->Left() : 632);
+    edtTVlDiferenca->Left(vPrograma.PorProduto ? edtTDeviReal->Left() : 608);
     Moldura.Aplicar({btnClose}, {BtnSair, BtnRecibo, BtnPesquisar, BtnCancelar, BtnConfirmar});
     CarregarCliente(vpCodClie);
     if (BtnPesquisar->Visible() && BtnPesquisar->CanFocus())
