@@ -78,18 +78,22 @@ std::vector<TFidelidadeParcela> Fidelidade_CarregarParcelas(TIBCConnection& pCon
     sql += " group by r.PEDIDO, r.PARCELA, r.DATA, r.VENCI_REAL order by r.DATA, r.PEDIDO, r.PARCELA";
     std::vector<TFidelidadeParcela> lista;
     TIBCQuery q(pConexao);
-    if (!core::Sql_Abrir(q, sql, par, true))
+    if (!core::Sql_Abrir(q, sql, par))
         return lista;
     const Currency v = pPrograma.VlVndPorBonus;
+    // The fields looked up once: a customer may have a thousand instalments.
+    TField &pedido = q.FieldByName("PEDIDO"), &parcela = q.FieldByName("PARCELA"), &data = q.FieldByName("DATA"),
+           &venciReal = q.FieldByName("VENCI_REAL"), &vlDevi = q.FieldByName("VL_DEVI"),
+           &deviReal = q.FieldByName("DEVI_REAL"), &bonus = q.FieldByName("BONUS");
     for (; !q.Eof(); q.Next()) {
         TFidelidadeParcela p;
-        p.Pedido = q.FieldByName("PEDIDO").AsString();
-        p.Parcela = q.FieldByName("PARCELA").AsString();
-        p.Data = q.FieldByName("DATA").IsNull() ? 0 : q.FieldByName("DATA").AsDateTime();
-        p.Venci_Real = q.FieldByName("VENCI_REAL").IsNull() ? 0 : q.FieldByName("VENCI_REAL").AsDateTime();
-        p.Vl_Devi = q.FieldByName("VL_DEVI").AsCurrency();
-        p.Devi_Real = q.FieldByName("DEVI_REAL").AsCurrency();
-        p.Bonus = q.FieldByName("BONUS").AsCurrency();
+        p.Pedido = pedido.AsString();
+        p.Parcela = parcela.AsString();
+        p.Data = data.IsNull() ? 0 : data.AsDateTime();
+        p.Venci_Real = venciReal.IsNull() ? 0 : venciReal.AsDateTime();
+        p.Vl_Devi = vlDevi.AsCurrency();
+        p.Devi_Real = deviReal.AsCurrency();
+        p.Bonus = bonus.AsCurrency();
         p.DeviRealLido = p.Devi_Real;
         if (pPrograma.PontoFechado) {
             // Only whole bonuses of each instalment count; the rest is shown as not counting.
@@ -100,7 +104,7 @@ std::vector<TFidelidadeParcela> Fidelidade_CarregarParcelas(TIBCConnection& pCon
             if (p.Devi_Real >= p.Vl_Devi)
                 continue;
         }
-        lista.push_back(p);
+        lista.push_back(std::move(p));
     }
     q.Close();
     return lista;
