@@ -63,10 +63,12 @@ void Carregar(const std::string& arquivo)
 
 void CamadaCarregar(benchmark::State& st)
 {
+    const fidelidade::TFidelidadePrograma p = fidelidade::TFidelidadePrograma::DosParametros();
+    const TDateTime inicio = fidelidade::Fidelidade_InicioJanela(p, shell::vDataHoje);
     for (auto _ : st) {
-        std::vector<fidelidade::TFidelidadeParcela> l;
-        if (!fidelidade::Fidelidade_ParcelasDoResgate(shell::DMMaster->IBServer, "000010", shell::vDataHoje, l) ||
-            l.size() != size_t(kDoCliente))
+        const auto l = fidelidade::Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, "000010", inicio,
+                                                               shell::vDataHoje, p);
+        if (l.size() != size_t(kDoCliente))
             st.SkipWithError(("rows: " + std::to_string(l.size())).c_str());
     }
 }
@@ -92,8 +94,10 @@ void DiretoCarregar(benchmark::State& st, const std::string* arquivo)
 // The first 100 of the customer's instalments, as loaded.
 std::vector<fidelidade::TFidelidadeParcela> Parcelas(const std::string& cliente)
 {
-    std::vector<fidelidade::TFidelidadeParcela> l;
-    fidelidade::Fidelidade_ParcelasDoResgate(shell::DMMaster->IBServer, cliente, shell::vDataHoje, l);
+    const fidelidade::TFidelidadePrograma p = fidelidade::TFidelidadePrograma::DosParametros();
+    auto l = fidelidade::Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, cliente,
+                                                     fidelidade::Fidelidade_InicioJanela(p, shell::vDataHoje),
+                                                     shell::vDataHoje, p);
     l.resize(std::min(l.size(), size_t(kParcelas)));
     return l;
 }
@@ -107,14 +111,14 @@ void CamadaGravar(benchmark::State& st)
         tocadas.push_back(i);
     for (auto _ : st) {
         for (auto& p : l) {
-            p.DeviReal = p.DeviRealLido == Currency() ? Currency(1) : Currency();
-            p.VenciReal = shell::vDataHoje;
+            p.Devi_Real = p.DeviRealLido == Currency() ? Currency(1) : Currency();
+            p.Venci_Real = shell::vDataHoje;
         }
         core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
         if (!t.Iniciada() || !fidelidade::Fidelidade_GravarConsumo(t.Query(), l, tocadas, false) || !t.Confirmar())
             st.SkipWithError("not saved");
         for (auto& p : l)
-            p.DeviRealLido = p.DeviReal;
+            p.DeviRealLido = p.Devi_Real;
     }
 }
 

@@ -1,7 +1,6 @@
 // bibliotecaFidelidade.cpp
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "core/bibliotecaData.h"
-#include "core/bibliotecaDB.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -41,88 +40,6 @@ Currency Fidelidade_CalculaBonus(bool& pGanha, const std::string& pClienteNome, 
     }
     pGanha = !Consumidor(pClienteNome) && !funcionarioFora;
     return Currency();
-}
-
-// ---- The balance.
-
-TDateTime Fidelidade_InicioDaValidade(TDateTime pDataHoje)
-{
-    return core::Data_SubtrairMeses(shell::vPar_Fidelidade_ValQtMeses, pDataHoje);
-}
-
-bool Fidelidade_ParcelasQueContam(TIBCQuery& pQuery, const std::string& pCodClie, TDateTime pDataHoje,
-                                  std::vector<TFidelidadeParcela>& pParcelas)
-{
-    pParcelas.clear();
-    std::string sql =
-        "select r.PEDIDO, r.PARCELA, r.DATA, r.VENCI_REAL,\r\n"
-        "  sum(coalesce(r.VL_DEVI, 0)) as VL_DEVI, sum(coalesce(r.DEVI_REAL, 0)) as DEVI_REAL,\r\n"
-        "  sum(coalesce(r.VL_DEVI, 0) - coalesce(r.DEVI_REAL, 0)) as BONUS\r\n"
-        "from RECE01 r\r\n"
-        "  join PEDI01 p on p.PEDIDO = r.PEDIDO and p.TIPO = '1'\r\n"
-        "where coalesce(r.DEVI_REAL, 0) < coalesce(r.VL_DEVI, 0)\r\n"
-        "  and r.CODCLIE = :CODCLIE\r\n"
-        "  and r.DATA >= :INICIO\r\n";
-    core::TSqlParametros par{{"CODCLIE", TValor(pCodClie)},
-                             {"INICIO", TValor::Data(Fidelidade_InicioDaValidade(pDataHoje))}};
-    // Per product a purchase counts from the next business day on.
-    if (shell::vPar_Fidelidade_BonusPorProduto) {
-        sql += "  and r.DATA < :HOJE\r\n";
-        par.push_back({"HOJE", TValor::Data(pDataHoje)});
-    }
-    sql += "group by r.PEDIDO, r.PARCELA, r.DATA, r.VENCI_REAL\r\n"
-           "order by r.DATA, r.PEDIDO, r.PARCELA";
-    if (!core::Sql_Abrir(pQuery, sql, par))
-        return false;
-    for (; !pQuery.Eof(); pQuery.Next()) {
-        TFidelidadeParcela p;
-        p.Pedido = pQuery.FieldByName("PEDIDO").AsString();
-        p.Parcela = pQuery.FieldByName("PARCELA").AsString();
-        p.Data = pQuery.FieldByName("DATA").AsDateTime();
-        p.VenciReal = pQuery.FieldByName("VENCI_REAL").IsNull() ? 0 : pQuery.FieldByName("VENCI_REAL").AsDateTime();
-        p.VlDevi = pQuery.FieldByName("VL_DEVI").AsCurrency();
-        p.DeviReal = pQuery.FieldByName("DEVI_REAL").AsCurrency();
-        p.Bonus = pQuery.FieldByName("BONUS").AsCurrency();
-        pParcelas.push_back(std::move(p));
-    }
-    pQuery.Close();
-    return true;
-}
-
-std::vector<TFidelidadeParcela> Fidelidade_PontoFechado(const std::vector<TFidelidadeParcela>& pParcelas,
-                                                        Currency pVlVndPorBonus)
-{
-    std::vector<TFidelidadeParcela> r;
-    for (TFidelidadeParcela p : pParcelas) {
-        // Whole bonuses only; a threshold of zero or less leaves none.
-        const int64_t inteiros =
-            pVlVndPorBonus > Currency() && p.Bonus >= pVlVndPorBonus ? p.Bonus.Bruto() / pVlVndPorBonus.Bruto() : 0;
-        p.DeviReal = p.VlDevi - pVlVndPorBonus * inteiros;
-        if (inteiros == 0)
-            p.DeviReal = p.VlDevi;
-        p.Bonus = p.VlDevi - p.DeviReal;
-        if (p.DeviReal < p.VlDevi)
-            r.push_back(std::move(p));
-    }
-    return r;
-}
-
-Currency Fidelidade_Saldo(const std::vector<TFidelidadeParcela>& pParcelas)
-{
-    Currency s;
-    for (const TFidelidadeParcela& p : pParcelas)
-        s += p.Bonus;
-    return s;
-}
-
-TDateTime Fidelidade_DataExpira(const std::vector<TFidelidadeParcela>& pParcelas)
-{
-    if (pParcelas.empty())
-        return 0;
-    TDateTime mais = pParcelas.front().Data;
-    for (const TFidelidadeParcela& p : pParcelas)
-        mais = std::min(mais, p.Data);
-    return core::Data_SomarMeses(shell::vPar_Fidelidade_ValQtMeses, mais);
 }
 
 // ---- The slip.

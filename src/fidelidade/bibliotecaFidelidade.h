@@ -1,8 +1,7 @@
-// bibliotecaFidelidade.h - the loyalty program of the sales: which part of each installment counts, the balance a
-// customer holds in the installments of the finished sales (RECE01, VL_DEVI - DEVI_REAL), and the slip
-// "BÔNUS POR FIDELIDADE" of a finished sale.
+// bibliotecaFidelidade.h - the loyalty program of the sales: which part of each installment counts (the balance
+// lives in the installments of the finished sales, RECE01 VL_DEVI - DEVI_REAL, read by uFidelidadeResgate) and
+// the slip "BÔNUS POR FIDELIDADE" of a finished sale.
 #pragma once
-#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
@@ -17,34 +16,6 @@ namespace fidelidade {
 // customer takes part (not "CONSUMIDOR...", not an employee unless employees earn).
 Currency Fidelidade_CalculaBonus(bool& pGanha, const std::string& pClienteNome, const std::string& pFuncionario,
                                  Currency pBonus, Currency pValor);
-
-// ---- The balance: counting installments.
-
-// One counting installment; Bonus is its balance, VL_DEVI - DEVI_REAL (nulls as 0).
-struct TFidelidadeParcela {
-    std::string Pedido, Parcela;
-    TDateTime Data = 0, VenciReal = 0;  // VenciReal 0: never redeemed from
-    Currency VlDevi, DeviReal, Bonus;
-    // DEVI_REAL as the database held it when read (closed points change DeviReal); the redemption writes only
-    // where the row still holds it.
-    Currency DeviRealLido;
-};
-
-// The first day a purchase still counts: the business date less Fidelidade_ValQtMeses months.
-TDateTime Fidelidade_InicioDaValidade(TDateTime pDataHoje);
-// The customer's counting installments, oldest first (DATA, PEDIDO, PARCELA): of a finished sale (PEDI01.TIPO
-// "1"), with a balance, issued from the start of the validity on and, per product, before the business date. Read
-// through pQuery (its connection and transaction); false when the read failed (the database routines tell).
-bool Fidelidade_ParcelasQueContam(TIBCQuery& pQuery, const std::string& pCodClie, TDateTime pDataHoje,
-                                  std::vector<TFidelidadeParcela>& pParcelas);
-// Closed points: each installment keeps only the whole bonuses (multiples of pVlVndPorBonus) of its balance, the
-// rest counted as used (DeviReal); installments left with none are dropped.
-std::vector<TFidelidadeParcela> Fidelidade_PontoFechado(const std::vector<TFidelidadeParcela>& pParcelas,
-                                                        Currency pVlVndPorBonus);
-// The sum of the balances.
-Currency Fidelidade_Saldo(const std::vector<TFidelidadeParcela>& pParcelas);
-// When the balance expires: the oldest Data plus Fidelidade_ValQtMeses months; 0 without installments.
-TDateTime Fidelidade_DataExpira(const std::vector<TFidelidadeParcela>& pParcelas);
 
 // ---- The slip of a finished sale.
 

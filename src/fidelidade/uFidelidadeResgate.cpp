@@ -16,6 +16,8 @@ TFidelidadePrograma TFidelidadePrograma::DosParametros()
     p.VlVndPorBonus = shell::vPar_Fidelidade_VlVndPorBonus;
     p.PorProduto = shell::vPar_Fidelidade_BonusPorProduto;
     p.VlPorBonus = p.PorProduto ? p.VlVndPorBonus : shell::vPar_Fidelidade_VlPorBonus;
+    p.ValQtMeses = shell::vPar_Fidelidade_ValQtMeses;
+    p.PontoFechado = shell::vPar_Fidelidade_BonusPontoFechado;
     p.CnpjCpf = shell::vPar_Fidelidade_CnpjCpf;
     return p;
 }
@@ -52,17 +54,81 @@ std::string Fidelidade_ClienteRecusado(const TFidelidadeCliente& pCliente, bool 
     return pCliente.DocClie.empty() ? "Cadastre o \"Cartão Fidelidade\" para o cliente pontuar!" : "";
 }
 
-bool Fidelidade_ParcelasDoResgate(TIBCConnection& pConexao, const std::string& pCodClie, TDateTime pDataHoje,
-                                  std::vector<TFidelidadeParcela>& pParcelas)
+TDateTime Fidelidade_InicioJanela(const TFidelidadePrograma& pPrograma, TDateTime pHoje)
 {
+    return core::Data_SubtrairMeses(pPrograma.ValQtMeses, pHoje);
+}
+
+std::vector<TFidelidadeParcela> Fidelidade_CarregarParcelas(TIBCConnection& pConexao, const std::string& pCodClie,
+                                                            TDateTime pInicio, TDateTime pHoje,
+                                                            const TFidelidadePrograma& pPrograma)
+{
+    std::string sql =
+        "select r.PEDIDO, r.PARCELA, r.DATA, r.VENCI_REAL, sum(coalesce(r.VL_DEVI, 0)) as VL_DEVI, "
+        "sum(coalesce(r.DEVI_REAL, 0)) as DEVI_REAL, sum(coalesce(r.VL_DEVI, 0) - coalesce(r.DEVI_REAL, 0)) as BONUS "
+        "from RECE01 r join PEDI01 p on p.PEDIDO = r.PEDIDO "
+        "where p.TIPO = '1' and coalesce(r.DEVI_REAL, 0) < coalesce(r.VL_DEVI, 0) and r.CODCLIE = :CODCLIE "
+        "and r.DATA >= :INICIO";
+    core::TSqlParametros par{{"CODCLIE", pCodClie}, {"INICIO", TValor::Data(std::floor(pInicio))}};
+    if (pPrograma.PorProduto) {
+        // Per product a purchase counts from the next business day on.
+        sql += " and r.DATA < :HOJE";
+        par.push_back({"HOJE", TValor::Data(std::floor(pHoje))});
+    }
+    sql += " group by r.PEDIDO, r.PARCELA, r.DATA, r.VENCI_REAL order by r.DATA, r.PEDIDO, r.PARCELA";
+    std::vector<TFidelidadeParcela> lista;
     TIBCQuery q(pConexao);
-    if (!Fidelidade_ParcelasQueContam(q, pCodClie, pDataHoje, pParcelas))
-        return false;
-    for (TFidelidadeParcela& p : pParcelas)
-        p.DeviRealLido = p.DeviReal;
-    if (shell::vPar_Fidelidade_BonusPontoFechado)
-        pParcelas = Fidelidade_PontoFechado(pParcelas, shell::vPar_Fidelidade_VlVndPorBonus);
-    return true;
+    if (!core::Sql_Abrir(q, sql, par))
+        return lista;
+    const Currency v = pPrograma.VlVndPorBonus;
+    // The fields looked up once: a customer may have a thousand instalments.
+    TField &pedido = q.FieldByName("PEDIDO"), &parcela = q.FieldByName("PARCELA"), &data = q.FieldByName("DATA"),
+           &venciReal = q.FieldByName("VENCI_REAL"), &vlDevi = q.FieldByName("VL_DEVI"),
+           &deviReal = q.FieldByName("DEVI_REAL"), &bonus = q.FieldByName("BONUS");
+    for (; !q.Eof(); q.Next()) {
+        TFidelidadeParcela p;
+        p.Pedido = pedido.AsString();
+        p.Parcela = parcela.AsString();
+        p.Data = data.IsNull() ? 0 : data.AsDateTime();
+        p.Venci_Real = venciReal.IsNull() ? 0 : venciReal.AsDateTime();
+        p.Vl_Devi = vlDevi.AsCurrency();
+        p.Devi_Real = deviReal.AsCurrency();
+        p.Bonus = bonus.AsCurrency();
+        p.DeviRealLido = p.Devi_Real;
+        if (pPrograma.PontoFechado) {
+            // Only whole bonuses of each instalment count; the rest is shown as not counting.
+            const Currency inteiros =
+                v > Currency() && p.Bonus >= v ? v * (p.Bonus.Bruto() / v.Bruto()) : Currency();
+            p.Devi_Real = p.Vl_Devi - inteiros;
+            p.Bonus = p.Vl_Devi - p.Devi_Real;
+            if (p.Devi_Real >= p.Vl_Devi)
+                continue;
+        }
+        lista.push_back(std::move(p));
+    }
+    q.Close();
+    return lista;
+}
+
+TDateTime Fidelidade_DataExpira(const std::vector<TFidelidadeParcela>& pParcelas, TDateTime pAgora,
+                                const TFidelidadePrograma& pPrograma)
+{
+    if (pParcelas.empty())
+        return 0;
+    TDateTime menor = std::floor(pAgora);
+    for (const TFidelidadeParcela& p : pParcelas)
+        menor = std::min(menor, std::floor(p.Data));
+    return core::Data_SomarMeses(pPrograma.ValQtMeses, menor);
+}
+
+Currency Fidelidade_Saldo(const std::vector<TFidelidadeParcela>& pParcelas)
+{
+    Currency total, devi;
+    for (const TFidelidadeParcela& p : pParcelas) {
+        total += p.Vl_Devi;
+        devi += p.Devi_Real;
+    }
+    return total - devi;
 }
 
 namespace {
@@ -106,10 +172,10 @@ std::vector<size_t> Fidelidade_Consumir(std::vector<TFidelidadeParcela>& pParcel
     Currency orcamento = pVlVndPorBonus * int64_t(std::max(0, pQtBonus));
     for (size_t i = 0; i < pParcelas.size() && orcamento > Currency(); ++i) {
         TFidelidadeParcela& p = pParcelas[i];
-        const Currency d = std::min(orcamento, p.VlDevi - p.DeviReal);
-        p.VenciReal = std::floor(pHoje);
-        p.DeviReal += d;
-        p.Bonus = p.VlDevi - p.DeviReal;
+        const Currency d = std::min(orcamento, p.Vl_Devi - p.Devi_Real);
+        p.Venci_Real = std::floor(pHoje);
+        p.Devi_Real += d;
+        p.Bonus = p.Vl_Devi - p.Devi_Real;
         orcamento -= d;
         tocadas.push_back(i);
     }
@@ -124,7 +190,7 @@ nlohmann::ordered_json Fidelidade_ConsumoJson(const std::vector<TFidelidadeParce
         const TFidelidadeParcela& p = pParcelas.at(i);
         lista.push_back({{"PEDIDO", p.Pedido},
                          {"PARCELA", p.Parcela},
-                         {"DEVI_REAL", WsConv_FloatToStr(p.DeviReal.ToDouble())}});
+                         {"DEVI_REAL", WsConv_FloatToStr(p.Devi_Real.ToDouble())}});
     }
     return lista;
 }
@@ -138,8 +204,8 @@ bool Fidelidade_GravarConsumo(TIBCQuery& pQuery, const std::vector<TFidelidadePa
         if (!core::Sql_Executar(pQuery,
                                 "update RECE01 set VENCI_REAL = :VENCI_REAL, DEVI_REAL = :DEVI_REAL "
                                 "where PEDIDO = :PEDIDO and PARCELA = :PARCELA and coalesce(DEVI_REAL, 0) = :LIDO",
-                                {{"VENCI_REAL", TValor::Data(p.VenciReal)},
-                                 {"DEVI_REAL", p.DeviReal},
+                                {{"VENCI_REAL", TValor::Data(p.Venci_Real)},
+                                 {"DEVI_REAL", p.Devi_Real},
                                  {"PEDIDO", p.Pedido},
                                  {"PARCELA", p.Parcela},
                                  {"LIDO", p.DeviRealLido}},
@@ -164,8 +230,8 @@ bool Fidelidade_ConsumoGravado(TIBCConnection& pConexao, const std::vector<TFide
                              "coalesce(DEVI_REAL, 0) = :DEVI_REAL and VENCI_REAL = :VENCI_REAL",
                              {{"PEDIDO", p.Pedido},
                               {"PARCELA", p.Parcela},
-                              {"DEVI_REAL", p.DeviReal},
-                              {"VENCI_REAL", TValor::Data(p.VenciReal)}}) ||
+                              {"DEVI_REAL", p.Devi_Real},
+                              {"VENCI_REAL", TValor::Data(p.Venci_Real)}}) ||
             q.Eof())
             return false;
         q.Close();

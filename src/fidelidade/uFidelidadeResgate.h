@@ -1,7 +1,6 @@
 // uFidelidadeResgate.h - the redemption of loyalty bonuses without widgets: the customer and its counting
 // instalments, how many bonuses they give, and their consumption oldest first with its writes.
 #pragma once
-#include "fidelidade/bibliotecaFidelidade.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -17,8 +16,10 @@ namespace fidelidade {
 struct TFidelidadePrograma {
     Currency VlVndPorBonus;  // "Venda min. por bonus": balance consumed by one bonus
     Currency VlPorBonus;     // "Valor por bonus": what one bonus is worth
+    int ValQtMeses = 6;
     bool PorProduto = false;
-    bool CnpjCpf = false;  // the customer may identify by CNPJ, CPF or phone as well as by the card
+    bool PontoFechado = false;
+    bool CnpjCpf = false;
     // From the module parameters; per product a bonus is worth the threshold itself.
     static TFidelidadePrograma DosParametros();
 };
@@ -31,6 +32,15 @@ struct TFidelidadeCliente {
     std::string lkCpfCnpj() const { return Cpf.empty() ? Cgc : Cpf; }
 };
 
+// One counting instalment as the screen shows it.
+struct TFidelidadeParcela {
+    std::string Pedido, Parcela;
+    TDateTime Data = 0, Venci_Real = 0;  // 0: no date
+    Currency Vl_Devi, Devi_Real, Bonus;
+    // DEVI_REAL as the database held it when loaded: a write lands only where it still holds it.
+    Currency DeviRealLido;
+};
+
 // A consumption's write failed: the whole redemption is rolled back and this is the message.
 class EFidelidadeResgate : public Exception {
 public:
@@ -41,11 +51,17 @@ public:
 std::optional<TFidelidadeCliente> Fidelidade_LerCliente(TIBCConnection& pConexao, const std::string& pCodClie);
 // Empty when the customer may take part; else the message that refuses it.
 std::string Fidelidade_ClienteRecusado(const TFidelidadeCliente& pCliente, bool pCnpjCpf);
-// The customer's counting instalments as the redemption takes them, oldest first, read on their own query of the
-// connection: with closed points only whole bonuses of each; DeviRealLido is what the database held. False when
-// the read failed (already reported).
-bool Fidelidade_ParcelasDoResgate(TIBCConnection& pConexao, const std::string& pCodClie, TDateTime pDataHoje,
-                                  std::vector<TFidelidadeParcela>& pParcelas);
+// The start of the loyalty window: the business date less the program's months.
+TDateTime Fidelidade_InicioJanela(const TFidelidadePrograma& pPrograma, TDateTime pHoje);
+// The counting instalments of the customer from pInicio on, oldest first (closed points: whole bonuses only).
+std::vector<TFidelidadeParcela> Fidelidade_CarregarParcelas(TIBCConnection& pConexao, const std::string& pCodClie,
+                                                            TDateTime pInicio, TDateTime pHoje,
+                                                            const TFidelidadePrograma& pPrograma);
+// The earliest of pAgora and the instalments' dates, plus the program's months; 0 without instalments.
+TDateTime Fidelidade_DataExpira(const std::vector<TFidelidadeParcela>& pParcelas, TDateTime pAgora,
+                                const TFidelidadePrograma& pPrograma);
+// Sum of Vl_Devi less the sum of Devi_Real.
+Currency Fidelidade_Saldo(const std::vector<TFidelidadeParcela>& pParcelas);
 // How many bonuses the balance gives: outside a sale (pTotalProd 0) by the balance alone, inside one also
 // limited by the sale's gross total.
 int Fidelidade_QtBonus(Currency pSaldo, Currency pTotalProd, const TFidelidadePrograma& pPrograma);

@@ -108,12 +108,12 @@ TfrmVendasFidelidade::TfrmVendasFidelidade(TComponent* AOwner) : TForm(AOwner)
     pnlTotais->Name("pnlTotais");
     pnlTotais->Align(alBottom);
     pnlTotais->Caption("");
-    Rotulo(pnlTotais, "Total", 300, 6, 40);
-    edtTVlDevi = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDevi", 340, 3, 100, 24, true);
-    lblTDeviReal = Rotulo(pnlTotais, "Vl.B.", 446, 6, 40);
-    edtTDeviReal = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTDeviReal", 486, 3, 100, 24, true);
-    lblTVlDiferenca = Rotulo(pnlTotais, "Bonus", 592, 6, 40);
-    edtTVlDiferenca = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDiferenca", 632, 3, 84, 24, true);
+    Rotulo(pnlTotais, "Total", 276, 6, 40);
+    edtTVlDevi = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDevi", 316, 3, 100, 24, true);
+    lblTDeviReal = Rotulo(pnlTotais, "Vl.B.", 422, 6, 40);
+    edtTDeviReal = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTDeviReal", 462, 3, 100, 24, true);
+    lblTVlDiferenca = Rotulo(pnlTotais, "Bonus", 568, 6, 40);
+    edtTVlDiferenca = core::Controle_Caixa<TCurrencyEdit>(pnlTotais, "edtTVlDiferenca", 608, 3, 100, 24, true);
 
     pnlGrid = core::Controle_NaTela<TPanel>(conteudo, 0, 74, 720, 300);
     pnlGrid->Name("pnlGrid");
@@ -199,7 +199,7 @@ void TfrmVendasFidelidade::FormShow(TObject*)
     edtTDeviReal->Visible(!vPrograma.PorProduto);
     lblTDeviReal->Visible(!vPrograma.PorProduto);
     lblTVlDiferenca->Visible(!vPrograma.PorProduto);
-    edtTVlDiferenca->Left(vPrograma.PorProduto ? edtTDeviReal->Left() : 632);
+    edtTVlDiferenca->Left(vPrograma.PorProduto ? edtTDeviReal->Left() : 608);
     Moldura.Aplicar({btnClose}, {BtnSair, BtnRecibo, BtnPesquisar, BtnCancelar, BtnConfirmar});
     CarregarCliente(vpCodClie);
     if (BtnPesquisar->Visible() && BtnPesquisar->CanFocus())
@@ -255,14 +255,14 @@ void TfrmVendasFidelidade::MostrarParcelas()
         cdsRece01.FieldByName("Parcela").AsString(p.Parcela);
         if (p.Data != 0)
             cdsRece01.FieldByName("Data").AsDateTime(p.Data);
-        if (p.VenciReal != 0)
-            cdsRece01.FieldByName("Venci_Real").AsDateTime(p.VenciReal);
-        cdsRece01.FieldByName("Vl_Devi").AsCurrency(p.VlDevi);
-        cdsRece01.FieldByName("Devi_Real").AsCurrency(p.DeviReal);
+        if (p.Venci_Real != 0)
+            cdsRece01.FieldByName("Venci_Real").AsDateTime(p.Venci_Real);
+        cdsRece01.FieldByName("Vl_Devi").AsCurrency(p.Vl_Devi);
+        cdsRece01.FieldByName("Devi_Real").AsCurrency(p.Devi_Real);
         cdsRece01.FieldByName("Bonus").AsCurrency(p.Bonus);
         cdsRece01.Post();
-        total += p.VlDevi;
-        devi += p.DeviReal;
+        total += p.Vl_Devi;
+        devi += p.Devi_Real;
     }
     cdsRece01.First();
     edtTVlDevi->Value(total);
@@ -302,11 +302,11 @@ bool TfrmVendasFidelidade::CarregarDoServico(const TFidelidadeCliente& pCliente,
             if (WsConv_TemValor(texto("DATA")))
                 p.Data = WsConv_StrToData(texto("DATA"));
             if (WsConv_TemValor(texto("VENCI_REAL")))
-                p.VenciReal = WsConv_StrToData(texto("VENCI_REAL"));
-            p.VlDevi = WsConv_StrToCurr(texto("VL_DEVI"));
-            p.DeviReal = WsConv_StrToCurr(texto("DEVI_REAL"));
+                p.Venci_Real = WsConv_StrToData(texto("VENCI_REAL"));
+            p.Vl_Devi = WsConv_StrToCurr(texto("VL_DEVI"));
+            p.Devi_Real = WsConv_StrToCurr(texto("DEVI_REAL"));
             p.Bonus = WsConv_StrToCurr(texto("BONUS"));
-            p.DeviRealLido = p.DeviReal;
+            p.DeviRealLido = p.Devi_Real;
             lista.push_back(p);
         }
     } catch (const EConvertError& e) {
@@ -339,11 +339,14 @@ void TfrmVendasFidelidade::CarregarCliente(const std::string& pCodClie)
                     return;
                 }
             } else {
+                const TDateTime inicio = Fidelidade_InicioJanela(vPrograma, shell::vDataHoje);
                 if (shell::vCfg_UsaBancoOffLine)
-                    CarregarDoServico(c, Fidelidade_InicioDaValidade(shell::vDataHoje));
-                else if (Fidelidade_ParcelasDoResgate(shell::DMMaster->IBServer, c.CodClie, shell::vDataHoje,
-                                                      vParcelas))
-                    c.DtaExpira = Fidelidade_DataExpira(vParcelas);
+                    CarregarDoServico(c, inicio);
+                else {
+                    vParcelas = Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, c.CodClie, inicio,
+                                                            shell::vDataHoje, vPrograma);
+                    c.DtaExpira = Fidelidade_DataExpira(vParcelas, Date(), vPrograma);
+                }
                 edtDtaExpira->Text(c.DtaExpira != 0 ? core::Data_Texto(c.DtaExpira) : "");
             }
             cdsClie01.Append();
@@ -459,7 +462,7 @@ bool TfrmVendasFidelidade::ResgatarForaDaVenda()
         return false;
     }
     for (TFidelidadeParcela& p : vParcelas)
-        p.DeviRealLido = p.DeviReal;
+        p.DeviRealLido = p.Devi_Real;
     if (!ImprimirRecibo(this)) {
         // Consumed and committed: the screen shows what is left.
         vQtDisponivel = Fidelidade_QtBonus(Fidelidade_Saldo(vParcelas), vpTotalProd, vPrograma);

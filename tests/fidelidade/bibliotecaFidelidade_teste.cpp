@@ -1,4 +1,5 @@
 #include "fidelidade/bibliotecaFidelidade.h"
+#include "fidelidade/uFidelidadeResgate.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
@@ -53,7 +54,7 @@ TEST(Fidelidade_CalculaBonus, ParteQueNaoConta)
     }
 }
 
-// ---- The balance on a real database.
+// ---- The balance on a real database, as the sales leave it.
 
 class Saldo : public ComOsMestres {
 protected:
@@ -63,6 +64,7 @@ protected:
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         shell::vPar_Fidelidade = true;
         shell::vPar_Fidelidade_ValQtMeses = 6;
+        shell::vPar_Fidelidade_VlVndPorBonus = M("100");
         // The window starts on 14/09/2025.
         Venda("0000001", "1", "000001", "001", "2025-09-13", "100", nullptr);    // a day too old
         Venda("0000002", "1", "000001", "001", "2025-09-14", "200", nullptr);    // first day, DEVI_REAL null
@@ -86,19 +88,17 @@ protected:
     }
     std::vector<TFidelidadeParcela> Carregar(const std::string& clie)
     {
-        TIBCQuery q(shell::DMMaster->IBServer);
-        std::vector<TFidelidadeParcela> p{{"lixo"}};
-        EXPECT_TRUE(Fidelidade_ParcelasQueContam(q, clie, shell::vDataHoje, p))
-            << (gravador.Caixas().empty() ? "" : gravador.Ultima().texto);
-        return p;
+        const TFidelidadePrograma p = TFidelidadePrograma::DosParametros();
+        return Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, clie,
+                                           Fidelidade_InicioJanela(p, shell::vDataHoje), shell::vDataHoje, p);
     }
     static std::vector<std::string> Texto(const std::vector<TFidelidadeParcela>& p)
     {
         std::vector<std::string> r;
         for (const TFidelidadeParcela& x : p)
             r.push_back(x.Pedido + "|" + x.Parcela + "|" + core::Data_Texto(x.Data) + "|" +
-                        (x.VenciReal ? core::Data_Texto(x.VenciReal) : "-") + "|" + x.VlDevi.Formatar(2) + "|" +
-                        x.DeviReal.Formatar(2) + "|" + x.Bonus.Formatar(2));
+                        (x.Venci_Real ? core::Data_Texto(x.Venci_Real) : "-") + "|" + x.Vl_Devi.Formatar(2) + "|" +
+                        x.Devi_Real.Formatar(2) + "|" + x.Bonus.Formatar(2));
         return r;
     }
 };
@@ -114,7 +114,6 @@ TEST_F(Saldo, ParcelasQueContamPorVariante)
                                 "0000004|001|14/03/2026|14/03/2026|80,00|20,00|60,00",
                             }));
         EXPECT_EQ(Fidelidade_Saldo(p), M("410"));
-        EXPECT_EQ(Fidelidade_DataExpira(p), EncodeDate(2026, 3, 14));
     }
     {
         SCOPED_TRACE("per product: from the next business day on");
@@ -132,18 +131,16 @@ TEST_F(Saldo, ParcelasQueContamPorVariante)
         shell::vPar_Fidelidade_ValQtMeses = 1;
         const auto p = Carregar("000001");
         EXPECT_EQ(Texto(p), (std::vector<std::string>{"0000004|001|14/03/2026|14/03/2026|80,00|20,00|60,00"}));
-        EXPECT_EQ(Fidelidade_DataExpira(p), EncodeDate(2026, 4, 14));
     }
     EXPECT_TRUE(Carregar("999999").empty());
-    EXPECT_EQ(Fidelidade_DataExpira({}), 0);
     // A code with a quote is a value, not SQL.
     EXPECT_TRUE(Carregar("1' --").empty());
 }
 
-// Closed points: each installment keeps its whole bonuses only.
-TEST_F(Saldo, PontoFechado)
+// Closed points: each installment keeps its whole bonuses only, by the threshold.
+TEST_F(Saldo, PontoFechadoPorLimiar)
 {
-    const auto p = Carregar("000001");
+    shell::vPar_Fidelidade_BonusPontoFechado = true;
     const struct {
         const char* limiar;
         std::vector<std::string> linhas;
@@ -157,22 +154,9 @@ TEST_F(Saldo, PontoFechado)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.limiar);
-        EXPECT_EQ(Texto(Fidelidade_PontoFechado(p, M(c.limiar))), c.linhas);
+        shell::vPar_Fidelidade_VlVndPorBonus = M(c.limiar);
+        EXPECT_EQ(Texto(Carregar("000001")), c.linhas);
     }
-}
-
-// Two untouched installments of 150.00 with a threshold of 100.00: each keeps 100.00.
-TEST(Fidelidade_PontoFechado, DuasParcelasDe150)
-{
-    const std::vector<TFidelidadeParcela> p{{"1", "001", 1, 0, M("150"), M("0"), M("150")},
-                                            {"2", "001", 2, 0, M("150"), M("0"), M("150")}};
-    const auto f = Fidelidade_PontoFechado(p, M("100"));
-    ASSERT_EQ(f.size(), 2u);
-    for (const TFidelidadeParcela& x : f) {
-        EXPECT_EQ(x.DeviReal, M("50"));
-        EXPECT_EQ(x.Bonus, M("100"));
-    }
-    EXPECT_EQ(Fidelidade_Saldo(f), M("200"));
 }
 
 // ---- The slip.

@@ -120,21 +120,14 @@ protected:
     {
         std::vector<std::string> r;
         for (const TFidelidadeParcela& p : l)
-            r.push_back(p.Pedido + "/" + p.Parcela + " " + p.VlDevi.Formatar(2) + " " + p.DeviReal.Formatar(2) +
+            r.push_back(p.Pedido + "/" + p.Parcela + " " + p.Vl_Devi.Formatar(2) + " " + p.Devi_Real.Formatar(2) +
                         " " + p.Bonus.Formatar(2));
         return r;
     }
-    // The module parameters of the program p, and the instalments read under them.
-    std::vector<TFidelidadeParcela> Carregar(const TFidelidadePrograma& p, bool pontoFechado = false)
+    std::vector<TFidelidadeParcela> Carregar(const TFidelidadePrograma& p)
     {
-        shell::vPar_Fidelidade_VlVndPorBonus = p.VlVndPorBonus;
-        shell::vPar_Fidelidade_VlPorBonus = p.VlPorBonus;
-        shell::vPar_Fidelidade_BonusPorProduto = p.PorProduto;
-        shell::vPar_Fidelidade_BonusPontoFechado = pontoFechado;
-        shell::vPar_Fidelidade_ValQtMeses = 6;
-        std::vector<TFidelidadeParcela> l;
-        EXPECT_TRUE(Fidelidade_ParcelasDoResgate(shell::DMMaster->IBServer, "000010", shell::vDataHoje, l));
-        return l;
+        return Fidelidade_CarregarParcelas(shell::DMMaster->IBServer, "000010",
+                                           Fidelidade_InicioJanela(p, shell::vDataHoje), shell::vDataHoje, p);
     }
 };
 
@@ -164,8 +157,9 @@ TEST_F(ResgateBanco, ParcelasQueContam)
                                         "0100000002/001 600,00 0,00 600,00"}));
     const auto lista = Carregar(porValor);
     EXPECT_EQ(Fidelidade_Saldo(lista), M("4730"));
-    for (const TFidelidadeParcela& p : lista)
-        EXPECT_EQ(p.DeviRealLido, p.DeviReal) << p.Pedido;
+    // The oldest counting date plus the months.
+    EXPECT_EQ(Fidelidade_DataExpira(lista, EncodeDate(2026, 3, 14), porValor), EncodeDate(2026, 3, 14));
+    EXPECT_EQ(Fidelidade_DataExpira({}, EncodeDate(2026, 3, 14), porValor), 0);
     const auto cliente = Fidelidade_LerCliente(shell::DMMaster->IBServer, "000010");
     ASSERT_TRUE(cliente);
     EXPECT_EQ(cliente->Nome, "ANA O'BRIEN");
@@ -250,14 +244,15 @@ TEST_F(ResgateBanco, DuasEstacoesNaoGastamOMesmoSaldo)
 
 TEST_F(ResgateBanco, PontoFechadoGastaASobra)
 {
-    const TFidelidadePrograma p = Programa("100", "10");
+    TFidelidadePrograma p = Programa("100", "10");
+    p.PontoFechado = true;
     Venda("0100000001");
     Parcela("0100000001", "001", "2026-02-01", "150", "0");
     Parcela("0100000001", "002", "2026-02-02", "150", "null");
     Venda("0100000002");
     Parcela("0100000002", "001", "2026-02-03", "90", "0");        // no whole bonus: dropped
     Parcela("0100000002", "002", "2026-02-04", "250", "20");      // 230 of balance: two whole bonuses
-    auto lista = Carregar(p, true);
+    auto lista = Carregar(p);
     EXPECT_EQ(Resumo(lista), (std::vector<std::string>{"0100000001/001 150,00 50,00 100,00",
                                                         "0100000001/002 150,00 50,00 100,00",
                                                         "0100000002/002 250,00 50,00 200,00"}));
