@@ -31,6 +31,7 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaACBrSAT.h"
@@ -2400,6 +2401,10 @@ void TfrmFecharVenda::OKExecutar()
             fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
         if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(this, shell::DMMaster->executa, FPedido))
             return;
+        // The loyalty slip's printing failures were told; the sale goes on.
+        fidelidade::Fidelidade_ImprimirBonus(this, FPedido, vNumDocFiscal, edCliente->Text(), vTmpClie01.CnpjCpf(),
+                                             lblClie01_Funcionario->Caption(), vTotalVlBonusPoProd01Liquido,
+                                             Valor(TotalLiquido));
         ECF_GerarBoleto();
         ValesPresente_Imprimir();
         if (!Ecf_CupomAbrirEVender(this)) {
