@@ -9,6 +9,9 @@
 #include <functional>
 #include <utility>
 
+class QLineEdit;
+class QValidator;
+
 namespace vcl_interno {
 
 class Ponte {
@@ -34,6 +37,8 @@ QString QS(const std::string& s);
 std::string SS(const QString& s);
 QColor QCor(TColor c);
 QCursor QCursorDe(TCursor c);
+// The rule text typed into an edit must keep (owned by the edit); the edit's MaxLength is checked before it.
+void RegraDoCampo(QLineEdit* pCampo, QValidator* pRegra);
 // The button shows the picture as its icon, at the picture's size, whenever the picture changes; with
 // glifos, the picture holds that many looks side by side and the icon is the first.
 void IconeSegueFigura(TPicture& figura, QAbstractButton* b, const int* glifos = nullptr);
