@@ -12,7 +12,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "vendas/uCupomFiscal.h"
-#include <cmath>
 #include <map>
 
 namespace fechamento {
@@ -22,7 +21,7 @@ namespace {
 constexpr const char* cTitulo = "DEVOLUÇÃO DE CONSIGNADO";
 
 // Quantities compared as the form keeps them, with four decimals.
-double Q4(double v) { return std::round(v * 10000.0) / 10000.0; }
+double Qt4(double v) { return core::Arredonda(v, 4); }
 
 bool EstacaoDeImpressoraDeRecibo() { return shell::vCfg_POSSUI_IF == "N" && shell::vCfg_NFePrint_Drive != 0; }
 
@@ -104,7 +103,7 @@ void TConsignadoAcerto::VendaConfirmar(const std::vector<TConsignadoItemDaVenda>
             v.FieldByName("Preco").AsCurrency(i.Preco);
             v.FieldByName("QtdadeSol").AsFloat(0);
         }
-        const double sol = Q4(v.FieldByName("QtdadeSol").AsFloat() + i.Qtdade.ToDouble());
+        const double sol = Qt4(v.FieldByName("QtdadeSol").AsFloat() + i.Qtdade.ToDouble());
         v.FieldByName("QtdadeSol").AsFloat(sol);
         v.FieldByName("TotalSol").AsCurrency(Currency::DeDouble(sol) * v.FieldByName("Preco").AsCurrency());
         v.Post();
@@ -122,26 +121,26 @@ void TConsignadoAcerto::VendaConfirmar(const std::vector<TConsignadoItemDaVenda>
     CadaLinha([&](TVirtualTable& l) {
         const std::string codigo = l.FieldByName("lkCodigo").AsString();
         const bool naVenda = restante.count(codigo) > 0;
-        const double qtdade = Q4(l.FieldByName("Qtdade").AsFloat());
-        const double devolvido = Q4(l.FieldByName("QtdadeDevolvido").AsFloat());
-        const double sol = Q4(l.FieldByName("QtdadeSol").AsFloat());
+        const double qtdade = Qt4(l.FieldByName("Qtdade").AsFloat());
+        const double devolvido = Qt4(l.FieldByName("QtdadeDevolvido").AsFloat());
+        const double sol = Qt4(l.FieldByName("QtdadeSol").AsFloat());
         const bool ultima = --linhas[codigo] == 0;
-        double vendido = naVenda ? Q4(restante[codigo]) : 0;
+        double vendido = naVenda ? Qt4(restante[codigo]) : 0;
         if (!ultima && vendido > qtdade)
             vendido = qtdade;
         double novoDevolvido = devolvido;
         if (naVenda && (vendido < sol || (devolvido > 0 && vendido > sol)))
-            novoDevolvido = vendido <= 0 ? qtdade : vendido > qtdade ? 0 : Q4(qtdade - vendido);
+            novoDevolvido = vendido <= 0 ? qtdade : vendido > qtdade ? 0 : Qt4(qtdade - vendido);
         else if (!naVenda && sol > 0)
             novoDevolvido = qtdade;
         if (novoDevolvido != devolvido) {
             l.Edit();
             l.FieldByName("QtdadeDevolvido").AsFloat(novoDevolvido);
-            l.FieldByName("QtdadeSol").AsFloat(Q4(qtdade - novoDevolvido));
+            l.FieldByName("QtdadeSol").AsFloat(Qt4(qtdade - novoDevolvido));
             l.Post();
         }
         if (naVenda)
-            restante[codigo] = Q4(restante[codigo] - (qtdade - novoDevolvido));
+            restante[codigo] = Qt4(restante[codigo] - (qtdade - novoDevolvido));
     });
 }
 
@@ -179,7 +178,7 @@ TConsignadoSalvar TConsignadoAcerto::Salvar(TIBCQuery& pQuery, const std::string
         if (!pPedidoVenda.empty())
             item.Campo("PEDIDOORIGEM", TValor(pPedidoVenda));
         // Each row by its own item: two rows of one product keep their own kept quantity.
-        item.Campo("QTDADESOL", TValor(Q4(l.FieldByName("QtdadeSol").AsFloat())))
+        item.Campo("QTDADESOL", TValor(Qt4(l.FieldByName("QtdadeSol").AsFloat())))
             .Condicao("PEDIDO", TValor(e.vPedido))
             .Condicao("LOJA", TValor(loja))
             .Condicao("TIPO", TValor(tipo))
@@ -195,7 +194,7 @@ double TConsignadoAcerto::QtdadeDevolvida()
 {
     double soma = 0;
     CadaLinha([&](TVirtualTable& l) { soma += l.FieldByName("QtdadeDevolvido").AsFloat(); });
-    return Q4(soma);
+    return Qt4(soma);
 }
 
 TConsignadoRecibo TConsignadoAcerto::Recibo(TDateTime pData, TDateTime pHora)
@@ -211,7 +210,7 @@ TConsignadoRecibo TConsignadoAcerto::Recibo(TDateTime pData, TDateTime pHora)
         r.Loja = p.FieldByName("Loja").AsString();
     }
     CadaLinha([&](TVirtualTable& l) {
-        const double qt = Q4(l.FieldByName("QtdadeDevolvido").AsFloat());
+        const double qt = Qt4(l.FieldByName("QtdadeDevolvido").AsFloat());
         if (qt == 0)
             return;
         r.Itens.push_back({l.FieldByName("lkCodigo").AsString(), l.FieldByName("lkProd01_Descr").AsString(),
@@ -274,7 +273,7 @@ std::vector<std::string> ConsignadoAcerto_ReciboLinhas(TForm* pForm, const TCons
     }
     l.push_back(tracejado);
     l.push_back(ImpTexto_Negrito(
-        LinhaDeItens(pLargura, "", "Total", "", core::FloatParaTexto(Q4(qtTotal)), core::FormataCurrCasas(2, total, true))));
+        LinhaDeItens(pLargura, "", "Total", "", core::FloatParaTexto(Qt4(qtTotal)), core::FormataCurrCasas(2, total, true))));
     l.push_back(tracejado);
 
     const std::string assinatura(26, '_');

@@ -4,7 +4,10 @@
 // uConsignadoDevolucao.
 #pragma once
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMoldura.h"
 #include "fechamento/uConsignadoAcerto.h"
+#include "fechamento/uConsignadoDevolucao.h"
+#include "fechamento/uConsignadoPesquisa.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
@@ -30,7 +33,8 @@ public:
     // ---- page 0 "Pesquisa"
     TPanel *pnlCaption, *pnlFiltro, *PnlFiltroData, *Panel2, *pnlPesquisaRodape, *pnlPesquisaBotoes;
     TLabel *lblPnlCaption, *lblVendaAte, *lblLegDevolvido, *lblLegPendente;
-    TBitBtn* btnClose;
+    TSpeedButton* btnClose;
+    core::TMoldura Moldura;
     TNotebook* Notebook1;
     TCheckBox *cbFiltroData, *cbConsStatusDevolvido, *cbConsStatusPendente;
     TComboBox *cbFiltroDataIntevaloTipo, *ComboLOJA, *cbxOpcoes;
@@ -76,7 +80,7 @@ public:
     void GeralEnter(TObject* Sender);
     void GeralExit(TObject* Sender);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void GeralKeyPress(TObject* Sender, char& Key);
+    void GeralKeyPress(TObject* Sender, Char& Key);
     void cbxOpcoesChange(TObject* Sender);
     void cbFiltroDataClick(TObject* Sender);
     void cbFiltroDataIntevaloTipoChange(TObject* Sender);
@@ -92,7 +96,7 @@ public:
     void cdsMovi01BeforePost(TDataSet& DataSet);
     void DBGrid2DblClick(TObject* Sender);
     void cbMarcarTodasClick(TObject* Sender);
-    void edProdutoKeyPress(TObject* Sender, char& Key);
+    void edProdutoKeyPress(TObject* Sender, Char& Key);
     void BtnConsultaClick(TObject* Sender);
     void btnMovi01OKClick(TObject* Sender);
     void btnMovi01CancelarClick(TObject* Sender);
@@ -105,16 +109,21 @@ public:
     void VenderListaMontar();
     // Height, width and the focus of the page shown.
     void Tamanho();
+    // The message strip of the search page.
+    core::TMsgScreenDialogs* MsgScreenDialogs() const { return vMsgScreenDialogs; }
+    // What the search page's controls ask for.
+    TConsignadoFiltro Filtro() const;
 
 private:
-    // The row being edited before its post (the edited row's running-sum differences).
     void SomasMostrar();
+    void FocarDevolver();
     void MarcarLinha(bool pMarcar);
     void CodigoProcessar();
     std::vector<std::string> aCampos;
     std::vector<int> aTam;
     int vHeightMax = 0, vWidthMax = 0;
     bool vPrimeiraVez = true;
+    bool vCarregando = false;
     core::TMsgScreenDialogs* vMsgScreenDialogs = nullptr;
     std::unique_ptr<TDataSetModel> m_modeloPedi01, m_modeloMovi01;
 

@@ -285,6 +285,7 @@ TEST_F(Acerto, CabecalhoQueNaoEOConsignadoRecusado)
 {
     Gravar({{1, "00001001", 2, 0, "10"}});
     ASSERT_TRUE(form->cdsPedi01.Locate("Pedido", TValor("0100000800")));
+    gravador.Esquecer();  // what scrolling to it said of its items
     EXPECT_FALSE(NaVenda([&](TIBCQuery& q) { return form->ConsignadoConcluirSalvar(q, "0100000777"); }));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Cabecalho não foi encontrado");
