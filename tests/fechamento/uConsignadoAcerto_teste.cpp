@@ -61,8 +61,11 @@ protected:
     }
     void Carregar(std::initializer_list<Linha> linhas)
     {
+        // The working state cleared as the form clears it; the rows then post through the form's row rules.
+        const std::string pedido = form->vPedido;
+        form->ConsignadoLimpar();
+        form->vPedido = pedido;
         TVirtualTable& m = form->cdsMovi01;
-        m.EmptyTable();
         for (const Linha& l : linhas) {
             const std::string codigo = l.codigo;
             m.Append();
@@ -220,6 +223,21 @@ TEST_F(Acerto, MarcasAcertadasPelaVenda)
         EXPECT_EQ(Marcas(), c.marcas);
         EXPECT_EQ(Vender(), c.vender);
         EXPECT_FALSE(form->cdsMovi01.ControlsDisabled());
+        // The corrections went through the row rules: amounts and the running sums follow the rows.
+        double devolvido = 0, sol = 0;
+        Currency totalDevolvido;
+        TVirtualTable& m = form->cdsMovi01;
+        for (m.First(); !m.Eof(); m.Next()) {
+            devolvido += m.FieldByName("QtdadeDevolvido").AsFloat();
+            sol += m.FieldByName("QtdadeSol").AsFloat();
+            EXPECT_EQ(m.FieldByName("TotalDevolvido").AsCurrency(),
+                      Currency::DeDouble(m.FieldByName("QtdadeDevolvido").AsFloat()) *
+                          m.FieldByName("Preco").AsCurrency());
+            totalDevolvido += m.FieldByName("TotalDevolvido").AsCurrency();
+        }
+        EXPECT_DOUBLE_EQ(form->vSomaQtdadeDevolvido, devolvido);
+        EXPECT_DOUBLE_EQ(form->vSomaQtdadeSol, sol);
+        EXPECT_EQ(form->vSomaTotalDevolvido, totalDevolvido);
     }
 }
 
