@@ -2,6 +2,7 @@
 // written in the caller's transaction (the full closing's single commit, the quick save's scope), the return
 // receipt at both widths and as the printers received it.
 #include "fechamento/uConsignadoAcerto.h"
+#include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "VendaDeTeste.h"
 #include "vendas/uCupomFiscal.h"
@@ -12,7 +13,12 @@
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -272,6 +278,33 @@ TEST_F(Acerto, SemAcertoOuSemConsignadoNadaMuda)
     acerto.VendaConfirmar({}, true, EncodeDate(2026, 3, 14));
     EXPECT_EQ(Marcas(), std::vector<std::string>{"1|1|2"});
     EXPECT_EQ(Vender(), std::vector<std::string>{"00002001|1|2|10"});
+}
+
+// The sales screen's hook before a closing: the consignment returned with the sale is brought in line with the
+// screen's coupon; while the screen holds none, nothing changes.
+TEST_F(Acerto, GanchoDaTelaDeVendasLeOCupom)
+{
+    Registrar();
+    std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+    std::unique_ptr<vendas::TfrmVendas> tela(NovoForm<vendas::TfrmVendas>(nullptr));
+    FrmVendasConsignadoDelvol = form.get();  // the screen made its own dialog; the test's stands in for it
+    Carregar({{1, "00002001", 3, 0, "5"}});
+    vendas::TCupomLinha l;
+    l.Codigo = "00002001";
+    l.Qtdade = M("2");
+    l.Preco = M("5");
+    tela->Cupom.Adicionar(l, 0);
+    ASSERT_TRUE(vendas::VendasFechamento().ConsignadoVendaConfirmCds);
+    EXPECT_TRUE(vendas::VendasFechamento().ConsignadoVendaConfirmCds(tela.get()));
+    EXPECT_EQ(Marcas(), std::vector<std::string>{"1|0|3"});
+    tela->vPedidoConsignadoDelvolver = cConsignado;
+    EXPECT_TRUE(vendas::VendasFechamento().ConsignadoVendaConfirmCds(tela.get()));
+    EXPECT_EQ(Marcas(), std::vector<std::string>{"1|1|2"});
+    // Another screen is no sales screen: nothing to do.
+    TForm outra(nullptr);
+    EXPECT_TRUE(vendas::VendasFechamento().ConsignadoVendaConfirmCds(&outra));
+    tela.reset();
+    std::filesystem::remove(CaminhoReal(vendas::VendaAberta_Arquivo()));
 }
 
 // ---------------------------------------------------------------- the settlement in the caller's transaction
