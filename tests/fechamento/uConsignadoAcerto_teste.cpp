@@ -4,6 +4,7 @@
 #include "fechamento/uConsignadoAcerto.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/ufrmFecharVenda.h"
 #include "VendaDeTeste.h"
 #include "vendas/uCupomFiscal.h"
 #include "core/bibliotecaNumeros.h"
@@ -572,6 +573,38 @@ TEST_F(Recibo, ImpressoraFiscalRelatorioGerencial)
     EXPECT_NE(relatorio.find("DEVOLUÇÃO DE CONSIGNADO"), std::string::npos) << relatorio;
     EXPECT_NE(relatorio.find("00001001 CANETA AZU  10,00    1    10,00"), std::string::npos) << relatorio;
     fiscal::FBibliotecaEcf = nullptr;
+}
+
+// The full closing's slip of the consignment returned with the sale: the return's receipt on the sales screen's
+// dialog, false when it did not print; nothing without a consignment on the screen.
+TEST_F(Recibo, FechamentoImprimeADevolucaoDaTelaDeVendas)
+{
+    Registrar();
+    std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+    std::unique_ptr<vendas::TfrmVendas> tela(NovoForm<vendas::TfrmVendas>(nullptr));
+    vendas::frmVendas = tela.get();
+    TForm* proprio = tela->vConsignadoDelvol;
+    tela->vConsignadoDelvol = form.get();
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    TImpressoraReciboEmuladorEscopo impressora;
+
+    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+    EXPECT_EQ(impressora->Bytes(), "");
+    tela->vPedidoConsignadoDelvolver = cConsignado;
+    gravador.Responder(core::tmbSim);
+    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+    EXPECT_NE(impressora->Bytes().find("Pedido : 0100000900"), std::string::npos);
+    // The operator gives up on a printer that does not answer.
+    impressora->Reiniciar();
+    impressora->Falhar("sem papel", -1);
+    gravador.Responder(core::tmbNao);
+    EXPECT_FALSE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+
+    fechar.reset();
+    tela->vConsignadoDelvol = proprio;
+    vendas::frmVendas = nullptr;
+    tela.reset();
+    std::filesystem::remove(CaminhoReal(vendas::VendaAberta_Arquivo()));
 }
 
 // After the settlement the consignment leaves the list and the working state is clear.
