@@ -13,6 +13,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "vendas/uCupomFiscal.h"
 #include <map>
+#include <set>
 
 namespace fechamento {
 
@@ -83,8 +84,8 @@ void TConsignadoAcerto::VendaConfirmar(const std::vector<TConsignadoItemDaVenda>
     } religar{m, v};
 
     // The consignment's codes, and what the sale sells of each.
-    std::map<std::string, bool> doConsignado;
-    CadaLinha([&](TVirtualTable& l) { doConsignado[l.FieldByName("lkCodigo").AsString()] = true; });
+    std::set<std::string> doConsignado;
+    CadaLinha([&](TVirtualTable& l) { doConsignado.insert(l.FieldByName("lkCodigo").AsString()); });
     v.EmptyTable();
     for (const TConsignadoItemDaVenda& i : pItens) {
         const std::string codigo = i.Codigo.substr(0, 8);
