@@ -182,6 +182,17 @@ TFecharVendaCliente Cliente_Carregar(TIBCQuery& q)
     return c;
 }
 
+bool Cliente_AceitarLinha(TIBCQuery& pQuery, TFecharVendaCliente& pCliente, TFecharVendaAviso& pAviso)
+{
+    pCliente = Cliente_Carregar(pQuery);
+    pQuery.Close();
+    pAviso = Cliente_AvisoBloqueio(pCliente.Sigla);
+    if (!pAviso)
+        return true;
+    pCliente = {};
+    return false;
+}
+
 std::string Cliente_CnpjCpf(const TFecharVendaCliente& c)
 {
     return UpperCase(c.Nome) == "CONSUMIDOR FINAL" ? std::string() : c.CnpjCpf();
@@ -253,13 +264,9 @@ TFecharVendaClienteResposta Cliente_Resolver(TIBCTransaction& pVenda, const std:
         return r;
     TIBCQuery& q = leitura.Query();
     const auto aceitar = [&] {
-        r.Cliente = Cliente_Carregar(q);
-        q.Close();
-        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
-        if (r.Aviso) {
+        if (!Cliente_AceitarLinha(q, r.Cliente, r.Aviso)) {
             r.Resultado = TFecharVendaClienteResposta::Bloqueado;
             r.LimparEdits = true;
-            r.Cliente = {};
             return r;
         }
         r.Resultado = TFecharVendaClienteResposta::Aceito;

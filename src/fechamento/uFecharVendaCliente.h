@@ -35,6 +35,9 @@ TFecharVendaAviso Cliente_AvisoBloqueio(const std::string& pSigla);
 
 // The current row of the customer lookup as the closing keeps it.
 TFecharVendaCliente Cliente_Carregar(TIBCQuery& pQuery);
+// The lookup's row taken (the query closed): true for an active customer; a blocked one leaves pCliente empty and
+// its message in pAviso.
+bool Cliente_AceitarLinha(TIBCQuery& pQuery, TFecharVendaCliente& pCliente, TFecharVendaAviso& pAviso);
 // The customer's CPF or CNPJ as the closing uses it: none for "CONSUMIDOR FINAL".
 std::string Cliente_CnpjCpf(const TFecharVendaCliente& c);
 struct TFecharVendaClienteRotulos {

@@ -52,13 +52,9 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
         return naoEncontradoDepois();
     TIBCQuery& q = leitura.Query();
     const auto aceitar = [&] {
-        r.Cliente = Cliente_Carregar(q);
-        q.Close();
-        r.Aviso = Cliente_AvisoBloqueio(r.Cliente.Sigla);
-        if (r.Aviso) {
+        if (!Cliente_AceitarLinha(q, r.Cliente, r.Aviso)) {
             r.Resultado = R::Bloqueado;
             r.LimparCodigo = true;
-            r.Cliente = {};
             return r;
         }
         r.Resultado = R::Aceito;

@@ -139,8 +139,8 @@ bool TMaskEdit::EventoQt(QEvent* e)
 TCurrencyEdit::TCurrencyEdit(TComponent* AOwner) : TEdit(AOwner)
 {
     Alignment(taRightJustify);
-    static_cast<QLineEdit*>(Widget())->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*(,[0-9]*)?")), Widget()));
+    RegraDoCampo(static_cast<QLineEdit*>(Widget()),
+                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*(,[0-9]*)?"))));
     Value(Currency());
 }
 

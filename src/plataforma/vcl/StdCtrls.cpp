@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QValidator>
 #include <utility>
 
 using namespace vcl_interno;
@@ -118,6 +119,47 @@ bool SoDigita(const QLineEdit* e, const QKeyEvent* k)
         return true;
     }();
     return semAtalho;
+}
+
+// An edit's MaxLength holds back what is typed or pasted, never the text the program sets (the toolkit's own limit
+// would cut a loaded value, which a save then writes back short). A field's own rule (the currency edit's) runs after.
+class LimiteDoCampo : public QValidator {
+public:
+    explicit LimiteDoCampo(QLineEdit* e) : QValidator(e), m_antes(int(e->text().size()))
+    {
+        // The toolkit validates the text already changed: the length before the change is kept here.
+        QObject::connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { m_antes = int(t.size()); });
+    }
+    int Maximo = 0;
+    QPointer<QValidator> Regra;
+    // The program is setting pTexto: any length is taken.
+    void Programa(const QString& pTexto) { m_antes = int(pTexto.size()); }
+
+    State validate(QString& s, int& pos) const override
+    {
+        if (Maximo > 0 && s.size() > Maximo && s.size() > m_antes)
+            return Invalid;
+        return Regra ? Regra->validate(s, pos) : Acceptable;
+    }
+    void fixup(QString& s) const override
+    {
+        if (Regra)
+            Regra->fixup(s);
+    }
+
+private:
+    int m_antes;
+};
+
+LimiteDoCampo* Limite(QWidget* w)
+{
+    auto* e = static_cast<QLineEdit*>(w);
+    auto* l = dynamic_cast<LimiteDoCampo*>(const_cast<QValidator*>(e->validator()));
+    if (!l) {
+        l = new LimiteDoCampo(e);
+        e->setValidator(l);
+    }
+    return l;
 }
 
 // The edits' widget: such a key is claimed before the window's shortcuts and typed as the toolkit would type it.
@@ -370,6 +412,7 @@ void TEdit::DefinirTextoVcl(const std::string& s)
     const QString q = QS(s);
     if (q == e->text())
         return;
+    Limite(e)->Programa(q);
     e->setText(q);
     if (OnChange)
         DispararEvento(this, [this] { if (OnChange) OnChange(this); });
@@ -392,13 +435,14 @@ void TEdit::MudouVcl()
         OnChange(this);
 }
 
-int TEdit::MaxLength() const
-{
-    const int n = static_cast<QLineEdit*>(Widget())->maxLength();
-    return n >= 32767 ? 0 : n;
-}
+int TEdit::MaxLength() const { return Limite(Widget())->Maximo; }
+void TEdit::MaxLength(int n) { Limite(Widget())->Maximo = n > 0 ? n : 0; }
 
-void TEdit::MaxLength(int n) { static_cast<QLineEdit*>(Widget())->setMaxLength(n > 0 ? n : 32767); }
+void vcl_interno::RegraDoCampo(QLineEdit* pCampo, QValidator* pRegra)
+{
+    pRegra->setParent(pCampo);
+    Limite(pCampo)->Regra = pRegra;
+}
 bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
 void TEdit::ReadOnly(bool v) { static_cast<QLineEdit*>(Widget())->setReadOnly(v); }
 
@@ -687,7 +731,7 @@ void TCheckBox::AllowGrayed(bool v) { static_cast<QCheckBox*>(Widget())->setTris
 std::string TCheckBox::TextoVcl() const { return SS(static_cast<QCheckBox*>(Widget())->text()); }
 void TCheckBox::DefinirTextoVcl(const std::string& s) { static_cast<QCheckBox*>(Widget())->setText(QS(s)); }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<QRadioButton>())
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<BotaoDeRadio>())
 {
     m_cliqueProprio = true;
     Widget()->setFocusPolicy(Qt::StrongFocus);

@@ -114,6 +114,34 @@ TEST_F(Edicoes, OnChangeDoCampoPorCodigoEPorDigitacao)
     EXPECT_EQ(e->Text(), "AB");
 }
 
+// The length holds back keys only: a longer text set by the program stays whole and can be shortened from the keys,
+// not lengthened; the currency edit keeps both its rule and the length.
+TEST_F(Edicoes, MaxLengthSeguraTeclasNaoOTextoDoPrograma)
+{
+    auto* e = new TEdit(form.get());
+    e->MaxLength(3);
+    e->Text("ABCDEF");
+    EXPECT_EQ(e->Text(), "ABCDEF");
+    e->SetFocus();
+    e->SelStart(6);
+    e->Digitar("G");
+    EXPECT_EQ(e->Text(), "ABCDEF");
+    QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(e->Widget(), &apagar);
+    EXPECT_EQ(e->Text(), "ABCDE");
+    e->Text("");
+    e->Digitar("xyzw");
+    EXPECT_EQ(e->Text(), "xyz");
+    EXPECT_EQ(e->MaxLength(), 3);
+
+    auto* v = new TCurrencyEdit(form.get());
+    v->MaxLength(5);
+    v->Text("");
+    v->SetFocus();
+    v->Digitar("12a3,456");
+    EXPECT_EQ(v->Text(), "123,4");
+}
+
 // Keys reach an edit as they reach a line edit of the toolkit: each leaves the same text, cursor and selection and
 // tells of the same edits, typed, moved over, selected, undone and redone, up to the length, and in a read-only edit.
 TEST_F(Edicoes, TeclasNoCampoComoNumCampoDoToolkit)
