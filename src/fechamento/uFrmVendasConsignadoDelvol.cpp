@@ -35,13 +35,13 @@ TFrmVendasConsignadoDelvol* FrmVendasConsignadoDelvol = nullptr;
 
 namespace {
 
-// A control of the screen, named.
-template <class C>
-C* Nomeado(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura)
+// A panel of the screen's layout, without caption.
+TPanel* Painel(TWinControl* pai, const char* nome, TAlign alinhamento, int esquerda, int topo, int largura, int altura)
 {
-    C* c = core::Controle_NaTela<C>(pai, esquerda, topo, largura, altura);
-    c->Name(nome);
-    return c;
+    TPanel* p = core::Controle_Nomeado<TPanel>(pai, nome, esquerda, topo, largura, altura);
+    p->Align(alinhamento);
+    p->Caption("");
+    return p;
 }
 
 // The item columns of the loaded consignment and of the items the customer keeps.
@@ -122,20 +122,17 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
 
     // ---- page 0
     TPage* pesquisa = Notebook1->Page(0);
-    pnlFiltro = core::Controle_NaTela<TPanel>(pesquisa, 0, 0, 980, 34);
-    pnlFiltro->Name("pnlFiltro");
-    pnlFiltro->Align(alTop);
-    pnlFiltro->Caption("");
-    cbFiltroData = Nomeado<TCheckBox>(pnlFiltro, "cbFiltroData", 8, 6, 120, 22);
+    pnlFiltro = Painel(pesquisa, "pnlFiltro", alTop, 0, 0, 980, 34);
+    cbFiltroData = core::Controle_Nomeado<TCheckBox>(pnlFiltro, "cbFiltroData", 8, 6, 120, 22);
     cbFiltroData->Caption("Filtro de Data");
-    cbConsStatusDevolvido = Nomeado<TCheckBox>(pnlFiltro, "cbConsStatusDevolvido", 140, 6, 100, 22);
+    cbConsStatusDevolvido = core::Controle_Nomeado<TCheckBox>(pnlFiltro, "cbConsStatusDevolvido", 140, 6, 100, 22);
     cbConsStatusDevolvido->Caption("Devolvido");
-    cbConsStatusPendente = Nomeado<TCheckBox>(pnlFiltro, "cbConsStatusPendente", 250, 6, 100, 22);
+    cbConsStatusPendente = core::Controle_Nomeado<TCheckBox>(pnlFiltro, "cbConsStatusPendente", 250, 6, 100, 22);
     cbConsStatusPendente->Caption("Pendente");
     PnlFiltroData = core::Controle_NaTela<TPanel>(pnlFiltro, 360, 2, 420, 30);
     PnlFiltroData->Name("PnlFiltroData");
     PnlFiltroData->Caption("");
-    cbFiltroDataIntevaloTipo = Nomeado<TComboBox>(PnlFiltroData, "cbFiltroDataIntevaloTipo", 4, 3, 100, 24);
+    cbFiltroDataIntevaloTipo = core::Controle_Nomeado<TComboBox>(PnlFiltroData, "cbFiltroDataIntevaloTipo", 4, 3, 100, 24);
     for (const std::string& i : ConsignadoPesquisa_Intervalos())
         cbFiltroDataIntevaloTipo->Items().Add(i);
     Data1 = core::Controle_Caixa<TDateEdit>(PnlFiltroData, "Data1", 110, 3, 110, 24);
@@ -144,26 +141,20 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     lblVendaAte->Caption("até");
     Data2 = core::Controle_Caixa<TDateEdit>(PnlFiltroData, "Data2", 258, 3, 110, 24);
 
-    Panel2 = core::Controle_NaTela<TPanel>(pesquisa, 0, 34, 980, 56);
-    Panel2->Name("Panel2");
-    Panel2->Align(alTop);
-    Panel2->Caption("");
+    Panel2 = Painel(pesquisa, "Panel2", alTop, 0, 34, 980, 56);
     core::Controle_NaTela<TLabel>(Panel2, 8, 4, 40, 16)->Caption("Loja");
-    ComboLOJA = Nomeado<TComboBox>(Panel2, "ComboLOJA", 8, 22, 50, 24);
+    ComboLOJA = core::Controle_Nomeado<TComboBox>(Panel2, "ComboLOJA", 8, 22, 50, 24);
     for (int i = 1; i <= 60; ++i)
         ComboLOJA->Items().Add(core::ZerosEsquerda(std::to_string(i), 2));
     core::Controle_NaTela<TLabel>(Panel2, 66, 4, 100, 16)->Caption("Chave:");
-    cbxOpcoes = Nomeado<TComboBox>(Panel2, "cbxOpcoes", 66, 22, 110, 24);
+    cbxOpcoes = core::Controle_Nomeado<TComboBox>(Panel2, "cbxOpcoes", 66, 22, 110, 24);
     core::Controle_NaTela<TLabel>(Panel2, 184, 4, 200, 16)->Caption("Procurar por:");
     Procura = core::Controle_Caixa<TEdit>(Panel2, "Procura", 184, 22, 420, 24);
     Procura->CharCase(ecUpperCase);
-    btnPesquisar = Nomeado<TBitBtn>(Panel2, "btnPesquisar", 612, 18, 110, 31);
+    btnPesquisar = core::Controle_Nomeado<TBitBtn>(Panel2, "btnPesquisar", 612, 18, 110, 31);
     btnPesquisar->Caption("&Pesquisar");
 
-    pnlPesquisaRodape = core::Controle_NaTela<TPanel>(pesquisa, 0, 540, 980, 40);
-    pnlPesquisaRodape->Name("pnlPesquisaRodape");
-    pnlPesquisaRodape->Align(alBottom);
-    pnlPesquisaRodape->Caption("");
+    pnlPesquisaRodape = Painel(pesquisa, "pnlPesquisaRodape", alBottom, 0, 540, 980, 40);
     shpLegDevolvido = core::Controle_NaTela<TShape>(pnlPesquisaRodape, -40, 0, 14, 14);
     shpLegDevolvido->Visible(false);
     shpLegDevolvido->Brush().Color(TColor(9240460));
@@ -178,15 +169,12 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     imgLegPendente->Name("imgLegPendente");
     lblLegPendente = core::Controle_NaTela<TLabel>(pnlPesquisaRodape, 128, 12, 80, 16);
     lblLegPendente->Caption("Pendente");
-    pnlPesquisaBotoes = core::Controle_NaTela<TPanel>(pnlPesquisaRodape, 600, 0, 380, 40);
-    pnlPesquisaBotoes->Name("pnlPesquisaBotoes");
-    pnlPesquisaBotoes->Align(alRight);
-    pnlPesquisaBotoes->Caption("");
-    btnImprimir = Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnImprimir", 4, 4, 110, 31);
+    pnlPesquisaBotoes = Painel(pnlPesquisaRodape, "pnlPesquisaBotoes", alRight, 600, 0, 380, 40);
+    btnImprimir = core::Controle_Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnImprimir", 4, 4, 110, 31);
     btnImprimir->Caption("Re&imprimir");
-    btnOK = Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnOK", 120, 4, 110, 31);
+    btnOK = core::Controle_Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnOK", 120, 4, 110, 31);
     btnOK->Caption("&OK");
-    btnCancelar = Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnCancelar", 236, 4, 110, 31);
+    btnCancelar = core::Controle_Nomeado<TBitBtn>(pnlPesquisaBotoes, "btnCancelar", 236, 4, 110, 31);
     btnCancelar->Caption("&Cancelar");
 
     DBGrid4 = new TDBGrid(pesquisa);
@@ -196,8 +184,9 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     DBGrid4->Height(170);
     DBGrid4->ReadOnly(true);
     DBGrid4->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect);
-    DBGrid1 = new TDBGrid(pesquisa);
-    DBGrid1->Parent(pesquisa);
+    TPanel* lista = Painel(pesquisa, "pnlPesquisaLista", alClient, 0, 90, 980, 280);
+    DBGrid1 = new TDBGrid(lista);
+    DBGrid1->Parent(lista);
     DBGrid1->Name("DBGrid1");
     DBGrid1->Align(alClient);
     DBGrid1->ReadOnly(true);
@@ -220,10 +209,7 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
 
     // ---- page 1
     TPage* consignado = Notebook1->Page(1);
-    pnlMovi01Cab = core::Controle_NaTela<TPanel>(consignado, 0, 0, 980, 70);
-    pnlMovi01Cab->Name("pnlMovi01Cab");
-    pnlMovi01Cab->Align(alTop);
-    pnlMovi01Cab->Caption("");
+    pnlMovi01Cab = Painel(consignado, "pnlMovi01Cab", alTop, 0, 0, 980, 70);
     struct TCab {
         TDBEdit* TFrmVendasConsignadoDelvol::*campo;
         const char* nome;
@@ -243,26 +229,21 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     LblMsgProdASerDevol->Name("LblMsgProdASerDevol");
     LblMsgProdASerDevol->Caption("Escolha o(s) produto(s) a ser(em) devolvido(s)");
 
-    pnlMovi01Menu = core::Controle_NaTela<TPanel>(consignado, 0, 540, 980, 42);
-    pnlMovi01Menu->Name("pnlMovi01Menu");
-    pnlMovi01Menu->Align(alBottom);
-    pnlMovi01Menu->Caption("");
+    pnlMovi01Menu = Painel(consignado, "pnlMovi01Menu", alBottom, 0, 540, 980, 42);
     lblQt = core::Controle_NaTela<TLabel>(pnlMovi01Menu, 8, 12, 60, 18);
     lblQt->Name("lblQt");
     edProduto = core::Controle_Caixa<TEdit>(pnlMovi01Menu, "edProduto", 70, 7, 260, 28);
     edProduto->CharCase(ecUpperCase);
     edProduto->MaxLength(20);
-    BtnConsulta = Nomeado<TBitBtn>(pnlMovi01Menu, "BtnConsulta", 334, 6, 32, 30);
+    BtnConsulta = core::Controle_Nomeado<TBitBtn>(pnlMovi01Menu, "BtnConsulta", 334, 6, 32, 30);
     BtnConsulta->Caption("...");
-    btnMovi01OK = Nomeado<TBitBtn>(pnlMovi01Menu, "btnMovi01OK", 740, 5, 110, 31);
+    TPanel* botoes = Painel(pnlMovi01Menu, "pnlMovi01Botoes", alRight, 740, 0, 240, 42);
+    btnMovi01OK = core::Controle_Nomeado<TBitBtn>(botoes, "btnMovi01OK", 4, 5, 110, 31);
     btnMovi01OK->Caption("&OK");
-    btnMovi01Cancelar = Nomeado<TBitBtn>(pnlMovi01Menu, "btnMovi01Cancelar", 856, 5, 110, 31);
+    btnMovi01Cancelar = core::Controle_Nomeado<TBitBtn>(botoes, "btnMovi01Cancelar", 120, 5, 110, 31);
     btnMovi01Cancelar->Caption("&Cancelar");
 
-    Pnl_Rodape = core::Controle_NaTela<TPanel>(consignado, 0, 440, 980, 100);
-    Pnl_Rodape->Name("Pnl_Rodape");
-    Pnl_Rodape->Align(alBottom);
-    Pnl_Rodape->Caption("");
+    Pnl_Rodape = Painel(consignado, "Pnl_Rodape", alBottom, 0, 440, 980, 100);
     core::Controle_NaTela<TLabel>(Pnl_Rodape, 640, 2, 100, 16)->Caption("Qt");
     core::Controle_NaTela<TLabel>(Pnl_Rodape, 750, 2, 120, 16)->Caption("Total");
     struct TSoma {
@@ -297,7 +278,7 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
                              {"QtdadeDevolvido", "Devolver", 80}, {"QtdadeSol", "Vender", 80},
                              {"TotalDevolvido", "Total", 90}})
         core::DBGrid_AdicionaColuna(DBGrid2, c.campo, c.titulo, c.largura, std::string(c.campo) != "QtdadeDevolvido");
-    cbMarcarTodas = Nomeado<TCheckBox>(consignado, "cbMarcarTodas", 14, 74, 16, 16);
+    cbMarcarTodas = core::Controle_Nomeado<TCheckBox>(consignado, "cbMarcarTodas", 14, 74, 16, 16);
     cbMarcarTodas->Caption("");
 
     // ---- data
@@ -321,7 +302,8 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     cdsMovi01.BeforePost = [this](TDataSet& d) { cdsMovi01BeforePost(d); };
 
     // ---- look and state at creation
-    vMsgScreenDialogs = new core::TMsgScreenDialogs(Panel2, core::MsgDlgATop);
+    // Over the top of the list: the search fields stay readable.
+    vMsgScreenDialogs = new core::TMsgScreenDialogs(lista, core::MsgDlgATop);
     core::DesenhaLegenda(imgLegDevolvido, 1, 14, 14, shpLegDevolvido);
     core::DesenhaLegenda(imgLegPendente, 1, 14, 14, shpLegPendente);
     for (const TConsignadoChaveDef& k : ConsignadoPesquisa_Chaves()) {
