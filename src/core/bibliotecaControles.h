@@ -19,6 +19,15 @@ C* Controle_NaTela(TWinControl* pai, int esquerda, int topo, int largura, int al
     return c;
 }
 
+// A named control of a screen's design (a button, a check box, a list).
+template <class C>
+C* Controle_Nomeado(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura)
+{
+    C* c = Controle_NaTela<C>(pai, esquerda, topo, largura, altura);
+    c->Name(nome);
+    return c;
+}
+
 // A named box of a screen's design; a read-only one also leaves the tab order.
 template <class C>
 C* Controle_Caixa(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura,

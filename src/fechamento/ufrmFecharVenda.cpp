@@ -1,5 +1,6 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -1930,7 +1931,14 @@ bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
 bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado() { return true; }
 bool TfrmFecharVenda::ECF_CupomConsignado() { return true; }
-void TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir() {}
+bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
+{
+    // The consignment returned with this sale: its receipt or its NF-e.
+    if (!vendas::frmVendas || vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
+        return true;
+    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
+    return !consignado || consignado->ConsignadoConcluirImprimir(this);
+}
 bool TfrmFecharVenda::ECF_CupomVale() { return true; }
 void TfrmFecharVenda::ECF_GerarBoleto() {}
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}

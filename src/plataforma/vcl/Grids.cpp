@@ -227,7 +227,9 @@ public:
     {
         const QModelIndex f = Fonte(i);
         Qt::ItemFlags fl = f.isValid() ? m_fonte->flags(f) : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        const bool coluna = i.column() < m_g->m_colunas.Count() && m_g->m_colunas[i.column()]->ReadOnly();
+        // Qt asks for the invalid index too (an empty grid's header painting its selection).
+        const bool coluna = i.column() >= 0 && i.column() < m_g->m_colunas.Count() &&
+                            m_g->m_colunas[i.column()]->ReadOnly();
         if (m_g->m_soLeitura || coluna || !(m_g->m_opcoes & dgEditing))
             fl &= ~Qt::ItemIsEditable;
         return fl;
