@@ -352,10 +352,17 @@ void TFrmFecharVendaRapido::Montar()
 
     pnlFormaPgto_Grid = painel(pnlFormaPgto, "pnlFormaPgto_Grid", 0, 52, kRapidoLargura, 178);
     pnlFormaPgto_Grid->Align(alClient);
-    pnlLegPgtoCancelado = painel(pnlFormaPgto_Grid, "pnlLegPgtoCancelado", 0, 158, 200, 20);
-    pnlLegPgtoCancelado->Align(alBottom);
-    pnlLegPgtoCancelado->Caption("Pagamento cancelado");
-    pnlLegPgtoCancelado->Color(TColor(0x8080FF));
+    // The legend under the grid: the colour of a cancelled row in a small mark, its name beside it.
+    pnlLegendas = painel(pnlFormaPgto_Grid, "pnlLegendas", 0, 158, kRapidoLargura, 20);
+    pnlLegendas->Align(alBottom);
+    pnlLegendas->Caption("");
+    pnlLegPgtoCancelado = core::Controle_NaTela<TShape>(pnlLegendas, 6, 3, 14, 14);
+    pnlLegPgtoCancelado->Name("pnlLegPgtoCancelado");
+    pnlLegPgtoCancelado->Shape(stRoundSquare);
+    pnlLegPgtoCancelado->Brush().Color(TColor(0x8080FF));
+    lblLegPgtoCancelado = core::Controle_NaTela<TLabel>(pnlLegendas, 24, 2, 200, 16);
+    lblLegPgtoCancelado->Name("lblLegPgtoCancelado");
+    lblLegPgtoCancelado->Caption("Pagamento cancelado");
     DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlFormaPgto_Grid, 0, 0, kRapidoLargura, 158);
     DBGrid1->Name("DBGrid1");
     DBGrid1->Align(alClient);
@@ -1280,7 +1287,7 @@ void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, i
     const auto valor = [&](const char* campo) { return t.ValorNaLinha(linha, t.FieldByName(campo).Index()); };
     const bool cancelado = linha >= 0 && valor("StsCancel").AsBoolean();
     core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
-                                   cancelado ? pnlLegPgtoCancelado->Color() : TColor(0xFFFFFF), clBlack);
+                                   cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
     if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
         return;
     const bool ativo = FormaPagamento_PodeExcluir(valor("StsPend").AsBoolean(), valor("StsConfir").AsBoolean(),

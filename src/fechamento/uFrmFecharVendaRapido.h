@@ -144,7 +144,9 @@ public:
     TLabel *lblNSU, *lblDocumento;
     TButton* btGravar;
     TDBGrid* DBGrid1;
-    TPanel* pnlLegPgtoCancelado;
+    TPanel* pnlLegendas;
+    TShape* pnlLegPgtoCancelado;
+    TLabel* lblLegPgtoCancelado;
     TCurrencyEdit *VrPago, *Troco;
     // buttons
     TBitBtn *spOK, *BitBtnCancelar;

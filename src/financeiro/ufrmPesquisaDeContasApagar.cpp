@@ -1,7 +1,9 @@
 // ufrmPesquisaDeContasApagar.cpp
 #include "financeiro/ufrmPesquisaDeContasApagar.h"
+#include "cadastros/uBuscaGenerica.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "financeiro/bibliotecaConsultas.h"
@@ -60,7 +62,57 @@ std::string Documento(const std::string& pColuna, const std::string& pNome, cons
     return " and (" + pColuna + " like cast(:" + pNome + " as varchar(12)))";
 }
 
+// The codes ticked in the generic selection over pSql and its text; false when it was cancelled.
+bool EscolherCodigos(TForm* pDono, const char* pSql, int pTamanho, const char* pTabela, const char* pCampo,
+                     std::vector<std::string>& pCodigos, std::string& pTexto)
+{
+    return core::Form_MostrarModalELiberar<cadastros::TFrmBuscaGenerica>(
+               cadastros::FrmBuscaGenerica, pDono, core::TModalComo::Proprio,
+               [&](cadastros::TFrmBuscaGenerica& f) {
+                   f.ibConsulta.SQL(pSql);
+                   f.TipoCodigoString(true);
+                   f.TamanhoCodigo(pTamanho);
+                   f.Tabela(pTabela);
+                   f.Campo(pCampo);
+                   f.CampoReferencia(pCampo);
+                   return true;
+               },
+               [&](cadastros::TFrmBuscaGenerica& f) {
+                   pCodigos = f.Codigos();
+                   pTexto = f.Tipo();
+               }) == mrOk;
+}
+
+constexpr int kPasso = 5;
+constexpr int kAlturaCalendario = 168;
+
 } // namespace
+
+int ContasApagar_AjustarColunas(std::vector<TColunaAjustavel>& pColunas, int pOutras, int pAlvo)
+{
+    int total = pOutras;
+    for (const TColunaAjustavel& c : pColunas)
+        total += c.Largura;
+    for (bool mudou = true; mudou && total + kPasso <= pAlvo;) {
+        mudou = false;
+        for (TColunaAjustavel& c : pColunas)
+            if (c.Largura + kPasso <= c.Maximo && total + kPasso <= pAlvo) {
+                c.Largura += kPasso;
+                total += kPasso;
+                mudou = true;
+            }
+    }
+    for (bool mudou = true; mudou && total > pAlvo;) {
+        mudou = false;
+        for (TColunaAjustavel& c : pColunas)
+            if (c.Largura - kPasso >= c.Minimo && total > pAlvo) {
+                c.Largura -= kPasso;
+                total -= kPasso;
+                mudou = true;
+            }
+    }
+    return total;
+}
 
 std::optional<std::string> ContasApagar_ValidaFiltro(const TContasApagarFiltro& f)
 {
@@ -195,8 +247,20 @@ TfrmPesquisaDeContasApagar::TfrmPesquisaDeContasApagar(TComponent* AOwner)
         c->Caption(texto);
         return c;
     };
-    lblLoja = rotulo(8, 4, 200, "lblLoja", "LOJA: TODAS");
-    lblFornecedor = rotulo(220, 4, 260, "lblFornecedor", "FORNECEDOR: TODAS");
+    const auto botao = [this](int x, const char* nome, const char* texto, const char* dica) {
+        TSpeedButton* b = core::Controle_NaTela<TSpeedButton>(pnlPesquisa, x, 2, 22, 21);
+        b->Name(nome);
+        b->Caption(texto);
+        b->Hint(dica);
+        b->ShowHint(true);
+        return b;
+    };
+    btnLoja = botao(8, "btnLoja", "...", "Selecionar lojas");
+    btnLimparLoja = botao(32, "btnLimparLoja", "X", "Limpa Filtro");
+    lblLoja = rotulo(58, 4, 190, "lblLoja", "LOJA: TODAS");
+    btnFornecedor = botao(260, "btnFornecedor", "...", "Selecionar fornecedores");
+    btnLimparFornecedor = botao(284, "btnLimparFornecedor", "X", "Limpa Filtro");
+    lblFornecedor = rotulo(310, 4, 290, "lblFornecedor", "FORNECEDOR: TODAS");
     rotulo(8, 26, 80, "lblPedidoTitulo", "PEDIDO");
     EdPedido = caixa(8, 44, 90, "EdPedido", 10);
     rotulo(104, 26, 100, "lblNFTitulo", "Documento");
@@ -214,12 +278,25 @@ TfrmPesquisaDeContasApagar::TfrmPesquisaDeContasApagar(TComponent* AOwner)
     cbPorEmissao = marca(150, 72, 170, "cbPorEmissao", "Por emissão do Documento");
     cbSomentePagos = marca(324, 72, 120, "cbSomentePagos", "Somente Pagos");
     cbSomenteNaoPagos = marca(446, 72, 140, "cbSomenteNaoPagos", "Somente Não Pagos");
+    cbCalendario = marca(590, 72, 100, "cbCalendario", "Calendario");
     lblData1 = rotulo(8, 92, 60, "lblData1", "Data de:");
     Data1 = core::Controle_NaTela<TDateEdit>(pnlPesquisa, 70, 90, 100, 21);
     Data1->Name("Data1");
     lblData2 = rotulo(176, 92, 30, "lblData2", "até");
     Data2 = core::Controle_NaTela<TDateEdit>(pnlPesquisa, 206, 90, 100, 21);
     Data2->Name("Data2");
+    // The month in place of the range, the search panel taller while it shows.
+    pnlCalendario = core::Controle_NaTela<TPanel>(pnlPesquisa, 8, 92, 560, kAlturaCalendario);
+    pnlCalendario->Name("pnlCalendario");
+    pnlCalendario->Caption("");
+    pnlCalendario->BevelOuter(bvNone);
+    Calendario = core::Controle_NaTela<TCalendar>(pnlCalendario, 0, 0, 300, kAlturaCalendario - 4);
+    Calendario->Name("Calendario");
+    Calendario->Navegacao(true);
+    lblDataSelecionada = core::Controle_NaTela<TLabel>(pnlCalendario, 310, 4, 240, 17);
+    lblDataSelecionada->Name("lblDataSelecionada");
+    lblDataSelecionada->Caption("");
+    pnlCalendario->Visible(false);
     btnPesquisar->SetBounds(610, 40, 100, btnPesquisar->Height());
     lblTotais = core::Controle_NaTela<TLabel>(pnlBotoes, 8, 4, 520, 17);
     lblTotais->Name("lblTotais");
@@ -263,10 +340,19 @@ TfrmPesquisaDeContasApagar::TfrmPesquisaDeContasApagar(TComponent* AOwner)
         }
     };
     cbSemFiltroDeData->OnClick = [this](TObject*) { AtualizaDatas(); };
+    cbCalendario->OnClick = [this](TObject*) { AtualizaDatas(); };
+    btnLoja->OnClick = [this](TObject*) { btnLojaClick(); };
+    btnLimparLoja->OnClick = [this](TObject*) { btnLimparLojaClick(); };
+    btnFornecedor->OnClick = [this](TObject*) { btnFornecedorClick(); };
+    btnLimparFornecedor->OnClick = [this](TObject*) { btnLimparFornecedorClick(); };
+    Calendario->OnClick = [this](TObject*) { CalendarioClick(); };
+    cdsContasApagar.AfterScroll = [this](TDataSet&) { AtualizaTotais(); };
+    m_alturaPesquisa = pnlPesquisa->Height();
 }
 
 TfrmPesquisaDeContasApagar::~TfrmPesquisaDeContasApagar()
 {
+    cdsContasApagar.AfterScroll = nullptr;
     if (frmPesquisaDeContasApagar == this)
         frmPesquisaDeContasApagar = nullptr;
 }
@@ -282,23 +368,23 @@ void TfrmPesquisaDeContasApagar::FormShow(TObject*)
     } else {
         lblLoja->Caption("LOJA: TODAS");
     }
+    btnLoja->Enabled(!vLojaFixa);
+    btnLimparLoja->Enabled(!vLojaFixa);
     lblFornecedor->Caption("FORNECEDOR: TODAS");
     Data1->Date(shell::vDataHoje - 2);
     Data2->Date(core::Data_UltimoDiaDoMes(shell::vDataHoje));
+    Calendario->CalendarDate(shell::vDataHoje);
+    lblDataSelecionada->Caption("");
     const bool kzq = shell::Empresa_Perfil("KZQ");
     cbSemFiltroDeData->Checked(kzq);
     cbSomenteNaoPagos->Checked(kzq);
     AtualizaDatas();
-    int largura = 60;
-    for (const core::TPesquisaColuna& c : Ajuste().Colunas)
-        largura += c.Largura;
-    vWidthMax = Screen ? Screen->Width() - 2 : largura;
-    ClientWidth(std::min(largura, vWidthMax));
     if (Application && Application->MainForm() && Application->MainForm() != this) {
         vHeightMax = Application->MainForm()->Height() - 2;
         if (vHeightMax > Height())
             Height(vHeightMax);
     }
+    AjustaLarguras();
     AplicarMoldura();
     if (EdPedido->CanFocus())
         EdPedido->SetFocus();
@@ -313,9 +399,91 @@ void TfrmPesquisaDeContasApagar::FormClose(TObject*, TCloseAction&)
 void TfrmPesquisaDeContasApagar::AtualizaDatas()
 {
     const bool semData = cbSemFiltroDeData->Checked();
+    const bool calendario = !semData && cbCalendario->Checked();
     for (TControl* c : std::initializer_list<TControl*>{lblData1, Data1, lblData2, Data2})
-        c->Visible(!semData);
+        c->Visible(!semData && !calendario);
     cbPorEmissao->Enabled(!semData);
+    cbCalendario->Enabled(!semData);
+    pnlCalendario->Visible(calendario);
+    pnlPesquisa->Height(m_alturaPesquisa + (calendario ? kAlturaCalendario : 0));
+}
+
+void TfrmPesquisaDeContasApagar::AjustaLarguras()
+{
+    const struct { const char* campo; int minimo, maximo; } ajustaveis[] = {
+        {"NOME", 160, 214}, {"Obs", 110, 484}, {"PlanoConta", 90, 244}};
+    TDBGridColumns& colunas = DBGrid1->Columns();
+    std::vector<TColunaAjustavel> larguras;
+    std::vector<TColumn*> alvo;
+    for (const auto& a : ajustaveis) {
+        const int i = colunas.IndexOf(a.campo);
+        if (i < 0 || !colunas[i]->Visible())
+            continue;
+        larguras.push_back({colunas[i]->Width(), a.minimo, a.maximo});
+        alvo.push_back(colunas[i]);
+    }
+    int outras = 0;
+    for (int i = 0; i < colunas.Count(); ++i)
+        if (colunas[i]->Visible() && std::find(alvo.begin(), alvo.end(), colunas[i]) == alvo.end())
+            outras += colunas[i]->Width();
+    vWidthMax = Screen ? Screen->Width() - 2 : outras + 60;
+    const int total = ContasApagar_AjustarColunas(larguras, outras, vWidthMax - 60);
+    for (size_t i = 0; i < alvo.size(); ++i)
+        alvo[i]->Width(larguras[i].Largura);
+    Width(std::min(total + 60, vWidthMax));
+}
+
+void TfrmPesquisaDeContasApagar::btnLojaClick()
+{
+    std::vector<std::string> codigos;
+    std::string texto;
+    if (vLojaFixa || !EscolherCodigos(this, "select CODLOJA, DESCLOJA  from LOJA01 order by DESCLOJA", 2, "P.",
+                                      "LOJA", codigos, texto))
+        return;
+    vLojas = codigos;
+    lblLoja->Caption("LOJA: " + (codigos.empty() ? std::string("TODAS") : texto));
+}
+
+void TfrmPesquisaDeContasApagar::btnLimparLojaClick()
+{
+    if (vLojaFixa)
+        return;
+    vLojas.clear();
+    lblLoja->Caption("LOJA: TODAS");
+}
+
+void TfrmPesquisaDeContasApagar::btnFornecedorClick()
+{
+    std::vector<std::string> codigos;
+    std::string texto;
+    if (!EscolherCodigos(this, "select CODFORN, NOME from FORN01 order by NOME", 6, "F.", "CODFORN", codigos, texto))
+        return;
+    vFornecedores = codigos;
+    lblFornecedor->Caption("FORNECEDOR: " + (codigos.empty() ? std::string("TODAS") : texto));
+}
+
+void TfrmPesquisaDeContasApagar::btnLimparFornecedorClick()
+{
+    vFornecedores.clear();
+    lblFornecedor->Caption("FORNECEDOR: TODAS");
+}
+
+void TfrmPesquisaDeContasApagar::CalendarioClick()
+{
+    const TDateTime dia = Calendario->CalendarDate();
+    Data1->Date(dia);
+    Data2->Date(dia);
+    lblDataSelecionada->Caption("Data selecionada: " + core::Data_Texto(dia));
+    Pesquisar(true);
+}
+
+void TfrmPesquisaDeContasApagar::AtualizaTotais()
+{
+    const Currency selecionado = cdsContasApagar.Active() && !cdsContasApagar.IsEmpty()
+                                     ? cdsContasApagar.FieldByName("VL_DEVI").AsCurrency()
+                                     : Currency();
+    lblTotais->Caption("VALOR A PAGAR " + m_aPagar.Formatar(2) + "   VALOR PAGO " + m_pago.Formatar(2) +
+                       "   VALOR SELECIONADO " + selecionado.Formatar(2));
 }
 
 void TfrmPesquisaDeContasApagar::EdPedidoChange()
@@ -353,6 +521,11 @@ TContasApagarFiltro TfrmPesquisaDeContasApagar::Filtro() const
 }
 
 void TfrmPesquisaDeContasApagar::btnPesquisarClick()
+{
+    Pesquisar(false);
+}
+
+void TfrmPesquisaDeContasApagar::Pesquisar(bool pDoCalendario)
 {
     FecharAviso();
     const TContasApagarFiltro filtro = Filtro();
@@ -399,11 +572,12 @@ void TfrmPesquisaDeContasApagar::btnPesquisarClick()
     });
     if (!ok)
         return;
-    lblTotais->Caption("VALOR A PAGAR " + aPagar.Formatar(2) + "   VALOR PAGO " + pago.Formatar(2) +
-                       "   VALOR SELECIONADO " +
-                       (linhas.empty() ? Currency() : linhas.front().VlDevi).Formatar(2));
+    m_aPagar = aPagar;
+    m_pago = pago;
+    AtualizaTotais();
     lblTotalRegistros->Caption("Total de Registro(s) : " + std::to_string(linhas.size()));
-    Listou();
+    // A day clicked on the calendar lists what it finds without the "nothing found" strip.
+    Listou(!pDoCalendario, !pDoCalendario);
 }
 
 } // namespace financeiro

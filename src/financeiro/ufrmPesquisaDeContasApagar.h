@@ -7,6 +7,8 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/Calendario.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <optional>
@@ -45,6 +47,14 @@ bool ContasApagar_Pesquisar(TIBCConnection& pBanco, const TContasApagarFiltro& p
 // "MMYY" as "MM/YY"; empty for a store expense ("L") or no competence.
 std::string ContasApagar_Competencia(const std::string& pAmRefe);
 
+// A grid column that fits: its width moves between its least and its most.
+struct TColunaAjustavel {
+    int Largura = 0, Minimo = 0, Maximo = 0;
+};
+// The adjustable columns widened or narrowed together by 5 pixels until the visible columns (pOutras the width of
+// the fixed ones) fill pAlvo without passing it, or none can move; answers the columns' total width.
+int ContasApagar_AjustarColunas(std::vector<TColunaAjustavel>& pColunas, int pOutras, int pAlvo);
+
 class TfrmPesquisaDeContasApagar : public core::TPesquisa {
 public:
     explicit TfrmPesquisaDeContasApagar(TComponent* AOwner);
@@ -76,6 +86,15 @@ public:
     TDateEdit* Data2;
     TLabel* lblTotais;
     TLabel* lblTotalRegistros;
+    // The "..." pickers and the clear buttons of the store and supplier filters.
+    TSpeedButton* btnLoja;
+    TSpeedButton* btnLimparLoja;
+    TSpeedButton* btnFornecedor;
+    TSpeedButton* btnLimparFornecedor;
+    TCheckBox* cbCalendario;
+    TPanel* pnlCalendario;
+    TCalendar* Calendario;
+    TLabel* lblDataSelecionada;
 
     // The picked stores and suppliers (the station's store when fixed).
     std::vector<std::string> vLojas, vFornecedores;
@@ -89,7 +108,21 @@ public:
     void btnPesquisarClick();
     void EdPedidoChange();
     void AtualizaDatas();
+    void btnLojaClick();
+    void btnLimparLojaClick();
+    void btnFornecedorClick();
+    void btnLimparFornecedorClick();
+    void CalendarioClick();
+    // "VALOR SELECIONADO" of the current row, with the two totals of the list.
+    void AtualizaTotais();
+    // The three wide columns fitted to the screen and the form to the columns.
+    void AjustaLarguras();
     TContasApagarFiltro Filtro() const;
+
+private:
+    void Pesquisar(bool pDoCalendario);
+    Currency m_aPagar, m_pago;
+    int m_alturaPesquisa = 0;
 };
 
 extern TfrmPesquisaDeContasApagar* frmPesquisaDeContasApagar;

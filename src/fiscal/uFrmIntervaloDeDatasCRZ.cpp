@@ -20,6 +20,11 @@ TDateTime IntervaloDeDatas_SemReducao()
     return EncodeDate(2001, 1, 1);
 }
 
+TDateTime IntervaloDeDatas_DataInicial(TDateTime pUltimaZ, TDateTime pHoje)
+{
+    return pUltimaZ > IntervaloDeDatas_SemReducao() ? std::floor(pUltimaZ) : std::floor(pHoje) - 1;
+}
+
 std::string IntervaloDeDatas_Conferir(TDateTime pData1, TDateTime pData2, TDateTime pUltimaZ, TDateTime pHoje,
                                       bool pConferirHoje)
 {
@@ -98,8 +103,9 @@ TFormPeriodo::TFormPeriodo(TComponent* AOwner) : TForm(AOwner)
 
 void TFormPeriodo::FormShow(TObject*)
 {
-    Data1->Date(vEcf_UltimaZ_DataMovimento);
-    Data2->Date(vEcf_UltimaZ_DataMovimento);
+    const TDateTime inicio = IntervaloDeDatas_DataInicial(vEcf_UltimaZ_DataMovimento, shell::vDataHoje);
+    Data1->Date(inicio);
+    Data2->Date(inicio);
 }
 
 TfrmIntervaloDeDatasCRZ::TfrmIntervaloDeDatasCRZ(TComponent* AOwner) : TForm(AOwner)
@@ -193,8 +199,9 @@ void TfrmIntervaloDeDatasCRZ::FormShow(TObject*)
     const int tamanho = Coo() ? 5 : 4;
     Edt_Ini->MaxLength(tamanho);
     Edt_Fin->MaxLength(tamanho);
-    Data1->Date(vEcf_UltimaZ_DataMovimento);
-    Data2->Date(vEcf_UltimaZ_DataMovimento);
+    const TDateTime inicio = IntervaloDeDatas_DataInicial(vEcf_UltimaZ_DataMovimento, shell::vDataHoje);
+    Data1->Date(inicio);
+    Data2->Date(inicio);
     gbTipoIntevaloClick(nullptr);
 }
 

@@ -14,6 +14,9 @@ namespace fiscal {
 
 // A movement date of the last reduction not later than this means no reduction is known.
 TDateTime IntervaloDeDatas_SemReducao();
+// The day the period dialogs open on: the last reduction's movement date; with none known (a new station), the
+// day before pHoje, the last one the rules then accept.
+TDateTime IntervaloDeDatas_DataInicial(TDateTime pUltimaZ, TDateTime pHoje);
 // The refusal of a date range ("" when accepted). With no reduction known (and pConferirHoje) neither date may be
 // on or after pHoje; with one known neither may be later than its movement date.
 std::string IntervaloDeDatas_Conferir(TDateTime pData1, TDateTime pData2, TDateTime pUltimaZ, TDateTime pHoje,

@@ -175,6 +175,27 @@ TEST_F(PagamentosRapido, RetiradaPeloBotaoDaGrade)
     EXPECT_TRUE(form->DBGrid1->Enabled());
 }
 
+// The grid numbers the payments in three digits; under it, the colour of a cancelled row is a small mark with its
+// name beside it, not a coloured strip.
+TEST_F(PagamentosRapido, ItensComTresDigitosELegendaAoLadoDaCor)
+{
+    Pagar("1", "1000");
+    Pagar("1", "500");
+    const int item = form->DBGrid1->Columns().IndexOf("NroItem");
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(form->DBGrid1->Celula(0, item), "001");
+    EXPECT_EQ(form->DBGrid1->Celula(1, item), "002");
+    const TShape* cor = form->pnlLegPgtoCancelado;
+    const TLabel* nome = form->lblLegPgtoCancelado;
+    EXPECT_EQ(const_cast<TShape*>(cor)->Brush().Color(), TColor(0x8080FF));
+    EXPECT_LE(cor->Width(), 20);
+    EXPECT_LE(cor->Height(), 20);
+    EXPECT_EQ(nome->Caption(), "Pagamento cancelado");
+    EXPECT_EQ(nome->Parent(), cor->Parent());
+    EXPECT_GE(nome->Left(), cor->Left() + cor->Width());
+    EXPECT_LT(nome->Left(), cor->Left() + cor->Width() + 12);
+}
+
 TEST_F(PagamentosRapido, CartaoNoPosGuardaBandeiraNsuEDocumento)
 {
     form->cbTefNomeBandeiraCartao->Items().Add("VISA");

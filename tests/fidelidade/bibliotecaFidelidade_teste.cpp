@@ -11,16 +11,16 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "FidelidadeDeTeste.h"
 #include <gtest/gtest.h>
 
 using namespace fidelidade;
 
 namespace bibliotecaFidelidade_teste {
 
-Currency M(const char* t)
-{
-    return Currency::Ler(t);
-}
+using FidelidadeDeTeste::EstacaoNFCe;
+using FidelidadeDeTeste::Junto;
+using FidelidadeDeTeste::M;
 
 TEST(Fidelidade_CalculaBonus, ParteQueNaoConta)
 {
@@ -228,20 +228,6 @@ protected:
         shell::vPar_Fidelidade_VlVndPorBonus = M("1500");
         shell::vPar_Fidelidade_VlPorBonus = M("30");
         shell::vCfg_NFePrint_Drive = 0;
-    }
-    void EstacaoNFCe()
-    {
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
-        shell::vCfg_NFCe = true;
-        shell::vCfg_POSSUI_IF = "N";
-    }
-    static std::string Junto(const std::vector<std::string>& blocos)
-    {
-        std::string t;
-        for (const std::string& b : blocos)
-            t += b;
-        return t;
     }
     static std::string Rodape() { return fiscal::ImpTexto_Rodape(48, false); }
 };

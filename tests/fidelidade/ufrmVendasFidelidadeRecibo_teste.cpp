@@ -15,6 +15,7 @@
 #include "shell/uSessao.h"
 #include <QLocale>
 #include <clocale>
+#include "FidelidadeDeTeste.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,10 +23,9 @@ using namespace fidelidade;
 
 namespace ufrmVendasFidelidadeRecibo_teste {
 
-Currency M(const char* t)
-{
-    return Currency::Ler(t);
-}
+using FidelidadeDeTeste::EstacaoNFCe;
+using FidelidadeDeTeste::Junto;
+using FidelidadeDeTeste::M;
 
 TEST(FidelidadeRecibo, TextosDosValores)
 {
@@ -91,19 +91,6 @@ protected:
     {
         tela.reset();
         ComOsMestres::TearDown();
-    }
-    void EstacaoNFCe()
-    {
-        shell::vCfg_NFePrint_Drive = 3;
-        shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
-        shell::vCfg_NFCe = true;
-    }
-    static std::string Junto(const std::vector<std::string>& blocos)
-    {
-        std::string t;
-        for (const std::string& b : blocos)
-            t += b;
-        return t;
     }
     TFidelidadeRecibo Dados() const { return {tela->vCliente, "7777", M("1500"), M("30"), M("90"), 3}; }
     std::unique_ptr<TfrmVendasFidelidadeRecibo> tela;
@@ -245,6 +232,24 @@ TEST_F(Recibo, ImprimirPorVarianteEEstacao)
         gravador.Responder(core::tmbNao);
         EXPECT_FALSE(tela->Imprimir(tela.get()));
     }
+}
+
+// Shown on its own: "&OK" prints with the screen's values, "&Cancelar" closes it.
+TEST_F(Recibo, BotoesDaTelaSozinha)
+{
+    TImpressoraReciboEmuladorEscopo impressora;
+    EstacaoNFCe();
+    shell::vPar_Fidelidade_BonusPorProduto = true;
+    EXPECT_EQ(tela->Caption(), "Premiação por Fidelidade - Recibo");
+    ModalTeste::Registrar<TfrmVendasFidelidadeRecibo>([&](TfrmVendasFidelidadeRecibo& f) {
+        f.edVl_dos_Bonus->Value(M("45"));
+        ModalTeste::Clicar(*f.btnOK);
+        ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+        EXPECT_NE(Junto(impressora->Trabalhos()[0]).find("recebi  R$ 45,00 em"), std::string::npos);
+        EXPECT_TRUE(f.Modal());
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    EXPECT_EQ(tela->ShowModal(), mrCancel);
 }
 
 // The prize report in the preview, written to PDF and read again; the month in Portuguese under any locale.

@@ -82,6 +82,25 @@ TEST(IntervaloDeDatasCRZ, DatasLimitadasPelaUltimaReducaoOuPeloDia)
     EXPECT_TRUE(IntervaloDeDatasCRZ_Conferir(e).Ok);
 }
 
+TEST(IntervaloDeDatasCRZ, DataInicialDaUltimaReducaoOuVesperaDoDia)
+{
+    const TDateTime hoje = EncodeDate(2026, 3, 14) + EncodeTime(10, 30, 0);
+    const struct { const char* caso; TDateTime ultimaZ, inicio; } casos[] = {
+        {"redução conhecida", EncodeDate(2026, 3, 10), EncodeDate(2026, 3, 10)},
+        {"redução com hora", EncodeDate(2026, 3, 10) + EncodeTime(23, 0, 0), EncodeDate(2026, 3, 10)},
+        // a new station: no blank dates, the day before the business date, which the OK accepts
+        {"nenhuma redução", 0, EncodeDate(2026, 3, 13)},
+        {"no limite de nenhuma", EncodeDate(2001, 1, 1), EncodeDate(2026, 3, 13)},
+        {"logo depois do limite", EncodeDate(2001, 1, 2), EncodeDate(2001, 1, 2)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TDateTime inicio = IntervaloDeDatas_DataInicial(c.ultimaZ, hoje);
+        EXPECT_EQ(inicio, c.inicio);
+        EXPECT_EQ(IntervaloDeDatas_Conferir(inicio, inicio, c.ultimaZ, hoje), "");
+    }
+}
+
 class Dialogo : public testing::Test {
 protected:
     void SetUp() override
@@ -129,12 +148,25 @@ TEST_F(Dialogo, FaixaDeCooOuDataRecusadaFicaAberta)
     EXPECT_EQ(f.Final(), "00091");
 }
 
+TEST_F(Dialogo, SemReducaoAbreNaVesperaEAceitaOOk)
+{
+    vEcf_UltimaZ_DataMovimento = 0;
+    TfrmIntervaloDeDatasCRZ f(nullptr);
+    f.Show();
+    EXPECT_EQ(f.Data1->Date(), EncodeDate(2026, 3, 13));
+    EXPECT_EQ(f.Data2->Date(), EncodeDate(2026, 3, 13));
+    f.btnOKClick(nullptr);
+    EXPECT_EQ(f.ModalResult(), mrOk);
+}
+
 TEST_F(Dialogo, CatEVivaNotaRecusamDatasForaDoLimiteSemFechar)
 {
     // No reduction known: the CAT dialog refuses the business date, the Viva Nota dialog any date after 01/01/2001.
     vEcf_UltimaZ_DataMovimento = 0;
     TfrmFuncoesImpressoraFiscal_CAT32 cat(nullptr);
     cat.Show();
+    EXPECT_EQ(cat.Data1->Date(), EncodeDate(2026, 3, 13));  // the day before the business date, not blank
+    EXPECT_EQ(cat.Data2->Date(), EncodeDate(2026, 3, 13));
     EXPECT_EQ(cat.Caption(), "Gerar CAT - Nota Legal (DF/SP)");
     cat.Data1->Date(EncodeDate(2026, 3, 1));
     cat.Data2->Date(EncodeDate(2026, 3, 14));

@@ -441,11 +441,23 @@ std::string TField::Texto(const TValor& v, bool pFormatado) const
     default:
         if (pFormatado && !m_formato.empty() &&
             (v.tipo() == TValor::Inteiro || v.tipo() == TValor::Real || v.tipo() == TValor::Moeda)) {
-            // The mask's digits after its point (the money type keeps four); a comma groups thousands.
-            const size_t ponto = std::min(m_formato.find('.'), m_formato.size());
-            const size_t fim = std::min(m_formato.find_first_not_of("0#", ponto + 1), m_formato.size());
+            // The mask's digits after its point (the money type keeps four); a comma groups thousands; the
+            // zeros before the point are the least digits of the whole part ("000000": 31 as 000031).
+            const std::string mascara = m_formato.substr(0, m_formato.find(';'));
+            const size_t ponto = std::min(mascara.find('.'), mascara.size());
+            const size_t fim = std::min(mascara.find_first_not_of("0#", ponto + 1), mascara.size());
             const int casas = ponto < fim ? int(std::min<size_t>(fim - ponto - 1, 4)) : 0;
-            return v.AsCurrency().Formatar(casas, m_formato.find(',') != std::string::npos);
+            const size_t zeros = size_t(std::count(mascara.begin(), mascara.begin() + long(ponto), '0'));
+            const bool milhares = mascara.find(',') != std::string::npos;
+            std::string t = v.AsCurrency().Formatar(casas, false);
+            const size_t sinal = !t.empty() && t[0] == '-' ? 1 : 0;
+            const size_t inteiro = std::min(t.find(','), t.size()) - sinal;
+            if (inteiro < zeros)
+                t.insert(sinal, zeros - inteiro, '0');
+            if (milhares)
+                for (size_t i = std::min(t.find(','), t.size()); i > sinal + 3; i -= 3)
+                    t.insert(i - 3, 1, '.');
+            return t;
         }
         return v.AsString();
     }

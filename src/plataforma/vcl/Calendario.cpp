@@ -30,7 +30,22 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner, new Q<QCalendarWi
     QObject::connect(w, &QCalendarWidget::selectionChanged, Contexto(), [this] {
         EntradaDeEvento(this, [this] { if (OnChange) OnChange(this); });
     });
+    QObject::connect(w, &QCalendarWidget::clicked, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnClick) OnClick(this); });
+    });
+    QObject::connect(w, &QCalendarWidget::activated, Contexto(), [this] {
+        EntradaDeEvento(this, [this] { if (OnClick) OnClick(this); });
+    });
     SetBounds(0, 0, 320, 200);
+}
+
+void TCalendar::Navegacao(bool v) { Calendario(this)->setNavigationBarVisible(v); }
+
+void TCalendar::Clicar(TDateTime d)
+{
+    CalendarDate(d);
+    if (OnClick)
+        DispararEvento(this, [this] { if (OnClick) OnClick(this); });
 }
 
 TDateTime TCalendar::CalendarDate() const

@@ -22,6 +22,12 @@ public:
     void Year(int a);
     // Any change of the shown day, by the user or by code.
     TNotifyEvent OnChange;
+    // A day clicked by the user (or Enter on it), after the day is shown.
+    TNotifyEvent OnClick;
+    // The month's arrows and name over the days, for a calendar that walks through the months.
+    void Navegacao(bool v);
+    // A click on that day, for the tests.
+    void Clicar(TDateTime d);
 
     // The twelve long month names of the system's locale, January first.
     static std::vector<std::string> NomesDosMeses();

@@ -1,6 +1,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Ponte.h"
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 using namespace vcl_interno;
 
@@ -378,6 +380,27 @@ void TShape::PintarVcl(QPainter& p)
 
 // ---------------------------------------------------------------- TRadioGroup
 
+namespace {
+// An item of a radio group: the arrows step through the group's items in their order, round at the ends.
+class BotaoDoGrupo : public BotaoDeRadio {
+public:
+    using BotaoDeRadio::BotaoDeRadio;
+    std::function<bool(int passo)> AoPassar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int k = e->key();
+        const int passo = k == Qt::Key_Down || k == Qt::Key_Right ? 1 : k == Qt::Key_Up || k == Qt::Key_Left ? -1 : 0;
+        if (passo != 0 && AoPassar && AoPassar(passo)) {
+            e->accept();
+            return;
+        }
+        BotaoDeRadio::keyPressEvent(e);
+    }
+};
+} // namespace
+
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner)
 {
     m_itens.AoMudar = [this] { Recriar(); };
@@ -390,24 +413,53 @@ void TRadioGroup::Recriar()
     m_botoes.clear();
     const auto itens = m_itens.Linhas();
     for (size_t i = 0; i < itens.size(); ++i) {
-        auto* b = new QRadioButton(QS(itens[i]), Widget());
+        auto* b = new BotaoDoGrupo(QS(itens[i]), Widget());
         b->setFont(Widget()->font());
+        b->setFocusPolicy(Qt::StrongFocus);
         const int n = int(i);
         QObject::connect(b, &QRadioButton::clicked, Contexto(), [this, n] {
-            EntradaDeEvento(this, [this, n] {
-                m_indice = n;
-                if (OnClick)
-                    OnClick(this);
-            });
+            EntradaDeEvento(this, [this, n] { EscolhidoPeloUsuario(n); });
         });
+        b->AoPassar = [this, n](int passo) {
+            const int total = int(m_botoes.size());
+            if (total < 2)
+                return false;
+            const int alvo = (n + passo + total) % total;
+            m_botoes[size_t(alvo)]->setFocus(passo > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            EntradaDeEvento(this, [this, alvo] { EscolhidoPeloUsuario(alvo); });
+            return true;
+        };
         b->show();
         m_botoes.push_back(b);
     }
     if (m_indice >= int(m_botoes.size()))
         m_indice = -1;
-    if (m_indice >= 0)
-        static_cast<QRadioButton*>(m_botoes[size_t(m_indice)])->setChecked(true);
+    Marcar();
     Dispor();
+}
+
+// A click or an arrow: OnClick only when the chosen item changes, as ItemIndex does.
+void TRadioGroup::EscolhidoPeloUsuario(int n)
+{
+    if (n == m_indice) {
+        Marcar();
+        return;
+    }
+    m_indice = n;
+    Marcar();
+    if (OnClick)
+        OnClick(this);
+}
+
+void TRadioGroup::Marcar()
+{
+    for (size_t k = 0; k < m_botoes.size(); ++k) {
+        auto* b = static_cast<QRadioButton*>(m_botoes[k]);
+        const QSignalBlocker bl(b);
+        b->setAutoExclusive(false);
+        b->setChecked(int(k) == m_indice);
+        b->setAutoExclusive(true);
+    }
 }
 
 void TRadioGroup::Dispor()
@@ -437,13 +489,7 @@ void TRadioGroup::ItemIndex(int i)
     if (i == m_indice)
         return;
     m_indice = i;
-    for (size_t k = 0; k < m_botoes.size(); ++k) {
-        auto* b = static_cast<QRadioButton*>(m_botoes[k]);
-        const QSignalBlocker bl(b);
-        b->setAutoExclusive(false);
-        b->setChecked(int(k) == i);
-        b->setAutoExclusive(true);
-    }
+    Marcar();
     Click();
 }
 

@@ -172,6 +172,8 @@ protected:
 private:
     void Recriar();
     void Dispor();
+    void Marcar();
+    void EscolhidoPeloUsuario(int n);
     TStrings m_itens;
     std::vector<QWidget*> m_botoes;
     int m_indice = -1;

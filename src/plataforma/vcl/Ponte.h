@@ -3,6 +3,7 @@
 #include "plataforma/vcl/Controls.h"
 #include "plataforma/vcl/Graphics.h"
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
@@ -28,6 +29,16 @@ public:
     explicit Q(A&&... a) : B(std::forward<A>(a)...) {}
     bool event(QEvent* e) override { return controle ? controle->EventoQt(e) : B::event(e); }
     bool Base(QEvent* e) override { return B::event(e); }
+};
+
+// A radio button that takes a click anywhere on its face, as the platform's do: the toolkit's own answers only
+// on the mark and the text, so a click beside a short caption was lost.
+class BotaoDeRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 };
 
 // A handler called from a widget's signal or event: exceptions never travel back into the toolkit.

@@ -731,7 +731,7 @@ void TCheckBox::AllowGrayed(bool v) { static_cast<QCheckBox*>(Widget())->setTris
 std::string TCheckBox::TextoVcl() const { return SS(static_cast<QCheckBox*>(Widget())->text()); }
 void TCheckBox::DefinirTextoVcl(const std::string& s) { static_cast<QCheckBox*>(Widget())->setText(QS(s)); }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<QRadioButton>())
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new Q<BotaoDeRadio>())
 {
     m_cliqueProprio = true;
     Widget()->setFocusPolicy(Qt::StrongFocus);

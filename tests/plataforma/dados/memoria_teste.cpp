@@ -472,6 +472,10 @@ TEST(TField, MascaraDeExibicaoDosNumeros)
         {"VALOR", ",0.00", "1.234,50"}, {"VALOR", "0.00", "1234,50"}, {"VALOR", "0", "1235"},
         {"VALOR", "", "1234,5"},        {"CODIGO", ",0.00", "3,00"},  {"NOME", ",0.00", "Carla"},
         {"DATA", ",0.00", "10/03/2026"},
+        // zeros before the point are the least digits of the whole part: codes and item numbers
+        {"CODIGO", "000000", "000003"}, {"CODIGO", "000", "003"}, {"VALOR", "000000.00", "001234,50"},
+        {"VALOR", "00", "1235"},  // never cut
+        {"VALOR", ",0.00;- ,0.00", "1.234,50"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.campo) + " " + c.mascara);
@@ -480,6 +484,12 @@ TEST(TField, MascaraDeExibicaoDosNumeros)
         EXPECT_EQ(f.DisplayText(), c.texto);
         f.DisplayFormat("");
     }
+    // A value of the field that is not the current row's, with its sign before the zeros.
+    t.FieldByName("CODIGO").DisplayFormat("000000");
+    EXPECT_EQ(t.FieldByName("CODIGO").Texto(TValor(-31)), "-000031");
+    EXPECT_EQ(t.FieldByName("CODIGO").Texto(TValor(1234567)), "1234567");
+    t.FieldByName("CODIGO").DisplayFormat(",0");
+    EXPECT_EQ(t.FieldByName("CODIGO").Texto(TValor(-1234567)), "-1.234.567");
     // The value's own text stays as it was.
     t.FieldByName("VALOR").DisplayFormat(",0.00");
     EXPECT_EQ(t.FieldByName("VALOR").AsString(), "1234,5");

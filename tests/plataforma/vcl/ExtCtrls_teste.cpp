@@ -1,10 +1,16 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/vcl.h"
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
+#if __has_include(<QTest>)
+#include <QTest>
+#define MERVAN_COM_QTEST 1
+#endif
 
 namespace {
 
@@ -113,6 +119,80 @@ TEST(RadioGroup, ItemIndexMarcaEDisparaOnClick)
     g->ItemIndex(5);
     EXPECT_EQ(g->ItemIndex(), -1);
 }
+
+#ifdef MERVAN_COM_QTEST
+// The user's way in, on a shown form: a click anywhere on an item's face (beside its short caption too) and the
+// arrows, which go round the items in their order; OnClick only when the chosen item changes.
+TEST(RadioGroup, CliqueNoItemESetasMudamOItemEDisparamOnClick)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 400, 200);
+    auto* g = new TRadioGroup(f.get());
+    g->Parent(f.get());
+    g->SetBounds(10, 10, 300, 50);
+    g->Columns(2);
+    g->Items().Add("total");
+    g->Items().Add("parcial");
+    g->ItemIndex(0);
+    std::vector<int> cliques;
+    g->OnClick = [&](TObject*) { cliques.push_back(g->ItemIndex()); };
+    f->Show();
+    const auto botoes = g->Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(botoes.size(), 2);
+    const auto clicar = [](QRadioButton* b) {
+        // the far end of the face, well past the caption
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 4, b->height() / 2));
+        Application->ProcessMessages();
+    };
+    const auto tecla = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : botoes[0], k);
+        Application->ProcessMessages();
+    };
+    clicar(botoes[1]);
+    EXPECT_EQ(g->ItemIndex(), 1);
+    EXPECT_TRUE(botoes[1]->isChecked());
+    EXPECT_FALSE(botoes[0]->isChecked());
+    clicar(botoes[1]);  // the chosen item again: no change, no event
+    EXPECT_EQ(cliques, (std::vector<int>{1}));
+
+    botoes[1]->setFocus();
+    const struct { Qt::Key tecla; int item; } setas[] = {
+        {Qt::Key_Left, 0}, {Qt::Key_Left, 1},  // round from the first to the last
+        {Qt::Key_Right, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0},
+    };
+    std::vector<int> esperados{1};
+    for (const auto& s : setas) {
+        SCOPED_TRACE(s.item);
+        tecla(s.tecla);
+        EXPECT_EQ(g->ItemIndex(), s.item);
+        EXPECT_TRUE(botoes[s.item]->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), botoes[s.item]);
+        esperados.push_back(s.item);
+    }
+    EXPECT_EQ(cliques, esperados);
+    // Code that sets the item changes the marks too.
+    g->ItemIndex(1);
+    EXPECT_TRUE(botoes[1]->isChecked());
+    EXPECT_FALSE(botoes[0]->isChecked());
+}
+
+TEST(RadioButton, CliqueAoLadoDoTextoMarca)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 400, 200);
+    auto* r = new TRadioButton(f.get());
+    r->Parent(f.get());
+    r->SetBounds(10, 10, 200, 20);
+    r->Caption("Data");
+    int cliques = 0;
+    r->OnClick = [&](TObject*) { ++cliques; };
+    f->Show();
+    QTest::mouseClick(r->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(190, 10));
+    Application->ProcessMessages();
+    EXPECT_TRUE(r->Checked());
+    EXPECT_EQ(cliques, 1);
+}
+#endif
 
 TEST(Imagem, AreaDaFiguraPorEsticarProporcionalECentro)
 {
