@@ -270,6 +270,49 @@ TEST_F(TelaFidelidade, FaltamEBotoesSemSaldo)
     EXPECT_EQ(gravador.Caixas().front().largura, 500);
 }
 
+// Per product the bonuses are only a sale's discount: no redemption outside a sale; the balance shown as "Bonus".
+TEST_F(TelaFidelidade, VariantesEBotoes)
+{
+    struct Perfil {
+        ~Perfil() { estado::empresa.vEmpresaIni.clear(); }
+    } perfil;
+    const struct {
+        bool porProduto;
+        const char *totalProd, *empresa;
+        int qt;
+        bool confirmar, editavel;
+    } casos[] = {
+        {false, "0", "", 3, true, false},
+        {true, "0", "", 3, false, false},        // 4600 / 1500, but not outside a sale
+        {true, "2000", "", 1, true, false},      // min(4600, 2000) / 1500
+        {true, "2000", "QOX", 1, true, true},    // the count may be typed, 1 to N
+        {false, "100", "QOX", 3, true, false},   // min(3, 100 / 30)
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.totalProd) + " " + c.empresa + (c.porProduto ? " por produto" : ""));
+        shell::vPar_Fidelidade_BonusPorProduto = c.porProduto;
+        estado::empresa.vEmpresaIni = c.empresa;
+        if (M(c.totalProd) != Currency()) {
+            tela->vpCodClie = "000010";
+            tela->vpTotalProd = M(c.totalProd);
+        }
+        Mostrar([&](TfrmVendasFidelidade& f) {
+            if (f.vpCodClie.empty())
+                Pesquisar(f, "000010");
+            EXPECT_EQ(f.QtDisponivel(), c.qt);
+            EXPECT_EQ(f.BtnConfirmar->Visible(), c.confirmar);
+            EXPECT_EQ(f.edQt_dos_Bonus->Enabled(), c.editavel);
+            EXPECT_EQ(f.edtTDeviReal->Visible(), !c.porProduto);
+            EXPECT_EQ(f.edVl_por_Bonus->Value(), c.porProduto ? M("1500") : M("30"));
+            if (c.editavel) {
+                EXPECT_EQ(f.edQt_dos_Bonus->MinValue(), 1);
+                EXPECT_EQ(f.edQt_dos_Bonus->MaxValue(), c.qt);
+            }
+        });
+    }
+    EXPECT_EQ(Rece01(), kIntocado);
+}
+
 TEST_F(TelaFidelidade, EscFechaEFocoVolta)
 {
     Mostrar([&](TfrmVendasFidelidade& f) {
@@ -320,6 +363,26 @@ TEST_F(TelaFidelidadeOffLine, LeEEnviaPeloServico)
     EXPECT_EQ(servico.Gravado("0100000001", "001"), "4000");
     EXPECT_EQ(servico.Gravado("0100000002", "001"), "500");
     EXPECT_EQ(Rece01(), kIntocado);  // the local database is not the balance's
+}
+
+// The service refuses the consumption: nothing is taken and the screen keeps the balance it showed.
+TEST_F(TelaFidelidadeOffLine, ConsumoRecusadoPeloServico)
+{
+    servico.Definir("12345678909", {{"0100000001", "001", "10/01/2026", "", "4000,00", "0", 4000}});
+    Autorizar();
+    Mostrar([&](TfrmVendasFidelidade& f) {
+        Pesquisar(f, "000010");
+        ASSERT_EQ(f.QtDisponivel(), 2);
+        servico.ProximaResposta({200, R"([{"RETORNO":"false"}])"});
+        ModalTeste::Clicar(*f.BtnConfirmar);
+        EXPECT_EQ(f.edQt_dos_Bonus->Value(), 2);
+        ASSERT_EQ(f.Parcelas().size(), 1u);
+        EXPECT_EQ(f.Parcelas()[0].Devi_Real, Currency());
+        EXPECT_EQ(f.edtTVlDiferenca->Value(), M("4000"));
+    });
+    EXPECT_EQ(Textos(), std::vector<std::string>{"Não foi possível atualisar o resgate da atualisação"});
+    EXPECT_EQ(recibos, 0);
+    EXPECT_EQ(servico.Gravado("0100000001", "001"), "");
 }
 
 TEST_F(TelaFidelidadeOffLine, ServicoForaDoArOuComValorInvalido)
