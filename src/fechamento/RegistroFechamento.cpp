@@ -413,8 +413,13 @@ void Registrar()
         return core::MostraModal(pDono, frmFecharVenda, false);
     };
     f.MostrarErros = [](bool pMostrar) { vFecharVenda.MostrarErros = pMostrar; };
-    // No consignment list to confirm until the consignment return keeps one.
-    f.ConsignadoVendaConfirmCds = [](TForm*) { return true; };
+    // The consignment being returned with this sale brought in line with the sale's items before a closing.
+    f.ConsignadoVendaConfirmCds = [](TForm* pDono) {
+        auto* vendas = dynamic_cast<vendas::TfrmVendas*>(pDono);
+        if (!FrmVendasConsignadoDelvol || !vendas || vendas->vPedidoConsignadoDelvolver.empty())
+            return true;
+        return FrmVendasConsignadoDelvol->ConsignadoVendaConfirmCds(pDono, vendas->Cupom, true);
+    };
     f.TrocaLista_Ini = [] {
         if (frmFecharVenda)
             frmFecharVenda->TrocaLista_Ini();

@@ -20,20 +20,26 @@ namespace fechamento {
 
 namespace {
 
+// The host's count of documents pending from contingency read again; a failure leaves the count as it was.
+void PendentesAtualizar()
+{
+    try {
+        if (nfe::FBibliotecaACBrNFe && shell::DMMaster) {
+            nfe::FBibliotecaACBrNFe->NF_ContigenciaExiste(shell::DMMaster->Consulta, false, -1);
+            if (nfe::vPendentesNFCe == 0)
+                nfe::vPendentesNFCe = -1;
+        }
+    } catch (...) {
+    }
+}
+
 // The five components of one call, released on every way out, and the pending count refreshed.
 struct TNFCeFimComum {
     std::unique_ptr<nfe::TAcbr_NFe> comp = std::make_unique<nfe::TAcbr_NFe>(nullptr);
     ~TNFCeFimComum()
     {
         comp.reset();
-        try {
-            if (nfe::FBibliotecaACBrNFe && shell::DMMaster) {
-                nfe::FBibliotecaACBrNFe->NF_ContigenciaExiste(shell::DMMaster->Consulta, false, -1);
-                if (nfe::vPendentesNFCe == 0)
-                    nfe::vPendentesNFCe = -1;
-            }
-        } catch (...) {
-        }
+        PendentesAtualizar();
     }
 };
 
@@ -95,6 +101,20 @@ bool FecharVendaNFSe_Gravar(TForm* pForm, const std::string& pPedido, const std:
         return true;
     }
     // No item-tax write before it, unlike the NF-e of a company customer.
+    return FecharVenda_NFeDoPedido(pForm, pPedido, pCodClie, pLoja, true, false);
+}
+
+bool FecharVenda_NFeDoPedido(TForm* pForm, const std::string& pPedido, const std::string& pCodClie,
+                             const std::string& pLoja, bool pImprimir, bool pPendentesAtualizar)
+{
+    struct TPendentes {
+        bool atualizar;
+        ~TPendentes()
+        {
+            if (atualizar)
+                PendentesAtualizar();
+        }
+    } pendentes{pPendentesAtualizar};
     TNFeFormas formas;
     if (!nfe::frmEmissaoDeNotas || !nfe::frmPedidosDeVenda_NFe_Integracao)
         return false;
@@ -103,8 +123,8 @@ bool FecharVendaNFSe_Gravar(TForm* pForm, const std::string& pPedido, const std:
     nfe::frmEmissaoDeNotas->NovoNumero(pPedido, false);
     if (!nfe::frmEmissaoDeNotas->GravarNota01(pPedido, false))
         return false;
-    // A document that was not issued is a failed document step, not a sale that goes on without one.
-    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, false, false, "", true);
+    // A document that was not issued is a failed document step, not one that went out.
+    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, false, false, "", pImprimir);
 }
 
 bool NFCeGravar_NFePrint(bool pNFCe, const std::string& pCnpjCpf) { return pNFCe && Trim(pCnpjCpf).size() == 14; }

@@ -46,6 +46,12 @@ struct TNFCeEmissao {
 // two forms made for the call released on every way out.
 bool FecharVendaNFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pCodClie,
                             const std::string& pLoja, const std::string& pUFLoja);
+// The NF-e (model 55) of an order already saved, on the integration's forms (made for the call when missing and then
+// released; the resolver on model 55 only while it runs): the recipient pCodClie checked, the note's number and
+// NOTA01 row given, the document built, sent and recorded for store pLoja, the DANFE printed with pImprimir, and
+// with pPendentesAtualizar the host's pending count read again. True only when the document was issued.
+bool FecharVenda_NFeDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pCodClie,
+                             const std::string& pLoja, bool pImprimir, bool pPendentesAtualizar);
 
 // The document of the saved sale; true when it was stored (sent or not). False, nothing stored or sent, when the
 // number, the component's setup, the build or the store failed; on the NF-e road when the item taxes, the

@@ -216,34 +216,36 @@ void TFrmFecharVendaRapido::Montar()
     cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(h, 10, 94, 150, 20);
     cbPrimeiraCompra->Name("cbPrimeiraCompra");
     cbPrimeiraCompra->Caption("Primeira compra?");
+    // The address takes two lines (district and city on the second): the state registration and the employee mark
+    // beside it, the e-mail and the phone under it.
     lblClie01Nasc = rotulo(h, "lblClie01Nasc", "", 170, 96, 130);
-    lblClie01CnpjCpf = rotulo(h, "lblClie01CnpjCpf", "", 300, 96, 130);
-    lblClie01Telefone = rotulo(h, "lblClie01Telefone", "", 430, 96, 120);
-    lblClie01Endereco = rotulo(h, "lblClie01Endereco", "", 10, 114, 420);
-    Lbl_IE = rotulo(h, "Lbl_IE", "", 430, 114, 120);
-    lblClie01Email = rotulo(h, "lblClie01Email", "", 10, 132, 420);
-    lblClie01_Funcionario = rotulo(h, "lblClie01_Funcionario", "", 430, 132, 120);
-    lblCondicao = rotulo(h, "lblCondicao", "Condição de pagto", 10, 152);
-    CodCondicao = edit(h, "CodCondicao", 10, 168, 50);
+    lblClie01CnpjCpf = rotulo(h, "lblClie01CnpjCpf", "", 300, 96, 248);
+    lblClie01Endereco = rotulo(h, "lblClie01Endereco", "", 10, 114, 416);
+    Lbl_IE = rotulo(h, "Lbl_IE", "", 430, 114, 118);
+    lblClie01_Funcionario = rotulo(h, "lblClie01_Funcionario", "", 430, 132, 118);
+    lblClie01Email = rotulo(h, "lblClie01Email", "", 10, 150, 286);
+    lblClie01Telefone = rotulo(h, "lblClie01Telefone", "", 300, 150, 248);
+    lblCondicao = rotulo(h, "lblCondicao", "Condição de pagto", 10, 170);
+    CodCondicao = edit(h, "CodCondicao", 10, 186, 50);
     CodCondicao->MaxLength(2);
-    BtnCondicao = botao(h, "BtnCondicao", "...", 62, 168);
-    Condicao = edit(h, "Condicao", 88, 168, 460, true);
-    rotulo(h, "lblTotalBruto", "Vr Bruto", 10, 200);
-    TotalBruto = Valor(h, "TotalBruto", 10, 216, 120, true);
-    Lbl_AcrecDesc = rotulo(h, "Lbl_AcrecDesc", vLblAcrecDesc, 140, 200, 140);
-    edDesconto = Valor(h, "edDesconto", 140, 216, 110);
-    BtnDescPercParaValor = botao(h, "BtnDescPercParaValor", "%", 252, 216);
-    rotulo(h, "lblVlFrete", "Frete / Outras desp.", 284, 200, 130);
-    VlFrete = Valor(h, "VlFrete", 284, 216, 120);
-    rotulo(h, "lblTotalLiquido", "Vr Líquido", 418, 200);
-    TotalLiquido = Valor(h, "TotalLiquido", 418, 216, 130, true);
-    TotalBrutoBcDesc = Valor(h, "TotalBrutoBcDesc", 10, 216, 10, true);
+    BtnCondicao = botao(h, "BtnCondicao", "...", 62, 186);
+    Condicao = edit(h, "Condicao", 88, 186, 460, true);
+    rotulo(h, "lblTotalBruto", "Vr Bruto", 10, 218);
+    TotalBruto = Valor(h, "TotalBruto", 10, 234, 120, true);
+    Lbl_AcrecDesc = rotulo(h, "Lbl_AcrecDesc", vLblAcrecDesc, 140, 218, 140);
+    edDesconto = Valor(h, "edDesconto", 140, 234, 110);
+    BtnDescPercParaValor = botao(h, "BtnDescPercParaValor", "%", 252, 234);
+    rotulo(h, "lblVlFrete", "Frete / Outras desp.", 284, 218, 130);
+    VlFrete = Valor(h, "VlFrete", 284, 234, 120);
+    rotulo(h, "lblTotalLiquido", "Vr Líquido", 418, 218);
+    TotalLiquido = Valor(h, "TotalLiquido", 418, 234, 130, true);
+    TotalBrutoBcDesc = Valor(h, "TotalBrutoBcDesc", 10, 234, 10, true);
     TotalBrutoBcDesc->Visible(false);
-    edTotalCupomTmp = Valor(h, "TotalCupomTmp", 10, 216, 10, true);
+    edTotalCupomTmp = Valor(h, "TotalCupomTmp", 10, 234, 10, true);
     edTotalCupomTmp->Visible(false);
 
     // Quick payments.
-    pnlFormLegPgtoFX = painel(h, "pnlFormLegPgtoFX", 10, 250, 538, 34);
+    pnlFormLegPgtoFX = painel(h, "pnlFormLegPgtoFX", 10, 268, 538, 34);
     btnAdicionarPgtoDinheiro = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoDinheiro", "[F2] Dinheiro", 0, 4, 170);
     btnAdicionarPgtoCartaoDebito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoDebito", "[F4] Débito", 180, 4, 170);
     BevelPgtoFX = core::Controle_NaTela<TBevel>(pnlFormLegPgtoFX, 354, 4, 2, 24);

@@ -24,6 +24,10 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "vendas/ufrmPesquisaDeProdutos.h"
+#include "core/bibliotecaMoldura.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
+#include "vendas/uCupomFiscal.h"
 
 namespace fechamento {
 
@@ -936,29 +940,62 @@ void TFrmVendasConsignadoDelvol::btnMovi01CancelarClick(TObject*)
 // ==== settlement (ConsignadoVendaConfirmCds, ConsignadoConcluirSalvar, ConsignadoConcluirImprimir,
 // ConsignadoConcluirFim): kept in this block.
 
-bool TFrmVendasConsignadoDelvol::ConsignadoConcluirFim()
+TConsignadoAcerto TFrmVendasConsignadoDelvol::Acerto()
 {
-    if (vPedido.empty())
-        return true;
-    if (!cdsPedi01.IsEmpty() && cdsPedi01.FieldByName("Pedido").AsString() == vPedido)
-        cdsPedi01.Delete();
-    ConsignadoLimpar();
+    return TConsignadoAcerto({vPedido, vPedidoVenda, cdsPedi01, cdsMovi01, cdsMovi01Vender});
+}
+
+bool TFrmVendasConsignadoDelvol::ConsignadoVendaConfirmCds(TForm*, const vendas::TCupomFiscal& pVendasItem,
+                                                           bool pAcertarAsInconsistencias)
+{
+    Acerto().VendaConfirmar(ConsignadoAcerto_ItensDoCupom(pVendasItem), pAcertarAsInconsistencias, shell::vDataHoje);
     return true;
 }
 
 bool TFrmVendasConsignadoDelvol::ConsignadoConcluirSalvar(TIBCQuery& pQuery, const std::string& pPedidoVenda)
 {
-    (void)pPedidoVenda;
-    if (vPedido.empty())
+    switch (Acerto().Salvar(pQuery, pPedidoVenda, shell::vDataHoje, shell::vCodUsr)) {
+    case TConsignadoSalvar::Salvo:
         return true;
-    // Settled by this sale: no longer an open consignment of the customer.
-    return core::Sql_Executar(pQuery, "update PEDI01 set CODACES='F' where PEDIDO=:PEDIDO",
-                              {{"PEDIDO", vPedido}}, true, true);
+    case TConsignadoSalvar::SemCabecalho:
+        core::Msg_InformacaoForm(this, "Cabecalho não foi encontrado", core::cCaixaPadrao);
+        return false;
+    case TConsignadoSalvar::Falhou:
+        break;
+    }
+    return false;
 }
 
 bool TFrmVendasConsignadoDelvol::ConsignadoConcluirImprimir(TForm* pChamadoPeloForm)
 {
-    (void)pChamadoPeloForm;
+    TConsignadoAcerto acerto = Acerto();
+    if (!acerto.Pendente() || acerto.QtdadeDevolvida() <= 0)
+        return true;
+    if (shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe)
+        return ConsignadoAcerto_NFeEmitir(pChamadoPeloForm, vPedido,
+                                          cdsPedi01.IsEmpty() ? std::string() : cdsPedi01.FieldByName("CodForn").AsString());
+
+    const std::vector<std::string> linhas = ConsignadoAcerto_ReciboLinhas(
+        pChamadoPeloForm, acerto.Recibo(shell::vDataHoje, Time()), ConsignadoAcerto_ReciboLargura(pChamadoPeloForm));
+    if (shell::vPar_FrenteDeCaixa_ConsgnadoDevolucaoNaoImprimir)
+        return true;
+    if (shell::vCfg_POSSUI_IF == "S")
+        return fiscal::Ecf_RelatorioGerencialImprimir(pChamadoPeloForm, linhas, 1);
+    if (shell::vCfg_POSSUI_IF == "N" && shell::vCfg_NFePrint_Drive != 0) {
+        do {
+            if (!fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, linhas, 3, false, 1))
+                return false;
+        } while (!core::Msg_Confirmacao(pChamadoPeloForm, "Foi impresso comprovante?", core::cCaixaMedia));
+    }
+    return true;
+}
+
+bool TFrmVendasConsignadoDelvol::ConsignadoConcluirFim()
+{
+    if (vPedido.empty())
+        return true;
+    Acerto().Fim();
+    ConsignadoLimpar();
     return true;
 }
 

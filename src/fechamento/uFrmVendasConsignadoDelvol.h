@@ -5,6 +5,7 @@
 #pragma once
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMoldura.h"
+#include "fechamento/uConsignadoAcerto.h"
 #include "fechamento/uConsignadoDevolucao.h"
 #include "fechamento/uConsignadoPesquisa.h"
 #include "plataforma/dados/grade.h"
@@ -127,15 +128,24 @@ private:
     std::unique_ptr<TDataSetModel> m_modeloPedi01, m_modeloMovi01;
 
     // ==== settlement (ConsignadoVendaConfirmCds, ConsignadoConcluirSalvar, ConsignadoConcluirImprimir,
-    // ConsignadoConcluirFim): kept in this block.
+    // ConsignadoConcluirFim): kept in this block; the rules are TConsignadoAcerto's (uConsignadoAcerto).
 public:
-    // Clears the pending consignment once its sale is over.
-    bool ConsignadoConcluirFim();
-    // The consignment being returned with the sale pPedido marked settled, on pQuery in the caller's transaction
-    // (never ended here); nothing to write, and true, when none is being returned.
+    // Before a closing opens: the marked quantities brought in line with the sale's item list pVendasItem (with
+    // pAcertarAsInconsistencias); true.
+    bool ConsignadoVendaConfirmCds(TForm* pChamadoPeloForm, const vendas::TCupomFiscal& pVendasItem,
+                                   bool pAcertarAsInconsistencias);
+    // The pending consignment settled by the sale pPedidoVenda (empty: none) on pQuery in the caller's
+    // transaction, never committed here; false (told) when the header row is not the consignment or an update
+    // failed, and the caller rolls back. True, writing nothing, when none is pending.
     bool ConsignadoConcluirSalvar(TIBCQuery& pQuery, const std::string& pPedidoVenda);
-    // The return's receipt or NF-e; true with nothing pending or nothing returned.
+    // The return's NF-e (true only when it was issued) or its receipt (false when the print failed); true with
+    // nothing pending or nothing returned.
     bool ConsignadoConcluirImprimir(TForm* pChamadoPeloForm);
+    // The settled consignment leaves the list and the working state is cleared; true.
+    bool ConsignadoConcluirFim();
+
+private:
+    TConsignadoAcerto Acerto();
     // ==== end of the settlement block
 };
 

@@ -1,5 +1,6 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -31,6 +32,7 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaACBrSAT.h"
@@ -1929,7 +1931,14 @@ bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
 bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado() { return true; }
 bool TfrmFecharVenda::ECF_CupomConsignado() { return true; }
-void TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir() {}
+bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
+{
+    // The consignment returned with this sale: its receipt or its NF-e.
+    if (!vendas::frmVendas || vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
+        return true;
+    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
+    return !consignado || consignado->ConsignadoConcluirImprimir(this);
+}
 bool TfrmFecharVenda::ECF_CupomVale() { return true; }
 void TfrmFecharVenda::ECF_GerarBoleto() {}
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
@@ -2400,6 +2409,10 @@ void TfrmFecharVenda::OKExecutar()
             fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
         if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(this, shell::DMMaster->executa, FPedido))
             return;
+        // The loyalty slip's printing failures were told; the sale goes on.
+        fidelidade::Fidelidade_ImprimirBonus(this, FPedido, vNumDocFiscal, edCliente->Text(), vTmpClie01.CnpjCpf(),
+                                             lblClie01_Funcionario->Caption(), vTotalVlBonusPoProd01Liquido,
+                                             Valor(TotalLiquido));
         ECF_GerarBoleto();
         ValesPresente_Imprimir();
         if (!Ecf_CupomAbrirEVender(this)) {

@@ -280,7 +280,8 @@ public:
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
     bool ECF_CupomFidelidadeBonusUsado();
     bool ECF_CupomConsignado();
-    void ECF_CupomDevolucaoConsignadoImprimir();
+    // False when the receipt (or NF-e) of the consignment returned with the sale failed.
+    bool ECF_CupomDevolucaoConsignadoImprimir();
     bool ECF_CupomVale();
     void ECF_GerarBoleto();
     void FecharEncomenda();

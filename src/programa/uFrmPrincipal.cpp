@@ -289,6 +289,8 @@ void TfrmPrincipal::MenusCriar()
     MarcarAulasPraticas1 = item(MenuAutoEscola, "MarcarAulasPraticas1", "Marcar Aulas Praticas");
 
     MenuFidelidade = ItemDeMenu(this, barra, "MenuFidelidade", "&Fidelidade");
+    // The title only opens its menu from the keyboard: the redemption screen is also its first item.
+    MenuFidelidadePremiacao = item(MenuFidelidade, "MenuFidelidadePremiacao", "&Premiação por Fidelidade");
     CadastrodeCartoFidelidade1 = item(MenuFidelidade, "CadastrodeCartoFidelidade1", "Cadastro de Cartão Fidelidade");
     Menu_RelatorioDePontuacaoDeCliente =
         item(MenuFidelidade, "Menu_RelatorioDePontuacaoDeCliente", "Relatório de pontuação de cliente");
@@ -952,7 +954,7 @@ const std::vector<Regra>& RegrasDoMenu()
              return !c.OffLineRemoto() && c.Acesso("RelatResumoDoDia") &&
                     (c.EmpresaIni == "KZQ" || c.ReservarFundoDeCaixa);
          }},
-        {{"MenuFidelidade", "CadastrodeCartoFidelidade1"},
+        {{"MenuFidelidade", "MenuFidelidadePremiacao", "CadastrodeCartoFidelidade1"},
          [](const TMenusContexto& c) { return c.Fidelidade && c.Direito("frmCadastroDeClientesFidelidade"); }},
         {{"Menu_RelatorioDePontuacaoDeCliente"},
          [](const TMenusContexto& c) { return c.Fidelidade && c.Direito("FrmRelatorioDePontuacaoDeCliente"); }},

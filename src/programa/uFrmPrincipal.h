@@ -183,7 +183,7 @@ public:
     TMenuItem *MenuLocacao, *MenuLocacao_Reserva, *MenuLocacao_Locacao, *MenuLocacao_Devolucao;
     TMenuItem *ransferncia1, *ransferncia2, *Controledetransferncias1;
     TMenuItem *MenuAutoEscola, *MarcarAulasPraticas1;
-    TMenuItem *MenuFidelidade, *CadastrodeCartoFidelidade1, *Menu_RelatorioDePontuacaoDeCliente;
+    TMenuItem *MenuFidelidade, *MenuFidelidadePremiacao, *CadastrodeCartoFidelidade1, *Menu_RelatorioDePontuacaoDeCliente;
     TMenuItem *ADM_TEF, *Administrativa1;
     TMenuItem* MenuFiscal;
     TMenuItem *Ferramentas1, *ConverterCat521, *MenuFuncoesAdministrativasParaNFe, *MenuFuncoesAdministrativasParaSAT;

@@ -315,6 +315,7 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
              p.MenuFidelidade, p.CadastrodeCartoFidelidade1, p.Menu_RelatorioDePontuacaoDeCliente,
              p.MenuCadastroDeCirculaoDeClientes, p.Menu_LimitesSaldosDeVendedores})
         registrada(c);
+    ligar({p.MenuFidelidadePremiacao}, [f] { Subsistema("MenuFidelidade", *f); });
     ligar({p.MapadeVendasStotais1}, [f] { Menu_MapaDeVendasSoTotais(*f); });
     registrada(p.MenuDeposito);
     registrada(p.MarcarAulasPraticas1);

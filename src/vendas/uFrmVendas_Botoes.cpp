@@ -19,6 +19,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmConfirmaPreco.h"
@@ -186,6 +187,8 @@ void TfrmVendas::BtnCrediarioClick(TObject*) { financeiro::Crediario_Abrir(this)
 
 void TfrmVendas::TbFidelidadeClick(TObject*)
 {
+    // The screen puts it back to true when it closes: set again for every show.
+    vFormVendasFidelidade->vPermiteConfirmar = shell::Empresa_Perfil("WQY");
     core::MostraModal(this, vFormVendasFidelidade.get(), false);
 }
 

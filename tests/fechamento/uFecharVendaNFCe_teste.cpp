@@ -3,6 +3,7 @@
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include "VendaDeTeste.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
@@ -16,8 +17,10 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/relatorios/LeitorPdf.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "shell/uPastasSistema.h"
 #include <filesystem>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -574,6 +577,73 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     EXPECT_TRUE(n.dest.CPF.empty());  // the cashier said no
     EXPECT_EQ(Linhas("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "' order by NROITEM"),
               (std::vector<std::string>{"3,46", "0,86"}));
+}
+
+// The return of a settled consignment documented by an NF-e of its order: issued (signed, by the layout, totals that
+// add up) the answer is true; refused by the authority it is false, whatever the recipient check said.
+TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
+{
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = true;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN, DATA, BRUTO, FRETE, DESCONTO, QTPARCELA, CODACES, "
+                     "PEDIDOORIGEM) values ('0100000900', 'K', '01', '000123', '2026-03-10', 30, 0, 0, 0, 'F', "
+                     "'0100000777')");
+    for (auto [nro, prod, qt, sol] : {std::tuple{1, "00001", "2", "1"}, std::tuple{2, "00002", "1", "0"}})
+        mestre->Escrever(std::string("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDADE, "
+                                     "QTDADESOL, PRECO, CST) values ('0100000900', '01', 'K', ") +
+                         std::to_string(nro) + ", '" + prod + "', '001', '2026-03-10', " + qt + ", " + sol +
+                         ", 10, '0102')");
+    mestre->Escrever("update PROD01 set NCM = '96081000'");
+    TFrmVendasConsignadoDelvol f(nullptr);
+    f.cdsPedi01.Append();
+    f.cdsPedi01.FieldByName("Pedido").AsString("0100000900");
+    f.cdsPedi01.FieldByName("Loja").AsString("01");
+    f.cdsPedi01.FieldByName("Tipo").AsString("K");
+    f.cdsPedi01.FieldByName("CodForn").AsString("000123");
+    f.cdsPedi01.Post();
+    f.cdsMovi01.Append();
+    f.cdsMovi01.FieldByName("Pedido").AsString("0100000900");
+    f.cdsMovi01.FieldByName("NroItem").AsInteger(1);
+    f.cdsMovi01.FieldByName("lkCodigo").AsString("00001001");
+    f.cdsMovi01.FieldByName("Qtdade").AsFloat(2);
+    f.cdsMovi01.FieldByName("QtdadeDevolvido").AsFloat(1);
+    f.cdsMovi01.FieldByName("QtdadeSol").AsFloat(1);
+    f.cdsMovi01.Post();
+    f.vPedido = "0100000900";
+    const auto limpo = [&] {
+        EXPECT_TRUE(host->parResolver55);
+        EXPECT_TRUE(host->parResolver65);
+        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
+        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
+    };
+
+    // The DANFE as a PDF file of the test.
+    const std::string impressoes = Temporaria() + "/impressoes";
+    QR_ImpressaoDesviar(impressoes);
+    struct TDesviar {
+        ~TDesviar() { QR_ImpressaoDesviar(""); }
+    } desviar;
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_TRUE(f.ConsignadoConcluirImprimir(nullptr)) << ::testing::PrintToString(gravador.Textos());
+    limpo();
+    EXPECT_EQ(Ler("select MODELO, substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '0100000900'"),
+              "55|100");
+    const std::string xml = Ler("select XML from NOTA01 where PEDIDO = '0100000900'");
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    EXPECT_EQ(dfe::NFe_TotaisConferir(dfe::NFe_LerXml(xml)), "");
+    EXPECT_NE(xml.find("<mod>55</mod>"), std::string::npos);
+
+    // Refused by the authority: not issued, and said so.
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from NOTA01_STATUS");
+    autoridade.ResponderAutorizacao(539);
+    autoridade.ResponderConsulta(217);
+    gravador.Esquecer();
+    EXPECT_FALSE(f.ConsignadoConcluirImprimir(nullptr));
+    limpo();
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
 }
 
 } // namespace uFecharVendaNFCe_teste

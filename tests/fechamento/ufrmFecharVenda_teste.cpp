@@ -19,6 +19,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -787,6 +788,34 @@ TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
               std::vector<std::string>{"1|F|000042"});
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
     EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+// With the loyalty program on, the sale's bonus slip is printed as a management report before the coupon opens;
+// its installment counts whole (DEVI_REAL 0).
+TEST_F(FecharVendaNaImpressora, BonusDeFidelidadeAntesDoCupom)
+{
+    shell::vPar_Fidelidade = true;
+    shell::vPar_Fidelidade_BonusPorProduto = false;
+    shell::vPar_Fidelidade_VlVndPorBonus = M("10");
+    shell::vPar_Fidelidade_VlPorBonus = M("1,5");
+    ASSERT_EQ(VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+                  f.edCodClie->Text("2");
+                  f.edCodClieExit(f.edCodClie);
+              }),
+              mrOk);
+    const std::vector<std::string> nomes = Nomes();
+    const auto relatorio = std::find(nomes.begin(), nomes.end(), "AbreRelatorioGerencial");
+    const auto cupom = std::find(nomes.begin(), nomes.end(), "AbreCupom");
+    ASSERT_NE(relatorio, nomes.end());
+    EXPECT_LT(relatorio, cupom);
+    std::string linhas;
+    for (const TComandoFiscal& c : ecf.Comandos())
+        if (c.nome == "LinhaRelatorioGerencial" && !c.argumentos.empty())
+            linhas += c.argumentos[0] + "\n";
+    for (const char* parte : {"BÔNUS POR FIDELIDADE", "Cliente       : MARIA CONCEIÇÃO",
+                              "CPF           : 123.456.789-09", "Você tem um crédito de R$ 3,00 em bônus"})
+        EXPECT_NE(linhas.find(parte), std::string::npos) << parte << "\n" << linhas;
+    EXPECT_EQ(Linhas("select VL_DEVI, DEVI_REAL from RECE01"), std::vector<std::string>{"20|0"});
 }
 
 TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)

@@ -303,4 +303,34 @@ TEST_F(Rece01, ExcecaoNoMeioMensagemEAbandono)
     EXPECT_EQ(Ler("select CONDICAO || '|' || TPG from PEDI01"), "00|9");
 }
 
+// Each installment's DEVI_REAL is what of it does not count for loyalty: its share of the sale's per-product
+// bonus (value x bonus / total) goes to the balance. A bonus different from the value catches a call that swaps
+// the two.
+TEST_F(Rece01, FidelidadeParteQueNaoContaPorParcela)
+{
+    const struct {
+        const char* caso;
+        bool ligado, porProduto;
+        const char *funcionario, *bonus;
+        std::vector<std::string> devi;
+    } casos[] = {
+        {"per product", true, true, "", "30", {"001|60|42", "002|40|28"}},
+        {"a bonus above the sale", true, true, "", "150", {"001|60|0", "002|40|0"}},
+        {"employee", true, true, "Funcionário", "30", {"001|60|60", "002|40|40"}},
+        {"by value", true, false, "", "30", {"001|60|0", "002|40|0"}},
+        {"program off", false, true, "", "30", {"001|60|60", "002|40|40"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        shell::vPar_Fidelidade = c.ligado;
+        shell::vPar_Fidelidade_BonusPorProduto = c.porProduto;
+        shell::vPar_Fidelidade_Funcionario = false;
+        venda.ClieFuncionario = c.funcionario;
+        venda.TotalVlBonusPoProd01 = M(c.bonus);
+        std::vector<TParcelaLinha> l{Linha("001", "1", "DINHEIRO", 1, "60", 0), Linha("002", "2", "CHEQUE", 2, "40", 30)};
+        ASSERT_TRUE(Gravar(l));
+        EXPECT_EQ(Linhas("select PARCELA, VL_DEVI, DEVI_REAL from RECE01 order by PARCELA"), c.devi);
+    }
+}
+
 } // namespace ufrmParcelasDaVenda_Rece01_teste

@@ -4,6 +4,7 @@
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "cadastros/uFrmConsultaPedidos.h"
+#include "estado/EmpresaPerfil.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/EcfDeTeste.h"
@@ -273,6 +274,23 @@ TEST_F(BotoesDaTelaDeVendas, BarraAbreAsTelasModais)
         EXPECT_EQ(mostrados.back(), c.tela);
     }
     EXPECT_EQ(cadastros::frmConsultaPedidos, nullptr);
+}
+
+// Only the profile WQY confirms a redemption from the sales screen, at every show: closing the screen resets it.
+TEST_F(BotoesDaTelaDeVendas, FidelidadeConfirmaSoNoPerfilWQY)
+{
+    std::vector<bool> permitidos;
+    ModalTeste::RegistrarSempre<fidelidade::TfrmVendasFidelidade>([&](auto& f) {
+        permitidos.push_back(f.vPermiteConfirmar);
+        f.ModalResult(mrCancel);
+    });
+    const std::string antes = estado::empresa.vEmpresaIni;
+    for (const char* perfil : {"WQY", "ZUV", "ZUV", "WQY"}) {
+        estado::empresa.vEmpresaIni = perfil;
+        form->TbFidelidade->Click();
+    }
+    estado::empresa.vEmpresaIni = antes;
+    EXPECT_EQ(permitidos, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST_F(BotoesDaTelaDeVendas, DescontoSemItens)

@@ -1,9 +1,10 @@
 // LeitorPdf.h - just enough of a PDF reader for the tests: is the file a PDF, how many pages, and the text
-// shown on them (glyphs mapped back through the fonts' ToUnicode tables).
+// shown on them (glyphs mapped back through each font's ToUnicode table).
 #pragma once
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@ public:
         if (f.open(QIODevice::ReadOnly))
             m_bruto = f.readAll().toStdString();
         LerFluxos();
-        for (const std::string& s : m_fluxos)
-            if (s.find("beginbfchar") != std::string::npos || s.find("beginbfrange") != std::string::npos)
-                LerCMap(s);
+        for (size_t i = 0; i < m_fluxos.size(); ++i)
+            if (m_fluxos[i].find("beginbfchar") != std::string::npos ||
+                m_fluxos[i].find("beginbfrange") != std::string::npos) {
+                LerCMap(m_fluxos[i], m_glifos);
+                LerCMap(m_fluxos[i], m_glifosDoObjeto[m_objetos[i]]);
+            }
+        LerFontes();
     }
 
     bool Valido() const
@@ -35,22 +40,30 @@ public:
         return int(QString::fromLatin1(m_bruto.data(), int(m_bruto.size())).count(re));
     }
 
-    // Text of every content stream, the strings of one text object joined, one line per text object.
+    // Text of every content stream, the strings of one text object joined, one line per text object. Each
+    // string is read through the table of the font chosen before it ("/F7 12 Tf"); a font without one of its own
+    // reads through all the tables together.
     std::string Texto() const
     {
         static const QRegularExpression texto("BT(.*?)ET", QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression hex("<([0-9A-Fa-f]+)>");
+        static const QRegularExpression passo("/([A-Za-z0-9_.+-]+)\\s+[-0-9.]+\\s+Tf|<([0-9A-Fa-f]+)>");
         std::string saida;
+        const std::map<unsigned, unsigned>* tabela = &m_glifos;
         for (const std::string& s : m_fluxos) {
             const QString q = QString::fromLatin1(s.data(), int(s.size()));
             for (auto bloco = texto.globalMatch(q); bloco.hasNext();) {
                 const QString corpo = bloco.next().captured(1);
-                for (auto h = hex.globalMatch(corpo); h.hasNext();) {
-                    const QString digitos = h.next().captured(1);
+                for (auto h = passo.globalMatch(corpo); h.hasNext();) {
+                    const auto m = h.next();
+                    if (!m.captured(1).isEmpty()) {
+                        tabela = &TabelaDaFonte(m.captured(1).toStdString());
+                        continue;
+                    }
+                    const QString digitos = m.captured(2);
                     for (int i = 0; i + 4 <= digitos.size(); i += 4) {
                         const unsigned glifo = digitos.mid(i, 4).toUInt(nullptr, 16);
-                        auto it = m_glifos.find(glifo);
-                        if (it != m_glifos.end())
+                        auto it = tabela->find(glifo);
+                        if (it != tabela->end())
                             saida += QString(QChar(char16_t(it->second))).toStdString();
                     }
                 }
@@ -82,6 +95,7 @@ private:
                 && m_bruto.substr(dic, pos - dic).find("FlateDecode") != std::string::npos;
             const std::string dados = m_bruto.substr(inicio, fim - inicio);
             m_fluxos.push_back(comprimido ? Inflar(dados) : dados);
+            m_objetos.push_back(NumeroDoObjeto(dic == std::string::npos ? pos : dic));
             pos = fim + 9;
         }
     }
@@ -106,7 +120,48 @@ private:
         return saida;
     }
 
-    void LerCMap(const std::string& s)
+    // The number of the object "N 0 obj" that holds the position; 0 when none does.
+    unsigned NumeroDoObjeto(size_t pPos) const
+    {
+        const size_t obj = m_bruto.rfind(" 0 obj", pPos);
+        if (obj == std::string::npos)
+            return 0;
+        size_t i = obj;
+        while (i > 0 && std::isdigit(static_cast<unsigned char>(m_bruto[i - 1])))
+            --i;
+        return i < obj ? unsigned(std::stoul(m_bruto.substr(i, obj - i))) : 0;
+    }
+
+    // Font objects and their ToUnicode streams; the resource names ("/F7 7 0 R") of the fonts.
+    void LerFontes()
+    {
+        const QString q = QString::fromLatin1(m_bruto.data(), int(m_bruto.size()));
+        static const QRegularExpression objeto("(\\d+) 0 obj(.*?)endobj", QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression unicode("/ToUnicode\\s+(\\d+)\\s+0\\s+R");
+        for (auto o = objeto.globalMatch(q); o.hasNext();) {
+            const auto m = o.next();
+            const auto u = unicode.match(m.captured(2));
+            if (m.captured(2).contains("/Font") && u.hasMatch())
+                m_cmapDaFonte[m.captured(1).toUInt()] = u.captured(1).toUInt();
+        }
+        static const QRegularExpression nome("/([A-Za-z0-9_.+-]+)\\s+(\\d+)\\s+0\\s+R");
+        for (auto n = nome.globalMatch(q); n.hasNext();) {
+            const auto m = n.next();
+            if (m_cmapDaFonte.count(m.captured(2).toUInt()))
+                m_fonteDoNome[m.captured(1).toStdString()] = m.captured(2).toUInt();
+        }
+    }
+
+    const std::map<unsigned, unsigned>& TabelaDaFonte(const std::string& pNome) const
+    {
+        const auto f = m_fonteDoNome.find(pNome);
+        if (f == m_fonteDoNome.end())
+            return m_glifos;
+        const auto c = m_glifosDoObjeto.find(m_cmapDaFonte.at(f->second));
+        return c == m_glifosDoObjeto.end() ? m_glifos : c->second;
+    }
+
+    static void LerCMap(const std::string& s, std::map<unsigned, unsigned>& pGlifos)
     {
         const QString q = QString::fromLatin1(s.data(), int(s.size()));
         static const QRegularExpression par("<([0-9A-Fa-f]{4})>\\s*<([0-9A-Fa-f]{4,8})>(?!\\s*<)");
@@ -117,7 +172,7 @@ private:
             const QString corpo = b.next().captured(1);
             for (auto m = par.globalMatch(corpo); m.hasNext();) {
                 const auto p = m.next();
-                m_glifos[p.captured(1).toUInt(nullptr, 16)] = p.captured(2).left(4).toUInt(nullptr, 16);
+                pGlifos[p.captured(1).toUInt(nullptr, 16)] = p.captured(2).left(4).toUInt(nullptr, 16);
             }
         }
         static const QRegularExpression lista("<([0-9A-Fa-f]{4})>\\s*<([0-9A-Fa-f]{4})>\\s*\\[([^\\]]*)\\]");
@@ -129,7 +184,7 @@ private:
                 const unsigned de = p.captured(1).toUInt(nullptr, 16), ate = p.captured(2).toUInt(nullptr, 16);
                 const unsigned u = p.captured(3).toUInt(nullptr, 16);
                 for (unsigned g = de; g <= ate; ++g)
-                    m_glifos[g] = u + (g - de);
+                    pGlifos[g] = u + (g - de);
             }
             // A range may list each code's character instead.
             for (auto m = lista.globalMatch(corpo); m.hasNext();) {
@@ -139,7 +194,7 @@ private:
                 for (auto i = item.globalMatch(itens); i.hasNext(); ++g) {
                     const unsigned u = i.next().captured(1).left(4).toUInt(nullptr, 16);
                     // The writer maps the blank to a tab.
-                    m_glifos[g] = u == 9 ? 32 : u;
+                    pGlifos[g] = u == 9 ? 32 : u;
                 }
             }
         }
@@ -147,5 +202,9 @@ private:
 
     std::string m_bruto;
     std::vector<std::string> m_fluxos;
-    std::map<unsigned, unsigned> m_glifos;
+    std::vector<unsigned> m_objetos;  // the object number of each stream
+    std::map<unsigned, unsigned> m_glifos;  // every table together
+    std::map<unsigned, std::map<unsigned, unsigned>> m_glifosDoObjeto;
+    std::map<unsigned, unsigned> m_cmapDaFonte;  // font object -> its ToUnicode stream
+    std::map<std::string, unsigned> m_fonteDoNome;
 };
