@@ -32,6 +32,13 @@ TConsignadoFiltroErro ConsignadoPesquisa_Validar(const TConsignadoFiltro& f)
     return TConsignadoFiltroErro::Nenhum;
 }
 
+namespace {
+
+// A typed text longer than the column is no error, it only finds nothing.
+const char* const kProcura = "cast(:PROCURA as varchar(1000))";
+
+} // namespace
+
 std::string ConsignadoPesquisa_Sql(const TConsignadoFiltro& f, core::TSqlParametros& pParametros)
 {
     pParametros.clear();
@@ -77,12 +84,13 @@ std::string ConsignadoPesquisa_Sql(const TConsignadoFiltro& f, core::TSqlParamet
     if (!texto.empty()) {
         if (f.Chave == TConsignadoChave::CnpjCpf) {
             // A CPF has 11 digits, a CNPJ 14.
-            sql += texto.size() < 12 ? "  and (c.Cpf = :PROCURA)\r\n" : "  and (c.Cgc = :PROCURA)\r\n";
+            sql += texto.size() < 12 ? "  and (c.Cpf = " + std::string(kProcura) + ")\r\n"
+                                     : "  and (c.Cgc = " + std::string(kProcura) + ")\r\n";
             pParametros.push_back({"PROCURA", TValor(f.Procura)});
         } else {
             const TConsignadoChaveDef& k = ConsignadoPesquisa_Chaves()[size_t(f.Chave)];
             const bool inteiro = core::TextoTamanho(f.Procura) == k.Tamanho;
-            sql += std::string("  and (") + k.Coluna + (inteiro ? " = :PROCURA)\r\n" : " like :PROCURA)\r\n");
+            sql += std::string("  and (") + k.Coluna + (inteiro ? " = " : " like ") + kProcura + ")\r\n";
             pParametros.push_back({"PROCURA", TValor(inteiro ? f.Procura : f.Procura + "%")});
         }
     }

@@ -218,6 +218,9 @@ TEST_F(Consignado, PesquisaPorCadaChaveComValoresLigados)
         {"injeção", TConsignadoChave::Pedido, "' OR '1'='1", true, true, true, 0, f1, m14, {}, nada},
         {"por cento", TConsignadoChave::Cliente, "%", true, false, true, 0, f1, m14, {"K000000001"}, ""},
         {"cpf com aspas", TConsignadoChave::CnpjCpf, "1'; --", true, true, true, 0, f1, m14, {}, nada},
+        // Longer than the column (a text the program set, past the box's limit): nothing found, no error.
+        {"cnpj longo demais", TConsignadoChave::CnpjCpf, std::string(30, '1'), true, true, true, 0, f1, m14, {}, nada},
+        {"nome longo demais", TConsignadoChave::Cliente, std::string(70, 'J'), true, true, true, 0, f1, m14, {}, nada},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
