@@ -44,14 +44,6 @@ bool Branco(const std::string& s)
     return Trim(s).empty();
 }
 
-template <class C>
-C* Campo(TWinControl* pai, const char* nome, int x, int y, int w, int h)
-{
-    C* c = core::Controle_NaTela<C>(pai, x, y, w, h);
-    c->Name(nome);
-    return c;
-}
-
 // A blank date edit empties the field; a text that is no day leaves it as it was.
 void DataParaCampo(TDateEdit* pEdit, TField& pCampo)
 {
@@ -94,119 +86,121 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
 
     Moldura.Montar(this, {.Largura = 900, .Altura = 640, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = Campo<TSpeedButton>(pnlCaption, "btnClose", 874, 1, 23, 23);
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 874, 1, 23, 23);
     btnClose->Caption("X");
 
-    pnlConsultaCnpjCpf = Campo<TPanel>(pnlForm, "pnlConsultaCnpjCpf", 0, 25, 900, 80);
+    pnlConsultaCnpjCpf = core::Controle_Nomeado<TPanel>(pnlForm, "pnlConsultaCnpjCpf", 0, 25, 900, 80);
     pnlConsultaCnpjCpf->Align(alTop);
     pnlConsultaCnpjCpf->Caption("");
-    pnlConsultaCnpjCpfInterno = Campo<TPanel>(pnlConsultaCnpjCpf, "pnlConsultaCnpjCpfInterno", 4, 2, 892, 76);
+    pnlConsultaCnpjCpfInterno = core::Controle_Nomeado<TPanel>(pnlConsultaCnpjCpf, "pnlConsultaCnpjCpfInterno", 4, 2,
+                                                               892, 76);
     pnlConsultaCnpjCpfInterno->Caption("");
-    pnlConsultaCnpjCpfTitulo = Campo<TPanel>(pnlConsultaCnpjCpfInterno, "pnlConsultaCnpjCpfTitulo", 0, 0, 892, 20);
+    pnlConsultaCnpjCpfTitulo = core::Controle_Nomeado<TPanel>(pnlConsultaCnpjCpfInterno, "pnlConsultaCnpjCpfTitulo", 0,
+                                                              0, 892, 20);
     pnlConsultaCnpjCpfTitulo->Align(alTop);
     pnlConsultaCnpjCpfTitulo->Caption("");
     lblConsultaCnpjCpf = Rotulo(pnlConsultaCnpjCpfTitulo, "Consulta Cnpj/Cpf Receita Federal", 4, 2, 300);
     lblConsultaCnpjCpf->Name("lblConsultaCnpjCpf");
     lblCnpjCpf = Rotulo(pnlConsultaCnpjCpfInterno, "CNPJ/CPF", 8, 32, 70);
-    EditCNPJ = Campo<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 48, 150, 21);
+    EditCNPJ = core::Controle_Nomeado<TEdit>(pnlConsultaCnpjCpfInterno, "EditCNPJ", 8, 48, 150, 21);
     EditCNPJ->CharCase(ecUpperCase);
     FrameWebConsCnpjCpf1 = new TFrameWebConsCnpjCpf(pnlConsultaCnpjCpfInterno);
     FrameWebConsCnpjCpf1->Parent(pnlConsultaCnpjCpfInterno);
     FrameWebConsCnpjCpf1->Name("FrameWebConsCnpjCpf1");
     FrameWebConsCnpjCpf1->SetBounds(166, 20, 470, 52);
 
-    Panel3 = Campo<TPanel>(pnlForm, "Panel3", 0, 105, 900, 250);
+    Panel3 = core::Controle_Nomeado<TPanel>(pnlForm, "Panel3", 0, 105, 900, 250);
     Panel3->Align(alTop);
     Panel3->Caption("");
     Rotulo(Panel3, "Código", 8, 8, 60);
-    dbCodClie = Campo<TDBEdit>(Panel3, "dbCodClie", 8, 24, 70, 21);
+    dbCodClie = core::Controle_Nomeado<TDBEdit>(Panel3, "dbCodClie", 8, 24, 70, 21);
     Rotulo(Panel3, "Nome", 86, 8);
-    NomeCliente = Campo<TDBEdit>(Panel3, "NomeCliente", 86, 24, 380, 21);
+    NomeCliente = core::Controle_Nomeado<TDBEdit>(Panel3, "NomeCliente", 86, 24, 380, 21);
     NomeCliente->CharCase(ecUpperCase);
     NomeCliente->MaxLength(50);
-    cbPessoaFisica = Campo<TCheckBox>(Panel3, "cbPessoaFisica", 476, 26, 120, 20);
+    cbPessoaFisica = core::Controle_Nomeado<TCheckBox>(Panel3, "cbPessoaFisica", 476, 26, 120, 20);
     cbPessoaFisica->Caption("&Pessoa física");
-    NotebookCpfCnpj = Campo<TNotebook>(Panel3, "NotebookCpfCnpj", 8, 48, 560, 44);
+    NotebookCpfCnpj = core::Controle_Nomeado<TNotebook>(Panel3, "NotebookCpfCnpj", 8, 48, 560, 44);
     NotebookCpfCnpj->Pages().Clear();
     NotebookCpfCnpj->Pages().Add("PessoaFissica");
     NotebookCpfCnpj->Pages().Add("PessoaJuridica");
     TPage* pf = NotebookCpfCnpj->Page(0);
     TPage* pj = NotebookCpfCnpj->Page(1);
     Rotulo(pf, "CPF", 0, 2, 60);
-    dbCpf = Campo<TDBEdit>(pf, "dbCpf", 0, 18, 120, 21);
+    dbCpf = core::Controle_Nomeado<TDBEdit>(pf, "dbCpf", 0, 18, 120, 21);
     dbCpf->MaxLength(14);
-    btnConsCpf = Campo<TSpeedButton>(pf, "btnConsCpf", 122, 18, 22, 21);
+    btnConsCpf = core::Controle_Nomeado<TSpeedButton>(pf, "btnConsCpf", 122, 18, 22, 21);
     btnConsCpf->Visible(false);
     Rotulo(pf, "RG", 150, 2, 60);
-    dbRG = Campo<TDBEdit>(pf, "dbRG", 150, 18, 130, 21);
+    dbRG = core::Controle_Nomeado<TDBEdit>(pf, "dbRG", 150, 18, 130, 21);
     dbRG->MaxLength(15);
     lblIdentOrgaoExpedidor = Rotulo(pf, cCadCliente_RotuloOrgao, 288, 2, 70);
-    dbIdentOrgaoExpedidor = Campo<TDBEdit>(pf, "dbIdentOrgaoExpedidor", 288, 18, 80, 21);
+    dbIdentOrgaoExpedidor = core::Controle_Nomeado<TDBEdit>(pf, "dbIdentOrgaoExpedidor", 288, 18, 80, 21);
     dbIdentOrgaoExpedidor->MaxLength(8);
     dbIdentOrgaoExpedidor->CharCase(ecUpperCase);
     Rotulo(pj, "CNPJ", 0, 2, 60);
-    dbCnpj = Campo<TDBEdit>(pj, "dbCnpj", 0, 18, 150, 21);
+    dbCnpj = core::Controle_Nomeado<TDBEdit>(pj, "dbCnpj", 0, 18, 150, 21);
     dbCnpj->MaxLength(18);
     Rotulo(pj, "Inscrição estadual", 158, 2, 140);
-    dbIE = Campo<TDBEdit>(pj, "dbIE", 158, 18, 150, 21);
+    dbIE = core::Controle_Nomeado<TDBEdit>(pj, "dbIE", 158, 18, 150, 21);
     dbIE->MaxLength(18);
-    imgSintegra = Campo<TImage>(pj, "imgSintegra", 314, 16, 24, 24);
-    dbSexo = Campo<TDBRadioGroup>(Panel3, "dbSexo", 576, 46, 200, 44);
+    imgSintegra = core::Controle_Nomeado<TImage>(pj, "imgSintegra", 314, 16, 24, 24);
+    dbSexo = core::Controle_Nomeado<TDBRadioGroup>(Panel3, "dbSexo", 576, 46, 200, 44);
     dbSexo->Caption(" Sexo ");
     dbSexo->Columns(2);
     dbSexo->Items().Add("Masculino");
     dbSexo->Items().Add("Feminino");
 
     lblTele = Rotulo(Panel3, cCadCliente_RotuloTele, 8, 94);
-    dbTele = Campo<TDBEdit>(Panel3, "dbTele", 8, 110, 130, 21);
+    dbTele = core::Controle_Nomeado<TDBEdit>(Panel3, "dbTele", 8, 110, 130, 21);
     lblTele2 = Rotulo(Panel3, cCadCliente_RotuloTele2, 146, 94);
-    dbTele2 = Campo<TDBEdit>(Panel3, "dbTele2", 146, 110, 130, 21);
+    dbTele2 = core::Controle_Nomeado<TDBEdit>(Panel3, "dbTele2", 146, 110, 130, 21);
     lblTele3 = Rotulo(Panel3, cCadCliente_RotuloTele3, 284, 94);
-    dbTele3 = Campo<TDBEdit>(Panel3, "dbTele3", 284, 110, 130, 21);
+    dbTele3 = core::Controle_Nomeado<TDBEdit>(Panel3, "dbTele3", 284, 110, 130, 21);
     Rotulo(Panel3, "UF", 422, 94, 40);
-    dbCodUF = Campo<TDBLookupComboBox>(Panel3, "dbCodUF", 422, 110, 60, 21);
+    dbCodUF = core::Controle_Nomeado<TDBLookupComboBox>(Panel3, "dbCodUF", 422, 110, 60, 21);
     Rotulo(Panel3, "Cidade", 490, 94);
-    dbCodCida = Campo<TDBLookupComboBox>(Panel3, "dbCodCida", 490, 110, 220, 21);
+    dbCodCida = core::Controle_Nomeado<TDBLookupComboBox>(Panel3, "dbCodCida", 490, 110, 220, 21);
     Rotulo(Panel3, "Cep", 8, 136, 60);
-    dbCep = Campo<TDBEdit>(Panel3, "dbCep", 8, 152, 90, 21);
+    dbCep = core::Controle_Nomeado<TDBEdit>(Panel3, "dbCep", 8, 152, 90, 21);
     dbCep->MaxLength(10);
-    btnCep = Campo<TSpeedButton>(Panel3, "btnCep", 100, 152, 22, 21);
+    btnCep = core::Controle_Nomeado<TSpeedButton>(Panel3, "btnCep", 100, 152, 22, 21);
     Rotulo(Panel3, "Bairro", 130, 136);
-    dbBairro = Campo<TDBEdit>(Panel3, "dbBairro", 130, 152, 170, 21);
+    dbBairro = core::Controle_Nomeado<TDBEdit>(Panel3, "dbBairro", 130, 152, 170, 21);
     dbBairro->CharCase(ecUpperCase);
     dbBairro->MaxLength(20);
     Rotulo(Panel3, "Endereço", 308, 136);
-    dbEnde = Campo<TDBEdit>(Panel3, "dbEnde", 308, 152, 400, 21);
+    dbEnde = core::Controle_Nomeado<TDBEdit>(Panel3, "dbEnde", 308, 152, 400, 21);
     dbEnde->CharCase(ecUpperCase);
     dbEnde->MaxLength(60);
     Rotulo(Panel3, "Email", 8, 178);
-    dbEmail = Campo<TDBEdit>(Panel3, "dbEmail", 8, 194, 260, 21);
+    dbEmail = core::Controle_Nomeado<TDBEdit>(Panel3, "dbEmail", 8, 194, 260, 21);
     dbEmail->CharCase(ecLowerCase);
     dbEmail->MaxLength(65);
     Rotulo(Panel3, "Dt. Nasc.", 276, 178);
-    DbEdtNasc = Campo<TDBDateEdit>(Panel3, "DbEdtNasc", 276, 194, 90, 21);
+    DbEdtNasc = core::Controle_Nomeado<TDBDateEdit>(Panel3, "DbEdtNasc", 276, 194, 90, 21);
     Rotulo(Panel3, "Dt. Cad.", 374, 178);
-    dbData_Cad = Campo<TDBEdit>(Panel3, "dbData_Cad", 374, 194, 90, 21);
+    dbData_Cad = core::Controle_Nomeado<TDBEdit>(Panel3, "dbData_Cad", 374, 194, 90, 21);
     LblCartaoFidelidade = Rotulo(Panel3, "Cartão Fidelidade(para pontução)", 472, 178, 200);
-    EDTCartFidel = Campo<TDBEdit>(Panel3, "EDTCartFidel", 472, 194, 120, 21);
+    EDTCartFidel = core::Controle_Nomeado<TDBEdit>(Panel3, "EDTCartFidel", 472, 194, 120, 21);
     EDTCartFidel->MaxLength(10);
     LblLimite = Rotulo(Panel3, "Limite de Credito", 600, 178);
-    EdtLimCredito = Campo<TDBEdit>(Panel3, "EdtLimCredito", 600, 194, 100, 21);
+    EdtLimCredito = core::Controle_Nomeado<TDBEdit>(Panel3, "EdtLimCredito", 600, 194, 100, 21);
     Rotulo(Panel3, "Vl. concedido", 708, 178);
-    edtVlConcedido = Campo<TDBEdit>(Panel3, "edtVlConcedido", 708, 194, 100, 21);
+    edtVlConcedido = core::Controle_Nomeado<TDBEdit>(Panel3, "edtVlConcedido", 708, 194, 100, 21);
     Rotulo(Panel3, "Obs", 8, 220, 40);
-    dbObs1 = Campo<TDBEdit>(Panel3, "dbObs1", 40, 220, 420, 21);
+    dbObs1 = core::Controle_Nomeado<TDBEdit>(Panel3, "dbObs1", 40, 220, 420, 21);
     dbObs1->CharCase(ecUpperCase);
     dbObs1->MaxLength(99);
-    dbNotifica = Campo<TDBCheckBox>(Panel3, "dbNotifica", 470, 222, 280, 20);
+    dbNotifica = core::Controle_Nomeado<TDBCheckBox>(Panel3, "dbNotifica", 470, 222, 280, 20);
     dbNotifica->Caption("O cliente não quer receber notificação");
     Rotulo(Panel3, "Loja:", 760, 222, 34);
-    DBTxtLoja = Campo<TDBText>(Panel3, "DBTxtLoja", 796, 222, 80, 16);
+    DBTxtLoja = core::Controle_Nomeado<TDBText>(Panel3, "DBTxtLoja", 796, 222, 80, 16);
 
-    PnlGrid2 = Campo<TPanel>(pnlForm, "PnlGrid2", 0, 355, 900, 120);
+    PnlGrid2 = core::Controle_Nomeado<TPanel>(pnlForm, "PnlGrid2", 0, 355, 900, 120);
     PnlGrid2->Align(alTop);
     PnlGrid2->Caption("");
-    DBGrid7 = Campo<TDBGrid>(PnlGrid2, "DBGrid7", 4, 4, 540, 112);
+    DBGrid7 = core::Controle_Nomeado<TDBGrid>(PnlGrid2, "DBGrid7", 4, 4, 540, 112);
     core::DBGrid_AdicionaColuna(DBGrid7, "ID_DEP", "", 30, true);
     DBGrid7->Columns().Items(0)->Color(clBtnFace);
     core::DBGrid_AdicionaColuna(DBGrid7, "NOME", "Nome", 240, false);
@@ -215,10 +209,10 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
     m_modeloDep = std::make_unique<TDataSetModel>(&m_regras->CdsClie01_Dep);
     DBGrid7->Modelo(m_modeloDep.get());
     DBGrid7->AoMudarLinha = [this](int linha) { m_modeloDep->IrParaLinha(linha); };
-    DBLookupComboBox1 = Campo<TDBLookupComboBox>(PnlGrid2, "DBLookupComboBox1", 0, 0, 160, 21);
-    DBDateEdit1 = Campo<TDBDateEdit>(PnlGrid2, "DBDateEdit1", 0, 0, 91, 21);
-    PnlAxContasReceber = Campo<TPanel>(PnlGrid2, "PnlAxContasReceber", 548, 4, 40, 112);
-    PnlClie01DepSalvar = Campo<TPanel>(PnlGrid2, "PnlClie01DepSalvar", 590, 4, 40, 112);
+    DBLookupComboBox1 = core::Controle_Nomeado<TDBLookupComboBox>(PnlGrid2, "DBLookupComboBox1", 0, 0, 160, 21);
+    DBDateEdit1 = core::Controle_Nomeado<TDBDateEdit>(PnlGrid2, "DBDateEdit1", 0, 0, 91, 21);
+    PnlAxContasReceber = core::Controle_Nomeado<TPanel>(PnlGrid2, "PnlAxContasReceber", 548, 4, 40, 112);
+    PnlClie01DepSalvar = core::Controle_Nomeado<TPanel>(PnlGrid2, "PnlClie01DepSalvar", 590, 4, 40, 112);
     const struct { TSpeedButton** botao; const char* nome; TPanel* pai; int topo; const char* dica; const char* texto; }
         botoesDep[] = {
             {&BtnClie01Dep_Novo, "BtnClie01Dep_Novo", PnlAxContasReceber, 4, "Incluir novo dependente", "+"},
@@ -230,18 +224,18 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
              "Cancelar alteração/inclusão do dependente", "X"}};
     for (const auto& b : botoesDep) {
         b.pai->Caption("");
-        *b.botao = Campo<TSpeedButton>(b.pai, b.nome, 4, b.topo, 32, 30);
+        *b.botao = core::Controle_Nomeado<TSpeedButton>(b.pai, b.nome, 4, b.topo, 32, 30);
         (*b.botao)->Hint(b.dica);
         (*b.botao)->Caption(b.texto);
         (*b.botao)->ShowHint(true);
     }
 
     pnlVendasItem = Moldura.CriarConteudo("pnlVendasItem");
-    lblVendasItem = Campo<TLabel>(pnlVendasItem, "lblVendasItem", 0, 0, 900, 18);
+    lblVendasItem = core::Controle_Nomeado<TLabel>(pnlVendasItem, "lblVendasItem", 0, 0, 900, 18);
     lblVendasItem->Caption("Movimentação do cliente");
     lblVendasItem->Align(alTop);
     lblVendasItem->Alignment(taCenter);
-    DBGrid1 = Campo<TDBGrid>(pnlVendasItem, "DBGrid1", 0, 18, 900, 150);
+    DBGrid1 = core::Controle_Nomeado<TDBGrid>(pnlVendasItem, "DBGrid1", 0, 18, 900, 150);
     DBGrid1->ReadOnly(true);
     DBGrid1->Options(dgTitles | dgIndicator | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
     const struct { const char* campo; const char* titulo; int largura; } colunas[] = {
@@ -261,10 +255,10 @@ TFrmVenda_CadCliente_Resumido::TFrmVenda_CadCliente_Resumido(TComponent* AOwner)
         {&btnPesquisar, {"btnPesquisar", "&Pesquisar"}}, {&btnEtiquetas, {"btnEtiquetas", "Etiquetas"}},
         {&btnOK, {"btnOK", "&Salvar"}}, {&btnCancelar, {"btnCancelar", "&Cancelar"}}};
     for (const auto& [botao, nomeTexto] : botoes) {
-        *botao = Campo<TBitBtn>(pnlBotoes, nomeTexto.first, 0, 3, 100, 31);
+        *botao = core::Controle_Nomeado<TBitBtn>(pnlBotoes, nomeTexto.first, 0, 3, 100, 31);
         (*botao)->Caption(nomeTexto.second);
     }
-    LblMenuFiscal = Campo<TLabel>(pnlBotoes, "LblMenuFiscal", 8, 10, 80, 16);
+    LblMenuFiscal = core::Controle_Nomeado<TLabel>(pnlBotoes, "LblMenuFiscal", 8, 10, 80, 16);
     LblMenuFiscal->Caption("Menu fiscal");
 
     dsUF = new TDataSource(this);

@@ -179,9 +179,14 @@ TMsgScreenDialogs::~TMsgScreenDialogs() = default;
 
 void TMsgScreenDialogs::Show(TMsgScreenDialogsDlgType pDlgType, const std::string& pMsg)
 {
+    // The line breaks as the label draws them: "\r\n" one, any other "\n" or "\r" one each.
     int linhas = 0;
-    for (size_t p = pMsg.find("\r\n"); p != std::string::npos; p = pMsg.find("\r\n", p + 2))
-        ++linhas;
+    for (size_t i = 0; i < pMsg.size(); ++i)
+        if (pMsg[i] == '\n' || pMsg[i] == '\r') {
+            ++linhas;
+            if (pMsg[i] == '\r' && i + 1 < pMsg.size() && pMsg[i + 1] == '\n')
+                ++i;
+        }
     TColor cor = clBlack;
     switch (pDlgType) {
     case msddtError: cor = clRed; break;

@@ -47,14 +47,6 @@ bool Sessao(TForm* pForm, TWhatsAppFreePhp_TipoReq pTipo)
 }
 
 // A control of the panel, named, on the main form.
-template <class C>
-C* NoPrincipal(TForm* pPrincipal, const char* pNome, int pEsquerda, int pTopo, int pLargura, int pAltura)
-{
-    C* c = core::Controle_NaTela<C>(pPrincipal, pEsquerda, pTopo, pLargura, pAltura);
-    c->Name(pNome);
-    return c;
-}
-
 } // namespace
 
 const TWhatsAppPainel& WhatsApp_Painel() { return vPainel; }
@@ -98,7 +90,7 @@ void WhatsApp_Iniciar(TForm* pPrincipal)
     int x = 0;
     if (auto* forma = dynamic_cast<TControl*>(pPrincipal->FindComponent("Shape2")); forma && forma->Visible())
         x = forma->Left() + forma->Width() + 10;
-    vPainel.Icone = NoPrincipal<TImage>(pPrincipal, "imgWhatsAppFreePhp", x + 23, 49, 25, 25);
+    vPainel.Icone = core::Controle_Nomeado<TImage>(pPrincipal, "imgWhatsAppFreePhp", x + 23, 49, 25, 25);
     vPainel.Icone->Proportional(true);
     vPainel.Icone->Transparent(true);
     if (core::BibliotecaImagens)
@@ -107,19 +99,20 @@ void WhatsApp_Iniciar(TForm* pPrincipal)
     vPainel.Icone->BringToFront();
     vPainel.Icone->Visible(true);
 
-    vPainel.Estado = NoPrincipal<TLabel>(pPrincipal, "lblWhatsAppFreePhp", x + 54, 49, 0, 16);
+    vPainel.Estado = core::Controle_Nomeado<TLabel>(pPrincipal, "lblWhatsAppFreePhp", x + 54, 49, 0, 16);
     vPainel.Estado->AutoSize(true);
     vPainel.Estado->Caption("");
 
-    vPainel.QrCode = NoPrincipal<TImage>(pPrincipal, "imgWhatsAppQrCode", x + 22, 80, 249, 224);
+    vPainel.QrCode = core::Controle_Nomeado<TImage>(pPrincipal, "imgWhatsAppQrCode", x + 22, 80, 249, 224);
     vPainel.QrCode->Proportional(true);
     vPainel.QrCode->BringToFront();
     vPainel.QrCode->Visible(true);
-    vPainel.QrCodeTexto = NoPrincipal<TMemo>(pPrincipal, "mmoWhatsAppQrCode", x + 22,
-                                             vPainel.QrCode->Top() + vPainel.QrCode->Height() + 20, 1109, 400);
+    vPainel.QrCodeTexto = core::Controle_Nomeado<TMemo>(
+        pPrincipal, "mmoWhatsAppQrCode", x + 22, vPainel.QrCode->Top() + vPainel.QrCode->Height() + 20, 1109, 400);
     vPainel.QrCodeTexto->Visible(false);
     vPainel.QrCodeTexto->Clear();
-    vPainel.Retorno = NoPrincipal<TMemo>(pPrincipal, "mmoWhatsAppRetorno", x + 22, vPainel.QrCode->Top() + 244, 1100, 400);
+    vPainel.Retorno = core::Controle_Nomeado<TMemo>(pPrincipal, "mmoWhatsAppRetorno", x + 22,
+                                                    vPainel.QrCode->Top() + 244, 1100, 400);
     vPainel.Retorno->ReadOnly(true);
     vPainel.Retorno->Visible(false);
     vPainel.Retorno->Clear();

@@ -15,17 +15,9 @@ TFrmWhatsAppFreePhp_Teste* FrmWhatsAppFreePhp_Teste = nullptr;
 
 namespace {
 
-template <class C>
-C* Controle(TWinControl* pai, const char* nome, int x, int y, int l, int a)
-{
-    C* c = core::Controle_NaTela<C>(pai, x, y, l, a);
-    c->Name(nome);
-    return c;
-}
-
 TLabel* Rotulo(TWinControl* pai, const char* nome, const char* texto, int x, int y)
 {
-    TLabel* l = Controle<TLabel>(pai, nome, x, y, 200, 16);
+    TLabel* l = core::Controle_Nomeado<TLabel>(pai, nome, x, y, 200, 16);
     l->Caption(texto);
     return l;
 }
@@ -39,39 +31,40 @@ TFrmWhatsAppFreePhp_Teste::TFrmWhatsAppFreePhp_Teste(TComponent* AOwner) : TForm
     Position(poDesktopCenter);
     Moldura.Montar(this, {.Largura = 443, .Altura = 402, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnClose = Controle<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    Pnl_Menu = Controle<TPanel>(pnlForm, "Pnl_Menu", 0, 25, 443, 40);
+    Pnl_Menu = core::Controle_Nomeado<TPanel>(pnlForm, "Pnl_Menu", 0, 25, 443, 40);
     Pnl_Menu->Align(alTop);
     Pnl_Menu->Caption("");
     PnlPrincipal = Moldura.CriarConteudo("PnlPrincipal");
 
-    SpeedButton1 = Controle<TSpeedButton>(Pnl_Menu, "SpeedButton1", 0, 2, 90, 36);
+    SpeedButton1 = core::Controle_Nomeado<TSpeedButton>(Pnl_Menu, "SpeedButton1", 0, 2, 90, 36);
     SpeedButton1->Caption("Conectar");
-    SpeedButton2 = Controle<TSpeedButton>(Pnl_Menu, "SpeedButton2", 0, 2, 110, 36);
+    SpeedButton2 = core::Controle_Nomeado<TSpeedButton>(Pnl_Menu, "SpeedButton2", 0, 2, 110, 36);
     SpeedButton2->Caption("Gerar QrCode");
-    SpeedButton4 = Controle<TSpeedButton>(Pnl_Menu, "SpeedButton4", 0, 2, 110, 36);
+    SpeedButton4 = core::Controle_Nomeado<TSpeedButton>(Pnl_Menu, "SpeedButton4", 0, 2, 110, 36);
     SpeedButton4->Caption("Desconectar");
-    SbSair = Controle<TSpeedButton>(Pnl_Menu, "SbSair", 370, 2, 70, 36);
+    SbSair = core::Controle_Nomeado<TSpeedButton>(Pnl_Menu, "SbSair", 370, 2, 70, 36);
     SbSair->Caption("&Sair");
 
     lblTelefone = Rotulo(PnlPrincipal, "lblTelefone", "Telefone", 8, 6);
-    edtTelefone = Controle<TEdit>(PnlPrincipal, "edtTelefone", 8, 22, 200, 24);
+    edtTelefone = core::Controle_Nomeado<TEdit>(PnlPrincipal, "edtTelefone", 8, 22, 200, 24);
     lblMensagem = Rotulo(PnlPrincipal, "lblMensagem", "Mensagem", 8, 50);
-    edtMensagem = Controle<TMemo>(PnlPrincipal, "edtMensagem", 8, 66, 425, 80);
+    edtMensagem = core::Controle_Nomeado<TMemo>(PnlPrincipal, "edtMensagem", 8, 66, 425, 80);
     lblNomeArq = Rotulo(PnlPrincipal, "lblNomeArq", "Arquivo", 8, 150);
-    pnlNomeArq = Controle<TPanel>(PnlPrincipal, "pnlNomeArq", 8, 166, 365, 24);
+    pnlNomeArq = core::Controle_Nomeado<TPanel>(PnlPrincipal, "pnlNomeArq", 8, 166, 365, 24);
     pnlNomeArq->Caption("");
-    edtNomeArq = Controle<TEdit>(pnlNomeArq, "edtNomeArq", 0, 0, 365, 24);
+    edtNomeArq = core::Controle_Nomeado<TEdit>(pnlNomeArq, "edtNomeArq", 0, 0, 365, 24);
     edtNomeArq->TextHint("Informe um arquivo");
-    btnAbrirArquivo = Controle<TSpeedButton>(PnlPrincipal, "btnAbrirArquivo", 376, 166, 26, 24);
-    btnAbrirArquivoLimpar = Controle<TSpeedButton>(PnlPrincipal, "btnAbrirArquivoLimpar", 405, 166, 26, 24);
+    btnAbrirArquivo = core::Controle_Nomeado<TSpeedButton>(PnlPrincipal, "btnAbrirArquivo", 376, 166, 26, 24);
+    btnAbrirArquivoLimpar = core::Controle_Nomeado<TSpeedButton>(PnlPrincipal, "btnAbrirArquivoLimpar", 405, 166, 26,
+                                                                 24);
     btnAbrirArquivoLimpar->Hint("Limpa Filtro");
     btnAbrirArquivoLimpar->ShowHint(true);
     lblJsonRetorno = Rotulo(PnlPrincipal, "lblJsonRetorno", "Retorno", 8, 194);
-    edtJsonRetorno = Controle<TMemo>(PnlPrincipal, "edtJsonRetorno", 8, 210, 425, 84);
+    edtJsonRetorno = core::Controle_Nomeado<TMemo>(PnlPrincipal, "edtJsonRetorno", 8, 210, 425, 84);
 
-    SpeedButton3 = Controle<TSpeedButton>(PnlRodape, "SpeedButton3", 0, 3, 150, 31);
+    SpeedButton3 = core::Controle_Nomeado<TSpeedButton>(PnlRodape, "SpeedButton3", 0, 3, 150, 31);
     SpeedButton3->Caption("Enviar mensagem");
 
     edtNomeArq->OnChange = [this](TObject* s) { edtNomeArqChange(s); };

@@ -62,18 +62,10 @@ std::string Tabela(const TLinha& cabecalho, const std::vector<TLinha>& linhas, b
     return r;
 }
 
-template <class C>
-C* Controle(TWinControl* pai, const char* nome, int esquerda, int topo, int largura, int altura)
-{
-    C* c = core::Controle_NaTela<C>(pai, esquerda, topo, largura, altura);
-    c->Name(nome);
-    return c;
-}
-
 TPanel* Painel(TWinControl* pai, const char* nome, TAlign alinhamento, int esquerda, int topo, int largura,
                int altura)
 {
-    TPanel* p = Controle<TPanel>(pai, nome, esquerda, topo, largura, altura);
+    TPanel* p = core::Controle_Nomeado<TPanel>(pai, nome, esquerda, topo, largura, altura);
     p->Align(alinhamento);
     p->Caption("");
     return p;
@@ -128,22 +120,22 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
     Moldura.Montar(this, {.Largura = 620, .Altura = 560, .LarguraLegenda = 580, .LegendaNegrito = true,
                           .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnFechar = Controle<TSpeedButton>(pnlCaption, "btnFechar", 594, 1, 23, 23);
+    btnFechar = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnFechar", 594, 1, 23, 23);
     btnFechar->Caption("X");
-    btnOK = Controle<TBitBtn>(PnlRodape, "btnOK", 530, 3, 82, 31);
+    btnOK = core::Controle_Nomeado<TBitBtn>(PnlRodape, "btnOK", 530, 3, 82, 31);
     btnOK->Caption("&OK");
 
     pnlPrincipal = Moldura.CriarConteudo("pnlPrincipal");
     pnlMsgCab = Painel(pnlPrincipal, "pnlMsgCab", alTop, 0, 0, 620, 130);
-    Image3 = Controle<TImage>(pnlMsgCab, "Image3", 8, 8, 114, 114);
-    img_logotipo_quintorra = Controle<TImage>(pnlMsgCab, "img_logotipo_quintorra", 376, 4, 236, 119);
+    Image3 = core::Controle_Nomeado<TImage>(pnlMsgCab, "Image3", 8, 8, 114, 114);
+    img_logotipo_quintorra = core::Controle_Nomeado<TImage>(pnlMsgCab, "img_logotipo_quintorra", 376, 4, 236, 119);
     for (TImage* i : {Image3, img_logotipo_quintorra}) {
         i->Proportional(true);
         i->Stretch(true);
     }
     // The name over its shadow, two pixels down and right.
-    lblNomeSsitemaSombra = Controle<TLabel>(pnlMsgCab, "lblNomeSsitemaSombra", 132, 10, 240, 36);
-    lblNomeSsitema = Controle<TLabel>(pnlMsgCab, "lblNomeSsitema", 130, 8, 240, 36);
+    lblNomeSsitemaSombra = core::Controle_Nomeado<TLabel>(pnlMsgCab, "lblNomeSsitemaSombra", 132, 10, 240, 36);
+    lblNomeSsitema = core::Controle_Nomeado<TLabel>(pnlMsgCab, "lblNomeSsitema", 130, 8, 240, 36);
     for (TLabel* l : {lblNomeSsitemaSombra, lblNomeSsitema}) {
         l->Transparent(true);
         TFont& f = l->Font();
@@ -152,15 +144,15 @@ TfrmSobre::TfrmSobre(TComponent* AOwner) : TForm(AOwner)
     }
     lblNomeSsitemaSombra->Font().Color(clSilver);
     lblNomeSsitema->Font().Color(RGB(70, 130, 180));
-    OS = Controle<TLabel>(pnlMsgCab, "OS", 130, 54, 240, 18);
-    lblMemoria = Controle<TLabel>(pnlMsgCab, "lblMemoria", 130, 78, 240, 18);
+    OS = core::Controle_Nomeado<TLabel>(pnlMsgCab, "OS", 130, 54, 240, 18);
+    lblMemoria = core::Controle_Nomeado<TLabel>(pnlMsgCab, "lblMemoria", 130, 78, 240, 18);
     lblMemoria->Caption("Memória avaliada pelo SO");
-    PhysMem = Controle<TLabel>(pnlMsgCab, "PhysMem", 130, 98, 240, 18);
+    PhysMem = core::Controle_Nomeado<TLabel>(pnlMsgCab, "PhysMem", 130, 98, 240, 18);
 
     pnlMsgRod = Painel(pnlPrincipal, "pnlMsgRod", alBottom, 0, 458, 620, 40);
-    MemoInformacao = Controle<TMemo>(pnlMsgRod, "MemoInformacao", 4, 4, 612, 32);
+    MemoInformacao = core::Controle_Nomeado<TMemo>(pnlMsgRod, "MemoInformacao", 4, 4, 612, 32);
     pnlMsgHtml = Painel(pnlPrincipal, "pnlMsgHtml", alNone, 0, 130, 620, 328);
-    WebBrowser1 = Controle<TWebBrowser>(pnlMsgHtml, "WebBrowser1", 0, 0, 620, 328);
+    WebBrowser1 = core::Controle_Nomeado<TWebBrowser>(pnlMsgHtml, "WebBrowser1", 0, 0, 620, 328);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

@@ -91,7 +91,9 @@ TEST_F(Faixa, AlturaPelasQuebrasDeLinhaECorPeloTipo)
     const struct { TMsgScreenDialogsDlgType tipo; const char* texto; int rotulo; int faixa; TColor cor; } casos[] = {
         {msddtError, "uma linha", 13, 25, clRed},
         {msddtWarning, "um\r\ndois\r\ntrês", 39, 51, clGreen},
-        {msddtInformation, "só \n não conta", 13, 25, clBlue},  // only \r\n pairs break lines
+        // Breaks counted as the label draws them: a lone "\n" breaks too, and "\n\r" twice.
+        {msddtInformation, "só \n também", 26, 38, clBlue},
+        {msddtError, "filtro,\n\rverifique!", 39, 51, clRed},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
