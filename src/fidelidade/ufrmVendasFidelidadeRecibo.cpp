@@ -15,6 +15,7 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Pastas.h"
 
 namespace fidelidade {
 
