@@ -3,6 +3,8 @@
 #include "cadastros/uPesquisaEncomendas.h"
 #include "fiscal/GanchosFiscal.h"
 #include "programa/uFrmPrincipal.h"
+#include "programa/uFrmSplash.h"
+#include "shell/GanchosShell.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
 
@@ -33,6 +35,12 @@ void FormPrincipal_Ligar()
         if (shell::frmPrincipal)
             shell::frmPrincipal->HabilitaMenuNaoFiscal(pHabilitar);
     };
+    // The start-up splash, where the web services count their attempts.
+    shell::vSplashGanchos.Texto = [] {
+        return shell::frmSplash && shell::frmSplash->Showing() ? shell::frmSplash->LblCarregarObjeto->Caption()
+                                                               : std::string();
+    };
+    shell::vSplashGanchos.Mostrar = [](const std::string& pTexto) { shell::TfrmSplash::CarregarObjeto(pTexto); };
 }
 
 } // namespace caldrivo

@@ -21,6 +21,7 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/web/Json.h"
+#include "shell/GanchosShell.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPedi01Cpl.h"
@@ -583,7 +584,9 @@ bool TWsCrmBonusApi::Requisitar(TCrmBonus_TipoReq pTipoReq)
     bool enviado = false;
     {
         core::TCursorEspera cursor;
+        const std::string passo = shell::Splash_Passo();
         for (int tentativa = 1; tentativa <= 2 && !enviado; ++tentativa) {
+            shell::Splash_Tentativa(passo, tentativa);
             try {
                 resposta = http.Post(url, corpo, "application/json");
                 if (resposta.status < 200 || resposta.status > 299)

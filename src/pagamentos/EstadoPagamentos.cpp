@@ -10,7 +10,6 @@
 #include "pagamentos/uFrmVendas_MercadoPago.h"
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
-#include "pagamentos/uWsPixApi.h"
 #include "pagamentos/ufrmMensagemTEF.h"
 
 namespace pagamentos {
@@ -18,7 +17,7 @@ namespace pagamentos {
 ESTADO_REGISTRAR("pagamentos: residentes", FBibliotecaACBrTEFD, frmConsultaCheque, frmFininvest, FrmFuncoesTEF,
     FrmFuncoesTEF_Msg, FrmVendas_MercadoPago, FrmVendas_PIX, FrmVendas_PixAuto, frmMensagemTEF);
 
-ESTADO_REGISTRAR("pagamentos: ganchos", ACBrTEFDGanchos, TefGanchos, PixGanchos, WsPixApi_Splash);
+ESTADO_REGISTRAR("pagamentos: ganchos", ACBrTEFDGanchos, TefGanchos, PixGanchos);
 
 ESTADO_REGISTRAR("pagamentos: cartao", vCapptaChave, vCapptaCnpj, vCapptaPdv, vCapptaMultiCartoesIniciado,
     vCapptaQtMaxCartoes);

@@ -8,6 +8,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/web/Json.h"
 #include "plataforma/windows/Registro.h"
+#include "shell/GanchosShell.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -61,12 +62,6 @@ std::string WsPix_MensagemRecusa(const std::string& pMensagem)
     return core::SubstituiTexto(
         core::SubstituiTexto(core::SubstituiTexto(core::SubstituiTexto(pMensagem, ", ", "\r\n"), "{", ""), "}", ""),
         "\"", "");
-}
-
-TWsPixApiSplash& WsPixApi_Splash()
-{
-    static TWsPixApiSplash s;
-    return s;
 }
 
 TWsPixApi::TWsPixApi(TComponent* AOwner, const std::string&) : TComponent(AOwner)
@@ -143,13 +138,10 @@ TWsPixResposta TWsPixApi::Solicitar(bool pCriar, const std::string& pLoja, const
     web::RespostaHttp resposta;
     {
         core::TCursorEspera cursor;
+        // The step as it was before the first attempt: each attempt shows its own number after it.
+        const std::string passo = shell::Splash_Passo();
         for (int tentativa = 1;; ++tentativa) {
-            const TWsPixApiSplash& splash = WsPixApi_Splash();
-            if (splash.Texto && splash.Mostrar) {
-                const std::string passo = splash.Texto();
-                if (!passo.empty())
-                    splash.Mostrar(passo + " " + std::to_string(tentativa) + "ª tentativa");
-            }
+            shell::Splash_Tentativa(passo, tentativa);
             std::string falha;
             try {
                 resposta = vHttp.Post(endereco, corpo, "application/json");

@@ -38,14 +38,6 @@ struct TWsPixResposta {
 // A refusal's text as the user reads it: every ", " a line break, braces and double quotes taken out.
 std::string WsPix_MensagemRecusa(const std::string& pMensagem);
 
-// The start-up splash, which the program layer owns: its step text when it is visible (empty otherwise), and
-// showing a text on it. Unset: no splash.
-struct TWsPixApiSplash {
-    std::function<std::string()> Texto;
-    std::function<void(const std::string& pTexto)> Mostrar;
-};
-TWsPixApiSplash& WsPixApi_Splash();
-
 class TWsPixApi : public TComponent {
 public:
     // pChave is not used. The credentials of the store account named by the store parameter PixApiCC are

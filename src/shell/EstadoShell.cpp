@@ -2,6 +2,7 @@
 // rights of the logged-in user, the login audit, the password screens and their counters, and the program's
 // registry of menu actions, resident modules and start-up steps.
 #include "plataforma/sistema/EstadoRegistrado.h"
+#include "shell/GanchosShell.h"
 #include "shell/bibliotecaDbUpdate.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -20,7 +21,7 @@ ESTADO_REGISTRAR("shell: modulos", DMMaster, DmMasterCadGerais, DmMasterFireDAC,
     vConfigServer, vConfigServerEscritorio, vArqInstancias);
 
 ESTADO_REGISTRAR("shell: ganchos", vConfig_ServidorTestar, vConfig_EcfAtivar, DMMaster_FundoDeCaixaAbrir,
-    DMMaster_GravaArquivoCedenteWS);
+    DMMaster_GravaArquivoCedenteWS, vSplashGanchos);
 
 ESTADO_REGISTRAR("shell: valores", vContadorConexaoPerdida, vSqlProd01, vSqlValesComObsTipo, vLoginAuditoria_EndMac,
     vLoginAuditoria_Versao, vLoginAuditoria_Operacao, vLoginAuditoria_Data, vLoginAuditoria_Entrada,

@@ -6,6 +6,7 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/GanchosShell.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
@@ -214,6 +215,32 @@ TEST_F(Crm, RecusasEFalhasTerminamEmMensagem)
         EXPECT_EQ(api.Resp().Mensagem.find("segredo"), std::string::npos);
     }
     EXPECT_EQ(Linhas("0100009"), "");  // Requisitar alone writes no rows
+}
+
+// Each attempt shows its number after the splash's step as it was before the first; no splash, nothing shown.
+TEST_F(Crm, TentativasNoSplash)
+{
+    using R = CrmBonusFalso::Resposta;
+    std::string passo = "Carregando CRM";
+    std::vector<std::string> mostrados;
+    shell::vSplashGanchos.Texto = [&] { return passo; };
+    shell::vSplashGanchos.Mostrar = [&](const std::string& t) {
+        mostrados.push_back(t);
+        passo = t;  // the splash now holds the text shown
+    };
+    TWsCrmBonusApi api(nullptr, Config());
+    Iniciar(api);
+    api.SetPedido("0100009");
+    mostrados.clear();
+    passo = "Carregando CRM";
+    crm.Proxima("api_finaliza_compra", R{503, "fora"});
+    EXPECT_TRUE(api.Requisitar(CrmBonus_FinalizaCompra));
+    EXPECT_EQ(mostrados, (std::vector<std::string>{"Carregando CRM 1ª tentativa", "Carregando CRM 2ª tentativa"}));
+
+    mostrados.clear();
+    passo.clear();
+    EXPECT_TRUE(api.Requisitar(CrmBonus_FinalizaCompra));
+    EXPECT_EQ(mostrados, std::vector<std::string>{});
 }
 
 TEST_F(Crm, BonusSemSaldoOuNaoAcumulado)

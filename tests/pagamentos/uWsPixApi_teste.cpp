@@ -6,6 +6,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Registro.h"
+#include "shell/GanchosShell.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -163,6 +164,21 @@ TEST_F(WsPixApi, SegundaTentativaDepoisDeUmSegundo)
     EXPECT_FALSE(api.CriarSolicitacao(nullptr, "3", C("5"), "", "").Erro);
     EXPECT_EQ(servico.Pedidos().size(), 4u);
     EXPECT_EQ(relogio.Dormido(), 2000);
+}
+
+// Each attempt shows its number after the splash's step as it was before the first.
+TEST_F(WsPixApi, TentativasNoSplash)
+{
+    std::string passo = "Conectando";
+    std::vector<std::string> mostrados;
+    shell::vSplashGanchos.Texto = [&] { return passo; };
+    shell::vSplashGanchos.Mostrar = [&](const std::string& t) {
+        mostrados.push_back(t);
+        passo = t;
+    };
+    servico.ProximaResposta({0, "", true});
+    EXPECT_FALSE(api.CriarSolicitacao(nullptr, "3", C("5"), "", "").Erro);
+    EXPECT_EQ(mostrados, (std::vector<std::string>{"Conectando 1ª tentativa", "Conectando 2ª tentativa"}));
 }
 
 TEST_F(WsPixApi, DuasFalhasDaoErroComOTextoDaUltima)

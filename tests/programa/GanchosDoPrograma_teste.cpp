@@ -20,7 +20,7 @@
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
-#include "pagamentos/uWsPixApi.h"
+#include "shell/GanchosShell.h"
 #include "programa/uFrmPrincipal.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -152,8 +152,8 @@ std::vector<TGancho> Ganchos()
         GANCHO(vendas::VendasReemissao().SAT_Gravar),
         GANCHO(vendas::VendasReemissao().AbrirCupom),
         GANCHO(vendas::VendasReemissao().BuscaAliquota),
-        GANCHO(pagamentos::WsPixApi_Splash().Texto),
-        GANCHO(pagamentos::WsPixApi_Splash().Mostrar),
+        GANCHO(shell::vSplashGanchos.Texto),
+        GANCHO(shell::vSplashGanchos.Mostrar),
         GANCHO(nfe::vNFeImpressoraCupom.Colunas),
         GANCHO(nfe::vNFeImpressoraCupom.ColunasNegrito),
         GANCHO(nfe::vNFeImpressoraCupom.Negrito),
@@ -176,8 +176,6 @@ std::vector<TGancho> Ganchos()
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
     {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
-    {"WsPixApi_Splash().Texto", "the start-up splash's step, for the payments' web services"},
-    {"WsPixApi_Splash().Mostrar", "the start-up splash's step, for the payments' web services"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
 };
 
