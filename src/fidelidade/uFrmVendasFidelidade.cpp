@@ -66,11 +66,8 @@ TfrmVendasFidelidade::TfrmVendasFidelidade(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Moldura.Montar(this, {.Largura = 720, .Altura = 500, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = new TSpeedButton(pnlCaption);
-    btnClose->Parent(pnlCaption);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    btnClose->SetBounds(0, 0, 25, 25);
 
     TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
     pnlCliente = core::Controle_NaTela<TPanel>(conteudo, 0, 0, 720, 74);

@@ -1,5 +1,6 @@
 // uFrmVendas_CrmBonus.cpp
 #include "fidelidade/uFrmVendas_CrmBonus.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
@@ -37,11 +38,8 @@ TFrmVendas_CrmBonus::TFrmVendas_CrmBonus(TComponent* AOwner) : TForm(AOwner)
     Position(poScreenCenter);
     Moldura.Montar(this, {.Largura = 640, .Altura = 300, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    btnClose = new TSpeedButton(pnlCaption);
-    btnClose->Parent(pnlCaption);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    btnClose->SetBounds(0, 0, 25, 25);
 
     TPanel* conteudo = Moldura.CriarConteudo("PnlPrincipal");
     Notebook1 = new TNotebook(conteudo);

@@ -98,11 +98,8 @@ TFrmVendasCupomPresente::TFrmVendasCupomPresente(TComponent* AOwner) : TForm(AOw
     Moldura.Montar(this, {.Largura = 640, .Altura = 400, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
 
-    btnClose = new TSpeedButton(pnlCaption);
-    btnClose->Parent(pnlCaption);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    btnClose->SetBounds(0, 0, 25, 25);
     btnClose->Visible(false);
     btnMovi01OK = core::Controle_NaTela<TButton>(pnlBotoes, 0, 5, 100, 28);
     btnMovi01OK->Name("btnMovi01OK");

@@ -1,6 +1,7 @@
 // uFrmVendas_TabelaPreco.cpp
 #include "vendas/uFrmVendas_TabelaPreco.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaForms.h"
@@ -87,11 +88,8 @@ TFrmVendas_TabelaPreco::TFrmVendas_TabelaPreco(TComponent* AOwner) : TForm(AOwne
     KeyPreview(true);
     Moldura.Montar(this, {.Largura = 360, .Altura = 130, .DentroDaTela = true, .NomeBotoes = "PnlRodape"});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, PnlRodape) = Moldura.Partes();
-    btnClose = new TSpeedButton(pnlCaption);
-    btnClose->Parent(pnlCaption);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    btnClose->SetBounds(0, 0, 25, 25);
     pnlConteudo = Moldura.CriarConteudo("pnlConteudo");
     lblTabela = new TLabel(pnlConteudo);
     lblTabela->Parent(pnlConteudo);

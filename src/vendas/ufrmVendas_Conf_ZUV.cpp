@@ -22,11 +22,8 @@ TfrmVendas_Conf_ZUV::TfrmVendas_Conf_ZUV(TComponent* AOwner) : TForm(AOwner)
     Moldura.Montar(this, {.Largura = 700, .Altura = 460, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
 
-    btnClose = new TSpeedButton(pnlCaption);
-    btnClose->Parent(pnlCaption);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
     btnClose->Caption("X");
-    btnClose->SetBounds(0, 0, 25, 25);
     btn_voltar = core::Controle_NaTela<TButton>(pnlBotoes, 0, 5, 100, 28);
     btn_voltar->Name("btn_voltar");
     btn_voltar->Caption("&Voltar");
