@@ -32,6 +32,8 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "fidelidade/WebServMobileAvaliador.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -1706,6 +1708,11 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
         return FidelidadeBonusUsado_Salvar(q, p);
     };
+    if (!Trim(vClie01PromoCart_CartNro).empty() && vendas::frmVendas && vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+        c.PromoCart_Salvar = [this](core::TTransacaoEscopo& t, const std::string& p) {
+            return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, vClie01PromoCart_PromoId,
+                                                                          vClie01PromoCart_CartNro);
+        };
     return c;
 }
 
@@ -1789,6 +1796,9 @@ struct TFecharVendaSalvar {
             return false;
         }
         f.FPedido = r.Pedido;
+        // Committed with the sale: the card is let go.
+        if (cab.PromoCart_Salvar)
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
         return true;
     }
 };
@@ -1962,7 +1972,14 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
                                         vendas::frmVendas->Cupom.Linhas());
 }
-void TfrmFecharVenda::MobileAvaliador_Avalaliar() {}
+bool TfrmFecharVenda::MobileAvaliador_Avalaliar()
+{
+    // Rated at the till itself: nothing to send.
+    if (fidelidade::MobileAvaliador_ModoLocal() == 1)
+        return true;
+    return fidelidade::MobileAvaliador_EnviarVenda(this, FPedido, edCliente->Text(), Valor(TotalLiquido).ToDouble(),
+                                                   Vendedor->Text());
+}
 
 void TfrmFecharVenda::FecharEncomenda()
 {
@@ -1970,7 +1987,7 @@ void TfrmFecharVenda::FecharEncomenda()
         fechamento::FecharEncomenda(shell::DMMaster->IBCTransaction_Venda, FPedido);
 }
 
-// WhatsApp messages to the customer come with the messaging gateway; the rating phone likewise.
+// WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
 void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(); }
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()

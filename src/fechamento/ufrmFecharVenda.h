@@ -287,7 +287,8 @@ public:
     void FecharEncomenda();
     void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();
-    void MobileAvaliador_Avalaliar();
+    // The saved sale offered to the cash desk's rating device; true when sent or not to be sent.
+    bool MobileAvaliador_Avalaliar();
     void WhatsAppPosVenda(const std::string& pArquivo);
     void DesfazVendaFalhaPagamento();
 
