@@ -145,6 +145,19 @@ bool TFrmVendas_Clie01PromoCart::DbSalvar(core::TTransacaoEscopo& pEscopo, const
     return pEscopo.Iniciada() && Marcar(pEscopo.QueryFD(), pPedido);
 }
 
+bool TFrmVendas_Clie01PromoCart::DbSalvar(TIBCQuery& pQuery, const std::string& pPedido, int, const std::string&)
+{
+    if (Trim(edtPromoId->Text()).empty())
+        return true;
+    // The second stack on the same attachment and transaction: it commits with the caller's save.
+    TFDQuery q;
+    q.Conexao(pQuery.Conexao());
+    if (pQuery.Transacao())
+        q.Transacao(pQuery.Transacao());
+    q.AutoCommit(false);
+    return Marcar(q, pPedido);
+}
+
 bool TFrmVendas_Clie01PromoCart::DbSalvar(const std::string& pPedido, int, const std::string&)
 {
     if (Trim(edtPromoId->Text()).empty())

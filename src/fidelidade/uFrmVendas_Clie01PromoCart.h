@@ -4,6 +4,7 @@
 #pragma once
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaTransacao.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -46,6 +47,8 @@ public:
     // a save tried again after a rollback marks it again.
     bool DbSalvar(core::TTransacaoEscopo& pEscopo, const std::string& pPedido, int pIdCampanha,
                   const std::string& pNumeroCartao);
+    // The same in the transaction of pQuery (a query of the caller's save).
+    bool DbSalvar(TIBCQuery& pQuery, const std::string& pPedido, int pIdCampanha, const std::string& pNumeroCartao);
     // Without a save around it: a transaction of its own on the main second-stack connection, committed with
     // retention; success clears the card.
     bool DbSalvar(const std::string& pPedido, int pIdCampanha, const std::string& pNumeroCartao);

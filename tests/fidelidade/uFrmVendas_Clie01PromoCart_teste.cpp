@@ -42,10 +42,12 @@ protected:
         tela->edtPromoId->Text("7");
         tela->edtCartao->Text(cartao);
     }
-    bool SalvarNaVenda(const std::string& pedido, bool confirmar)
+    // Through the save's scope, or through a query of it.
+    bool SalvarNaVenda(const std::string& pedido, bool confirmar, bool pelaQuery = false)
     {
         core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-        const bool ok = tela->DbSalvar(t, pedido, 7, tela->edtCartao->Text());
+        const bool ok = pelaQuery ? tela->DbSalvar(t.Query(), pedido, 7, tela->edtCartao->Text())
+                                  : tela->DbSalvar(t, pedido, 7, tela->edtCartao->Text());
         return ok && (!confirmar || t.Confirmar());
     }
     std::string Resgate(const char* cartao = "12345678901")
@@ -132,14 +134,17 @@ TEST_F(PromoCart, MarcadoSoComAVendaSalva)
     Confirmado("12345678901");
     EXPECT_TRUE(SalvarNaVenda("0100001", false));
     EXPECT_EQ(Resgate(), "-|2000-01-01");
-    EXPECT_TRUE(SalvarNaVenda("0100001", true));
+    EXPECT_TRUE(SalvarNaVenda("0100001", false, true));
+    EXPECT_EQ(Resgate(), "-|2000-01-01");
+    EXPECT_TRUE(SalvarNaVenda("0100001", true, true));
     EXPECT_EQ(Resgate(), "0100001|2026-03-14");
     EXPECT_TRUE(gravador.Caixas().empty());
 
     // The same card confirmed for another sale (another till) before the first was saved.
     EXPECT_FALSE(SalvarNaVenda("0100002", true));
+    EXPECT_FALSE(SalvarNaVenda("0100002", true, true));
     EXPECT_EQ(Resgate(), "0100001|2026-03-14");
-    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    ASSERT_EQ(gravador.Caixas().size(), 2u);
     EXPECT_NE(gravador.Ultima().texto.find("pelo pedido '0100001'"), std::string::npos) << gravador.Ultima().texto;
 
     // Once the sale is committed the card is let go: the next sale marks none.
