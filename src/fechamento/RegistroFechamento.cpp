@@ -146,6 +146,11 @@ void ReemissaoGanchosLigar()
         std::string recibo;
         return frmFecharVenda->SAT_Gravar(pDono, pItens, nullptr, recibo, frmFecharVenda->vCpfNaNota);
     };
+    // The customer-return declaration of the reprinted sale, with the exchange list its items gave the closing.
+    r.ECF_CupomTroca = [](TForm* pDono, const std::string& pCupom) {
+        if (frmFecharVenda)
+            frmFecharVenda->ECF_CupomTroca(pDono, pCupom, frmFecharVenda->vTroca_Vlr);
+    };
     // A reprinted sale without its stored document: its items as the order's (type "1").
     r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {
         return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);

@@ -646,4 +646,68 @@ TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
     shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
 }
 
+// A consigned sale whose store has the order's NF-e issued instead of the declaration: issued (signed, by the
+// layout, totals that add up) the answer is true; refused by the authority, or a recipient that fails its check,
+// it is false and the closing's confirmation stops.
+TEST_F(NFCeDaVenda, ConsignadoDeclaradoPorNFe)
+{
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = true;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN, DATA, BRUTO, FRETE, DESCONTO, QTPARCELA) "
+                     "values ('0100000901', 'K', '01', '000123', '2026-03-14', 25, 0, 0, 0)");
+    for (auto [nro, prod, qt, preco] : {std::tuple{1, "00001", "2", "10"}, std::tuple{2, "00002", "1", "5"}})
+        mestre->Escrever(std::string("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, "
+                                     "QTDADE, QTDADESOL, PRECO, CST) values ('0100000901', '01', 'K', ") +
+                         std::to_string(nro) + ", '" + prod + "', '001', '2026-03-14', " + qt + ", " + qt + ", " +
+                         preco + ", '0102')");
+    mestre->Escrever("update PROD01 set NCM = '96081000'");
+    std::unique_ptr<TfrmFecharVenda> f(NovoForm<TfrmFecharVenda>(nullptr));
+    f->FPedido = "0100000901";
+    f->edCodClie->Text("000123");
+    const auto limpo = [&] {
+        EXPECT_TRUE(host->parResolver55);
+        EXPECT_TRUE(host->parResolver65);
+        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
+        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
+    };
+    const std::string impressoes = Temporaria() + "/impressoes";
+    QR_ImpressaoDesviar(impressoes);
+    struct TDesviar {
+        ~TDesviar() { QR_ImpressaoDesviar(""); }
+    } desviar;
+
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_TRUE(f->ECF_CupomConsignado(f.get())) << ::testing::PrintToString(gravador.Textos());
+    limpo();
+    EXPECT_EQ(Ler("select MODELO, substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '0100000901'"),
+              "55|100");
+    const std::string xml = Ler("select XML from NOTA01 where PEDIDO = '0100000901'");
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("25"));
+    EXPECT_EQ(n.dest.CPF, "12345678909");
+
+    // Refused by the authority: not issued, and the answer says so.
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from NOTA01_STATUS");
+    autoridade.ResponderAutorizacao(539);
+    autoridade.ResponderConsulta(217);
+    gravador.Esquecer();
+    EXPECT_FALSE(f->ECF_CupomConsignado(f.get()));
+    limpo();
+
+    // A recipient that is not registered: nothing numbered or recorded.
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from NOTA01_STATUS");
+    f->edCodClie->Text("999999");
+    gravador.Esquecer();
+    EXPECT_FALSE(f->ECF_CupomConsignado(f.get()));
+    limpo();
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
+}
+
 } // namespace uFecharVendaNFCe_teste
