@@ -4,7 +4,7 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uConsignadoAcerto.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -13,6 +13,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include <algorithm>
 
@@ -170,21 +171,27 @@ bool ConsignadoDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>&
     return fiscal::NFCePrint_ImprimirTexto(pForm, shell::vCfg_LOJA, texto, copias);
 }
 
-bool ConsignadoDeclaracao_NFe(TForm* pForm, const std::string& pPedido, const std::string& pCodClie)
+TConsignadoDeclaracao ConsignadoDeclaracao_DaVenda(TDeclaracaoColunas pColunas, const std::string& pNome,
+                                                   const TFecharVendaCliente& pCliente, Currency pDesconto,
+                                                   Currency pLiquido, const std::string& pPedido,
+                                                   const std::string& pVendedor)
 {
-    try {
-        return FecharVenda_NFeDoPedido(pForm, pPedido, pCodClie, shell::vCfg_LOJA, shell::vCfg_NFePrint_Drive != 0,
-                                       true);
-    } catch (const EAbort&) {
-        // The note's step has shown why: a document not issued.
-        return false;
-    }
+    TConsignadoDeclaracao d;
+    d.Colunas = pColunas;
+    d.Cliente = Declaracao_Cliente(pNome, pCliente);
+    if (vendas::frmVendas)
+        d.Itens = ConsignadoDeclaracao_ItensDoCupom(vendas::frmVendas->Cupom.Linhas());
+    d.Desconto = pDesconto;
+    d.Liquido = pLiquido;
+    d.Pedido = pPedido;
+    d.Vendedor = pVendedor;
+    return d;
 }
 
 bool ConsignadoDeclaracao_Emitir(TForm* pForm, const TConsignadoDeclaracao& pDeclaracao, const std::string& pCodClie)
 {
     if (shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe)
-        return ConsignadoDeclaracao_NFe(pForm, pDeclaracao.Pedido, pCodClie);
+        return ConsignadoAcerto_NFeEmitir(pForm, pDeclaracao.Pedido, pCodClie);
     return ConsignadoDeclaracao_Imprimir(
         pForm, ConsignadoDeclaracao_Linhas(pForm, pDeclaracao, Declaracao_Largura(pForm)));
 }
@@ -195,6 +202,21 @@ bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm)
         return true;
     auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
     return !consignado || consignado->ConsignadoConcluirImprimir(pForm);
+}
+
+TTrocaDeclaracao TrocaDeclaracao_DaVenda(const std::string& pNome, const TFecharVendaCliente& pCliente,
+                                         const std::string& pPedido, const std::string& pNumeroCupom, Currency pValor,
+                                         const TFecharVendaTroca& pTroca)
+{
+    TTrocaDeclaracao d;
+    d.Cliente = Declaracao_Cliente(pNome, pCliente);
+    d.Pedido = pPedido;
+    d.NumeroCupom = pNumeroCupom;
+    d.Valor = pValor;
+    d.Troca = &pTroca;
+    d.Data = shell::vDataHoje;
+    d.Hora = Now();
+    return d;
 }
 
 bool TrocaDeclaracao_Devida(Currency pValor)

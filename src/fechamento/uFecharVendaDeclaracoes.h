@@ -55,12 +55,15 @@ std::vector<std::string> ConsignadoDeclaracao_Linhas(TForm* pForm, const TConsig
 // Printed COPIAS_ORCAMENTO times, at least once: a management report on a fiscal-printer station (a report that
 // cannot be started aborts silently), else one text on the receipt printer. True when printed.
 bool ConsignadoDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>& pLinhas);
-// The NF-e of the consigned order in place of the declaration: the recipient pCodClie checked, the note numbered,
-// recorded and issued for the station's store (DANFE on the receipt printer when there is one), the pending count
-// read again. True only when it was issued; the NF-e routines show their own messages.
-bool ConsignadoDeclaracao_NFe(TForm* pForm, const std::string& pPedido, const std::string& pCodClie);
-// The declaration of a consigned sale, or its NF-e in its place when the store's parameter asks for one (the
-// customer pCodClie its recipient). False stops the closing's confirmation; the sale stays saved.
+// The consigned sale of a closing screen: the customer named pNome with his record, the sales screen's coupon lines,
+// the screen's discount, net total, order and seller.
+TConsignadoDeclaracao ConsignadoDeclaracao_DaVenda(TDeclaracaoColunas pColunas, const std::string& pNome,
+                                                   const TFecharVendaCliente& pCliente, Currency pDesconto,
+                                                   Currency pLiquido, const std::string& pPedido,
+                                                   const std::string& pVendedor);
+// The declaration of a consigned sale, or the order's NF-e in its place when the store's parameter asks for one
+// (the customer pCodClie its recipient; true only when it was issued, the NF-e routines showing their own
+// messages). False stops the closing's confirmation; the sale stays saved.
 bool ConsignadoDeclaracao_Emitir(TForm* pForm, const TConsignadoDeclaracao& pDeclaracao, const std::string& pCodClie);
 
 // The settlement receipt (or NF-e) of the consignment the sales screen returns with this sale; true with none.
@@ -74,6 +77,10 @@ struct TTrocaDeclaracao {
     const TFecharVendaTroca* Troca = nullptr;  // the list and its volumes
     TDateTime Data = 0, Hora = 0;
 };
+// The return of a closing screen's sale on the business day, now: pTroca its list and volumes (kept by the caller).
+TTrocaDeclaracao TrocaDeclaracao_DaVenda(const std::string& pNome, const TFecharVendaCliente& pCliente,
+                                         const std::string& pPedido, const std::string& pNumeroCupom, Currency pValor,
+                                         const TFecharVendaTroca& pTroca);
 // Due when the exchange goes on a voucher (TROCANODESCONTO off, or the store's parameter asks for the declaration
 // anyway) and there is a value to return.
 bool TrocaDeclaracao_Devida(Currency pValor);

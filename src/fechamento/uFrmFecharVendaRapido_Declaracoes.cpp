@@ -2,24 +2,16 @@
 // uFecharVendaDeclaracoes.
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
-#include "plataforma/sistema/SysUtils.h"
-#include "shell/uSessao.h"
-#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
 bool TFrmFecharVendaRapido::ECF_CupomConsignado(TForm* pChamadoPeloForm)
 {
-    TConsignadoDeclaracao d;
-    d.Colunas = dcRapido;
-    d.Cliente = Declaracao_Cliente(edCliente->Text(), vTmpClie01);
-    if (vendas::frmVendas)
-        d.Itens = ConsignadoDeclaracao_ItensDoCupom(vendas::frmVendas->Cupom.Linhas());
-    d.Desconto = edDesconto->Value();
-    d.Liquido = TotalLiquido->Value();
-    d.Pedido = FPedido;
-    d.Vendedor = Vendedor->Text();
-    return ConsignadoDeclaracao_Emitir(pChamadoPeloForm, d, edCodClie->Text());
+    return ConsignadoDeclaracao_Emitir(pChamadoPeloForm,
+                                       ConsignadoDeclaracao_DaVenda(dcRapido, edCliente->Text(), vTmpClie01,
+                                                                    edDesconto->Value(), TotalLiquido->Value(),
+                                                                    FPedido, Vendedor->Text()),
+                                       edCodClie->Text());
 }
 
 bool TFrmFecharVendaRapido::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
@@ -30,16 +22,9 @@ bool TFrmFecharVendaRapido::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamado
 bool TFrmFecharVendaRapido::ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom,
                                            Currency pTroca_Vlr)
 {
-    TTrocaDeclaracao d;
     // The quick closing names the customer by his record, not by the name box.
-    d.Cliente = Declaracao_Cliente(vTmpClie01.Nome, vTmpClie01);
-    d.Pedido = FPedido;
-    d.NumeroCupom = pNumeroCupom;
-    d.Valor = pTroca_Vlr;
-    d.Troca = &Troca;
-    d.Data = shell::vDataHoje;
-    d.Hora = Now();
-    return TrocaDeclaracao_Emitir(pChamadoPeloForm, d);
+    return TrocaDeclaracao_Emitir(pChamadoPeloForm, TrocaDeclaracao_DaVenda(vTmpClie01.Nome, vTmpClie01, FPedido,
+                                                                            pNumeroCupom, pTroca_Vlr, Troca));
 }
 
 } // namespace fechamento
