@@ -1810,13 +1810,12 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
 {
     // The payment loop of TEF, PIX and card terminals comes with the payments work: a sale paid by them is not
     // taken here, and the cashier chooses another document.
-    if (!frmParcelasDaVenda)
-        return true;
-    for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
-        if (TpDoc_PagamentoEletronico(p.TpDoc)) {
-            vFecharVenda.CartaoNaoEfetuado = true;
-            return false;
-        }
+    if (frmParcelasDaVenda)
+        for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
+            if (TpDoc_PagamentoEletronico(p.TpDoc)) {
+                vFecharVenda.CartaoNaoEfetuado = true;
+                return false;
+            }
     // No card answer: the slips of the sale, on a fiscal-printer station once its coupon is closed.
     if (shell::vCfg_POSSUI_IF == "N")
         Comprovantes_AposPagamentos();
