@@ -425,7 +425,10 @@ void Registrar()
             return true;
         return FrmVendasConsignadoDelvol->ConsignadoVendaConfirmCds(pDono, vendas->Cupom, true);
     };
+    // A reprint reads the sale's items before its closing screen is made: made here, so that its exchange list is
+    // the reprinted sale's when the declaration prints.
     f.TrocaLista_Ini = [] {
+        core::Form_CriarSeNil(frmFecharVenda, 3);
         if (frmFecharVenda)
             frmFecharVenda->TrocaLista_Ini();
     };

@@ -415,6 +415,23 @@ TEST_F(Declaracao, TelasDeFechamentoPelosSeusCampos)
                               "PV  : 0100000901\tPDV: 001 C.O.O.: 004400"));
     frmFecharVenda = nullptr;
 
+    // The first reprint of the day: the sales screen's reading of the sale's items makes the closing screen, whose
+    // exchange list is then the reprinted sale's.
+    const vendas::TVendasFechamento& g = vendas::VendasFechamento();
+    g.TrocaLista_Ini();
+    ASSERT_NE(frmFecharVenda, nullptr);
+    g.TrocaLista_AddTitulo(tela.get());
+    g.TrocaLista_AddItem(tela.get(), "00003001", M("-9"), M("3"), -3, "BORRACHA");
+    frmFecharVenda->FPedido = "0100000903";
+    impressora->Reiniciar();
+    vendas::VendasReemissao().ECF_CupomTroca(tela.get(), "004401");
+    ASSERT_EQ(impressora->Trabalhos().size(), 1u);
+    texto = Recibo_Linhas(impressora->Trabalhos().back());
+    EXPECT_TRUE(Recibo_Contem(texto, "Valor total: 9,00 Volume(s): 3"));
+    EXPECT_TRUE(Recibo_Contem(texto, "PV  : 0100000903\tPDV: 001 C.O.O.: 004401"));
+    delete frmFecharVenda;
+    frmFecharVenda = nullptr;
+
     rapido.reset();
     fechar.reset();
     vendas::frmVendas = nullptr;
