@@ -322,8 +322,9 @@ TEST_F(Declaracao, TrocaSoQuandoDevidaEImpressaUmaVez)
         d.Valor = M(c.valor);
         EXPECT_TRUE(TrocaDeclaracao_Emitir(nullptr, d));
         EXPECT_EQ(impressora->Trabalhos().size(), c.imprime ? 1u : 0u);
-        if (c.imprime)
+        if (c.imprime) {
             EXPECT_NE(impressora->Bytes().find("DEVOLU"), std::string::npos);
+        }
     }
     shell::vCfg_TROCANODESCONTO = false;
     shell::vPar_FrenteDeCaixa_TrocaNoDescontoComCupom = false;
