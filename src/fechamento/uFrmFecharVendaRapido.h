@@ -234,6 +234,11 @@ public:
     void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
     void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
                             double pQtdade, const std::string& pDescr);
+    // The declarations: the consigned sale's (or its NF-e; false stops the confirmation), the settlement receipt of
+    // the consignment returned with the sale, the customer return's (false when printing failed).
+    bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
+    bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
+    bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void cbCupomPresenteClick(TObject* Sender);
     // An area with exactly one condition fixes it.
     void Condicao_UnicaDaArea();

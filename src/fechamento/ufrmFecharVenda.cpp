@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -1819,14 +1820,22 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
 {
     // The payment loop of TEF, PIX and card terminals comes with the payments work: a sale paid by them is not
     // taken here, and the cashier chooses another document.
-    if (!frmParcelasDaVenda)
-        return true;
-    for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
-        if (TpDoc_PagamentoEletronico(p.TpDoc)) {
-            vFecharVenda.CartaoNaoEfetuado = true;
-            return false;
-        }
+    if (frmParcelasDaVenda)
+        for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
+            if (TpDoc_PagamentoEletronico(p.TpDoc)) {
+                vFecharVenda.CartaoNaoEfetuado = true;
+                return false;
+            }
+    // No card answer: the slips of the sale, on a fiscal-printer station once its coupon is closed.
+    if (shell::vCfg_POSSUI_IF == "N")
+        Comprovantes_AposPagamentos();
     return true;
+}
+
+void TfrmFecharVenda::Comprovantes_AposPagamentos()
+{
+    ECF_CupomDevolucaoConsignadoImprimir(this);
+    ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -1940,14 +1949,9 @@ bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 // No loyalty bonus is used at this closing yet.
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
 bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado() { return true; }
-bool TfrmFecharVenda::ECF_CupomConsignado() { return true; }
-bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
+bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    // The consignment returned with this sale: its receipt or its NF-e.
-    if (!vendas::frmVendas || vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
-        return true;
-    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
-    return !consignado || consignado->ConsignadoConcluirImprimir(this);
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
 }
 bool TfrmFecharVenda::ECF_CupomVale() { return true; }
 void TfrmFecharVenda::ECF_GerarBoleto() {}
@@ -2393,8 +2397,8 @@ void TfrmFecharVenda::OKExecutar()
     }
     if (vTmpConsignado) {
         Pedi01AposGravar();
-        if (ECF_CupomConsignado()) {
-            ECF_CupomDevolucaoConsignadoImprimir();
+        if (ECF_CupomConsignado(this)) {
+            ECF_CupomDevolucaoConsignadoImprimir(this);
             ModalResult(mrOk);
         }
         return;
@@ -2449,6 +2453,7 @@ void TfrmFecharVenda::OKExecutar()
         cancelarPeloTef();
         return;
     }
+    Comprovantes_AposPagamentos();
     fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
     Pedi01AposGravar();
     HabilitaFechaVenda(true);
