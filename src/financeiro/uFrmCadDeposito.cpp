@@ -133,6 +133,7 @@ TFrmCadDeposito::TFrmCadDeposito(TComponent* AOwner) : TForm(AOwner)
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     btnNovo->OnClick = [this](TObject* s) { btnNovoClick(s); };
     btnAlterar->OnClick = [this](TObject* s) { btnAlterarClick(s); };
     btnExcluir->OnClick = [this](TObject* s) { btnExcluirClick(s); };
@@ -154,15 +155,7 @@ TFrmCadDeposito::TFrmCadDeposito(TComponent* AOwner) : TForm(AOwner)
         vDeposito.Postar();
     };
     // Ctrl+Delete never deletes a cheque row.
-    auto teclaDoComponente = DBGrid1->OnKeyDown;
-    DBGrid1->OnKeyDown = [teclaDoComponente](TObject* s, Word& k, TShiftState sh) {
-        if (k == VK_DELETE && sh.Contains(ssCtrl)) {
-            k = 0;
-            return;
-        }
-        if (teclaDoComponente)
-            teclaDoComponente(s, k, sh);
-    };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, nullptr);
 }
 
 TFrmCadDeposito::~TFrmCadDeposito()
@@ -628,6 +621,15 @@ void TFrmCadDeposito::DBGrid1CellClick(TColumn* Column)
 }
 
 // ---- keys
+
+void TFrmCadDeposito::FormKeyDown(TObject*, Word& Key, TShiftState)
+{
+    // Esc leaves a screen that is only browsing; what is being typed is left with "&Cancelar".
+    if (Key != VK_ESCAPE || vEditando)
+        return;
+    Key = 0;
+    Close();
+}
 
 void TFrmCadDeposito::FormKeyPress(TObject*, Char& Key)
 {

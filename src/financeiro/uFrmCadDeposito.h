@@ -64,6 +64,7 @@ public:
 
     void FormShow(TObject* Sender);
     void FormKeyPress(TObject* Sender, Char& Key);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void btnNovoClick(TObject* Sender);
     void btnAlterarClick(TObject* Sender);
     void btnExcluirClick(TObject* Sender);
