@@ -302,6 +302,8 @@ void TFrmCadDeposito::FormShow(TObject*)
     vMovContas_Pesquisa = shell::Acesso_ModuloDireito(kModulo, "PESQUISAR");
     Editar(false);
     Limpar();
+    if (dbPedido->CanFocus())
+        dbPedido->SetFocus();
 }
 
 void TFrmCadDeposito::Limpar()
@@ -339,7 +341,7 @@ void TFrmCadDeposito::Editar(bool pEditando)
         x += c->Width() + 2;
     }
 
-    pnlCadDeposito->Enabled(pEditando);
+    // The fields take no typing while browsing; the panel stays enabled so that the keyboard keeps a field.
     pnlCheque->Visible(pEditando);
     DBGrid1->Columns()[3]->Visible(pEditando);
     const bool edicao = vCadDeposito_DbState == cdEdit;
@@ -357,6 +359,8 @@ void TFrmCadDeposito::Editar(bool pEditando)
     ContasListar();
     Mostrar();
     TamanhoAtualizar();
+    if (!pEditando && Visible() && dbPedido->CanFocus())
+        dbPedido->SetFocus();
 }
 
 void TFrmCadDeposito::TipoDocAtualizar()
@@ -506,6 +510,8 @@ void TFrmCadDeposito::btnPesquisarClick(TObject*)
     }
     dono.reset();
     Repaint();
+    if (!ActiveControl() && dbPedido->CanFocus())
+        dbPedido->SetFocus();
 }
 
 // ---- the store
