@@ -243,6 +243,10 @@ void TFrmFechaDiaTessio::FormShow(TObject*)
     fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
     SbSair->Visible(false);
     TbFecharDia->Visible(false);
+    // The visible buttons from the left.
+    TbGravar->Left(4);
+    TbCancelar->Left(90);
+    SbSair->Left(176);
     TbFecharDiaClick(TbFecharDia);
 }
 
