@@ -155,14 +155,26 @@ std::string Deposito_Parcelas(TDeposito& d, int pTpDoc)
 
 // ---- the rows
 
-TDepositoRegras::TDepositoRegras() = default;
+TDepositoRegras::TDepositoRegras()
+{
+    if (shell::DMMaster) {
+        m_conexao = &shell::DMMaster->IBServer;
+        m_transacao = &shell::DMMaster->IBCTransaction_Venda;
+        m_executa = &shell::DMMaster->executa;
+    }
+}
+
+TDepositoRegras::TDepositoRegras(TIBCConnection& pConexao, TIBCTransaction& pTransacao, TIBCQuery& pExecuta)
+    : m_conexao(&pConexao), m_transacao(&pTransacao), m_executa(&pExecuta)
+{
+}
 
 bool TDepositoRegras::UsuarioAbrir(std::vector<TDepositoUsuario>& pUsuarios)
 {
     pUsuarios.clear();
-    if (!shell::DMMaster)
+    if (!m_conexao)
         return false;
-    return Consulta_Linhas(shell::DMMaster->IBServer,
+    return Consulta_Linhas(*m_conexao,
                            "select Codigo, Nome, Loja, Status from Usuario order by Nome, Codigo", {},
                            [&](TIBCQuery& q) {
                                pUsuarios.push_back({q.FieldByName("CODIGO").AsInteger(),
@@ -175,9 +187,9 @@ bool TDepositoRegras::UsuarioAbrir(std::vector<TDepositoUsuario>& pUsuarios)
 bool TDepositoRegras::Loja01_CcAbrir(std::vector<TDepositoConta>& pContas)
 {
     pContas.clear();
-    if (!shell::DMMaster)
+    if (!m_conexao)
         return false;
-    return Consulta_Linhas(shell::DMMaster->IBServer,
+    return Consulta_Linhas(*m_conexao,
                            "select Id, Loja, Banco, Agencia, Agencia_dig, Conta, Conta_Dig, Ativo from Loja01_Cc "
                            "where (Ativo = 'S') and (coalesce(Banco, '') <> 'CL') order by Id",
                            {},
@@ -224,13 +236,13 @@ bool TDepositoRegras::DepositoAbrir(const std::string& pPedido, const std::vecto
 {
     const std::string pedido = pPedido;  // may be pDeposito's own number
     pDeposito = TDeposito{};
-    if (!shell::DMMaster)
+    if (!m_conexao)
         return false;
     TDeposito d;
     bool primeiro = true;
     int tpDoc = 0;
     const bool ok = Consulta_Linhas(
-        shell::DMMaster->IBServer,
+        *m_conexao,
         "select mc.Pedido, mc.Parcela, mc.Data, mc.Historico, mc.Loja, l.DescLoja as lkLoja01_DescLoja, mc.Conta, "
         "mc.TipoDoc, mc.cheque, mc.Valor, mc.Data_Conciliado, mc.Cod_Usr from Mov_Contas mc inner join Loja01 l on "
         "(l.CodLoja = mc.Loja) where mc.Pedido = :PEDIDO order by mc.Pedido, mc.Parcela",
@@ -378,9 +390,9 @@ bool TDepositoRegras::DepositoGravar(TIBCQuery& pQuery, TDeposito& d, bool pNovo
 bool TDepositoRegras::Linhas(const std::string& pPedido, std::vector<std::string>& pLinhas)
 {
     pLinhas.clear();
-    if (!shell::DMMaster)
+    if (!m_conexao)
         return false;
-    return Consulta_Linhas(shell::DMMaster->IBServer,
+    return Consulta_Linhas(*m_conexao,
                            "select Parcela, coalesce(Cheque, '-') as CHEQUE, Valor, Data, Historico, Loja, "
                            "coalesce(Conta, -1) as CONTA, TipoDoc, Cod_Usr from Mov_Contas where Pedido = :PEDIDO "
                            "order by Parcela",
@@ -414,7 +426,7 @@ std::vector<std::string> TDepositoRegras::LinhasEsperadas(const TDeposito& d, in
 
 bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector<TDepositoDocumento>& pDocumentos)
 {
-    if (!shell::DMMaster)
+    if (!m_transacao)
         return false;
     // A save that does not land leaves the screen as it was typed; a new deposit draws its number again.
     struct Volta {
@@ -428,8 +440,8 @@ bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector
         }
     } volta{pDeposito, pDeposito};
     {
-        core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-        if (!t.Iniciada() || !DepositoGravar(shell::DMMaster->executa, pDeposito, pNovo, pDocumentos))
+        core::TTransacaoEscopo t(*m_transacao, core::Retendo);
+        if (!t.Iniciada() || !DepositoGravar(*m_executa, pDeposito, pNovo, pDocumentos))
             return false;
         try {
             volta.gravado = t.Confirmar();
@@ -457,10 +469,10 @@ bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector
 
 bool TDepositoRegras::Excluir(const TDeposito& pDeposito)
 {
-    if (!shell::DMMaster || pDeposito.Pedido.empty())
+    if (!m_transacao || pDeposito.Pedido.empty())
         return false;
-    TIBCQuery& q = shell::DMMaster->executa;
-    core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+    TIBCQuery& q = *m_executa;
+    core::TTransacaoEscopo t(*m_transacao, core::Retendo);
     if (!t.Iniciada())
         return false;
     if (!core::Sql_Executar(q, "delete from Mov_Contas mc where (mc.Pedido = :PEDIDO)",
@@ -481,7 +493,7 @@ bool TDepositoRegras::Excluir(const TDeposito& pDeposito)
 bool TDepositoRegras::DepositoPesquisar(int pChave, const std::string& pTexto, std::vector<TDepositoLinha>& pLinhas)
 {
     pLinhas.clear();
-    if (!shell::DMMaster)
+    if (!m_conexao)
         return false;
     const bool porPedido = pChave == dcPedido;
     const std::string coluna = porPedido ? "mc.Pedido" : "mc.Historico";
@@ -496,7 +508,7 @@ bool TDepositoRegras::DepositoPesquisar(int pChave, const std::string& pTexto, s
         condicao = " and (" + coluna + " = :TEXTO)";
         par.push_back({"TEXTO", TValor(core::TextoCopia(pTexto, 1, largura))});
     }
-    return Consulta_Linhas(shell::DMMaster->IBServer,
+    return Consulta_Linhas(*m_conexao,
                            "select mc.Pedido, mc.Loja, mc.Data, mc.Historico, sum(mc.Valor) as Valor, count(*) as Qt "
                            "from Mov_Contas mc where (1=1)" +
                                condicao +

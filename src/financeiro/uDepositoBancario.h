@@ -107,6 +107,8 @@ class TDepositoRegras {
 public:
     // Works on the main data module: its connection, the sale transaction and its statement query executa.
     TDepositoRegras();
+    // On a connection, the transaction the saves run in and a statement query inside it.
+    TDepositoRegras(TIBCConnection& pConexao, TIBCTransaction& pTransacao, TIBCQuery& pExecuta);
 
     bool UsuarioAbrir(std::vector<TDepositoUsuario>& pUsuarios);
     bool Loja01_CcAbrir(std::vector<TDepositoConta>& pContas);
@@ -139,6 +141,9 @@ public:
     bool DepositoPesquisar(int pChave, const std::string& pTexto, std::vector<TDepositoLinha>& pLinhas);
 
 private:
+    TIBCConnection* m_conexao = nullptr;
+    TIBCTransaction* m_transacao = nullptr;
+    TIBCQuery* m_executa = nullptr;
     // The rows of the number as "parcel|cheque|amount|date|envelope|store|account|document|operator".
     bool Linhas(const std::string& pPedido, std::vector<std::string>& pLinhas);
     std::vector<std::string> LinhasEsperadas(const TDeposito& pDeposito, int pTpDoc) const;

@@ -1,4 +1,5 @@
 #include "financeiro/uDepositoBancario.h"
+#include "apoio/ProxyDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
@@ -277,3 +278,66 @@ TEST_F(Deposito, PesquisaPorNumeroOuEnvelope)
 }
 
 } // namespace uDepositoBancario_teste
+
+namespace uDepositoBancario_servidor_teste {
+
+using namespace financeiro;
+
+// The commit's answer is dropped on its way back (a relay in front of the test server): the save reads the
+// deposit's rows back and answers what landed, once.
+class DepositoNoServidor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = BancoDeTeste::NoServidor();
+        if (!banco)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
+        shell::FBibliotecaAuditoria = host.get();
+        for (const char* sql : {
+                 "update or insert into LOJA01 (CODLOJA, DESCLOJA) values ('01', 'MATRIZ') matching (CODLOJA)",
+                 "insert into MOV_CONTAS (PEDIDO, PARCELA, DATA, TIPO, HISTORICO, LOJA, CONTA, TIPODOC, VALOR, "
+                 "COD_USR) values ('0160730001', '001', '2026-03-14', 'C', 'ENV 1', '01', 7, '01', 40, 5)"})
+            banco->Conexao().ExecSQL(sql);
+    }
+    void TearDown() override
+    {
+        shell::FBibliotecaAuditoria = nullptr;
+        host.reset();
+    }
+    std::string Ler(const std::string& sql)
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL(sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    std::unique_ptr<shell::TFBibliotecaAuditoria> host;
+    GravadorMensagens gravador;
+};
+
+TEST_F(DepositoNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
+{
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    TIBCTransaction venda(c);
+    TIBCQuery executa(venda);
+    TDepositoRegras regras(c, venda, executa);
+    const std::vector<TDepositoDocumento> docs{{"01", "DINHEIRO", 1}};
+    TDeposito d;
+    ASSERT_TRUE(regras.DepositoAbrir("0160730001", docs, d));
+    d.Historico = "ENV 2";
+    d.Valor = Currency(55);
+    proxy.CortarQuandoSalvo([&] { return Ler("select HISTORICO from MOV_CONTAS") == "ENV 2"; });
+    EXPECT_TRUE(regras.Gravar(d, false, docs)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(Ler("select count(*) from MOV_CONTAS where HISTORICO = 'ENV 2' and VALOR = 55"), "1");
+    EXPECT_EQ(Ler("select count(*) from AD_GERAL_TEXTO where NOME_TABELA = 'MOV_CONTAS'"), "2");
+    // Saved: the copies now hold the deposit as stored.
+    EXPECT_EQ(d.HistoricoOld, "ENV 2");
+    c.Disconnect();
+}
+
+} // namespace uDepositoBancario_servidor_teste
