@@ -39,6 +39,7 @@ protected:
                  "'I') matching (CODIGO)",
              })
             mestre->Escrever(sql);
+        regras = TDepositoRegras();  // on this test's main data module
         shell::DMMaster->cdsTipo_Doc.Close();
         ASSERT_TRUE(regras.TipoDoc_CcAbrir(documentos));
     }
