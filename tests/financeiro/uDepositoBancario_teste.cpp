@@ -1,4 +1,5 @@
 #include "financeiro/uDepositoBancario.h"
+#include "NoServidorDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -286,36 +287,19 @@ using namespace financeiro;
 
 // The commit's answer is dropped on its way back (a relay in front of the test server): the save reads the
 // deposit's rows back and answers what landed, once.
-class DepositoNoServidor : public testing::Test {
+class DepositoNoServidor : public FinanceiroNoServidor {
 protected:
     void SetUp() override
     {
-        banco = BancoDeTeste::NoServidor();
-        if (!banco)
-            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
-        host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
-        shell::FBibliotecaAuditoria = host.get();
+        FinanceiroNoServidor::SetUp();
+        if (IsSkipped())
+            return;
         for (const char* sql : {
                  "update or insert into LOJA01 (CODLOJA, DESCLOJA) values ('01', 'MATRIZ') matching (CODLOJA)",
                  "insert into MOV_CONTAS (PEDIDO, PARCELA, DATA, TIPO, HISTORICO, LOJA, CONTA, TIPODOC, VALOR, "
                  "COD_USR) values ('0160730001', '001', '2026-03-14', 'C', 'ENV 1', '01', 7, '01', 40, 5)"})
             banco->Conexao().ExecSQL(sql);
     }
-    void TearDown() override
-    {
-        shell::FBibliotecaAuditoria = nullptr;
-        host.reset();
-    }
-    std::string Ler(const std::string& sql)
-    {
-        TIBCQuery q(banco->Conexao());
-        q.SQL(sql);
-        q.Open();
-        return q.Fields(0).AsString();
-    }
-    std::unique_ptr<BancoDeTeste> banco;
-    std::unique_ptr<shell::TFBibliotecaAuditoria> host;
-    GravadorMensagens gravador;
 };
 
 TEST_F(DepositoNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
