@@ -124,6 +124,12 @@ TEST_F(TelaDeDeposito, DinheiroNovoPeloTecladoEDepoisAlterado)
         f.dbHistorico->Text("ENV 2");
         ModalTeste::Clicar(*f.btnGravar);
         EXPECT_EQ(Depositos(), (Linhas{"001|-|500|ENV 2|02|9|01"}));
+        // Deleted after the confirmation: the screen is empty again.
+        gravador.Responder(core::tmbSim);
+        ModalTeste::Clicar(*f.btnExcluir);
+        EXPECT_TRUE(Depositos().empty());
+        EXPECT_EQ(f.dbPedido->Text(), "");
+        EXPECT_EQ(Botoes(f), (Linhas{"&Novo", "&Pesquisar", "&Sair"}));
         f.ModalResult(mrOk);
     });
     EXPECT_EQ(FrmCadDeposito, nullptr);
