@@ -10,6 +10,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaRelatorios.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/windows/Pastas.h"
 #include "core/uBibliotecaImagens.h"
 #include "financeiro/uFrmBaixaDeContasAreceber.h"
@@ -461,13 +462,21 @@ bool TfrmVendas_Crediario::Pedi01Pesquisa(TForm*, const std::string& pCampo, con
         t->EmptyTable();
     }
     BotoesDeImpressao(false);
+    // A value longer than the CPF or the order number it is compared to matches nothing; bound as it is, the
+    // database would refuse it with an error instead.
+    const int tamanho = core::TextoTamanho(valor);
+    const bool pesquisavel = (campo == "CPF" && tamanho <= 11) || (campo == "PEDIDO" && tamanho <= 10);
     TIBCConnection* banco = Banco();
-    if (!banco)
+    if (pesquisavel && !banco)
         return false;
-    TIBCQuery q(*banco);
-    if (!core::Sql_Abrir(q, Crediario_SqlVendas(pCampo), {{"VALOR", valor}}, true))
-        return false;
-    for (; !q.Eof(); q.Next()) {
+    std::unique_ptr<TIBCQuery> consulta;
+    if (pesquisavel) {
+        consulta = std::make_unique<TIBCQuery>(*banco);
+        if (!core::Sql_Abrir(*consulta, Crediario_SqlVendas(pCampo), {{"VALOR", valor}}, true))
+            return false;
+    }
+    for (; consulta && !consulta->Eof(); consulta->Next()) {
+        TIBCQuery& q = *consulta;
         cdsPedi01.Append();
         for (int i = 0; i < q.FieldCount(); ++i) {
             TField& origem = q.Fields(i);
@@ -478,7 +487,8 @@ bool TfrmVendas_Crediario::Pedi01Pesquisa(TForm*, const std::string& pCampo, con
         cdsPedi01.FieldByName("lkClie01_Cep").AsString(core::FormataCep(q.FieldByName("lkClie01_Cep").AsString()));
         cdsPedi01.Post();
     }
-    q.Close();
+    if (consulta)
+        consulta->Close();
     cdsPedi01.First();
     MostrarDetalhe();
     if (cdsPedi01.IsEmpty()) {

@@ -156,12 +156,16 @@ TEST_F(CrediarioPesquisa, FiltroVazioENadaEncontrado)
         {"Cpf", "98765432100", "Não foi possível encontrar informações para essa consulta!"},
         {"Pedido", "0100000002", "Não foi possível encontrar informações para essa consulta!"},
         {"Nome", "RITA", "Não foi possível encontrar informações para essa consulta!"},
+        // Longer than the column it is compared to: found nothing, not a database error.
+        {"Cpf", "Ação O'Brien @ ;:!", "Não foi possível encontrar informações para essa consulta!"},
+        {"Pedido", "01000000011", "Não foi possível encontrar informações para essa consulta!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
         EXPECT_FALSE(form->Pedi01Pesquisa(form.get(), c.campo, c.valor, true));
         EXPECT_EQ(form->vMsgScreenDialogs->lbllMsgScreen->Caption(), c.texto);
         EXPECT_TRUE(form->cdsPedi01.IsEmpty());
+        EXPECT_TRUE(gravador.Caixas().empty());
     }
 }
 
