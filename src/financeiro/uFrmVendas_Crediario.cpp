@@ -76,6 +76,15 @@ void Crediario_CriarTabelas(TClientDataSet& pPedi01, TClientDataSet& pMovi01, TC
                             {"VlParcPed", ftCurrency},        {"VlParcPago", ftCurrency},
                             {"VlParc", ftCurrency},           {"PedidoImp", ftString, 8},
                             {"Operador", ftString, 3},        {"lkOperadorNome", ftString, 50}});
+    for (const char* c : {"lkClie01_Limite", "VlVenda", "VlParcPed", "VlParcPago", "VlParc"})
+        pPedi01.FieldByName(c).DisplayFormat(",0.00");
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"lkClie01_Nome", "Nome"},      {"lkClie01_Cpf", "CPF"},       {"lkClie01_RG", "RG"},
+        {"lkClie01_Cep", "CEP"},        {"lkClie01_End", "Endereço"},  {"lkClie01_Bairro", "Bairro"},
+        {"lkClie01_Cidade", "Cidade"},  {"lkClie01_UF", "UF"},         {"VlVenda", "Vl. Venda"},
+        {"QtParc", "Qt.Crediario"},     {"VlParc", "Vl. Crediario"},   {"lkOperadorNome", "Operador"}};
+    for (const auto& [campo, rotulo] : rotulos)
+        pPedi01.FieldByName(campo).DisplayLabel(rotulo);
     pMovi01.CriarComCampos({{"Pedido", ftString, 10},
                             {"CodProd", ftString, 5},
                             {"Numero", ftString, 3},
@@ -90,6 +99,9 @@ void Crediario_CriarTabelas(TClientDataSet& pPedi01, TClientDataSet& pMovi01, TC
                            {"Dta_Venci", ftDateTime},
                            {"Vl_Devi", ftCurrency},
                            {"Vl_Pago", ftCurrency}});
+    for (TClientDataSet* t : {&pRece01, &pRece01Pend})
+        for (const char* c : {"Vl_Devi", "Vl_Pago"})
+            t->FieldByName(c).DisplayFormat(",0.00");
 }
 
 namespace {
