@@ -123,7 +123,7 @@ TfrmBaixaDeContasAreceber::TfrmBaixaDeContasAreceber(TComponent* AOwner) : TForm
     Caption("Baixa de contas a receber");
     Position(poScreenCenter);
     KeyPreview(true);
-    Moldura.Montar(this, {.Largura = 640, .Altura = 300, .BarraDeBotoes = false, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = 640, .Altura = 318, .BarraDeBotoes = false, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     btnClose = Controle_NaTela<TSpeedButton>(pnlCaption, 0, 0, 25, 25);
     btnClose->Name("btnClose");

@@ -372,7 +372,7 @@ TfrmPesquisaDeContasAreceber::TfrmPesquisaDeContasAreceber(TComponent* AOwner)
 
     pnlProcura = painel(pnlFiltros, 0, kLinhaMarcasCR + kLinhaEdicoesCR, 780, kLinhaProcuraCR, "pnlProcura");
     pnlProcura->Align(alTop);
-    rgOpcoes = core::Controle_NaTela<TRadioGroup>(pnlProcura, 6, 0, 420, 42);
+    rgOpcoes = core::Controle_NaTela<TRadioGroup>(pnlProcura, 6, 0, 546, 42);
     rgOpcoes->Name("rgOpcoes");
     rgOpcoes->Caption("Procurar por:");
     rgOpcoes->Columns(6);
@@ -380,12 +380,12 @@ TfrmPesquisaDeContasAreceber::TfrmPesquisaDeContasAreceber(TComponent* AOwner)
         rgOpcoes->Items().Add(o);
     rgOpcoes->ItemIndex(craPedido);
     edPesquisa->Parent(pnlProcura);
-    edPesquisa->SetBounds(432, 16, 200, 23);
+    edPesquisa->SetBounds(558, 16, 200, 23);
     edPesquisa->MaxLength(10);
-    lblObs = rotulo(pnlProcura, 640, 0, 40, "lblObs", "OBS");
-    eObs = caixa(pnlProcura, 640, 16, 180, "eObs", 60);
+    lblObs = rotulo(pnlProcura, 766, 0, 40, "lblObs", "OBS");
+    eObs = caixa(pnlProcura, 766, 16, 180, "eObs", 60);
     btnPesquisar->Parent(pnlProcura);
-    btnPesquisar->SetBounds(828, 12, 100, btnPesquisar->Height());
+    btnPesquisar->SetBounds(954, 12, 100, btnPesquisar->Height());
 
     // One day of a month in place of the range.
     pnlCalendario = painel(pnlFiltros, 0, 0, 780, kAlturaCalendarioCR, "pnlCalendario");
