@@ -44,7 +44,10 @@ const char* const kSqlContasAreceber =
     "     left join PEDI01 p on (p.PEDIDO = r.PEDIDO)\r\n"
     "     left join NOTA01 n on (n.PEDIDO = r.PEDIDO and n.MOTIVO is null)\r\n"
     "     inner join CLIE01 f on (f.CODCLIE = r.CODCLIE)\r\n"
-    "     left join TIPO_DOC t on (cast(t.CODIGO as integer) = cast(r.TIPODOC as integer))\r\n"
+    // Codes compared as numbers ("1" is "01"); a code that is no number compares as text instead of failing the cast.
+    "     left join TIPO_DOC t on ((case when trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to "
+    "'[0-9]+' then iif(cast(trim(t.CODIGO) as integer) = cast(trim(r.TIPODOC) as integer), 1, 0) "
+    "else iif(t.CODIGO = r.TIPODOC, 1, 0) end) = 1)\r\n"
     "     left join USUARIO ui on (ui.CODIGO = r.USUARIO_INCL)\r\n"
     "     left join USUARIO ub on (ub.CODIGO = r.USUARIO_BX)\r\n"
     "     left join MBCO01 mc on (mc.CHAVE = r.RETORNO20)\r\n"

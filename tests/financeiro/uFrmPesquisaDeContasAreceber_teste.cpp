@@ -65,6 +65,9 @@ protected:
                  "'CREDIARIO', 13, 'A', 'S') matching (CODIGO)",
                  "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('04', "
                  "'CARTAO', 4, 'A', 'S') matching (CODIGO)",
+                 // A code that is no number must not fail the numeric comparison of the others.
+                 "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('CH', "
+                 "'CHEQUE', 2, 'I', 'S') matching (CODIGO)",
                  "insert into CLIE01 (CODCLIE, NOME, CPF, TELE, FRETEPORCONTA) values ('000010', 'JOSE', "
                  "'12345678909', '11999990000', 'D')",
                  "insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000011', 'MARIA O''BRIEN', 'D')",
@@ -172,8 +175,12 @@ TEST_F(PesquisaContasAreceber, FiltrosOrdemEValoresLigados)
 
 TEST_F(PesquisaContasAreceber, CamposObservacaoUnicaECsvSemPlanoBotaoEBanco)
 {
+    // The document's description found by the code as a number.
+    mestre->Escrever("update RECE01 set TIPODOC = '4' where PEDIDO = 'P000000010'");
     TIBCQuery q;
     ASSERT_TRUE(ContasAreceber_Pesquisar(q, {}));
+    ASSERT_TRUE(q.Locate("PEDIDO", TValor("P000000010")));
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CARTAO");
     Linhas obs;
     for (q.First(); !q.Eof(); q.Next())
         obs.push_back(q.FieldByName("lkObs").AsString());
