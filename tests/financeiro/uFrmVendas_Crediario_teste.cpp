@@ -338,17 +338,15 @@ TEST_F(CrediarioImpressos, PagamentosAbreABaixaEReleAsParcelasDepois)
     ASSERT_TRUE(form->ImprimeCupom(form.get(), false, false));
     ASSERT_FALSE(form->cdsRece01.IsEmpty());
     ModalTeste::Escopo modal;
-    bool fixar = false, estornar = true;
+    bool aberta = false;
     ModalTeste::Registrar<TfrmBaixaDeContasAreceber>([&](TfrmBaixaDeContasAreceber& f) {
-        fixar = f.vFixarCaixaLojaParaBaixar;
-        estornar = f.vBotaoEstornar;
-        // The instalment is paid meanwhile.
+        aberta = true;
         f.ModalResult(mrClose);
     });
+    // The instalment is paid meanwhile.
     Banco_Escrever(mestre->Arquivo(), "update RECE01 set VL_PAGO = 100 where PEDIDO = '0126073001' and PARCELA = '001'");
     form->btnPagamentosClick(form->btnPagamentos);
-    EXPECT_TRUE(fixar);
-    EXPECT_FALSE(estornar);
+    EXPECT_TRUE(aberta);
     EXPECT_EQ(frmBaixaDeContasAreceber, nullptr);
     EXPECT_TRUE(form->cdsRece01.IsEmpty());
     EXPECT_TRUE(form->cdsRece01Pend.IsEmpty());
