@@ -361,6 +361,20 @@ TEST_F(CrediarioImpressos, PagamentosAbreABaixaEReleAsParcelasDepois)
     EXPECT_EQ(core::ContaOcorrencias("RECIBO DO SACADO", form->QrCarne->Documento().Texto()), 2);
 }
 
+TEST_F(CrediarioImpressos, CarneSemParcelaPendenteAvisaSoComMensagem)
+{
+    Banco_Escrever(mestre->Arquivo(), "update RECE01 set VL_PAGO = VL_DEVI where PEDIDO = '0126073001'");
+    for (const bool mensagem : {false, true}) {
+        SCOPED_TRACE(mensagem);
+        gravador.Esquecer();
+        EXPECT_FALSE(form->ImprimeCarneCrediario(form.get(), false, mensagem));
+        ASSERT_EQ(gravador.Caixas().size(), mensagem ? 1u : 0u);
+        if (mensagem)
+            EXPECT_EQ(gravador.Ultima().texto, "Não foram encontradas parcelas pendentes para esse contrato!");
+    }
+    EXPECT_EQ(form->cdsRece01.RecordCount(), 3) << "the filter is back";
+}
+
 TEST(Crediario_TagsContrato, ItensNumeradosEmLinhas)
 {
     TCrediarioVenda v;
