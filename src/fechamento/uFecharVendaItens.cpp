@@ -56,6 +56,8 @@ std::string ItemCfopDe(const TFecharVendaCabecalho& c, const std::string& marca,
     return c.ItemCfop ? c.ItemCfop(marca, cst) : std::string();
 }
 
+} // namespace
+
 // Commission and price table of the rows of one product (Movi01AtualizarComissaoETabela).
 bool ComissaoETabelaAtualizar(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pedido,
                               const std::string& tipo, const TFecharVendaItem& item)
@@ -75,8 +77,6 @@ bool ComissaoETabelaAtualizar(TIBCQuery& q, const TFecharVendaCabecalho& c, cons
     sql += " where (m.pedido = :PEDIDO) and (m.tipo = :TIPO) \r\n   and (m.codprod = :CODPROD) and (m.numero = :NUMERO) ";
     return core::Sql_Executar(q, sql, p, true, c.FecharNoErro);
 }
-
-} // namespace
 
 Currency FecharVendaItens_PrecoNormalizado(double pPreco)
 {

@@ -21,6 +21,10 @@ struct TMovi01ItemValores {
 };
 TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& pCab, const TFecharVendaItem& pItem);
 
+// The item's rows of that kind: the product's commission in IPI (Venda_TipoComissao 1) and the price table's id
+// when the product is in the header's table (IdTab above 0), else null.
+bool ComissaoETabelaAtualizar(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                              const std::string& pTipo, const TFecharVendaItem& pItem);
 // Sales screen: prices normalised (written back into pItens), the header's gross and discount corrected to the
 // items' totals, every item of a quantity other than 0 written and completed.
 bool GravaItensDaVenda(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
