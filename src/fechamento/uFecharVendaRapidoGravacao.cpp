@@ -561,7 +561,7 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
             semResposta = true;  // the scope rolls back what is left on its way out
         }
     } catch (const EAbort&) {
-        return TVendaRapidaResultado{};  // the write routine has shown its message; rolled back on the way out
+        throw;  // a write routine ended the action after its message; rolled back on the way out
     } catch (const std::exception&) {
         return TVendaRapidaResultado{};
     }
