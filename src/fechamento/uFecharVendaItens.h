@@ -4,6 +4,7 @@
 // transaction and never end it.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "shell/uDmPedido.h"
 
 namespace fechamento {
 
@@ -20,6 +21,9 @@ struct TMovi01ItemValores {
     Currency Qtdade, Preco, Desconto, AliqIcms;
 };
 TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& pCab, const TFecharVendaItem& pItem);
+// The MOVI01 row of item number pNroItem of the order with those values, dated pData.
+shell::TMovi01Item FecharVendaItens_Movi01(const std::string& pPedido, int pNroItem, TDateTime pData,
+                                           const TFecharVendaItem& pItem, const TMovi01ItemValores& pValores);
 
 // The item's rows of that kind: the product's commission in IPI (Venda_TipoComissao 1) and the price table's id
 // when the product is in the header's table (IdTab above 0), else null.

@@ -38,18 +38,7 @@ bool EhLink(int tp) { return tp >= 101 && tp <= 104; }
 std::string Inicio(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 std::string Fim(const std::string& s, size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
 
-bool NumeroInteiro(const std::string& s, int& n)
-{
-    const std::string t = Trim(s);
-    if (t.empty() || t.find_first_not_of("-0123456789") != std::string::npos)
-        return false;
-    try {
-        n = std::stoi(t);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool NumeroInteiro(const std::string& s, int& n) { return TryStrToInt(Trim(s), n); }
 
 // The header values the full closing's item rules read.
 TFecharVendaCabecalho CabecalhoDosItens(const TVendaRapida& v)
@@ -426,37 +415,7 @@ bool GravaItens(core::TTransacaoEscopo& t, TVendaRapida& v, const std::string& p
         if (item.Qtdade == Currency())
             continue;
         const TMovi01ItemValores val = FecharVendaItens_Valores(c, item);
-        shell::TMovi01Item m;
-        m.Pedido = pedido;
-        m.PedidoOrigem = val.Origem;
-        m.Ambiente = item.Ambiente;
-        m.IdLote = item.IdLote;
-        m.CST = val.Cst;
-        m.Cfop = val.Cfop;
-        m.Loja = shell::vCfg_LOJA;
-        m.Tipo = val.Tipo;
-        m.NroItem = int(i) + 1;
-        m.CodProd = item.CodProd;
-        m.Numero = item.Numero;
-        m.Dta_Ped = data;
-        m.Qtdade = m.QtdadeSol = val.Qtdade;
-        m.Preco = val.Preco;
-        m.PCusto = item.Custo;
-        m.Preco_Bruto = item.Venda;
-        m.Desconto = val.Desconto;
-        m.Custo = item.CustoEstoque;
-        m.CodUsr_EstAut = item.CodUsr_EstAut;
-        m.Aliq_Icms = val.AliqIcms;
-        m.IdPrescritor = item.Prescritor;
-        m.Cid = item.Cid;
-        m.NNotifMed = item.NNotifMed;
-        m.DPrescrMed = item.DPrescrMed;
-        m.UsoProlongado = item.UsoProlongado;
-        m.PedidoTroca = item.PedidoTroca;
-        m.ProdPai = item.ProdPai;
-        m.DescontoTipo = item.DescontoTipoTexto.empty() ? item.DescontoTipo : item.DescontoTipoTexto;
-        m.PromoIni = item.PromoIni;
-        m.PromoFim = item.PromoFim;
+        const shell::TMovi01Item m = FecharVendaItens_Movi01(pedido, int(i) + 1, data, item, val);
         if (!shell::Movi01_Incluir(q, m, v.FecharNoErro) ||
             !ComissaoETabelaAtualizar(t.Query(), c, pedido, val.Tipo, item))
             return false;
