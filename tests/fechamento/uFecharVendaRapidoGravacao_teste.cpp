@@ -159,6 +159,19 @@ TEST(VendaRapida_Resumo, UmaLinhaPorDocumentoENsu)
     EXPECT_EQ(r[2].Parcela, "4");
 }
 
+TEST(VendaRapida_PrecoUnitario, MuitasCasasDecimais)
+{
+    const struct { double u, esperado; } casos[] = {
+        {1.5, 1.5},          // already within four decimals
+        {1.23456, 1.23456},  // its four-decimal money value is above it: kept
+        {1.23444, 1.23},     // below it: four decimals, a ten-thousandth more, to cents
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.u);
+        EXPECT_DOUBLE_EQ(VendaRapida_PrecoUnitario(c.u), c.esperado);
+    }
+}
+
 // ---------------------------------------------------------------- the save on an embedded database
 
 class GravacaoRapida : public VendaDeTeste::Venda {
@@ -258,6 +271,16 @@ TEST_F(GravacaoRapida, ConsignadaSemParcelas)
     EXPECT_EQ(Ler("select TIPO from PEDI01"), "K");
     EXPECT_EQ(Linhas("select TIPO from MOVI01 order by NROITEM"), (std::vector<std::string>{"K", "5"}));
     EXPECT_EQ(Ler("select count(*) from RECE01"), "0");  // the old ones go too
+}
+
+// A sale whose net is 0 still gives each installment its share of the bonus: 0, no division.
+TEST_F(GravacaoRapida, LiquidoZeroBonusZero)
+{
+    TVendaRapida v = VendaRapidaDeTeste();
+    v.Liquido = Currency();
+    v.TotalVlBonusPoProd01Liquido = M("5");
+    ASSERT_TRUE(Gravar(v).Gravada);
+    EXPECT_EQ(Ler("select count(*) from RECE01 where DEVI_REAL is distinct from VL_DEVI"), "0");
 }
 
 // The pair already there (another station's save): no second row, no message, the sale saved.
