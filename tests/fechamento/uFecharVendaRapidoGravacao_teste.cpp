@@ -295,6 +295,25 @@ TEST_F(GravacaoRapida, ParticipacaoJaGravadaNaoPara)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
+// Another station saving the same pair at that moment: the key violation of that one statement is "already there",
+// without a message, and the rest of the sale is saved.
+TEST_F(GravacaoRapida, ParticipacaoEmConflitoNaoDesfazAVenda)
+{
+    mestre->EscreverEsquema("create table T_OUTRA_ESTACAO (ID integer not null primary key)");
+    mestre->Escrever("insert into T_OUTRA_ESTACAO (ID) values (7)");
+    mestre->EscreverEsquema("create or alter trigger T_CONFLITO for CLIE01_PROMOPARTIC active before insert position 0"
+                            " as begin insert into T_OUTRA_ESTACAO (ID) values (new.PROMOID); end");
+    TVendaRapida v = VendaRapidaDeTeste();
+    v.CliePromoId = 7;
+    const TVendaRapidaResultado r = Gravar(v);
+    mestre->EscreverEsquema("drop trigger T_CONFLITO");
+    mestre->EscreverEsquema("drop table T_OUTRA_ESTACAO");
+    ASSERT_TRUE(r.Gravada);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(Ler("select count(*) from CLIE01_PROMOPARTIC"), "0");
+    EXPECT_EQ(Ler("select count(*) from RECE01"), "6");
+}
+
 // A statement of the save that fails, at each table it writes, and each joined writer that answers false: the
 // whole sale or nothing, the number not used up, and the program not ended.
 TEST_F(GravacaoRapida, FalhaEmCadaComandoNaoDeixaNadaDaVenda)
