@@ -1,7 +1,9 @@
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
+#include "plataforma/vcl/Forms.h"
 #include "esquema/Esquema.h"
 #include "VendaDeTeste.h"
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // order's number, the payments' summary and the sales screen's last-sale label out; a failed save leaves the form
 // as it was.
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "plataforma/vcl/Forms.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
