@@ -515,6 +515,28 @@ TFechaValoresGravacao TFechaValoresRegras::Gravar(TForm* pForm, const TFechaValo
     return TFechaValoresGravacao::Gravado;
 }
 
+bool FechaValores_Operadores(TIBCConnection& pBanco, TDateTime pData, const std::string& pLoja,
+                             std::vector<TFechaValoresOperador>& pLista)
+{
+    pLista.clear();
+    core::TTransacaoEscopo t(pBanco);
+    if (!t.Iniciada())
+        return false;
+    TIBCQuery& q = t.Query();
+    if (!core::Sql_Abrir(q,
+                         "select distinct P.OPERADOR, U.NOME, P.LOJA from PEDI01 P "
+                         "left join USUARIO U on cast(U.CODIGO as varchar(10)) = P.OPERADOR "
+                         "where P.LOJA = :S and P.DATA = :D and P.OPERADOR is not null and P.OPERADOR <> '0' "
+                         "and (P.TIPO in ('1', '+', '-') or (P.TIPO = 'B' and P.TPVENDA = 'X') "
+                         "or (P.TIPO = 'G' and coalesce(P.VL_FATU, 0) <> 0)) order by U.NOME",
+                         {{"S", pLoja}, {"D", TValor::Data(pData)}}))
+        return false;
+    for (; !q.Eof(); q.Next())
+        pLista.push_back({Trim(q.Fields(0).AsString()), q.Fields(1).AsString(), q.Fields(2).AsString()});
+    q.Close();
+    return true;
+}
+
 std::string FechaValores_AvisoTexto(const TFechaValoresSelecao& pSel, Currency pDigitado, Currency pSistema,
                                     Currency pDiferenca)
 {

@@ -122,6 +122,14 @@ private:
     TIBCConnection& m_banco;
 };
 
+// A cashier who sold, supplied, withdrew or opened a float other than zero at the store on the day.
+struct TFechaValoresOperador {
+    std::string Operador, Nome, Loja;
+};
+// The operator list (QryOperador) by name; false when the read failed (already told).
+bool FechaValores_Operadores(TIBCConnection& pBanco, TDateTime pData, const std::string& pLoja,
+                             std::vector<TFechaValoresOperador>& pLista);
+
 // The WhatsApp text of a saved closing.
 std::string FechaValores_AvisoTexto(const TFechaValoresSelecao& pSel, Currency pDigitado, Currency pSistema,
                                     Currency pDiferenca);
