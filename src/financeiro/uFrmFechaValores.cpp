@@ -59,7 +59,7 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
     Caption("Fechamento Caixa - Valores e Data");
     Position(poScreenCenter);
     ClientWidth(640);
-    ClientHeight(560);
+    ClientHeight(680);
     KeyPreview(true);
 
     DgValores.Name("DgValores");
@@ -85,19 +85,17 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
         DgValores.FieldByName(f).DisplayFormat(kFechaValoresFormato);
     DgValores.BeforePost = [this](TDataSet& d) { DgValoresBeforePost(d); };
 
-    Moldura.Montar(this, {.Largura = 640, .Altura = 560, .AlturaTitulo = 26, .AlturaBotoes = 38,
+    Moldura.Montar(this, {.Largura = 640, .Altura = 680, .AlturaTitulo = 26, .AlturaBotoes = 38,
                           .LegendaCentralizada = false, .LarguraLegenda = 420, .DentroDaTela = true});
     TPanel* pnlForm;
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 612, 2, 24, 22);
-    btnClose->Name("btnClose");
+    btnClose = core::Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 612, 2, 24, 22);
     btnClose->Caption("X");
     btnClose->Anchors(akTop | akRight);
 
     const auto botao = [this](const char* nome, const char* texto) {
-        TBitBtn* b = core::Controle_NaTela<TBitBtn>(pnlBotoes, 0, 4, 120, 30);
-        b->Name(nome);
+        TBitBtn* b = core::Controle_Nomeado<TBitBtn>(pnlBotoes, nome, 0, 4, 120, 30);
         b->Caption(texto);
         b->Anchors(akTop | akRight);
         return b;
@@ -108,54 +106,43 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
     BtnImprimir = botao("BtnImprimir", "&Imprimir");
     BtnSair = botao("BtnSair", "&Sair");
 
-    pnlSelecao = core::Controle_NaTela<TPanel>(pnlForm, 0, 26, 640, 56);
-    pnlSelecao->Name("pnlSelecao");
+    pnlSelecao = core::Controle_Nomeado<TPanel>(pnlForm, "pnlSelecao", 0, 26, 640, 56);
     pnlSelecao->Align(alTop);
     pnlSelecao->ShowCaption(false);
     const auto rotulo = [](TWinControl* pai, const char* nome, const char* texto, int x, int y, int w) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pai, x, y, w, 16);
-        l->Name(nome);
+        TLabel* l = core::Controle_Nomeado<TLabel>(pai, nome, x, y, w, 16);
         l->Caption(texto);
         return l;
     };
     LblData = rotulo(pnlSelecao, "LblData", "DATA", 8, 4, 90);
-    EdData = core::Controle_NaTela<TDateEdit>(pnlSelecao, 8, 22, 100, 24);
-    EdData->Name("EdData");
+    EdData = core::Controle_Nomeado<TDateEdit>(pnlSelecao, "EdData", 8, 22, 100, 24);
     lbLoja = rotulo(pnlSelecao, "lbLoja", "LOJA", 116, 4, 60);
-    ComboLOJA = core::Controle_NaTela<TComboBox>(pnlSelecao, 116, 22, 60, 24);
-    ComboLOJA->Name("ComboLOJA");
+    ComboLOJA = core::Controle_Nomeado<TComboBox>(pnlSelecao, "ComboLOJA", 116, 22, 60, 24);
     ComboLOJA->Style(csDropDownList);
     for (int i = 1; i <= 60; ++i)
         ComboLOJA->Items().Add((i < 10 ? "0" : "") + IntToStr(i));
     Label1 = rotulo(pnlSelecao, "Label1", "OPERADOR - CAIXA", 184, 4, 200);
-    DBLookupComboBox1 = core::Controle_NaTela<TDBLookupComboBox>(pnlSelecao, 184, 22, 300, 24);
-    DBLookupComboBox1->Name("DBLookupComboBox1");
+    DBLookupComboBox1 = core::Controle_Nomeado<TDBLookupComboBox>(pnlSelecao, "DBLookupComboBox1", 184, 22, 300, 24);
     DBLookupComboBox1->Style(csDropDownList);
     DBLookupComboBox1->KeyField("OPERADOR");
     DBLookupComboBox1->ListField("NOME");
-    btnAcesso = core::Controle_NaTela<TBitBtn>(pnlSelecao, 490, 21, 90, 26);
-    btnAcesso->Name("btnAcesso");
+    btnAcesso = core::Controle_Nomeado<TBitBtn>(pnlSelecao, "btnAcesso", 490, 21, 90, 26);
     btnAcesso->Caption("&Acessar");
 
     TPanel* pnlConteudo = Moldura.CriarConteudo("pnlConteudo");
     pnlConteudo->ShowCaption(false);
-    LblMsg = core::Controle_NaTela<TLabel>(pnlConteudo, 8, 2, 600, 18);
-    LblMsg->Name("LblMsg");
+    LblMsg = core::Controle_Nomeado<TLabel>(pnlConteudo, "LblMsg", 8, 2, 600, 18);
     LblMsg->Align(alTop);
     LblMsg->Font().Style(fsBold);
     LblMsg->Caption("");
 
-    pnlTotais = core::Controle_NaTela<TPanel>(pnlConteudo, 0, 300, 640, 86);
-    pnlTotais->Name("pnlTotais");
+    pnlTotais = core::Controle_Nomeado<TPanel>(pnlConteudo, "pnlTotais", 0, 300, 640, 86);
     pnlTotais->Align(alBottom);
     pnlTotais->ShowCaption(false);
     Label3 = rotulo(pnlTotais, "Label3", "Total", 8, 6, 40);
     const auto caixa = [this](const char* nome, int x, int y) {
-        TEdit* e = core::Controle_NaTela<TEdit>(pnlTotais, x, y, 100, 22);
-        e->Name(nome);
+        TEdit* e = core::Controle_Caixa<TEdit>(pnlTotais, nome, x, y, 100, 22, true);
         e->Alignment(taRightJustify);
-        e->ReadOnly(true);
-        e->TabStop(false);
         return e;
     };
     edtSomaVlrDigCaixa = caixa("edtSomaVlrDigCaixa", 190, 4);
@@ -165,8 +152,7 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
     edtVlrDeposito = caixa("edtVlrDeposito", 80, 32);
     lblPedi01Frete = rotulo(pnlTotais, "lblPedi01Frete", "Frete", 200, 34, 50);
     edtPedi01Frete = caixa("edtPedi01Frete", 250, 32);
-    LblObs = core::Controle_NaTela<TLabel>(pnlTotais, 8, 58, 600, 28);
-    LblObs->Name("LblObs");
+    LblObs = core::Controle_Nomeado<TLabel>(pnlTotais, "LblObs", 8, 58, 600, 28);
     LblObs->Caption("Atenção: Os caixas que estão abertos e com \r\noperações iguais a zero, deverão ser fechados.");
     LblObs->Font().Color(clMaroon);
     Timer1 = new TTimer(this);
@@ -174,12 +160,10 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
     Timer1->Interval(500);
     Timer1->Enabled(false);
 
-    pnlGrid = core::Controle_NaTela<TPanel>(pnlConteudo, 0, 20, 640, 280);
-    pnlGrid->Name("pnlGrid");
+    pnlGrid = core::Controle_Nomeado<TPanel>(pnlConteudo, "pnlGrid", 0, 20, 640, 280);
     pnlGrid->Align(alClient);
     pnlGrid->ShowCaption(false);
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlGrid, 0, 0, 640, 280);
-    DBGrid1->Name("DBGrid1");
+    DBGrid1 = core::Controle_Nomeado<TDBGrid>(pnlGrid, "DBGrid1", 0, 0, 640, 280);
     DBGrid1->Align(alClient);
     DBGrid1->Options(dgEditing | dgTitles | dgIndicator | dgColLines | dgRowLines | dgAlwaysShowSelection);
     const struct { const char* campo; const char* titulo; int largura; bool soLeitura; } colunas[] = {
@@ -247,7 +231,7 @@ void TFrmFechaValores::FormCreate(TObject*)
 {
     LblObs->Visible(false);
     vMinWidth = 588;
-    vMinHeight = 560 - 257 + 120;
+    vMinHeight = Height() - 257;
     vPedirAutorizacaoFechamento = true;
     vVendasCanceladasQt = 0;
     vVendasDesconto = Currency();
@@ -422,7 +406,7 @@ void TFrmFechaValores::Dimensionar()
         x += c->Width() + 1;
     }
     Width(std::max(core::DBGrid_LarguraColunas(DBGrid1) + 45, vMinWidth));
-    Height(std::min(std::max(vMinHeight, 420), Screen->Height() - 170));
+    Height(std::min(vMinHeight, Screen->Height() - 170));
     std::vector<TControl*> botoes;
     for (TBitBtn* b : {BtnSair, BtnImprimir, Btn_Cancelar, Btn_Gravar, BtnNovaConsulta})
         if (b->Visible())
@@ -659,12 +643,11 @@ void TFrmFechaValores::GeralKeyDown(TObject*, Word& Key, TShiftState Shift)
         Key = 0;
         return;
     }
+    // No row is added from the last one.
     const bool ultima = DgValores.RecNo() >= DgValores.RecordCount();
     if ((Key == VK_DOWN || Key == VK_RIGHT) && ultima && !DBGrid1->EditorMode()) {
-        if (Key == VK_DOWN) {
-            Key = 0;
-            return;
-        }
+        Key = 0;
+        return;
     }
     if (Key == VK_RETURN)
         core::DBGrid_TeclaEnter(DBGrid1, Key, Shift, false);
