@@ -132,12 +132,13 @@ TFechaValoresRegras::TFechaValoresRegras(TIBCConnection& pBanco) : m_banco(pBanc
         pUsuario = f->V_Usuario;
         return true;
     };
-    FecharDia = [](TForm*, TDateTime) {
+    FecharDia = [](TForm*, TDateTime pData) {
         core::Form_CriarSeNil(FrmFechaDiaTessio, 3);
         TFrmFechaDiaTessio* f = FrmFechaDiaTessio;
         if (!f)
             return false;
         f->Caption("Fecha dia");
+        f->vData = pData;
         const bool ok = f->ShowModal() == mrOk;
         f->Release();
         FrmFechaDiaTessio = nullptr;

@@ -1,4 +1,5 @@
 #include "FechaValoresDeTeste.h"
+#include "financeiro/uFrmFechaDiaTessio.h"
 #include <QSettings>
 #include <filesystem>
 
@@ -73,6 +74,25 @@ TEST_F(FechaValores, RegraDaReservaPedeOFechamentoDoDia)
     // ZUV without the rule: no float at all.
     estado::empresa.vEmpresaIni = "ZUV";
     EXPECT_EQ(Linha(Carregar(), "01")->VlrDiaFundoDeCaixa, Currency());
+}
+
+TEST_F(FechaValores, FechamentoDoDiaPelaTelaDoDia)
+{
+    mestre->Escrever("update PEDI01 set PEDIDOORIGEM = null where PEDIDO = 'G1'");
+    TFechaValoresRegras padrao(shell::DMMaster->IBServer);
+    padrao.Autorizar = regras->Autorizar;
+    sel.Data = EncodeDate(2026, 3, 14);
+    ModalTeste::Registrar<TFrmFechaDiaTessio>([](TFrmFechaDiaTessio& f) {
+        EXPECT_EQ(f.Caption(), "Fecha dia");
+        EXPECT_EQ(f.vData, EncodeDate(2026, 3, 14));
+        f.DBEdtValor->Text("30,00");
+        ModalTeste::Clicar(*f.TbGravar);
+    });
+    TFechaValoresDia d;
+    ASSERT_EQ(padrao.Carregar(nullptr, sel, d), TFechaValoresCarga::Carregado);
+    EXPECT_TRUE(d.ReservaRegistrada);
+    EXPECT_EQ(Linha(d, "01")->VlrDiaFundoDeCaixaTransp, R(30));
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
 TEST_F(FechaValores, LinhaRecusaNegativoETotaisSeguemAEdicao)
