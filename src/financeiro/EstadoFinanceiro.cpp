@@ -13,6 +13,7 @@
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "financeiro/uFrmVendas_Crediario.h"
+#include "financeiro/uRelatFechaValores.h"
 #include "financeiro/uPesquisaPlano.h"
 #include "financeiro/ufrmPesquisaDeCadDeposito.h"
 #include "financeiro/ufrmPesquisaDeContasApagar.h"
@@ -21,6 +22,6 @@ namespace financeiro {
 
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
-    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito, frmPesquisaDeContasApagar);
+    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito, frmPesquisaDeContasApagar, RelatFechaValores);
 
 } // namespace financeiro
