@@ -276,4 +276,24 @@ TEST_F(TelaFechaValores, OcultarValoresEGerenteNaEntrada)
     });
 }
 
+TEST_F(TelaFechaValores, LojaFixaPeloDireitoEPerfilGQXSemAviso)
+{
+    estado::empresa.vEmpresaIni = "GQX";
+    mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'ResumodoDiaPorOperador', 'S')");
+    mestre->Escrever("insert into CHEQ01 (DATA, LOJA, VENDEDOR, TIPO, VL_PAGO, PAGOU) values "
+                     "('14.03.2026', '01', '5', '01', 66, 'C')");
+    Abrir([&](TFrmFechaValores& f) {
+        EXPECT_FALSE(f.ComboLOJA->Enabled());
+        EXPECT_FALSE(f.lbLoja->Enabled());
+        EXPECT_EQ(f.ComboLOJA->Text(), "01");
+        f.DBLookupComboBox1->ItemIndex(1);
+        ModalTeste::Clicar(*f.btnAcesso);
+        ASSERT_TRUE(f.Exibindo());
+        EXPECT_EQ(f.LblMsg->Caption(), "");
+        EXPECT_TRUE(f.DBGrid1->ReadOnly());
+        EXPECT_TRUE(f.BtnImprimir->Visible());
+        EXPECT_FALSE(f.ComboLOJA->Enabled());
+    });
+}
+
 } // namespace uFrmFechaValores_teste
