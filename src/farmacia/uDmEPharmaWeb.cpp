@@ -2,6 +2,8 @@
 #include "farmacia/uDmEPharmaWeb.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 
 namespace farmacia {
 
@@ -15,8 +17,20 @@ TDmEPharmaWeb::~TDmEPharmaWeb()
         DmEPharmaWeb = nullptr;
 }
 
+std::string TDmEPharmaWeb::Pasta()
+{
+    return Registro_EstacaoTexto("EPharma_Pasta", "C:\\Mervan\\ePharma");
+}
+
 bool TDmEPharmaWeb::ePharmaExiste() const
 {
+    const std::string pasta = Pasta();
+    return !pasta.empty() && DirectoryExists(pasta);
+}
+
+bool TDmEPharmaWeb::FechamentoDoDia(TForm*)
+{
+    // The client program that takes the day-closing file does not exist here: nothing is sent.
     return false;
 }
 

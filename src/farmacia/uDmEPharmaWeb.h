@@ -13,9 +13,13 @@ public:
     explicit TDmEPharmaWeb(TComponent* AOwner);
     ~TDmEPharmaWeb() override;
 
-    // Whether the ePharma plug-in is installed at this station: it is not (the plug-in does not exist here), so
-    // its button and administration entry stay hidden.
+    // Whether the ePharma client's exchange folder exists (station setting "EPharma_Pasta", under the work root
+    // "C:\Mervan\ePharma" unless set); without it the button and the administration entry stay hidden.
     bool ePharmaExiste() const;
+    // The exchange folder (Windows path).
+    static std::string Pasta();
+    // The day-closing exchange with the client program; false, nothing sent, while the client program is absent.
+    bool FechamentoDoDia(TForm* pChamadoPeloForm);
     // The administration functions of the plug-in; without it, the user is told so.
     void Adm_Abrir(TForm* pChamadoPeloForm);
 };

@@ -14,6 +14,7 @@
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "financeiro/uFrmPesquisaDeContasAreceber.h"
 #include "financeiro/uFrmVendas_Crediario.h"
+#include "financeiro/uRelatFechaValores.h"
 #include "financeiro/uPesquisaPlano.h"
 #include "financeiro/ufrmPesquisaDeCadDeposito.h"
 #include "financeiro/ufrmPesquisaDeContasApagar.h"
@@ -23,6 +24,6 @@ namespace financeiro {
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
     frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito,
-    frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber);
+    frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
 
 } // namespace financeiro

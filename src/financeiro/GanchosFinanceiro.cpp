@@ -4,6 +4,8 @@
 
 namespace financeiro {
 
+std::function<void(TForm*)> FechaValores_EPharmaFechamentoDoDia;
+
 void Ganchos_Ligar()
 {
     shell::DMMaster_GravaArquivoCedenteWS = GravaArquivoCedenteWS;

@@ -5,6 +5,8 @@
 #include "estoque/RegistroEstoque.h"
 #include "etiquetas/RegistroEtiquetas.h"
 #include "farmacia/RegistroFarmacia.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "financeiro/GanchosFinanceiro.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fidelidade/RegistroFidelidade.h"
 #include "vendas/uFrmVendasCancelamento.h"
@@ -37,6 +39,13 @@ void Subsistemas_Registrar()
     vendas::Registrar();
     encomendas::Registrar();
     fechamento::Registrar();
+    // The cash closing hands the day over to the pharmacy benefit program, which stands beside it.
+    financeiro::FechaValores_EPharmaFechamentoDoDia = [](TForm* pForm) {
+        if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ePharmaExiste()) {
+            farmacia::DmEPharmaWeb->IniciarConsulta();
+            farmacia::DmEPharmaWeb->FechamentoDoDia(pForm);
+        }
+    };
     // The sales screen and the orders screen stand side by side: this list joins them.
     vendas::VendasGanchos().EncomendasJux_Destruir = [] {
         if (encomendas::frmEncomendasJux) {

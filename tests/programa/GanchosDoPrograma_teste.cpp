@@ -14,6 +14,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "financeiro/GanchosFinanceiro.h"
 #include "fiscal/GanchosFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
@@ -71,6 +72,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(shell::vConfig_EcfAtivar),
         GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
         GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
+        GANCHO(financeiro::FechaValores_EPharmaFechamentoDoDia),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),

@@ -279,7 +279,7 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                               "Fecha dia"),
         Linha<financeiro::TFrmFechaValores>("fechamento por valores", ITEM(MenuFechamentoCaixaporValores),
                                             financeiro::FrmFechaValores, "financeiro::TFrmFechaValores",
-                                            "Fechamento Caixa - Valores e Data",
+                                            "Fechamento Caixa - Valores e Data - Caixa",
                                             [](financeiro::TFrmFechaValores& f, TfrmPrincipal&) {
                                                 EXPECT_FALSE(f.vAcessoTezouraria);
                                                 EXPECT_TRUE(f.vAcessoCaixa);

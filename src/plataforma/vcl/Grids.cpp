@@ -1,5 +1,6 @@
 #include "plataforma/vcl/Grids.h"
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include "plataforma/vcl/Ponte.h"
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -362,6 +363,11 @@ public:
             e = lista;
         } else {
             e = QStyledItemDelegate::createEditor(pai, o, i);
+        }
+        // Amounts are typed as the program writes them ("1.234,56"), whatever the station's language.
+        if (auto* numero = qobject_cast<QDoubleSpinBox*>(e)) {
+            numero->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            numero->setGroupSeparatorShown(false);
         }
         if (e)
             e->installEventFilter(const_cast<Delegado*>(this));

@@ -368,3 +368,37 @@ TEST_F(GradeDeDataSet, TeclasDoEditorPassamPeloOnKeyDown)
 }
 
 } // namespace
+
+namespace {
+
+// An amount typed into a money cell with the program's decimal comma, whatever the station's language.
+TEST(GradeDeValores, ValorDigitadoComVirgulaDecimal)
+{
+    TVirtualTable t;
+    t.FieldDefs().Add("VALOR", ftCurrency);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("VALOR").AsCurrency(Currency());
+    t.Post();
+    TDataSetModel m(&t);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 160);
+    auto* grade = new TDBGrid(&form);
+    grade->Align(alClient);
+    grade->Options(dgEditing | dgTitles);
+    grade->Modelo(&m);
+    form.Show();
+    grade->SetFocus();
+    grade->EditorMode(true);
+    ASSERT_NE(grade->Editor(), nullptr);
+    const std::pair<int, const char*> teclas[] = {
+        {Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Comma, ","}, {Qt::Key_5, "5"}, {Qt::Key_0, "0"}};
+    for (const auto& [tecla, texto] : teclas) {
+        QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(grade->Editor(), &e);
+    }
+    grade->EditorMode(false);
+    EXPECT_EQ(t.FieldByName("VALOR").AsCurrency(), Currency::DeBruto(125000));
+}
+
+} // namespace
