@@ -1927,9 +1927,6 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
-// No loyalty bonus is used at this closing yet.
-bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
-bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado() { return true; }
 bool TfrmFecharVenda::ECF_CupomConsignado() { return true; }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
 {
@@ -1939,8 +1936,6 @@ bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
     auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
     return !consignado || consignado->ConsignadoConcluirImprimir(this);
 }
-bool TfrmFecharVenda::ECF_CupomVale() { return true; }
-void TfrmFecharVenda::ECF_GerarBoleto() {}
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
@@ -2370,7 +2365,7 @@ void TfrmFecharVenda::OKExecutar()
     // Fiscal-printer road.
     if (vTmpValeSemCupomNF) {
         Pedi01AposGravar();
-        ECF_CupomVale();
+        ECF_CupomVale(this, vNumDocFiscal);
         ModalResult(mrOk);
         return;
     }

@@ -277,13 +277,26 @@ public:
     // The gift vouchers sold in the sale, printed once it is committed.
     void ValesPresente_Imprimir();
     bool Convenio_VendaConfirmar();
+    // ---- the payment receipts of the saved sale (ufrmFecharVenda_Recibos.cpp); a receipt not due prints nothing.
+    // The loyalty bonus redeemed in the sale, written through the save's query; true when done or none.
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
-    bool ECF_CupomFidelidadeBonusUsado();
+    // The redeemed bonus's receipt: true when printed or none; false stops the caller.
+    bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm = nullptr);
+    // Employee withdrawal (TP_DOC 5), with the coupon's COO when given: true when printed.
+    bool ECF_CupomVale(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
+    // Granted credit (TP_DOC 11): true when printed.
+    bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
+    // Store-credit documents (TP_DOC 13): true when printed.
+    bool ECF_CupomCrediario(TForm* pChamadoPeloForm = nullptr);
+    // The boletos (TP_DOC 6 or 15): the boleto routine's answer; true when none is due.
+    bool ECF_GerarBoleto(TForm* pChamadoPeloForm = nullptr);
+    // The payment-link receipt of the document into pTexto; false (told) for a document not registered.
+    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
+                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
+                                 std::string& pTexto);
     bool ECF_CupomConsignado();
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
     bool ECF_CupomDevolucaoConsignadoImprimir();
-    bool ECF_CupomVale();
-    void ECF_GerarBoleto();
     void FecharEncomenda();
     void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();
