@@ -3,6 +3,8 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "core/bibliotecaTexto.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/EcfDeTeste.h"
 #include "fiscal/ReciboDeTeste.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -326,6 +328,30 @@ TEST_F(Recibos, ComprovanteDeLink)
     EXPECT_EQ(texto, "antes");
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Documento \"77\" não foi encontrado!");
+}
+
+// The closing screen's receipts read its fields and the installments screen's totals.
+TEST_F(Recibos, TelaDeFechamentoComOsTotaisDasParcelas)
+{
+    std::unique_ptr<TfrmParcelasDaVenda> parcelas(NovoForm<TfrmParcelasDaVenda>(nullptr));
+    frmParcelasDaVenda = parcelas.get();
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    fechar->FPedido = "0100000900";
+    fechar->edCodClie->Text("000123");
+    fechar->edCliente->Text("JOSE");
+    fechar->vTmpClie01.Cpf = "12345678909";
+    TImpressoraReciboEmuladorEscopo impressora;
+    EXPECT_FALSE(fechar->ECF_CupomVale(fechar.get(), "004567"));
+    EXPECT_TRUE(fechar->ECF_GerarBoleto(fechar.get()));  // no boleto among the installments
+    EXPECT_TRUE(fechar->ECF_CupomFidelidadeBonusUsado(fechar.get()));
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+    parcelas->vTotTipoDoc_TpDoc = {"1", "5"};
+    parcelas->vTotTipoDoc_TpDocQt = {1, 2};
+    EXPECT_TRUE(fechar->ECF_CupomVale(fechar.get(), "004567"));
+    EXPECT_EQ(Vezes(impressora->Bytes(), "C.O.O.        : 004567"), 2u);
+    EXPECT_EQ(Vezes(impressora->Bytes(), "CPF           : 123.456.789-09"), 2u);
+    fechar.reset();
+    frmParcelasDaVenda = nullptr;
 }
 
 // ---------------------------------------------------------------- after the quick save
