@@ -14,6 +14,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uVendasComprovantes.h"
 #include "vendas/uVendasRecibos.h"
@@ -49,18 +50,14 @@ void ReciboValeLer(Q& q, std::vector<TReciboValeParcela>& pParcelas)
     }
 }
 
-// The header with a blank line after it: the title centred on a fiscal-printer station, else the common header.
+// The header: on a fiscal-printer station the title centred and a blank, else the common header, with an empty line
+// after it when asked.
 void ReciboCabecalho(TForm* pForm, const std::string& pTitulo, int pLargura, bool pLinhaApos,
-               std::vector<std::string>& pLinhas)
+                     std::vector<std::string>& pLinhas)
 {
-    if (shell::vCfg_POSSUI_IF != "N") {
-        pLinhas.push_back(core::CentralizaTexto(pTitulo, pLargura));
-        pLinhas.push_back(" ");
-        return;
-    }
-    std::string texto;
-    fiscal::ImpTexto_Cabecalho(pForm, shell::vCfg_LOJA, pTitulo, texto, false, pLinhaApos, pLargura, "");
-    pLinhas.push_back(texto);
+    fiscal::ImpTexto_CabecalhoRecibo(pForm, pTitulo, "", pLargura, pLinhas);
+    if (pLinhaApos && shell::vCfg_POSSUI_IF == "N")
+        pLinhas.push_back("");
 }
 
 void ReciboAssinaturas(int pLargura, std::vector<std::string>& l)
@@ -94,6 +91,19 @@ void ReciboValeCorpo(const TReciboVenda& pVenda, const TReciboValeParcela& p, in
 }
 
 } // namespace
+
+TReciboVenda ReciboVenda_Montar(const std::string& pPedido, const std::string& pCoo, const std::string& pClienteCodigo,
+                                const std::string& pClienteNome, const std::string& pCnpjCpf, TDateTime pDataCompra)
+{
+    TReciboVenda v;
+    v.Pedido = pPedido;
+    v.Coo = pCoo;
+    v.ClienteCodigo = pClienteCodigo;
+    v.ClienteNome = pClienteNome;
+    v.CnpjCpf = pCnpjCpf;
+    v.DataCompra = pDataCompra;
+    return v;
+}
 
 // ---- reads
 
@@ -293,11 +303,7 @@ bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedid
     std::vector<TReciboValeParcela> parcelas;
     if (!Recibos_ValeParcelas(pPedido, true, parcelas) || parcelas.empty())
         return false;
-    TReciboVenda v;
-    v.Pedido = pPedido;
-    v.Coo = pCoo;
-    v.ClienteNome = pFuncionario;
-    v.CnpjCpf = pCnpjCpf;
+    const TReciboVenda v = ReciboVenda_Montar(pPedido, pCoo, "", pFuncionario, pCnpjCpf);
     const vendas::TCupomFiscal* itens = vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr;
     return Recibos_Imprimir(pChamadoPeloForm,
                             ValeFuncionario_LinhasRapido(pChamadoPeloForm, pLoja, v, parcelas, itens,
@@ -341,6 +347,19 @@ bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, 
 bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido)
 {
     return pDevido && financeiro::Crediario_ImprimirDocumentos(pChamadoPeloForm, pPedido);
+}
+
+bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido)
+{
+    if (!vendas::frmVendas || pPedido.empty())
+        return true;
+    std::vector<std::string> numeros;
+    std::vector<Currency> valores;
+    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
+        numeros.push_back(v.Numero);
+        valores.push_back(v.Valor);
+    }
+    return numeros.empty() || vendas::ValePresente_Imprimir(pChamadoPeloForm, pPedido, numeros, valores);
 }
 
 bool Recibos_Boleto(TForm* pChamadoPeloForm, const std::string& pPedido, const std::vector<std::string>& pTpDoc)

@@ -37,6 +37,9 @@ struct TReciboVenda {
     TDateTime DataCompra = 0;          // the granted credit's purchase date (the business day)
 };
 
+TReciboVenda ReciboVenda_Montar(const std::string& pPedido, const std::string& pCoo, const std::string& pClienteCodigo,
+                                const std::string& pClienteNome, const std::string& pCnpjCpf, TDateTime pDataCompra = 0);
+
 // The order's employee-withdrawal installments (TP_DOC 5) by document description and installment; on the
 // second database stack with pSegundaPilha. False when the read failed (told by the SQL routines).
 bool Recibos_ValeParcelas(const std::string& pPedido, bool pSegundaPilha, std::vector<TReciboValeParcela>& pParcelas);
@@ -98,6 +101,8 @@ bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, 
                              std::string& pTexto);
 // The store-credit documents when due (pDevido), else false.
 bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido);
+// The gift vouchers sold on the sales screen's coupon, printed once the sale is committed; true with none.
+bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido);
 // The order's boletos when the kinds hold 6 or 15 (the operator picks the account); true when none is due.
 bool Recibos_Boleto(TForm* pChamadoPeloForm, const std::string& pPedido, const std::vector<std::string>& pTpDoc);
 

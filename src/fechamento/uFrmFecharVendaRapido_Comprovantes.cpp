@@ -13,9 +13,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uVendasComprovantes.h"
 
 namespace fechamento {
 
@@ -132,16 +130,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
         vFormVendasCupomPresente->Imprimir(dono, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
                                            Vendedor->Text());
     // The vouchers sold were recorded with the sale; now that it is committed they print.
-    if (vendas::frmVendas && !FPedido.empty()) {
-        std::vector<std::string> numeros;
-        std::vector<Currency> valores;
-        for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
-            numeros.push_back(v.Numero);
-            valores.push_back(v.Valor);
-        }
-        if (!numeros.empty())
-            vendas::ValePresente_Imprimir(dono, FPedido, numeros, valores);
-    }
+    Recibos_ValesPresente(dono, FPedido);
 
     BringToFront();
     Screen->Cursor(crDefault);
@@ -150,13 +139,8 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
 
 bool TFrmFecharVendaRapido::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
 {
-    TReciboVenda v;
-    v.Pedido = FPedido;
-    v.Coo = NUMEROCUPON;
-    v.ClienteCodigo = edCodClie->Text();
-    v.ClienteNome = edCliente->Text();
-    v.CnpjCpf = vTmpClie01.CnpjCpf();
-    v.DataCompra = shell::vDataHoje;
+    const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
+                                              vTmpClie01.CnpjCpf(), shell::vDataHoje);
     return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, vTotTipoDoc_TpDoc,
                                          vTotTipoDoc_TpDocQt);
 }

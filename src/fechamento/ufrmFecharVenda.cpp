@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/uFecharVendaRecibos.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -2486,16 +2487,7 @@ bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    if (!vendas::frmVendas || FPedido.empty())
-        return;
-    std::vector<std::string> numeros;
-    std::vector<Currency> valores;
-    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
-        numeros.push_back(v.Numero);
-        valores.push_back(v.Valor);
-    }
-    if (!numeros.empty())
-        vendas::ValePresente_Imprimir(this, FPedido, numeros, valores);
+    Recibos_ValesPresente(this, FPedido);
 }
 
 // ---- the item table, the gift receipt and the exchange list

@@ -51,24 +51,15 @@ bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
 
 bool TfrmFecharVenda::ECF_CupomVale(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
 {
-    TReciboVenda v;
-    v.Pedido = FPedido;
-    v.Coo = NUMEROCUPON;
-    v.ClienteCodigo = edCodClie->Text();
-    v.ClienteNome = edCliente->Text();
-    v.CnpjCpf = vTmpClie01.CnpjCpf();
+    const TReciboVenda v =
+        ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf());
     return ECF_CupomVale_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
 }
 
 bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
 {
-    TReciboVenda v;
-    v.Pedido = FPedido;
-    v.Coo = NUMEROCUPON;
-    v.ClienteCodigo = edCodClie->Text();
-    v.ClienteNome = edCliente->Text();
-    v.CnpjCpf = vTmpClie01.CnpjCpf();
-    v.DataCompra = shell::vDataHoje;
+    const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
+                                              vTmpClie01.CnpjCpf(), shell::vDataHoje);
     return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
 }
 
