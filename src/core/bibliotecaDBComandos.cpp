@@ -209,13 +209,13 @@ bool TSqlComando::Montar(TSqlOperacao operacao, const std::string& tabela, std::
 }
 
 bool TSqlComando::Executar(TDataSet& componente, TSqlOperacao operacao, const std::string& tabela,
-                           const std::string& colunasChave) const
+                           const std::string& colunasChave, bool fecharNoErro) const
 {
     auto* fd = dynamic_cast<TFDQuery*>(&componente);
     auto* query = dynamic_cast<TIBCQuery*>(&componente);
     auto* comando = dynamic_cast<TIBCSQL*>(&componente);
     if (!fd && !query && !comando)
-        return Sql_ExecutarComponente(componente, false, true);
+        return Sql_ExecutarComponente(componente, false, fecharNoErro);
     std::string sql;
     if (!Montar(operacao, tabela, sql, colunasChave)) {
         // Refused here, before the database, and kept as the last error of the stack it was meant for.
@@ -224,10 +224,10 @@ bool TSqlComando::Executar(TDataSet& componente, TSqlOperacao operacao, const st
         return false;
     }
     if (fd)
-        return SqlFD_Executar(*fd, sql, m_parametros);
+        return SqlFD_Executar(*fd, sql, m_parametros, false, fecharNoErro);
     if (comando)
-        return Sql_ExecutarIbcSql(*comando, sql, m_parametros, false, true);
-    return Sql_Executar(*query, sql, m_parametros, false, true);
+        return Sql_ExecutarIbcSql(*comando, sql, m_parametros, false, fecharNoErro);
+    return Sql_Executar(*query, sql, m_parametros, false, fecharNoErro);
 }
 
 std::string Sql_MensagemSemCondicao(const std::string& tabela)

@@ -90,9 +90,10 @@ public:
     // Builds and executes on a TIBCQuery or TIBCSQL (bibliotecaDB, close-on-error) or a TFDQuery
     // (SqlFD_Executar) with the bound values. An update or delete without condition is refused with an error
     // box before the database and kept as that stack's last error; another component is refused as
-    // Sql_ExecutarComponente refuses it.
+    // Sql_ExecutarComponente refuses it. Without fecharNoErro a failing statement answers false after its
+    // message, on either stack (a save that rolls back and lets the user try again).
     bool Executar(TDataSet& componente, TSqlOperacao operacao, const std::string& tabela,
-                  const std::string& colunasChave = "") const;
+                  const std::string& colunasChave = "", bool fecharNoErro = true) const;
 
 private:
     std::string Parametro(const std::string& nome, const TValor& valor);

@@ -209,10 +209,11 @@ bool SqlFD_Executar(TFDQuery& query, const std::string& sql, bool semCursorEsper
     return SqlFD_Executar(query, sql, TSqlParametros(), semCursorEspera);
 }
 
-bool SqlFD_Executar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera)
+bool SqlFD_Executar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros, bool semCursorEspera,
+                    bool fecharNoErro)
 {
     Preparar(query, sql, parametros);
-    return SqlFD_ExecutarAtual(query, semCursorEspera, true);
+    return SqlFD_ExecutarAtual(query, semCursorEspera, fecharNoErro);
 }
 
 bool SqlFD_ExecutarAtual(TFDQuery& query, bool semCursorEspera, bool fecharNoErro)

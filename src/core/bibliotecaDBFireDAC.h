@@ -78,10 +78,11 @@ bool SqlFD_Abrir(TFDQuery& query, const std::string& sql, const TSqlParametros& 
 bool SqlFD_AbrirAtual(TFDQuery& query, bool buscarTodos = false, bool semCursorEspera = false, bool fatal = false);
 
 // Executions: SqlFD_Executar runs with close-on-error (a failure other than a lost connection or a duplicate
-// key ends the program after the message and abandons the user's action with EAbort).
+// key ends the program after the message and abandons the user's action with EAbort); without fecharNoErro
+// the failure answers false after its message.
 bool SqlFD_Executar(TFDQuery& query, const std::string& sql, bool semCursorEspera = false);
 bool SqlFD_Executar(TFDQuery& query, const std::string& sql, const TSqlParametros& parametros,
-                    bool semCursorEspera = false);
+                    bool semCursorEspera = false, bool fecharNoErro = true);
 bool SqlFD_ExecutarAtual(TFDQuery& query, bool semCursorEspera, bool fecharNoErro);
 // With tamanhoArray above zero, once per parameter row (see FDArrayDML_ParamAtribuir), else once. Under
 // auto-commit the rows go in one transaction: a lost connection runs the whole array again, unless it was

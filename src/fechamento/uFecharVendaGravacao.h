@@ -115,6 +115,7 @@ struct TFecharVendaItem {
     std::string DescontoTipoTexto;
     TDateTime PromoIni = 0, PromoFim = 0;
     std::string CodUsr_EstAut;
+    Currency CustoEstoque;  // the stock figure recorded when the item was sold beyond stock (MOVI01.CUSTO)
 };
 
 // One installment row of the installments window (cdsRece01).

@@ -56,6 +56,8 @@ std::string ItemCfopDe(const TFecharVendaCabecalho& c, const std::string& marca,
     return c.ItemCfop ? c.ItemCfop(marca, cst) : std::string();
 }
 
+} // namespace
+
 // Commission and price table of the rows of one product (Movi01AtualizarComissaoETabela).
 bool ComissaoETabelaAtualizar(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pedido,
                               const std::string& tipo, const TFecharVendaItem& item)
@@ -75,8 +77,6 @@ bool ComissaoETabelaAtualizar(TIBCQuery& q, const TFecharVendaCabecalho& c, cons
     sql += " where (m.pedido = :PEDIDO) and (m.tipo = :TIPO) \r\n   and (m.codprod = :CODPROD) and (m.numero = :NUMERO) ";
     return core::Sql_Executar(q, sql, p, true, c.FecharNoErro);
 }
-
-} // namespace
 
 Currency FecharVendaItens_PrecoNormalizado(double pPreco)
 {
@@ -111,6 +111,43 @@ TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& c, cons
     return v;
 }
 
+shell::TMovi01Item FecharVendaItens_Movi01(const std::string& pPedido, int pNroItem, TDateTime pData,
+                                           const TFecharVendaItem& item, const TMovi01ItemValores& v)
+{
+    shell::TMovi01Item m;
+    m.Pedido = pPedido;
+    m.PedidoOrigem = v.Origem;
+    m.Ambiente = item.Ambiente;
+    m.CST = v.Cst;
+    m.Cfop = v.Cfop;
+    m.Loja = shell::vCfg_LOJA;
+    m.Tipo = v.Tipo;
+    m.NroItem = pNroItem;
+    m.CodProd = item.CodProd;
+    m.Numero = item.Numero;
+    m.Dta_Ped = pData;
+    m.Qtdade = m.QtdadeSol = v.Qtdade;
+    m.Preco = v.Preco;
+    m.PCusto = item.Custo;
+    m.Preco_Bruto = item.Venda;
+    m.Desconto = v.Desconto;
+    m.Custo = item.CustoEstoque;
+    m.Aliq_Icms = v.AliqIcms;
+    m.IdLote = item.IdLote;
+    m.IdPrescritor = item.Prescritor;
+    m.Cid = item.Cid;
+    m.NNotifMed = item.NNotifMed;
+    m.DPrescrMed = item.DPrescrMed;
+    m.UsoProlongado = item.UsoProlongado;
+    m.PedidoTroca = item.PedidoTroca;
+    m.ProdPai = item.ProdPai;
+    m.DescontoTipo = item.DescontoTipoTexto.empty() ? item.DescontoTipo : item.DescontoTipoTexto;
+    m.PromoIni = item.PromoIni;
+    m.PromoFim = item.PromoFim;
+    m.CodUsr_EstAut = item.CodUsr_EstAut;
+    return m;
+}
+
 bool GravaItensDaVenda(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pPedido,
                        std::vector<TFecharVendaItem>& pItens)
 {
@@ -134,36 +171,7 @@ bool GravaItensDaVenda(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::
         if (item.Qtdade == Currency())
             continue;
         const TMovi01ItemValores v = FecharVendaItens_Valores(c, item);
-        shell::TMovi01Item m;
-        m.Pedido = pPedido;
-        m.PedidoOrigem = v.Origem;
-        m.Ambiente = item.Ambiente;
-        m.CST = v.Cst;
-        m.Cfop = v.Cfop;
-        m.Loja = shell::vCfg_LOJA;
-        m.Tipo = v.Tipo;
-        m.NroItem = int(i) + 1;
-        m.CodProd = item.CodProd;
-        m.Numero = item.Numero;
-        m.Dta_Ped = data;
-        m.Qtdade = m.QtdadeSol = v.Qtdade;
-        m.Preco = v.Preco;
-        m.PCusto = item.Custo;
-        m.Preco_Bruto = item.Venda;
-        m.Desconto = v.Desconto;
-        m.Aliq_Icms = v.AliqIcms;
-        m.IdLote = item.IdLote;
-        m.IdPrescritor = item.Prescritor;
-        m.Cid = item.Cid;
-        m.NNotifMed = item.NNotifMed;
-        m.DPrescrMed = item.DPrescrMed;
-        m.UsoProlongado = item.UsoProlongado;
-        m.PedidoTroca = item.PedidoTroca;
-        m.ProdPai = item.ProdPai;
-        m.DescontoTipo = item.DescontoTipoTexto.empty() ? item.DescontoTipo : item.DescontoTipoTexto;
-        m.PromoIni = item.PromoIni;
-        m.PromoFim = item.PromoFim;
-        m.CodUsr_EstAut = item.CodUsr_EstAut;
+        const shell::TMovi01Item m = FecharVendaItens_Movi01(pPedido, int(i) + 1, data, item, v);
         if (!shell::Movi01_Incluir(q, m) || !ComissaoETabelaAtualizar(q, c, pPedido, v.Tipo, item))
             return false;
     }

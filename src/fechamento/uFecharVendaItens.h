@@ -4,6 +4,7 @@
 // transaction and never end it.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "shell/uDmPedido.h"
 
 namespace fechamento {
 
@@ -20,7 +21,14 @@ struct TMovi01ItemValores {
     Currency Qtdade, Preco, Desconto, AliqIcms;
 };
 TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& pCab, const TFecharVendaItem& pItem);
+// The MOVI01 row of item number pNroItem of the order with those values, dated pData.
+shell::TMovi01Item FecharVendaItens_Movi01(const std::string& pPedido, int pNroItem, TDateTime pData,
+                                           const TFecharVendaItem& pItem, const TMovi01ItemValores& pValores);
 
+// The item's rows of that kind: the product's commission in IPI (Venda_TipoComissao 1) and the price table's id
+// when the product is in the header's table (IdTab above 0), else null.
+bool ComissaoETabelaAtualizar(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                              const std::string& pTipo, const TFecharVendaItem& pItem);
 // Sales screen: prices normalised (written back into pItens), the header's gross and discount corrected to the
 // items' totals, every item of a quantity other than 0 written and completed.
 bool GravaItensDaVenda(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,

@@ -22,6 +22,16 @@ bool PedidoExecutar(TIBCQuery& q, const std::string& sql, const core::TSqlParame
     return core::Sql_Executar(q, sql, p, true, fecharNoErro);
 }
 
+// A key violation or a lock conflict with another transaction.
+bool PromoPartic_JaGravada(const EDatabaseError& e)
+{
+    constexpr int64_t kChaveUnica = 335544665, kChaveDuplicada = 335544349, kTravada = 335544345,
+                      kImpasse = 335544336, kConflito = 335544451;
+    const int64_t c = e.ErrorCode();
+    return !e.ConexaoPerdida() &&
+           (c == kChaveUnica || c == kChaveDuplicada || c == kTravada || c == kImpasse || c == kConflito);
+}
+
 TValor PedidoDia(TDateTime d)
 {
     return TValor::Data(double(int64_t(d)));
@@ -269,14 +279,26 @@ bool Clie01PromoPartic_TipoM_Add(TIBCQuery& q, const std::string& pCodClie, int 
     q.Close();
     if (!inserir)
         return true;
-    return PedidoExecutar(q,
-                    "insert into Clie01_PromoPartic (PromoId, CodClie, Data_Cad, Cod_Usr)"
-                    " values (:ID, :CODCLIE, :DATA, :USR)",
-                    {{"ID", pCliePromoId},
-                     {"CODCLIE", pCodClie},
-                     {"DATA", TValor::Data(shell::vDataHoje)},
-                     {"USR", pOperador}},
-                    pFecharNoErro);
+    const std::string sql = "update or insert into Clie01_PromoPartic (PromoId, CodClie, Data_Cad, Cod_Usr)"
+                            " values (:ID, :CODCLIE, :DATA, :USR) matching (PromoId, CodClie)";
+    const core::TSqlParametros p{
+        {"ID", pCliePromoId}, {"CODCLIE", pCodClie}, {"DATA", TValor::Data(shell::vDataHoje)}, {"USR", pOperador}};
+    // Another station saving the same pair right now: its row is as good as ours. The engine undoes only this
+    // statement, the rest of the save goes on.
+    try {
+        q.Close();
+        q.SQL(sql);
+        for (const auto& [nome, valor] : p)
+            q.ParamByName(nome).Value(valor);
+        q.ExecSQL();
+        return true;
+    } catch (const EDatabaseError& e) {
+        if (PromoPartic_JaGravada(e))
+            return true;
+    } catch (const Exception&) {
+    }
+    // Anything else is reported and judged as every write of the save.
+    return PedidoExecutar(q, sql, p, pFecharNoErro);
 }
 
 bool GravaTroco(TIBCQuery& q, const std::string& pPedido, Currency pTroco, bool pFecharNoErro)

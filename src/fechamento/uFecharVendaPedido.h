@@ -31,6 +31,8 @@ bool GravaVenda(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, std::strin
 bool AlteraPedido(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido);
 // After either: participation, change, return credit, conference tag; grouped orders take the sale's customer.
 bool Pedi01Complementos_Gravar(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido);
+// The customer's participation in the campaign (none for -1 or an unknown campaign): one row per pair, written by
+// update or insert; a pair another station is saving at that moment counts as there, without a message.
 bool Clie01PromoPartic_TipoM_Add(TIBCQuery& pQuery, const std::string& pCodClie, int pCliePromoId, int pOperador,
                                  bool pFecharNoErro);
 bool GravaTroco(TIBCQuery& pQuery, const std::string& pPedido, Currency pTroco, bool pFecharNoErro);

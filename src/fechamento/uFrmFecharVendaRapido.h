@@ -8,6 +8,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -219,6 +220,16 @@ public:
     // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
     // reported finished that was not saved.
     void spOKClick(TObject* Sender);
+
+    // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
+    // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored
+    // (FPedido holds its number, vGravarRece01 and vTmpRece01 what the prints after it read); false leaves the
+    // form as it was, with its payments, for another OK.
+    bool GravaVendaRapida();
+    // What the form and the sales screen hold, as the save takes it.
+    TVendaRapida VendaRapida_Dados();
+    // The order of an OK whose commit answer was lost and could not be read back yet.
+    std::string vPedidoIncerto;
 
     // ---- item list, CFOP and buyer rules, totals, discount and freight
     // The sale's items, rebuilt at every show from the sales screen's list, with the gift-receipt list and the

@@ -618,7 +618,7 @@ void ChaveAdd(core::TSqlComando& pCmd, TDataSetState pState, const std::string& 
         pCmd.Condicao(pColuna, pValor);
 }
 
-bool SngpcItemGravar(TDataSet& pSql, const TMovi01Item& pItem)
+bool SngpcItemGravar(TDataSet& pSql, const TMovi01Item& pItem, bool pFecharNoErro)
 {
     core::TSqlComando cmd;
     cmd.Campo("Pedido", pItem.Pedido).Campo("CodProd", pItem.CodProd).Campo("Numero", pItem.Numero);
@@ -632,7 +632,8 @@ bool SngpcItemGravar(TDataSet& pSql, const TMovi01Item& pItem)
         cmd.Campo("DPrescrMed", Dia(receita));
     cmd.Campo("Data", Dia(pItem.Dta_Ped));
     cmd.Campo("Cod_Usr", vCodUsr);
-    return cmd.Executar(pSql, core::TSqlOperacao::UpdateOrInsert, "Rem_SngpcItem", "Pedido,CodProd,Numero,IdLote");
+    return cmd.Executar(pSql, core::TSqlOperacao::UpdateOrInsert, "Rem_SngpcItem", "Pedido,CodProd,Numero,IdLote",
+                        pFecharNoErro);
 }
 
 // Profile WQY: an item sold from a parent product first moves out of it and into the item's product.
@@ -654,7 +655,7 @@ bool ProdutoPaiGravar(const TMovi01Item& pItem, Gravar gravar)
 
 } // namespace
 
-bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pItem)
+bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pItem, bool pFecharNoErro)
 {
     using namespace core;
     if (pState != dsInsert && pState != dsEdit) {
@@ -663,7 +664,7 @@ bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pIte
     }
     if (!ComponenteAceito(pSql, true) || !ItemValido(pState, pItem))
         return false;
-    if (!ProdutoPaiGravar(pItem, [&](const TMovi01Item& i) { return Movi01_Gravar(pSql, pState, i); }))
+    if (!ProdutoPaiGravar(pItem, [&](const TMovi01Item& i) { return Movi01_Gravar(pSql, pState, i, pFecharNoErro); }))
         return false;
 
     TSqlComando cmd;
@@ -711,18 +712,19 @@ bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pIte
     if (pItem.PromoFim != 0)
         cmd.Campo("PromoFim", Dia(pItem.PromoFim));
 
-    if (!cmd.Executar(pSql, pState == dsInsert ? TSqlOperacao::Insert : TSqlOperacao::Update, "Movi01"))
+    if (!cmd.Executar(pSql, pState == dsInsert ? TSqlOperacao::Insert : TSqlOperacao::Update, "Movi01", "",
+                      pFecharNoErro))
         return false;
-    return Trim(pItem.IdLote).empty() || SngpcItemGravar(pSql, pItem);
+    return Trim(pItem.IdLote).empty() || SngpcItemGravar(pSql, pItem, pFecharNoErro);
 }
 
-bool Movi01_Incluir(TDataSet& pSql, const TMovi01Item& pItem)
+bool Movi01_Incluir(TDataSet& pSql, const TMovi01Item& pItem, bool pFecharNoErro)
 {
     TMovi01Item item = pItem;
     item.Aliq_Outros = Currency();
     item.IPI = Currency();
     item.IdTab = -1;
-    return Movi01_Gravar(pSql, dsInsert, item);
+    return Movi01_Gravar(pSql, dsInsert, item, pFecharNoErro);
 }
 
 bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::string& PedidoOrigem,

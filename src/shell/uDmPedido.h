@@ -139,10 +139,12 @@ struct TMovi01Item {
     std::string CodUsr_EstAut;  // user who authorised selling without stock
 };
 
-// pState dsInsert or dsEdit (update of the row with the item's keys; an item number is required).
-bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pItem);
+// pState dsInsert or dsEdit (update of the row with the item's keys; an item number is required). A failing
+// statement ends the program after its message, unless pFecharNoErro is false: then it answers false (a save
+// that rolls back whole and leaves the sale open for another try).
+bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pItem, bool pFecharNoErro = true);
 // Insert of a row whose caller has no other rate, IPI value or price table: those three are not taken.
-bool Movi01_Incluir(TDataSet& pSql, const TMovi01Item& pItem);
+bool Movi01_Incluir(TDataSet& pSql, const TMovi01Item& pItem, bool pFecharNoErro = true);
 // Insert of the basic columns only; an empty origin is stored as an empty text. TIBCQuery or TIBCSQL.
 bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::string& PedidoOrigem,
                           const std::string& Ambiente, const std::string& CodProd, const std::string& Numero,
