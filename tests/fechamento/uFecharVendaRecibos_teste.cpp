@@ -501,4 +501,54 @@ TEST_F(RapidoComprovantes, CrediarioPeloValor)
     EXPECT_TRUE(form->ECF_CupomCrediario(form.get()));  // an order with no open store credit prints nothing
 }
 
+// Saved by the quick save, the sale's prints read what it stored: the PIX receipt gets the order's number, the
+// employee withdrawal its installment.
+TEST_F(RapidoComprovantes, DepoisDaGravacaoRapida)
+{
+    for (const char* sql : {"insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('6', 'PIX', 110, 'A')",
+                            "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', "
+                            "'A VISTA', 1, 0)",
+                            "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"})
+        mestre->Escrever(sql);
+    TImpressoraReciboEmuladorEscopo impressora;
+    shell::vCfg_LojaNum = 1;
+    shell::vLoja01_UF.at(1) = "SP";
+    shell::vLojaPar_PixApiCC.clear();
+    form->FPedido.clear();
+    form->pForm_TipoTela = "VendaFrenteCaixa";
+    form->vOperador_Tmp = 5;
+    form->CodCondicao->Text("01");
+    form->CodVendedor->Text("-1");
+    form->TotalBruto->Value(C("30"));
+    form->TotalLiquido->Value(C("30"));
+    const auto pagar = [&](int nro, const char* codigo, const char* descr, int tp, const char* valor,
+                           const char* loja) {
+        TVirtualTable& t = form->cdsFormaPagamento;
+        t.Append();
+        t.FieldByName("NroItem").AsInteger(nro);
+        t.FieldByName("PgtoCodigo").AsString(codigo);
+        t.FieldByName("lkTipoDocCodigo").AsString(codigo);
+        t.FieldByName("lkTipoDocDescricao").AsString(descr);
+        t.FieldByName("lkTipoDocTpDoc").AsInteger(tp);
+        t.FieldByName("Valor").AsCurrency(C(valor));
+        t.FieldByName("ValorComDesc").AsCurrency(C(valor));
+        t.FieldByName("QtParcelas").AsInteger(1);
+        t.FieldByName("StsCancel").AsBoolean(false);
+        t.FieldByName("StsConfir").AsBoolean(true);
+        form->vPix_CupomComprovanteDePagtoText = loja;
+        t.Post();
+    };
+    pagar(1, "8", "VALE A", 5, "20", "");
+    pagar(2, "6", "PIX", 110, "10", "PIX DO PEDIDO <pPedido> PARCELA <pParcela>");
+    ASSERT_TRUE(form->GravaVendaRapida()) << (gravador.Caixas().empty() ? "" : gravador.Caixas()[0].texto);
+    const std::string pedido = form->FPedido;
+    ASSERT_FALSE(pedido.empty());
+    std::string cliente;
+    EXPECT_TRUE(form->ComprovantesImprimir(form.get(), cliente));
+    const std::string& bytes = impressora->Bytes();
+    EXPECT_EQ(Vezes(bytes, "PIX DO PEDIDO " + pedido + " PARCELA 2"), 1u);
+    EXPECT_EQ(Vezes(bytes, "Pedido     : " + pedido), 1u);
+    EXPECT_EQ(Vezes(bytes, "Valor      :      20,00"), 1u);
+}
+
 } // namespace uFecharVendaRecibos_teste
