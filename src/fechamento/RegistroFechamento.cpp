@@ -146,6 +146,11 @@ void ReemissaoGanchosLigar()
         std::string recibo;
         return frmFecharVenda->SAT_Gravar(pDono, pItens, nullptr, recibo, frmFecharVenda->vCpfNaNota);
     };
+    // The customer-return declaration of the reprinted sale, with the exchange list its items gave the closing.
+    r.ECF_CupomTroca = [](TForm* pDono, const std::string& pCupom) {
+        if (frmFecharVenda)
+            frmFecharVenda->ECF_CupomTroca(pDono, pCupom, frmFecharVenda->vTroca_Vlr);
+    };
     // A reprinted sale without its stored document: its items as the order's (type "1").
     r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {
         return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);
@@ -420,7 +425,10 @@ void Registrar()
             return true;
         return FrmVendasConsignadoDelvol->ConsignadoVendaConfirmCds(pDono, vendas->Cupom, true);
     };
+    // A reprint reads the sale's items before its closing screen is made: made here, so that its exchange list is
+    // the reprinted sale's when the declaration prints.
     f.TrocaLista_Ini = [] {
+        core::Form_CriarSeNil(frmFecharVenda, 3);
         if (frmFecharVenda)
             frmFecharVenda->TrocaLista_Ini();
     };

@@ -127,6 +127,8 @@ TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFec
             return VendaNaoGravada();
         if (!VendaGravarPassos(pTransacao, escopo->Query(), c, altera, pedido, pItens, pParcelas))
             return VendaNaoGravada();  // rolled back as the scopes go
+        if (c.PromoCart_Salvar && !c.PromoCart_Salvar(*escopo, pedido))
+            return VendaNaoGravada();
         try {
             if (preVenda)
                 preVenda->Confirmar(pedido);

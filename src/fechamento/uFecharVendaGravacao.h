@@ -7,6 +7,7 @@
 //     auto r = FecharVenda_Gravar(DMMaster->IBCTransaction_Venda, cab, itens, parcelas);
 //     if (!r.Gravada) Msg_Erro(r.Mensagem, 500, 220); else FPedido = r.Pedido;
 #pragma once
+#include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -92,6 +93,9 @@ struct TFecharVendaCabecalho {
     // Saves the loyalty bonus used in the sale inside the transaction (FidelidadeBonusUsado_Salvar); empty or
     // nothing used: nothing written. False stops the save.
     std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)> FidelidadeBonusUsado_Salvar;
+    // Marks the gift card confirmed for the sale redeemed by the order, inside the save's transaction (its
+    // second-stack query on it); empty: no card. False stops the save.
+    std::function<bool(core::TTransacaoEscopo& pEscopo, const std::string& pPedido)> PromoCart_Salvar;
     // The closing's CFOP rule of an item (sale area "001", the fiscal-printer mark "-" or empty, the customer's
     // UF, the store's UF and the item's CST); empty: no CFOP written.
     std::function<std::string(const std::string& pMarcaEcf, const std::string& pCst)> ItemCfop;

@@ -1,5 +1,6 @@
 // uFrmVendasConsignadoDelvol.cpp
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaDeclaracoes.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
@@ -605,7 +606,30 @@ void TFrmVendasConsignadoDelvol::btnCancelarClick(TObject*)
 
 void TFrmVendasConsignadoDelvol::btnImprimirClick(TObject*)
 {
-    // The consignment declaration belongs to the sale's slips, not built on this screen.
+    if (cdsPedi01.IsEmpty())
+        return;
+    ConsignadoDeclaracaoReimprimir(this, cdsPedi01.FieldByName("Pedido").AsString());
+}
+
+bool TFrmVendasConsignadoDelvol::ConsignadoDeclaracaoReimprimir(TForm* pChamadoPeloForm, const std::string& pPedido)
+{
+    if (cdsPedi01.IsEmpty() || !Movi01Carregar(pPedido))
+        return false;
+    TDataSet& p = cdsPedi01;
+    TConsignadoDeclaracao d;
+    d.Reimpressao = true;
+    d.Colunas = dcRapido;
+    d.Cliente = {p.FieldByName("lkClie01_Nome").AsString(),   p.FieldByName("lkClie01_CnpjCpf").AsString(),
+                 p.FieldByName("lkClie01_Ende").AsString(),   p.FieldByName("lkClie01_Bairro").AsString(),
+                 p.FieldByName("lkClie01_Cidade").AsString(), p.FieldByName("lkClie01_UF").AsString(),
+                 p.FieldByName("lkClie01_Tele").AsString()};
+    d.Itens = ConsignadoDeclaracao_ItensDaTabela(cdsMovi01);
+    d.Desconto = p.FieldByName("Desconto").AsCurrency();
+    d.Liquido = p.FieldByName("Liquido").AsCurrency();
+    d.Pedido = pPedido;
+    d.Vendedor = p.FieldByName("lkVend01Nome").AsString();
+    return ConsignadoDeclaracao_Imprimir(pChamadoPeloForm,
+                                         ConsignadoDeclaracao_Linhas(pChamadoPeloForm, d, Declaracao_Largura(pChamadoPeloForm)));
 }
 
 void TFrmVendasConsignadoDelvol::btnCloseClick(TObject*)

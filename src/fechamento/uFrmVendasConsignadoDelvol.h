@@ -101,6 +101,10 @@ public:
     void btnMovi01OKClick(TObject* Sender);
     void btnMovi01CancelarClick(TObject* Sender);
 
+    // The printed declaration of the consignment pPedido (the selected order's customer, seller, discount and
+    // items), marked as a reprint, never its NF-e; true when printed.
+    bool ConsignadoDeclaracaoReimprimir(TForm* pChamadoPeloForm, const std::string& pPedido);
+
     // ---- internal operations
     void ConsignadoLimpar();
     bool Movi01Carregar(const std::string& pPedido);

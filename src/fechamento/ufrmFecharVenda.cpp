@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -33,6 +34,8 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "fidelidade/WebServMobileAvaliador.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -1707,6 +1710,11 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
         return FidelidadeBonusUsado_Salvar(q, p);
     };
+    if (!Trim(vClie01PromoCart_CartNro).empty() && vendas::frmVendas && vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+        c.PromoCart_Salvar = [this](core::TTransacaoEscopo& t, const std::string& p) {
+            return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, vClie01PromoCart_PromoId,
+                                                                          vClie01PromoCart_CartNro);
+        };
     return c;
 }
 
@@ -1790,6 +1798,9 @@ struct TFecharVendaSalvar {
             return false;
         }
         f.FPedido = r.Pedido;
+        // Committed with the sale: the card is let go.
+        if (cab.PromoCart_Salvar)
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
         return true;
     }
 };
@@ -1810,14 +1821,26 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
 {
     // The payment loop of TEF, PIX and card terminals comes with the payments work: a sale paid by them is not
     // taken here, and the cashier chooses another document.
-    if (!frmParcelasDaVenda)
-        return true;
-    for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
-        if (TpDoc_PagamentoEletronico(p.TpDoc)) {
-            vFecharVenda.CartaoNaoEfetuado = true;
-            return false;
-        }
+    if (frmParcelasDaVenda)
+        for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
+            if (TpDoc_PagamentoEletronico(p.TpDoc)) {
+                vFecharVenda.CartaoNaoEfetuado = true;
+                return false;
+            }
+    // No card answer: the slips of the sale, on a fiscal-printer station once its coupon is closed.
+    if (shell::vCfg_POSSUI_IF == "N")
+        Comprovantes_AposPagamentos();
     return true;
+}
+
+void TfrmFecharVenda::Comprovantes_AposPagamentos()
+{
+    ECF_CupomDevolucaoConsignadoImprimir(this);
+    ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
+    ECF_CupomVlConcedido(this, vNumDocFiscal);
+    // Their answers are not the sale's: a receipt that did not print was told.
+    ECF_CupomVale(this, vNumDocFiscal);
+    ECF_CupomCrediario(this);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -1928,14 +1951,9 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
-bool TfrmFecharVenda::ECF_CupomConsignado() { return true; }
-bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir()
+bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    // The consignment returned with this sale: its receipt or its NF-e.
-    if (!vendas::frmVendas || vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
-        return true;
-    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
-    return !consignado || consignado->ConsignadoConcluirImprimir(this);
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
 }
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
@@ -1958,7 +1976,14 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
                                         vendas::frmVendas->Cupom.Linhas());
 }
-void TfrmFecharVenda::MobileAvaliador_Avalaliar() {}
+bool TfrmFecharVenda::MobileAvaliador_Avalaliar()
+{
+    // Rated at the till itself: nothing to send.
+    if (fidelidade::MobileAvaliador_ModoLocal() == 1)
+        return true;
+    return fidelidade::MobileAvaliador_EnviarVenda(this, FPedido, edCliente->Text(), Valor(TotalLiquido).ToDouble(),
+                                                   Vendedor->Text());
+}
 
 void TfrmFecharVenda::FecharEncomenda()
 {
@@ -1966,7 +1991,7 @@ void TfrmFecharVenda::FecharEncomenda()
         fechamento::FecharEncomenda(shell::DMMaster->IBCTransaction_Venda, FPedido);
 }
 
-// WhatsApp messages to the customer come with the messaging gateway; the rating phone likewise.
+// WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
 void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(); }
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
@@ -2372,8 +2397,8 @@ void TfrmFecharVenda::OKExecutar()
     }
     if (vTmpConsignado) {
         Pedi01AposGravar();
-        if (ECF_CupomConsignado()) {
-            ECF_CupomDevolucaoConsignadoImprimir();
+        if (ECF_CupomConsignado(this)) {
+            ECF_CupomDevolucaoConsignadoImprimir(this);
             ModalResult(mrOk);
         }
         return;
@@ -2428,6 +2453,7 @@ void TfrmFecharVenda::OKExecutar()
         cancelarPeloTef();
         return;
     }
+    Comprovantes_AposPagamentos();
     fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
     Pedi01AposGravar();
     HabilitaFechaVenda(true);

@@ -243,6 +243,9 @@ public:
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     bool ProcessaPagamentos(std::string& pReciboCompactado);
+    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
+    // the granted credit, the employee withdrawal and the store-credit documents.
+    void Comprovantes_AposPagamentos();
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
     // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
@@ -294,13 +297,17 @@ public:
     bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
-    bool ECF_CupomConsignado();
+    // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
+    bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
-    bool ECF_CupomDevolucaoConsignadoImprimir();
+    bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
+    // The customer-return declaration of the sale's returned items; false when printing failed.
+    bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void FecharEncomenda();
     void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();
-    void MobileAvaliador_Avalaliar();
+    // The saved sale offered to the cash desk's rating device; true when sent or not to be sent.
+    bool MobileAvaliador_Avalaliar();
     void WhatsAppPosVenda(const std::string& pArquivo);
     void DesfazVendaFalhaPagamento();
 

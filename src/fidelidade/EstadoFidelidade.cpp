@@ -17,6 +17,6 @@ ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes,
 
 ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao,
                  vWhatsAppGerentesFones, vMobileAvaliador_Ativar,
-                 vMobileAvaliador_Local);
+                 vMobileAvaliador_Local, vMobileAvaliador_Porta);
 
 } // namespace fidelidade

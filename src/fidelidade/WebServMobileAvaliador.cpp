@@ -1,6 +1,8 @@
 // WebServMobileAvaliador.cpp
 #include "fidelidade/WebServMobileAvaliador.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -32,8 +34,18 @@ std::string ValorCurto(double v)
 
 } // namespace
 
+int vMobileAvaliador_Porta = 8080;
+
 TMobileAvaliador::TMobileAvaliador(TComponent* AOwner) : TComponent(AOwner)
 {
+    vClient.ConexaoMs = 30000;
+    vClient.TotalMs = 30000;
+    vClient.LimiteBytes = 1 << 20;
+    vClient.AoProgredir = [] {
+        if (Application)
+            Application->ProcessMessages();
+        return true;
+    };
     vResp.Status = ZapStClosed;
     CelularLocalizar(true);
 }
@@ -61,7 +73,7 @@ bool TMobileAvaliador::CelularLocalizar(bool pAvisar)
                            {500, 220});
         return false;
     }
-    vBaseURL = "http://" + vCelularIP + (vCelularIP.find(':') == std::string::npos ? ":8080" : "");
+    vBaseURL = "http://" + vCelularIP + ":" + std::to_string(vMobileAvaliador_Porta);
     return true;
 }
 
@@ -82,20 +94,19 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
                                   {"nomeVendedor", pVendedor},
                                   {"valorVenda", ValorCurto(pValor)},
                                   {"status", pTipoReq == MobAval_AvaliarVenda ? "avaliar" : "teste"}};
-    web::ClienteHttp http;
-    http.ConexaoMs = 30000;
-    http.TotalMs = 30000;
-    http.LimiteBytes = 1 << 20;
     web::RespostaHttp r;
     try {
-        r = http.Post(vBaseURL, corpo.dump(), "application/json");
+        core::TCursorEspera cursor;
+        r = vClient.Post(vBaseURL, corpo.dump(), "application/json");
         if (r.status == 500)
-            throw web::EHttpStatus(r.status, r.linhaDeStatus);
+            throw web::EHttpStatus(r.status, Trim(r.linhaDeStatus));
     } catch (const std::exception& e) {
         registrar(true, pTipoReq == MobAval_AvaliarVenda ? "Mensagem não foi enviada" : "Não foi possível gerar conectar");
         core::Msg_Erro(e.what(), {500, 220});
         return false;
     }
+    if (Application)
+        Application->ProcessMessages();
     if (r.status != 200) {
         registrar(true, "Erro " + std::to_string(r.status));
         return true;
@@ -103,9 +114,8 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
     nlohmann::json j = nlohmann::json::parse(r.corpo, nullptr, false);
     if (j.is_array() && j.size() == 1)
         j = j.front();
-    const auto status = j.is_object() ? web::Json_Texto(j, "status") : std::nullopt;
-    if (status) {
-        registrar(*status != "deu certo", "");
+    if (j.is_object()) {
+        registrar(web::Json_Texto(j, "status").value_or("") != "deu certo", "");
         return true;
     }
     registrar(true, "Erro ao ler retorno");
@@ -158,6 +168,28 @@ bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, cons
     if (!vAvaliador)
         return false;
     return vAvaliador->Executa(pForm, MobAval_AvaliarVenda, pPedido, pClienteNome, pVendedorNome, pValorLiquido, 3);
+}
+
+bool MobileAvaliador_EnviarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
+                                 double pValorLiquido, const std::string& pVendedorNome)
+{
+    if (!MobileAvaliador_Ativado())
+        return true;
+    // The wait panel closed and the client freed on every way out.
+    struct TFim {
+        TForm* form;
+        ~TFim()
+        {
+            core::Aguarde_Exibir(false);
+            MobileAvaliador_Finalizar(form);
+        }
+    } fim{pForm};
+    core::Aguarde_Mensagem("Pedido de avaliação\r\nfoi enviada.");
+    MobileAvaliador_Iniciar(pForm);
+    if (MobileAvaliador_AvaliarVenda(pForm, pPedido, pClienteNome, pValorLiquido, pVendedorNome))
+        return true;
+    core::Msg_Informacao("Não foi possível comunicar com o dispositivo Mobile!", {500, 220});
+    return false;
 }
 
 } // namespace fidelidade

@@ -4,6 +4,7 @@
 #include "fidelidade/WebServ.WhatsApp.Free.Php.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/web/Http.h"
 #include <string>
 
 namespace fidelidade {
@@ -31,11 +32,16 @@ public:
     // The device row of the station: false (and, with pAvisar, the registration message) when none.
     bool CelularLocalizar(bool pAvisar);
 
+    // 30 s per request; the window keeps painting meanwhile.
+    web::ClienteHttp vClient;
     std::string vBaseURL;
     TMobileAvaliador_Resp vResp;
     bool vCelularExist = false;
-    std::string vCelularIP;  // the device's address; one with its own port ("host:port") keeps it
+    std::string vCelularIP;
 };
+
+// The port the devices listen on (8080; a test moves it to its fake's).
+extern int vMobileAvaliador_Porta;
 
 // Station settings MobileAvaliador_Ativar and MobileAvaliador_Local, read at start-up.
 extern bool vMobileAvaliador_Ativar;
@@ -50,5 +56,10 @@ void MobileAvaliador_Finalizar(TForm* pForm);
 // True at once with rating off; otherwise the sale sent with 3 repeats.
 bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
                                   double pValorLiquido, const std::string& pVendedorNome);
+// What a closing screen does once the sale is saved: with rating in use, the sale sent under the wait panel
+// ("Pedido de avaliação" ...) by a client that lives for this one request; a device not reached is told
+// ("Não foi possível comunicar com o dispositivo Mobile!") and the answer is false. True with rating off.
+bool MobileAvaliador_EnviarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
+                                 double pValorLiquido, const std::string& pVendedorNome);
 
 } // namespace fidelidade

@@ -588,17 +588,57 @@ TEST_F(Recibo, FechamentoImprimeADevolucaoDaTelaDeVendas)
     std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
     TImpressoraReciboEmuladorEscopo impressora;
 
-    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
     EXPECT_EQ(impressora->Bytes(), "");
     tela->vPedidoConsignadoDelvolver = cConsignado;
     gravador.Responder(core::tmbSim);
-    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
     EXPECT_NE(impressora->Bytes().find("Pedido : 0100000900"), std::string::npos);
     // The operator gives up on a printer that does not answer.
     impressora->Reiniciar();
     impressora->Falhar("sem papel", -1);
     gravador.Responder(core::tmbNao);
-    EXPECT_FALSE(fechar->ECF_CupomDevolucaoConsignadoImprimir());
+    EXPECT_FALSE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
+
+    fechar.reset();
+    tela->vConsignadoDelvol = proprio;
+    vendas::frmVendas = nullptr;
+    tela.reset();
+    std::filesystem::remove(CaminhoReal(vendas::VendaAberta_Arquivo()));
+}
+
+// A sale paid without a card answer that settles a consignment and takes goods back: after its payments the
+// return's receipt and the customer-return declaration print, on a receipt-printer station at once, on a
+// fiscal-printer station only once its coupon is closed.
+TEST_F(Recibo, AposOsPagamentosDaVendaQueAcertaOConsignado)
+{
+    Registrar();
+    std::filesystem::create_directories(CaminhoReal(shell::vPastaRaiz));
+    std::unique_ptr<vendas::TfrmVendas> tela(NovoForm<vendas::TfrmVendas>(nullptr));
+    vendas::frmVendas = tela.get();
+    TForm* proprio = tela->vConsignadoDelvol;
+    tela->vConsignadoDelvol = form.get();
+    tela->vPedidoConsignadoDelvolver = cConsignado;
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    fechar->FPedido = "0100000777";
+    fechar->TrocaLista_Ini();
+    fechar->TrocaLista_AddTitulo(fechar.get());
+    fechar->TrocaLista_AddItem(fechar.get(), "00002001", M("-5"), M("5"), -1, "LAPIS");
+    TImpressoraReciboEmuladorEscopo impressora;
+
+    gravador.Responder(core::tmbSim);
+    std::string recibo;
+    ASSERT_TRUE(fechar->ProcessaPagamentos(recibo));
+    const std::string& bytes = impressora->Bytes();
+    const size_t devolucao = bytes.find("Pedido : 0100000900"), troca = bytes.find("art. 668 de dec. 1090-R/2002.");
+    EXPECT_NE(devolucao, std::string::npos);
+    EXPECT_NE(troca, std::string::npos);
+    EXPECT_LT(devolucao, troca);
+
+    shell::vCfg_POSSUI_IF = "S";
+    impressora->Reiniciar();
+    ASSERT_TRUE(fechar->ProcessaPagamentos(recibo));
+    EXPECT_EQ(impressora->Bytes(), "");
 
     fechar.reset();
     tela->vConsignadoDelvol = proprio;

@@ -2,6 +2,7 @@
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
 #include "esquema/Esquema.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "VendaDeTeste.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -81,6 +82,31 @@ TEST_F(Gravacao, FalhaEmCadaComandoNaoDeixaNadaDaVenda)
     const TFecharVendaResultado r = Gravar(VendaDeTeste::Cabecalho(), VendaDeTeste::Itens(), VendaDeTeste::Parcelas());
     ASSERT_TRUE(r.Gravada);
     EXPECT_EQ(Ler("select SEQUENCIAL from GERA_NUMERO"), "1");
+}
+
+// The sale's gift card is marked in the sale's own transaction: a card another order took first fails the sale
+// whole, a free one ends up redeemed by the saved order.
+TEST_F(Gravacao, CartaoPresenteMarcadoComAVenda)
+{
+    mestre->Escrever("insert into CLIE01_PROMOCART (PROMOID, CARTNRO, CARTSENHA, RESGATEPEDIDO)"
+                     " values (7, '12345678901', '1234', '0100099')");
+    std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart> cartao(
+        NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
+    cartao->edtPromoId->Text("7");
+    cartao->edtCartao->Text("12345678901");
+    auto cab = VendaDeTeste::Cabecalho();
+    cab.PromoCart_Salvar = [&](core::TTransacaoEscopo& t, const std::string& p) {
+        return cartao->DbSalvar(t, p, 7, "12345678901");
+    };
+    const std::string antes = NadaDaVenda();
+    EXPECT_FALSE(Gravar(cab, VendaDeTeste::Itens(), VendaDeTeste::Parcelas()).Gravada);
+    EXPECT_EQ(NadaDaVenda(), antes);
+    EXPECT_EQ(Ler("select RESGATEPEDIDO from CLIE01_PROMOCART"), "0100099");
+
+    mestre->Escrever("update CLIE01_PROMOCART set RESGATEPEDIDO = null");
+    const TFecharVendaResultado r = Gravar(cab, VendaDeTeste::Itens(), VendaDeTeste::Parcelas());
+    ASSERT_TRUE(r.Gravada) << r.Mensagem;
+    EXPECT_EQ(Ler("select RESGATEPEDIDO from CLIE01_PROMOCART"), r.Pedido);
 }
 
 // Pre-sale mode, an existing single order: its header is updated and its items not cancelled replaced.

@@ -192,6 +192,20 @@ protected:
         emissao.NumNota = "815";
     }
 
+    // After an order's NF-e: the resolver back to both models and the integration's forms released.
+    void IntegracaoLiberada()
+    {
+        EXPECT_TRUE(host->parResolver55);
+        EXPECT_TRUE(host->parResolver65);
+        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
+        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
+    }
+    // The DANFE as a PDF file of the test while it lives.
+    struct DanfeEmPdf {
+        explicit DanfeEmPdf(const std::string& pPasta) { QR_ImpressaoDesviar(pPasta + "/impressoes"); }
+        ~DanfeEmPdf() { QR_ImpressaoDesviar(""); }
+    };
+
     AutoridadeFiscalFalsa autoridade;
     std::unique_ptr<CertificadoA1Falso> certificado;
     std::unique_ptr<nfe::TFBibliotecaACBrNFe> host;
@@ -495,12 +509,6 @@ TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
                      "'000123'");
     shell::vLojaMod_UtilizarNFe_Acbr = true;
     const std::string pedido = emissao.Venda.Pedido;
-    const auto limpo = [&] {
-        EXPECT_TRUE(host->parResolver55);
-        EXPECT_TRUE(host->parResolver65);
-        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
-        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
-    };
 
     EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "SP"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Falta fazer NFSe, para esse caso!"});
@@ -510,14 +518,14 @@ TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
     EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000999", "01", "DF"));
     EXPECT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
-    limpo();
+    IntegracaoLiberada();
 
     // The NF-e not issued: a store not set up for it.
     shell::vLojaMod_UtilizarNFe_Acbr = false;
     gravador.Esquecer();
     EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "df"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Essa loja não foi configurada no sistema para emitir NF-e!"});
-    limpo();
+    IntegracaoLiberada();
 
     shell::vLojaMod_UtilizarNFe_Acbr = true;
     mestre->Escrever("delete from NOTA01");
@@ -526,7 +534,7 @@ TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
     EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "DF"))
         << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(Ler("select MODELO from NOTA01 where PEDIDO = '" + pedido + "'"), "55");
-    limpo();
+    IntegracaoLiberada();
 }
 
 // The closing screen's entry: its fields and the sale's coupon tables make the document, whose key, PDF and number
@@ -610,22 +618,11 @@ TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
     f.cdsMovi01.FieldByName("QtdadeSol").AsFloat(1);
     f.cdsMovi01.Post();
     f.vPedido = "0100000900";
-    const auto limpo = [&] {
-        EXPECT_TRUE(host->parResolver55);
-        EXPECT_TRUE(host->parResolver65);
-        EXPECT_EQ(nfe::frmEmissaoDeNotas, nullptr);
-        EXPECT_EQ(nfe::frmPedidosDeVenda_NFe_Integracao, nullptr);
-    };
 
-    // The DANFE as a PDF file of the test.
-    const std::string impressoes = Temporaria() + "/impressoes";
-    QR_ImpressaoDesviar(impressoes);
-    struct TDesviar {
-        ~TDesviar() { QR_ImpressaoDesviar(""); }
-    } desviar;
+    DanfeEmPdf desviar(Temporaria());
     autoridade.ResponderAutorizacao(100);
     ASSERT_TRUE(f.ConsignadoConcluirImprimir(nullptr)) << ::testing::PrintToString(gravador.Textos());
-    limpo();
+    IntegracaoLiberada();
     EXPECT_EQ(Ler("select MODELO, substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '0100000900'"),
               "55|100");
     const std::string xml = Ler("select XML from NOTA01 where PEDIDO = '0100000900'");
@@ -642,7 +639,61 @@ TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
     autoridade.ResponderConsulta(217);
     gravador.Esquecer();
     EXPECT_FALSE(f.ConsignadoConcluirImprimir(nullptr));
-    limpo();
+    IntegracaoLiberada();
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
+}
+
+// A consigned sale whose store has the order's NF-e issued instead of the declaration: issued (signed, by the
+// layout, totals that add up) the answer is true; refused by the authority, or a recipient that fails its check,
+// it is false and the closing's confirmation stops.
+TEST_F(NFCeDaVenda, ConsignadoDeclaradoPorNFe)
+{
+    shell::vLojaMod_UtilizarNFe_Acbr = true;
+    shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = true;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN, DATA, BRUTO, FRETE, DESCONTO, QTPARCELA) "
+                     "values ('0100000901', 'K', '01', '000123', '2026-03-14', 25, 0, 0, 0)");
+    for (auto [nro, prod, qt, preco] : {std::tuple{1, "00001", "2", "10"}, std::tuple{2, "00002", "1", "5"}})
+        mestre->Escrever(std::string("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, "
+                                     "QTDADE, QTDADESOL, PRECO, CST) values ('0100000901', '01', 'K', ") +
+                         std::to_string(nro) + ", '" + prod + "', '001', '2026-03-14', " + qt + ", " + qt + ", " +
+                         preco + ", '0102')");
+    mestre->Escrever("update PROD01 set NCM = '96081000'");
+    std::unique_ptr<TfrmFecharVenda> f(NovoForm<TfrmFecharVenda>(nullptr));
+    f->FPedido = "0100000901";
+    f->edCodClie->Text("000123");
+    DanfeEmPdf desviar(Temporaria());
+
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_TRUE(f->ECF_CupomConsignado(f.get())) << ::testing::PrintToString(gravador.Textos());
+    IntegracaoLiberada();
+    EXPECT_EQ(Ler("select MODELO, substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '0100000901'"),
+              "55|100");
+    const std::string xml = Ler("select XML from NOTA01 where PEDIDO = '0100000901'");
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("25"));
+    EXPECT_EQ(n.dest.CPF, "12345678909");
+
+    // Refused by the authority: not issued, and the answer says so.
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from NOTA01_STATUS");
+    autoridade.ResponderAutorizacao(539);
+    autoridade.ResponderConsulta(217);
+    gravador.Esquecer();
+    EXPECT_FALSE(f->ECF_CupomConsignado(f.get()));
+    IntegracaoLiberada();
+
+    // A recipient that is not registered: nothing numbered or recorded.
+    mestre->Escrever("delete from NOTA01");
+    mestre->Escrever("delete from NOTA01_STATUS");
+    f->edCodClie->Text("999999");
+    gravador.Esquecer();
+    EXPECT_FALSE(f->ECF_CupomConsignado(f.get()));
+    IntegracaoLiberada();
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
     shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
 }
 

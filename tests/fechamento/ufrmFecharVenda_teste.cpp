@@ -3,6 +3,8 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fakes/ServicoHttpFalso.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaGeral.h"
@@ -140,6 +142,42 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
               std::vector<std::string>{"00001|2"});
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
+}
+
+// The rating device of the cash desk gets the saved sale, unless the rating is done at the till itself.
+TEST_F(FecharVendaTela, VendaSalvaEnviadaAoAvaliadorDoCaixa)
+{
+    class Avaliador : public ServicoHttpFalso {
+    public:
+        Avaliador() : ServicoHttpFalso("/") {}
+
+    private:
+        Resposta Atender(const PedidoHttpFalso&) override { return {200, R"({"status":"deu certo"})"}; }
+    } dispositivo;
+    const std::string endereco = dispositivo.Endereco();
+    fidelidade::vMobileAvaliador_Porta = std::stoi(endereco.substr(17, endereco.size() - 18));
+    fidelidade::vMobileAvaliador_Ativar = true;
+    mestre->Escrever("insert into CELULAR (UUID, IP, LOJA, CAIXA) values ('A', '127.0.0.1', '" + shell::vCfg_LOJA +
+                     "', " + std::to_string(shell::vCfg_Caixa_Num) + ")");
+    for (const int local : {0, 1}) {
+        SCOPED_TRACE(local);
+        fidelidade::vMobileAvaliador_Local = local;
+        Item("2", "10,25");
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            Preencher(f);
+            ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+            ModalTeste::Clicar(*f.spOK);
+        });
+        Tecla(VK_F10);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        ASSERT_EQ(dispositivo.Pedidos().size(), 1u);  // the second sale is rated at the till
+    }
+    EXPECT_EQ(dispositivo.Corpo(0),
+              (nlohmann::json{{"pedidoVenda", mestre->Ler("select min(PEDIDO) from PEDI01")},
+                              {"nomeCliente", "CONSUMIDOR FINAL"},
+                              {"nomeVendedor", "VENDEDORA ANA"},
+                              {"valorVenda", "20.5"},
+                              {"status", "avaliar"}}));
 }
 
 TEST_F(FecharVendaTela, VendaManualGravaPedidoDaNotaDigitadaSemDocumentoFiscal)

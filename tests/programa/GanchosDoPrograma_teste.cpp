@@ -175,7 +175,6 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"VendasReemissao().ECF_CupomTroca", "the full closing screen's fiscal printer routines"},
     {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
 };
 
