@@ -490,6 +490,35 @@ TEST_F(RapidoComprovantes, SemNFCeAvisaPorPagamento)
     EXPECT_EQ(estacao.ecf.Config().MsgPoucoPapel, 10);
 }
 
+// The gift card of the sale that does not print ends the routine with false, after the payments' copies and the
+// slips before it; what follows it is not printed.
+TEST_F(RapidoComprovantes, CartaoPresenteQueFalhaParaARotina)
+{
+    for (const char* sql : {
+             "insert into PROD01 (CODPROD, DESCR, DTECC) values ('00009', 'CARTAO PRESENTE', '98')",
+             "insert into PEDI01 (PEDIDO, TIPO, LOJA, DATA, CPF, CODFORN) values ('0100000900', '1', '01', "
+             "'2026-03-14', '09:05', '000123')",
+             "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO) values ('0100000900', '01', "
+             "'1', '00009', '001', 1, 50)",
+         })
+        mestre->Escrever(sql);
+    TImpressoraReciboEmuladorEscopo impressora;
+    Pagamento(1, 4, "VIA LOJA CARTAO", "VIA CLIENTE CARTAO");
+    std::string cliente;
+    gravador.Responder(core::tmbSim);  // the gift card came out
+    EXPECT_TRUE(form->ComprovantesImprimir(form.get(), cliente));
+    EXPECT_EQ(Vezes(impressora->Bytes(), "VIA LOJA CARTAO"), 2u);
+    EXPECT_EQ(Vezes(impressora->Bytes(), "VALE PRESENTE"), 1u);
+    // A printer that refuses everything: the store copy is given up and the routine goes on to the gift card,
+    // whose failure is the routine's.
+    impressora->Reiniciar();
+    impressora->Falhar("sem papel", -1);
+    gravador.Responder(core::tmbNao).Responder(core::tmbNao);
+    EXPECT_FALSE(form->ComprovantesImprimir(form.get(), cliente));
+    EXPECT_EQ(cliente, "VIA CLIENTE CARTAO\r\n" + Separador());
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+}
+
 // Store credit on the quick closing is due by its amount.
 TEST_F(RapidoComprovantes, CrediarioPeloValor)
 {
