@@ -5,6 +5,7 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/EcfDeTeste.h"
 #include "fiscal/ReciboDeTeste.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -517,6 +518,24 @@ TEST_F(RapidoComprovantes, CartaoPresenteQueFalhaParaARotina)
     EXPECT_FALSE(form->ComprovantesImprimir(form.get(), cliente));
     EXPECT_EQ(cliente, "VIA CLIENTE CARTAO\r\n" + Separador());
     EXPECT_TRUE(impressora->Trabalhos().empty());
+}
+
+// A redeemed loyalty bonus prints its prize receipt last; when it does not print the routine answers false.
+TEST_F(RapidoComprovantes, ReciboDoPremioDeFidelidade)
+{
+    std::unique_ptr<fidelidade::TfrmVendasFidelidade> fidelidade(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
+    fidelidade::frmVendasFidelidade = fidelidade.get();
+    TImpressoraReciboEmuladorEscopo impressora;
+    std::string cliente;
+    EXPECT_TRUE(form->ComprovantesImprimir(form.get(), cliente));
+    EXPECT_TRUE(impressora->Trabalhos().empty());  // no bonus redeemed
+    form->vFidelidadeBonusRecuperado = true;
+    EXPECT_TRUE(form->ComprovantesImprimir(form.get(), cliente));
+    EXPECT_EQ(impressora->Trabalhos().size(), 1u);
+    impressora->Falhar("sem papel", -1);
+    gravador.Responder(core::tmbNao);
+    EXPECT_FALSE(form->ComprovantesImprimir(form.get(), cliente));
+    fidelidade::frmVendasFidelidade = nullptr;
 }
 
 // Store credit on the quick closing is due by its amount.
