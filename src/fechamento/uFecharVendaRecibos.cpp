@@ -11,6 +11,7 @@
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "vendas/uCupomFiscal.h"

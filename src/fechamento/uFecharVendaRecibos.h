@@ -5,6 +5,7 @@
 // the fiscal printer.
 #pragma once
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "plataforma/dispositivos/ImpressoraFiscal.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"

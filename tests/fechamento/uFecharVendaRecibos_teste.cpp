@@ -14,6 +14,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uCupomFiscal.h"
