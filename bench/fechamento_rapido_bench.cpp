@@ -8,6 +8,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "VendaDireta.h"
 #include "core/biblioteca.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "plataforma/dados/ibc.h"
@@ -146,21 +147,6 @@ void Camada(benchmark::State& st)
     }
 }
 
-void Executar(Firebird::ThrowStatusWrapper& status, ComandoDireto& c, Firebird::ITransaction* tr,
-              const std::vector<std::string>& valores)
-{
-    c.Textos(status, valores);
-    c.cmd->execute(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, c.msgSaida.data());
-}
-
-std::string Saida(Firebird::ThrowStatusWrapper& status, ComandoDireto& c)
-{
-    const unsigned char* p = c.msgSaida.data() + c.saida->getOffset(&status, 0);
-    uint16_t n = 0;
-    std::memcpy(&n, p, sizeof n);
-    return std::string(reinterpret_cast<const char*>(p + sizeof n), n);
-}
-
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
@@ -218,7 +204,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         };
         for (auto _ : st) {
             Executar(status, *numero, tr, {chave});
-            const std::string p = Saida(status, *numero);
+            const std::string p = Texto(status, *numero, 0);
             Executar(status, *cabecalho, tr, {p, dia, dia, dia, dia, total, total});
             Executar(status, *receExcluir, tr, {p});
             conta->Linhas(status, tr);

@@ -12,14 +12,17 @@
 #include "financeiro/uFrmFundoDeCaixa.h"
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
+#include "financeiro/uFrmPesquisaDeContasAreceber.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "financeiro/uPesquisaPlano.h"
+#include "financeiro/ufrmPesquisaDeCadDeposito.h"
 #include "financeiro/ufrmPesquisaDeContasApagar.h"
 
 namespace financeiro {
 
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
-    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeContasApagar);
+    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito,
+    frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber);
 
 } // namespace financeiro

@@ -1,7 +1,9 @@
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
+#include "plataforma/vcl/Forms.h"
 #include "esquema/Esquema.h"
 #include "VendaDeTeste.h"
 #include <cstdlib>
@@ -159,6 +161,19 @@ TEST(VendaRapida_Resumo, UmaLinhaPorDocumentoENsu)
     EXPECT_EQ(r[2].Parcela, "4");
 }
 
+TEST(VendaRapida_PrecoUnitario, MuitasCasasDecimais)
+{
+    const struct { double u, esperado; } casos[] = {
+        {1.5, 1.5},          // already within four decimals
+        {1.23456, 1.23456},  // its four-decimal money value is above it: kept
+        {1.23444, 1.23},     // below it: four decimals, a ten-thousandth more, to cents
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.u);
+        EXPECT_DOUBLE_EQ(VendaRapida_PrecoUnitario(c.u), c.esperado);
+    }
+}
+
 // ---------------------------------------------------------------- the save on an embedded database
 
 class GravacaoRapida : public VendaDeTeste::Venda {
@@ -260,6 +275,16 @@ TEST_F(GravacaoRapida, ConsignadaSemParcelas)
     EXPECT_EQ(Ler("select count(*) from RECE01"), "0");  // the old ones go too
 }
 
+// A sale whose net is 0 still gives each installment its share of the bonus: 0, no division.
+TEST_F(GravacaoRapida, LiquidoZeroBonusZero)
+{
+    TVendaRapida v = VendaRapidaDeTeste();
+    v.Liquido = Currency();
+    v.TotalVlBonusPoProd01Liquido = M("5");
+    ASSERT_TRUE(Gravar(v).Gravada);
+    EXPECT_EQ(Ler("select count(*) from RECE01 where DEVI_REAL is distinct from VL_DEVI"), "0");
+}
+
 // The pair already there (another station's save): no second row, no message, the sale saved.
 TEST_F(GravacaoRapida, ParticipacaoJaGravadaNaoPara)
 {
@@ -270,6 +295,25 @@ TEST_F(GravacaoRapida, ParticipacaoJaGravadaNaoPara)
     EXPECT_EQ(Linhas("select PROMOID, CODCLIE, COD_USR from CLIE01_PROMOPARTIC"),
               (std::vector<std::string>{"7|000123|9"}));
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+// Another station saving the same pair at that moment: the key violation of that one statement is "already there",
+// without a message, and the rest of the sale is saved.
+TEST_F(GravacaoRapida, ParticipacaoEmConflitoNaoDesfazAVenda)
+{
+    mestre->EscreverEsquema("create table T_OUTRA_ESTACAO (ID integer not null primary key)");
+    mestre->Escrever("insert into T_OUTRA_ESTACAO (ID) values (7)");
+    mestre->EscreverEsquema("create or alter trigger T_CONFLITO for CLIE01_PROMOPARTIC active before insert position 0"
+                            " as begin insert into T_OUTRA_ESTACAO (ID) values (new.PROMOID); end");
+    TVendaRapida v = VendaRapidaDeTeste();
+    v.CliePromoId = 7;
+    const TVendaRapidaResultado r = Gravar(v);
+    mestre->EscreverEsquema("drop trigger T_CONFLITO");
+    mestre->EscreverEsquema("drop table T_OUTRA_ESTACAO");
+    ASSERT_TRUE(r.Gravada);
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_EQ(Ler("select count(*) from CLIE01_PROMOPARTIC"), "0");
+    EXPECT_EQ(Ler("select count(*) from RECE01"), "6");
 }
 
 // A statement of the save that fails, at each table it writes, and each joined writer that answers false: the

@@ -2,6 +2,7 @@
 #include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaData.h"
 #include "estado/EmpresaPerfil.h"
+#include "NoServidorDeTeste.h"
 #include "ValesDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -431,33 +432,16 @@ namespace {
 
 // The commit's answer dropped on its way back (a relay in front of the test server): the save and the deletion read
 // the advance back by its code and answer what landed, once.
-class ValesNoServidor : public testing::Test {
+class ValesNoServidor : public FinanceiroNoServidor {
 protected:
     void SetUp() override
     {
-        banco = BancoDeTeste::NoServidor();
-        if (!banco)
-            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        FinanceiroNoServidor::SetUp();
+        if (IsSkipped())
+            return;
         Vales_SessaoDeTeste();
         estado::empresa.vEmpresaIni = "KZQ";  // no ceiling: the save needs no main data module
-        host.reset(NovoForm<shell::TFBibliotecaAuditoria>(nullptr));
-        shell::FBibliotecaAuditoria = host.get();
     }
-    void TearDown() override
-    {
-        shell::FBibliotecaAuditoria = nullptr;
-        host.reset();
-    }
-    std::string Ler(const std::string& sql)
-    {
-        TIBCQuery q(banco->Conexao());
-        q.SQL(sql);
-        q.Open();
-        return q.Fields(0).AsString();
-    }
-    std::unique_ptr<BancoDeTeste> banco;
-    std::unique_ptr<shell::TFBibliotecaAuditoria> host;
-    GravadorMensagens gravador;
 };
 
 TEST_F(ValesNoServidor, CommitSemRespostaResolvidoPelaLeituraDoVale)

@@ -199,6 +199,11 @@ Entrada Linha(const char* caso, std::function<TComponent*(TfrmPrincipal&)> entra
 TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
 {
     form->Resumo_do_dia->Caption("&Fecha dia");
+    // The deposit screen opens only with an account and a document to deposit.
+    mestre->Escrever("insert into LOJA01_CC (ID, LOJA, BANCO, ATIVO) values (7, '01', '001', 'S')");
+    mestre->Escrever("update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, "
+                     "'A') matching (CODIGO)");
+    shell::DMMaster->cdsTipo_Doc.Close();
     const Entrada casos[] = {
         Linha<vendas::TfrmVendas>("frente de caixa", ITEM(MenuFrenteDeCaixa), vendas::frmVendas,
                                   "vendas::TfrmVendas", "Frente de Caixa - 01 - 14/03/2026",

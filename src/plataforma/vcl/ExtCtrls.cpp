@@ -424,11 +424,16 @@ void TRadioGroup::Recriar()
             const int total = int(m_botoes.size());
             if (total < 2)
                 return false;
-            const int alvo = (n + passo + total) % total;
+            int alvo = (n + passo + total) % total;
+            while (alvo != n && !ItemHabilitado(alvo))
+                alvo = (alvo + passo + total) % total;
+            if (alvo == n)
+                return true;
             m_botoes[size_t(alvo)]->setFocus(passo > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             EntradaDeEvento(this, [this, alvo] { EscolhidoPeloUsuario(alvo); });
             return true;
         };
+        b->setEnabled(ItemHabilitado(n));
         b->show();
         m_botoes.push_back(b);
     }
@@ -491,6 +496,22 @@ void TRadioGroup::ItemIndex(int i)
     m_indice = i;
     Marcar();
     Click();
+}
+
+void TRadioGroup::HabilitarItem(int i, bool v)
+{
+    if (i < 0)
+        return;
+    if (size_t(i) >= m_desabilitados.size())
+        m_desabilitados.resize(size_t(i) + 1, false);
+    m_desabilitados[size_t(i)] = !v;
+    if (size_t(i) < m_botoes.size())
+        m_botoes[size_t(i)]->setEnabled(v);
+}
+
+bool TRadioGroup::ItemHabilitado(int i) const
+{
+    return i < 0 || size_t(i) >= m_desabilitados.size() || !m_desabilitados[size_t(i)];
 }
 
 void TRadioGroup::Columns(int n)

@@ -165,6 +165,9 @@ public:
     void ItemIndex(int i);
     int Columns() const { return m_colunas; }
     void Columns(int n);
+    // One item enabled or not (a disabled one cannot be chosen by the user); items are enabled when made.
+    void HabilitarItem(int i, bool v);
+    bool ItemHabilitado(int i) const;
 
 protected:
     void TamanhoMudouVcl() override;
@@ -178,6 +181,7 @@ private:
     std::vector<QWidget*> m_botoes;
     int m_indice = -1;
     int m_colunas = 1;
+    std::vector<bool> m_desabilitados;
 };
 
 class TNotebook;

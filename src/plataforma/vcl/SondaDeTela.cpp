@@ -92,11 +92,11 @@ void Gravar(const QString& arquivo)
                 if (a->isVisible() && !a->isSeparator() && barra->actionGeometry(a).isValid())
                     s += QStringLiteral("barra=") + Retangulo(barra, barra->actionGeometry(a)) + u',' + Linha(a->text()) + u'\n';
         }
-        // The named lists and labels of the window: how many rows each list shows, what each label reads.
+        // The named lists and labels of the window: how many rows each list shows and where, what each label reads.
         for (QAbstractItemView* v : ativa->findChildren<QAbstractItemView*>())
             if (v->isVisible() && !v->objectName().isEmpty() && v->model())
                 s += QStringLiteral("lista=") + Linha(v->objectName()) + u',' + QString::number(v->model()->rowCount()) +
-                     u'\n';
+                     u',' + Retangulo(v, v->rect()) + u'\n';
         for (QLabel* l : ativa->findChildren<QLabel*>())
             if (l->isVisible() && !l->objectName().isEmpty() && l->window() == ativa)
                 s += QStringLiteral("etiqueta=") + Linha(l->objectName()) + u',' + Linha(l->text()) + u'\n';

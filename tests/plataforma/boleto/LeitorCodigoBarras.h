@@ -1,5 +1,5 @@
-// LeitorCodigoBarras.h - reads the Interleaved 2 of 5 symbols of a PDF page back, as a bank's reader would:
-// the page drawn to an image by pdftoppm, the image scanned by zbar. Links zbar.
+// LeitorCodigoBarras.h - reads the barcodes of one symbology on a PDF page back, as a reader would: the page
+// drawn to an image by pdftoppm, the image scanned by zbar. Links zbar.
 #pragma once
 #include <QImage>
 #include <cstdlib>
@@ -8,7 +8,8 @@
 #include <vector>
 #include <zbar.h>
 
-inline std::vector<std::string> LerI2of5DoPdf(const std::string& pdf, int pagina = 1)
+inline std::vector<std::string> LerCodigosDoPdf(const std::string& pdf, zbar::zbar_symbol_type_t simbologia,
+                                                int pagina = 1)
 {
     const std::string base = pdf + "-pagina";
     const std::string comando = "pdftoppm -r 300 -gray -png -singlefile -f " + std::to_string(pagina) + " -l " +
@@ -25,7 +26,7 @@ inline std::vector<std::string> LerI2of5DoPdf(const std::string& pdf, int pagina
         std::copy_n(cinza.constScanLine(l), cinza.width(), y.begin() + ptrdiff_t(l) * cinza.width());
     zbar::zbar_image_scanner_t* leitor = zbar::zbar_image_scanner_create();
     zbar::zbar_image_scanner_set_config(leitor, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(leitor, zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
+    zbar::zbar_image_scanner_set_config(leitor, simbologia, zbar::ZBAR_CFG_ENABLE, 1);
     zbar::zbar_image_t* z = zbar::zbar_image_create();
     zbar::zbar_image_set_format(z, zbar_fourcc('Y', '8', '0', '0'));
     zbar::zbar_image_set_size(z, unsigned(cinza.width()), unsigned(cinza.height()));
@@ -37,4 +38,9 @@ inline std::vector<std::string> LerI2of5DoPdf(const std::string& pdf, int pagina
     zbar::zbar_image_destroy(z);
     zbar::zbar_image_scanner_destroy(leitor);
     return r;
+}
+
+inline std::vector<std::string> LerI2of5DoPdf(const std::string& pdf, int pagina = 1)
+{
+    return LerCodigosDoPdf(pdf, zbar::ZBAR_I25, pagina);
 }

@@ -1,0 +1,107 @@
+// The receivables search returning 100,000 instalments of 1,000 customers (every row fetched into the dialog's
+// query, its fields labelled), beside the same statement with the same bound value through the bare client
+// interface in the same program. The ratio is printed at the end.
+#include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "esquema/Esquema.h"
+#include "financeiro/uFrmPesquisaDeContasAreceber.h"
+#include "plataforma/dados/ibc.h"
+#include "shell/uDMMaster.h"
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kLinhas = 100000;
+
+void Carregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    std::string d = "(select 0 x from rdb$database";
+    for (int i = 1; i <= 9; ++i)
+        d += " union all select " + std::to_string(i) + " from rdb$database";
+    d += ")";
+    const std::string n = "(select a.x + 10 * b.x + 100 * c.x + 1000 * e.x + 10000 * f.x k from " + d + " a, " + d +
+                          " b, " + d + " c, " + d + " e, " + d + " f) n";
+    const std::string mil = "(select a.x + 10 * b.x + 100 * c.x k from " + d + " a, " + d + " b, " + d + " c) n";
+    for (const std::string& sql :
+         {std::string("insert into LOJA01 (CODLOJA, DESCLOJA, ATIVA) values ('01', 'MATRIZ', 'S')"),
+          std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('13', 'CREDIARIO', "
+                      "13, 'A', 'S')"),
+          "insert into CLIE01 (CODCLIE, NOME, CPF, FRETEPORCONTA) select lpad(k, 6, '0'), 'CLIENTE ' || k, "
+          "lpad(k, 11, '0'), 'D' from " + mil,
+          // Ten instalments an order; one in three paid; a note on every seventh.
+          "insert into RECE01 (PEDIDO, PARCELA, LOJA, CODCLIE, TIPODOC, DATA, DTA_VENCI, VL_DEVI, VL_PAGO, DTA_PAGTO, "
+          "DOCUMENTO, OBS) select 'B' || lpad(k / 10, 9, '0'), lpad(mod(k, 10) + 1, 3, '0'), '01', "
+          "lpad(mod(k / 10, 1000), 6, '0'), '13', date '2026-01-01', dateadd(mod(k, 120) day to date '2026-01-01'), "
+          "100 + mod(k, 50), iif(mod(k, 3) = 0, 100, 0), iif(mod(k, 3) = 0, date '2026-03-01', null), "
+          "lpad(mod(k, 999999), 6, '0'), iif(mod(k, 7) = 0, 'CARNE', null) from " + n})
+        c.ExecSQL(sql);
+    c.Disconnect();
+}
+
+financeiro::TContasAreceberFiltro Filtro()
+{
+    financeiro::TContasAreceberFiltro f;
+    f.Procura = "B";  // every order
+    f.FiltroData = false;
+    return f;
+}
+
+void Camada(benchmark::State& st)
+{
+    TIBCQuery q;
+    q.Connection(&shell::DMMaster->IBServer);
+    const financeiro::TContasAreceberFiltro f = Filtro();
+    for (auto _ : st) {
+        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != kLinhas)
+            st.SkipWithError("rows");
+    }
+}
+
+void Direto(benchmark::State& st, const std::string* arquivo)
+{
+    using namespace Firebird;
+    core::TSqlParametros par;
+    const std::string sql = financeiro::ContasAreceber_MontaSql(Filtro(), par);
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        ComandoDireto c(status, anexo, tr, sql);
+        for (auto _ : st) {
+            c.Textos(status, {par.at(0).second.AsString()});
+            if (c.Linhas(status, tr) != kLinhas)
+                st.SkipWithError("rows");
+        }
+        c.Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_pesquisa_receber", [](const char* pasta) {
+        static std::string arquivo;
+        arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo);
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        Bench_Modulos modulos;
+
+        benchmark::RegisterBenchmark("PesquisaReceber100000/ContasAreceber_Pesquisar", Camada)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PesquisaReceber100000/Direta", Direto, &arquivo)->Unit(benchmark::kMillisecond);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio to the bare client interface (same program, same run, same statement):\n");
+        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber100000/Direta", 2);
+    });
+}
