@@ -1571,8 +1571,9 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
                                                        vPix_CupomComprovanteDePagtoText))
                 return;
         } else if (!reposicao && tpDoc >= 101 && tpDoc <= 104) {
-            vendas::TipoDoc_LinkComprovanteTexto(this, shell::vCfg_LOJA, tpDoc, valor,
-                                                 vPix_CupomComprovanteDePagtoText);
+            if (!TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem), m_conferirCodigo,
+                                         valor, vPix_CupomComprovanteDePagtoText))
+                return;
         } else if (!reposicao && tpDoc == pagamentos::cTpDoc_MercadoPago) {
             if (!FormaPagamento_MaquinaCartao(nroItem, m_conferirCodigo, edCliente->Text(), valor,
                                               seQtParcelas->Value()))

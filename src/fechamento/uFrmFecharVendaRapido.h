@@ -376,6 +376,24 @@ public:
     // The code of the document chosen in the box; empty when none.
     std::string TipoDoc_Escolhido() const;
 
+    // ---- prints after the save (uFrmFecharVendaRapido_Comprovantes.cpp)
+    // The sale's fiscal document number kept by the closing: the fiscal printer's COO or the NFC-e's number.
+    std::string vNumDocumentoVenda;
+    // The store copies of the payments' receipts, then the sale's printouts, in their order; pCupomCliente gets the
+    // customer copies for the fiscal document. False only when the gift card on the fiscal printer or the
+    // loyalty-prize receipt failed: the sale stays saved.
+    bool ComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente);
+    // The store copies of the card, PIX, link and terminal payments not cancelled (pQt of them); false when one
+    // did not print, which ends the copies.
+    bool TefComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente, int& pQt);
+    // The payment receipts of the saved sale (uFecharVendaRecibos), with this screen's totals per document kind.
+    bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON);
+    bool ECF_CupomCrediario(TForm* pChamadoPeloForm);
+    bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm);
+    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
+                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
+                                 std::string& pTexto);
+
 private:
     void PagamentosLigar();
     bool m_pagamentoEmCurso = false;

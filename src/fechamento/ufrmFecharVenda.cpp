@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/uFecharVendaRecibos.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -1836,6 +1837,10 @@ void TfrmFecharVenda::Comprovantes_AposPagamentos()
 {
     ECF_CupomDevolucaoConsignadoImprimir(this);
     ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
+    ECF_CupomVlConcedido(this, vNumDocFiscal);
+    // Their answers are not the sale's: a receipt that did not print was told.
+    ECF_CupomVale(this, vNumDocFiscal);
+    ECF_CupomCrediario(this);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -1946,15 +1951,10 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
 bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
-// No loyalty bonus is used at this closing yet.
-bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery&, const std::string&) { return true; }
-bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado() { return true; }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
     return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
 }
-bool TfrmFecharVenda::ECF_CupomVale() { return true; }
-void TfrmFecharVenda::ECF_GerarBoleto() {}
 void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
@@ -2391,7 +2391,7 @@ void TfrmFecharVenda::OKExecutar()
     // Fiscal-printer road.
     if (vTmpValeSemCupomNF) {
         Pedi01AposGravar();
-        ECF_CupomVale();
+        ECF_CupomVale(this, vNumDocFiscal);
         ModalResult(mrOk);
         return;
     }
@@ -2513,16 +2513,7 @@ bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    if (!vendas::frmVendas || FPedido.empty())
-        return;
-    std::vector<std::string> numeros;
-    std::vector<Currency> valores;
-    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
-        numeros.push_back(v.Numero);
-        valores.push_back(v.Valor);
-    }
-    if (!numeros.empty())
-        vendas::ValePresente_Imprimir(this, FPedido, numeros, valores);
+    Recibos_ValesPresente(this, FPedido);
 }
 
 // ---- the item table, the gift receipt and the exchange list

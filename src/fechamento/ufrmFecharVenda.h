@@ -243,7 +243,8 @@ public:
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     bool ProcessaPagamentos(std::string& pReciboCompactado);
-    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return.
+    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
+    // the granted credit, the employee withdrawal and the store-credit documents.
     void Comprovantes_AposPagamentos();
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
@@ -279,16 +280,29 @@ public:
     // The gift vouchers sold in the sale, printed once it is committed.
     void ValesPresente_Imprimir();
     bool Convenio_VendaConfirmar();
+    // ---- the payment receipts of the saved sale (ufrmFecharVenda_Recibos.cpp); a receipt not due prints nothing.
+    // The loyalty bonus redeemed in the sale, written through the save's query; true when done or none.
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
-    bool ECF_CupomFidelidadeBonusUsado();
+    // The redeemed bonus's receipt: true when printed or none; false stops the caller.
+    bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm = nullptr);
+    // Employee withdrawal (TP_DOC 5), with the coupon's COO when given: true when printed.
+    bool ECF_CupomVale(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
+    // Granted credit (TP_DOC 11): true when printed.
+    bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
+    // Store-credit documents (TP_DOC 13): true when printed.
+    bool ECF_CupomCrediario(TForm* pChamadoPeloForm = nullptr);
+    // The boletos (TP_DOC 6 or 15): the boleto routine's answer; true when none is due.
+    bool ECF_GerarBoleto(TForm* pChamadoPeloForm = nullptr);
+    // The payment-link receipt of the document into pTexto; false (told) for a document not registered.
+    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
+                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
+                                 std::string& pTexto);
     // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
-    bool ECF_CupomVale();
-    void ECF_GerarBoleto();
     void FecharEncomenda();
     void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();

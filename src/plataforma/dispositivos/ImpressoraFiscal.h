@@ -107,6 +107,8 @@ public:
     virtual std::vector<TFormaPagamentoFiscal> CarregaFormasPagamento() = 0;
     virtual std::vector<TComprovanteNaoFiscal> CarregaComprovantesNaoFiscais() = 0;
     virtual bool PoucoPapelAviso() { return false; }
+    // The lines of paper left at which the printer warns, changed while active (a driver without it ignores it).
+    virtual void MsgPoucoPapel(int) {}
 
     // Identity: brand ("BEMATECH", "DARUMA", "EPSON" ...), sub-model, serial, grand total, ECF number, the owner's
     // CNPJ and IE, firmware version.
@@ -268,8 +270,9 @@ public:
     // E15 and E18.
     void PafMF_GerarCAT52(TDateTime pInicial, TDateTime pFinal, const std::string& pPasta) override;
     TEstadoEcf Estado() override;
-    // The configuration of the last activation.
+    // The configuration of the last activation (with the warning's lines as last changed).
     const TImpressoraFiscalConfig& Config() const { return m_config; }
+    void MsgPoucoPapel(int pLinhas) override { m_config.MsgPoucoPapel = pLinhas; }
     // The tables as a test programs them (empty: the printer's defaults).
     void FormasPagamento(std::vector<TFormaPagamentoFiscal> p);
     void ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p);

@@ -1,0 +1,172 @@
+// uFrmFecharVendaRapido_Comprovantes.cpp - what the quick closing prints once the sale is saved: the store copies of
+// the payments' receipts (the customer copies gathered for the fiscal document), then the sale's printouts.
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fidelidade/bibliotecaFidelidade.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "fiscal/bibliotecaEcf.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
+#include "pagamentos/uFrmVendas_PixAuto.h"
+#include "plataforma/dispositivos/ImpressoraFiscal.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+
+// The payments whose receipts the store keeps: cards by TEF, digital wallet, PIX, links and the desk's terminal.
+const char* const kFiltroTef =
+    "(StsCancel=False) and ( (lkTipoDocTpDoc=4) or (lkTipoDocTpDoc=110) or (lkTipoDocTpDoc=111) or "
+    "(lkTipoDocTpDoc=112) or (lkTipoDocTpDoc=101) or (lkTipoDocTpDoc=102) or (lkTipoDocTpDoc=103) or "
+    "(lkTipoDocTpDoc=104) or (lkTipoDocTpDoc=121) )";
+
+// Kinds printed once whatever the station's TEF copies, and whose store copy carries the order's markers.
+bool CopiaUnica(int pTpDoc)
+{
+    return pTpDoc == 110 || pTpDoc == 111 || (pTpDoc >= 101 && pTpDoc <= 104) || pTpDoc == 121;
+}
+
+bool RapidoEstacaoComEcf() { return shell::vCfg_IF != 0 && shell::vCfg_IF != 2; }
+
+fidelidade::TfrmVendasFidelidade* RapidoFidelidade()
+{
+    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
+        return vendas::frmVendas->vFormVendasFidelidade.get();
+    return fidelidade::frmVendasFidelidade;
+}
+
+} // namespace
+
+bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente, int& pQt)
+{
+    TVirtualTable& t = cdsFormaPagamento;
+    const int marca = t.GetBookmark();
+    const std::string filtro = t.Filter();
+    const bool filtrado = t.Filtered();
+    const bool ecf = RapidoEstacaoComEcf();
+    struct TRestaurar {
+        TVirtualTable& t;
+        int marca;
+        std::string filtro;
+        bool filtrado, ecf;
+        ~TRestaurar()
+        {
+            t.Filtered(false);
+            t.Filter(filtro);
+            t.Filtered(filtrado);
+            t.GotoBookmark(marca);
+            core::Aguarde_Exibir(false);
+            if (ecf)
+                ImpressoraFiscal_Atual().MsgPoucoPapel(fiscal::vEcf_MsgPoucoPapel);
+        }
+    } restaurar{t, marca, filtro, filtrado, ecf};
+
+    t.Filtered(false);
+    t.Filter(kFiltroTef);
+    t.Filtered(true);
+    pQt = t.RecordCount();
+    if (ecf)
+        ImpressoraFiscal_Atual().MsgPoucoPapel(1);
+    pCupomCliente.clear();
+    const int w = fiscal::NFCePrint_Colunas(pChamadoPeloForm, 48);
+    const int condensado = fiscal::NFCePrint_ImpressoraWindows().empty()
+                               ? fiscal::NFCePrint_ColunasCondensado(pChamadoPeloForm, w)
+                               : 80;
+    const std::string separador = fiscal::ImpTexto_Tracejado(condensado);
+    for (t.First(); !t.Eof(); t.Next()) {
+        const int tpDoc = t.FieldByName("lkTipoDocTpDoc").AsInteger();
+        const int copias = CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
+        std::string loja = t.FieldByName("TefCupomLoja").AsString();
+        if (CopiaUnica(tpDoc)) {
+            loja = FormaPagamento_CupomCortar(pagamentos::TFrmVendas_PixAuto::getCupomComprovanteDePagtoText_Replace(
+                FPedido, t.FieldByName("NroItem").AsString(), loja));
+            t.Edit();
+            t.FieldByName("TefCupomLoja").AsString(loja);
+            t.Post();
+        }
+        if (!pCupomCliente.empty())
+            pCupomCliente += "\r\n";
+        pCupomCliente += t.FieldByName("TefCupomCliente").AsString() + "\r\n" + separador;
+        if (shell::vCfg_NFCe || shell::vCfg_SAT) {
+            if (!Trim(loja).empty() &&
+                !fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, {loja}, 3, true, copias))
+                return false;
+        } else {
+            core::Msg_InformacaoForm(pChamadoPeloForm, "O TEF é para usuário  que utiliza NFCe/NFe!", {500, 220});
+        }
+    }
+    return true;
+}
+
+bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente)
+{
+    TForm* dono = pChamadoPeloForm ? pChamadoPeloForm : this;
+    vTefSomaDesconto = Currency();
+    // A store copy that did not print stops the copies, not the printouts of the sale.
+    int qt = 0;
+    TefComprovantesImprimir(dono, pCupomCliente, qt);
+    Repaint();
+
+    ValeFuncionario_Imprimir(dono, FPedido, shell::vCfg_LOJA, edCliente->Text(), vTmpClie01.CnpjCpf(), "",
+                             vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocQtTotal,
+                             vTotTipoDoc_TpDocVlTotal);
+    ECF_CupomDevolucaoConsignadoImprimir(dono);
+    ECF_CupomTroca(dono, vNumDocumentoVenda, vTroca_Vlr);
+    ECF_CupomVlConcedido(dono, vNumDocumentoVenda);
+    ECF_CupomCrediario(dono);
+
+    if (shell::DMMaster && !fiscal::BibliotecaEcf()->Ecf_CartaoValePresente(dono, shell::DMMaster->Consulta, FPedido))
+        return false;
+    if (vGravarRece01)
+        fidelidade::Fidelidade_ImprimirBonus(dono, FPedido, vNumDocumentoVenda, edCliente->Text(),
+                                             vTmpClie01.CnpjCpf(), lblClie01_Funcionario->Caption(),
+                                             vTotalVlBonusPoProd01Liquido, TotalLiquido->Value());
+    if (vFormVendasCupomPresente)
+        vFormVendasCupomPresente->Imprimir(dono, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
+                                           Vendedor->Text());
+    // The vouchers sold were recorded with the sale; now that it is committed they print.
+    Recibos_ValesPresente(dono, FPedido);
+
+    BringToFront();
+    Screen->Cursor(crDefault);
+    return ECF_CupomFidelidadeBonusUsado(dono);
+}
+
+bool TFrmFecharVendaRapido::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
+{
+    const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
+                                              vTmpClie01.CnpjCpf(), shell::vDataHoje);
+    return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, vTotTipoDoc_TpDoc,
+                                         vTotTipoDoc_TpDocQt);
+}
+
+bool TFrmFecharVendaRapido::ECF_CupomCrediario(TForm* pChamadoPeloForm)
+{
+    int i = -1;
+    const bool devido = TpDocTotais_Indice(vTotTipoDoc_TpDoc, "13", i) && size_t(i) < vTotTipoDoc_TpDocVl.size() &&
+                        vTotTipoDoc_TpDocVl[size_t(i)] > Currency();
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, devido);
+}
+
+bool TFrmFecharVendaRapido::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
+{
+    if (!vFidelidadeBonusRecuperado)
+        return true;
+    fidelidade::TfrmVendasFidelidade* f = RapidoFidelidade();
+    return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
+}
+
+bool TFrmFecharVendaRapido::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,
+                                                    const std::string& pPedido, const std::string& pParcela,
+                                                    const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
+{
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+}
+
+} // namespace fechamento

@@ -1,0 +1,84 @@
+// ufrmFecharVenda_Recibos.cpp - the closing screen's payment receipts of the saved sale: its fields and the
+// installments screen's totals handed to uFecharVendaRecibos.
+#include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+
+const std::vector<std::string> kReciboSemTpDoc;
+const std::vector<int> kReciboSemQt;
+
+const std::vector<std::string>& ParcelasTpDoc()
+{
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDoc : kReciboSemTpDoc;
+}
+const std::vector<int>& ParcelasTpDocQt()
+{
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : kReciboSemQt;
+}
+
+// The loyalty screen of the sale: the sales screen's, else the resident one.
+fidelidade::TfrmVendasFidelidade* FecharVendaFidelidade()
+{
+    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
+        return vendas::frmVendas->vFormVendasFidelidade.get();
+    return fidelidade::frmVendasFidelidade;
+}
+
+} // namespace
+
+bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string&)
+{
+    if (!vFidelidadeBonusRecuperado)
+        return true;
+    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    return !f || f->ProcessaBonusRecibo(this, pQuery);
+}
+
+bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
+{
+    if (!vFidelidadeBonusRecuperado)
+        return true;
+    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
+}
+
+bool TfrmFecharVenda::ECF_CupomVale(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
+{
+    const TReciboVenda v =
+        ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf());
+    return ECF_CupomVale_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
+}
+
+bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
+{
+    const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
+                                              vTmpClie01.CnpjCpf(), shell::vDataHoje);
+    return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
+}
+
+bool TfrmFecharVenda::ECF_CupomCrediario(TForm* pChamadoPeloForm)
+{
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
+                             Recibos_TpDocDevido(ParcelasTpDoc(), ParcelasTpDocQt(), "13"));
+}
+
+bool TfrmFecharVenda::ECF_GerarBoleto(TForm* pChamadoPeloForm)
+{
+    return Recibos_Boleto(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, ParcelasTpDoc());
+}
+
+bool TfrmFecharVenda::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,
+                                              const std::string& pPedido, const std::string& pParcela,
+                                              const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
+{
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+}
+
+} // namespace fechamento
