@@ -1,5 +1,6 @@
 // The receivables and cash subsystem's state: its resident modules (receivables, boletos) and its forms.
 #include "plataforma/sistema/EstadoRegistrado.h"
+#include "financeiro/GanchosFinanceiro.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uDmRece01.h"
 #include "financeiro/uFrmBaixaDeContasAreceber.h"
@@ -25,5 +26,7 @@ ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeCon
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
     frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito,
     frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
+
+ESTADO_REGISTRAR("financeiro: ganchos", FechaValores_EPharmaFechamentoDoDia);
 
 } // namespace financeiro
