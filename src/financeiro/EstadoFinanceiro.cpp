@@ -20,6 +20,6 @@ namespace financeiro {
 
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
-    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeContasApagar);
+    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, ConfZuv_NovoDialogo, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeContasApagar);
 
 } // namespace financeiro

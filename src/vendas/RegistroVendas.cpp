@@ -2,6 +2,7 @@
 #include "vendas/RegistroVendas.h"
 #include "core/bibliotecaForms.h"
 #include "fidelidade/WebServ.CrmBonus.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
@@ -14,8 +15,30 @@
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include "vendas/uFrmWebAutorizacao.h"
+#include "vendas/ufrmVendas_Conf_ZUV.h"
 
 namespace vendas {
+
+namespace {
+
+// The goods check of this subsystem as the cash desk's sales conference fills it.
+class TConfZuvDialogo : public financeiro::IConferenciaDeMercadorias {
+public:
+    TConfZuvDialogo() : m_form(NovoForm<TfrmVendas_Conf_ZUV>(nullptr)) {}
+    TForm* Form() override { return m_form.get(); }
+    void setChamadoPeloForm(TForm* pForm) override { m_form->setChamadoPeloForm(pForm); }
+    void setPrecoShow(bool pMostrar) override { m_form->setPrecoShow(pMostrar); }
+    bool AdicionaItemConferencia(const std::string& pCODPROD_NUM, const std::string& pDESCR, Currency pPreco,
+                                 double pQTDADE) override
+    {
+        return m_form->AdicionaItemConferencia(pCODPROD_NUM, pDESCR, pPreco, pQTDADE);
+    }
+
+private:
+    std::unique_ptr<TfrmVendas_Conf_ZUV> m_form;
+};
+
+} // namespace
 
 void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
 {
@@ -33,6 +56,9 @@ void Registrar()
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
+    financeiro::ConfZuv_NovoDialogo = [](TComponent*) -> std::unique_ptr<financeiro::IConferenciaDeMercadorias> {
+        return std::make_unique<TConfZuvDialogo>();
+    };
     // A cancelled sale gives its CRM bonus back.
     VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });

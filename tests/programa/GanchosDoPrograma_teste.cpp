@@ -14,6 +14,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/GanchosFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
@@ -55,6 +56,7 @@ std::vector<TGancho> Ganchos()
     return {
         GANCHO(cadastros::CadCliente_Etiqueta),
         GANCHO(cadastros::ConsultaPedidos_CupomPresente),
+        GANCHO(financeiro::ConfZuv_NovoDialogo),
         GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),
