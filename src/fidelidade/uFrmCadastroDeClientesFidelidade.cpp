@@ -9,6 +9,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTransacao.h"
+#include "fidelidade/bibliotecaFidelidade.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uDMMaster.h"
@@ -18,10 +19,6 @@ namespace fidelidade {
 
 TfrmCadastroDeClientesFidelidade* frmCadastroDeClientesFidelidade = nullptr;
 
-namespace {
-constexpr int64_t kChaveUnica = 335544665;
-constexpr int64_t kIndiceUnico = 335544349;
-} // namespace
 
 // ---- the rules
 
@@ -94,7 +91,7 @@ TCartaoGravacao TCartaoFidelidade::Gravar(const std::string& pCodClie, const std
         try {
             q.ExecSQL();
         } catch (const EDatabaseError& e) {
-            if ((e.ErrorCode() == kChaveUnica || e.ErrorCode() == kIndiceUnico) &&
+            if (Fidelidade_ChaveUnica(e) &&
                 UpperCase(e.what()).find("UK_CLIE01_1") != std::string::npos) {
                 pOutro = DonoDoCartao(pCodClie, cartao);
                 return TCartaoGravacao::CartaoDeOutro;
