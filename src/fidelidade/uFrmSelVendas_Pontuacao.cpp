@@ -119,41 +119,6 @@ bool TPontuacaoClientes::Listar(const TPontuacaoFiltro& pFiltro, const TFidelida
 
 // ---- the screen
 
-namespace {
-
-TQRLabel* Rotulo(TComponent* dono, TQRCustomBand* banda, int x, int y, const std::string& texto, int largura = 0,
-                 TAlignment alinhamento = taLeftJustify)
-{
-    auto* l = new TQRLabel(dono);
-    l->Parent(banda);
-    l->Left(x);
-    l->Top(y);
-    l->Caption(texto);
-    if (largura > 0) {
-        l->AutoSize(false);
-        l->Width(largura);
-    }
-    l->Alignment(alinhamento);
-    return l;
-}
-
-TQRDBText* Campo(TComponent* dono, TQRCustomBand* banda, TDataSet* dados, int x, int largura, const char* campo,
-                 TAlignment alinhamento = taLeftJustify)
-{
-    auto* t = new TQRDBText(dono);
-    t->Parent(banda);
-    t->DataSet(dados);
-    t->DataField(campo);
-    t->Left(x);
-    t->Top(2);
-    t->AutoSize(false);
-    t->Width(largura);
-    t->Alignment(alinhamento);
-    return t;
-}
-
-} // namespace
-
 TFrmSelVendas_Pontuacao::TFrmSelVendas_Pontuacao(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmSelVendas_Pontuacao");
@@ -284,15 +249,15 @@ void TFrmSelVendas_Pontuacao::CriarRelatorio()
     resumo->Parent(QuickRep1);
     resumo->Height(24);
 
-    QRLblDadosFiliais = Rotulo(QuickRep1, cabecalho, 0, 0, "", 700);
+    QRLblDadosFiliais = core::QuickRep_Rotulo(QuickRep1, cabecalho, 0, 0, "", 700);
     QRLblDadosFiliais->AutoStretch(true);
     QRLblDadosFiliais->WordWrap(true);
-    QRLblFolha = Rotulo(QuickRep1, cabecalho, 880, 0, "Folha: ");
-    QRLblData = Rotulo(QuickRep1, cabecalho, 880, 18, "Data: ");
-    QRLblHora = Rotulo(QuickRep1, cabecalho, 880, 36, "Hora: ");
-    QRLblTitulo = Rotulo(QuickRep1, cabecalho, 0, 60, "");
-    QRLblFiltro = Rotulo(QuickRep1, cabecalho, 0, 78, "", 1000);
-    QRLblOperador = Rotulo(QuickRep1, cabecalho, 0, 96, "Operador: ");
+    QRLblFolha = core::QuickRep_Rotulo(QuickRep1, cabecalho, 880, 0, "Folha: ");
+    QRLblData = core::QuickRep_Rotulo(QuickRep1, cabecalho, 880, 18, "Data: ");
+    QRLblHora = core::QuickRep_Rotulo(QuickRep1, cabecalho, 880, 36, "Hora: ");
+    QRLblTitulo = core::QuickRep_Rotulo(QuickRep1, cabecalho, 0, 60, "");
+    QRLblFiltro = core::QuickRep_Rotulo(QuickRep1, cabecalho, 0, 78, "", 1000);
+    QRLblOperador = core::QuickRep_Rotulo(QuickRep1, cabecalho, 0, 96, "Operador: ");
     QRLblFolha->OnPrint = [this](TObject*, std::string& v) { v = "Folha: " + std::to_string(QuickRep1->PageCount()); };
     QRLblData->OnPrint = [](TObject*, std::string& v) { v = "Data: " + core::Data_Texto(Now()); };
     QRLblHora->OnPrint = [](TObject*, std::string& v) {
@@ -314,13 +279,13 @@ void TFrmSelVendas_Pontuacao::CriarRelatorio()
                    {834, 70, "Q.Bonus", "lkQt_Dos_Bonus", taRightJustify},
                    {908, 100, "Vl. Bonus", "lkVl_Dos_Bonus", taRightJustify}};
     for (const auto& c : colunas) {
-        Rotulo(QuickRep1, cabecalho, c.x, 118, c.titulo, c.largura, c.alinhamento);
-        Campo(QuickRep1, detalhe, &QryPontuacao, c.x, c.largura, c.campo, c.alinhamento);
+        core::QuickRep_Rotulo(QuickRep1, cabecalho, c.x, 118, c.titulo, c.largura, c.alinhamento);
+        core::QuickRep_Campo(QuickRep1, detalhe, &QryPontuacao, c.x, c.largura, c.campo, c.alinhamento);
     }
-    Rotulo(QuickRep1, resumo, 0, 4, "Total geral:");
-    QRTotPontos = Rotulo(QuickRep1, resumo, 730, 4, "", 100, taRightJustify);
-    QRTotQtBonus = Rotulo(QuickRep1, resumo, 834, 4, "", 70, taRightJustify);
-    QRTotVlBonus = Rotulo(QuickRep1, resumo, 908, 4, "", 100, taRightJustify);
+    core::QuickRep_Rotulo(QuickRep1, resumo, 0, 4, "Total geral:");
+    QRTotPontos = core::QuickRep_Rotulo(QuickRep1, resumo, 730, 4, "", 100, taRightJustify);
+    QRTotQtBonus = core::QuickRep_Rotulo(QuickRep1, resumo, 834, 4, "", 70, taRightJustify);
+    QRTotVlBonus = core::QuickRep_Rotulo(QuickRep1, resumo, 908, 4, "", 100, taRightJustify);
     QuickRep1->BeforePrint = [this](TQuickRep*, bool&) {
         std::string dados;
         if (shell::DMMaster)
