@@ -2,7 +2,6 @@
 #include "vendas/RegistroVendas.h"
 #include "core/bibliotecaForms.h"
 #include "fidelidade/WebServ.CrmBonus.h"
-#include "financeiro/uFrmVendas_ConfZuv.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
@@ -19,26 +18,6 @@
 
 namespace vendas {
 
-namespace {
-
-// The goods check of this subsystem as the cash desk's sales conference fills it.
-class TConfZuvDialogo : public financeiro::IConferenciaDeMercadorias {
-public:
-    TConfZuvDialogo() : m_form(NovoForm<TfrmVendas_Conf_ZUV>(nullptr)) {}
-    TForm* Form() override { return m_form.get(); }
-    void setChamadoPeloForm(TForm* pForm) override { m_form->setChamadoPeloForm(pForm); }
-    void setPrecoShow(bool pMostrar) override { m_form->setPrecoShow(pMostrar); }
-    bool AdicionaItemConferencia(const std::string& pCODPROD_NUM, const std::string& pDESCR, Currency pPreco,
-                                 double pQTDADE) override
-    {
-        return m_form->AdicionaItemConferencia(pCODPROD_NUM, pDESCR, pPreco, pQTDADE);
-    }
-
-private:
-    std::unique_ptr<TfrmVendas_Conf_ZUV> m_form;
-};
-
-} // namespace
 
 void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
 {
@@ -56,9 +35,7 @@ void Registrar()
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
-    financeiro::ConfZuv_NovoDialogo = [](TComponent*) -> std::unique_ptr<financeiro::IConferenciaDeMercadorias> {
-        return std::make_unique<TConfZuvDialogo>();
-    };
+    financeiro::ConfZuv_NovoDialogo = &frmVendas_Conf_ZUV_Conferencia;
     // A cancelled sale gives its CRM bonus back.
     VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
