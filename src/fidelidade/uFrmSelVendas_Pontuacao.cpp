@@ -221,9 +221,13 @@ TFrmSelVendas_Pontuacao::TFrmSelVendas_Pontuacao(TComponent* AOwner) : TForm(AOw
     btnImprimir->OnClick = [this](TObject* s) { btnImprimirClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
-    btnFiltroLoja->OnClick = [this](TObject*) { vFiltros.EscolherLojas(this); };
+    btnFiltroLoja->OnClick = [this](TObject*) {
+        vFiltros.LimparLojas();
+        vFiltros.EscolherLojas(this);
+    };
     btnFiltroLojaApagar->OnClick = [this](TObject*) { vFiltros.LimparLojas(); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
+    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
 }
 
 TFrmSelVendas_Pontuacao::~TFrmSelVendas_Pontuacao()

@@ -153,6 +153,10 @@ TEST_F(Pontuacao, LembretePeloWhatsAppComESemValidade)
         EXPECT_TRUE(f.btnImprimir->Visible());
         TColumn* botao = f.DBGrid1->Columns().Items(0);
         ASSERT_EQ(botao->FieldName(), "BtnWhatsAppEnviar");
+        // Sorted by name from the title: each row keeps its own customer's reminder.
+        f.DBGrid1->OnTitleClick(f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("LKCLIE01_NOME")]);
+        f.QryPontuacao.First();
+        EXPECT_EQ(f.QryPontuacao.FieldByName("LKCLIE01_NOME").AsString(), "ANA");
         // 000001: oldest purchase 03/10/2025, expiring 03/04/2026, 20 days away: the date is in the message.
         ASSERT_TRUE(f.QryPontuacao.Locate("CODCLIE", TValor("000001")));
         EXPECT_EQ(f.QryPontuacao.FieldByName("lkTelefone").AsString(), "(62) 99999 0001");

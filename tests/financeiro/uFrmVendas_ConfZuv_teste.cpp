@@ -177,6 +177,11 @@ TEST_F(ConferenciaVendas, ConfirmarMarcaSoOQueODialogoConferiuEMantemAPosicao)
                                     "0100000005|AÇÃO O'BRIEN|20,00", "0100000006||40,00",
                                     "0100000011|AÇÃO O'BRIEN|0,00"}));
         EXPECT_TRUE(f.DBGrid1->Focused());
+        // Typing a name moves the list to the first customer it starts.
+        f.edtClie01Nome->SetFocus();
+        f.edtClie01Nome->Digitar("be");
+        EXPECT_EQ(f.CdsConferencia.FieldByName("Pedido").AsString(), "0100000002");
+        f.edtClie01Nome->Text("");
         // The check not completed: the sale stays unmarked.
         Ir(f, "0100000002");
         TForm* chamador = nullptr;
