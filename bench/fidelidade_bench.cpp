@@ -1,7 +1,7 @@
 // One customer's counting instalments loaded as the redemption screen loads them (1,000 among 100,000 RECE01 rows of
 // finished sales), and a redemption's writes over 100 instalments in one transaction (each only where the balance is
 // still the loaded one), beside the same statements through the bare client interface. The ratios are printed at
-// the end.
+// the end. The points report's statement over the same 100,000 instalments of 5,000 customers, beside it.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -10,6 +10,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "esquema/Esquema.h"
 #include "fidelidade/uFidelidadeResgate.h"
+#include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "plataforma/dados/ibc.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kLinhas = 100000;
 constexpr int kDoCliente = 1000;   // every 100th order belongs to the customer
 constexpr int kParcelas = 100;     // written by one redemption
+constexpr int kClientes = 5001;    // the report's customers: 000010, 000020 and 4,999 others
 const char* const kInicio = "2025-09-14";
 
 const char* const kSqlCarregar =
@@ -55,8 +57,10 @@ void Carregar(const std::string& arquivo)
          {"insert into PEDI01 (PEDIDO, TIPO, LOJA) select lpad(k, 7, '0'), '1', '01' from " + n,
           "insert into RECE01 (PEDIDO, PARCELA, LOJA, CODCLIE, TIPODOC, DATA, DTA_VENCI, VL_DEVI, DEVI_REAL) select "
           "lpad(k, 7, '0'), '001', '01', case when mod(k, 100) = 0 then '000010' when mod(k, 100) = 1 then '000020' "
-          "else lpad(mod(k, 997) + 100, 6, '0') end, '01', "
-          "dateadd(-mod(k, 170) day to date '2026-03-13'), date '2026-04-13', 100 + mod(k, 50), 0 from " + n})
+          "else lpad(mod(k, 4999) + 100, 6, '0') end, '01', "
+          "dateadd(-mod(k, 170) day to date '2026-03-13'), date '2026-04-13', 100 + mod(k, 50), 0 from " + n,
+          std::string("insert into CLIE01 (CODCLIE, NOME, SIGLA, CONTACLI, TELE, FRETEPORCONTA) select distinct CODCLIE, "
+          "'CLIENTE ' || CODCLIE, 'A', '01', '62999990000', 'N' from RECE01")})
         c.ExecSQL(sql);
     c.Disconnect();
 }
@@ -148,6 +152,45 @@ void DiretoGravar(benchmark::State& st, const std::string* arquivo)
     });
 }
 
+// The points report: every customer's balance of the window.
+fidelidade::TPontuacaoFiltro FiltroTodos()
+{
+    return fidelidade::TPontuacaoFiltro{};
+}
+
+void CamadaPontuacao(benchmark::State& st)
+{
+    const fidelidade::TFidelidadePrograma p = fidelidade::TFidelidadePrograma::DosParametros();
+    std::vector<fidelidade::TPontuacaoLinha> l;
+    for (auto _ : st) {
+        fidelidade::TPontuacaoClientes(shell::DMMaster->IBServer).Listar(FiltroTodos(), p, shell::vDataHoje, l);
+        if (l.size() != size_t(kClientes))
+            st.SkipWithError(("rows: " + std::to_string(l.size())).c_str());
+    }
+}
+
+void DiretoPontuacao(benchmark::State& st, const std::string* arquivo)
+{
+    using namespace Firebird;
+    core::TSqlParametros par;
+    std::string sql = fidelidade::Pontuacao_Sql(FiltroTodos(), fidelidade::TFidelidadePrograma::DosParametros(),
+                                                shell::vDataHoje, par);
+    sql.replace(sql.find(":INICIO"), 7, "cast(cast(? as varchar(10)) as date)");
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        ComandoDireto c(status, anexo, tr, sql.c_str());
+        for (auto _ : st) {
+            c.Textos(status, {kInicio});
+            if (c.Linhas(status, tr) != kClientes)
+                st.SkipWithError("rows");
+        }
+        c.Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,10 +214,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("Fidelidade_Resgate100/Camada", CamadaGravar)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Fidelidade_Resgate100/Direta", DiretoGravar, &arquivo)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Fidelidade_Pontuacao5000/Camada", CamadaPontuacao)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Fidelidade_Pontuacao5000/Direta", DiretoPontuacao, &arquivo)
+            ->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
         relator.Razao("Fidelidade_Carregar1000/Camada", "Fidelidade_Carregar1000/Direta", 2);
         relator.Razao("Fidelidade_Resgate100/Camada", "Fidelidade_Resgate100/Direta", 3, kParcelas);
+        relator.Razao("Fidelidade_Pontuacao5000/Camada", "Fidelidade_Pontuacao5000/Direta", 2);
     });
 }

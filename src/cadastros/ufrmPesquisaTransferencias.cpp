@@ -69,34 +69,6 @@ const char* const cSqlItens =
     "where (m.Pedido = :PEDIDO) and (m.Tipo = '/')\r\n"
     "order by m.Pedido, pr.Descr, m.CodProd, m.Numero, pr.Refe, lkConfData, lkConfPedido";
 
-TQRLabel* Rotulo(TComponent* dono, TQRCustomBand* banda, int x, int y, const std::string& texto, int largura = 0)
-{
-    auto* l = new TQRLabel(dono);
-    l->Parent(banda);
-    l->Left(x);
-    l->Top(y);
-    l->Caption(texto);
-    if (largura > 0) {
-        l->AutoSize(false);
-        l->Width(largura);
-    }
-    return l;
-}
-
-TQRDBText* Campo(TComponent* dono, TQRCustomBand* banda, TDataSet* dados, int x, int largura, const char* campo,
-                 TAlignment alinhamento = taLeftJustify)
-{
-    auto* t = new TQRDBText(dono);
-    t->Parent(banda);
-    t->DataSet(dados);
-    t->DataField(campo);
-    t->Left(x);
-    t->Top(2);
-    t->AutoSize(false);
-    t->Width(largura);
-    t->Alignment(alinhamento);
-    return t;
-}
 
 std::string Quantidade(double v)
 {
@@ -248,19 +220,19 @@ TRelPreTransferencia::TRelPreTransferencia(TComponent* pDono)
     PageFooterBand1->Parent(QuickRep1);
     PageFooterBand1->Height(24);
 
-    QRLblDadosFiliais = Rotulo(QuickRep1, PageHeaderBand1, 0, 0, "", 700);
+    QRLblDadosFiliais = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 0, 0, "", 700);
     QRLblDadosFiliais->AutoStretch(true);
     QRLblDadosFiliais->WordWrap(true);
-    QRLblFolha = Rotulo(QuickRep1, PageHeaderBand1, 880, 0, "Folha: ");
-    QRLblData = Rotulo(QuickRep1, PageHeaderBand1, 880, 18, "Data: ");
-    QRLblHora = Rotulo(QuickRep1, PageHeaderBand1, 880, 36, "Hora: ");
-    QRLblTitulo = Rotulo(QuickRep1, PageHeaderBand1, 0, 60, "");
-    QRLblFiltro = Rotulo(QuickRep1, PageHeaderBand1, 0, 78, "");
-    QRLblPedido = Rotulo(QuickRep1, PageHeaderBand1, 0, 98, "Pedido");
-    QRLblLojaOrigem = Rotulo(QuickRep1, PageHeaderBand1, 160, 98, "Loja Origem");
-    QRLblDataDoc = Rotulo(QuickRep1, PageHeaderBand1, 400, 98, "Data");
-    QRLblLojaDestino = Rotulo(QuickRep1, PageHeaderBand1, 520, 98, "Loja Destino");
-    QRLblObs = Rotulo(QuickRep1, PageHeaderBand1, 760, 98, "Observação");
+    QRLblFolha = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 880, 0, "Folha: ");
+    QRLblData = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 880, 18, "Data: ");
+    QRLblHora = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 880, 36, "Hora: ");
+    QRLblTitulo = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 0, 60, "");
+    QRLblFiltro = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 0, 78, "");
+    QRLblPedido = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 0, 98, "Pedido");
+    QRLblLojaOrigem = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 160, 98, "Loja Origem");
+    QRLblDataDoc = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 400, 98, "Data");
+    QRLblLojaDestino = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 520, 98, "Loja Destino");
+    QRLblObs = core::QuickRep_Rotulo(QuickRep1, PageHeaderBand1, 760, 98, "Observação");
     QRLblFolha->OnPrint = [this](TObject*, std::string& v) { v = "Folha: " + std::to_string(QuickRep1->PageCount()); };
     QRLblData->OnPrint = [](TObject*, std::string& v) { v = "Data: " + core::Data_Texto(Now()); };
     QRLblHora->OnPrint = [](TObject*, std::string& v) {
@@ -273,21 +245,21 @@ TRelPreTransferencia::TRelPreTransferencia(TComponent* pDono)
     const struct { int x; const char* texto; } colunas[] = {
         {0, "Código"}, {70, "Produto"}, {330, "Referência"}, {440, "Preço unt."}, {520, "Solicitada"},
         {610, "Pedido"}, {700, "Data"}, {780, "Confirmada"}, {870, "Operador"}, {990, "Restante"}};
-    Rotulo(QuickRep1, ColumnHeaderBand1, 610, 0, "Confirmação");
+    core::QuickRep_Rotulo(QuickRep1, ColumnHeaderBand1, 610, 0, "Confirmação");
     for (const auto& c : colunas)
-        Rotulo(QuickRep1, ColumnHeaderBand1, c.x, 20, c.texto);
+        core::QuickRep_Rotulo(QuickRep1, ColumnHeaderBand1, c.x, 20, c.texto);
 
-    QRDBCodigo = Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 0, 68, "lkCodigo");
-    QRDBDescr = Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 70, 256, "lkProd01_Descr");
-    QRDBRefe = Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 330, 106, "lkProd01_Refe");
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 440, 72, "Preco", taRightJustify);
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 520, 80, "Qtdade", taRightJustify);
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 610, 86, "lkConfPedido");
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 700, 76, "lkConfData");
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 780, 80, "lkConfQtdade", taRightJustify);
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 870, 116, "lkConfOperador");
-    Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 990, 60, "lkQtRestante", taRightJustify);
-    QRLabel18 = Rotulo(QuickRep1, PageFooterBand1, 0, 4, "Operador: ");
+    QRDBCodigo = core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 0, 68, "lkCodigo");
+    QRDBDescr = core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 70, 256, "lkProd01_Descr");
+    QRDBRefe = core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 330, 106, "lkProd01_Refe");
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 440, 72, "Preco", taRightJustify);
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 520, 80, "Qtdade", taRightJustify);
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 610, 86, "lkConfPedido");
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 700, 76, "lkConfData");
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 780, 80, "lkConfQtdade", taRightJustify);
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 870, 116, "lkConfOperador");
+    core::QuickRep_Campo(QuickRep1, DetailBand1, &cdsPreTransfItem, 990, 60, "lkQtRestante", taRightJustify);
+    QRLabel18 = core::QuickRep_Rotulo(QuickRep1, PageFooterBand1, 0, 4, "Operador: ");
     QRLabel18->OnPrint = [](TObject*, std::string& v) { v = "Operador: " + shell::vNomeUsr; };
 
     QuickRep1->BeforePrint = [this](TQuickRep*, bool&) {

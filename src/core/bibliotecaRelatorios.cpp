@@ -93,6 +93,37 @@ void QuickRep_ShapeLarguraDaBanda(TQRCustomBand& pBanda, TQRShape& pShape)
     pShape.Width(pBanda.Width());
 }
 
+TQRLabel* QuickRep_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, const std::string& pTexto,
+                          int pLargura, TAlignment pAlinhamento)
+{
+    auto* l = new TQRLabel(pDono);
+    l->Parent(pBanda);
+    l->Left(pX);
+    l->Top(pY);
+    l->Caption(pTexto);
+    if (pLargura > 0) {
+        l->AutoSize(false);
+        l->Width(pLargura);
+    }
+    l->Alignment(pAlinhamento);
+    return l;
+}
+
+TQRDBText* QuickRep_Campo(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
+                          const char* pCampo, TAlignment pAlinhamento)
+{
+    auto* t = new TQRDBText(pDono);
+    t->Parent(pBanda);
+    t->DataSet(pDados);
+    t->DataField(pCampo);
+    t->Left(pX);
+    t->Top(2);
+    t->AutoSize(false);
+    t->Width(pLargura);
+    t->Alignment(pAlinhamento);
+    return t;
+}
+
 void QrAlinhaProxObjTop(TObject* pObjAnterior, TObject* pObjProximo)
 {
     int topo = 1;

@@ -1,6 +1,7 @@
 // bibliotecaRelatorios.h - the common opening of report previews, two placement rules of report controls, a
 // Code 39 barcode in a report image, and the store header and printing of plain-text receipts.
 #pragma once
+#include "plataforma/relatorios/QRControles.h"
 #include "plataforma/relatorios/QuickRep.h"
 #include <functional>
 #include <string>
@@ -33,6 +34,12 @@ void QuickRep_ShapeLarguraDaBanda(TQRCustomBand& pBanda, TQRShape& pShape);
 // be labels, data texts or expressions; another kind gets an error box naming the argument (a previous control
 // then counts as top 1, a next control stays where it is).
 void QrAlinhaProxObjTop(TObject* pObjAnterior, TObject* pObjProximo);
+// A label of a report's band at x, y with the text; a width above 0 fixes its size.
+TQRLabel* QuickRep_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, const std::string& pTexto,
+                          int pLargura = 0, TAlignment pAlinhamento = taLeftJustify);
+// A field of the dataset in a report's band at x (2 below the band's top), of a fixed width.
+TQRDBText* QuickRep_Campo(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
+                          const char* pCampo, TAlignment pAlinhamento = taLeftJustify);
 
 // The store header that begins receipts: the trade or company name, the phone, the address lines.
 void ImpTexto_CabecalhoLoja(const std::string& pLoja, std::string& pTexto);

@@ -15,6 +15,13 @@
 
 namespace fidelidade {
 
+bool Fidelidade_ChaveUnica(const EDatabaseError& e)
+{
+    constexpr int64_t kChaveUnica = 335544665;
+    constexpr int64_t kIndiceUnico = 335544349;
+    return e.ErrorCode() == kChaveUnica || e.ErrorCode() == kIndiceUnico;
+}
+
 namespace {
 
 bool Consumidor(const std::string& pNome)

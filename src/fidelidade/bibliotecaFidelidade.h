@@ -2,6 +2,7 @@
 // lives in the installments of the finished sales, RECE01 VL_DEVI - DEVI_REAL, read by uFidelidadeResgate) and
 // the slip "BÔNUS POR FIDELIDADE" of a finished sale.
 #pragma once
+#include "plataforma/dados/dataset.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace fidelidade {
+
+// The engine refused a write on a primary or unique key (a row or number another station saved first).
+bool Fidelidade_ChaveUnica(const EDatabaseError& e);
 
 // What of an installment does not count for loyalty (its DEVI_REAL). With the program off, the value itself; per
 // product, the value less the smaller of pBonus and pValor (nothing off for an employee, pFuncionario not empty,

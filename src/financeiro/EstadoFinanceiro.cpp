@@ -24,8 +24,8 @@ namespace financeiro {
 
 ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeContasAreceber,
     FrmBaixaDeContasAreceber_Conf, FrmCadDeposito, FrmCorrigeContas, FrmDespesasLoja, FrmFechaDiaTessio, FrmFechaValores,
-    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, frmVendas_Crediario, FrmConsultaPlano, frmPesquisaDeCadDeposito,
-    frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
+    frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, ConfZuv_NovoDialogo, frmVendas_Crediario, FrmConsultaPlano,
+    frmPesquisaDeCadDeposito, frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
 
 ESTADO_REGISTRAR("financeiro: ganchos", FechaValores_EPharmaFechamentoDoDia);
 

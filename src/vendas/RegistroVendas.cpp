@@ -14,8 +14,10 @@
 #include "vendas/uFrmVendasImportPedido.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include "vendas/uFrmWebAutorizacao.h"
+#include "vendas/ufrmVendas_Conf_ZUV.h"
 
 namespace vendas {
+
 
 void CupomPresenteDoPedido(TForm* pDono, const cadastros::TConsultaPedidosPresente& p)
 {
@@ -33,6 +35,7 @@ void Registrar()
     using core::TModalComo;
     shell::TRegistro& r = shell::Registro();
     cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
+    financeiro::ConfZuv_NovoDialogo = &frmVendas_Conf_ZUV_Conferencia;
     // A cancelled sale gives its CRM bonus back.
     VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });

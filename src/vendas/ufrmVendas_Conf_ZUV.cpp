@@ -233,4 +233,29 @@ int frmVendas_Conf_ZUV_Abrir(TForm* pChamadoPeloForm, const TCupomFiscal& pCupom
         });
 }
 
+namespace {
+
+class TConfZuvConferencia : public financeiro::IConferenciaDeMercadorias {
+public:
+    TConfZuvConferencia() : m_form(NovoForm<TfrmVendas_Conf_ZUV>(nullptr)) {}
+    TForm* Form() override { return m_form.get(); }
+    void setChamadoPeloForm(TForm* pForm) override { m_form->setChamadoPeloForm(pForm); }
+    void setPrecoShow(bool pMostrar) override { m_form->setPrecoShow(pMostrar); }
+    bool AdicionaItemConferencia(const std::string& pCODPROD_NUM, const std::string& pDESCR, Currency pPreco,
+                                 double pQTDADE) override
+    {
+        return m_form->AdicionaItemConferencia(pCODPROD_NUM, pDESCR, pPreco, pQTDADE);
+    }
+
+private:
+    std::unique_ptr<TfrmVendas_Conf_ZUV> m_form;
+};
+
+} // namespace
+
+std::unique_ptr<financeiro::IConferenciaDeMercadorias> frmVendas_Conf_ZUV_Conferencia(TComponent*)
+{
+    return std::make_unique<TConfZuvConferencia>();
+}
+
 } // namespace vendas

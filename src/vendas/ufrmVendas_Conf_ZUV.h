@@ -3,6 +3,7 @@
 // scanned against the quantities sold. It reports completion through its modal result (OK: all scanned).
 #pragma once
 #include "core/bibliotecaMoldura.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -64,5 +65,8 @@ extern TfrmVendas_Conf_ZUV* frmVendas_Conf_ZUV;
 // The goods check of the open coupon over the sales screen; "Não há itens lançados no cupom!" when it is empty.
 // The modal result of the check; mrNone when it was not shown.
 int frmVendas_Conf_ZUV_Abrir(TForm* pChamadoPeloForm, const TCupomFiscal& pCupom);
+
+// The goods check as the cash desk's sales conference fills and shows it (its factory hook).
+std::unique_ptr<financeiro::IConferenciaDeMercadorias> frmVendas_Conf_ZUV_Conferencia(TComponent* pDono);
 
 } // namespace vendas

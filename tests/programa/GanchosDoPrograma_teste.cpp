@@ -15,6 +15,7 @@
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "financeiro/GanchosFinanceiro.h"
+#include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/GanchosFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegPedido.h"
@@ -56,6 +57,7 @@ std::vector<TGancho> Ganchos()
     return {
         GANCHO(cadastros::CadCliente_Etiqueta),
         GANCHO(cadastros::ConsultaPedidos_CupomPresente),
+        GANCHO(financeiro::ConfZuv_NovoDialogo),
         GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.PafEcfHomologado),
         GANCHO(fiscal::vFiscalGanchos.HomologacaoTEF),

@@ -1,5 +1,6 @@
 #include "vendas/ufrmVendas_Conf_ZUV.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaForms.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uParametros.h"
@@ -105,6 +106,26 @@ TEST_F(ConferenciaDoCupom, SairSemConcluirPerguntaEManterMantemAsContagens)
     });
     EXPECT_EQ(frmVendas_Conf_ZUV_Abrir(chamador.get(), cupom), mrCancel);
     EXPECT_EQ(gravador.Caixas().size(), 2u);
+}
+
+// The cash desk's sales conference fills this dialog through its factory: prices shown, a returned line negative.
+TEST_F(ConferenciaDoCupom, FabricaDaConferenciaDeVendasPreencheODialogo)
+{
+    std::unique_ptr<financeiro::IConferenciaDeMercadorias> d = frmVendas_Conf_ZUV_Conferencia(nullptr);
+    d->setChamadoPeloForm(chamador.get());
+    d->setPrecoShow(true);
+    d->AdicionaItemConferencia("00001001", "CANETA", Currency::Ler("10"), 2);
+    d->AdicionaItemConferencia("00003002", "BORRACHA", Currency::Ler("4"), -1);
+    ModalTeste::Registrar<TfrmVendas_Conf_ZUV>([&](TfrmVendas_Conf_ZUV& f) {
+        EXPECT_EQ(f.vChamadoPeloForm, chamador.get());
+        EXPECT_TRUE(f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("Preco")]->Visible());
+        ASSERT_EQ(f.cdsConsultaMovi01.RecordCount(), 2);
+        f.cdsConsultaMovi01.RecNo(2);
+        EXPECT_EQ(f.cdsConsultaMovi01.FieldByName("Tipo").AsString(), "5");
+        Ler(f, "2*7890000000015");
+        Ler(f, "00003002", VK_F5);
+    });
+    EXPECT_EQ(core::MostraModal(chamador.get(), d->Form(), true), mrOk);
 }
 
 TEST_F(ConferenciaDoCupom, EditDeLeituraAceitaLetrasEmMaiusculas)
