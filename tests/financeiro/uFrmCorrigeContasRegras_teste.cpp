@@ -1,4 +1,8 @@
 #include "financeiro/uFrmCorrigeContasRegras.h"
+#include "core/bibliotecaForms.h"
+#include "financeiro/uFrmCorrigeContas.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "estado/EmpresaPerfil.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -548,6 +552,60 @@ TEST_F(CorrigeContas, ApagarDepoisDaPagaRemoveEAntesRecusa)
     EXPECT_FALSE(Gravar(r));
     EXPECT_EQ(r.Mensagem, "A parcela 002 já foi recebida e não pode mudar de número (agora 001), verifique!");
     EXPECT_EQ(Parcelas("0000000002"), antes);
+}
+
+TEST_F(CorrigeContas, TelaRecusaOTextoCarregaCorrigeEGrava)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmCorrigeContas>([&](TFrmCorrigeContas& f) {
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+        EXPECT_EQ(f.ActiveControl(), f.edtPedidoLocate);
+        f.edtPedidoLocate->Digitar("Ação O'Brien @ ;:!");
+        f.edtPedidoLocate->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Venda não encontrada, Verifique!"}));
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+        EXPECT_EQ(f.ActiveControl(), f.edtPedidoLocate);
+
+        f.edtPedidoLocate->Text("0000000001");
+        f.edtPedidoLocate->PressionarTecla(VK_RETURN, {}, Char(13));
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        EXPECT_FALSE(f.Pnl_Menu->Visible());
+        EXPECT_EQ(f.dbClie01Nome->Text(), "ANA");
+        EXPECT_EQ(f.edtHora->Text(), "10:20:30");
+        EXPECT_EQ(f.Lbl_Cond01MaxPgto->Caption(), "Qt. max. parcelas: 3");
+        EXPECT_EQ(f.edtRece01Total->Value(), Currency(90));
+        EXPECT_EQ(f.csContasReceber.RecordCount(), 2);
+        // a customer code typed short is filled and named
+        f.dbCodClie->Text("42");
+        f.dbCodClieExit(f.dbCodClie);
+        EXPECT_EQ(f.dbCodClie->Text(), "000042");
+        EXPECT_EQ(f.dbClie01Nome->Text(), "JOÃO D'ÁVILA");
+        // the cheque is refused and the cash comes back
+        f.DBLookupComboBox1Enter(f.DBLookupComboBox1);
+        f.DBLookupComboBox1->ItemIndex(5);
+        f.DBLookupComboBox1Click(f.DBLookupComboBox1);
+        EXPECT_EQ(gravador.Ultima().texto, "Não é possível mudar para o \"CHEQUE\"");
+        EXPECT_EQ(f.DBLookupComboBox1->Items()[f.DBLookupComboBox1->ItemIndex()], "DINHEIRO");
+        // the second instalment's value lowered: the save refuses the totals, then 10 more on a new one saves
+        f.ParcelaIr(1);
+        f.dbRece01VlDevi->Value(Currency(35));
+        ModalTeste::Clicar(*f.btnGravar);
+        EXPECT_EQ(gravador.Ultima().texto, "Valor das parcelas diferente do total do pedido!");
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Editando);
+        ModalTeste::Clicar(*f.BtnNovaConta);
+        EXPECT_EQ(f.csContasReceber.RecordCount(), 3);
+        f.dbRece01VlDevi->Value(Currency(10));
+        f.dbRece01DtaVenci->Date(EncodeDate(2026, 3, 14));
+        ModalTeste::Clicar(*f.btnGravar);
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
+    EXPECT_EQ(FrmCorrigeContas, nullptr);
+    EXPECT_EQ(Linhas("select CODFORN from PEDI01 where PEDIDO = '0000000001'"), (std::vector<std::string>{"000042"}));
+    EXPECT_EQ(Parcelas("0000000001"), (std::vector<std::string>{"001|45|0|<null>|000042|10/03/2026",
+                                                                "002|35|0|<null>|000042|11/03/2026",
+                                                                "003|10|0|<null>|000042|14/03/2026"}));
 }
 
 } // namespace
