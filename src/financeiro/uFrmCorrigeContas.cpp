@@ -14,6 +14,7 @@
 #include "shell/uDmMasterCadGerais.h"
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace financeiro {
 
@@ -250,12 +251,6 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
             BtnBolintoBoletosOkClick(s);
     };
     dbCodClie->OnExit = [this](TObject* s) { dbCodClieExit(s); };
-    dbCodClie->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
-        if (k == VK_RETURN && Trim(dbCodClie->Text()).empty()) {
-            btnPesquisarClick(s);
-            k = 0;
-        }
-    };
     btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
     dbDesconto->OnExit = [this](TObject* s) { dbDescontoExit(s); };
     DBLookupComboBox2->OnSelect = [this](TObject* s) { DBLookupComboBox2Click(s); };
@@ -276,6 +271,8 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     OnKeyDown = [this](TObject*, Word& k, TShiftState sh) {
         if (k == VK_DELETE && sh.Contains(ssCtrl) && (DBGrid1->Focused() || DBCtrlGrid1->Focused() || DBGrid2->Focused()))
             k = 0;
+        else if (k == VK_RETURN && Estado == TCorrigeEstado::Editando)
+            EnterProximo(k);
     };
 }
 
@@ -290,6 +287,60 @@ TFrmCorrigeContas::~TFrmCorrigeContas()
     }
     if (FrmCorrigeContas == this)
         FrmCorrigeContas = nullptr;
+}
+
+// Enter moves through the header, then along the instalment's fields; past the last one to the next instalment,
+// adding one after the last.
+void TFrmCorrigeContas::EnterProximo(Word& Key)
+{
+    TWinControl* ativo = ActiveControl();
+    if (ativo == dbCodClie && Trim(dbCodClie->Text()).empty()) {
+        Key = 0;
+        btnPesquisarClick(dbCodClie);
+        return;
+    }
+    auto proximo = [](const std::vector<TWinControl*>& ordem, TWinControl* de) -> TWinControl* {
+        auto i = std::find(ordem.begin(), ordem.end(), de);
+        if (i == ordem.end())
+            return nullptr;
+        for (++i; i != ordem.end(); ++i)
+            if ((*i)->Visible() && (*i)->Enabled())
+                return *i;
+        return ordem.back();
+    };
+    const std::vector<TWinControl*> cabecalho{dbCodClie,   dbVendedor,        dbOperador,        dbDesconto,
+                                              dbData,      DbEdt_NumNota,     DBLookupComboBox2, DBLookupComboBox1,
+                                              DBCtrlGrid1};
+    const std::vector<TWinControl*> parcela{dbRece01DtaVenci,     dbRece01VlDevi,    dbRece01TipoDoc,
+                                            dbTefNomeAdquirente,  dbTefNomeBandeiraCartao, dbTefTipoDaTransacao,
+                                            dbRece01Documento,    dbRece01Retorno30};
+    if (TWinControl* c = proximo(cabecalho, ativo)) {
+        Key = 0;
+        c->SetFocus();
+        return;
+    }
+    if (ativo == DBCtrlGrid1) {
+        Key = 0;
+        if (dbRece01DtaVenci->Visible())
+            dbRece01DtaVenci->SetFocus();
+        return;
+    }
+    auto i = std::find(parcela.begin(), parcela.end(), ativo);
+    if (i == parcela.end())
+        return;
+    Key = 0;
+    for (++i; i != parcela.end(); ++i)
+        if ((*i)->Visible() && (*i)->Enabled()) {
+            (*i)->SetFocus();
+            return;
+        }
+    if (!ParcelaPostar())
+        return;
+    if (m_atual + 1 < int(Conta.csContasReceber.size())) {
+        ParcelaIr(m_atual + 1);
+        dbRece01DtaVenci->SetFocus();
+    } else
+        Rece01Incluir();
 }
 
 void TFrmCorrigeContas::Mostrar(const TCorrigeRecusa& pRecusa)

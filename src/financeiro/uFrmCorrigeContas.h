@@ -95,6 +95,7 @@ public:
 
 private:
     void Mostrar(const TCorrigeRecusa& pRecusa);
+    void EnterProximo(Word& Key);
     void EstadoIr(TCorrigeEstado pEstado);
     void LimparTela();
     void CabecalhoMostrar();
