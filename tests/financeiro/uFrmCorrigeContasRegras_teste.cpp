@@ -1,6 +1,8 @@
 #include "financeiro/uFrmCorrigeContasRegras.h"
 #include "core/bibliotecaForms.h"
 #include "financeiro/uFrmCorrigeContas.h"
+#include "apoio/ProxyDeTeste.h"
+#include <cstdlib>
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "estado/EmpresaPerfil.h"
@@ -606,6 +608,58 @@ TEST_F(CorrigeContas, TelaRecusaOTextoCarregaCorrigeEGrava)
     EXPECT_EQ(Parcelas("0000000001"), (std::vector<std::string>{"001|45|0|<null>|000042|10/03/2026",
                                                                 "002|35|0|<null>|000042|11/03/2026",
                                                                 "003|10|0|<null>|000042|14/03/2026"}));
+}
+
+// The commit's answer dropped on its way back (a relay in front of the test server): the save reads the sale back
+// and answers saved, once, with nothing shown.
+TEST(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
+{
+    auto banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    GravadorMensagens gravador;
+    shell::vCodUsr = 5;
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
+    estado::empresa.vEmpresaIni = "";
+    for (const char* sql : {
+             "update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values "
+             "('1', 'DINHEIRO', 1, 'A', 'S') matching (CODIGO)",
+             "update or insert into VEND01 (VENDEDOR, NOMEVEND, SITUACAO, LOJAVEND) values ('0001', 'ANA', 'A', '01') "
+             "matching (VENDEDOR)",
+             "insert into PEDI01 (PEDIDO, TIPO, DATA, CPF, LOJA, BRUTO, DESCONTO, VENDEDOR, CODFORN, CODAREA, CONDICAO,"
+             " TPG, OPERADOR) values ('0000000001', '1', '2026-03-10', '10:20:30', '01', 90, 0, '0009', '000001',"
+             " '001', '03', '1', '7')",
+             "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI, VL_PAGO) values"
+             " ('0000000001', '001', '01', '1', '000001', '2026-03-10', '2026-03-10', 90, 0)",
+         })
+        banco->Conexao().ExecSQL(sql);
+    auto ler = [&](const std::string& sql) {
+        TIBCQuery q(banco->Conexao());
+        q.SQL(sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    std::unique_ptr<TIBCTransaction> venda;
+    ASSERT_TRUE(core::Sql_TransacaoCriar(c, venda));
+    TCorrigeContas conta(c);
+    TCorrigeRecusa r;
+    ASSERT_TRUE(conta.Preparar(r));
+    ASSERT_EQ(conta.CarregarVenda("0000000001", "", r), TCorrigeCarga::Carregada) << r.Mensagem;
+    conta.CSPEDI01.VENDEDOR = "0001";
+    TCorrigeParcela p = conta.csContasReceber[0];
+    p.DTA_VENCI = EncodeDate(2026, 3, 12);
+    ASSERT_TRUE(conta.Postar(0, p, false, r));
+
+    proxy.CortarQuandoSalvo([&] { return ler("select VENDEDOR from PEDI01 where PEDIDO = '0000000001'") == "0001"; });
+    EXPECT_TRUE(conta.Gravar(*venda, r)) << r.Mensagem << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_EQ(ler("select DTA_VENCI from RECE01 where PEDIDO = '0000000001'"), "12/03/2026");
+    venda.reset();
+    c.Disconnect();
 }
 
 } // namespace
