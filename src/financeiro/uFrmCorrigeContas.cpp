@@ -147,7 +147,13 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     lblCampanha->Height(34);
     cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger}, {"Nome", ftString, 80}, {"lkDesconto", ftString, 20},
                                          {"VlVendaMin", ftCurrency}});
-    DBGrid2 = core::Controle_Nomeado<TDBGrid>(h, "DBGrid2", 690, 40, 200, 180);
+    DBGrid2 = core::Controle_Nomeado<TDBGrid>(h, "DBGrid2", 690, 40, 200, 130);
+    lblCampanhaTipo = CorrigeRotulo(h, "", 690, 174, 20);
+    lblCampanhaTipo->Name("lblCampanhaTipo");
+    lblCampanhaDesconto = CorrigeRotulo(h, "", 712, 174, 178);
+    lblCampanhaDesconto->Name("lblCampanhaDesconto");
+    lblCampanhaVendaMin = CorrigeRotulo(h, "", 690, 194, 200);
+    lblCampanhaVendaMin->Name("lblCampanhaVendaMin");
     DBGrid2->ReadOnly(true);
     DBGrid2->Options(dgTitles | dgRowSelect);
     core::DBGrid_AdicionaColuna(DBGrid2, "Nome", "Canal de Marketing", 120, true);
@@ -158,6 +164,7 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
         m_modeloCampanhas->IrParaLinha(l);
         if (!m_mostrando && l >= 0)
             Conta.CampanhaEscolher(l);
+        CampanhaMostrar(l);
     };
 
     Panel3 = core::Controle_Nomeado<TPanel>(this, "Panel3", 0, 274, 900, 250);
@@ -206,6 +213,12 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
         }
         m_atual = l;
         ParcelaMostrar();
+    };
+    // Tab stays in the grid; Right and Down stop on the last row.
+    DBCtrlGrid1->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        const bool ultima = DBCtrlGrid1->Row() >= DBCtrlGrid1->RowCount() - 1;
+        if (k == VK_TAB || ((k == VK_RIGHT || k == VK_DOWN) && ultima))
+            k = 0;
     };
     dbRece01DtaVenci = core::Controle_Caixa<TDateEdit>(Panel3, "dbRece01DtaVenci", 4, 140, 90, 24);
     dbRece01VlDevi = core::Controle_Caixa<TCurrencyEdit>(Panel3, "dbRece01VlDevi", 98, 140, 80, 24);
@@ -258,6 +271,9 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     DBLookupComboBox1->OnSelect = [this](TObject* s) { DBLookupComboBox1Click(s); };
     dbRece01TipoDoc->OnEnter = [this](TObject* s) { dbRece01TipoDocEnter(s); };
     dbRece01TipoDoc->OnSelect = [this](TObject* s) { dbRece01TipoDocExit(s); };
+    dbRece01TipoDoc->OnExit = [this](TObject*) { DocumentosListar(dbRece01TipoDoc, false); ParcelaMostrar(); };
+    for (TComboBox* c : {dbTefNomeAdquirente, dbTefNomeBandeiraCartao})
+        c->OnEnter = [c](TObject*) { c->DroppedDown(true); };
     for (TWinControl* c : std::initializer_list<TWinControl*>{dbRece01DtaVenci, dbRece01VlDevi, dbTefNomeAdquirente,
                                                              dbTefNomeBandeiraCartao, dbTefTipoDaTransacao,
                                                              dbRece01Documento, dbRece01Retorno30})
@@ -577,6 +593,7 @@ void TFrmCorrigeContas::CabecalhoMostrar()
         cdsClie01Promo_TipoM.Post();
     }
     DBGrid2->Row(Conta.CampanhaAtual);
+    CampanhaMostrar(Conta.CampanhaAtual);
     TotaisMostrar();
     m_mostrando = false;
 }
@@ -814,6 +831,32 @@ void TFrmCorrigeContas::DBLookupComboBox1Click(TObject*)
 void TFrmCorrigeContas::dbRece01TipoDocEnter(TObject*)
 {
     Conta.DocParcelaEntrar(m_atual);
+    DocumentosListar(dbRece01TipoDoc, true);
+    if (m_atual >= 0)
+        dbRece01TipoDoc->ItemIndex(
+            CorrigeIndiceDe(dbRece01TipoDoc, Conta.csContasReceber[size_t(m_atual)].DESCRICAO));
+    dbRece01TipoDoc->DroppedDown(true);
+}
+
+// The documents' descriptions; while choosing an instalment's, only those usable in sales.
+void TFrmCorrigeContas::DocumentosListar(TComboBox* pLista, bool pSoDeVendas)
+{
+    const bool m = m_mostrando;
+    m_mostrando = true;
+    pLista->Items().Clear();
+    for (const auto& d : Conta.CSTIPODOC)
+        if (!pSoDeVendas || d.UsavelEmVendas())
+            pLista->Items().Add(d.DESCRICAO);
+    m_mostrando = m;
+}
+
+void TFrmCorrigeContas::CampanhaMostrar(int pLinha)
+{
+    const auto& lista = Conta.cdsClie01Promo_TipoM;
+    const bool tem = pLinha >= 0 && pLinha < int(lista.size());
+    lblCampanhaTipo->Caption(tem ? lista[size_t(pLinha)].lkTipoDesc : "");
+    lblCampanhaDesconto->Caption(tem ? "Desconto " + lista[size_t(pLinha)].lkDesconto : "");
+    lblCampanhaVendaMin->Caption(tem ? "Venda mínima " + lista[size_t(pLinha)].VlVendaMin.Formatar(2) : "");
 }
 
 void TFrmCorrigeContas::dbRece01TipoDocExit(TObject*)

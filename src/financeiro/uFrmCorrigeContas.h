@@ -53,7 +53,7 @@ public:
     TComboBox *dbVendedor, *dbOperador, *DBLookupComboBox2, *DBLookupComboBox1;
     TCurrencyEdit *dbBruto, *dbDesconto, *edtTotalPedido2;
     TDBGrid* DBGrid2;
-    TLabel* lblCampanha;
+    TLabel *lblCampanha, *lblCampanhaTipo, *lblCampanhaDesconto, *lblCampanhaVendaMin;
     // Instalments
     TPanel* Panel3;
     TDBGrid* DBCtrlGrid1;
@@ -96,6 +96,8 @@ public:
 private:
     void Mostrar(const TCorrigeRecusa& pRecusa);
     void EnterProximo(Word& Key);
+    void DocumentosListar(TComboBox* pLista, bool pSoDeVendas);
+    void CampanhaMostrar(int pLinha);
     void EstadoIr(TCorrigeEstado pEstado);
     void LimparTela();
     void CabecalhoMostrar();
