@@ -501,13 +501,13 @@ void TFrmCorrigeContas::edtPedidoLocateKeyDown(TObject*, Word& Key, TShiftState)
     CarregarVenda(edtPedidoLocate->Text());
 }
 
-bool TFrmCorrigeContas::CarregarVenda(const std::string& pTexto)
+bool TFrmCorrigeContas::CarregarVenda(const std::string& pTexto, bool pPorPedido)
 {
     btnPesquisar->Enabled(false);
     LimparTela();
     TCorrigeRecusa r;
     const std::string loja = cbLoja->Checked() ? Trim(CorrigeEscolhido(ComboLOJA)) : "";
-    const TCorrigeCarga carga = Conta.CarregarVenda(pTexto, loja, r);
+    const TCorrigeCarga carga = Conta.CarregarVenda(pTexto, loja, r, pPorPedido);
     btnPesquisar->Enabled(true);
     if (carga == TCorrigeCarga::Varias) {
         cdsPedi01Boletos.EmptyTable();
@@ -727,7 +727,7 @@ void TFrmCorrigeContas::BtnBolintoBoletosOkClick(TObject*)
     cdsPedi01Boletos.EmptyTable();
     ClientHeight(ClientHeight() - vPnlBolintoBoletos_Height + vPnlMenu_Height);
     edtPedidoLocate->Text(pedido);
-    CarregarVenda(pedido);
+    CarregarVenda(pedido, true);
 }
 
 void TFrmCorrigeContas::BtnBolintoBoletosCancelarClick(TObject*)
@@ -752,7 +752,7 @@ void TFrmCorrigeContas::TbPesquisarPedidoClick(TObject*)
     core::TrazJanelaParaFrente(this);
     if (!pedido.empty()) {
         edtPedidoLocate->Text("");
-        CarregarVenda(pedido);
+        CarregarVenda(pedido, true);
     } else
         edtPedidoLocate->SetFocus();
 }

@@ -69,7 +69,8 @@ public:
     cadastros::TfrmPesquisaDeVendas* frmPesquisaDeVendas = nullptr;
 
     void FormShow(TObject* Sender);
-    bool CarregarVenda(const std::string& pTexto);
+    // pPorPedido: a number chosen in a list, never read as a boleto number.
+    bool CarregarVenda(const std::string& pTexto, bool pPorPedido = false);
     void edtPedidoLocateKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void TbPesquisarPedidoClick(TObject* Sender);
     void cbLojaClick(TObject* Sender);

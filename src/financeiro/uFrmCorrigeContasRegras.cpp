@@ -172,7 +172,7 @@ void TCorrigeContas::Limpar()
 }
 
 TCorrigeCarga TCorrigeContas::CarregarVenda(const std::string& pTexto, const std::string& pLoja,
-                                           TCorrigeRecusa& pRecusa)
+                                           TCorrigeRecusa& pRecusa, bool pPorPedido)
 {
     Limpar();
     const std::string texto = Trim(pTexto);
@@ -194,7 +194,7 @@ TCorrigeCarga TCorrigeContas::CarregarVenda(const std::string& pTexto, const std
         sql += " and (p.loja=:LOJA)";
         par.push_back({"LOJA", pLoja});
     }
-    if (estado::Empresa_Perfil("ZUV") && texto.size() < 10) {
+    if (!pPorPedido && estado::Empresa_Perfil("ZUV") && texto.size() < 10) {
         sql += " and (p.data between :DATAINI and 'now')"
                " and ((trim(trim('0' from p.numnota || ' ')) = :BOLETO)"
                " or (trim(trim('0' from p.numnota || ' ')) starting with :BOLETOPARC))";

@@ -139,9 +139,10 @@ public:
     // Clearing: nothing loaded.
     void Limpar();
 
-    // Finds and loads a sale by its number (or, in a "ZUV" installation, a boleto number); pLoja: the store
-    // filter, empty when off. Several matches fill cdsPedi01Boletos.
-    TCorrigeCarga CarregarVenda(const std::string& pTexto, const std::string& pLoja, TCorrigeRecusa& pRecusa);
+    // Finds and loads a sale by its number (or, in a "ZUV" installation, a boleto number unless pPorPedido);
+    // pLoja: the store filter, empty when off. Several matches fill cdsPedi01Boletos.
+    TCorrigeCarga CarregarVenda(const std::string& pTexto, const std::string& pLoja, TCorrigeRecusa& pRecusa,
+                                bool pPorPedido = false);
     // The sale's instalments, inserting one for the whole sale when it has none (at most two attempts).
     bool Rece01Abrir(const std::string& pPedido, int pTentativas, TCorrigeRecusa& pRecusa);
     bool CampanhaAbrir();

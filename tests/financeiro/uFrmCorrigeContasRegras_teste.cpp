@@ -610,6 +610,47 @@ TEST_F(CorrigeContas, TelaRecusaOTextoCarregaCorrigeEGrava)
                                                                 "003|10|0|<null>|000042|14/03/2026"}));
 }
 
+TEST_F(CorrigeContas, TelaEscolheEntreVariasEApagaComConfirmacao)
+{
+    estado::empresa.vEmpresaIni = "ZUV";
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmCorrigeContas>([&](TFrmCorrigeContas& f) {
+        EXPECT_TRUE(f.Pnl_Boleto->Visible());
+        f.edtPedidoLocate->Text("00587");
+        f.edtPedidoLocate->PressionarTecla(VK_RETURN, {}, Char(13));
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Escolhendo);
+        EXPECT_EQ(f.cdsPedi01Boletos.RecordCount(), 2);
+        EXPECT_FALSE(f.Pnl_Menu->Visible());
+        ModalTeste::Clicar(*f.BtnBolintoBoletosOk);
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        EXPECT_EQ(f.cdsPedi01Boletos.RecordCount(), 0);
+        ModalTeste::Clicar(*f.btnCancelar);
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+
+        // "Não" keeps the instalment, "Sim" deletes it and renumbers
+        f.edtPedidoLocate->Text("0000000002");
+        f.edtPedidoLocate->PressionarTecla(VK_RETURN, {}, Char(13));
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        f.ParcelaIr(1);
+        gravador.Responder(core::tmbNao);
+        ModalTeste::Clicar(*f.BtnApagarConta);
+        EXPECT_EQ(gravador.Ultima().texto, "Deseja apagar a \"Conta a receber\" Selecionada?");
+        EXPECT_EQ(f.csContasReceber.RecordCount(), 3);
+        gravador.Responder(core::tmbSim);
+        ModalTeste::Clicar(*f.BtnApagarConta);
+        ASSERT_EQ(f.csContasReceber.RecordCount(), 2);
+        EXPECT_EQ(f.DBCtrlGrid1->Celula(1, 0), "002");
+        EXPECT_EQ(f.edtRece01Total->Value(), Currency(60));
+        // the settled first row offers no deletion
+        f.ParcelaIr(0);
+        EXPECT_FALSE(f.BtnApagarConta->Visible());
+        ModalTeste::Clicar(*f.btnCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
+    EXPECT_EQ(Parcelas("0000000002").size(), 3u);
+}
+
 // The commit's answer dropped on its way back (a relay in front of the test server): the save reads the sale back
 // and answers saved, once, with nothing shown.
 TEST(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
