@@ -289,6 +289,14 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
             k = 0;
         else if (k == VK_RETURN && Estado == TCorrigeEstado::Editando)
             EnterProximo(k);
+        else if (k == VK_ESCAPE) {
+            // Esc steps back: the list or the loaded sale to the search, the search closes the screen.
+            k = 0;
+            if (Estado == TCorrigeEstado::Pesquisando)
+                Close();
+            else
+                btnCancelarClick(this);
+        }
     };
 }
 

@@ -624,7 +624,7 @@ TEST_F(CorrigeContas, TelaEscolheEntreVariasEApagaComConfirmacao)
         ModalTeste::Clicar(*f.BtnBolintoBoletosOk);
         ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
         EXPECT_EQ(f.cdsPedi01Boletos.RecordCount(), 0);
-        ModalTeste::Clicar(*f.btnCancelar);
+        f.dbCodClie->PressionarTecla(VK_ESCAPE);  // Esc drops the loaded sale
         EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
 
         // "Não" keeps the instalment, "Sim" deletes it and renumbers
@@ -645,7 +645,7 @@ TEST_F(CorrigeContas, TelaEscolheEntreVariasEApagaComConfirmacao)
         f.ParcelaIr(0);
         EXPECT_FALSE(f.BtnApagarConta->Visible());
         ModalTeste::Clicar(*f.btnCancelar);
-        ModalTeste::Clicar(*f.SbSair);
+        f.edtPedidoLocate->PressionarTecla(VK_ESCAPE);  // and closes the screen from the search
     });
     core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
     EXPECT_EQ(Parcelas("0000000002").size(), 3u);
