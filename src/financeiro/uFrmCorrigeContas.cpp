@@ -934,8 +934,9 @@ void TFrmCorrigeContas::btnGravarClick(TObject*)
         return;
     }
     // The sale's row of the sales search, as saved.
-    TClientDataSet& lista = frmPesquisaDeVendas->cdsPedi01;
-    if (!lista.IsEmpty() && lista.Locate("Pedido", Conta.CSPEDI01.PEDIDO)) {
+    if (frmPesquisaDeVendas && !frmPesquisaDeVendas->cdsPedi01.IsEmpty() &&
+        frmPesquisaDeVendas->cdsPedi01.Locate("Pedido", Conta.CSPEDI01.PEDIDO)) {
+        TClientDataSet& lista = frmPesquisaDeVendas->cdsPedi01;
         const TCorrigeCabecalho& c = Conta.CSPEDI01;
         lista.Edit();
         lista.FieldByName("DATA").AsDateTime(c.DATA);
