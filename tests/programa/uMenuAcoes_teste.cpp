@@ -374,6 +374,8 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
             "Produto Enviado para análise > Retorno",
             [](estoque::TFrmProdEnvioaAnalise_Retorno& f, TfrmPrincipal&) { EXPECT_FALSE(f.vInfRetorno); }),
     };
+    // The sales maintenance tells the user when there is no seller to choose.
+    mestre->Escrever("insert into VEND01 (VENDEDOR, NOMEVEND, SITUACAO, LOJAVEND) values ('0001', 'ANA', 'A', '01')");
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
         ModalTeste::Limpar();
