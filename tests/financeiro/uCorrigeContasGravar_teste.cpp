@@ -76,7 +76,7 @@ TEST(CorrigeContasPesquisa, SoALinhaDaVendaGravadaMuda)
 }
 
 // Sale 0000000002 of 90.00: instalment 001 settled (key CHAVE-1), 002 and 003 open in cash, seller 0001.
-class CorrigeContasNoServidor : public FinanceiroNoServidor {
+class CorrigeContasGravarNoServidor : public FinanceiroNoServidor {
 protected:
     void SetUp() override
     {
@@ -124,7 +124,7 @@ protected:
 // The commit's answer of the corrected sale dropped on its way back: the save reads the sale back, answers that it
 // landed, and the sale is there once (seller changed, the last open instalment removed into the one before it,
 // the settled one untouched).
-TEST_F(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
+TEST_F(CorrigeContasGravarNoServidor, CommitSemRespostaComParcelaRemovidaERecebida)
 {
     ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
     TIBCConnection c;
