@@ -1,5 +1,6 @@
 // uFrmCorrigeContasRegras.cpp
 #include "financeiro/uFrmCorrigeContasRegras.h"
+#include "financeiro/uCorrigeContasGravar.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
@@ -813,6 +814,8 @@ bool TCorrigeContas::CampanhaParticipanteGravar(TIBCQuery& q, const std::string&
 bool TCorrigeContas::Rece01Gravar(TIBCQuery& q, const std::string& pCodClie, TCorrigeRecusa& pRecusa)
 {
     if (vRece01_ChangeCount >= 1) {
+        if (!CorrigeContas_RecebidasConferir(q, *this, pRecusa))
+            return false;
         for (TCorrigeParcela& p : csContasReceber) {
             if (const TCorrigeDocumento* d = DocumentoPorDescricao(p.DESCRICAO))
                 p.TIPODOC = d->CODIGO;

@@ -703,4 +703,36 @@ TEST(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
     c.Disconnect();
 }
 
+// A settled instalment is never removed nor written over: deleted on the screen (the button is hidden, the rule is
+// the save's), or settled at a till while the sale was open here, the save is refused and nothing is written.
+TEST_F(CorrigeContas, RecebidaNaoSeApagaNemSeSobrescreve)
+{
+    const auto antes = Parcelas("0000000002");
+    TCorrigeRecusa r;
+    Carregar("0000000002");
+    conta->Rece01Apagar(0);
+    conta->CSPEDI01.VENDEDOR = "0003";
+    for (int i : {0, 1}) {
+        TCorrigeParcela p = conta->csContasReceber[i];
+        p.VL_DEVI = Currency(45);
+        ASSERT_TRUE(conta->Postar(i, p, false, r)) << r.Mensagem;
+    }
+    EXPECT_FALSE(Gravar(r));
+    EXPECT_EQ(r.Mensagem, "A parcela 001 já foi recebida e não pode ser apagada, verifique!");
+    EXPECT_EQ(Parcelas("0000000002"), antes);
+    EXPECT_EQ(Linhas("select VENDEDOR from PEDI01 where PEDIDO = '0000000002'"), std::vector<std::string>{"0001"});
+
+    Carregar("0000000002");
+    Banco_Escrever(mestre->Arquivo(), "update RECE01 set VL_PAGO = 30, DTA_PAGTO = '2026-03-13', RETORNO20 = "
+                                      "'CHAVE-2' where PEDIDO = '0000000002' and PARCELA = '002'");
+    TCorrigeParcela p = conta->csContasReceber[2];
+    p.DTA_VENCI = EncodeDate(2026, 3, 13);
+    ASSERT_TRUE(conta->Postar(2, p, false, r)) << r.Mensagem;
+    EXPECT_FALSE(Gravar(r));
+    EXPECT_EQ(r.Mensagem, "A parcela 002 foi recebida depois que a venda foi carregada, carregue a venda de novo!");
+    EXPECT_EQ(Linhas("select VL_PAGO, RETORNO20, DTA_VENCI from RECE01 where PEDIDO = '0000000002' and PARCELA in "
+                     "('002', '003') order by PARCELA"),
+              (std::vector<std::string>{"30|CHAVE-2|11/03/2026", "0|<null>|12/03/2026"}));
+}
+
 } // namespace
