@@ -167,6 +167,9 @@ bool TFrmFecharVendaRapido::GravaVendaRapida()
         return false;
     FPedido = r.Pedido;
     vGravarRece01 = r.GravarRece01;
+    // Committed with the sale: the card is let go.
+    if (v.PromoCartao)
+        vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
     // The prices as stored, back into the sales screen's list.
     if (vendas::TfrmVendas* tela = vendas::frmVendas)
         for (int i = 0; i < tela->Cupom.Count() && size_t(i) < v.Itens.size(); ++i)

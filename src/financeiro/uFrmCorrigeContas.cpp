@@ -1,5 +1,6 @@
 // uFrmCorrigeContas.cpp
 #include "financeiro/uFrmCorrigeContas.h"
+#include "financeiro/uCorrigeContasGravar.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaControles.h"
@@ -934,24 +935,8 @@ void TFrmCorrigeContas::btnGravarClick(TObject*)
         return;
     }
     // The sale's row of the sales search, as saved.
-    if (frmPesquisaDeVendas && !frmPesquisaDeVendas->cdsPedi01.IsEmpty() &&
-        frmPesquisaDeVendas->cdsPedi01.Locate("Pedido", Conta.CSPEDI01.PEDIDO)) {
-        TClientDataSet& lista = frmPesquisaDeVendas->cdsPedi01;
-        const TCorrigeCabecalho& c = Conta.CSPEDI01;
-        lista.Edit();
-        lista.FieldByName("DATA").AsDateTime(c.DATA);
-        lista.FieldByName("HORA").AsString(edtHora->Text());
-        lista.FieldByName("DESCONTO").AsCurrency(c.DESCONTO);
-        lista.FieldByName("LIGUIDO").AsCurrency(Conta.TotalPedido);
-        lista.FieldByName("VENDEDOR").AsString(c.VENDEDOR);
-        lista.FieldByName("lkVend01Nome").AsString(CorrigeEscolhido(dbVendedor));
-        lista.FieldByName("CODFORN").AsString(c.CodFornNew);
-        lista.FieldByName("NOME").AsString(c.lkClie01_NomeNew);
-        lista.FieldByName("NUMNOTA").AsString(c.NUMNOTA);
-        lista.FieldByName("CONDICAO").AsString(c.CONDICAO);
-        lista.FieldByName("TPG").AsString(c.TPG);
-        lista.Post();
-    }
+    if (frmPesquisaDeVendas)
+        CorrigeContas_PesquisaAtualizar(frmPesquisaDeVendas->cdsPedi01, Conta);
     LimparTela();
     EstadoIr(TCorrigeEstado::Pesquisando);
     edtPedidoLocate->SetFocus();

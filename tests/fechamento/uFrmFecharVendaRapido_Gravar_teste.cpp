@@ -2,6 +2,7 @@
 // order's number, the payments' summary and the sales screen's last-sale label out; a failed save leaves the form
 // as it was.
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "plataforma/vcl/Forms.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendas.h"
@@ -105,6 +106,21 @@ TEST_F(RapidoGravar, RecusadaDeixaATelaComoEstava)
     // Another OK saves it.
     EXPECT_TRUE(rapido->GravaVendaRapida());
     EXPECT_EQ(Linhas("select count(*) from PEDI01"), (std::vector<std::string>{"1"}));
+}
+
+// The sale's gift card is marked with the sale and, once committed, let go: the next sale starts without it.
+TEST_F(RapidoGravar, CartaoPresenteMarcadoELiberadoDepoisDaGravacao)
+{
+    Escrever({"insert into CLIE01_PROMOCART (PROMOID, CARTNRO, CARTSENHA) values (7, '12345678901', '1234')"});
+    form->vFrmVendas_Clie01PromoCart.reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
+    form->vFrmVendas_Clie01PromoCart->edtPromoId->Text("7");
+    form->vFrmVendas_Clie01PromoCart->edtCartao->Text("12345678901");
+    rapido->vClie01PromoCart_PromoId = 7;
+    rapido->vClie01PromoCart_CartNro = "12345678901";
+    ASSERT_TRUE(rapido->GravaVendaRapida()) << (gravador.Caixas().empty() ? "" : gravador.Ultima().texto);
+    EXPECT_EQ(Linhas("select RESGATEPEDIDO from CLIE01_PROMOCART"), (std::vector<std::string>{rapido->FPedido}));
+    EXPECT_EQ(form->vFrmVendas_Clie01PromoCart->edtCartao->Text(), "");
+    form->vFrmVendas_Clie01PromoCart.reset();
 }
 
 } // namespace uFrmFecharVendaRapido_Gravar_teste
