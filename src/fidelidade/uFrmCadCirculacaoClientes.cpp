@@ -7,6 +7,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTransacao.h"
 #include "fidelidade/bibliotecaFidelidade.h"

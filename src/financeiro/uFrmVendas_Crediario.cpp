@@ -2,6 +2,7 @@
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "core/Biblioteca.Microsoft.Word.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBGrid.h"
