@@ -1,6 +1,8 @@
 #include "financeiro/uFrmCorrigeContasRegras.h"
 #include "core/bibliotecaForms.h"
 #include "financeiro/uFrmCorrigeContas.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 #include "apoio/ProxyDeTeste.h"
 #include <cstdlib>
 #include "plataforma/vcl/ModalTeste.h"
@@ -705,6 +707,50 @@ TEST_F(CorrigeContas, TelaTeclasDasParcelasEPainelDaCampanha)
     });
     core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
     EXPECT_EQ(Parcelas("0000000001").size(), 2u);
+}
+
+TEST_F(CorrigeContas, TelaPesquisasDeVendaEDeCliente)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmCorrigeContas>([&](TFrmCorrigeContas& f) {
+        // the sales search cancelled leaves the search; a sale chosen there loads by its number
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([](auto& p) { p.ModalResult(mrCancel); });
+        ModalTeste::Clicar(*f.TbPesquisarPedido);
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+        EXPECT_TRUE(f.edtPedidoLocate->Enabled());
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([](cadastros::TfrmPesquisaDeVendas& p) {
+            EXPECT_EQ(p.Caption(), "Pesquisa de Vendas");
+            p.cdsPedi01.EmptyTable();
+            p.cdsPedi01.Append();
+            p.cdsPedi01.FieldByName("PEDIDO").AsString("0000000001");
+            p.cdsPedi01.Post();
+            p.ModalResult(mrOk);
+        });
+        ModalTeste::Clicar(*f.TbPesquisarPedido);
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        EXPECT_EQ(f.dbPedido->Text(), "0000000001");
+
+        // Enter on an empty customer code opens the customer search by name; the chosen one is named
+        int chave = -1;
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+            chave = p.cbOpcoes->ItemIndex();
+            p.edPesquisa->Text("JOÃO");
+            p.edPesquisa->SetFocus();
+            p.edPesquisa->PressionarTecla(VK_RETURN);
+            p.DBGrid1->PressionarTecla(VK_RETURN);
+        });
+        f.dbCodClie->SetFocus();
+        f.dbCodClie->Text("");
+        f.dbCodClie->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(chave, 1);
+        EXPECT_EQ(f.dbCodClie->Text(), "000042");
+        EXPECT_EQ(f.dbClie01Nome->Text(), "JOÃO D'ÁVILA");
+        EXPECT_EQ(f.ActiveControl(), f.dbCodClie);
+        ModalTeste::Clicar(*f.btnCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
+    EXPECT_EQ(Linhas("select CODFORN from PEDI01 where PEDIDO = '0000000001'"), (std::vector<std::string>{"000001"}));
 }
 
 // The commit's answer dropped on its way back (a relay in front of the test server): the save reads the sale back
