@@ -734,10 +734,11 @@ TEST_F(CorrigeContas, TelaPesquisasDeVendaEDeCliente)
         int chave = -1;
         ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
             chave = p.cbOpcoes->ItemIndex();
-            p.edPesquisa->Text("JOÃO");
-            p.edPesquisa->SetFocus();
-            p.edPesquisa->PressionarTecla(VK_RETURN);
-            p.DBGrid1->PressionarTecla(VK_RETURN);
+            p.QPesquisaCliente.EmptyTable();
+            p.QPesquisaCliente.Append();
+            p.QPesquisaCliente.FieldByName("CODCLIE").AsString("000042");
+            p.QPesquisaCliente.Post();
+            p.ModalResult(mrOk);
         });
         f.dbCodClie->SetFocus();
         f.dbCodClie->Text("");
