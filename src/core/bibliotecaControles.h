@@ -42,6 +42,23 @@ C* Controle_Caixa(TWinControl* pai, const char* nome, int esquerda, int topo, in
     return c;
 }
 
+// A named, captioned button of a screen's design (28 high).
+inline TBitBtn* Controle_Botao(TWinControl* pai, const char* nome, const char* legenda, int esquerda, int topo,
+                               int largura = 90)
+{
+    auto* b = Controle_Nomeado<TBitBtn>(pai, nome, esquerda, topo, largura, 28);
+    b->Caption(legenda);
+    return b;
+}
+
+// A label of a screen's design (18 high).
+inline TLabel* Controle_Rotulo(TWinControl* pai, const char* texto, int esquerda, int topo, int largura = 90)
+{
+    auto* l = Controle_NaTela<TLabel>(pai, esquerda, topo, largura, 18);
+    l->Caption(texto);
+    return l;
+}
+
 // Set one property; false (after the box) for a kind not handled.
 bool DefineTopo(TControl* obj, int topo);
 bool DefineEsquerda(TControl* obj, int esquerda);

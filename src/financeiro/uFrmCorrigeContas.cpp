@@ -23,21 +23,6 @@ TFrmCorrigeContas* FrmCorrigeContas = nullptr;
 
 namespace {
 
-TBitBtn* CorrigeBotao(TWinControl* pai, const char* nome, const char* legenda, int x, int y, int w = 90)
-{
-    auto* b = core::Controle_NaTela<TBitBtn>(pai, x, y, w, 28);
-    b->Name(nome);
-    b->Caption(legenda);
-    return b;
-}
-
-TLabel* CorrigeRotulo(TWinControl* pai, const char* texto, int x, int y, int w = 90)
-{
-    auto* l = core::Controle_NaTela<TLabel>(pai, x, y, w, 18);
-    l->Caption(texto);
-    return l;
-}
-
 TComboBox* CorrigeLista(TWinControl* pai, const char* nome, int x, int y, int w)
 {
     auto* c = core::Controle_Nomeado<TComboBox>(pai, nome, x, y, w, 24);
@@ -70,9 +55,9 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     ClientWidth(900);
 
     Pnl_Menu = core::Controle_Nomeado<TPanel>(this, "Pnl_Menu", 0, 0, 900, 44);
-    CorrigeRotulo(Pnl_Menu, "Pedido", 8, 12, 50);
+    core::Controle_Rotulo(Pnl_Menu, "Pedido", 8, 12, 50);
     edtPedidoLocate = core::Controle_Caixa<TEdit>(Pnl_Menu, "edtPedidoLocate", 60, 8, 140, 26);
-    TbPesquisarPedido = CorrigeBotao(Pnl_Menu, "TbPesquisarPedido", "...", 204, 7, 32);
+    TbPesquisarPedido = core::Controle_Botao(Pnl_Menu, "TbPesquisarPedido", "...", 204, 7, 32);
     TbPesquisarPedido->Hint("Pesquisa de Vendas");
     cbLoja = core::Controle_Nomeado<TCheckBox>(Pnl_Menu, "cbLoja", 260, 10, 60, 22);
     cbLoja->Caption("Loja");
@@ -82,7 +67,7 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
         std::snprintf(b, sizeof b, "%02d", i);
         ComboLOJA->Items().Add(b);
     }
-    SbSair = CorrigeBotao(Pnl_Menu, "SbSair", "&Sair", 800, 7);
+    SbSair = core::Controle_Botao(Pnl_Menu, "SbSair", "&Sair", 800, 7);
 
     PnlBolintoBoletos = core::Controle_Nomeado<TPanel>(this, "PnlBolintoBoletos", 0, 0, 900, 200);
     PnlBolintoBoletos->Visible(false);
@@ -101,59 +86,59 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     m_modeloBoletos = std::make_unique<TDataSetModel>(&cdsPedi01Boletos);
     DBGrid1->Modelo(m_modeloBoletos.get());
     DBGrid1->AoMudarLinha = [this](int l) { m_modeloBoletos->IrParaLinha(l); };
-    BtnBolintoBoletosOk = CorrigeBotao(PnlBolintoBoletos, "BtnBolintoBoletosOk", "&Gravar", 796, 4);
-    BtnBolintoBoletosCancelar = CorrigeBotao(PnlBolintoBoletos, "BtnBolintoBoletosCancelar", "&Cancelar", 796, 40);
+    BtnBolintoBoletosOk = core::Controle_Botao(PnlBolintoBoletos, "BtnBolintoBoletosOk", "&Gravar", 796, 4);
+    BtnBolintoBoletosCancelar = core::Controle_Botao(PnlBolintoBoletos, "BtnBolintoBoletosCancelar", "&Cancelar", 796, 40);
 
     Pnl_Cabecalho = core::Controle_Nomeado<TPanel>(this, "Pnl_Cabecalho", 0, 44, 900, 230);
     TPanel* h = Pnl_Cabecalho;
-    CorrigeRotulo(h, "Pedido", 8, 4);
+    core::Controle_Rotulo(h, "Pedido", 8, 4);
     dbPedido = core::Controle_Caixa<TEdit>(h, "dbPedido", 8, 22, 100, 24, true);
-    CorrigeRotulo(h, "Data", 112, 4);
+    core::Controle_Rotulo(h, "Data", 112, 4);
     dbData = core::Controle_Caixa<TDateEdit>(h, "dbData", 112, 22, 90, 24);
-    CorrigeRotulo(h, "Hora", 206, 4);
+    core::Controle_Rotulo(h, "Hora", 206, 4);
     edtHora = core::Controle_Caixa<TEdit>(h, "edtHora", 206, 22, 70, 24, true);
-    lblCodClie = CorrigeRotulo(h, "Cliente", 280, 4);
+    lblCodClie = core::Controle_Rotulo(h, "Cliente", 280, 4);
     dbCodClie = core::Controle_Caixa<TEdit>(h, "dbCodClie", 280, 22, 70, 24);
     dbCodClie->MaxLength(6);
-    btnPesquisar = CorrigeBotao(h, "btnPesquisar", "...", 352, 21, 28);
+    btnPesquisar = core::Controle_Botao(h, "btnPesquisar", "...", 352, 21, 28);
     dbClie01Nome = core::Controle_Caixa<TEdit>(h, "dbClie01Nome", 382, 22, 300, 24, true);
     pnlPedi01TipoB = core::Controle_Nomeado<TPanel>(h, "pnlPedi01TipoB", 600, 0, 180, 20);
     pnlPedi01TipoB->Caption("Pré-venda");
     pnlPedi01TipoB->Visible(false);
-    lblPedi01TipoBTpVenda = CorrigeRotulo(pnlPedi01TipoB, "", 100, 1, 78);
+    lblPedi01TipoBTpVenda = core::Controle_Rotulo(pnlPedi01TipoB, "", 100, 1, 78);
     lblPedi01TipoBTpVenda->Name("lblPedi01TipoBTpVenda");
-    CorrigeRotulo(h, "Vendedor", 8, 50);
+    core::Controle_Rotulo(h, "Vendedor", 8, 50);
     dbVendedor = CorrigeLista(h, "dbVendedor", 8, 68, 200);
-    lblOperador = CorrigeRotulo(h, "Operador", 212, 50);
+    lblOperador = core::Controle_Rotulo(h, "Operador", 212, 50);
     dbOperador = CorrigeLista(h, "dbOperador", 212, 68, 160);
-    CorrigeRotulo(h, "Bruto", 376, 50);
+    core::Controle_Rotulo(h, "Bruto", 376, 50);
     dbBruto = core::Controle_Caixa<TCurrencyEdit>(h, "dbBruto", 376, 68, 90, 24, true);
-    CorrigeRotulo(h, "Desconto", 470, 50);
+    core::Controle_Rotulo(h, "Desconto", 470, 50);
     dbDesconto = core::Controle_Caixa<TCurrencyEdit>(h, "dbDesconto", 470, 68, 90, 24);
-    CorrigeRotulo(h, "Total Liquido", 564, 50);
+    core::Controle_Rotulo(h, "Total Liquido", 564, 50);
     edtTotalPedido2 = core::Controle_Caixa<TCurrencyEdit>(h, "edtTotalPedido2", 564, 68, 90, 24, true);
-    CorrigeRotulo(h, "Condição", 8, 96);
+    core::Controle_Rotulo(h, "Condição", 8, 96);
     DBLookupComboBox2 = CorrigeLista(h, "DBLookupComboBox2", 8, 114, 200);
-    Lbl_Cond01MaxPgto = CorrigeRotulo(h, "", 8, 140, 200);
+    Lbl_Cond01MaxPgto = core::Controle_Rotulo(h, "", 8, 140, 200);
     Lbl_Cond01MaxPgto->Name("Lbl_Cond01MaxPgto");
-    CorrigeRotulo(h, "Documento", 212, 96);
+    core::Controle_Rotulo(h, "Documento", 212, 96);
     DBLookupComboBox1 = CorrigeLista(h, "DBLookupComboBox1", 212, 114, 160);
     Pnl_Boleto = core::Controle_Nomeado<TPanel>(h, "Pnl_Boleto", 376, 94, 120, 46);
-    CorrigeRotulo(Pnl_Boleto, "Nº do Boleto", 0, 2, 110);
+    core::Controle_Rotulo(Pnl_Boleto, "Nº do Boleto", 0, 2, 110);
     DbEdt_NumNota = core::Controle_Caixa<TEdit>(Pnl_Boleto, "DbEdt_NumNota", 0, 20, 110, 24);
     DbEdt_NumNota->MaxLength(10);
-    lblDadosDoPedido = CorrigeRotulo(h, "", 8, 162, 480);
+    lblDadosDoPedido = core::Controle_Rotulo(h, "", 8, 162, 480);
     lblDadosDoPedido->Name("lblDadosDoPedido");
-    lblCampanha = CorrigeRotulo(h, "Qual canal de \"Marketing\" \ntrouxe o cliente até a loja?", 690, 4, 200);
+    lblCampanha = core::Controle_Rotulo(h, "Qual canal de \"Marketing\" \ntrouxe o cliente até a loja?", 690, 4, 200);
     lblCampanha->Height(34);
     cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger}, {"Nome", ftString, 80}, {"lkDesconto", ftString, 20},
                                          {"VlVendaMin", ftCurrency}});
     DBGrid2 = core::Controle_Nomeado<TDBGrid>(h, "DBGrid2", 690, 40, 200, 130);
-    lblCampanhaTipo = CorrigeRotulo(h, "", 690, 174, 20);
+    lblCampanhaTipo = core::Controle_Rotulo(h, "", 690, 174, 20);
     lblCampanhaTipo->Name("lblCampanhaTipo");
-    lblCampanhaDesconto = CorrigeRotulo(h, "", 712, 174, 178);
+    lblCampanhaDesconto = core::Controle_Rotulo(h, "", 712, 174, 178);
     lblCampanhaDesconto->Name("lblCampanhaDesconto");
-    lblCampanhaVendaMin = CorrigeRotulo(h, "", 690, 194, 200);
+    lblCampanhaVendaMin = core::Controle_Rotulo(h, "", 690, 194, 200);
     lblCampanhaVendaMin->Name("lblCampanhaVendaMin");
     DBGrid2->ReadOnly(true);
     DBGrid2->Options(dgTitles | dgRowSelect);
@@ -161,6 +146,10 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     core::DBGrid_AdicionaColuna(DBGrid2, "lkDesconto", "Desconto", 70, true);
     m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
     DBGrid2->Modelo(m_modeloCampanhas.get());
+    DBGrid2->Color(clWhite);
+    DBGrid2->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        core::DBGrid_PintaCelula(DBGrid2, r, col, c, st, true, clWhite, clBlack);
+    };
     DBGrid2->AoMudarLinha = [this](int l) {
         m_modeloCampanhas->IrParaLinha(l);
         if (!m_mostrando && l >= 0)
@@ -232,17 +221,17 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     dbRece01Documento->MaxLength(6);
     dbRece01Retorno30 = core::Controle_Caixa<TEdit>(Panel3, "dbRece01Retorno30", 712, 140, 72, 24);
     dbRece01Retorno30->CharCase(ecUpperCase);
-    BtnNovaConta = CorrigeBotao(Panel3, "BtnNovaConta", "Nova", 796, 4);
-    BtnApagarConta = CorrigeBotao(Panel3, "BtnApagarConta", "Apagar", 796, 36);
-    BtnOrdenaParaCima = CorrigeBotao(Panel3, "BtnOrdenaParaCima", "Subir parcela", 796, 68);
-    CorrigeRotulo(Panel3, "Total das Parcelas . . :", 500, 176, 160);
+    BtnNovaConta = core::Controle_Botao(Panel3, "BtnNovaConta", "Nova", 796, 4);
+    BtnApagarConta = core::Controle_Botao(Panel3, "BtnApagarConta", "Apagar", 796, 36);
+    BtnOrdenaParaCima = core::Controle_Botao(Panel3, "BtnOrdenaParaCima", "Subir parcela", 796, 68);
+    core::Controle_Rotulo(Panel3, "Total das Parcelas . . :", 500, 176, 160);
     edtRece01Total = core::Controle_Caixa<TCurrencyEdit>(Panel3, "edtRece01Total", 660, 172, 100, 24, true);
-    CorrigeRotulo(Panel3, "Total do Pedido . . . . :", 500, 206, 160);
+    core::Controle_Rotulo(Panel3, "Total do Pedido . . . . :", 500, 206, 160);
     edtTotalPedido = core::Controle_Caixa<TCurrencyEdit>(Panel3, "edtTotalPedido", 660, 202, 100, 24, true);
 
     Pnl_BtnGravar = core::Controle_Nomeado<TPanel>(this, "Pnl_BtnGravar", 0, 524, 900, 44);
-    btnGravar = CorrigeBotao(Pnl_BtnGravar, "btnGravar", "&Gravar", 8, 8);
-    btnCancelar = CorrigeBotao(Pnl_BtnGravar, "btnCancelar", "&Cancelar", 104, 8);
+    btnGravar = core::Controle_Botao(Pnl_BtnGravar, "btnGravar", "&Gravar", 8, 8);
+    btnCancelar = core::Controle_Botao(Pnl_BtnGravar, "btnCancelar", "&Cancelar", 104, 8);
 
     vPnlMenu_Height = Pnl_Menu->Height();
     vPnlCabecalho_Height = Pnl_Cabecalho->Height();
@@ -275,6 +264,9 @@ TFrmCorrigeContas::TFrmCorrigeContas(TComponent* AOwner) : TForm(AOwner), Conta(
     dbRece01TipoDoc->OnExit = [this](TObject*) { DocumentosListar(dbRece01TipoDoc, false); ParcelaMostrar(); };
     for (TComboBox* c : {dbTefNomeAdquirente, dbTefNomeBandeiraCartao})
         c->OnEnter = [c](TObject*) { c->DroppedDown(true); };
+    // A document, an acquirer or a brand is only chosen from its list.
+    for (TComboBox* c : {dbRece01TipoDoc, dbTefNomeAdquirente, dbTefNomeBandeiraCartao})
+        c->IgnorarDigitacao(true);
     for (TWinControl* c : std::initializer_list<TWinControl*>{dbRece01DtaVenci, dbRece01VlDevi, dbTefNomeAdquirente,
                                                              dbTefNomeBandeiraCartao, dbTefTipoDaTransacao,
                                                              dbRece01Documento, dbRece01Retorno30})
@@ -354,6 +346,25 @@ void TFrmCorrigeContas::EnterProximo(Word& Key)
     if (i == parcela.end())
         return;
     Key = 0;
+    if (ativo == dbRece01TipoDoc) {
+        // The chosen document taken, on to the card or cheque fields; without them a new instalment.
+        dbRece01TipoDocExit(dbRece01TipoDoc);
+        for (TWinControl* c : std::initializer_list<TWinControl*>{dbTefNomeAdquirente, dbTefNomeBandeiraCartao,
+                                                                 dbRece01Documento, dbRece01Retorno30})
+            if (c->Visible() && c->Enabled()) {
+                c->SetFocus();
+                return;
+            }
+        const bool editando = m_atual >= 0 && !Conta.csContasReceber[size_t(m_atual)].Paga();
+        if (editando)
+            Rece01Incluir();
+        for (TWinControl* c : std::initializer_list<TWinControl*>{dbRece01DtaVenci, dbRece01VlDevi, dbRece01TipoDoc})
+            if (c->Visible() && c->Enabled()) {
+                c->SetFocus();
+                return;
+            }
+        return;
+    }
     for (++i; i != parcela.end(); ++i)
         if ((*i)->Visible() && (*i)->Enabled()) {
             (*i)->SetFocus();

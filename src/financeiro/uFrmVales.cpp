@@ -31,25 +31,6 @@ namespace financeiro {
 
 TfrmVales* frmVales = nullptr;
 
-namespace {
-
-TBitBtn* Botao(TWinControl* pai, const char* nome, const char* legenda, int x, int y, int w = 90)
-{
-    auto* b = core::Controle_NaTela<TBitBtn>(pai, x, y, w, 28);
-    b->Name(nome);
-    b->Caption(legenda);
-    return b;
-}
-
-TLabel* Rotulo(TWinControl* pai, const char* texto, int x, int y, int w = 80)
-{
-    auto* l = core::Controle_NaTela<TLabel>(pai, x, y, w, 18);
-    l->Caption(texto);
-    return l;
-}
-
-} // namespace
-
 TfrmVales::TfrmVales(TComponent* AOwner) : TForm(AOwner)
 {
     Name("frmVales");
@@ -62,61 +43,61 @@ TfrmVales::TfrmVales(TComponent* AOwner) : TForm(AOwner)
     pnlFiltro = core::Controle_NaTela<TPanel>(this, 0, 0, 760, 70);
     pnlFiltro->Name("pnlFiltro");
     pnlFiltro->Align(alTop);
-    Rotulo(pnlFiltro, "Período", 8, 6);
+    core::Controle_Rotulo(pnlFiltro, "Período", 8, 6, 80);
     Data1 = core::Controle_Caixa<TDateEdit>(pnlFiltro, "Data1", 8, 26, 90, 24);
     Data2 = core::Controle_Caixa<TDateEdit>(pnlFiltro, "Data2", 104, 26, 90, 24);
-    Rotulo(pnlFiltro, "Loja", 204, 6);
-    lblLoja = Rotulo(pnlFiltro, "", 204, 30, 150);
+    core::Controle_Rotulo(pnlFiltro, "Loja", 204, 6, 80);
+    lblLoja = core::Controle_Rotulo(pnlFiltro, "", 204, 30, 150);
     lblLoja->Name("lblLoja");
-    BtnLoja = Botao(pnlFiltro, "BtnLoja", "...", 356, 26, 28);
+    BtnLoja = core::Controle_Botao(pnlFiltro, "BtnLoja", "...", 356, 26, 28);
     BtnLoja->Hint("Selecionar vários Grupos");
-    BtnApagarLoja = Botao(pnlFiltro, "BtnApagarLoja", "X", 386, 26, 28);
+    BtnApagarLoja = core::Controle_Botao(pnlFiltro, "BtnApagarLoja", "X", 386, 26, 28);
     BtnApagarLoja->Hint("Limpa Filtro");
-    Rotulo(pnlFiltro, "Vendedor", 424, 6);
-    lblVendedor = Rotulo(pnlFiltro, "Todos", 424, 30, 150);
+    core::Controle_Rotulo(pnlFiltro, "Vendedor", 424, 6, 80);
+    lblVendedor = core::Controle_Rotulo(pnlFiltro, "Todos", 424, 30, 150);
     lblVendedor->Name("lblVendedor");
-    lblVendedorDetalhe = Rotulo(pnlFiltro, "", 424, 50, 240);
+    lblVendedorDetalhe = core::Controle_Rotulo(pnlFiltro, "", 424, 50, 240);
     lblVendedorDetalhe->Name("lblVendedorDetalhe");
-    btnFiltroVend01 = Botao(pnlFiltro, "btnFiltroVend01", "...", 576, 26, 28);
+    btnFiltroVend01 = core::Controle_Botao(pnlFiltro, "btnFiltroVend01", "...", 576, 26, 28);
     btnFiltroVend01->Hint("Selecionar vários Vendedores");
-    btnFiltroVend01Apagar = Botao(pnlFiltro, "btnFiltroVend01Apagar", "X", 606, 26, 28);
+    btnFiltroVend01Apagar = core::Controle_Botao(pnlFiltro, "btnFiltroVend01Apagar", "X", 606, 26, 28);
     btnFiltroVend01Apagar->Hint("Limpa Filtro");
-    btnSelecionar = Botao(pnlFiltro, "btnSelecionar", "Selecionar", 650, 24, 100);
+    btnSelecionar = core::Controle_Botao(pnlFiltro, "btnSelecionar", "Selecionar", 650, 24, 100);
 
     pnlBotoes = core::Controle_NaTela<TPanel>(this, 0, 500, 760, 40);
     pnlBotoes->Name("pnlBotoes");
     pnlBotoes->Align(alBottom);
-    btnIncluir = Botao(pnlBotoes, "btnIncluir", "&Novo", 8, 6);
-    btnExcluir = Botao(pnlBotoes, "btnExcluir", "&Excluir", 104, 6);
-    BtnImprimirRecibo = Botao(pnlBotoes, "BtnImprimirRecibo", "&Recibo", 200, 6);
-    btnSair = Botao(pnlBotoes, "btnSair", "&Sair", 660, 6);
+    btnIncluir = core::Controle_Botao(pnlBotoes, "btnIncluir", "&Novo", 8, 6);
+    btnExcluir = core::Controle_Botao(pnlBotoes, "btnExcluir", "&Excluir", 104, 6);
+    BtnImprimirRecibo = core::Controle_Botao(pnlBotoes, "BtnImprimirRecibo", "&Recibo", 200, 6);
+    btnSair = core::Controle_Botao(pnlBotoes, "btnSair", "&Sair", 660, 6);
 
     // The entry panel, over the bottom of the list while an advance is typed.
     pnlEntrada = core::Controle_NaTela<TPanel>(this, 0, 300, 760, 200);
     pnlEntrada->Name("pnlEntrada");
     pnlEntrada->Align(alBottom);
     pnlEntrada->Visible(false);
-    lblTituloEntrada = Rotulo(pnlEntrada, "Novo vale", 8, 4, 200);
-    Rotulo(pnlEntrada, "Data", 8, 26);
+    lblTituloEntrada = core::Controle_Rotulo(pnlEntrada, "Novo vale", 8, 4, 200);
+    core::Controle_Rotulo(pnlEntrada, "Data", 8, 26, 80);
     EdtData = core::Controle_Caixa<TDateEdit>(pnlEntrada, "EdtData", 8, 44, 90, 24);
-    Rotulo(pnlEntrada, "Vendedor", 104, 26);
+    core::Controle_Rotulo(pnlEntrada, "Vendedor", 104, 26, 80);
     edtCodVendedor = core::Controle_Caixa<TEdit>(pnlEntrada, "edtCodVendedor", 104, 44, 50, 24);
     edtCodVendedor->MaxLength(4);
-    btnPesquisaVend01 = Botao(pnlEntrada, "btnPesquisaVend01", "...", 156, 42, 28);
+    btnPesquisaVend01 = core::Controle_Botao(pnlEntrada, "btnPesquisaVend01", "...", 156, 42, 28);
     edtNomeVend = core::Controle_Caixa<TEdit>(pnlEntrada, "edtNomeVend", 186, 44, 200, 24, true);
-    Rotulo(pnlEntrada, "Valor", 392, 26);
+    core::Controle_Rotulo(pnlEntrada, "Valor", 392, 26, 80);
     EdtValor = core::Controle_Caixa<TCurrencyEdit>(pnlEntrada, "EdtValor", 392, 44, 100, 24);
-    Rotulo(pnlEntrada, "Operador", 498, 26);
+    core::Controle_Rotulo(pnlEntrada, "Operador", 498, 26, 80);
     DbUsuario = core::Controle_NaTela<TComboBox>(pnlEntrada, 498, 44, 160, 24);
     DbUsuario->Name("DbUsuario");
-    Rotulo(pnlEntrada, "Obs", 8, 72);
+    core::Controle_Rotulo(pnlEntrada, "Obs", 8, 72, 80);
     EdtObs = core::Controle_Caixa<TEdit>(pnlEntrada, "EdtObs", 8, 90, 480, 24);
     EdtObs->CharCase(ecUpperCase);
     EdtObs->MaxLength(57);
-    btnGravar = Botao(pnlEntrada, "btnGravar", "Gravar", 8, 164);
-    btnGravarComRece01 = Botao(pnlEntrada, "btnGravarComRece01", "Gravar", 8, 164);
-    btnCancelar = Botao(pnlEntrada, "btnCancelar", "Cancelar", 104, 164);
-    BtnGerarParcelas = Botao(pnlEntrada, "BtnGerarParcelas", "Gerar parcelas", 500, 88, 120);
+    btnGravar = core::Controle_Botao(pnlEntrada, "btnGravar", "Gravar", 8, 164);
+    btnGravarComRece01 = core::Controle_Botao(pnlEntrada, "btnGravarComRece01", "Gravar", 8, 164);
+    btnCancelar = core::Controle_Botao(pnlEntrada, "btnCancelar", "Cancelar", 104, 164);
+    BtnGerarParcelas = core::Controle_Botao(pnlEntrada, "BtnGerarParcelas", "Gerar parcelas", 500, 88, 120);
 
     pnlParcelas = core::Controle_NaTela<TPanel>(pnlEntrada, 500, 120, 250, 76);
     pnlParcelas->Name("pnlParcelas");
@@ -139,8 +120,8 @@ TfrmVales::TfrmVales(TComponent* AOwner) : TForm(AOwner)
     m_modeloParcelas = std::make_unique<TDataSetModel>(&CdsRece01DoVale);
     DBGridRece01->Modelo(m_modeloParcelas.get());
     DBGridRece01->AoMudarLinha = [this](int linha) { m_modeloParcelas->IrParaLinha(linha); };
-    BtnRece01Excluir = Botao(pnlParcelas, "BtnRece01Excluir", "Apagar parcela", 172, 0, 78);
-    lblTotalParcelas = Rotulo(pnlParcelas, "0,00", 172, 50, 78);
+    BtnRece01Excluir = core::Controle_Botao(pnlParcelas, "BtnRece01Excluir", "Apagar parcela", 172, 0, 78);
+    lblTotalParcelas = core::Controle_Rotulo(pnlParcelas, "0,00", 172, 50, 78);
     lblTotalParcelas->Name("lblTotalParcelas");
 
     pnlLista = core::Controle_NaTela<TPanel>(this, 0, 70, 760, 230);

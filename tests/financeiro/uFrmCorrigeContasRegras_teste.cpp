@@ -1,6 +1,8 @@
 #include "financeiro/uFrmCorrigeContasRegras.h"
 #include "core/bibliotecaForms.h"
 #include "financeiro/uFrmCorrigeContas.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
 #include "apoio/ProxyDeTeste.h"
 #include <cstdlib>
 #include "plataforma/vcl/ModalTeste.h"
@@ -649,6 +651,107 @@ TEST_F(CorrigeContas, TelaEscolheEntreVariasEApagaComConfirmacao)
     });
     core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
     EXPECT_EQ(Parcelas("0000000002").size(), 3u);
+}
+
+TEST_F(CorrigeContas, TelaTeclasDasParcelasEPainelDaCampanha)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmCorrigeContas>([&](TFrmCorrigeContas& f) {
+        f.edtPedidoLocate->Text("0000000001");
+        f.edtPedidoLocate->PressionarTecla(VK_RETURN, {}, Char(13));
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        // the sale's own campaign, ended, with its kind, discount and minimum sale
+        EXPECT_EQ(f.lblCampanhaTipo->Caption(), "$");
+        EXPECT_EQ(f.lblCampanhaDesconto->Caption(), "Desconto R$ 3,00");
+        EXPECT_EQ(f.lblCampanhaVendaMin->Caption(), "Venda mínima 0,00");
+        EXPECT_TRUE(f.DBGrid2->OnDrawColumnCell);
+
+        // typed letters pick nothing in the document, acquirer and brand lists
+        f.ParcelaIr(0);
+        f.dbRece01TipoDoc->SetFocus();
+        const int antes = f.dbRece01TipoDoc->ItemIndex();
+        ASSERT_GE(antes, 0);
+        EXPECT_EQ(f.dbRece01TipoDoc->Items()[antes], "DINHEIRO");
+        for (const char* t : {"C", "P", "T", " "})
+            f.dbRece01TipoDoc->Digitar(t);
+        EXPECT_EQ(f.dbRece01TipoDoc->ItemIndex(), antes);
+        for (TComboBox* c : {f.dbRece01TipoDoc, f.dbTefNomeAdquirente, f.dbTefNomeBandeiraCartao})
+            EXPECT_TRUE(c->IgnoraDigitacao()) << c->Name();
+        EXPECT_FALSE(f.dbTefTipoDaTransacao->IgnoraDigitacao());
+        EXPECT_TRUE(gravador.Textos().empty());
+
+        // Enter on a cash document: the totals are reached, so on to the next row's due date
+        f.dbRece01TipoDoc->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(f.ParcelaAtual(), 1);
+        EXPECT_EQ(f.ActiveControl(), f.dbRece01DtaVenci);
+        EXPECT_EQ(f.csContasReceber.RecordCount(), 2);
+        // a card document chosen with Enter goes to the acquirer
+        f.dbRece01TipoDoc->SetFocus();
+        f.dbRece01TipoDoc->ItemIndex(f.dbRece01TipoDoc->Items().IndexOf("POS CRÉDITO"));
+        f.dbRece01TipoDoc->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(f.Conta.csContasReceber[1].DESCRICAO, "POS CRÉDITO");
+        EXPECT_EQ(f.ActiveControl(), f.dbTefNomeAdquirente);
+
+        // the grid keeps Tab, and Right and Down on its last row
+        const struct { Word tecla; int linha; int fica; } teclas[] = {
+            {VK_TAB, 0, 0}, {VK_TAB, 1, 1}, {VK_RIGHT, 1, 1}, {VK_DOWN, 1, 1}};
+        for (const auto& t : teclas) {
+            f.ParcelaIr(t.linha);
+            f.DBCtrlGrid1->SetFocus();
+            f.DBCtrlGrid1->PressionarTecla(t.tecla);
+            EXPECT_EQ(f.ActiveControl(), f.DBCtrlGrid1) << t.tecla;
+            EXPECT_EQ(f.DBCtrlGrid1->Row(), t.fica) << t.tecla;
+        }
+        ModalTeste::Clicar(*f.btnCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
+    EXPECT_EQ(Parcelas("0000000001").size(), 2u);
+}
+
+TEST_F(CorrigeContas, TelaPesquisasDeVendaEDeCliente)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmCorrigeContas>([&](TFrmCorrigeContas& f) {
+        // the sales search cancelled leaves the search; a sale chosen there loads by its number
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([](auto& p) { p.ModalResult(mrCancel); });
+        ModalTeste::Clicar(*f.TbPesquisarPedido);
+        EXPECT_EQ(f.Estado, TCorrigeEstado::Pesquisando);
+        EXPECT_TRUE(f.edtPedidoLocate->Enabled());
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([](cadastros::TfrmPesquisaDeVendas& p) {
+            EXPECT_EQ(p.Caption(), "Pesquisa de Vendas");
+            p.cdsPedi01.EmptyTable();
+            p.cdsPedi01.Append();
+            p.cdsPedi01.FieldByName("PEDIDO").AsString("0000000001");
+            p.cdsPedi01.Post();
+            p.ModalResult(mrOk);
+        });
+        ModalTeste::Clicar(*f.TbPesquisarPedido);
+        ASSERT_EQ(f.Estado, TCorrigeEstado::Editando);
+        EXPECT_EQ(f.dbPedido->Text(), "0000000001");
+
+        // Enter on an empty customer code opens the customer search by name; the chosen one is named
+        int chave = -1;
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+            chave = p.cbOpcoes->ItemIndex();
+            p.QPesquisaCliente.EmptyTable();
+            p.QPesquisaCliente.Append();
+            p.QPesquisaCliente.FieldByName("CODCLIE").AsString("000042");
+            p.QPesquisaCliente.Post();
+            p.ModalResult(mrOk);
+        });
+        f.dbCodClie->SetFocus();
+        f.dbCodClie->Text("");
+        f.dbCodClie->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(chave, 1);
+        EXPECT_EQ(f.dbCodClie->Text(), "000042");
+        EXPECT_EQ(f.dbClie01Nome->Text(), "JOÃO D'ÁVILA");
+        EXPECT_EQ(f.ActiveControl(), f.dbCodClie);
+        ModalTeste::Clicar(*f.btnCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::Form_MostrarModalELiberar(FrmCorrigeContas, nullptr, core::TModalComo::Proprio);
+    EXPECT_EQ(Linhas("select CODFORN from PEDI01 where PEDIDO = '0000000001'"), (std::vector<std::string>{"000001"}));
 }
 
 // The commit's answer dropped on its way back (a relay in front of the test server): the save reads the sale back

@@ -1,6 +1,7 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Ponte.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -669,6 +670,42 @@ void TComboBox::DroppedDown(bool v)
         c->showPopup();
     else
         c->hidePopup();
+}
+
+namespace {
+// Eats the characters typed into a list, Enter (and Esc, Tab) excepted.
+class FiltroDigitacao : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        k->accept();
+        return true;
+    }
+};
+} // namespace
+
+void TComboBox::IgnorarDigitacao(bool v)
+{
+    auto* c = static_cast<QComboBox*>(Widget());
+    if (v == (m_filtroDigitacao != nullptr))
+        return;
+    if (v) {
+        m_filtroDigitacao = new FiltroDigitacao(c);
+        c->installEventFilter(m_filtroDigitacao);
+        c->view()->installEventFilter(m_filtroDigitacao);
+    } else {
+        c->removeEventFilter(m_filtroDigitacao);
+        c->view()->removeEventFilter(m_filtroDigitacao);
+        delete m_filtroDigitacao;
+        m_filtroDigitacao = nullptr;
+    }
 }
 
 void TComboBox::SelectAll()

@@ -149,6 +149,10 @@ public:
     void MaxLength(int n);
     bool DroppedDown() const;
     void DroppedDown(bool v);
+    // Typed characters other than Enter are ignored, in the box and in its dropped list (no type-ahead):
+    // an item is only chosen by moving through the list.
+    void IgnorarDigitacao(bool v);
+    bool IgnoraDigitacao() const { return m_filtroDigitacao != nullptr; }
     void SelectAll();
     void Clear();
     TNotifyEvent OnChange;
@@ -163,6 +167,7 @@ private:
     void Ligar();
     TStrings m_itens;
     TComboBoxStyle m_estilo = csDropDown;
+    QObject* m_filtroDigitacao = nullptr;
 };
 
 class TCheckBox : public TWinControl {
