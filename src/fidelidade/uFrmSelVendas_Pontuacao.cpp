@@ -9,6 +9,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaRelatorios.h"
+#include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
@@ -227,6 +228,9 @@ TFrmSelVendas_Pontuacao::TFrmSelVendas_Pontuacao(TComponent* AOwner) : TForm(AOw
     };
     btnFiltroLojaApagar->OnClick = [this](TObject*) { vFiltros.LimparLojas(); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
+    };
     DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
 }
 
@@ -435,6 +439,24 @@ void TFrmSelVendas_Pontuacao::DBGrid1CellClick(TColumn* Column)
     EnviarWhatsApp();
     if (DBGrid1->CanFocus())
         DBGrid1->SetFocus();
+}
+
+std::string TFrmSelVendas_Pontuacao::TelefoneDaLinha(int pLinha) const
+{
+    for (int c = 0; c < m_modelo->columnCount(); ++c)
+        if (const TField* f = m_modelo->CampoDaColuna(c); f && f->FieldName() == "LKCLIE01_TELEFONE")
+            return m_modelo->data(m_modelo->index(pLinha, c)).toString().toStdString();
+    return "";
+}
+
+void TFrmSelVendas_Pontuacao::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int, TColumn* Column,
+                                                    TGridDrawState)
+{
+    if (!Column || Column->FieldName() != "BtnWhatsAppEnviar" || !core::BibliotecaImagens)
+        return;
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, Rect, !Trim(TelefoneDaLinha(DBGrid1->LinhaDesenhada())).empty(),
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::WhatsApp),
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::WhatsAppInativo));
 }
 
 void TFrmSelVendas_Pontuacao::btnImprimirClick(TObject*)

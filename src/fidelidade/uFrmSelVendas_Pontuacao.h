@@ -107,6 +107,9 @@ public:
     void btnCancelarClick(TObject* Sender);
     void btnSairClick(TObject* Sender);
     void DBGrid1CellClick(TColumn* Column);
+    // The button column shows the WhatsApp picture, the inactive one on rows without a phone.
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
 
     TPontuacaoFiltro Filtro() const;
     // The reminder of the current row; false when it was not sent.
@@ -115,6 +118,8 @@ public:
 private:
     void Selecao(bool pEditavel);
     void CriarRelatorio();
+    // The customer's first phone on a row of the grid (in the grid's order).
+    std::string TelefoneDaLinha(int pLinha) const;
     std::unique_ptr<TDataSetModel> m_modelo;
 };
 

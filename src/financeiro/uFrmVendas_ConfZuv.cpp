@@ -231,6 +231,8 @@ bool TfrmVendas_ConfZuv::Pesquisar()
         bool ligado;
         ~Volta() { t->Enabled(ligado); }
     } volta{Timer1, timer};
+    // The window paints again once the search is over, however it ends.
+    const TPinturaSuspensa pintura(this);
     TDateTime data = -1;
     try {
         data = Data1->Date();

@@ -1,5 +1,6 @@
 #include "fidelidade/uFrmSelVendas_Pontuacao.h"
 #include "uFrmSelVendas_Pontuacao_teste.h"
+#include "core/uBibliotecaImagens.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/Relogio.h"
@@ -9,6 +10,7 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QDesktopServices>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -192,6 +194,49 @@ TEST_F(Pontuacao, LembretePeloWhatsAppComESemValidade)
     l.DtaExpira = EncodeDate(2026, 4, 13);
     EXPECT_EQ(Pontuacao_Mensagem(l, "", shell::vDataHoje),
               "Parabéns, \r\nvocê possui R$ 30,00 em bônus,\r\nvenha aproveitar, seu bônus é valido até 13/04/2026!");
+}
+
+TEST_F(Pontuacao, BotaoDoWhatsAppAtivoSoNasLinhasComTelefone)
+{
+    Clientes();
+    std::unique_ptr<core::TBibliotecaImagens> imagens;
+    if (!core::BibliotecaImagens) {
+        imagens.reset(NovoForm<core::TBibliotecaImagens>(nullptr));
+        core::BibliotecaImagens = imagens.get();
+    }
+    const QImage ativo = core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::WhatsApp)->Imagem();
+    const QImage inativo = core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::WhatsAppInativo)->Imagem();
+    // A point where both pictures are opaque and differ.
+    QPoint ponto(-1, -1);
+    for (int y = 0; y < std::min(ativo.height(), inativo.height()) && ponto.x() < 0; ++y)
+        for (int x = 0; x < std::min(ativo.width(), inativo.width()) && ponto.x() < 0; ++x)
+            if (ativo.pixelColor(x, y).alpha() == 255 && inativo.pixelColor(x, y).alpha() == 255 &&
+                ativo.pixelColor(x, y).rgb() != inativo.pixelColor(x, y).rgb())
+                ponto = QPoint(x, y);
+    ASSERT_GE(ponto.x(), 0);
+    std::unique_ptr<TFrmSelVendas_Pontuacao> tela(NovoForm<TFrmSelVendas_Pontuacao>(nullptr));
+    std::vector<std::pair<std::string, QRgb>> botoes;
+    ModalTeste::Registrar<TFrmSelVendas_Pontuacao>([&](TFrmSelVendas_Pontuacao& f) {
+        ModalTeste::Clicar(*f.btnSelecionar);
+        // Sorted by name from the title: each row's picture follows its own customer.
+        f.DBGrid1->OnTitleClick(f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("LKCLIE01_NOME")]);
+        f.DBGrid1->OnTitleClick(f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("LKCLIE01_NOME")]);
+        const QImage grade = f.DBGrid1->Widget()->grab().toImage();
+        const int codigo = f.DBGrid1->Columns().IndexOf("CODCLIE");
+        for (int row = 0; row < f.DBGrid1->RowCount(); ++row) {
+            const TRect r = f.DBGrid1->CellRect(0, row);
+            botoes.emplace_back(f.DBGrid1->Celula(row, codigo),
+                                grade.pixelColor(r.Left + 1 + ponto.x(), r.Top + 2 + ponto.y()).rgb());
+        }
+        f.ModalResult(mrCancel);
+    });
+    tela->ShowModal();
+    if (imagens)
+        core::BibliotecaImagens = nullptr;
+    const QRgb a = ativo.pixelColor(ponto).rgb(), i = inativo.pixelColor(ponto).rgb();
+    const std::vector<std::pair<std::string, QRgb>> esperados{
+        {"000005", i}, {"000003", a}, {"000002", a}, {"000001", a}};  // EVA has no phone
+    EXPECT_EQ(botoes, esperados);
 }
 
 TEST_F(Pontuacao, SelecaoRecusadaSemDadosERelatorioEmPdf)

@@ -261,4 +261,39 @@ TEST_F(ConferenciaVendas, DataFuturaRecusadaEListaVaziaSeAtualizaNoRelogio)
     EXPECT_TRUE(Marcadas() == Linhas{"0100000007"});
 }
 
+TEST_F(ConferenciaVendas, AJanelaNaoRepintaDuranteAPesquisaEVoltaComoEstavaAoFimDela)
+{
+    Mostrar([&](TfrmVendas_ConfZuv& f) {
+        std::vector<bool> pintando;
+        bool falhar = false;
+        f.CdsConferencia.AfterPost = [&](TDataSet&) {
+            pintando.push_back(f.Widget()->updatesEnabled());
+            if (falhar)
+                throw EDatabaseError("falha no meio da pesquisa");
+        };
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(pintando, std::vector<bool>(5, false));
+        EXPECT_TRUE(f.Widget()->updatesEnabled());
+        // A search that fails halfway gives the painting and the timer back.
+        falhar = true;
+        pintando.clear();
+        EXPECT_THROW(f.Pesquisar(), EDatabaseError);
+        EXPECT_EQ(pintando, std::vector<bool>{false});
+        EXPECT_TRUE(f.Widget()->updatesEnabled());
+        EXPECT_TRUE(f.Timer1->Enabled());
+        // The refused date ends the search early: the same.
+        f.CdsConferencia.AfterPost = nullptr;
+        f.Data1->Date(EncodeDate(2026, 3, 15));
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(f.vMsgScreenDialogs->lbllMsgScreen->Caption(), kConfZuvDataFutura);
+        EXPECT_TRUE(f.Widget()->updatesEnabled());
+        // A window already held by its caller stays held.
+        f.Widget()->setUpdatesEnabled(false);
+        f.Data1->Date(EncodeDate(2026, 3, 14));
+        EXPECT_TRUE(f.Pesquisar());
+        EXPECT_FALSE(f.Widget()->updatesEnabled());
+        f.Widget()->setUpdatesEnabled(true);
+    });
+}
+
 } // namespace uFrmVendas_ConfZuv_teste
