@@ -3,6 +3,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaCodigoBarras.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
@@ -308,6 +309,32 @@ bool Movi01_ImpostosGravar(TIBCQuery& q, const TNFCeRapidoItensEntrada& e, const
     return true;
 }
 
+// After a commit whose answer was lost: whether every line's row holds what was written.
+bool Movi01_ImpostosGravados(TIBCConnection* conexao, const TNFCeRapidoItensEntrada& e, const std::string& loja,
+                             const std::vector<const TNFCeItem*>& itens, const dfe::TNFe& n, size_t primeiro)
+{
+    if (!conexao)
+        return false;
+    core::TTransacaoEscopo leitura(*conexao);
+    if (!leitura.Iniciada())
+        return false;
+    TIBCQuery& q = leitura.Query();
+    for (size_t k = 0; k < itens.size(); ++k) {
+        const dfe::TDetItem& d = n.det[primeiro + k];
+        if (!core::Sql_Abrir(q, "select CFOP, VL_BC, VL_ICMS from MOVI01 where PEDIDO = :PEDIDO and LOJA = :LOJA "
+                                "and TIPO = '1' and NROITEM = :NROITEM",
+                             {{"PEDIDO", TValor(e.Pedido)}, {"LOJA", TValor(loja)}, {"NROITEM", TValor(itens[k]->NroItem)}}))
+            return false;
+        const bool igual = !q.Eof() && Trim(q.FieldByName("CFOP").AsString()) == d.prod.CFOP &&
+                           q.FieldByName("VL_BC").AsCurrency() == d.imposto.ICMS.vBC &&
+                           q.FieldByName("VL_ICMS").AsCurrency() == d.imposto.ICMS.vICMS;
+        q.Close();
+        if (!igual)
+            return false;
+    }
+    return true;
+}
+
 void Totais_Somar(TNFCeRapidoItensTotais& t, const TLinhaNFCe& l)
 {
     const dfe::TDetItem& d = l.d;
@@ -354,6 +381,7 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
     const std::vector<Currency> acrescimos = NFCeRapido_Ratear(Positivo(e.Acrescimo), liquidos, e.TotalItens, linhas);
 
     TIBCQuery& q = t.Query();
+    const size_t primeiro = pNFe.det.size();
     for (size_t k = 0; k < itens.size(); ++k) {
         TLinhaNFCe l = Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado);
         l.d.nItem = int(pNFe.det.size()) + 1;
@@ -362,7 +390,14 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
         Totais_Somar(pTotais, l);
         pNFe.det.push_back(std::move(l.d));
     }
-    return t.Confirmar();
+    try {
+        return t.Confirmar();
+    } catch (const EDatabaseError& erro) {
+        if (erro.ResultadoIncerto() && Movi01_ImpostosGravados(pTransacao.DefaultConnection(), e, loja, itens, pNFe, primeiro))
+            return true;
+        core::Msg_Erro(core::Erro_TraduzirAparado(erro.what()), core::cCaixaPadrao);
+        return false;
+    }
 }
 
 } // namespace fechamento

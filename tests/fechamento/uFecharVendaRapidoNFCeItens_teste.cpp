@@ -2,7 +2,9 @@
 // line's figures on its own MOVI01 row, and a whole document of them valid by the layout and its total rules.
 #include "fechamento/uFecharVendaRapidoNFCeItens.h"
 #include "VendaDeTeste.h"
+#include "apoio/BancoDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaNumeros.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
@@ -414,6 +416,57 @@ TEST_F(ItensDaNFCe, CadaLinhaNaSuaLinhaDoMovi01)
     ASSERT_EQ(gravador.Textos().size(), 1u);
     EXPECT_NE(gravador.Textos()[0].find("item 9"), std::string::npos) << gravador.Textos()[0];
     EXPECT_EQ(Gravados("CFOP, VL_BC, VL_ICMS"), antes);
+}
+
+// A commit of the lines' figures whose answer was lost, on the test server: read back, answered written, no box.
+TEST(ItensDaNFCeNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
+{
+    std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    for (const std::string& sql : VendaDeTeste::Cadastros())
+        banco->Conexao().ExecSQL(sql);
+    VendaDeTeste::Estacao();
+    GravadorMensagens gravador;
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    TIBCTransaction tr(c);
+    auto itens = VendaDeTeste::Itens();
+    itens.pop_back();  // the line of quantity 0
+    const TFecharVendaResultado r = FecharVenda_Gravar(tr, VendaDeTeste::Cabecalho(), itens, VendaDeTeste::Parcelas());
+    ASSERT_TRUE(r.Gravada) << r.Mensagem;
+    banco->Conexao().ExecSQL("update MOVI01 set VL_BC_PIS_COFINS = null");
+    const auto escritas = [&] {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) from MOVI01 where VL_BC_PIS_COFINS is not null");
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    TNFCeRapidoItensEntrada e;
+    e.Pedido = r.Pedido;
+    e.Loja = "01";
+    e.UFLoja = "SP";
+    e.TotalItens = M("30");
+    e.LinhasContadas = e.LinhasNormais = 2;
+    std::vector<TNFCeItem> linhas(2);
+    for (size_t k = 0; k < 2; ++k) {
+        linhas[k].NroItem = int(k) + 1;
+        linhas[k].CodProd = itens[k].CodProd;
+        linhas[k].Numero = "001";
+        linhas[k].SitTrib = "000";
+        linhas[k].Qtdade = itens[k].Qtdade.ToDouble();
+        linhas[k].Preco = linhas[k].PrecoBruto = itens[k].Preco;
+    }
+    proxy.CortarQuandoSalvo([&] { return escritas() == 2; });
+    dfe::TNFe n;
+    TNFCeRapidoItensTotais totais;
+    EXPECT_TRUE(NFCeRapido_ItensMontar(tr, e, linhas, n, totais));
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(escritas(), 2);
+    EXPECT_EQ(n.det.size(), 2u);
+    EXPECT_TRUE(gravador.Textos().empty()) << gravador.Textos()[0];
+    c.Disconnect();
 }
 
 } // namespace uFecharVendaRapidoNFCeItens_teste
