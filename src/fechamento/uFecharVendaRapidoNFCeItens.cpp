@@ -1,7 +1,5 @@
 // uFecharVendaRapidoNFCeItens.cpp
 #include "fechamento/uFecharVendaRapidoNFCeItens.h"
-#include "cadastros/uDmMasterProd01Qtda01.h"
-#include "core/bibliotecaCodigoBarras.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
@@ -131,16 +129,7 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
     const size_t lojaNum = LojaNum(loja);
 
     // Identification.
-    const std::string gtin = core::GtinValidoOuVazio(i.CodBarra);
-    p.cProd = gtin.empty() ? i.CodProd + i.Numero : gtin;
-    p.cEAN = p.cEANTrib = !gtin.empty() && core::GtinPrefixoGS1Valido(gtin) ? gtin : std::string("SEM GTIN");
-    p.xProd = i.Descr;
-    std::string un;
-    if (cadastros::DmMasterProd01Qtda01 && !i.Un.empty() &&
-        cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(i.Un))
-        un = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
-    p.uCom = p.uTrib = un.empty() ? std::string("UN") : un;
-    p.NCM = i.Ncm;
+    NFCe_ItemIdentificar(i, p);
     const Currency colunaIcms = Currency::DeDouble(shell::vCfg_ALIQUOTA != 0 ? i.Icmi : i.ProdIcm);
 
     // Prices: the gift's vProd all in vDesc, so the line nets to 0 as written.
