@@ -335,7 +335,8 @@ TEST_F(ItensDaNFCe, CodigosDosProdutosEBrinde)
 
 // Weighed lines (three decimals of quantity, four of price) in both regimes: every item value is in cents, the
 // totals are the sums of the items' values, the document is valid by the layout with its signature and IBS/CBS
-// groups (left out in the Simples Nacional, whose code 201 goes as 102) and meets the authority's total rules.
+// and FCP groups (IBS/CBS left out in the Simples Nacional, whose code 201 goes as 102) and meets the authority's
+// total rules.
 TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
 {
     for (const int regime : {3, 1}) {
@@ -345,6 +346,9 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
         Linha a{"00001", "1,235", "12,3456", "12,9"}, b{"00002", "0,587", "7,9999"}, c{"00001", "2", "3,3337"},
             d{"00002", "0,333", "0,1001"};
         b.pro = true;
+        a.fcp = 2;
+        d.fcp = 1;
+        shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro = true;
         c.sitTrib = "070";
         d.sitTrib = "020";
         d.reducao = 12;
@@ -390,6 +394,8 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
         } else {
             EXPECT_EQ(nfe.det[3].imposto.ICMS.CST, dfe::cst20);
             EXPECT_NE(xml.find("<gIBSCBS>"), std::string::npos);
+            EXPECT_GT(totais.vFCP, Currency());
+            EXPECT_EQ(t.vFCP, totais.vFCP);
             EXPECT_EQ(nfe.total.vNFTot, t.vNF + totais.vIBS + totais.vCBS);
             EXPECT_EQ(vItem, nfe.total.vNFTot);
         }
