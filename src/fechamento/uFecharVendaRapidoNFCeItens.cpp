@@ -312,7 +312,9 @@ bool Movi01_ImpostosGravados(TIBCConnection* conexao, const TNFCeRapidoItensEntr
         const dfe::TDetItem& d = n.det[primeiro + k];
         if (!core::Sql_Abrir(q, "select CFOP, VL_BC, VL_ICMS from MOVI01 where PEDIDO = :PEDIDO and LOJA = :LOJA "
                                 "and TIPO = '1' and NROITEM = :NROITEM",
-                             {{"PEDIDO", TValor(e.Pedido)}, {"LOJA", TValor(loja)}, {"NROITEM", TValor(itens[k]->NroItem)}}))
+                             {{"PEDIDO", TValor(e.Pedido)},
+                              {"LOJA", TValor(loja)},
+                              {"NROITEM", TValor(itens[k]->NroItem)}}))
             return false;
         const bool igual = !q.Eof() && Trim(q.FieldByName("CFOP").AsString()) == d.prod.CFOP &&
                            q.FieldByName("VL_BC").AsCurrency() == d.imposto.ICMS.vBC &&
@@ -382,7 +384,8 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
     try {
         return t.Confirmar();
     } catch (const EDatabaseError& erro) {
-        if (erro.ResultadoIncerto() && Movi01_ImpostosGravados(pTransacao.DefaultConnection(), e, loja, itens, pNFe, primeiro))
+        if (erro.ResultadoIncerto() &&
+            Movi01_ImpostosGravados(pTransacao.DefaultConnection(), e, loja, itens, pNFe, primeiro))
             return true;
         core::Msg_Erro(core::Erro_TraduzirAparado(erro.what()), core::cCaixaPadrao);
         return false;

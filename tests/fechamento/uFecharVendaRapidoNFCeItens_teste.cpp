@@ -305,7 +305,8 @@ TEST_F(ItensDaNFCe, CodigosIcmsFcpEPisCofins)
 // Barcodes: kept as cEAN only with a GS1 prefix; a gift line's list price all discounted and no pool share.
 TEST_F(ItensDaNFCe, CodigosDosProdutosEBrinde)
 {
-    Linha gs1{"00001", "1", "4"}, fora{"00002", "1", "4"}, invalido{"00001", "1", "4"}, brinde{"00002", "2", "0", "2,5"};
+    Linha gs1{"00001", "1", "4"}, fora{"00002", "1", "4"}, invalido{"00001", "1", "4"};
+    Linha brinde{"00002", "2", "0", "2,5"};
     gs1.codBarra = "7891234567895";
     fora.codBarra = "1500000000011";
     invalido.codBarra = "7891234567890";
@@ -361,8 +362,9 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
         TNFCeRapidoItensTotais somas;
         Currency vItem;
         for (const dfe::TDetItem& i : nfe.det) {
-            for (const Currency v : {i.prod.vProd, i.prod.vDesc, i.prod.vOutro, i.imposto.ICMS.vBC, i.imposto.ICMS.vICMS,
-                                     i.imposto.PIS.vPIS, i.imposto.COFINS.vCOFINS, i.imposto.IBSCBS.vCBS})
+            for (const Currency v : {i.prod.vProd, i.prod.vDesc, i.prod.vOutro, i.imposto.ICMS.vBC,
+                                     i.imposto.ICMS.vICMS, i.imposto.ICMS.vFCP, i.imposto.PIS.vPIS,
+                                     i.imposto.COFINS.vCOFINS, i.imposto.IBSCBS.vCBS})
                 EXPECT_EQ(core::ArredondaCurr(v, 2), v);
             somas.vProd += i.prod.vProd;
             somas.vDesc += i.prod.vDesc;
