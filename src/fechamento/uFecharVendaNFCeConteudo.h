@@ -17,6 +17,7 @@ namespace fechamento {
 // One row of the sale's item table (vTmpMovi01).
 struct TNFCeItem {
     std::string Tipo = "1";  // "1" sold, "5" returned
+    int NroItem = 0;         // the line's MOVI01 key with the order, store and type
     std::string CodProd, Numero, CodBarra, Descr, Un, Ncm, Cest, SitTrib;
     double Qtdade = 0;
     Currency Preco;         // net unit price
@@ -60,6 +61,10 @@ struct TNFCeFiguras {
     Currency TotalItens, TotalTrocas, Desconto, DescontoSemTrocas, Acrescimo, Frete, Troco;
 };
 TNFCeFiguras NFCe_Figuras(const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens);
+
+// The item's codes: cProd (its valid barcode, else product and number), cEAN and cEANTrib (the barcode only with a
+// GS1 prefix, else "SEM GTIN"), xProd, the unit's abbreviation ("UN" when unknown) and NCM.
+void NFCe_ItemIdentificar(const TNFCeItem& pItem, dfe::TProd& pProd);
 
 // The line's CST (CSOSN in a Simples Nacional store) without origin, as the document writes it.
 std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::string& pLoja, int pRegime);
