@@ -281,10 +281,9 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
     TSatHolder holder(pForm, loja);
     fiscal::TAcbr_Sat& s = *holder.sat;
     e.Venda.ReciboCompactado = pRecibo;
-    if (!e.Venda.CpfIncluir)
-        e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
-            return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
-        };
+    e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
+        return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
+    };
     // A CF-e that could not be filled would only be refused by the unit: nothing is sent.
     if (!SAT_Montar(pForm, s, e.Venda, e.Itens, e.Parcelas, e.Consulta))
         return false;

@@ -51,7 +51,7 @@ bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, const TNFCeVen
 
 // What the road needs of the closing and gives back.
 struct TSATEmissao {
-    TNFCeVenda Venda;  // Venda.CpfIncluir, when unset, asks through Perguntar and pCpfNaNota
+    TNFCeVenda Venda;  // Venda.CpfIncluir is set by the road
     std::vector<TNFCeItem> Itens;
     std::vector<TNFCeParcela> Parcelas;
     TNFCePergunta Perguntar;  // the CPF question (the core confirmation box when unset)

@@ -1,6 +1,7 @@
 // uFrmFecharVendaRapido_SAT.cpp - the quick closing's CF-e: the screen's fields and work tables handed to the
 // CF-e of uFecharVendaSAT.
 #include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -50,6 +51,7 @@ bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Ite
     e.Itens = NFCeItens_DaTabela(Itens);
     e.Parcelas = NFCeParcelas_DaTabela(pRece01);
     e.Consulta = &Consulta;
+    e.Perguntar = CpfNaNota_Pergunta(this);
     const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
     vArqDFePdf = e.ArqDFePdf;
     return r;
