@@ -50,6 +50,25 @@ inline void Estacao()
     Definir("recusa", "");
 }
 
+// A line of a sale's items: kind, product, quantity and price as typed, barcode, tax situation.
+struct Linha {
+    const char* tipo;
+    const char* prod;
+    const char* qt;
+    const char* preco;
+    const char* barras = "";
+    const char* sit = "0102";
+};
+
+// The sum of one value over the CF-e's lines.
+inline Currency Soma(const std::vector<dfe::TCFeDet>& det, Currency dfe::TCFeProd::*campo)
+{
+    Currency s;
+    for (const dfe::TCFeDet& d : det)
+        s += d.prod.*campo;
+    return s;
+}
+
 // The CF-e's payments as "<code> <value>" ("01 15,00").
 inline std::vector<std::string> Pagamentos(const dfe::TCFe& pCfe)
 {

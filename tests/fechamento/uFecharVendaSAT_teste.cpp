@@ -23,14 +23,8 @@ using VendaDeTeste::M;
 
 namespace uFecharVendaSAT_teste {
 
-struct Linha {
-    const char* tipo;
-    const char* prod;
-    const char* qt;
-    const char* preco;
-    const char* barras = "";
-    const char* sit = "0102";
-};
+using SatDeTeste::Linha;
+using SatDeTeste::Soma;
 
 TNFCeParcela Parcela(Currency valor, TDateTime vencimento, const char* documento)
 {
@@ -89,13 +83,6 @@ protected:
         v.Troco = pago - total;
         v.CpfIncluir = [](const std::string&, Currency) { return false; };
         return v;
-    }
-    static Currency Soma(const std::vector<dfe::TCFeDet>& det, Currency dfe::TCFeProd::*campo)
-    {
-        Currency s;
-        for (const dfe::TCFeDet& d : det)
-            s += d.prod.*campo;
-        return s;
     }
 
     TImpressoraReciboEmuladorEscopo impressora;

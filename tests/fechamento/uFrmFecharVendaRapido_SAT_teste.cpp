@@ -16,13 +16,8 @@ using VendaDeTeste::M;
 
 namespace uFrmFecharVendaRapido_SAT_teste {
 
-struct Linha {
-    const char* tipo;
-    const char* prod;
-    const char* qt;
-    const char* preco;
-    const char* sit = "0102";
-};
+using SatDeTeste::Linha;
+using SatDeTeste::Soma;
 
 // Store 01 with its SAT unit, customer 000123 (CPF, no UF or city code), a card document besides cash; the quick
 // closing with its work tables.
@@ -90,13 +85,6 @@ protected:
     {
         return rapido->SAT_Gravar(rapido.get(), itens, rece01, shell::DMMaster->Consulta, recibo, cpf);
     }
-    static Currency Soma(const std::vector<dfe::TCFeDet>& det, Currency dfe::TCFeProd::*campo)
-    {
-        Currency s;
-        for (const dfe::TCFeDet& d : det)
-            s += d.prod.*campo;
-        return s;
-    }
 
     TImpressoraReciboEmuladorEscopo impressora;
     std::unique_ptr<TFrmFecharVendaRapido> rapido;
@@ -112,7 +100,7 @@ TEST_F(RapidoSat, CFeDosCamposDaTela)
     Tela("Q1", M("1"), M("4"), M("36"), M("5"));
     rapido->edTroca_CreditoDisponivel_Valor->Value(M("1,5"));
     rapido->edMarketingDesconto->Value(M("0,5"));
-    Itens({{"1", "00001", "1", "10", "010"}, {"1", "00002", "1", "20", "020"}});
+    Itens({{"1", "00001", "1", "10", "", "010"}, {"1", "00002", "1", "20", "", "020"}});
     Pagamento("CARTAO", "11");
     Pagamento("DINHEIRO", "20");
     std::string recibo = "PIX APROVADO";
