@@ -219,10 +219,14 @@ TEST_F(RapidoSat, EmitidoComItensPesados)
 TEST_F(RapidoSat, NaoEmitidoRespondeFalso)
 {
     TIBCQuery semConexao;
-    const struct { const char* pedido; const char* recusa; bool consultaFalha; } casos[] = {
-        {"R1", "06010|1999|Rejeição: CF-e fora do leiaute|||", false},
-        {"R2", "", true},
-    };
+    const struct { const char* pedido; const char* recusa; bool consultaFalha; std::vector<std::string> caixas; }
+        casos[] = {
+            {"R1", "06010|1999|Rejeição: CF-e fora do leiaute|||", false, {"Rejeição: CF-e fora do leiaute"}},
+            // The authority's message of the refusal is shown after the unit's.
+            {"R2", "06010|1999|Rejeição: CF-e fora do leiaute|603|Emitente irregular|", false,
+             {"Rejeição: CF-e fora do leiaute", "Emitente irregular"}},
+            {"R3", "", true, {}},
+        };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
         SatDeTeste::Definir("recusa", c.recusa);
@@ -236,9 +240,10 @@ TEST_F(RapidoSat, NaoEmitidoRespondeFalso)
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
         TIBCQuery& consulta = c.consultaFalha ? semConexao : shell::DMMaster->Consulta;
         EXPECT_FALSE(rapido->SAT_Gravar(rapido.get(), itens, rece01, consulta, recibo, cpf));
-        EXPECT_EQ(gravador.Caixas().size(), 1u);
-        if (!c.consultaFalha)
-            EXPECT_EQ(gravador.Ultima().texto, "Rejeição: CF-e fora do leiaute");
+        if (c.consultaFalha)
+            EXPECT_EQ(gravador.Caixas().size(), 1u);  // the query's error
+        else
+            EXPECT_EQ(gravador.Textos(), c.caixas);
         EXPECT_EQ(SatDeTeste::Emitidos(), antes);
         EXPECT_TRUE(rapido->vArqDFePdf.empty());
         EXPECT_EQ(Ler(std::string("select coalesce(NFE_CHAVE, '-') from PEDI01 where PEDIDO = '") + c.pedido + "'"),
@@ -246,9 +251,9 @@ TEST_F(RapidoSat, NaoEmitidoRespondeFalso)
         EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
         EXPECT_TRUE(impressora->Trabalhos().empty());
     }
-    Tela("R3", {}, {}, M("20"), {});
+    Tela("R4", {}, {}, M("20"), {});
     EXPECT_TRUE(Gravar());
-    EXPECT_EQ(Ler("select count(*) from NOTA01 where PEDIDO = 'R3'"), "1");
+    EXPECT_EQ(Ler("select count(*) from NOTA01 where PEDIDO = 'R4'"), "1");
 }
 
 } // namespace uFrmFecharVendaRapido_SAT_teste
