@@ -288,6 +288,8 @@ std::vector<TNFCeItem> NFCeItens_DaTabela(TDataSet& t)
     for (t.First(); !t.Eof(); t.Next()) {
         TNFCeItem i;
         i.Tipo = s("Tipo");
+        if (TField* nro = t.FindField("NroItem"))
+            i.NroItem = nro->AsInteger();
         i.CodProd = s("CodProd");
         i.Numero = s("Numero");
         i.CodBarra = s("lkQtda01_CodBarra");

@@ -17,6 +17,7 @@ namespace fechamento {
 // One row of the sale's item table (vTmpMovi01).
 struct TNFCeItem {
     std::string Tipo = "1";  // "1" sold, "5" returned
+    int NroItem = 0;         // the line's MOVI01 key with the order, store and type
     std::string CodProd, Numero, CodBarra, Descr, Un, Ncm, Cest, SitTrib;
     double Qtdade = 0;
     Currency Preco;         // net unit price
