@@ -319,7 +319,8 @@ std::vector<TNFCeParcela> NFCeParcelas_DaTabela(TDataSet& t)
         r.push_back({t.FieldByName("Vl_Devi").AsCurrency(), t.FieldByName("Dta_Venci").AsDateTime(),
                      Trim(t.FieldByName("lkTipoDoc_Descricao").AsString()),
                      Trim(t.FieldByName("TefTipoDaTransacao").AsString()),
-                     Trim(t.FieldByName("TefNomeBandeiraCartao").AsString()), Trim(t.FieldByName("Retorno30").AsString())});
+                     Trim(t.FieldByName("TefNomeBandeiraCartao").AsString()), Trim(t.FieldByName("Retorno30").AsString()),
+                     t.FindField("lkCredenciadoraCNPJ") ? Trim(t.FieldByName("lkCredenciadoraCNPJ").AsString()) : ""});
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -393,6 +394,14 @@ public:
     bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
+
+    // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
+    // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
+    // told and answers false.
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
+                     int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
+    TNFCeRapidoVenda NFCe_Venda();
 
 private:
     void PagamentosLigar();
