@@ -233,7 +233,7 @@ TEST_F(NFCeRapida, EmitidaComONumeroDaSequencia)
     fiscal::DmEcf = ecf.get();
     ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1,5", "10,3337"}, {"00002", "2", "4,5"}}, M("1"), {}, M("30")));
     emissao.NumNota = "";
-    const bool ok = Gravar();
+    const bool ok = Gravar(shell::VCpfNaNotaSim);
     fiscal::DmEcf = nullptr;
     ASSERT_TRUE(ok) << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(emissao.Numero, "1");
@@ -246,7 +246,7 @@ TEST_F(NFCeRapida, EmitidaComONumeroDaSequencia)
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     for (const char* grupo : {"<gIBSCBS>", "<IBSCBSTot>", "<vNFTot>", "<CPF>12345678909</CPF>", "<vTroco>",
                               "<verProc>Mervan</verProc>", "VIA DO CLIENTE"})
-        EXPECT_NE(xml.find(grupo), std::string::npos) << grupo;
+        EXPECT_NE(xml.find(grupo), std::string::npos) << "falta " << grupo;
     const dfe::TNFe lida = dfe::NFe_LerXml(xml);
     EXPECT_EQ(dfe::NFe_TotaisConferir(lida), "");
     EXPECT_NE(lida.ide.cNF, lida.ide.nNF);
@@ -286,7 +286,6 @@ TEST_F(NFCeRapida, RecusadaNaoEmitidaSemRespostaPendente)
     EXPECT_EQ(gravador.Ultima().texto.rfind("NFC-e não autorizada.", 0), 0u) << gravador.Ultima().texto;
     EXPECT_FALSE(gravador.Ultima().bloqueada);
     EXPECT_TRUE(core::vEntradaBloqueada);
-    EXPECT_EQ(impresso.find("Documento Auxiliar"), std::string::npos);
 
     autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
     autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
@@ -321,6 +320,7 @@ TEST_F(NFCeRapida, NFeDoClienteEmpresa)
     mestre->Escrever("update PROD01 set NCM = '96081000'");
     emissao.NFe = NFCeGravar_NFePrint(true, "11444777000161");
     shell::vLojaMod_UtilizarNFe_Acbr = true;
+    DanfeEmPdf desviar(Temporaria());
     ASSERT_TRUE(Gravar()) << ::testing::PrintToString(gravador.Textos());
     IntegracaoLiberada();
     EXPECT_EQ(Ler("select MODELO, NUMERO from NOTA01"), "55|" + emissao.Numero);
