@@ -9,6 +9,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -406,6 +407,16 @@ public:
     // The recipient of the customer: name, CNPJ or (asked) CPF digits, company; false when the query failed.
     bool SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie, std::string& pNome,
                                   std::string& pDocumento, bool& pEmpresa, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+    // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
+    // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
+    // told and answers false.
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
+                     int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
+    TNFCeRapidoVenda NFCe_Venda();
+    // The screen's fields both fiscal documents read (uFrmFecharVendaRapido_SAT.cpp).
+    TNFCeVenda DocumentoFiscal_Venda();
 
 private:
     void PagamentosLigar();

@@ -13,25 +13,12 @@ namespace {
 
 Currency SatValor(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
 
-// The screen's fields the CF-e reads; the CPF question is the screen's own, its answer kept in pCpfNaNota.
+// The screen's fields with the receipts' text; the CPF question is the screen's own, its answer kept in
+// pCpfNaNota.
 TNFCeVenda SatVendaDaTela(TFrmFecharVendaRapido& f, const std::string& pRecibo,
                           shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
-    TNFCeVenda v;
-    v.Pedido = Trim(f.FPedido);
-    v.Loja = shell::vCfg_LOJA;
-    v.CodClie = f.edCodClie ? Trim(f.edCodClie->Text()) : std::string();
-    v.Vendedor = f.Vendedor ? f.Vendedor->Text() : std::string();
-    v.Area = f.vTmpArea;
-    v.Desconto = SatValor(f.edDesconto);  // negative: a surcharge
-    v.CreditoTroca = SatValor(f.edTroca_CreditoDisponivel_Valor);
-    v.MarketingDesconto = SatValor(f.edMarketingDesconto);
-    v.Frete = SatValor(f.VlFrete);
-    v.VrPago = SatValor(f.VrPago);
-    v.Troco = SatValor(f.Troco);
-    v.TotalLiquido = SatValor(f.TotalLiquido);
-    v.TrocaVlr = f.vTroca_Vlr;
-    v.ClienteIsento = f.Lbl_IE && f.Lbl_IE->Caption() == "ISENTO";
+    TNFCeVenda v = f.DocumentoFiscal_Venda();
     v.ReciboCompactado = pRecibo;
     v.CpfIncluir = [&f, &pCpfNaNota](const std::string& pCpf, Currency pTotal) {
         return f.CpfNaNota(&f, pCpf, pCpfNaNota, pTotal);
@@ -40,6 +27,26 @@ TNFCeVenda SatVendaDaTela(TFrmFecharVendaRapido& f, const std::string& pRecibo,
 }
 
 } // namespace
+
+TNFCeVenda TFrmFecharVendaRapido::DocumentoFiscal_Venda()
+{
+    TNFCeVenda v;
+    v.Pedido = Trim(FPedido);
+    v.Loja = shell::vCfg_LOJA;
+    v.CodClie = edCodClie ? Trim(edCodClie->Text()) : std::string();
+    v.Vendedor = Vendedor ? Trim(Vendedor->Text()) : std::string();
+    v.Area = vTmpArea;
+    v.Desconto = SatValor(edDesconto);  // negative: a surcharge
+    v.CreditoTroca = SatValor(edTroca_CreditoDisponivel_Valor);
+    v.MarketingDesconto = SatValor(edMarketingDesconto);
+    v.Frete = SatValor(VlFrete);
+    v.VrPago = SatValor(VrPago);
+    v.Troco = SatValor(Troco);
+    v.TotalLiquido = SatValor(TotalLiquido);
+    v.TrocaVlr = vTroca_Vlr;
+    v.ClienteIsento = Lbl_IE && Trim(Lbl_IE->Caption()) == "ISENTO";
+    return v;
+}
 
 bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01,
                                        TIBCQuery& Consulta, std::string& pReciboCompactado,
