@@ -50,6 +50,14 @@ inline void Estacao()
     Definir("recusa", "");
 }
 
+// Customer 000123 with a CPF (and no UF or city known), a card document besides cash.
+template <class TMestre>
+void Cadastros(TMestre& mestre)
+{
+    mestre.Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
+    mestre.Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
+}
+
 // A line of a sale's items: kind, product, quantity and price as typed, barcode, tax situation.
 struct Linha {
     const char* tipo;

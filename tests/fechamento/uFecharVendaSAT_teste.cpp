@@ -43,8 +43,7 @@ protected:
     {
         Venda::SetUp();
         SatDeTeste::Estacao();
-        mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
-        mestre->Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
+        SatDeTeste::Cadastros(*mestre);
     }
     static std::vector<TNFCeItem> Itens(const std::vector<Linha>& linhas)
     {

@@ -27,8 +27,7 @@ protected:
     {
         Venda::SetUp();
         SatDeTeste::Estacao();
-        mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
-        mestre->Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
+        SatDeTeste::Cadastros(*mestre);
         mestre->Escrever("insert into CLIE01 (CODCLIE, NOME, CGC, UF, FRETEPORCONTA) values ('000200', "
                          "'PAPELARIA LTDA', '11.222.333/0001-81', 'SP', 'D')");
         rapido.reset(NovoForm<TFrmFecharVendaRapido>(nullptr));
