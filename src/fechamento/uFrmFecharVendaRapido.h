@@ -9,9 +9,11 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -393,6 +395,28 @@ public:
     bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
+
+    // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
+    // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
+    // customer could not be read (nothing sent), the unit refused it or the send failed.
+    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery& Consulta,
+                    std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // Fills the holder's CF-e of the sale; false when the customer could not be read (nothing more is built).
+    bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens, TMemDataSet& pRece01,
+                    TIBCQuery& Consulta, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The recipient of the customer: name, CNPJ or (asked) CPF digits, company; false when the query failed.
+    bool SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie, std::string& pNome,
+                                  std::string& pDocumento, bool& pEmpresa, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+    // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
+    // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
+    // told and answers false.
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
+                     int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
+    TNFCeRapidoVenda NFCe_Venda();
+    // The screen's fields both fiscal documents read (uFrmFecharVendaRapido_SAT.cpp).
+    TNFCeVenda DocumentoFiscal_Venda();
 
 private:
     void PagamentosLigar();
