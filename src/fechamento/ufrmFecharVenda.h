@@ -16,6 +16,7 @@
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
+#include "pagamentos/bibliotecaTEF.Classes.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
@@ -51,6 +52,11 @@ extern TFecharVendaEstado vFecharVenda;
 extern std::string vNumDocFiscal;
 // The returned lines of the fiscal-printer coupon (negative quantities x unit price), summed as its items are sold.
 extern Currency vTrocaNoCupom;
+// The coupon's closing steps: its items are registered (set with the opening), the payment under way is "I" an
+// intermediate one or "F" the last, which closes it; the TEF receipts' printing was given up.
+extern bool CupomItensRegistrados;
+extern std::string EtapaPagamentoCupom;
+extern bool TefImpressaoCancelada;
 
 class TfrmFecharVenda : public TForm {
 public:
@@ -277,6 +283,20 @@ public:
     bool AbrirCupom(TForm* pChamadoPeloForm);
     bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
+    // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
+    // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
+    // coupon's linked receipt (a management report once one failed); the compacted receipts gathered into
+    // pReciboCompactado. False when it stopped early (TefImpressaoCancelada tells a give-up).
+    bool ComprovantesTefImprimir(const pagamentos::TListaTefResp& pLista, std::string& pReciboCompactado);
+    // The coupon subtotalled with the sale's discount or increase; true when done or accepted by the cashier.
+    bool IniciaFechaCupom(TForm* pChamadoPeloForm);
+    // One payment of the coupon; with EtapaPagamentoCupom "F" also the exchange credit and the closing with the
+    // footer. False when the cashier gave up on the printer.
+    bool FechaCupomNovo(TForm* pChamadoPeloForm, const std::string& sForma, Currency sValor);
+    // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
+    // a failed linked receipt (false at the start of each closing).
+    Currency vTefSomaDesconto;
+    bool UsaRelatorioGerencial = false;
     // The gift vouchers sold in the sale, printed once it is committed.
     void ValesPresente_Imprimir();
     bool Convenio_VendaConfirmar();
