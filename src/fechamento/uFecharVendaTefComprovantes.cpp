@@ -133,7 +133,8 @@ TCopiasFim CopiasImprimir(TImpressaoTef& s, TComprovanteTefBloco& b, const std::
         b.Bloco.clear();
         b.Indice = 0;
         fiscal::vEcf_Retorno = 1;
-        while (b.Indice <= b.Ultima() && !fim) {
+        // A refused last block is asked about as well, not left for a next line that never comes.
+        while ((b.Indice <= b.Ultima() || !status.empty()) && !fim) {
             if (status.empty() && fiscal::vEcf_Retorno == 1)
                 fiscal::vEcf_Retorno = fiscal::Ecf_StatusPapel();
             if (!status.empty()) {

@@ -116,13 +116,13 @@ TEST_F(CupomFecharNaImpressora, SubtotalRecusado)
     }
 }
 
-TEST_F(CupomFecharNaImpressora, PapelAntesDoSubtotal)
+TEST_F(CupomFecharNaImpressora, ImpressoraAntesDoSubtotal)
 {
-    ecf.Falhar("PoucoPapel", kImpressoraFiscal_FimDePapel);
+    ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbSim);
     EXPECT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
     EXPECT_EQ(EcfVezes(ecf, "PoucoPapel"), 2);
-    ecf.Falhar("PoucoPapel", kImpressoraFiscal_FimDePapel);
+    ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbNao);
     EXPECT_FALSE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
     EXPECT_EQ(EcfVezes(ecf, "SubtotalizaCupom"), 1);

@@ -201,7 +201,7 @@ TEST_F(ComprovantesTef, ImpressoraQueVoltaReimprimeComoRelatorioGerencial)
     const std::vector<std::string> l = Numeradas(20);
     Resposta(l);
     Resposta({"SEGUNDO"});
-    // The second block of the first receipt is refused.
+    // The second and last block of the first receipt is refused.
     ecf.Falhar("LinhaCupomVinculado", kImpressoraFiscal_NaoEmLinha, 1, 1);
     gravador.Responder(core::tmbSim);
     ASSERT_TRUE(Imprimir());
@@ -236,7 +236,7 @@ TEST_F(ComprovantesTef, VinculadoNaoAbertoParaARotina)
 {
     Resposta({"A"});
     Resposta({"B"});
-    ecf.Falhar("AbreCupomVinculado", "Erro retornado pela impressora: Cupom Fiscal aberto");
+    ecf.Falhar("AbreCupomVinculado", "falha de teste");
     gravador.Responder(core::tmbNao);  // "Tenta novamente?"
     EXPECT_FALSE(Imprimir());
     EXPECT_EQ(EcfVezes(ecf, "AbreCupomVinculado"), 1);
