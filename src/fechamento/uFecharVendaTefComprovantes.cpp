@@ -204,8 +204,10 @@ TCopiasFim CopiasImprimir(TImpressaoTef& s, TComprovanteTefBloco& b, const std::
 void ReciboRegistrar(const TFecharVendaTefVenda& pVenda, const pagamentos::TTefResp& pResp)
 {
     fiscal::vEcf_Retorno = fiscal::Ecf_DataHora();
-    if (fiscal::vEcf_Retorno != 1 || !pVenda.PafEcfHomologado || !fiscal::DmEcf)
+    if (fiscal::vEcf_Retorno != 1 || !pVenda.PafEcfHomologado)
         return;
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
     fiscal::Ecf_COO();
     fiscal::Ecf_GNF();
     fiscal::Ecf_GRG();

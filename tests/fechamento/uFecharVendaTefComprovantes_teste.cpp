@@ -269,3 +269,44 @@ TEST_F(ComprovantesTef, EstacaoNFCeImprimeNaImpressoraDeRecibos)
 }
 
 } // namespace uFecharVendaTefComprovantes_teste
+
+// ---- the receipts recorded with the printer's counters on a certified station, over a copy of the sale database
+
+#include "VendaDeTeste.h"
+
+namespace uFecharVendaTefComprovantes_teste {
+
+class ComprovantesTefHomologados : public VendaDeTeste::Venda {
+protected:
+    EstacaoComEcf estacao;
+    TImpressoraFiscalEmulador& ecf = estacao.ecf;
+};
+
+TEST_F(ComprovantesTefHomologados, CadaReciboImpressoRegistradoComOsContadores)
+{
+    // The sale's station made by the fixture, with its fiscal printer.
+    shell::vCfg_POSSUI_IF = "S";
+    shell::vCfg_IF = 1;
+    shell::vCfg_NFCe = shell::vCfg_SAT = false;
+    shell::vCfg_COPIAS_TEF = 1;
+    estacao.TabelasCarregar();
+    ecf.COO(41);
+    fiscal::vFiscalGanchos.PafEcfHomologado = [] { return true; };
+    pagamentos::TListaTefResp lista;
+    for (const char* parcela : {"001", "002"}) {
+        auto r = std::make_unique<pagamentos::TTefResp>();
+        r->setTipoDocDescricao("CARTAO");
+        r->setValor(Currency::DeDouble(10));
+        r->setParcela(parcela);
+        r->setCupom("COMPROVANTE\r\nCARTAO");
+        lista.Adicionar(std::move(r));
+    }
+    TFecharVendaTefVenda venda{"0100001", "000041", true};
+    bool usaRelatorio = false;
+    std::string recibo;
+    ASSERT_TRUE(FecharVendaTef_ComprovantesImprimir(nullptr, lista, venda, usaRelatorio, recibo));
+    EXPECT_EQ(Linhas("select PEDIDO, PARCELA, COO, CDC, DENOMINACAO from AC_ECF_RECE01 order by PARCELA"),
+              (std::vector<std::string>{"0100001|001|000042|0001|CC", "0100001|002|000043|0002|CC"}));
+}
+
+} // namespace uFecharVendaTefComprovantes_teste
