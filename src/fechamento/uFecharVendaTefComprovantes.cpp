@@ -203,6 +203,9 @@ TCopiasFim CopiasImprimir(TImpressaoTef& s, TComprovanteTefBloco& b, const std::
 // The printed receipt recorded with the printer's counters, on a certified station.
 void ReciboRegistrar(const TFecharVendaTefVenda& pVenda, const pagamentos::TTefResp& pResp)
 {
+    // A removed model's library cannot be read: its notice was shown once already.
+    if (!ModeloComComponente())
+        return;
     fiscal::vEcf_Retorno = fiscal::Ecf_DataHora();
     if (fiscal::vEcf_Retorno != 1 || !pVenda.PafEcfHomologado)
         return;

@@ -6,6 +6,7 @@
 #include "fiscal/ReciboDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/sistema/Relogio.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -241,6 +242,25 @@ TEST_F(ComprovantesTef, VinculadoNaoAbertoParaARotina)
     EXPECT_FALSE(Imprimir());
     EXPECT_EQ(EcfVezes(ecf, "AbreCupomVinculado"), 1);
     EXPECT_EQ(EcfVezes(ecf, "LinhaCupomVinculado"), 0);
+}
+
+TEST_F(ComprovantesTef, ModeloRemovidoNaoImprimeEAvisaUmaVez)
+{
+    shell::vCfg_IF = 2;
+    shell::vCfg_TIPO_TEF = 0;
+    shell::vCfg_LojaNum = 1;
+    Resposta({"A"});
+    for (bool cappta : {true, false}) {
+        SCOPED_TRACE(cappta);
+        shell::vLojaPar_FrenteDeCaixa_TefApiCappta[1] = cappta;
+        ecf.EsquecerComandos();
+        const size_t antes = gravador.Caixas().size();
+        EXPECT_TRUE(Imprimir());
+        EXPECT_TRUE(ecf.Comandos().empty());
+        ASSERT_EQ(gravador.Caixas().size(), antes + 1);
+        EXPECT_EQ(gravador.Caixas().back().texto,
+                  cappta ? kComprovanteTef_NaoImprimiu : std::string(fiscal::kEcf_RemovidaIf2));
+    }
 }
 
 TEST_F(ComprovantesTef, EstacaoNFCeImprimeNaImpressoraDeRecibos)
