@@ -9,6 +9,7 @@
 #include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
@@ -233,6 +234,8 @@ public:
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
                                     Currency pDesconto);
+    // The campaign row's marketing discount into the totals.
+    void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
     void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);

@@ -183,21 +183,33 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
             vendasTela->vFrmVendas_Clie01PromoCart.reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
         fidelidade::TFrmVendas_Clie01PromoCart* cartao = vendasTela->vFrmVendas_Clie01PromoCart.get();
         cartao->vVlVenda = TotalBruto->Value();
-        if (core::MostraModal(this, cartao, true) != mrOk)
+        bool comCartao = core::MostraModal(this, cartao, true) == mrOk;
+        if (comCartao) {
+            vClie01PromoCart_PromoId = StrToIntDef(Trim(cartao->edtPromoId->Text()), -1);
+            vClie01PromoCart_CartNro = Trim(cartao->edtCartao->Text());
+            comCartao = !vClie01PromoCart_CartNro.empty();
+        }
+        if (!comCartao) {
+            // No card: the row gives no discount, nor does the row left before it.
+            vClie01PromoCart_PromoId = -1;
+            vClie01PromoCart_CartNro.clear();
+            CampanhaAplicar({});
             return;
-        vClie01PromoCart_PromoId = StrToIntDef(Trim(cartao->edtPromoId->Text()), -1);
-        vClie01PromoCart_CartNro = Trim(cartao->edtCartao->Text());
-        if (vClie01PromoCart_CartNro.empty())
-            return;
+        }
     }
     TCampanhaLinha linha;
     linha.TipoDesc = DataSet.FieldByName("lkTipoDesc").AsString();
     linha.VlVendaMin = DataSet.FieldByName("VlVendaMin").AsCurrency();
     linha.Desconto = DataSet.FieldByName("Desconto").AsCurrency();
-    const TCampanhaEscolha e = Campanha_Escolher(linha, TotalBruto->Value(), edMarketingDesconto->Value(),
-                                                 VrPago->Value(), TotalLiquido->Value());
     edCampanhaVlVendaMin->Value(linha.VlVendaMin);
     edCampanhaDesconto->Value(linha.Desconto);
+    CampanhaAplicar(linha);
+}
+
+void TFrmFecharVendaRapido::CampanhaAplicar(const TCampanhaLinha& linha)
+{
+    const TCampanhaEscolha e = Campanha_Escolher(linha, TotalBruto->Value(), edMarketingDesconto->Value(),
+                                                 VrPago->Value(), TotalLiquido->Value());
     edMarketingDesconto->Value(e.MarketingDesconto);
     if (!e.Recalcular)
         return;
