@@ -1,6 +1,7 @@
 // uFecharVendaRapidoBonus.cpp
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 
 namespace fechamento {
@@ -47,6 +48,16 @@ TCrmBonusDesconto CrmBonus_Desconto(Currency pBonus, Currency pDescontoAtual)
     d.Desconto = pBonus > Currency() ? pBonus : pDescontoAtual;
     d.DescontoHabilitado = d.Desconto == Currency() && !(pBonus > Currency());
     return d;
+}
+
+void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda)
+{
+    if (vendas::frmVendas) {
+        pVenda.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
+        pVenda.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
+    } else {
+        pVenda.TotalDoCupomSoNormal = pVenda.TotalBruto;
+    }
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // marketing campaign chosen in the channel list, its display columns, and what a CRM bonus taken does to the
 // discount box. No widget.
 #pragma once
+#include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/sistema/Currency.h"
 #include <string>
 
@@ -43,5 +44,9 @@ struct TCrmBonusDesconto {
     bool DescontoHabilitado = false;
 };
 TCrmBonusDesconto CrmBonus_Desconto(Currency pBonus, Currency pDescontoAtual);
+
+// The sales screen's totals the CRM bonus reads (the items not on promotion and the quantity), the gross
+// standing for the first without a sales screen. Both closings fill their figures with it.
+void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda);
 
 } // namespace fechamento

@@ -47,12 +47,7 @@ fidelidade::TCrmBonusVenda TFrmFecharVendaRapido::CrmBonus_Venda()
     v.TotalBruto = TotalBruto->Value();
     v.Desconto = edDesconto->Value();
     v.TotalLiquido = TotalLiquido->Value();
-    if (vendas::frmVendas) {
-        v.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
-        v.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
-    } else {
-        v.TotalDoCupomSoNormal = v.TotalBruto;
-    }
+    CrmBonus_TotaisDaTelaDeVendas(v);
     v.Pedido = FPedido;
     // Only an NFC-e issued for the sale is told to the service.
     v.NumDocFiscal = vNFeChave.empty() ? std::string() : vNumDocumentoVenda;
