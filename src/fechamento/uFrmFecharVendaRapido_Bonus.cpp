@@ -102,7 +102,15 @@ bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra()
     return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
 }
 
-void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { edCrmBonus_Valor->Visible(false); }
+void TFrmFecharVendaRapido::CrmBonusValor_Ocultar()
+{
+    // The box and its caption stand in for the bonus panel.
+    edCrmBonus_Valor->Visible(false);
+    if (TWinControl* pai = edCrmBonus_Valor->Parent())
+        for (int i = 0; i < pai->ControlCount(); ++i)
+            if (pai->Controls(i)->Name() == "lblCrmBonus")
+                pai->Controls(i)->Visible(false);
+}
 
 void TFrmFecharVendaRapido::CrmBonusValor_Limpar()
 {
