@@ -6,8 +6,10 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "core/bibliotecaMoldura.h"
+#include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
@@ -216,9 +218,31 @@ public:
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
     void PagamentoRestanteSemNFe();
+    // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
+    // step does nothing when the store does not use CRM bonus.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
+    bool CrmBonus_Iniciar(bool pSoDados);
+    void CrmBonus_ConsultarAuto();
+    void CrmBonus_Consultar(bool pAutomatico);
+    // After the sale's save and document: the purchase and the totals at the service; false when refused.
+    bool CrmBonus_FinalizarCompra();
+    void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
+    fidelidade::TCrmBonusVenda CrmBonus_Venda();
+    void TbFidelidadeClick(TObject* Sender);
+    void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
+    void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
+                                    Currency pDesconto);
+    // The campaign row's marketing discount into the totals.
+    void CampanhaAplicar(const TCampanhaLinha& pLinha);
+    void Campanha_HabilitarPainel();
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    // The bonus buttons' and the campaign list's events, set once at creation.
+    void BonusLigar();
     // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
     // reported finished that was not saved.
     void spOKClick(TObject* Sender);

@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
@@ -1585,12 +1586,7 @@ fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
     v.TotalBruto = Valor(TotalBruto);
     v.Desconto = Valor(edDesconto);
     v.TotalLiquido = Valor(TotalLiquido);
-    if (vendas::frmVendas) {
-        v.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
-        v.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
-    } else {
-        v.TotalDoCupomSoNormal = v.TotalBruto;
-    }
+    CrmBonus_TotaisDaTelaDeVendas(v);
     v.Pedido = FPedido;
     v.NumDocFiscal = vNumDocFiscal;
     v.Vendedor = Vendedor->Text();
