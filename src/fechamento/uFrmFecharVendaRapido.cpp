@@ -487,6 +487,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
     vCliePromoCampanhaDesc = {};
     vClie01PromoCart_CartNro.clear();
+    vNumDocumentoVenda.clear();
     CrmBonus_Criar();
     vFecharVendaSemNfe = false;
     pMensagem->Visible(false);
@@ -1081,12 +1082,6 @@ void TFrmFecharVendaRapido::CrmBonusValor_Limpar()
 {
     edCrmBonus_Valor->Value({});
     edCrmBonus_Valor->Visible(false);
-}
-
-void TFrmFecharVendaRapido::spOKClick(TObject*)
-{
-    // The paid sale waits for its finishing: OK stays offered.
-    spOK->Visible(true);
 }
 
 } // namespace fechamento

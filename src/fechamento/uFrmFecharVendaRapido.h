@@ -8,6 +8,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
@@ -217,9 +218,6 @@ public:
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     void CrmBonusValor_Limpar();
-    // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
-    // reported finished that was not saved.
-    void spOKClick(TObject* Sender);
 
     // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
     // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored
@@ -394,8 +392,25 @@ public:
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
 
+    // ---- finishing the paid sale (uFrmFecharVendaRapido_Finalizar.cpp): saved, printed, documented, the bonus
+    // closed and the rating message sent; the modal result is mrOk, mrAbort (saved without its fiscal document) or
+    // unchanged when it stopped with the payments on the screen.
+    void spOKClick(TObject* Sender);
+    bool ValorPagoConferir();
+    // The rating message to the customer's first phone, with the document's PDF when there is one.
+    void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
+    TFinalizarRapidoDados FinalizarRapido_Dados();
+
+    // ---- the fiscal documents and the CRM bonus closing the finishing calls (stand-ins until their own work lands)
+    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
+                     int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
+                    std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    void CrmBonus_FinalizarCompra();
+
 private:
     void PagamentosLigar();
+    bool m_finalizando = false;  // the finishing runs: a second OK is ignored
     bool m_pagamentoEmCurso = false;
     std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
     int m_conferirTpDoc = 0;

@@ -1,0 +1,161 @@
+// The quick closing's finishing on the screen: a paid sale on a station without NFC-e or SAT is saved, its
+// recovery file emptied, the change told, the rating message sent, and the screen answers mrOk; paid short, nothing
+// is saved; a document not issued leaves the sale saved and answers mrAbort.
+#include "fakes/GatewayWhatsAppFalso.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "plataforma/vcl/Forms.h"
+#include "vendas/TelaDeVendasDeTeste.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace fechamento;
+
+namespace uFrmFecharVendaRapido_Finalizar_teste {
+
+Currency M(const char* t) { return Currency::Ler(t); }
+
+class RapidoFinalizar : public TelaDeVendasDeTeste {
+protected:
+    void SetUp() override
+    {
+        TelaDeVendasDeTeste::SetUp();
+        shell::vCfg_POSSUI_IF = "N";
+        shell::vCfg_NFCe = shell::vCfg_SAT = false;
+        shell::vLojaPar_PixApiCC.clear();
+        shell::vLoja01_CNPJ[1] = "11222333000181";
+        Escrever({"insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('00001', 'CANETA', '0102', "
+                  "18, 12)",
+                  "insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00001', '001', 40, 40)",
+                  "insert into CLIE01 (CODCLIE, NOME, SIGLA, UF, FRETEPORCONTA) values ('000123', 'JOSE', 'A', 'SP', "
+                  "'D')",
+                  "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"});
+        rapido.reset(NovoForm<TFrmFecharVendaRapido>(nullptr));
+        FrmFecharVendaRapido = rapido.get();
+        rapido->pForm_TipoTela = "VendaFrenteCaixa";
+        rapido->vOperador_Tmp = 5;
+        vendas::TCupomLinha l;
+        l.Codigo = "00001001";
+        l.Descricao = "CANETA";
+        l.Qtdade = M("2");
+        l.Preco = l.Venda = M("10");
+        l.Total = M("20");
+        l.Cst = "0102";
+        form->Cupom.Adicionar(l, 0);
+        rapido->edCodClie->Text("000123");
+        rapido->edCliente->Text("jose DA silva");
+        rapido->Vendedor->Text("  MARIA souza");
+        rapido->vTmpClie01.Fone = "13988887777";
+        rapido->CodCondicao->Text("01");
+        rapido->TotalBruto->Value(M("20"));
+        rapido->TotalLiquido->Value(M("20"));
+        rapido->VrPago->Value(M("25"));
+        rapido->Troco->Value(M("5"));
+        rapido->vTotTipoDoc_TpDoc = {"1"};
+        rapido->vTotTipoDoc_TpDocQt = {1};
+        rapido->vTotTipoDoc_TpDocVl = {M("25")};
+        rapido->vTotTipoDoc_TpDocVlTotal = M("25");
+        TVirtualTable& t = rapido->cdsFormaPagamento;
+        t.Append();
+        t.FieldByName("NroItem").AsInteger(1);
+        t.FieldByName("PgtoCodigo").AsString("01");
+        t.FieldByName("lkIdOrder").AsInteger(1);
+        t.FieldByName("lkTipoDocCodigo").AsString("1");
+        t.FieldByName("lkTipoDocDescricao").AsString("DINHEIRO");
+        t.FieldByName("lkTipoDocTpDoc").AsInteger(1);
+        t.FieldByName("Valor").AsCurrency(M("25"));
+        t.FieldByName("ValorComDesc").AsCurrency(M("25"));
+        t.FieldByName("QtParcelas").AsInteger(1);
+        t.FieldByName("StsConfir").AsBoolean(true);
+        t.Post();
+
+        shell::vLojaPar_WhatsAppFreePhp_Servidor[1] = zap.Endereco();
+        fidelidade::vWhatsAppAtivo = true;
+        fidelidade::WhatsApp_Iniciar(&principal);
+    }
+    void TearDown() override
+    {
+        fidelidade::WhatsApp_Finalizar(&principal);
+        fidelidade::vWhatsAppAtivo = false;
+        rapido.reset();
+        TelaDeVendasDeTeste::TearDown();
+    }
+    std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
+    std::vector<std::string> Envios() const
+    {
+        std::vector<std::string> r;
+        for (const std::string& c : zap.Caminhos())
+            if (c == "sendText" || c == "sendArquivosBase64")
+                r.push_back(c);
+        return r;
+    }
+
+    GatewayWhatsAppFalso zap;
+    TForm principal{nullptr};
+    std::unique_ptr<TFrmFecharVendaRapido> rapido;
+};
+
+TEST_F(RapidoFinalizar, VendaPagaTerminaComTrocoEAvaliacao)
+{
+    fidelidade::vWhatsAppMsgAvaliacao = "Avalie em x.y/<avaliacao>, <clienteNome>! Atendido por <vendedorNome>.";
+    std::string arquivo;
+    ASSERT_TRUE(vendas::ArqAutoSave_Iniciar(rapido->vArqAutoSave));
+    ASSERT_TRUE(vendas::ArqAutoSave_NomeArquivo(rapido->vArqAutoSave, arquivo));
+    const bool autoSave = std::filesystem::exists(CaminhoReal(arquivo));
+    shell::vPar_NaoPermitirDescontoEmPromocao = true;
+    rapido->edTroca_CreditoDisponivel_Valor->Value(M("3"));
+
+    rapido->spOKClick(rapido->spOK);
+
+    ASSERT_EQ(rapido->ModalResult(), mrOk) << (gravador.Caixas().empty() ? "" : gravador.Ultima().texto);
+    const std::string pedido = rapido->FPedido;
+    ASSERT_FALSE(pedido.empty());
+    EXPECT_EQ(Linhas("select PEDIDO, BRUTO from PEDI01"), (std::vector<std::string>{pedido + "|20"}));
+    EXPECT_EQ(gravador.Textos(),
+              (std::vector<std::string>{"Venda finalizada com troco,\r\nfavor entregue o troco para o cliente!"}));
+    EXPECT_EQ(gravador.Ultima().largura >= 350, true);
+    if (autoSave)
+        EXPECT_FALSE(std::filesystem::exists(CaminhoReal(arquivo)));
+    EXPECT_TRUE(shell::vPar_NaoPermitirDescontoEmPromocao);
+    EXPECT_TRUE(rapido->vEdtCodClieOld.empty());
+    ASSERT_EQ(Envios(), (std::vector<std::string>{"sendText"}));
+    const auto corpo = zap.Corpo(zap.Caminhos().size() - 1);
+    EXPECT_EQ(corpo["text"], "Avalie em x.y/" + pedido + "11222333000181, Jose! Atendido por Maria.");
+    EXPECT_NE(std::string(corpo["number"]).find("13988887777"), std::string::npos);
+}
+
+TEST_F(RapidoFinalizar, ModeloVazioNaoEnviaETrocoZeroNaoAvisa)
+{
+    fidelidade::vWhatsAppMsgAvaliacao.clear();
+    rapido->VrPago->Value(M("20"));
+    rapido->Troco->Value(Currency());
+    rapido->spOKClick(rapido->spOK);
+    EXPECT_EQ(rapido->ModalResult(), mrOk);
+    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_TRUE(Envios().empty());
+}
+
+TEST_F(RapidoFinalizar, PagoAMenosNadaGrava)
+{
+    rapido->VrPago->Value(M("19,99"));
+    rapido->spOKClick(rapido->spOK);
+    EXPECT_EQ(rapido->ModalResult(), mrNone);
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Valor pago inferior ao total da venda!"}));
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(rapido->cdsFormaPagamento.RecordCount(), 1);
+}
+
+// A station that issues NFC-e whose document did not come out: the sale stays saved, no rating message.
+TEST_F(RapidoFinalizar, DocumentoNaoEmitidoDeixaAVendaGravada)
+{
+    fidelidade::vWhatsAppMsgAvaliacao = "Avalie <avaliacao>";
+    shell::vCfg_NFCe = true;
+    rapido->spOKClick(rapido->spOK);
+    EXPECT_EQ(rapido->ModalResult(), mrAbort);
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(Envios().empty());
+}
+
+} // namespace uFrmFecharVendaRapido_Finalizar_teste
