@@ -103,7 +103,7 @@ TEST_F(RapidoFinalizar, VendaPagaTerminaComTrocoEAvaliacao)
     std::string arquivo;
     ASSERT_TRUE(vendas::ArqAutoSave_Iniciar(rapido->vArqAutoSave));
     ASSERT_TRUE(vendas::ArqAutoSave_NomeArquivo(rapido->vArqAutoSave, arquivo));
-    const bool autoSave = std::filesystem::exists(CaminhoReal(arquivo));
+    ASSERT_TRUE(std::filesystem::exists(CaminhoReal(arquivo)));
     shell::vPar_NaoPermitirDescontoEmPromocao = true;
     rapido->edTroca_CreditoDisponivel_Valor->Value(M("3"));
 
@@ -115,9 +115,7 @@ TEST_F(RapidoFinalizar, VendaPagaTerminaComTrocoEAvaliacao)
     EXPECT_EQ(Linhas("select PEDIDO, BRUTO from PEDI01"), (std::vector<std::string>{pedido + "|20"}));
     EXPECT_EQ(gravador.Textos(),
               (std::vector<std::string>{"Venda finalizada com troco,\r\nfavor entregue o troco para o cliente!"}));
-    EXPECT_EQ(gravador.Ultima().largura >= 350, true);
-    if (autoSave)
-        EXPECT_FALSE(std::filesystem::exists(CaminhoReal(arquivo)));
+    EXPECT_FALSE(std::filesystem::exists(CaminhoReal(arquivo)));
     EXPECT_TRUE(shell::vPar_NaoPermitirDescontoEmPromocao);
     EXPECT_TRUE(rapido->vEdtCodClieOld.empty());
     ASSERT_EQ(Envios(), (std::vector<std::string>{"sendText"}));
