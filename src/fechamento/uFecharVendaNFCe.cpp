@@ -157,6 +157,7 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     e.Numero.clear();
     e.ArqDFePdf.clear();
     e.NFeChave.clear();
+    e.Recusada = false;
     if (e.NFe)
         return NFCeRoad_NFe(pForm, e, pRecibo);
     nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
@@ -193,7 +194,8 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     };
     dfe::TNFe nfe;
     // A document that could not be built is neither stored nor sent.
-    if (!core::TTransacaoEscopo::Manter(venda) || !NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe))
+    if (!core::TTransacaoEscopo::Manter(venda) ||
+        !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
         return false;
     c.fACBrNFe->NotasFiscais.Clear();
     c.fACBrNFe->NotasFiscais.Add().NFe = nfe;
@@ -208,13 +210,32 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     // A send that fails leaves the stored document for the contingency resend.
     if (!host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
                       e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao)) {
+        // A protocol with a status is the authority's answer: a refusal, not a send left without one.
+        const auto& notas = c.fACBrNFe->NotasFiscais;
+        e.Recusada = notas.Count() > 0 && notas[0].cStat() > 0 && !notas[0].Confirmada();
+        {
+            // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
+            core::TTransacaoEscopo t(venda, core::Retendo);
+            if (t.Iniciada())
+                t.Confirmar();
+        }
+        if (e.Recusada && e.RecusadaNaoEmitida) {
+            const bool bloqueada = core::vEntradaBloqueada;
+            core::Entrada_Bloquear(false);
+            nfe::NFeMensagens().Erro(pForm, "NFC-e não autorizada.\r\n" + host->vXmlStatus, core::cCaixaPadrao);
+            core::Entrada_Bloquear(bloqueada);
+            return false;
+        }
+        // The print question with the input free; the block as it was afterwards.
+        const bool bloqueada = core::vEntradaBloqueada;
+        core::Entrada_Bloquear(false);
+        struct TBloqueioRepor {
+            bool b;
+            ~TBloqueioRepor() { core::Entrada_Bloquear(b); }
+        } repor{bloqueada};
         if (host->Enviar_ImprimirNFCe(pForm))
             host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
                               false, impressao, 3);
-        // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
-        core::TTransacaoEscopo t(venda, core::Retendo);
-        if (t.Iniciada())
-            t.Confirmar();
     }
 
     nfe::TACBrNFeDANFE* danfe = c.fACBrNFe->DANFE;

@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -401,12 +402,13 @@ public:
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
     TFinalizarRapidoDados FinalizarRapido_Dados();
 
-    // ---- the fiscal documents and the CRM bonus closing the finishing calls (stand-ins until their own work lands)
+    // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
+    // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
+    // told and answers false.
     bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
                      int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
-                    std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    void CrmBonus_FinalizarCompra();
+    // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
+    TNFCeRapidoVenda NFCe_Venda();
 
 private:
     void PagamentosLigar();
