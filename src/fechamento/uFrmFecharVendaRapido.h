@@ -14,6 +14,7 @@
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -409,6 +410,18 @@ public:
                      int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
     // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
     TNFCeRapidoVenda NFCe_Venda();
+
+    // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
+    // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
+    // customer could not be read (nothing sent), the unit refused it or the send failed.
+    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery& Consulta,
+                    std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // Fills the holder's CF-e of the sale; false when the customer could not be read (nothing more is built).
+    bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens, TMemDataSet& pRece01,
+                    TIBCQuery& Consulta, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The recipient of the customer: name, CNPJ or (asked) CPF digits, company; false when the query failed.
+    bool SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie, std::string& pNome,
+                                  std::string& pDocumento, bool& pEmpresa, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
 private:
     void PagamentosLigar();

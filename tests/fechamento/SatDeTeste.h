@@ -7,6 +7,8 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include <dlfcn.h>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -55,6 +57,18 @@ inline std::vector<std::string> Pagamentos(const dfe::TCFe& pCfe)
     for (const dfe::TCFeMP& p : pCfe.Pagto.MP)
         mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
     return mp;
+}
+
+// How many CF-e the emulator has issued so far (its state file's "cfe=" lines).
+inline int Emitidos()
+{
+    const char* a = std::getenv("MERVAN_SAT_EMULADOR");
+    const char* raiz = std::getenv("MERVAN_HOME");
+    std::ifstream f(a && *a ? std::string(a) : std::string(raiz && *raiz ? raiz : "/tmp") + "/EmuladorSat/estado.txt");
+    int n = 0;
+    for (std::string l; std::getline(f, l);)
+        n += l.rfind("cfe=", 0) == 0;
+    return n;
 }
 
 } // namespace SatDeTeste

@@ -1,0 +1,82 @@
+// uFrmFecharVendaRapido_SAT.cpp - the quick closing's CF-e: the screen's fields and work tables handed to the
+// CF-e of uFecharVendaSAT.
+#include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "fechamento/uFecharVendaRapidoCfop.h"
+#include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+
+namespace fechamento {
+
+namespace {
+
+Currency SatValor(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
+
+// The screen's fields the CF-e reads; the CPF question is the screen's own, its answer kept in pCpfNaNota.
+TNFCeVenda SatVendaDaTela(TFrmFecharVendaRapido& f, const std::string& pRecibo,
+                          shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    TNFCeVenda v;
+    v.Pedido = Trim(f.FPedido);
+    v.Loja = shell::vCfg_LOJA;
+    v.CodClie = f.edCodClie ? Trim(f.edCodClie->Text()) : std::string();
+    v.Vendedor = f.Vendedor ? f.Vendedor->Text() : std::string();
+    v.Area = f.vTmpArea;
+    v.Desconto = SatValor(f.edDesconto);  // negative: a surcharge
+    v.CreditoTroca = SatValor(f.edTroca_CreditoDisponivel_Valor);
+    v.MarketingDesconto = SatValor(f.edMarketingDesconto);
+    v.Frete = SatValor(f.VlFrete);
+    v.VrPago = SatValor(f.VrPago);
+    v.Troco = SatValor(f.Troco);
+    v.TotalLiquido = SatValor(f.TotalLiquido);
+    v.TrocaVlr = f.vTroca_Vlr;
+    v.ClienteIsento = f.Lbl_IE && f.Lbl_IE->Caption() == "ISENTO";
+    v.ReciboCompactado = pRecibo;
+    v.CpfIncluir = [&f, &pCpfNaNota](const std::string& pCpf, Currency pTotal) {
+        return f.CpfNaNota(&f, pCpf, pCpfNaNota, pTotal);
+    };
+    return v;
+}
+
+} // namespace
+
+bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01,
+                                       TIBCQuery& Consulta, std::string& pReciboCompactado,
+                                       shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    vArqDFePdf.clear();
+    TSATEmissao e;
+    e.Venda = SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota);
+    e.Itens = NFCeItens_DaTabela(Itens);
+    e.Parcelas = NFCeParcelas_DaTabela(pRece01);
+    e.Consulta = &Consulta;
+    e.Perguntar = CpfNaNota_Pergunta(this);
+    const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
+    vArqDFePdf = e.ArqDFePdf;
+    return r;
+}
+
+bool TFrmFecharVendaRapido::SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens,
+                                       TMemDataSet& pRece01, TIBCQuery& Consulta, std::string& pReciboCompactado,
+                                       shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    return fechamento::SAT_Montar(pChamadoPeloForm, pSat, SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota),
+                                  NFCeItens_DaTabela(Itens), NFCeParcelas_DaTabela(pRece01), &Consulta);
+}
+
+bool TFrmFecharVendaRapido::SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie,
+                                                     std::string& pNome, std::string& pDocumento, bool& pEmpresa,
+                                                     shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    TNFCeVenda v = SatVendaDaTela(*this, std::string(), pCpfNaNota);
+    v.CodClie = Trim(pCodClie);
+    TSATDestinatario d;
+    const bool r = fechamento::SAT_DestinatarioCarregar(Consulta, v, d);
+    pNome = d.Nome;
+    pDocumento = d.Documento;
+    pEmpresa = d.Empresa;
+    return r;
+}
+
+} // namespace fechamento
