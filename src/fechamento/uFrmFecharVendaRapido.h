@@ -6,6 +6,7 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "core/bibliotecaMoldura.h"
+#include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
@@ -217,9 +218,29 @@ public:
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
     void PagamentoRestanteSemNFe();
+    // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
+    // step does nothing when the store does not use CRM bonus.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
+    bool CrmBonus_Iniciar(bool pSoDados);
+    void CrmBonus_ConsultarAuto();
+    void CrmBonus_Consultar(bool pAutomatico);
+    // After the sale's save and document: the purchase and the totals at the service; false when refused.
+    bool CrmBonus_FinalizarCompra();
+    void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
+    fidelidade::TCrmBonusVenda CrmBonus_Venda();
+    void TbFidelidadeClick(TObject* Sender);
+    void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
+    void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
+                                    Currency pDesconto);
+    void Campanha_HabilitarPainel();
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    // The bonus buttons' and the campaign list's events, set once at creation.
+    void BonusLigar();
 
     // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
     // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored

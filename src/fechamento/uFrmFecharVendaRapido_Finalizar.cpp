@@ -82,7 +82,7 @@ public:
     bool SAT(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
     {
         return shell::DMMaster &&
-               f.SAT_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, &shell::DMMaster->Consulta, pRecibo, pModo);
+               f.SAT_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, shell::DMMaster->Consulta, pRecibo, pModo);
     }
     void CrmBonusFinalizar() override { f.CrmBonus_FinalizarCompra(); }
     void Avaliacao() override { f.AvaliacaoWhatsAppEnviar(f.vArqDFePdf); }
