@@ -2,74 +2,32 @@
 // recovery file emptied, the change told, the rating message sent, and the screen answers mrOk; paid short, nothing
 // is saved; a document not issued leaves the sale saved and answers mrAbort.
 #include "fakes/GatewayWhatsAppFalso.h"
-#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/VendaRapidaDeTeste.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
-#include "plataforma/vcl/Forms.h"
-#include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uArqAutoSave.h"
-#include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace fechamento;
 
 namespace uFrmFecharVendaRapido_Finalizar_teste {
 
-Currency M(const char* t) { return Currency::Ler(t); }
-
-class RapidoFinalizar : public TelaDeVendasDeTeste {
+class RapidoFinalizar : public VendaRapidaDeTeste {
 protected:
     void SetUp() override
     {
-        TelaDeVendasDeTeste::SetUp();
-        shell::vCfg_POSSUI_IF = "N";
+        VendaRapidaDeTeste::SetUp();
         shell::vCfg_NFCe = shell::vCfg_SAT = false;
-        shell::vLojaPar_PixApiCC.clear();
         shell::vLoja01_CNPJ[1] = "11222333000181";
-        Escrever({"insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('00001', 'CANETA', '0102', "
-                  "18, 12)",
-                  "insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00001', '001', 40, 40)",
-                  "insert into CLIE01 (CODCLIE, NOME, SIGLA, UF, FRETEPORCONTA) values ('000123', 'JOSE', 'A', 'SP', "
-                  "'D')",
-                  "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"});
-        rapido.reset(NovoForm<TFrmFecharVendaRapido>(nullptr));
-        FrmFecharVendaRapido = rapido.get();
-        rapido->pForm_TipoTela = "VendaFrenteCaixa";
-        rapido->vOperador_Tmp = 5;
-        vendas::TCupomLinha l;
-        l.Codigo = "00001001";
-        l.Descricao = "CANETA";
-        l.Qtdade = M("2");
-        l.Preco = l.Venda = M("10");
-        l.Total = M("20");
-        l.Cst = "0102";
-        form->Cupom.Adicionar(l, 0);
-        rapido->edCodClie->Text("000123");
         rapido->edCliente->Text("jose DA silva");
         rapido->Vendedor->Text("  MARIA souza");
         rapido->vTmpClie01.Fone = "13988887777";
-        rapido->CodCondicao->Text("01");
-        rapido->TotalBruto->Value(M("20"));
-        rapido->TotalLiquido->Value(M("20"));
         rapido->VrPago->Value(M("25"));
         rapido->Troco->Value(M("5"));
         rapido->vTotTipoDoc_TpDoc = {"1"};
         rapido->vTotTipoDoc_TpDocQt = {1};
         rapido->vTotTipoDoc_TpDocVl = {M("25")};
         rapido->vTotTipoDoc_TpDocVlTotal = M("25");
-        TVirtualTable& t = rapido->cdsFormaPagamento;
-        t.Append();
-        t.FieldByName("NroItem").AsInteger(1);
-        t.FieldByName("PgtoCodigo").AsString("01");
-        t.FieldByName("lkIdOrder").AsInteger(1);
-        t.FieldByName("lkTipoDocCodigo").AsString("1");
-        t.FieldByName("lkTipoDocDescricao").AsString("DINHEIRO");
-        t.FieldByName("lkTipoDocTpDoc").AsInteger(1);
-        t.FieldByName("Valor").AsCurrency(M("25"));
-        t.FieldByName("ValorComDesc").AsCurrency(M("25"));
-        t.FieldByName("QtParcelas").AsInteger(1);
-        t.FieldByName("StsConfir").AsBoolean(true);
-        t.Post();
+        Pagar(1, "25", false);
 
         shell::vLojaPar_WhatsAppFreePhp_Servidor[1] = zap.Endereco();
         fidelidade::vWhatsAppAtivo = true;
@@ -79,10 +37,8 @@ protected:
     {
         fidelidade::WhatsApp_Finalizar(&principal);
         fidelidade::vWhatsAppAtivo = false;
-        rapido.reset();
-        TelaDeVendasDeTeste::TearDown();
+        VendaRapidaDeTeste::TearDown();
     }
-    std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::vector<std::string> Envios() const
     {
         std::vector<std::string> r;
@@ -94,7 +50,6 @@ protected:
 
     GatewayWhatsAppFalso zap;
     TForm principal{nullptr};
-    std::unique_ptr<TFrmFecharVendaRapido> rapido;
 };
 
 TEST_F(RapidoFinalizar, VendaPagaTerminaComTrocoEAvaliacao)
