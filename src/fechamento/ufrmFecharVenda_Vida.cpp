@@ -206,6 +206,10 @@ void TfrmFecharVenda::FormClose(TObject*)
     }
     Cliente_Limpar(false);
     vBtnOKClicou = false;
+    // The next showing types its codes afresh: none counts as already looked up.
+    vEdtCodClieOld.clear();
+    vEdtCodCondicaoOld.clear();
+    vTmpCond01 = cadastros::TCond01();
     CrmBonus_Liberar();
     if (shell::vCfg_NFCe && pForm_TipoTela == cTipoTela_VendaFrenteCaixa)
         nfe::NFContigencia_Reiniciar(this);

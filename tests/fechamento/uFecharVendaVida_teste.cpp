@@ -133,7 +133,7 @@ TEST_F(PreVenda, CabecalhoParcelasEClienteGravadosJuntos)
 {
     ASSERT_EQ(FecharVenda_PreVendaAtualizar(Venda_(), Atualizacao()), pvaGravada);
     // discount + exchange credit + marketing - freight
-    EXPECT_EQ(Pedido(), "000123|0.7500|3.0000|1|7|SemClie");
+    EXPECT_EQ(Pedido(), "000123|0.7500|3.0000|1|7|");
     EXPECT_EQ(Linhas("select CODCLIE, VL_DEVI from RECE01 where PEDIDO = '0100007'"),
               (std::vector<std::string>{"000123|28"}));
 
@@ -143,7 +143,12 @@ TEST_F(PreVenda, CabecalhoParcelasEClienteGravadosJuntos)
     a.Pedido.PrimeiraCompra = false;
     a.Pedido.Frete = {};
     ASSERT_EQ(FecharVenda_PreVendaAtualizar(Venda_(), a), pvaGravada);
-    EXPECT_EQ(Pedido(), "000123|3.7500|0.0000|0|7|SemClie");
+    EXPECT_EQ(Pedido(), "000123|3.7500|0.0000|0|7|");
+    // No customer typed: the order and its installments get the default one.
+    a.Pedido.CodClie = "";
+    ASSERT_EQ(FecharVenda_PreVendaAtualizar(Venda_(), a), pvaGravada);
+    EXPECT_EQ(Pedido(), "000001|3.7500|0.0000|0|7|ClieNull");
+    EXPECT_EQ(Ler("select CODCLIE from RECE01 where PEDIDO = '0100007'"), "000001");
 }
 
 // A sale of several orders gets its header only; an order not in PEDI01 gets nothing.
@@ -172,7 +177,9 @@ TEST_F(PreVenda, FalhaEmQualquerEscritaNaoDeixaNada)
         SCOPED_TRACE(std::string(c.tabela) + " " + c.evento);
         mestre->EscreverEsquema(std::string("create or alter trigger T_FALHA for ") + c.tabela + " active before " +
                                 c.evento + " position 0 as begin exception EXC_VALORINVALIDO 'falha de teste'; end");
-        EXPECT_EQ(FecharVenda_PreVendaAtualizar(Venda_(), Atualizacao()), c.r);
+        auto a = Atualizacao();
+        a.Pedido.CodClie = "";  // the customer's step rewrites the installments too
+        EXPECT_EQ(FecharVenda_PreVendaAtualizar(Venda_(), a), c.r);
         EXPECT_EQ(Pedido(), antes);
         EXPECT_EQ(Parcelas(), "0");
         EXPECT_FALSE(gravador.Caixas().empty());
