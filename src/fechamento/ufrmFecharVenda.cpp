@@ -128,6 +128,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
         if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {

@@ -147,6 +147,7 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormDestroy(TObject* Sender);
     void FormPaint(TObject* Sender);
+    void FormActivate(TObject* Sender);
     void LayoutCamposAjustar();
     void DicasDosBotoes();
     // A cancelled pre-sale closing closes only with valid fields, customer and condition.
@@ -389,6 +390,8 @@ private:
     // The press of OK after the checks: saving and the road; false when it stopped.
     void OKExecutar();
     void FimComum(bool pECF);
+    // The loyalty and installments forms this screen made (and so destroys).
+    bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;
     bool m_autorizando = false;  // a supervisor is being asked
 };

@@ -35,6 +35,7 @@ void TfrmFecharVenda::FormCreate(TObject*)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
     vLblAcrecDesc = "Desconto";
+    m_fidelidadeCriada = !fidelidade::frmVendasFidelidade;
     core::Form_CriarSeNil(fidelidade::frmVendasFidelidade, 3);
     vTmpCond01 = cadastros::TCond01();
     vEdtCodClieOld.clear();
@@ -42,6 +43,7 @@ void TfrmFecharVenda::FormCreate(TObject*)
     vCond01Percentual = 0;
     vCond01Pagto = 0;
     vFecharVenda.PagtoTipo = cadastros::cptOutro;
+    m_parcelasCriadas = !frmParcelasDaVenda;
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     if (shell::DMMaster)
         vQryInicialTIPO_DOC = shell::DMMaster->TIPO_DOC.SQL();
@@ -218,10 +220,15 @@ void TfrmFecharVenda::FormClose(TObject*)
 void TfrmFecharVenda::FormDestroy(TObject*)
 {
     frmCupomPresente.reset();
-    delete fidelidade::frmVendasFidelidade;
-    fidelidade::frmVendasFidelidade = nullptr;
-    delete frmParcelasDaVenda;
-    frmParcelasDaVenda = nullptr;
+    // Only what this screen made: another owner may hold the globals.
+    if (m_fidelidadeCriada) {
+        delete fidelidade::frmVendasFidelidade;
+        fidelidade::frmVendasFidelidade = nullptr;
+    }
+    if (m_parcelasCriadas) {
+        delete frmParcelasDaVenda;
+        frmParcelasDaVenda = nullptr;
+    }
 }
 
 void TfrmFecharVenda::FormPaint(TObject*)
@@ -229,6 +236,13 @@ void TfrmFecharVenda::FormPaint(TObject*)
     // Not over a dialog shown on top of the screen.
     TForm* topo = TForm::ModalDoTopo();
     if ((!topo || topo == this) && Screen->ActiveForm() != this)
+        core::TrazControleParaFrente(this);
+}
+
+void TfrmFecharVenda::FormActivate(TObject*)
+{
+    // Shown again, the kept screen stands over the shade made for this showing.
+    if (TForm::ModalDoTopo() == this)
         core::TrazControleParaFrente(this);
 }
 
