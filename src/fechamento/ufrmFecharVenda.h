@@ -155,8 +155,8 @@ public:
     // The pre-sale order's header as the cashier left it, and written in the caller's query.
     TPedi01Fechamento Pedi01Fechamento();
     bool Pedi01FechamentoGravar(TIBCQuery& executa);
-    // The order, installments and customer of a cancelled pre-sale closing brought up to date.
-    void PreVenda_Atualizar();
+    // The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
+    bool PreVenda_Atualizar();
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 

@@ -152,7 +152,7 @@ bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
     return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(executa, Pedi01Fechamento(), false);
 }
 
-void TfrmFecharVenda::PreVenda_Atualizar()
+bool TfrmFecharVenda::PreVenda_Atualizar()
 {
     vendas::TfrmVendas& v = *vendas::frmVendas;
     TPreVendaAtualizacao a;
@@ -173,7 +173,7 @@ void TfrmFecharVenda::PreVenda_Atualizar()
         frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
     }
     if (!shell::DMMaster)
-        return;
+        return false;
     a.Pedido = Pedi01Fechamento();
     a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
     if (a.PedidoExiste && a.ApenasUmPedido) {
@@ -181,7 +181,7 @@ void TfrmFecharVenda::PreVenda_Atualizar()
         if (frmParcelasDaVenda)
             a.Parcelas = frmParcelasDaVenda->Parcelas();
     }
-    FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a);
+    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
 }
 
 void TfrmFecharVenda::FormClose(TObject*)
@@ -190,14 +190,15 @@ void TfrmFecharVenda::FormClose(TObject*)
     if (vendas::frmVendas &&
         Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
                                   vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
-        if (!vBtnOKClicou)
-            PreVenda_Atualizar();
-        if (Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
+        // A failed update ends the pre-sale work; the clean-up below still runs.
+        const bool atualizada = vBtnOKClicou || PreVenda_Atualizar();
+        if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
             fiscal::vMotivoCancelamento_PermitirCancelar = true;
-        if (frmCupomPresente)
+        if (atualizada && frmCupomPresente)
             frmCupomPresente->Imprimir(this, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
                                        Vendedor->Text());
-        ECF_GerarBoleto(this);
+        if (atualizada)
+            ECF_GerarBoleto(this);
     }
     vFidelidadeBonusRecuperado = false;
     if (shell::DMMaster) {
