@@ -213,6 +213,8 @@ void TfrmFecharVenda::FormClose(TObject*)
     vEdtCodClieOld.clear();
     vEdtCodCondicaoOld.clear();
     vTmpCond01 = cadastros::TCond01();
+    // Hidden by the close query: the field that had the keyboard does not run its exit at the next showing.
+    FocoEsquecer();
     CrmBonus_Liberar();
     if (shell::vCfg_NFCe && pForm_TipoTela == cTipoTela_VendaFrenteCaixa)
         nfe::NFContigencia_Reiniciar(this);

@@ -203,8 +203,7 @@ TEST_F(FecharVendaCliente, BonusDoCrmChamadoSozinhoViraDesconto)
     for (const char* minimo : {"50", "0"}) {
         SCOPED_TRACE(minimo);
         shell::vLojaPar_CrmBonusVendaMinVl = M(minimo);
-        // The kept screen shows the customer the sales screen carried over: its campaigns may be offered again.
-        ModalTeste::RegistrarSempre<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
+        ModalTeste::Registrar<TFrmVendasClie01Promo>([](TFrmVendasClie01Promo& p) { p.ModalResult(mrCancel); });
         if (M(minimo) == Currency())
             ModalTeste::Registrar<fidelidade::TFrmVendas_CrmBonus>(
                 [](fidelidade::TFrmVendas_CrmBonus& c) { c.btnOKClick(&c); });
