@@ -187,24 +187,26 @@ bool TFecharVendaPagamentos::TefRespCancelar(pagamentos::TTefResp& pResp)
     return TefCancelar(pResp);
 }
 
-bool TFecharVendaPagamentos::TefConfirmarTodos(const pagamentos::TListaTefResp& pLista)
+bool TFecharVendaPagamentos::TodosAplicar(const pagamentos::TListaTefResp& pLista,
+                                          bool (TFecharVendaPagamentos::*pAcao)(pagamentos::TTefResp&))
 {
+    // A Cappta multi-card payment stands in its first answer.
     for (int i = 0; i < pLista.Count(); ++i) {
-        TefRespConfirmar(*pLista.Resp(i));
+        (this->*pAcao)(*pLista.Resp(i));
         if (m_dados.Cappta)
             break;
     }
     return true;
 }
 
+bool TFecharVendaPagamentos::TefConfirmarTodos(const pagamentos::TListaTefResp& pLista)
+{
+    return TodosAplicar(pLista, &TFecharVendaPagamentos::TefRespConfirmar);
+}
+
 bool TFecharVendaPagamentos::TefCancelarTodos(const pagamentos::TListaTefResp& pLista)
 {
-    for (int i = 0; i < pLista.Count(); ++i) {
-        TefRespCancelar(*pLista.Resp(i));
-        if (m_dados.Cappta)
-            break;
-    }
-    return true;
+    return TodosAplicar(pLista, &TFecharVendaPagamentos::TefRespCancelar);
 }
 
 // ---- writes

@@ -133,6 +133,8 @@ protected:
 private:
     enum class TPergunta { Continuar, Desistir };
     TPergunta PerguntaDesistencia(const std::string& pParcela);
+    bool TodosAplicar(const pagamentos::TListaTefResp& pLista,
+                      bool (TFecharVendaPagamentos::*pAcao)(pagamentos::TTefResp&));
     void Desistir();
     // The payment's installment row written and locked, its complement stored and the installments rewritten,
     // in one step of the sale transaction; false (rolled back) when any write failed.

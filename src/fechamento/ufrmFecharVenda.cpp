@@ -2431,14 +2431,11 @@ void TfrmFecharVenda::OKExecutar()
         DesfazVendaFalhaPagamento();
         return;
     }
-    // The payments close the coupon and print the slips after it; one they left open is closed here.
-    if (fiscal::Ecf_CupomFiscalAberto(this)) {
-        if (!Ecf_CupomFechar(this)) {
-            cancelarPeloTef();
-            return;
-        }
-        Comprovantes_AposPagamentos();
+    if (!Ecf_CupomFechar(this)) {
+        cancelarPeloTef();
+        return;
     }
+    Comprovantes_AposPagamentos();
     fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
     Pedi01AposGravar();
     HabilitaFechaVenda(true);

@@ -146,12 +146,12 @@ protected:
         return m_f.ComprovantesTefImprimir(Lista(), pRecibo);
     }
 
-    // A coupon still open is closed by the OK flow, which prints the slips after it.
-    bool CupomAindaAberto() const { return m_dados.FiscalPrinter && fiscal::Ecf_CupomFiscalAberto(m_form); }
+    // On a fiscal-printer station the OK flow closes the coupon and prints these slips after it.
+    bool SlipsAposOCupom() const { return m_dados.FiscalPrinter; }
 
     void SlipsAposPagamentos(bool pComVale) override
     {
-        if (CupomAindaAberto())
+        if (SlipsAposOCupom())
             return;
         m_valeImpresso = pComVale;
         if (pComVale)
@@ -180,7 +180,7 @@ protected:
 
     void SlipsFimComum(bool pComVale) override
     {
-        if (CupomAindaAberto())
+        if (SlipsAposOCupom())
             return;
         if (pComVale && !m_valeImpresso)
             m_f.ECF_CupomVale(m_form, m_dados.NumeroCupom);

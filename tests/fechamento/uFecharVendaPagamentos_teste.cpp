@@ -43,6 +43,7 @@ public:
     std::function<void(const std::string&)> aoImprimir;
     bool pixPago = true, linkPago = true, imprimiu = true, subtotal = true;
     std::string pixCupom = "PIX <pPedido>/<pParcela>";
+    std::string pixTx;  // empty: "TX" and the installment
     std::vector<int> estadosImpressora;
     std::vector<std::pair<std::string, Currency>> cupom;
 
@@ -78,7 +79,7 @@ protected:
         passos.push_back("pix:" + p.Parcela + ":" + c);
         if (!pixPago)
             return false;
-        tx = "TX" + p.Parcela;
+        tx = pixTx.empty() ? "TX" + p.Parcela : pixTx;
         cupomPix = pixCupom;
         return true;
     }
@@ -368,6 +369,29 @@ TEST_F(Pagamentos, PixNaoPagoPerguntaSeContinua)
     EXPECT_THROW(p->Executar(recibo), EAbort);
     EXPECT_TRUE(Tem(p->passos, "?Deseja continuar nessa venda?"));
     EXPECT_EQ(Ler("select coalesce(RETORNO30, '') from RECE01 where PEDIDO = '" + dados.Pedido + "'"), "");
+}
+
+// A write that fails after the money was taken rolls its step back and answers false: the closing is not ended
+// by the writer, and nothing of the payment is left half stored.
+TEST_F(Pagamentos, GravacaoQueFalhaDesfazOPassoEResponde)
+{
+    mestre->Escrever("create exception E_RECE01_TESTE 'recusado'");
+    mestre->Escrever("create trigger T_RECE01_TESTE for RECE01 before insert as begin "
+                     "if (new.RETORNO30 starting with 'FALHA') then exception E_RECE01_TESTE; end");
+    for (bool pix : {false, true}) {
+        SCOPED_TRACE(pix);
+        Recomecar();
+        Salvar({pix ? Linha("001", "4", "PIX", 110, "28") : Linha("001", "3", "CARTAO CREDITO", 4, "28")});
+        auto p = Road();
+        gerenciador->Roteiro("CRT", GerenciadorTefFalso::Com(Aprovado("FALHA1")));
+        p->pixTx = "FALHA2";
+        std::string recibo;
+        EXPECT_FALSE(p->Executar(recibo));
+        EXPECT_EQ(Tem(p->passos, "e:Houve um erro ao gravar o contas a rereber, verifique!"), pix);
+        EXPECT_FALSE(Tem(p->passos, "comprovantes tef:1"));
+        EXPECT_EQ(Ler("select coalesce(RETORNO30, '') from RECE01 where PEDIDO = '" + dados.Pedido + "'"), "");
+        EXPECT_EQ(Ler("select count(*) from RECE01_CPL where PEDIDO = '" + dados.Pedido + "'"), "0");
+    }
 }
 
 // The station decides: a digital wallet needs the TEF component; a card on a station without file exchange is an
