@@ -426,6 +426,7 @@ TEST_F(FecharVendaTela, ChecagensDoOKNaoGravamNada)
             f.ModalResult(mrCancel);
         });
         if (*c.mensagem)
+            gravador.Responder(core::tmbOk);
         gravador.Responder(core::tmbSim);
         Tecla(VK_F10);
         EXPECT_EQ(Mensagens(), *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
@@ -528,6 +529,7 @@ TEST_F(FecharVendaTela, CamposRecusadosNoOKVoltamAoCampoSemGravar)
             f.ModalResult(mrCancel);
         });
         if (*c.mensagem)
+            gravador.Responder(core::tmbOk);
         gravador.Responder(core::tmbSim);
         Tecla(VK_F10);
         shell::vPar_Clie01_ObrigarCpf = shell::vPar_TpNegAutoEscola = false;
@@ -901,6 +903,7 @@ TEST_F(FecharVendaNaImpressora, TrocaSemFormaDePagamentoNaImpressoraNaoAbreOFech
         });
         const size_t antes = Mensagens().size();
         if (!c.formaTroca)
+            gravador.Responder(core::tmbOk);
         gravador.Responder(core::tmbSim);  // more products: the sale stays
         Tecla(VK_F10);
         EXPECT_EQ(resultado, c.resultado);
