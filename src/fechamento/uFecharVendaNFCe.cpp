@@ -4,6 +4,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uDmEcf.h"
@@ -31,6 +32,21 @@ void PendentesAtualizar()
         }
     } catch (...) {
     }
+}
+
+// The stored document of the order and number has the authority's final refusal (a rejection or a denial),
+// not an authorisation nor a send left without an answer.
+bool NFCe_RecusadaGravada(TIBCQuery& q, const std::string& pPedido, const std::string& pNumero)
+{
+    if (!core::Sql_Abrir(q, "select XMLSTATUS, iif(XMLDEST is null, 0, 1) as AUTORIZADA from NOTA01 "
+                            "where PEDIDO = :PEDIDO and NUMERO = :NUMERO",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(core::ZerosEsquerda(Trim(pNumero), 6))}}))
+        return false;
+    const std::string status = q.Eof() ? "" : Trim(q.FieldByName("XMLSTATUS").AsString());
+    const bool autorizada = !q.Eof() && q.FieldByName("AUTORIZADA").AsInteger() == 1;
+    q.Close();
+    const int codigo = core::StrParaInteiroPadrao(status.substr(0, 3), 0);
+    return !autorizada && (codigo >= 200 || codigo == 110);
 }
 
 // The five components of one call, released on every way out, and the pending count refreshed.
@@ -157,6 +173,7 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     e.Numero.clear();
     e.ArqDFePdf.clear();
     e.NFeChave.clear();
+    e.Recusada = false;
     if (e.NFe)
         return NFCeRoad_NFe(pForm, e, pRecibo);
     nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
@@ -193,7 +210,8 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     };
     dfe::TNFe nfe;
     // A document that could not be built is neither stored nor sent.
-    if (!core::TTransacaoEscopo::Manter(venda) || !NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe))
+    if (!core::TTransacaoEscopo::Manter(venda) ||
+        !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
         return false;
     c.fACBrNFe->NotasFiscais.Clear();
     c.fACBrNFe->NotasFiscais.Add().NFe = nfe;
@@ -206,15 +224,36 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
         shell::vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado : nfe::NFePrintA4;
     core::TTransacaoEscopo::Manter(venda);
     // A send that fails leaves the stored document for the contingency resend.
-    if (!host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
-                      e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao)) {
+    const bool enviada =
+        host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
+                     e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao);
+    {
+        // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
+        core::TTransacaoEscopo t(venda, core::Retendo);
+        if (t.Iniciada()) {
+            if (e.RecusadaNaoEmitida)
+                e.Recusada = NFCe_RecusadaGravada(t.Query(), e.Venda.Pedido, numero);
+            t.Confirmar();
+        }
+    }
+    if (e.Recusada && e.RecusadaNaoEmitida) {
+        const bool bloqueada = core::vEntradaBloqueada;
+        core::Entrada_Bloquear(false);
+        nfe::NFeMensagens().Erro(pForm, "NFC-e não autorizada.\r\n" + host->vXmlStatus, core::cCaixaPadrao);
+        core::Entrada_Bloquear(bloqueada);
+        return false;
+    }
+    if (!enviada) {
+        // The print question with the input free; the block as it was afterwards.
+        const bool bloqueada = core::vEntradaBloqueada;
+        core::Entrada_Bloquear(false);
+        struct TBloqueioRepor {
+            bool b;
+            ~TBloqueioRepor() { core::Entrada_Bloquear(b); }
+        } repor{bloqueada};
         if (host->Enviar_ImprimirNFCe(pForm))
             host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
                               false, impressao, 3);
-        // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
-        core::TTransacaoEscopo t(venda, core::Retendo);
-        if (t.Iniciada())
-            t.Confirmar();
     }
 
     nfe::TACBrNFeDANFE* danfe = c.fACBrNFe->DANFE;

@@ -35,9 +35,15 @@ struct TNFCeEmissao {
     std::string NumNota;            // a positive number is used as it is; otherwise one is drawn
     bool NFe = false;               // NFCeGravar_NFePrint of the sale
     TNFCePergunta Perguntar;        // the CPF question (the core confirmation box when unset)
+    // A closing's own builder in place of NFCe_Montar (same contract, the number given).
+    std::function<bool(TIBCTransaction& pTransacao, const std::string& pNumero, dfe::TNFe& pNFe)> Montar;
+    // A document the authority answered with a refusal is told on the form and answers false; only a send that
+    // got no answer stays stored for the resend.
+    bool RecusadaNaoEmitida = false;
     // Given back.
     std::string Numero;             // the number drawn (empty when NumNota was used)
     std::string ArqDFePdf, NFeChave;
+    bool Recusada = false;          // the authority refused the document
 };
 
 // The document of a driving-school sale: outside "DF" only the notice "Falta fazer NFSe, para esse caso!" and true;

@@ -48,11 +48,9 @@ std::vector<Currency> NFCeConteudo_Partes(Currency pTotal, const std::vector<Cur
     });
 }
 
-struct TNFCeLoja {
-    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf;
-};
+} // namespace
 
-bool NFCeConteudo_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
+bool NFCe_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
 {
     if (!core::Sql_Abrir(q, "select CNPJ, INSCR, RAZAO_SOCIAL, TELEFONE, CEP, ENDERECO, NUMERO, BAIRRO, COD_CIDA, "
                             "CIDADE, UF, OBSECF from LOJA01 where CODLOJA = :LOJA",
@@ -67,7 +65,7 @@ bool NFCeConteudo_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
     return true;
 }
 
-dfe::TpcnCRT NFCeConteudo_Crt(int pRegime)
+dfe::TpcnCRT NFCe_Crt(int pRegime)
 {
     if (pRegime == 1)
         return dfe::crtSimplesNacional;
@@ -76,7 +74,7 @@ dfe::TpcnCRT NFCeConteudo_Crt(int pRegime)
     return dfe::crtRegimeNormal;
 }
 
-bool NFCeConteudo_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
+bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
 {
     if (!NFCe_ClienteAbrir(q, v.CodClie))
         return false;
@@ -119,8 +117,8 @@ bool NFCeConteudo_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLo
     return true;
 }
 
-void NFCeConteudo_Parcelas(const TNFCeVenda& v, const std::vector<TNFCeParcela>& pParcelas, Currency pTroco,
-                           dfe::TPag& pag)
+void NFCe_Pagamentos(const TNFCeVenda& v, const std::vector<TNFCeParcela>& pParcelas, Currency pTroco,
+                     dfe::TPag& pag, const TNFCePagamentoRegras& r)
 {
     if (shell::DMMaster && !shell::DMMaster->cdsTipo_Doc.Active())
         shell::DMMaster->cdsTipo_DocAbrir();
@@ -136,7 +134,8 @@ void NFCeConteudo_Parcelas(const TNFCeVenda& v, const std::vector<TNFCeParcela>&
         d.vPag = p.Valor;
         // The change rides on the first cash row only.
         if (d.tPag == dfe::fpDinheiro && troco > Currency()) {
-            d.vPag += troco;
+            if (!r.TrocoNoValor)
+                d.vPag += troco;
             pag.vTroco = troco;
             troco = Currency();
         }
@@ -151,7 +150,10 @@ void NFCeConteudo_Parcelas(const TNFCeVenda& v, const std::vector<TNFCeParcela>&
                 d.tpIntegra = shell::vCfg_TIPO_TEF == 2 ? dfe::tiPagNaoIntegrado : dfe::tiPagIntegrado;
             else
                 d.ComCard = false;  // not informed
-            const std::string cnpj = core::LimpaCnpj(shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
+            const std::string daParcela = r.CredenciadoraDaParcela ? core::LimpaCnpj(p.CredenciadoraCnpj) : "";
+            const std::string cnpj = daParcela.size() == 14 && core::CnpjValido(nullptr, daParcela, false)
+                                         ? daParcela
+                                         : core::LimpaCnpj(shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
             d.CNPJ = cnpj.size() == 14 ? cnpj : std::string();
             d.tBand = nfe::NFeConv_BandeiraCartao(p.TefNomeBandeiraCartao, p.Descricao);
             d.ComBandeira = d.ComCard;
@@ -162,14 +164,15 @@ void NFCeConteudo_Parcelas(const TNFCeVenda& v, const std::vector<TNFCeParcela>&
     if (!shell::vCfg_TROCANODESCONTO && v.TrocaVlr > Currency()) {
         dfe::TDetPag d;
         d.tPag = nfe::NFeConv_FormaPagamentoVigente(dfe::fpTransfBancario);
-        d.xPag = nfe::NFeConv_DescricaoOutros(d.tPag, "TROCA");
+        d.xPag = nfe::NFeConv_DescricaoOutros(
+            d.tPag, r.TrocaDescricaoDaUltima && !pParcelas.empty() ? pParcelas.back().Descricao : "TROCA");
         d.indPag = dfe::ipVista;
         d.vPag = core::TruncaCurr(v.TrocaVlr, 2);
         pag.detPag.push_back(d);
     }
 }
 
-std::string NFCeConteudo_InfCpl(const TNFCeVenda& v, const TNFCeLoja& loja, const dfe::TNFe& n)
+std::string NFCe_InfCplTexto(const TNFCeVenda& v, const TNFCeLoja& loja, const dfe::TNFe& n)
 {
     const int normal = fiscal::NFCePrint_Colunas(nullptr, 48);
     const int expandido = fiscal::NFCePrint_ColunasExpandido(nullptr, normal);
@@ -202,7 +205,70 @@ std::string NFCeConteudo_InfCpl(const TNFCeVenda& v, const TNFCeLoja& loja, cons
     return t;
 }
 
-} // namespace
+void NFCe_Cabecalho(const TNFCeLoja& loja, int regime, const std::string& pNumero, dfe::TNFe& n)
+{
+    n = dfe::TNFe{};
+    dfe::TIde& ide = n.ide;
+    ide.natOp = "VENDA";
+    ide.modelo = dfe::moNFCe;
+    ide.serie = 1;
+    ide.nNF = core::StrParaInteiroPadrao(pNumero, 0);
+    ide.dhEmi = ide.dhSaiEnt = Now();
+    ide.tpNF = dfe::tnSaida;
+    if (shell::vCfg_NFeGeral_FormaEmis == 1) {
+        ide.tpEmis = dfe::teOffLine;
+        ide.dhCont = Date();
+        ide.xJust = "Justificativa Contingencia";
+    } else
+        ide.tpEmis = dfe::teNormal;
+    ide.tpAmb = shell::vCfg_NFeWebServ_TpAmb == 0 ? dfe::taProducao : dfe::taHomologacao;
+    ide.cUF = dfe::UF_Codigo(loja.UF);
+    ide.cMunFG = core::StrParaInteiroPadrao(loja.CodCida, 0);
+    ide.finNFe = dfe::fnNormal;
+    ide.tpImp = dfe::tiNFCe;
+    ide.indFinal = dfe::cfConsumidorFinal;
+    ide.indPres = dfe::pcPresencial;
+    ide.verProc = "Mervan";
+    ide.indIntermed = dfe::iiSemOperacao;  // in person: never written
+
+    dfe::TEmit& e = n.Emit;
+    e.CNPJ = core::LimpaCnpj(loja.Cnpj);
+    e.IE = core::LimpaInscricaoEstadual(loja.IE, loja.UF);
+    e.xNome = e.xFant = loja.Razao;
+    e.enderEmit.fone = core::LimpaTelefone(loja.Fone, false);
+    const std::string cep = core::LimpaCep(loja.Cep);
+    e.enderEmit.CEP = cep.size() == 8 ? cep : std::string("00000000");
+    e.enderEmit.xLgr = loja.Endereco;
+    e.enderEmit.nro = loja.Numero.empty() ? "SN" : loja.Numero;
+    e.enderEmit.xBairro = loja.Bairro;
+    e.enderEmit.cMun = core::StrParaInteiroPadrao(loja.CodCida, 0);
+    e.enderEmit.xMun = loja.Cidade;
+    e.enderEmit.UF = loja.UF;
+    e.CRT = NFCe_Crt(regime);
+}
+
+void NFCe_RespTecEInfCpl(const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TNFe& n)
+{
+    const std::string cnpjResp = core::LimpaCnpj(fiscal::SoftwareHouse_Cnpj());
+    if (!cnpjResp.empty()) {
+        n.ComInfRespTec = true;
+        n.infRespTec.xContato = fiscal::SoftwareHouse_RespTecContato();
+        n.infRespTec.CNPJ = cnpjResp;
+        n.infRespTec.email = fiscal::SoftwareHouse_Email();
+        n.infRespTec.fone = core::LimpaTelefone(fiscal::SoftwareHouse_Telefone(), false);
+    }
+    // The layout takes no line break in infCpl: each goes as ";", which the receipts print as a new line.
+    const std::string texto = NFCe_InfCplTexto(v, loja, n);
+    std::string cpl;
+    for (size_t i = 0; i <= texto.size();) {
+        const size_t fim = std::min(texto.find('\n', i), texto.size());
+        const std::string l = Trim(texto.substr(i, fim - i));
+        if (!l.empty())
+            cpl += (cpl.empty() ? "" : ";") + l;
+        i = fim + 1;
+    }
+    n.infAdic.infCpl = cpl;
+}
 
 bool NFCe_ClienteAbrir(TIBCQuery& q, const std::string& pCodClie)
 {
@@ -222,6 +288,8 @@ std::vector<TNFCeItem> NFCeItens_DaTabela(TDataSet& t)
     for (t.First(); !t.Eof(); t.Next()) {
         TNFCeItem i;
         i.Tipo = s("Tipo");
+        if (TField* nro = t.FindField("NroItem"))
+            i.NroItem = nro->AsInteger();
         i.CodProd = s("CodProd");
         i.Numero = s("Numero");
         i.CodBarra = s("lkQtda01_CodBarra");
@@ -251,8 +319,23 @@ std::vector<TNFCeParcela> NFCeParcelas_DaTabela(TDataSet& t)
         r.push_back({t.FieldByName("Vl_Devi").AsCurrency(), t.FieldByName("Dta_Venci").AsDateTime(),
                      Trim(t.FieldByName("lkTipoDoc_Descricao").AsString()),
                      Trim(t.FieldByName("TefTipoDaTransacao").AsString()),
-                     Trim(t.FieldByName("TefNomeBandeiraCartao").AsString()), Trim(t.FieldByName("Retorno30").AsString())});
+                     Trim(t.FieldByName("TefNomeBandeiraCartao").AsString()), Trim(t.FieldByName("Retorno30").AsString()),
+                     t.FindField("lkCredenciadoraCNPJ") ? Trim(t.FieldByName("lkCredenciadoraCNPJ").AsString()) : ""});
     return r;
+}
+
+void NFCe_ItemIdentificar(const TNFCeItem& i, dfe::TProd& p)
+{
+    const std::string gtin = core::GtinValidoOuVazio(i.CodBarra);
+    p.cProd = gtin.empty() ? i.CodProd + i.Numero : gtin;
+    p.cEAN = p.cEANTrib = !gtin.empty() && core::GtinPrefixoGS1Valido(gtin) ? gtin : std::string("SEM GTIN");
+    p.xProd = i.Descr;
+    std::string un;
+    if (cadastros::DmMasterProd01Qtda01 && !i.Un.empty() &&
+        cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(i.Un))
+        un = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
+    p.uCom = p.uTrib = un.empty() ? std::string("UN") : un;
+    p.NCM = i.Ncm;
 }
 
 TNFCeFiguras NFCe_Figuras(const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens)
@@ -308,51 +391,14 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
     const int regime = shell::vLojaPar_RegimeTributario.at(lojaNum);
     const bool simples = regime == 1;
     TNFCeLoja loja;
-    if (!NFCeConteudo_LojaLer(q, lojaCod, loja))
+    if (!NFCe_LojaLer(q, lojaCod, loja))
         return false;
     dfe::TDest dest;
-    if (!NFCeConteudo_DestPreencher(q, v, loja, dest))
+    if (!NFCe_DestPreencher(q, v, loja, dest))
         return false;
 
-    n = dfe::TNFe{};
-    dfe::TIde& ide = n.ide;
-    ide.cNF = core::StrParaInteiroPadrao(core::TextoCopia(v.Pedido, 3, 8), 0);
-    ide.natOp = "VENDA";
-    ide.modelo = dfe::moNFCe;
-    ide.serie = 1;
-    ide.nNF = core::StrParaInteiroPadrao(pNumero, 0);
-    ide.dhEmi = ide.dhSaiEnt = Now();
-    ide.tpNF = dfe::tnSaida;
-    if (shell::vCfg_NFeGeral_FormaEmis == 1) {
-        ide.tpEmis = dfe::teOffLine;
-        ide.dhCont = Date();
-        ide.xJust = "Justificativa Contingencia";
-    } else
-        ide.tpEmis = dfe::teNormal;
-    ide.tpAmb = shell::vCfg_NFeWebServ_TpAmb == 0 ? dfe::taProducao : dfe::taHomologacao;
-    ide.cUF = dfe::UF_Codigo(loja.UF);
-    ide.cMunFG = core::StrParaInteiroPadrao(loja.CodCida, 0);
-    ide.finNFe = dfe::fnNormal;
-    ide.tpImp = dfe::tiNFCe;
-    ide.indFinal = dfe::cfConsumidorFinal;
-    ide.indPres = dfe::pcPresencial;
-    ide.verProc = "Mervan";
-    ide.indIntermed = dfe::iiSemOperacao;  // in person: never written
-
-    dfe::TEmit& e = n.Emit;
-    e.CNPJ = core::LimpaCnpj(loja.Cnpj);
-    e.IE = core::LimpaInscricaoEstadual(loja.IE, loja.UF);
-    e.xNome = e.xFant = loja.Razao;
-    e.enderEmit.fone = core::LimpaTelefone(loja.Fone, false);
-    const std::string cep = core::LimpaCep(loja.Cep);
-    e.enderEmit.CEP = cep.size() == 8 ? cep : std::string("00000000");
-    e.enderEmit.xLgr = loja.Endereco;
-    e.enderEmit.nro = loja.Numero.empty() ? "SN" : loja.Numero;
-    e.enderEmit.xBairro = loja.Bairro;
-    e.enderEmit.cMun = core::StrParaInteiroPadrao(loja.CodCida, 0);
-    e.enderEmit.xMun = loja.Cidade;
-    e.enderEmit.UF = loja.UF;
-    e.CRT = NFCeConteudo_Crt(regime);
+    NFCe_Cabecalho(loja, regime, pNumero, n);
+    n.ide.cNF = core::StrParaInteiroPadrao(core::TextoCopia(v.Pedido, 3, 8), 0);
     n.dest = dest;
 
     // Sale-level figures and the shares of each sold line.
@@ -425,16 +471,7 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
         dfe::TDetItem d;
         d.nItem = int(k) + 1;
         dfe::TProd& p = d.prod;
-        const std::string gtin = core::GtinValidoOuVazio(i.CodBarra);
-        p.cProd = gtin.empty() ? i.CodProd + i.Numero : gtin;
-        p.cEAN = p.cEANTrib = !gtin.empty() && core::GtinPrefixoGS1Valido(gtin) ? gtin : std::string("SEM GTIN");
-        p.xProd = i.Descr;
-        std::string un;
-        if (cadastros::DmMasterProd01Qtda01 && !i.Un.empty() &&
-            cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(i.Un))
-            un = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
-        p.uCom = p.uTrib = un.empty() ? std::string("UN") : un;
-        p.NCM = i.Ncm;
+        NFCe_ItemIdentificar(i, p);
         const double aliquota = shell::vCfg_ALIQUOTA != 0 ? i.Icmi : i.ProdIcm;
         const double bruto = std::max(i.PrecoBruto.ToDouble(), i.Preco.ToDouble());
         p.qCom = p.qTrib = i.Qtdade;
@@ -571,27 +608,9 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
 
     dfe::NFe_Totalizar(n);
     n.transp.modFrete = dfe::mfSemFrete;
-    NFCeConteudo_Parcelas(v, pParcelas, f.Troco, n.pag);
+    NFCe_Pagamentos(v, pParcelas, f.Troco, n.pag);
 
-    const std::string cnpjResp = core::LimpaCnpj(fiscal::SoftwareHouse_Cnpj());
-    if (!cnpjResp.empty()) {
-        n.ComInfRespTec = true;
-        n.infRespTec.xContato = fiscal::SoftwareHouse_RespTecContato();
-        n.infRespTec.CNPJ = cnpjResp;
-        n.infRespTec.email = fiscal::SoftwareHouse_Email();
-        n.infRespTec.fone = core::LimpaTelefone(fiscal::SoftwareHouse_Telefone(), false);
-    }
-    // The layout takes no line break in infCpl: each goes as ";", which the receipts print as a new line.
-    const std::string texto = NFCeConteudo_InfCpl(v, loja, n);
-    std::string cpl;
-    for (size_t i = 0; i <= texto.size();) {
-        const size_t fim = std::min(texto.find('\n', i), texto.size());
-        const std::string l = Trim(texto.substr(i, fim - i));
-        if (!l.empty())
-            cpl += (cpl.empty() ? "" : ";") + l;
-        i = fim + 1;
-    }
-    n.infAdic.infCpl = cpl;
+    NFCe_RespTecEInfCpl(v, loja, n);
     return true;
 }
 

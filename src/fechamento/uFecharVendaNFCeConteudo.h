@@ -17,6 +17,7 @@ namespace fechamento {
 // One row of the sale's item table (vTmpMovi01).
 struct TNFCeItem {
     std::string Tipo = "1";  // "1" sold, "5" returned
+    int NroItem = 0;         // the line's MOVI01 key with the order, store and type
     std::string CodProd, Numero, CodBarra, Descr, Un, Ncm, Cest, SitTrib;
     double Qtdade = 0;
     Currency Preco;         // net unit price
@@ -33,6 +34,7 @@ struct TNFCeParcela {
     Currency Valor;
     TDateTime Vencimento = 0;
     std::string Descricao, TefTipoDaTransacao, TefNomeBandeiraCartao, Retorno30;
+    std::string CredenciadoraCnpj;  // the card acquirer of the payment
 };
 
 // The rows of the coupon tables.
@@ -61,8 +63,37 @@ struct TNFCeFiguras {
 };
 TNFCeFiguras NFCe_Figuras(const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens);
 
+// The item's codes: cProd (its valid barcode, else product and number), cEAN and cEANTrib (the barcode only with a
+// GS1 prefix, else "SEM GTIN"), xProd, the unit's abbreviation ("UN" when unknown) and NCM.
+void NFCe_ItemIdentificar(const TNFCeItem& pItem, dfe::TProd& pProd);
+
 // The line's CST (CSOSN in a Simples Nacional store) without origin, as the document writes it.
 std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::string& pLoja, int pRegime);
+
+// The groups both closings share.
+struct TNFCeLoja {
+    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf;
+};
+bool NFCe_LojaLer(TIBCQuery& pQuery, const std::string& pLoja, TNFCeLoja& pLojaDados);
+dfe::TpcnCRT NFCe_Crt(int pRegime);
+// A new document with identification (cNF left 0) and issuer for the store and number.
+void NFCe_Cabecalho(const TNFCeLoja& pLoja, int pRegime, const std::string& pNumero, dfe::TNFe& pNFe);
+// The recipient of the typed customer (the CPF question through CpfIncluir); no document: no recipient. False when
+// the customer could not be read.
+bool NFCe_DestPreencher(TIBCQuery& pQuery, const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, dfe::TDest& pDest);
+// How a closing's payment rows reach the document.
+struct TNFCePagamentoRegras {
+    bool TrocoNoValor = false;            // the cash row's value already holds the change
+    bool CredenciadoraDaParcela = false;  // a valid acquirer CNPJ of the row before the store's default
+    bool TrocaDescricaoDaUltima = false;  // the exchange row described as the last payment row
+};
+// One detPag per row (change on the first cash row) and the exchange row when goods taken back are not discount.
+void NFCe_Pagamentos(const TNFCeVenda& pVenda, const std::vector<TNFCeParcela>& pParcelas, Currency pTroco,
+                     dfe::TPag& pPag, const TNFCePagamentoRegras& pRegras = {});
+// The additional text with its line breaks.
+std::string NFCe_InfCplTexto(const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, const dfe::TNFe& pNFe);
+// The technical responsible and infCpl (each line break sent as ";").
+void NFCe_RespTecEInfCpl(const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, dfe::TNFe& pNFe);
 
 // Fills pNFe for the number. Reads the store and the customer and writes each sold line's tax figures in a step
 // of pTransacao committed with retention after the last line. False when the customer could not be read (nothing

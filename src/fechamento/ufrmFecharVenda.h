@@ -9,6 +9,8 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
@@ -43,7 +45,6 @@ struct TFecharVendaEstado {
     bool CupomAbertoAgora = false;       // opened by this press (read by the payments)
     bool ImpressoraFalhouNosComprovantes = false;
     bool CartaoNaoEfetuado = false;
-    bool MostrarErros = true;            // the fiscal-printer cancellations show their errors
     cadastros::TCond01_PagtoTipo PagtoTipo = cadastros::cptOutro;
     std::string TrocaCodigo;             // the exchange document's code
     Currency DescontoNoOK, FreteNoOK;    // captured when OK was pressed
@@ -53,11 +54,6 @@ extern TFecharVendaEstado vFecharVenda;
 extern std::string vNumDocFiscal;
 // The returned lines of the fiscal-printer coupon (negative quantities x unit price), summed as its items are sold.
 extern Currency vTrocaNoCupom;
-// The coupon's closing steps: its items are registered (set with the opening), the payment under way is "I" an
-// intermediate one or "F" the last, which closes it; the TEF receipts' printing was given up.
-extern bool CupomItensRegistrados;
-extern std::string EtapaPagamentoCupom;
-extern bool TefImpressaoCancelada;
 
 class TfrmFecharVenda : public TForm {
 public:

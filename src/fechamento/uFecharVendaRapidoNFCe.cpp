@@ -1,0 +1,96 @@
+// uFecharVendaRapidoNFCe.cpp
+#include "fechamento/uFecharVendaRapidoNFCe.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTransacao.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include <algorithm>
+#include <cmath>
+
+namespace fechamento {
+
+TNFCeRapidoItensEntrada FecharVendaRapido_NFCeEntrada(const TNFCeRapidoVenda& r, const TNFCeLoja& pLoja,
+                                                      const std::vector<TNFCeItem>& pItens)
+{
+    TNFCeRapidoItensEntrada m;
+    const TNFCeVenda& v = r.Venda;
+    m.Pedido = v.Pedido;
+    m.Loja = v.Loja;
+    m.UFLoja = pLoja.UF;
+    m.Area = v.Area;
+    m.ClienteIsento = v.ClienteIsento;
+    const Currency zero;
+    const auto abs = [&](Currency c) { return c < zero ? zero - c : c; };
+    Currency itens, itensBruto;
+    for (const TNFCeItem& i : pItens) {
+        if (i.Tipo == "5" && shell::vCfg_TROCANODESCONTO)
+            m.TotalTrocas += abs(i.PrecoTotal);
+        else if (i.Tipo == "1") {
+            itens += abs(i.PrecoTotal);
+            itensBruto += Currency::DeDouble(std::abs(i.Qtdade) * i.PrecoBruto.ToDouble());
+        }
+    }
+    m.TotalItens = itens != zero ? itens : itensBruto;
+    const auto positivo = [&](Currency c) { return c > zero ? c : zero; };
+    m.DescontoVenda = positivo(v.Desconto) + positivo(v.CreditoTroca) + positivo(v.MarketingDesconto);
+    m.Frete = positivo(v.Frete);
+    m.Acrescimo = v.Desconto < zero ? zero - v.Desconto : zero;
+    m.LinhasNormais = r.TotalDaQtLnSoNormal;
+    m.LinhasContadas = r.TotalDaQtLnSoPromo + r.TotalDaQtLnSoNormal - r.TotalDaQtLnBrinde;
+    m.BaseNormal = r.TotalDoCupomSoNormal + m.TotalTrocas;
+    m.BaseCupom = r.TotalDoCupom + m.TotalTrocas;
+    return m;
+}
+
+bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapidoVenda& r,
+                                  const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,
+                                  const std::string& pNumero, dfe::TNFe& n)
+{
+    const TNFCeVenda& v = r.Venda;
+    const std::string lojaCod = v.Loja.empty() ? shell::vCfg_LOJA : v.Loja;
+    const size_t lojaNum = size_t(std::clamp(core::StrParaInteiroPadrao(lojaCod, 0), 0, 60));
+    const int regime = shell::vLojaPar_RegimeTributario.at(lojaNum);
+    TNFCeLoja loja;
+    {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        if (!t.Iniciada())
+            return false;
+        TIBCQuery& q = t.Query();
+        if (!NFCe_LojaLer(q, lojaCod, loja))
+            return false;
+        NFCe_Cabecalho(loja, regime, pNumero, n);
+        // cNF 0: a random code drawn with the key, never the number.
+        n.ide.cNF = 0;
+        if (!NFCe_DestPreencher(q, v, loja, n.dest))
+            return false;
+        if (!t.Confirmar())
+            return false;
+    }
+    TNFCeRapidoItensTotais totais;
+    if (!NFCeRapido_ItensMontar(pTransacao, FecharVendaRapido_NFCeEntrada(r, loja, pItens), pItens, n, totais))
+        return false;
+
+    // Every total from the items' values as the XML rounds them; vNFTot only with the IBS/CBS groups.
+    dfe::NFe_Totalizar(n);
+    n.transp.modFrete = dfe::mfSemFrete;
+    // The quick closing's cash rows hold the money handed over, change included.
+    NFCe_Pagamentos(v, pParcelas, v.Troco > Currency() ? v.Troco : Currency(), n.pag, {true, true, true});
+    NFCe_RespTecEInfCpl(v, loja, n);
+    return true;
+}
+
+bool FecharVendaRapido_NFCeGravar(TForm* pForm, const TNFCeRapidoVenda& r, TNFCeEmissao& e, std::string& pRecibo,
+                                  shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    e.RecusadaNaoEmitida = true;
+    e.Venda = r.Venda;
+    e.Montar = [&](TIBCTransaction& tr, const std::string& numero, dfe::TNFe& nfe) {
+        TNFCeRapidoVenda comCpf = r;
+        comCpf.Venda = e.Venda;  // with the road's CPF question and receipts
+        return FecharVendaRapido_NFCeMontar(tr, comCpf, e.Itens, e.Parcelas, numero, nfe);
+    };
+    return FecharVendaNFCe_Gravar(pForm, e, pRecibo, pCpfNaNota);
+}
+
+} // namespace fechamento
