@@ -2429,7 +2429,8 @@ void TfrmFecharVenda::OKExecutar()
         DesfazVendaFalhaPagamento();
         return;
     }
-    if (!Ecf_CupomFechar(this)) {
+    // The payments close the coupon with their last payment; one still open is closed here.
+    if (fiscal::Ecf_CupomFiscalAberto(this) && !Ecf_CupomFechar(this)) {
         cancelarPeloTef();
         return;
     }
