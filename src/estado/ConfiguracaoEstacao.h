@@ -126,6 +126,8 @@ struct TConfiguracaoEstacao {
     // TEF
     int vCfg_TIPO_TEF = 2;
     bool vCfg_ACBrTipoTEF = false;
+    // Seconds the closing waits for the TEF manager to answer before leaving the payment pending.
+    int vCfg_TefGerenciadorEspera = 120;
     int vCfg_ACBrTefQRCode = 0;  // manager kind (4: CliSiTef)
     int vCfg_ACBrTefExibicaoQRCode = 1;
     bool vCfg_ACBrTefCliSiTef = false;

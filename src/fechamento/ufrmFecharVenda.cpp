@@ -1811,22 +1811,6 @@ bool TfrmFecharVenda::Pedi01AposGravar()
     return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, cab, FPedido, vNumDocFiscal);
 }
 
-bool TfrmFecharVenda::ProcessaPagamentos(std::string&)
-{
-    // The payment loop of TEF, PIX and card terminals comes with the payments work: a sale paid by them is not
-    // taken here, and the cashier chooses another document.
-    if (frmParcelasDaVenda)
-        for (const TFecharVendaParcela& p : frmParcelasDaVenda->Parcelas())
-            if (TpDoc_PagamentoEletronico(p.TpDoc)) {
-                vFecharVenda.CartaoNaoEfetuado = true;
-                return false;
-            }
-    // No card answer: the slips of the sale, on a fiscal-printer station once its coupon is closed.
-    if (shell::vCfg_POSSUI_IF == "N")
-        Comprovantes_AposPagamentos();
-    return true;
-}
-
 void TfrmFecharVenda::Comprovantes_AposPagamentos()
 {
     ECF_CupomDevolucaoConsignadoImprimir(this);
@@ -1944,7 +1928,6 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
     return FecharVendaNFSe_Gravar(this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
-bool TfrmFecharVenda::Convenio_VendaConfirmar() { return true; }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
     return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
@@ -2374,8 +2357,7 @@ void TfrmFecharVenda::OKExecutar()
             CrmBonus_Finalizar();
             WhatsAppPosVenda(vArqDFePdf);
         }
-        ValesPresente_Imprimir();
-        const bool confirmado = Convenio_VendaConfirmar();
+        const bool confirmado = ConveniosVendaConfirmar(this);
         HabilitaFechaVenda(true);
         if (confirmado)
             ModalResult(mrOk);
@@ -2444,7 +2426,8 @@ void TfrmFecharVenda::OKExecutar()
         DesfazVendaFalhaPagamento();
         return;
     }
-    if (!Ecf_CupomFechar(this)) {
+    // The payments close the coupon with their last payment; one still open is closed here.
+    if (fiscal::Ecf_CupomFiscalAberto(this) && !Ecf_CupomFechar(this)) {
         cancelarPeloTef();
         return;
     }

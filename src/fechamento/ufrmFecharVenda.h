@@ -14,6 +14,7 @@
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaPagamentos.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fidelidade/WebServ.CrmBonus.h"
@@ -264,6 +265,18 @@ public:
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     bool ProcessaPagamentos(std::string& pReciboCompactado);
+    // ---- payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentos)
+    bool ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
+    bool TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
+    bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
+    bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
+    bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
+    // The benefit-program sales of the order confirmed; true when none was queried.
+    bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
+    // The station's and the screen's values the payments read.
+    TFecharVendaPagamentosDados PagamentosDados();
+    // The sale was taken with a card (the last payments' answer).
+    bool VendaComCartao = false;
     // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
     // the granted credit, the employee withdrawal and the store-credit documents.
     void Comprovantes_AposPagamentos();
@@ -314,7 +327,6 @@ public:
     bool UsaRelatorioGerencial = false;
     // The gift vouchers sold in the sale, printed once it is committed.
     void ValesPresente_Imprimir();
-    bool Convenio_VendaConfirmar();
     // ---- the payment receipts of the saved sale (ufrmFecharVenda_Recibos.cpp); a receipt not due prints nothing.
     // The loyalty bonus redeemed in the sale, written through the save's query; true when done or none.
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);

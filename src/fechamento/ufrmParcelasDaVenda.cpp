@@ -357,8 +357,7 @@ bool Grava_Rece01(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha
     }
 }
 
-bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pPedido,
-                  const std::vector<TFecharVendaParcela>& pParcelas)
+TRece01Venda Rece01Venda_DoCabecalho(const TFecharVendaCabecalho& c, const std::string& pPedido)
 {
     TRece01Venda v;
     v.Pedido = pPedido;
@@ -374,6 +373,13 @@ bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::strin
     if (c.PreVenda && c.TipoTela == "VendaFrenteCaixa" && c.PedidosAgrupados.size() > 1 && vendas::frmVendas)
         v.Agrupados = Rece01_PedidosAgrupados(vendas::frmVendas->cdsPedi01Sel);
     v.FecharNoErro = c.FecharNoErro;
+    return v;
+}
+
+bool Grava_Rece01(TIBCQuery& q, const TFecharVendaCabecalho& c, const std::string& pPedido,
+                  const std::vector<TFecharVendaParcela>& pParcelas)
+{
+    const TRece01Venda v = Rece01Venda_DoCabecalho(c, pPedido);
     std::vector<TParcelaLinha> linhas;
     for (const TFecharVendaParcela& p : pParcelas) {
         TParcelaLinha l;
@@ -1198,6 +1204,36 @@ void TfrmParcelasDaVenda::TiposDeTransacaoMarcar(const std::vector<TParcelaLinha
     }
     if (marca >= 0)
         cdsRece01.GotoBookmark(marca);
+}
+
+void TfrmParcelasDaVenda::LinhaPagamentoMarcar(const TParcelaLinha& l)
+{
+    if (!cdsRece01.Active() || !cdsRece01.Locate("PARCELA", TValor(l.Parcela)))
+        return;
+    ParcMarca aplicando(vAplicando);
+    std::function<void(TDataSet&)> regra = std::move(cdsRece01.BeforePost);
+    cdsRece01.BeforePost = nullptr;
+    struct Volta {
+        TClientDataSet& t;
+        std::function<void(TDataSet&)>& r;
+        ~Volta() { t.BeforePost = std::move(r); }
+    } volta{cdsRece01, regra};
+    cdsRece01.Edit();
+    cdsRece01.FieldByName("QtParcela").AsInteger(std::max(1, l.QtParcela));
+    cdsRece01.FieldByName("Vl_Troco").AsCurrency(l.VlTroco);
+    cdsRece01.FieldByName("Vl_Desc").AsCurrency(l.VlDesc);
+    cdsRece01.FieldByName("TipoTransacao").AsString(l.TipoTransacao);
+    cdsRece01.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
+    cdsRece01.FieldByName("TefNomeAdquirente").AsString(l.TefNomeAdquirente);
+    cdsRece01.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
+    cdsRece01.FieldByName("TefNumeroControle").AsString(l.TefNumeroControle);
+    cdsRece01.FieldByName("Retorno30").AsString(l.Retorno30);
+    cdsRece01.FieldByName("DOCUMENTO").AsString(l.Documento);
+    cdsRece01.FieldByName("VLPAGO").AsCurrency(l.VlPago);
+    cdsRece01.FieldByName("TefCupomLoja").AsString(l.TefCupomLoja);
+    cdsRece01.FieldByName("lkParcela_Habilitado").AsBoolean(l.Habilitado);
+    cdsRece01.FieldByName("lkParcela_CartaoId").AsInteger(l.CartaoId);
+    cdsRece01.Post();
 }
 
 std::vector<TParcelaLinha> TfrmParcelasDaVenda::Linhas() const

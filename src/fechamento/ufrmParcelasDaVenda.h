@@ -93,6 +93,8 @@ Currency Rece01_BonusDaParcela(Currency pValor, Currency pBonus, Currency pTotal
 // failure (shown by the SQL routines): the caller's scope rolls everything back. Any other error: its message,
 // the installments window closed and a silent abort.
 bool Grava_Rece01(TIBCQuery& pQuery, const TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas);
+// The writer's view of the sale from the closing's header.
+TRece01Venda Rece01Venda_DoCabecalho(const TFecharVendaCabecalho& pCab, const std::string& pPedido);
 // The closing's OK road: the rows of the window, a single order.
 bool Grava_Rece01(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                   const std::vector<TFecharVendaParcela>& pParcelas);
@@ -165,6 +167,9 @@ public:
     // The transaction kinds the writer gave the rows put on the rows of the same number (the coupon and the fiscal
     // document read them), nothing else of a row touched.
     void TiposDeTransacaoMarcar(const std::vector<TParcelaLinha>& pLinhas);
+    // A payment's answer put on the row of its number: TEF fields, document, answer, paid value, receipt, lock and
+    // card position; the row rules are not run again.
+    void LinhaPagamentoMarcar(const TParcelaLinha& pLinha);
     // The payments handed to the card and PIX flow (cdsRece01_Vnd).
     std::vector<TParcelaLinha> vRece01_Vnd;
 

@@ -522,6 +522,8 @@ bool LerTef(Leitor& r)
     }
     vCfg_ACBrTefCliSiTef = vCfg_ACBrTipoTEF && gerenciador == 4;
     vCfg_TefMarcadorAuttar = r.Texto("TefMarcadorAuttar", "www.auttar.com.br");
+    const int espera = r.Inteiro("TefGerenciadorEspera", 120);
+    vCfg_TefGerenciadorEspera = espera > 0 ? espera : 120;
     return true;
 }
 

@@ -138,6 +138,7 @@ inline std::string& vCfg_SAT_CnpjLayout008 = estado::estacao.vCfg_SAT_CnpjLayout
 // TEF
 inline int& vCfg_TIPO_TEF = estado::estacao.vCfg_TIPO_TEF;
 inline bool& vCfg_ACBrTipoTEF = estado::estacao.vCfg_ACBrTipoTEF;
+inline int& vCfg_TefGerenciadorEspera = estado::estacao.vCfg_TefGerenciadorEspera;
 inline int& vCfg_ACBrTefQRCode = estado::estacao.vCfg_ACBrTefQRCode;
 inline int& vCfg_ACBrTefExibicaoQRCode = estado::estacao.vCfg_ACBrTefExibicaoQRCode;
 inline bool& vCfg_ACBrTefCliSiTef = estado::estacao.vCfg_ACBrTefCliSiTef;

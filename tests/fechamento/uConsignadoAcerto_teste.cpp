@@ -635,10 +635,6 @@ TEST_F(Recibo, AposOsPagamentosDaVendaQueAcertaOConsignado)
     EXPECT_NE(troca, std::string::npos);
     EXPECT_LT(devolucao, troca);
 
-    shell::vCfg_POSSUI_IF = "S";
-    impressora->Reiniciar();
-    ASSERT_TRUE(fechar->ProcessaPagamentos(recibo));
-    EXPECT_EQ(impressora->Bytes(), "");
 
     fechar.reset();
     tela->vConsignadoDelvol = proprio;

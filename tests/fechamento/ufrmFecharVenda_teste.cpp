@@ -672,27 +672,21 @@ TEST_F(FecharVendaTela, CondicaoUnicaPreenchidaETravada)
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 
-TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
+TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
 {
-    // A card sale is saved, its payment is not taken: the cashier chooses again, and a second OK writes nothing.
+    // A station without a file-exchange TEF takes a card as an ordinary payment: the saved sale closes at once.
     Item("1", "10");
-    std::vector<std::string> depoisDoPrimeiro;
+    int resultado = -1;
     ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
         Preencher(f, "1", "01", "CARTAO");
         ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
         ModalTeste::Clicar(*f.spOK);
-        depoisDoPrimeiro = Mensagens();
-        EXPECT_EQ(f.ModalResult(), mrNone);
-        EXPECT_TRUE(f.spOK->Enabled());
-        ModalTeste::Clicar(*f.spOK);
-        f.ModalResult(mrCancel);
+        resultado = f.ModalResult();
+        if (resultado != mrOk)
+            f.ModalResult(mrCancel);
     });
-    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
-    EXPECT_EQ(depoisDoPrimeiro,
-              std::vector<std::string>{"Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento."});
-    EXPECT_EQ(Mensagens().at(1), "A operação para gerar a venda já foi acionada,\r\nfavor feche a tela verifique se a "
-                                 "venda foi salva por completa!");
+    EXPECT_EQ(resultado, mrOk);
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
 }
 

@@ -625,6 +625,21 @@ TEST_F(ConfiguracaoEstacao, TefPorTipoEDocumentoFiscal)
     }
 }
 
+// The closing's wait for the TEF manager: 120 s unless the station gives a positive number of seconds.
+TEST_F(ConfiguracaoEstacao, EsperaDoGerenciadorTef)
+{
+    const struct {
+        Valores mudancas;
+        int segundos;
+    } casos[] = {{{}, 120}, {{{"TefGerenciadorEspera", 45}}, 45}, {{{"TefGerenciadorEspera", 0}}, 120}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.segundos);
+        NovaEstacao(c.mudancas);
+        ASSERT_TRUE(Ler());
+        EXPECT_EQ(vCfg_TefGerenciadorEspera, c.segundos);
+    }
+}
+
 TEST_F(ConfiguracaoEstacao, ConflitosDaConfiguracaoAvisamEEncerram)
 {
     const struct {

@@ -1,0 +1,283 @@
+// ufrmFecharVenda_Pagamentos.cpp - the closing screen's payments of a saved sale: its fields and the installments
+// screen handed to TFecharVendaPagamentos, which holds the road, and its answer shown.
+#include "fechamento/uFecharVendaPagamentos.h"
+#include "fechamento/ufrmFecharVenda.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTransacao.h"
+#include "fidelidade/bibliotecaFidelidade.h"
+#include "fiscal/bibliotecaEcf.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/uDmEcf.h"
+#include "pagamentos/uFrmFuncoesTEF.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include "vendas/GanchosVendas.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+
+class TPagamentosDaTela : public TFecharVendaPagamentos {
+public:
+    TPagamentosDaTela(TfrmFecharVenda& f, TForm* pChamadoPeloForm)
+        : TFecharVendaPagamentos(pChamadoPeloForm, f.TefDedicado, f.PagamentosDados()), m_f(f)
+    {
+        Ler();
+    }
+
+protected:
+    bool Perguntar(const std::string& t, int l, int a) override { return core::Msg_Confirmacao(&m_f, t, {l, a}); }
+    void Informar(const std::string& t, int l, int a) override
+    {
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->BringToFront();
+        core::Msg_Informacao(t, {l, a});
+    }
+
+    bool ParcelasMostrarDeNovo(const std::string&) override
+    {
+        if (!frmParcelasDaVenda)
+            return false;
+        frmParcelasDaVenda->vrecalcularcontareceber = false;
+        frmParcelasDaVenda->setGridPreencher(false);
+        frmParcelasDaVenda->setTotalVlBonusPoProd01(m_f.vTotalVlBonusPoProd01Liquido);
+        m_f.WindowState(wsMinimized);
+        struct Volta {
+            TfrmFecharVenda& f;
+            ~Volta() { f.WindowState(wsNormal); }
+        } volta{m_f};
+        core::MostraModal(&m_f, frmParcelasDaVenda, true);
+        // The rows as the cashier left them, in one step.
+        const std::vector<TFecharVendaParcela> parcelas = frmParcelasDaVenda->Parcelas();
+        try {
+            core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+            if (!t.Iniciada() || !Grava_Rece01(t.Query(), m_f.Cabecalho(!m_f.vPedi01IsEmpty, true), m_f.FPedido,
+                                               parcelas) ||
+                !t.Confirmar())
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        frmParcelasDaVenda->PreparaParcVenda();
+        Ler();
+        return true;
+    }
+
+    void CancelarClicar() override { m_f.BitBtnCancelar->Click(); }
+    void AguardeFechar() override { core::Aguarde_Exibir(false); }
+    void MensagemPainel(const std::string& t) override { m_f.pnlFormMsgShow(t); }
+    void HabilitaFechaVenda(bool b) override { m_f.HabilitaFechaVenda(b); }
+    void TelaFrente() override
+    {
+        if (frmParcelasDaVenda && frmParcelasDaVenda->Visible())
+            frmParcelasDaVenda->BringToFront();
+        else
+            m_f.BringToFront();
+    }
+
+    void ParcelaFechar(const std::string& pParcela) override
+    {
+        if (!frmParcelasDaVenda)
+            return;
+        for (const TParcelaLinha& l : Parcelas)
+            if (l.Parcela == pParcela)
+                frmParcelasDaVenda->LinhaPagamentoMarcar(l);
+        frmParcelasDaVenda->BlocRece01Upd(pParcela, false);
+    }
+
+    void CupomRece01Atualizar(const TParcelaLinha& l) override
+    {
+        if (!vendas::frmVendas)
+            return;
+        TVirtualTable& c = vendas::frmVendas->cdsCupomRece01;
+        if (!c.Active())
+            return;
+        const int marca = c.GetBookmark();
+        for (c.First(); !c.Eof(); c.Next()) {
+            if (c.FieldByName("Parcela").AsString() != l.Parcela)
+                continue;
+            c.Edit();
+            c.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
+            c.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
+            c.FieldByName("Retorno30").AsString(l.Retorno30);
+            c.Post();
+        }
+        if (marca >= 0)
+            c.GotoBookmark(marca);
+    }
+
+    TRece01Venda Rece01Venda() override
+    {
+        TRece01Venda v = Rece01Venda_DoCabecalho(m_f.Cabecalho(!m_f.vPedi01IsEmpty, true), m_f.FPedido);
+        if (frmParcelasDaVenda)
+            v.CondicaoMultipla = false;
+        return v;
+    }
+
+    bool VendaCancelar() override
+    {
+        if (!fiscal::DmEcf)
+            fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+        std::string pedido = vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string();
+        if (pedido.empty())
+            pedido = m_f.FPedido;
+        return fiscal::DmEcf->DbPedi01_CancelarVendaTotal(&m_f, shell::DMMaster->executa, true, shell::vCodUsr, "",
+                                                          "CANCELADO PELO TEF", pedido,
+                                                          shell::DMMaster->IBCTransaction_Venda);
+    }
+
+    bool LinkComprovante(const TParcelaLinha& p, const std::string& pCodigo, std::string& pTexto) override
+    {
+        return m_f.TipoDoc_LinkComprovante(&m_f, m_dados.Loja, m_dados.Pedido, p.Parcela, pCodigo, p.Valor, pTexto);
+    }
+
+    bool IniciaFechaCupom() override { return m_f.IniciaFechaCupom(m_form); }
+    bool FechaCupomNovo(const std::string& pForma, Currency pValor) override
+    {
+        return m_f.FechaCupomNovo(m_form, pForma, pValor);
+    }
+    bool ComprovantesTefImprimir(std::string& pRecibo) override
+    {
+        return m_f.ComprovantesTefImprimir(Lista(), pRecibo);
+    }
+
+    // On a fiscal-printer station the OK flow closes the coupon and prints these slips after it.
+    bool SlipsAposOCupom() const { return m_dados.FiscalPrinter; }
+
+    void SlipsAposPagamentos(bool pComVale) override
+    {
+        if (SlipsAposOCupom())
+            return;
+        m_valeImpresso = pComVale;
+        if (pComVale)
+            m_f.ECF_CupomVale(m_form, m_dados.NumeroCupom);
+        m_f.ECF_CupomDevolucaoConsignadoImprimir(m_form);
+        m_f.ECF_CupomTroca(m_form, m_dados.NumeroCupom, m_f.vTroca_Vlr);
+        m_f.ECF_CupomVlConcedido(m_form, m_dados.NumeroCupom);
+    }
+
+    bool SlipsNFCe() override
+    {
+        if (!fiscal::FBibliotecaEcf)
+            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
+        if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(&m_f, shell::DMMaster->Consulta, m_f.FPedido))
+            return false;
+        fidelidade::Fidelidade_ImprimirBonus(m_form, m_f.FPedido, m_dados.NumeroCupom, m_f.edCliente->Text(),
+                                             m_f.vTmpClie01.CnpjCpf(), m_f.lblClie01_Funcionario->Caption(),
+                                             m_f.vTotalVlBonusPoProd01Liquido, m_dados.TotalLiquido);
+        if (m_f.cbCupomPresente->Checked() && m_f.frmCupomPresente)
+            m_f.frmCupomPresente->Imprimir(m_form, m_f.FPedido, m_f.edCodClie->Text(), m_f.edCliente->Text(),
+                                           m_f.CodVendedor->Text(), m_f.Vendedor->Text());
+        m_f.ECF_GerarBoleto(m_form);
+        m_f.ValesPresente_Imprimir();
+        return true;
+    }
+
+    void SlipsFimComum(bool pComVale) override
+    {
+        if (SlipsAposOCupom())
+            return;
+        if (pComVale && !m_valeImpresso)
+            m_f.ECF_CupomVale(m_form, m_dados.NumeroCupom);
+        m_f.ECF_CupomCrediario(m_form);
+    }
+
+    bool FidelidadeBonusUsado() override { return m_f.ECF_CupomFidelidadeBonusUsado(m_form); }
+    bool ConveniosVendaConfirmar() override { return m_f.ConveniosVendaConfirmar(m_form); }
+private:
+    void Ler()
+    {
+        if (!frmParcelasDaVenda)
+            return;
+        Pagamentos = frmParcelasDaVenda->vRece01_Vnd;
+        Parcelas = frmParcelasDaVenda->Linhas();
+    }
+
+    TfrmFecharVenda& m_f;
+    bool m_valeImpresso = false;
+};
+
+} // namespace
+
+TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
+{
+    TFecharVendaPagamentosDados d;
+    d.TipoTef = shell::vCfg_TIPO_TEF;
+    d.ACBrTipoTEF = shell::vCfg_ACBrTipoTEF;
+    d.Cappta = shell::Loja_TefApiCappta();
+    d.FiscalPrinter = shell::vCfg_POSSUI_IF == "S";
+    d.TelaSimplificada = shell::vPar_Venda_HabilitarTelaSimplificada;
+    d.HomologacaoTEF = vendas::Ganchos_TefHomologado();
+    d.VendasAberta = vendas::frmVendas != nullptr;
+    d.TefTag = TefDedicado ? int(TefDedicado->Tag()) : 0;
+    d.EsperaGerenciadorSeg = shell::vCfg_TefGerenciadorEspera;
+    d.Loja = shell::vCfg_LOJA;
+    d.Pedido = FPedido;
+    d.CondPagto = CodCondicao->Text();
+    d.NumeroCupom = vNumDocFiscal;
+    if (frmParcelasDaVenda)
+        d.TipoDocTroca = frmParcelasDaVenda->vTipoDocTroca_Codigo;
+    d.TotalLiquido = TotalLiquido->Value();
+    d.Troco = Troco->Value();
+    d.Usuario = shell::vCodUsr;
+    return d;
+}
+
+bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
+{
+    return ProcessaPagamentos(this, pReciboCompactado);
+}
+
+bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& pReciboCompactado)
+{
+    TPagamentosDaTela p(*this, pChamadoPeloForm);
+    bool r = false;
+    try {
+        r = p.Executar(pReciboCompactado);
+    } catch (...) {
+        VendaComCartao = p.VendaComCartao;
+        vTefSomaDesconto = p.TefSomaDesconto;
+        throw;
+    }
+    VendaComCartao = p.VendaComCartao;
+    vTefSomaDesconto = p.TefSomaDesconto;
+    vFecharVenda.CartaoNaoEfetuado = !r && VendaComCartao;
+    return r;
+}
+
+bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
+{
+    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    return p.TefRespConfirmar(pResp);
+}
+
+bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
+{
+    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    return p.TefRespCancelar(pResp);
+}
+
+bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
+{
+    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    return p.TefConfirmarTodos(pLista);
+}
+
+bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
+{
+    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    return p.TefCancelarTodos(pLista);
+}
+
+bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)
+{
+    // The programs' confirmations come with the pharmacy work; a sale that queried none passes at once.
+    return true;
+}
+
+} // namespace fechamento
