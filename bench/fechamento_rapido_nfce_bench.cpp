@@ -86,6 +86,33 @@ void Camada(benchmark::State& st, Cenario* c)
     }
 }
 
+// The parts of the first: the builder alone, and the component's writing and signature of a built document.
+void SoMontar(benchmark::State& st, Cenario* c)
+{
+    for (auto _ : st) {
+        dfe::TNFe n;
+        if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c->venda, c->itens,
+                                                      c->parcelas, std::to_string(++c->numero), n)) {
+            st.SkipWithError("the document was not built");
+            return;
+        }
+        benchmark::DoNotOptimize(n.det.data());
+    }
+}
+
+void SoAssinar(benchmark::State& st, Cenario* c)
+{
+    const dfe::TNFe n = c->componente.NotasFiscais[0].NFe;
+    for (auto _ : st) {
+        c->componente.NotasFiscais.Clear();
+        dfe::TNFe copia = n;
+        copia.Id.clear();
+        c->componente.NotasFiscais.Add().NFe = copia;
+        c->componente.NotasFiscais.Assinar();
+        benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
+    }
+}
+
 void Direto(benchmark::State& st, Cenario* c)
 {
     for (auto _ : st) {
@@ -197,6 +224,8 @@ int main(int argc, char** argv)
 
         benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCeRapida20/SoMontar", SoMontar, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCeRapida20/SoAssinar", SoAssinar, &c)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");

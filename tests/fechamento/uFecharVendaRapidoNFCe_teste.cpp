@@ -393,30 +393,7 @@ TEST_F(NFCeRapida, TelaEmiteDasSuasTabelas)
     f->VrPago->Value(M("30"));
     f->Troco->Value(M("6"));
     TMemDataSet itens, parcelas;
-    vendas::CupomTabelas_CriarMovi01(itens);
-    vendas::CupomTabelas_CriarRece01(parcelas);
-    for (const TNFCeItem& i : emissao.Itens) {
-        itens.Append();
-        itens.FieldByName("Tipo").AsString("1");
-        itens.FieldByName("NroItem").AsInteger(i.NroItem);
-        itens.FieldByName("CodProd").AsString(i.CodProd);
-        itens.FieldByName("Numero").AsString(i.Numero);
-        itens.FieldByName("lkProd01_Descr").AsString(i.Descr);
-        itens.FieldByName("lkProd01_Ncm").AsString(i.Ncm);
-        itens.FieldByName("lkProd01_Sit_Trib").AsString(i.SitTrib);
-        itens.FieldByName("Qtdade").AsFloat(i.Qtdade);
-        itens.FieldByName("Preco").AsCurrency(i.Preco);
-        itens.FieldByName("Preco_Bruto").AsCurrency(i.PrecoBruto);
-        itens.FieldByName("PrecoTotal").AsCurrency(i.PrecoTotal);
-        itens.FieldByName("lkProd01_ProdIcm").AsFloat(18);
-        itens.FieldByName("lkProd01_Icmi").AsFloat(12);
-        itens.Post();
-    }
-    parcelas.Append();
-    parcelas.FieldByName("Vl_Devi").AsCurrency(M("30"));
-    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
-    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
-    parcelas.Post();
+    NFCeDeTeste::CupomTabelas_Preencher(emissao.Itens, M("30"), itens, parcelas);
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
     const bool ok = f->NFCe_Gravar(f.get(), itens, parcelas, nullptr, 0, recibo, cpf);
