@@ -59,6 +59,25 @@ inline TLabel* Controle_Rotulo(TWinControl* pai, const char* texto, int esquerda
     return l;
 }
 
+// A named label of a screen's design, at its own height.
+inline TLabel* Controle_RotuloNomeado(TWinControl* pai, const char* nome, const std::string& texto, int esquerda,
+                                      int topo, int largura, int altura = 17)
+{
+    auto* l = Controle_Nomeado<TLabel>(pai, nome, esquerda, topo, largura, altura);
+    l->Caption(texto);
+    return l;
+}
+
+// A flat, named button of a screen's menu bar.
+inline TSpeedButton* Controle_BotaoMenu(TWinControl* pai, const char* nome, const char* legenda, int esquerda,
+                                        int topo, int largura, int altura)
+{
+    auto* b = Controle_Nomeado<TSpeedButton>(pai, nome, esquerda, topo, largura, altura);
+    b->Caption(legenda);
+    b->Flat(true);
+    return b;
+}
+
 // Set one property; false (after the box) for a kind not handled.
 bool DefineTopo(TControl* obj, int topo);
 bool DefineEsquerda(TControl* obj, int esquerda);

@@ -25,10 +25,7 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
                                   {"DVal", ftDate},
                                   {"Estoque", ftFloat}});
     const auto rotulo = [this](const char* nome, const std::string& texto, int x, int y, int w) {
-        TLabel* l = Controle_NaTela<TLabel>(this, x, y, w, 18);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(this, nome, texto, x, y, w, 18);
     };
     lblProduto = rotulo("lblProduto", "", 8, 6, 500);
     DBGrid1 = new TDBGrid(this);

@@ -14,6 +14,7 @@ ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsig
     frmFecharVenda, frmParcelasDaVenda, FrmParcelasDaVenda_MsgNsuNDoc, FrmVendasClie01Promo);
 
 // What the sale closing keeps between its presses of OK and its openings.
-ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal, vTrocaNoCupom);
+ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal, vTrocaNoCupom, CupomItensRegistrados,
+    EtapaPagamentoCupom, TefImpressaoCancelada);
 
 } // namespace fechamento

@@ -12,6 +12,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaPedido.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -417,7 +418,7 @@ void Registrar()
         } liberar;
         return core::MostraModal(pDono, frmFecharVenda, false);
     };
-    f.MostrarErros = [](bool pMostrar) { vFecharVenda.MostrarErros = pMostrar; };
+    f.MostrarErros = [](bool pMostrar) { fiscal::Ecf_MostrarErro = pMostrar; };
     // The consignment being returned with this sale brought in line with the sale's items before a closing.
     f.ConsignadoVendaConfirmCds = [](TForm* pDono) {
         auto* vendas = dynamic_cast<vendas::TfrmVendas*>(pDono);

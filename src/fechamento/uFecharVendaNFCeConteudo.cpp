@@ -324,6 +324,20 @@ std::vector<TNFCeParcela> NFCeParcelas_DaTabela(TDataSet& t)
     return r;
 }
 
+void NFCe_ItemIdentificar(const TNFCeItem& i, dfe::TProd& p)
+{
+    const std::string gtin = core::GtinValidoOuVazio(i.CodBarra);
+    p.cProd = gtin.empty() ? i.CodProd + i.Numero : gtin;
+    p.cEAN = p.cEANTrib = !gtin.empty() && core::GtinPrefixoGS1Valido(gtin) ? gtin : std::string("SEM GTIN");
+    p.xProd = i.Descr;
+    std::string un;
+    if (cadastros::DmMasterProd01Qtda01 && !i.Un.empty() &&
+        cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(i.Un))
+        un = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
+    p.uCom = p.uTrib = un.empty() ? std::string("UN") : un;
+    p.NCM = i.Ncm;
+}
+
 TNFCeFiguras NFCe_Figuras(const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens)
 {
     TNFCeFiguras f;
@@ -457,16 +471,7 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
         dfe::TDetItem d;
         d.nItem = int(k) + 1;
         dfe::TProd& p = d.prod;
-        const std::string gtin = core::GtinValidoOuVazio(i.CodBarra);
-        p.cProd = gtin.empty() ? i.CodProd + i.Numero : gtin;
-        p.cEAN = p.cEANTrib = !gtin.empty() && core::GtinPrefixoGS1Valido(gtin) ? gtin : std::string("SEM GTIN");
-        p.xProd = i.Descr;
-        std::string un;
-        if (cadastros::DmMasterProd01Qtda01 && !i.Un.empty() &&
-            cadastros::DmMasterProd01Qtda01->LocalizaCdsPROD01_UnPorUN(i.Un))
-            un = Trim(cadastros::DmMasterProd01Qtda01->CdsProd01_UNDESCR_ABREV().AsString());
-        p.uCom = p.uTrib = un.empty() ? std::string("UN") : un;
-        p.NCM = i.Ncm;
+        NFCe_ItemIdentificar(i, p);
         const double aliquota = shell::vCfg_ALIQUOTA != 0 ? i.Icmi : i.ProdIcm;
         const double bruto = std::max(i.PrecoBruto.ToDouble(), i.Preco.ToDouble());
         p.qCom = p.qTrib = i.Qtdade;

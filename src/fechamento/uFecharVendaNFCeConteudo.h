@@ -63,6 +63,10 @@ struct TNFCeFiguras {
 };
 TNFCeFiguras NFCe_Figuras(const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens);
 
+// The item's codes: cProd (its valid barcode, else product and number), cEAN and cEANTrib (the barcode only with a
+// GS1 prefix, else "SEM GTIN"), xProd, the unit's abbreviation ("UN" when unknown) and NCM.
+void NFCe_ItemIdentificar(const TNFCeItem& pItem, dfe::TProd& pProd);
+
 // The line's CST (CSOSN in a Simples Nacional store) without origin, as the document writes it.
 std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::string& pLoja, int pRegime);
 

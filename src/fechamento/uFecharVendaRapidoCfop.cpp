@@ -64,11 +64,16 @@ std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, 
 
 std::string RetornaCfop_MarcaEcf() { return shell::vCfg_POSSUI_IF == "S" ? "-" : ""; }
 
+TNFCePergunta CpfNaNota_Pergunta(TWinControl* pDono)
+{
+    return [pDono](TForm*, const std::string& pTexto) {
+        return core::Msg_ConfirmacaoObj(pDono, pTexto, false, true, {300, 220});
+    };
+}
+
 bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo, Currency pValor)
 {
-    return CpfNaNota_Incluir(nullptr, pCnpjCpf, pValor, pModo, [pDono](TForm*, const std::string& pTexto) {
-        return core::Msg_ConfirmacaoObj(pDono, pTexto, false, true, {300, 220});
-    });
+    return CpfNaNota_Incluir(nullptr, pCnpjCpf, pValor, pModo, CpfNaNota_Pergunta(pDono));
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // program, the tax code and the two states, and the question whether the buyer's CPF goes on the document. No
 // widget beyond that question.
 #pragma once
+#include "fechamento/uFecharVendaNFCe.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Controls.h"
 #include "shell/uDmPedido.h"
@@ -17,6 +18,8 @@ std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, 
 std::string RetornaCfop_MarcaEcf();
 
 // Whether the CPF goes on the document, asking once per sale through pModo (300 by 220 over pDono's form).
+// The quick closing's CPF question, 300 by 220 over pDono.
+TNFCePergunta CpfNaNota_Pergunta(TWinControl* pDono);
 bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo, Currency pValor);
 
 } // namespace fechamento

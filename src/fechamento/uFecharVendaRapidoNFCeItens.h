@@ -47,11 +47,11 @@ struct TNFCeRapidoItemValores {
     double pPIS = 0, pCOFINS = 0;
 };
 
-// The shares of a pool over weights in order, each brought to the cent (a half to even, or away from zero with
-// pArredondaMeio) and never past what is left: the line at position pUltima (1-based; the remainder line of the
-// counters) takes what is left, lines after it nothing; a pUltima past the lines leaves the rest unshared.
+// The shares of a pool over weights in order, each brought to the cent (a half to even) and never past what is
+// left: the line at position pUltima (1-based, at least 1: where the counters say the last line is) takes what
+// is left, lines after it nothing; a pUltima past the lines leaves the rest unshared.
 std::vector<Currency> NFCeRapido_Ratear(Currency pPool, const std::vector<Currency>& pPesos, Currency pBase,
-                                        int pUltima, bool pArredondaMeio = false);
+                                        int pUltima);
 
 // The sale-level discount share of each sold line (gifts get 0), by NaoPermitirDescontoEmPromocao.
 std::vector<Currency> NFCeRapido_PartesVenda(const TNFCeRapidoItensEntrada& pEntrada,

@@ -52,31 +52,27 @@ bool SatNaLista(const std::string& pCodigo, std::initializer_list<const char*> p
 
 std::string SatSemOrigem(const std::string& c) { return c.size() > 1 ? c.substr(1) : c; }
 
-// The recipient of the typed customer: its CNPJ, else its CPF when it goes on the document; a customer without a
-// known UF or city keeps its document. False when the query failed; pCnpj tells a company customer.
-bool SatDestPreencher(const TNFCeVenda& v, dfe::TCFeDest& d, bool& pCnpj)
+} // namespace
+
+bool SAT_DestinatarioCarregar(TIBCQuery& q, const TNFCeVenda& v, TSATDestinatario& d)
 {
-    pCnpj = false;
-    if (!shell::DMMaster)
-        return false;
-    TIBCQuery& q = shell::DMMaster->Consulta;
+    d = TSATDestinatario();
     if (!NFCe_ClienteAbrir(q, Trim(v.CodClie)))
         return false;
-    if (!q.Eof()) {
-        const std::string cnpj = core::LimpaCnpj(Trim(q.FieldByName("Cgc").AsString()));
-        const std::string cpf = core::LimpaCpf(Trim(q.FieldByName("Cpf").AsString()));
-        const std::string nome = Trim(q.FieldByName("Nome").AsString());
-        q.Close();
-        pCnpj = !cnpj.empty();
-        if (pCnpj)
-            d.CNPJCPF = cnpj;
-        else if (!cpf.empty() && v.CpfIncluir && v.CpfIncluir(cpf, v.TotalLiquido))
-            d.CNPJCPF = cpf;
-        d.xNome = nome;
-    } else
-        q.Close();
+    auto c = [&](const char* n) { return q.Eof() ? std::string() : Trim(q.FieldByName(n).AsString()); };
+    const std::string cnpj = core::LimpaCnpj(c("Cgc"));
+    const std::string cpf = core::LimpaCpf(c("Cpf"));
+    d.Nome = c("Nome");
+    q.Close();
+    d.Empresa = !cnpj.empty();
+    if (d.Empresa)
+        d.Documento = cnpj;
+    else if (v.CpfIncluir && v.CpfIncluir(cpf, v.TotalLiquido))
+        d.Documento = cpf;
     return true;
 }
+
+namespace {
 
 // The TP_DOC of a payment document's description in the documents list; 0 when not found.
 int SatTpDoc(const std::string& pDescricao)
@@ -184,7 +180,7 @@ std::string SAT_ItemCst(const std::string& pSitTrib, bool pIsento, const std::st
 }
 
 bool SAT_Montar(TForm* pForm, fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens,
-                const std::vector<TNFCeParcela>& pParcelas)
+                const std::vector<TNFCeParcela>& pParcelas, TIBCQuery* pConsulta)
 {
     const std::string loja = v.Loja.empty() ? shell::vCfg_LOJA : v.Loja;
     if (!s.Inicializar(pForm, fiscal::OpVenda, loja))
@@ -192,9 +188,14 @@ bool SAT_Montar(TForm* pForm, fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const s
     s.SetPedido(v.Pedido);
     dfe::TCFe& c = s.fSat->CFe;
     c.ide.numeroCaixa = 1;
-    bool comCnpj = false;
-    if (!SatDestPreencher(v, c.Dest, comCnpj))
+    if (!pConsulta && !shell::DMMaster)
         return false;
+    TSATDestinatario dest;
+    if (!SAT_DestinatarioCarregar(pConsulta ? *pConsulta : shell::DMMaster->Consulta, v, dest))
+        return false;
+    c.Dest.CNPJCPF = dest.Documento;
+    c.Dest.xNome = dest.Nome;
+    const bool comCnpj = dest.Empresa;
 
     const size_t lojaNum = size_t(std::max(shell::Loja_Indice(loja), 0));
     const std::string uf = shell::vLoja01_UF.at(lojaNum);
@@ -284,7 +285,7 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
         return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
     };
     // A CF-e that could not be filled would only be refused by the unit: nothing is sent.
-    if (!SAT_Montar(pForm, s, e.Venda, e.Itens, e.Parcelas))
+    if (!SAT_Montar(pForm, s, e.Venda, e.Itens, e.Parcelas, e.Consulta))
         return false;
 
     TIBCTransaction& venda = shell::DMMaster->IBCTransaction_Venda;
@@ -299,6 +300,7 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
             // (an order without number was told by the holder already)
             if (s.Erro())
                 core::Msg_ErroForm(pForm, s.MsgRetorno(), core::cCaixaPadrao);
+            s.RespSefaz(pForm);
             return false;
         }
         try {

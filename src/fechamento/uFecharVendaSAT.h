@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dados/dataset.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
@@ -31,11 +32,22 @@ TSATFiguras SAT_Figuras(const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& 
 std::string SAT_ItemCst(const std::string& pSitTrib, bool pIsento, const std::string& pLoja, bool pSimples,
                         bool pComCnpj);
 
+// The CF-e's recipient: the customer's name, its CNPJ digits, else its CPF digits when pVenda.CpfIncluir says so.
+struct TSATDestinatario {
+    std::string Nome, Documento;
+    bool Empresa = false;  // the customer has a CNPJ
+};
+// Reads the typed customer on pConsulta (a customer without a known UF or city is read too; none: all empty).
+// False when the query failed.
+bool SAT_DestinatarioCarregar(TIBCQuery& pConsulta, const TNFCeVenda& pVenda, TSATDestinatario& pDest);
+
 // Fills the holder's CF-e for the sale: recipient, items with their shares of the discount and other charges and
 // their taxes, the approximate-tax total, the payments (the change on the first cash row) and the additional text.
 // False when the customer could not be read (the CF-e then has no recipient, items or payments).
+// The customer is read on pConsulta (the main query when null).
 bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, const TNFCeVenda& pVenda,
-                const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas);
+                const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,
+                TIBCQuery* pConsulta = nullptr);
 
 // What the road needs of the closing and gives back.
 struct TSATEmissao {
@@ -43,13 +55,14 @@ struct TSATEmissao {
     std::vector<TNFCeItem> Itens;
     std::vector<TNFCeParcela> Parcelas;
     TNFCePergunta Perguntar;  // the CPF question (the core confirmation box when unset)
+    TIBCQuery* Consulta = nullptr;  // the customer's query (the main query when null)
     // Given back.
     std::string ArqDFePdf;
 };
 
 // The CF-e of the saved sale; true once the unit accepted it (whatever the store in the database then did). A
 // CF-e that could not be filled, that the unit refused or whose sending raised answers false: no extract PDF, the
-// unit's message shown.
+// unit's message and the tax authority's shown.
 bool FecharVendaSAT_Gravar(TForm* pChamadoPeloForm, TSATEmissao& pEmissao, std::string& pReciboCompactado,
                            shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 

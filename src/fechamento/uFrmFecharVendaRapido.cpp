@@ -133,6 +133,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     TotaisCriar();
     PagamentosLigar();
     ClienteEventosLigar();
+    BonusLigar();
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
@@ -1071,16 +1072,6 @@ bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
     cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
     cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
     return true;
-}
-
-void TFrmFecharVendaRapido::CrmBonus_Criar() {}
-
-void TFrmFecharVendaRapido::CrmBonus_Liberar() {}
-
-void TFrmFecharVendaRapido::CrmBonusValor_Limpar()
-{
-    edCrmBonus_Valor->Value({});
-    edCrmBonus_Valor->Visible(false);
 }
 
 void TFrmFecharVendaRapido::spOKClick(TObject*)

@@ -6,13 +6,16 @@
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "core/bibliotecaMoldura.h"
+#include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
@@ -215,9 +218,31 @@ public:
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
     void PagamentoRestanteSemNFe();
+    // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
+    // step does nothing when the store does not use CRM bonus.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
+    bool CrmBonus_Iniciar(bool pSoDados);
+    void CrmBonus_ConsultarAuto();
+    void CrmBonus_Consultar(bool pAutomatico);
+    // After the sale's save and document: the purchase and the totals at the service; false when refused.
+    bool CrmBonus_FinalizarCompra();
+    void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
+    fidelidade::TCrmBonusVenda CrmBonus_Venda();
+    void TbFidelidadeClick(TObject* Sender);
+    void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
+    void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
+                                    Currency pDesconto);
+    // The campaign row's marketing discount into the totals.
+    void CampanhaAplicar(const TCampanhaLinha& pLinha);
+    void Campanha_HabilitarPainel();
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    // The bonus buttons' and the campaign list's events, set once at creation.
+    void BonusLigar();
     // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
     // reported finished that was not saved.
     void spOKClick(TObject* Sender);
@@ -395,6 +420,18 @@ public:
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
 
+    // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
+    // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
+    // customer could not be read (nothing sent), the unit refused it or the send failed.
+    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery& Consulta,
+                    std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // Fills the holder's CF-e of the sale; false when the customer could not be read (nothing more is built).
+    bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens, TMemDataSet& pRece01,
+                    TIBCQuery& Consulta, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+    // The recipient of the customer: name, CNPJ or (asked) CPF digits, company; false when the query failed.
+    bool SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie, std::string& pNome,
+                                  std::string& pDocumento, bool& pEmpresa, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
     // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
     // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
     // told and answers false.
@@ -402,6 +439,8 @@ public:
                      int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
     // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
     TNFCeRapidoVenda NFCe_Venda();
+    // The screen's fields both fiscal documents read (uFrmFecharVendaRapido_SAT.cpp).
+    TNFCeVenda DocumentoFiscal_Venda();
 
 private:
     void PagamentosLigar();

@@ -192,6 +192,7 @@ void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
         }
     }
     vEdtCodClieOld = edCodClie->Text();
+    CrmBonus_ConsultarAuto();
 }
 
 void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
@@ -255,10 +256,7 @@ void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
 
 void TFrmFecharVendaRapido::Btn_CadastroClienteClick(TObject*) { Cliente_Cadastrar(Btn_CadastroCliente, ""); }
 
-void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*)
-{
-    // The CRM bonus query comes with the bonus operations.
-}
+void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*) { CrmBonus_Consultar(false); }
 
 void TFrmFecharVendaRapido::CampanhaEscolher()
 {
@@ -376,8 +374,16 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
 
 void TFrmFecharVendaRapido::CampanhasCarregar()
 {
-    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                 shell::vDataHoje);
+    // Filled with the list's events quiet: only the cashier's moves choose a campaign.
+    cdsClie01Promo_TipoM.DisableControls();
+    try {
+        CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                     shell::vDataHoje);
+    } catch (...) {
+        cdsClie01Promo_TipoM.EnableControls();
+        throw;
+    }
+    cdsClie01Promo_TipoM.EnableControls();
 }
 
 // ---- customer lookup and checks

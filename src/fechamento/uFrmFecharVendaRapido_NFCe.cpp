@@ -11,31 +11,11 @@
 
 namespace fechamento {
 
-namespace {
-
-Currency Caixa(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
-std::string Texto(const TEdit* e) { return e ? Trim(e->Text()) : std::string(); }
-
-} // namespace
-
 TNFCeRapidoVenda TFrmFecharVendaRapido::NFCe_Venda()
 {
     TNFCeRapidoVenda r;
+    r.Venda = DocumentoFiscal_Venda();
     TNFCeVenda& v = r.Venda;
-    v.Pedido = FPedido;
-    v.Loja = shell::vCfg_LOJA;
-    v.CodClie = Texto(edCodClie);
-    v.Vendedor = Texto(Vendedor);
-    v.Area = vTmpArea;
-    v.Desconto = Caixa(edDesconto);
-    v.CreditoTroca = Caixa(edTroca_CreditoDisponivel_Valor);
-    v.MarketingDesconto = Caixa(edMarketingDesconto);
-    v.Frete = Caixa(VlFrete);
-    v.VrPago = Caixa(VrPago);
-    v.Troco = Caixa(Troco);
-    v.TotalLiquido = Caixa(TotalLiquido);
-    v.TrocaVlr = vTroca_Vlr;
-    v.ClienteIsento = Lbl_IE && Trim(Lbl_IE->Caption()) == "ISENTO";
     // The approximate-tax text: of the order, or of every order the sales screen holds.
     vMsgECF_MovDeOlhoNoImposto.clear();
     const std::string uf = shell::vLoja01_UF.at(size_t(std::clamp(shell::vCfg_LojaNum, 0, 60)));

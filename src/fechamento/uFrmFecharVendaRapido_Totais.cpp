@@ -208,7 +208,7 @@ void TFrmFecharVendaRapido::TrocoCalcular()
     Troco->Value(t.Troco);
     seValorPago->Text("");
     seValorPago->Text(t.Restante.Formatar(2));
-    pnlRetornoPelaCampanha->Enabled(t.CampanhaHabilitada);
+    Campanha_HabilitarPainel();
 }
 
 void TFrmFecharVendaRapido::LblAcrecDescAtualizar()

@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
@@ -445,6 +446,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     TipoDoc_Abrir(true);
     Cliente_Limpar(true);
     vFecharVenda.CupomAbrir = true;
+    CupomItensRegistrados = false;
     for (TEdit* e : std::initializer_list<TEdit*>{VrPago, edCodClie, TotalLiquido, Troco, TotalBruto, CodCondicao,
                                                   Condicao, edCliente, CodVendedor, Vendedor})
         e->Text("");
@@ -1584,12 +1586,7 @@ fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
     v.TotalBruto = Valor(TotalBruto);
     v.Desconto = Valor(edDesconto);
     v.TotalLiquido = Valor(TotalLiquido);
-    if (vendas::frmVendas) {
-        v.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
-        v.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
-    } else {
-        v.TotalDoCupomSoNormal = v.TotalBruto;
-    }
+    CrmBonus_TotaisDaTelaDeVendas(v);
     v.Pedido = FPedido;
     v.NumDocFiscal = vNumDocFiscal;
     v.Vendedor = Vendedor->Text();
@@ -1997,9 +1994,9 @@ void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Ava
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {
     if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
-        if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, vFecharVenda.MostrarErros,
+        if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
                                                              shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda) &&
-            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", vFecharVenda.MostrarErros)) {
+            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", fiscal::Ecf_MostrarErro)) {
             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
             Abort();
         }
@@ -2042,7 +2039,7 @@ void TfrmFecharVenda::spOKClick(TObject*)
     if (vCreditoTrocaDesconto > Currency())
         shell::vPar_NaoPermitirDescontoEmPromocao = false;
     TelaHabilitar(false);
-    vFecharVenda.MostrarErros = true;
+    fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
     OKExecutar();
 }
@@ -2052,7 +2049,7 @@ void TfrmFecharVenda::FimComum(bool pECF)
     pnlFormMsgShow("");
     core::Cursor_Espera(false);
     if (pECF && fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
-        !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, vFecharVenda.MostrarErros,
+        !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
                                                          shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda))
         core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
     core::Aguarde_Exibir(false);
@@ -2414,7 +2411,7 @@ void TfrmFecharVenda::OKExecutar()
     // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
     // cancellation would mark the sale again and lose its reason.
     const auto cancelarPeloTef = [this] {
-        if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", vFecharVenda.MostrarErros)) {
+        if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro)) {
             core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
             Abort();
         }
@@ -2442,6 +2439,7 @@ void TfrmFecharVenda::OKExecutar()
         }
         vFecharVenda.CupomAbrir = false;
         vFecharVenda.CupomAbertoAgora = true;
+        CupomItensRegistrados = true;
     }
     HabilitaFechaVenda(false);
     std::string recibo;
@@ -2479,7 +2477,7 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     p.Cliente = vTmpClie01;
     p.ClienteNome = edCliente->Text();
     p.TotalLiquido = Valor(TotalLiquido);
-    p.MostrarErros = vFecharVenda.MostrarErros;
+    p.MostrarErros = fiscal::Ecf_MostrarErro;
     return FecharVendaCupom_Abrir(pChamadoPeloForm, shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, p,
                                   vNumDocFiscal) == fcaAberto;
 }

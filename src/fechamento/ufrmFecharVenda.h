@@ -9,6 +9,8 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
@@ -16,6 +18,7 @@
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
+#include "pagamentos/bibliotecaTEF.Classes.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
@@ -41,7 +44,6 @@ struct TFecharVendaEstado {
     bool CupomAbertoAgora = false;       // opened by this press (read by the payments)
     bool ImpressoraFalhouNosComprovantes = false;
     bool CartaoNaoEfetuado = false;
-    bool MostrarErros = true;            // the fiscal-printer cancellations show their errors
     cadastros::TCond01_PagtoTipo PagtoTipo = cadastros::cptOutro;
     std::string TrocaCodigo;             // the exchange document's code
     Currency DescontoNoOK, FreteNoOK;    // captured when OK was pressed
@@ -277,6 +279,20 @@ public:
     bool AbrirCupom(TForm* pChamadoPeloForm);
     bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
+    // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
+    // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
+    // coupon's linked receipt (a management report once one failed); the compacted receipts gathered into
+    // pReciboCompactado. False when it stopped early (TefImpressaoCancelada tells a give-up).
+    bool ComprovantesTefImprimir(const pagamentos::TListaTefResp& pLista, std::string& pReciboCompactado);
+    // The coupon subtotalled with the sale's discount or increase; true when done or accepted by the cashier.
+    bool IniciaFechaCupom(TForm* pChamadoPeloForm);
+    // One payment of the coupon; with EtapaPagamentoCupom "F" also the exchange credit and the closing with the
+    // footer. False when the cashier gave up on the printer.
+    bool FechaCupomNovo(TForm* pChamadoPeloForm, const std::string& sForma, Currency sValor);
+    // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
+    // a failed linked receipt (false at the start of each closing).
+    Currency vTefSomaDesconto;
+    bool UsaRelatorioGerencial = false;
     // The gift vouchers sold in the sale, printed once it is committed.
     void ValesPresente_Imprimir();
     bool Convenio_VendaConfirmar();

@@ -24,6 +24,16 @@ TDateTime CrmBonus_Nascimento(const std::string& pNasc)
     }
 }
 
+bool CrmBonus_Iniciar(TWsCrmBonusApi& pApi, TForm* pTela, const TCrmBonusVenda& pVenda, bool pSoDados)
+{
+    const TDateTime nasc = CrmBonus_Nascimento(pVenda.ClienteNasc);
+    if (pSoDados) {
+        pApi.SetInicio(pTela, pVenda.ClienteNome, "", pVenda.ClienteFone, "", nasc);
+        return true;
+    }
+    return pApi.Inicio(pTela, pVenda.ClienteNome, "", pVenda.ClienteFone, "", nasc);
+}
+
 TCrmBonusConsulta CrmBonus_Consultar(TWsCrmBonusApi& pApi, TForm* pTela, bool pAutomatico,
                                      const TCrmBonusVenda& pVenda)
 {
@@ -42,7 +52,7 @@ TCrmBonusConsulta CrmBonus_Consultar(TWsCrmBonusApi& pApi, TForm* pTela, bool pA
                                  {350, 220});
         return r;
     }
-    if (!pApi.Inicio(pTela, pVenda.ClienteNome, "", pVenda.ClienteFone, "", CrmBonus_Nascimento(pVenda.ClienteNasc)))
+    if (!CrmBonus_Iniciar(pApi, pTela, pVenda, false))
         return r;
     if (!pApi.ValidarPin(pTela))
         return r;
@@ -64,7 +74,7 @@ bool CrmBonus_AposGravar(TWsCrmBonusApi& pApi, TForm* pTela, const TCrmBonusVend
         if (!pApi.FinalizaCompra(pTela, pVenda.Pedido, pVenda.NumDocFiscal, pVenda.Vendedor))
             return false;
     } else {
-        pApi.SetInicio(pTela, pVenda.ClienteNome, "", pVenda.ClienteFone, "", CrmBonus_Nascimento(pVenda.ClienteNasc));
+        CrmBonus_Iniciar(pApi, pTela, pVenda, true);
         pApi.SetPedido(pVenda.Pedido);
     }
     pApi.SetTotalLiquido(pVenda.TotalLiquido);

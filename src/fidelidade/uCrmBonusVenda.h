@@ -24,6 +24,9 @@ struct TCrmBonusConsulta {
 Currency CrmBonus_ValorBruto(const TCrmBonusVenda& pVenda);
 // The customer's birth date, today when the text is no valid date.
 TDateTime CrmBonus_Nascimento(const std::string& pNasc);
+// The customer's data for the service (name, first phone, birth): kept only with pSoDados, else the exchange
+// is started and its answer given.
+bool CrmBonus_Iniciar(TWsCrmBonusApi& pApi, TForm* pTela, const TCrmBonusVenda& pVenda, bool pSoDados);
 // The lookup (start, PIN, bonus, campaign). pAutomatico: run on leaving the customer field, which does
 // nothing without a customer code and phone and says nothing for a sale under the minimum.
 TCrmBonusConsulta CrmBonus_Consultar(TWsCrmBonusApi& pApi, TForm* pTela, bool pAutomatico,

@@ -213,11 +213,7 @@ TFrmCadCirculacaoClientes::TFrmCadCirculacaoClientes(TComponent* AOwner) : TForm
     pnlMenu->Align(alTop);
     pnlMenu->ShowCaption(false);
     const auto botao = [this](int esquerda, const char* nome, const char* legenda) {
-        TSpeedButton* b = core::Controle_NaTela<TSpeedButton>(pnlMenu, esquerda, 4, 74, 32);
-        b->Name(nome);
-        b->Caption(legenda);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pnlMenu, nome, legenda, esquerda, 4, 74, 32);
     };
     TbNovo = botao(4, "TbNovo", "&Novo");
     TbAlterar = botao(80, "TbAlterar", "A&lterar");
@@ -233,10 +229,7 @@ TFrmCadCirculacaoClientes::TFrmCadCirculacaoClientes(TComponent* AOwner) : TForm
     pnlDados->Align(alClient);
     pnlDados->ShowCaption(false);
     const auto rotulo = [this](int esquerda, int topo, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlDados, esquerda, topo, 150, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlDados, nome, texto, esquerda, topo, 150);
     };
     rotulo(12, 8, "lblLoja", "Loja");
     edtLoja = core::Controle_Caixa<TEdit>(pnlDados, "edtLoja", 12, 26, 40, 23, true);

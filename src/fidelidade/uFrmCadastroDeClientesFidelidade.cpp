@@ -127,10 +127,7 @@ TfrmCadastroDeClientesFidelidade::TfrmCadastroDeClientesFidelidade(TComponent* A
     pnlDados->Align(alClient);
     pnlDados->ShowCaption(false);
     const auto rotulo = [this](int esquerda, int topo, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlDados, esquerda, topo, 200, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlDados, nome, texto, esquerda, topo, 200);
     };
     lblCodClie = rotulo(12, 8, "lblCodClie", "Cliente");
     edCodClie = core::Controle_Caixa<TEdit>(pnlDados, "edCodClie", 12, 26, 70, 23);

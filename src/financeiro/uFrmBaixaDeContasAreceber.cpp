@@ -134,10 +134,7 @@ TfrmBaixaDeContasAreceber::TfrmBaixaDeContasAreceber(TComponent* AOwner) : TForm
     Pnl_Menu->Caption("");
     Pnl_Menu->Align(alTop);
     const auto botao = [&](const char* nome, const char* texto, core::TDovrNameImagem icone) {
-        TSpeedButton* b = Controle_NaTela<TSpeedButton>(Pnl_Menu, 0, 2, 86, 36);
-        b->Name(nome);
-        b->Caption(texto);
-        b->Flat(true);
+        TSpeedButton* b = core::Controle_BotaoMenu(Pnl_Menu, nome, texto, 0, 2, 86, 36);
         core::IconeBotao(b, icone);
         return b;
     };

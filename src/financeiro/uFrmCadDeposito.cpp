@@ -41,10 +41,7 @@ TFrmCadDeposito::TFrmCadDeposito(TComponent* AOwner) : TForm(AOwner)
     pnlMenu->Align(alTop);
     pnlMenu->ShowCaption(false);
     const auto botao = [this](const char* nome, const char* legenda) {
-        TSpeedButton* b = core::Controle_Nomeado<TSpeedButton>(pnlMenu, nome, 0, 4, 74, 32);
-        b->Caption(legenda);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pnlMenu, nome, legenda, 0, 4, 74, 32);
     };
     const auto separador = [this](const char* nome) {
         TBevel* s = core::Controle_Nomeado<TBevel>(pnlMenu, nome, 0, 6, 2, 28);

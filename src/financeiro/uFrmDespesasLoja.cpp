@@ -260,11 +260,7 @@ TFrmDespesasLoja::TFrmDespesasLoja(TComponent* AOwner) : TForm(AOwner)
     pnlMenu->Align(alTop);
     pnlMenu->ShowCaption(false);
     const auto botao = [this](TWinControl* pai, int x, int y, int l, const char* nome, const char* legenda) {
-        TSpeedButton* b = core::Controle_NaTela<TSpeedButton>(pai, x, y, l, pai == pnlMenu ? 32 : 23);
-        b->Name(nome);
-        b->Caption(legenda);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pai, nome, legenda, x, y, l, pai == pnlMenu ? 32 : 23);
     };
     btnNovo = botao(pnlMenu, 4, 4, 74, "btnNovo", "&Novo");
     btnPesquisar = botao(pnlMenu, 80, 4, 74, "btnPesquisar", "&Pesquisar");
@@ -279,10 +275,7 @@ TFrmDespesasLoja::TFrmDespesasLoja(TComponent* AOwner) : TForm(AOwner)
     pnlDados->Align(alClient);
     pnlDados->ShowCaption(false);
     const auto rotulo = [this](int x, int y, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlDados, x, y, 160, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlDados, nome, texto, x, y, 160);
     };
     lblOperador = rotulo(300, 8, "lblOperador", "");
     lblOperador->Width(250);

@@ -152,10 +152,7 @@ TFrmFechaDiaTessio::TFrmFechaDiaTessio(TComponent* AOwner) : TForm(AOwner)
     pnlMenu->Align(alTop);
     pnlMenu->ShowCaption(false);
     const auto botao = [this](int x, const char* nome, const char* legenda) {
-        TSpeedButton* b = core::Controle_Nomeado<TSpeedButton>(pnlMenu, nome, x, 4, 84, 32);
-        b->Caption(legenda);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pnlMenu, nome, legenda, x, 4, 84, 32);
     };
     TbFecharDia = botao(4, "TbFecharDia", "&FecharDia");
     TbGravar = botao(90, "TbGravar", "&Gravar");

@@ -110,9 +110,7 @@ TFrmFechaValores::TFrmFechaValores(TComponent* AOwner) : TForm(AOwner)
     pnlSelecao->Align(alTop);
     pnlSelecao->ShowCaption(false);
     const auto rotulo = [](TWinControl* pai, const char* nome, const char* texto, int x, int y, int w) {
-        TLabel* l = core::Controle_Nomeado<TLabel>(pai, nome, x, y, w, 16);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pai, nome, texto, x, y, w, 16);
     };
     LblData = rotulo(pnlSelecao, "LblData", "DATA", 8, 4, 90);
     EdData = core::Controle_Nomeado<TDateEdit>(pnlSelecao, "EdData", 8, 22, 100, 24);

@@ -399,11 +399,7 @@ TfrmFundoDeCaixa::TfrmFundoDeCaixa(TComponent* AOwner) : TForm(AOwner)
     pnlMenu->Align(alTop);
     pnlMenu->ShowCaption(false);
     const auto botao = [this](int esquerda, const char* nome, const char* legenda) {
-        TSpeedButton* b = core::Controle_NaTela<TSpeedButton>(pnlMenu, esquerda, 4, 74, 32);
-        b->Name(nome);
-        b->Caption(legenda);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pnlMenu, nome, legenda, esquerda, 4, 74, 32);
     };
     TbNovo = botao(4, "TbNovo", "&Novo");
     TbPesquisar = botao(80, "TbPesquisar", "&Pesquisar");
@@ -417,10 +413,7 @@ TfrmFundoDeCaixa::TfrmFundoDeCaixa(TComponent* AOwner) : TForm(AOwner)
     pnlDados->Align(alClient);
     pnlDados->ShowCaption(false);
     const auto rotulo = [this](int esquerda, int topo, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlDados, esquerda, topo, 150, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlDados, nome, texto, esquerda, topo, 150);
     };
     lblPedido = rotulo(12, 8, "lblPedido", "Pedido");
     edtPedido = core::Controle_Caixa<TEdit>(pnlDados, "edtPedido", 12, 26, 110, 23, true);

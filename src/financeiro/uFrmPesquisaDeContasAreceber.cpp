@@ -310,10 +310,7 @@ TfrmPesquisaDeContasAreceber::TfrmPesquisaDeContasAreceber(TComponent* AOwner)
         return p;
     };
     const auto rotulo = [](TWinControl* pai, int x, int y, int l, const char* nome, const char* texto) {
-        TLabel* r = core::Controle_NaTela<TLabel>(pai, x, y, l, 17);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
+        return core::Controle_RotuloNomeado(pai, nome, texto, x, y, l);
     };
     const auto marca = [](TWinControl* pai, int x, int l, const char* nome, const char* texto) {
         TCheckBox* c = core::Controle_NaTela<TCheckBox>(pai, x, 4, l, 19);

@@ -332,10 +332,7 @@ TfrmVendas_Crediario::TfrmVendas_Crediario(TComponent* AOwner) : TForm(AOwner)
     vMsgScreenDialogs = new core::TMsgScreenDialogs(pnlGrid, core::MsgDlgATop);
 
     const auto botao = [&](const char* nome, const char* titulo, int largura) {
-        TSpeedButton* b = Controle_Nomeado<TSpeedButton>(pnlBotoes, nome, 0, 3, largura, 31);
-        b->Caption(titulo);
-        b->Flat(true);
-        return b;
+        return core::Controle_BotaoMenu(pnlBotoes, nome, titulo, 0, 3, largura, 31);
     };
     btnSair = botao("btnSair", "&Sair", 90);
     btnPagamentos = botao("btnPagamentos", "Pagamentos", 110);

@@ -228,10 +228,7 @@ TfrmPesquisaDeContasApagar::TfrmPesquisaDeContasApagar(TComponent* AOwner)
                          .Faixa = true})
 {
     const auto rotulo = [this](int x, int y, int l, const char* nome, const char* texto) {
-        TLabel* r = core::Controle_NaTela<TLabel>(pnlPesquisa, x, y, l, 17);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
+        return core::Controle_RotuloNomeado(pnlPesquisa, nome, texto, x, y, l);
     };
     const auto caixa = [this](int x, int y, int l, const char* nome, int max) {
         TEdit* e = core::Controle_NaTela<TEdit>(pnlPesquisa, x, y, l, 23);

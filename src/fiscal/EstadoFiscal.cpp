@@ -25,7 +25,7 @@
 
 namespace fiscal {
 
-ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro,
+ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, vEcf_ST2, vEcf_UltimoErro, Ecf_MostrarErro,
     vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto, vEcf_Data, vEcf_Hora, vEcf_CupomData, vEcf_CupomHora, vEcf_COO,
     vEcf_PedidoDoCoo, vEcf_Codigo, vEcf_Modelo, vEcf_NumSerie, vEcf_GT, vEcf_NumEcf, vEcf_Cnpj, vEcf_IE,
     vEcf_NumVersao, vEcf_DataMovimento, vEcf_DataUltimaZ, vEcf_HoraUltimaZ, vEcf_UltimaZ_DataMovimento, vEcf_CCF,

@@ -40,6 +40,7 @@ namespace fiscal {
 int vEcf_Retorno = 1;
 int vEcf_ACK = 0, vEcf_ST1 = 0, vEcf_ST2 = 0;
 std::string vEcf_UltimoErro;
+bool Ecf_MostrarErro = true;
 bool vEcf_FimDePapel = false, vEcf_PoucoPapel = false, vEcf_CupomAberto = false;
 TDateTime vEcf_Data = 0, vEcf_Hora = 0, vEcf_CupomData = 0, vEcf_CupomHora = 0;
 std::string vEcf_COO, vEcf_PedidoDoCoo;
@@ -1232,16 +1233,15 @@ bool Ecf_ComprovanteFechar(TForm* pForm, int pTipo, bool pTentar)
     }
 }
 
-namespace {
-
-// The feed that parts two copies of a report: a blank and five line feeds, each with its carriage return.
-std::string SeparacaoDeVias()
+std::string Ecf_SeparacaoDeVias()
 {
     std::string t = " ";
     for (int i = 0; i < 5; ++i)
         t += "\n\r";
     return t;
 }
+
+namespace {
 
 // The text cut at each carriage return.
 std::vector<std::string> PedacosDoTexto(const std::string& pTexto)
@@ -1259,14 +1259,6 @@ bool LinhaEmBranco(const std::string& pLinha)
     return Trim(pLinha).empty();
 }
 
-// The line that starts the store's copy of a card receipt.
-bool InicioDaViaLoja(const std::vector<std::string>& pLinhas, size_t i)
-{
-    const std::string linha = UpperCase(Trim(pLinhas[i]));
-    if (core::ContemTexto(linha, "CUPOM DA LOJA") || core::ContemTexto(core::SubstituiTexto(linha, "*", ""), "VIA LOJA"))
-        return true;
-    return core::ContemTexto(linha, "(SITEF)") && i + 1 < pLinhas.size() && !LinhaEmBranco(pLinhas[i + 1]);
-}
 
 enum class TRelatorioFim { Impresso, Falhou };
 
@@ -1282,7 +1274,7 @@ TRelatorioFim RelatorioTentar(TForm* pForm, const std::vector<std::string>& pLin
         return TRelatorioFim::Falhou;
     }
     const auto separar = [&] {
-        Ecf_LinhaRelatorioGerencial(SeparacaoDeVias());
+        Ecf_LinhaRelatorioGerencial(Ecf_SeparacaoDeVias());
         if (Ecf_RetornoConferirTentar(pForm))
             return true;
         pErro = vEcf_UltimoErro;
@@ -1305,14 +1297,14 @@ TRelatorioFim RelatorioTentar(TForm* pForm, const std::vector<std::string>& pLin
             const size_t limite = (i == 0 ? 9 : 8);
             for (size_t n = 0; n < limite && i < pLinhas.size(); ++n) {
                 bloco += (n == 0 ? "" : quebra) + pLinhas[i++];
-                if (i < pLinhas.size() && InicioDaViaLoja(pLinhas, i)) {
+                if (i < pLinhas.size() && Ecf_LinhaIniciaViaLoja(pLinhas, i)) {
                     viaLoja = true;
                     break;
                 }
             }
             while (i < pLinhas.size() && LinhaEmBranco(pLinhas[i])) {
                 bloco += quebra + pLinhas[i++];
-                viaLoja = i < pLinhas.size() && InicioDaViaLoja(pLinhas, i);
+                viaLoja = i < pLinhas.size() && Ecf_LinhaIniciaViaLoja(pLinhas, i);
             }
             Ecf_LinhaRelatorioGerencial(bloco);
             if (!Ecf_RetornoConferir(pForm, false, false, false)) {
@@ -1334,6 +1326,16 @@ TRelatorioFim RelatorioTentar(TForm* pForm, const std::vector<std::string>& pLin
 }
 
 } // namespace
+
+bool Ecf_LinhaIniciaViaLoja(const std::vector<std::string>& pLinhas, size_t i)
+{
+    if (i >= pLinhas.size())
+        return false;
+    const std::string linha = UpperCase(Trim(pLinhas[i]));
+    if (core::ContemTexto(linha, "CUPOM DA LOJA") || core::ContemTexto(core::SubstituiTexto(linha, "*", ""), "VIA LOJA"))
+        return true;
+    return core::ContemTexto(linha, "(SITEF)") && i + 1 < pLinhas.size() && !LinhaEmBranco(pLinhas[i + 1]);
+}
 
 bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias)
 {

@@ -25,6 +25,9 @@ extern int vEcf_Retorno;
 extern int vEcf_ACK, vEcf_ST1, vEcf_ST2;
 // Text of the last failed check (Ecf_RetornoConferir).
 extern std::string vEcf_UltimoErro;
+// The closing's printer routines may show errors and ask to retry; cleared when the cashier gave up on the printer,
+// so that the coupon is then cancelled without questions.
+extern bool Ecf_MostrarErro;
 // Set by the last Ecf_StatusTexto.
 extern bool vEcf_FimDePapel, vEcf_PoucoPapel, vEcf_CupomAberto;
 // The printer's clock as last read, and when the last coupon was opened.
@@ -253,6 +256,11 @@ bool Ecf_ComprovanteFechar(TForm* pForm, int pTipo, bool pTentar);
 // the store's copy of a card receipt. A failure asks vEcf_MsgNaoResponde: Sim prints the whole report again from
 // its first line, Não closes the report and gives false. True when printed.
 bool Ecf_RelatorioGerencialImprimir(TForm* pForm, const std::vector<std::string>& pLinhas, int pCopias);
+// The paper feed that parts two copies of a receipt: a blank and five line feeds, each with its carriage return.
+std::string Ecf_SeparacaoDeVias();
+// Line i of a card receipt starts its store copy: "CUPOM DA LOJA", "VIA LOJA" (asterisks ignored), or "(SiTef)"
+// followed by a line with text.
+bool Ecf_LinhaIniciaViaLoja(const std::vector<std::string>& pLinhas, size_t i);
 // A named report of the fiscal menu: its COO becomes the closing's fiscal-document number and is recorded with
 // the name on the open fiscal menu; the text's lines printed. True when printed and closed; false when the COO
 // could not be read or the report not opened or printed (the error shown or asked).

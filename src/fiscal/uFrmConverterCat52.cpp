@@ -50,10 +50,7 @@ TFrmConverterCat52::TFrmConverterCat52(TComponent* AOwner) : TForm(AOwner)
     pnlBotton->Name("pnlBotton");
     pnlBotton->ShowCaption(false);
     const auto rotulo = [this](int esquerda, int topo, int largura, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlBotton, esquerda, topo, largura, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlBotton, nome, texto, esquerda, topo, largura);
     };
     lblOrigem = rotulo(4, 6, 60, "lblOrigem", "Origem");
     lblPastaOrigem = rotulo(68, 6, 530, "lblPastaOrigem", "");

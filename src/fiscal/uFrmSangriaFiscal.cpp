@@ -209,10 +209,7 @@ TFrmSangriaFiscal::TFrmSangriaFiscal(TComponent* AOwner) : TForm(AOwner)
     pnlSangria = Moldura.CriarConteudo("pnlSangria");
     pnlSangria->ShowCaption(false);
     const auto rotulo = [this](int topo, const char* nome, const char* texto) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pnlSangria, 12, topo, 280, 17);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pnlSangria, nome, texto, 12, topo, 280);
     };
     lblTipoDoc = rotulo(6, "lblTipoDoc", "Forma de Pagamento");
     DBLookupTipoDoc = core::Controle_NaTela<TDBLookupComboBox>(pnlSangria, 12, 24, 285, 23);

@@ -590,10 +590,7 @@ TFrmEncomendasJux_DescItem::TFrmEncomendasJux_DescItem(TComponent* AOwner) : TFo
     pnlTotais->Align(alTop);
     pnlTotais->ShowCaption(false);
     const auto rotulo = [](TWinControl* pai, const char* nome, const char* texto, int x, int y, int w) {
-        TLabel* l = core::Controle_NaTela<TLabel>(pai, x, y, w, 16);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
+        return core::Controle_RotuloNomeado(pai, nome, texto, x, y, w, 16);
     };
     const auto valor = [](TWinControl* pai, const char* nome, int x, int y) {
         TCurrencyEdit* e = core::Controle_NaTela<TCurrencyEdit>(pai, x, y, 100, 24);

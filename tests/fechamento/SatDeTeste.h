@@ -7,6 +7,8 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include <dlfcn.h>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,6 +50,33 @@ inline void Estacao()
     Definir("recusa", "");
 }
 
+// Customer 000123 with a CPF (and no UF or city known), a card document besides cash.
+template <class TMestre>
+void Cadastros(TMestre& mestre)
+{
+    mestre.Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
+    mestre.Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
+}
+
+// A line of a sale's items: kind, product, quantity and price as typed, barcode, tax situation.
+struct Linha {
+    const char* tipo;
+    const char* prod;
+    const char* qt;
+    const char* preco;
+    const char* barras = "";
+    const char* sit = "0102";
+};
+
+// The sum of one value over the CF-e's lines.
+inline Currency Soma(const std::vector<dfe::TCFeDet>& det, Currency dfe::TCFeProd::*campo)
+{
+    Currency s;
+    for (const dfe::TCFeDet& d : det)
+        s += d.prod.*campo;
+    return s;
+}
+
 // The CF-e's payments as "<code> <value>" ("01 15,00").
 inline std::vector<std::string> Pagamentos(const dfe::TCFe& pCfe)
 {
@@ -55,6 +84,18 @@ inline std::vector<std::string> Pagamentos(const dfe::TCFe& pCfe)
     for (const dfe::TCFeMP& p : pCfe.Pagto.MP)
         mp.push_back(dfe::CFe_CodigoMPTexto(p.cMP) + " " + core::FormataCurrCasas(2, p.vMP));
     return mp;
+}
+
+// How many CF-e the emulator has issued so far (its state file's "cfe=" lines).
+inline int Emitidos()
+{
+    const char* a = std::getenv("MERVAN_SAT_EMULADOR");
+    const char* raiz = std::getenv("MERVAN_HOME");
+    std::ifstream f(a && *a ? std::string(a) : std::string(raiz && *raiz ? raiz : "/tmp") + "/EmuladorSat/estado.txt");
+    int n = 0;
+    for (std::string l; std::getline(f, l);)
+        n += l.rfind("cfe=", 0) == 0;
+    return n;
 }
 
 } // namespace SatDeTeste

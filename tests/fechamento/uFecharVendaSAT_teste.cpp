@@ -23,14 +23,8 @@ using VendaDeTeste::M;
 
 namespace uFecharVendaSAT_teste {
 
-struct Linha {
-    const char* tipo;
-    const char* prod;
-    const char* qt;
-    const char* preco;
-    const char* barras = "";
-    const char* sit = "0102";
-};
+using SatDeTeste::Linha;
+using SatDeTeste::Soma;
 
 TNFCeParcela Parcela(Currency valor, TDateTime vencimento, const char* documento)
 {
@@ -49,8 +43,7 @@ protected:
     {
         Venda::SetUp();
         SatDeTeste::Estacao();
-        mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('3', 'CARTAO', 3, 'A')");
-        mestre->Escrever("update CLIE01 set CPF = '12345678909' where CODCLIE = '000123'");
+        SatDeTeste::Cadastros(*mestre);
     }
     static std::vector<TNFCeItem> Itens(const std::vector<Linha>& linhas)
     {
@@ -89,13 +82,6 @@ protected:
         v.Troco = pago - total;
         v.CpfIncluir = [](const std::string&, Currency) { return false; };
         return v;
-    }
-    static Currency Soma(const std::vector<dfe::TCFeDet>& det, Currency dfe::TCFeProd::*campo)
-    {
-        Currency s;
-        for (const dfe::TCFeDet& d : det)
-            s += d.prod.*campo;
-        return s;
     }
 
     TImpressoraReciboEmuladorEscopo impressora;

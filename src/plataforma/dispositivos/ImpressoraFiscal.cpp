@@ -448,6 +448,10 @@ void TImpressoraFiscalEmulador::Receber(const std::string& pNome, std::vector<st
     for (auto f = m_falhas.begin(); f != m_falhas.end(); ++f) {
         if (!f->comando.empty() && f->comando != pNome)
             continue;
+        if (f->depois > 0) {
+            --f->depois;
+            return;
+        }
         const std::string mensagem = f->mensagem;
         if (f->vezes > 0 && --f->vezes == 0)
             m_falhas.erase(f);
@@ -1204,10 +1208,18 @@ void TImpressoraFiscalEmulador::Suprimento(const std::string& pValor, const std:
 
 // ---- faults, recording, the current printer
 
-void TImpressoraFiscalEmulador::Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes)
+void TImpressoraFiscalEmulador::Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes,
+                                       int pDepois)
 {
     if (pVezes != 0)
-        m_falhas.push_back({pComando, pMensagem, pVezes});
+        m_falhas.push_back({pComando, pMensagem, pVezes, std::max(pDepois, 0)});
+}
+
+void TImpressoraFiscalEmulador::MsgPoucoPapel(int pLinhas)
+{
+    // A setting of the component, not a command to the printer: recorded, never failed.
+    m_comandos.push_back({"MsgPoucoPapel", {std::to_string(pLinhas)}});
+    m_config.MsgPoucoPapel = pLinhas;
 }
 
 void TImpressoraFiscalEmulador::FalharAposVenderItem(const std::string& pMensagem, int pVezes)

@@ -272,7 +272,8 @@ public:
     TEstadoEcf Estado() override;
     // The configuration of the last activation (with the warning's lines as last changed).
     const TImpressoraFiscalConfig& Config() const { return m_config; }
-    void MsgPoucoPapel(int pLinhas) override { m_config.MsgPoucoPapel = pLinhas; }
+    // Recorded as "MsgPoucoPapel" with the lines; never failed.
+    void MsgPoucoPapel(int pLinhas) override;
     // The tables as a test programs them (empty: the printer's defaults).
     void FormasPagamento(std::vector<TFormaPagamentoFiscal> p);
     void ComprovantesNaoFiscais(std::vector<TComprovanteNaoFiscal> p);
@@ -340,8 +341,9 @@ public:
     void ArquivoEstado(const std::string& pArquivo) { m_arquivo = pArquivo; }
 
     // Faults. The next pVezes commands named pComando (any command when empty; every one from now on when pVezes
-    // is negative) raise pMensagem instead of running; they are recorded all the same.
-    void Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes = 1);
+    // is negative) raise pMensagem instead of running; they are recorded all the same. With pDepois, that many
+    // such commands run first (a printer that stops in the middle of a receipt).
+    void Falhar(const std::string& pComando, const std::string& pMensagem, int pVezes = 1, int pDepois = 0);
     // The printer answers nothing at all until Responder.
     void NaoResponder() { Falhar("", kImpressoraFiscal_NaoEmLinha, -1); }
     // The next pVezes items sold are registered and then answered with pMensagem, as a printer that printed the
@@ -389,6 +391,7 @@ private:
     struct Falha {
         std::string comando, mensagem;
         int vezes;
+        int depois = 0;
     };
     // Everything the printer keeps across a restart.
     struct TEstado {

@@ -112,6 +112,23 @@ TEST_F(Emulador, FalhasRoteirizadasPorComandoEPorVezes)
     EXPECT_EQ(Recusa([&] { ecf.NumCupom(); }), "");
 }
 
+TEST_F(Emulador, FalhaDepoisDeAlgunsComandosEAvisoDePapelRegistrado)
+{
+    // A printer that stops in the middle of a receipt: two lines print, the third is refused, the fourth prints.
+    ecf.AbreRelatorioGerencial(1);
+    ecf.Falhar("LinhaRelatorioGerencial", kImpressoraFiscal_NaoEmLinha, 1, 2);
+    EXPECT_EQ(Recusa([&] { ecf.PoucoPapel(); }), "");
+    for (const char* esperado : {"", "", kImpressoraFiscal_NaoEmLinha, ""})
+        EXPECT_EQ(Recusa([&] { ecf.LinhaRelatorioGerencial("L", 1); }), esperado);
+    EXPECT_EQ(ecf.Relatorio().size(), 3u);
+    // The low-paper warning is a setting of the component: recorded, never refused.
+    ecf.NaoResponder();
+    ecf.MsgPoucoPapel(1);
+    ecf.Responder();
+    EXPECT_EQ(ecf.Config().MsgPoucoPapel, 1);
+    EXPECT_EQ(ecf.Comandos().back(), (TComandoFiscal{"MsgPoucoPapel", {"1"}}));
+}
+
 TEST_F(Emulador, GavetaERelatorio)
 {
     EXPECT_FALSE(ecf.GavetaAberta());

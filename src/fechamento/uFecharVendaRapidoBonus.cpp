@@ -1,0 +1,63 @@
+// uFecharVendaRapidoBonus.cpp
+#include "fechamento/uFecharVendaRapidoBonus.h"
+#include "cadastros/uDMMasterClie01.h"
+#include "vendas/uFrmVendas.h"
+#include "vendas/uFrmVendasPercParaValor.h"
+
+namespace fechamento {
+
+TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto)
+{
+    TCampanhaExibicao e;
+    e.TipoDesc = cadastros::Clie01Promo_TipoToTipoDesc(pTipo);
+    e.Desconto = e.TipoDesc == "%" ? pDesconto.Formatar(2) + " %" : "R$ " + pDesconto.Formatar(2);
+    // The column holds 8 characters.
+    if (e.Desconto.size() > 8)
+        e.Desconto.resize(8);
+    return e;
+}
+
+Currency Campanha_ValorDoDesconto(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
+                                  Currency pDesconto)
+{
+    if (pMinimo > pBruto)
+        return {};
+    if (pTipoDesc == "%")
+        return vendas::PercParaValor_Calcular(pDesconto, pBruto);
+    if (pTipoDesc == "$")
+        return pDesconto;
+    return {};
+}
+
+bool Campanha_PedeCartao(const std::string& pTipo) { return pTipo == "P%" || pTipo == "P$"; }
+
+TCampanhaEscolha Campanha_Escolher(const TCampanhaLinha& pLinha, Currency pBruto, Currency pMarketingAtual,
+                                   Currency pPago, Currency pLiquido)
+{
+    TCampanhaEscolha e;
+    e.MarketingDesconto = Campanha_ValorDoDesconto(pLinha.TipoDesc, pBruto, pLinha.VlVendaMin, pLinha.Desconto);
+    // The row's stored discount is a percentage for "%": a new value equal to it still changes the net.
+    e.Recalcular = pLinha.Desconto != pMarketingAtual || e.MarketingDesconto != pMarketingAtual;
+    e.PagoCobria = pPago >= pLiquido;
+    return e;
+}
+
+TCrmBonusDesconto CrmBonus_Desconto(Currency pBonus, Currency pDescontoAtual)
+{
+    TCrmBonusDesconto d;
+    d.Desconto = pBonus > Currency() ? pBonus : pDescontoAtual;
+    d.DescontoHabilitado = d.Desconto == Currency() && !(pBonus > Currency());
+    return d;
+}
+
+void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda)
+{
+    if (vendas::frmVendas) {
+        pVenda.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
+        pVenda.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
+    } else {
+        pVenda.TotalDoCupomSoNormal = pVenda.TotalBruto;
+    }
+}
+
+} // namespace fechamento
