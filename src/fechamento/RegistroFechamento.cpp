@@ -62,14 +62,15 @@ void TefGanchosLigar()
         p.RespMervan = frmFecharVenda->TefDedicadoSelecionaPastaRespMervan();
         return true;
     };
-    // While the sale is processed the closing shows its blank page: the window stands over its message.
+    // While the sale's payments are taken the closing shows its blank page: the window stands over its message
+    // panel.
     g.FecharVendaTela = [](pagamentos::TTefFecharVendaTela& t) {
         if (!frmFecharVenda)
             return false;
         t.Tela = frmFecharVenda;
         t.PaginaPagamentos = frmFecharVenda->Notebook1->PageIndex() == 1;
-        t.MensagemTop = frmFecharVenda->lblBranca->Top();
-        t.MensagemLeft = frmFecharVenda->lblBranca->Left();
+        t.MensagemTop = frmFecharVenda->pnlFormMSG->Top();
+        t.MensagemLeft = frmFecharVenda->pnlFormMSG->Left();
         return true;
     };
     g.FecharVendaRapidoAberto = [] { return FrmFecharVendaRapido != nullptr; };
@@ -342,9 +343,7 @@ void Registrar()
             }
             return resultado;
         }
-        // The full closing starts clean for every hand-over.
-        delete frmFecharVenda;
-        frmFecharVenda = nullptr;
+        // One screen for the sales screen's life: shown again for each sale, cleaned by its close.
         core::Form_CriarSeNil(frmFecharVenda, 3);
         if (!frmFecharVenda)
             return int(mrCancel);

@@ -488,6 +488,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
     vCliePromoCampanhaDesc = {};
     vClie01PromoCart_CartNro.clear();
+    vNumDocumentoVenda.clear();
     CrmBonus_Criar();
     vFecharVendaSemNfe = false;
     pMensagem->Visible(false);
@@ -1072,12 +1073,6 @@ bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
     cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
     cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
     return true;
-}
-
-void TFrmFecharVendaRapido::spOKClick(TObject*)
-{
-    // The paid sale waits for its finishing: OK stays offered.
-    spOK->Visible(true);
 }
 
 } // namespace fechamento

@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
@@ -243,9 +244,6 @@ public:
                                TGridDrawState State);
     // The bonus buttons' and the campaign list's events, set once at creation.
     void BonusLigar();
-    // Finishing the paid sale. Until the sale's save is here the screen stays open with OK shown: nothing is
-    // reported finished that was not saved.
-    void spOKClick(TObject* Sender);
 
     // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
     // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored
@@ -420,6 +418,15 @@ public:
                                  const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                                  std::string& pTexto);
 
+    // ---- finishing the paid sale (uFrmFecharVendaRapido_Finalizar.cpp): saved, printed, documented, the bonus
+    // closed and the rating message sent; the modal result is mrOk, mrAbort (saved without its fiscal document) or
+    // unchanged when it stopped with the payments on the screen.
+    void spOKClick(TObject* Sender);
+    bool ValorPagoConferir();
+    // The rating message to the customer's first phone, with the document's PDF when there is one.
+    void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
+    TFinalizarRapidoDados FinalizarRapido_Dados();
+
     // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
     // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
     // customer could not be read (nothing sent), the unit refused it or the send failed.
@@ -444,6 +451,7 @@ public:
 
 private:
     void PagamentosLigar();
+    bool m_finalizando = false;  // the finishing runs: a second OK is ignored
     bool m_pagamentoEmCurso = false;
     std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
     int m_conferirTpDoc = 0;

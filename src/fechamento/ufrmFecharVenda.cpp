@@ -124,8 +124,12 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     Movi01List_Criar(cdsMovi01);
     vendas::CupomTabelas_CriarRece01(vTmpRece01);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
+    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
         if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {
@@ -137,6 +141,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
 
 TfrmFecharVenda::~TfrmFecharVenda()
 {
+    FormDestroy(this);
     if (frmFecharVenda == this)
         frmFecharVenda = nullptr;
 }
@@ -541,14 +546,6 @@ void TfrmFecharVenda::FormShow(TObject*)
         ActiveControl(c);
     vFrmEncomendas_CalcDesconto = true;
     m_abrindo = false;
-}
-
-void TfrmFecharVenda::FormClose(TObject*)
-{
-    CrmBonus_Liberar();
-    vBtnOKClicou = false;
-    Cliente_Limpar(false);
-    vFidelidadeBonusRecuperado = false;
 }
 
 // ---- fields

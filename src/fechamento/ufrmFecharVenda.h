@@ -15,6 +15,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "fechamento/uFecharVendaVida.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
@@ -142,6 +143,24 @@ public:
     // ---- opening and closing
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender);
+
+    // ---- life cycle (ufrmFecharVenda_Vida.cpp): made once, shown for each sale, cleaned at each close
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormDestroy(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void LayoutCamposAjustar();
+    void DicasDosBotoes();
+    // A cancelled pre-sale closing closes only with valid fields, customer and condition.
+    bool FechamentoPodeFechar();
+    // The pre-sale order's header as the cashier left it, and written in the caller's query.
+    TPedi01Fechamento Pedi01Fechamento();
+    bool Pedi01FechamentoGravar(TIBCQuery& executa);
+    // The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
+    bool PreVenda_Atualizar();
+    // The TIPO_DOC query's text when the screen was made, put back at each close.
+    std::string vQryInicialTIPO_DOC;
 
     // ---- fields
     void Totais_Recalcular();
@@ -387,6 +406,8 @@ private:
     // The press of OK after the checks: saving and the road; false when it stopped.
     void OKExecutar();
     void FimComum(bool pECF);
+    // The loyalty and installments forms this screen made (and so destroys).
+    bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;
     bool m_autorizando = false;  // a supervisor is being asked
 };

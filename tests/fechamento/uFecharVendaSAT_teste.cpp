@@ -351,10 +351,11 @@ TEST_F(SatDaVenda, ReemissaoEmiteOCFeDasTabelasDaVenda)
             f.TrocaLista_AddTitulo(&dono);
             f.TrocaLista_AddItem(&dono, "00001001", M("-5"), M("5"), -1, "CANETA");
         }
-        ASSERT_EQ(frmParcelasDaVenda, nullptr);
+        // The installments form is the closing screen's own, made with it: the reprint leaves it as it found it.
+        TfrmParcelasDaVenda* const parcelasDaTela = frmParcelasDaVenda;
         const size_t extratos = impressora->Trabalhos().size();
         EXPECT_TRUE(r.SAT_Gravar(&dono, itens, parcelas)) << gravador.Ultima().texto;
-        EXPECT_EQ(frmParcelasDaVenda, nullptr);
+        EXPECT_EQ(frmParcelasDaVenda, parcelasDaTela);
         EXPECT_EQ(Ler(std::string("select PEDIDOIMP || '|' || char_length(NFE_CHAVE) from PEDI01 where PEDIDO = '") +
                       c.pedido + "'"),
                   "59|44");

@@ -234,7 +234,9 @@ TEST_F(PagamentosRapido, TrocoSoNoDinheiroEVendaPagaTermina)
     Pagar("1", "10000");
     ASSERT_EQ(Pagos().RecordCount(), 1);
     EXPECT_EQ(form->Troco->Value(), C("20"));
-    EXPECT_TRUE(form->spOK->Visible());  // the paid sale goes to its finishing
+    // The paid sale is finished at once, the change told.
+    EXPECT_EQ(form->ModalResult(), mrOk);
+    EXPECT_EQ(gravador.Ultima().texto, "Venda finalizada com troco,\r\nfavor entregue o troco para o cliente!");
 }
 
 TEST_F(PagamentosRapido, RetiradaSoParaFuncionarioECrediarioSoComCadastroCompleto)
@@ -352,7 +354,9 @@ TEST_F(PagamentosRapido, TeclasRapidas)
     EXPECT_EQ(Pagos().FieldByName("Valor").AsCurrency(), C("40"));
     EXPECT_EQ(form->VrPago->Value(), C("80"));
     EXPECT_FALSE(form->vFecharVendaSemNfe);
-    EXPECT_EQ(Linhas().size(), 4u);
+    // Paid in full, the sale was finished: saved, and its recovery file emptied.
+    EXPECT_EQ(form->ModalResult(), mrOk);
+    EXPECT_TRUE(Linhas().empty());
 }
 
 TEST_F(PagamentosRapido, SemDinheiroOferecidoF2NadaFaz)

@@ -221,6 +221,9 @@ TEST_F(FecharVendaRapidoTela, TeclasRapidasSoDepoisDeDoisSegundos)
 
 TEST_F(FecharVendaRapidoTela, EnterNaEntradaDoPagamentoAdicionaEVendaPagaNaoSeCancela)
 {
+    // The save refuses the first finishing: the paid sale stays on the screen.
+    mestre->EscreverEsquema("create or alter trigger T_FALHA for RECE01 active before insert position 0 as begin "
+                            "exception EXC_VALORINVALIDO 'falha de teste'; end");
     const int resultado = Fechar([&](TFrmFecharVendaRapido& f) {
         TVirtualTable& pagos = f.cdsFormaPagamento;
         Vendedor_Cliente(f);
@@ -238,20 +241,24 @@ TEST_F(FecharVendaRapidoTela, EnterNaEntradaDoPagamentoAdicionaEVendaPagaNaoSeCa
         f.seValorPago->PressionarTecla(VK_RETURN, {}, u'\r');
         ASSERT_EQ(pagos.RecordCount(), 1);
         EXPECT_EQ(f.VrPago->Value(), C("28,9"));
-        // Fully paid: it waits for its finishing; cancel does nothing, close is refused.
+        // Fully paid and not finished: OK is offered; cancel does nothing, close is refused.
         EXPECT_TRUE(f.spOK->Visible());
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        const size_t caixas = gravador.Caixas().size();
         ModalTeste::Clicar(*f.BitBtnCancelar);
         EXPECT_EQ(f.ModalResult(), mrNone);
         EXPECT_EQ(pagos.RecordCount(), 1);
-        EXPECT_TRUE(gravador.Caixas().empty());
+        EXPECT_EQ(gravador.Caixas().size(), caixas);
         f.Close();
         TForm::VerificarModais();
-        ASSERT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(gravador.Caixas()[0].texto, "Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!");
-        // Only a finished sale leaves.
-        f.ModalResult(mrOk);
+        ASSERT_EQ(gravador.Caixas().size(), caixas + 1);
+        EXPECT_EQ(gravador.Ultima().texto, "Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!");
+        // Only a finished sale leaves: OK finishes it once the save goes through.
+        mestre->EscreverEsquema("drop trigger T_FALHA");
+        ModalTeste::Clicar(*f.spOK);
     });
     EXPECT_EQ(resultado, int(mrOk));
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select count(*) from PEDI01"), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(FecharVendaRapidoTela, PagamentosDeUmaVendaInterrompidaVoltamAoMostrar)

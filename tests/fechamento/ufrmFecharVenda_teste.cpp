@@ -3,6 +3,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaVida.h"
 #include "fakes/ServicoHttpFalso.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
@@ -715,6 +716,76 @@ TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
     EXPECT_EQ(Mensagens()[0].rfind("Não foi possível executar uma query,", 0), 0u) << Mensagens()[0];
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas("select count(*) from MOVI01"), std::vector<std::string>{"0"});
+}
+
+// One closing screen for the sales screen: shown again for the next sale with its installments form, each
+// showing clean; the close puts the document query back and forgets OK.
+TEST_F(FecharVendaTela, TelaMantidaEntreVendasELimpaAoFechar)
+{
+    Item("1", "10");
+    TfrmFecharVenda* primeira = nullptr;
+    TfrmParcelasDaVenda* parcelas = nullptr;
+    const std::string tipoDoc = shell::DMMaster->TIPO_DOC.SQL();
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        primeira = &f;
+        parcelas = frmParcelasDaVenda;
+        Preencher(f, "2");
+        f.vBtnOKClicou = true;
+        shell::DMMaster->TIPO_DOC.SQL("select * from TIPO_DOC where TP_DOC = 1");
+        ModalTeste::Clicar(*f.BitBtnCancelar);
+    });
+    gravador.Responder(core::tmbSim);  // more products: the sale stays
+    Tecla(VK_F10);
+    ASSERT_TRUE(primeira);
+    EXPECT_NE(parcelas, nullptr);
+    EXPECT_FALSE(primeira->vBtnOKClicou);
+    EXPECT_EQ(shell::DMMaster->TIPO_DOC.SQL(), tipoDoc);
+    EXPECT_EQ(primeira->lblClie01CnpjCpf->Caption(), "");
+
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        EXPECT_EQ(&f, primeira);
+        EXPECT_EQ(frmParcelasDaVenda, parcelas);
+        // Only what the sales screen hands back of the unfinished closing comes again.
+        EXPECT_EQ(f.edCodClie->Text(), "000002");
+        EXPECT_EQ(f.TotalBruto->Value(), M("20"));
+        EXPECT_EQ(f.btnPesquisar->Hint(), "Pesquisar 'Cliente'");
+        ModalTeste::Clicar(*f.BitBtnCancelar);
+    });
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_FALSE(form->Cupom.Vazio());
+    // Destroyed with its creator's decision, and the installments form with it.
+    delete frmFecharVenda;
+    EXPECT_EQ(frmFecharVenda, nullptr);
+    EXPECT_EQ(frmParcelasDaVenda, nullptr);
+}
+
+// A pre-sale store: Cancel with a condition that does not exist keeps the screen open with its message and the
+// keyboard in the condition; once valid the screen closes and the order is brought up to date.
+TEST_F(FecharVendaTela, CanceladoNaPreVendaSoFechaComCondicaoValida)
+{
+    shell::vLojaMod_frmEncomendas = true;
+    Item("1", "10");
+    std::string foco;
+    bool aberta = false;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        f.CodCondicao->Text("7");
+        ModalTeste::Clicar(*f.BitBtnCancelar);
+        aberta = f.Visible() && f.ModalResult() == mrNone;
+        foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+        EXPECT_EQ(f.CodCondicao->Text(), "");
+        f.CodCondicao->Text("1");
+        ModalTeste::Clicar(*f.BitBtnCancelar);
+        EXPECT_EQ(f.CodCondicao->Text(), "01");
+    });
+    gravador.Responder(core::tmbOk);
+    Tecla(VK_F10);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(foco, "CodCondicao");
+    ASSERT_FALSE(Mensagens().empty());
+    EXPECT_EQ(Mensagens()[0], cVidaCondicaoInvalida);
 }
 
 // A SAT station (the emulator library): the till sale's CF-e is issued at OK; one the unit refuses fails the

@@ -263,6 +263,14 @@ void TForm::FocarInicial()
     }
 }
 
+void TForm::FocoEsquecer()
+{
+    if (Widget()->isVisible())
+        return;
+    if (QWidget* f = Widget()->focusWidget())
+        f->clearFocus();
+}
+
 TWinControl* TForm::ActiveControl() const
 {
     if (QWidget* fw = Widget()->focusWidget())

@@ -54,6 +54,9 @@ public:
     // The focus back on the control that had it before a box, a dialog or a disabled spell took the keyboard away,
     // when that control is still shown and enabled.
     void RestaurarFoco();
+    // A hidden form forgets the control that had its keyboard, without that control's OnExit: shown again, it
+    // starts where it is told, and the old field's exit does not run then.
+    void FocoEsquecer();
     void BringToFront();
     // Starts moving the window with the mouse, as pressing its caption bar does (a borderless form's own
     // caption panel calls it from its OnMouseDown).

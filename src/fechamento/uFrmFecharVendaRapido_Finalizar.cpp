@@ -1,0 +1,171 @@
+// uFrmFecharVendaRapido_Finalizar.cpp - the quick closing's finishing: the screen's steps handed to
+// FinalizarRapido_Executar, the paid-amount check and the rating message.
+#include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "fechamento/uFrmFecharVendaRapido.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+
+class TPassosDoRapido : public TFinalizarRapidoPassos {
+public:
+    explicit TPassosDoRapido(TFrmFecharVendaRapido& f) : f(f) {}
+
+    bool ValorPagoConferir() override { return f.ValorPagoConferir(); }
+    void CupomPresenteZerar() override
+    {
+        if (f.vFormVendasCupomPresente)
+            f.vFormVendasCupomPresente->ListDesmarcar();
+    }
+    void BonusAplicar() override
+    {
+        TFecharVendaBonus b;
+        b.FidelidadeCnpjCpf = shell::vPar_Fidelidade_CnpjCpf;
+        b.SemBonusComDesconto = shell::vPar_Fidelidade_BonusPorProdutoSemBonusVndComDesc;
+        b.ClienteTemCnpjCpfOuFone = !f.vTmpClie01.CnpjCpf().empty() || !f.vTmpClie01.Fone.empty();
+        b.Desconto = f.edDesconto->Value();
+        b.Bruto = f.TotalBruto->Value();
+        b.Liquido = f.TotalLiquido->Value();
+        b.BonusPorProduto = f.vTotalVlBonusPoProd01;
+        f.vTotalVlBonusPoProd01Liquido = Confirmar_BonusLiquido(b);
+    }
+    void Bloquear(bool pBloquear) override { core::Entrada_Bloquear(pBloquear); }
+    void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
+    bool Gravar() override { return f.GravaVendaRapida(); }
+    void AutoSaveLimpar() override { f.VendaSalva_ArqAutoSaveLimpar(); }
+    void StatusLimpar() override { f.lMensagemOperador->Caption(""); }
+    bool Comprovantes(std::string& pRecibo) override { return f.ComprovantesImprimir(&f, pRecibo); }
+    void DocumentoLimpar(bool pNumero) override
+    {
+        if (pNumero)
+            f.vNumDocumentoVenda.clear();
+        f.vNFeChave.clear();
+    }
+    bool ItensCopiar() override
+    {
+        vendas::TfrmVendas* v = vendas::frmVendas;
+        if (f.vTmpMovi01.Active())
+            f.vTmpMovi01.EmptyDataSet();
+        return v && v->cdsCupomMovi01_ListViewToCds(&f, v->Cupom, f.vTmpMovi01, f.FPedido);
+    }
+    void PdfLimpar() override { f.vArqDFePdf.clear(); }
+    bool Consignacao() override { return f.ECF_CupomConsignado(&f); }
+    void ConsignacaoAcertoImprimir() override
+    {
+        if (vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
+            f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+    }
+    bool PreVendaDistribuidora() override
+    {
+        vendas::TfrmVendas* v = vendas::frmVendas;
+        return v && v->PreVendaImprimir_Distribuidora(&f, f.FPedido, f.VrPago->Value(), f.edDesconto->Value(),
+                                                      f.vTmpClie01.Fone3, f.vTmpClie01.Fone2, f.vTmpClie01.Fone,
+                                                      f.edCliente->Text());
+    }
+    bool NFCe(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
+    {
+        return shell::DMMaster &&
+               f.NFCe_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, &shell::DMMaster->Consulta, 0, pRecibo, pModo);
+    }
+    bool SAT(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
+    {
+        return shell::DMMaster &&
+               f.SAT_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, shell::DMMaster->Consulta, pRecibo, pModo);
+    }
+    void CrmBonusFinalizar() override { f.CrmBonus_FinalizarCompra(); }
+    void Avaliacao() override { f.AvaliacaoWhatsAppEnviar(f.vArqDFePdf); }
+    void TefFim() override { pagamentos::TFBibliotecaACBrTEFD::Fim(); }
+    void Mensagem(const std::string& pTexto, core::TCaixa pCaixa) override { core::Msg_Informacao(pTexto, pCaixa); }
+
+private:
+    TFrmFecharVendaRapido& f;
+};
+
+// Paid by employee withdrawal (document kind 5).
+Currency PagoRetirada(const TFrmFecharVendaRapido& f)
+{
+    int i = -1;
+    if (TpDocTotais_Indice(f.vTotTipoDoc_TpDoc, "5", i) && size_t(i) < f.vTotTipoDoc_TpDocVl.size())
+        return f.vTotTipoDoc_TpDocVl[size_t(i)];
+    return {};
+}
+
+} // namespace
+
+bool TFrmFecharVendaRapido::ValorPagoConferir()
+{
+    if (FinalizarRapido_ValorPagoSuficiente(VrPago->Value(), TotalLiquido->Value()))
+        return true;
+    core::Msg_Informacao("Valor pago inferior ao total da venda!", {500, 220});
+    return false;
+}
+
+TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
+{
+    TFinalizarRapidoDados d;
+    d.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();
+    d.Troco = Troco->Value();
+    d.PagamentosTotal = vTotTipoDoc_TpDocVlTotal;
+    d.PagoRetirada = PagoRetirada(*this);
+    d.CupomPresente = cbCupomPresente->Checked();
+    d.RetiradasPrintNFCe = shell::vPar_FrenteDeCaixa_RetiradasPrintNFCe;
+    d.AutoEscola = shell::vPar_TpNegAutoEscola;
+    d.NFCe = shell::vCfg_NFCe;
+    d.SAT = shell::vCfg_SAT;
+    d.Consignado = vTmpConsignado;
+    d.SemNfe = vFecharVendaSemNfe;
+    d.EmitirNFe = vEmitirNFe;
+    d.GradeComLinhas = cdsFormaPagamento.Active() && !cdsFormaPagamento.IsEmpty();
+    d.CnpjCpf = vTmpClie01.CnpjCpf();
+    d.PerfilWQY = shell::Empresa_Perfil("WQY");
+    return d;
+}
+
+void TFrmFecharVendaRapido::spOKClick(TObject*)
+{
+    if (m_finalizando)
+        return;
+    struct TVolta {
+        bool& b;
+        ~TVolta() { b = false; }
+    } volta{m_finalizando = true};
+    TPassosDoRapido passos(*this);
+    switch (FinalizarRapido_Executar(FinalizarRapido_Dados(), passos)) {
+    case frfOk:
+        vEdtCodClieOld.clear();
+        ModalResult(mrOk);
+        break;
+    case frfAbort: ModalResult(mrAbort); break;
+    case frfParado:
+        // The payments stay; OK finishes again.
+        spOK->Visible(true);
+        break;
+    }
+}
+
+void TFrmFecharVendaRapido::AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf)
+{
+    if (fidelidade::vWhatsAppMsgAvaliacao.empty())
+        return;
+    const std::string texto = WhatsAppPosVenda_Texto(
+        fidelidade::vWhatsAppMsgAvaliacao, FPedido, shell::vLoja01_CNPJ.at(size_t(shell::vCfg_LojaNum)),
+        Vendedor->Text(), edCliente->Text());
+    if (pArquivoPdf.empty())
+        fidelidade::WhatsApp_EnviarMensagem(this, vTmpClie01.Fone, texto);
+    else
+        fidelidade::WhatsApp_EnviarMsgComArquivo(this, vTmpClie01.Fone, texto, pArquivoPdf);
+}
+
+} // namespace fechamento

@@ -1,0 +1,252 @@
+// ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaVida.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/uBibliotecaImagens.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "fiscal/uDmEcf.h"
+#include "nfe/uNFContigencia.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uAcessoModulo.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+std::string Aspas(const std::string& pTexto) { return "'" + pTexto + "'"; }
+} // namespace
+
+void TfrmFecharVenda::FormCreate(TObject*)
+{
+    vCliePromoCampanhaId = -1;
+    vCliePromoCampanhaDesc = {};
+    vClie01PromoCart_PromoId = -1;
+    vClie01PromoCart_CartNro.clear();
+    vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
+    pnlEdCrmBonus_Valor->Visible(false);
+    vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
+    if (!frmCupomPresente)
+        frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
+    vArqDFePdf.clear();
+    vLblAcrecDesc = "Desconto";
+    m_fidelidadeCriada = !fidelidade::frmVendasFidelidade;
+    core::Form_CriarSeNil(fidelidade::frmVendasFidelidade, 3);
+    vTmpCond01 = cadastros::TCond01();
+    vEdtCodClieOld.clear();
+    vEdtCodCondicaoOld.clear();
+    vCond01Percentual = 0;
+    vCond01Pagto = 0;
+    vFecharVenda.PagtoTipo = cadastros::cptOutro;
+    m_parcelasCriadas = !frmParcelasDaVenda;
+    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    if (shell::DMMaster)
+        vQryInicialTIPO_DOC = shell::DMMaster->TIPO_DOC.SQL();
+    vCliePromoId = -1;
+    vBtnOKClicou = false;
+    LayoutCamposAjustar();
+    DicasDosBotoes();
+    Btn_CadastroCliente->Visible(shell::Acesso_Modulo("frmCadastroDeCliente"));
+    Cliente_Limpar(false);
+    vConv_TDesconto = vConv_TPrecoClienteAVista = vConv_TPrecoClienteAReceber = vConv_TSubsidio =
+        vConv_TReenbolso = {};
+    for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
+        c->Visible(vRespTecnicoObrigatorio);
+    Notebook1->PageIndex(0);
+    btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
+}
+
+void TfrmFecharVenda::LayoutCamposAjustar()
+{
+    // The fiscal document's exchange credit takes the place of the plain one (never both shown).
+    pnlTrocaNFValor->SetBounds(pnlTrocaValor->Left(), pnlTrocaValor->Top(), pnlTrocaValor->Width(),
+                               pnlTrocaNFValor->Height());
+    const std::pair<TPanel*, TControl*> paineis[] = {
+        {pnlTrocaDisponivel, edTroca_CreditoDisponivel_ValorMax},
+        {pnlTrocaValor, edTroca_CreditoDisponivel_Valor},
+        {pnlTrocaNFValor, edTroca_CreditoDisponivelNF_Valor},
+        {pnlVlConcedidoDisponivel, edVlConcedidoDisponivel_ValorMax},
+        {pnlVlConcedidoValor, edVlConcedidoDisponivel_Valor}};
+    for (const auto& [painel, campo] : paineis)
+        core::EstadoCampoNoPainelAjusta(painel, campo, false, false, 0);
+    for (TControl* c : std::initializer_list<TControl*>{Vendedor, EdtRespTecnicoNome, edCliente, Condicao,
+                                                        TotalBruto, edMarketingDesconto, TotalLiquido, Troco})
+        core::EstadoCampo(c, false, 0);
+}
+
+void TfrmFecharVenda::DicasDosBotoes()
+{
+    btnPesquisarVendedor->Hint("Pesquisar " + Aspas("Vendedor"));
+    btnPesquisar->Hint("Pesquisar " + Aspas("Cliente"));
+    BtnCondicao->Hint("Pesquisar " + Aspas("Condição de pagto"));
+    Btn_CadastroCliente->Hint("Cadastro de " + Aspas("Cliente"));
+    btnGiverConsultaSaldo->Hint(shell::vCrmBonusConfigurado ? "Programa CRM Bonus"
+                                                            : "Consulta o saldo de um CPF no programa \"Giver\"!");
+    for (TControl* b : std::initializer_list<TControl*>{btnPesquisarVendedor, btnPesquisar, BtnCondicao,
+                                                        Btn_CadastroCliente, btnGiverConsultaSaldo})
+        b->ShowHint(true);
+}
+
+bool TfrmFecharVenda::FechamentoPodeFechar()
+{
+    TFecharVendaPodeFecharConsulta c;
+    c.ValidarCampos = [this] { return ValidarCampos(this); };
+    c.ClienteLocalizar = [this] { return ClienteResolver(this); };
+    c.CondicaoLer = [this](const std::string& pCodigo, std::string& pDescricao) {
+        cadastros::TCond01 cond;
+        if (!shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, pCodigo, cond))
+            return false;
+        pDescricao = cond.fDescr;
+        return true;
+    };
+    const TFecharVendaPodeFechar r =
+        fechamento::FechamentoPodeFechar(ModalResult(), shell::vLojaMod_frmEncomendas, CodCondicao->Text(),
+                                         Condicao->Text(), c);
+    if (CodCondicao->Text() != r.Condicao)
+        CodCondicao->Text(r.Condicao);
+    if (r.Pode) {
+        if (r.CondicaoReaplicar)
+            CodCondicaoExit(CodCondicao);
+        return true;
+    }
+    if (!r.Mensagem.empty())
+        core::Msg_InformacaoForm(this, r.Mensagem, {500, 220});
+    if (TWinControl* campo = Campo(r.Foco))
+        Campo_Focar(campo, true);
+    return false;
+}
+
+void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
+{
+    if (!FechamentoPodeFechar()) {
+        CanClose = false;
+        return;
+    }
+    vFrmEncomendas_CalcDesconto = false;
+    core::FormVisivel(this, false);
+}
+
+TPedi01Fechamento TfrmFecharVenda::Pedi01Fechamento()
+{
+    if (pnlRetornoPelaCampanha->Enabled() && cdsClie01Promo_TipoM.Active() && !cdsClie01Promo_TipoM.IsEmpty())
+        vCliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
+    TPedi01Fechamento p;
+    p.Pedido = FPedido;
+    p.CodClie = edCodClie->Text();
+    p.Desconto = edDesconto->Value();
+    p.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();
+    p.MarketingDesconto = edMarketingDesconto->Value();
+    p.Frete = VlFrete->Value();
+    p.PrimeiraCompra = cbPrimeiraCompra->Checked();
+    p.CliePromoId = vCliePromoId;
+    return p;
+}
+
+bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
+{
+    return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(executa, Pedi01Fechamento(), false);
+}
+
+bool TfrmFecharVenda::PreVenda_Atualizar()
+{
+    vendas::TfrmVendas& v = *vendas::frmVendas;
+    TPreVendaAtualizacao a;
+    a.PedidoExiste = !FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
+    if (frmParcelasDaVenda) {
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, cbxFormaDePagto->ItemIndex(),
+                                                          vCodCondicao_Old, CodCondicao->Text(), vDesconto_Old,
+                                                          edDesconto->Value());
+        p.setGridPreencher(true);
+        p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
+    }
+    if (ActiveControl() == CodCondicao)
+        CodCondicaoExit(CodCondicao);
+    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
+    if (frmParcelasDaVenda) {
+        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
+        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
+    }
+    if (!shell::DMMaster)
+        return false;
+    a.Pedido = Pedi01Fechamento();
+    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
+    if (a.PedidoExiste && a.ApenasUmPedido) {
+        a.Cabecalho = Cabecalho(true, true);
+        if (frmParcelasDaVenda)
+            a.Parcelas = frmParcelasDaVenda->Parcelas();
+    }
+    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+}
+
+void TfrmFecharVenda::FormClose(TObject*)
+{
+    const int resultado = ModalResult();
+    if (vendas::frmVendas &&
+        Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
+                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
+        // A failed update ends the pre-sale work; the clean-up below still runs.
+        const bool atualizada = vBtnOKClicou || PreVenda_Atualizar();
+        if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
+            fiscal::vMotivoCancelamento_PermitirCancelar = true;
+        if (atualizada && frmCupomPresente)
+            frmCupomPresente->Imprimir(this, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
+                                       Vendedor->Text());
+        if (atualizada)
+            ECF_GerarBoleto(this);
+    }
+    vFidelidadeBonusRecuperado = false;
+    if (shell::DMMaster) {
+        shell::DMMaster->cdsTipo_Doc.Close();
+        shell::DMMaster->TIPO_DOC.Close();
+        if (!vQryInicialTIPO_DOC.empty())
+            shell::DMMaster->TIPO_DOC.SQL(vQryInicialTIPO_DOC);
+    }
+    Cliente_Limpar(false);
+    vBtnOKClicou = false;
+    // The next showing types its codes afresh: none counts as already looked up.
+    vEdtCodClieOld.clear();
+    vEdtCodCondicaoOld.clear();
+    vTmpCond01 = cadastros::TCond01();
+    // Hidden by the close query: the field that had the keyboard does not run its exit at the next showing.
+    FocoEsquecer();
+    CrmBonus_Liberar();
+    if (shell::vCfg_NFCe && pForm_TipoTela == cTipoTela_VendaFrenteCaixa)
+        nfe::NFContigencia_Reiniciar(this);
+}
+
+void TfrmFecharVenda::FormDestroy(TObject*)
+{
+    frmCupomPresente.reset();
+    // Only what this screen made: another owner may hold the globals.
+    if (m_fidelidadeCriada) {
+        delete fidelidade::frmVendasFidelidade;
+        fidelidade::frmVendasFidelidade = nullptr;
+    }
+    if (m_parcelasCriadas) {
+        delete frmParcelasDaVenda;
+        frmParcelasDaVenda = nullptr;
+    }
+}
+
+void TfrmFecharVenda::FormPaint(TObject*)
+{
+    // Not over a dialog shown on top of the screen.
+    TForm* topo = TForm::ModalDoTopo();
+    if ((!topo || topo == this) && Screen->ActiveForm() != this)
+        core::TrazControleParaFrente(this);
+}
+
+void TfrmFecharVenda::FormActivate(TObject*)
+{
+    // Shown again, the kept screen stands over the shade made for this showing.
+    if (TForm::ModalDoTopo() == this)
+        core::TrazControleParaFrente(this);
+}
+
+} // namespace fechamento
