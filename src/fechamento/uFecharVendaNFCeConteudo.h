@@ -34,7 +34,7 @@ struct TNFCeParcela {
     Currency Valor;
     TDateTime Vencimento = 0;
     std::string Descricao, TefTipoDaTransacao, TefNomeBandeiraCartao, Retorno30;
-    std::string CredenciadoraCnpj;  // the card acquirer of the payment
+    std::string CredenciadoraCnpj = std::string();  // the card acquirer of the payment
 };
 
 // The rows of the coupon tables.

@@ -1,9 +1,9 @@
 // uFecharVendaRapidoNFCe.cpp
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "core/bibliotecaNumeros.h"
-#include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include <algorithm>
 #include <cmath>
@@ -51,22 +51,19 @@ bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapido
     const std::string lojaCod = v.Loja.empty() ? shell::vCfg_LOJA : v.Loja;
     const size_t lojaNum = size_t(std::clamp(core::StrParaInteiroPadrao(lojaCod, 0), 0, 60));
     const int regime = shell::vLojaPar_RegimeTributario.at(lojaNum);
+    // Store and customer are only read: on a lookup query of the main connection, outside the sale's steps.
+    if (!shell::DMMaster)
+        return false;
+    TIBCQuery leitura(shell::DMMaster->IBServer);
+    TIBCQuery* consulta = &leitura;
     TNFCeLoja loja;
-    {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        if (!t.Iniciada())
-            return false;
-        TIBCQuery& q = t.Query();
-        if (!NFCe_LojaLer(q, lojaCod, loja))
-            return false;
-        NFCe_Cabecalho(loja, regime, pNumero, n);
-        // cNF 0: a random code drawn with the key, never the number.
-        n.ide.cNF = 0;
-        if (!NFCe_DestPreencher(q, v, loja, n.dest))
-            return false;
-        if (!t.Confirmar())
-            return false;
-    }
+    if (!NFCe_LojaLer(*consulta, lojaCod, loja))
+        return false;
+    NFCe_Cabecalho(loja, regime, pNumero, n);
+    // cNF 0: a random code drawn with the key, never the number.
+    n.ide.cNF = 0;
+    if (!NFCe_DestPreencher(*consulta, v, loja, n.dest))
+        return false;
     TNFCeRapidoItensTotais totais;
     if (!NFCeRapido_ItensMontar(pTransacao, FecharVendaRapido_NFCeEntrada(r, loja, pItens), pItens, n, totais))
         return false;

@@ -27,8 +27,8 @@ struct TNFCeRapidoVenda {
 TNFCeRapidoItensEntrada FecharVendaRapido_NFCeEntrada(const TNFCeRapidoVenda& pVenda, const TNFCeLoja& pLoja,
                                                       const std::vector<TNFCeItem>& pItens);
 
-// Fills pNFe for the number: the store and customer read in a step of pTransacao, then the item pass (its own
-// step). False when the customer could not be read (identification and issuer filled, nothing else) or the item
+// Fills pNFe for the number: the store and customer read on a lookup query of the main connection, then the item pass in a step of
+// pTransacao. False when the customer could not be read (identification and issuer filled, nothing else) or the item
 // pass failed (rolled back).
 bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapidoVenda& pVenda,
                                   const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,

@@ -7,8 +7,11 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/ufrmEmissaoDeNotas.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
+#include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "shell/uPastasSistema.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +30,36 @@ inline std::string Hex(const std::string& bytes)
         h += "0123456789ABCDEF"[c & 15];
     }
     return h;
+}
+
+// The coupon tables of a sale as the sales screen fills them: its item rows (sold) and one cash row.
+inline void CupomTabelas_Preencher(const std::vector<fechamento::TNFCeItem>& pItens, Currency pDinheiro,
+                                   TMemDataSet& itens, TMemDataSet& parcelas)
+{
+    vendas::CupomTabelas_CriarMovi01(itens);
+    vendas::CupomTabelas_CriarRece01(parcelas);
+    for (const fechamento::TNFCeItem& i : pItens) {
+        itens.Append();
+        itens.FieldByName("Tipo").AsString("1");
+        itens.FieldByName("NroItem").AsInteger(i.NroItem);
+        itens.FieldByName("CodProd").AsString(i.CodProd);
+        itens.FieldByName("Numero").AsString(i.Numero);
+        itens.FieldByName("lkProd01_Descr").AsString(i.Descr);
+        itens.FieldByName("lkProd01_Ncm").AsString(i.Ncm);
+        itens.FieldByName("lkProd01_Sit_Trib").AsString(i.SitTrib);
+        itens.FieldByName("lkProd01_ProdIcm").AsFloat(i.ProdIcm);
+        itens.FieldByName("lkProd01_Icmi").AsFloat(i.Icmi);
+        itens.FieldByName("Qtdade").AsFloat(i.Qtdade);
+        itens.FieldByName("Preco").AsCurrency(i.Preco);
+        itens.FieldByName("Preco_Bruto").AsCurrency(i.PrecoBruto);
+        itens.FieldByName("PrecoTotal").AsCurrency(i.PrecoTotal);
+        itens.Post();
+    }
+    parcelas.Append();
+    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
+    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
+    parcelas.FieldByName("Vl_Devi").AsCurrency(pDinheiro);
+    parcelas.Post();
 }
 
 // Store 01 (normal regime, SP) with its certificate and CSC, a customer with a CPF; the NF-e host pointed at a

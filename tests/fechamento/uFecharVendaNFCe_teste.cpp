@@ -485,28 +485,7 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     f->VrPago->Value(M("30"));
     f->Troco->Value(M("6"));
     TMemDataSet itens, parcelas;
-    vendas::CupomTabelas_CriarMovi01(itens);
-    vendas::CupomTabelas_CriarRece01(parcelas);
-    for (const TNFCeItem& i : emissao.Itens) {
-        itens.Append();
-        itens.FieldByName("Tipo").AsString("1");
-        itens.FieldByName("CodProd").AsString(i.CodProd);
-        itens.FieldByName("Numero").AsString(i.Numero);
-        itens.FieldByName("lkProd01_Descr").AsString(i.Descr);
-        itens.FieldByName("lkProd01_Ncm").AsString(i.Ncm);
-        itens.FieldByName("lkProd01_Sit_Trib").AsString(i.SitTrib);
-        itens.FieldByName("lkProd01_ProdIcm").AsFloat(i.ProdIcm);
-        itens.FieldByName("Qtdade").AsFloat(i.Qtdade);
-        itens.FieldByName("Preco").AsCurrency(i.Preco);
-        itens.FieldByName("Preco_Bruto").AsCurrency(i.PrecoBruto);
-        itens.FieldByName("PrecoTotal").AsCurrency(i.PrecoTotal);
-        itens.Post();
-    }
-    parcelas.Append();
-    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
-    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
-    parcelas.FieldByName("Vl_Devi").AsCurrency(M("24"));
-    parcelas.Post();
+    NFCeDeTeste::CupomTabelas_Preencher(emissao.Itens, M("24"), itens, parcelas);
     f->vCpfNaNota = shell::VCpfNaNotaNao;
     std::string recibo;
     ASSERT_TRUE(f->NFCe_Gravar(nullptr, itens, parcelas, "0815", recibo, f->vCpfNaNota));

@@ -5,6 +5,7 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "NFCeDeTeste.h"
 #include "core/bibliotecaMensagens.h"
+#include "estado/EmpresaPerfil.h"
 #include "core/bibliotecaNumeros.h"
 #include "fakes/EsquemasNFe.h"
 #include "fiscal/uDmEcf.h"
@@ -223,6 +224,49 @@ TEST_F(NFCeRapida, PagamentosTrocoCredenciadoraETroca)
     EXPECT_EQ(n.infAdic.infCpl.rfind("PV" + venda.Venda.Pedido + ";Vendedor: ANA", 0), 0u) << n.infAdic.infCpl;
 }
 
+// The recipient: the address only when complete in the store's state, a CPF with wrong check digits or declined
+// leaves no recipient (the layout has none without a document), a CNPJ goes unchanged; and the seller's line.
+TEST_F(NFCeRapida, DestinatarioEVendedor)
+{
+    mestre->Escrever("insert into CAD_UF values ('33', 'RIO DE JANEIRO', 'RJ')");
+    mestre->Escrever("insert into CAD_CIDADE values ('3304557', '33', 'RIO DE JANEIRO')");
+    const struct { const char* caso; const char* sql; bool incluir; const char* cpf; const char* cnpj; bool endereco;
+                   const char* perfil; const char* empresa; const char* vendedor; } casos[] = {
+        {"complete in SP", "", true, "12345678909", "", true, "LOJ", "LOJA", "Vendedor: "},
+        {"other state", "COD_UF = '33', COD_CIDA = '3304557'", true, "12345678909", "", false, "ZKX", "LOJA",
+         "Colaborador: "},
+        {"no street", "ENDE = null", true, "12345678909", "", false, "ZKX", "ZKX ZOFRE", "Vendedor: "},
+        {"bad CPF", "CPF = '12345678900'", true, "", "", false, "LOJ", "LOJA", "Vendedor: "},
+        {"CPF declined", "", false, "", "", false, "LOJ", "LOJA", "Vendedor: "},
+        {"company", "CPF = null, CGC = '11.444.777/0001-61'", false, "", "11444777000161", true, "LOJ", "LOJA",
+         "Vendedor: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mestre->Escrever("update CLIE01 set CPF = '12345678909', CGC = null, COD_UF = '35', COD_CIDA = '3550308', "
+                         "ENDE = 'RUA A', BAIRRO = 'MOOCA', CEP = '03101000' where CODCLIE = '000123'");
+        if (*c.sql)
+            mestre->Escrever(std::string("update CLIE01 set ") + c.sql + " where CODCLIE = '000123'");
+        estado::empresa.vEmpresaIni = c.perfil;
+        estado::empresa.vEmpresa = c.empresa;
+        ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}}, {}, {}, M("10")));
+        venda.Venda.CpfIncluir = [&](const std::string&, Currency) { return c.incluir; };
+        dfe::TNFe n;
+        ASSERT_TRUE(Montar(n));
+        EXPECT_EQ(n.dest.CPF, c.cpf);
+        EXPECT_EQ(n.dest.CNPJ, c.cnpj);
+        if (*c.cpf || *c.cnpj) {
+            EXPECT_EQ(n.dest.xNome, "JOSE");
+            EXPECT_EQ(n.dest.ComEndereco, c.endereco);
+            if (c.endereco)
+                EXPECT_EQ(n.dest.enderDest.xLgr, "RUA A");
+        }
+        EXPECT_NE(n.infAdic.infCpl.find(std::string(";") + c.vendedor + "ANA"), std::string::npos) << n.infAdic.infCpl;
+    }
+    estado::empresa.vEmpresaIni = "LOJ";
+    estado::empresa.vEmpresa = "LOJA";
+}
+
 // From the saved sale to the authorised document: the number drawn from the store's NFC-e sequence, stored,
 // signed, valid by the layout with its IBS/CBS groups, its PDF read back with the key and the total; a given
 // number is used without touching the sequence.
@@ -349,30 +393,7 @@ TEST_F(NFCeRapida, TelaEmiteDasSuasTabelas)
     f->VrPago->Value(M("30"));
     f->Troco->Value(M("6"));
     TMemDataSet itens, parcelas;
-    vendas::CupomTabelas_CriarMovi01(itens);
-    vendas::CupomTabelas_CriarRece01(parcelas);
-    for (const TNFCeItem& i : emissao.Itens) {
-        itens.Append();
-        itens.FieldByName("Tipo").AsString("1");
-        itens.FieldByName("NroItem").AsInteger(i.NroItem);
-        itens.FieldByName("CodProd").AsString(i.CodProd);
-        itens.FieldByName("Numero").AsString(i.Numero);
-        itens.FieldByName("lkProd01_Descr").AsString(i.Descr);
-        itens.FieldByName("lkProd01_Ncm").AsString(i.Ncm);
-        itens.FieldByName("lkProd01_Sit_Trib").AsString(i.SitTrib);
-        itens.FieldByName("Qtdade").AsFloat(i.Qtdade);
-        itens.FieldByName("Preco").AsCurrency(i.Preco);
-        itens.FieldByName("Preco_Bruto").AsCurrency(i.PrecoBruto);
-        itens.FieldByName("PrecoTotal").AsCurrency(i.PrecoTotal);
-        itens.FieldByName("lkProd01_ProdIcm").AsFloat(18);
-        itens.FieldByName("lkProd01_Icmi").AsFloat(12);
-        itens.Post();
-    }
-    parcelas.Append();
-    parcelas.FieldByName("Vl_Devi").AsCurrency(M("30"));
-    parcelas.FieldByName("Dta_Venci").AsDateTime(shell::vDataHoje);
-    parcelas.FieldByName("lkTipoDoc_Descricao").AsString("DINHEIRO");
-    parcelas.Post();
+    NFCeDeTeste::CupomTabelas_Preencher(emissao.Itens, M("30"), itens, parcelas);
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
     const bool ok = f->NFCe_Gravar(f.get(), itens, parcelas, nullptr, 0, recibo, cpf);

@@ -1,0 +1,235 @@
+// The NFC-e of a quick-closed 20-item sale: the quick closing's builder fills the document (store and customer
+// read, the items' pass with each item's taxes written back to its MOVI01 row, totals, payments, notes) and the
+// component writes and signs its XML, beside the bare signature library signing the same bytes with the same key
+// in the same program. The schema check and the identity of the two signatures are made once, outside the timing.
+#include "AssinaturaDireta.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "VendaDireta.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
+#include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/ComponenteNFe.h"
+#include "core/bibliotecaNumeros.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kItens = 20;
+constexpr const char* kSenha = "senha-do-bench-rapido";
+
+void Carregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    for (int i = 0; i < kItens; ++i) {
+        const std::string cod = Bench_CodigoDoCatalogo(i);
+        c.ExecSQL("insert into PROD01 (CODPROD, DESCR, NCM, SIT_TRIB, PRODICM, ICMI) values ('" + cod +
+                  "', 'PRODUTO', '96081000', '0102', 18, 12)");
+        c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
+    }
+    for (const char* sql : {
+             "insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA, CPF, COD_UF, COD_CIDA, CEP, BAIRRO, ENDE) values "
+             "('000123', 'JOSE', 'SP', 'D', '12345678909', '35', '3550308', '01001000', 'SE', 'PRACA DA SE')",
+             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
+             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')",
+             "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')",
+             "insert into CAD_UF values ('35', 'SAO PAULO', 'SP')",
+             "insert into CAD_CIDADE values ('3550308', '35', 'SAO PAULO')",
+             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
+             "NUMERO, CEP, TELEFONE) values ('01', 'LOJA CENTRO LTDA', '12345678000195', '111222333444', 'SP', '35', "
+             "'3550308', 'SAO PAULO', 'AV PAULISTA', 'BELA VISTA', '1000', '01310100', '1132323232')"})
+        c.ExecSQL(sql);
+    c.Disconnect();
+}
+
+struct Cenario {
+    fechamento::TNFCeRapidoVenda venda;
+    std::vector<fechamento::TNFCeItem> itens;
+    std::vector<fechamento::TNFCeParcela> parcelas;
+    dfe::TComponenteNFe componente;
+    xmlSecKeyPtr chave = nullptr;
+    std::string rascunho;  // the component's bytes before its signature
+    int numero = 1000;
+};
+
+// The builder and the component's signature of the filled document.
+bool MontarEAssinar(Cenario& c)
+{
+    dfe::TNFe n;
+    if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c.venda, c.itens, c.parcelas,
+                                                  std::to_string(++c.numero), n))
+        return false;
+    c.componente.NotasFiscais.Clear();
+    c.componente.NotasFiscais.Add().NFe = n;
+    c.componente.NotasFiscais.Assinar();
+    return true;
+}
+
+void Camada(benchmark::State& st, Cenario* c)
+{
+    for (auto _ : st) {
+        if (!MontarEAssinar(*c)) {
+            st.SkipWithError("the document was not built");
+            return;
+        }
+        benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
+    }
+}
+
+// The parts of the first: the builder alone, and the component's writing and signature of a built document.
+void SoMontar(benchmark::State& st, Cenario* c)
+{
+    for (auto _ : st) {
+        dfe::TNFe n;
+        if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c->venda, c->itens,
+                                                      c->parcelas, std::to_string(++c->numero), n)) {
+            st.SkipWithError("the document was not built");
+            return;
+        }
+        benchmark::DoNotOptimize(n.det.data());
+    }
+}
+
+void SoAssinar(benchmark::State& st, Cenario* c)
+{
+    const dfe::TNFe n = c->componente.NotasFiscais[0].NFe;
+    for (auto _ : st) {
+        c->componente.NotasFiscais.Clear();
+        dfe::TNFe copia = n;
+        copia.Id.clear();
+        c->componente.NotasFiscais.Add().NFe = copia;
+        c->componente.NotasFiscais.Assinar();
+        benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
+    }
+}
+
+void Direto(benchmark::State& st, Cenario* c)
+{
+    for (auto _ : st) {
+        std::string r = AssinarDireto(c->rascunho, c->chave);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_fechamento_rapido_nfce", [](const char* pasta) {
+        CertificadoA1Falso certificado(pasta, kSenha, "12345678000195", 90L * 86400, true);
+        const std::string arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo);
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        shell::vLoja01_UF.at(1) = "SP";
+        shell::vLojaPar_RegimeTributario.at(1) = 3;
+        shell::vLojaMod_frmEncomendas = false;
+        shell::vCfg_NFeWebServ_TpAmb = 1;
+        Bench_Modulos modulos;
+
+        Cenario c;
+        // The sale saved: 20 weighed items (three decimals of quantity, four of price), paid in cash with change.
+        std::vector<fechamento::TFecharVendaItem> gravar(kItens);
+        Currency total;
+        for (int i = 0; i < kItens; ++i) {
+            auto& g = gravar[size_t(i)];
+            g.CodProd = Bench_CodigoDoCatalogo(i);
+            g.Numero = "001";
+            g.Qtdade = Currency::Ler("1,235");
+            g.Preco = g.Venda = Currency::Ler("8,1234");
+            g.Total = Currency::DeDouble(core::MultiplicaArredondando(2, g.Qtdade.ToDouble(), g.Preco.ToDouble()));
+            g.Cst = "0102";
+            g.ProdIcm = 18;
+            g.Icmi = 12;
+            total += g.Total;
+            fechamento::TNFCeItem d;
+            d.NroItem = i + 1;
+            d.CodProd = g.CodProd;
+            d.Numero = "001";
+            d.Descr = "PRODUTO " + g.CodProd;
+            d.Ncm = "96081000";
+            d.SitTrib = "0102";
+            d.Qtdade = g.Qtdade.ToDouble();
+            d.Preco = d.PrecoBruto = g.Preco;
+            d.PrecoTotal = g.Total;
+            d.ProdIcm = 18;
+            d.Icmi = 12;
+            c.itens.push_back(d);
+        }
+        fechamento::TFecharVendaCabecalho cab = Bench_CabecalhoDeVenda(kItens);
+        cab.Bruto = cab.Liquido = total;
+        cab.Troco = Currency(5);
+        const auto r = fechamento::FecharVenda_Gravar(
+            shell::DMMaster->IBCTransaction_Venda, cab, gravar,
+            fechamento::ParcelasDaCondicao(total, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1));
+        if (!r.Gravada)
+            throw std::runtime_error("the sale was not saved: " + r.Mensagem);
+        fechamento::TNFCeVenda& v = c.venda.Venda;
+        v.Pedido = r.Pedido;
+        v.Loja = "01";
+        v.CodClie = "000123";
+        v.Vendedor = "CAIXA";
+        v.VrPago = total + Currency(5);
+        v.Troco = Currency(5);
+        v.TotalLiquido = total;
+        v.CpfIncluir = [](const std::string&, Currency) { return true; };
+        c.venda.TotalDaQtLnSoNormal = kItens;
+        c.venda.TotalDoCupom = c.venda.TotalDoCupomSoNormal = total;
+        c.parcelas = {{total + Currency(5), shell::vDataHoje, "DINHEIRO", "", "", ""}};
+
+        dfe::TConfiguracoesNFe& cfg = c.componente.Configuracoes;
+        cfg.Certificados.DadosPFX = certificado.Bytes();
+        cfg.Certificados.Senha = kSenha;
+        cfg.Geral.ModeloDF = dfe::moNFCe;
+        cfg.Geral.IdCSC = "000001";
+        cfg.Geral.CSC = "CSC-DO-BENCH";
+        cfg.WebServices.UF = "SP";
+        cfg.WebServices.Enderecos["65/QRCode"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
+        cfg.WebServices.Enderecos["65/URLChave"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
+        cfg.Arquivos.PathSchemas = std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00";
+
+        // Once outside the timing: built, signed, valid by the schema; the bare library's signature of the same
+        // bytes with the same key is the same.
+        if (!MontarEAssinar(c))
+            throw std::runtime_error("the document was not built");
+        c.componente.NotasFiscais.Validar();
+        const std::string nota = dfe::NFe_TotaisConferir(c.componente.NotasFiscais[0].NFe);
+        if (!nota.empty())
+            throw std::runtime_error("the totals disagree: " + nota);
+        c.rascunho = c.componente.NotasFiscais[0].XMLOriginal;
+        const std::string daCamada = c.componente.NotasFiscais[0].XMLAssinado;
+        dfe::Assinatura_Iniciar();
+        const std::string& pfx = certificado.Bytes();
+        c.chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pfx.data()),
+                                               static_cast<xmlSecSize>(pfx.size()), xmlSecKeyDataFormatPkcs12, kSenha,
+                                               nullptr, nullptr);
+        if (!c.chave)
+            throw std::runtime_error("the key was not read by the library");
+        const std::string direta = AssinarDireto(c.rascunho, c.chave);
+        if (Assinatura(direta).empty() || Assinatura(direta) != Assinatura(daCamada))
+            throw std::runtime_error("the two signatures differ");
+        std::printf("quick-closed 20-item NFC-e: %zu bytes signed, valid by the schema, the two signatures "
+                    "byte-identical (%zu bytes)\n",
+                    daCamada.size(), Assinatura(direta).size());
+
+        benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCeRapida20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCeRapida20/SoMontar", SoMontar, &c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("NFCeRapida20/SoAssinar", SoAssinar, &c)->Unit(benchmark::kMicrosecond);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");
+        relator.Razao("NFCeRapida20/MontarEAssinar", "NFCeRapida20/AssinaturaDireta", 2);
+        xmlSecKeyDestroy(c.chave);
+    });
+}
