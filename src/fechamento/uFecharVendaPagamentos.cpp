@@ -3,6 +3,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
