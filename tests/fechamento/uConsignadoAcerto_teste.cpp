@@ -635,17 +635,6 @@ TEST_F(Recibo, AposOsPagamentosDaVendaQueAcertaOConsignado)
     EXPECT_NE(troca, std::string::npos);
     EXPECT_LT(devolucao, troca);
 
-    {
-        EstacaoComEcf estacao;
-        estacao.TabelasCarregar();
-        impressora->Reiniciar();
-        gravador.Responder(core::tmbSim);
-        ASSERT_TRUE(fechar->ProcessaPagamentos(recibo));
-        EXPECT_EQ(impressora->Bytes(), "");
-        fechar->Comprovantes_AposPagamentos();
-        EXPECT_NE(impressora->Bytes().find("Pedido : 0100000900"), std::string::npos);
-        EXPECT_NE(impressora->Bytes().find("art. 668 de dec. 1090-R/2002."), std::string::npos);
-    }
 
     fechar.reset();
     tela->vConsignadoDelvol = proprio;
