@@ -4,6 +4,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaVida.h"
+#include "fakes/GerenciadorTefFalso.h"
 #include "fakes/ServicoHttpFalso.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
@@ -688,6 +689,60 @@ TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
     Tecla(VK_F10);
     EXPECT_EQ(resultado, mrOk);
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
+}
+
+TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
+{
+    // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen
+    // stays open, and a second OK is refused without writing the sale again.
+    struct Volta {
+        ~Volta()
+        {
+            Relogio::Definir(nullptr);
+            shell::vCfg_TIPO_TEF = 2;
+        }
+    } volta;
+    shell::vCfg_TIPO_TEF = 0;
+    shell::vCfg_ACBrTipoTEF = false;
+    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
+    Relogio::Definir(&relogio);
+    GerenciadorTefFalso gerenciador;
+    gerenciador.Ligar(relogio);
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 0"}));  // no receipt: nothing taken
+    Item("1", "10");
+    std::vector<std::string> depoisDoPrimeiro;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "1", "01", "CARTAO");
+        // Shown again at the refused card, the rows are confirmed by the lower button.
+        int vezes = 0;
+        ModalTeste::RegistrarSempre<TfrmParcelasDaVenda>(
+            [&](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(vezes++ == 0 ? *p.btnSair : *p.BtnConfirma2); });
+        ModalTeste::Clicar(*f.spOK);
+        depoisDoPrimeiro = Mensagens();
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        ModalTeste::Clicar(*f.spOK);
+        f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim).Responder(core::tmbOk).Responder(core::tmbOk);
+    gravador.Responder(core::tmbSim);
+    Tecla(VK_F10);
+    relogio.AoDormir = nullptr;
+    std::vector<std::string> operacoes;
+    for (const auto& p : gerenciador.Pedidos())
+        if (p.Campo("000-000") != "ATV")
+            operacoes.push_back(p.Campo("000-000"));
+    EXPECT_EQ(operacoes, (std::vector<std::string>{"CRT", "CRT"}));
+    EXPECT_EQ(depoisDoPrimeiro, (std::vector<std::string>{"TRANSACAO NEGADA", "Deseja continuar nessa venda?",
+                                                          "Venda com cartão não efetuada. \n\rEscolha outra forma "
+                                                          "de pagamento."}));
+    ASSERT_EQ(Mensagens().size(), 4u);
+    EXPECT_EQ(Mensagens()[3], "A operação para gerar a venda já foi acionada,\r\nfavor feche a tela verifique se a "
+                              "venda foi salva por completa!");
+    const std::vector<std::string> pedido = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedido.size(), 1u);
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido[0] + "'"), std::vector<std::string>{"10"});
+    EXPECT_EQ(Linhas("select QTDADE from MOVI01 where PEDIDO = '" + pedido[0] + "'"), std::vector<std::string>{"1"});
 }
 
 TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
