@@ -407,6 +407,8 @@ void TfrmFecharVenda::FormShow(TObject*)
     VlConcedido_Limpar(true);
     CreditoTroca_Limpar(true);
     vFidelidadeBonusRecuperado = false;
+    // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
+    UsaRelatorioGerencial = false;
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
         vCodUsuario_Desconto.clear();
     if (vendas::frmVendas && !Movi01List(this)) {

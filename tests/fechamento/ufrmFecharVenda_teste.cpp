@@ -780,6 +780,7 @@ TEST_F(FecharVendaTela, TelaMantidaEntreVendasELimpaAoFechar)
         parcelas = frmParcelasDaVenda;
         Preencher(f, "2");
         f.vBtnOKClicou = true;
+        f.UsaRelatorioGerencial = true;  // a linked receipt failed in this sale
         shell::DMMaster->TIPO_DOC.SQL("select * from TIPO_DOC where TP_DOC = 1");
         ModalTeste::Clicar(*f.BitBtnCancelar);
     });
@@ -799,6 +800,7 @@ TEST_F(FecharVendaTela, TelaMantidaEntreVendasELimpaAoFechar)
         EXPECT_EQ(f.edCodClie->Text(), "000002");
         EXPECT_EQ(f.TotalBruto->Value(), M("20"));
         EXPECT_EQ(f.btnPesquisar->Hint(), "Pesquisar 'Cliente'");
+        EXPECT_FALSE(f.UsaRelatorioGerencial);
         ModalTeste::Clicar(*f.BitBtnCancelar);
     });
     gravador.Responder(core::tmbSim);
