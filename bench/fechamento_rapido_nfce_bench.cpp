@@ -17,6 +17,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -60,30 +61,57 @@ struct Cenario {
     xmlSecKeyPtr chave = nullptr;
     std::string rascunho;  // the component's bytes before its signature
     int numero = 1000;
+    // What saves a sale: each timed document can be built for a sale of its own, saved outside the timing.
+    fechamento::TFecharVendaCabecalho cabecalho;
+    std::vector<fechamento::TFecharVendaItem> gravar;
+    std::vector<fechamento::TFecharVendaParcela> parcelasGravar;
+    bool novaVenda = false;
+    std::chrono::steady_clock::duration montagem{};  // the builder's share of the combined loop
 };
 
 // The builder and the component's signature of the filled document.
 bool MontarEAssinar(Cenario& c)
 {
     dfe::TNFe n;
+    const auto inicio = std::chrono::steady_clock::now();
     if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c.venda, c.itens, c.parcelas,
                                                   std::to_string(++c.numero), n))
         return false;
+    c.montagem += std::chrono::steady_clock::now() - inicio;
     c.componente.NotasFiscais.Clear();
     c.componente.NotasFiscais.Add().NFe = n;
     c.componente.NotasFiscais.Assinar();
     return true;
 }
 
+// A sale saved as the cashier closes it; its order goes on the scenario.
+void VendaGravar(Cenario& c)
+{
+    const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, c.cabecalho, c.gravar,
+                                                  c.parcelasGravar);
+    if (!r.Gravada)
+        throw std::runtime_error("the sale was not saved: " + r.Mensagem);
+    c.venda.Venda.Pedido = r.Pedido;
+}
+
 void Camada(benchmark::State& st, Cenario* c)
 {
     for (auto _ : st) {
+        if (c->novaVenda) {
+            st.PauseTiming();
+            VendaGravar(*c);
+            st.ResumeTiming();
+        }
         if (!MontarEAssinar(*c)) {
             st.SkipWithError("the document was not built");
             return;
         }
         benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
     }
+    st.counters["Montar_us"] = benchmark::Counter(
+        double(std::chrono::duration_cast<std::chrono::microseconds>(c->montagem).count()),
+        benchmark::Counter::kAvgIterations);
+    c->montagem = {};
 }
 
 // The parts of the first: the builder alone, and the component's writing and signature of a built document.
@@ -169,13 +197,11 @@ int main(int argc, char** argv)
         fechamento::TFecharVendaCabecalho cab = Bench_CabecalhoDeVenda(kItens);
         cab.Bruto = cab.Liquido = total;
         cab.Troco = Currency(5);
-        const auto r = fechamento::FecharVenda_Gravar(
-            shell::DMMaster->IBCTransaction_Venda, cab, gravar,
-            fechamento::ParcelasDaCondicao(total, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1));
-        if (!r.Gravada)
-            throw std::runtime_error("the sale was not saved: " + r.Mensagem);
+        c.cabecalho = cab;
+        c.gravar = gravar;
+        c.parcelasGravar = fechamento::ParcelasDaCondicao(total, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
+        VendaGravar(c);
         fechamento::TNFCeVenda& v = c.venda.Venda;
-        v.Pedido = r.Pedido;
         v.Loja = "01";
         v.CodClie = "000123";
         v.Vendedor = "CAIXA";
@@ -224,12 +250,22 @@ int main(int argc, char** argv)
 
         benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
+        // Each document for a sale of its own, saved just before as at the till, its rows written back once.
+        benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinarVendaNova",
+                                     [](benchmark::State& st, Cenario* p) {
+                                         p->novaVenda = true;
+                                         Camada(st, p);
+                                         p->novaVenda = false;
+                                     },
+                                     &c)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/SoMontar", SoMontar, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/SoAssinar", SoAssinar, &c)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");
         relator.Razao("NFCeRapida20/MontarEAssinar", "NFCeRapida20/AssinaturaDireta", 2);
+        relator.Razao("NFCeRapida20/MontarEAssinarVendaNova", "NFCeRapida20/AssinaturaDireta", 2);
         xmlSecKeyDestroy(c.chave);
     });
 }
