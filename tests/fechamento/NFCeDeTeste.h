@@ -32,6 +32,31 @@ inline std::string Hex(const std::string& bytes)
     return h;
 }
 
+// The sale saved with its items (customer 000123, seller ANA, paid in cash with the change) and the fields the
+// document reads of it.
+inline void VendaGravar(TIBCTransaction& pTransacao, std::vector<fechamento::TFecharVendaItem>& pItens,
+                        Currency pBruto, Currency pDesconto, Currency pFrete, Currency pPago,
+                        fechamento::TNFCeVenda& v)
+{
+    fechamento::TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
+    cab.Bruto = pBruto;
+    cab.Desconto = pDesconto;
+    cab.Liquido = pBruto - pDesconto + pFrete;
+    cab.Troco = pPago - cab.Liquido;
+    const fechamento::TFecharVendaResultado r =
+        fechamento::FecharVenda_Gravar(pTransacao, cab, pItens, VendaDeTeste::Parcelas(cab.Liquido));
+    ASSERT_TRUE(r.Gravada) << r.Mensagem;
+    v.Pedido = r.Pedido;
+    v.Loja = "01";
+    v.CodClie = "000123";
+    v.Vendedor = "ANA";
+    v.Desconto = pDesconto;
+    v.Frete = pFrete;
+    v.VrPago = pPago;
+    v.Troco = cab.Troco;
+    v.TotalLiquido = cab.Liquido;
+}
+
 // The coupon tables of a sale as the sales screen fills them: its item rows (sold) and one cash row.
 inline void CupomTabelas_Preencher(const std::vector<fechamento::TNFCeItem>& pItens, Currency pDinheiro,
                                    TMemDataSet& itens, TMemDataSet& parcelas)

@@ -122,24 +122,8 @@ protected:
             d.PrecoGravado = FecharVendaItens_Valores(VendaDeTeste::Cabecalho(), i).Preco;
             emissao.Itens.push_back(d);
         }
-        TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
-        cab.Bruto = bruto;
-        cab.Desconto = desconto;
-        cab.Liquido = bruto - desconto + frete;
-        cab.Troco = pago - cab.Liquido;
-        const TFecharVendaResultado r = FecharVenda_Gravar(Venda_(), cab, itens, VendaDeTeste::Parcelas(cab.Liquido));
-        ASSERT_TRUE(r.Gravada) << r.Mensagem;
-        TNFCeVenda& v = emissao.Venda;
-        v.Pedido = r.Pedido;
-        v.Loja = "01";
-        v.CodClie = "000123";
-        v.Vendedor = "ANA";
-        v.Desconto = desconto;
-        v.Frete = frete;
-        v.VrPago = pago;
-        v.Troco = cab.Troco;
-        v.TotalLiquido = cab.Liquido;
-        emissao.Parcelas = {{cab.Liquido, shell::vDataHoje, "DINHEIRO", "", "", ""}};
+        ASSERT_NO_FATAL_FAILURE(NFCeDeTeste::VendaGravar(Venda_(), itens, bruto, desconto, frete, pago, emissao.Venda));
+        emissao.Parcelas = {{emissao.Venda.TotalLiquido, shell::vDataHoje, "DINHEIRO", "", "", ""}};
         emissao.NumNota = "815";
     }
 

@@ -73,24 +73,8 @@ protected:
             venda.TotalDoCupom += g.Total;
         }
         venda.TotalDoCupomSoNormal = venda.TotalDoCupom;
-        TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
-        cab.Bruto = bruto;
-        cab.Desconto = desconto;
-        cab.Liquido = bruto - desconto + frete;
-        cab.Troco = pago - cab.Liquido;
-        const TFecharVendaResultado r = FecharVenda_Gravar(Venda_(), cab, gravar, VendaDeTeste::Parcelas(cab.Liquido));
-        ASSERT_TRUE(r.Gravada) << r.Mensagem;
-        TNFCeVenda& v = venda.Venda;
-        v.Pedido = r.Pedido;
-        v.Loja = "01";
-        v.CodClie = "000123";
-        v.Vendedor = "ANA";
-        v.Desconto = desconto;
-        v.Frete = frete;
-        v.VrPago = pago;
-        v.Troco = cab.Troco;
-        v.TotalLiquido = cab.Liquido;
-        v.CpfIncluir = [](const std::string&, Currency) { return true; };
+        ASSERT_NO_FATAL_FAILURE(NFCeDeTeste::VendaGravar(Venda_(), gravar, bruto, desconto, frete, pago, venda.Venda));
+        venda.Venda.CpfIncluir = [](const std::string&, Currency) { return true; };
         emissao.Parcelas = {{pago, shell::vDataHoje, "DINHEIRO", "", "", ""}};
     }
 
