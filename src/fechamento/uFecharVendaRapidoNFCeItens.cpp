@@ -261,7 +261,8 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
     return l;
 }
 
-// The line's CFOP and taxes on its own MOVI01 row; exactly one row must change.
+// The line's CFOP and taxes on its own MOVI01 row, found by its key alone (a product condition would let the
+// engine walk the product's whole history); exactly one row must change.
 bool Movi01_ImpostosGravar(TIBCQuery& q, const TNFCeRapidoItensEntrada& e, const std::string& loja,
                            const TNFCeItem& i, const TLinhaNFCe& l)
 {
@@ -284,9 +285,7 @@ bool Movi01_ImpostosGravar(TIBCQuery& q, const TNFCeRapidoItensEntrada& e, const
     c.Condicao("PEDIDO", TValor(e.Pedido))
         .Condicao("LOJA", TValor(loja))
         .Condicao("TIPO", TValor(std::string("1")))
-        .Condicao("NROITEM", TValor(i.NroItem))
-        .Condicao("CODPROD", TValor(i.CodProd))
-        .Condicao("NUMERO", TValor(i.Numero));
+        .Condicao("NROITEM", TValor(i.NroItem));
     if (!c.Executar(q, core::TSqlOperacao::Update, "MOVI01", "", false))
         return false;
     if (q.RowsAffected() != 1) {
