@@ -261,32 +261,43 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
     return l;
 }
 
-// The line's CFOP and taxes on its own MOVI01 row, found by its key alone (a product condition would let the
-// engine walk the product's whole history); exactly one row must change.
-bool Movi01_ImpostosGravar(TIBCQuery& q, const TNFCeRapidoItensEntrada& e, const std::string& loja,
-                           const TNFCeItem& i, const TLinhaNFCe& l)
+// The write-back's statement, the same for every line of a pass: the line's own MOVI01 row found by its key
+// alone (a product condition would let the engine walk the product's whole history).
+std::string Movi01_ImpostosSql()
+{
+    return std::string("update MOVI01 set CFOP = :CFOP, VL_BC = :VL_BC, ALIQ_ICMS = :ALIQ_ICMS, VL_ICMS = :VL_ICMS, "
+                       "VL_BC_ICMS_ST = :VL_BC_ICMS_ST, ALIQ_ST = :ALIQ_ST, VL_ICMS_ST = :VL_ICMS_ST, "
+                       "VL_BC_PIS_COFINS = :VL_BC_PIS_COFINS, ALIQ_PIS = :ALIQ_PIS, VL_PIS = :VL_PIS, "
+                       "ALIQ_COFINS = :ALIQ_COFINS, VL_COFINS = :VL_COFINS") +
+           (shell::vLojaMod_frmEncomendas ? ", CST = :CST" : "") +
+           " where PEDIDO = :PEDIDO and LOJA = :LOJA and TIPO = '1' and NROITEM = :NROITEM";
+}
+
+// The line's CFOP and taxes on its own MOVI01 row; exactly one row must change.
+bool Movi01_ImpostosGravar(TIBCQuery& q, const std::string& sql, const TNFCeRapidoItensEntrada& e,
+                           const std::string& loja, const TNFCeItem& i, const TLinhaNFCe& l)
 {
     const TNFCeRapidoItemValores& v = l.v;
-    core::TSqlComando c;
-    c.Campo("CFOP", TValor(l.d.prod.CFOP))
-        .Campo("VL_BC", TValor(v.Base))
-        .Campo("ALIQ_ICMS", TValor(v.Aliquota))
-        .Campo("VL_ICMS", TValor(v.vICMS))
-        .Campo("VL_BC_ICMS_ST", TValor(Currency()))
-        .Campo("ALIQ_ST", TValor(0.0))
-        .Campo("VL_ICMS_ST", TValor(Currency()))
-        .Campo("VL_BC_PIS_COFINS", TValor(v.BasePisCofins))
-        .Campo("ALIQ_PIS", TValor(v.pPIS))
-        .Campo("VL_PIS", TValor(v.vPIS))
-        .Campo("ALIQ_COFINS", TValor(v.pCOFINS))
-        .Campo("VL_COFINS", TValor(v.vCOFINS));
+    // Texts as the database holds them.
+    const auto texto = [](const std::string& t) { return TValor(core::Sql_TextoDoBanco(t)); };
+    core::TSqlParametros p = {{"CFOP", texto(l.d.prod.CFOP)},
+                              {"VL_BC", TValor(v.Base)},
+                              {"ALIQ_ICMS", TValor(v.Aliquota)},
+                              {"VL_ICMS", TValor(v.vICMS)},
+                              {"VL_BC_ICMS_ST", TValor(Currency())},
+                              {"ALIQ_ST", TValor(0.0)},
+                              {"VL_ICMS_ST", TValor(Currency())},
+                              {"VL_BC_PIS_COFINS", TValor(v.BasePisCofins)},
+                              {"ALIQ_PIS", TValor(v.pPIS)},
+                              {"VL_PIS", TValor(v.vPIS)},
+                              {"ALIQ_COFINS", TValor(v.pCOFINS)},
+                              {"VL_COFINS", TValor(v.vCOFINS)},
+                              {"PEDIDO", texto(e.Pedido)},
+                              {"LOJA", texto(loja)},
+                              {"NROITEM", TValor(i.NroItem)}};
     if (shell::vLojaMod_frmEncomendas)
-        c.Campo("CST", TValor(i.SitTrib));
-    c.Condicao("PEDIDO", TValor(e.Pedido))
-        .Condicao("LOJA", TValor(loja))
-        .Condicao("TIPO", TValor(std::string("1")))
-        .Condicao("NROITEM", TValor(i.NroItem));
-    if (!c.Executar(q, core::TSqlOperacao::Update, "MOVI01", "", false))
+        p.emplace_back("CST", texto(i.SitTrib));
+    if (!core::Sql_Executar(q, sql, p, false, false))
         return false;
     if (q.RowsAffected() != 1) {
         core::Msg_Erro("Não foi possível gravar os impostos do item " + std::to_string(i.NroItem) + " (" +
@@ -371,11 +382,12 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
     const std::vector<Currency> acrescimos = NFCeRapido_Ratear(Positivo(e.Acrescimo), liquidos, e.TotalItens, linhas);
 
     TIBCQuery& q = t.Query();
+    const std::string sql = Movi01_ImpostosSql();
     const size_t primeiro = pNFe.det.size();
     for (size_t k = 0; k < itens.size(); ++k) {
         TLinhaNFCe l = Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado);
         l.d.nItem = int(pNFe.det.size()) + 1;
-        if (!Movi01_ImpostosGravar(q, e, loja, *itens[k], l))
+        if (!Movi01_ImpostosGravar(q, sql, e, loja, *itens[k], l))
             return false;  // the step rolls back
         Totais_Somar(pTotais, l);
         pNFe.det.push_back(std::move(l.d));
