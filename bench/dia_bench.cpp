@@ -7,6 +7,7 @@
 #include "AssinaturaDireta.h"
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
+#include "NFCeDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "VendaRapidaDireta.h"
@@ -14,8 +15,6 @@
 #include "core/biblioteca.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
-#include "plataforma/dfe/Assinatura.h"
-#include "plataforma/dfe/ComponenteNFe.h"
 #include "plataforma/dfe/Danfe.h"
 #include "plataforma/dispositivos/EscPos.h"
 #include "shell/uLojaParametros.h"
@@ -44,19 +43,10 @@ void Carregar(const std::string& arquivo)
         c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod +
                   "', '001', 100000000, 100000000)");
     }
+    Bench_NFCeCadastros(c);
     for (const char* sql : {
-             "insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA, CPF, COD_UF, COD_CIDA, CEP, BAIRRO, ENDE) values "
-             "('000123', 'JOSE', 'SP', 'D', '12345678909', '35', '3550308', '01001000', 'SE', 'PRACA DA SE')",
-             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
-             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')",
              "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('4', 'CARTAO CREDITO', 4, 'A')",
-             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('6', 'PIX', 110, 'A')",
-             "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')",
-             "insert into CAD_UF values ('35', 'SAO PAULO', 'SP')",
-             "insert into CAD_CIDADE values ('3550308', '35', 'SAO PAULO')",
-             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
-             "NUMERO, CEP, TELEFONE) values ('01', 'LOJA CENTRO LTDA', '12345678000195', '111222333444', 'SP', '35', "
-             "'3550308', 'SAO PAULO', 'AV PAULISTA', 'BELA VISTA', '1000', '01310100', '1132323232')"})
+             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('6', 'PIX', 110, 'A')"})
         c.ExecSQL(sql);
     c.Disconnect();
 }
@@ -306,27 +296,12 @@ int main(int argc, char** argv)
         Bench_Modulos modulos;
 
         Caixa caixa;
-        dfe::TConfiguracoesNFe& cfg = caixa.componente.Configuracoes;
-        cfg.Certificados.DadosPFX = certificado.Bytes();
-        cfg.Certificados.Senha = kSenha;
-        cfg.Geral.ModeloDF = dfe::moNFCe;
-        cfg.Geral.IdCSC = "000001";
-        cfg.Geral.CSC = "CSC-DO-BENCH";
-        cfg.WebServices.UF = "SP";
-        cfg.WebServices.Enderecos["65/QRCode"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
-        cfg.WebServices.Enderecos["65/URLChave"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
-        cfg.Arquivos.PathSchemas = std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00";
+        Bench_NFCeConfigurar(caixa.componente.Configuracoes, certificado.Bytes(), kSenha);
 
         static Venda vendas[] = {Venda1(), Venda2()};
         // Once outside the timing: each sale's document valid by the schema, its totals agreeing, its receipt
         // made; the bare library's signature of its draft the same as the component's.
-        dfe::Assinatura_Iniciar();
-        const std::string& pfx = certificado.Bytes();
-        xmlSecKeyPtr chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pfx.data()),
-                                                          static_cast<xmlSecSize>(pfx.size()),
-                                                          xmlSecKeyDataFormatPkcs12, kSenha, nullptr, nullptr);
-        if (!chave)
-            throw std::runtime_error("the key was not read by the library");
+        xmlSecKeyPtr chave = Bench_ChaveDireta(certificado.Bytes(), kSenha);
         for (Venda& v : vendas) {
             const size_t recibo = PelaEstrada(caixa, v);
             caixa.componente.NotasFiscais.Validar();
