@@ -18,6 +18,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include <algorithm>
+#include <map>
 
 namespace fechamento {
 
@@ -119,8 +120,35 @@ std::vector<Currency> NFCeRapido_PartesVenda(const TNFCeRapidoItensEntrada& e, c
 
 namespace {
 
+// PIS and COFINS rates and codes of an NCM and CFOP, the same for every line of one pass (store, regime and day
+// fixed): looked up once per pair.
+struct TPisCofins {
+    bool comAliquotas = false;
+    Currency pPis, pCofins;
+    std::string cstPis, cstCofins;
+};
+using TPisCofinsDaPassada = std::map<std::pair<std::string, std::string>, TPisCofins>;
+
+TPisCofins& PisCofins_Do(TPisCofinsDaPassada& pPassada, const std::string& loja, const std::string& ncm,
+                         const std::string& cfop, bool comAliquotas)
+{
+    auto [it, nova] = pPassada.try_emplace({ncm, cfop});
+    TPisCofins& r = it->second;
+    if (nova) {
+        nfe::Movi01Calc_PisCst(loja, ncm, cfop, r.cstPis);
+        nfe::Movi01Calc_CofinsCst(loja, ncm, cfop, r.cstCofins);
+    }
+    if (comAliquotas && !r.comAliquotas) {
+        r.pPis = nfe::Movi01Calc_PisAliquota(loja, ncm, cfop);
+        r.pCofins = nfe::Movi01Calc_CofinsAliquota(loja, ncm, cfop);
+        r.comAliquotas = true;
+    }
+    return r;
+}
+
 TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loja, int regime, const TNFCeItem& i,
-                        Currency parteVenda, Currency parteFrete, Currency parteAcrescimo, bool fcpLigado)
+                        Currency parteVenda, Currency parteFrete, Currency parteAcrescimo, bool fcpLigado,
+                        TPisCofinsDaPassada& pisCofins)
 {
     TLinhaNFCe l;
     TNFCeRapidoItemValores& v = l.v;
@@ -188,8 +216,9 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
     if (regime == 3 && nfe::Movi01Calc_CfopTipo(p.CFOP) == nfe::cCfopVenda) {
         v.BasePisCofins =
             semParte - (shell::vLojaPar_FrmVenda_ReducaoBC_PisCofins.at(lojaNum) ? v.vICMS : Currency());
-        const Currency pPis = nfe::Movi01Calc_PisAliquota(loja, i.Ncm, p.CFOP);
-        const Currency pCofins = nfe::Movi01Calc_CofinsAliquota(loja, i.Ncm, p.CFOP);
+        const TPisCofins& pc = PisCofins_Do(pisCofins, loja, i.Ncm, p.CFOP, true);
+        const Currency pPis = pc.pPis;
+        const Currency pCofins = pc.pCofins;
         v.pPIS = pPis.ToDouble();
         v.pCOFINS = pCofins.ToDouble();
         v.vPIS = core::ArredondaCurr(nfe::Movi01Calc_PisValor(i.Ncm, p.CFOP, pPis, v.BasePisCofins), 2);
@@ -247,14 +276,12 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
         d.ComVItem = true;  // the item's share of vNFTot, made with the totals
     }
 
-    std::string cstPis, cstCofins;
-    nfe::Movi01Calc_PisCst(loja, i.Ncm, p.CFOP, cstPis);
-    nfe::Movi01Calc_CofinsCst(loja, i.Ncm, p.CFOP, cstCofins);
-    d.imposto.PIS.CST = nfe::NFeConv_StrToCSTPis(cstPis);
+    const TPisCofins& pc = PisCofins_Do(pisCofins, loja, i.Ncm, p.CFOP, false);
+    d.imposto.PIS.CST = nfe::NFeConv_StrToCSTPis(pc.cstPis);
     d.imposto.PIS.vBC = v.BasePisCofins;
     d.imposto.PIS.pPIS = v.pPIS;
     d.imposto.PIS.vPIS = v.vPIS;
-    d.imposto.COFINS.CST = nfe::NFeConv_StrToCSTCofins(cstCofins);
+    d.imposto.COFINS.CST = nfe::NFeConv_StrToCSTCofins(pc.cstCofins);
     d.imposto.COFINS.vBC = v.BasePisCofins;
     d.imposto.COFINS.pCOFINS = v.pCOFINS;
     d.imposto.COFINS.vCOFINS = v.vCOFINS;
@@ -383,9 +410,11 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
 
     TIBCQuery& q = t.Query();
     const std::string sql = Movi01_ImpostosSql();
+    TPisCofinsDaPassada pisCofins;
     const size_t primeiro = pNFe.det.size();
     for (size_t k = 0; k < itens.size(); ++k) {
-        TLinhaNFCe l = Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado);
+        TLinhaNFCe l =
+            Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado, pisCofins);
         l.d.nItem = int(pNFe.det.size()) + 1;
         if (!Movi01_ImpostosGravar(q, sql, e, loja, *itens[k], l))
             return false;  // the step rolls back
