@@ -168,7 +168,7 @@ std::vector<TDevolucaoParcela> Devolucao_Parcelas(Currency pLiquido, int pPagto,
     std::vector<TDevolucaoParcela> r;
     for (int i = 1; i <= n; ++i) {
         TDevolucaoParcela p;
-        char b[8];
+        char b[16];
         std::snprintf(b, sizeof b, "%03d", i);
         p.Parcela = b;
         p.Vencimento = hoje + pInt[size_t(i)];

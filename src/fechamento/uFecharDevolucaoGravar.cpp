@@ -152,29 +152,12 @@ namespace {
 bool DevolucaoGravada(TIBCConnection* conexao, const std::string& pedido, bool& sabido)
 {
     sabido = false;
-    if (!conexao || pedido.empty())
+    if (pedido.empty())
         return false;
-    try {
-        if (!conexao->Connected())
-            conexao->Connect();
-        core::TTransacaoEscopo leitura(*conexao);
-        if (!leitura.Iniciada())
-            return false;
-        TIBCQuery& q = leitura.Query();
-        if (!core::Sql_Abrir(q,
-                             "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and TIPO = '1'"
-                             " and OBSP2 starting with :OBSP2",
-                             {{"PEDIDO", pedido}, {"OBSP2", std::string(cDevolucaoObsp2)}}, false, true))
-            return false;
-        const bool existe = q.FieldByName("N").AsInteger() > 0;
-        q.Close();
-        sabido = true;
-        return existe;
-    } catch (const EAbort&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;  // still no link
-    }
+    return Gravacao_Existe(conexao,
+                           "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and TIPO = '1'"
+                           " and OBSP2 starting with :OBSP2",
+                           {{"PEDIDO", pedido}, {"OBSP2", std::string(cDevolucaoObsp2)}}, sabido);
 }
 
 } // namespace
