@@ -47,7 +47,7 @@ C* DevCriar(TWinControl* pai, const char* nome, int x, int y, int l, int a)
     return c;
 }
 
-TLabel* DevRotulo(TWinControl* pai, const char* texto, int x, int y, int l = 110)
+TLabel* DevRotulo(TWinControl* pai, const char* texto, int x, int y, int l = 130)
 {
     TLabel* r = new TLabel(pai);
     r->Parent(pai);
@@ -78,8 +78,8 @@ TfrmFecharDevolucao::TfrmFecharDevolucao(TComponent* AOwner) : TForm(AOwner)
 
     pnlInput = DevCriar<TPanel>(entrada, "pnlInput", 0, 0, 560, 378);
     pnlInput->Align(alClient);
-    pnlMsgVendaNeg = DevCriar<TPanel>(pnlInput, "pnlMsgVendaNeg", 8, 6, 544, 48);
-    lblMsgVendaNeg = DevCriar<TLabel>(pnlMsgVendaNeg, "lblMsgVendaNeg", 0, 0, 544, 48);
+    pnlMsgVendaNeg = DevCriar<TPanel>(pnlInput, "pnlMsgVendaNeg", 8, 6, 518, 48);
+    lblMsgVendaNeg = DevCriar<TLabel>(pnlMsgVendaNeg, "lblMsgVendaNeg", 0, 0, 518, 48);
     lblMsgVendaNeg->Align(alClient);
     lblMsgVendaNeg->Alignment(taCenter);
     lblMsgVendaNeg->Caption("Essa venda possui um valor menor ou igual a zero,\r\n\r\nnão será impresso Cupom!");
@@ -88,28 +88,28 @@ TfrmFecharDevolucao::TfrmFecharDevolucao(TComponent* AOwner) : TForm(AOwner)
 
     int y = 62;
     DevRotulo(pnlInput, "Condição", 8, y);
-    CodCondicao = DevCriar<TEdit>(pnlInput, "CodCondicao", 120, y, 40, 24);
+    CodCondicao = DevCriar<TEdit>(pnlInput, "CodCondicao", 140, y, 40, 24);
     CodCondicao->MaxLength(2);
-    edtCond01Descr = DevCriar<TEdit>(pnlInput, "edtCond01Descr", 166, y, 386, 24);
+    edtCond01Descr = DevCriar<TEdit>(pnlInput, "edtCond01Descr", 186, y, 340, 24);
     y += 30;
     DevRotulo(pnlInput, "Cliente", 8, y);
-    edCodClie = DevCriar<TEdit>(pnlInput, "edCodClie", 120, y, 130, 24);
+    edCodClie = DevCriar<TEdit>(pnlInput, "edCodClie", 140, y, 130, 24);
     edCodClie->MaxLength(14);
-    btnPesquisar = DevCriar<TSpeedButton>(pnlInput, "btnPesquisar", 254, y, 24, 24);
+    btnPesquisar = DevCriar<TSpeedButton>(pnlInput, "btnPesquisar", 274, y, 24, 24);
     btnPesquisar->Caption("...");
-    Btn_CadastroCliente = DevCriar<TSpeedButton>(pnlInput, "Btn_CadastroCliente", 280, y, 24, 24);
+    Btn_CadastroCliente = DevCriar<TSpeedButton>(pnlInput, "Btn_CadastroCliente", 300, y, 24, 24);
     Btn_CadastroCliente->Caption("+");
     Btn_CadastroCliente->Hint("Cadastrar Novo Cliente");
-    edtClie01Nome = DevCriar<TEdit>(pnlInput, "edtClie01Nome", 308, y, 244, 24);
+    edtClie01Nome = DevCriar<TEdit>(pnlInput, "edtClie01Nome", 328, y, 198, 24);
     y += 30;
     DevRotulo(pnlInput, "Vendedor", 8, y);
-    CodVendedor = DevCriar<TEdit>(pnlInput, "CodVendedor", 120, y, 60, 24);
+    CodVendedor = DevCriar<TEdit>(pnlInput, "CodVendedor", 140, y, 60, 24);
     CodVendedor->MaxLength(4);
-    btnPesqVend = DevCriar<TSpeedButton>(pnlInput, "btnPesqVend", 184, y, 24, 24);
+    btnPesqVend = DevCriar<TSpeedButton>(pnlInput, "btnPesqVend", 204, y, 24, 24);
     btnPesqVend->Caption("...");
-    edtVend01Nome = DevCriar<TEdit>(pnlInput, "edtVend01Nome", 212, y, 340, 24);
+    edtVend01Nome = DevCriar<TEdit>(pnlInput, "edtVend01Nome", 232, y, 294, 24);
     y += 32;
-    gbValorFim = DevCriar<TGroupBox>(pnlInput, "gbValorFim", 8, y, 544, 74);
+    gbValorFim = DevCriar<TGroupBox>(pnlInput, "gbValorFim", 8, y, 518, 74);
     gbValorFim->Caption("Finalizar");
     rbValorFimDevolver = DevCriar<TRadioButton>(gbValorFim, "rbValorFimDevolver", 10, 20, 200, 22);
     rbValorFimDevolver->Caption("Devolver valor");
@@ -124,27 +124,27 @@ TfrmFecharDevolucao::TfrmFecharDevolucao(TComponent* AOwner) : TForm(AOwner)
     TotalBruto->Visible(false);
     TotalBruto->Enabled(false);
     DevRotulo(pnlInput, "Valor", 8, y);
-    TotalLiquido = DevCriar<TCurrencyEdit>(pnlInput, "TotalLiquido", 120, y, 130, 24);
+    TotalLiquido = DevCriar<TCurrencyEdit>(pnlInput, "TotalLiquido", 140, y, 130, 24);
     TotalLiquido->DecimalPlaces(2);
-    Pnl_Boleto = DevCriar<TPanel>(pnlInput, "Pnl_Boleto", 270, y - 2, 282, 28);
-    DevRotulo(Pnl_Boleto, "Nº do Boleto", 4, 2, 100);
-    Edt_NumNota = DevCriar<TEdit>(Pnl_Boleto, "Edt_NumNota", 110, 2, 160, 24);
+    Pnl_Boleto = DevCriar<TPanel>(pnlInput, "Pnl_Boleto", 280, y - 2, 246, 28);
+    DevRotulo(Pnl_Boleto, "Nº do Boleto", 4, 2, 96);
+    Edt_NumNota = DevCriar<TEdit>(Pnl_Boleto, "Edt_NumNota", 104, 2, 136, 24);
     Edt_NumNota->MaxLength(9);
     y += 30;
     DevRotulo(pnlInput, "Forma de Pagamento", 8, y);
-    cbxFormaDePagto = DevCriar<TComboBox>(pnlInput, "cbxFormaDePagto", 120, y, 250, 24);
+    cbxFormaDePagto = DevCriar<TComboBox>(pnlInput, "cbxFormaDePagto", 140, y, 250, 24);
     cbxFormaDePagto->Style(csDropDownList);
     y += 30;
-    pnlPedi01Obs = DevCriar<TPanel>(pnlInput, "pnlPedi01Obs", 8, y, 544, 28);
+    pnlPedi01Obs = DevCriar<TPanel>(pnlInput, "pnlPedi01Obs", 8, y, 518, 28);
     DevRotulo(pnlPedi01Obs, "Observação", 0, 2);
-    edtPedi01Obs = DevCriar<TEdit>(pnlPedi01Obs, "edtPedi01Obs", 112, 2, 430, 24);
+    edtPedi01Obs = DevCriar<TEdit>(pnlPedi01Obs, "edtPedi01Obs", 132, 2, 384, 24);
     edtPedi01Obs->MaxLength(80);
     edtPedi01Obs->CharCase(ecUpperCase);
 
-    lblInformacao = DevCriar<TLabel>(mensagem, "lblInformacao", 8, 40, 544, 24);
+    lblInformacao = DevCriar<TLabel>(mensagem, "lblInformacao", 8, 40, 518, 24);
     lblInformacao->Alignment(taCenter);
     lblInformacao->Caption("Informação");
-    Lbl_Message = DevCriar<TLabel>(mensagem, "Lbl_Message", 8, 90, 544, 60);
+    Lbl_Message = DevCriar<TLabel>(mensagem, "Lbl_Message", 8, 90, 518, 60);
     Lbl_Message->Alignment(taCenter);
 
     spOK = DevCriar<TBitBtn>(PainelBotoes, "spOK", 0, 3, 100, 31);
