@@ -158,8 +158,8 @@ std::string TipoDocCodigoLer(TIBCQuery& q, const std::string& pDescricao)
 std::vector<TDevolucaoParcela> Devolucao_Parcelas(Currency pLiquido, int pPagto, const std::array<int, 17>& pInt,
                                                   TDateTime pHoje)
 {
-    // 99 is typed by the operator and 0 would divide by nothing: both are one installment.
-    const int n = (pPagto == 99 || pPagto <= 0) ? 1 : std::min(pPagto, 16);
+    // 99 is typed by the operator, 0 would divide by nothing and no condition has more than 16: one installment.
+    const int n = (pPagto <= 0 || pPagto > 16) ? 1 : pPagto;
     const std::vector<Currency> pesos(size_t(n), Currency(1));
     const std::vector<Currency> valores =
         core::Valor_Ratear(pLiquido, pesos, Currency(n), core::TRateioResto::NoUltimo,

@@ -80,7 +80,7 @@ struct TDevolucaoParcela {
     Currency Valor;
     bool Pago = false;    // due on the business date: settled at once
 };
-// PAGTO 99 and 0 count as one; the last installment takes the rounding's remainder; due dates count from the
+// PAGTO 99, 0 and any above 16 count as one; the last installment takes the rounding's remainder; due dates count from the
 // business date pHoje.
 std::vector<TDevolucaoParcela> Devolucao_Parcelas(Currency pLiquido, int pPagto, const std::array<int, 17>& pInt,
                                                   TDateTime pHoje);

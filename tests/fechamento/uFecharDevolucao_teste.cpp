@@ -104,8 +104,8 @@ TEST(Devolucao_Parcelas, UltimaComORestoPagtoZeroEDataDoDia)
     EXPECT_EQ(ler(Devolucao_Parcelas(M("-100"), 3, dias, hoje)),
               (std::vector<std::string>{"001|-33,33|14/03/2026|pago", "002|-33,33|13/04/2026|aberto",
                                         "003|-33,34|13/05/2026|aberto"}));
-    // 0 and 99 are one installment; due dates count from the business date, its time dropped.
-    for (int pagto : {0, 99, 1}) {
+    // 0, 99 and above 16 are one installment; due dates count from the business date, its time dropped.
+    for (int pagto : {0, 99, 17, 1}) {
         SCOPED_TRACE(pagto);
         EXPECT_EQ(ler(Devolucao_Parcelas(M("-50"), pagto, dias, hoje + 0.7)),
                   (std::vector<std::string>{"001|-50,00|14/03/2026|pago"}));
