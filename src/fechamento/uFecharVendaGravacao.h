@@ -7,6 +7,7 @@
 //     auto r = FecharVenda_Gravar(DMMaster->IBCTransaction_Venda, cab, itens, parcelas);
 //     if (!r.Gravada) Msg_Erro(r.Mensagem, 500, 220); else FPedido = r.Pedido;
 #pragma once
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -144,6 +145,12 @@ struct TFecharVendaResultado {
 std::vector<TFecharVendaItem> FecharVendaItens_DoCupom(const vendas::TCupomFiscal& pCupom);
 // ... from the manual sale's item table (CodProd, Numero, Qtdade, Preco, Preco_Bruto, PCusto).
 std::vector<TFecharVendaItem> FecharVendaItens_DaVendaManual(TDataSet& pCdsTmpMovi01);
+
+// After a commit whose answer was lost: whether the saved row is there, counted by pSql ("select count(*) as N
+// ...", by the key drawn inside the save) on pConexao, linked again when needed. pSabido false while nobody can
+// tell (still no link).
+bool Gravacao_Existe(TIBCConnection* pConexao, const std::string& pSql, const core::TSqlParametros& pParametros,
+                     bool& pSabido);
 
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
 // changes): header (a new order from INCLUIR_PEDIDO, or the existing order updated), complements, participation,
