@@ -80,7 +80,7 @@ void Orcamento_Imprimir(TImpressoraMatricial& pImpressora, const TOrcamentoImpre
 {
     pImpressora.Reiniciar();
     int l = 1;
-    auto escreve = [&](int coluna, const std::string& texto) { pImpressora.escreve(l, coluna, "N", texto); };
+    auto escreve = [&](int coluna, const std::string& texto) { pImpressora.escreve(l, coluna, texto, "N"); };
     escreve(0, cTracejado);
     ++l, escreve(0, o.Empresa);
     ++l, escreve(0, cTracejado);
