@@ -7,6 +7,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
+#include "vendas/uReimprimeOrcamento.h"
 #include <algorithm>
 
 namespace fechamento {
@@ -15,7 +16,7 @@ namespace {
 
 const std::string cTracejado(60, '-');
 
-std::string Valor10(Currency v) { return core::CompletaEspacosEsquerda(v.Formatar(2), 10); }
+std::string Valor10(Currency v) { return vendas::Orcamento_Valor(v); }
 
 } // namespace
 
@@ -54,36 +55,12 @@ Currency OrcamentoItem_Preco(TIBCQuery& pQuery, const std::string& pCodProd, boo
     return preco;
 }
 
-std::vector<TOrcamentoParcela> OrcamentoParcelas_Ler(TIBCQuery& pQuery, const std::string& pPedido)
-{
-    std::vector<TOrcamentoParcela> parcelas;
-    if (!core::Sql_Abrir(pQuery,
-                         "select r.DTA_VENCI, r.VL_DEVI, r.TIPODOC, r.PARCELA, r.PEDIDO, t.DESCRICAO as NomeTipoDoc\r\n"
-                         "from RECE01 r inner join TIPO_DOC t on (t.CODIGO = r.TIPODOC)\r\n"
-                         "where r.PEDIDO = :PEDIDO\r\n"
-                         "order by r.PARCELA",
-                         {{"PEDIDO", pPedido}}, true))
-        return parcelas;
-    for (; !pQuery.Eof(); pQuery.Next())
-        parcelas.push_back({pQuery.FieldByName("PARCELA").AsString(), pQuery.FieldByName("NomeTipoDoc").AsString(),
-                            pQuery.FieldByName("DTA_VENCI").AsDateTime(), pQuery.FieldByName("VL_DEVI").AsCurrency()});
-    pQuery.Close();
-    return parcelas;
-}
-
 void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, const TOrcamentoMatricial& o,
                        const std::vector<vendas::TCupomLinha>& pCupom)
 {
-    int l = 1;
+    vendas::Orcamento_ImprimirCabecalho(pImpressora, o.Empresa, o.Pedido, o.ClienteCodigo, o.ClienteNome, o.Vendedor);
+    int l = 8;
     auto escreve = [&](int coluna, const std::string& texto) { pImpressora.escreve(l, coluna, texto, "N"); };
-    escreve(0, cTracejado);
-    ++l, escreve(0, o.Empresa);
-    ++l, escreve(0, cTracejado);
-    ++l, escreve(0, "ORCAMENTO No. " + o.Pedido);
-    ++l, escreve(0, "CLIENTE...... " + o.ClienteCodigo + "-" + o.ClienteNome);
-    ++l, escreve(0, "VENDEDOR..... " + o.Vendedor);
-    ++l, escreve(0, "REFERENCIA   DESCRICAO                           QUANT    UNITARIO    TOTAL");
-    ++l, escreve(0, cTracejado);
 
     Currency somaItens;
     for (const TOrcamentoItem& i : OrcamentoItens_DoCupom(pCupom)) {
@@ -104,12 +81,8 @@ void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, con
     ++l, escreve(0, "PARCELA     VENCIMENTO       VALOR     TIPO");
 
     Currency somaParcelas;
-    for (const TOrcamentoParcela& p : OrcamentoParcelas_Ler(pQuery, o.Pedido)) {
-        ++l;
-        escreve(0, p.Parcela);
-        escreve(12, core::Data_Texto(p.Vencimento));
-        escreve(24, Valor10(p.Valor));
-        escreve(39, p.NomeTipoDoc);
+    for (const vendas::TOrcamentoImpresso::Parcela& p : vendas::Orcamento_Parcelas(pQuery, o.Pedido)) {
+        vendas::Orcamento_ImprimirParcela(pImpressora, ++l, p);
         somaParcelas += p.Valor;
     }
     ++l, escreve(0, "Total das Parcelas.:");

@@ -20,12 +20,6 @@ struct TOrcamentoItem {
     Currency unitario, total;
 };
 
-struct TOrcamentoParcela {
-    std::string Parcela, NomeTipoDoc;
-    TDateTime Vencimento = 0;
-    Currency Valor;
-};
-
 // The header and closing lines of the quote.
 struct TOrcamentoMatricial {
     std::string Empresa, Pedido, ClienteCodigo, ClienteNome, Vendedor, MsgIf, Usuario;
@@ -38,10 +32,9 @@ std::vector<TOrcamentoItem> OrcamentoItens_DoCupom(const std::vector<vendas::TCu
 // The product's price read again: VENDA, less its PROMOCAO percentage on a promotional condition; 0 for a product
 // not found.
 Currency OrcamentoItem_Preco(TIBCQuery& pQuery, const std::string& pCodProd, bool pCondicaoPromocao);
-// The order's installments with their document's description.
-std::vector<TOrcamentoParcela> OrcamentoParcelas_Ler(TIBCQuery& pQuery, const std::string& pPedido);
-// The quote of the order: header, the coupon's items priced again, the installments, the closing lines and the paper
-// fed by 15 lines; the writer is left where it ended. Raises EImpressoraMatricial when the printer fails.
+// The quote of the order: header, the coupon's items priced again, the installments (heading and installment lines
+// as the reprint of vendas/uReimprimeOrcamento prints them), the closing lines and the paper fed by 15 lines; the
+// writer is left where it ended. Raises EImpressoraMatricial when the printer fails.
 void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, const TOrcamentoMatricial& pOrcamento,
                        const std::vector<vendas::TCupomLinha>& pCupom);
 

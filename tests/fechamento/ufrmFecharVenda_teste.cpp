@@ -1096,7 +1096,8 @@ TEST_F(FecharVendaTela, EncomendaSalvaImprimeOOrcamentoNaMatricial)
         EXPECT_EQ(Mensagens(), std::vector<std::string>{});
         EXPECT_NE(bytes.find("ORCAMENTO No. " + pedido + " \r\n"), std::string::npos) << bytes;
         EXPECT_NE(bytes.find("VENDEDOR..... VENDEDORA ANA \r\n"), std::string::npos) << bytes;
-        const std::string item = "00001-001 ARROZ" + std::string(35, ' ') + "2" + std::string(10, ' ') + "10,00     20,00";
+        const std::string item =
+            "00001-001 ARROZ" + std::string(35, ' ') + "2" + std::string(10, ' ') + "10,00     20,00";
         EXPECT_NE(bytes.find(item + " \r\n"), std::string::npos) << bytes;
         EXPECT_NE(bytes.find("VOLTE SEMPRE"), std::string::npos) << bytes;
     }
