@@ -1,6 +1,7 @@
 // The quote on the matrix printer, its bytes against a fixture, and the closing's small operations over a real
 // database: the loaded orders closed all or none, the expiry batches drawn down, the returned cheques.
 #include "fechamento/uFecharVendaOrcamento.h"
+#include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "shell/MestreDeTeste.h"
@@ -230,6 +231,42 @@ TEST_F(Operacoes, TemChequeDevolvidoSoComChequeEmAberto)
     EXPECT_FALSE(TemChequeDevolvido(*q, "000007"));  // paid
     EXPECT_TRUE(TemChequeDevolvido(*q, "000008"));
     EXPECT_FALSE(TemChequeDevolvido(*q, "000009"));
+}
+
+// ---------------------------------------------------------------- a lost commit answer, on the test server
+
+class FecharEncomendaNoServidor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = BancoDeTeste::NoServidor();
+        if (!banco)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        for (const char* p : {"0000000001", "0000000002"})
+            banco->Conexao().ExecSQL(std::string("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values ('") + p +
+                                     "', 'O', '01', 'A')");
+    }
+    std::string Fechados()
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) from PEDI01 where CODACES = 'F'");
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    GravadorMensagens gravador;
+};
+
+TEST_F(FecharEncomendaNoServidor, CommitSemRespostaResolvidoPelaLeituraDosPedidos)
+{
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    proxy.CortarQuandoSalvo([this] { return Fechados() == "2"; });
+    EXPECT_TRUE(FecharEncomenda(c, {"0000000001", "0000000002"}));  // landed: answered closed
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(Fechados(), "2");
+    c.Disconnect();
 }
 
 } // namespace uFecharVendaOrcamento_teste
