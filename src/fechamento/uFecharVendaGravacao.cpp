@@ -238,23 +238,6 @@ bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& 
     }
 }
 
-bool FecharEncomenda(TIBCTransaction& pTransacao, const std::string& pPedido)
-{
-    if (pPedido.empty())
-        return true;
-    try {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        return t.Iniciada() &&
-               core::Sql_Executar(t.Query(), "update PEDI01 set CODACES = 'F' where PEDIDO = :PEDIDO",
-                                  {{"PEDIDO", pPedido}}, true, false) &&
-               t.Confirmar();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao)
 {
     core::TTransacaoEscopo t(pTransacao, core::Retendo);

@@ -173,9 +173,6 @@ TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTra
 bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                       const std::string& pCoo);
 
-// The order of a finished fiscal-printer sale marked closed (CODACES 'F'); committed, false after a rollback.
-bool FecharEncomenda(TIBCTransaction& pTransacao, const std::string& pPedido);
-
 // What is still pending in the sale transaction committed with retention (every way out of OK ends so).
 bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao);
 

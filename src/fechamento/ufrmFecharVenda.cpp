@@ -31,6 +31,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
+#include "encomendas/uFrmEncomendasJux.h"
 #include "farmacia/uDmEPharmaWeb.h"
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
@@ -579,6 +580,9 @@ void TfrmFecharVenda::TotalBruto_Calcular()
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The callers hand their cart total in; the sales screen also gives the part not in promotion.
     e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
+    // The condition's total of the sale while the orders screen is open; without it the caller's total stands.
+    if (encomendas::frmEncomendasJux)
+        e.ValorCondicao = RetornaValorCondicao();
     e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
     e.Conv_TDesconto = vConv_TDesconto;
     e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
@@ -1934,7 +1938,6 @@ bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloFo
 {
     return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
 }
-void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
     // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
@@ -1962,12 +1965,6 @@ bool TfrmFecharVenda::MobileAvaliador_Avalaliar()
         return true;
     return fidelidade::MobileAvaliador_EnviarVenda(this, FPedido, edCliente->Text(), Valor(TotalLiquido).ToDouble(),
                                                    Vendedor->Text());
-}
-
-void TfrmFecharVenda::FecharEncomenda()
-{
-    if (shell::DMMaster)
-        fechamento::FecharEncomenda(shell::DMMaster->IBCTransaction_Venda, FPedido);
 }
 
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
@@ -2326,7 +2323,8 @@ void TfrmFecharVenda::OKExecutar()
         }
         if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
             if (shell::vCfg_IMPRIME_ORCAMENTO)
-                Orcamento_ImprimirComParcelas();
+                OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas()
+                                                    : std::vector<vendas::TCupomLinha>{});
             if (ECF_CupomFidelidadeBonusUsado())
                 ModalResult(mrOk);
             return;

@@ -350,8 +350,6 @@ public:
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
-    void FecharEncomenda();
-    void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();
     // The saved sale offered to the cash desk's rating device; true when sent or not to be sent.
     bool MobileAvaliador_Avalaliar();
@@ -380,12 +378,21 @@ public:
     Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
     std::string& vTroca_Lista = Troca.vTroca_Lista;
 
+    // ---- the quote on the matrix printer and the small operations (ufrmFecharVenda_Operacoes.cpp)
+    // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
+    // is told and the closing goes on.
+    void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
     // The matrix printer's writer: by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    void escreve(int pLinha, int pColuna, const std::string& pModo, const std::string& pTexto)
-    {
-        Matricial.escreve(pLinha, pColuna, pModo, pTexto);
-    }
+    void escreve(int linha, int coluna, const std::string& msg, const std::string& tipo);
+    // The order's total under the condition cdsCOND01 stands on; 0 while the orders screen is closed.
+    Currency RetornaValorCondicao();
+    // The open orders loaded into this sale marked finished, all or none; a failure is told.
+    void FecharEncomenda();
+    // The quantity taken out of the product's expiry batches, earliest first.
+    void ControlaValidade(const std::string& CodProd, double Qtde);
+    // The customer has an unpaid returned cheque: told ("Venda Bloqueada"), true.
+    bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
     // The message panel: shown with its text, hidden when the text is empty.
