@@ -1257,7 +1257,8 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
     if (Key != VK_RETURN)
         return;
     // These fields move on Enter by their own rules (their key-press handlers).
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, CodCondicao, VrPago, edDesconto, VlFrete})
+    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, CodCondicao, VrPago,
+                                                              edDesconto, VlFrete, Edt_NumNota, cbxFormaDePagto})
         if (Sender == c)
             return;
     // Enter on an empty customer field opens the customer search.

@@ -154,9 +154,7 @@ TEST_F(FecharVendaTelaCampos, PesquisaDoTecnicoAceitaTudoMenosCancelar)
             // Enter on the empty code opens the search; the focus goes on to the customer.
             f.EdtRespTecnico->SetFocus();
             f.EdtRespTecnico->Text("");
-            Char enter = Char(VK_RETURN);
-            f.EdtRespTecnicoKeyPress(f.EdtRespTecnico, enter);
-            EXPECT_EQ(enter, Char(0));
+            f.EdtRespTecnico->PressionarTecla(VK_RETURN);
             EXPECT_EQ(f.EdtRespTecnico->Text(), c.codigo) << c.resultado;
             EXPECT_EQ(f.EdtRespTecnicoNome->Text(), *c.codigo ? "DRA. LIA" : "") << c.resultado;
             EXPECT_EQ(Foco(f), "edCodClie");
