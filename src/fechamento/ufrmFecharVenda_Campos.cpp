@@ -3,10 +3,10 @@
 // uFecharVendaRapidoCliente.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
@@ -25,7 +25,6 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendas_ParcelaPorCond01.h"
 
 namespace fechamento {
 
@@ -360,14 +359,7 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
             return false;
         }
     } else {
-        const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaGeral>(
-            cadastros::frmPesquisaGeral, this, core::TModalComo::SobreChamadorSombra,
-            [&](cadastros::TfrmPesquisaGeral& p) {
-                p.Caption("Pesquisa de Condição de Pagto");
-                p.Pesquisa(&condicoes, "CONDICAO", "DESCR");
-                return true;
-            });
-        if (r != mrOk || !condicoes.Active() || condicoes.IsEmpty())
+        if (!Condicao_Pesquisar(this, condicoes))
             return false;
     }
     cadastros::TCond01 c;
@@ -384,16 +376,12 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     vFecharVenda.PagtoTipo = c.fPagtoTipo();
     vEdtCodCondicaoOld = c.fCondicao;
     if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
-        std::unique_ptr<vendas::TFrmVendas_ParcelaPorCond01> calc(NovoForm<vendas::TFrmVendas_ParcelaPorCond01>(this));
-        calc->setChamadoPeloForm(this);
-        calc->setVlVenda(Valor(TotalBruto).ToDouble());
-        if (core::MostraModal(this, calc.get(), true) != mrOk) {
+        if (!Condicao_AcrescimoPerguntar(this, Valor(TotalBruto), vCond01Percentual)) {
             if (!codigo.empty())
                 Campo_Focar(CodCondicao, true);
             vEdtCodCondicaoOld.clear();
             return false;
         }
-        vCond01Percentual = calc->getAcrescimoPerc();
     }
     CondicaoRecalcular();
     return true;
