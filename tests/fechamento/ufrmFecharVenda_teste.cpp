@@ -256,14 +256,16 @@ TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
         f.edCodClieExit(f.edCodClie);
         EXPECT_EQ(f.edCodClie->Text(), "Conceição @ Irmãos");
         EXPECT_EQ(f.edCliente->Text(), "");
+        // Emptied, so that the seller's refusal, taking the keyboard back, looks up no customer again.
+        f.edCodClie->Text("");
         f.CodVendedor->Text("Ana Conceição");
         f.CodVendedorExit(f.CodVendedor);
         EXPECT_EQ(f.Vendedor->Text(), "");
         f.ModalResult(mrCancel);
     });
-    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
-    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Cliente não foi encontrado!"});
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Cliente não foi encontrado!", "\"Vendedor\" não encontrado !"}));
 }
 
 TEST_F(FecharVendaTela, EnterAndaPelosCamposAteOOK)
@@ -309,6 +311,7 @@ TEST_F(FecharVendaTela, TeclasDosCamposEPesquisasPeloEnter)
         f.CodVendedor->SetFocus();
         f.CodVendedor->Digitar("aZ1ç@");
         EXPECT_EQ(f.CodVendedor->Text(), "1ç@");
+        f.CodVendedor->Text("");
         f.CodCondicao->SetFocus();
         f.CodCondicao->Digitar("x0Y1");
         EXPECT_EQ(f.CodCondicao->Text(), "01");
