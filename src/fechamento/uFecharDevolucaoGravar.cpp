@@ -8,6 +8,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmPedido.h"
 #include "shell/uPedi01Cpl.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <cmath>

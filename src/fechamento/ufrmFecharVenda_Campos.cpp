@@ -318,7 +318,7 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
     if (!f)
         return;
     f->vpCodClie = edCodClie->Text();
-    f->vpTotalProd = Valor(TotalBruto);
+    f->vpTotalProd = TotalBruto->Value();
     f->vPermiteConfirmar = true;
     if (core::MostraModal(this, f, true) != mrOk || f->vpDesconto <= Currency())
         return;
@@ -329,7 +329,7 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
     AcrecDesc_LabelAtualizar();
     DescontoHabilitar(false);
     Totais_Recalcular();
-    VrPago->Value(Valor(TotalLiquido));
+    VrPago->Value(TotalLiquido->Value());
     Troco_Calcular();
     vFidelidadeBonusRecuperado = true;
 }
@@ -376,7 +376,7 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     vFecharVenda.PagtoTipo = c.fPagtoTipo();
     vEdtCodCondicaoOld = c.fCondicao;
     if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
-        if (!Condicao_AcrescimoPerguntar(this, Valor(TotalBruto), vCond01Percentual)) {
+        if (!Condicao_AcrescimoPerguntar(this, TotalBruto->Value(), vCond01Percentual)) {
             if (!codigo.empty())
                 Campo_Focar(CodCondicao, true);
             vEdtCodCondicaoOld.clear();
@@ -483,7 +483,7 @@ void TfrmFecharVenda::Edt_NumNotaKeyPress(TObject*, Char& Key)
 void TfrmFecharVenda::VrPagoEnter(TObject*)
 {
     if (Trim(VrPago->Text()).empty()) {
-        VrPago->Value(Valor(TotalLiquido));
+        VrPago->Value(TotalLiquido->Value());
         Troco->Value({});
     } else {
         Troco_Calcular();
