@@ -1,8 +1,8 @@
 // uFecharVendaRapidoBonus.cpp
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "fechamento/uFecharVendaDesconto.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasPercParaValor.h"
 
 namespace fechamento {
 
@@ -17,25 +17,13 @@ TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto
     return e;
 }
 
-Currency Campanha_ValorDoDesconto(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
-                                  Currency pDesconto)
-{
-    if (pMinimo > pBruto)
-        return {};
-    if (pTipoDesc == "%")
-        return vendas::PercParaValor_Calcular(pDesconto, pBruto);
-    if (pTipoDesc == "$")
-        return pDesconto;
-    return {};
-}
-
 bool Campanha_PedeCartao(const std::string& pTipo) { return pTipo == "P%" || pTipo == "P$"; }
 
 TCampanhaEscolha Campanha_Escolher(const TCampanhaLinha& pLinha, Currency pBruto, Currency pMarketingAtual,
                                    Currency pPago, Currency pLiquido)
 {
     TCampanhaEscolha e;
-    e.MarketingDesconto = Campanha_ValorDoDesconto(pLinha.TipoDesc, pBruto, pLinha.VlVendaMin, pLinha.Desconto);
+    e.MarketingDesconto = CampanhaDescontoCalcular(pLinha.TipoDesc, pBruto, pLinha.VlVendaMin, pLinha.Desconto);
     // The row's stored discount is a percentage for "%": a new value equal to it still changes the net.
     e.Recalcular = pLinha.Desconto != pMarketingAtual || e.MarketingDesconto != pMarketingAtual;
     e.PagoCobria = pPago >= pLiquido;

@@ -15,11 +15,6 @@ struct TCampanhaExibicao {
 };
 TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto);
 
-// The marketing discount of a campaign: 0 under its minimum sale, a percentage of the gross to the cent for
-// "%", the amount for "$", 0 for any other kind.
-Currency Campanha_ValorDoDesconto(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
-                                  Currency pDesconto);
-
 // Kinds whose campaign asks for a promotion card.
 bool Campanha_PedeCartao(const std::string& pTipo);
 
