@@ -17,6 +17,16 @@ TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto
     return e;
 }
 
+void Campanha_ColunasPreencher(TDataSet& pLista)
+{
+    if (pLista.State() != dsInsert)
+        return;
+    const TCampanhaExibicao e =
+        Campanha_Exibicao(pLista.FieldByName("Tipo").AsString(), pLista.FieldByName("Desconto").AsCurrency());
+    pLista.FieldByName("lkTipoDesc").AsString(e.TipoDesc);
+    pLista.FieldByName("lkDesconto").AsString(e.Desconto);
+}
+
 bool Campanha_PedeCartao(const std::string& pTipo) { return pTipo == "P%" || pTipo == "P$"; }
 
 TCampanhaEscolha Campanha_Escolher(const TCampanhaLinha& pLinha, Currency pBruto, Currency pMarketingAtual,

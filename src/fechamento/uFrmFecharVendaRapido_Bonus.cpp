@@ -157,15 +157,7 @@ void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
 
 // ---- marketing campaigns
 
-void TFrmFecharVendaRapido::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet)
-{
-    if (DataSet.State() != dsInsert)
-        return;
-    const TCampanhaExibicao e =
-        Campanha_Exibicao(DataSet.FieldByName("Tipo").AsString(), DataSet.FieldByName("Desconto").AsCurrency());
-    DataSet.FieldByName("lkTipoDesc").AsString(e.TipoDesc);
-    DataSet.FieldByName("lkDesconto").AsString(e.Desconto);
-}
+void TFrmFecharVendaRapido::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet) { Campanha_ColunasPreencher(DataSet); }
 
 Currency TFrmFecharVendaRapido::Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto,
                                                        Currency pMinimo, Currency pDesconto)

@@ -1233,16 +1233,8 @@ void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
 
 void TfrmFecharVenda::CampanhasMarketing_Carregar()
 {
-    // Filled with the list's events quiet: only the cashier's moves choose a campaign.
-    cdsClie01Promo_TipoM.DisableControls();
-    try {
-        CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                     shell::vDataHoje);
-    } catch (...) {
-        cdsClie01Promo_TipoM.EnableControls();
-        throw;
-    }
-    cdsClie01Promo_TipoM.EnableControls();
+    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
 }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)

@@ -464,8 +464,8 @@ private:
                 Grade->Modelo(nullptr);
         }
     } m_campanhaGrade;
-    // The rental fields Enter moves along.
-    void EntregaProximoCampo(TWinControl* pAtual);
+    // Enter in a rental field is taken and moves to the next one that can take the keyboard.
+    void EntregaEnter(TWinControl* pAtual, Char& Key);
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -144,15 +144,7 @@ void TfrmFecharVenda::BtnDescPercParaValorClick(TObject*)
 
 // ---- marketing campaign
 
-void TfrmFecharVenda::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet)
-{
-    if (DataSet.State() != dsInsert)
-        return;
-    const TCampanhaExibicao e =
-        Campanha_Exibicao(DataSet.FieldByName("Tipo").AsString(), DataSet.FieldByName("Desconto").AsCurrency());
-    DataSet.FieldByName("lkTipoDesc").AsString(e.TipoDesc);
-    DataSet.FieldByName("lkDesconto").AsString(e.Desconto);
-}
+void TfrmFecharVenda::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet) { Campanha_ColunasPreencher(DataSet); }
 
 void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
@@ -203,59 +195,32 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 
 // ---- rental and delivery
 
-void TfrmFecharVenda::EntregaProximoCampo(TWinControl* pAtual)
+void TfrmFecharVenda::EntregaEnter(TWinControl* pAtual, Char& Key)
 {
-    const TWinControl* ordem[] = {EdtDataEventoIni, EdtDataEventoFim, EdtEntrKm, EdtEntrTaxaEntrega,
+    if (Key != Char(VK_RETURN))
+        return;
+    Key = 0;
+    TWinControl* const ordem[] = {EdtDataEventoIni, EdtDataEventoFim, EdtEntrKm, EdtEntrTaxaEntrega,
                                   EdtEntrEndereco,  EdtEntrContato,   EdtEntrFone};
     bool depois = false;
-    for (const TWinControl* c : ordem) {
+    for (TWinControl* c : ordem) {
         if (depois && c->CanFocus()) {
-            const_cast<TWinControl*>(c)->SetFocus();
+            c->SetFocus();
             return;
         }
         depois = depois || c == pAtual;
     }
 }
 
-void TfrmFecharVenda::EdtDataEventoIniKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    EntregaProximoCampo(EdtDataEventoIni);
-}
+void TfrmFecharVenda::EdtDataEventoIniKeyPress(TObject*, Char& Key) { EntregaEnter(EdtDataEventoIni, Key); }
 
-void TfrmFecharVenda::EdtDataEventoFimKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    EntregaProximoCampo(EdtDataEventoFim);
-}
+void TfrmFecharVenda::EdtDataEventoFimKeyPress(TObject*, Char& Key) { EntregaEnter(EdtDataEventoFim, Key); }
 
-void TfrmFecharVenda::EdtEntrKmKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    EntregaProximoCampo(EdtEntrKm);
-}
+void TfrmFecharVenda::EdtEntrKmKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrKm, Key); }
 
-void TfrmFecharVenda::EdtEntrEnderecoKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    EntregaProximoCampo(EdtEntrEndereco);
-}
+void TfrmFecharVenda::EdtEntrEnderecoKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrEndereco, Key); }
 
-void TfrmFecharVenda::EdtEntrContatoKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    EntregaProximoCampo(EdtEntrContato);
-}
+void TfrmFecharVenda::EdtEntrContatoKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrContato, Key); }
 
 void TfrmFecharVenda::EdtEntrFoneKeyPress(TObject*, Char& Key)
 {
