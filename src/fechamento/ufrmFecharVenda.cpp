@@ -235,7 +235,7 @@ void TfrmFecharVenda::Montar()
     pnlCampanha->BevelOuter(bvNone);
     pnlRetornoPelaCampanha = pnlCampanha;
     // The customer's data, credits and campaign discount, to the right of the fields.
-    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 370);
+    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
     direita->Name("pnlClienteDados");
     direita->BevelOuter(bvNone);
     int y = 10;

@@ -43,7 +43,7 @@ void TfrmFecharVenda::DescontoMontar()
 
     // The campaign panel: its heading, the grid and the current row's minimum sale and discount.
     TPanel* p = pnlRetornoPelaCampanha;
-    auto* titulo = core::Controle_NaTela<TLabel>(p, 10, 4, 136, 40);
+    auto* titulo = core::Controle_NaTela<TLabel>(p, 10, 4, 136, 70);
     titulo->Name("lblRetornoPelaCampanha");
     titulo->AutoSize(false);
     titulo->WordWrap(true);
@@ -51,6 +51,8 @@ void TfrmFecharVenda::DescontoMontar()
     DBGrid1 = core::Controle_NaTela<TDBGrid>(p, 150, 0, 240, 110);
     DBGrid1->Name("DBGrid1");
     core::DBGrid_AdicionaColuna(DBGrid1, "Nome", "Canal de Marketing", 210, true);
+    // Leaving the list by Tab never moves to another campaign.
+    DBGrid1->TabNasCelulas(false);
     m_campanhaGrade.Modelo = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
     DBGrid1->Modelo(m_campanhaGrade.Modelo.get());
     m_campanhaGrade.Grade = DBGrid1;

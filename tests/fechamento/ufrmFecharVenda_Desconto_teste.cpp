@@ -222,6 +222,15 @@ TEST_F(FecharVendaDesconto, CampanhaDaListaDaODescontoDeMarketing)
             EXPECT_EQ(f.Troco->Value(), Currency());
         }
         EXPECT_EQ(f.edCampanhaVlVendaMin->Value(), Currency());
+        // Leaving the list from the keyboard keeps its campaign.
+        Campanha(f, 42);
+        for (const TShiftState sh : {TShiftState{ssShift}, TShiftState{}}) {
+            f.DBGrid1->SetFocus();
+            f.DBGrid1->PressionarTecla(VK_TAB, sh, Char(9));
+            EXPECT_NE(f.ActiveControl(), f.DBGrid1);
+            EXPECT_EQ(f.cdsClie01Promo_TipoM.FieldByName("Id").AsInteger(), 42);
+        }
+        EXPECT_EQ(f.edMarketingDesconto->Value(), M("15"));
         Campanha(f, 43);
         EXPECT_EQ(f.edCampanhaVlVendaMin->Value(), M("1000"));
         EXPECT_EQ(f.edCampanhaDesconto->Value(), M("20"));
