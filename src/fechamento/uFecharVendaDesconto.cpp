@@ -46,10 +46,15 @@ namespace {
 
 Currency DescontoGravado(const TPedi01Totais& t) { return t.Desconto + t.CreditoTroca + t.MarketingDesconto - t.Frete; }
 
-// After a lost commit answer: the row as this write left it, read by the order's key.
+// After a lost commit answer: the row as this write left it, read by the order's key on a link of its own.
 bool TotaisGravados(TIBCTransaction& pTransacao, const TPedi01Totais& t)
 {
-    core::TTransacaoEscopo leitura(pTransacao, core::Retendo);
+    TIBCConnection* conexao = pTransacao.DefaultConnection();
+    if (!conexao)
+        return false;
+    if (!conexao->Connected())
+        conexao->Connect();
+    core::TTransacaoEscopo leitura(*conexao);
     if (!leitura.Iniciada())
         return false;
     TIBCQuery& q = leitura.Query();
@@ -85,8 +90,10 @@ bool Pedi01Totais_Gravar(TIBCTransaction& pTransacao, const TPedi01Totais& t, st
             try {
                 if (TotaisGravados(pTransacao, t))
                     return true;
-            } catch (const EDatabaseError&) {
-                // Still unknown: reported as not written.
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception&) {
+                // Still no link: reported as not written.
             }
         }
         pErro = erro.Message();

@@ -1,6 +1,8 @@
 // The closing screen's discount/surcharge switch, percentage-to-value, marketing campaign list, delivery fields
 // and rating request, driven from the real sales screen over a real database; and their rules without widgets.
 #include "fechamento/RegistroFechamento.h"
+#include "apoio/BancoDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaContatos.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -13,6 +15,7 @@
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendasPercParaValor.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -74,6 +77,36 @@ TEST(EntregaEndereco, CortadoEm50Caracteres)
     // Characters, not bytes: an accented name is never cut inside a letter.
     const std::string e = EntregaEndereco_Montar("AVENIDA DOUTOR JOÃO CONCEIÇÃO", "JARDIM SÃO LUÍS", "SÃO PAULO", "SP");
     EXPECT_EQ(e, "AVENIDA DOUTOR JOÃO CONCEIÇÃO JARDIM SÃO LUÍS SÃO ");
+}
+
+// A lost commit answer, on the test server: the totals that landed are answered written.
+TEST(Pedi01TotaisNoServidor, CommitSemRespostaResolvidoPelaLeitura)
+{
+    std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    banco->Conexao().ExecSQL("insert into PEDI01 (PEDIDO, TIPO, BRUTO, DESCONTO, FRETE) values ('0100088', 'B', 250, 0, 0)");
+    const auto desconto = [&] {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select DESCONTO from PEDI01 where PEDIDO = '0100088'");
+        q.Open();
+        return q.Fields(0).AsCurrency();
+    };
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    TIBCTransaction tr(c);
+    proxy.CortarQuandoSalvo([&] { return desconto() != Currency(); });
+    TPedi01Totais t;
+    t.Pedido = "0100088";
+    t.Bruto = M("250");
+    t.MarketingDesconto = M("25");
+    t.Frete = M("5");
+    std::string erro;
+    EXPECT_TRUE(Pedi01Totais_Gravar(tr, t, erro)) << erro;
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(desconto(), M("20"));
+    c.Disconnect();
 }
 
 // ---- the screen
