@@ -8,7 +8,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "VendaDireta.h"
+#include "VendaRapidaDireta.h"
 #include "core/biblioteca.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "plataforma/dados/ibc.h"
@@ -153,95 +153,22 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
-        auto prep = [&](const std::string& sql) { return std::make_unique<ComandoDireto>(status, anexo, tr, sql); };
-        auto numero = prep("execute procedure GER_NUMERO(" + v(10) + ")");
-        auto cabecalho = prep(
-            "update or insert into PEDI01 (Pedido, LOJA, desc2, Tipo, Data, Dta_Proc, Dta_Producao, Dta_Fatu, Cpf,"
-            " CODFORN, CONDICAO, Tpg, Bruto, Desconto, Frete, Percentual, Vl_Fatu, Vendedor, CodArea, PComissao,"
-            " VComissao, CodAces, NF, Obs, Obsp1, PedidoOrigem, Obsp2, Banco, Pagtos, Pontual, FidelidadeVlBonus,"
-            " PrimOpr, idtab, Operador) values (" + v(10) + ", '01', '3', '1', " + v(10) + ", " + v(10) + ", " +
-            v(10) + ", " + v(10) + ", '09:05', '000123', '01', '1', " + v(20) + ", 0, 0, 0, " + v(20) +
-            ", null, '001', 0, 0, 'A', '', '', '', '', 'Venda=Versão Fc', '5202', -1, 0, 0, 0, null, '5')"
-            " matching (Pedido)");
-        auto receExcluir = prep("delete from RECE01 where PEDIDO = " + v(10));
-        auto conta = prep("select first 1 CONTA from PARAM01");
-        auto rece = prep(
-            "insert into RECE01 (Pedido, Parcela, Loja, Data, BANCO, CodClie, TipoDoc, TipoDoc_TpDoc, Vl_Devi,"
-            " Vl_Desc, VL_PAGO, DTA_PAGTO, DTA_VENCI, retorno20, Devi_Real, Retorno30, Documento,"
-            " TefNomeBandeiraCartao, TefTipoDaTransacao, Usuario_Incl) values (" + v(10) + ", " + v(3) + ", '01', " +
-            v(10) + ", '0001', '000123', " + v(2) + ", " + v(4) + ", " + v(20) + ", 0, " + v(20) + ", " + v(10) +
-            ", " + v(10) + ", " + v(10) + ", " + v(20) + ", " + v(20) + ", " + v(6) + ", " + v(30) + ", " + v(2) +
-            ", 5)");
-        auto mbcoExcluir = prep("delete from MBco01 where CONTA='0009' and DATA=" + v(10) + " and HIST=" + v(80) +
-                                " and DEBCRED='C' and CHAVE=" + v(10));
-        auto mbco = prep("insert into MBco01 (CONTA, DATA, DOC, HIST, VALOR, DEBCRED, CHAVE) values ('0009', " +
-                         v(10) + ", '5', " + v(80) + ", " + v(20) + ", 'C', " + v(10) + ")");
-        auto cpl = prep("update or insert into RECE01_CPL (PEDIDO, PARCELA, MODULO, CAMPO, VALOR, COD_USR) values (" +
-                        v(10) + ", " + v(3) + ", " + v(20) + ", 'CUPOM', " + v(999) +
-                        ", 5) matching (PEDIDO, PARCELA, MODULO, CAMPO)");
-        auto itensExcluir = prep("delete from MOVI01 where PEDIDO = " + v(10) + " and TIPO in ('B', '1', '5')");
-        auto item = prep(
-            "insert into MOVI01 (Pedido, Loja, Tipo, NroItem, CodProd, Numero, PedidoOrigem, CodUsr_EstAut, CST,"
-            " Dta_Ped, Qtdade, QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, VL_BC, VL_BC_ICMS_ST,"
-            " VL_BC_PIS_COFINS, Aliq_Icms, Aliq_St, Aliq_Ipi, ALIQ_PIS, ALIQ_COFINS, IPI, VL_ICMS, VL_ICMS_ST, VL_IPI,"
-            " VL_PIS, VL_COFINS, Aliq_Outros) values (" + v(10) + ", '01', '1', " + v(6) + ", " + v(5) +
-            ", '001', null, null, '000', " + v(10) + ", 1, 1, 10, 0, 10, 0, 0, 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0,"
-            " 0, 0, 0)");
-        auto completar = prep("update movi01 m set IdTab=Null where (m.pedido = " + v(10) +
-                              ") and (m.tipo = '1') and (m.codprod = " + v(5) + ") and (m.numero = '001')");
+        TVendaRapidaDireta venda(status, anexo, tr);
         const std::string dia = "2026-03-14";
         const std::string chave = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
         const std::string total = std::to_string(10 * kItens);
-        struct P { const char* parcela; const char* doc; const char* tp; const char* valor; bool pago;
-                   const char* venci; const char* r30; const char* cartao; const char* band; const char* tipo; };
-        const P parcelas[] = {
-            {"001", "1", "1", "50", true, "2026-03-14", "", "", "", ""},
-            {"002", "4", "4", "33.33", false, "2026-04-14", "123456", "4321", "VISA", "CP"},
-            {"003", "4", "4", "33.33", false, "2026-05-14", "123456", "4321", "VISA", "CP"},
-            {"004", "4", "4", "33.34", false, "2026-06-14", "123456", "4321", "VISA", "CP"},
-            {"005", "6", "110", "50", true, "2026-03-14", "E1", "", "", ""},
+        const std::vector<TParcelaDireta> parcelas = {
+            {"001", "1", "1", "50", true, "2026-03-14", "", "", "", "", ""},
+            {"002", "4", "4", "33.33", false, "2026-04-14", "123456", "4321", "VISA", "CP", "VIA DA LOJA"},
+            {"003", "4", "4", "33.33", false, "2026-05-14", "123456", "4321", "VISA", "CP", ""},
+            {"004", "4", "4", "33.34", false, "2026-06-14", "123456", "4321", "VISA", "CP", ""},
+            {"005", "6", "110", "50", true, "2026-03-14", "E1", "", "", "", "PIX DA LOJA"},
         };
         for (auto _ : st) {
-            Executar(status, *numero, tr, {chave});
-            const std::string p = Texto(status, *numero, 0);
-            Executar(status, *cabecalho, tr, {p, dia, dia, dia, dia, total, total});
-            Executar(status, *receExcluir, tr, {p});
-            conta->Linhas(status, tr);
-            for (const P& x : parcelas) {
-                rece->Textos(status, {p, x.parcela, dia, x.doc, x.tp, x.valor, x.valor, dia, x.venci,
-                                      x.tp[0] == '1' && x.tp[1] == '1' ? p : "", x.valor, x.r30, x.cartao, x.band,
-                                      x.tipo});
-                // Open rows: no payment; only PIX rows carry the order in retorno20.
-                auto nulo = [&](unsigned i, bool n) {
-                    const int16_t s = n ? -1 : 0;
-                    std::memcpy(rece->msgEntrada.data() + rece->entrada->getNullOffset(&status, i), &s, sizeof s);
-                };
-                nulo(6, !x.pago);
-                nulo(7, !x.pago);
-                nulo(9, std::string(x.tp) != "110");
-                rece->cmd->execute(&status, tr, rece->entrada, rece->msgEntrada.data(), nullptr, nullptr);
-                if (std::string(x.tp) == "110") {
-                    const std::string hist = "REC - VENDA CX. " + p;
-                    Executar(status, *mbcoExcluir, tr, {dia, hist, p});
-                    Executar(status, *mbco, tr, {dia, hist, x.valor, p});
-                    Executar(status, *cpl, tr, {p, x.parcela, "PIX", "PIX DA LOJA"});
-                } else if (std::string(x.parcela) == "002") {
-                    Executar(status, *cpl, tr, {p, x.parcela, "TEF", "VIA DA LOJA"});
-                }
-            }
-            Executar(status, *itensExcluir, tr, {p});
-            for (int i = 0; i < kItens; ++i) {
-                const std::string cod = Bench_CodigoDoCatalogo(i);
-                Executar(status, *item, tr, {p, std::to_string(i + 1), cod, dia});
-                Executar(status, *completar, tr, {p, cod});
-            }
+            venda.Vender(status, tr, dia, chave, kItens, "1", "10", total, parcelas);
             tr->commitRetaining(&status);
         }
-        for (ComandoDireto* c : {numero.get(), cabecalho.get(), receExcluir.get(), conta.get(), rece.get(),
-                                 mbcoExcluir.get(), mbco.get(), cpl.get(), itensExcluir.get(), item.get(),
-                                 completar.get()})
-            c->Liberar(status);
+        venda.Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
     });

@@ -4,6 +4,7 @@
 // in the same program. The schema check and the identity of the two signatures are made once, outside the timing.
 #include "AssinaturaDireta.h"
 #include "EstacaoDeBench.h"
+#include "NFCeDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "VendaDireta.h"
@@ -38,18 +39,7 @@ void Carregar(const std::string& arquivo)
                   "', 'PRODUTO', '96081000', '0102', 18, 12)");
         c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
     }
-    for (const char* sql : {
-             "insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA, CPF, COD_UF, COD_CIDA, CEP, BAIRRO, ENDE) values "
-             "('000123', 'JOSE', 'SP', 'D', '12345678909', '35', '3550308', '01001000', 'SE', 'PRACA DA SE')",
-             "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
-             "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')",
-             "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')",
-             "insert into CAD_UF values ('35', 'SAO PAULO', 'SP')",
-             "insert into CAD_CIDADE values ('3550308', '35', 'SAO PAULO')",
-             "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
-             "NUMERO, CEP, TELEFONE) values ('01', 'LOJA CENTRO LTDA', '12345678000195', '111222333444', 'SP', '35', "
-             "'3550308', 'SAO PAULO', 'AV PAULISTA', 'BELA VISTA', '1000', '01310100', '1132323232')"})
-        c.ExecSQL(sql);
+    Bench_NFCeCadastros(c);
     c.Disconnect();
 }
 
@@ -213,16 +203,7 @@ int main(int argc, char** argv)
         c.venda.TotalDoCupom = c.venda.TotalDoCupomSoNormal = total;
         c.parcelas = {{total + Currency(5), shell::vDataHoje, "DINHEIRO", "", "", ""}};
 
-        dfe::TConfiguracoesNFe& cfg = c.componente.Configuracoes;
-        cfg.Certificados.DadosPFX = certificado.Bytes();
-        cfg.Certificados.Senha = kSenha;
-        cfg.Geral.ModeloDF = dfe::moNFCe;
-        cfg.Geral.IdCSC = "000001";
-        cfg.Geral.CSC = "CSC-DO-BENCH";
-        cfg.WebServices.UF = "SP";
-        cfg.WebServices.Enderecos["65/QRCode"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
-        cfg.WebServices.Enderecos["65/URLChave"] = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
-        cfg.Arquivos.PathSchemas = std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00";
+        Bench_NFCeConfigurar(c.componente.Configuracoes, certificado.Bytes(), kSenha);
 
         // Once outside the timing: built, signed, valid by the schema; the bare library's signature of the same
         // bytes with the same key is the same.
@@ -234,13 +215,7 @@ int main(int argc, char** argv)
             throw std::runtime_error("the totals disagree: " + nota);
         c.rascunho = c.componente.NotasFiscais[0].XMLOriginal;
         const std::string daCamada = c.componente.NotasFiscais[0].XMLAssinado;
-        dfe::Assinatura_Iniciar();
-        const std::string& pfx = certificado.Bytes();
-        c.chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pfx.data()),
-                                               static_cast<xmlSecSize>(pfx.size()), xmlSecKeyDataFormatPkcs12, kSenha,
-                                               nullptr, nullptr);
-        if (!c.chave)
-            throw std::runtime_error("the key was not read by the library");
+        c.chave = Bench_ChaveDireta(certificado.Bytes(), kSenha);
         const std::string direta = AssinarDireto(c.rascunho, c.chave);
         if (Assinatura(direta).empty() || Assinatura(direta) != Assinatura(daCamada))
             throw std::runtime_error("the two signatures differ");

@@ -444,7 +444,7 @@ void Registrar()
     f.FecharDevolucao = [](TForm* pDono, const std::string& pPedido) {
         const int r = core::Form_MostrarModalELiberar<TfrmFecharDevolucao>(
             frmFecharDevolucao, pDono, core::TModalComo::SobreChamador, [&](TfrmFecharDevolucao& d) {
-                d.FPedido = pPedido;
+                d.vPedido = pPedido;
                 return true;
             });
         return r == mrOk;

@@ -105,6 +105,31 @@ TFecharVendaResultado VendaResolverIncerta(TIBCTransaction& tr, const TFecharVen
 
 } // namespace
 
+bool Gravacao_Existe(TIBCConnection* conexao, const std::string& sql, const core::TSqlParametros& p, bool& sabido)
+{
+    sabido = false;
+    if (!conexao)
+        return false;
+    try {
+        if (!conexao->Connected())
+            conexao->Connect();
+        core::TTransacaoEscopo leitura(*conexao);
+        if (!leitura.Iniciada())
+            return false;
+        TIBCQuery& q = leitura.Query();
+        if (!core::Sql_Abrir(q, sql, p, false, true))
+            return false;
+        const bool existe = q.FieldByName("N").AsInteger() > 0;
+        q.Close();
+        sabido = true;
+        return existe;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;  // still no link
+    }
+}
+
 TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c,
                                          std::vector<TFecharVendaItem>& pItens,
                                          const std::vector<TFecharVendaParcela>& pParcelas)
@@ -206,23 +231,6 @@ bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& 
             }
         }
         return t.Confirmar();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool FecharEncomenda(TIBCTransaction& pTransacao, const std::string& pPedido)
-{
-    if (pPedido.empty())
-        return true;
-    try {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        return t.Iniciada() &&
-               core::Sql_Executar(t.Query(), "update PEDI01 set CODACES = 'F' where PEDIDO = :PEDIDO",
-                                  {{"PEDIDO", pPedido}}, true, false) &&
-               t.Confirmar();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {

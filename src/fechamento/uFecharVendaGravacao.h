@@ -7,6 +7,7 @@
 //     auto r = FecharVenda_Gravar(DMMaster->IBCTransaction_Venda, cab, itens, parcelas);
 //     if (!r.Gravada) Msg_Erro(r.Mensagem, 500, 220); else FPedido = r.Pedido;
 #pragma once
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -145,6 +146,12 @@ std::vector<TFecharVendaItem> FecharVendaItens_DoCupom(const vendas::TCupomFisca
 // ... from the manual sale's item table (CodProd, Numero, Qtdade, Preco, Preco_Bruto, PCusto).
 std::vector<TFecharVendaItem> FecharVendaItens_DaVendaManual(TDataSet& pCdsTmpMovi01);
 
+// After a commit whose answer was lost: whether the saved row is there, counted by pSql ("select count(*) as N
+// ...", by the key drawn inside the save) on pConexao, linked again when needed. pSabido false while nobody can
+// tell (still no link).
+bool Gravacao_Existe(TIBCConnection* pConexao, const std::string& pSql, const core::TSqlParametros& pParametros,
+                     bool& pSabido);
+
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
 // changes): header (a new order from INCLUIR_PEDIDO, or the existing order updated), complements, participation,
 // conference, items, installments (when needed), used bonus, consignment, gift vouchers; one commit. A failure
@@ -165,9 +172,6 @@ TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTra
 // note number). Committed; false after a rollback.
 bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                       const std::string& pCoo);
-
-// The order of a finished fiscal-printer sale marked closed (CODACES 'F'); committed, false after a rollback.
-bool FecharEncomenda(TIBCTransaction& pTransacao, const std::string& pPedido);
 
 // What is still pending in the sale transaction committed with retention (every way out of OK ends so).
 bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao);

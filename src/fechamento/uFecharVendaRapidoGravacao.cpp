@@ -432,37 +432,20 @@ bool PedidoGravado(TIBCConnection* conexao, const TVendaRapida& v, const std::st
                    bool& sabido)
 {
     sabido = false;
-    if (!conexao || pedido.empty())
+    if (pedido.empty())
         return false;
-    try {
-        if (!conexao->Connected())
-            conexao->Connect();
-        core::TTransacaoEscopo leitura(*conexao);
-        if (!leitura.Iniciada())
-            return false;
-        TIBCQuery& q = leitura.Query();
-        std::string sql = "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO";
-        core::TSqlParametros p{{"PEDIDO", pedido}};
-        if (!novo) {
-            sql += " and TIPO = :TIPO and BRUTO = :BRUTO and CODFORN = :CODFORN and OPERADOR = :OPERADOR"
-                   " and TPG = :TPG";
-            p.insert(p.end(), {{"TIPO", v.Consignado ? "K" : "1"},
-                               {"BRUTO", v.Bruto},
-                               {"CODFORN", v.CodClie},
-                               {"OPERADOR", std::to_string(v.Operador)},
-                               {"TPG", v.Tpg}});
-        }
-        if (!core::Sql_Abrir(q, sql, p, false, true))
-            return false;
-        const bool existe = q.FieldByName("N").AsInteger() > 0;
-        q.Close();
-        sabido = true;
-        return existe;
-    } catch (const EAbort&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;  // still no link
+    std::string sql = "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO";
+    core::TSqlParametros p{{"PEDIDO", pedido}};
+    if (!novo) {
+        sql += " and TIPO = :TIPO and BRUTO = :BRUTO and CODFORN = :CODFORN and OPERADOR = :OPERADOR"
+               " and TPG = :TPG";
+        p.insert(p.end(), {{"TIPO", v.Consignado ? "K" : "1"},
+                           {"BRUTO", v.Bruto},
+                           {"CODFORN", v.CodClie},
+                           {"OPERADOR", std::to_string(v.Operador)},
+                           {"TPG", v.Tpg}});
     }
+    return Gravacao_Existe(conexao, sql, p, sabido);
 }
 
 } // namespace

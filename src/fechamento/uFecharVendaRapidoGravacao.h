@@ -130,6 +130,9 @@ std::vector<TVendaRapidaResumo> VendaRapida_Resumo(const TVendaRapida& pVenda,
 void VendaRapida_DescontoTipo(vendas::TFrmVendasTabelas& pTabelas, const std::string& pCodProd,
                               const std::string& pNumero, const std::string& pDescontoTipo, std::string& pTexto,
                               TDateTime& pIni, TDateTime& pFim);
+// The sales screen's items with what it recorded of each (stock sold beyond, the discount kind's text); empty
+// without the sales screen.
+std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas();
 // A unit price of many decimals as the quick save stores it.
 double VendaRapida_PrecoUnitario(double pPreco);
 

@@ -18,6 +18,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include <algorithm>
+#include <map>
 
 namespace fechamento {
 
@@ -119,8 +120,35 @@ std::vector<Currency> NFCeRapido_PartesVenda(const TNFCeRapidoItensEntrada& e, c
 
 namespace {
 
+// PIS and COFINS rates and codes of an NCM and CFOP, the same for every line of one pass (store, regime and day
+// fixed): looked up once per pair.
+struct TPisCofins {
+    bool comAliquotas = false;
+    Currency pPis, pCofins;
+    std::string cstPis, cstCofins;
+};
+using TPisCofinsDaPassada = std::map<std::pair<std::string, std::string>, TPisCofins>;
+
+TPisCofins& PisCofins_Do(TPisCofinsDaPassada& pPassada, const std::string& loja, const std::string& ncm,
+                         const std::string& cfop, bool comAliquotas)
+{
+    auto [it, nova] = pPassada.try_emplace({ncm, cfop});
+    TPisCofins& r = it->second;
+    if (nova) {
+        nfe::Movi01Calc_PisCst(loja, ncm, cfop, r.cstPis);
+        nfe::Movi01Calc_CofinsCst(loja, ncm, cfop, r.cstCofins);
+    }
+    if (comAliquotas && !r.comAliquotas) {
+        r.pPis = nfe::Movi01Calc_PisAliquota(loja, ncm, cfop);
+        r.pCofins = nfe::Movi01Calc_CofinsAliquota(loja, ncm, cfop);
+        r.comAliquotas = true;
+    }
+    return r;
+}
+
 TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loja, int regime, const TNFCeItem& i,
-                        Currency parteVenda, Currency parteFrete, Currency parteAcrescimo, bool fcpLigado)
+                        Currency parteVenda, Currency parteFrete, Currency parteAcrescimo, bool fcpLigado,
+                        TPisCofinsDaPassada& pisCofins)
 {
     TLinhaNFCe l;
     TNFCeRapidoItemValores& v = l.v;
@@ -188,8 +216,9 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
     if (regime == 3 && nfe::Movi01Calc_CfopTipo(p.CFOP) == nfe::cCfopVenda) {
         v.BasePisCofins =
             semParte - (shell::vLojaPar_FrmVenda_ReducaoBC_PisCofins.at(lojaNum) ? v.vICMS : Currency());
-        const Currency pPis = nfe::Movi01Calc_PisAliquota(loja, i.Ncm, p.CFOP);
-        const Currency pCofins = nfe::Movi01Calc_CofinsAliquota(loja, i.Ncm, p.CFOP);
+        const TPisCofins& pc = PisCofins_Do(pisCofins, loja, i.Ncm, p.CFOP, true);
+        const Currency pPis = pc.pPis;
+        const Currency pCofins = pc.pCofins;
         v.pPIS = pPis.ToDouble();
         v.pCOFINS = pCofins.ToDouble();
         v.vPIS = core::ArredondaCurr(nfe::Movi01Calc_PisValor(i.Ncm, p.CFOP, pPis, v.BasePisCofins), 2);
@@ -247,47 +276,55 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
         d.ComVItem = true;  // the item's share of vNFTot, made with the totals
     }
 
-    std::string cstPis, cstCofins;
-    nfe::Movi01Calc_PisCst(loja, i.Ncm, p.CFOP, cstPis);
-    nfe::Movi01Calc_CofinsCst(loja, i.Ncm, p.CFOP, cstCofins);
-    d.imposto.PIS.CST = nfe::NFeConv_StrToCSTPis(cstPis);
+    const TPisCofins& pc = PisCofins_Do(pisCofins, loja, i.Ncm, p.CFOP, false);
+    d.imposto.PIS.CST = nfe::NFeConv_StrToCSTPis(pc.cstPis);
     d.imposto.PIS.vBC = v.BasePisCofins;
     d.imposto.PIS.pPIS = v.pPIS;
     d.imposto.PIS.vPIS = v.vPIS;
-    d.imposto.COFINS.CST = nfe::NFeConv_StrToCSTCofins(cstCofins);
+    d.imposto.COFINS.CST = nfe::NFeConv_StrToCSTCofins(pc.cstCofins);
     d.imposto.COFINS.vBC = v.BasePisCofins;
     d.imposto.COFINS.pCOFINS = v.pCOFINS;
     d.imposto.COFINS.vCOFINS = v.vCOFINS;
     return l;
 }
 
+// The write-back's statement, the same for every line of a pass: the line's own MOVI01 row found by its key
+// alone (a product condition would let the engine walk the product's whole history).
+std::string Movi01_ImpostosSql()
+{
+    return std::string("update MOVI01 set CFOP = :CFOP, VL_BC = :VL_BC, ALIQ_ICMS = :ALIQ_ICMS, VL_ICMS = :VL_ICMS, "
+                       "VL_BC_ICMS_ST = :VL_BC_ICMS_ST, ALIQ_ST = :ALIQ_ST, VL_ICMS_ST = :VL_ICMS_ST, "
+                       "VL_BC_PIS_COFINS = :VL_BC_PIS_COFINS, ALIQ_PIS = :ALIQ_PIS, VL_PIS = :VL_PIS, "
+                       "ALIQ_COFINS = :ALIQ_COFINS, VL_COFINS = :VL_COFINS") +
+           (shell::vLojaMod_frmEncomendas ? ", CST = :CST" : "") +
+           " where PEDIDO = :PEDIDO and LOJA = :LOJA and TIPO = '1' and NROITEM = :NROITEM";
+}
+
 // The line's CFOP and taxes on its own MOVI01 row; exactly one row must change.
-bool Movi01_ImpostosGravar(TIBCQuery& q, const TNFCeRapidoItensEntrada& e, const std::string& loja,
-                           const TNFCeItem& i, const TLinhaNFCe& l)
+bool Movi01_ImpostosGravar(TIBCQuery& q, const std::string& sql, const TNFCeRapidoItensEntrada& e,
+                           const std::string& loja, const TNFCeItem& i, const TLinhaNFCe& l)
 {
     const TNFCeRapidoItemValores& v = l.v;
-    core::TSqlComando c;
-    c.Campo("CFOP", TValor(l.d.prod.CFOP))
-        .Campo("VL_BC", TValor(v.Base))
-        .Campo("ALIQ_ICMS", TValor(v.Aliquota))
-        .Campo("VL_ICMS", TValor(v.vICMS))
-        .Campo("VL_BC_ICMS_ST", TValor(Currency()))
-        .Campo("ALIQ_ST", TValor(0.0))
-        .Campo("VL_ICMS_ST", TValor(Currency()))
-        .Campo("VL_BC_PIS_COFINS", TValor(v.BasePisCofins))
-        .Campo("ALIQ_PIS", TValor(v.pPIS))
-        .Campo("VL_PIS", TValor(v.vPIS))
-        .Campo("ALIQ_COFINS", TValor(v.pCOFINS))
-        .Campo("VL_COFINS", TValor(v.vCOFINS));
+    // Texts as the database holds them.
+    const auto texto = [](const std::string& t) { return TValor(core::Sql_TextoDoBanco(t)); };
+    core::TSqlParametros p = {{"CFOP", texto(l.d.prod.CFOP)},
+                              {"VL_BC", TValor(v.Base)},
+                              {"ALIQ_ICMS", TValor(v.Aliquota)},
+                              {"VL_ICMS", TValor(v.vICMS)},
+                              {"VL_BC_ICMS_ST", TValor(Currency())},
+                              {"ALIQ_ST", TValor(0.0)},
+                              {"VL_ICMS_ST", TValor(Currency())},
+                              {"VL_BC_PIS_COFINS", TValor(v.BasePisCofins)},
+                              {"ALIQ_PIS", TValor(v.pPIS)},
+                              {"VL_PIS", TValor(v.vPIS)},
+                              {"ALIQ_COFINS", TValor(v.pCOFINS)},
+                              {"VL_COFINS", TValor(v.vCOFINS)},
+                              {"PEDIDO", texto(e.Pedido)},
+                              {"LOJA", texto(loja)},
+                              {"NROITEM", TValor(i.NroItem)}};
     if (shell::vLojaMod_frmEncomendas)
-        c.Campo("CST", TValor(i.SitTrib));
-    c.Condicao("PEDIDO", TValor(e.Pedido))
-        .Condicao("LOJA", TValor(loja))
-        .Condicao("TIPO", TValor(std::string("1")))
-        .Condicao("NROITEM", TValor(i.NroItem))
-        .Condicao("CODPROD", TValor(i.CodProd))
-        .Condicao("NUMERO", TValor(i.Numero));
-    if (!c.Executar(q, core::TSqlOperacao::Update, "MOVI01", "", false))
+        p.emplace_back("CST", texto(i.SitTrib));
+    if (!core::Sql_Executar(q, sql, p, false, false))
         return false;
     if (q.RowsAffected() != 1) {
         core::Msg_Erro("Não foi possível gravar os impostos do item " + std::to_string(i.NroItem) + " (" +
@@ -372,11 +409,14 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
     const std::vector<Currency> acrescimos = NFCeRapido_Ratear(Positivo(e.Acrescimo), liquidos, e.TotalItens, linhas);
 
     TIBCQuery& q = t.Query();
+    const std::string sql = Movi01_ImpostosSql();
+    TPisCofinsDaPassada pisCofins;
     const size_t primeiro = pNFe.det.size();
     for (size_t k = 0; k < itens.size(); ++k) {
-        TLinhaNFCe l = Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado);
+        TLinhaNFCe l =
+            Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado, pisCofins);
         l.d.nItem = int(pNFe.det.size()) + 1;
-        if (!Movi01_ImpostosGravar(q, e, loja, *itens[k], l))
+        if (!Movi01_ImpostosGravar(q, sql, e, loja, *itens[k], l))
             return false;  // the step rolls back
         Totais_Somar(pTotais, l);
         pNFe.det.push_back(std::move(l.d));

@@ -30,6 +30,7 @@
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendas_ParcelaPorCond01.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "shell/uValidaDesconto.h"
 #include <algorithm>
 #include <memory>
@@ -333,14 +334,7 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
             return false;
         }
     } else {
-        const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaGeral>(
-            cadastros::frmPesquisaGeral, this, core::TModalComo::SobreChamadorSombra,
-            [&](cadastros::TfrmPesquisaGeral& p) {
-                p.Caption("Pesquisa de Condição de Pagto");
-                p.Pesquisa(&condicoes, "CONDICAO", "DESCR");
-                return true;
-            });
-        if (r != mrOk || !condicoes.Active() || condicoes.IsEmpty())
+        if (!Condicao_Pesquisar(this, condicoes))
             return false;
     }
     cadastros::TCond01 c;
@@ -356,17 +350,12 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
         vCond01Int[i] = c.fInt[i + 1];
     vEdtCodCondicaoOld = c.fCondicao;
     if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
-        std::unique_ptr<vendas::TFrmVendas_ParcelaPorCond01> calc(NovoForm<vendas::TFrmVendas_ParcelaPorCond01>(this));
-        calc->Caption("Calcular acréscimo de juros por condição");
-        calc->setChamadoPeloForm(this);
-        calc->setVlVenda(TotalBruto->Value().ToDouble());
-        if (core::MostraModal(this, calc.get(), true) != mrOk) {
+        if (!Condicao_AcrescimoPerguntar(this, TotalBruto->Value(), vCond01Percentual)) {
             if (!pCodigo.empty())
                 Campo_Focar(CodCondicao);
             vEdtCodCondicaoOld.clear();
             return false;
         }
-        vCond01Percentual = calc->getAcrescimoPerc();
     }
     Cond01Aplicar();
     return true;

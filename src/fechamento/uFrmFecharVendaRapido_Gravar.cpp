@@ -59,8 +59,10 @@ std::vector<TVendaRapidaPagamento> PagamentosDaTabela(TVirtualTable& t, std::str
     return r;
 }
 
+} // namespace
+
 // The sales screen's items with what it recorded of each: stock sold beyond, and the discount kind's text.
-std::vector<TFecharVendaItem> ItensDaTelaDeVendas()
+std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas()
 {
     vendas::TfrmVendas* v = vendas::frmVendas;
     if (!v)
@@ -83,8 +85,6 @@ std::vector<TFecharVendaItem> ItensDaTelaDeVendas()
     }
     return itens;
 }
-
-} // namespace
 
 TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
 {
@@ -126,7 +126,7 @@ TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
     if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(this, false))
         v.FuncionalDocumento = farmacia::DmFuncional->DbValue_Documento(0);
     v.Pagamentos = PagamentosDaTabela(cdsFormaPagamento, v.Tpg);
-    v.Itens = ItensDaTelaDeVendas();
+    v.Itens = FecharVendaItens_DaTelaDeVendas();
     const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     const std::string ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF;
     v.ItemCfop = [this, ufLoja, ufCliente](const std::string& pCst) {

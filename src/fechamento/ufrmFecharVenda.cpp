@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
@@ -31,6 +32,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
+#include "encomendas/uFrmEncomendasJux.h"
 #include "farmacia/uDmEPharmaWeb.h"
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
@@ -364,7 +366,6 @@ void TfrmFecharVenda::Montar()
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     btnPixTeste->OnClick = [this](TObject* s) { btnPixTesteClick(s); };
     BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
-    btnPesquisarVendedor->OnClick = [this](TObject* s) { btnPesquisarVendedorClick(s); };
     CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
     CodVendedor->OnKeyPress = [this](TObject* s, Char& k) { CodVendedorKeyPress(s, k); };
     VrPago->OnKeyPress = [this](TObject* s, Char& k) { VrPagoKeyPress(s, k); };
@@ -388,6 +389,7 @@ void TfrmFecharVenda::Montar()
                                                               cbxFormaDePagto, edDesconto, VlFrete, VrPago,
                                                               Edt_NumNota, cbPrimeiraCompra})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
+    CamposMontar();
 }
 
 // ---- opening and closing
@@ -424,6 +426,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
     for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
         c->Visible(vRespTecnicoObrigatorio);
+    CamposAbrir();
     // Layout by kind: without the rental panel the form is shorter by its height.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
@@ -495,7 +498,7 @@ void TfrmFecharVenda::FormShow(TObject*)
             EdtEntrFone->Text(q.vQPlacaEntrFone);
         }
         if (!Trim(CodCondicao->Text()).empty())
-            Condicao_Localizar(this, vTmpArea, CodCondicao->Text());
+            CondicaoSelecionar(this, CodCondicao->Text());
         ClienteResolver(this);
         CodVendedorExit(this);
         Totais_Recalcular();
@@ -526,7 +529,7 @@ void TfrmFecharVenda::FormShow(TObject*)
             ClienteResolver(this);
         CodCondicao->Text(p.Condicao);
         if (!p.Condicao.empty())
-            Condicao_Localizar(this, vTmpArea, p.Condicao);
+            CondicaoSelecionar(this, p.Condicao);
         if (!p.Documento.empty())
             cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
         vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
@@ -582,6 +585,9 @@ void TfrmFecharVenda::TotalBruto_Calcular()
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The callers hand their cart total in; the sales screen also gives the part not in promotion.
     e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
+    // The condition's total of the sale while the orders screen is open; without it the caller's total stands.
+    if (encomendas::frmEncomendasJux)
+        e.ValorCondicao = RetornaValorCondicao();
     e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
     e.Conv_TDesconto = vConv_TDesconto;
     e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
@@ -623,34 +629,6 @@ void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
 }
 
 void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
-
-void TfrmFecharVenda::VrPagoEnter(TObject*)
-{
-    if (Trim(VrPago->Text()).empty()) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco->Value({});
-    } else {
-        Troco_Calcular();
-    }
-    VrPago->SelectAll();
-}
-
-void TfrmFecharVenda::CodVendedorExit(TObject*)
-{
-    const std::string codigo = Trim(CodVendedor->Text());
-    if (codigo.empty() || codigo == "-1") {
-        if (codigo.empty())
-            Vendedor->Text("");
-        return;
-    }
-    std::string nome;
-    if (shell::DMMaster && Vendedor_Ler(shell::DMMaster->Consulta, codigo, nome, vVend01Comissao)) {
-        CodVendedor->Text(Vendedor_Codigo(codigo));
-        Vendedor->Text(nome);
-        return;
-    }
-    Vendedor->Text("");
-}
 
 bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
@@ -704,9 +682,10 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
             core::TrazJanelaParaFrente(this);
             core::Msg_Informacao(resp.Aviso.Texto, resp.Aviso.Caixa);
         }
-        // The quick registration belongs to the second half of the closing: until it comes, its message is told.
-        if (resp.AbrirCadastroResumido && !resp.MensagemCadastro.empty() && !m_abrindo)
-            core::Msg_Informacao(resp.MensagemCadastro, {350, 220});
+        // The quick registration; after the lookup's own message only for a text it can take.
+        if (resp.AbrirCadastroResumido && !m_abrindo &&
+            (!resp.Aviso || Cliente_ConsultaArgumento(edCodClie->Text(), "").Abrir))
+            ClienteConsultarOuCadastrar(this, resp.MensagemCadastro);
         focarCliente();
         return false;
     }
@@ -765,7 +744,7 @@ void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado)
 
 void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
 {
-    for (TBitBtn* b : {btnPesquisar, Btn_CadastroCliente, btnGiverConsultaSaldo})
+    for (TBitBtn* b : {btnPesquisar, Btn_CadastroCliente, btnGiverConsultaSaldo, TbFidelidade})
         b->Enabled(pHabilitado);
 }
 
@@ -857,7 +836,7 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
 
 void TfrmFecharVenda::CodCondicaoEnter(TObject*)
 {
-    vEdtCodCondicaoOld = CodCondicao->Text();
+    // vEdtCodCondicaoOld keeps the last accepted condition: a refused surcharge makes the next exit ask again.
     CodCondicao->SelectAll();
 }
 
@@ -873,11 +852,11 @@ void TfrmFecharVenda::CodCondicaoExit(TObject* s)
         return;
     }
     CodCondicao->Text(core::ZerosEsquerda(codigo, 2));
-    if (!Condicao_Localizar(s, vTmpArea, CodCondicao->Text()))
+    // The selection applies the condition to the totals.
+    if (!CondicaoSelecionar(s, CodCondicao->Text()))
         return;
-    if (s != vendas::frmVendas && !m_abrindo)
+    if (s != vendas::frmVendas && !m_abrindo && !shell::vCfg_CONFEITARIA)
         Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
-    CondicaoRecalcular();
 }
 
 void TfrmFecharVenda::CondicaoRecalcular()
@@ -1143,29 +1122,6 @@ void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
     pnlVlConcedidoValor->Visible(false);
 }
 
-bool TfrmFecharVenda::Condicao_Localizar(TObject*, const std::string& pArea, const std::string& pCondicao)
-{
-    cadastros::TCond01 c;
-    if (!shell::DMMaster || !fechamento::Condicao_Ler(*shell::DMMaster, pArea, pCondicao, c)) {
-        Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
-        if (!m_abrindo)
-            core::Msg_Informacao("Condição não encontrada!", {400, 220});
-        CodCondicao->Text("");
-        if (!m_abrindo && CodCondicao->CanFocus())
-            CodCondicao->SetFocus();
-        return false;
-    }
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    vEdtCodCondicaoOld = c.fCondicao;
-    vCond01Percentual = c.fPercentual;
-    vCond01Pagto = c.fPagto;
-    vFecharVenda.PagtoTipo = c.fPagtoTipo();
-    return true;
-}
-
 void TfrmFecharVenda::Condicao_PreencherUnica()
 {
     cadastros::TCond01 c;
@@ -1309,7 +1265,8 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
     if (Key != VK_RETURN)
         return;
     // These fields move on Enter by their own rules (their key-press handlers).
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, CodCondicao, VrPago, edDesconto, VlFrete})
+    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, CodCondicao, VrPago,
+                                                              edDesconto, VlFrete, Edt_NumNota, cbxFormaDePagto})
         if (Sender == c)
             return;
     // Enter on an empty customer field opens the customer search.
@@ -1402,41 +1359,6 @@ void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
 }
 
 void TfrmFecharVenda::VlFreteKeyPress(TObject* Sender, Char& Key) { edDescontoKeyPress(Sender, Key); }
-
-void TfrmFecharVenda::BtnCondicaoClick(TObject*)
-{
-    if (!shell::DMMaster || !shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, "", true, ""))
-        return;
-    core::Form_CriarSeNil(cadastros::frmPesquisaGeral, 3);
-    if (!cadastros::frmPesquisaGeral)
-        return;
-    cadastros::TfrmPesquisaGeral& p = *cadastros::frmPesquisaGeral;
-    p.Caption("Pesquisa de Condição de Pagto");
-    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    p.Pesquisa(&condicoes, "CONDICAO", "DESCR");
-    if (core::MostraModal(this, &p, false) == mrOk && !condicoes.IsEmpty()) {
-        CodCondicao->Text(condicoes.FieldByName("CONDICAO").AsString());
-        CodCondicaoExit(BtnCondicao);
-        return;
-    }
-    Campo_Focar(CodCondicao, true);
-}
-
-void TfrmFecharVenda::btnPesquisarVendedorClick(TObject*)
-{
-    using cadastros::frmPesquisaDeVendedoresAtivos;
-    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-    if (!frmPesquisaDeVendedoresAtivos)
-        return;
-    frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
-    // Opens on the list of the active sellers.
-    frmPesquisaDeVendedoresAtivos->AbrirVend01("");
-    if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, false) == mrOk && frmPesquisaDeVendedoresAtivos &&
-        !frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty()) {
-        CodVendedor->Text(frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
-        CodVendedorExit(btnPesquisarVendedor);
-    }
-}
 
 void TfrmFecharVenda::TaxaEntrega_Calcular()
 {
@@ -1938,7 +1860,6 @@ bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloFo
 {
     return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
 }
-void TfrmFecharVenda::Orcamento_ImprimirComParcelas() {}
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
     // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
@@ -1958,12 +1879,6 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     o.Versao = shell::vVersao;
     fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
                                         vendas::frmVendas->Cupom.Linhas());
-}
-
-void TfrmFecharVenda::FecharEncomenda()
-{
-    if (shell::DMMaster)
-        fechamento::FecharEncomenda(shell::DMMaster->IBCTransaction_Venda, FPedido);
 }
 
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
@@ -2322,7 +2237,8 @@ void TfrmFecharVenda::OKExecutar()
         }
         if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
             if (shell::vCfg_IMPRIME_ORCAMENTO)
-                Orcamento_ImprimirComParcelas();
+                OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas()
+                                                    : std::vector<vendas::TCupomLinha>{});
             if (ECF_CupomFidelidadeBonusUsado())
                 ModalResult(mrOk);
             return;

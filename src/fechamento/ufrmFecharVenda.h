@@ -32,6 +32,7 @@
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uFrmVendasCupomPresente.h"
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,8 +169,6 @@ public:
     // ---- fields
     void Totais_Recalcular();
     void Troco_Calcular();
-    void VrPagoEnter(TObject* Sender);
-    void CodVendedorExit(TObject* Sender);
     bool ClienteResolver(TObject* Sender);
     void edCodClieEnter(TObject* Sender);
     void edCodClieExit(TObject* Sender);
@@ -196,7 +195,6 @@ public:
     bool VlConcedido_Carregar(TForm* pChamadoPeloForm);
     void CreditoTroca_PaineisAtualizar();
     void VlConcedido_PaineisAtualizar();
-    bool Condicao_Localizar(TObject* Sender, const std::string& pArea, const std::string& pCondicao);
     void Condicao_PreencherUnica();
     void DescontoHabilitar(bool pHabilitado);
     void DescontoHabilitarPelaLoja(bool pBloqueado);
@@ -213,9 +211,7 @@ public:
     // Also the key handler of the bonus and granted-credit values.
     void edDescontoKeyPress(TObject* Sender, Char& Key);
     void VlFreteKeyPress(TObject* Sender, Char& Key);
-    // The condition and seller searches: a chosen row fills the code and is looked up as when typed.
-    void BtnCondicaoClick(TObject* Sender);
-    void btnPesquisarVendedorClick(TObject* Sender);
+    // The condition and seller search buttons beside their codes.
     TBitBtn *BtnCondicao = nullptr, *btnPesquisarVendedor = nullptr;
     void TaxaEntrega_Calcular();
     void btnCloseClick(TObject* Sender);
@@ -232,6 +228,33 @@ public:
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
+
+    // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
+    TBitBtn*& btnPesqVend = btnPesquisarVendedor;
+    TBitBtn *BtnRespTecnico = nullptr, *btnTefObtemCpf = nullptr, *TbFidelidade = nullptr;
+    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden)
+    std::array<int, 16> vCond01Int{};    // the chosen condition's installment days
+    void CamposMontar();                 // their buttons and events, when the screen is made
+    void CamposAbrir();                  // the buttons the station and the profile show, at each opening
+    void CodVendedorExit(TObject* Sender);
+    void btnPesqVendClick(TObject* Sender);
+    void EdtRespTecnicoKeyPress(TObject* Sender, Char& Key);
+    void EdtRespTecnicoExit(TObject* Sender);
+    void BtnRespTecnicoClick(TObject* Sender);
+    // The quick registration opened on what was typed; true when it was shown.
+    bool ClienteConsultarOuCadastrar(TObject* Sender, const std::string& pMensagem);
+    void CadastroTelaLiberar();
+    void Btn_CadastroClienteClick(TObject* Sender);
+    void btnTefObtemCpfClick(TObject* Sender);
+    void TbFidelidadeClick(TObject* Sender);
+    // The condition of the code, or the one picked in the search without a code; true when it was applied.
+    bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
+    void BtnCondicaoClick(TObject* Sender);
+    void cbxFormaDePagtoExit(TObject* Sender);
+    void cbxFormaDePagtoKeyPress(TObject* Sender, Char& Key);
+    void Edt_NumNotaKeyPress(TObject* Sender, Char& Key);
+    void VrPagoEnter(TObject* Sender);
+    bool m_codigoSaindo = false;  // a seller or technician code's exit is running
 
     // ---- CRM bonus
     void CrmBonus_Criar();
@@ -352,8 +375,6 @@ public:
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
-    void FecharEncomenda();
-    void Orcamento_ImprimirComParcelas();
     void Orcamento_ImprimirLocal();
     void WhatsAppPosVenda(const std::string& pArquivo);
     void DesfazVendaFalhaPagamento();
@@ -380,12 +401,21 @@ public:
     Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
     std::string& vTroca_Lista = Troca.vTroca_Lista;
 
+    // ---- the quote on the matrix printer and the small operations (ufrmFecharVenda_Operacoes.cpp)
+    // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
+    // is told and the closing goes on.
+    void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
     // The matrix printer's writer: by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    void escreve(int pLinha, int pColuna, const std::string& pModo, const std::string& pTexto)
-    {
-        Matricial.escreve(pLinha, pColuna, pModo, pTexto);
-    }
+    void escreve(int linha, int coluna, const std::string& msg, const std::string& tipo);
+    // The order's total under the condition cdsCOND01 stands on; 0 while the orders screen is closed.
+    Currency RetornaValorCondicao();
+    // The open orders loaded into this sale marked finished, all or none; a failure is told.
+    void FecharEncomenda();
+    // The quantity taken out of the product's expiry batches, earliest first.
+    void ControlaValidade(const std::string& CodProd, double Qtde);
+    // The customer has an unpaid returned cheque: told ("Venda Bloqueada"), true.
+    bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
     // The message panel: shown with its text, hidden when the text is empty.

@@ -14,9 +14,53 @@ namespace {
 
 const std::string cTracejado(60, '-');
 
-std::string Valor10(Currency v) { return core::CompletaEspacosEsquerda(v.Formatar(2), 10); }
+std::string Valor10(Currency v) { return Orcamento_Valor(v); }
 
 } // namespace
+
+std::string Orcamento_Valor(Currency pValor) { return core::CompletaEspacosEsquerda(pValor.Formatar(2), 10); }
+
+void Orcamento_ImprimirCabecalho(TImpressoraMatricial& pImpressora, const std::string& pEmpresa,
+                                 const std::string& pPedido, const std::string& pCodClie, const std::string& pNome,
+                                 const std::string& pVendedor)
+{
+    const std::string linhas[] = {cTracejado,
+                                  pEmpresa,
+                                  cTracejado,
+                                  "ORCAMENTO No. " + pPedido,
+                                  "CLIENTE...... " + pCodClie + "-" + pNome,
+                                  "VENDEDOR..... " + pVendedor,
+                                  "REFERENCIA   DESCRICAO                           QUANT    UNITARIO    TOTAL",
+                                  cTracejado};
+    int l = 0;
+    for (const std::string& texto : linhas)
+        pImpressora.escreve(++l, 0, texto, "N");
+}
+
+void Orcamento_ImprimirParcela(TImpressoraMatricial& pImpressora, int pLinha, const TOrcamentoImpresso::Parcela& p)
+{
+    pImpressora.escreve(pLinha, 0, p.Parcela, "N");
+    pImpressora.escreve(pLinha, 12, core::Data_Texto(p.Vencimento), "N");
+    pImpressora.escreve(pLinha, 24, Orcamento_Valor(p.Valor), "N");
+    pImpressora.escreve(pLinha, 39, p.Descricao, "N");
+}
+
+std::vector<TOrcamentoImpresso::Parcela> Orcamento_Parcelas(TIBCQuery& pQuery, const std::string& pPedido)
+{
+    std::vector<TOrcamentoImpresso::Parcela> parcelas;
+    if (!core::Sql_Abrir(pQuery,
+                         "select r.VL_DEVI, r.DTA_VENCI, r.PARCELA, t.DESCRICAO\r\n"
+                         "from RECE01 r inner join TIPO_DOC t on (t.CODIGO = r.TIPODOC)\r\n"
+                         "where r.PEDIDO = :PEDIDO\r\n"
+                         "order by r.PARCELA",
+                         {{"PEDIDO", TValor(pPedido)}}, true))
+        return parcelas;
+    for (; !pQuery.Eof(); pQuery.Next())
+        parcelas.push_back({pQuery.FieldByName("PARCELA").AsString(), pQuery.FieldByName("DESCRICAO").AsString(),
+                            pQuery.FieldByName("DTA_VENCI").AsDateTime(), pQuery.FieldByName("VL_DEVI").AsCurrency()});
+    pQuery.Close();
+    return parcelas;
+}
 
 bool Orcamento_Carregar(TIBCQuery& pQuery, const std::string& pPedido, TOrcamentoImpresso& pOrcamento)
 {
@@ -55,19 +99,7 @@ bool Orcamento_Carregar(TIBCQuery& pQuery, const std::string& pPedido, TOrcament
     pQuery.Close();
     if (pOrcamento.Itens.empty())
         return false;
-    if (core::Sql_Abrir(pQuery,
-                        "select r.VL_DEVI, r.DTA_VENCI, r.PARCELA, t.DESCRICAO\r\n"
-                        "from RECE01 r inner join TIPO_DOC t on (t.CODIGO = r.TIPODOC)\r\n"
-                        "where r.PEDIDO = :PEDIDO\r\n"
-                        "order by r.PARCELA",
-                        parametros, true)) {
-        for (; !pQuery.Eof(); pQuery.Next())
-            pOrcamento.Parcelas.push_back({pQuery.FieldByName("PARCELA").AsString(),
-                                           pQuery.FieldByName("DESCRICAO").AsString(),
-                                           pQuery.FieldByName("DTA_VENCI").AsDateTime(),
-                                           pQuery.FieldByName("VL_DEVI").AsCurrency()});
-        pQuery.Close();
-    }
+    pOrcamento.Parcelas = Orcamento_Parcelas(pQuery, pPedido);
     if (core::Sql_Abrir(pQuery, "select first 1 EMPRESA from PARAM01")) {
         pOrcamento.Empresa = pQuery.Eof() ? "" : pQuery.FieldByName("EMPRESA").AsString();
         pQuery.Close();
@@ -79,16 +111,9 @@ void Orcamento_Imprimir(TImpressoraMatricial& pImpressora, const TOrcamentoImpre
                         TDateTime pData)
 {
     pImpressora.Reiniciar();
-    int l = 1;
-    auto escreve = [&](int coluna, const std::string& texto) { pImpressora.escreve(l, coluna, "N", texto); };
-    escreve(0, cTracejado);
-    ++l, escreve(0, o.Empresa);
-    ++l, escreve(0, cTracejado);
-    ++l, escreve(0, "ORCAMENTO No. " + o.Pedido);
-    ++l, escreve(0, "CLIENTE...... " + o.CodClie + "-" + o.Nome);
-    ++l, escreve(0, "VENDEDOR..... " + o.NomeVend);
-    ++l, escreve(0, "REFERENCIA   DESCRICAO                           QUANT    UNITARIO    TOTAL");
-    ++l, escreve(0, cTracejado);
+    Orcamento_ImprimirCabecalho(pImpressora, o.Empresa, o.Pedido, o.CodClie, o.Nome, o.NomeVend);
+    int l = 8;
+    auto escreve = [&](int coluna, const std::string& texto) { pImpressora.escreve(l, coluna, texto, "N"); };
     Currency somaPrecos, somaTotais;
     for (const auto& i : o.Itens) {
         ++l;
@@ -107,11 +132,7 @@ void Orcamento_Imprimir(TImpressoraMatricial& pImpressora, const TOrcamentoImpre
     l += 2, escreve(0, "PARCELA     VENCIMENTO       VALOR     TIPO");
     Currency somaParcelas;
     for (const auto& p : o.Parcelas) {
-        ++l;
-        escreve(0, p.Parcela);
-        escreve(12, core::Data_Texto(p.Vencimento));
-        escreve(24, Valor10(p.Valor));
-        escreve(39, p.Descricao);
+        Orcamento_ImprimirParcela(pImpressora, ++l, p);
         somaParcelas += p.Valor;
     }
     ++l, escreve(0, "Total das Parcelas.:");

@@ -33,6 +33,17 @@ bool Orcamento_Carregar(TIBCQuery& pQuery, const std::string& pPedido, TOrcament
 // business date, and ten lines of paper feed. Returned items (type "5") print with negative quantity and total.
 void Orcamento_Imprimir(TImpressoraMatricial& pImpressora, const TOrcamentoImpresso& pOrcamento,
                         const std::string& pMsgIf, TDateTime pData);
+// The pieces the closing screen's quote shares: the heading at lines 1 to 8 (company, order, customer, seller and
+// the column titles between dash lines), an installment's line (installment, due date, value, document), a value
+// of the columns (thousands, two decimals, padded on the left to 10) and the order's installments with their
+// document's description, by installment.
+void Orcamento_ImprimirCabecalho(TImpressoraMatricial& pImpressora, const std::string& pEmpresa,
+                                 const std::string& pPedido, const std::string& pCodClie, const std::string& pNome,
+                                 const std::string& pVendedor);
+void Orcamento_ImprimirParcela(TImpressoraMatricial& pImpressora, int pLinha,
+                               const TOrcamentoImpresso::Parcela& pParcela);
+std::string Orcamento_Valor(Currency pValor);
+std::vector<TOrcamentoImpresso::Parcela> Orcamento_Parcelas(TIBCQuery& pQuery, const std::string& pPedido);
 // The file or queue the station's setting Impressora_PRN names: a bare port name stands for its file in the work
 // root's "Portas" folder, "cups:<queue>" for the queue, any other path for itself.
 std::string Orcamento_Destino(const std::string& pImpressoraPrn);

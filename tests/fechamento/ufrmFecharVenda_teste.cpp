@@ -18,6 +18,7 @@
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <functional>
 
 using namespace fechamento;
@@ -254,14 +256,16 @@ TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
         f.edCodClieExit(f.edCodClie);
         EXPECT_EQ(f.edCodClie->Text(), "Conceição @ Irmãos");
         EXPECT_EQ(f.edCliente->Text(), "");
+        // Emptied, so that the seller's refusal, taking the keyboard back, looks up no customer again.
+        f.edCodClie->Text("");
         f.CodVendedor->Text("Ana Conceição");
         f.CodVendedorExit(f.CodVendedor);
         EXPECT_EQ(f.Vendedor->Text(), "");
         f.ModalResult(mrCancel);
     });
-    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbSim);
     Tecla(VK_F10);
-    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Cliente não foi encontrado!"});
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Cliente não foi encontrado!", "\"Vendedor\" não encontrado !"}));
 }
 
 TEST_F(FecharVendaTela, EnterAndaPelosCamposAteOOK)
@@ -307,6 +311,7 @@ TEST_F(FecharVendaTela, TeclasDosCamposEPesquisasPeloEnter)
         f.CodVendedor->SetFocus();
         f.CodVendedor->Digitar("aZ1ç@");
         EXPECT_EQ(f.CodVendedor->Text(), "1ç@");
+        f.CodVendedor->Text("");
         f.CodCondicao->SetFocus();
         f.CodCondicao->Digitar("x0Y1");
         EXPECT_EQ(f.CodCondicao->Text(), "01");
@@ -928,6 +933,10 @@ protected:
 TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
 {
     ecf.COO(41);
+    // An open order read into the sale by its barcode, and the discount and freight of loaded orders.
+    Escrever({"insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values ('0100077', 'O', '01', 'A')"});
+    vendas::vPedidosCarregados = {"0100077"};
+    vendas::vPedidosCarregadosFrete = M("3");
     ASSERT_EQ(VenderEmDinheiro(), mrOk);
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
     const std::string pedido = Trim(form->lblUltimaVenda->Caption());
@@ -943,9 +952,11 @@ TEST_F(FecharVendaNaImpressora, VendaEmDinheiroAbreVendePagaEFechaOCupom)
                                                                     : std::string()));
     EXPECT_EQ(cupom, (std::vector<std::string>{"AbreCupom", "VendeItem 00001001 2,000", "SubtotalizaCupom",
                                                "EfetuaPagamento 01 20,00", "FechaCupom"}));
-    // The order is saved, closed and carries its coupon.
+    // The order is saved and carries its coupon; the loaded order is finished and the loaded values zeroed.
     EXPECT_EQ(Linhas("select TIPO, CODACES, NF from PEDI01 where PEDIDO = '" + pedido + "'"),
-              std::vector<std::string>{"1|F|000042"});
+              std::vector<std::string>{"1||000042"});
+    EXPECT_EQ(Linhas("select CODACES from PEDI01 where PEDIDO = '0100077'"), std::vector<std::string>{"F"});
+    EXPECT_EQ(vendas::vPedidosCarregadosFrete, Currency());
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
     EXPECT_TRUE(form->Cupom.Vazio());
 }
@@ -1059,6 +1070,40 @@ TEST_F(FecharVendaNaImpressora, DevolvidoSomadoNaTrocaDoCupomENaoImpresso)
         if (c.nome == "VendeItem")
             vendidos.push_back(c.argumentos.at(0) + " " + c.argumentos.at(3));
     EXPECT_EQ(vendidos, std::vector<std::string>{"00001001 2,000"});
+}
+
+// A saved order of a kind other than the till sale on a station that prints quotes: the quote goes to the station's
+// matrix printer (its items at their product price); a printer that cannot be opened is told and the order closes.
+TEST_F(FecharVendaTela, EncomendaSalvaImprimeOOrcamentoNaMatricial)
+{
+    shell::vCfg_IMPRIME_ORCAMENTO = true;
+    shell::vCfg_MSG_IF = "VOLTE SEMPRE";
+    form->pForm_TipoTela = shell::TipoTela_Encomenda;
+    const std::string prn = Temporaria() + "/matricial.prn";
+    const struct { std::string destino; bool impresso; } casos[] = {{prn, true},
+                                                                     {Temporaria() + "/nao-existe/prn", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.destino);
+        gravador.Esquecer();
+        shell::vCfg_Impressora_PRN = c.destino;
+        ASSERT_EQ(VenderEmDinheiro(), mrOk);
+        const std::string pedido = Trim(form->lblUltimaVenda->Caption());
+        std::ifstream f(prn, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::erase(bytes, '\x0F');
+        if (!c.impresso) {
+            EXPECT_EQ(Mensagens().size(), 1u);
+            EXPECT_EQ(Mensagens().at(0).rfind("Erro ao abrir a impressora", 0), 0u) << Mensagens().at(0);
+            continue;
+        }
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        EXPECT_NE(bytes.find("ORCAMENTO No. " + pedido + " \r\n"), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find("VENDEDOR..... VENDEDORA ANA \r\n"), std::string::npos) << bytes;
+        const std::string item =
+            "00001-001 ARROZ" + std::string(35, ' ') + "2" + std::string(10, ' ') + "10,00     20,00";
+        EXPECT_NE(bytes.find(item + " \r\n"), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find("VOLTE SEMPRE"), std::string::npos) << bytes;
+    }
 }
 
 } // namespace ufrmFecharVenda_teste

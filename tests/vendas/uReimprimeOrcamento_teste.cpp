@@ -58,13 +58,18 @@ protected:
                 c.Cancelar();
         });
     }
-    // The printed lines, read back from the Windows code page.
+    // The printed lines, read back from the Windows code page without the condensed-print codes (each line end
+    // and each blank go with their own).
     std::vector<std::string> Impresso()
     {
         std::ifstream f(impressora, std::ios::binary);
         std::stringstream s;
         s << f.rdbuf();
-        const std::string texto = Cp1252ParaUtf8(s.str());
+        std::string bytes = s.str();
+        for (size_t i; (i = bytes.find("\x0F \r\n")) != std::string::npos;)
+            bytes.replace(i, 4, "\r\n");
+        std::erase(bytes, '\x0F');
+        const std::string texto = Cp1252ParaUtf8(bytes);
         std::vector<std::string> linhas;
         for (size_t i = 0;;) {
             const size_t fim = texto.find("\r\n", i);
@@ -92,6 +97,7 @@ TEST_F(ReimpressaoDeOrcamento, F7ImprimeOLeiauteComSeusTotais)
     // Columns 0/10/50/56/58 of the items and 0/41/43 of the total: the writer never goes back, so a column behind
     // the head writes right after the text before it.
     const std::vector<std::string> esperado = {
+        "",  // the printout starts with a line end
         cTraco,
         "PAPELARIA MODELO LTDA",
         cTraco,
@@ -124,10 +130,10 @@ TEST_F(ReimpressaoDeOrcamento, SemParcelasImprimeOCabecalhoEZero)
     Pedido(std::string("0000000042"));
     form->ReimprimeOrcamento();
     const std::vector<std::string> l = Impresso();
-    ASSERT_EQ(l.size(), 29u);
-    EXPECT_EQ(l[14], "PARCELA     VENCIMENTO       VALOR     TIPO");
-    EXPECT_EQ(l[15], "Total das Parcelas.:          0,00");
-    EXPECT_EQ(l[17], cTraco);
+    ASSERT_EQ(l.size(), 30u);
+    EXPECT_EQ(l[15], "PARCELA     VENCIMENTO       VALOR     TIPO");
+    EXPECT_EQ(l[16], "Total das Parcelas.:          0,00");
+    EXPECT_EQ(l[18], cTraco);
 }
 
 TEST_F(ReimpressaoDeOrcamento, PedidoInexistenteOuDesistenciaNaoImprimem)

@@ -13,9 +13,12 @@ bool EhFila(const std::string& d) { return d.rfind(cCups, 0) == 0; }
 
 } // namespace
 
+TImpressoraMatricial::TImpressoraMatricial() = default;
+TImpressoraMatricial::~TImpressoraMatricial() = default;
+
 void TImpressoraMatricial::Reiniciar()
 {
-    m_linha = 1;
+    m_linha = 0;
     m_coluna = 0;
 }
 
@@ -23,28 +26,49 @@ void TImpressoraMatricial::Abrir(const std::string& pDestino)
 {
     m_destino = pDestino;
     m_texto.clear();
+    m_arquivo.reset();
+    Reiniciar();
     if (!EhFila(pDestino)) {
-        // Created now, as opening the device would: a destination that cannot be written says so before printing.
-        QFile f(QString::fromStdString(pDestino));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EImpressoraMatricial("Erro ao abrir a impressora \"" + pDestino + "\": " + f.errorString().toStdString());
+        // Opened now, as the device is: a destination that cannot be written says so before printing.
+        auto f = std::make_unique<QFile>(QString::fromStdString(pDestino));
+        if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EImpressoraMatricial("Erro ao abrir a impressora \"" + pDestino + "\": " +
+                                       f->errorString().toStdString());
+        m_arquivo = std::move(f);
     }
     m_aberta = true;
 }
 
-void TImpressoraMatricial::escreve(int pLinha, int pColuna, const std::string&, const std::string& pTexto)
+void TImpressoraMatricial::Gravar(const std::string& pBytes)
 {
-    for (; m_linha < pLinha; ++m_linha) {
-        m_texto += "\r\n";
-        m_coluna = 0;
+    m_texto += pBytes;
+    if (!m_arquivo)
+        return;
+    if (m_arquivo->write(pBytes.data(), qint64(pBytes.size())) != qint64(pBytes.size()) || !m_arquivo->flush()) {
+        const std::string erro = m_arquivo->errorString().toStdString();
+        m_arquivo.reset();
+        m_aberta = false;
+        throw EImpressoraMatricial("Erro ao gravar na impressora \"" + m_destino + "\": " + erro);
     }
-    if (pColuna > m_coluna) {
-        m_texto.append(size_t(pColuna - m_coluna), ' ');
-        m_coluna = pColuna;
+}
+
+void TImpressoraMatricial::escreve(int linha, int coluna, const std::string& msg, const std::string& tipo)
+{
+    std::string bytes;
+    for (; m_linha < linha; ++m_linha) {
+        bytes += SI;
+        bytes += " \r\n";
+        m_coluna = 1;
     }
-    const std::string bytes = Utf8ParaCp1252(pTexto);
-    m_texto += bytes;
-    m_coluna += int(bytes.size());
+    for (; m_coluna <= coluna; ++m_coluna) {
+        bytes += SI;
+        bytes += ' ';
+    }
+    const std::string texto = Utf8ParaCp1252(msg);
+    bytes += tipo == "N" ? std::string(1, SI) : std::string(ESC_SO);
+    bytes += texto;
+    m_coluna += int(texto.size());
+    Gravar(bytes);
 }
 
 void TImpressoraMatricial::Fechar()
@@ -52,13 +76,9 @@ void TImpressoraMatricial::Fechar()
     if (!m_aberta)
         return;
     m_aberta = false;
-    if (!EhFila(m_destino)) {
-        QFile f(QString::fromStdString(m_destino));
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                        f.write(m_texto.data(), qint64(m_texto.size())) == qint64(m_texto.size()) && f.flush();
-        if (!ok)
-            throw EImpressoraMatricial("Erro ao gravar na impressora \"" + m_destino + "\": " +
-                                       f.errorString().toStdString());
+    if (m_arquivo) {
+        m_arquivo->close();
+        m_arquivo.reset();
         return;
     }
     const std::string fila = m_destino.substr(std::string(cCups).size());

@@ -1,0 +1,62 @@
+// uFecharDevolucaoGravar.h - the save of a customer return: the header as type 'E', the credit or analysis
+// complement, the items, the installments of the net value, the final type '1' and the gift-voucher records, all in
+// one step of the sale transaction and committed once. A lost commit answer is settled by reading the return back
+// by its number with type '1'.
+//
+//     TDevolucao d = ...;                                   // what the return closing holds at OK
+//     TDevolucaoResultado r = Devolucao_Gravar(DMMaster->IBCTransaction_Venda, d);
+//     if (r.Gravada) vPedido = r.Pedido;                    // then the print-outs
+#pragma once
+#include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharDevolucao.h"
+#include "fechamento/uFecharVendaGravacao.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/sistema/Currency.h"
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fechamento {
+
+// What the return closing holds at OK.
+struct TDevolucao {
+    std::string Pedido;          // vPedido: the open order of a pre-sale, else empty (drawn by the save)
+    bool PreVenda = false;       // the store's orders mode: the order exists and keeps its header columns
+    TDevolucaoValorFim Escolha = vfZerar;
+    Currency TotalDoCupom;       // T, the sales screen's total
+    Currency TotalBruto, TotalLiquido;
+    std::string TipoDoc;         // vFormaDePagto
+    std::string Condicao;        // CONDICAO of the chosen condition
+    Currency PercComis;          // its PERC_COMIS
+    int Pagto = 1;               // its PAGTO
+    std::array<int, 17> Int{};   // its INT1..INT16 (element 0 unused)
+    std::string Vendedor, CodClie, Obs, NumNota;
+    std::vector<TFecharVendaItem> Itens;  // the coupon's items, in its order
+    // The gift vouchers of the coupon recorded in the save's transaction; false stops the save. Unset: none.
+    std::function<bool(TIBCTransaction& pTransacao, const std::string& pPedido)> ValesPresente;
+    // A return of an earlier OK whose commit answer was lost and could not be read back: looked for first.
+    std::string PedidoIncerto;
+};
+
+struct TDevolucaoResultado {
+    bool Gravada = false;
+    bool Incerto = false;  // not known yet: Pedido goes in the next try's PedidoIncerto
+    std::string Pedido;
+    std::string Mensagem;  // not saved: the text to show
+};
+
+// D: the part of T that is not paid back.
+Currency Devolucao_Desconto(const TDevolucao& pDevolucao);
+
+// ---- the steps, inside the save's scope; a failing statement ends the program after its message
+void GravaVenda(core::TTransacaoEscopo& pEscopo, const TDevolucao& pDevolucao, const std::string& pPedido);
+void TrocaCplGravar(core::TTransacaoEscopo& pEscopo, const TDevolucao& pDevolucao, const std::string& pPedido);
+void GravaItensDaVenda(core::TTransacaoEscopo& pEscopo, const TDevolucao& pDevolucao, const std::string& pPedido);
+void GravaContasAreceber(core::TTransacaoEscopo& pEscopo, const TDevolucao& pDevolucao, const std::string& pPedido);
+void ReGravaTipoDocumento(core::TTransacaoEscopo& pEscopo, const std::string& pPedido);
+
+// The whole save in one step of pTransacao; the order number drawn inside it unless in pre-sale mode.
+TDevolucaoResultado Devolucao_Gravar(TIBCTransaction& pTransacao, const TDevolucao& pDevolucao);
+
+} // namespace fechamento

@@ -1,0 +1,494 @@
+// ufrmFecharVenda_Campos.cpp - the closing screen's seller, technician, customer, loyalty, condition and
+// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
+// uFecharVendaRapidoCliente.
+#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposRegras.h"
+#include "fechamento/uFecharVendaCondicao.h"
+#include "fechamento/uFecharVendaTotais.h"
+#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "core/bibliotecaControles.h"
+#include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
+#include "core/uBibliotecaImagens.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmSenhaNivel2.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
+
+namespace fechamento {
+
+namespace {
+
+// A button of the screen that stays off while its handler runs and comes back on every way out.
+struct BotaoOcupado {
+    TControl* b;
+    explicit BotaoOcupado(TControl* pBotao) : b(pBotao) { b->Enabled(false); }
+    ~BotaoOcupado() { b->Enabled(true); }
+};
+
+// A code's exit running: the box it shows takes the focus out of the field, which is no exit of the cashier's.
+struct SaidaUnica {
+    bool& ocupado;
+    const bool entrou;
+    explicit SaidaUnica(bool& pOcupado) : ocupado(pOcupado), entrou(!pOcupado) { ocupado = true; }
+    ~SaidaUnica()
+    {
+        if (entrou)
+            ocupado = false;
+    }
+};
+
+// The loyalty screen of the sale: the sales screen's, else the resident one.
+fidelidade::TfrmVendasFidelidade* Fidelidade()
+{
+    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
+        return vendas::frmVendas->vFormVendasFidelidade.get();
+    return fidelidade::frmVendasFidelidade;
+}
+
+} // namespace
+
+void TfrmFecharVenda::CamposMontar()
+{
+    TWinControl* g = GroupBox1;
+    EdtRespTecnico->Width(62);
+    BtnRespTecnico = core::Controle_NaTela<TBitBtn>(g, 214, 40, 24, 24);
+    BtnRespTecnico->Name("BtnRespTecnico");
+    BtnRespTecnico->Caption("...");
+    BtnRespTecnico->TabStop(false);
+    TWinControl* direita = Btn_CadastroCliente->Parent();
+    TbFidelidade = core::Controle_NaTela<TBitBtn>(direita, 4, 296, 104, 30);
+    TbFidelidade->Name("TbFidelidade");
+    TbFidelidade->Caption("Fidelidade");
+    TbFidelidade->TabStop(false);
+    btnTefObtemCpf = core::Controle_NaTela<TBitBtn>(direita, 112, 296, 104, 30);
+    btnTefObtemCpf->Name("btnTefObtemCpf");
+    btnTefObtemCpf->Caption("CPF no Pin-pad");
+    btnTefObtemCpf->TabStop(false);
+    edVlBonus = core::Controle_NaTela<TCurrencyEdit>(direita, 114, 296, 100, 24);
+    edVlBonus->Name("edVlBonus");
+    edVlBonus->Visible(false);
+    edVlBonus->Enabled(false);
+    edCodClie->MaxLength(14);
+    Edt_NumNota->MaxLength(9);
+    btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
+    BtnRespTecnico->OnClick = [this](TObject* s) { BtnRespTecnicoClick(s); };
+    EdtRespTecnico->OnKeyPress = [this](TObject* s, Char& k) { EdtRespTecnicoKeyPress(s, k); };
+    EdtRespTecnico->OnExit = [this](TObject* s) { EdtRespTecnicoExit(s); };
+    Btn_CadastroCliente->OnClick = [this](TObject* s) { Btn_CadastroClienteClick(s); };
+    btnTefObtemCpf->OnClick = [this](TObject* s) { btnTefObtemCpfClick(s); };
+    TbFidelidade->OnClick = [this](TObject* s) { TbFidelidadeClick(s); };
+    cbxFormaDePagto->OnExit = [this](TObject* s) { cbxFormaDePagtoExit(s); };
+    cbxFormaDePagto->OnKeyPress = [this](TObject* s, Char& k) { cbxFormaDePagtoKeyPress(s, k); };
+    Edt_NumNota->OnKeyPress = [this](TObject* s, Char& k) { Edt_NumNotaKeyPress(s, k); };
+}
+
+void TfrmFecharVenda::CamposAbrir()
+{
+    BtnRespTecnico->Visible(vRespTecnicoObrigatorio);
+    TbFidelidade->Visible(shell::vPar_Fidelidade);
+    btnTefObtemCpf->Visible(pagamentos::Tef_UsaCliSiTef());
+}
+
+// ---- seller and responsible technician
+
+void TfrmFecharVenda::CodVendedorExit(TObject*)
+{
+    SaidaUnica saida(m_codigoSaindo);
+    if (!saida.entrou)
+        return;
+    if (Trim(CodVendedor->Text()).empty()) {
+        Vendedor->Text("");
+        return;
+    }
+    if (!shell::DMMaster)
+        return;
+    CodVendedor->Text(core::ZerosEsquerda(Trim(CodVendedor->Text()), 4));
+    TIBCQuery q(shell::DMMaster->IBServer);
+    std::string nome;
+    if (RapidoVendedor_Ler(q, CodVendedor->Text(), shell::vCfg_LOJA, shell::vPar_VendedorTrabQualquerFilial, nome,
+                           vVend01Comissao)) {
+        Vendedor->Text(nome);
+        return;
+    }
+    Vendedor->Text("");
+    if (m_abrindo)
+        return;
+    core::TrazJanelaParaFrente(this);
+    core::Msg_InformacaoForm(this, "\"Vendedor\" não encontrado !", {500, 220});
+    CodVendedor->Text("");
+    Campo_Focar(CodVendedor, true);
+}
+
+void TfrmFecharVenda::btnPesqVendClick(TObject*)
+{
+    if (!btnPesqVend->Enabled())
+        return;
+    BotaoOcupado ocupado(btnPesqVend);
+    using cadastros::frmPesquisaDeVendedoresAtivos;
+    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
+    if (!frmPesquisaDeVendedoresAtivos)
+        return;
+    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *frmPesquisaDeVendedoresAtivos;
+    d.setTipoVend(shell::tpVendedor);
+    d.BtnPesquisarClick(d.BtnPesquisar);
+    if (core::MostraModal(this, &d, true) != mrOk || !frmPesquisaDeVendedoresAtivos ||
+        d.cdsPesquisaVendedores.IsEmpty())
+        return;
+    CodVendedor->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
+    Vendedor->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());
+    vVend01Comissao = d.cdsPesquisaVendedores.FieldByName("ComissaoVe").AsCurrency();
+    // On along the field chain, from the field after the seller.
+    Campo_Focar(EdtRespTecnico, true);
+}
+
+void TfrmFecharVenda::EdtRespTecnicoKeyPress(TObject*, Char& Key)
+{
+    if (Key == Char(VK_RETURN)) {
+        Key = 0;
+        if (Trim(EdtRespTecnico->Text()).empty())
+            BtnRespTecnico->Click();
+        Campo_Focar(edCodClie, true);
+        return;
+    }
+    if (!Campos_TeclaDeCodigo(Key))
+        Key = 0;
+}
+
+void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
+{
+    SaidaUnica saida(m_codigoSaindo);
+    if (!saida.entrou)
+        return;
+    const auto fim = [this] {
+        if (Trim(EdtRespTecnico->Text()).empty())
+            EdtRespTecnicoNome->Text("");
+    };
+    if (Trim(EdtRespTecnico->Text()).empty() || Trim(CodVendedor->Text()).empty() || !shell::DMMaster)
+        return fim();
+    EdtRespTecnico->Text(core::ZerosEsquerda(Trim(EdtRespTecnico->Text()), 4));
+    TIBCQuery q(shell::DMMaster->IBServer);
+    std::string nome;
+    if (RespTecnico_Ler(q, EdtRespTecnico->Text(), nome)) {
+        EdtRespTecnicoNome->Text(nome);
+        return fim();
+    }
+    core::TrazJanelaParaFrente(this);
+    core::Msg_InformacaoForm(this, "\"Responsável técnico\" não encontrado !", {500, 220});
+    EdtRespTecnicoNome->Text("");
+    EdtRespTecnico->Text("");
+    Campo_Focar(EdtRespTecnico, true);
+}
+
+void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
+{
+    if (!BtnRespTecnico->Enabled())
+        return;
+    BotaoOcupado ocupado(BtnRespTecnico);
+    using cadastros::frmPesquisaDeVendedoresAtivos;
+    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
+    if (!frmPesquisaDeVendedoresAtivos)
+        return;
+    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *frmPesquisaDeVendedoresAtivos;
+    d.setTipoVend(shell::tpResponsavelTecnico);
+    d.BtnPesquisarClick(d.BtnPesquisar);
+    const int r = core::MostraModal(this, &d, true);
+    const bool escolheu = r != mrCancel && frmPesquisaDeVendedoresAtivos && !d.cdsPesquisaVendedores.IsEmpty();
+    if (frmPesquisaDeVendedoresAtivos)
+        d.setTipoVend(shell::tpVendedor);
+    if (!escolheu)
+        return;
+    EdtRespTecnico->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
+    EdtRespTecnicoNome->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());
+    Campo_Focar(edCodClie, true);
+}
+
+// ---- customer
+
+bool TfrmFecharVenda::ClienteConsultarOuCadastrar(TObject* Sender, const std::string& pMensagem)
+{
+    const std::string texto = Trim(edCodClie->Text());
+    if (texto.empty())
+        Cliente_Limpar(false);
+    else if (core::TextoTamanho(texto) < 6)
+        edCodClie->Text(core::ZerosEsquerda(texto, 6));
+    if (Sender == Btn_CadastroCliente && edCodClie->Focused() && !texto.empty() && !ClienteResolver(this))
+        return false;
+    const TFecharVendaRapidoCadastroArgumento a = Cliente_ConsultaArgumento(edCodClie->Text(), pMensagem);
+    if (!a.Abrir) {
+        core::TrazJanelaParaFrente(this);
+        if (a.Aviso.Erro)
+            core::Msg_ErroForm(this, a.Aviso.Texto, a.Aviso.Caixa);
+        else
+            core::Msg_InformacaoForm(this, a.Aviso.Texto, a.Aviso.Caixa);
+        Campo_Focar(edCodClie, true);
+        if (a.Aviso.Erro)
+            Abort();
+        return false;
+    }
+    if (a.ConferirCnpj && !core::CnpjValido(this, a.Argumento, true))
+        Abort();
+    using cadastros::FrmVenda_CadCliente_Resumido;
+    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
+    if (!FrmVenda_CadCliente_Resumido)
+        return false;
+    // However the registration ends (exceptions too): the screen back, the form gone, the keyboard in the field.
+    struct Fim {
+        TfrmFecharVenda* f;
+        ~Fim()
+        {
+            f->CadastroTelaLiberar();
+            if (FrmVenda_CadCliente_Resumido) {
+                FrmVenda_CadCliente_Resumido->Release();
+                FrmVenda_CadCliente_Resumido = nullptr;
+            }
+            f->Campo_Focar(f->edCodClie, true);
+        }
+    } fim{this};
+    Enabled(false);
+    Btn_CadastroCliente->Enabled(false);
+    TelaHabilitar(false);
+    cadastros::TFrmVenda_CadCliente_Resumido& d = *FrmVenda_CadCliente_Resumido;
+    d.setMsgInf(pMensagem);
+    d.setWebConsCpfHab(false);
+    if (!d.ConsultaCliente(this, a.Campo, a.Argumento, false))
+        return true;
+    if (vEdtCodClieOld != d.getCodclie())
+        cbPrimeiraCompra->Checked(d.getNovoCliente());
+    TelaHabilitar(true);
+    Cliente_Limpar(false);
+    edCodClie->Text(d.getCodclie());
+    edCliente->Text(d.getNome());
+    vedCliente_atual = edCliente->Text();
+    vEdtCodClieOld = edCodClie->Text();
+    if (!edCodClie->Focused()) {
+        CadastroTelaLiberar();
+        edCodClieExit(Sender);
+    }
+    return true;
+}
+
+void TfrmFecharVenda::CadastroTelaLiberar()
+{
+    Enabled(true);
+    Btn_CadastroCliente->Enabled(true);
+    TelaHabilitar(true);
+}
+
+void TfrmFecharVenda::Btn_CadastroClienteClick(TObject* Sender) { ClienteConsultarOuCadastrar(Sender, ""); }
+
+void TfrmFecharVenda::btnTefObtemCpfClick(TObject* Sender)
+{
+    if (!btnTefObtemCpf->Enabled())
+        return;
+    BotaoOcupado ocupado(btnTefObtemCpf);
+    std::string numero;
+    if (!pagamentos::Tef_CpfDoPinPad(numero))
+        return;
+    Campo_Focar(edCodClie, true);
+    edCodClie->Text(Trim(numero));
+    edCodClieExit(Sender);
+}
+
+void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
+{
+    if (Trim(edCodClie->Text()).empty()) {
+        core::Msg_InformacaoForm(this, "Cliente não foi informado, verifique!", {500, 220});
+        Cliente_Limpar(false);
+        return;
+    }
+    if (edDesconto->Focused())
+        Campo_Focar(VrPago, true);
+    else
+        Campo_Focar(edCodClie, true);
+    if (edCodClie->Focused() && !ClienteResolver(Sender))
+        return;
+    fidelidade::TfrmVendasFidelidade* f = Fidelidade();
+    if (!f)
+        return;
+    f->vpCodClie = edCodClie->Text();
+    f->vpTotalProd = Valor(TotalBruto);
+    f->vPermiteConfirmar = true;
+    if (core::MostraModal(this, f, true) != mrOk || f->vpDesconto <= Currency())
+        return;
+    core::EstadoCampo(edCodClie, false, 0);
+    Cliente_BotoesHabilitar(false);
+    edVlBonus->Value(f->vpDesconto);
+    edDesconto->Value(f->vpDesconto);
+    AcrecDesc_LabelAtualizar();
+    DescontoHabilitar(false);
+    Totais_Recalcular();
+    VrPago->Value(Valor(TotalLiquido));
+    Troco_Calcular();
+    vFidelidadeBonusRecuperado = true;
+}
+
+// ---- condition
+
+bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
+{
+    const std::string codigo = Trim(pCondicao);
+    if (!codigo.empty() && CodCondicao->Text() == vEdtCodCondicaoOld)
+        return true;
+    if (!shell::DMMaster)
+        return false;
+    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
+    const bool abriu = shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, codigo, true, "1");
+    if (!codigo.empty()) {
+        if (!abriu || condicoes.IsEmpty()) {
+            Condicao->Text("");
+            vEdtCodCondicaoOld.clear();
+            if (!m_abrindo) {
+                core::TrazJanelaParaFrente(this);
+                core::Msg_InformacaoForm(this, "Condição não encontrada!", {400, 220});
+            }
+            CodCondicao->Text("");
+            if (!m_abrindo)
+                Campo_Focar(CodCondicao, true);
+            return false;
+        }
+    } else {
+        if (!Condicao_Pesquisar(this, condicoes))
+            return false;
+    }
+    cadastros::TCond01 c;
+    if (!c.Preenche(condicoes))
+        return false;
+    vTmpCond01 = c;
+    CodCondicao->Text(c.fCondicao);
+    Condicao->Text(c.fDescr);
+    shell::vCond01_PercDescontoMax = Condicao_MaximoPercentualTexto(c.fPrimeira);
+    vCond01Percentual = c.fPercentual;
+    vCond01Pagto = c.fPagto;
+    for (size_t i = 0; i < vCond01Int.size(); ++i)
+        vCond01Int[i] = c.fInt[i + 1];
+    vFecharVenda.PagtoTipo = c.fPagtoTipo();
+    vEdtCodCondicaoOld = c.fCondicao;
+    if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
+        if (!Condicao_AcrescimoPerguntar(this, Valor(TotalBruto), vCond01Percentual)) {
+            if (!codigo.empty())
+                Campo_Focar(CodCondicao, true);
+            vEdtCodCondicaoOld.clear();
+            return false;
+        }
+    }
+    CondicaoRecalcular();
+    return true;
+}
+
+void TfrmFecharVenda::BtnCondicaoClick(TObject* Sender)
+{
+    if (!CondicaoSelecionar(Sender, ""))
+        return;
+    if (pnlEdDesconto->Enabled() && pnlEdDesconto->Visible())
+        Campo_Focar(pnlEdDesconto, true);
+    else if (VrPago->Enabled())
+        Campo_Focar(VrPago, true);
+    else
+        Campo_Focar(edCodClie, true);
+}
+
+// ---- payment document
+
+void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
+{
+    const std::string escolhido = cbxFormaDePagto->Text();
+    if (sTipoDoc.empty() || escolhido == sTipoDoc)
+        return;
+    TFecharVendaTipoDocSenha s;
+    s.Balanca = shell::vCfg_POSSUI_BALANCA;
+    s.PerfilZKX = shell::Empresa_Perfil("ZKX");
+    s.NaoMostraFormaPgto = shell::vPar_NaoMostraFormaPgtoNoFecha;
+    bool autorizado = TipoDoc_SenhaDispensada(s);
+    if (!autorizado) {
+        core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
+        const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;
+        if (shell::frmSenhaNivel2) {
+            shell::frmSenhaNivel2->Release();
+            shell::frmSenhaNivel2 = nullptr;
+        }
+        autorizado = TipoDoc_SenhaAutoriza(r);
+    }
+    const auto voltar = [this] {
+        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(sTipoDoc));
+        Campo_Focar(cbxFormaDePagto, false);
+    };
+    if (!autorizado) {
+        Notebook1->PageIndex(0);
+        core::TrazJanelaParaFrente(this);
+        core::Msg_Informacao("Você não tem autorização pra mudar a forma de pagto!", {500, 220});
+        voltar();
+        return;
+    }
+    if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || !shell::DMMaster) {
+        if (spOK->CanFocus())
+            spOK->SetFocus();
+        Abort();
+    }
+    const TFecharVendaTipoDocTroca t = TipoDoc_Trocar(shell::DMMaster->IBServer, FPedido, escolhido);
+    if (t.Resultado == TFecharVendaTipoDocTroca::Gravado) {
+        sTipoDoc = escolhido;
+        return;
+    }
+    // Nothing was written: the box shows what the order still holds.
+    if (t.Resultado == TFecharVendaTipoDocTroca::NaoEncontrado) {
+        core::Msg_ErroForm(this, "Não foi possível localizar esse documento!", {500, 220});
+        Campo_Focar(cbxFormaDePagto, false);
+        return;
+    }
+    voltar();
+    if (!t.Erro.empty())
+        throw EDatabaseError(t.Erro);
+}
+
+// ---- keys and entry
+
+void TfrmFecharVenda::cbxFormaDePagtoKeyPress(TObject*, Char& Key)
+{
+    if (Key != Char(VK_RETURN))
+        return;
+    if (pnlLocacao->Visible() && pnlLocacao->Enabled() && EdtDataEventoIni->CanFocus()) {
+        EdtDataEventoIni->SetFocus();
+        return;
+    }
+    // On to the buttons: OK.
+    if (cbxFormaDePagto->Focused() && spOK->CanFocus())
+        spOK->SetFocus();
+}
+
+void TfrmFecharVenda::Edt_NumNotaKeyPress(TObject*, Char& Key)
+{
+    if (Key == Char(VK_RETURN)) {
+        Key = 0;
+        if (cbxFormaDePagto->Visible() && cbxFormaDePagto->Enabled())
+            Campo_Focar(cbxFormaDePagto, false);
+        else if (spOK->CanFocus())
+            spOK->SetFocus();
+        return;
+    }
+    Key = core::TeclaSomenteNumeros(Key, true, false);
+}
+
+void TfrmFecharVenda::VrPagoEnter(TObject*)
+{
+    if (Trim(VrPago->Text()).empty()) {
+        VrPago->Value(Valor(TotalLiquido));
+        Troco->Value({});
+    } else {
+        Troco_Calcular();
+    }
+    VrPago->SelectAll();
+}
+
+} // namespace fechamento
