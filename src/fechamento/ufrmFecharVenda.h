@@ -439,7 +439,6 @@ public:
     // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
     TRadioGroup* RG_AcrecimoDesconto = nullptr;  // "Desconto", "Acrescimo"; hidden
     TBitBtn* BtnDescPercParaValor = nullptr;     // "Converter % para valor"
-    TCurrencyEdit* edVlBonus = nullptr;          // the loyalty bonus taken (hidden, disabled)
     TLabel* LblMenuFiscal = nullptr;
     TPanel*& PnlLocacaoDatas = pnlLocacao;
     TSpeedButton* SpeedButton1 = nullptr;        // the customer's address into the delivery fields

@@ -37,10 +37,6 @@ void TfrmFecharVenda::DescontoMontar()
     BtnDescPercParaValor->ShowHint(true);
     BtnDescPercParaValor->TabStop(false);
 
-    edVlBonus = core::Controle_Caixa<TCurrencyEdit>(GroupBox1, "edVlBonus", 400, 250, 120, 24);
-    edVlBonus->Visible(false);
-    edVlBonus->Enabled(false);
-
     // The campaign panel: its heading, the grid and the current row's minimum sale and discount.
     TPanel* p = pnlRetornoPelaCampanha;
     auto* titulo = core::Controle_NaTela<TLabel>(p, 10, 4, 136, 70);
@@ -111,7 +107,6 @@ void TfrmFecharVenda::DescontoAbrir()
     RG_AcrecimoDesconto->OnClick = nullptr;
     RG_AcrecimoDesconto->ItemIndex(0);
     RG_AcrecimoDesconto->OnClick = std::move(clique);
-    edVlBonus->Value({});
     edMarketingDesconto->Value({});
     edCampanhaVlVendaMin->Value({});
     edCampanhaDesconto->Value({});
