@@ -429,6 +429,12 @@ std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& q, TDateTime pHoje)
 
 void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje)
 {
+    // Filled with the list's events quiet: only the cashier's moves choose a campaign.
+    pLista.DisableControls();
+    struct TReligar {
+        TVirtualTable& l;
+        ~TReligar() { l.EnableControls(); }
+    } religar{pLista};
     pLista.EmptyDataSet();
     std::vector<TClie01Promo> lista(1);
     lista[0].Nome = "Nenhuma campanha";

@@ -97,7 +97,7 @@ TFecharVendaAviso Clie01Promo_Conferir(const TClie01Promo& p, Currency pBase);
 // The marketing campaigns of the day, after the first row "Nenhuma campanha".
 std::vector<TClie01Promo> CampanhasMarketing_Ler(TIBCQuery& pQuery, TDateTime pHoje);
 // The same into a screen's list (Id, Nome, VlVendaMin, Tipo, Desconto), standing on its first row; only
-// "Nenhuma campanha" without a query.
+// "Nenhuma campanha" without a query. Its scroll events stay quiet while it is filled.
 void CampanhasMarketing_Preencher(TVirtualTable& pLista, TIBCQuery* pQuery, TDateTime pHoje);
 
 // ---- credits

@@ -1,8 +1,8 @@
 // uFecharVendaRapidoBonus.cpp
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "fechamento/uFecharVendaDesconto.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasPercParaValor.h"
 
 namespace fechamento {
 
@@ -17,16 +17,14 @@ TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto
     return e;
 }
 
-Currency Campanha_ValorDoDesconto(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
-                                  Currency pDesconto)
+void Campanha_ColunasPreencher(TDataSet& pLista)
 {
-    if (pMinimo > pBruto)
-        return {};
-    if (pTipoDesc == "%")
-        return vendas::PercParaValor_Calcular(pDesconto, pBruto);
-    if (pTipoDesc == "$")
-        return pDesconto;
-    return {};
+    if (pLista.State() != dsInsert)
+        return;
+    const TCampanhaExibicao e =
+        Campanha_Exibicao(pLista.FieldByName("Tipo").AsString(), pLista.FieldByName("Desconto").AsCurrency());
+    pLista.FieldByName("lkTipoDesc").AsString(e.TipoDesc);
+    pLista.FieldByName("lkDesconto").AsString(e.Desconto);
 }
 
 bool Campanha_PedeCartao(const std::string& pTipo) { return pTipo == "P%" || pTipo == "P$"; }
@@ -35,7 +33,7 @@ TCampanhaEscolha Campanha_Escolher(const TCampanhaLinha& pLinha, Currency pBruto
                                    Currency pPago, Currency pLiquido)
 {
     TCampanhaEscolha e;
-    e.MarketingDesconto = Campanha_ValorDoDesconto(pLinha.TipoDesc, pBruto, pLinha.VlVendaMin, pLinha.Desconto);
+    e.MarketingDesconto = CampanhaDescontoCalcular(pLinha.TipoDesc, pBruto, pLinha.VlVendaMin, pLinha.Desconto);
     // The row's stored discount is a percentage for "%": a new value equal to it still changes the net.
     e.Recalcular = pLinha.Desconto != pMarketingAtual || e.MarketingDesconto != pMarketingAtual;
     e.PagoCobria = pPago >= pLiquido;

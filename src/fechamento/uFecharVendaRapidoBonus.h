@@ -3,6 +3,7 @@
 // discount box. No widget.
 #pragma once
 #include "fidelidade/uCrmBonusVenda.h"
+#include "plataforma/dados/dataset.h"
 #include "plataforma/sistema/Currency.h"
 #include <string>
 
@@ -14,11 +15,8 @@ struct TCampanhaExibicao {
     std::string TipoDesc, Desconto;
 };
 TCampanhaExibicao Campanha_Exibicao(const std::string& pTipo, Currency pDesconto);
-
-// The marketing discount of a campaign: 0 under its minimum sale, a percentage of the gross to the cent for
-// "%", the amount for "$", 0 for any other kind.
-Currency Campanha_ValorDoDesconto(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
-                                  Currency pDesconto);
+// The campaign list's BeforePost: a row being inserted gets its display columns lkTipoDesc and lkDesconto.
+void Campanha_ColunasPreencher(TDataSet& pLista);
 
 // Kinds whose campaign asks for a promotion card.
 bool Campanha_PedeCartao(const std::string& pTipo);

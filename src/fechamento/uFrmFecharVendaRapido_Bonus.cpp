@@ -6,6 +6,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
+#include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
@@ -156,20 +157,12 @@ void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
 
 // ---- marketing campaigns
 
-void TFrmFecharVendaRapido::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet)
-{
-    if (DataSet.State() != dsInsert)
-        return;
-    const TCampanhaExibicao e =
-        Campanha_Exibicao(DataSet.FieldByName("Tipo").AsString(), DataSet.FieldByName("Desconto").AsCurrency());
-    DataSet.FieldByName("lkTipoDesc").AsString(e.TipoDesc);
-    DataSet.FieldByName("lkDesconto").AsString(e.Desconto);
-}
+void TFrmFecharVendaRapido::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet) { Campanha_ColunasPreencher(DataSet); }
 
 Currency TFrmFecharVendaRapido::Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto,
                                                        Currency pMinimo, Currency pDesconto)
 {
-    return Campanha_ValorDoDesconto(pTipoDesc, pBruto, pMinimo, pDesconto);
+    return CampanhaDescontoCalcular(pTipoDesc, pBruto, pMinimo, pDesconto);
 }
 
 void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
@@ -179,20 +172,9 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     vClie01PromoCart_PromoId = -1;
     vClie01PromoCart_CartNro.clear();
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString())) {
-        vendas::TfrmVendas* vendasTela = vendas::frmVendas;
-        if (!vendasTela)
+        if (!vendas::frmVendas)
             return;
-        if (!vendasTela->vFrmVendas_Clie01PromoCart)
-            vendasTela->vFrmVendas_Clie01PromoCart.reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
-        fidelidade::TFrmVendas_Clie01PromoCart* cartao = vendasTela->vFrmVendas_Clie01PromoCart.get();
-        cartao->vVlVenda = TotalBruto->Value();
-        bool comCartao = core::MostraModal(this, cartao, true) == mrOk;
-        if (comCartao) {
-            vClie01PromoCart_PromoId = StrToIntDef(Trim(cartao->edtPromoId->Text()), -1);
-            vClie01PromoCart_CartNro = Trim(cartao->edtCartao->Text());
-            comCartao = !vClie01PromoCart_CartNro.empty();
-        }
-        if (!comCartao) {
+        if (!Campanha_CartaoPedir(this, TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
             // No card: the row gives no discount, nor does the row left before it.
             vClie01PromoCart_PromoId = -1;
             vClie01PromoCart_CartNro.clear();

@@ -363,16 +363,8 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
 
 void TFrmFecharVendaRapido::CampanhasCarregar()
 {
-    // Filled with the list's events quiet: only the cashier's moves choose a campaign.
-    cdsClie01Promo_TipoM.DisableControls();
-    try {
-        CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                     shell::vDataHoje);
-    } catch (...) {
-        cdsClie01Promo_TipoM.EnableControls();
-        throw;
-    }
-    cdsClie01Promo_TipoM.EnableControls();
+    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
 }
 
 // ---- customer lookup and checks

@@ -122,7 +122,10 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
                                          {"Nome", ftString, 80},
                                          {"VlVendaMin", ftCurrency},
                                          {"Tipo", ftString, 2},
-                                         {"Desconto", ftCurrency}});
+                                         {"lkTipoDesc", ftString, 1},
+                                         {"Desconto", ftCurrency},
+                                         {"lkDesconto", ftString, 8}});
+    DescontoMontar();
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     Movi01List_Criar(cdsMovi01);
     vendas::CupomTabelas_CriarRece01(vTmpRece01);
@@ -165,7 +168,7 @@ void TfrmFecharVenda::Montar()
     Notebook1->Pages().Add("Fechamento");
     Notebook1->Pages().Add("Branca");
     TPage* pagina = Notebook1->Page(0);
-    GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 370);
+    GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 430);
     GroupBox1->Name("GroupBox1");
     GroupBox1->BevelOuter(bvNone);
     const auto rotulo = [&](TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130) {
@@ -229,13 +232,12 @@ void TfrmFecharVenda::Montar()
     cbImprimirContrato = core::Controle_NaTela<TCheckBox>(g, 400, 285, 140, 22);
     cbImprimirContrato->Name("cbImprimirContrato");
     cbImprimirContrato->Caption("Imprimir contrato");
-    pnlCampanha = core::Controle_NaTela<TPanel>(g, 0, 310, 540, 30);
-    pnlCampanha->Name("pnlCampanha");
+    pnlCampanha = core::Controle_NaTela<TPanel>(g, 0, 310, 540, 114);
+    pnlCampanha->Name("pnlRetornoPelaCampanha");
     pnlCampanha->BevelOuter(bvNone);
-    pnlCampanha->Visible(false);
     pnlRetornoPelaCampanha = pnlCampanha;
     // The customer's data, credits and campaign discount, to the right of the fields.
-    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 370);
+    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
     direita->Name("pnlClienteDados");
     direita->BevelOuter(bvNone);
     int y = 10;
@@ -302,7 +304,7 @@ void TfrmFecharVenda::Montar()
     btnGiverConsultaSaldo->Caption("CRM Bônus");
     btnGiverConsultaSaldo->TabStop(false);
     btnGiverConsultaSaldo->Visible(false);
-    pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 110);
+    pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 430, 540, 110);
     pnlLocacao->Name("pnlLocacao");
     pnlLocacao->BevelOuter(bvNone);
     rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
@@ -428,7 +430,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     // Layout by kind: without the rental panel the form is shorter by its height.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
-    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 530 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
+    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 590 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
     if (pnlLocacao->Visible())
         TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
     Aparencia();
@@ -452,6 +454,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     Notebook1->PageIndex(0);
     vLblAcrecDesc = "Desconto";
     Lbl_AcrecDesc->Caption(vLblAcrecDesc);
+    DescontoAbrir();
     vTotalVlBonusPoProd01Liquido = {};
     TipoDoc_Abrir(true);
     Cliente_Limpar(true);
@@ -1135,6 +1138,7 @@ void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado)
 {
     edDesconto->Enabled(pHabilitado);
     pnlEdDesconto->Enabled(pHabilitado);
+    BtnDescPercParaValor->Visible(pHabilitado && !shell::Empresa_Perfil("WZK"));
 }
 
 void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado)
@@ -1586,7 +1590,7 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     c.Conv_SomaDesc = vConv_SomaDesc;
     c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
     c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.DescontoMarketing = vCliePromoCampanhaDesc;
+    c.DescontoMarketing = Valor(edMarketingDesconto);
     c.Frete = vFecharVenda.FreteNoOK;
     c.Troco = Valor(Troco);
     c.Acrescimo = vLblAcrecDesc == "Acrescimo";
@@ -1815,7 +1819,7 @@ TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
     // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
     v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
     v.CreditoTroca = vCreditoTrocaDesconto;
-    v.MarketingDesconto = vCliePromoCampanhaDesc;
+    v.MarketingDesconto = Valor(edMarketingDesconto);
     v.Frete = Valor(VlFrete);
     v.VrPago = Valor(VrPago);
     v.Troco = Valor(Troco);
@@ -1876,17 +1880,9 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
                                         vendas::frmVendas->Cupom.Linhas());
 }
-bool TfrmFecharVenda::MobileAvaliador_Avalaliar()
-{
-    // Rated at the till itself: nothing to send.
-    if (fidelidade::MobileAvaliador_ModoLocal() == 1)
-        return true;
-    return fidelidade::MobileAvaliador_EnviarVenda(this, FPedido, edCliente->Text(), Valor(TotalLiquido).ToDouble(),
-                                                   Vendedor->Text());
-}
 
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
-void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(); }
+void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(this); }
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {

@@ -21,11 +21,13 @@
 #include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -374,8 +376,6 @@ public:
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void Orcamento_ImprimirLocal();
-    // The saved sale offered to the cash desk's rating device; true when sent or not to be sent.
-    bool MobileAvaliador_Avalaliar();
     void WhatsAppPosVenda(const std::string& pArquivo);
     void DesfazVendaFalhaPagamento();
 
@@ -436,6 +436,37 @@ public:
     std::string TefDedicadoSelecionaPastaRespBackup();
     std::string TefDedicadoSelecionaPastaRespMervan();
 
+    // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
+    TRadioGroup* RG_AcrecimoDesconto = nullptr;  // "Desconto", "Acrescimo"; hidden
+    TBitBtn* BtnDescPercParaValor = nullptr;     // "Converter % para valor"
+    TLabel* LblMenuFiscal = nullptr;
+    TPanel*& PnlLocacaoDatas = pnlLocacao;
+    TSpeedButton* SpeedButton1 = nullptr;        // the customer's address into the delivery fields
+    // The campaign list's grid and the current row's minimum sale and discount.
+    TDBGrid* DBGrid1 = nullptr;
+    TCurrencyEdit *edCampanhaVlVendaMin = nullptr, *edCampanhaDesconto = nullptr;
+    void RG_AcrecimoDescontoClick(TObject* Sender);
+    void edDescontoChange(TObject* Sender);
+    void BtnDescPercParaValorClick(TObject* Sender);
+    void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
+    void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    void EdtDataEventoIniKeyPress(TObject* Sender, Char& Key);
+    void EdtDataEventoFimKeyPress(TObject* Sender, Char& Key);
+    void EdtEntrKmKeyPress(TObject* Sender, Char& Key);
+    void EdtEntrEnderecoKeyPress(TObject* Sender, Char& Key);
+    void EdtEntrContatoKeyPress(TObject* Sender, Char& Key);
+    void EdtEntrFoneKeyPress(TObject* Sender, Char& Key);
+    void EdtEntrFoneEnter(TObject* Sender);
+    void EdtEntrFoneExit(TObject* Sender);
+    void EdtEntrKmExit(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void LblMenuFiscalClick(TObject* Sender);
+    // The saved sale offered to the rating device; true when sent or not to be sent.
+    bool MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm);
+    // Made with the screen; put back at each opening.
+    void DescontoMontar();
+    void DescontoAbrir();
+
 private:
     void Montar();
     // The frame's look and the message panel's, from the opening.
@@ -452,6 +483,18 @@ private:
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;
     bool m_autorizando = false;  // a supervisor is being asked
+    // The campaign grid's model, let go by the grid before the list goes.
+    struct TCampanhaGrade {
+        TDBGrid* Grade = nullptr;
+        std::unique_ptr<TDataSetModel> Modelo;
+        ~TCampanhaGrade()
+        {
+            if (Grade)
+                Grade->Modelo(nullptr);
+        }
+    } m_campanhaGrade;
+    // Enter in a rental field is taken and moves to the next one that can take the keyboard.
+    void EntregaEnter(TWinControl* pAtual, Char& Key);
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -1,4 +1,5 @@
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaDesconto.h"
 #include "VendaDeTeste.h"
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(Campanha, ValorDoDescontoPorTipoEMinimo)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tipoDesc) + " " + c.bruto);
-        EXPECT_EQ(Campanha_ValorDoDesconto(c.tipoDesc, M(c.bruto), M(c.minimo), M(c.desconto)), M(c.valor));
+        EXPECT_EQ(CampanhaDescontoCalcular(c.tipoDesc, M(c.bruto), M(c.minimo), M(c.desconto)), M(c.valor));
     }
 }
 

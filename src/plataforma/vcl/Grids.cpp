@@ -698,6 +698,10 @@ void TDBGrid::Options(TDBGridOptions o)
                            : QAbstractItemView::NoEditTriggers);
 }
 
+bool TDBGrid::TabNasCelulas() const { return static_cast<QTableView*>(Widget())->tabKeyNavigation(); }
+
+void TDBGrid::TabNasCelulas(bool v) { static_cast<QTableView*>(Widget())->setTabKeyNavigation(v); }
+
 void TDBGrid::ReadOnly(bool v)
 {
     m_soLeitura = v;

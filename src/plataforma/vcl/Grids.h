@@ -117,6 +117,9 @@ public:
     void Options(TDBGridOptions o);
     bool ReadOnly() const { return m_soLeitura; }
     void ReadOnly(bool v);
+    // Tab and Shift+Tab move between the cells (true, as made) or always leave the grid, its row kept.
+    bool TabNasCelulas() const;
+    void TabNasCelulas(bool v);
 
     // The current row (0 = first; -1 in an empty grid) and the selected column.
     int Row() const;
