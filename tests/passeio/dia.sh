@@ -235,7 +235,15 @@ parte_dia() {
   for f in dia_abrir dia_venda1 dia_venda2 dia_venda3 dia_fechar dia_conferir; do
     declare -F "$f" >/dev/null && "$f"
   done
-  [ -n "$app_pid" ] && encerrar_app
+  # the day's steps that leave the program running: it ends as a cashier leaves it
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    passo "dia: sair"
+    [[ "$(sonda janela)" == "${titulo_caixa%\*}"* ]] && sair_da_venda
+    principal_pronta
+    clicar_sair
+    esperar_fim 20 || falhar "the program did not end after \"Sair\""
+    [ "$rc" = 0 ] || falhar "\"Sair\" ended the program with exit code $rc"
+  fi
   cp "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
   log "the day's CPU times: $(tr '\n' ';' <"$pasta/cpu-dia.txt")"
 }
