@@ -45,7 +45,7 @@ dia_banco() {
   cp "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
   # an NFC-e station: the float's supply and the sales' documents go to the receipt printer
   sed -i '/^NFCe=/d' "$MERVAN_CONFIG"
-  sed -i "/^\[General\]/a NFCe=true" "$MERVAN_CONFIG"
+  sed -i "/^\[General\]/a NFCe=${DIA_NFCE:-true}" "$MERVAN_CONFIG"
   : >"$pasta/cpu-dia.txt"
 }
 
@@ -99,10 +99,12 @@ dia_abrir() {
     sleep 0.3
   done
   [ -n "$salvo" ] || falhar "the float was not saved; the program shows \"$(sonda modal)\""
-  [ -n "$perguntou" ] || falhar "the float's supply receipt was not asked about"
   foto "$passo_atual - gravado"
-  dia_recibos_desde "$antes" | grep -q "150,00" ||
-    falhar "the supply receipt of 150,00 is not on the receipt printer ($(dia_recibos))"
+  if [ "${DIA_NFCE:-true}" = true ]; then
+    [ -n "$perguntou" ] || falhar "the float's supply receipt was not asked about"
+    dia_recibos_desde "$antes" | grep -q "150,00" ||
+      falhar "the supply receipt of 150,00 is not on the receipt printer ($(dia_recibos))"
+  fi
   local r
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || cast(max(VL_FATU) as numeric(18,2)) from PEDI01
         where TIPO = 'G' and LOJA = '01' and OPERADOR = '2'")
@@ -162,12 +164,15 @@ dia_fechar() { # label customer condition [paid value]
   esperar_dialogo "Fechamento de venda" 20
   esperar_sonda controle CodVendedor 10
   xdotool type --delay 60 "1"
+  esperar_texto "1" "1"
   teclas Return
   esperar_sonda controle edCodClie 10
   xdotool type --delay 60 "$cliente"
+  esperar_texto "$cliente" "$cliente"
   teclas Return
   esperar_sonda controle CodCondicao 10
   xdotool type --delay 60 "$condicao"
+  esperar_texto "$condicao" "$condicao"
   teclas Return
   esperar_sonda controle edDesconto 10
   teclas Tab Tab
