@@ -105,6 +105,9 @@ dia_banco() {
   # the PIX service and its certificate; the store's PIX key; a cash drawer on the receipt printer
   sed -i "/^\[General\]/a POSSUI_GAVETA=true\nPixApi_Endereco=$(sed -n 's/^endereco=//p' "$pasta/servicos/pix.txt")\nPixApi_CertificadosCA=$(sed -n 's/^certificado=//p' "$pasta/servicos/pix.txt")" "$MERVAN_CONFIG"
   { echo "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[ChavePIX|pix@lojasdemo.com.br]', 'S');"
+    # the PIX whose charge the service makes and confirms
+    echo "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
+          values ('8', 'PIX INSTANTANEO', 0, 'N', 111, 'A', '', 'S', 'N');"
     echo "commit;"; } | isql-fb -q -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" >"$pasta/dia-banco.log" 2>&1 ||
     falhar "the store's PIX key: $(cat "$pasta/dia-banco.log")"
   : >"$pasta/cpu-dia.txt"
@@ -206,7 +209,7 @@ dia_venda1_itens() {
 dia_venda1() {
   dia_venda1_itens
   local antes; antes=$(dia_recibos_tamanho)
-  dia_fechar "venda 1" 3 01 "100,00"
+  dia_fechar_venda "venda 1" 3 01 "100,00"
   dia_pedido1=$dia_pedido
   if [ "${DIA_NFCE:-true}" = true ]; then
     [ "$dia_cpf_perguntas" = 1 ] || falhar "the CPF on the note was asked $dia_cpf_perguntas times, not once"
@@ -224,9 +227,26 @@ dia_venda2() {
   sonda_nova
   [ "$(total_do_cupom)" = 4689 ] || falhar "the shirt and the coffee made a total of $(total_do_cupom) cents, not 4689"
   dia_parcelas_antes_de_confirmar() { dia_parcelas_cartao_e_pix; }
-  dia_fechar "venda 2" 1 99
+  local antes; antes=$(dia_recibos_tamanho)
+  dia_fechar_venda "venda 2" 1 99
   dia_parcelas_antes_de_confirmar() { :; }
   dia_pedido2=$dia_pedido
+  [ "${DIA_NFCE:-true}" = true ] && dia_nfce_conferir "$dia_pedido2" "$antes"
+  passo "dia: venda 2: cartão e PIX pagos"
+  local texto r nsu
+  texto=$(dia_recibos_desde "$antes")
+  grep -q "TEF DE DEMONSTRACAO" <<<"$texto" || falhar "the card's receipt is not on the receipt printer"
+  grep -q "COMPROVANTE POR PIX" <<<"$texto" || falhar "the PIX receipt is not on the receipt printer"
+  # the card row carries the manager's NSU, the PIX row the charge's txid; the manager had the card confirmed
+  r=$(valor_do_banco "select 'V=' || list(r.PARCELA || ':' || t.TP_DOC || ':' || cast(r.VL_DEVI as numeric(18,2)) || ':' ||
+        coalesce(r.RETORNO30, '-'), ' ') from RECE01 r join TIPO_DOC t on t.CODIGO = r.TIPODOC where r.PEDIDO = '$dia_pedido2'")
+  [[ "$r" =~ ^001:111:23\.44:TX[0-9]+\ 002:4:23\.45:[0-9]+$ ]] ||
+    falhar "the installments of $dia_pedido2 are \"$r\" (row:kind:value:NSU or txid), not the PIX of 23,44 and the card of 23,45"
+  nsu=${r##*:}
+  grep -q "^CRT " "$pasta/servicos/tef.log" || falhar "the TEF manager took no card request"
+  grep -q "^CNF [0-9]* $nsu$" "$pasta/servicos/tef.log" ||
+    falhar "the card's transaction $nsu was not confirmed to the TEF manager: $(tr '\n' ';' <"$pasta/servicos/tef.log")"
+  foto "$passo_atual"
 }
 
 # Tab until that control has the keyboard.
@@ -251,27 +271,31 @@ dia_celula() { # row column
   done
   falhar "Enter never takes the installments grid to row $1, \"$2\" (it is on \"$(sonda celula)\")"
 }
-# The document of that row picked in its cell's list (Space opens it when entering the column did not, Down goes
-# through it, Enter takes it).
-dia_documento() { # row description
-  local k
+# The document of that row picked from its cell's list: Space opens the cell (when entering the column did not),
+# F4 drops its list, the first letters typed find the document there, Enter takes it and Enter again leaves the cell.
+dia_documento() { # row description typed-prefix
   dia_celula "$1" "Tipo documento"
   sonda_nova
   [ "$(sonda foco)" = QTableView ] && teclas space
-  for k in $(seq 12); do
-    sonda_nova
-    [ "$(sonda texto)" = "$2" ] && { foto "$passo_atual - $2"; teclas Return; return 0; }
-    teclas Down
-  done
-  falhar "the document list of row $1 never shows \"$2\" (it shows \"$(sonda texto)\")"
+  sleep 0.3
+  teclas F4
+  sleep 0.5
+  xdotool type --delay 40 "$3"
+  sleep 0.3
+  foto "$passo_atual - $2"
+  teclas Return
+  sonda_nova
+  [ "$(sonda texto)" = "$2" ] ||
+    falhar "the document list of row $1 took \"$(sonda texto)\" for \"$3\", not \"$2\""
+  teclas Return
 }
 
 # On "VÁRIAS FORMAS": the first row becomes the debit card for 23,45; Enter on the row's last column adds the
-# rest as a second row, which becomes the PIX.
+# rest as a second row, which becomes the PIX charged through the PIX service.
 dia_parcelas_cartao_e_pix() {
   passo "dia: venda 2: cartão e PIX"
   sleep 0.5
-  dia_documento 0 "CARTÃO DÉBITO"
+  dia_documento 0 "CARTÃO DÉBITO" "CARTÃO D"
   foto "$passo_atual - cartão"
   dia_celula 0 Valor
   xdotool type --delay 80 "23,45"
@@ -286,10 +310,9 @@ dia_parcelas_cartao_e_pix() {
   [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
     falhar "Enter on the card row did not add the rest as a second row"
   foto "$passo_atual - resto"
-  dia_documento 1 "PIX"
+  dia_documento 1 "PIX INSTANTANEO" "PIX I"
   sleep 0.5
   foto "$passo_atual - pix"
-  falhar explorar
 }
 
 # The sale's NFC-e authorised by the demo authority (its row in NOTA01, the key on the order), and since that size
@@ -315,8 +338,8 @@ dia_nfce_conferir() { # order receipt-size-before [CPF as printed]
 # given), the first document of the box; OK, the installments confirmed with Alt+C. What the closing road asks
 # afterwards is answered until the sales screen is back empty: the CPF question "Sim" (counted in dia_cpf_perguntas),
 # a notice with Enter. The order number of the sale goes to dia_pedido, the CPU time of the closing to the log.
-dia_fechar() { # label customer condition [paid value]
-  local rotulo=$1 cliente=$2 condicao=$3 pago=${4:-} m fim texto
+dia_fechar_venda() { # label customer condition [paid value]
+  local rotulo=$1 cliente=$2 condicao=$3 pago=${4:-} m fim texto pix_consultado=""
   passo "dia: $rotulo: fechamento"
   m=$(dia_cpu)
   teclas F10
@@ -377,6 +400,13 @@ dia_fechar() { # label customer condition [paid value]
         log "box \"$(sonda janela)\": $texto"
         dia_responder "$texto" || teclas Return
         sleep 0.3 ;;
+      "PAGAMENTO COM O PIX")
+        # the customer has paid: the cashier asks the bank at once rather than wait for the next automatic look
+        if [ -z "$pix_consultado" ]; then
+          foto "$passo_atual - PIX"
+          clicar_botao "&Consultar manualmente"
+          pix_consultado=1
+        fi ;;
       "$titulo_caixa"|Frente\ de\ Caixa*)
         [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = edProduto ] && break ;;
     esac
@@ -389,7 +419,7 @@ dia_fechar() { # label customer condition [paid value]
   dia_pedido=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
   [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the $rotulo"
 }
-# Hooks of dia_fechar that a sale may set: keys on the installments before Alt+C, answers to a box (0: answered).
+# Hooks of dia_fechar_venda that a sale may set: keys on the installments before Alt+C, answers to a box (0: answered).
 dia_parcelas_antes_de_confirmar() { :; }
 dia_responder() { return 1; }
 
