@@ -394,12 +394,12 @@ dia_fechar_venda() { # label customer condition [paid value]
         else
           dia_responder "$texto" || falhar "the closing asks \"$texto\""
         fi
-        sleep 0.3 ;;
+        dia_caixa_fechada "$texto" ;;
       Informação | Advertência | Erro)
         foto "$passo_atual - aviso"
         log "box \"$(sonda janela)\": $texto"
         dia_responder "$texto" || teclas Return
-        sleep 0.3 ;;
+        dia_caixa_fechada "$texto" ;;
       "PAGAMENTO COM O PIX")
         # the customer has paid: the cashier asks the bank at once rather than wait for the next automatic look
         if [ -z "$pix_consultado" ]; then
@@ -418,6 +418,15 @@ dia_fechar_venda() { # label customer condition [paid value]
   foto "$passo_atual"
   dia_pedido=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
   [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the $rotulo"
+}
+# The box that said that is gone (the next key is not sent to it twice).
+dia_caixa_fechada() { # its text
+  local fim=$((SECONDS + 10))
+  while [ $SECONDS -lt $fim ]; do
+    sonda_nova
+    [ "$(sonda_todas rotulo | tr '\n' ' ')" != "$1" ] && return 0
+  done
+  falhar "the box \"$1\" does not close"
 }
 # Hooks of dia_fechar_venda that a sale may set: keys on the installments before Alt+C, answers to a box (0: answered).
 dia_parcelas_antes_de_confirmar() { :; }
