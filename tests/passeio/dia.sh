@@ -261,7 +261,7 @@ dia_tab_ate() { # control
 }
 # The grid's current cell moved to that column of the row with Enter, as the cashier goes through a row (the
 # probe gives the row from 0 and the column's title).
-dia_celula() { # row column
+dia_grade_celula() { # row column
   local k
   dia_tab_ate DBGrid1
   for k in $(seq 10); do
@@ -273,8 +273,8 @@ dia_celula() { # row column
 }
 # The document of that row picked from its cell's list: Space opens the cell (when entering the column did not),
 # F4 drops its list, the first letters typed find the document there, Enter takes it and Enter again leaves the cell.
-dia_documento() { # row description typed-prefix
-  dia_celula "$1" "Tipo documento"
+dia_grade_documento() { # row description typed-prefix
+  dia_grade_celula "$1" "Tipo documento"
   sonda_nova
   [ "$(sonda foco)" = QTableView ] && teclas space
   sleep 0.3
@@ -295,9 +295,9 @@ dia_documento() { # row description typed-prefix
 dia_parcelas_cartao_e_pix() {
   passo "dia: venda 2: cartão e PIX"
   sleep 0.5
-  dia_documento 0 "CARTÃO DÉBITO" "CARTÃO D"
+  dia_grade_documento 0 "CARTÃO DÉBITO" "CARTÃO D"
   foto "$passo_atual - cartão"
-  dia_celula 0 Valor
+  dia_grade_celula 0 Valor
   xdotool type --delay 80 "23,45"
   sleep 0.5
   foto "$passo_atual - valor"
@@ -310,7 +310,7 @@ dia_parcelas_cartao_e_pix() {
   [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
     falhar "Enter on the card row did not add the rest as a second row"
   foto "$passo_atual - resto"
-  dia_documento 1 "PIX INSTANTANEO" "PIX I"
+  dia_grade_documento 1 "PIX INSTANTANEO" "PIX I"
   sleep 0.5
   foto "$passo_atual - pix"
 }
