@@ -54,6 +54,13 @@ public:
         m_proximoTxId = txid;
     }
 
+    // A charge still open when it is looked up is paid then (one PIX of its amount), as a customer who pays at once.
+    void PagarAoConsultar(bool p)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_pagarAoConsultar = p;
+    }
+
     static std::string Recusa(const std::string& mensagem)
     {
         return nlohmann::json{{"IsOK", "false"}, {"Mensagem", mensagem}}.dump();
@@ -87,7 +94,11 @@ private:
             if (!m_cobrancas.count(txid))
                 return {200, Recusa("{\"erro\": \"txid nao encontrado\", \"txid\": \"" + txid + "\"}")};
         }
-        const Cobranca& c = m_cobrancas[txid];
+        Cobranca& c = m_cobrancas[txid];
+        if (consultar && m_pagarAoConsultar && c.status == "ATIVA") {
+            c.status = "CONCLUIDA";
+            c.endToEndIds = {"E" + txid};
+        }
         nlohmann::json dados = {{"status", c.status}, {"txid", txid}, {"qrcode", c.qrcode}};
         if (!c.endToEndIds.empty()) {
             nlohmann::json pix = nlohmann::json::array();
@@ -103,4 +114,5 @@ private:
     std::map<std::string, Cobranca> m_cobrancas;
     std::deque<Resposta> m_roteiro;
     std::string m_proximoTxId;
+    bool m_pagarAoConsultar = false;
 };
