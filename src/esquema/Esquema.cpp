@@ -1,4 +1,5 @@
 #include "esquema/Esquema.h"
+#include "esquema/FiscalDemo.h"
 #include "esquema/SenhaDemo.h"
 #include <atomic>
 #include <cctype>
@@ -263,6 +264,8 @@ BancoCriado Preencher(const std::string& banco, const Credenciais& cred, const P
     if (demo) {
         r.senhaDemo = SenhaDemo_Gerar();
         r.usuariosDemo = Demo_Carregar(c, p.demo, r.senhaDemo);
+        VerInterrupcao();
+        r.lojasFiscais = FiscalDemo_Gravar(c);
     }
     VerInterrupcao();
     Criacao_Terminar(c);

@@ -75,6 +75,7 @@ struct BancoCriado {
     int versao = 0;
     std::string senhaDemo;                 // empty without demo data
     std::vector<std::string> usuariosDemo;
+    std::vector<std::string> lojasFiscais;  // stores given a test certificate and CSC (FiscalDemo.h)
 };
 
 // A name the client library sends to a server ("host:path", "host/port:path", "inet://..."); a

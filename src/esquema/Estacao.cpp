@@ -1,11 +1,20 @@
 #include "esquema/Estacao.h"
+#include "esquema/Pastas.h"
+#include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
 #include <variant>
 
-std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const std::string& loja)
+std::string Estacao_CertificadoAutoridade(const EstacaoDemo& demo)
+{
+    return demo.certificadoAutoridade.empty() ? RaizMervan() + "/Autoridade/autoridade.pem"
+                                              : demo.certificadoAutoridade;
+}
+
+std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const std::string& loja,
+                                              const EstacaoDemo& demo)
 {
     using Valor = std::variant<std::string, int, bool>;
-    const std::pair<const char*, Valor> valores[] = {
+    std::vector<std::pair<std::string, Valor>> valores = {
         {"LOJA", loja},
         {"USER", std::string("SYSDBA")},
         {"LOCAL_SERVER", 1},
@@ -14,16 +23,17 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"BancoEmbutido", true},
         {"CONSISTIR_ESTOQUE", false},
         {"Caixa_Num", 1},
-        {"NFCe", false},
+        {"NFCe", demo.nfce},
         // A thermal printer whose port is a file of the work root: the demo's receipts land there.
         {"NFePrint_Drive", 3},
         {"NFePrint_DevicePorta", std::string("C:\\Mervan\\Impressoras\\Recibos.prn")},
         {"NFePrint_DeviceBaud", 9600},
         {"NFePrint_PaginaDeCodigo", 0},
         {"NFeGeral_TpDanfe", 1},
-        {"NFeGeral_FormaEmis", 1},
+        // Emission type and environment are list positions: 0 normal, 1 contingency; 0 production, 1 homologation.
+        {"NFeGeral_FormaEmis", demo.nfce ? 0 : 1},
         {"NFeGeral_Salvar", false},
-        {"NFeWebServ_TpAmb", 2},
+        {"NFeWebServ_TpAmb", demo.nfce ? 1 : 2},
         {"NFeWebServ_Visualizar", false},
         {"NFeWebServ_AjustarAut", false},
         {"NFeWebServ_Aguardar", 0},
@@ -37,6 +47,22 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"SAT_UTF8", false},
         {"SAT_PagCod", 0},
     };
+    if (demo.nfce) {
+        const std::string base = demo.autoridade.empty()
+                                     ? "https://127.0.0.1:" + std::to_string(kPortaAutoridadeDemo)
+                                     : demo.autoridade;
+        for (const char* servico : {"NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4",
+                                    "NFeConsultaProtocolo4", "NFeRecepcaoEvento4", "NFeInutilizacao4"})
+            valores.emplace_back(std::string("NFeWebServ_") + servico, base + "/ws/" + servico + ".asmx");
+        valores.emplace_back("NFeWebServ_65_QRCode", base + "/nfce/qrcode");
+        valores.emplace_back("NFeWebServ_65_URLChave", base + "/nfce/consulta");
+        valores.emplace_back("Web_CertificadosCA", Estacao_CertificadoAutoridade(demo));
+        valores.emplace_back("NFeGeral_PathSchemas",
+                             (esquema::Pastas_RaizDoFonte() / "tests" / "fakes" / "esquemas" / "nfe-4.00").string());
+        // The file-exchange TEF manager of C:\Tef_Dial: the demo's emulator answers it.
+        valores.emplace_back("TIPO_TEF", 0);
+        valores.emplace_back("ACBrTipoTEF", false);
+    }
     TRegistry reg;
     if (!reg.OpenKey("\\Software\\Quintorra\\Mervan", true))
         throw Exception("the station configuration " + Registro_Arquivo() + " cannot be written");

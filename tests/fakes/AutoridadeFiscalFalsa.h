@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 #include <set>
+#include <stdexcept>
 #include <zlib.h>
 #include <openssl/evp.h>
 #include <vector>
@@ -93,12 +94,16 @@ public:
         std::string certificadoCliente;  // the common name of the certificate the client presented
     };
 
-    AutoridadeFiscalFalsa()
+    // On a free port, or on porta (std::runtime_error when it cannot be taken). With guardarPedidos false the
+    // requests are answered and not kept.
+    explicit AutoridadeFiscalFalsa(int porta = 0, bool guardarPedidos = true) : m_guardar(guardarPedidos)
     {
         // Any client certificate is taken (the store's is self-signed here); one must come.
         SSL_CTX_set_verify(m_certificado.Contexto(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
                            [](int, X509_STORE_CTX*) { return 1; });
-        m_escuta = SocketEscutandoNoLoopback(m_porta);
+        m_escuta = SocketEscutandoNaPorta(porta, m_porta);
+        if (m_escuta < 0)
+            throw std::runtime_error("port " + std::to_string(porta) + " of 127.0.0.1 cannot be taken");
         (void)!::pipe(m_parar);
         m_fio = std::thread([this] { Servir(); });
     }
@@ -119,6 +124,7 @@ public:
         return "https://127.0.0.1:" + std::to_string(m_porta) + caminho;
     }
     std::string Certificado() const { return m_certificado.Pem(); }
+    int Porta() const { return m_porta; }
 
     // The answer to every request: the status and the body as written.
     void Responder(int status, const std::string& corpo)
@@ -202,7 +208,12 @@ public:
         case 108: return "Servico Paralisado Momentaneamente (curto prazo)";
         case 150: return "Autorizado o uso da NF-e, autorizacao fora de prazo";
         case 204: return "Rejeicao: Duplicidade de NF-e [nRec:351000000000001]";
+        case 213: return "Rejeicao: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital";
+        case 215: return "Rejeicao: Falha no schema XML";
         case 217: return "Rejeicao: NF-e nao consta na base de dados da SEFAZ";
+        case 225: return "Rejeicao: Falha no Schema XML do lote de NFe";
+        case 252: return "Rejeicao: Ambiente informado diverge do Ambiente de recebimento";
+        case 297: return "Rejeicao: Assinatura difere do calculado";
         case 539: return "Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:"
                          "35261212345678000195550010000047111000000017]";
         default: return "Rejeicao: codigo " + std::to_string(cStat);
@@ -491,7 +502,8 @@ private:
         Atendente atendente;
         {
             std::lock_guard<std::mutex> l(m_trava);
-            m_pedidos.push_back(p);
+            if (m_guardar)
+                m_pedidos.push_back(p);
             status = m_status;
             corpo = m_corpo;
             if (auto i = m_atendentes.find(p.caminho); i != m_atendentes.end())
@@ -517,6 +529,7 @@ private:
     }
 
     CertificadoFalso m_certificado{"mervan-autoridade"};
+    bool m_guardar = true;
     int m_escuta = -1;
     int m_porta = 0;
     int m_parar[2] = {-1, -1};

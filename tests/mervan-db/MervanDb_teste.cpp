@@ -5,6 +5,9 @@
 #include "core/bibliotecaSenha.h"
 #include "esquema/SenhaDemo.h"
 #include "esquema/Verificacao.h"
+#include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/Certificado.h"
+#include <ctime>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -59,6 +62,43 @@ testing::AssertionResult GuardaASenha(TIBCConnection& c, const std::string& usua
     if (core::SenhaFormaAtual(gravada) && core::SenhaConfere(gravada, senha))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << usuario << " stores " << gravada;
+}
+
+// What the demo creation gave a store to issue its NFC-e.
+struct FiscalDeLoja {
+    std::string cnpj, pfx, serie, titular, senha, idCsc, csc;
+};
+FiscalDeLoja FiscalDaLoja(TIBCConnection& c, const std::string& loja)
+{
+    FiscalDeLoja f;
+    TIBCQuery q(c);
+    q.SQL("select CNPJ, NFECERT_ARQUIVO, NFECERT_NUMSERIE, NFECERT_SUBJECTNAME from LOJA01 where CODLOJA = :LOJA");
+    q.ParamByName("LOJA").AsString(loja);
+    q.Open();
+    if (q.Eof())
+        return f;
+    f.cnpj = q.FieldByName("CNPJ").AsString();
+    f.pfx = q.FieldByName("NFECERT_ARQUIVO").AsBytes();
+    f.serie = q.FieldByName("NFECERT_NUMSERIE").AsString();
+    f.titular = q.FieldByName("NFECERT_SUBJECTNAME").AsString();
+    q.Close();
+    q.SQL("select MODULO from LOJA01_MODULO where CODLOJA = :LOJA and MODULO starting with '['");
+    q.ParamByName("LOJA").AsString(loja);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const std::string m = q.FieldByName("MODULO").AsString();
+        const size_t barra = m.find('|');
+        if (barra == std::string::npos || m.back() != ']')
+            continue;
+        const std::string nome = m.substr(1, barra - 1), valor = m.substr(barra + 1, m.size() - barra - 2);
+        if (nome == "NFeCert_Senha")
+            f.senha = valor;
+        else if (nome == "NFCeIdToken")
+            f.idCsc = valor;
+        else if (nome == "NFCeToken")
+            f.csc = valor;
+    }
+    return f;
 }
 
 // Characters the column takes.
@@ -340,6 +380,40 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
     const auto atualizar = RodarMervanDb({"upgrade", QString::fromStdString(banco)});
     EXPECT_EQ(atualizar.codigo, 0) << atualizar.err;
     EXPECT_NE(atualizar.out.find("is current"), std::string::npos) << atualizar.out;
+
+    // Each store got a test certificate of its CNPJ that signs, sealed with a password of its own, and a CSC; none
+    // of them was printed.
+    EXPECT_NE(s.out.find("Test certificate and CSC of the homologation environment made for store 01 02."),
+              std::string::npos)
+        << s.out;
+    Banco_Conectar(c, banco, {});
+    std::set<std::string> segredos;
+    for (const char* loja : {"01", "02"}) {
+        SCOPED_TRACE(loja);
+        const auto d = FiscalDaLoja(c, loja);
+        ASSERT_FALSE(d.pfx.empty());
+        EXPECT_EQ(d.idCsc, "000001");
+        EXPECT_EQ(d.csc.size(), 36u);
+        EXPECT_GE(d.senha.size(), 16u);
+        const auto cert = dfe::Certificado_LerDados(d.pfx, d.senha);
+        EXPECT_EQ(cert.Cnpj, d.cnpj);
+        EXPECT_EQ(cert.NumeroSerie, d.serie);
+        EXPECT_EQ(cert.Titular, d.titular);
+        EXPECT_GT(cert.ValidoAte, std::time(nullptr) + 365 * 86400);
+        EXPECT_THROW(dfe::Certificado_LerDados(d.pfx, ""), dfe::ECertificado);
+        const dfe::TAssinador assinador(d.pfx, d.senha);
+        const std::string assinado =
+            assinador.Assinar("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\"><x>1</x></infNFe></NFe>");
+        std::string motivo;
+        EXPECT_TRUE(dfe::Assinatura_Verificar(assinado, motivo)) << motivo;
+        for (const std::string& segredo : {d.senha, d.csc}) {
+            EXPECT_EQ(s.out.find(segredo), std::string::npos);
+            EXPECT_EQ(s.err.find(segredo), std::string::npos);
+            segredos.insert(segredo);
+        }
+    }
+    EXPECT_EQ(segredos.size(), 4u);  // drawn for each store
+    c.Disconnect();
 }
 
 TEST(MervanDb, UpgradeDeUmBancoDaVersao2AlargaASenhaEGuardaAsGravadas)
@@ -432,19 +506,57 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
         QSettings s(cfg, QSettings::IniFormat);
         s.setValue("LOJA", "05");
         s.setValue("Caixa_Num", 7);
+        s.setValue("NFeWebServ_NFeStatusServico4", "https://status.invalid/ws");
     }
     auto amb = QProcessEnvironment::systemEnvironment();
     amb.insert("MERVAN_CONFIG", cfg);
+    amb.insert("MERVAN_HOME", tmp.filePath("raiz"));
     const auto r = RodarMervanDb({"estacao", tmp.filePath("Dados")}, amb);
     ASSERT_EQ(r.codigo, 0) << r.err;
 
     QSettings s(cfg, QSettings::IniFormat);
     EXPECT_EQ(s.value("LOJA").toString(), "05");      // kept
     EXPECT_EQ(s.value("Caixa_Num").toInt(), 7);       // kept
+    EXPECT_EQ(s.value("NFeWebServ_NFeStatusServico4").toString(), "https://status.invalid/ws");  // kept
     EXPECT_EQ(s.value("CAMINHO").toString(), tmp.filePath("Dados"));
     EXPECT_EQ(s.value("BancoEmbutido").toInt(), 1);
-    EXPECT_EQ(s.value("NFCe").toInt(), 0);            // required by the station loader
     EXPECT_FALSE(s.contains("CNH"));                  // no password is written for the embedded engine
+    // An NFC-e station of the homologation environment, emitting normally, on the demo authority.
+    EXPECT_EQ(s.value("NFCe").toInt(), 1);
+    EXPECT_EQ(s.value("NFeWebServ_TpAmb").toInt(), 1);
+    EXPECT_EQ(s.value("NFeGeral_FormaEmis").toInt(), 0);
+    EXPECT_EQ(s.value("NFeWebServ_NFeAutorizacao4").toString(), "https://127.0.0.1:17443/ws/NFeAutorizacao4.asmx");
+    EXPECT_EQ(s.value("NFeWebServ_NFeConsultaProtocolo4").toString(),
+              "https://127.0.0.1:17443/ws/NFeConsultaProtocolo4.asmx");
+    EXPECT_EQ(s.value("Web_CertificadosCA").toString(), tmp.filePath("raiz/Autoridade/autoridade.pem"));
+    EXPECT_TRUE(fs::exists(s.value("NFeGeral_PathSchemas").toString().toStdString() + "/nfe_v4.00.xsd"));
+    EXPECT_EQ(s.value("TIPO_TEF").toInt(), 0);        // the file-exchange manager
+    // No secret of the store in the station's file: they live in the database.
+    const std::string texto = [&] {
+        std::ifstream f(cfg.toStdString());
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }();
+    for (const char* nome : {"Senha", "Token", "CSC"})
+        EXPECT_EQ(texto.find(nome), std::string::npos) << nome;
+
+    // Another authority, and a station without fiscal documents.
+    QTemporaryDir outra;
+    amb.insert("MERVAN_CONFIG", outra.filePath("Mervan.conf"));
+    ASSERT_EQ(RodarMervanDb({"estacao", "--autoridade", "https://127.0.0.1:5555", "--certificado-autoridade",
+                             outra.filePath("ca.pem"), outra.filePath("Dados")},
+                            amb)
+                  .codigo,
+              0);
+    QSettings o(outra.filePath("Mervan.conf"), QSettings::IniFormat);
+    EXPECT_EQ(o.value("NFeWebServ_NFeAutorizacao4").toString(), "https://127.0.0.1:5555/ws/NFeAutorizacao4.asmx");
+    EXPECT_EQ(o.value("Web_CertificadosCA").toString(), outra.filePath("ca.pem"));
+    QTemporaryDir sem;
+    amb.insert("MERVAN_CONFIG", sem.filePath("Mervan.conf"));
+    ASSERT_EQ(RodarMervanDb({"estacao", "--sem-nfce", sem.filePath("Dados")}, amb).codigo, 0);
+    QSettings n(sem.filePath("Mervan.conf"), QSettings::IniFormat);
+    EXPECT_EQ(n.value("NFCe").toInt(), 0);            // required by the station loader
+    EXPECT_FALSE(n.contains("NFeWebServ_NFeAutorizacao4"));
+    EXPECT_FALSE(n.contains("TIPO_TEF"));
 }
 
 TEST(BancoNovo, DoDbDoProjetoNoServidor)

@@ -31,13 +31,19 @@ const char* const kUso =
     "  mervan-db verificar [--parado S] DATABASE          runs the engine's validation (exit 0: sound,\n"
     "                                                     1: not sound, 2: could not be checked, also when\n"
     "                                                     it makes no progress for S seconds, default 30)\n"
-    "  mervan-db estacao [--loja NN] FOLDER               station settings for FOLDER/MERVAN.GDB (kept when set)\n"
+    "  mervan-db estacao [--loja NN] [--sem-nfce] [--autoridade URL] [--certificado-autoridade FILE] FOLDER\n"
+    "                                                     station settings for FOLDER/MERVAN.GDB (kept when set):\n"
+    "                                                     an NFC-e station of the homologation environment whose\n"
+    "                                                     tax authority is the demo one at URL (default\n"
+    "                                                     https://127.0.0.1:17443), trusting the certificate FILE;\n"
+    "                                                     --sem-nfce: no fiscal document, no TEF\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
     "DIR defaults to MERVAN_SOURCE_DIR or the source tree of this build.\n";
 
 struct Argumentos {
     std::string comando, alvo, loja = "01";
+    EstacaoDemo estacao{true};
     fs::path fonte, atualizacoes;
     bool demo = false;
     int parado = 30;  // seconds a validation may go without progress
@@ -63,6 +69,12 @@ bool Ler(int argc, char** argv, Argumentos& a)
             a.atualizacoes = valor();
         else if (s == "--loja")
             a.loja = valor();
+        else if (s == "--sem-nfce")
+            a.estacao.nfce = false;
+        else if (s == "--autoridade")
+            a.estacao.autoridade = valor();
+        else if (s == "--certificado-autoridade")
+            a.estacao.certificadoAutoridade = fs::absolute(valor()).lexically_normal().string();
         else if (s == "--parado") {
             const std::string v = valor();
             size_t fim = 0;
@@ -179,6 +191,13 @@ int Executar(const Argumentos& a)
                 std::cout << ' ' << u;
             // Shown this once; only its digest is stored.
             std::cout << "\nDemo password: " << r.senhaDemo << "\n";
+            // Their passwords and CSC stay in the database only.
+            if (!r.lojasFiscais.empty()) {
+                std::cout << "Test certificate and CSC of the homologation environment made for store";
+                for (const auto& l : r.lojasFiscais)
+                    std::cout << ' ' << l;
+                std::cout << ".\n";
+            }
         }
         return 0;
     }
@@ -223,7 +242,7 @@ int Executar(const Argumentos& a)
         return 0;
     }
     if (a.comando == "estacao") {
-        const auto gravados = Estacao_GravarPadrao(fs::absolute(a.alvo).lexically_normal().string(), a.loja);
+        const auto gravados = Estacao_GravarPadrao(fs::absolute(a.alvo).lexically_normal().string(), a.loja, a.estacao);
         if (!gravados.empty())
             std::cout << "Station settings written to " << Registro_Arquivo() << ": " << gravados.size()
                       << " values.\n";

@@ -14,8 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
-// A listening socket on a free loopback port (written to porta), for the fake servers.
-inline int SocketEscutandoNoLoopback(int& porta)
+// A socket listening on 127.0.0.1:pedida (0: a free port), or -1 when that port cannot be taken; porta gets the
+// port taken.
+inline int SocketEscutandoNaPorta(int pedida, int& porta)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     int um = 1;
@@ -23,12 +24,21 @@ inline int SocketEscutandoNoLoopback(int& porta)
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(s, 8);
+    a.sin_port = htons(uint16_t(pedida));
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 8) != 0) {
+        ::close(s);
+        return -1;
+    }
     socklen_t n = sizeof a;
     ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
     porta = ntohs(a.sin_port);
     return s;
+}
+
+// A listening socket on a free loopback port (written to porta), for the fake servers.
+inline int SocketEscutandoNoLoopback(int& porta)
+{
+    return SocketEscutandoNaPorta(0, porta);
 }
 
 // The next connection on s, or -1 once something is written to the pipe end parar.
