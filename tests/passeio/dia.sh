@@ -25,6 +25,31 @@ dia_cpu_medir() { # label mark
   echo "$1: $((agora - $2)) ms" >>"$pasta/cpu-dia.txt"
 }
 
+# The program's window drawn at that point: the highest of the X stack that holds it (no window manager: the X
+# server's own order, which xwininfo lists from the top).
+dia_janela_no_ponto() { # x y
+  local vis h X Y WIDTH HEIGHT
+  vis=" $(janelas_visiveis | tr '\n' ' ') "
+  for h in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
+    [[ "$vis" == *" $((h)) "* ]] || continue
+    eval "$(xdotool getwindowgeometry --shell "$((h))" 2>/dev/null)"
+    [ "$1" -ge "$X" ] && [ "$1" -lt $((X + WIDTH)) ] && [ "$2" -ge "$Y" ] && [ "$2" -lt $((Y + HEIGHT)) ] && echo "$((h))"
+  done | head -1
+}
+# The screen with that title is drawn over the windows under it: its centre shows it.
+dia_por_cima() { # title
+  local fim=$((SECONDS + 5)) alvo w X Y WIDTH HEIGHT
+  alvo=$(janela_de "^$1")
+  [ -n "$alvo" ] || falhar "no window \"$1\""
+  eval "$(xdotool getwindowgeometry --shell "$alvo")"
+  while [ $SECONDS -lt $fim ]; do
+    w=$(dia_janela_no_ponto $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
+    [ "$w" = "$alvo" ] && return 0
+    sleep 0.2
+  done
+  falhar "\"$1\" lies under \"$(xdotool getwindowname "$w" 2>/dev/null)\": the cashier does not see it"
+}
+
 # One scan with its CPU time: the coupon grows by one row.
 dia_escanear() { # code rows-after [label]
   local m; m=$(dia_cpu)
@@ -45,7 +70,7 @@ dia_banco() {
   cp "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
   # an NFC-e station: the float's supply and the sales' documents go to the receipt printer
   sed -i '/^NFCe=/d' "$MERVAN_CONFIG"
-  sed -i "/^\[General\]/a NFCe=true" "$MERVAN_CONFIG"
+  sed -i "/^\[General\]/a NFCe=${DIA_NFCE:-true}" "$MERVAN_CONFIG"
   : >"$pasta/cpu-dia.txt"
 }
 
@@ -99,10 +124,12 @@ dia_abrir() {
     sleep 0.3
   done
   [ -n "$salvo" ] || falhar "the float was not saved; the program shows \"$(sonda modal)\""
-  [ -n "$perguntou" ] || falhar "the float's supply receipt was not asked about"
   foto "$passo_atual - gravado"
-  dia_recibos_desde "$antes" | grep -q "150,00" ||
-    falhar "the supply receipt of 150,00 is not on the receipt printer ($(dia_recibos))"
+  if [ "${DIA_NFCE:-true}" = true ]; then
+    [ -n "$perguntou" ] || falhar "the float's supply receipt was not asked about"
+    dia_recibos_desde "$antes" | grep -q "150,00" ||
+      falhar "the supply receipt of 150,00 is not on the receipt printer ($(dia_recibos))"
+  fi
   local r
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || cast(max(VL_FATU) as numeric(18,2)) from PEDI01
         where TIPO = 'G' and LOJA = '01' and OPERADOR = '2'")
@@ -145,9 +172,28 @@ dia_venda1() {
   local antes; antes=$(dia_recibos_tamanho)
   dia_fechar "venda 1" 3 01 "100,00"
   dia_pedido1=$dia_pedido
-  [ "$dia_cpf_perguntas" = 1 ] || falhar "the CPF on the note was asked $dia_cpf_perguntas times, not once"
+  [ "${DIA_NFCE:-true}" != true ] || [ "$dia_cpf_perguntas" = 1 ] || falhar "the CPF on the note was asked $dia_cpf_perguntas times, not once"
   passo "dia: venda 1: escaneamento depois da venda"
   dia_escanear 7891000000014 1 "camiseta (venda 2)"
+}
+
+# Step 3: the shirt (scanned after sale 1) and a coffee; condition "VÁRIAS FORMAS": half on the debit card through
+# the TEF manager, the rest by PIX.
+dia_venda2() {
+  passo "dia: venda 2: café"
+  dia_escanear 7891000000038 2 café
+  sonda_nova
+  [ "$(total_do_cupom)" = 4689 ] || falhar "the shirt and the coffee made a total of $(total_do_cupom) cents, not 4689"
+  dia_parcelas_antes_de_confirmar() { dia_parcelas_cartao_e_pix; }
+  dia_fechar "venda 2" 1 ${DIA_COND2:-99}
+  dia_parcelas_antes_de_confirmar() { :; }
+  dia_pedido2=$dia_pedido
+}
+
+dia_parcelas_cartao_e_pix() {
+  sonda_nova
+  sleep 1; foto explorar; cp "$pasta/sonda" "$pasta/sonda-parcelas"
+  falhar "explorar"
 }
 
 # The full closing as the cashier types it: seller 1, the customer, the condition, the paid value (typed when
@@ -162,12 +208,15 @@ dia_fechar() { # label customer condition [paid value]
   esperar_dialogo "Fechamento de venda" 20
   esperar_sonda controle CodVendedor 10
   xdotool type --delay 60 "1"
+  esperar_texto "1" "1"
   teclas Return
   esperar_sonda controle edCodClie 10
   xdotool type --delay 60 "$cliente"
+  esperar_texto "$cliente" "$cliente"
   teclas Return
   esperar_sonda controle CodCondicao 10
   xdotool type --delay 60 "$condicao"
+  esperar_texto "$condicao" "$condicao"
   teclas Return
   esperar_sonda controle edDesconto 10
   teclas Tab Tab
@@ -186,6 +235,7 @@ dia_fechar() { # label customer condition [paid value]
   esperar_sonda controle spOK 10
   teclas Return
   esperar_dialogo "Contas a Receber" 20
+  dia_por_cima "Contas a Receber"
   foto "$passo_atual - parcelas"
   dia_parcelas_antes_de_confirmar
   teclas alt+c

@@ -206,6 +206,9 @@ void TForm::AplicarVisivelVcl()
             w->showMinimized();
         else
             w->show();
+        // A window shown again keeps its old place in the stack: above what came meanwhile (a shade), as on Windows.
+        if (m_estadoJanela != wsMinimized)
+            w->raise();
         QApplication::setActiveWindow(w);
         FocarInicial();
         if (OnShow)
