@@ -59,6 +59,8 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         valores.emplace_back("Web_CertificadosCA", Estacao_CertificadoAutoridade(demo));
         valores.emplace_back("NFeGeral_PathSchemas",
                              (esquema::Pastas_RaizDoFonte() / "tests" / "fakes" / "esquemas" / "nfe-4.00").string());
+        // Each receipt also as a PDF beside the printer's file.
+        valores.emplace_back("NFePrint_PastaPdf", std::string("C:\\Mervan\\Impressoras\\Recibos"));
         // The file-exchange TEF manager of C:\Tef_Dial: the demo's emulator answers it.
         valores.emplace_back("TIPO_TEF", 0);
         valores.emplace_back("ACBrTipoTEF", false);

@@ -125,6 +125,15 @@ std::vector<std::string> FiscalDemo_Gravar(TIBCConnection& c)
     };
     std::vector<Loja> lojas;
     {
+        // A schema without the stores' certificate (a partial source tree) gets nothing.
+        TIBCQuery t(tr);
+        t.SQL("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'LOJA01' and "
+              "RDB$FIELD_NAME = 'NFECERT_ARQUIVO'");
+        t.Open();
+        if (t.Eof())
+            return {};
+    }
+    {
         TIBCQuery q(tr);
         q.SQL("select CODLOJA, RAZAO_SOCIAL, CNPJ from LOJA01 where NFECERT_ARQUIVO is null and "
               "char_length(coalesce(CNPJ, '')) = 14 order by CODLOJA");

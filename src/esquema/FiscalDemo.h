@@ -18,7 +18,8 @@ std::string FiscalDemo_Segredo(size_t tamanho);
 
 // Gives every store with a CNPJ and no certificate yet its certificate (LOJA01.NFECERT_ARQUIVO, NFECERT_NUMSERIE,
 // NFECERT_SUBJECTNAME), the certificate's password (store parameter NFeCert_Senha) and a CSC (NFCeIdToken
-// "000001", NFCeToken), in one transaction. Answers the stores' codes.
+// "000001", NFCeToken), in one transaction; a schema without the certificate's column is left alone. Answers the
+// stores' codes.
 std::vector<std::string> FiscalDemo_Gravar(TIBCConnection& c);
 
 } // namespace esquema

@@ -19,6 +19,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/windows/Registro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -415,6 +416,7 @@ void NFCePrint_Configurar(TForm* pForm, TACBrPosPrinter& pPosPrinter)
     c.LinhasBuffer = 400;
     c.CortaPapel = true;
     c.GavetaSinalInvertido = true;
+    c.PastaPdf = Registro_EstacaoTexto("NFePrint_PastaPdf", "");
 }
 
 void NFCePrint_CorteParcialTef(std::vector<std::string>& pLista)

@@ -20,6 +20,8 @@
 #include <openssl/rsa.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <string>
 #include <thread>
 #include <set>
@@ -452,6 +454,10 @@ private:
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         for (int c; (c = ConexaoOuParada(m_escuta, m_parar[0])) >= 0;) {
+            // A client that goes quiet is given up: the next ones are not kept waiting behind it.
+            const timeval espera{30, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
+            ::setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &espera, sizeof espera);
             SSL* ssl = SSL_new(m_certificado.Contexto());
             SSL_set_fd(ssl, c);
             const bool respondeu = SSL_accept(ssl) == 1 && Receber(ssl);

@@ -2,6 +2,7 @@
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <openssl/x509.h>
@@ -13,14 +14,18 @@ using Resposta = AutoridadeFiscalFalsa::Resposta;
 
 const char* const cVerAplic = "DEMO_NFE_PL009_V4";
 
+// This machine's time with its offset, as the stations on it stamp their documents.
 std::string Agora()
 {
-    const std::time_t t = std::time(nullptr) - 3 * 3600;
+    const std::time_t t = std::time(nullptr);
     std::tm tm{};
-    gmtime_r(&t, &tm);
+    localtime_r(&t, &tm);
     char s[40];
-    std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S-03:00", &tm);
-    return s;
+    std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S", &tm);
+    const long minutos = std::labs(tm.tm_gmtoff) / 60;
+    char fuso[8];
+    std::snprintf(fuso, sizeof fuso, "%c%02ld:%02ld", tm.tm_gmtoff < 0 ? '-' : '+', minutos / 60, minutos % 60);
+    return std::string(s) + fuso;
 }
 
 // The text of the first element nome, empty without one.

@@ -1,7 +1,11 @@
 // ImpressoraRecibo.cpp
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/dispositivos/PortaImpressora.h"
+#include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/windows/Pastas.h"
+#include <QDateTime>
+#include <QUrl>
 #include "plataforma/sistema/Relogio.h"
 #include <QDir>
 #include <QPageLayout>
@@ -56,6 +60,24 @@ void DesenharDocumento(QPrinter& printer, const QTextDocument& pDocumento, const
         doc->drawContents(&p, QRectF(0, i * area.height(), area.width(), area.height()));
         p.restore();
     }
+}
+
+// The job's PDF copy in the folder; a copy that cannot be written leaves the print as it was.
+void GravarCopiaPdf(const std::string& pPasta, const std::vector<std::string>& pLinhas)
+{
+    const QString pasta = QString::fromStdString(CaminhoReal(pPasta));
+    if (!QDir().mkpath(pasta))
+        return;
+    static int copias = 0;
+    const QString nome = pasta + "/recibo-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + "-" +
+                         QString::number(++copias) + ".pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(nome);
+    TFolhaRecibo folha;
+    folha.Rolo80mm = true;
+    folha.MargemSuperior = folha.MargemInferior = folha.MargemEsquerda = folha.MargemDireita = 3;
+    DesenharDocumento(printer, *ImpressoraRecibo_DocumentoDoTrabalho(pLinhas), folha);
 }
 
 } // namespace
@@ -120,6 +142,91 @@ void TImpressoraReciboPorta::Imprimir(const std::vector<std::string>& pLinhas)
     for (const std::string& l : pLinhas)
         bytes += m_tradutor->Traduzir(l + "\n");
     Enviar(bytes);
+    if (!m_config.PastaPdf.empty())
+        GravarCopiaPdf(m_config.PastaPdf, pLinhas);
+}
+
+std::unique_ptr<QTextDocument> ImpressoraRecibo_DocumentoDoTrabalho(const std::vector<std::string>& pLinhas)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QFont fonte("DejaVu Sans Mono");
+    fonte.setStyleHint(QFont::Monospace);
+    fonte.setPointSizeF(5.5);
+    doc->setDefaultFont(fonte);
+    QString html = "<html><body>";
+    bool negrito = false;
+    int centro = 0, direita = 0, figuras = 0;
+    std::string bloco, conteudo;  // a block tag open across lines (its content so far)
+    for (const std::string& linha : pLinhas) {
+        QString par;
+        const bool negritoNoInicio = negrito;
+        // A line is centred (right-aligned) when any of it is.
+        bool noCentro = centro > 0, aDireita = direita > 0;
+        for (size_t i = 0; i < linha.size();) {
+            if (!bloco.empty()) {
+                const std::string fim = "</" + bloco + ">";
+                const size_t f = linha.find(fim, i);
+                conteudo += linha.substr(i, f == std::string::npos ? std::string::npos : f - i);
+                if (f == std::string::npos)
+                    break;
+                if (bloco == "qrcode" && !conteudo.empty()) {
+                    const QString nome = "qr" + QString::number(++figuras);
+                    doc->addResource(QTextDocument::ImageResource, QUrl(nome),
+                                     CodigoBarras_QrCodeLado(conteudo, 300));
+                    par += "<img src=\"" + nome + "\" width=\"110\" height=\"110\">";
+                } else if (bloco != "qrcode_largura" && bloco != "bmp")
+                    par += QString::fromStdString(conteudo).toHtmlEscaped();
+                bloco.clear();
+                conteudo.clear();
+                i = f + fim.size();
+                continue;
+            }
+            const size_t a = linha.find('<', i);
+            const size_t b = a == std::string::npos ? a : linha.find('>', a);
+            if (a == std::string::npos || b == std::string::npos) {
+                par += QString::fromStdString(linha.substr(i)).toHtmlEscaped().replace(" ", "&nbsp;");
+                break;
+            }
+            par += QString::fromStdString(linha.substr(i, a - i)).toHtmlEscaped().replace(" ", "&nbsp;");
+            std::string tag = linha.substr(a + 1, b - a - 1);
+            for (char& c : tag)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            const bool fecha = !tag.empty() && tag[0] == '/';
+            const std::string nome = fecha ? tag.substr(1) : tag;
+            i = b + 1;
+            if (!fecha && (nome == "qrcode" || nome == "qrcode_largura" || nome == "code39" || nome == "code128c" ||
+                           nome == "bmp")) {
+                bloco = nome;
+                continue;
+            }
+            if (nome == "n" || nome == "e") {
+                if (negrito != !fecha)
+                    par += fecha ? "</b>" : "<b>";
+                negrito = !fecha;
+            } else if (nome == "ce") {
+                centro = std::max(0, centro + (fecha ? -1 : 1));
+                noCentro = noCentro || centro > 0;
+            } else if (nome == "ad") {
+                direita = std::max(0, direita + (fecha ? -1 : 1));
+                aDireita = aDireita || direita > 0;
+            } else if (nome == "linha_simples" || nome == "linha_dupla")
+                par += QString(48, nome == "linha_simples" ? '-' : '=');
+            else if (nome == "zera") {
+                if (negrito)
+                    par += "</b>";
+                negrito = false;
+                centro = direita = 0;
+            }
+            // Anything else (cuts, feeds, the drawer, the logo) has no ink.
+        }
+        if (!bloco.empty())
+            continue;
+        const char* alinhar = noCentro ? "center" : aDireita ? "right" : "left";
+        html += QString("<p style=\"margin:0; white-space:pre-wrap; text-align:") + alinhar + "\">" +
+                (negritoNoInicio ? "<b>" : "") + (par.isEmpty() ? "&nbsp;" : par) + (negrito ? "</b>" : "") + "</p>";
+    }
+    doc->setHtml(html + "</body></html>");
+    return doc;
 }
 
 void TImpressoraReciboPorta::AbrirGaveta(int pGaveta)

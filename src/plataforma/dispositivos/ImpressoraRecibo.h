@@ -31,7 +31,14 @@ struct TPosPrinterConfig : TEscPosConfig {
     bool GavetaSinalInvertido = false; // the drawer's open signal reads inverted
     int IntervaloMs = 0;               // pause after each block of bytes sent
     int BlocoBytes = 0;                // bytes per block; 0: a job in one block
+    // The port printer writes each job also as a PDF file of an 80 mm roll in this folder (a Windows path):
+    // "recibo-<yyyymmdd-hhmmss>-<n>.pdf". Empty: none.
+    std::string PastaPdf;
 };
+
+// The job's markup as the PDF copy draws it: bold, centred and right-aligned text, QR codes as pictures; the other
+// commands are left out.
+std::unique_ptr<QTextDocument> ImpressoraRecibo_DocumentoDoTrabalho(const std::vector<std::string>& pLinhas);
 
 // What a status read tells; empty when the printer does not answer status.
 struct TPosPrinterStatus {

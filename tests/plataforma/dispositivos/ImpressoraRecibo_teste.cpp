@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <arpa/inet.h>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -239,6 +241,38 @@ TEST_F(PortaDeImpressora, ArquivoAcrescentaCadaImpressaoEmBlocos)
     // A folder that cannot be a file is refused with the port's name.
     p.Ativar(Config(pasta.path().toStdString()));
     EXPECT_THROW(p.Imprimir({"x"}), EImpressoraRecibo);
+}
+
+TEST_F(PortaDeImpressora, ArquivoComCopiaEmPdfDeCadaTrabalho)
+{
+    const std::string arquivo = pasta.path().toStdString() + "/recibos.prn";
+    TPosPrinterConfig c = Config(arquivo);
+    c.PastaPdf = pasta.path().toStdString() + "/pdf";
+    TImpressoraReciboPorta& p = ImpressoraRecibo_Porta();
+    p.Ativar(c);
+    p.Imprimir({"<ce><n>EMITIDA EM HOMOLOGAÇÃO</n></ce>", "<qrcode>https://127.0.0.1/qr?p=35|2|2</qrcode>",
+                "Total  <n>R$ 29,90</n>", "</corte_total>"});
+    p.Imprimir({"segunda via"});
+    p.Desativar();
+    QFile f(QString::fromStdString(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll().indexOf("segunda via"), -1) << "the port still gets every job";
+    const QStringList pdfs = QDir(QString::fromStdString(c.PastaPdf)).entryList({"recibo-*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pdfs.size(), 2);
+    LeitorPdf pdf(c.PastaPdf + "/" + pdfs[0].toStdString());
+    EXPECT_TRUE(pdf.Valido());
+    EXPECT_NE(pdf.Texto().find("HOMOLOGAÇÃO"), std::string::npos) << pdf.Texto();
+    EXPECT_EQ(pdf.Texto().find("corte"), std::string::npos) << "commands have no ink";
+
+    // What the copy draws: the text, the centring and a picture for the QR code.
+    const auto doc = ImpressoraRecibo_DocumentoDoTrabalho(
+        {"<ce>LOJA</ce>", "<qrcode>https://127.0.0.1/qr?p=1</qrcode>", "<ad>fim</ad>"});
+    const QTextBlock loja = doc->begin();
+    EXPECT_EQ(loja.text(), "LOJA");
+    EXPECT_EQ(loja.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_FALSE(doc->resource(QTextDocument::ImageResource, QUrl("qr1")).isNull());
+    EXPECT_EQ(doc->lastBlock().text(), "fim");
+    EXPECT_EQ(doc->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 TEST_F(PortaDeImpressora, DocumentoViraPdfComARedirecao)
