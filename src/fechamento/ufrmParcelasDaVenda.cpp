@@ -1568,6 +1568,9 @@ void TfrmParcelasDaVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState S
     const bool ultimaLinha = cdsRece01.RecNo() >= cdsRece01.RecordCount() || cdsRece01.State() == dsInsert;
     if (ultimaLinha && (Key == VK_TAB || Key == VK_RIGHT || Key == VK_DOWN)) {
         Key = 0;
+        // Past the last row Tab goes on to the box that changes the rows' document, when it is shown.
+        if (Shift.Empty() && PnlTrocarDoc->Visible() && cbxFormaDePagto->CanFocus() && cdsRece01.State() != dsInsert)
+            cbxFormaDePagto->SetFocus();
         return;
     }
     if (Key != VK_RETURN)

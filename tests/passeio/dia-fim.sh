@@ -88,9 +88,10 @@ dia_documento() { # prefix
   falhar "no document \"$1...\" in the payment box (it shows \"$(sonda texto)\")"
 }
 
-# Step 4: sale 3, 87 packs of sugar (434,13) paid in cash while the authority is out of reach: its NFC-e goes out
-# off line under its number, printed as such, and stays pending until Brivalto's resend, once the authority is
-# back, has it authorised.
+# Steps 4 and 5: sale 3, 87 packs of sugar (434,13), closed by card while the authority is out of reach: the TEF
+# manager refuses the amount ending in ,13, the cashier goes on with the sale and changes it to cash; its NFC-e
+# goes out off line under its number, printed as such, and stays pending until Brivalto's resend, once the
+# authority is back, has it authorised.
 dia_venda3() {
   passo "dia: venda 3: autoridade fora do ar"
   if [ "$(linhas_do_cupom)" != 0 ]; then
@@ -108,8 +109,7 @@ dia_venda3() {
   [ "$(total_do_cupom)" = 43413 ] || falhar "87 x 4,99 of sugar made a total of $(total_do_cupom) cents, not 43413"
   foto "$passo_atual"
   local antes3; antes3=$(dia_recibos_tamanho)
-  dia_fechar_venda "venda 3" 1 01
-  dia_pedido3=$dia_pedido
+  dia_venda3_cartao_recusado
   passo "dia: venda 3: NFC-e em contingência"
   local r
   r=$(valor_do_banco "select 'V=' || substring(CHAVE from 35 for 1) || '/' || iif(XML is null, 0, 1) || '/' ||
@@ -128,19 +128,103 @@ dia_venda3() {
   foto "$passo_atual"
 }
 
+# The closing as the cashier types it with the debit card as the document; the refusal's notice taken, "Sim" to go
+# on with the sale, the installments shown again changed to cash and confirmed; back to an empty sale.
+dia_venda3_cartao_recusado() {
+  local m fim texto recusado="" trocado=""
+  m=$(dia_cpu)
+  passo "dia: venda 3: fechamento com cartão"
+  teclas F10
+  esperar_dialogo "Fechamento de venda" 20
+  esperar_sonda controle CodVendedor 10
+  xdotool type --delay 60 "1"
+  esperar_texto "1" "1"
+  teclas Return
+  esperar_sonda controle edCodClie 10
+  xdotool type --delay 60 "1"
+  esperar_texto "1" "1"
+  teclas Return
+  esperar_sonda controle CodCondicao 10
+  xdotool type --delay 60 "01"
+  esperar_texto "01" "01"
+  teclas Return
+  esperar_sonda controle edDesconto 10
+  teclas Tab Tab
+  esperar_sonda controle VrPago 10
+  teclas Return
+  esperar_sonda controle cbxFormaDePagto 10
+  dia_documento "CART"
+  foto "$passo_atual"
+  teclas Return
+  esperar_sonda controle spOK 10
+  teclas Return
+  esperar_dialogo "Contas a Receber" 20
+  foto "$passo_atual - parcelas"
+  teclas alt+c
+  passo "dia: venda 3: cartão recusado"
+  fim=$((SECONDS + 90))
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    texto=$(sonda_todas rotulo | tr '\n' ' ')
+    case "$(sonda janela)" in
+      Confirmação)
+        foto "$passo_atual - pergunta"
+        log "question: $texto"
+        if [[ "$texto" == *"Deseja continuar nessa venda?"* ]] && [ -z "$recusado" ]; then
+          recusado=1
+          teclas alt+s
+        elif [[ "$texto" == *CPF*na\ nota* ]]; then
+          teclas alt+n
+        else
+          falhar "the closing asks \"$texto\""
+        fi
+        sleep 0.3 ;;
+      Informação)
+        # (the wait panel bears the same title but is no modal box: only a notice is answered)
+        if [ "$(sonda modal)" = Informação ]; then
+          foto "$passo_atual - aviso"
+          log "box \"Informação\": $texto"
+          teclas Return
+          sleep 0.3
+        fi ;;
+      Advertência | Erro)
+        foto "$passo_atual - aviso"
+        log "box \"$(sonda janela)\": $texto"
+        teclas Return
+        sleep 0.3 ;;
+      "Contas a Receber")
+        if [ -n "$recusado" ] && [ -z "$trocado" ]; then
+          passo "dia: venda 3: troca para dinheiro"
+          dia_parcela_para_dinheiro
+          trocado=1
+          passo "dia: venda 3: documento"
+        fi ;;
+      "$titulo_caixa"|Frente\ de\ Caixa*)
+        [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = edProduto ] && break ;;
+    esac
+    sleep 0.2
+  done
+  [ -n "$recusado" ] || falhar "the card of 434,13 was not refused (no \"Deseja continuar nessa venda?\")"
+  [ -n "$trocado" ] || falhar "the installments never came back after the refused card"
+  [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = edProduto ] ||
+    falhar "the closing did not come back to an empty sale; the program shows \"$(sonda janela)\""
+  dia_cpu_medir "fechamento venda 3" "$m"
+  foto "$passo_atual"
+  dia_pedido3=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
+  [ -n "$dia_pedido3" ] || falhar "no order number in the last-sale label after sale 3"
+}
+
 # On the installments shown again: the refused row's document becomes cash in the box under the grid that changes
-# it (Ctrl+Shift+Tab leaves the grid, whose Tab moves between cells; Shift+Tab goes back to the box), then
-# "&Confirmar".
+# it (Tab past the grid's last row, or from the condition code through the grid), then "&Confirmar".
 dia_parcela_para_dinheiro() {
   local k
   for k in $(seq 15); do
     sonda_nova
     case "$(sonda controle)" in
       cbxFormaDePagto) break ;;
-      DBGrid1) teclas ctrl+shift+Tab ;;
-      *) teclas shift+Tab ;;
+      *) teclas Tab ;;
     esac
-    log "parcelas: keyboard on \"$(sonda controle)\""
   done
   [ "$(sonda controle)" = cbxFormaDePagto ] || falhar "the keyboard never reaches the document box of \"Contas a Receber\""
   teclas Home
@@ -238,16 +322,20 @@ dia_fechar_caixa() {
 dia_conferir() {
   passo "dia: conferir"
   local r vendas="PEDI01 p where p.TIPO = '1' and p.OPERADOR = '2' and p.LOJA = '01'"
-  r=$(valor_do_banco "select 'V=' || count(*) from $vendas")
-  [ "$r" = 3 ] || falhar "the day has $r sales of the cashier, not 3"
+  # exactly the sales the day's steps made (the three of them when all ran)
+  local feitas
+  feitas=$(printf '%s\n' ${dia_pedido1:-} ${dia_pedido2:-} ${dia_pedido3:-} | sort | tr '\n' ',')
+  r=$(valor_do_banco "select 'V=' || list(PEDIDO, ',') || ',' from (select p.PEDIDO from $vendas order by p.PEDIDO)")
+  [ "$r" = "$feitas" ] || falhar "the cashier's sales in the database are \"$r\", not the day's \"$feitas\""
+  local n; n=$(tr -cd ',' <<<"$feitas" | wc -c)
   # each sale: its items' total, its installments' total and the header's total agree
   r=$(valor_do_banco "select 'V=' || count(*) from $vendas
         and p.VL_FATU = (select sum(m.QTDADE * m.PRECO) from MOVI01 m where m.PEDIDO = p.PEDIDO)
         and p.VL_FATU = (select sum(r.VL_DEVI) from RECE01 r where r.PEDIDO = p.PEDIDO)")
-  [ "$r" = 3 ] || falhar "only $r of the 3 sales have items and installments that add up to the sale: $(dia_fim_vendas)"
-  r=$(valor_do_banco "select 'V=' || count(*) from NOTA01 n join $vendas and p.PEDIDO = n.PEDIDO
-        where n.MODELO = '65' and n.XMLDEST is not null and n.XMLSTATUS starting with '100'")
-  [ "$r" = 3 ] || falhar "$r of the 3 sales have their NFC-e authorised (status 100): $(dia_fim_notas)"
+  [ "$r" = "$n" ] || falhar "only $r of the $n sales have items and installments that add up to the sale: $(dia_fim_vendas)"
+  r=$(valor_do_banco "select 'V=' || count(*) from NOTA01 n where n.PEDIDO in (select p.PEDIDO from $vendas)
+        and n.MODELO = '65' and n.XMLDEST is not null and n.XMLSTATUS starting with '100'")
+  [ "$r" = "$n" ] || falhar "$r of the $n sales have their NFC-e authorised (status 100): $(dia_fim_notas)"
   # the third sale: cash only, none of the refused card
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || sum(iif(r.TIPODOC = '1', 1, 0)) || '/' ||
         cast(sum(r.VL_DEVI) as numeric(18,2)) || '/' || sum(iif(coalesce(r.RETORNO30, '') = '' and
@@ -261,7 +349,7 @@ dia_conferir() {
   for linha in $dia_estoque_inicial; do
     IFS=: read -r cod antes <<<"$linha"
     vendido=$(valor_do_banco "select 'V=' || cast(coalesce(sum(m.QTDADE), 0) as integer) from MOVI01 m
-          join $vendas and p.PEDIDO = m.PEDIDO where m.CODPROD = '$cod'")
+          where m.PEDIDO in (select p.PEDIDO from $vendas) and m.CODPROD = '$cod'")
     agora=$(valor_do_banco "select 'V=' || cast(sum(LOJA1) as integer) from QTDA01 where CODPROD = '$cod'")
     [ "$agora" = $((antes - vendido)) ] ||
       falhar "the stock of product $cod is $agora after the day, not $antes - $vendido sold"
@@ -273,6 +361,14 @@ dia_conferir() {
   r=$(valor_do_banco "select 'V=' || list(TIPO || ':' || cast(VL_PAGO as numeric(18,2)) || ':' || PAGOU) from CHEQ01
         where VENDEDOR = '2' and LOJA = '01'")
   [ "$r" = "1:${dia_contagem/,/.}:C" ] || falhar "the closing rows are \"$r\", not the cash count ${dia_contagem} closed (C)"
+  # the closing's report: the day's value is the float and the sales, counted without a difference
+  local total
+  total=$(valor_do_banco "select 'V=' || cast(150 + sum(p.VL_FATU) as numeric(18,2)) from $vendas")
+  total=${total/./,}
+  grep -q "Total *[0-9.,]* *${total} " "$pasta/dia-fechamento.txt" ||
+    falhar "the closing's receipt has no day's total of ${total}: $(grep Total "$pasta/dia-fechamento.txt")"
+  grep -q "DINHEIRO *${dia_contagem} *${dia_contagem} *0,00" "$pasta/dia-fechamento.txt" ||
+    falhar "the closing's cash line is not the count ${dia_contagem} without a difference"
   ls "$pasta"/raiz/Enviar/01*02.APD >/dev/null 2>&1 || falhar "no closing notice file in $pasta/raiz/Enviar"
   foto "$passo_atual"
 }
