@@ -716,6 +716,12 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
                                                              btnSair, BtnConfirma2})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
     DBGrid1->OnColEnter = [this](TObject* s) { DBGrid1ColEnter(s); };
+    // Entering the grid: its first editable column, where typing lands.
+    DBGrid1->OnEnter = [this](TObject*) {
+        TColumn* c = DBGrid1->SelectedColumn();
+        if (!cdsRece01.IsEmpty() && c && c->ReadOnly())
+            core::DBGrid_ProximaColunaEditavel(DBGrid1);
+    };
     DBGrid1->OnKeyPress = [this](TObject*, Char& k) {
         // Values of the list columns come from their lists: Space opens it, other keys are dropped; so are keys
         // on a date or count the row may not change.
@@ -1578,9 +1584,18 @@ void TfrmParcelasDaVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState S
     const int tp = cdsRece01.FieldByName("lkTipodocTp_Doc").AsInteger();
     const bool data = Parcela_VencimentoEditavel(tp), qt = Parcela_CartaoEditavel(tp, shell::vCfg_TIPO_TEF, vCondicaoMultipla);
     const std::string ultimaColuna = qt ? "QtParcela" : data ? "VENCIMENTO" : "VALOR";
-    if (campo != ultimaColuna)
-        return;  // the grid moves to the next editable column
     Key = 0;
+    if (campo != ultimaColuna) {
+        // On to the next editable column; past the row's last, the next row's document.
+        if (!core::DBGrid_ProximaColunaEditavel(DBGrid1)) {
+            if (cdsRece01.State() != dsBrowse)
+                cdsRece01.Post();
+            if (cdsRece01.RecNo() < cdsRece01.RecordCount())
+                cdsRece01.Next();
+            core::DBGrid_SelecionaColuna(DBGrid1, "NOMETIPODOC");
+        }
+        return;
+    }
     if (cdsRece01.State() != dsBrowse)
         cdsRece01.Post();
     if (vCondicaoMultipla) {

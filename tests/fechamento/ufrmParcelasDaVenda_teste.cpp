@@ -346,6 +346,41 @@ TEST_F(ParcelasDaVendaTela, RestoEmDinheiroECtrlDel)
     EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
+// From the keyboard: entering the grid lands on the document, not the read-only number, and Enter walks the row
+// over the columns it may change (the acquirer and brand of a cash row are skipped) to the value, then the next
+// row's document.
+TEST_F(ParcelasDaVendaTela, EnterPercorreALinha)
+{
+    form->vCond01Pagto = 99;
+    form->vCond01Int = {0, 0};
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        f.cdsRece01.First();
+        f.cdsRece01.Edit();
+        f.cdsRece01.FieldByName("VALOR").AsCurrency(M("70"));
+        f.cdsRece01.Post();
+        f.cdsRece01.Append();
+        f.cdsRece01.FieldByName("NOMETIPODOC").AsString("DINHEIRO");
+        f.cdsRece01.FieldByName("VALOR").AsCurrency(M("30"));
+        f.cdsRece01.FieldByName("VENCIMENTO").AsDateTime(std::floor(shell::vDataHoje));
+        f.cdsRece01.FieldByName("PARCELA").AsString("002");
+        f.cdsRece01.Post();
+        f.cdsRece01.First();
+        core::DBGrid_SelecionaColuna(f.DBGrid1, "PARCELA");
+        f.DBGrid1->OnEnter(f.DBGrid1);
+        EXPECT_EQ(f.DBGrid1->SelectedColumn()->FieldName(), "NOMETIPODOC");
+        std::vector<std::string> campos;
+        for (int i = 0; i < 6 && f.cdsRece01.RecNo() == 1; ++i) {
+            Word k = VK_RETURN;
+            f.GeralKeyDown(f.DBGrid1, k, {});
+            EXPECT_EQ(k, 0);
+            campos.push_back(std::to_string(f.cdsRece01.RecNo()) + " " + f.DBGrid1->SelectedColumn()->FieldName());
+        }
+        EXPECT_EQ(campos, (std::vector<std::string>{"1 Retorno30", "1 DOCUMENTO", "1 VALOR", "2 NOMETIPODOC"}));
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+}
+
 // A document the rows refuse (a digital wallet on a station not set for it) leaves every row as it was.
 TEST_F(ParcelasDaVendaTela, DocumentoRecusadoNaoDeixaMeiasLinhas)
 {

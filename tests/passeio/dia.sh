@@ -58,7 +58,34 @@ dia_escanear() { # code rows-after [label]
   dia_cpu_medir "escaneamento ${3:-$1}" "$m"
 }
 
-# A fresh demo database with the day's station: nothing of the parts before is left.
+# The outside services of the day on 127.0.0.1, each on a free port: the demo tax authority, the file-exchange
+# TEF manager of the work root and the PIX service; their pids in dia_pids (ended by dia_servicos_parar).
+dia_servicos() {
+  local i
+  mkdir -p "$pasta/servicos"
+  rm -f "$pasta/servicos/porta"
+  "$build/tools/autoridade-demo/autoridade-demo" --porta 0 --arquivo-porta "$pasta/servicos/porta" \
+    --certificado "$pasta/servicos/autoridade.pem" >"$pasta/servicos/autoridade.log" 2>&1 &
+  dia_pids="$!"
+  "$build/tools/tef-demo/tef-demo" >"$pasta/servicos/tef.log" 2>&1 &
+  dia_pids="$dia_pids $!"
+  "$build/tests/passeio/servico-pix" >"$pasta/servicos/pix.txt" 2>"$pasta/servicos/pix.log" &
+  dia_pids="$dia_pids $!"
+  for i in $(seq 100); do
+    [ -s "$pasta/servicos/porta" ] && grep -q '^certificado=' "$pasta/servicos/pix.txt" && break
+    sleep 0.1
+  done
+  [ -s "$pasta/servicos/porta" ] || falhar "the demo tax authority did not start: $(cat "$pasta/servicos/autoridade.log")"
+  grep -q '^certificado=' "$pasta/servicos/pix.txt" || falhar "the PIX service did not start: $(cat "$pasta/servicos/pix.log")"
+}
+dia_servicos_parar() {
+  # shellcheck disable=SC2086
+  [ -n "${dia_pids:-}" ] && kill $dia_pids 2>/dev/null
+  dia_pids=""
+}
+
+# A fresh demo database with the day's NFC-e station (its own settings file, the walk's put back at the end):
+# nothing of the parts before is left.
 dia_banco() {
   passo "dia: banco novo"
   rm -f "$pasta/raiz/Dados/MERVAN.GDB"
@@ -66,11 +93,23 @@ dia_banco() {
   saida=$("$ferramenta" criar --demo "$pasta/raiz/Dados/MERVAN.GDB" 2>&1) || falhar "mervan-db criar: $saida"
   senha=$(sed -n 's/^Demo password: //p' <<<"$saida")
   [ -n "$senha" ] || falhar "mervan-db printed no demo password: $saida"
-  "$ferramenta" estacao "$pasta/raiz/Dados" >/dev/null || falhar "mervan-db estacao"
-  cp "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
-  # an NFC-e station: the float's supply and the sales' documents go to the receipt printer
-  sed -i '/^NFCe=/d' "$MERVAN_CONFIG"
-  sed -i "/^\[General\]/a NFCe=${DIA_NFCE:-true}" "$MERVAN_CONFIG"
+  mv "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
+  dia_servicos
+  if [ "${DIA_NFCE:-true}" = true ]; then
+    "$ferramenta" estacao --autoridade "https://127.0.0.1:$(cat "$pasta/servicos/porta")" \
+      --certificado-autoridade "$pasta/servicos/autoridade.pem" "$pasta/raiz/Dados" >/dev/null ||
+      falhar "mervan-db estacao"
+  else
+    "$ferramenta" estacao --sem-nfce "$pasta/raiz/Dados" >/dev/null || falhar "mervan-db estacao"
+  fi
+  # the PIX service and its certificate; the store's PIX key; a cash drawer on the receipt printer
+  sed -i "/^\[General\]/a POSSUI_GAVETA=true\nPixApi_Endereco=$(sed -n 's/^endereco=//p' "$pasta/servicos/pix.txt")\nPixApi_CertificadosCA=$(sed -n 's/^certificado=//p' "$pasta/servicos/pix.txt")" "$MERVAN_CONFIG"
+  { echo "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[ChavePIX|pix@lojasdemo.com.br]', 'S');"
+    # the PIX whose charge the service makes and confirms
+    echo "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
+          values ('8', 'PIX INSTANTANEO', 0, 'N', 111, 'A', '', 'S', 'N');"
+    echo "commit;"; } | isql-fb -q -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" >"$pasta/dia-banco.log" 2>&1 ||
+    falhar "the store's PIX key: $(cat "$pasta/dia-banco.log")"
   : >"$pasta/cpu-dia.txt"
 }
 
@@ -170,9 +209,12 @@ dia_venda1_itens() {
 dia_venda1() {
   dia_venda1_itens
   local antes; antes=$(dia_recibos_tamanho)
-  dia_fechar "venda 1" 3 01 "100,00"
+  dia_fechar_venda "venda 1" 3 01 "100,00"
   dia_pedido1=$dia_pedido
-  [ "${DIA_NFCE:-true}" != true ] || [ "$dia_cpf_perguntas" = 1 ] || falhar "the CPF on the note was asked $dia_cpf_perguntas times, not once"
+  if [ "${DIA_NFCE:-true}" = true ]; then
+    [ "$dia_cpf_perguntas" = 1 ] || falhar "the CPF on the note was asked $dia_cpf_perguntas times, not once"
+    dia_nfce_conferir "$dia_pedido1" "$antes" "987.654.321-00"
+  fi
   passo "dia: venda 1: escaneamento depois da venda"
   dia_escanear 7891000000014 1 "camiseta (venda 2)"
 }
@@ -185,23 +227,119 @@ dia_venda2() {
   sonda_nova
   [ "$(total_do_cupom)" = 4689 ] || falhar "the shirt and the coffee made a total of $(total_do_cupom) cents, not 4689"
   dia_parcelas_antes_de_confirmar() { dia_parcelas_cartao_e_pix; }
-  dia_fechar "venda 2" 1 ${DIA_COND2:-99}
+  local antes; antes=$(dia_recibos_tamanho)
+  dia_fechar_venda "venda 2" 1 99
   dia_parcelas_antes_de_confirmar() { :; }
   dia_pedido2=$dia_pedido
+  [ "${DIA_NFCE:-true}" = true ] && dia_nfce_conferir "$dia_pedido2" "$antes"
+  passo "dia: venda 2: cartão e PIX pagos"
+  local texto r nsu
+  texto=$(dia_recibos_desde "$antes")
+  grep -q "TEF DE DEMONSTRACAO" <<<"$texto" || falhar "the card's receipt is not on the receipt printer"
+  grep -q "COMPROVANTE POR PIX" <<<"$texto" || falhar "the PIX receipt is not on the receipt printer"
+  # the card row carries the manager's NSU, the PIX row the charge's txid; the manager had the card confirmed
+  r=$(valor_do_banco "select 'V=' || list(r.PARCELA || ':' || t.TP_DOC || ':' || cast(r.VL_DEVI as numeric(18,2)) || ':' ||
+        coalesce(r.RETORNO30, '-'), ' ') from RECE01 r join TIPO_DOC t on t.CODIGO = r.TIPODOC where r.PEDIDO = '$dia_pedido2'")
+  [[ "$r" =~ ^001:111:23\.44:TX[0-9]+\ 002:4:23\.45:[0-9]+$ ]] ||
+    falhar "the installments of $dia_pedido2 are \"$r\" (row:kind:value:NSU or txid), not the PIX of 23,44 and the card of 23,45"
+  nsu=${r##*:}
+  grep -q "^CRT " "$pasta/servicos/tef.log" || falhar "the TEF manager took no card request"
+  grep -q "^CNF [0-9]* $nsu$" "$pasta/servicos/tef.log" ||
+    falhar "the card's transaction $nsu was not confirmed to the TEF manager: $(tr '\n' ';' <"$pasta/servicos/tef.log")"
+  foto "$passo_atual"
 }
 
-dia_parcelas_cartao_e_pix() {
+# Tab until that control has the keyboard.
+dia_tab_ate() { # control
+  local k
+  for k in $(seq 25); do
+    sonda_nova
+    [ "$(sonda controle)" = "$1" ] && return 0
+    teclas Tab
+  done
+  falhar "Tab never reaches \"$1\" on \"$(sonda janela)\""
+}
+# The grid's current cell moved to that column of the row with Enter, as the cashier goes through a row (the
+# probe gives the row from 0 and the column's title).
+dia_celula() { # row column
+  local k
+  dia_tab_ate DBGrid1
+  for k in $(seq 10); do
+    sonda_nova
+    [ "$(sonda celula)" = "DBGrid1,$1,$2" ] && return 0
+    teclas Return
+  done
+  falhar "Enter never takes the installments grid to row $1, \"$2\" (it is on \"$(sonda celula)\")"
+}
+# The document of that row picked from its cell's list: Space opens the cell (when entering the column did not),
+# F4 drops its list, the first letters typed find the document there, Enter takes it and Enter again leaves the cell.
+dia_documento() { # row description typed-prefix
+  dia_celula "$1" "Tipo documento"
   sonda_nova
-  sleep 1; foto explorar; cp "$pasta/sonda" "$pasta/sonda-parcelas"
-  falhar "explorar"
+  [ "$(sonda foco)" = QTableView ] && teclas space
+  sleep 0.3
+  teclas F4
+  sleep 0.5
+  xdotool type --delay 40 "$3"
+  sleep 0.3
+  foto "$passo_atual - $2"
+  teclas Return
+  sonda_nova
+  [ "$(sonda texto)" = "$2" ] ||
+    falhar "the document list of row $1 took \"$(sonda texto)\" for \"$3\", not \"$2\""
+  teclas Return
+}
+
+# On "VÁRIAS FORMAS": the first row becomes the debit card for 23,45; Enter on the row's last column adds the
+# rest as a second row, which becomes the PIX charged through the PIX service.
+dia_parcelas_cartao_e_pix() {
+  passo "dia: venda 2: cartão e PIX"
+  sleep 0.5
+  dia_documento 0 "CARTÃO DÉBITO" "CARTÃO D"
+  foto "$passo_atual - cartão"
+  dia_celula 0 Valor
+  xdotool type --delay 80 "23,45"
+  sleep 0.5
+  foto "$passo_atual - valor"
+  local k
+  for k in $(seq 6); do
+    teclas Return
+    sonda_nova
+    [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] && break
+  done
+  [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
+    falhar "Enter on the card row did not add the rest as a second row"
+  foto "$passo_atual - resto"
+  dia_documento 1 "PIX INSTANTANEO" "PIX I"
+  sleep 0.5
+  foto "$passo_atual - pix"
+}
+
+# The sale's NFC-e authorised by the demo authority (its row in NOTA01, the key on the order), and since that size
+# of the receipt printer's file: the drawer opened, the DANFCe of the homologation environment with the order's key,
+# the customer's CPF and the QR code.
+dia_nfce_conferir() { # order receipt-size-before [CPF as printed]
+  local r chave texto
+  r=$(valor_do_banco "select 'V=' || n.MODELO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
+        coalesce(p.NFE_CHAVE, '-') from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.PEDIDO = '$1'")
+  [[ "$r" =~ ^65/100/[0-9]{44}$ ]] || falhar "the NFC-e of $1 is \"$r\" in the database (model/status/key), not 65/100/key"
+  chave=${r##*/}
+  texto=$(dia_recibos_desde "$2")
+  tail -c +$(($2 + 1)) "$(dia_recibos)" | grep -qaP '\x1bp' || falhar "the drawer was not opened on the receipt printer"
+  grep -q "Documento Auxiliar da Nota Fiscal de Consumidor" <<<"$texto" || falhar "no DANFCe on the receipt printer"
+  grep -q "EMITIDA EM AMBIENTE DE HOMOLOGA" <<<"$texto" || falhar "the DANFCe does not say it is of the homologation environment"
+  grep -q "$(sed -E 's/(....)/\1 /g;s/ $//' <<<"$chave")" <<<"$texto" || falhar "the DANFCe does not print the key $chave"
+  grep -q "nfce/qrcode?p=$chave" <<<"$texto" || falhar "the DANFCe has no QR code of the key $chave"
+  tail -c +$(($2 + 1)) "$(dia_recibos)" | grep -qaP '\x1d\(k' || falhar "the DANFCe's QR code is not printed as one"
+  [ -z "${3:-}" ] || grep -q "CPF: $3" <<<"$texto" || falhar "the DANFCe does not carry the customer's CPF $3"
 }
 
 # The full closing as the cashier types it: seller 1, the customer, the condition, the paid value (typed when
 # given), the first document of the box; OK, the installments confirmed with Alt+C. What the closing road asks
 # afterwards is answered until the sales screen is back empty: the CPF question "Sim" (counted in dia_cpf_perguntas),
 # a notice with Enter. The order number of the sale goes to dia_pedido, the CPU time of the closing to the log.
-dia_fechar() { # label customer condition [paid value]
-  local rotulo=$1 cliente=$2 condicao=$3 pago=${4:-} m fim texto
+dia_fechar_venda() { # label customer condition [paid value]
+  local rotulo=$1 cliente=$2 condicao=$3 pago=${4:-} m fim texto pix_consultado=""
   passo "dia: $rotulo: fechamento"
   m=$(dia_cpu)
   teclas F10
@@ -262,6 +400,13 @@ dia_fechar() { # label customer condition [paid value]
         log "box \"$(sonda janela)\": $texto"
         dia_responder "$texto" || teclas Return
         sleep 0.3 ;;
+      "PAGAMENTO COM O PIX")
+        # the customer has paid: the cashier asks the bank at once rather than wait for the next automatic look
+        if [ -z "$pix_consultado" ]; then
+          foto "$passo_atual - PIX"
+          clicar_botao "&Consultar manualmente"
+          pix_consultado=1
+        fi ;;
       "$titulo_caixa"|Frente\ de\ Caixa*)
         [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = edProduto ] && break ;;
     esac
@@ -274,7 +419,7 @@ dia_fechar() { # label customer condition [paid value]
   dia_pedido=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
   [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the $rotulo"
 }
-# Hooks of dia_fechar that a sale may set: keys on the installments before Alt+C, answers to a box (0: answered).
+# Hooks of dia_fechar_venda that a sale may set: keys on the installments before Alt+C, answers to a box (0: answered).
 dia_parcelas_antes_de_confirmar() { :; }
 dia_responder() { return 1; }
 
@@ -294,6 +439,7 @@ parte_dia() {
     esperar_fim 20 || falhar "the program did not end after \"Sair\""
     [ "$rc" = 0 ] || falhar "\"Sair\" ended the program with exit code $rc"
   fi
-  cp "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
+  dia_servicos_parar
+  mv "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
   log "the day's CPU times: $(tr '\n' ';' <"$pasta/cpu-dia.txt")"
 }

@@ -1,4 +1,5 @@
 #include "GerenciadorTefDemo.h"
+#include <iostream>
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/windows/Pastas.h"
 #include <ctime>
@@ -102,6 +103,9 @@ bool GerenciadorTefDemo::Atender()
         return false;
     const std::vector<std::string> pedido = LerLinhas(req);
     fs::remove(req, ec);
+    // One line per request taken: operation, request id, NSU.
+    std::cout << Campo(pedido, "000-000") << " " << Campo(pedido, "001-000") << " " << Campo(pedido, "012-000")
+              << std::endl;
     Escrever(CaminhoReal(m_pasta + "\\RESP\\IntPos.Sts"), {"000-000 = " + Campo(pedido, "000-000"),
                                                             "001-000 = " + Campo(pedido, "001-000")});
     if (const auto resposta = Responder(pedido); !resposta.empty())

@@ -81,6 +81,15 @@ void Gravar(const QString& arquivo)
     for (QWidget* w = foco; w && controle.isEmpty() && !w->isWindow(); w = w->parentWidget())
         controle = w->objectName();
     s += QStringLiteral("controle=") + Linha(controle) + u'\n';
+    // The current cell of the list that has the keyboard (or whose cell editor has it): row and column title.
+    for (QWidget* w = foco; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            const QModelIndex i = v->currentIndex();
+            if (i.isValid() && v->model())
+                s += QStringLiteral("celula=") + Linha(v->objectName()) + u',' + QString::number(i.row()) + u',' +
+                     Linha(v->model()->headerData(i.column(), Qt::Horizontal).toString()) + u'\n';
+            break;
+        }
     if (auto* m = qobject_cast<QMenu*>(popup)) {
         QAction* a = m->activeAction();
         s += QStringLiteral("menu=") + Linha(a ? a->text() : QString()) + (a && a->menu() ? QStringLiteral("|sub") : QString()) +
