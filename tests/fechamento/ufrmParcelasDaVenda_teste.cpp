@@ -410,6 +410,8 @@ TEST_F(ParcelasDaVendaTela, TabNaUltimaLinhaVaiAoDocumento)
         f.DBGrid1->PressionarTecla(VK_TAB);
         EXPECT_TRUE(f.DBGrid1->Focused());
         f.cdsRece01.Last();
+        f.DBGrid1->PressionarTecla(VK_DOWN);
+        EXPECT_TRUE(f.DBGrid1->Focused());
         f.DBGrid1->PressionarTecla(VK_TAB);
         EXPECT_TRUE(f.cbxFormaDePagto->Focused());
         ModalTeste::Clicar(*f.btnSair);

@@ -3,11 +3,8 @@
 # authority is back), its card refused by the TEF manager and changed to cash, the day's cash closing with the
 # blind count and the manager's authorisation, and the day's rows in the database afterwards.
 
-# dia.sh closes each sale with dia_fechar and its arguments; without arguments dia_fechar is the day's closing.
-if declare -F dia_fechar >/dev/null && ! declare -F dia_fechar_venda >/dev/null; then
-  eval "$(declare -f dia_fechar | sed '1s/^dia_fechar /dia_fechar_venda /')"
-fi
-dia_fechar() { if [ $# -gt 0 ]; then dia_fechar_venda "$@"; else dia_fechar_caixa; fi; }
+# The day's closing step of parte_dia (dia.sh closes each sale with dia_fechar_venda).
+dia_fechar() { dia_fechar_caixa; }
 
 # ---- the demo tax authority and TEF manager beside the till, as scripts/run-caldrivo starts them; each found
 # among the walk's own children when the first half started it
@@ -24,9 +21,13 @@ dia_fim_autoridade_iniciar() {
   local porta
   porta=$(sed -n 's|^NFeWebServ_NFeAutorizacao4=https://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$MERVAN_CONFIG" | head -1)
   [ -n "$porta" ] || falhar "the station has no demo authority on 127.0.0.1 in $MERVAN_CONFIG"
+  # its certificate where the station trusts it
+  local ca
+  ca=$(sed -n 's|^Web_CertificadosCA=||p' "$MERVAN_CONFIG" | head -1)
+  [ -n "$ca" ] || ca="$pasta/raiz/Autoridade/autoridade.pem"
   mkdir -p "$pasta/raiz/Autoridade"
   rm -f "$pasta/raiz/Autoridade/porta"
-  "$build/tools/autoridade-demo/autoridade-demo" --porta "$porta" --certificado "$pasta/raiz/Autoridade/autoridade.pem" \
+  "$build/tools/autoridade-demo/autoridade-demo" --porta "$porta" --certificado "$ca" \
     --arquivo-porta "$pasta/raiz/Autoridade/porta" >>"$pasta/autoridade.log" 2>&1 &
   local pid=$!
   dia_fim_pids+=("$pid")
