@@ -9,7 +9,12 @@
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +59,26 @@ int main(int argc, char** argv)
     principal->Caption("Brivalto");
     // Its own NF-e service host, kept to the end.
     Application->CreateForm(nfe::FBibliotecaACBrNFe);
+    // The station's database and its store: what the resend works on.
+    if (!shell::LerConfiguracaoEstacaoAcompanhamento())
+        return 1;
+    Application->CreateForm(shell::DMMaster);
+    try {
+        shell::DMMaster->IBServer.Connect();
+    } catch (const std::exception& e) {
+        EscreverNoLog("Erro", e.what());
+        return 1;
+    }
+    shell::Loja01_ParametrosCarregar(nullptr, shell::DMMaster->IBServer, shell::vCfg_LOJA);
+    shell::Param01Modulo_Carregar(shell::DMMaster->IBServer, false);
+    // Documents left pending (issued off line, or sent without an answer) are resent 10 s after the start and
+    // then every ten minutes, each pass on the event loop.
+    QTimer reenvio;
+    QObject::connect(&reenvio, &QTimer::timeout, [&reenvio] {
+        reenvio.setInterval(600000);
+        nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
+    });
+    reenvio.start(10000);
     // SIGTERM and SIGINT close the program as its own exit does.
     Motor_SinaisAoPrograma();
     Sinais_FimPedido([principal](int) { principal->Close(); });

@@ -1573,7 +1573,11 @@ void TfrmParcelasDaVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState S
     }
     const bool ultimaLinha = cdsRece01.RecNo() >= cdsRece01.RecordCount() || cdsRece01.State() == dsInsert;
     if (ultimaLinha && (Key == VK_TAB || Key == VK_RIGHT || Key == VK_DOWN)) {
+        const bool tab = Key == VK_TAB;
         Key = 0;
+        // Past the last row Tab goes on to the box that changes the rows' document, when it is shown.
+        if (tab && Shift.Empty() && PnlTrocarDoc->Visible() && cbxFormaDePagto->CanFocus() && cdsRece01.State() != dsInsert)
+            cbxFormaDePagto->SetFocus();
         return;
     }
     if (Key != VK_RETURN)

@@ -516,6 +516,9 @@ bool TFBibliotecaACBrNFe::NF_Ini(TForm*, TACBrNFe*& pACBrNFe, TACBrNFeDANFE*& pD
                                  bool pImprimirLogo)
 {
     TFBibliotecaACBrNFe& global = FBibliotecaACBrNFe ? *FBibliotecaACBrNFe : *this;
+    // A station fallen off line asks the status service before each NFC-e: an answer brings its emission back.
+    if (pTipDoc == docNFCe && vNFe_FormaEmisEstacao >= 0 && !vNFe_Brivalto)
+        global.StatusServico(pLoja, false);
     const bool configurado = global.LerConfiguracao(*pACBrNFe, pLoja, pCertificadoValidar, false, true, 3);
 
     vNumNota.clear();
@@ -835,13 +838,16 @@ void TFBibliotecaACBrNFe::EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACB
 bool TFBibliotecaACBrNFe::EnviarResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                                          TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe,
                                          TACBrNFeDANFE* pDanfeNFCeForte, TIBCQuery& pQuery,
-                                         const std::string& pPedido, const std::string& pLoja,
-                                         const std::string& pNumero, const std::string& pXmlAssinado,
-                                         TNFeImpressao pImpressao)
+                                         TIBCTransaction& pTransaction, const std::string& pPedido,
+                                         const std::string& pLoja, const std::string& pNumero,
+                                         const std::string& pXmlAssinado, TNFeImpressao pImpressao)
 {
     Sleep(1000);
     if (!NF_CancelaResolver(pChamadoPeloForm, pACBrNFe, pQuery, pPedido, pNumero, "", pXmlAssinado, false, true))
         return false;
+    // Resolved without an authorisation: the authority was out of reach.
+    if (!vNF_Consulta_Autorizado)
+        NF_OffLineEntrar(pACBrNFe, pQuery, pTransaction, pPedido);
     EnviarImprimir(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pLoja, pImpressao);
     return true;
 }
@@ -886,7 +892,7 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         if (!Xml_DbNota01Status_Atualizar(pPedido))
             return false;
         if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
-                           pPedido, pLoja, numero, xmlAssinado, pImpressao))
+                           pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao))
             return true;
         const std::string mensagem = core::Erro_TraduzirAparado(texto);
         if (pShowMsg) {
@@ -899,7 +905,32 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         return false;
     }
     return EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
-                          pPedido, pLoja, numero, xmlAssinado, pImpressao);
+                          pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao);
+}
+
+bool TFBibliotecaACBrNFe::NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                                           const std::string& pPedido)
+{
+    auto& notas = pACBrNFe.NotasFiscais;
+    if (notas.Count() == 0 || notas[0].NFe.ide.modelo != dfe::moNFCe || notas[0].NFe.ide.tpEmis != dfe::teNormal)
+        return false;
+    if (vNFe_FormaEmisEstacao < 0)
+        vNFe_FormaEmisEstacao = shell::vCfg_NFeGeral_FormaEmis;
+    shell::vCfg_NFeGeral_FormaEmis = 1;
+    dfe::TIde& ide = notas[0].NFe.ide;
+    ide.tpEmis = dfe::teOffLine;
+    ide.dhCont = Now();
+    ide.xJust = "Justificativa Contingencia";
+    try {
+        notas.GerarNFe();
+        notas.Assinar();
+    } catch (const std::exception& e) {
+        NFeMensagens().Erro(nullptr, core::Erro_TraduzirAparado(e.what()), cCaixa);
+        return false;
+    }
+    vXml.clear();
+    vXmlDest.clear();
+    return Xml_DbPedidoAtualizar(pACBrNFe, pQuery, pTransaction, pPedido, "", 1, tpXml, false);
 }
 
 // ---------------------------------------------------------------- cancellation, correction letter and voiding
@@ -1675,7 +1706,8 @@ void TFBibliotecaACBrNFe::NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNF
     if (notas.Count() == 0)
         return;
     dfe::TNFe& nfe = notas[0].NFe;
-    // Off line the document prints as a normal one; its type comes back on every way out, as does the window.
+    // Off line the page DANFE prints as a normal one, the DANFCe with its contingency mark; the type comes back on
+    // every way out, as does the window.
     struct TRestaurar {
         dfe::TNFe& nfe;
         dfe::TpcnTipoEmissao tpEmis;
@@ -1687,7 +1719,8 @@ void TFBibliotecaACBrNFe::NF_Imprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNF
     } restaurar{nfe, nfe.ide.tpEmis};
     if (nfe.ide.tpEmis == dfe::teOffLine) {
         NFeMensagens().Aguarde("Imprimindo em off-line.");
-        nfe.ide.tpEmis = dfe::teNormal;
+        if (nfe.ide.modelo != dfe::moNFCe)
+            nfe.ide.tpEmis = dfe::teNormal;
     } else {
         NFeMensagens().Aguarde("Imprimindo.");
     }

@@ -373,8 +373,14 @@ private:
     // Resolves after a failed send; prints when resolved.
     bool EnviarResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
-                        TIBCQuery& pQuery, const std::string& pPedido, const std::string& pLoja,
-                        const std::string& pNumero, const std::string& pXmlAssinado, TNFeImpressao pImpressao);
+                        TIBCQuery& pQuery, TIBCTransaction& pTransaction, const std::string& pPedido,
+                        const std::string& pLoja, const std::string& pNumero, const std::string& pXmlAssinado,
+                        TNFeImpressao pImpressao);
+    // An NFC-e that could not reach the authority becomes an off-line one (tpEmis 9, same number, new key),
+    // stored signed in place of the first; the station issues off line until the status service answers again.
+    // False when the loaded document is not a normal NFC-e or was not stored.
+    bool NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
+                          const std::string& pPedido);
     // The store's certificate checked and its pending documents resent before a reprint.
     bool ReenviarAntesDeImprimir(TForm* pChamadoPeloForm, const std::string& pLoja);
     void EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,

@@ -394,6 +394,25 @@ TEST_F(ParcelasDaVendaTela, DocumentoRecusadoNaoDeixaMeiasLinhas)
     EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
+// Tab past the grid's last row reaches the box that changes the document (the grid keeps Tab for its cells).
+TEST_F(ParcelasDaVendaTela, TabNaUltimaLinhaVaiAoDocumento)
+{
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
+        ASSERT_TRUE(f.PnlTrocarDoc->Visible());
+        f.DBGrid1->SetFocus();
+        f.cdsRece01.First();
+        f.DBGrid1->PressionarTecla(VK_TAB);
+        EXPECT_TRUE(f.DBGrid1->Focused());
+        f.cdsRece01.Last();
+        f.DBGrid1->PressionarTecla(VK_DOWN);
+        EXPECT_TRUE(f.DBGrid1->Focused());
+        f.DBGrid1->PressionarTecla(VK_TAB);
+        EXPECT_TRUE(f.cbxFormaDePagto->Focused());
+        ModalTeste::Clicar(*f.btnSair);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+}
+
 // The condition code takes no letters, is padded to two digits and looked up as a value: unknown, it is cleared
 // with the message; known, the rows follow it.
 TEST_F(ParcelasDaVendaTela, CodigoDaCondicao)

@@ -446,6 +446,48 @@ TEST_F(EnvioNFCe, SemAutoridadeOPedidoFicaPendente)
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
 }
 
+TEST_F(EnvioNFCe, SemAutoridadeANFCeSaiOffLineAteOStatusResponder)
+{
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    std::vector<std::string> danfces;
+    vNFeImpressoraCupom.Imprimir = [&](TForm*, const std::string&, const std::vector<std::string>& linhas) {
+        std::string t;
+        for (const std::string& l : linhas)
+            t += l + "\n";
+        danfces.push_back(t);
+    };
+    Preparar();
+    const std::string normal = Ler("select CHAVE from NOTA01");
+    EXPECT_TRUE(Enviar());
+    // The same number under the key of an off-line document, signed again and stored for the resend.
+    const std::string chave = Ler("select CHAVE from NOTA01");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_EQ(chave[34], '9');
+    EXPECT_EQ(chave.substr(25, 9), normal.substr(25, 9));
+    EXPECT_EQ(Ler("select NFE_CHAVE from PEDI01"), chave);
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "1");
+    EXPECT_EQ(Ler("select iif(XMLDEST is null, 0, 1) from NOTA01"), "0");
+    const std::string xml = Ler("select XML from NOTA01");
+    EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
+    EXPECT_NE(xml.find("<xJust>Justificativa Contingencia</xJust>"), std::string::npos);
+    EXPECT_NE(xml.find("<Signature"), std::string::npos);
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
+    ASSERT_EQ(danfces.size(), 1u);
+    EXPECT_NE(danfces[0].find("EMITIDA EM CONTINGÊNCIA"), std::string::npos);
+    EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 1);
+    // Still out of reach: the next NFC-e is off line too; once the status answers, normal again.
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cStatus);
+    TAcbr_NFe outro(nullptr);
+    host->NF_Ini(nullptr, outro.fACBrNFe, outro.fDANFe, outro.fPrinter, outro.fDanfeNFCe, outro.fDanfeNFCeForte, "01",
+                 docNFCe, true, true);
+    EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 1);
+    autoridade.ResponderStatus(107);
+    host->NF_Ini(nullptr, outro.fACBrNFe, outro.fDANFe, outro.fPrinter, outro.fDanfeNFCe, outro.fDanfeNFCeForte, "01",
+                 docNFCe, true, true);
+    EXPECT_EQ(shell::vCfg_NFeGeral_FormaEmis, 0);
+}
+
 TEST_F(EnvioNFCe, ConsultaContaAutorizadosSoOsCodigosFinais)
 {
     autoridade.ResponderAutorizacao(100);
