@@ -3,6 +3,7 @@
 // uFecharVendaDesconto; these handlers read the boxes, call them and show the answer.
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
