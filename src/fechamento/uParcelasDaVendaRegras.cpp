@@ -93,6 +93,12 @@ bool TipoDoc_EhCartao(const std::string& pDescricao)
     return UpperCase(pDescricao).rfind("CART", 0) == 0;
 }
 
+bool TipoDoc_LevaDadosDeCartao(const TTipoDocItem& pDoc)
+{
+    return pDoc.TpDoc == 3 || pDoc.TpDoc == 4 || pDoc.TpDoc == 112 || pDoc.Cartao != 0 ||
+           TipoDoc_EhCartao(pDoc.Descricao);
+}
+
 std::string TipoDoc_SemPrefixo(const std::string& d)
 {
     size_t i = 0;

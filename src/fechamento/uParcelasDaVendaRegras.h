@@ -59,6 +59,8 @@ private:
 
 // A card: the description, upper-cased, begins with "CART".
 bool TipoDoc_EhCartao(const std::string& pDescricao);
+// A document that takes card data (acquirer, brand, NSU, card document number).
+bool TipoDoc_LevaDadosDeCartao(const TTipoDocItem& pDoc);
 // A stored description without its number prefix ("01-DINHEIRO" is "DINHEIRO").
 std::string TipoDoc_SemPrefixo(const std::string& pDescricao);
 

@@ -773,6 +773,20 @@ void TfrmParcelasDaVenda::ColunasDireitos(bool pResultado)
         core::DBGrid_ColunaEditavel(DBGrid1, c, !pResultado || !painel, true);
 }
 
+void TfrmParcelasDaVenda::TrocaDocumentoCarregar(bool pDaLinha)
+{
+    const bool linha = pDaLinha && cdsRece01.Active() && !cdsRece01.IsEmpty();
+    auto campo = [&](const char* c) { return linha ? cdsRece01.FieldByName(c).AsString() : std::string(); };
+    edtDocumento->Text(campo("DOCUMENTO"));
+    edtNSU->Text(campo("Retorno30"));
+    for (const auto& [caixa, c] : {std::pair{cbTefNomeAdquirente, "TefNomeAdquirente"},
+                                   std::pair{cbTefNomeBandeiraCartao, "TefNomeBandeiraCartao"}}) {
+        const std::string v = campo(c);
+        caixa->ItemIndex(caixa->Items().IndexOf(v));
+        caixa->Text(v);
+    }
+}
+
 bool TfrmParcelasDaVenda::AjustaTela(bool pRegerar)
 {
     DBGrid1->Visible(false);
@@ -791,8 +805,7 @@ bool TfrmParcelasDaVenda::AjustaTela(bool pRegerar)
     PnlCondicao->Visible(false);
     PnlTrocarDoc->Visible(false);
     PnlRodape->Visible(true);
-    edtDocumento->Text("");
-    edtNSU->Text("");
+    TrocaDocumentoCarregar(false);
     bool resultado = false;
     if (!vCondicaoMultipla) {
         const std::string parcela = cdsRece01.IsEmpty() ? std::string() : cdsRece01.FieldByName("PARCELA").AsString();
@@ -802,8 +815,7 @@ bool TfrmParcelasDaVenda::AjustaTela(bool pRegerar)
         }
         if (vDocIndice >= 0 && vDocIndice < cbxFormaDePagto->Items().Count())
             cbxFormaDePagto->ItemIndex(vDocIndice);
-        edtDocumento->Text(cdsRece01.IsEmpty() ? "" : cdsRece01.FieldByName("DOCUMENTO").AsString());
-        edtNSU->Text(cdsRece01.IsEmpty() ? "" : cdsRece01.FieldByName("Retorno30").AsString());
+        TrocaDocumentoCarregar(true);
         if (!Marcador().empty()) {
             PnlCondicao->Visible(true);
             PnlTrocarDoc->Visible(true);
@@ -889,6 +901,11 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         }
     } else {
         PreencheSemSql();
+    }
+    // The boxes were read before the rows were made again: read them from this sale's rows.
+    if (!vCondicaoMultipla && cdsRece01.Active()) {
+        cdsRece01.First();
+        TrocaDocumentoCarregar(true);
     }
     if (btnSair->CanFocus())
         btnSair->SetFocus();
@@ -1465,14 +1482,17 @@ bool TfrmParcelasDaVenda::TrocaDocumentoAplica()
     const ParcMarca fim{vAplicando};
     const std::vector<TParcelaLinha> antes = Linhas();
     std::vector<TParcelaLinha> linhas = antes;
+    // A document without card data takes none of the boxes, nor keeps the card data the rows had.
+    const bool cartao = TipoDoc_LevaDadosDeCartao(*d);
+    auto caixa = [&](const std::string& v) { return cartao ? v : std::string(); };
     for (TParcelaLinha& l : linhas) {
         l.NomeTipoDoc = d->Descricao;
         l.Codigo = d->Codigo;
         l.TpDoc = d->TpDoc;
-        l.TefNomeAdquirente = cbTefNomeAdquirente->Text();
-        l.TefNomeBandeiraCartao = cbTefNomeBandeiraCartao->Text();
-        l.Documento = edtDocumento->Text();
-        l.Retorno30 = edtNSU->Text();
+        l.TefNomeAdquirente = caixa(cbTefNomeAdquirente->Text());
+        l.TefNomeBandeiraCartao = caixa(cbTefNomeBandeiraCartao->Text());
+        l.Documento = caixa(edtDocumento->Text());
+        l.Retorno30 = caixa(edtNSU->Text());
     }
     RegravarLinhas(linhas, antes);
     vDocIndice = cbxFormaDePagto->ItemIndex();

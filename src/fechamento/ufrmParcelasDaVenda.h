@@ -221,6 +221,8 @@ public:
     // The documents offered: every one for a card or blank current one, else no card (unless card rows may change).
     void CarregaDocumentos(const std::string& pAtual);
     bool AjustaTela(bool pRegerar);
+    // The document panel's boxes from the current row's card data, or emptied.
+    void TrocaDocumentoCarregar(bool pDaLinha);
     // The rows made again from the condition.
     void PreencheSemSql();
     bool PreencheComSlq();

@@ -394,6 +394,55 @@ TEST_F(ParcelasDaVendaTela, DocumentoRecusadoNaoDeixaMeiasLinhas)
     EXPECT_EQ(form->ShowModal(), mrOk);
 }
 
+// The kept screen across two sales: the first sale's approved card leaves nothing in the next sale's boxes, and
+// a change to cash carries no card data even when the boxes hold some.
+TEST_F(ParcelasDaVendaTela, SegundaVendaSemDadosDoCartaoDaPrimeira)
+{
+    form->vCond01Pagto = 1;
+    form->vCond01Int = {0};
+    form->vTipoDocCodigo = "3";
+    form->vTipoDocDescricao = "CARTAO POS";
+    form->vTipoDocTpDoc = 3;
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& f) {
+        ASSERT_EQ(f.cdsRece01.RecordCount(), 1);
+        TParcelaLinha l = f.Linhas().front();
+        l.Retorno30 = "24657001";
+        l.Documento = "4321";
+        l.TefNomeAdquirente = "REDE";
+        l.TefNomeBandeiraCartao = "VISA";
+        f.LinhaPagamentoMarcar(l);
+        f.DBGrid1->SetFocus();
+        f.PressionarTecla(VK_ESCAPE);
+    });
+    form->ShowModal();
+    ASSERT_EQ(form->Linhas().front().Retorno30, "24657001");
+
+    form->vPedido = "0100002";
+    form->BlocRece01Limpar();
+    form->setGridPreencher(true);
+    ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& f) {
+        ASSERT_TRUE(f.PnlTrocarDoc->Visible());
+        EXPECT_EQ(f.edtNSU->Text(), "");
+        EXPECT_EQ(f.edtDocumento->Text(), "");
+        EXPECT_EQ(f.cbTefNomeBandeiraCartao->Text(), "");
+        EXPECT_EQ(f.cbTefNomeAdquirente->Text(), "");
+        for (const TParcelaLinha& l : f.Linhas())
+            EXPECT_EQ(l.Retorno30 + l.Documento, "") << l.Parcela;
+        f.edtNSU->Text("999");
+        f.edtDocumento->Text("1234");
+        f.cbTefNomeBandeiraCartao->Text("VISA");
+        f.cbxFormaDePagto->ItemIndex(0);
+        ASSERT_TRUE(f.TrocaDocumentoAplica());
+        for (const TParcelaLinha& l : f.Linhas()) {
+            EXPECT_EQ(l.NomeTipoDoc, "DINHEIRO");
+            EXPECT_EQ(l.Retorno30 + l.Documento + l.TefNomeBandeiraCartao + l.TefNomeAdquirente, "") << l.Parcela;
+        }
+        f.DBGrid1->SetFocus();
+        f.PressionarTecla(VK_ESCAPE);
+    });
+    form->ShowModal();
+}
+
 // Tab past the grid's last row reaches the box that changes the document (the grid keeps Tab for its cells).
 TEST_F(ParcelasDaVendaTela, TabNaUltimaLinhaVaiAoDocumento)
 {
