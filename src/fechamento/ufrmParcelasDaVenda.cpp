@@ -716,12 +716,6 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
                                                              btnSair, BtnConfirma2})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
     DBGrid1->OnColEnter = [this](TObject* s) { DBGrid1ColEnter(s); };
-    // Entering the grid: its first editable column, where typing lands.
-    DBGrid1->OnEnter = [this](TObject*) {
-        TColumn* c = DBGrid1->SelectedColumn();
-        if (!cdsRece01.IsEmpty() && c && c->ReadOnly())
-            core::DBGrid_ProximaColunaEditavel(DBGrid1);
-    };
     DBGrid1->OnKeyPress = [this](TObject*, Char& k) {
         // Values of the list columns come from their lists: Space opens it, other keys are dropped; so are keys
         // on a date or count the row may not change.

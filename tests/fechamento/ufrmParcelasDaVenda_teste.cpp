@@ -354,9 +354,7 @@ TEST_F(ParcelasDaVendaTela, EnterPercorreALinha)
     form->vCond01Pagto = 99;
     form->vCond01Int = {0, 0};
     ModalTeste::Registrar<TfrmParcelasDaVenda>([this](TfrmParcelasDaVenda& f) {
-        core::DBGrid_SelecionaColuna(f.DBGrid1, "PARCELA");
-        f.DBGrid1->OnEnter(f.DBGrid1);
-        EXPECT_EQ(f.DBGrid1->SelectedColumn()->FieldName(), "NOMETIPODOC");
+        core::DBGrid_SelecionaColuna(f.DBGrid1, "NOMETIPODOC");
         std::vector<std::string> campos;
         for (int i = 0; i < 6 && f.cdsRece01.RecNo() == 1; ++i) {
             if (f.DBGrid1->SelectedColumn()->FieldName() == "VALOR") {
