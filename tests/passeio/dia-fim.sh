@@ -47,13 +47,6 @@ dia_fim_autoridade_parar() {
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
   falhar "the demo authority ($pid) does not stop"
 }
-dia_fim_servicos() {
-  [ -n "$(dia_fim_filho autoridade-demo)" ] || dia_fim_autoridade_iniciar
-  if [ -z "$(dia_fim_filho tef-demo)" ]; then
-    "$build/tools/tef-demo/tef-demo" >>"$pasta/tef-demo.log" 2>&1 &
-    dia_fim_pids+=("$!")
-  fi
-}
 
 # ---- Brivalto, the follow-up program, started by the walk beside the till
 dia_fim_brivalto_iniciar() {
@@ -101,7 +94,6 @@ dia_venda3() {
     de_volta_ao_caixa
     esperar_linhas 0 30
   fi
-  dia_fim_servicos
   dia_fim_autoridade_parar
   passo "dia: venda 3: itens"
   teclas 8 7 asterisk
