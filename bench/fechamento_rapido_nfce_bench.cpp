@@ -18,8 +18,10 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,17 +59,27 @@ struct Cenario {
     std::vector<fechamento::TFecharVendaParcela> parcelasGravar;
     bool novaVenda = false;
     std::chrono::steady_clock::duration montagem{};  // the builder's share of the combined loop
+    double montagemCpu = 0;                          // and its CPU, in us
 };
+
+double CpuDaThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 // The builder and the component's signature of the filled document.
 bool MontarEAssinar(Cenario& c)
 {
     dfe::TNFe n;
+    const double cpu = CpuDaThread();
     const auto inicio = std::chrono::steady_clock::now();
     if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c.venda, c.itens, c.parcelas,
                                                   std::to_string(++c.numero), n))
         return false;
     c.montagem += std::chrono::steady_clock::now() - inicio;
+    c.montagemCpu += CpuDaThread() - cpu;
     c.componente.NotasFiscais.Clear();
     c.componente.NotasFiscais.Add().NFe = n;
     c.componente.NotasFiscais.Assinar();
@@ -129,6 +141,73 @@ void SoAssinar(benchmark::State& st, Cenario* c)
         c->componente.NotasFiscais.Assinar();
         benchmark::DoNotOptimize(c->componente.NotasFiscais[0].XMLAssinado.data());
     }
+}
+
+// Pairs in one loop, so both sides see the same machine state: each iteration one document built and signed by the
+// layer, and the latest draft signed by the bare library, which goes first every other iteration (then it signs the
+// draft of the iteration before). Each bare signature must equal the component's of the same draft.
+struct Pares {
+    double camada = 0, direta = 0, montar = 0, montarCpu = 0;
+    std::vector<double> razoes;
+};
+Pares g_pares;
+
+void Pareado(benchmark::State& st, Cenario* c)
+{
+    using relogio = std::chrono::steady_clock;
+    const auto us = [](relogio::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    Pares p;
+    std::string rascunho = c->componente.NotasFiscais[0].XMLOriginal;
+    std::string daCamada = Assinatura(c->componente.NotasFiscais[0].XMLAssinado);
+    bool diretaPrimeiro = false;
+    for (auto _ : st) {
+        std::string direta;
+        double tDireta = 0, tCamada = 0;
+        const auto assinarDireto = [&] {
+            const auto i = relogio::now();
+            direta = AssinarDireto(rascunho, c->chave);
+            tDireta = us(relogio::now() - i);
+        };
+        if (diretaPrimeiro)
+            assinarDireto();
+        const auto montagem = c->montagem;
+        const double cpu = c->montagemCpu;
+        const auto i = relogio::now();
+        const bool ok = MontarEAssinar(*c);
+        tCamada = us(relogio::now() - i);
+        if (!ok) {
+            st.SkipWithError("the document was not built");
+            return;
+        }
+        st.PauseTiming();
+        if (diretaPrimeiro && Assinatura(direta) != daCamada) {
+            st.SkipWithError("the two signatures differ");
+            return;
+        }
+        p.montar += us(c->montagem - montagem);
+        p.montarCpu += c->montagemCpu - cpu;
+        rascunho = c->componente.NotasFiscais[0].XMLOriginal;
+        daCamada = Assinatura(c->componente.NotasFiscais[0].XMLAssinado);
+        st.ResumeTiming();
+        if (!diretaPrimeiro) {
+            assinarDireto();
+            st.PauseTiming();
+            if (Assinatura(direta) != daCamada) {
+                st.SkipWithError("the two signatures differ");
+                return;
+            }
+            st.ResumeTiming();
+        }
+        p.camada += tCamada;
+        p.direta += tDireta;
+        p.razoes.push_back(tCamada / tDireta);
+        diretaPrimeiro = !diretaPrimeiro;
+    }
+    const double n = double(p.razoes.size());
+    st.counters["Camada_us"] = p.camada / n;
+    st.counters["Direta_us"] = p.direta / n;
+    st.counters["Montar_us"] = p.montar / n;
+    g_pares = std::move(p);
 }
 
 void Direto(benchmark::State& st, Cenario* c)
@@ -223,6 +302,7 @@ int main(int argc, char** argv)
                     "byte-identical (%zu bytes)\n",
                     daCamada.size(), Assinatura(direta).size());
 
+        benchmark::RegisterBenchmark("NFCeRapida20/Pareado", Pareado, &c)->Unit(benchmark::kMicrosecond)->Iterations(400);
         benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
         // Each document for a sale of its own, saved just before as at the till, its rows written back once.
@@ -241,6 +321,17 @@ int main(int argc, char** argv)
         std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");
         relator.Razao("NFCeRapida20/MontarEAssinar", "NFCeRapida20/AssinaturaDireta", 2);
         relator.Razao("NFCeRapida20/MontarEAssinarVendaNova", "NFCeRapida20/AssinaturaDireta", 2);
+        if (!g_pares.razoes.empty()) {
+            Pares& p = g_pares;
+            const double n = double(p.razoes.size());
+            std::sort(p.razoes.begin(), p.razoes.end());
+            std::printf("\nPaired (%zu pairs, alternating order): layer %.0f us (builder %.0f us wall, %.0f us CPU, "
+                        "component's XML and signature %.0f us) / bare %.0f us\n",
+                        p.razoes.size(), p.camada / n, p.montar / n, p.montarCpu / n, (p.camada - p.montar) / n,
+                        p.direta / n);
+            std::printf("Paired ratio: %.2f x of the sums, %.2f x the median pair (goal <= 2 x)\n",
+                        p.camada / p.direta, p.razoes[p.razoes.size() / 2]);
+        }
         xmlSecKeyDestroy(c.chave);
     });
 }
