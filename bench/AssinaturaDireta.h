@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <string>
 
-// The bare library's signature of the same bytes.
-inline std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave)
+// The bare library's signature of the same bytes; with copiar, on a copy of the key made for it.
+inline std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave, bool copiar = true)
 {
     xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
     xmlNodePtr raiz = xmlDocGetRootElement(doc);
@@ -35,9 +35,11 @@ inline std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave)
     xmlSecTmplX509DataAddCertificate(
         xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr)));
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = xmlSecKeyDuplicate(chave);
+    ctx->signKey = copiar ? xmlSecKeyDuplicate(chave) : chave;
     if (xmlSecDSigCtxSign(ctx, assinatura) < 0)
         throw std::runtime_error("a assinatura direta falhou");
+    if (!copiar)
+        ctx->signKey = nullptr;
     xmlSecDSigCtxDestroy(ctx);
     xmlBufferPtr buf = xmlBufferCreate();
     xmlSaveCtxtPtr s = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);

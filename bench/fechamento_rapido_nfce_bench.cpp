@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ bool MontarEAssinar(Cenario& c)
     c.montagem += std::chrono::steady_clock::now() - inicio;
     c.montagemCpu += CpuDaThread() - cpu;
     c.componente.NotasFiscais.Clear();
-    c.componente.NotasFiscais.Add().NFe = n;
+    c.componente.NotasFiscais.Add().NFe = std::move(n);
     c.componente.NotasFiscais.Assinar();
     return true;
 }
@@ -145,14 +146,15 @@ void SoAssinar(benchmark::State& st, Cenario* c)
 
 // Pairs in one loop, so both sides see the same machine state: each iteration one document built and signed by the
 // layer, and the latest draft signed by the bare library, which goes first every other iteration (then it signs the
-// draft of the iteration before). Each bare signature must equal the component's of the same draft.
+// draft of the iteration before). Each bare signature must equal the component's of the same draft. The bare side
+// signs on a copy of its key, or (copiar false) on the key itself.
 struct Pares {
     double camada = 0, direta = 0, montar = 0, montarCpu = 0;
     std::vector<double> razoes;
 };
-Pares g_pares;
+std::map<bool, Pares> g_pares;
 
-void Pareado(benchmark::State& st, Cenario* c)
+void Pareado(benchmark::State& st, Cenario* c, bool copiar)
 {
     using relogio = std::chrono::steady_clock;
     const auto us = [](relogio::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
@@ -165,7 +167,7 @@ void Pareado(benchmark::State& st, Cenario* c)
         double tDireta = 0, tCamada = 0;
         const auto assinarDireto = [&] {
             const auto i = relogio::now();
-            direta = AssinarDireto(rascunho, c->chave);
+            direta = AssinarDireto(rascunho, c->chave, copiar);
             tDireta = us(relogio::now() - i);
         };
         if (diretaPrimeiro)
@@ -207,7 +209,7 @@ void Pareado(benchmark::State& st, Cenario* c)
     st.counters["Camada_us"] = p.camada / n;
     st.counters["Direta_us"] = p.direta / n;
     st.counters["Montar_us"] = p.montar / n;
-    g_pares = std::move(p);
+    g_pares[copiar] = std::move(p);
 }
 
 void Direto(benchmark::State& st, Cenario* c)
@@ -302,7 +304,12 @@ int main(int argc, char** argv)
                     "byte-identical (%zu bytes)\n",
                     daCamada.size(), Assinatura(direta).size());
 
-        benchmark::RegisterBenchmark("NFCeRapida20/Pareado", Pareado, &c)->Unit(benchmark::kMicrosecond)->Iterations(400);
+        benchmark::RegisterBenchmark("NFCeRapida20/Pareado", Pareado, &c, true)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(400);
+        benchmark::RegisterBenchmark("NFCeRapida20/PareadoSemCopiaDaChave", Pareado, &c, false)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(400);
         benchmark::RegisterBenchmark("NFCeRapida20/MontarEAssinar", Camada, &c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("NFCeRapida20/AssinaturaDireta", Direto, &c)->Unit(benchmark::kMicrosecond);
         // Each document for a sale of its own, saved just before as at the till, its rows written back once.
@@ -321,14 +328,15 @@ int main(int argc, char** argv)
         std::printf("\nRatio to the bare signature library (same program, same run, same bytes):\n");
         relator.Razao("NFCeRapida20/MontarEAssinar", "NFCeRapida20/AssinaturaDireta", 2);
         relator.Razao("NFCeRapida20/MontarEAssinarVendaNova", "NFCeRapida20/AssinaturaDireta", 2);
-        if (!g_pares.razoes.empty()) {
-            Pares& p = g_pares;
+        for (auto& [copiar, p] : g_pares) {
+            if (p.razoes.empty())
+                continue;
             const double n = double(p.razoes.size());
             std::sort(p.razoes.begin(), p.razoes.end());
-            std::printf("\nPaired (%zu pairs, alternating order): layer %.0f us (builder %.0f us wall, %.0f us CPU, "
-                        "component's XML and signature %.0f us) / bare %.0f us\n",
-                        p.razoes.size(), p.camada / n, p.montar / n, p.montarCpu / n, (p.camada - p.montar) / n,
-                        p.direta / n);
+            std::printf("\nPaired, bare signature %s (%zu pairs, alternating order): layer %.0f us (builder %.0f us "
+                        "wall, %.0f us CPU, component's XML and signature %.0f us) / bare %.0f us\n",
+                        copiar ? "on a copy of its key" : "on the key itself", p.razoes.size(), p.camada / n,
+                        p.montar / n, p.montarCpu / n, (p.camada - p.montar) / n, p.direta / n);
             std::printf("Paired ratio: %.2f x of the sums, %.2f x the median pair (goal <= 2 x)\n",
                         p.camada / p.direta, p.razoes[p.razoes.size() / 2]);
         }

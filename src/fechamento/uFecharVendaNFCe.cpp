@@ -214,7 +214,7 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
         !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
         return false;
     c.fACBrNFe->NotasFiscais.Clear();
-    c.fACBrNFe->NotasFiscais.Add().NFe = nfe;
+    c.fACBrNFe->NotasFiscais.Add().NFe = std::move(nfe);
 
     if (!core::TTransacaoEscopo::Manter(venda) ||
         !host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))

@@ -45,8 +45,14 @@ struct Documento {
 
 struct Contexto {
     xmlSecDSigCtxPtr ctx;
+    bool chaveEmprestada = false;  // signKey belongs to the signer: not destroyed with the context
     explicit Contexto(xmlSecKeysMngrPtr mngr = nullptr) : ctx(xmlSecDSigCtxCreate(mngr)) {}
-    ~Contexto() { xmlSecDSigCtxDestroy(ctx); }
+    ~Contexto()
+    {
+        if (ctx && chaveEmprestada)
+            ctx->signKey = nullptr;
+        xmlSecDSigCtxDestroy(ctx);
+    }
 };
 
 bool LocalIgual(xmlNodePtr n, const char* nome)
@@ -190,9 +196,11 @@ std::string TAssinador::Assinar(const std::string& pXml, const std::string& pEle
         !xmlSecTmplX509DataAddCertificate(x509))
         throw EAssinatura("A assinatura não pôde ser montada.");
     Contexto c;
-    c.ctx->signKey = xmlSecKeyDuplicate(m->chave);
+    // The signer's own key, only read by the signature: no copy per document.
+    c.ctx->signKey = m->chave;
+    c.chaveEmprestada = true;
     c.ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
-    if (!c.ctx->signKey || xmlSecDSigCtxSign(c.ctx, assinatura) < 0)
+    if (xmlSecDSigCtxSign(c.ctx, assinatura) < 0)
         throw EAssinatura("O documento não pôde ser assinado" + (tErro.empty() ? "." : ": " + tErro));
     return Texto(d.doc);
 }

@@ -22,8 +22,20 @@ const char* const cUFs[][2] = {{"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", 
 std::string Zeros(long long v, int casas)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*lld", casas, v);
-    return buf;
+    if (v < 0) {
+        std::snprintf(buf, sizeof buf, "%0*lld", casas, v);
+        return buf;
+    }
+    // The digits by hand: this runs for every amount written.
+    char* fim = buf + sizeof buf;
+    char* p = fim;
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (fim - p < casas && p > buf)
+        *--p = '0';
+    return std::string(p, fim);
 }
 
 bool SoDigitos(const std::string& t)
@@ -651,9 +663,12 @@ std::string HashCsrt(const std::string& csrt, const std::string& chave)
 
 std::string Salvar(const pugi::xml_node& n)
 {
-    std::ostringstream s;
-    n.print(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
+    struct Texto : pugi::xml_writer {
+        std::string s;
+        void write(const void* dados, size_t tamanho) override { s.append(static_cast<const char*>(dados), tamanho); }
+    } t;
+    n.print(t, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(t.s);
 }
 
 // ------------------------------------------------------------------ totals
