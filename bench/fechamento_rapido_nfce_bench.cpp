@@ -337,8 +337,9 @@ int main(int argc, char** argv)
                         "wall, %.0f us CPU, component's XML and signature %.0f us) / bare %.0f us\n",
                         copiar ? "on a copy of its key" : "on the key itself", p.razoes.size(), p.camada / n,
                         p.montar / n, p.montarCpu / n, (p.camada - p.montar) / n, p.direta / n);
-            std::printf("Paired ratio: %.2f x of the sums, %.2f x the median pair (goal <= 2 x)\n",
-                        p.camada / p.direta, p.razoes[p.razoes.size() / 2]);
+            std::printf("Paired ratio: %.2f x of the sums, %.2f x the median pair (goal <= 2 x); the builder's time "
+                        "off the CPU (the write-back's durable commit, the engine's threads) is %.2f x of it\n",
+                        p.camada / p.direta, p.razoes[p.razoes.size() / 2], (p.montar - p.montarCpu) / p.direta);
         }
         xmlSecKeyDestroy(c.chave);
     });

@@ -1,5 +1,6 @@
 #include "plataforma/dfe/NFe.h"
 #include "plataforma/dfe/Xml.h"
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -75,7 +76,13 @@ std::string Valor(Currency c, int casas = 2)
 std::string Decimal(double v, int minimo, int maximo)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", maximo, v);
+    // The same digits as "%.*f" in the C locale, without the formatter; longer numbers go through the formatter,
+    // which cuts them to the buffer.
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, maximo);
+    if (r.ec == std::errc())
+        *r.ptr = '\0';
+    else
+        std::snprintf(buf, sizeof buf, "%.*f", maximo, v);
     std::string s = buf;
     if (s == "-0" || s.rfind("-0.", 0) == 0) {
         bool zero = true;
