@@ -23,7 +23,7 @@ const char* const cUFs[][2] = {{"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", 
 std::string Zeros(long long v, int casas)
 {
     char buf[32];
-    if (v < 0) {
+    if (v < 0 || casas < 0 || casas > 20) {
         std::snprintf(buf, sizeof buf, "%0*lld", casas, v);
         return buf;
     }
@@ -34,7 +34,7 @@ std::string Zeros(long long v, int casas)
         *--p = char('0' + v % 10);
         v /= 10;
     } while (v);
-    while (fim - p < casas && p > buf)
+    while (fim - p < casas)
         *--p = '0';
     return std::string(p, fim);
 }
