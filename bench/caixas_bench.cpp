@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sched.h>
@@ -194,6 +195,16 @@ double CommitMs(CaixasDeTeste::Loja& loja, int pVezes = 30)
     return Mediana(ms);
 }
 
+// The last lines of a till's own log (its folder goes with the store).
+std::string FimDoLog(const CaixasDeTeste::Caixa& c)
+{
+    std::ifstream in(c.Raiz + "/motorista.log");
+    std::stringstream texto;
+    texto << in.rdbuf();
+    const std::string s = texto.str();
+    return s.size() > 2000 ? s.substr(s.size() - 2000) : s;
+}
+
 // One run: pCaixas tills at once on a fresh store, pVendas sales each.
 struct Medida {
     int Caixas = 0;
@@ -240,8 +251,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite)
         throw std::runtime_error("a till was still selling after " + std::to_string(pLimite) + " s");
     for (const auto& c : caixas)
         if (!WIFEXITED(c.Status) || WEXITSTATUS(c.Status) != 0 || c.Lida.Fim < 0)
-            throw std::runtime_error("till " + std::to_string(c.Estacao) + " ended badly (see " + c.Raiz +
-                                     "/motorista.log)");
+            throw std::runtime_error("till " + std::to_string(c.Estacao) + " ended badly:\n" + FimDoLog(c));
     m.Servidor = TravasLer(*loja);
 
     // Each sale's moments as seen, by till and sale id.
@@ -288,7 +298,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite)
         }
     }
     if (m.Gravadas == 0)
-        throw std::runtime_error("no sale saved (see " + caixas.front().Raiz + "/motorista.log)");
+        throw std::runtime_error("no sale saved:\n" + FimDoLog(caixas.front()));
     return m;
 }
 
