@@ -1,17 +1,20 @@
 // Four tills of one store selling at once on the server database, beside one till alone: each till a driver
 // process (caixa-motorista) closing a fixed list of sales through the quick closing's road, its NFC-e authorised
-// by the fake tax authority on loopback, on a fresh store database for every run. Printed for each run and as the
+// by a fake tax authority on loopback (one per till, or the store's one for all), on a fresh store database for
+// every run. Printed for each run and as the
 // median over the rounds: sales per second of the four together and of the one alone, and the save's and the
 // NFC-e's time per sale (median and 95th percentile) under load beside alone, with their ratio; and what the
 // server counted of held rows, with a commit's bare cost on it.
 //
 //     bench_caixas [--rodadas=<n>] [--vendas=<per till>] [--caixas=<tills at once>] [--limite=<s per run>]
+//                  [--uma-autoridade]
 //
 // Needs the test server's variables (MERVAN_FB_SERVIDOR, MERVAN_FB_PASTA, the account); without them it says so
 // and measures nothing.
 #include "ProgramaDeBench.h"
 #include "caixas/CaixasDeTeste.h"
 #include "esquema/Esquema.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/dados/ibc.h"
 #include "shell/MestreDeTeste.h"
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sched.h>
 #include <sstream>
@@ -219,16 +223,36 @@ struct Medida {
     double PorSegundo() const { return Segundos > 0 ? Gravadas / Segundos : 0; }
 };
 
-Medida Rodar(int pCaixas, int pVendas, int pLimite)
+// A tax authority of a till's own, answering as the store's does: the fake serves one request at a time, where the
+// real one serves every till at once. Its address and certificate go after the store's on the driver's line.
+struct AutoridadeDoCaixa {
+    AutoridadeFiscalFalsa Servico{0, false};
+    std::vector<std::string> Argumentos;
+
+    explicit AutoridadeDoCaixa(const std::string& pRaiz)
+    {
+        Servico.ResponderStatus();
+        Servico.ResponderAutorizacao(100);
+        Servico.ResponderConsulta(100);
+        const std::string ca = pRaiz + "/autoridade-propria.pem";
+        std::ofstream(ca) << Servico.Certificado();
+        Argumentos = {"--autoridade", "https://127.0.0.1:" + std::to_string(Servico.Porta()), "--autoridade-ca", ca};
+    }
+};
+
+Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
 {
     auto loja = CaixasDeTeste::Loja::NoServidor(pCaixas);
     if (!loja)
         throw std::runtime_error("no server (MERVAN_FB_SERVIDOR)");
     std::vector<CaixasDeTeste::Caixa> caixas;
+    std::vector<std::unique_ptr<AutoridadeDoCaixa>> autoridades;
     std::vector<std::string> saidas;
     for (int e = 1; e <= pCaixas; ++e) {
         caixas.push_back(loja->Preparar(e, CaixasDeTeste::Vendas(e, pVendas)));
         saidas.push_back(caixas.back().ArquivoSaida);
+        if (!pUmaAutoridade)
+            autoridades.push_back(std::make_unique<AutoridadeDoCaixa>(caixas.back().Raiz));
     }
     Medida m;
     m.Caixas = pCaixas;
@@ -240,7 +264,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite)
     Vigia vigia(saidas, inicio);
     std::vector<CaixasDeTeste::Caixa*> ponteiros;
     for (auto& c : caixas) {
-        loja->Iniciar(c);
+        loja->Iniciar(c, pUmaAutoridade ? std::vector<std::string>{} : autoridades[ponteiros.size()]->Argumentos);
         if (c.Pid <= 0)
             throw std::runtime_error("the driver could not be started");
         ponteiros.push_back(&c);
@@ -352,6 +376,10 @@ int main(int argc, char** argv)
     const int vendas = Opcao(argc, argv, "vendas", 50);
     const int quantos = Opcao(argc, argv, "caixas", 4);
     const int limite = Opcao(argc, argv, "limite", 300);
+    // --uma-autoridade: every till on the store's one fake authority, which answers them in turn.
+    bool umaAutoridade = false;
+    for (int i = 1; i < argc; ++i)
+        umaAutoridade = umaAutoridade || std::string(argv[i]) == "--uma-autoridade";
     const char* servidor = std::getenv("MERVAN_FB_SERVIDOR");
     const char* pasta = std::getenv("MERVAN_FB_PASTA");
     if (!servidor || !*servidor || !pasta || !*pasta) {
@@ -362,6 +390,8 @@ int main(int argc, char** argv)
         std::printf("bench_caixas: %d rounds of 1 till alone and of %d tills at once, %d sales each, on %s; %d cores "
                     "for the drivers\n",
                     rodadas, quantos, vendas, servidor, Nucleos());
+        std::printf("%s\n", umaAutoridade ? "the tills share the store's fake tax authority (one request at a time)"
+                                           : "each till has a fake tax authority of its own");
         {
             auto loja = CaixasDeTeste::Loja::NoServidor(1);
             const auto versao = Banco_Linhas(loja->Banco().Caminho(),
@@ -375,7 +405,7 @@ int main(int argc, char** argv)
             // Alone first in odd rounds, the tills together first in even ones.
             for (int vez = 0; vez < 2; ++vez) {
                 const bool sozinho = (vez == 0) == (r % 2 == 1);
-                Medida m = Rodar(sozinho ? 1 : quantos, vendas, limite);
+                Medida m = Rodar(sozinho ? 1 : quantos, vendas, limite, umaAutoridade);
                 Imprimir(r, m);
                 (sozinho ? sos : juntos).push_back(std::move(m));
             }
