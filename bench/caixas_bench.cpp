@@ -1,10 +1,9 @@
 // Four tills of one store selling at once on the server database, beside one till alone: each till a driver
 // process (caixa-motorista) closing a fixed list of sales through the quick closing's road, its NFC-e authorised
 // by a fake tax authority on loopback (one per till, or the store's one for all), on a fresh store database for
-// every run. Printed for each run and as the
-// median over the rounds: sales per second of the four together and of the one alone, and the save's and the
-// NFC-e's time per sale (median and 95th percentile) under load beside alone, with their ratio; and what the
-// server counted of held rows, with a commit's bare cost on it.
+// every run. Printed for each run and as the median over the rounds: sales per second of the four together and of
+// the one alone, and the save's and the NFC-e's time per sale (median and 95th percentile) under load beside
+// alone, with their ratio; and what the server counted of held rows, with a commit's bare cost on it.
 //
 //     bench_caixas [--rodadas=<n>] [--vendas=<per till>] [--caixas=<tills at once>] [--limite=<s per run>]
 //                  [--uma-autoridade]
