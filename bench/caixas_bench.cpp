@@ -215,7 +215,8 @@ struct Medida {
     long Conflitos = 0;
     double Segundos = 0;     // from the first sale's save started to the last sale's end
     double SalvandoJuntos = 0;  // mean saves in progress at once over that window
-    std::vector<double> Gravar, NFCe;  // ms per sale
+    std::vector<double> Gravar, NFCe;  // ms per sale: the save that landed, the NFC-e
+    std::vector<double> Espera;        // ms per sale from the first OK to saved, presses that failed included
     Travas Servidor;
     double Carga = 0;  // the machine's load average at the start
 
@@ -292,6 +293,8 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
                 primeiro = l.Ms;
         } else if (ev == "GRAVADA") {
             gravadaVista[chave] = l.Ms;
+            const std::string espera = Campo(l.Campos, "ESPERA");
+            m.Espera.push_back(espera.empty() ? std::atof(Campo(l.Campos, "MS").c_str()) : std::atof(espera.c_str()));
             if (inicioVisto.count(chave))
                 salvando.emplace_back(inicioVisto[chave], l.Ms);
             ultimo = std::max(ultimo, l.Ms);
@@ -425,6 +428,13 @@ int main(int argc, char** argv)
         std::printf("%-40s %9.2f /s\n", "sales per second, per till at once", mediana(juntos, porSegundo) / quantos);
         Razao("save per sale, median", mediana(juntos, gravar), mediana(sos, gravar), "ms", 2);
         Razao("save per sale, 95th percentile", mediana(juntos, gravar95), mediana(sos, gravar95), "ms", 0);
+        if (std::any_of(juntos.begin(), juntos.end(), [](const Medida& m) { return m.RepetidasOk > 0; })) {
+            Razao("first OK to saved, median", mediana(juntos, [](const Medida& m) { return Mediana(m.Espera); }),
+                  mediana(sos, [](const Medida& m) { return Mediana(m.Espera); }), "ms", 0);
+            Razao("first OK to saved, 95th percentile",
+                  mediana(juntos, [](const Medida& m) { return Percentil95(m.Espera); }),
+                  mediana(sos, [](const Medida& m) { return Percentil95(m.Espera); }), "ms", 0);
+        }
         Razao("NFC-e per sale, median", mediana(juntos, nfce), mediana(sos, nfce), "ms", 0);
         Razao("NFC-e per sale, 95th percentile", mediana(juntos, nfce95), mediana(sos, nfce95), "ms", 0);
     });
