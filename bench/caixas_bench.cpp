@@ -331,7 +331,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
 void Imprimir(int pRodada, const Medida& m)
 {
     std::printf("round %d, %d till%s: %3d sales in %7.2f s = %6.2f sales/s | save %7.1f ms (p95 %7.1f) | NFC-e %7.1f "
-                "ms (p95 %7.1f) | saves at once %.2f | retried rows %ld, sales saved on a later OK %d, given up %d "
+                "ms (p95 %7.1f) | saves at once %.2f | held rows asked again %ld, saved on a later OK %d, given up %d "
                 "| load %.1f\n",
                 pRodada, m.Caixas, m.Caixas > 1 ? "s" : " ", m.Gravadas, m.Segundos, m.PorSegundo(),
                 Mediana(m.Gravar), Percentil95(m.Gravar), Mediana(m.NFCe), Percentil95(m.NFCe), m.SalvandoJuntos,
@@ -435,6 +435,8 @@ int main(int argc, char** argv)
                   mediana(juntos, [](const Medida& m) { return Percentil95(m.Espera); }),
                   mediana(sos, [](const Medida& m) { return Percentil95(m.Espera); }), "ms", 0);
         }
+        std::printf("%-40s %9.0f per run of %d sales (each asked again after a pause)\n", "held rows met, tills at once",
+                    mediana(juntos, [](const Medida& m) { return double(m.Conflitos); }), quantos * vendas);
         Razao("NFC-e per sale, median", mediana(juntos, nfce), mediana(sos, nfce), "ms", 0);
         Razao("NFC-e per sale, 95th percentile", mediana(juntos, nfce95), mediana(sos, nfce95), "ms", 0);
     });
