@@ -3,7 +3,7 @@
 // by a fake tax authority on loopback (one per till, or the store's one for all), on a fresh store database for
 // every run. Printed for each run and as the median over the rounds: sales per second of the four together and of
 // the one alone, and the save's and the NFC-e's time per sale (median and 95th percentile) under load beside
-// alone, with their ratio; and what the server counted of held rows, with a commit's bare cost on it.
+// alone, with their ratio; the saves that met a row another till held, and a commit's bare cost on the server.
 //
 //     bench_caixas [--rodadas=<n>] [--vendas=<per till>] [--caixas=<tills at once>] [--limite=<s per run>]
 //                  [--uma-autoridade]
@@ -26,7 +26,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <sched.h>
 #include <sstream>
 #include <stdexcept>
@@ -148,40 +147,6 @@ private:
     std::thread m_fio;
 };
 
-// What the server counted of held rows in one database since it was opened: by table, record locks taken, waits
-// for a held row and conflicts with one.
-struct Travas {
-    struct Tabela {
-        long Locks = 0, Esperas = 0, Conflitos = 0;
-    };
-    std::map<std::string, Tabela> PorTabela;
-    bool Lidas = false;
-};
-
-Travas TravasLer(CaixasDeTeste::Loja& loja)
-{
-    Travas t;
-    try {
-        for (const std::string& l : Banco_Linhas(
-                 loja.Banco().Caminho(),
-                 "select trim(t.MON$TABLE_NAME), r.MON$RECORD_LOCKS, r.MON$RECORD_WAITS, r.MON$RECORD_CONFLICTS "
-                 "from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
-                 "where t.MON$STAT_GROUP = 0",
-                 {loja.Banco().Usuario(), loja.Banco().Senha()})) {
-            std::vector<std::string> f;
-            std::istringstream in(l);
-            for (std::string s; std::getline(in, s, '|');)
-                f.push_back(s);
-            if (f.size() == 4)
-                t.PorTabela[f[0]] = {std::atol(f[1].c_str()), std::atol(f[2].c_str()), std::atol(f[3].c_str())};
-        }
-        t.Lidas = true;
-    } catch (const std::exception&) {
-        // A server without per-table figures: none shown.
-    }
-    return t;
-}
-
 // The bare cost of one commit on the server: one row updated and committed on the store's database, pVezes
 // times, the median in ms (the server's disk flush is most of it).
 double CommitMs(CaixasDeTeste::Loja& loja, int pVezes = 30)
@@ -217,7 +182,7 @@ struct Medida {
     double SalvandoJuntos = 0;  // mean saves in progress at once over that window
     std::vector<double> Gravar, NFCe;  // ms per sale: the save that landed, the NFC-e
     std::vector<double> Espera;        // ms per sale from the first OK to saved, presses that failed included
-    Travas Servidor;
+    std::vector<double> GravarSemConflito, GravarComConflito;  // the saves that met no held row, and those that did
     double Carga = 0;  // the machine's load average at the start
 
     double PorSegundo() const { return Segundos > 0 ? Gravadas / Segundos : 0; }
@@ -276,7 +241,6 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
     for (const auto& c : caixas)
         if (!WIFEXITED(c.Status) || WEXITSTATUS(c.Status) != 0 || c.Lida.Fim < 0)
             throw std::runtime_error("till " + std::to_string(c.Estacao) + " ended badly:\n" + FimDoLog(c));
-    m.Servidor = TravasLer(*loja);
 
     // Each sale's moments as seen, by till and sale id.
     std::map<std::pair<int, std::string>, double> inicioVisto, gravadaVista;
@@ -319,6 +283,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
             ++m.Gravadas;
             m.Gravar.push_back(double(g.Ms));
             m.Conflitos += g.Conflitos;
+            (g.Conflitos > 0 ? m.GravarComConflito : m.GravarSemConflito).push_back(double(g.Ms));
             if (g.Tentativas > 1)
                 ++m.RepetidasOk;
         }
@@ -336,13 +301,9 @@ void Imprimir(int pRodada, const Medida& m)
                 pRodada, m.Caixas, m.Caixas > 1 ? "s" : " ", m.Gravadas, m.Segundos, m.PorSegundo(),
                 Mediana(m.Gravar), Percentil95(m.Gravar), Mediana(m.NFCe), Percentil95(m.NFCe), m.SalvandoJuntos,
                 m.Conflitos, m.RepetidasOk, m.Desistencias, m.Carga);
-    if (m.Servidor.Lidas) {
-        std::string t;
-        for (const auto& [tabela, v] : m.Servidor.PorTabela)
-            if (v.Esperas || v.Conflitos)
-                t += " " + tabela + " " + std::to_string(v.Conflitos) + "/" + std::to_string(v.Esperas);
-        std::printf("    server, held rows met (conflicts/waits) by table:%s\n", t.empty() ? " none" : t.c_str());
-    }
+    if (!m.GravarComConflito.empty())
+        std::printf("    saves that met a held row and asked again: %zu, median %.1f ms; the others: median %.1f ms\n",
+                    m.GravarComConflito.size(), Mediana(m.GravarComConflito), Mediana(m.GravarSemConflito));
     std::fflush(stdout);
 }
 
@@ -437,6 +398,9 @@ int main(int argc, char** argv)
         }
         std::printf("%-40s %9.0f per run of %d sales (each asked again after a pause)\n", "held rows met, tills at once",
                     mediana(juntos, [](const Medida& m) { return double(m.Conflitos); }), quantos * vendas);
+        std::printf("%-40s %9.2f ms; the others %.2f ms\n", "save that met a held row, median",
+                    mediana(juntos, [](const Medida& m) { return Mediana(m.GravarComConflito); }),
+                    mediana(juntos, [](const Medida& m) { return Mediana(m.GravarSemConflito); }));
         Razao("NFC-e per sale, median", mediana(juntos, nfce), mediana(sos, nfce), "ms", 0);
         Razao("NFC-e per sale, 95th percentile", mediana(juntos, nfce95), mediana(sos, nfce95), "ms", 0);
     });
