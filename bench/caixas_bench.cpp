@@ -3,7 +3,8 @@
 // by a fake tax authority on loopback (one per till, or the store's one for all), on a fresh store database for
 // every run. Printed for each run and as the median over the rounds: sales per second of the four together and of
 // the one alone, and the save's and the NFC-e's time per sale (median and 95th percentile) under load beside
-// alone, with their ratio; the saves that met a row another till held, and a commit's bare cost on the server.
+// alone, with their ratio; the saves by how many other tills' saves were in progress when each started; a
+// commit's bare cost on the server.
 //
 //     bench_caixas [--rodadas=<n>] [--vendas=<per till>] [--caixas=<tills at once>] [--limite=<s per run>]
 //                  [--uma-autoridade]
@@ -182,7 +183,8 @@ struct Medida {
     double SalvandoJuntos = 0;  // mean saves in progress at once over that window
     std::vector<double> Gravar, NFCe;  // ms per sale: the save that landed, the NFC-e
     std::vector<double> Espera;        // ms per sale from the first OK to saved, presses that failed included
-    std::vector<double> GravarSemConflito, GravarComConflito;  // the saves that met no held row, and those that did
+    // The saves by how many other tills' saves were in progress when each started (0 ... tills - 1), in ms.
+    std::vector<std::vector<double>> GravarAtras;
     double Carga = 0;  // the machine's load average at the start
 
     double PorSegundo() const { return Segundos > 0 ? Gravadas / Segundos : 0; }
@@ -245,7 +247,11 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
     // Each sale's moments as seen, by till and sale id.
     std::map<std::pair<int, std::string>, double> inicioVisto, gravadaVista;
     double primeiro = -1, ultimo = 0;
-    std::vector<std::pair<double, double>> salvando;
+    struct Salvando {
+        int Caixa;
+        double De, Ate, Ms;
+    };
+    std::vector<Salvando> salvando;
     for (const Vigia::Linha& l : vigia.Linhas()) {
         if (l.Campos.size() < 2)
             continue;
@@ -260,7 +266,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
             const std::string espera = Campo(l.Campos, "ESPERA");
             m.Espera.push_back(espera.empty() ? std::atof(Campo(l.Campos, "MS").c_str()) : std::atof(espera.c_str()));
             if (inicioVisto.count(chave))
-                salvando.emplace_back(inicioVisto[chave], l.Ms);
+                salvando.push_back({l.Caixa, inicioVisto[chave], l.Ms, std::atof(Campo(l.Campos, "MS").c_str())});
             ultimo = std::max(ultimo, l.Ms);
         } else if (ev == "NFCE") {
             const std::string ms = Campo(l.Campos, "MS");
@@ -274,8 +280,15 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
     }
     m.Segundos = primeiro >= 0 ? (ultimo - primeiro) / 1000 : 0;
     double somaSalvando = 0;
-    for (const auto& [a, b] : salvando)
-        somaSalvando += b - a;
+    m.GravarAtras.resize(size_t(pCaixas));
+    for (const Salvando& a : salvando) {
+        somaSalvando += a.Ate - a.De;
+        size_t atras = 0;
+        for (const Salvando& b : salvando)
+            if (b.Caixa != a.Caixa && b.De < a.De && a.De < b.Ate)
+                ++atras;
+        m.GravarAtras[std::min(atras, m.GravarAtras.size() - 1)].push_back(a.Ms);
+    }
     m.SalvandoJuntos = ultimo > primeiro ? somaSalvando / (ultimo - primeiro) : 0;
     for (const auto& c : caixas) {
         m.Desistencias += int(c.Lida.Desistencias.size());
@@ -283,7 +296,6 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
             ++m.Gravadas;
             m.Gravar.push_back(double(g.Ms));
             m.Conflitos += g.Conflitos;
-            (g.Conflitos > 0 ? m.GravarComConflito : m.GravarSemConflito).push_back(double(g.Ms));
             if (g.Tentativas > 1)
                 ++m.RepetidasOk;
         }
@@ -301,9 +313,12 @@ void Imprimir(int pRodada, const Medida& m)
                 pRodada, m.Caixas, m.Caixas > 1 ? "s" : " ", m.Gravadas, m.Segundos, m.PorSegundo(),
                 Mediana(m.Gravar), Percentil95(m.Gravar), Mediana(m.NFCe), Percentil95(m.NFCe), m.SalvandoJuntos,
                 m.Conflitos, m.RepetidasOk, m.Desistencias, m.Carga);
-    if (!m.GravarComConflito.empty())
-        std::printf("    saves that met a held row and asked again: %zu, median %.1f ms; the others: median %.1f ms\n",
-                    m.GravarComConflito.size(), Mediana(m.GravarComConflito), Mediana(m.GravarSemConflito));
+    if (m.Caixas > 1) {
+        std::printf("    saves by other tills' saves in progress at their start:");
+        for (size_t i = 0; i < m.GravarAtras.size(); ++i)
+            std::printf(" %zu: %zu (median %.1f ms)", i, m.GravarAtras[i].size(), Mediana(m.GravarAtras[i]));
+        std::printf("\n");
+    }
     std::fflush(stdout);
 }
 
@@ -396,11 +411,16 @@ int main(int argc, char** argv)
                   mediana(juntos, [](const Medida& m) { return Percentil95(m.Espera); }),
                   mediana(sos, [](const Medida& m) { return Percentil95(m.Espera); }), "ms", 0);
         }
-        std::printf("%-40s %9.0f per run of %d sales (each asked again after a pause)\n", "held rows met, tills at once",
+        std::printf("%-40s %9.0f per run of %d sales (each asked again after a pause)\n", "held rows asked again, tills at once",
                     mediana(juntos, [](const Medida& m) { return double(m.Conflitos); }), quantos * vendas);
-        std::printf("%-40s %9.2f ms; the others %.2f ms\n", "save that met a held row, median",
-                    mediana(juntos, [](const Medida& m) { return Mediana(m.GravarComConflito); }),
-                    mediana(juntos, [](const Medida& m) { return Mediana(m.GravarSemConflito); }));
+        for (size_t i = 0; i < size_t(quantos); ++i) {
+            const std::string nome = "save behind " + std::to_string(i) + " other save" + (i == 1 ? "" : "s") +
+                                     ", median";
+            const auto atras = [i](const Medida& m) { return Mediana(m.GravarAtras[i]); };
+            const auto quantas = [i](const Medida& m) { return double(m.GravarAtras[i].size()); };
+            std::printf("%-40s %9.2f ms (%.0f sales per run)\n", nome.c_str(), mediana(juntos, atras),
+                        mediana(juntos, quantas));
+        }
         Razao("NFC-e per sale, median", mediana(juntos, nfce), mediana(sos, nfce), "ms", 0);
         Razao("NFC-e per sale, 95th percentile", mediana(juntos, nfce95), mediana(sos, nfce95), "ms", 0);
     });
