@@ -418,7 +418,7 @@ int main(int argc, char** argv)
                                      ", median";
             const auto atras = [i](const Medida& m) { return Mediana(m.GravarAtras[i]); };
             const auto quantas = [i](const Medida& m) { return double(m.GravarAtras[i].size()); };
-            std::printf("%-40s %9.2f ms (%.0f sales per run)\n", nome.c_str(), mediana(juntos, atras),
+            std::printf("%-40s %9.2f ms (%.0f per run)\n", nome.c_str(), mediana(juntos, atras),
                         mediana(juntos, quantas));
         }
         Razao("NFC-e per sale, median", mediana(juntos, nfce), mediana(sos, nfce), "ms", 0);
