@@ -147,14 +147,21 @@ std::unique_ptr<BancoDeTeste> BancoDeTeste::NovoComDemo()
     return b;
 }
 
-std::unique_ptr<BancoDeTeste> BancoDeTeste::NoServidor()
+std::unique_ptr<BancoDeTeste> BancoDeTeste::NoServidor(const std::string& pArquivo)
 {
     const char* servidor = std::getenv("MERVAN_FB_SERVIDOR");
     const char* pasta = std::getenv("MERVAN_FB_PASTA");
     if (!servidor || !*servidor || !pasta || !*pasta)
         return nullptr;
     std::unique_ptr<BancoDeTeste> b(new BancoDeTeste);
-    b->m_arquivo = (fs::path(pasta) / (NomeUnico() + ".fdb")).string();
+    if (pArquivo.empty())
+        b->m_arquivo = (fs::path(pasta) / (NomeUnico() + ".fdb")).string();
+    else {
+        b->m_pasta = (fs::path(pasta) / NomeUnico()).string();
+        fs::create_directories(b->m_pasta);
+        fs::permissions(b->m_pasta, fs::perms::all);
+        b->m_arquivo = (fs::path(b->m_pasta) / pArquivo).string();
+    }
     fs::copy_file(Modelo(false), b->m_arquivo);
     // The server runs as its own user: it must be able to write the copy.
     fs::permissions(b->m_arquivo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read

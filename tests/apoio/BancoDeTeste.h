@@ -14,8 +14,9 @@ public:
     // Schema and the demo data of db/demo; the demo users' password is SenhaDemo(). Below core (no password
     // routine linked: esquema::Esquema_SenhaFormaGravada unset) they keep none and SenhaDemo() is empty.
     static std::unique_ptr<BancoDeTeste> NovoComDemo();
-    // Schema only, on the server of MERVAN_FB_SERVIDOR; nullptr when that is not set.
-    static std::unique_ptr<BancoDeTeste> NoServidor();
+    // Schema only, on the server of MERVAN_FB_SERVIDOR; nullptr when that is not set. With pArquivo, the file
+    // has that name in a folder of its own (a station's record names only the folder).
+    static std::unique_ptr<BancoDeTeste> NoServidor(const std::string& pArquivo = "");
 
     ~BancoDeTeste();
     BancoDeTeste(const BancoDeTeste&) = delete;
