@@ -1,0 +1,212 @@
+// The store's server stopped under four selling tills, and a till killed inside its save.
+#include "CaixasDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace CaixasDeTeste;
+namespace fs = std::filesystem;
+
+namespace caixas_queda_teste {
+
+using Relogio = std::chrono::steady_clock;
+
+class Queda : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        loja = Loja::NoServidor();
+        if (!loja)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    }
+    // Waits until pPronto holds for the tills' outputs as written so far; false after pSegundos.
+    static bool EsperarSaidas(const std::vector<Caixa*>& pCaixas, int pSegundos,
+                              const std::function<bool(const std::vector<Saida>&)>& pPronto)
+    {
+        for (const auto fim = Relogio::now() + std::chrono::seconds(pSegundos); Relogio::now() < fim;) {
+            std::vector<Saida> s;
+            for (const Caixa* c : pCaixas)
+                s.push_back(Saida_Ler(c->ArquivoSaida));
+            if (pPronto(s))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The sale a till has begun and not ended (no answer yet), empty when none.
+    static std::string VendaAberta(const Saida& s)
+    {
+        if (s.Inicios.empty())
+            return "";
+        const std::string& id = s.Inicios.back();
+        const bool acabou = s.Gravadas.count(id) ||
+                            std::find(s.Desistencias.begin(), s.Desistencias.end(), id) != s.Desistencias.end();
+        return acabou ? "" : id;
+    }
+    // The product codes of the items of the till's recovery file, in its order; empty without the file.
+    static std::vector<std::string> ItensDaRecuperacao(const Caixa& c)
+    {
+        std::vector<std::string> r;
+        for (const auto& e : fs::recursive_directory_iterator(c.Raiz))
+            if (e.path().filename().string().rfind("AutoSave_FrenteDeCaixa", 0) == 0 &&
+                e.path().extension() != ".lock") {
+                std::ifstream in(e.path());
+                std::string linha;
+                while (std::getline(in, linha)) {
+                    const size_t i = linha.find("|Codigo:=");
+                    if (linha.rfind("Movi01|", 0) == 0 && i != std::string::npos)
+                        r.push_back(linha.substr(i + 9, 5));
+                }
+            }
+        return r;
+    }
+    static std::vector<std::string> Codigos(const Venda& v)
+    {
+        std::vector<std::string> r;
+        for (const Item& i : v.Itens)
+            r.push_back(i.CodProd);
+        return r;
+    }
+    std::unique_ptr<Loja> loja;
+};
+
+// Four tills selling while the server stops for 10 s: each carries on once it is back and ends; every sale
+// whole or absent and never twice; a sale whose answer was lost found by its number; the open sales kept in the
+// recovery files meanwhile; only the closing's own texts shown.
+TEST_F(Queda, ServidorParadoNoMeio)
+{
+    constexpr int kVendas = 25;
+    ServidorVolta volta;
+    std::vector<Caixa> caixas;
+    for (int e = 1; e <= 4; ++e)
+        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
+    std::vector<Caixa*> todos;
+    for (Caixa& c : caixas)
+        todos.push_back(&c);
+    const auto inicio = Relogio::now();
+    for (Caixa& c : caixas)
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c));
+
+    // Under way: every till has saved a few sales.
+    ASSERT_TRUE(EsperarSaidas(todos, 120, [](const std::vector<Saida>& s) {
+        return std::all_of(s.begin(), s.end(), [](const Saida& x) { return x.Gravadas.size() >= 3; });
+    })) << "the tills did not get going";
+    ASSERT_TRUE(Servidor("stop"));
+    const auto parado = Relogio::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    // Halfway through the stop: a till held in the middle of a sale has it in its recovery file.
+    int abertas = 0;
+    for (const Caixa& c : caixas) {
+        const std::string id = VendaAberta(Saida_Ler(c.ArquivoSaida));
+        if (id.empty())
+            continue;
+        const auto v = std::find_if(c.Vendas.begin(), c.Vendas.end(), [&](const Venda& x) { return x.Id == id; });
+        ASSERT_NE(v, c.Vendas.end());
+        EXPECT_EQ(ItensDaRecuperacao(c), Codigos(*v)) << "recovery file of till " << c.Estacao << ", sale " << id;
+        ++abertas;
+    }
+    EXPECT_GT(abertas, 0) << "no till was held in a sale by the stop";
+    std::this_thread::sleep_for(parado + std::chrono::seconds(10) - Relogio::now());
+    ASSERT_TRUE(Servidor("start"));
+    const double parada = std::chrono::duration<double>(Relogio::now() - parado).count();
+
+    ASSERT_TRUE(loja->Esperar(todos, 150));
+    const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+
+    long maisLonga = 0, prensasAMais = 0, atrasadas = 0, respostasPerdidas = 0, desistidas = 0;
+    std::set<std::string> textos;
+    for (const Caixa& c : caixas) {
+        SCOPED_TRACE("till " + std::to_string(c.Estacao));
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        // Carried on to its last sale.
+        EXPECT_EQ(c.Lida.Fim, int(c.Lida.Gravadas.size()));
+        EXPECT_EQ(c.Lida.Gravadas.size() + c.Lida.Desistencias.size(), size_t(kVendas));
+        EXPECT_TRUE(c.Lida.Gravadas.count(c.Vendas.back().Id)) << "the last sale after the stop";
+        desistidas += long(c.Lida.Desistencias.size());
+        for (const auto& [id, g] : c.Lida.Gravadas) {
+            maisLonga = std::max(maisLonga, g.Ms);
+            prensasAMais += g.Tentativas - 1;
+            if (g.Tentativas > 1) {
+                ++atrasadas;
+                // Pressed again after an unanswered try: Conferir holds it saved once, under this number.
+                if (c.Lida.Mensagens.end() !=
+                    std::find_if(c.Lida.Mensagens.begin(), c.Lida.Mensagens.end(), [&](const auto& m) {
+                        return m.first == id && m.second == "Essa venda pode não ter sido salva!";
+                    }))
+                    ++respostasPerdidas;
+            }
+        }
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+    }
+    EXPECT_GT(atrasadas, 0) << "no sale was caught by the stop";
+    // The boxes: the link lost (the core routines' text, naming the server) or the sale that may not be saved.
+    for (const std::string& t : textos)
+        EXPECT_TRUE(t == "Essa venda pode não ter sido salva!" || t.find("127.0.0.1") != std::string::npos) << t;
+    loja->Conferir(todos);
+
+    std::printf("server stopped %.1f s under four tills: %d sales in %.1f s; %ld sales delayed (OK pressed %ld times "
+                "more), %ld of them with an unanswered try, %ld given up; longest save %ld ms\n",
+                parada, 4 * kVendas, segundos, atrasadas, prensasAMais, respostasPerdidas, desistidas, maisLonga);
+    for (const std::string& t : textos)
+        std::printf("  box: %s\n", t.c_str());
+}
+
+// A till killed while its save holds the sale in the transaction: nothing of that sale in the database, and
+// the next run of the till brings it back from the recovery file and saves it once.
+TEST_F(Queda, CaixaMortoNaGravacao)
+{
+    std::vector<Venda> vendas = Vendas(1, 3);
+    const Venda& morta = vendas[1];
+    Caixa c = loja->Preparar(1, vendas);
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-gravacao", morta.Id}));
+    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "GRAVANDO " + morta.Id) != s[0].Linhas.end();
+    })) << "the till never reached the save of " << morta.Id;
+    Loja::Matar(c);
+    c.Lida = Saida_Ler(c.ArquivoSaida);
+    EXPECT_EQ(c.Lida.Gravadas.size(), 1u);
+    EXPECT_FALSE(c.Lida.Gravadas.count(morta.Id));
+    // Only the first sale is there, whole; the stock of the killed one untouched.
+    loja->Conferir({&c});
+    EXPECT_EQ(ItensDaRecuperacao(c), Codigos(morta));
+
+    // The till again, restoring: the killed sale first, then the rest of its list.
+    Caixa de_novo = loja->Preparar(1, {vendas[2]});
+    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-restaurada.txt";
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo, {"--restaurar"}));
+    ASSERT_TRUE(loja->Esperar({&de_novo}, 60));
+    const Saida& s = de_novo.Lida;
+    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+    std::vector<std::string> esperadas = {"RESTAURADA " + morta.Id + " ITENS " + std::to_string(morta.Itens.size())};
+    for (const Item& i : morta.Itens) {
+        char l[96];
+        std::snprintf(l, sizeof l, "ITEM %s %.3f %.2f", i.CodProd.c_str(), std::stod(i.Qtdade), std::stod(i.Preco));
+        esperadas.push_back(l);
+    }
+    std::vector<std::string> restauradas;
+    for (const std::string& l : s.Linhas)
+        if (l.rfind("RESTAURADA ", 0) == 0 || l.rfind("ITEM ", 0) == 0)
+            restauradas.push_back(l);
+    EXPECT_EQ(restauradas, esperadas);
+    EXPECT_EQ(s.Fim, 2);
+    EXPECT_TRUE(s.Gravadas.count(morta.Id));
+    EXPECT_TRUE(s.Gravadas.count(vendas[2].Id));
+
+    // Both runs as one till: each sale saved once, whole, the stock right.
+    Caixa junta = c;
+    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+    loja->Conferir({&junta});
+    EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the saves";
+}
+
+} // namespace caixas_queda_teste
