@@ -98,6 +98,8 @@ std::string GerarNumero(TIBCStoredProc& sp, const std::string& chave)
 
 } // namespace
 
+long vGerNumero_Recusas = 0;
+
 bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
 {
     numero.clear();
@@ -124,6 +126,7 @@ bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
         }
         if (Relogio::Atual().Agora() >= limite)
             break;
+        ++vGerNumero_Recusas;
         Sleep(PEDIDO_GERAR_PAUSA_MS);
     }
     Msg_Erro("Não foi possível gerar o número do pedido (chave " + chave + ").\r\n" + Erro_Traduzir(erro),

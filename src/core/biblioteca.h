@@ -50,6 +50,8 @@ inline constexpr int PEDIDO_GERAR_PAUSA_MS = 50;
 // on the main connection. A refusal (locked row, lost connection) is asked again every 50 ms; after about
 // 5 s the error box says so and the answer is false.
 bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr = nullptr);
+// Calls of GER_NUMERO refused and asked again in this run, by either stack (a till's figures under load).
+extern long vGerNumero_Recusas;
 
 // ---- folders and dates
 

@@ -492,6 +492,7 @@ bool Pedido_GerarNumeroFD(std::string& numero, TFDTransaction* tr)
                 numero = q->FieldByName("NOVO_PEDIDO").AsString();
             return linha;
         }
+        ++vGerNumero_Recusas;
         Sleep(PEDIDO_GERAR_FD_PAUSA_MS);
     }
 }

@@ -309,6 +309,8 @@ std::string GeraSeq_ModuloToStr(TGera_SeqModulo IdModulo)
     return "";
 }
 
+long vGeraSeq_Recusas = 0;
+
 namespace {
 
 // Refused for a row another station holds, or is creating (its key not yet committed): ask again later.
@@ -366,6 +368,7 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
         if (recusa) {
             t.Desfazer();
             if (Relogio::Atual().Agora() < limite) {
+                ++vGeraSeq_Recusas;
                 Sleep(GERA_SEQ_PAUSA_MS);
                 continue;
             }

@@ -10,6 +10,7 @@
 // in CAIXA_CERTIFICADO_SENHA; never on the command line.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
 private:
     int m_fd = -1;
 };
+
+// The restore of --restaurar, set by its own unit: after the station's start, it brings back the sale the
+// recovery file kept (its lines written to the output) and puts it before the file's sales; false ends the run.
+using TMotoristaRestaurar = std::function<bool(TMotoristaSaida& pSaida, std::vector<TMotoristaVenda>& pVendas)>;
+TMotoristaRestaurar& Motorista_Restaurar();
 
 // The whole run: the exit code of the program.
 int Motorista_Rodar(const TMotoristaArgs& a);

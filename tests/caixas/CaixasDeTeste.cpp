@@ -71,6 +71,9 @@ std::string Centavos(int c)
     return b;
 }
 
+// A numeric column as text with a decimal point, whatever the station's format.
+std::string Texto(const char* coluna) { return std::string("cast(") + coluna + " as varchar(32))"; }
+
 double Numero(const std::string& s) { return s.empty() || s == "<null>" ? 0 : std::stod(s); }
 
 } // namespace
@@ -220,9 +223,19 @@ std::unique_ptr<Loja> Loja::NoServidor(int pEstacoes)
 
 Loja::~Loja()
 {
+    for (pid_t p : m_iniciados)
+        if (::waitpid(p, nullptr, WNOHANG) == 0) {
+            ::kill(p, SIGKILL);
+            ::waitpid(p, nullptr, 0);
+        }
     m_certificado.reset();
     m_autoridade.reset();
     m_banco.reset();
+    // CAIXAS_MANTER keeps the tills' folders (outputs, logs, recovery files) to look at.
+    if (std::getenv("CAIXAS_MANTER")) {
+        std::printf("tills' folders kept in %s\n", m_pasta.c_str());
+        return;
+    }
     std::error_code ec;
     fs::remove_all(m_pasta, ec);
 }
@@ -278,6 +291,7 @@ void Loja::Iniciar(Caixa& c, const std::vector<std::string>& pExtras)
     }
     ASSERT_GT(pid, 0) << "fork: " << std::strerror(errno);
     c.Pid = pid;
+    m_iniciados.push_back(pid);
 }
 
 bool Loja::Esperar(std::vector<Caixa*> pCaixas, int pSegundos)
@@ -333,10 +347,12 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
     // Every saved order carries its sale's id in its note.
     std::map<std::string, std::vector<std::string>> pedidosDoId;
     std::map<std::string, std::vector<std::string>> cabecalho;  // order: its columns
-    for (const std::string& l : linhas("select PEDIDO, coalesce(OBS, ''), BRUTO, DESCONTO, FRETE, TIPO from PEDI01 "
+    for (const std::string& l : linhas("select PEDIDO, coalesce(OBS, ''), " + Texto("BRUTO") + ", " +
+                                       Texto("DESCONTO") + ", " + Texto("FRETE") + ", TIPO, OPERADOR from PEDI01 "
                                        "order by PEDIDO")) {
         const std::vector<std::string> f = Campos(l, '|');
-        pedidosDoId[f[1]].push_back(f[0]);
+        if (f[5] != "G")
+            pedidosDoId[f[1]].push_back(f[0]);
         cabecalho[f[0]] = f;
     }
     std::map<std::string, const Venda*> vendaDoId;
@@ -346,6 +362,13 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
             vendaDoId[v.Id] = &v;
             caixaDoId[v.Id] = c->Estacao;
         }
+    // Each till's cashier opened one cash float of the day (an order of type G).
+    std::map<std::string, int> fundos;
+    for (const auto& [pedido, cab] : cabecalho)
+        if (cab[5] == "G")
+            ++fundos[cab[6]];
+    for (const Caixa* c : pCaixas)
+        EXPECT_EQ(fundos[std::to_string(10 + c->Estacao)], 1) << "cash float of till " << c->Estacao;
     for (const auto& [id, pedidos] : pedidosDoId) {
         EXPECT_EQ(pedidos.size(), 1u) << "sale " << id << " saved as " << ::testing::PrintToString(pedidos);
         EXPECT_TRUE(vendaDoId.count(id)) << "order " << pedidos.front() << " of no till's sale (note '" << id << "')";
@@ -382,11 +405,11 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
               std::vector<std::string>{});
 
     std::map<std::string, std::vector<std::vector<std::string>>> itens, parcelas;
-    for (const std::string& l : linhas("select PEDIDO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, TIPO from MOVI01 "
-                                       "order by PEDIDO, NROITEM"))
+    for (const std::string& l : linhas("select PEDIDO, NROITEM, CODPROD, NUMERO, " + Texto("QTDADE") + ", " +
+                                       Texto("PRECO") + ", TIPO from MOVI01 order by PEDIDO, NROITEM"))
         itens[Campos(l, '|')[0]].push_back(Campos(l, '|'));
-    for (const std::string& l : linhas("select PEDIDO, PARCELA, VL_DEVI, coalesce(VL_PAGO, 0) from RECE01 order by "
-                                       "PEDIDO, PARCELA"))
+    for (const std::string& l : linhas("select PEDIDO, PARCELA, " + Texto("VL_DEVI") + " from RECE01 order by PEDIDO, "
+                                       "PARCELA"))
         parcelas[Campos(l, '|')[0]].push_back(Campos(l, '|'));
     std::map<std::string, std::string> notaDoPedido;
     std::map<std::string, std::set<long>> numerosPorSerie;
@@ -474,7 +497,8 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
     }
 
     // Stock: each product's start less what the saved sales took.
-    for (const std::string& l : linhas("select CODPROD, LOJA1, TOTAL from QTDA01 order by CODPROD")) {
+    for (const std::string& l : linhas("select CODPROD, " + Texto("LOJA1") + ", " + Texto("TOTAL") +
+                                       " from QTDA01 order by CODPROD")) {
         const std::vector<std::string> f = Campos(l, '|');
         const double esperado = m_estoque[f[0]] - vendido[f[0]];
         EXPECT_NEAR(Numero(f[1]), esperado, 0.00005) << "stock of " << f[0] << " in store 1";

@@ -105,6 +105,7 @@ private:
     std::unique_ptr<CertificadoA1Falso> m_certificado;
     std::string m_pasta, m_arquivoCA;
     std::map<std::string, double> m_estoque;
+    std::vector<pid_t> m_iniciados;  // killed at the end when still running
 };
 
 } // namespace CaixasDeTeste

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-// Normal emission in the test environment, 2 s between a lot's queries, the XML saved under pastaXml.
-inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::string& pastaXml)
+// Normal emission in the test environment, 2 s between a lot's queries, the XML saved under pastaXml; the
+// authority at pBase ("https://127.0.0.1:<port>"), its certificate pCertificado trusted.
+inline void ServicoNFe_Configurar(const std::string& pBase, const std::string& pCertificado,
+                                  const std::string& pastaXml)
 {
     shell::vCfg_NFeGeral_FormaEmis = 0;
     shell::vCfg_NFeWebServ_TpAmb = 1;
@@ -19,7 +21,7 @@ inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::
     shell::vCfg_NFeWebServ_Intervalo = 1500;
     shell::vCfg_NFeGeral_PathSalvar = pastaXml;
     shell::vCfg_ProxyHost.clear();
-    CadastroEstadual_Configurar("Web_CertificadosCA", autoridade.Certificado());
+    CadastroEstadual_Configurar("Web_CertificadosCA", pCertificado);
     const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
     CadastroEstadual_Configurar("NFeGeral_PathSchemas",
                                 std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00");
@@ -30,7 +32,13 @@ inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::
           std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta},
           std::pair{dfe::cServicoRecepcaoEvento, AutoridadeFiscalFalsa::cEvento},
           std::pair{dfe::cServicoInutilizacao, AutoridadeFiscalFalsa::cInutilizacao}})
-        CadastroEstadual_Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
+        CadastroEstadual_Configurar(std::string("NFeWebServ_") + servico, pBase + caminho);
     CadastroEstadual_Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
     CadastroEstadual_Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+}
+
+inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::string& pastaXml)
+{
+    ServicoNFe_Configurar("https://127.0.0.1:" + std::to_string(autoridade.Porta()), autoridade.Certificado(),
+                          pastaXml);
 }
