@@ -1,6 +1,7 @@
 // CaixaMotoristaRodar.cpp - the till's run: the station set up as after its login, its cash float opened, then
 // each sale through the quick closing's road.
 #include "CaixaMotorista.h"
+#include "CaixaRecuperacao.h"
 #include "bench/EstacaoDeBench.h"
 #include "nfe/ServicoNFeDeTeste.h"
 #include "core/biblioteca.h"
@@ -145,7 +146,7 @@ void RecuperacaoEscrever(const TMotoristaVenda& v, const fechamento::TVendaRapid
         r.StsConfir = true;
         ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, r);
     }
-    (void)v;
+    Recuperacao_Anotar(v.Id);
 }
 
 // What the quick closing hands to its NFC-e for the saved order.

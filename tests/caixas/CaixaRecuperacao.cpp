@@ -3,15 +3,20 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "vendas/uArqAutoSave.h"
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace caixas {
 
 namespace {
 
-std::string Nota(const std::string& raiz) { return (std::filesystem::path(raiz) / "venda-aberta.id").string(); }
+std::string Nota()
+{
+    std::string nome;
+    vendas::ArqAutoSave_NomeArquivo(vendas::tFileFrenteDeCaixa, nome);
+    return nome + ".id";
+}
 
 std::string Numero(double v, int casas)
 {
@@ -52,19 +57,12 @@ struct TPagamentosReabertos {
 
 } // namespace
 
-void Recuperacao_Anotar(const std::string& pRaiz, const std::string& pId)
+void Recuperacao_Anotar(const std::string& pId)
 {
-    const std::string nota = Nota(pRaiz);
-    if (pId.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(nota, ec);
-        return;
-    }
-    std::ofstream out(nota, std::ios::trunc);
-    out << pId << '\n';
+    std::ofstream(Nota(), std::ios::trunc) << pId << '\n';
 }
 
-bool Recuperacao_Restaurar(const std::string& pRaiz, TMotoristaVenda& pVenda, std::string& pErro)
+bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro)
 {
     pVenda = {};
     pErro.clear();
@@ -94,7 +92,7 @@ bool Recuperacao_Restaurar(const std::string& pRaiz, TMotoristaVenda& pVenda, st
     for (t.First(); !t.Eof(); t.Next())
         if (!t.FieldByName("StsCancel").AsBoolean() && t.FieldByName("PgtoCodigo").AsString() != "01")
             pVenda.Parcelas = std::max(1, t.FieldByName("QtParcelas").AsInteger());
-    std::ifstream nota(Nota(pRaiz));
+    std::ifstream nota(Nota());
     std::getline(nota, pVenda.Id);
     pVenda.Id = Trim(pVenda.Id);
     if (pVenda.Id.empty())
@@ -109,5 +107,28 @@ std::vector<std::string> Recuperacao_Linhas(const TMotoristaVenda& v)
         r.push_back("ITEM " + i.CodProd + " " + Numero(std::stod(i.Qtdade), 3) + " " + Numero(std::stod(i.Preco), 2));
     return r;
 }
+
+namespace {
+
+// The driver's --restaurar: the sale brought back, told, and sold before the file's list.
+const bool kRestaurarDefinido = [] {
+    Motorista_Restaurar() = [](TMotoristaSaida& pSaida, std::vector<TMotoristaVenda>& pVendas) {
+        TMotoristaVenda v;
+        std::string erro;
+        if (!Recuperacao_Restaurar(v, erro)) {
+            if (erro.empty())
+                return true;  // nothing waited
+            std::fprintf(stderr, "caixa-motorista: the recovery file cannot be read: %s\n", erro.c_str());
+            return false;
+        }
+        for (const std::string& l : Recuperacao_Linhas(v))
+            pSaida.Linha(l);
+        pVendas.insert(pVendas.begin(), std::move(v));
+        return true;
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace caixas

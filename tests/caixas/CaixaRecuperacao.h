@@ -2,9 +2,12 @@
 // killed or stopped in the middle of a sale) read back through the sales screen's own restore, as the next sale
 // to sell.
 //
+//     Recuperacao_Anotar(venda.Id);                 // each sale, once its recovery file is started
+//     ...
 //     TMotoristaVenda v;
-//     if (Recuperacao_Restaurar(raiz, v, erro))      // the station already set up
+//     if (Recuperacao_Restaurar(v, erro))           // a later run, the station already set up
 //         for (const std::string& l : Recuperacao_Linhas(v)) saida.Linha(l);
+// The unit also sets the driver's --restaurar (Motorista_Restaurar): the sale brought back goes first.
 #pragma once
 #include "CaixaMotorista.h"
 #include <string>
@@ -12,15 +15,15 @@
 
 namespace caixas {
 
-// Notes the id of the sale whose recovery file was just started, beside the file in the till's work root, so that
-// a restore can name the sale it brings back; an empty id removes the note.
-void Recuperacao_Anotar(const std::string& pRaiz, const std::string& pId);
+// Notes the id of the sale whose recovery file was just started, beside the file, so that a restore can name the
+// sale it brings back.
+void Recuperacao_Anotar(const std::string& pId);
 
 // The sale left in the recovery file (ArqAutoSave_VerificarArquivos, RestaurarVendaAutoSave): its items, its
 // payment (cash, or the installments of its payment line) and its id (the note, else the order of its "Pedi01"
 // line, else "RESTAURADA"). False when no sale waits, or with the reason in pErro when the file cannot be read.
 // The file is left holding the sale (it is cleared only once the sale is saved).
-bool Recuperacao_Restaurar(const std::string& pRaiz, TMotoristaVenda& pVenda, std::string& pErro);
+bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro);
 
 // The output lines of a restored sale: "RESTAURADA <id> ITENS <n>", then "ITEM <CODPROD> <QTDADE> <PRECO>" per item
 // (quantity with 3 decimals, price with 2).
