@@ -1,6 +1,7 @@
 // The store's server stopped under four selling tills, and a till killed inside its save.
 #include "CaixasDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
+#include "shell/MestreDeTeste.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -68,6 +70,35 @@ protected:
             }
         return r;
     }
+    // The last line a till wrote.
+    static std::string UltimaLinha(const Caixa& c)
+    {
+        std::ifstream in(c.ArquivoSaida);
+        std::string linha, ultima;
+        while (std::getline(in, linha))
+            if (!linha.empty())
+                ultima = linha;
+        return ultima;
+    }
+    // Holds the till (SIGSTOP) inside a save: begun, not answered, not committed. False after pSegundos.
+    bool SegurarNaGravacao(Caixa& c, int pSegundos)
+    {
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        for (const auto fim = Relogio::now() + std::chrono::seconds(pSegundos); Relogio::now() < fim;) {
+            std::string l = UltimaLinha(c);
+            if (l.rfind("INICIO ", 0) == 0) {
+                ::kill(c.Pid, SIGSTOP);
+                const std::string id = l.substr(7);
+                if (UltimaLinha(c) == l && Banco_Linhas(loja->Banco().Caminho(),
+                                                        "select PEDIDO from PEDI01 where OBS = '" + id + "'", conta)
+                                               .empty())
+                    return true;
+                ::kill(c.Pid, SIGCONT);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     static std::vector<std::string> Codigos(const Venda& v)
     {
         std::vector<std::string> r;
@@ -99,8 +130,12 @@ TEST_F(Queda, ServidorParadoNoMeio)
     ASSERT_TRUE(EsperarSaidas(todos, 120, [](const std::vector<Saida>& s) {
         return std::all_of(s.begin(), s.end(), [](const Saida& x) { return x.Gravadas.size() >= 3; });
     })) << "the tills did not get going";
-    ASSERT_TRUE(Servidor("stop"));
+    // The stop catches till 1 inside its save, the others wherever they are.
+    ASSERT_TRUE(SegurarNaGravacao(caixas[0], 30)) << "till 1 never caught in a save";
+    const bool parou = Servidor("stop");
     const auto parado = Relogio::now();
+    ::kill(caixas[0].Pid, SIGCONT);
+    ASSERT_TRUE(parou);
     std::this_thread::sleep_for(std::chrono::seconds(5));
     // Halfway through the stop: a till held in the middle of a sale has it in its recovery file.
     int abertas = 0;
@@ -148,14 +183,39 @@ TEST_F(Queda, ServidorParadoNoMeio)
             textos.insert(texto);
     }
     EXPECT_GT(atrasadas, 0) << "no sale was caught by the stop";
-    // The boxes: the link lost (the core routines' text, naming the server) or the sale that may not be saved.
+    // The boxes: the link lost (the core routines' text, also as the order number's reason),
+    // the sale that may not be saved, the document's printing.
     for (const std::string& t : textos)
-        EXPECT_TRUE(t == "Essa venda pode não ter sido salva!" || t.find("127.0.0.1") != std::string::npos) << t;
+        EXPECT_TRUE(t == "Essa venda pode não ter sido salva!" || t == "Imprimindo." ||
+                    t.rfind("Não foi possível acessar o servidor", 0) == 0 ||
+                    (t.rfind("Não foi possível gerar o número do pedido (chave ", 0) == 0 &&
+                     t.find("Não foi possível acessar o servidor") != std::string::npos))
+            << t;
     loja->Conferir(todos);
 
+    // A document sent while the server was away, its answer not recorded, waits for the resend: the pending
+    // documents' query finds exactly those the tills told pending.
+    std::set<std::string> pendentes;
+    long semDocumento = 0;
+    for (const Caixa& c : caixas)
+        for (const auto& [id, n] : c.Lida.Notas) {
+            if (n.Status == "PENDENTE")
+                pendentes.insert(n.Pedido);
+            semDocumento += n.Status == "NENHUM";
+        }
+    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+    const std::vector<std::string> achadas = Banco_Linhas(
+        loja->Banco().Caminho(),
+        "select n.PEDIDO from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where p.PEDIDOIMP = '65' and "
+        "n.MOTIVO is null and n.XML is not null and n.XMLDEST is null order by n.PEDIDO",
+        conta);
+    EXPECT_EQ(std::set<std::string>(achadas.begin(), achadas.end()), pendentes);
+
     std::printf("server stopped %.1f s under four tills: %d sales in %.1f s; %ld sales delayed (OK pressed %ld times "
-                "more), %ld of them with an unanswered try, %ld given up; longest save %ld ms\n",
-                parada, 4 * kVendas, segundos, atrasadas, prensasAMais, respostasPerdidas, desistidas, maisLonga);
+                "more), %ld of them with an unanswered try, %ld given up; longest save %ld ms; NFC-e: %zu left "
+                "for the resend, %ld not stored\n",
+                parada, 4 * kVendas, segundos, atrasadas, prensasAMais, respostasPerdidas, desistidas, maisLonga,
+                pendentes.size(), semDocumento);
     for (const std::string& t : textos)
         std::printf("  box: %s\n", t.c_str());
 }
