@@ -224,7 +224,11 @@ TEST_F(Queda, ServidorParadoNoMeio)
 // the next run of the till brings it back from the recovery file and saves it once.
 TEST_F(Queda, CaixaMortoNaGravacao)
 {
-    std::vector<Venda> vendas = Vendas(1, 3);
+    // Killed in the first sale in installments after the first one, so that its payment comes back too.
+    const std::vector<Venda> lista = Vendas(1);
+    const auto k = std::find_if(lista.begin() + 1, lista.end() - 1, [](const Venda& v) { return v.Parcelas > 0; });
+    ASSERT_NE(k, lista.end() - 1);
+    const std::vector<Venda> vendas = {lista[0], *k, *(k + 1)};
     const Venda& morta = vendas[1];
     Caixa c = loja->Preparar(1, vendas);
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-gravacao", morta.Id}));
