@@ -53,6 +53,7 @@ declare SINAL_LOTE SMALLINT = 0;
 declare N INTEGER;
 declare D NUMERIC(18,4);
 declare TENTATIVA INTEGER;
+declare INICIO TIMESTAMP;
 begin
     if (QTDADE is null or QTDADE = 0 or coalesce(NROITEM, 0) < 0
         or PEDI01_CANCELADO(PEDI01_TIPO) = 1) then
@@ -75,6 +76,7 @@ begin
             exception EXC_VALORINVALIDO 'Loja "' || coalesce(LOJA, '') || '" inválida no estoque do produto ' || coalesce(CODPROD, '') || '/' || coalesce(NUMERO, '') || '!';
         D = SINAL_LOJA * FATOR * QTDADE;
         TENTATIVA = 0;
+        INICIO = cast('NOW' as TIMESTAMP);
         while (1 = 1) do
         begin
             TENTATIVA = TENTATIVA + 1;
@@ -148,9 +150,11 @@ begin
                 -- after its snapshot) refuses the insert: the move is retried, or refused, never
                 -- dropped.
                 insert into QTDA01 (CODPROD, NUMERO) values (:CODPROD, :NUMERO);
-            -- A concurrent writer committed this row while we waited: add again to its value.
+            -- A concurrent writer committed this row while we waited: add again to its value. A
+            -- row still held after the writer's own lock wait (a few seconds) is refused.
             when gdscode deadlock, gdscode update_conflict, gdscode unique_key_violation do
-                if (TENTATIVA >= 1000) then
+                if (TENTATIVA >= 1000
+                    or datediff(millisecond from INICIO to cast('NOW' as TIMESTAMP)) >= 3000) then
                     exception;
             end
         end
@@ -160,6 +164,7 @@ begin
     begin
         D = SINAL_LOTE * FATOR * QTDADE;
         TENTATIVA = 0;
+        INICIO = cast('NOW' as TIMESTAMP);
         while (1 = 1) do
         begin
             TENTATIVA = TENTATIVA + 1;
@@ -167,7 +172,8 @@ begin
                 update QTDA01LOTE set ESTOQUE = coalesce(ESTOQUE, 0) + :D where ID = :IDLOTE;
                 leave;
             when gdscode deadlock, gdscode update_conflict do
-                if (TENTATIVA >= 1000) then
+                if (TENTATIVA >= 1000
+                    or datediff(millisecond from INICIO to cast('NOW' as TIMESTAMP)) >= 3000) then
                     exception;
             end
         end

@@ -125,6 +125,9 @@ void CamposCdsLoja01Cc(TVirtualTable& t)
 
 } // namespace
 
+// Seconds the sale transaction waits for a locked row.
+constexpr int kVendaEsperaS = 5;
+
 TDMMaster::TDMMaster(TComponent* AOwner)
     : TDataModule(AOwner), IBCTransaction_Venda(IBServer), executa(IBCTransaction_Venda),
       VendGeralExeculta(IBCTransaction_Venda), RECE01(IBCTransaction_Venda), Consulta(IBServer), Consulta2(IBServer), Consulta3(IBServer), Consulta4(IBServer),
@@ -151,6 +154,9 @@ TDMMaster::TDMMaster(TComponent* AOwner)
     IBServer_XuthEscritorio.BeforeConnect = [this](MotorConexao& c) { IBServer_XuthEscritorioBeforeConnect(c); };
 
     IBCTransaction_Venda.DefaultCloseAction(taRollbackRetaining);
+    // A row another station's save holds (a product's stock, the day's order counter) is waited for a few
+    // seconds, as the order counter is asked again for; past that the statement fails and is reported.
+    IBCTransaction_Venda.LockTimeout(kVendaEsperaS);
     RECE01.SQL("select * from rece01 where pedido=:vpedido and parcela=:vparcela");
     // Named before the connection is set, so that nothing connects at creation; the parameters are read
     // from the database at the first execution.

@@ -336,8 +336,9 @@ int Motorista_Rodar(const TMotoristaArgs& a)
 
     // Every box of the run becomes a line of the output, under the sale it came in.
     std::string idAtual = "-";
-    const auto mensagem = [&](const std::string&, const std::string& texto) {
-        saida.Linha("MENSAGEM " + idAtual + " " + UmaLinha(texto));
+    const auto mensagem = [&](const std::string& tipo, const std::string& texto) {
+        if (tipo != "Aguarde")  // the wait window, not a box
+            saida.Linha("MENSAGEM " + idAtual + " " + UmaLinha(texto));
     };
     core::Mensagens_DestinoLog(mensagem);
     nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(mensagem));

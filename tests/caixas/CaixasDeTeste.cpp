@@ -1,6 +1,7 @@
 // CaixasDeTeste.cpp
 #include "CaixasDeTeste.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/NFCeDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <algorithm>
 #include <cerrno>
@@ -34,16 +35,6 @@ std::vector<std::string> Campos(const std::string& s, char sep)
     while (std::getline(in, parte, sep))
         r.push_back(parte);
     return r;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    std::string h;
-    for (unsigned char c : bytes) {
-        h += "0123456789ABCDEF"[c >> 4];
-        h += "0123456789ABCDEF"[c & 15];
-    }
-    return h;
 }
 
 // A small deterministic generator (the same sales on every run and machine).
@@ -147,6 +138,7 @@ Saida Saida_Ler(const std::string& pArquivo)
             Saida::Gravada g;
             g.Pedido = campo("PEDIDO");
             g.Ms = std::atol(campo("MS").c_str());
+            g.Espera = std::atol(campo("ESPERA").c_str());
             g.Tentativas = std::atoi(campo("TENTATIVAS").c_str());
             g.Conflitos = std::atol(campo("CONFLITOS").c_str());
             s.Gravadas[f[1]] = g;
@@ -194,7 +186,7 @@ std::unique_ptr<Loja> Loja::NoServidor(int pEstacoes)
         "insert into LOJA01 (CODLOJA, RAZAO_SOCIAL, CNPJ, INSCR, UF, COD_UF, COD_CIDA, CIDADE, ENDERECO, BAIRRO, "
         "NUMERO, CEP, TELEFONE, NFECERT_ARQUIVO) values ('01', 'LOJA CENTRO LTDA', '12.345.678/0001-95', "
         "'111.222.333.444', 'SP', '35', '3550308', 'SAO PAULO', 'AV PAULISTA', 'BELA VISTA', '1000', '01310100', "
-        "'(11)32323232', x'" + Hex(l->m_certificado->Bytes()) + "')",
+        "'(11)32323232', x'" + NFCeDeTeste::Hex(l->m_certificado->Bytes()) + "')",
         "insert into CLIE01 (CODCLIE, NOME, SIGLA, UF, FRETEPORCONTA, CPF, COD_UF, COD_CIDA, CEP, BAIRRO, ENDE) values "
         "('000001', 'CONSUMIDOR', 'A', 'SP', 'D', '12345678909', '35', '3550308', '01001000', 'SE', 'PRACA DA SE')",
         "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
@@ -348,7 +340,7 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
     std::map<std::string, std::vector<std::string>> pedidosDoId;
     std::map<std::string, std::vector<std::string>> cabecalho;  // order: its columns
     for (const std::string& l : linhas("select PEDIDO, coalesce(OBS, ''), " + Texto("BRUTO") + ", " +
-                                       Texto("DESCONTO") + ", " + Texto("FRETE") + ", TIPO, OPERADOR from PEDI01 "
+                                       Texto("DESCONTO") + ", " + Texto("FRETE") + ", TIPO, OPERADOR, DESC2 from PEDI01 "
                                        "order by PEDIDO")) {
         const std::vector<std::string> f = Campos(l, '|');
         if (f[5] != "G")
@@ -437,6 +429,9 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
         const Currency bruto = Currency::DeDouble(Numero(cab[2]));
         const Currency liquido = bruto - Currency::DeDouble(Numero(cab[3])) + Currency::DeDouble(Numero(cab[4]));
         EXPECT_EQ(bruto, venda.Total());
+        // Saved by its own till: that station's number and cashier.
+        EXPECT_EQ(cab[7], std::to_string(caixaDoId[id]));
+        EXPECT_EQ(cab[6], std::to_string(10 + caixaDoId[id]));
         // Every item, in order, as sold.
         const auto& mi = itens[pedido];
         EXPECT_EQ(mi.size(), venda.Itens.size());

@@ -41,7 +41,8 @@ std::vector<Venda> Vendas(int pEstacao, int pQuantas = 50);
 struct Saida {
     struct Gravada {
         std::string Pedido;
-        long Ms = 0;
+        long Ms = 0;      // the press that saved it
+        long Espera = 0;  // from the first press
         int Tentativas = 0;
         long Conflitos = 0;  // held rows retried during this sale's save
     };

@@ -37,7 +37,7 @@ TEST_F(Caixas, QuatroCaixasAoMesmoTempo)
     ASSERT_TRUE(loja->Esperar(todos, 240));
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
-    long maisLonga = 0, tentativasAMais = 0, conflitos = 0, vendas = 0;
+    long maisLonga = 0, maiorEspera = 0, tentativasAMais = 0, conflitos = 0, vendas = 0;
     for (const Caixa& c : caixas) {
         SCOPED_TRACE("till " + std::to_string(c.Estacao));
         EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
@@ -48,15 +48,16 @@ TEST_F(Caixas, QuatroCaixasAoMesmoTempo)
             EXPECT_EQ(n.Status, "100") << id;
         for (const auto& [id, g] : c.Lida.Gravadas) {
             maisLonga = std::max(maisLonga, g.Ms);
+            maiorEspera = std::max(maiorEspera, g.Espera);
             tentativasAMais += g.Tentativas - 1;
         }
         vendas += long(c.Lida.Gravadas.size());
         conflitos += std::max(0L, c.Lida.Conflitos);
     }
     loja->Conferir(todos);
-    std::printf("four tills: %ld sales in %.1f s (%.1f sales/s), longest save %ld ms, OK pressed again %ld times, "
-                "held rows retried %ld\n",
-                vendas, segundos, double(vendas) / segundos, maisLonga, tentativasAMais, conflitos);
+    std::printf("four tills: %ld sales in %.1f s (%.1f sales/s), longest save %ld ms, longest wait from the first OK "
+                "%ld ms, OK pressed again %ld times, held rows retried %ld\n",
+                vendas, segundos, double(vendas) / segundos, maisLonga, maiorEspera, tentativasAMais, conflitos);
 }
 
 } // namespace caixas_teste

@@ -384,6 +384,50 @@ TEST_F(GravacaoRapida, GanchosGravamNaMesmaTransacao)
     EXPECT_EQ(Ler("select count(*) from PARAM01 where EMPRESA in ('BONUS', '" + r.Pedido + "')"), "2");
 }
 
+// Another station's save holding a stock row of the sale (its move of 00001 not yet committed): the save waits for
+// it and saves once it is let go, both moves kept; held past the wait, the save answers false after the write
+// routines' box, nothing of the sale written and the program going on, and the next OK saves.
+TEST_F(GravacaoRapida, EstoquePresoPorOutraEstacao)
+{
+    TIBCConnection outra;
+    esquema::Banco_Conectar(outra, mestre->Arquivo(), {"SYSDBA", ""});
+    const auto prender = [](TIBCTransaction& tr) {
+        TIBCQuery q(tr);
+        q.SQL("update QTDA01 set LOJA1 = LOJA1 - 1 where CODPROD = '00001'");
+        q.ExecSQL();
+    };
+    const auto estoque = [this] { return Ler("select cast(LOJA1 as integer) from QTDA01 where CODPROD = '00001'"); };
+    {
+        TIBCTransaction tr(outra);
+        prender(tr);
+        std::thread soltar([&tr] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            tr.Commit();
+        });
+        const TVendaRapidaResultado r = Gravar(VendaRapidaDeTeste());
+        soltar.join();
+        EXPECT_TRUE(r.Gravada) << ::testing::PrintToString(gravador.Textos());
+        EXPECT_EQ(gravador.Textos(), std::vector<std::string>{});
+        EXPECT_EQ(estoque(), "37");  // 40, less the other station's 1, less the sale's 2
+    }
+    {
+        TIBCTransaction tr(outra);
+        prender(tr);
+        const std::string antes = NadaDaVenda();
+        EXPECT_FALSE(Gravar(VendaRapidaDeTeste()).Gravada);
+        EXPECT_EQ(NadaDaVenda(), antes);
+        ASSERT_FALSE(gravador.Caixas().empty());
+        EXPECT_NE(gravador.Ultima().texto.find("Não foi possível executar uma query"), std::string::npos)
+            << gravador.Ultima().texto;
+        EXPECT_FALSE(Application->Terminated());
+        tr.Rollback();
+    }
+    gravador.Esquecer();
+    EXPECT_TRUE(Gravar(VendaRapidaDeTeste()).Gravada);
+    EXPECT_EQ(estoque(), "35");
+    outra.Disconnect();
+}
+
 // ---------------------------------------------------------------- a lost commit answer, on the test server
 
 class GravacaoRapidaNoServidor : public testing::Test {
