@@ -157,6 +157,7 @@ TEST_F(Queda, ServidorParadoNoMeio)
     const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
 
     long maisLonga = 0, prensasAMais = 0, atrasadas = 0, respostasPerdidas = 0, desistidas = 0;
+    long esperaGravacao = 0, esperaNota = 0;
     std::set<std::string> textos;
     for (const Caixa& c : caixas) {
         SCOPED_TRACE("till " + std::to_string(c.Estacao));
@@ -181,6 +182,15 @@ TEST_F(Queda, ServidorParadoNoMeio)
         }
         for (const auto& [id, texto] : c.Lida.Mensagens)
             textos.insert(texto);
+        // The waits as the till timed them: a save from its first press (ESPERA), a document (NFCE's MS).
+        for (const std::string& l : c.Lida.Linhas) {
+            const bool gravada = l.rfind("GRAVADA ", 0) == 0, nota = l.rfind("NFCE ", 0) == 0;
+            const size_t i = l.find(gravada ? " ESPERA " : " MS ");
+            if ((gravada || nota) && i != std::string::npos) {
+                long& maior = gravada ? esperaGravacao : esperaNota;
+                maior = std::max(maior, std::atol(l.c_str() + l.find(' ', i + 1) + 1));
+            }
+        }
     }
     EXPECT_GT(atrasadas, 0) << "no sale was caught by the stop";
     // The boxes: the link lost (the core routines' text, also as the order number's reason),
@@ -212,10 +222,10 @@ TEST_F(Queda, ServidorParadoNoMeio)
     EXPECT_EQ(std::set<std::string>(achadas.begin(), achadas.end()), pendentes);
 
     std::printf("server stopped %.1f s under four tills: %d sales in %.1f s; %ld sales delayed (OK pressed %ld times "
-                "more), %ld of them with an unanswered try, %ld given up; longest save %ld ms; NFC-e: %zu left "
-                "for the resend, %ld not stored\n",
+                "more), %ld of them with an unanswered try, %ld given up; longest press %ld ms, longest wait for a "
+                "save %ld ms, for a document %ld ms; NFC-e: %zu left for the resend, %ld not stored\n",
                 parada, 4 * kVendas, segundos, atrasadas, prensasAMais, respostasPerdidas, desistidas, maisLonga,
-                pendentes.size(), semDocumento);
+                esperaGravacao, esperaNota, pendentes.size(), semDocumento);
     for (const std::string& t : textos)
         std::printf("  box: %s\n", t.c_str());
 }
