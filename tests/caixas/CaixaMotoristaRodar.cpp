@@ -197,7 +197,19 @@ void NotaLer(const std::string& pedido, std::string& numero, std::string& serie,
     TIBCQuery q(shell::DMMaster->IBServer);
     q.SQL("select NUMERO, XML, XMLDEST, XMLSTATUS from NOTA01 where PEDIDO = :PEDIDO");
     q.ParamByName("PEDIDO").AsString(pedido);
-    q.Open();
+    // Read once the server answers again (the document's step may end while it is away).
+    for (const auto fim = Relogio_::now() + std::chrono::seconds(90);;) {
+        try {
+            q.Open();
+            break;
+        } catch (const EDatabaseError&) {
+            if (Relogio_::now() >= fim) {
+                status = "DESCONHECIDO";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
     if (!q.Eof()) {
         numero = q.FieldByName("NUMERO").AsString();
         const std::string xml = q.FieldByName("XML").AsString();
