@@ -38,7 +38,7 @@ ESTADO_REGISTRAR("core: ganchos", Db_ConexaoPrincipal, SqlFD_Principal, Pedido_S
 
 ESTADO_REGISTRAR("core: valores", vPastaOffline_Mes, vPastaOffline_Dia, vDataComputador, vSqlCadFoto, vVersaoDisponivel,
     vVersaoNovaDisponivel, vTelefoneUltimaMensagem, vNomeUltimaMensagem, vCepGeral, vEntradaBloqueada,
-    vArredondarMultiplicacao, vRede_IpLocal, Excel_Linha, Excel_Coluna, Vt_TempoCarga);
+    vArredondarMultiplicacao, vRede_IpLocal, Excel_Linha, Excel_Coluna, Vt_TempoCarga, vGerNumero_Recusas);
 
 ESTADO_REGISTRAR("core: residentes", FBibliotecaArquivoTexto, FrmBuscaSimples, BibliotecaImagens, frmBibliotecaDisco,
     LogoAnimado_Cliente);

@@ -33,7 +33,7 @@ ESTADO_REGISTRAR("fiscal: impressora fiscal", vEcf_Retorno, vEcf_ACK, vEcf_ST1, 
     vEcf_UltimaZ_GTFinal, vEcf_UltimaZ_Totalizadores, vEcf_VendaBruta, vEcf_Aliquotas);
 
 ESTADO_REGISTRAR("fiscal: registros da impressora", vSqlAcEcf, vSqlAcEcfDia, vSqlAcEcfDiaDetalhe, vSqlAcEcfPedi01,
-    vSqlAcEcfRece01);
+    vSqlAcEcfRece01, vGeraSeq_Recusas);
 
 ESTADO_REGISTRAR("fiscal: ganchos do programa", vFiscalGanchos);
 

@@ -434,8 +434,8 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
         EXPECT_EQ(cab[6], std::to_string(10 + caixaDoId[id]));
         // Every item, in order, as sold.
         const auto& mi = itens[pedido];
-        EXPECT_EQ(mi.size(), venda.Itens.size());
-        for (size_t i = 0; i < std::min(mi.size(), venda.Itens.size()); ++i) {
+        EXPECT_EQ(mi.size(), venda.Itens.size()) << "items saved";
+        for (size_t i = 0; mi.size() == venda.Itens.size() && i < mi.size(); ++i) {
             EXPECT_EQ(mi[i][1], std::to_string(i + 1));
             EXPECT_EQ(mi[i][2], venda.Itens[i].CodProd);
             EXPECT_DOUBLE_EQ(Numero(mi[i][4]), std::stod(venda.Itens[i].Qtdade)) << "item " << i + 1;
@@ -472,13 +472,15 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
     }
     EXPECT_EQ(repetidos, 0) << "NFC-e numbers given twice in a series";
 
-    // Order numbers of the day: one counter, no gap (the number is drawn inside the save and goes back with it).
-    std::vector<long> sequencias;
+    // Order numbers: one counter per day key, no gap (the number is drawn inside the save and goes back with it).
+    std::map<std::string, std::vector<long>> sequencias;
     for (const auto& [pedido, cab] : cabecalho)
-        sequencias.push_back(std::atol(pedido.substr(pedido.size() - 4).c_str()));
-    std::sort(sequencias.begin(), sequencias.end());
-    for (size_t i = 1; i < sequencias.size(); ++i)
-        EXPECT_EQ(sequencias[i], sequencias[i - 1] + 1) << "order numbers skip after " << sequencias[i - 1];
+        sequencias[pedido.substr(0, pedido.size() - 4)].push_back(std::atol(pedido.substr(pedido.size() - 4).c_str()));
+    for (auto& [chave, s] : sequencias) {
+        std::sort(s.begin(), s.end());
+        for (size_t i = 1; i < s.size(); ++i)
+            EXPECT_EQ(s[i], s[i - 1] + 1) << "order numbers of day key " << chave << " skip after " << s[i - 1];
+    }
 
     // NFC-e numbers: from the store's one counter; a number is missing only where a drawn number's document was
     // not stored (a sale saved without its NOTA01 row).

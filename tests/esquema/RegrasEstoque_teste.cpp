@@ -404,6 +404,33 @@ TEST_F(EstoqueBanco, DuasVendasSimultaneasDeGradeSemLinhaBaixamAsDuas)
     DuasVendasAoMesmoTempo(*banco, "T0015", true);
 }
 
+// A stock row held past the second writer's own lock wait: its move is refused with the held-row error once that
+// wait has passed (not asked again a thousand waits over), and nothing of it stays.
+TEST_F(EstoqueBanco, LinhaPresaAlemDaEsperaRecusaOMovimento)
+{
+    {
+        auto tr = banco->Transacao();
+        Produto(tr, "T0016", 10, 0);
+        tr.Commit();
+    }
+    TIBCConnection estacaoA, estacaoB;
+    Conectar(estacaoA, *banco);
+    Conectar(estacaoB, *banco);
+    TIBCTransaction trA(estacaoA);
+    Pedido(trA, "ST0016A", "1");
+    Item(trA, "ST0016A", "1", "01", "T0016", 2, TValor(), 1);
+    TIBCTransaction trB(estacaoB);
+    trB.LockTimeout(1);
+    Pedido(trB, "ST0016B", "1");
+    const std::string erro = Erro([&] { Item(trB, "ST0016B", "1", "01", "T0016", 3, TValor(), 1); });
+    EXPECT_NE(erro.find("deadlock"), std::string::npos) << erro;
+    trB.Rollback();
+    trA.Commit();
+    TIBCTransaction ver(estacaoB);
+    EXPECT_EQ(EstoqueDe(ver, "T0016").loja1, 8);
+    ver.Rollback();
+}
+
 TEST(EstoqueServidor, DuasVendasSimultaneasBaixamAsDuas)
 {
     auto banco = BancoDeTeste::NoServidor();
