@@ -193,10 +193,11 @@ TEST_F(Queda, ServidorParadoNoMeio)
         }
     }
     EXPECT_GT(atrasadas, 0) << "no sale was caught by the stop";
-    // The boxes: the link lost (the core routines' text, also as the order number's reason),
+    // The boxes: the link lost or turned away (the core routines' texts, also as the order number's reason),
     // the sale that may not be saved, the document's printing.
     for (const std::string& t : textos)
         EXPECT_TRUE(t == "Essa venda pode não ter sido salva!" || t == "Imprimindo." ||
+                    t == "Conexão rejeitada pela interface remota." ||
                     t.rfind("Não foi possível acessar o servidor", 0) == 0 ||
                     (t.rfind("Não foi possível gerar o número do pedido (chave ", 0) == 0 &&
                      t.find("Não foi possível acessar o servidor") != std::string::npos))
