@@ -53,10 +53,6 @@ private:
     int m_fd = -1;
 };
 
-// The id of the sale whose recovery file is open, beside that file in the till's root: written before the file's
-// first line, removed once the sale is saved (a restore tells by it which sale of the list it brings back).
-std::string Motorista_VendaEmCurso(const TMotoristaArgs& a);
-
 // The restore of --restaurar, set by its own unit: after the station's start, it brings back the sale the
 // recovery file kept (its lines written to the output) and puts it before the file's sales; false ends the run.
 using TMotoristaRestaurar = std::function<bool(TMotoristaSaida& pSaida, std::vector<TMotoristaVenda>& pVendas)>;

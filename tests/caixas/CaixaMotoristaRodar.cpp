@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace caixas {
 
-std::string Motorista_VendaEmCurso(const TMotoristaArgs& a) { return a.Raiz + "/venda-em-curso.txt"; }
-
 TMotoristaRestaurar& Motorista_Restaurar()
 {
     static TMotoristaRestaurar r;
@@ -114,7 +112,7 @@ fechamento::TVendaRapida ParaGravar(const TMotoristaVenda& v)
 }
 
 // The recovery file of the sale, as the sales screen and the payments write it.
-void RecuperacaoEscrever(const fechamento::TVendaRapida& g)
+void RecuperacaoEscrever(const TMotoristaVenda& v, const fechamento::TVendaRapida& g)
 {
     using namespace vendas;
     ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
@@ -148,6 +146,7 @@ void RecuperacaoEscrever(const fechamento::TVendaRapida& g)
         r.StsConfir = true;
         ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, r);
     }
+    (void)v;
 }
 
 // What the quick closing hands to its NFC-e for the saved order.
@@ -380,8 +379,7 @@ int Motorista_Rodar(const TMotoristaArgs& a)
     for (const TMotoristaVenda& venda : vendas) {
         idAtual = venda.Id;
         fechamento::TVendaRapida g = ParaGravar(venda);
-        std::ofstream(Motorista_VendaEmCurso(a)) << venda.Id << "\n";
-        RecuperacaoEscrever(g);
+        RecuperacaoEscrever(venda, g);
         Recuperacao_Anotar(venda.Id);
         // The save's own step: the order's note carries the till's sale id (whole with the sale).
         g.PromoCartao = [&](TIBCQuery& q, const std::string& pedido) {
@@ -428,7 +426,6 @@ int Motorista_Rodar(const TMotoristaArgs& a)
                     std::to_string(tentativas) + " ESPERA " + std::to_string(Ms(inicio)) + " CONFLITOS " +
                     std::to_string(Conflitos() - conflitosAntes));
         vendas::ArqAutoSave_Limpar(vendas::tFileFrenteDeCaixa);
-        fs::remove(Motorista_VendaEmCurso(a));
 
         fechamento::TNFCeEmissao e;
         const fechamento::TNFCeRapidoVenda n = ParaNFCe(g, r.Pedido, r, e);
