@@ -120,6 +120,7 @@ constexpr const char* kRejeitada = "connection rejected by remote interface";
 constexpr const char* kLinkPerdido[] = {
     "Error writing data to the connection", "Error reading data from the connection",
     "connection lost to database", "Connection lost to pipe server", "connection shutdown",
+    "Error occurred during login",  // broken off by a server shutting down
 };
 
 std::string ServidorInacessivel(const std::string& servidor)

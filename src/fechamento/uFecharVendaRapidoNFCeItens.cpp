@@ -326,7 +326,15 @@ bool Movi01_ImpostosGravar(TIBCQuery& q, const std::string& sql, const TNFCeRapi
         p.emplace_back("CST", texto(i.SitTrib));
     if (!core::Sql_Executar(q, sql, p, false, false))
         return false;
-    if (q.RowsAffected() != 1) {
+    const int64_t linhas = q.RowsAffected();
+    if (linhas < 0) {
+        // The link went before the row count came back: the pass is lost with it, and told so.
+        std::string texto = "connection lost to database";
+        core::ErroTraduz_ConexaoPerdida(texto);
+        core::Msg_Erro(texto, {450, 220});
+        return false;
+    }
+    if (linhas != 1) {
         core::Msg_Erro("Não foi possível gravar os impostos do item " + std::to_string(i.NroItem) + " (" +
                            i.CodProd + ") do pedido " + e.Pedido + ": o item não foi encontrado na venda.",
                        {450, 220});

@@ -340,6 +340,10 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
             QryExecuta.ParamByName(nome).Value(v);
     };
     const TDateTime limite = Relogio::Atual().Agora() + GERA_SEQ_LIMITE_MS / 86400000.0;
+    // The link lost before the commit: the server undid the draw with its transaction, so it is drawn again on
+    // a new link (whose start waits for the server), a few times.
+    int perdas = 0;
+    constexpr int kPerdasMax = 2;
     for (;;) {
         core::TTransacaoEscopo t(IbTransaction, core::Retendo);
         if (!t.Iniciada())
@@ -347,6 +351,7 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
         // Any failure ends the program as every close-on-error statement does, but a held row: that is an
         // answer, asked again on the clock, and in the end reported without ending the sale under way.
         std::optional<EDatabaseError> recusa;
+        bool perdida = false;
         const bool executou = core::Sql_PilhaTentar(
             core::Sql_Pilha(), core::TSqlSemantica::Escrita, QryExecuta, false, true,
             [&](bool&) {
@@ -357,6 +362,10 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
                     QryExecuta.ParamByName("INCREMENTO").AsInteger(pIncremento);
                     QryExecuta.ExecSQL();
                 } catch (const EDatabaseError& e) {
+                    if (e.ConexaoPerdida() && !e.ResultadoIncerto() && perdas < kPerdasMax) {
+                        perdida = true;
+                        return false;
+                    }
                     if (!SeqLinhaEmUso(e))
                         throw;
                     recusa = e;
@@ -365,6 +374,10 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
                 return true;
             },
             [] { return false; });
+        if (perdida) {
+            ++perdas;
+            continue;  // the scope lets go of the dead transaction
+        }
         if (recusa) {
             t.Desfazer();
             if (Relogio::Atual().Agora() < limite) {

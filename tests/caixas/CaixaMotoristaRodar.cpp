@@ -1,6 +1,7 @@
 // CaixaMotoristaRodar.cpp - the till's run: the station set up as after its login, its cash float opened, then
 // each sale through the quick closing's road.
 #include "CaixaMotorista.h"
+#include "CaixaRecuperacao.h"
 #include "bench/EstacaoDeBench.h"
 #include "nfe/ServicoNFeDeTeste.h"
 #include "core/biblioteca.h"
@@ -196,7 +197,19 @@ void NotaLer(const std::string& pedido, std::string& numero, std::string& serie,
     TIBCQuery q(shell::DMMaster->IBServer);
     q.SQL("select NUMERO, XML, XMLDEST, XMLSTATUS from NOTA01 where PEDIDO = :PEDIDO");
     q.ParamByName("PEDIDO").AsString(pedido);
-    q.Open();
+    // Read once the server answers again (the document's step may end while it is away).
+    for (const auto fim = Relogio_::now() + std::chrono::seconds(90);;) {
+        try {
+            q.Open();
+            break;
+        } catch (const EDatabaseError&) {
+            if (Relogio_::now() >= fim) {
+                status = "DESCONHECIDO";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
     if (!q.Eof()) {
         numero = q.FieldByName("NUMERO").AsString();
         const std::string xml = q.FieldByName("XML").AsString();
@@ -367,6 +380,7 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         idAtual = venda.Id;
         fechamento::TVendaRapida g = ParaGravar(venda);
         RecuperacaoEscrever(venda, g);
+        Recuperacao_Anotar(venda.Id);
         // The save's own step: the order's note carries the till's sale id (whole with the sale).
         g.PromoCartao = [&](TIBCQuery& q, const std::string& pedido) {
             q.SQL("update PEDI01 set OBS = :OBS where PEDIDO = :PEDIDO");

@@ -456,9 +456,15 @@ void Loja::Conferir(const std::vector<Caixa*>& pCaixas)
         EXPECT_EQ(soma, liquido);
         // Its document.
         auto nota = notaDoPedido.find(pedido);
-        if (nota == notaDoPedido.end())
-            ADD_FAILURE() << "no NOTA01 row";
-        else {
+        // A document its till told not stored (the server away before it was) is for the sale to be issued again.
+        std::string dita;
+        for (const Caixa* c : pCaixas)
+            if (c->Lida.Notas.count(id))
+                dita = c->Lida.Notas.at(id).Status;
+        if (nota == notaDoPedido.end()) {
+            if (dita != "NENHUM")
+                ADD_FAILURE() << "no NOTA01 row";
+        } else {
             const std::string serie = seriePorCaixa.count(id) ? seriePorCaixa[id] : "";
             if (!numerosPorSerie[serie].insert(std::atol(nota->second.c_str())).second)
                 ++repetidos;

@@ -164,6 +164,9 @@ TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
         {"Unable to complete network request to host \"srv02\".\rError writing data to the connection..",
          "Não foi possível acessar o servidor srv02,\r\npode ter problemas com a rede/internet ou servidor."},
         {"connection rejected by remote interface", "Conexão rejeitada pela interface remota."},
+        // a login the server broke off as it shut down
+        {"Error occurred during login, please check server firebird.log for details",
+         "Não foi possível acessar o servidor,\r\npode ter problemas com a rede/internet ou servidor."},
         // a trigger's message keeps only its sentence
         {"\rexception 7\rEXCLUIR_PRODUTO\rProduto possui movimentação e não pode ser excluído!",
          "Produto possui movimentação e não pode ser excluído!"},

@@ -1,6 +1,7 @@
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
 #include "plataforma/vcl/Forms.h"
@@ -473,6 +474,61 @@ TEST_F(GravacaoRapidaNoServidor, CommitSemRespostaResolvidoPelaLeituraDoPedido)
     EXPECT_TRUE(r2.Gravada);
     EXPECT_EQ(r2.Pedido, r.Pedido);
     EXPECT_EQ(Contar("PEDI01"), "1");
+    c.Disconnect();
+}
+
+// The server stops inside the save's transaction and is back some seconds later: the press fails whole, and the
+// cashier's next presses save the sale once the server is back, never twice.
+TEST_F(GravacaoRapidaNoServidor, ServidorParadoNoMeioDaGravacao)
+{
+    ServidorVolta volta;
+    TIBCConnection c;
+    banco->LigarPor(c, Ambiente("MERVAN_FB_SERVIDOR"));
+    TIBCTransaction tr(c);
+    std::thread partida;
+    TVendaRapida v = VendaRapidaDeTeste();
+    bool parou = false;
+    // Stopped after the header, items and receivables, before the commit; back 4 s later.
+    v.PromoCartao = [&](TIBCQuery&, const std::string&) {
+        if (!parou && (parou = Servidor("stop")))
+            partida = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::seconds(4));
+                Servidor("start");
+            });
+        return true;
+    };
+    // The cashier presses OK every 2 s, the form keeping the number of an unanswered try.
+    int prensas = 0;
+    TVendaRapidaResultado r;
+    for (const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !r.Gravada && std::chrono::steady_clock::now() < fim;) {
+        if (prensas++)
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        try {
+            r = VendaRapida_Gravar(tr, v);
+        } catch (const EAbort&) {
+            r = {};
+        }
+        v.PedidoIncerto = r.Incerto ? r.Pedido : std::string();
+    }
+    if (partida.joinable())
+        partida.join();
+    ASSERT_TRUE(parou);
+    ASSERT_TRUE(r.Gravada);
+    EXPECT_GT(prensas, 1);
+    // Every press that did not save said so.
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_EQ(gravador.Ultima().texto, "Essa venda pode não ter sido salva!");
+    EXPECT_GE(gravador.Caixas().size(), size_t(prensas - 1));
+    const auto contar = [&](const char* sql) {
+        TIBCQuery q(c);
+        q.SQL(sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    EXPECT_EQ(contar("select count(*) from PEDI01"), "1");
+    EXPECT_EQ(contar("select count(*) from RECE01"), "6");
+    EXPECT_EQ(contar("select count(*) from MOVI01"), "2");
     c.Disconnect();
 }
 

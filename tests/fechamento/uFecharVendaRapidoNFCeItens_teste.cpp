@@ -9,6 +9,8 @@
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/sistema/Relogio.h"
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -475,6 +477,75 @@ TEST(ItensDaNFCeNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
     EXPECT_EQ(n.det.size(), 2u);
     EXPECT_TRUE(gravador.Textos().empty()) << gravador.Textos()[0];
     c.Disconnect();
+}
+
+// The link cut at each answer of the pass: the lines are written whole or the pass fails telling the link lost,
+// never that a line of the saved sale is missing.
+TEST(ItensDaNFCeNoServidor, LigacaoCortadaEmCadaRespostaNaoDizItemFaltando)
+{
+    std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    for (const std::string& sql : VendaDeTeste::Cadastros())
+        banco->Conexao().ExecSQL(sql);
+    VendaDeTeste::Estacao();
+    GravadorMensagens gravador;
+    auto itens = VendaDeTeste::Itens();
+    itens.pop_back();  // the line of quantity 0
+    std::string pedido;
+    {
+        TIBCTransaction tr(banco->Conexao());
+        const TFecharVendaResultado r =
+            FecharVenda_Gravar(tr, VendaDeTeste::Cabecalho(), itens, VendaDeTeste::Parcelas());
+        ASSERT_TRUE(r.Gravada) << r.Mensagem;
+        pedido = r.Pedido;
+    }
+    TNFCeRapidoItensEntrada e;
+    e.Pedido = pedido;
+    e.Loja = "01";
+    e.UFLoja = "SP";
+    e.TotalItens = M("30");
+    e.LinhasContadas = e.LinhasNormais = 2;
+    std::vector<TNFCeItem> linhas(2);
+    for (size_t k = 0; k < 2; ++k) {
+        linhas[k].NroItem = int(k) + 1;
+        linhas[k].CodProd = itens[k].CodProd;
+        linhas[k].Numero = "001";
+        linhas[k].SitTrib = "000";
+        linhas[k].Qtdade = itens[k].Qtdade.ToDouble();
+        linhas[k].Preco = linhas[k].PrecoBruto = itens[k].Preco;
+    }
+    // The lost link's pauses on a clock of the test.
+    RelogioDeTeste relogio{Now()};
+    Relogio::Definir(&relogio);
+    struct Volta {
+        ~Volta() { Relogio::Definir(nullptr); }
+    } volta;
+    // Answers 2 to 7 are the pass's own (1 starts its transaction).
+    for (int corte = 2; corte <= 7; ++corte) {
+        SCOPED_TRACE("cut at answer " + std::to_string(corte));
+        const size_t antes = gravador.Textos().size();
+        ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+        TIBCConnection c;
+        banco->LigarPor(c, proxy.Servidor());
+        TIBCTransaction tr(c);
+        std::atomic<int> respostas{0};
+        proxy.CortarQuandoSalvo([&] { return ++respostas == corte; });
+        dfe::TNFe n;
+        TNFCeRapidoItensTotais totais;
+        bool r = false;
+        try {
+            r = NFCeRapido_ItensMontar(tr, e, linhas, n, totais);
+        } catch (const EAbort&) {
+        }
+        EXPECT_EQ(proxy.Cortes(), 1);
+        if (r)
+            EXPECT_EQ(n.det.size(), 2u);
+        const std::vector<std::string> textos = gravador.Textos();
+        for (size_t k = antes; k < textos.size(); ++k)
+            EXPECT_EQ(textos[k].find("não foi encontrado"), std::string::npos) << textos[k];
+        c.Disconnect();
+    }
 }
 
 } // namespace uFecharVendaRapidoNFCeItens_teste

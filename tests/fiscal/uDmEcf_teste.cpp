@@ -598,6 +598,8 @@ TEST_F(CancelarNoBanco, FalhaNoMeioNadaMuda)
 } // namespace
 
 #include "apoio/LogsSqlDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include <algorithm>
 #include <atomic>
@@ -847,6 +849,65 @@ TEST_F(Contadores, DuasEstacoesAoMesmoTempoNuncaRecebemOMesmoNumero)
     EXPECT_EQ(Seq(), Linhas{"01|NFCE|" + std::to_string(2 * kVezes)});
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_FALSE(Application->Terminated());
+}
+
+// ---------------------------------------------------------------- a counter's draw on the test server
+
+class ContadoresNoServidor : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        banco = BancoDeTeste::NoServidor();
+        if (!banco)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+        shell::vCfg_LOJA = "01";
+        dm.reset(NovoForm<TDmEcf>(nullptr));
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        Application->Reiniciar();
+        banco.reset();
+        ComOsMestres::TearDown();
+    }
+    std::string Seq()
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select list(SEQUENCIAL) from GERA_SEQ");
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    std::unique_ptr<TDmEcf> dm;
+};
+
+// The link cut at each answer of a draw before its commit: the server undid it, and the draw is made again on a
+// new link, handing out the next number once, without a box that ends the action.
+TEST_F(ContadoresNoServidor, LigacaoCortadaNoSorteio)
+{
+    for (int corte = 1; corte <= 8; ++corte) {
+        SCOPED_TRACE("cut at answer " + std::to_string(corte));
+        ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+        TIBCConnection c;
+        banco->LigarPor(c, proxy.Servidor());
+        dm->IbTransaction.DefaultConnection(&c);
+        dm->QryExecuta.Connection(&c);
+        std::atomic<int> respostas{0};
+        proxy.CortarQuandoSalvo([&] { return ++respostas == corte; });
+        bool r = false;
+        try {
+            r = dm->Gera_Seq_Inc(IdNFCe, 1);
+        } catch (const EAbort&) {
+            ADD_FAILURE() << "the draw ended the action";
+        }
+        EXPECT_EQ(proxy.Cortes(), 1);
+        EXPECT_TRUE(r);
+        EXPECT_EQ(dm->vGera_Seq_IncId, corte);
+        EXPECT_EQ(Seq(), std::to_string(corte));
+        c.Disconnect();
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 } // namespace udmecf_teste

@@ -77,6 +77,8 @@ bool CodigoDePerda(int64_t c)
     case isc_conn_lost:
     case isc_att_shutdown:
     case isc_shutdown:
+    case isc_login_error:     // a login the server broke off as it shut down
+    case isc_connect_reject:  // a link the closing server turned away
         return true;
     default:
         return false;

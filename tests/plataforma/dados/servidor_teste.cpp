@@ -5,7 +5,11 @@
 #include "plataforma/dados/ibc.h"
 #include <gtest/gtest.h>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -243,6 +247,50 @@ TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
     EXPECT_EQ(perdas, 3);
     EXPECT_FALSE(tr.Active());
     EXPECT_EQ(Contar(*c), 2);
+}
+
+// Links asked for while the server shuts down and until it is back: a login the closing server breaks off is the
+// link gone like any other (a lost connection, which the callers wait out), never a failure of the work itself.
+TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
+{
+    ServidorVolta volta;
+    std::atomic<bool> fim{false};
+    std::vector<std::string> outras;
+    int ligacoes = 0, recusas = 0;
+    std::vector<std::thread> ligando;
+    std::mutex trava;
+    for (int t = 0; t < 4; ++t)
+        ligando.emplace_back([&] {
+            while (!fim) {
+                TIBCConnection c;
+                c.Server(Ambiente("MERVAN_FB_SERVIDOR"));
+                c.Database(arquivo);
+                c.Username(Ambiente("MERVAN_FB_USUARIO"));
+                c.Password(Ambiente("MERVAN_FB_SENHA"));
+                try {
+                    c.Connect();
+                    c.Disconnect();
+                    std::lock_guard<std::mutex> l(trava);
+                    ++ligacoes;
+                } catch (const EIBCError& e) {
+                    std::lock_guard<std::mutex> l(trava);
+                    ++recusas;
+                    if (!e.ConexaoPerdida())
+                        outras.push_back(e.what());
+                }
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool parou = Servidor("stop");
+    const bool partiu = Servidor("start");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    fim = true;
+    for (std::thread& t : ligando)
+        t.join();
+    EXPECT_TRUE(parou && partiu);
+    EXPECT_GT(ligacoes, 0);
+    EXPECT_GT(recusas, 0);
+    EXPECT_EQ(outras.size(), 0u) << outras.front();
 }
 
 // The commit reaches the server and its answer never comes: the caller hears of the lost connection, and the

@@ -1,0 +1,287 @@
+// The store's server stopped under four selling tills, and a till killed inside its save.
+#include "CaixasDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
+#include "shell/MestreDeTeste.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace CaixasDeTeste;
+namespace fs = std::filesystem;
+
+namespace caixas_queda_teste {
+
+using Relogio = std::chrono::steady_clock;
+
+class Queda : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        loja = Loja::NoServidor();
+        if (!loja)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    }
+    // Waits until pPronto holds for the tills' outputs as written so far; false after pSegundos.
+    static bool EsperarSaidas(const std::vector<Caixa*>& pCaixas, int pSegundos,
+                              const std::function<bool(const std::vector<Saida>&)>& pPronto)
+    {
+        for (const auto fim = Relogio::now() + std::chrono::seconds(pSegundos); Relogio::now() < fim;) {
+            std::vector<Saida> s;
+            for (const Caixa* c : pCaixas)
+                s.push_back(Saida_Ler(c->ArquivoSaida));
+            if (pPronto(s))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The sale a till has begun and not ended (no answer yet), empty when none.
+    static std::string VendaAberta(const Saida& s)
+    {
+        if (s.Inicios.empty())
+            return "";
+        const std::string& id = s.Inicios.back();
+        const bool acabou = s.Gravadas.count(id) ||
+                            std::find(s.Desistencias.begin(), s.Desistencias.end(), id) != s.Desistencias.end();
+        return acabou ? "" : id;
+    }
+    // The product codes of the items of the till's recovery file, in its order; empty without the file.
+    static std::vector<std::string> ItensDaRecuperacao(const Caixa& c)
+    {
+        std::vector<std::string> r;
+        for (const auto& e : fs::recursive_directory_iterator(c.Raiz))
+            if (e.path().filename().string().rfind("AutoSave_FrenteDeCaixa", 0) == 0 &&
+                e.path().extension() != ".lock") {
+                std::ifstream in(e.path());
+                std::string linha;
+                while (std::getline(in, linha)) {
+                    const size_t i = linha.find("|Codigo:=");
+                    if (linha.rfind("Movi01|", 0) == 0 && i != std::string::npos)
+                        r.push_back(linha.substr(i + 9, 5));
+                }
+            }
+        return r;
+    }
+    // The last line a till wrote.
+    static std::string UltimaLinha(const Caixa& c)
+    {
+        std::ifstream in(c.ArquivoSaida);
+        std::string linha, ultima;
+        while (std::getline(in, linha))
+            if (!linha.empty())
+                ultima = linha;
+        return ultima;
+    }
+    // Holds the till (SIGSTOP) inside a save: begun, not answered, not committed. False after pSegundos.
+    bool SegurarNaGravacao(Caixa& c, int pSegundos)
+    {
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        for (const auto fim = Relogio::now() + std::chrono::seconds(pSegundos); Relogio::now() < fim;) {
+            std::string l = UltimaLinha(c);
+            if (l.rfind("INICIO ", 0) == 0) {
+                ::kill(c.Pid, SIGSTOP);
+                const std::string id = l.substr(7);
+                if (UltimaLinha(c) == l && Banco_Linhas(loja->Banco().Caminho(),
+                                                        "select PEDIDO from PEDI01 where OBS = '" + id + "'", conta)
+                                               .empty())
+                    return true;
+                ::kill(c.Pid, SIGCONT);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    static std::vector<std::string> Codigos(const Venda& v)
+    {
+        std::vector<std::string> r;
+        for (const Item& i : v.Itens)
+            r.push_back(i.CodProd);
+        return r;
+    }
+    std::unique_ptr<Loja> loja;
+};
+
+// Four tills selling while the server stops for 10 s: each carries on once it is back and ends; every sale
+// whole or absent and never twice; a sale whose answer was lost found by its number; the open sales kept in the
+// recovery files meanwhile; only the closing's own texts shown.
+TEST_F(Queda, ServidorParadoNoMeio)
+{
+    constexpr int kVendas = 25;
+    ServidorVolta volta;
+    std::vector<Caixa> caixas;
+    for (int e = 1; e <= 4; ++e)
+        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
+    std::vector<Caixa*> todos;
+    for (Caixa& c : caixas)
+        todos.push_back(&c);
+    const auto inicio = Relogio::now();
+    for (Caixa& c : caixas)
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c));
+
+    // Under way: every till has saved a few sales.
+    ASSERT_TRUE(EsperarSaidas(todos, 120, [](const std::vector<Saida>& s) {
+        return std::all_of(s.begin(), s.end(), [](const Saida& x) { return x.Gravadas.size() >= 3; });
+    })) << "the tills did not get going";
+    // The stop catches till 1 inside its save, the others wherever they are.
+    ASSERT_TRUE(SegurarNaGravacao(caixas[0], 30)) << "till 1 never caught in a save";
+    const bool parou = Servidor("stop");
+    const auto parado = Relogio::now();
+    ::kill(caixas[0].Pid, SIGCONT);
+    ASSERT_TRUE(parou);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    // Halfway through the stop: a till held in the middle of a sale has it in its recovery file.
+    int abertas = 0;
+    for (const Caixa& c : caixas) {
+        const std::string id = VendaAberta(Saida_Ler(c.ArquivoSaida));
+        if (id.empty())
+            continue;
+        const auto v = std::find_if(c.Vendas.begin(), c.Vendas.end(), [&](const Venda& x) { return x.Id == id; });
+        ASSERT_NE(v, c.Vendas.end());
+        EXPECT_EQ(ItensDaRecuperacao(c), Codigos(*v)) << "recovery file of till " << c.Estacao << ", sale " << id;
+        ++abertas;
+    }
+    EXPECT_GT(abertas, 0) << "no till was held in a sale by the stop";
+    std::this_thread::sleep_for(parado + std::chrono::seconds(10) - Relogio::now());
+    ASSERT_TRUE(Servidor("start"));
+    const double parada = std::chrono::duration<double>(Relogio::now() - parado).count();
+
+    ASSERT_TRUE(loja->Esperar(todos, 150));
+    const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+
+    long maisLonga = 0, prensasAMais = 0, atrasadas = 0, respostasPerdidas = 0, desistidas = 0;
+    long esperaGravacao = 0, esperaNota = 0;
+    std::set<std::string> textos;
+    for (const Caixa& c : caixas) {
+        SCOPED_TRACE("till " + std::to_string(c.Estacao));
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        // Carried on to its last sale.
+        EXPECT_EQ(c.Lida.Fim, int(c.Lida.Gravadas.size()));
+        EXPECT_EQ(c.Lida.Gravadas.size() + c.Lida.Desistencias.size(), size_t(kVendas));
+        EXPECT_TRUE(c.Lida.Gravadas.count(c.Vendas.back().Id)) << "the last sale after the stop";
+        desistidas += long(c.Lida.Desistencias.size());
+        for (const auto& [id, g] : c.Lida.Gravadas) {
+            maisLonga = std::max(maisLonga, g.Ms);
+            prensasAMais += g.Tentativas - 1;
+            if (g.Tentativas > 1) {
+                ++atrasadas;
+                // Pressed again after an unanswered try: Conferir holds it saved once, under this number.
+                if (c.Lida.Mensagens.end() !=
+                    std::find_if(c.Lida.Mensagens.begin(), c.Lida.Mensagens.end(), [&](const auto& m) {
+                        return m.first == id && m.second == "Essa venda pode não ter sido salva!";
+                    }))
+                    ++respostasPerdidas;
+            }
+        }
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+        // The waits as the till timed them: a save from its first press (ESPERA), a document (NFCE's MS).
+        for (const std::string& l : c.Lida.Linhas) {
+            const bool gravada = l.rfind("GRAVADA ", 0) == 0, nota = l.rfind("NFCE ", 0) == 0;
+            const size_t i = l.find(gravada ? " ESPERA " : " MS ");
+            if ((gravada || nota) && i != std::string::npos) {
+                long& maior = gravada ? esperaGravacao : esperaNota;
+                maior = std::max(maior, std::atol(l.c_str() + l.find(' ', i + 1) + 1));
+            }
+        }
+    }
+    EXPECT_GT(atrasadas, 0) << "no sale was caught by the stop";
+    // The boxes: the link lost or turned away (the core routines' texts, also as the order number's reason),
+    // the sale that may not be saved, the document's printing.
+    for (const std::string& t : textos)
+        EXPECT_TRUE(t == "Essa venda pode não ter sido salva!" || t == "Imprimindo." ||
+                    t == "Conexão rejeitada pela interface remota." ||
+                    t.rfind("Não foi possível acessar o servidor", 0) == 0 ||
+                    (t.rfind("Não foi possível gerar o número do pedido (chave ", 0) == 0 &&
+                     t.find("Não foi possível acessar o servidor") != std::string::npos))
+            << t;
+    loja->Conferir(todos);
+
+    // A document sent while the server was away, its answer not recorded, waits for the resend: the pending
+    // documents' query finds exactly those the tills told pending.
+    std::set<std::string> pendentes;
+    long semDocumento = 0;
+    for (const Caixa& c : caixas)
+        for (const auto& [id, n] : c.Lida.Notas) {
+            if (n.Status == "PENDENTE")
+                pendentes.insert(n.Pedido);
+            semDocumento += n.Status == "NENHUM";
+        }
+    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+    const std::vector<std::string> achadas = Banco_Linhas(
+        loja->Banco().Caminho(),
+        "select n.PEDIDO from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where p.PEDIDOIMP = '65' and "
+        "n.MOTIVO is null and n.XML is not null and n.XMLDEST is null order by n.PEDIDO",
+        conta);
+    EXPECT_EQ(std::set<std::string>(achadas.begin(), achadas.end()), pendentes);
+
+    std::printf("server stopped %.1f s under four tills: %d sales in %.1f s; %ld sales delayed (OK pressed %ld times "
+                "more), %ld of them with an unanswered try, %ld given up; longest press %ld ms, longest wait for a "
+                "save %ld ms, for a document %ld ms; NFC-e: %zu left for the resend, %ld not stored\n",
+                parada, 4 * kVendas, segundos, atrasadas, prensasAMais, respostasPerdidas, desistidas, maisLonga,
+                esperaGravacao, esperaNota, pendentes.size(), semDocumento);
+    for (const std::string& t : textos)
+        std::printf("  box: %s\n", t.c_str());
+}
+
+// A till killed while its save holds the sale in the transaction: nothing of that sale in the database, and
+// the next run of the till brings it back from the recovery file and saves it once.
+TEST_F(Queda, CaixaMortoNaGravacao)
+{
+    // Killed in the first sale in installments after the first one, so that its payment comes back too.
+    const std::vector<Venda> lista = Vendas(1);
+    const auto k = std::find_if(lista.begin() + 1, lista.end() - 1, [](const Venda& v) { return v.Parcelas > 0; });
+    ASSERT_NE(k, lista.end() - 1);
+    const std::vector<Venda> vendas = {lista[0], *k, *(k + 1)};
+    const Venda& morta = vendas[1];
+    Caixa c = loja->Preparar(1, vendas);
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-gravacao", morta.Id}));
+    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "GRAVANDO " + morta.Id) != s[0].Linhas.end();
+    })) << "the till never reached the save of " << morta.Id;
+    Loja::Matar(c);
+    c.Lida = Saida_Ler(c.ArquivoSaida);
+    EXPECT_EQ(c.Lida.Gravadas.size(), 1u);
+    EXPECT_FALSE(c.Lida.Gravadas.count(morta.Id));
+    // Only the first sale is there, whole; the stock of the killed one untouched.
+    loja->Conferir({&c});
+    EXPECT_EQ(ItensDaRecuperacao(c), Codigos(morta));
+
+    // The till again, restoring: the killed sale first, then the rest of its list.
+    Caixa de_novo = loja->Preparar(1, {vendas[2]});
+    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-restaurada.txt";
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo, {"--restaurar"}));
+    ASSERT_TRUE(loja->Esperar({&de_novo}, 60));
+    const Saida& s = de_novo.Lida;
+    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+    std::vector<std::string> esperadas = {"RESTAURADA " + morta.Id + " ITENS " + std::to_string(morta.Itens.size())};
+    for (const Item& i : morta.Itens) {
+        char l[96];
+        std::snprintf(l, sizeof l, "ITEM %s %.3f %.2f", i.CodProd.c_str(), std::stod(i.Qtdade), std::stod(i.Preco));
+        esperadas.push_back(l);
+    }
+    std::vector<std::string> restauradas;
+    for (const std::string& l : s.Linhas)
+        if (l.rfind("RESTAURADA ", 0) == 0 || l.rfind("ITEM ", 0) == 0)
+            restauradas.push_back(l);
+    EXPECT_EQ(restauradas, esperadas);
+    EXPECT_EQ(s.Fim, 2);
+    EXPECT_TRUE(s.Gravadas.count(morta.Id));
+    EXPECT_TRUE(s.Gravadas.count(vendas[2].Id));
+
+    // Both runs as one till: each sale saved once, whole, the stock right.
+    Caixa junta = c;
+    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+    loja->Conferir({&junta});
+    EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the saves";
+}
+
+} // namespace caixas_queda_teste
