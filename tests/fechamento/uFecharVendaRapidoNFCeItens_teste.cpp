@@ -428,6 +428,26 @@ TEST_F(ItensDaNFCe, CadaLinhaNaSuaLinhaDoMovi01)
     EXPECT_EQ(Gravados("CFOP, VL_BC, VL_ICMS"), antes);
 }
 
+// The pass's entry and lines for the first two items of the saved order, on the server tests' store.
+void DuasLinhasDoPedido(const std::string& pPedido, const std::vector<TFecharVendaItem>& pItens,
+                        TNFCeRapidoItensEntrada& e, std::vector<TNFCeItem>& linhas)
+{
+    e.Pedido = pPedido;
+    e.Loja = "01";
+    e.UFLoja = "SP";
+    e.TotalItens = M("30");
+    e.LinhasContadas = e.LinhasNormais = 2;
+    linhas.assign(2, TNFCeItem{});
+    for (size_t k = 0; k < 2; ++k) {
+        linhas[k].NroItem = int(k) + 1;
+        linhas[k].CodProd = pItens[k].CodProd;
+        linhas[k].Numero = "001";
+        linhas[k].SitTrib = "000";
+        linhas[k].Qtdade = pItens[k].Qtdade.ToDouble();
+        linhas[k].Preco = linhas[k].PrecoBruto = pItens[k].Preco;
+    }
+}
+
 // A commit of the lines' figures whose answer was lost, on the test server: read back, answered written, no box.
 TEST(ItensDaNFCeNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
 {
@@ -454,20 +474,8 @@ TEST(ItensDaNFCeNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
         return q.Fields(0).AsInteger();
     };
     TNFCeRapidoItensEntrada e;
-    e.Pedido = r.Pedido;
-    e.Loja = "01";
-    e.UFLoja = "SP";
-    e.TotalItens = M("30");
-    e.LinhasContadas = e.LinhasNormais = 2;
-    std::vector<TNFCeItem> linhas(2);
-    for (size_t k = 0; k < 2; ++k) {
-        linhas[k].NroItem = int(k) + 1;
-        linhas[k].CodProd = itens[k].CodProd;
-        linhas[k].Numero = "001";
-        linhas[k].SitTrib = "000";
-        linhas[k].Qtdade = itens[k].Qtdade.ToDouble();
-        linhas[k].Preco = linhas[k].PrecoBruto = itens[k].Preco;
-    }
+    std::vector<TNFCeItem> linhas;
+    DuasLinhasDoPedido(r.Pedido, itens, e, linhas);
     proxy.CortarQuandoSalvo([&] { return escritas() == 2; });
     dfe::TNFe n;
     TNFCeRapidoItensTotais totais;
@@ -501,20 +509,8 @@ TEST(ItensDaNFCeNoServidor, LigacaoCortadaEmCadaRespostaNaoDizItemFaltando)
         pedido = r.Pedido;
     }
     TNFCeRapidoItensEntrada e;
-    e.Pedido = pedido;
-    e.Loja = "01";
-    e.UFLoja = "SP";
-    e.TotalItens = M("30");
-    e.LinhasContadas = e.LinhasNormais = 2;
-    std::vector<TNFCeItem> linhas(2);
-    for (size_t k = 0; k < 2; ++k) {
-        linhas[k].NroItem = int(k) + 1;
-        linhas[k].CodProd = itens[k].CodProd;
-        linhas[k].Numero = "001";
-        linhas[k].SitTrib = "000";
-        linhas[k].Qtdade = itens[k].Qtdade.ToDouble();
-        linhas[k].Preco = linhas[k].PrecoBruto = itens[k].Preco;
-    }
+    std::vector<TNFCeItem> linhas;
+    DuasLinhasDoPedido(pedido, itens, e, linhas);
     // The lost link's pauses on a clock of the test.
     RelogioDeTeste relogio{Now()};
     Relogio::Definir(&relogio);
