@@ -1,6 +1,7 @@
 // uFecharVendaGravacao.cpp
 #include "fechamento/uFecharVendaGravacao.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -104,6 +105,8 @@ TFecharVendaResultado VendaResolverIncerta(TIBCTransaction& tr, const TFecharVen
 }
 
 } // namespace
+
+void FecharVenda_NaoSalvaAvisar() { core::Msg_Erro(kMsgNaoSalva, {500, 220}); }
 
 bool Gravacao_Existe(TIBCConnection* conexao, const std::string& sql, const core::TSqlParametros& p, bool& sabido)
 {

@@ -151,6 +151,8 @@ std::vector<TFecharVendaItem> FecharVendaItens_DaVendaManual(TDataSet& pCdsTmpMo
 // tell (still no link).
 bool Gravacao_Existe(TIBCConnection* pConexao, const std::string& pSql, const core::TSqlParametros& pParametros,
                      bool& pSabido);
+// The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
+void FecharVenda_NaoSalvaAvisar();
 
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
 // changes): header (a new order from INCLUIR_PEDIDO, or the existing order updated), complements, participation,

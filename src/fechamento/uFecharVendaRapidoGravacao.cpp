@@ -5,7 +5,6 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "estado/EmpresaPerfil.h"
 #include "fechamento/uFecharVendaItens.h"
@@ -449,10 +448,6 @@ bool PedidoGravado(TIBCConnection* conexao, const TVendaRapida& v, const std::st
     return Gravacao_Existe(conexao, sql, p, sabido);
 }
 
-// A commit that failed, or whose answer was lost, shows no routine's box: the cashier is told before pressing OK
-// again.
-void VendaNaoSalvaAvisar() { core::Msg_Erro("Essa venda pode não ter sido salva!", {500, 220}); }
-
 } // namespace
 
 TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapida& v)
@@ -471,7 +466,8 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
             return r;
         }
         if (!sabido) {
-            VendaNaoSalvaAvisar();
+            // A failed or unanswered commit shows no routine's box: told before OK is pressed again.
+            FecharVenda_NaoSalvaAvisar();
             r.Incerto = true;
             r.Pedido = v.PedidoIncerto;
             return r;
@@ -517,7 +513,7 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
         // The commit's answer failed or never came: asked, not guessed.
         bool sabido = false;
         if (!PedidoGravado(pTransacao.DefaultConnection(), v, pedido, novo, sabido)) {
-            VendaNaoSalvaAvisar();
+            FecharVenda_NaoSalvaAvisar();
             TVendaRapidaResultado n;
             n.Incerto = !sabido;
             if (n.Incerto)

@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
@@ -2192,7 +2193,7 @@ void TfrmFecharVenda::OKExecutar()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception&) {
-            core::Msg_Erro("Essa venda pode não ter sido salva!", {500, 220});
+            FecharVenda_NaoSalvaAvisar();
             return;
         }
         // The calling screen's label: the sales screen may stay open behind the manual sale.

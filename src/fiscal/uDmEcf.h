@@ -65,9 +65,9 @@ std::string GeraSeq_ModuloToStr(TGera_SeqModulo IdModulo);
 // A draw refused because another station holds the counter row is asked again every GERA_SEQ_PAUSA_MS, for
 // about GERA_SEQ_LIMITE_MS, on the program's clock.
 inline constexpr int GERA_SEQ_PAUSA_MS = 100;
+inline constexpr int GERA_SEQ_LIMITE_MS = 5000;
 // Draws refused for a held counter row and asked again in this run (a till's figures under load).
 extern long vGeraSeq_Recusas;
-inline constexpr int GERA_SEQ_LIMITE_MS = 5000;
 
 class TDmEcf : public TDataModule {
 public:
