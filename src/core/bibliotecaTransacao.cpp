@@ -2,8 +2,22 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "plataforma/sistema/Excecoes.h"
+#include <algorithm>
+#include <vector>
 
 namespace core {
+
+namespace {
+
+// The steps still open, innermost last; a scope lives on its thread's stack.
+thread_local std::vector<const MotorTransacao*> tPassosAbertos;
+
+bool PassoAberto(const MotorTransacao& tr)
+{
+    return std::find(tPassosAbertos.begin(), tPassosAbertos.end(), &tr) != tPassosAbertos.end();
+}
+
+} // namespace
 
 TTransacaoEscopo::TTransacaoEscopo(TIBCConnection& conexao)
 {
@@ -22,11 +36,39 @@ TTransacaoEscopo::TTransacaoEscopo(TIBCTransaction& transacao, TRetendo)
     : m_tr(&transacao), m_transacao(&transacao), m_retendo(true)
 {
     Iniciar(transacao.DefaultConnection());
+    PassoAbrir();
 }
 
 TTransacaoEscopo::TTransacaoEscopo(TFDTransaction& transacao, TRetendo) : m_tr(&transacao), m_retendo(true)
 {
     m_iniciada = SqlFD_TransacaoIniciar(transacao);
+    PassoAbrir();
+}
+
+TTransacaoEscopo::TTransacaoEscopo(TIBCTransaction& transacao, TJuntando)
+    : m_tr(&transacao), m_transacao(&transacao), m_retendo(!PassoAberto(transacao))
+{
+    m_propria = m_retendo;
+    Iniciar(transacao.DefaultConnection());
+    PassoAbrir();
+}
+
+void TTransacaoEscopo::PassoAbrir()
+{
+    if (m_retendo && m_iniciada) {
+        tPassosAbertos.push_back(m_tr);
+        m_passoAberto = true;
+    }
+}
+
+void TTransacaoEscopo::PassoFechar()
+{
+    if (!m_passoAberto)
+        return;
+    m_passoAberto = false;
+    const auto i = std::find(tPassosAbertos.rbegin(), tPassosAbertos.rend(), m_tr);
+    if (i != tPassosAbertos.rend())
+        tPassosAbertos.erase(std::next(i).base());
 }
 
 void TTransacaoEscopo::Iniciar(TIBCConnection* conexao)
@@ -66,6 +108,7 @@ TFDQuery& TTransacaoEscopo::QueryFD()
 
 TTransacaoEscopo::~TTransacaoEscopo()
 {
+    PassoFechar();
     // Unwinding or not, a rollback that fails (the link is gone) leaves nothing saved either.
     try {
         Desfazer();
@@ -76,6 +119,8 @@ TTransacaoEscopo::~TTransacaoEscopo()
 bool TTransacaoEscopo::Confirmar()
 {
     if (m_retendo) {
+        // The step ends here: a writer that comes after it commits on its own.
+        PassoFechar();
         m_tr->CommitRetaining();
         m_confirmada = true;
         return true;

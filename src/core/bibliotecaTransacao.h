@@ -13,7 +13,10 @@
 // open between its saves) are ended in steps with retention: TTransacaoEscopo t(tr, core::Retendo) owns the
 // step, Reter() commits what ran so far inside it, Confirmar() ends it, any other way out rolls the step back
 // and the transaction stays open for the next one. A save that writes through both stacks gives the second
-// stack's statements QueryFD(): the same attachment and transaction, so it still commits once.
+// stack's statements QueryFD(): the same attachment and transaction, so it still commits once. A writer that
+// may run inside such a step and must not commit it on its own takes TTransacaoEscopo t(tr, core::Juntando):
+// inside an open step of that transaction it joins it (the step's Confirmar commits both at once), else it is a
+// step itself.
 #pragma once
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
@@ -26,6 +29,12 @@ struct TRetendo {
     explicit TRetendo() = default;
 };
 inline constexpr TRetendo Retendo{};
+
+// The tag of a writer's step that joins an open step of the same transaction.
+struct TJuntando {
+    explicit TJuntando() = default;
+};
+inline constexpr TJuntando Juntando{};
 
 class TTransacaoEscopo {
 public:
@@ -40,6 +49,9 @@ public:
     TTransacaoEscopo(TIBCTransaction& transacao, TRetendo);
     // The same on the second stack (its start raises, as SqlFD_TransacaoIniciar does).
     TTransacaoEscopo(TFDTransaction& transacao, TRetendo);
+    // Inside a step of the transaction still open on this thread, joined as the caller's transaction is: the
+    // step commits or rolls back its work with its own. Otherwise a step as with Retendo.
+    TTransacaoEscopo(TIBCTransaction& transacao, TJuntando);
     // Own and not confirmed: rolled back (with retention for a step).
     ~TTransacaoEscopo();
     TTransacaoEscopo(const TTransacaoEscopo&) = delete;
@@ -76,6 +88,8 @@ public:
 
 private:
     void Iniciar(TIBCConnection* conexao);
+    void PassoAbrir();
+    void PassoFechar();
 
     std::unique_ptr<TIBCTransaction> m_criada;
     MotorTransacao* m_tr = nullptr;
@@ -86,6 +100,7 @@ private:
     bool m_retendo = false;
     bool m_iniciada = false;
     bool m_confirmada = false;
+    bool m_passoAberto = false;  // listed as an open step of its transaction
 };
 
 } // namespace core

@@ -208,17 +208,20 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
         return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
     };
-    dfe::TNFe nfe;
-    // A document that could not be built is neither stored nor sent.
-    if (!core::TTransacaoEscopo::Manter(venda) ||
-        !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
-        return false;
-    c.fACBrNFe->NotasFiscais.Clear();
-    c.fACBrNFe->NotasFiscais.Add().NFe = std::move(nfe);
-
-    if (!core::TTransacaoEscopo::Manter(venda) ||
-        !host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))
-        return false;
+    {
+        // The items' figures written back by the builder join this step and are committed with the stored
+        // document, in one commit: a document that could not be built or stored leaves neither.
+        core::TTransacaoEscopo documento(venda, core::Retendo);
+        dfe::TNFe nfe;
+        if (!documento.Iniciada() ||
+            !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
+            return false;
+        c.fACBrNFe->NotasFiscais.Clear();
+        c.fACBrNFe->NotasFiscais.Add().NFe = std::move(nfe);
+        // Its commit takes the figures along: the step is left with nothing pending.
+        if (!host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))
+            return false;
+    }
 
     const nfe::TNFeImpressao impressao =
         shell::vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado : nfe::NFePrintA4;

@@ -382,7 +382,8 @@ std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::s
 bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens,
                  const std::vector<TNFCeParcela>& pParcelas, const std::string& pNumero, dfe::TNFe& n)
 {
-    core::TTransacaoEscopo t(pTransacao, core::Retendo);
+    // Inside the document's step the items' figures are committed with the stored document.
+    core::TTransacaoEscopo t(pTransacao, core::Juntando);
     if (!t.Iniciada())
         return false;
     TIBCQuery& q = t.Query();

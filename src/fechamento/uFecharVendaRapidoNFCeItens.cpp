@@ -400,7 +400,8 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
                             const std::vector<TNFCeItem>& pItens, dfe::TNFe& pNFe, TNFCeRapidoItensTotais& pTotais)
 {
     pTotais = {};
-    core::TTransacaoEscopo t(pTransacao, core::Retendo);
+    // Inside the document's step the figures are committed with the stored document.
+    core::TTransacaoEscopo t(pTransacao, core::Juntando);
     if (!t.Iniciada())
         return false;
     const std::string loja = e.Loja.empty() ? shell::vCfg_LOJA : e.Loja;

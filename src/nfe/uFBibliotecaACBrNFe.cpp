@@ -769,7 +769,37 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
         .Condicao("Pedido", TValor(pPedido));
     if (!pedido.Executar(t.Query(), core::TSqlOperacao::Update, "Pedi01"))
         return false;
-    return t.Confirmar();
+    try {
+        return t.Confirmar();
+    } catch (const EDatabaseError& erro) {
+        // The answer was lost: the document's row says whether the commit (everything in it) landed.
+        if (!erro.ResultadoIncerto() || !Xml_DbPedidoGravado(pTransaction.DefaultConnection(), pPedido, pXmlGravar))
+            throw;
+        return true;
+    }
+}
+
+bool TFBibliotecaACBrNFe::Xml_DbPedidoGravado(TIBCConnection* pConexao, const std::string& pPedido,
+                                              TNFeTipoXml pXmlGravar) const
+{
+    if (!pConexao)
+        return false;
+    core::TTransacaoEscopo leitura(*pConexao);
+    if (!leitura.Iniciada())
+        return false;
+    TIBCQuery& q = leitura.Query();
+    if (!core::Sql_Abrir(q, "select CHAVE, XML, XMLDEST, XMLSTATUS from NOTA01 where PEDIDO = :PEDIDO and "
+                            "NUMERO = :NUMERO",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(Numero6(vNumNota))}}))
+        return false;
+    if (q.Eof() || Trim(q.FieldByName("CHAVE").AsString()) != Trim(vChaveNFe) ||
+        q.FieldByName("XMLSTATUS").AsString() != vXmlStatus)
+        return false;
+    if (pXmlGravar == tpXml && !vXml.empty())
+        return q.FieldByName("XML").AsString() == vXml;
+    if (pXmlGravar == tpXmlDest && !vXmlDest.empty())
+        return q.FieldByName("XMLDEST").AsString() == vXmlDest;
+    return true;
 }
 
 bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido,

@@ -226,6 +226,8 @@ public:
     bool Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
                                const std::string& pPedido, const std::string& pCfop, int pTipo,
                                TNFeTipoXml pXmlGravar, bool pPreviaSimula);
+    // After a store whose commit answer was lost: whether the document's row holds what was written.
+    bool Xml_DbPedidoGravado(TIBCConnection* pConexao, const std::string& pPedido, TNFeTipoXml pXmlGravar) const;
     bool NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido, bool pShowAguarde);
     bool NF_CancelaResolver(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
                             const std::string& pPedido, const std::string& pNumNota,

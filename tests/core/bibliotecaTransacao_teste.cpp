@@ -317,3 +317,61 @@ TEST_F(TransacaoEscopo, TransacaoLongaDoDono)
     EXPECT_FALSE(TTransacaoEscopo::Manter(parada));
     EXPECT_FALSE(Sql_UltimoErro.empty());
 }
+
+// A writer that may run inside a step: inside one of its transaction it commits with the step, once; anywhere
+// else (no step, the step already confirmed, a step of another transaction) it is a step of its own.
+TEST_F(TransacaoEscopo, EscritorJuntadoSoGravaComOPassoAberto)
+{
+    TIBCTransaction venda(*clone);
+    TIBCTransaction outra(*clone);
+    const auto escritor = [&](TIBCTransaction& tr, int id, bool desfazer) {
+        TTransacaoEscopo t(tr, Juntando);
+        ASSERT_TRUE(t.Iniciada());
+        ASSERT_TRUE(Inserir(t.Query(), id));
+        if (desfazer)
+            t.Desfazer();
+        else
+            EXPECT_TRUE(t.Confirmar());
+    };
+    const struct {
+        const char* caso;
+        int antes, depois;  // rows committed before the step's end, and after it
+        std::function<void(TTransacaoEscopo&)> corpo;
+    } casos[] = {
+        {"confirmado pelo passo", 2, 2, [&](TTransacaoEscopo& p) {
+             escritor(venda, 2, false);
+             EXPECT_EQ(Contar(), 0);
+             EXPECT_TRUE(p.Confirmar());
+         }},
+        {"passo que não confirma", 0, 0, [&](TTransacaoEscopo&) { escritor(venda, 2, false); }},
+        {"escritor desfeito, passo confirmado", 2, 2, [&](TTransacaoEscopo& p) {
+             escritor(venda, 2, true);
+             p.Confirmar();
+         }},
+        {"depois do passo confirmado", 2, 2, [&](TTransacaoEscopo& p) {
+             p.Confirmar();
+             escritor(venda, 2, false);
+         }},
+        {"passo de outra transação", 1, 1, [&](TTransacaoEscopo&) { escritor(outra, 2, false); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        banco->Conexao().ExecSQL("delete from T_TR");
+        {
+            TTransacaoEscopo passo(venda, Retendo);
+            ASSERT_TRUE(Inserir(passo.Query(), 1));
+            caso.corpo(passo);
+            EXPECT_EQ(Contar(), caso.antes);
+        }
+        EXPECT_EQ(Contar(), caso.depois);
+        TTransacaoEscopo::Descartar(venda);
+        TTransacaoEscopo::Descartar(outra);
+    }
+    // No step around it: its own step, committed with retention.
+    banco->Conexao().ExecSQL("delete from T_TR");
+    escritor(venda, 3, false);
+    EXPECT_TRUE(venda.Active());
+    EXPECT_EQ(Contar(), 1);
+    TTransacaoEscopo::Descartar(venda);
+    EXPECT_TRUE(gravador.Caixas().empty());
+}

@@ -12,7 +12,10 @@
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "vendas/uVendasCupomTabelas.h"
+#include "apoio/BancoDeTeste.h"
+#include "apoio/ProxyDeTeste.h"
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -390,6 +393,82 @@ TEST_F(NFCeRapida, TelaEmiteDasSuasTabelas)
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_EQ(n.pag.vTroco, M("6"));
     EXPECT_EQ(n.dest.CPF, "");  // the CPF declined
+}
+
+// The items' figures written back while the document is built are committed with the stored document: a store
+// that fails leaves them as the sale saved them, and nothing is sent; stored, they are there with it.
+TEST_F(NFCeRapida, ImpostosDosItensSoComODocumentoGuardado)
+{
+    mestre->EscreverEsquema("create exception E_NOTA_TESTE 'nota recusada pelo teste'");
+    mestre->EscreverEsquema("create trigger T_NOTA_TESTE for NOTA01 before insert as begin "
+                            "if (new.NUMERO = '000900') then exception E_NOTA_TESTE; end");
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1,5", "10"}, {"00002", "2", "4,5"}}, {}, {}, M("24")));
+    const std::string figuras = "select CFOP, VL_BC, VL_ICMS, VL_BC_PIS_COFINS from MOVI01 where PEDIDO = '" +
+                                venda.Venda.Pedido + "' order by NROITEM";
+    const std::vector<std::string> salvas = Linhas(figuras);
+    emissao.NumNota = "900";
+    EXPECT_THROW(Gravar(), EAbort);  // the statement's box, then the action abandoned
+    ASSERT_FALSE(gravador.Caixas().empty());
+    EXPECT_NE(gravador.Ultima().texto.find("nota recusada pelo teste"), std::string::npos) << gravador.Ultima().texto;
+    EXPECT_EQ(Linhas(figuras), salvas);
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+    EXPECT_TRUE(autoridade.Pedidos().empty());
+
+    emissao.NumNota = "901";
+    ASSERT_TRUE(Gravar()) << ::testing::PrintToString(gravador.Textos());
+    const std::vector<std::string> escritas = Linhas(figuras);
+    ASSERT_EQ(escritas.size(), 2u);
+    EXPECT_NE(escritas, salvas);
+    EXPECT_EQ(escritas[0], "5102|15|2,7|15");
+    EXPECT_EQ(Ler("select NUMERO, substring(XMLSTATUS from 1 for 3) from NOTA01"), "000901|100");
+}
+
+// On the test server, the link cut once the document's one commit (the items' figures and the stored document)
+// is there, before its answer: read back as saved, the document is sent and stored once, no box.
+TEST_F(NFCeRapida, CommitDoDocumentoSemRespostaResolvidoPelaLeitura)
+{
+    std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    for (const std::string& sql : VendaDeTeste::Cadastros())
+        banco->Conexao().ExecSQL(sql);
+    const auto ler = [&](const std::string& sql) {
+        TIBCQuery q(banco->Conexao());
+        q.SQL(sql);
+        q.Open();
+        return q.Eof() ? std::string() : q.Fields(0).AsString();
+    };
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    // The sale's writes on the server through the relay; the store and its certificate read as before.
+    shell::TDMMaster& m = *shell::DMMaster;
+    core::TTransacaoEscopo::Descartar(m.IBCTransaction_Venda);
+    m.IBCTransaction_Venda.DefaultConnection(&c);
+    m.executa.Connection(&c);
+    struct Volta {
+        shell::TDMMaster& m;
+        ~Volta()
+        {
+            core::TTransacaoEscopo::Descartar(m.IBCTransaction_Venda);
+            m.IBCTransaction_Venda.DefaultConnection(&m.IBServer);
+            m.executa.Connection(&m.IBServer);
+        }
+    } volta{m};
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1,5", "10"}, {"00002", "2", "4,5"}}, {}, {}, M("24")));
+    ASSERT_EQ(ler("select count(*) from PEDI01"), "1");
+    proxy.CortarQuandoSalvo([&] { return ler("select count(*) from NOTA01") == "1"; });
+    emissao.NumNota = "902";
+    EXPECT_TRUE(Gravar()) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(ler("select list(NUMERO || '/' || substring(XMLSTATUS from 1 for 3)) from NOTA01"), "000902/100");
+    EXPECT_EQ(ler("select count(*) from MOVI01 where CFOP = '5102' and VL_BC_PIS_COFINS is not null"), "2");
+    EXPECT_EQ(autoridade.Pedidos().size(), 1u);
+    for (const auto& caixa : gravador.Caixas())
+        EXPECT_NE(caixa.tipo, core::cmtError) << caixa.texto;
+    c.Disconnect();
 }
 
 } // namespace uFecharVendaRapidoNFCe_teste
