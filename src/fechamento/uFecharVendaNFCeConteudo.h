@@ -96,7 +96,8 @@ std::string NFCe_InfCplTexto(const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, c
 void NFCe_RespTecEInfCpl(const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, dfe::TNFe& pNFe);
 
 // Fills pNFe for the number. Reads the store and the customer and writes each sold line's tax figures in a step
-// of pTransacao committed with retention after the last line. False when the customer could not be read (nothing
+// of pTransacao committed with retention after the last line (joined to the document's open step, as the item
+// pass of the quick closing). False when the customer could not be read (nothing
 // filled) or a line's write failed (rolled back; pNFe filled up to the line before).
 bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens,
                  const std::vector<TNFCeParcela>& pParcelas, const std::string& pNumero, dfe::TNFe& pNFe);
