@@ -62,8 +62,7 @@ bool FecharVenda_NFeDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido
 // The document of the saved sale; true when it was stored (sent or not). The items' figures written back by the
 // build and the stored document are committed together, once. False, nothing stored or sent and no figure
 // written back, when the number, the component's setup, the build or the store failed; on the NF-e road when
-// the item taxes, the
-// recipient, the note's number or row or the integration failed.
+// the item taxes, the recipient, the note's number or row or the integration failed.
 bool FecharVendaNFCe_Gravar(TForm* pChamadoPeloForm, TNFCeEmissao& pEmissao, std::string& pReciboCompactado,
                             shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
