@@ -203,7 +203,7 @@ struct AutoridadeDoCaixa {
         Servico.ResponderConsulta(100);
         const std::string ca = pRaiz + "/autoridade-propria.pem";
         std::ofstream(ca) << Servico.Certificado();
-        Argumentos = {"--autoridade", "https://127.0.0.1:" + std::to_string(Servico.Porta()), "--autoridade-ca", ca};
+        Argumentos = {"--autoridade", Servico.Url(""), "--autoridade-ca", ca};
     }
 };
 

@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,17 +72,15 @@ struct Cenario {
 // (the store's, at the till) made outside the timing.
 class PassoDoDocumento {
 public:
-    PassoDoDocumento() { m_passo.emplace(shell::DMMaster->IBCTransaction_Venda, core::Retendo); }
     void Confirmar(Cenario& c)
     {
         const auto i = std::chrono::steady_clock::now();
-        m_passo->Confirmar();
-        m_passo.reset();
+        m_passo.Confirmar();
         c.confirmacao += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - i).count();
     }
 
 private:
-    std::optional<core::TTransacaoEscopo> m_passo;
+    core::TTransacaoEscopo m_passo{shell::DMMaster->IBCTransaction_Venda, core::Retendo};
 };
 
 double CpuDaThread()

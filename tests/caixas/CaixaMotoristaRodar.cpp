@@ -112,7 +112,7 @@ fechamento::TVendaRapida ParaGravar(const TMotoristaVenda& v)
 }
 
 // The recovery file of the sale, as the sales screen and the payments write it.
-void RecuperacaoEscrever(const TMotoristaVenda& v, const fechamento::TVendaRapida& g)
+void RecuperacaoEscrever(const fechamento::TVendaRapida& g)
 {
     using namespace vendas;
     ArqAutoSave_Iniciar(tFileFrenteDeCaixa);
@@ -146,7 +146,6 @@ void RecuperacaoEscrever(const TMotoristaVenda& v, const fechamento::TVendaRapid
         r.StsConfir = true;
         ArqAutoSave_Rece01Adicionar(tFileFrenteDeCaixa, r);
     }
-    (void)v;
 }
 
 // What the quick closing hands to its NFC-e for the saved order.
@@ -379,7 +378,7 @@ int Motorista_Rodar(const TMotoristaArgs& a)
     for (const TMotoristaVenda& venda : vendas) {
         idAtual = venda.Id;
         fechamento::TVendaRapida g = ParaGravar(venda);
-        RecuperacaoEscrever(venda, g);
+        RecuperacaoEscrever(g);
         Recuperacao_Anotar(venda.Id);
         // The save's own step: the order's note carries the till's sale id (whole with the sale).
         g.PromoCartao = [&](TIBCQuery& q, const std::string& pedido) {

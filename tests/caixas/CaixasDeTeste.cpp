@@ -251,8 +251,8 @@ std::vector<std::string> Loja::Argumentos(const Caixa& c, const std::vector<std:
 {
     std::vector<std::string> a = {"--banco", m_banco->Caminho(), "--estacao", std::to_string(c.Estacao), "--raiz",
                                   c.Raiz, "--vendas", c.ArquivoVendas, "--saida", c.ArquivoSaida, "--autoridade",
-                                  "https://127.0.0.1:" + std::to_string(m_autoridade->Porta()), "--autoridade-ca",
-                                  m_arquivoCA, "--certificado", m_certificado->Arquivo()};
+                                  m_autoridade->Url(""), "--autoridade-ca", m_arquivoCA, "--certificado",
+                                  m_certificado->Arquivo()};
     a.insert(a.end(), pExtras.begin(), pExtras.end());
     return a;
 }

@@ -39,6 +39,5 @@ inline void ServicoNFe_Configurar(const std::string& pBase, const std::string& p
 
 inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::string& pastaXml)
 {
-    ServicoNFe_Configurar("https://127.0.0.1:" + std::to_string(autoridade.Porta()), autoridade.Certificado(),
-                          pastaXml);
+    ServicoNFe_Configurar(autoridade.Url(""), autoridade.Certificado(), pastaXml);
 }
