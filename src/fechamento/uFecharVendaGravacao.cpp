@@ -14,6 +14,7 @@
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
+#include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include <memory>
@@ -157,6 +158,9 @@ TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFec
             return VendaNaoGravada();  // rolled back as the scopes go
         if (c.PromoCart_Salvar && !c.PromoCart_Salvar(*escopo, pedido))
             return VendaNaoGravada();
+        // A run stopped after the commit finds the sale saved instead of restoring it from the recovery file.
+        if (!altera && c.TipoTela == "VendaFrenteCaixa")
+            vendas::ArqAutoSave_GravacaoAdicionar(vendas::tFileFrenteDeCaixa, pedido, shell::vCfg_LOJA, c.Operador);
         try {
             if (preVenda)
                 preVenda->Confirmar(pedido);

@@ -1,6 +1,7 @@
 // uFecharVendaNFCe.cpp
 #include "fechamento/uFecharVendaNFCe.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -168,7 +169,29 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     return sim;
 }
 
+namespace {
+
+bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+} // namespace
+
 bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    try {
+        return NFCeRoad_NFCe(pForm, e, pRecibo, pCpfNaNota);
+    } catch (const EDatabaseError& erro) {
+        if (!erro.ConexaoPerdida())
+            throw;
+        // The link went in the document's step: the sale is saved and still owes its document, which the resend
+        // issues once the server answers again. The till goes on.
+        nfe::NFeMensagens().Erro(pForm, core::Erro_Traduzir(erro.what()), core::cCaixaPadrao);
+        return false;
+    }
+}
+
+namespace {
+
+bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
     e.Numero.clear();
     e.ArqDFePdf.clear();
@@ -274,5 +297,7 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
                  false);
     return true;
 }
+
+} // namespace
 
 } // namespace fechamento

@@ -424,6 +424,11 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         saida.Linha("GRAVADA " + venda.Id + " PEDIDO " + r.Pedido + " MS " + std::to_string(ms) + " TENTATIVAS " +
                     std::to_string(tentativas) + " ESPERA " + std::to_string(Ms(inicio)) + " CONFLITOS " +
                     std::to_string(Conflitos() - conflitosAntes));
+        if (venda.Id == a.PararAposGravar) {
+            saida.Linha("PARADA " + venda.Id);
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::hours(1));
+        }
         vendas::ArqAutoSave_Limpar(vendas::tFileFrenteDeCaixa);
 
         fechamento::TNFCeEmissao e;

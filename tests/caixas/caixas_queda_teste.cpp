@@ -284,4 +284,45 @@ TEST_F(Queda, CaixaMortoNaGravacao)
     EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the saves";
 }
 
+// A till killed after its save committed and before its recovery file was cleared: the next run finds the sale
+// saved by the number the file noted, says so, and never sells it again.
+TEST_F(Queda, CaixaMortoAposGravar)
+{
+    const std::vector<Venda> vendas = Vendas(1, 3);
+    const Venda& morta = vendas[1];
+    Caixa c = loja->Preparar(1, {vendas[0], vendas[1]});
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-apos-gravar", morta.Id}));
+    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "PARADA " + morta.Id) != s[0].Linhas.end();
+    })) << "the till never saved " << morta.Id;
+    Loja::Matar(c);
+    c.Lida = Saida_Ler(c.ArquivoSaida);
+    ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
+    EXPECT_EQ(ItensDaRecuperacao(c), Codigos(morta)) << "the file the kill left";
+
+    Caixa de_novo = loja->Preparar(1, {vendas[2]});
+    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-restaurada.txt";
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo, {"--restaurar"}));
+    ASSERT_TRUE(loja->Esperar({&de_novo}, 60));
+    const Saida& s = de_novo.Lida;
+    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+    const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
+    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "JAGRAVADA " + morta.Id + " PEDIDO " + pedido),
+              s.Linhas.end());
+    EXPECT_NE(std::find_if(s.Mensagens.begin(), s.Mensagens.end(),
+                           [&](const auto& m) { return m.second.find("pedido " + pedido) != std::string::npos; }),
+              s.Mensagens.end())
+        << "the cashier is told the sale was saved";
+    for (const std::string& l : s.Linhas)
+        EXPECT_NE(l.rfind("RESTAURADA ", 0), 0u) << l;
+    EXPECT_EQ(s.Fim, 1);
+    EXPECT_FALSE(s.Gravadas.count(morta.Id));
+
+    Caixa junta = c;
+    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+    loja->Conferir({&junta});
+    EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the restart";
+}
+
 } // namespace caixas_queda_teste
