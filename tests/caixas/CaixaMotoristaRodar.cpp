@@ -260,12 +260,12 @@ struct TEstacao {
         shell::vCfg_NFCe = true;
         shell::vPastaNFePdf = a.Raiz + "/pdf";
         fs::create_directories(shell::vPastaNFePdf);
-        std::string ca;
-        if (!a.AutoridadeCA.empty()) {
-            std::ifstream in(a.AutoridadeCA);
-            std::stringstream s;
-            s << in.rdbuf();
-            ca = s.str();
+        // The station's setting names the PEM file of the authorities it trusts: the file itself, not its text
+        // (taken as a file name, the text left the client trusting nothing, and it broke every handshake off).
+        const std::string ca = a.AutoridadeCA;
+        if (!ca.empty() && !std::ifstream(ca)) {
+            erro = "the authority's certificate file cannot be read";
+            return false;
         }
         std::string base = a.Autoridade;
         if (base.rfind("http://", 0) == 0)
