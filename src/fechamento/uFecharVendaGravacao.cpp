@@ -3,6 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
@@ -157,6 +158,8 @@ TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFec
         if (!VendaGravarPassos(pTransacao, escopo->Query(), c, altera, pedido, pItens, pParcelas))
             return VendaNaoGravada();  // rolled back as the scopes go
         if (c.PromoCart_Salvar && !c.PromoCart_Salvar(*escopo, pedido))
+            return VendaNaoGravada();
+        if (c.DocumentoDevido && !DocumentoDevido_Marcar(escopo->Query(), pedido, c.FecharNoErro))
             return VendaNaoGravada();
         // A run stopped after the commit finds the sale saved instead of restoring it from the recovery file.
         if (!altera && c.TipoTela == "VendaFrenteCaixa")

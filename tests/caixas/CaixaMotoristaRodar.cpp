@@ -8,6 +8,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "financeiro/uFrmFundoDeCaixa.h"
@@ -108,6 +109,7 @@ fechamento::TVendaRapida ParaGravar(const TMotoristaVenda& v)
     p.Valor = p.ValorComDesc = total;
     r.Pagamentos = {p};
     r.Tpg = p.lkTipoDocCodigo;
+    r.DocumentoDevido = true;  // an NFC-e station: the document road follows
     return r;
 }
 
@@ -365,6 +367,12 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         return 3;
     }
     vendas::ArqAutoSave_VerificarArquivos();
+    // As the program's start does: every document this till's sales still owe, issued before it sells.
+    for (const fechamento::TDocumentoDevido& d :
+         fechamento::DocumentoDevido_Listar(shell::DMMaster->IBServer, shell::vCfg_LOJA, a.Estacao, 0))
+        saida.Linha("DEVIDA " + d.Pedido + " NUMERO " + (d.Numero.empty() ? "-" : d.Numero));
+    const int devidas = fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, a.Estacao, 0);
+    saida.Linha("DEVIDAS EMITIDAS " + std::to_string(devidas));
     if (a.Restaurar) {
         if (!Motorista_Restaurar()) {
             std::fprintf(stderr, "caixa-motorista: --restaurar is not built in\n");
@@ -435,6 +443,16 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         const fechamento::TNFCeRapidoVenda n = ParaNFCe(g, r.Pedido, r, e);
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+        if (venda.Id == a.PararNaNota) {
+            // The CPF question comes inside the document's step, its number drawn, nothing stored yet.
+            cpf = shell::VCpfNaNotaPerguntar;
+            e.Perguntar = [&](TForm*, const std::string&) {
+                saida.Linha("NA NOTA " + venda.Id);
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                return false;
+            };
+        }
         const auto inicioNota = Relogio_::now();
         try {
             fechamento::FecharVendaRapido_NFCeGravar(nullptr, n, e, recibo, cpf);
