@@ -2,6 +2,7 @@
 #include "vendas/uArqAutoSave.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
