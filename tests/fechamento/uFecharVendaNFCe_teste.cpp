@@ -149,7 +149,7 @@ TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
         EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
         const dfe::TICMSTot& t = n.total.ICMSTot;
-        Currency vProd, vDesc, vOutro, vBC, vICMS, vIBS, vCBS, vItem, vPag;
+        Currency vProd, vDesc, vOutro, vBC, vICMS, vIBS, vCBS, vItem;
         for (const dfe::TDetItem& d : n.det) {
             vProd += d.prod.vProd;
             vDesc += d.prod.vDesc;
@@ -178,15 +178,14 @@ TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         EXPECT_EQ(n.total.IBSCBSTot.vCBS, vCBS);
         EXPECT_EQ(t.vNF, t.vProd + t.vOutro + t.vFrete - t.vDesc);
         EXPECT_EQ(t.vNF, emissao.Venda.TotalLiquido);
-        EXPECT_EQ(n.total.vNFTot, t.vNF + vIBS + vCBS);
+        // IBS and CBS on top of vNF only in the years they are charged (the document is issued today).
+        EXPECT_EQ(n.total.vNFTot, t.vNF + (dfe::NFe_IBSCBSNoTotal(n.ide.dhEmi) ? vIBS + vCBS : Currency()));
         EXPECT_EQ(vItem, n.total.vNFTot);
         // The change on the first cash row.
         ASSERT_EQ(n.pag.detPag.size(), 1u);
         EXPECT_EQ(n.pag.detPag[0].vPag, M("100"));
         EXPECT_EQ(n.pag.vTroco, M("100") - t.vNF);
-        for (const dfe::TDetPag& p : n.pag.detPag)
-            vPag += p.vPag;
-        EXPECT_EQ(vPag - n.pag.vTroco, t.vNF);
+        EXPECT_TRUE(PagamentosFecham(n));
         // The discount share is taken off the ICMS base once.
         for (const dfe::TDetItem& d : n.det)
             EXPECT_EQ(d.imposto.ICMS.vBC, d.prod.vProd - d.prod.vDesc + d.prod.vOutro - (M(c.frete) > Currency()
@@ -382,7 +381,7 @@ TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
         emissao.Venda.TrocaVlr = M("4,999");
         emissao.Parcelas = {{M("10"), shell::vDataHoje, "VISA TEF", "C", "VISA", "A1B2"},
                             {M("10"), shell::vDataHoje, "POS MASTER", "", "", "777"},
-                            {M("6"), shell::vDataHoje, "DINHEIRO", "", "", ""}};
+                            {M("5,01"), shell::vDataHoje, "DINHEIRO", "", "", ""}};
         dfe::TNFe n;
         ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
         ASSERT_EQ(n.pag.detPag.size(), 4u);
@@ -398,6 +397,7 @@ TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
         EXPECT_EQ(n.pag.detPag[2].tPag, dfe::fpDinheiro);
         EXPECT_EQ(n.pag.detPag[3].tPag, dfe::fpTransfBancario);
         EXPECT_EQ(n.pag.detPag[3].vPag, M("4,99"));
+        EXPECT_TRUE(PagamentosFecham(n));
     }
 }
 

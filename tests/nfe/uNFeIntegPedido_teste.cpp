@@ -633,10 +633,17 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + 54 of II
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gIBSUF/vIBSUF"), "0.10");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gCBS/vCBS"), "0.90");
-    EXPECT_EQ(X("det/vItem"), "129.00");  // 100 + 10 of charges + 18 of II + 0.10 of IBS + 0.90 of CBS
     EXPECT_EQ(X("total/IBSCBSTot/gIBS/vIBS"), "0.30");
     EXPECT_EQ(X("total/IBSCBSTot/gCBS/vCBS"), "2.70");
+    // Issued in 2026 the IBS and CBS are not added; from 2027 they are.
+    EXPECT_EQ(X("det/vItem"), "128.00");  // 100 + 10 of charges + 18 of II
+    EXPECT_EQ(X("total/vNFTot"), "384.00");
+    shell::vDataHoje = EncodeDate(2027, 1, 4);
+    ASSERT_TRUE(Gerar("0200000203", "02"));
+    Assinado();
+    EXPECT_EQ(X("det/vItem"), "129.00");  // and 0.10 of IBS and 0.90 of CBS
     EXPECT_EQ(X("total/vNFTot"), "387.00");
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
     // Without the check box no declaration.
     estado.vDeclImportacao.Informar = false;
     ASSERT_TRUE(Gerar("0200000203", "02"));
@@ -678,7 +685,7 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "000");
     EXPECT_EQ(X("det/imposto/IBSCBS/cClassTrib"), "000001");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/vBC"), "100.00");
-    EXPECT_EQ(X("total/vNFTot"), "101.00");
+    EXPECT_EQ(X("total/vNFTot"), "100.00");  // in 2026 vNF itself
 }
 
 TEST_F(ItensNFe, BasesDoIcmsDoItem)
@@ -693,9 +700,9 @@ TEST_F(ItensNFe, BasesDoIcmsDoItem)
         const char* campo;
         const char* esperado;
     } casos[] = {
-        // Reduced base: 12 of 18 is 0.6667, 66.67 of 100.00.
+        // Reduced base: 12 of 18 is 0.6667, 66.67 of 100.00; pRedBC the 33.33 % taken off.
         {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vBC", "66.67"},
-        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/pRedBC", "66.67"},
+        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/pRedBC", "33.33"},
         {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vICMS", "12.00"},
         // ST inside the state without MVA: 1.33 x 0.7059 for a Simples recipient, 1.33 for the others.
         {"000005", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vBCST", "93.88"},
