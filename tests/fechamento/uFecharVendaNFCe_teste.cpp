@@ -240,6 +240,7 @@ TEST_F(NFCeDaVenda, EmitidaDePontaAPontaNaAutoridadeFalsa)
     for (const char* grupo : {"<IBSCBS>", "<gIBSCBS>", "<IBSCBSTot>", "<vNFTot>", "<CPF>12345678909</CPF>", "<vTroco>"})
         EXPECT_NE(xml.find(grupo), std::string::npos) << grupo;
     const dfe::TNFe lida = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(lida));
     EXPECT_EQ(dfe::NFe_TotaisConferir(lida), "");
     EXPECT_NE(impresso.find("Protocolo"), std::string::npos) << impresso;
     ASSERT_FALSE(emissao.ArqDFePdf.empty());
@@ -401,6 +402,46 @@ TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
     }
 }
 
+// A TEF card goes as the kind its answer names, by the manager's code too; its acquirer is the row's when valid,
+// else the store's; with none the group goes as not integrated, keeping its brand and authorisation.
+TEST_F(NFCeDaVenda, CartaoPeloTefECredenciadora)
+{
+    mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('7', 'VISA TEF', 4, 'A')");
+    shell::DMMaster->cdsTipo_DocAbrir();
+    shell::vCfg_TIPO_TEF = 1;
+    shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj.clear();
+    const struct {
+        const char* caso;
+        const char* tipo;
+        const char* credenciadora;
+        dfe::TpcnFormaPagamento tPag;
+        dfe::TpcnTipoIntegracaoPagamento integracao;
+        const char* cnpj;
+    } casos[] = {
+        {"credit by the manager's code, no acquirer", "10", "", dfe::fpCartaoCredito, dfe::tiPagNaoIntegrado, ""},
+        {"debit with the answer's acquirer", "20", "60.701.190/0001-04", dfe::fpCartaoDebito, dfe::tiPagIntegrado,
+         "60701190000104"},
+        {"credit kind, an acquirer of wrong digits", "CV", "11111111111111", dfe::fpCartaoCredito,
+         dfe::tiPagNaoIntegrado, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "3", "10"}}, {}, {}, M("30")));
+        emissao.Parcelas = {{M("30"), shell::vDataHoje, "VISA TEF", c.tipo, "VISA", "A1B2", c.credenciadora}};
+        dfe::TNFe n;
+        ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
+        ASSERT_EQ(n.pag.detPag.size(), 1u);
+        const dfe::TDetPag& d = n.pag.detPag[0];
+        EXPECT_EQ(d.tPag, c.tPag);
+        EXPECT_TRUE(d.ComCard);
+        EXPECT_EQ(d.tpIntegra, c.integracao);
+        EXPECT_EQ(d.CNPJ, c.cnpj);
+        EXPECT_EQ(d.tBand, dfe::bcVisa);
+        EXPECT_EQ(d.cAut, "A1B2");
+        EXPECT_TRUE(PagamentosFecham(n));
+    }
+}
+
 // The company customer's road: the item taxes written, the note numbered and its row made, the NF-e sent.
 TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
 {
@@ -415,6 +456,7 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
     EXPECT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf)) << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(Ler("select MODELO, NUMERO from NOTA01"), "55|" + emissao.Numero);
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "<null>");
+    EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(Ler("select XML from NOTA01"))));
 }
 
 // A driving-school sale: outside "DF" the notice and no document; in "DF" the order's NF-e without the item-tax
@@ -476,6 +518,7 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_TRUE(std::filesystem::exists(f->vArqDFePdf));
     const dfe::TNFe n = dfe::NFe_LerXml(Ler("select XML from NOTA01"));
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_EQ(n.pag.vTroco, M("6"));
     EXPECT_TRUE(n.dest.CPF.empty());  // the cashier said no
@@ -526,6 +569,7 @@ TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
     EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     EXPECT_EQ(dfe::NFe_TotaisConferir(dfe::NFe_LerXml(xml)), "");
+    EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(xml)));
     EXPECT_NE(xml.find("<mod>55</mod>"), std::string::npos);
 
     // Refused by the authority: not issued, and said so.
@@ -569,6 +613,7 @@ TEST_F(NFCeDaVenda, ConsignadoDeclaradoPorNFe)
     EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
     EXPECT_EQ(n.total.ICMSTot.vNF, M("25"));
     EXPECT_EQ(n.dest.CPF, "12345678909");

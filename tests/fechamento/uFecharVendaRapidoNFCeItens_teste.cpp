@@ -9,6 +9,7 @@
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include <atomic>
 #include <gtest/gtest.h>
@@ -362,6 +363,7 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
         const std::string xml = Documento(regime == 1 ? dfe::crtSimplesNacional : dfe::crtRegimeNormal);
         EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
         EXPECT_EQ(dfe::NFe_TotaisConferir(dfe::NFe_LerXml(xml)), "");
+        EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(xml)));
         TNFCeRapidoItensTotais somas;
         Currency vItem;
         for (const dfe::TDetItem& i : nfe.det) {

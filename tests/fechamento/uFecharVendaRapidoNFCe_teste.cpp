@@ -281,6 +281,7 @@ TEST_F(NFCeRapida, EmitidaComONumeroDaSequencia)
                               "<verProc>Mervan</verProc>", "VIA DO CLIENTE"})
         EXPECT_NE(xml.find(grupo), std::string::npos) << "falta " << grupo;
     const dfe::TNFe lida = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(lida));
     EXPECT_EQ(dfe::NFe_TotaisConferir(lida), "");
     EXPECT_NE(lida.ide.cNF, lida.ide.nNF);
     ASSERT_FALSE(emissao.ArqDFePdf.empty());
@@ -360,6 +361,7 @@ TEST_F(NFCeRapida, NFeDoClienteEmpresa)
     const std::string xml = Xml();
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
     EXPECT_EQ(n.dest.CNPJ, "11444777000161");
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where NROITEM = 1 and PEDIDO = '" + venda.Venda.Pedido + "'"), "<null>");
@@ -392,6 +394,7 @@ TEST_F(NFCeRapida, TelaEmiteDasSuasTabelas)
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_FALSE(f->vArqDFePdf.empty());
     const dfe::TNFe n = dfe::NFe_LerXml(Xml());
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_EQ(n.pag.vTroco, M("6"));
     EXPECT_EQ(n.dest.CPF, "");  // the CPF declined

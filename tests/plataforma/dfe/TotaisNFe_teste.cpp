@@ -263,8 +263,9 @@ TEST(NFe_Totalizar, ODocumentoSomaPelasRegrasDaAutoridade)
             EXPECT_EQ(totais_do_xml::Conferir(xml), "");
             EXPECT_EQ(xml.find("<IBSCBSTot>") != std::string::npos, c.comIbsCbs);
             EXPECT_EQ(NFe_TotaisConferir(n), "");
-            if (c.comIbsCbs)
+            if (c.comIbsCbs) {
                 EXPECT_EQ(n.total.vNFTot == n.total.ICMSTot.vNF, emissao < EncodeDate(2027, 1, 1));
+            }
             EXPECT_EQ(NFe_TotaisConferir(NFe_LerXml(xml)), "");
         }
 }
