@@ -17,6 +17,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
 #include <cmath>
+#include <utility>
 
 namespace nfeadm {
 
@@ -287,12 +288,14 @@ void TFrmMenuNfeAdm_NFCeResumoVendas::FormClose(TObject*, TCloseAction&)
 void TFrmMenuNfeAdm_NFCeResumoVendas::btnOKClick(TObject*)
 {
     TDateTime d1 = 0, d2 = 0;
-    try {
-        d1 = Data1->Date();
-        d2 = Data2->Date();
-    } catch (const EConvertError&) {
-        core::Msg_InformacaoForm(this, "Data inválida!", core::cCaixaPadrao);
-        return;
+    for (auto [edit, data] : {std::pair{Data1, &d1}, std::pair{Data2, &d2}}) {
+        try {
+            *data = edit->Date();
+        } catch (const EConvertError&) {
+            core::Msg_InformacaoForm(this, "Data inválida!", core::cCaixaPadrao);
+            edit->SetFocus();
+            return;
+        }
     }
     btnOK->Enabled(false);
     btnCancelar->Enabled(false);

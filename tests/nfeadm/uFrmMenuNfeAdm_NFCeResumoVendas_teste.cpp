@@ -183,6 +183,11 @@ TEST_F(ResumoVendasBanco, DialogoDoMesAnteriorImprimeEFecha)
         EXPECT_EQ(f.Data2->Date(), EncodeDate(2026, 2, 28));
         EXPECT_EQ(f.ComboLOJA->Text(), "01");
         EXPECT_TRUE(f.ComboLOJA->Enabled());
+        // A day that does not exist: told, nothing run.
+        f.Data2->Text("31/02/2026");
+        ModalTeste::Clicar(*f.btnOK);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        f.Data2->Date(EncodeDate(2026, 2, 28));
         // Nothing in store 02: told, the dialog stays.
         f.ComboLOJA->ItemIndex(1);
         ModalTeste::Clicar(*f.btnOK);
@@ -192,7 +197,7 @@ TEST_F(ResumoVendasBanco, DialogoDoMesAnteriorImprimeEFecha)
         ModalTeste::Clicar(*f.btnOK);
     });
     NFCeResumoVendas_Abrir(nullptr, relSAT);
-    EXPECT_EQ(gravador.Textos(), Lista{kResumoVendasSemDados});
+    EXPECT_EQ(gravador.Textos(), (Lista{"Data inválida!", kResumoVendasSemDados}));
     EXPECT_EQ(impressora->Trabalhos().size(), 1u);
     EXPECT_EQ(FrmMenuNfeAdm_NFCeResumoVendas, nullptr);
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
