@@ -1778,8 +1778,9 @@ bool TNFeIntegPedido::PagamentosPreencher(dfe::TNFe& pNFe, TIBCQuery& q)
             valor += st;
         primeira = false;
         if (valor > Currency())
-            linhas.push_back({Trim(Campo(parcelas, "TEFNOMEBANDEIRACARTAO")), Trim(Campo(parcelas, "LKTIPODOC_DESCRICAO")),
-                              Trim(Campo(parcelas, "RETORNO30")), Trim(Campo(parcelas, "TEFTIPODATRANSACAO")), valor,
+            linhas.push_back({Trim(Campo(parcelas, "TEFNOMEBANDEIRACARTAO")),
+                              Trim(Campo(parcelas, "LKTIPODOC_DESCRICAO")), Trim(Campo(parcelas, "RETORNO30")),
+                              Trim(Campo(parcelas, "TEFTIPODATRANSACAO")), valor,
                               parcelas.FieldByName("DTA_VENCI").AsDateTime()});
     }
     parcelas.Close();
