@@ -16,6 +16,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <algorithm>
 
 namespace estoque {
 
@@ -303,7 +304,12 @@ void TfrmTransferenciaDeProdutos::FormClose(TObject*, TCloseAction&)
 
 void TfrmTransferenciaDeProdutos::WMMove(TObject*)
 {
-    core::FormDentroDaTela(this);
+    // Kept inside the screen; a window larger than the screen keeps its top-left corner on it, where the two edges
+    // would otherwise push it back and forth for ever. Moved only when it must be: a move is itself a move.
+    const int esquerda = std::max(0, std::min(Left(), Screen->Width() - Width()));
+    const int topo = std::max(0, std::min(Top(), Screen->Height() - Height()));
+    if (esquerda != Left() || topo != Top())
+        SetBounds(esquerda, topo, Width(), Height());
 }
 
 // ---------------------------------------------------------------- the document
