@@ -225,6 +225,10 @@ void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbImprimir, core::TDovrNameImagem::IMPRIMIR);
     }
+    // A button with its icon is as wide as its caption needs.
+    for (TSpeedButton* b : {TbNovo, TbAlterar, TbExcluir, TbGravar, TbCancelar, TbPesquisar, tbItens, BtnConferir,
+                            btnImportarPreVenda, TbImprimir, TbNFe, TbNFeImprimirDanfe, TbNFeCancela, SbSair})
+        b->Width(std::max(b->Width(), b->LarguraIdeal()));
     Notebook1->PageIndex(0);
 }
 
