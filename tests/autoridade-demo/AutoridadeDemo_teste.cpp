@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -72,13 +73,15 @@ protected:
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
     }
 
-    // A signed NFC-e of the store, as the till sends it.
-    std::string Assinada(int nNF)
+    // A signed NFC-e of the store, as the till sends it, changed by mudar before signing.
+    std::string Assinada(int nNF, const std::function<void(TNFe&)>& mudar = nullptr)
     {
         nfe.NotasFiscais.Clear();
         TNotaFiscal& n = nfe.NotasFiscais.Add();
         n.NFe = NotaDeTeste_NFCe(2);
         n.NFe.ide.nNF = nNF;
+        if (mudar)
+            mudar(n.NFe);
         nfe.NotasFiscais.Assinar();
         return n.XMLAssinado;
     }
@@ -183,6 +186,44 @@ TEST_F(AutoridadeDemo, RecusaAssinaturaErradaErroDeEsquemaEOutroAmbiente)
     nfe.WebServices.Consulta.NFeChave = AutoridadeFiscalFalsa::Campo(certa, "Id");
     EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
     EXPECT_EQ(nfe.WebServices.Consulta.cStat, 217);
+}
+
+// The payment rules a real authority applies beyond the schema, refused with its code and text: payments below the
+// total to the cent (865), a card group said integrated without its acquirer's CNPJ (392).
+TEST_F(AutoridadeDemo, RecusaPagamentosAbaixoDoTotalECartaoIntegradoSemCredenciadora)
+{
+    const auto cartao = [](TNFe& n) -> TDetPag& { return n.pag.detPag[1]; };
+    const struct {
+        const char* nome;
+        std::function<void(TNFe&)> mudar;
+        int cStat;
+        const char* motivo;
+    } casos[] = {
+        {"a cent short", [&](TNFe& n) { cartao(n).vPag -= Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"the change taken for a payment", [&](TNFe& n) { n.pag.vTroco += Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"integrated without acquirer", [&](TNFe& n) { cartao(n).tpIntegra = tiPagIntegrado; }, 392,
+         "Rejeicao: Nao informados os dados da operacao de pagamento por cartao de credito / debito"},
+        {"integrated with acquirer and authorisation",
+         [&](TNFe& n) {
+             cartao(n).tpIntegra = tiPagIntegrado;
+             cartao(n).CNPJ = "01027058000191";
+         },
+         100, "Autorizado o uso da NF-e"},
+        {"not integrated, a cent over with no change", [&](TNFe& n) { cartao(n).vPag += Currency::Ler("0,01"); }, 100,
+         "Autorizado o uso da NF-e"},
+    };
+    int nNF = 301;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TRetEnviNFe r = EnviarLote(Assinada(nNF++, c.mudar));
+        EXPECT_EQ(r.cStat, 104) << r.xMotivo;
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].cStat, c.cStat);
+        EXPECT_EQ(r.protNFe[0].xMotivo, c.motivo);
+        EXPECT_EQ(r.protNFe[0].nProt.empty(), c.cStat != 100);
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "AutoridadeDemo.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <openssl/x509.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -23,8 +25,9 @@ std::string Agora()
     char s[40];
     std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S", &tm);
     const long minutos = std::labs(tm.tm_gmtoff) / 60;
-    char fuso[8];
-    std::snprintf(fuso, sizeof fuso, "%c%02ld:%02ld", tm.tm_gmtoff < 0 ? '-' : '+', minutos / 60, minutos % 60);
+    char fuso[16];
+    std::snprintf(fuso, sizeof fuso, "%c%02d:%02d", tm.tm_gmtoff < 0 ? '-' : '+', int(minutos / 60 % 100),
+                  int(minutos % 60));
     return std::string(s) + fuso;
 }
 
@@ -77,6 +80,39 @@ std::string CnpjDoCertificado(const std::string& nfe)
     return dois == std::string::npos ? "" : nome.substr(dois + 1);
 }
 
+// A money text of the document in cents.
+long long Centavos(const char* texto)
+{
+    return std::llround(std::strtod(texto, nullptr) * 100);
+}
+
+// The payment rules of the authority beyond the schema: 865, the payments less the change below the document's
+// total (not on adjustment or return documents, nor with a payment of no value, tPag 90); 392, a card payment
+// said integrated without the acquirer's CNPJ or the authorisation. cStat 100 when both hold.
+AutoridadeDemo::Exame Pagamentos(const std::string& nfe)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(nfe.c_str()))
+        return {100, ""};
+    const pugi::xml_node inf = doc.select_node("//infNFe").node();
+    const pugi::xml_node pag = inf.child("pag");
+    for (const pugi::xml_node& d : pag.children("detPag")) {
+        const pugi::xml_node card = d.child("card");
+        if (card && std::string(card.child_value("tpIntegra")) == "1" &&
+            (std::string(card.child_value("CNPJ")).empty() || std::string(card.child_value("cAut")).empty()))
+            return {392, "Rejeicao: Nao informados os dados da operacao de pagamento por cartao de credito / debito"};
+    }
+    const std::string fin = inf.child("ide").child_value("finNFe");
+    if (fin == "3" || fin == "4" || inf.select_node("pag/detPag[tPag='90']"))
+        return {100, ""};
+    long long pago = -Centavos(pag.child_value("vTroco"));
+    for (const pugi::xml_node& d : pag.children("detPag"))
+        pago += Centavos(d.child_value("vPag"));
+    if (pago < Centavos(inf.child("total").child("ICMSTot").child_value("vNF")))
+        return {865, "Rejeicao: Total dos pagamentos menor que o total da nota"};
+    return {100, ""};
+}
+
 std::string Cabecalho(int cStat, const std::string& cUF, const std::string& motivo = "")
 {
     return std::string("<tpAmb>2</tpAmb><verAplic>") + cVerAplic + "</verAplic><cStat>" + std::to_string(cStat) +
@@ -113,7 +149,7 @@ AutoridadeDemo::Exame AutoridadeDemo::Examinar(const std::string& nfe)
     const std::string titular = CnpjDoCertificado(nfe);
     if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
         return {213, ""};
-    return {100, ""};
+    return Pagamentos(nfe);
 }
 
 std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, const std::string& digVal)
@@ -122,7 +158,7 @@ std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, 
     std::string nProt;
     if (autorizada) {
         char s[32];
-        std::snprintf(s, sizeof s, "135%02d%010lld", (std::time(nullptr) / 31557600 + 70) % 100, ++m_numero);
+        std::snprintf(s, sizeof s, "135%02d%010lld", int((std::time(nullptr) / 31557600 + 70) % 100), ++m_numero);
         nProt = s;
     }
     return std::string("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>") + cVerAplic +

@@ -1,7 +1,8 @@
 // AutoridadeDemo.h - a demonstration tax authority on 127.0.0.1 for the demo store: the NF-e 4.00 services of the
 // homologation environment (tpAmb 2) over HTTPS with the store's certificate. Each lot is checked against the
-// schema and each document's signature against the certificate it carries, whose CNPJ must be the issuer's; a sound
-// document is authorised and its protocol kept for the protocol query. Nothing it answers has fiscal value.
+// schema and each document's signature against the certificate it carries, whose CNPJ must be the issuer's, and by
+// the authority's payment rules (865 payments below the total, 392 a card group integrated without its acquirer);
+// a sound document is authorised and its protocol kept for the protocol query. Nothing it answers has fiscal value.
 #pragma once
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include <map>
