@@ -238,7 +238,9 @@ public:
 
     // Cancels at the tax authority the authorised document stored for the order and number (NOTA01.XmlDest),
     // with the document's cNF as lot: the registered event (135, 155) is committed at once as a "CA" row of
-    // Nota01_Hist, then the status query must answer cancelled (101, 151), whose status goes to NOTA01 on pQuery.
+    // Nota01_Hist and the document is cancelled; the status query's 101 or 151 then goes to NOTA01 on pQuery, or
+    // the event's status when the query does not say so yet. An event whose answer was lost, or that the
+    // authority has already (573), counts only when the query answers cancelled (its "CA" row is then kept too).
     // Marking the order and NOTA01.Motivo is the caller's. vNF_CancelaMsg says the authority's answer or why it
     // failed.
     bool NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
