@@ -282,8 +282,11 @@ bool DocumentoReimprimir(TForm* pForm, TIBCQuery& pQuery, const std::string& pPe
                 return false;
             }
         } else {
-            const std::string modelo = d.Modelo;
-            Reimpressao_DocumentoLer(pQuery, pPedido, d.Numero, modelo, d);
+            // Still pending (issued off line, or its answer lost): the store's pending documents are resent first,
+            // and the document is printed as it then stands, authorised or off line as the closing printed it.
+            return host->NFeImprimirDanfe(pForm, pQuery, estacao.vCfg_LOJA, pPedido, d.Numero, "",
+                                          estacao.vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado
+                                                                           : nfe::NFePrintA4);
         }
     }
     if (d.XmlDest.empty()) {
