@@ -50,7 +50,8 @@ dia_fim_autoridade_parar() {
 
 # ---- Brivalto, the follow-up program, started by the walk beside the till
 dia_fim_brivalto_iniciar() {
-  "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
+  # the screen probe is the till's: Brivalto writes none
+  env -u MERVAN_SONDA_TELA "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
   dia_brivalto_pid=$!
   dia_fim_pids+=("$dia_brivalto_pid")
 }
@@ -94,8 +95,6 @@ dia_venda3() {
     de_volta_ao_caixa
     esperar_linhas 0 30
   fi
-  # Brivalto runs beside the till from here on, as make run starts it: it takes the off-line document up by itself.
-  dia_fim_brivalto_iniciar
   dia_fim_autoridade_parar
   passo "dia: venda 3: itens"
   teclas 8 7 asterisk
@@ -120,7 +119,6 @@ dia_venda3() {
   dia_esperar_banco "select 'V=' || iif(XMLDEST is null, 0, 1) || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01
       where PEDIDO = '$dia_pedido3' and MODELO = '65'" "1/100" 60
   log "sale 3's NFC-e authorised by the resend $((SECONDS - dia_inicio_reenvio)) s after the authority came back"
-  dia_fim_brivalto_parar
   foto "$passo_atual"
 }
 
@@ -533,5 +531,8 @@ if declare -F dia_banco >/dev/null && ! declare -F dia_banco_sem_estoque >/dev/n
       sed -i "s|https://127\.0\.0\.1:$porta/|https://127.0.0.1:$nova/|g" "$MERVAN_CONFIG"
       log "the demo authority's port $porta is taken: this walk's station uses $nova"
     fi
+    # Brivalto beside the till for the whole day, started before it as make run does: it takes the off-line
+    # document of sale 3 up by itself.
+    [ "${DIA_NFCE:-true}" = true ] && dia_fim_brivalto_iniciar
   }
 fi
