@@ -245,8 +245,8 @@ public:
     // failed.
     bool NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
                     const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde);
-    // A registered cancellation event of the order and number is stored (a marking may follow it again);
-    // vNF_CancelaMsg then holds its status.
+    // A registered cancellation event of the order and number is stored, or a protocol query found the document
+    // cancelled (status 101 or 151): a marking may follow it again; vNF_CancelaMsg then holds its status.
     bool NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota);
     // Sends the correction text of an NF-e as the next sequence of its letters and stores the "CC" row;
     // commits or rolls back pTransaction with retention. An exception of the component passes after the
