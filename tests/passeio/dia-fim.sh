@@ -111,6 +111,7 @@ dia_venda3() {
   [ "$r" = "9/1/0" ] || falhar "sale 3's NFC-e is \"$r\" (emission type/signed/authorised), not an off-line one pending"
   dia_recibos_desde "$antes3" | grep -q "EMITIDA EM CONTINGÊNCIA" ||
     falhar "sale 3's DANFCe on the receipt printer does not say it was issued in contingency"
+  dia_venda3_reimprimir
   passo "dia: venda 3: reenvio pelo Brivalto"
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
   dia_fim_autoridade_iniciar
@@ -185,9 +186,11 @@ dia_cancelamento() {
           sleep 0.5
         fi ;;
       "$titulo_caixa"|Frente\ de\ Caixa*)
-        [ "$(sonda controle)" = edProduto ] && [ -z "$(sonda modal)" ] && break ;;
+        # back on the empty sale once the cancellation is through (between two of its dialogs the screen shows too)
+        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
+          [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$dia_pedido4'")" = Z ] && break ;;
     esac
-    sleep 0.2
+    sleep 0.5
   done
   foto "$passo_atual"
   [[ "$avisos" != *"não foi cancelad"* ]] || falhar "the cancellation was told as failed: $avisos"
@@ -199,6 +202,51 @@ dia_cancelamento() {
         from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO where p.PEDIDO = '$dia_pedido4'")
   [ "$r" = "Z/101/1/0/1" ] ||
     falhar "sale 4 after its cancellation is \"$r\" (type/NFC-e status/note out of force/installments/cancellation events), not Z/101/1/0/1"
+}
+
+# F8 while the authority is still out of reach: the cashier picks sale 3 (CONSUMIDOR's second sale of the day) and
+# has its DANFCe printed again as it stands, off line; the resend tried before it leaves it pending.
+dia_venda3_reimprimir() {
+  passo "dia: venda 3: reimpressão fora do ar"
+  local antes fim texto
+  antes=$(dia_recibos_tamanho)
+  teclas F8
+  esperar_dialogo "Pesquisa de Vendas" 20
+  esperar_sonda controle Procura 10
+  xdotool type --delay 60 "CONSUMIDOR"
+  teclas Return
+  esperar_sonda controle DBGrid1 20
+  sonda_nova
+  [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
+    falhar "the sales search lists $(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }') sales of CONSUMIDOR, not sales 2 and 3"
+  teclas Down
+  sonda_nova
+  [[ "$(sonda celula)" == DBGrid1,1,* ]] || falhar "the search's grid is on \"$(sonda celula)\", not on sale 3's row"
+  foto "$passo_atual - pesquisa"
+  teclas Return
+  esperar_dialogo "Reimpressão de Cupom" 20
+  foto "$passo_atual - confirmação"
+  teclas alt+o
+  fim=$((SECONDS + 90))
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    texto=$(sonda_todas rotulo | tr '\n' ' ')
+    case "$(sonda janela)" in
+      Confirmação | Informação | Advertência | Erro)
+        if [ "$(sonda modal)" = "$(sonda janela)" ]; then
+          foto "$passo_atual - aviso"
+          falhar "the reprint says \"$texto\""
+        fi ;;
+      "$titulo_caixa"|Frente\ de\ Caixa*)
+        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
+          dia_recibos_desde "$antes" | grep -q "EMITIDA EM CONTING" && break ;;
+    esac
+    sleep 0.5
+  done
+  foto "$passo_atual"
+  dia_recibos_desde "$antes" | grep -q "EMITIDA EM CONTING" ||
+    falhar "F8 printed no off-line DANFCe of sale 3 (the program shows \"$(sonda janela)\")"
 }
 
 # The closing as the cashier types it with the debit card as the document; the refusal's notice taken, "Sim" to go
@@ -399,7 +447,7 @@ dia_contagem_ler() {
       from TIPO_DOC t where t.VER_VENDA = 'S' and t.ATIVO = 'A'
       order by case t.TP_DOC when 1 then 1 when 4 then 2 when 3 then 3 when 101 then 4 when 102 then 4
         when 103 then 4 when 2 then 5 else 10 end, t.DESCRICAO;" |
-    isql-fb -q -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" 2>&1 | sed -n 's/^ *V=\(.*[^ ]\) *$/\1/p')
+    isql-fb -q -ch UTF8 -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" 2>&1 | sed -n 's/^ *V=\(.*[^ ]\) *$/\1/p')
   [ "${#dia_documentos[@]}" -gt 1 ] || falhar "the closing's payment documents could not be read"
   dia_contados=()
   dia_contagem=""
@@ -499,8 +547,8 @@ dia_conferir() {
     [ "$valor" != 0.00 ] || continue
     local dif
     dif=$(awk -v c="${dia_contados[$i]}" -v v="$valor" 'BEGIN { d = c - v; printf "%.2f", (d < 0.005 && d > -0.005) ? 0 : d }')
-    grep -q "^${nome:0:16}.* ${dia_contados[$i]/./,} *${valor/./,} *${dif/./,}\b" "$pasta/dia-fechamento.txt" ||
-      falhar "the closing's line of $nome is not the count ${dia_contados[$i]}, the day's $valor and the difference $dif: $(grep "^${nome:0:6}" "$pasta/dia-fechamento.txt")"
+    grep -q "${nome:0:16}.* ${dia_contados[$i]/./,} *${valor/./,} *${dif/./,}\b" "$pasta/dia-fechamento.txt" ||
+      falhar "the closing's line of $nome is not the count ${dia_contados[$i]}, the day's $valor and the difference $dif: $(grep "${nome:0:6}" "$pasta/dia-fechamento.txt")"
   done
   ls "$pasta"/raiz/Enviar/01*02.APD >/dev/null 2>&1 || falhar "no closing notice file in $pasta/raiz/Enviar"
   foto "$passo_atual"
