@@ -450,6 +450,13 @@ void ImprimeCupomFiscal_DaVenda(TfrmVendas& v)
                 nfe::NFContigencia_Reiniciar(&v);
             if (extra && VendasReemissao().FechamentoDestruir)
                 VendasReemissao().FechamentoDestruir();
+            // The wait panel and the printing took the window's keyboard: the next scan goes to the product box.
+            Application->ProcessMessages();
+            if (v.Showing() && v.Enabled()) {
+                v.BringToFront();
+                if (v.edProduto->CanFocus())
+                    v.edProduto->SetFocus();
+            }
         }
     } fim{v, extra, nfce || sat};
     const TPinturaSuspensa pintura(&v);
