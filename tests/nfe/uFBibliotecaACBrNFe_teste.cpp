@@ -1224,8 +1224,9 @@ TEST_F(EventosNFe, CancelamentoRegistradoValeSemAConsulta)
         EXPECT_EQ(host->vNF_CancelaMsg, evento);
         EXPECT_EQ(Historico().size(), 1u);
         EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), evento);
-        if (derrubada)
+        if (derrubada) {
             EXPECT_EQ(Ler("select XMLDEST from NOTA01"), autorizado);
+        }
         EXPECT_TRUE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"));
     }
 }
