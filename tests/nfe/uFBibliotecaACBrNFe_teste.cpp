@@ -1269,6 +1269,29 @@ TEST_F(EventosNFe, CancelamentoSemRespostaDecididoPelaConsulta)
     }
 }
 
+TEST_F(EventosNFe, CanceladaQuandoUmaConsultaDisseQueEsta)
+{
+    // No event kept here, but a protocol query (a resend, a reprint) stored the document's cancelled status: the
+    // authority is not asked again, only the sale is left to cancel.
+    const struct {
+        const char* status;
+        bool cancelada;
+    } casos[] = {
+        {"100 - Autorizado o uso da NF-e", false},
+        {"101 - Cancelamento de NF-e homologado", true},
+        {"151 - Cancelamento de NF-e homologado fora de prazo", true},
+        {"1010 - outro", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        mestre->Escrever(std::string("update NOTA01 set XMLSTATUS = '") + c.status + "'");
+        EXPECT_EQ(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"), c.cancelada);
+        if (c.cancelada) {
+            EXPECT_EQ(host->vNF_CancelaMsg, c.status);
+        }
+    }
+}
+
 TEST_F(EventosNFe, CancelamentoSemXmlAutorizado)
 {
     mestre->Escrever("update NOTA01 set XMLDEST = null");
