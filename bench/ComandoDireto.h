@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,30 @@ inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbEx
     char texto[1024];
     mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
     return texto;
+}
+
+// The database's pages written without waiting for the disk: each commit's flush costs both sides alike and, on a
+// busy machine, swamps the figures. A failure throws the client's text.
+inline void Bench_SemEscritaForcada(const std::string& arquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+        dpb->insertInt(&status, isc_dpb_force_write, 0);
+        IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                     dpb->getBufferLength(&status),
+                                                                     dpb->getBuffer(&status));
+        dpb->dispose();
+        anexo->detach(&status);
+    } catch (const FbException& e) {
+        const std::string texto = TextoDoErroFb(mestre, e);
+        status.dispose();
+        throw std::runtime_error(texto);
+    }
+    status.dispose();
 }
 
 // The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends

@@ -225,28 +225,6 @@ void CarregarCatalogo(const std::string& arquivo)
     c.Disconnect();
 }
 
-void SemEscritaForcada(const std::string& arquivo)
-{
-    using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
-        IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-        dpb->insertInt(&status, isc_dpb_force_write, 0);
-        IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                     dpb->getBufferLength(&status),
-                                                                     dpb->getBuffer(&status));
-        dpb->dispose();
-        anexo->detach(&status);
-    } catch (const FbException& e) {
-        const std::string texto = TextoDoErroFb(mestre, e);
-        status.dispose();
-        throw std::runtime_error(texto);
-    }
-    status.dispose();
-}
-
 // The order's products with their net quantity in whole units (1 or 2): each change adds one to a product at
 // 1 and takes one from a product at 2, in turn, so both runs keep the same rows and the same work.
 struct Pedido {
@@ -995,7 +973,7 @@ int main(int argc, char** argv)
         cenario.arquivo = Bench_BancoCriar(pasta);
         Carregar(cenario.arquivo);
         CarregarCatalogo(cenario.arquivo);
-        SemEscritaForcada(cenario.arquivo);
+        Bench_SemEscritaForcada(cenario.arquivo);
 
         // The station, the session and the store's pre-sale mode as the sales screen has them, and the main data
         // module on the station's database.
