@@ -77,6 +77,26 @@ void Bench_Direto(benchmark::State& st, Corpo corpo)
 inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                 isc_tpb_rec_version, isc_tpb_nowait};
 
+// A transaction of the layer's defaults, as the engines that make their own start it: read committed with record
+// versions, no wait.
+inline constexpr unsigned char kTpbEscrita[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                                isc_tpb_rec_version, isc_tpb_nowait};
+
+// The sale transaction's parameters as the main data module starts it: read committed with record versions,
+// waiting 5 seconds for a row another station holds.
+inline constexpr unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write,       isc_tpb_read_committed,
+                                              isc_tpb_rec_version, isc_tpb_wait, isc_tpb_lock_timeout, 1, 5};
+
+// The end of one step of a long-lived transaction as the layer does it: its "commit retaining" is a commit, the
+// next statement starting a fresh transaction of the same parameters. A retained transaction instead would keep
+// every row version the steps leave behind and make the bare side slower with every run.
+inline Firebird::ITransaction* Bench_PassoConfirmar(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo,
+                                                    Firebird::ITransaction* tr)
+{
+    tr->commit(&status);
+    return anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
+}
+
 struct ComandoDireto {
     Firebird::IStatement* cmd = nullptr;
     Firebird::IMessageMetadata* entrada = nullptr;

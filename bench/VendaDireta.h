@@ -183,19 +183,20 @@ inline void Bench_VendaCamada(benchmark::State& st, int pItens)
     }
 }
 
-// The same sale through the bare client interface on an attachment of its own, committed (retaining) per sale.
+// The same sale through the bare client interface on an attachment of its own, a transaction per sale as the
+// layer's sale transaction ends its steps.
 inline void Bench_VendaDireta(benchmark::State& st, const std::string* arquivo, int pItens)
 {
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         TVendaDireta venda(status, anexo, tr, pItens);
         const std::string dia = "2026-03-14", total = std::to_string(10 * pItens);
         const std::string chave = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
         for (auto _ : st) {
             venda.Vender(status, tr, dia, total, chave);
-            tr->commitRetaining(&status);
+            tr = Bench_PassoConfirmar(status, anexo, tr);
         }
         venda.Liberar(status);
         tr->commit(&status);
