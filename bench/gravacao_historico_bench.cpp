@@ -1,9 +1,10 @@
 // The save of a closed 20-item till sale paid in cash (as bench_fechamento) on a store whose history grows: after 0,
 // 100,000 and 1,000,000 earlier movements of the same 20 products (one earlier sale per 20 movements, its header
-// beside them), loaded between the runs by one statement block with the item rules switched off. A save that finds its rows by their own keys costs
-// the same at every size: the ratio of the last size to the first is printed, with the bare client's save of the
-// same statements beside it. Before the runs, the plans of the save's statements, of the NFC-e write-backs and of
-// the statements inside the item rules are printed at the largest history.
+// beside them), loaded between the runs by one statement block with the item rules switched off. A save that
+// finds its rows by their own keys costs the same at every size: the ratio of the last size to the first is
+// printed, with the bare client's save of the same statements beside it. Before the runs, the plans of the save's
+// statements, of the NFC-e write-backs and of the statements inside the item rules are printed at the largest
+// history.
 #include "ComandoDireto.h"
 #include "VendaDireta.h"
 #include "EstacaoDeBench.h"
