@@ -166,6 +166,11 @@ int main(int argc, char** argv)
         shell::DMMaster = dm.get();
         dm->IBServer.Connect();
 
+        // A few sales first, untimed: the first size would otherwise carry the program's warm-up alone.
+        benchmark::RegisterBenchmark("Aquecimento", Bench_VendaCamada, kItens)->Iterations(kVendasPorRodada / 4);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::ClearRegisteredBenchmarks();
+
         RelatorComRazoes relator;
         int carregados = 0;
         for (int nivel : kNiveis) {
