@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <sstream>
 
 namespace dfe {
 
@@ -14,7 +16,7 @@ constexpr double cMm = QR_UNIDADES_POR_MM;
 
 std::string Dois(int v)
 {
-    char b[8];
+    char b[12];
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
 }
@@ -493,6 +495,52 @@ std::string Ajustar(const std::string& t, size_t n, bool direita = false)
     return direita ? std::string(n - t.size(), ' ') + t : t + std::string(n - t.size(), ' ');
 }
 
+// Characters, not bytes, of a UTF-8 text.
+size_t Caracteres(const std::string& t)
+{
+    return size_t(std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The text's lines cut at its blanks to the width in characters: a line break, or the ";" that stands for one in
+// the layout's fields, starts a new line; only a word longer than the width is cut.
+std::vector<std::string> LinhasDoTexto(const std::string& texto, size_t largura)
+{
+    std::vector<std::string> r;
+    std::string linha;
+    auto fechar = [&] {
+        if (!linha.empty())
+            r.push_back(linha);
+        linha.clear();
+    };
+    for (size_t i = 0; i <= texto.size();) {
+        const size_t fim = std::min(texto.find_first_of(";\r\n", i), texto.size());
+        std::istringstream palavras(texto.substr(i, fim - i));
+        for (std::string p; palavras >> p;) {
+            // A rule of dashes drawn for a wider line is the width's rule.
+            if (p.size() > largura && p.find_first_not_of(p[0]) == std::string::npos && std::strchr("-=_*", p[0]))
+                p.resize(largura);
+            while (Caracteres(p) > largura) {
+                fechar();
+                size_t corte = 0;
+                for (size_t n = 0; corte < p.size() && n < largura; ++n)
+                    do
+                        ++corte;
+                    while (corte < p.size() && (static_cast<unsigned char>(p[corte]) & 0xC0) == 0x80);
+                r.push_back(p.substr(0, corte));
+                p.erase(0, corte);
+            }
+            if (p.empty())
+                continue;
+            if (!linha.empty() && Caracteres(linha) + 1 + Caracteres(p) > largura)
+                fechar();
+            linha += (linha.empty() ? "" : " ") + p;
+        }
+        fechar();
+        i = fim + 1;
+    }
+    return r;
+}
+
 // "Rótulo ...... valor" in the width.
 std::string Par(const std::string& rotulo, const std::string& valor, size_t largura)
 {
@@ -570,8 +618,8 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
         r[i].aoLadoDoQr = true;
     if (!nfe.infNFeSupl.qrCode.empty())
         r.push_back({nfe.infNFeSupl.qrCode, "", false, true, false, true, false});
-    if (!nfe.infAdic.infCpl.empty())
-        add(nfe.infAdic.infCpl, false, false, true);
+    for (const std::string& l : LinhasDoTexto(nfe.infAdic.infCpl, largura))
+        add(l, false, false, true);
     if (!op.Sistema.empty())
         add(op.Sistema, false, true, true);
     return r;
