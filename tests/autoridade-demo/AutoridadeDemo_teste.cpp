@@ -38,7 +38,7 @@ protected:
     {
         s_pasta = new QTemporaryDir;
         s_processo = new QProcess;
-        s_processo->setProcessChannelMode(QProcess::ForwardedChannels);
+        s_processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Its log, as make run keeps it.
         s_processo->setStandardOutputFile(s_pasta->filePath("autoridade.log"));
         s_processo->start(AUTORIDADE_DEMO_EXE, {"--porta", "0", "--arquivo-porta", s_pasta->filePath("porta"),

@@ -6,7 +6,7 @@ namespace {
 using Falsa = AutoridadeFiscalFalsa;
 
 // The text of every element nome of xml, in order.
-std::vector<std::string> Todos(const std::string& xml, const std::string& nome)
+std::vector<std::string> TextosDe(const std::string& xml, const std::string& nome)
 {
     std::vector<std::string> r;
     const std::string abre = "<" + nome + ">";
@@ -43,7 +43,7 @@ std::string Servico(const std::string& caminho)
 }
 
 // What the station asked for, by service.
-std::string Pedido(const std::string& servico, const std::string& corpo)
+std::string OQueFoiPedido(const std::string& servico, const std::string& corpo)
 {
     const std::string m = Falsa::Mensagem(corpo).empty() ? corpo : Falsa::Mensagem(corpo);
     if (servico == "NFeAutorizacao4") {
@@ -64,17 +64,17 @@ std::string Pedido(const std::string& servico, const std::string& corpo)
 }
 
 // The answer: the first code and text, then those of each document (protocols, events) after it.
-std::string Resposta(const Falsa::Resposta& r)
+std::string OQueFoiRespondido(const Falsa::Resposta& r)
 {
     if (r.status == 0)
         return "sem resposta (conexão derrubada)";
-    const std::vector<std::string> codigos = Todos(r.corpo, "cStat"), motivos = Todos(r.corpo, "xMotivo");
+    const std::vector<std::string> codigos = TextosDe(r.corpo, "cStat"), motivos = TextosDe(r.corpo, "xMotivo");
     if (codigos.empty())
         return "HTTP " + std::to_string(r.status) + " " + r.corpo.substr(0, 80);
     auto par = [&](size_t i) { return codigos[i] + " " + (i < motivos.size() ? motivos[i] : std::string()); };
     std::string linha = par(0);
     // A document's block holds its key; an answer about one key (the protocol query) names it only once.
-    std::vector<std::string> chaves = Todos(r.corpo, "chNFe");
+    std::vector<std::string> chaves = TextosDe(r.corpo, "chNFe");
     const size_t semChave = codigos.size() > chaves.size() ? codigos.size() - chaves.size() : 0;
     for (size_t i = 1; i < codigos.size(); ++i) {
         if (par(i) == par(0))
@@ -95,6 +95,6 @@ std::string RegistroDaAutoridade_Linha(const Falsa::Pedido& pPedido, const Falsa
     char hora[24];
     std::strftime(hora, sizeof hora, "%Y-%m-%d %H:%M:%S", &tm);
     const std::string servico = Servico(pPedido.caminho);
-    const std::string pedido = Pedido(servico, pPedido.corpo);
-    return std::string(hora) + " " + servico + (pedido.empty() ? "" : " " + pedido) + ": " + Resposta(pResposta);
+    const std::string pedido = OQueFoiPedido(servico, pPedido.corpo);
+    return std::string(hora) + " " + servico + (pedido.empty() ? "" : " " + pedido) + ": " + OQueFoiRespondido(pResposta);
 }

@@ -2,11 +2,10 @@
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/sistema/Currency.h"
 #include <QImage>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <sstream>
 
 namespace dfe {
 
@@ -495,48 +494,28 @@ std::string Ajustar(const std::string& t, size_t n, bool direita = false)
     return direita ? std::string(n - t.size(), ' ') + t : t + std::string(n - t.size(), ' ');
 }
 
-// Characters, not bytes, of a UTF-8 text.
-size_t Caracteres(const std::string& t)
-{
-    return size_t(std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The text's lines cut at its blanks to the width in characters: a line break, or the ";" that stands for one in
 // the layout's fields, starts a new line; only a word longer than the width is cut.
 std::vector<std::string> LinhasDoTexto(const std::string& texto, size_t largura)
 {
+    const qsizetype n = qsizetype(largura);
     std::vector<std::string> r;
-    std::string linha;
-    auto fechar = [&] {
-        if (!linha.empty())
-            r.push_back(linha);
-        linha.clear();
-    };
-    for (size_t i = 0; i <= texto.size();) {
-        const size_t fim = std::min(texto.find_first_of(";\r\n", i), texto.size());
-        std::istringstream palavras(texto.substr(i, fim - i));
-        for (std::string p; palavras >> p;) {
+    for (const QString& trecho : QString::fromStdString(texto).split(QRegularExpression("[;\\r\\n]"))) {
+        QString linha;
+        for (QString p : trecho.split(' ', Qt::SkipEmptyParts)) {
             // A rule of dashes drawn for a wider line is the width's rule.
-            if (p.size() > largura && p.find_first_not_of(p[0]) == std::string::npos && std::strchr("-=_*", p[0]))
-                p.resize(largura);
-            while (Caracteres(p) > largura) {
-                fechar();
-                size_t corte = 0;
-                for (size_t n = 0; corte < p.size() && n < largura; ++n)
-                    do
-                        ++corte;
-                    while (corte < p.size() && (static_cast<unsigned char>(p[corte]) & 0xC0) == 0x80);
-                r.push_back(p.substr(0, corte));
-                p.erase(0, corte);
+            if (p.size() > n && p.count(p[0]) == p.size() && QStringLiteral("-=_*").contains(p[0]))
+                p.truncate(n);
+            if (!linha.isEmpty() && linha.size() + 1 + p.size() > n) {
+                r.push_back(linha.toStdString());
+                linha.clear();
             }
-            if (p.empty())
-                continue;
-            if (!linha.empty() && Caracteres(linha) + 1 + Caracteres(p) > largura)
-                fechar();
-            linha += (linha.empty() ? "" : " ") + p;
+            for (; p.size() > n; p.remove(0, n))
+                r.push_back(p.left(n).toStdString());
+            linha += (linha.isEmpty() ? "" : " ") + p;
         }
-        fechar();
-        i = fim + 1;
+        if (!linha.isEmpty())
+            r.push_back(linha.toStdString());
     }
     return r;
 }

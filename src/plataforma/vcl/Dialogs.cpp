@@ -161,7 +161,9 @@ std::string TOpenDialog::FiltroDoToolkit(const std::string& filtro)
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
         QString padroes = partes[i + 1];
         padroes.replace(u';', u' ');
-        r << partes[i] + QStringLiteral(" (") + padroes.trimmed() + QStringLiteral(")");
+        const QString entre = QStringLiteral("(") + padroes.trimmed() + QStringLiteral(")");
+        // A description that already shows its patterns ("Arquivo PDF (*.pdf)") keeps them once.
+        r << (partes[i].trimmed().endsWith(entre) ? partes[i].trimmed() : partes[i] + QStringLiteral(" ") + entre);
     }
     return r.join(QStringLiteral(";;")).toStdString();
 }

@@ -20,6 +20,7 @@ TEST(DialogoDeArquivo, FiltroDaPlataformaViraODoToolkit)
     } casos[] = {
         {"Textos|*.txt", "Textos (*.txt)"},
         {"Planilhas|*.xls;*.xlsx|Todos|*.*", "Planilhas (*.xls *.xlsx);;Todos (*.*)"},
+        {"Arquivo PDF (*.pdf)|*.pdf|Arquivo texto (*.txt)|*.txt", "Arquivo PDF (*.pdf);;Arquivo texto (*.txt)"},
         {"", ""},
     };
     for (const auto& c : casos) {
@@ -145,13 +146,13 @@ TEST(DialogoDeArquivo, EmPortuguesNaPastaDaRaizDeTrabalho)
     }
     const std::unique_ptr<QFileDialog> q = d.DialogoDoToolkit(nullptr);
     EXPECT_EQ(q->windowTitle(), "Salvar relatório");
-    EXPECT_EQ(q->selectedNameFilter(), "Arquivo texto (*.txt)");
+    EXPECT_EQ(q->selectedNameFilter().toStdString(), "Arquivo texto (*.txt)");
     // The toolkit's own words, as the dialog shows them.
     EXPECT_EQ(q->labelText(QFileDialog::LookIn).toStdString(), "Procurar em:");
     EXPECT_EQ(q->labelText(QFileDialog::Reject).toStdString(), "Cancelar");
     const QLabel* nome = q->findChild<QLabel*>("fileNameLabel");
     ASSERT_NE(nome, nullptr);
-    EXPECT_EQ(nome->text().toStdString(), "Nome do &arquivo:");
+    EXPECT_EQ(nome->text().toStdString(), "&Nome do arquivo:");
 }
 
 } // namespace
