@@ -410,7 +410,7 @@ constexpr const char* kInicioDaTransferencia[] = {
     "Failure when receiving data from the peer", "Failed sending data to the peer", "Callback aborted",
     "Operation was aborted by an application callback", "Unsupported protocol", "Protocol \"",
     "URL using bad/illegal format", "URL rejected", "Weird server reply", "Unsupported HTTP version",
-    "Received HTTP/0.9",
+    "Received HTTP/0.9", "error setting certificate file", "error setting certificate verify locations",
 };
 
 // The digits that follow marca in s, empty without them.
@@ -462,6 +462,11 @@ bool Tem(const std::string& s, std::initializer_list<const char*> partes)
 // The reason, in the system's words, of one sentence of the web library.
 std::string MotivoDaTransferencia(const std::string& f)
 {
+    if (Tem(f, {"error setting certificate"})) {
+        const size_t p = f.find("file: ");
+        const std::string arquivo = p == std::string::npos ? std::string() : " (" + f.substr(p + 6) + ")";
+        return "o arquivo das autoridades confiáveis" + arquivo + " não pôde ser lido";
+    }
     if (Tem(f, {"alert bad certificate", "alert certificate required", "alert unknown ca",
                 "alert certificate unknown", "alert access denied"}))
         return "o servidor recusou o certificado digital da loja";

@@ -39,11 +39,11 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
 {
     // A port that was free a moment ago refuses at once.
     int livre = 0;
-    const int s = SocketEscutando(livre);
+    const int s = SocketEscutandoNoLoopback(livre);
     ::close(s);
     // A port that takes the connection and never answers.
     int mudo = 0;
-    const int calado = SocketEscutando(mudo);
+    const int calado = SocketEscutandoNoLoopback(mudo);
     ServidorHttpsFalso https;
     https.Responder("/a", {200, "ok"});
     AutoridadeFiscalFalsa autoridade(0, false);
@@ -53,11 +53,9 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
     cliente.ConexaoMs = 2000;
     cliente.TotalMs = 300;
     web::ClienteHttp confiando = cliente;
-    const std::string ca = ::testing::TempDir() + "/transferencia-ca.pem";
-    {
-        std::ofstream(ca) << https.Certificado();
-    }
-    confiando.CertificadosCA = ca;
+    confiando.CertificadosCA = autoridade.Certificado();
+    web::ClienteHttp semAutoridades = cliente;
+    semAutoridades.CertificadosCA = "/nao/existe/autoridades.pem";
     const std::string recusado = "http://127.0.0.1:" + std::to_string(livre) + "/ws";
     const std::string silencioso = "http://127.0.0.1:" + std::to_string(mudo) + "/ws";
     const struct {
@@ -71,6 +69,9 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
         {cliente, https.Url("/a"), "o certificado do servidor não é de uma autoridade confiável."},
         // The authority demands the store's certificate, and none was given.
         {confiando, autoridade.Url("/cai"), "o servidor recusou o certificado digital da loja."},
+        // The station's file of trusted authorities is not there.
+        {semAutoridades, https.Url("/a"),
+         "o arquivo das autoridades confiáveis (/nao/existe/autoridades.pem) não pôde ser lido."},
     };
     for (const auto& c : casos) {
         const std::string falha = FalhaDe(c.cliente, c.endereco);
@@ -83,7 +84,6 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
         EXPECT_EQ(Erro_Traduzir(t), t);
     }
     ::close(calado);
-    std::remove(ca.c_str());
 }
 
 TEST(Erro_TraduzirTransferencia, FrasesDaBiblioteca)

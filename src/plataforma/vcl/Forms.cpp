@@ -263,6 +263,7 @@ void TForm::FocarInicial()
     QWidget* w = Widget();
     for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
         if (n->window() == w && n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) {
+            w->setAttribute(Qt::WA_KeyboardFocusChange, true);
             n->setFocus(Qt::TabFocusReason);
             return;
         }
