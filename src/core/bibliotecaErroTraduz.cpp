@@ -410,7 +410,7 @@ constexpr const char* kInicioDaTransferencia[] = {
     "Failure when receiving data from the peer", "Failed sending data to the peer", "Callback aborted",
     "Operation was aborted by an application callback", "Unsupported protocol", "Protocol \"",
     "URL using bad/illegal format", "URL rejected", "Weird server reply", "Unsupported HTTP version",
-    "Received HTTP/0.9", "error setting certificate file", "error setting certificate verify locations",
+    "Received HTTP/0.9", "getpeername() failed", "error setting certificate file", "error setting certificate verify locations",
 };
 
 // The digits that follow marca in s, empty without them.
@@ -438,20 +438,13 @@ std::string PalavraApos(const std::string& s, const std::string& marca)
     return r;
 }
 
-// Milliseconds as seconds, "0,3 s" or "10 s".
+// Milliseconds as seconds to the tenth, "0,3 s" or "10 s": the library's own figure runs a little past its limit.
 std::string Segundos(const std::string& ms)
 {
     if (ms.empty() || ms.size() > 9)
         return {};
-    const long n = std::stol(ms);
-    std::string r = std::to_string(n / 1000);
-    if (n % 1000 != 0) {
-        std::string fracao = std::to_string(1000 + n % 1000).substr(1);
-        while (fracao.back() == '0')
-            fracao.pop_back();
-        r += "," + fracao;
-    }
-    return r + " s";
+    const long decimos = (std::stol(ms) + 50) / 100;
+    return std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : std::string()) + " s";
 }
 
 bool Tem(const std::string& s, std::initializer_list<const char*> partes)
@@ -516,7 +509,7 @@ std::string MotivoDaTransferencia(const std::string& f)
     if (Tem(f, {"Empty reply from server", "Server returned nothing"}))
         return "o servidor fechou a conexão sem responder";
     if (Tem(f, {"Recv failure", "Send failure", "Failure when receiving data", "Failed sending data",
-                "unexpected eof", "Connection reset", "Broken pipe"}))
+                "unexpected eof", "Connection reset", "Broken pipe", "getpeername() failed"}))
         return "a conexão com o servidor caiu no meio da comunicação";
     if (Tem(f, {"Callback aborted", "aborted by an application callback"}))
         return "a comunicação foi interrompida pelo programa";

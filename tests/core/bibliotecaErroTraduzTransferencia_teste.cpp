@@ -1,7 +1,6 @@
 // The web library's failures as the user reads them: real transfers that fail on loopback, and the library's
 // sentences that a test cannot make happen here (names not found, slow links, the store's certificate).
 #include "core/bibliotecaErroTraduz.h"
-#include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/web/ServidorHttpFalso.h"
 #include "plataforma/web/ServidorHttpsFalso.h"
@@ -46,14 +45,10 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
     const int calado = SocketEscutandoNoLoopback(mudo);
     ServidorHttpsFalso https;
     https.Responder("/a", {200, "ok"});
-    AutoridadeFiscalFalsa autoridade(0, false);
-    autoridade.Derrubar("/cai");
 
     web::ClienteHttp cliente;
     cliente.ConexaoMs = 2000;
     cliente.TotalMs = 300;
-    web::ClienteHttp confiando = cliente;
-    confiando.CertificadosCA = autoridade.Certificado();
     web::ClienteHttp semAutoridades = cliente;
     semAutoridades.CertificadosCA = "/nao/existe/autoridades.pem";
     const std::string recusado = "http://127.0.0.1:" + std::to_string(livre) + "/ws";
@@ -67,8 +62,6 @@ TEST(Erro_TraduzirTransferencia, FalhasReaisNoLoopback)
          "o servidor 127.0.0.1 na porta " + std::to_string(livre) + " não aceitou a conexão (está fora do ar ou bloqueado)."},
         {cliente, silencioso, "o servidor não respondeu em 0,3 s."},
         {cliente, https.Url("/a"), "o certificado do servidor não é de uma autoridade confiável."},
-        // The authority demands the store's certificate, and none was given.
-        {confiando, autoridade.Url("/cai"), "o servidor recusou o certificado digital da loja."},
         // The station's file of trusted authorities is not there.
         {semAutoridades, https.Url("/a"),
          "o arquivo das autoridades confiáveis (/nao/existe/autoridades.pem) não pôde ser lido."},
@@ -99,7 +92,7 @@ TEST(Erro_TraduzirTransferencia, FrasesDaBiblioteca)
          a + "não há caminho na rede até o servidor 10.0.0.9 na porta 443 (confira a rede)."},
         {a + "Failed to connect to 10.0.0.9 port 443 after 30000 ms: Timeout was reached",
          a + "o servidor 10.0.0.9 na porta 443 não atendeu a conexão."},
-        {a + "Connection timed out after 10001 milliseconds", a + "o servidor não atendeu a conexão em 10,001 s."},
+        {a + "Connection timed out after 10001 milliseconds", a + "o servidor não atendeu a conexão em 10 s."},
         {a + "Operation timed out after 30000 milliseconds with 12 out of 900 bytes received",
          a + "o servidor não respondeu em 30 s."},
         {a + "Operation too slow. Less than 1 bytes/sec transferred the last 30 seconds",
@@ -110,6 +103,11 @@ TEST(Erro_TraduzirTransferencia, FrasesDaBiblioteca)
         {a + "could not load PEM client certificate from blob, OpenSSL error error:0480006C:PEM routines::no start line",
          a + "o certificado digital da loja não pôde ser usado na conexão (confira o arquivo e a senha)."},
         {a + "Empty reply from server", a + "o servidor fechou a conexão sem responder."},
+        // The authority refused the store's certificate: the alert, or the link it cut, as the timing falls.
+        {a + "OpenSSL SSL_read: error:0A00045C:SSL routines::tlsv13 alert certificate required, errno 0",
+         a + "o servidor recusou o certificado digital da loja."},
+        {a + "getpeername() failed with errno 107: Transport endpoint is not connected",
+         a + "a conexão com o servidor caiu no meio da comunicação."},
         {a + "Recv failure: Connection reset by peer", a + "a conexão com o servidor caiu no meio da comunicação."},
         {a + "Callback aborted", a + "a comunicação foi interrompida pelo programa."},
         {a + "OpenSSL SSL_connect: SSL_ERROR_SYSCALL in connection to sefaz.exemplo:443",
