@@ -2,6 +2,7 @@
 // component with a certificate made as the demo database's are.
 #include "esquema/FiscalDemo.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include <QProcess>
@@ -66,7 +67,8 @@ protected:
         c.WebServices.CertificadosCA = s_pasta->filePath("autoridade.pem").toStdString();
         c.WebServices.TimeOut = 10000;
         const std::string base = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/";
-        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo})
+        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
+                              cServicoRecepcaoEvento, cServicoInutilizacao})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
@@ -183,6 +185,59 @@ TEST_F(AutoridadeDemo, RecusaAssinaturaErradaErroDeEsquemaEOutroAmbiente)
     nfe.WebServices.Consulta.NFeChave = AutoridadeFiscalFalsa::Campo(certa, "Id");
     EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
     EXPECT_EQ(nfe.WebServices.Consulta.cStat, 217);
+}
+
+// What the writers fold the authority refuses as a real one does: a text out of the layout's characters fails the
+// lot of documents (225) and the event's or the voiding's message (215); the folded ones go through.
+TEST_F(AutoridadeDemo, TextosForaDosCaracteresDoLeiauteRecusados)
+{
+    const std::string certa = Assinada(301);
+    const size_t i = certa.find("<xProd>");
+    ASSERT_NE(i, std::string::npos);
+    std::string travessao = certa;
+    travessao.insert(i + 7, "CAF\u00C9 \u2013 ");
+    EXPECT_EQ(EnviarLote(travessao).cStat, 225);
+    std::string brancoNoFim = certa;
+    brancoNoFim.insert(certa.find("</xProd>"), " ");
+    EXPECT_EQ(EnviarLote(brancoNoFim).cStat, 225);
+
+    TInfEvento canc;
+    canc.chNFe = NFe_Chave(nfe.NotasFiscais[0].NFe);
+    canc.tpEvento = cEventoCancelamento;
+    canc.nProt = "135260000000042";
+    canc.xJust = "CLIENTE \u2013 DESISTIU DA COMPRA";
+    const std::string evento = Evento_Xml(canc, taHomologacao);
+    ASSERT_NE(evento.find("CLIENTE - DESISTIU"), std::string::npos);
+    const auto enviarEvento = [&](const std::string& xml) {
+        return RetEnvEvento_Ler(ServicoNFe_Enviar(nfe.Servico(cServicoRecepcaoEvento), EnvEvento_Xml("1", {xml})));
+    };
+    const TRetEnvEvento dobrado = enviarEvento(evento);
+    EXPECT_EQ(dobrado.cStat, 128);
+    ASSERT_EQ(dobrado.retEvento.size(), 1u);
+    EXPECT_EQ(dobrado.retEvento[0].cStat, 135);
+    std::string cru = evento;
+    cru.replace(cru.find("CLIENTE - DESISTIU"), 9, "CLIENTE \u2013");
+    const TRetEnvEvento recusado = enviarEvento(cru);
+    EXPECT_EQ(recusado.cStat, 215);
+    EXPECT_EQ(recusado.xMotivo, "Rejeicao: Falha no schema XML");
+    EXPECT_TRUE(recusado.retEvento.empty());
+
+    TInutNFe inut;
+    inut.cUF = 35;
+    inut.ano = 26;
+    inut.CNPJ = "12345678000195";
+    inut.mod = 65;
+    inut.serie = 1;
+    inut.nNFIni = inut.nNFFin = 900;
+    inut.xJust = "NUMERO PULADO \u2026 FALHA";
+    const std::string voiding = InutNFe_Xml(inut);
+    const auto inutilizar = [&](const std::string& xml) {
+        return RetInutNFe_Ler(ServicoNFe_Enviar(nfe.Servico(cServicoInutilizacao), xml));
+    };
+    EXPECT_EQ(inutilizar(voiding).cStat, 102);
+    std::string inutCru = voiding;
+    inutCru.replace(inutCru.find("..."), 3, "\u2026");
+    EXPECT_EQ(inutilizar(inutCru).cStat, 215);
 }
 
 } // namespace
