@@ -459,6 +459,8 @@ TEST_F(EnvioNFCe, SemAutoridadeANFCeSaiOffLineAteOStatusResponder)
     };
     Preparar();
     const std::string normal = Ler("select CHAVE from NOTA01");
+    // The send fails two seconds after the emission.
+    relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 1, 4) - relogio.Agora());
     EXPECT_TRUE(Enviar());
     // The same number under the key of an off-line document, signed again and stored for the resend.
     const std::string chave = Ler("select CHAVE from NOTA01");
@@ -472,7 +474,8 @@ TEST_F(EnvioNFCe, SemAutoridadeANFCeSaiOffLineAteOStatusResponder)
     EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
     EXPECT_NE(xml.find("<xJust>Justificativa Contingencia</xJust>"), std::string::npos);
     // The contingency began no later than the document issued in it.
-    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(xml, "dhCont"), AutoridadeFiscalFalsa::Campo(xml, "dhEmi"));
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(xml, "dhCont"), "2026-12-17T10:01:02-03:00");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(xml, "dhEmi"), "2026-12-17T10:01:02-03:00");
     EXPECT_NE(xml.find("<Signature"), std::string::npos);
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
     ASSERT_EQ(danfces.size(), 1u);
