@@ -1,6 +1,7 @@
 // The NFC-e of a saved sale: its content checked by the authority's total rules, its lines' tax figures in MOVI01,
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"

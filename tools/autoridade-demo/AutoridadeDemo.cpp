@@ -24,7 +24,7 @@ std::string Agora()
     char s[40];
     std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S", &tm);
     const long minutos = std::labs(tm.tm_gmtoff) / 60;
-    char fuso[8];
+    char fuso[24];
     std::snprintf(fuso, sizeof fuso, "%c%02ld:%02ld", tm.tm_gmtoff < 0 ? '-' : '+', minutos / 60, minutos % 60);
     return std::string(s) + fuso;
 }
@@ -180,7 +180,7 @@ std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, 
     std::string nProt;
     if (autorizada) {
         char s[32];
-        std::snprintf(s, sizeof s, "135%02d%010lld", (std::time(nullptr) / 31557600 + 70) % 100, ++m_numero);
+        std::snprintf(s, sizeof s, "135%02d%010lld", int((std::time(nullptr) / 31557600 + 70) % 100), ++m_numero);
         nProt = s;
     }
     return std::string("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
