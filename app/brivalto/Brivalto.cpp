@@ -4,6 +4,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
+#include "nfe/uNFContigenciaVigia.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
@@ -79,6 +80,21 @@ int main(int argc, char** argv)
         nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
     });
     reenvio.start(10000);
+    // Between the cycle's passes, every 30 s: a document that went pending, or all of them once the authority
+    // answers again, is resent at once rather than up to ten minutes later.
+    nfe::TNFContigenciaVigia vigia;
+    QTimer vigiar;
+    QObject::connect(&vigiar, &QTimer::timeout, [&vigia] {
+        nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+        if (!host || host->vNF_Processando || host->vThread_NF_Processando)
+            return;
+        TIBCQuery lista(shell::DMMaster->IBServer);
+        const std::set<std::string> pendentes = nfe::NFContigencia_Pendentes(*host, lista);
+        if (vigia.PassarAgora(pendentes,
+                              [host] { return nfe::NFContigencia_AutoridadeResponde(*host, shell::vCfg_LOJA); }))
+            nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
+    });
+    vigiar.start(30000);
     // SIGTERM and SIGINT close the program as its own exit does.
     Motor_SinaisAoPrograma();
     Sinais_FimPedido([principal](int) { principal->Close(); });
