@@ -2,6 +2,7 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/uNFContigenciaVigia.h"
@@ -77,6 +78,9 @@ int main(int argc, char** argv)
     QTimer reenvio;
     QObject::connect(&reenvio, &QTimer::timeout, [&reenvio] {
         reenvio.setInterval(600000);
+        // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it first;
+        // those that cannot reach the authority then wait with the others.
+        fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 10);
         nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
     });
     reenvio.start(10000);
