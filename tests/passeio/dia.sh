@@ -70,7 +70,7 @@ dia_servicos() {
   dia_pids="$!"
   "$build/tools/tef-demo/tef-demo" >"$pasta/servicos/tef.log" 2>&1 &
   dia_pids="$dia_pids $!"
-  "$build/tests/passeio/servico-pix" >"$pasta/servicos/pix.txt" 2>"$pasta/servicos/pix.log" &
+  "$build/tools/pix-demo/pix-demo" >"$pasta/servicos/pix.txt" 2>"$pasta/servicos/pix.log" &
   dia_pids="$dia_pids $!"
   for i in $(seq 100); do
     [ -s "$pasta/servicos/porta" ] && grep -q '^certificado=' "$pasta/servicos/pix.txt" && break
@@ -103,14 +103,10 @@ dia_banco() {
   else
     "$ferramenta" estacao --sem-nfce "$pasta/raiz/Dados" >/dev/null || falhar "mervan-db estacao"
   fi
-  # the PIX service and its certificate; the store's PIX key; a cash drawer on the receipt printer
+  # the PIX service of this run and its certificate (the demo store has its key and the PIX the service charges);
+  # a cash drawer on the receipt printer
+  sed -i '/^PixApi_\(Endereco\|CertificadosCA\)=/d' "$MERVAN_CONFIG"
   sed -i "/^\[General\]/a POSSUI_GAVETA=true\nPixApi_Endereco=$(sed -n 's/^endereco=//p' "$pasta/servicos/pix.txt")\nPixApi_CertificadosCA=$(sed -n 's/^certificado=//p' "$pasta/servicos/pix.txt")" "$MERVAN_CONFIG"
-  { echo "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[ChavePIX|pix@lojasdemo.com.br]', 'S');"
-    # the PIX whose charge the service makes and confirms
-    echo "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
-          values ('8', 'PIX INSTANTANEO', 0, 'N', 111, 'A', '', 'S', 'N');"
-    echo "commit;"; } | isql-fb -q -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" >"$pasta/dia-banco.log" 2>&1 ||
-    falhar "the store's PIX key: $(cat "$pasta/dia-banco.log")"
   : >"$pasta/cpu-dia.txt"
 }
 
