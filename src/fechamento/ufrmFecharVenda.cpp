@@ -2107,6 +2107,9 @@ void TfrmFecharVenda::OKExecutar()
                 vCodCondicao_Old = Trim(CodCondicao->Text());
                 vDesconto_Old = Valor(edDesconto);
                 p.BlocRece01Limpar();
+                // Each showing of a closing fills the grid from this sale: the card road's showing again keeps
+                // the rows as they were and must not leave that to the next sale.
+                p.setGridPreencher(true);
                 p.vPedido = FPedido;
                 p.vCodClie = Trim(edCodClie->Text());
                 p.vCodCondicao = Trim(CodCondicao->Text());
