@@ -901,6 +901,7 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.BcDesc = Valor(TotalBrutoBcDesc);
     e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    e.ModoAcrescimo = true;
     const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
     e.ConvenioPrecos = conv.PrecoConv;

@@ -105,13 +105,12 @@ TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& p, TDateTime pHoje, c
         return q;
     }
     if (((p.TpDoc == 110 || p.TpDoc == 111) && !Trim(p.Retorno30).empty()) || p.TpDoc == 112) {
+        // The PIX was confirmed by its service: the money is the store's, with or without an account to book it
+        // on; only the bank move needs the account.
         q.Vencimento = hoje;
-        if (Trim(pPixConta).empty()) {
-            q.OmitirPagamento = true;
-        } else {
-            q.Pago = true;
+        q.Pago = true;
+        if (!Trim(pPixConta).empty())
             q.Retorno20 = pPedido;
-        }
         return q;
     }
     q.Vencimento = std::floor(p.Vencimento);
