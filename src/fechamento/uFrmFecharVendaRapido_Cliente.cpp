@@ -323,7 +323,8 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
         return false;
     TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
     // A code longer than the column is no condition: asked for, the engine would answer with its own text.
-    const bool abriu = Trim(pCodigo).size() <= cCondicaoTamanho && shell::DMMaster->cdsCond01Abrir(pArea, pCodigo, true, "1");
+    const bool abriu =
+        Trim(pCodigo).size() <= cCondicaoTamanho && shell::DMMaster->cdsCond01Abrir(pArea, pCodigo, true, "1");
     if (!pCodigo.empty()) {
         if (!abriu || condicoes.IsEmpty()) {
             Condicao->Text("");
