@@ -36,6 +36,10 @@ bool ErroTraduz_ErroSql(std::string& pTexto);
 bool ErroTraduz_Foco(std::string& pTexto);
 bool ErroTraduz_Http429(std::string& pTexto);
 bool ErroTraduz_CanceladoCertificado(std::string& pTexto);
+// A value longer or larger than its column (the engine's truncation and overflow): one sentence with the widths.
+bool ErroTraduz_Truncamento(std::string& pTexto);
+// The system's causes of a failed file or device operation (a full disk, no permission ...) in Portuguese.
+bool ErroTraduz_Sistema(std::string& pTexto);
 
 // The names of the key-violation message (compared upper-cased; an unknown name comes back unchanged).
 std::string ErroTraduz_NomeTabela(const std::string& pTabela);
