@@ -1074,6 +1074,11 @@ void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
         core::Msg_InformacaoForm(this, "Esse terminal não está habilitado para usar \"" + descr + "\"!", {400, 220});
         Abort();
     }
+    // An installment is money the customer pays: a negative one would pay the rest of the sale back unseen.
+    if (d.FieldByName("VALOR").AsCurrency() < Currency()) {
+        core::Msg_InformacaoForm(this, "O valor da parcela não pode ser negativo!", cParcCaixa);
+        Abort();
+    }
     if (core::TextoTamanho(d.FieldByName("DOCUMENTO").AsString()) > 6) {
         core::Msg_Erro("O \"Nº Doc\" deve ter no máximo 6 digitos!", cParcCaixa);
         Abort();

@@ -163,6 +163,7 @@ TEST_F(ParcelasDaVendaTela, DocumentoEscERegrasDaLinha)
         const struct { const char* campo; TValor valor; const char* msg; } casos[] = {
             {"DOCUMENTO", TValor(std::string("1234567")), "O \"Nº Doc\" deve ter no máximo 6 digitos!"},
             {"VENCIMENTO", TValor::Data(shell::vDataHoje - 1), "Não é possível lançar com data anterior ao dia de hoje!"},
+            {"VALOR", TValor(Currency(-50)), "O valor da parcela não pode ser negativo!"},
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(c.campo);
