@@ -317,7 +317,7 @@ dia_conferir() {
   local r vendas="PEDI01 p where p.TIPO = '1' and p.OPERADOR = '2' and p.LOJA = '01'"
   # exactly the sales the day's steps made (the three of them when all ran)
   local feitas
-  feitas=$(printf '%s\n' ${dia_pedido1:-} ${dia_pedido2:-} ${dia_pedido3:-} | sort | tr '\n' ',')
+  feitas=$(printf '%s\n' ${dia_pedido1:-} ${dia_pedido2:-} ${dia_pedido3:-} ${dia_pedidos_mais:-} | sort | tr '\n' ',')
   r=$(valor_do_banco "select 'V=' || list(PEDIDO, ',') || ',' from (select p.PEDIDO from $vendas order by p.PEDIDO)")
   [ "$r" = "$feitas" ] || falhar "the cashier's sales in the database are \"$r\", not the day's \"$feitas\""
   local n; n=$(tr -cd ',' <<<"$feitas" | wc -c)
