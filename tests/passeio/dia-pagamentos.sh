@@ -193,9 +193,15 @@ dia_venda6() {
     case "$(sonda janela)" in
       Confirmação)
         foto "$passo_atual - pergunta"
-        [[ "$texto" == *"Deseja continuar nessa venda?"* ]] || falhar "the stopped manager asks \"$texto\""
-        desistiu=1
-        teclas alt+n
+        if [[ "$texto" == *"Deseja continuar nessa venda?"* ]]; then
+          desistiu=1
+          teclas alt+n
+        elif [[ "$texto" == *"acrescentar mais produtos"* ]] && [ -n "$desistiu" ]; then
+          # the closing's Cancel after the give-up: the scanned items stay on the coupon
+          teclas alt+s
+        else
+          falhar "the stopped manager asks \"$texto\""
+        fi
         dia_caixa_fechada "$texto" ;;
       Informação | Advertência | Erro)
         if [ "$(sonda modal)" = "$(sonda janela)" ]; then
