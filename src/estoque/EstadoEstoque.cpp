@@ -1,8 +1,9 @@
-// The stock subsystem's state: the suppliers' module and the transfer and return forms.
+// The stock subsystem's state: the suppliers' module, the transfer and return forms and the conference's result.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "estoque/uDmMasterForn01.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
+#include "estoque/uFrmPedi01Conf.h"
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 
@@ -10,5 +11,6 @@ namespace estoque {
 
 ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDevolucaoDeProdutos,
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
+ESTADO_REGISTRAR("estoque: conferência", vPedi01Conf_PedidosGravados);
 
 } // namespace estoque

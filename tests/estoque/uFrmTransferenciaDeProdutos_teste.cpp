@@ -1,6 +1,12 @@
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "estado/Sessao.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +18,7 @@ TEST(TfrmTransferenciaDeProdutos_ModuloToTipo, TipoDoDocumentoDeCadaModulo)
     EXPECT_EQ(TfrmTransferenciaDeProdutos_ModuloToTipo(shell::ModTransf), "3");
     EXPECT_EQ(TfrmTransferenciaDeProdutos_ModuloToTipo(shell::ModPreTransf), "/");
     EXPECT_EQ(TfrmTransferenciaDeProdutos_ModuloToTipo(shell::ModPreTransfImport), "/");
+    EXPECT_EQ(TfrmTransferenciaDeProdutos_ModuloToTipo(static_cast<shell::TFrmTransferenciaDeProdutos_Modulo>(7)), "");
 }
 
 TEST(TfrmTransferenciaDeProdutos_ModuloToTipo, APesquisaDeTransferenciasRecebeOsTipos)
@@ -21,6 +28,230 @@ TEST(TfrmTransferenciaDeProdutos_ModuloToTipo, APesquisaDeTransferenciasRecebeOs
     ASSERT_TRUE(cadastros::PesquisaTransferencias_ModuloToTipo);
     for (auto m : {shell::ModTransf, shell::ModPreTransf, shell::ModPreTransfImport})
         EXPECT_EQ(cadastros::PesquisaTransferencias_ModuloToTipo(m), TfrmTransferenciaDeProdutos_ModuloToTipo(m));
+}
+
+class TelaTransferencia : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        shell::vDataServidor = shell::vDataHoje = EncodeDate(2026, 3, 14);
+        shell::vNomeUsr = "ANA";
+        shell::vPar_CONF_TRANSF = false;
+        shell::vPar_PreTransferencia = false;
+        estado::sessao.V_OPERADOR = 5;
+        Ganchos_Definir();
+        mestre->Escrever("insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')");
+        mestre->Escrever("insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'RJ')");
+        mestre->Escrever("insert into USUARIO (CODIGO, NOME, STATUS) values (5, 'ANA', 'A')");
+        mestre->Escrever("insert into USUARIO (CODIGO, NOME, STATUS) values (7, 'BRUNO', 'A')");
+        mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR) values "
+                         "(5, 'frmTransferenciaDeProdutos', 'S', 'S', 'S', 'S', 'S')");
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO, FONE, OBS) values "
+                         "('0126073001', '3', '2026-03-14', '01', '02', '5', '7', 'B', 'Fechada')");
+        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, OBS) values "
+                         "('0126073002', '3', '2026-03-14', '01', '02', '5', 'Aberta')");
+    }
+    // Opens the screen in the module, lets acao play the user and closes it.
+    void NaTela(shell::TFrmTransferenciaDeProdutos_Modulo modulo, std::function<void(TfrmTransferenciaDeProdutos&)> acao)
+    {
+        ModalTeste::Registrar<TfrmTransferenciaDeProdutos>([&](TfrmTransferenciaDeProdutos& f) {
+            acao(f);
+            f.ModalResult(mrCancel);
+        });
+        EXPECT_FALSE(TfrmTransferenciaDeProdutos::Abrir(nullptr, modulo));
+        EXPECT_EQ(frmTransferenciaDeProdutos, nullptr);
+        EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+    }
+    static std::string Campo(TfrmTransferenciaDeProdutos& f, const char* c)
+    {
+        return f.QTransferenciaDeProdutos().FieldByName(c).AsString();
+    }
+    ModalTeste::Escopo modal;
+};
+
+TEST_F(TelaTransferencia, NaoAbreComADataDoLoginDiferenteDaDoServidor)
+{
+    shell::vDataHoje = shell::vDataServidor - 1;
+    EXPECT_FALSE(TfrmTransferenciaDeProdutos::Abrir(nullptr, shell::ModTransf));
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Caixas()[0].texto.rfind("A data confirmada \"13/03/2026\" não confere", 0), 0u)
+        << gravador.Caixas()[0].texto;
+    // A pre-transfer does not check the day.
+    NaTela(shell::ModPreTransf, [](TfrmTransferenciaDeProdutos& f) { EXPECT_EQ(f.vModulo, shell::ModPreTransf); });
+}
+
+TEST_F(TelaTransferencia, NovoSemConfirmacaoNasceFechadoPeloAutorECancela)
+{
+    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+        EXPECT_EQ(f.Caption(), "Transferência de produtos");
+        EXPECT_EQ(f.lblObsIdentificacao->Caption(), "Transferência");
+        EXPECT_EQ(f.lblObsIdentificacao->Font().Color(), clBlue);
+        EXPECT_TRUE(f.Label16->Visible());
+        EXPECT_FALSE(f.pnlFormLegAtend->Visible());
+        EXPECT_FALSE(f.TbAlterar->Visible());  // no document yet
+        EXPECT_FALSE(f.pnlPrincipal->Enabled());
+
+        ModalTeste::Clicar(*f.TbNovo);
+        EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsInsert);
+        EXPECT_EQ(Campo(f, "TIPO"), "3");
+        EXPECT_EQ(Campo(f, "OBSP2"), "Transf=Versão 7Kd1.2.3.0");
+        EXPECT_EQ(Campo(f, "BANCO") + "|" + Campo(f, "FONE"), "5|B");
+        EXPECT_EQ(Campo(f, "LOJA") + "|" + Campo(f, "LK_LOJA_ORIGEM"), "01|CENTRO");
+        EXPECT_EQ(f.dbLojaOrigemNome->Caption(), "CENTRO");
+        EXPECT_EQ(f.dbUsuario->Caption(), "ANA");
+        EXPECT_EQ(f.dbData->Text(), "14/03/2026");
+        EXPECT_EQ(f.Lbl_Status->Caption(), "");
+        EXPECT_TRUE(f.pnlPrincipal->Enabled());
+        EXPECT_FALSE(f.dbData->Enabled());
+        EXPECT_FALSE(f.TbNovo->Visible());
+        EXPECT_TRUE(f.TbGravar->Visible());
+        EXPECT_TRUE(f.TbCancelar->Visible());
+        EXPECT_LT(f.TbGravar->Left(), f.TbCancelar->Left());
+
+        f.dbObs->Text("Açúcar, café & pão @ D'Ávila");
+        ModalTeste::Clicar(*f.TbCancelar);
+        EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsBrowse);
+        EXPECT_TRUE(f.QTransferenciaDeProdutos().IsEmpty());
+        EXPECT_EQ(f.dbObs->Text(), "");
+        EXPECT_TRUE(f.TbNovo->Visible());
+        EXPECT_FALSE(f.TbGravar->Visible());
+        EXPECT_FALSE(f.pnlPrincipal->Enabled());
+    });
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01"), "2");  // nothing was written
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(TelaTransferencia, LojaDaEstacaoNaoCadastradaNaoComecaONovo)
+{
+    shell::vCfg_LOJA = "09";
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].texto, "\"Loja de origem\" não cadastrada!");
+        EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsBrowse);
+        EXPECT_TRUE(f.TbNovo->Visible());
+        EXPECT_FALSE(f.TbGravar->Visible());
+    });
+}
+
+TEST_F(TelaTransferencia, LojasIguaisRecusadasAoGravarOCabecalho)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        f.Regras().AtribuirLojaDestino("01");
+        EXPECT_THROW(f.QTransferenciaDeProdutos().Post(), EAbort);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].texto, "A loja Destino não pode ser igual a loja Origem !");
+        EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsInsert);
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
+}
+
+TEST_F(TelaTransferencia, StatusEBotoesDoDocumentoCarregado)
+{
+    shell::vPar_CONF_TRANSF = true;
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073001");
+        EXPECT_EQ(f.dbTxtPedido->Caption(), "0126073001");
+        EXPECT_EQ(f.Lbl_Status->Caption(), "Status: Fechada por BRUNO");
+        EXPECT_EQ(f.Lbl_Status->Font().Color(), clRed);
+        for (TControl* c : std::initializer_list<TControl*>{f.TbAlterar, f.TbExcluir, f.tbItens})
+            EXPECT_FALSE(c->Visible()) << c->Name();
+        EXPECT_TRUE(f.TbImprimir->Visible());
+        EXPECT_TRUE(f.TbNovo->Visible());
+
+        f.PesquisarTransferencia("0126073002");
+        EXPECT_EQ(f.Lbl_Status->Caption(), "Status: Não confirmada");
+        EXPECT_EQ(f.Lbl_Status->Font().Color(), clBlue);
+        EXPECT_TRUE(f.TbAlterar->Visible());
+
+        // Alter holds the row: another station cannot change it until Cancel.
+        ModalTeste::Clicar(*f.TbAlterar);
+        EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsEdit);
+        EXPECT_EQ(f.dbObs->Text(), "Aberta");
+        EXPECT_THROW(mestre->Escrever("update PEDI01 set OBS = 'x' where PEDIDO = '0126073002'"), EDatabaseError);
+        ModalTeste::Clicar(*f.TbCancelar);
+        EXPECT_NO_THROW(mestre->Escrever("update PEDI01 set OBS = 'x' where PEDIDO = '0126073002'"));
+        EXPECT_EQ(f.Lbl_Status->Caption(), "Status: Não confirmada");
+
+        f.PesquisarTransferencia("-1");
+        EXPECT_EQ(f.Lbl_Status->Caption(), "");
+        EXPECT_FALSE(f.TbImprimir->Visible());
+    });
+}
+
+TEST_F(TelaTransferencia, PesquisaCarregaODocumentoEscolhido)
+{
+    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Registrar<cadastros::TfrmPesquisaTransferencias>([](cadastros::TfrmPesquisaTransferencias& p) {
+            p.btnAplicarClick(nullptr);
+            ASSERT_TRUE(p.QPesquisaTransferencias.Locate("PEDIDO", TValor("0126073002")));
+            p.ModalResult(mrOk);
+        });
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(f.vFormPesquisaTransf_Pedido, "0126073002");
+        EXPECT_EQ(f.dbTxtPedido->Caption(), "0126073002");
+        EXPECT_EQ(f.dbObs->Text(), "Aberta");
+        EXPECT_TRUE(f.TbAlterar->Visible());
+
+        // Cancelled, the shown document stays.
+        ModalTeste::Registrar<cadastros::TfrmPesquisaTransferencias>(
+            [](cadastros::TfrmPesquisaTransferencias& p) { p.ModalResult(mrCancel); });
+        ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(f.dbTxtPedido->Caption(), "0126073002");
+    });
+}
+
+TEST_F(TelaTransferencia, PreTransferenciaComSuaLegendaECarimbo)
+{
+    NaTela(shell::ModPreTransf, [](TfrmTransferenciaDeProdutos& f) {
+        EXPECT_EQ(f.Caption(), "Pré-transferência de produtos");
+        EXPECT_EQ(f.lblObsIdentificacao->Caption(), "Pré-transferência");
+        EXPECT_EQ(f.lblObsIdentificacao->Font().Color(), clRed);
+        EXPECT_TRUE(f.pnlFormLegAtend->Visible());
+        for (TControl* c : std::initializer_list<TControl*>{f.Label16, f.pnlNaturezaOperacao, f.Label4, f.pnlDbPontual,
+                                                            f.LblNFe, f.FramePedi01Transp1})
+            EXPECT_FALSE(c->Visible()) << c->Name();
+        ModalTeste::Clicar(*f.TbNovo);
+        EXPECT_EQ(Campo(f, "TIPO"), "/");
+        EXPECT_EQ(Campo(f, "OBSP2"), "PreTransf=Versão 7Kd1.2.3.0");
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
+}
+
+TEST_F(TelaTransferencia, PreTransferenciasEmUsoPedemODireitoParaTransferir)
+{
+    shell::vPar_PreTransferencia = true;
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        EXPECT_FALSE(f.TbNovo->Visible());
+        EXPECT_FALSE(f.tbItens->Visible());
+        EXPECT_TRUE(f.btnImportarPreVenda->Visible());
+        mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmTransferenciaDeProdutos_Pre', 'S')");
+        f.PesquisarTransferencia("0126073002");
+        EXPECT_TRUE(f.TbNovo->Visible());
+        EXPECT_TRUE(f.tbItens->Visible());
+    });
+}
+
+TEST_F(TelaTransferencia, FecharNaPaginaDeItensVoltaAoCabecalho)
+{
+    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+        f.Notebook1->PageIndex(1);
+        bool pode = true;
+        f.FormCloseQuery(&f, pode);
+        EXPECT_FALSE(pode);
+        EXPECT_EQ(f.Notebook1->PageIndex(), 0);
+        f.FormCloseQuery(&f, pode = true);
+        EXPECT_TRUE(pode);
+        // While edited, closing the window lets the row go.
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.TbAlterar);
+    });
+    EXPECT_NO_THROW(mestre->Escrever("update PEDI01 set OBS = 'x' where PEDIDO = '0126073002'"));
 }
 
 } // namespace

@@ -168,6 +168,12 @@ private:
         if (Palavra("LIKE")) {
             Avancar();
             PNo n = Novo(No::Como, {a, Termo()});
+            if (Palavra("ESCAPE")) {
+                Avancar();
+                if (m_tok.tipo != Token::Texto || QString::fromStdString(m_tok.s).size() != 1)
+                    Erro("one character expected after ESCAPE");
+                n->filhos.push_back(Termo());
+            }
             return nao ? Novo(No::Nao, {n}) : n;
         }
         if (Palavra("IN")) {
@@ -316,16 +322,30 @@ bool Verdade(const No& n, const std::vector<TValor>& l)
             s = s.toUpper();
             p = p.toUpper();
         }
-        // LIKE with % and _, by characters.
+        // LIKE by characters: "%" and "*" any run, "_" any one character; after the ESCAPE character the next one
+        // stands for itself.
+        QChar escape;
+        bool comEscape = false;
+        if (n.filhos.size() > 2) {
+            escape = QString::fromStdString(Valor(*n.filhos[2], l).AsString()).front();
+            comEscape = true;
+        }
         std::function<bool(int, int)> casa = [&](int i, int j) -> bool {
             while (j < p.size()) {
-                if (p[j] == '%') {
+                bool literal = false;
+                if (comEscape && p[j] == escape && j + 1 < p.size()) {
+                    ++j;
+                    literal = true;
+                }
+                if (!literal && (p[j] == '%' || p[j] == '*')) {
+                    while (j + 1 < p.size() && (p[j + 1] == '%' || p[j + 1] == '*'))
+                        ++j;
                     for (int k = i; k <= s.size(); ++k)
                         if (casa(k, j + 1))
                             return true;
                     return false;
                 }
-                if (i >= s.size() || (p[j] != '_' && p[j] != s[i]))
+                if (i >= s.size() || ((literal || p[j] != '_') && p[j] != s[i]))
                     return false;
                 ++i;
                 ++j;

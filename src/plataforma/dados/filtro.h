@@ -1,4 +1,5 @@
-// filtro.h - filter expressions of datasets, compiled once and evaluated per record.
+// filtro.h - filter expressions of datasets, compiled once and evaluated per record. In LIKE, "%" and "*" match any
+// run of characters and "_" any one; after the character of an optional ESCAPE 'c' the next one stands for itself.
 #pragma once
 #include "plataforma/dados/dataset.h"
 
