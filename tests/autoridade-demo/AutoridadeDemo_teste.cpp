@@ -2,11 +2,14 @@
 // component with a certificate made as the demo database's are.
 #include "esquema/FiscalDemo.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
+#include "plataforma/sistema/DataHora.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -66,19 +69,22 @@ protected:
         c.WebServices.CertificadosCA = s_pasta->filePath("autoridade.pem").toStdString();
         c.WebServices.TimeOut = 10000;
         const std::string base = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/";
-        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo})
+        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
+                              cServicoRecepcaoEvento})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
     }
 
-    // A signed NFC-e of the store, as the till sends it.
-    std::string Assinada(int nNF)
+    // A signed NFC-e of the store, as the till sends it, changed by mudar before signing.
+    std::string Assinada(int nNF, const std::function<void(TNFe&)>& mudar = nullptr)
     {
         nfe.NotasFiscais.Clear();
         TNotaFiscal& n = nfe.NotasFiscais.Add();
         n.NFe = NotaDeTeste_NFCe(2);
         n.NFe.ide.nNF = nNF;
+        if (mudar)
+            mudar(n.NFe);
         nfe.NotasFiscais.Assinar();
         return n.XMLAssinado;
     }
@@ -183,6 +189,78 @@ TEST_F(AutoridadeDemo, RecusaAssinaturaErradaErroDeEsquemaEOutroAmbiente)
     nfe.WebServices.Consulta.NFeChave = AutoridadeFiscalFalsa::Campo(certa, "Id");
     EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
     EXPECT_EQ(nfe.WebServices.Consulta.cStat, 217);
+}
+
+// The payment rules a real authority applies beyond the schema, refused with its code and text: payments below the
+// total to the cent (865), a card group said integrated without its acquirer's CNPJ (392).
+TEST_F(AutoridadeDemo, RecusaPagamentosAbaixoDoTotalECartaoIntegradoSemCredenciadora)
+{
+    const auto cartao = [](TNFe& n) -> TDetPag& { return n.pag.detPag[1]; };
+    const struct {
+        const char* nome;
+        std::function<void(TNFe&)> mudar;
+        int cStat;
+        const char* motivo;
+    } casos[] = {
+        {"a cent short", [&](TNFe& n) { cartao(n).vPag -= Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"the change taken for a payment", [&](TNFe& n) { n.pag.vTroco += Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"integrated without acquirer", [&](TNFe& n) { cartao(n).tpIntegra = tiPagIntegrado; }, 392,
+         "Rejeicao: Nao informados os dados da operacao de pagamento por cartao de credito / debito"},
+        {"integrated with acquirer and authorisation",
+         [&](TNFe& n) {
+             cartao(n).tpIntegra = tiPagIntegrado;
+             cartao(n).CNPJ = "01027058000191";
+         },
+         100, "Autorizado o uso da NF-e"},
+        {"not integrated, a cent over with no change", [&](TNFe& n) { cartao(n).vPag += Currency::Ler("0,01"); }, 100,
+         "Autorizado o uso da NF-e"},
+    };
+    int nNF = 301;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TRetEnviNFe r = EnviarLote(Assinada(nNF++, c.mudar));
+        EXPECT_EQ(r.cStat, 104) << r.xMotivo;
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].cStat, c.cStat);
+        EXPECT_EQ(r.protNFe[0].xMotivo, c.motivo);
+        EXPECT_EQ(r.protNFe[0].nProt.empty(), c.cStat != 100);
+    }
+}
+
+TEST_F(AutoridadeDemo, CancelamentoRegistradoUmaVezEAConsultaOConfirma)
+{
+    nfe.NotasFiscais.Clear();
+    TNotaFiscal& n = nfe.NotasFiscais.Add();
+    n.NFe = NotaDeTeste_NFCe(2);
+    n.NFe.ide.nNF = 301;
+    ASSERT_TRUE(nfe.Enviar("1", false, true));
+    ASSERT_EQ(n.cStat(), 100) << n.xMotivo();
+    const std::string chave = NFe_Chave(n.NFe);
+    const auto cancelar = [&] {
+        nfe.EventoNFe.Clear();
+        TInfEvento& ev = nfe.EventoNFe.Add();
+        ev.chNFe = chave;
+        ev.tpEvento = cEventoCancelamento;
+        ev.nSeqEvento = 1;
+        ev.dhEvento = Now();
+        ev.nProt = n.nProt();
+        ev.xJust = "CLIENTE DESISTIU DA COMPRA";
+        TNFeEnvEvento envio(nfe);
+        envio.idLote = "1";
+        EXPECT_TRUE(envio.Executar());
+        return envio.retEvento.empty() ? 0 : envio.retEvento[0].cStat;
+    };
+    EXPECT_EQ(cancelar(), 135);
+    // The query of a cancelled document says so, with the cancellation's protocol.
+    nfe.WebServices.Consulta.NFeChave = chave;
+    EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
+    EXPECT_EQ(nfe.WebServices.Consulta.cStat, 101);
+    EXPECT_EQ(nfe.WebServices.Consulta.nProtEvento.size(), 15u);
+    EXPECT_NE(nfe.WebServices.Consulta.nProtEvento, n.nProt());
+    // A second cancellation of the same document is a duplicate.
+    EXPECT_EQ(cancelar(), 573);
 }
 
 } // namespace

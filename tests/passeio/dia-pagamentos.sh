@@ -72,18 +72,18 @@ dia_pag_ate_o_caixa() { # label
   dia_pedidos_mais="$dia_pedidos_mais $dia_pedido"
 }
 
-# Step 4b: after the refused card changed to cash, the coffee by credit card on "À VISTA" with a discount typed
+# Step 5c: after the refused card changed to cash, the coffee by credit card on "À VISTA" with a discount typed
 # "-50,00" first: refused with its message and back to 0,00; the sale's one installment is its own card row, whose
 # card the TEF manager took and confirmed.
 dia_venda4() {
-  passo "dia: venda 4: café no crédito"
-  [ "$(linhas_do_cupom)" = 0 ] || falhar "sale 4 starts on a coupon of $(linhas_do_cupom) rows"
-  dia_escanear 7891000000038 1 "café (venda 4)"
+  passo "dia: venda 5: café no crédito"
+  [ "$(linhas_do_cupom)" = 0 ] || falhar "sale 5 starts on a coupon of $(linhas_do_cupom) rows"
+  dia_escanear 7891000000038 1 "café (venda 5)"
   sonda_nova
   local total4 antes_crt
   total4=$(total_do_cupom)
   antes_crt=$(grep -c "^CRT " "$pasta/servicos/tef.log")
-  passo "dia: venda 4: desconto negativo"
+  passo "dia: venda 5: desconto negativo"
   dia_pag_fechamento_ate_documento 01 "-50,00"
   local fim=$((SECONDS + 15)) texto=""
   while [ $SECONDS -lt $fim ]; do
@@ -100,7 +100,7 @@ dia_venda4() {
   esperar_sonda controle edDesconto 10
   sonda_nova
   [ "$(sonda texto)" = "0,00" ] || falhar "the refused discount left \"$(sonda texto)\" in the box"
-  passo "dia: venda 4: cartão de crédito"
+  passo "dia: venda 5: cartão de crédito"
   teclas Tab Tab
   esperar_sonda controle VrPago 10
   teclas Return
@@ -110,24 +110,24 @@ dia_venda4() {
   teclas Return
   esperar_sonda controle spOK 10
   teclas Return
-  dia_pag_ate_o_caixa "venda 4"
-  dia_pedido4=$dia_pedido
+  dia_pag_ate_o_caixa "venda 5"
+  dia_pedido_cartao=$dia_pedido
   local r
   # (the credit card is the document of code 4)
   r=$(valor_do_banco "select 'V=' || list(r.PARCELA || ':' || r.TIPODOC || ':' || cast(r.VL_DEVI as numeric(18,2)) || ':' ||
-        coalesce(r.RETORNO30, '-'), ' ') from RECE01 r where r.PEDIDO = '$dia_pedido4'")
+        coalesce(r.RETORNO30, '-'), ' ') from RECE01 r where r.PEDIDO = '$dia_pedido_cartao'")
   [[ "$r" =~ ^001:4:[0-9]+\.[0-9]{2}:[0-9]+$ ]] && [ "$(cut -d: -f3 <<<"$r" | tr -d . | sed 's/^0*//')" = "$total4" ] ||
-    falhar "the installments of sale 4 are \"$r\" (row:document:value:NSU), not its own credit card of $total4 cents"
+    falhar "the installments of sale 5 are \"$r\" (row:document:value:NSU), not its own credit card of $total4 cents"
   [ "$(grep -c "^CRT " "$pasta/servicos/tef.log")" -gt "$antes_crt" ] ||
-    falhar "the credit card of sale 4 never reached the TEF manager: $(tr '\n' ';' <"$pasta/servicos/tef.log")"
-  grep -q "^CNF [0-9]* ${r##*:}$" "$pasta/servicos/tef.log" || falhar "the card of sale 4 was not confirmed to the manager"
+    falhar "the credit card of sale 5 never reached the TEF manager: $(tr '\n' ';' <"$pasta/servicos/tef.log")"
+  grep -q "^CNF [0-9]* ${r##*:}$" "$pasta/servicos/tef.log" || falhar "the card of sale 5 was not confirmed to the manager"
   foto "$passo_atual - gravada"
 }
 
-# Step 4c: bread sold by weight on a station without a scale: scanned alone it asks for its weight and adds
+# Step 5d: bread sold by weight on a station without a scale: scanned alone it asks for its weight and adds
 # nothing; "0,500*" and the keypad's "0.200*" before the code sell half a kilo and 200 g; paid in cash.
 dia_venda5() {
-  passo "dia: venda 5: pão sem peso"
+  passo "dia: venda 6: pão sem peso"
   escanear 2000001000007
   esperar_dialogo "Informação" 20
   local texto
@@ -137,7 +137,7 @@ dia_venda5() {
   teclas Return
   de_volta_ao_caixa
   esperar_linhas 0 20
-  passo "dia: venda 5: pão por peso"
+  passo "dia: venda 6: pão por peso"
   teclas 0 comma 5 0 0 asterisk
   dia_escanear 2000001000007 1 "pão 0,500"
   teclas 0 period 2 0 0 asterisk
@@ -146,7 +146,7 @@ dia_venda5() {
   # 0,500 x 14,90 + 0,200 x 14,90: never 200 KG of the dot
   [ "$(total_do_cupom)" = 1043 ] || falhar "0,500 and 0.200 of bread at 14,90 made $(total_do_cupom) cents, not 1043"
   foto "$passo_atual"
-  passo "dia: venda 5: fechamento"
+  passo "dia: venda 6: fechamento"
   dia_pag_fechamento_ate_documento 01
   esperar_sonda controle VrPago 10
   teclas Return
@@ -155,17 +155,17 @@ dia_venda5() {
   teclas Return
   esperar_sonda controle spOK 10
   teclas Return
-  dia_pag_ate_o_caixa "venda 5"
-  dia_pedido5=$dia_pedido
+  dia_pag_ate_o_caixa "venda 6"
+  dia_pedido_pao=$dia_pedido
   local r
-  r=$(valor_do_banco "select 'V=' || cast(sum(QTDADE) as numeric(18,3)) from MOVI01 where PEDIDO = '$dia_pedido5'")
-  [ "$r" = "0.700" ] || falhar "sale 5's bread is \"$r\" KG in MOVI01, not 0.500 and 0.200"
+  r=$(valor_do_banco "select 'V=' || cast(sum(QTDADE) as numeric(18,3)) from MOVI01 where PEDIDO = '$dia_pedido_pao'")
+  [ "$r" = "0.700" ] || falhar "sale 6's bread is \"$r\" KG in MOVI01, not 0.500 and 0.200"
 }
 
-# Step 4d: a card while the TEF manager is stopped: its notice, "Não" to going on; the sale saved before the
+# Step 5e: a card while the TEF manager is stopped: its notice, "Não" to going on; the sale saved before the
 # payment is cancelled with no sold item, and its number is not the last sale.
 dia_venda6() {
-  passo "dia: venda 6: gerenciador parado"
+  passo "dia: venda 7: gerenciador parado"
   local tef
   tef=$(pgrep -P $$ -f tef-demo | head -1)
   [ -n "$tef" ] || falhar "no demo TEF manager to stop"
@@ -173,7 +173,7 @@ dia_venda6() {
   wait "$tef" 2>/dev/null
   local ultima
   ultima=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
-  dia_escanear 7891000000038 1 "café (venda 6)"
+  dia_escanear 7891000000038 1 "café (venda 7)"
   dia_pag_fechamento_ate_documento 01
   esperar_sonda controle VrPago 10
   teclas Return

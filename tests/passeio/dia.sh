@@ -448,7 +448,7 @@ parte_dia() {
   [ -f "$fonte/tests/passeio/dia-fim.sh" ] && . "$fonte/tests/passeio/dia-fim.sh"
   [ -f "$fonte/tests/passeio/dia-pagamentos.sh" ] && . "$fonte/tests/passeio/dia-pagamentos.sh"
   # DIA_PASSOS: some of the steps for a quicker look (dia_abrir first).
-  for f in ${DIA_PASSOS:-dia_abrir dia_venda1 dia_venda2 dia_venda3 dia_venda4 dia_venda5 dia_venda6 dia_fechar dia_conferir}; do
+  for f in ${DIA_PASSOS:-dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_venda4 dia_venda5 dia_venda6 dia_fechar dia_conferir}; do
     declare -F "$f" >/dev/null && "$f"
   done
   # the day's steps that leave the program running: it ends as a cashier leaves it
