@@ -532,6 +532,8 @@ dia_conferir() {
     [ "${dia_contados[$i]}" != 0.00 ] || [ "$cod" = 1 ] || continue
     esperado="$esperado${esperado:+,}$cod:${dia_contados[$i]}:C"
   done
+  # in the rows' order of their document code, as the select gives them
+  esperado=$(tr ',' '\n' <<<"$esperado" | LC_ALL=C sort -t: -k1,1 | paste -sd,)
   r=$(valor_do_banco "select 'V=' || list(TIPO || ':' || cast(VL_PAGO as numeric(18,2)) || ':' || PAGOU, ',') from
         (select TIPO, VL_PAGO, PAGOU from CHEQ01 where VENDEDOR = '2' and LOJA = '01' order by TIPO)")
   [ "$r" = "$esperado" ] || falhar "the closing rows are \"$r\", not the counts $esperado"
