@@ -439,6 +439,8 @@ bool ErroTraduz_Sistema(std::string& pTexto)
             TrocarTodos(pTexto, de, para);
             reconheceu = true;
         }
+    return reconheceu;
+}
 
 namespace {
 
