@@ -1678,8 +1678,8 @@ std::string TACBrNFeDANFE::ImprimirDANFEPDF(const dfe::TNFe& pNFe)
     const std::string pasta = PathPDF.empty() ? "" : CaminhoReal(PathPDF);
     if (pasta.empty())
         return "";
-    std::error_code ec;
-    std::filesystem::create_directories(pasta, ec);
+    // The buyer's document: the folder, like the file, is the store's user's alone.
+    Pastas_CriarSoDoDono(pasta);
     const std::string arquivo = pasta + "/" + dfe::NFe_Chave(pNFe) + "-nfe.pdf";
     try {
         QR_GravarPdf(Documento(pNFe), arquivo);

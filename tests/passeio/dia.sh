@@ -138,6 +138,16 @@ dia_abrir() {
   focar "$(janela_da_tela)"
   teclas alt+n
   esperar_sonda controle edtVlFatu 10
+  # a float typed negative is refused and stays to be typed again
+  xdotool type --delay 100 -- "-50,00"
+  teclas Return
+  esperar_dialogo "Erro" 20
+  sonda_todas rotulo | grep -q "O valor do fundo de caixa não pode ser negativo!" ||
+    falhar "a float of -50,00 shows \"$(sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual - negativo"
+  teclas Return
+  esperar_sonda controle edtVlFatu 10
+  teclas ctrl+a BackSpace
   xdotool type --delay 100 "150,00"
   esperar_texto "150,00" "150,00"
   foto "$passo_atual"
@@ -433,7 +443,9 @@ dia_responder() { return 1; }
 parte_dia() {
   local f
   [ -f "$fonte/tests/passeio/dia-fim.sh" ] && . "$fonte/tests/passeio/dia-fim.sh"
-  for f in dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_fechar dia_conferir; do
+  [ -f "$fonte/tests/passeio/dia-pagamentos.sh" ] && . "$fonte/tests/passeio/dia-pagamentos.sh"
+  # DIA_PASSOS: some of the steps for a quicker look (dia_abrir first).
+  for f in ${DIA_PASSOS:-dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_venda4 dia_venda5 dia_venda6 dia_fechar dia_conferir}; do
     declare -F "$f" >/dev/null && "$f"
   done
   # the day's steps that leave the program running: it ends as a cashier leaves it
