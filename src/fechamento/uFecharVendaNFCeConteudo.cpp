@@ -118,8 +118,9 @@ bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja
 }
 
 void NFCe_Pagamentos(const TNFCeVenda& v, const std::vector<TNFCeParcela>& pParcelas, Currency pTroco,
-                     dfe::TPag& pag, const TNFCePagamentoRegras& r)
+                     dfe::TNFe& pNFe, const TNFCePagamentoRegras& r)
 {
+    dfe::TPag& pag = pNFe.pag;
     if (shell::DMMaster && !shell::DMMaster->cdsTipo_Doc.Active())
         shell::DMMaster->cdsTipo_DocAbrir();
     Currency troco = pTroco;
@@ -150,14 +151,11 @@ void NFCe_Pagamentos(const TNFCeVenda& v, const std::vector<TNFCeParcela>& pParc
                 d.tpIntegra = shell::vCfg_TIPO_TEF == 2 ? dfe::tiPagNaoIntegrado : dfe::tiPagIntegrado;
             else
                 d.ComCard = false;  // not informed
-            const std::string daParcela = r.CredenciadoraDaParcela ? core::LimpaCnpj(p.CredenciadoraCnpj) : "";
-            const std::string cnpj = daParcela.size() == 14 && core::CnpjValido(nullptr, daParcela, false)
-                                         ? daParcela
-                                         : core::LimpaCnpj(shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
-            d.CNPJ = cnpj.size() == 14 ? cnpj : std::string();
             d.tBand = nfe::NFeConv_BandeiraCartao(p.TefNomeBandeiraCartao, p.Descricao);
             d.ComBandeira = d.ComCard;
             d.cAut = d.ComCard ? Trim(p.Retorno30) : std::string();
+            if (d.ComCard)
+                nfe::NFeConv_CartaoCredenciadora(d, p.CredenciadoraCnpj);
         }
         pag.detPag.push_back(d);
     }
@@ -170,6 +168,7 @@ void NFCe_Pagamentos(const TNFCeVenda& v, const std::vector<TNFCeParcela>& pParc
         d.vPag = core::TruncaCurr(v.TrocaVlr, 2);
         pag.detPag.push_back(d);
     }
+    nfe::NFeConv_PagamentosAoTotal(pag, pNFe.total.ICMSTot.vNF);
 }
 
 std::string NFCe_InfCplTexto(const TNFCeVenda& v, const TNFCeLoja& loja, const dfe::TNFe& n)
@@ -533,7 +532,7 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
             icms.pICMS = pIcms;
             icms.vICMS = valor;
             icms.modBCST = dfe::dbisMargemValorAgregado;
-            icms.pRedBC = fator != 0 ? fator * 100 : 0;
+            icms.pRedBC = nfe::Movi01Calc_IcmsReducaoPercentual(fator);
             d.imposto.ComIBSCBS = true;
             dfe::TIBSCBS& ib = d.imposto.IBSCBS;
             ib.CST = "000";
@@ -598,7 +597,9 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
                         "VL_BC_PIS_COFINS = :VL_BC_PIS_COFINS, ALIQ_PIS = :ALIQ_PIS, VL_PIS = :VL_PIS, "
                         "ALIQ_COFINS = :ALIQ_COFINS, VL_COFINS = :VL_COFINS") +
             (encomendas ? ", CST = :CST" : "") +
-            " where PEDIDO = :PEDIDO and LOJA = :LOJA and CODPROD = :CODPROD and NUMERO = :NUMERO and TIPO = '1' "
+            // The product kept out of the index choice: the row is found among the order's own.
+            " where PEDIDO = :PEDIDO and LOJA = :LOJA and CODPROD || '' = :CODPROD and NUMERO || '' = :NUMERO "
+            "and TIPO = '1' "
             "and PRECO = :PRECO and QTDADE = :QTDADE" +
             (encomendas ? "" : " and CST = :CST");
         if (!core::Sql_Executar(q, sql, par, true, false))
@@ -609,7 +610,7 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
 
     dfe::NFe_Totalizar(n);
     n.transp.modFrete = dfe::mfSemFrete;
-    NFCe_Pagamentos(v, pParcelas, f.Troco, n.pag);
+    NFCe_Pagamentos(v, pParcelas, f.Troco, n);
 
     NFCe_RespTecEInfCpl(v, loja, n);
     return true;

@@ -84,12 +84,14 @@ bool NFCe_DestPreencher(TIBCQuery& pQuery, const TNFCeVenda& pVenda, const TNFCe
 // How a closing's payment rows reach the document.
 struct TNFCePagamentoRegras {
     bool TrocoNoValor = false;            // the cash row's value already holds the change
-    bool CredenciadoraDaParcela = false;  // a valid acquirer CNPJ of the row before the store's default
     bool TrocaDescricaoDaUltima = false;  // the exchange row described as the last payment row
 };
-// One detPag per row (change on the first cash row) and the exchange row when goods taken back are not discount.
+// The document's pag, after its totals: one detPag per row (change on the first cash row) and the exchange row
+// when goods taken back are not discount; a card's acquirer is the row's when valid, else the store's
+// (nfe::NFeConv_CartaoCredenciadora). The payments less the change come to vNF to the cent, a rounding
+// difference in the last one (nfe::NFeConv_PagamentosAoTotal).
 void NFCe_Pagamentos(const TNFCeVenda& pVenda, const std::vector<TNFCeParcela>& pParcelas, Currency pTroco,
-                     dfe::TPag& pPag, const TNFCePagamentoRegras& pRegras = {});
+                     dfe::TNFe& pNFe, const TNFCePagamentoRegras& pRegras = {});
 // The additional text with its line breaks.
 std::string NFCe_InfCplTexto(const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, const dfe::TNFe& pNFe);
 // The technical responsible and infCpl (each line break sent as ";").

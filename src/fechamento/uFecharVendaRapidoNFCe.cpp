@@ -72,7 +72,7 @@ bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapido
     dfe::NFe_Totalizar(n);
     n.transp.modFrete = dfe::mfSemFrete;
     // The quick closing's cash rows hold the money handed over, change included.
-    NFCe_Pagamentos(v, pParcelas, v.Troco > Currency() ? v.Troco : Currency(), n.pag, {true, true, true});
+    NFCe_Pagamentos(v, pParcelas, v.Troco > Currency() ? v.Troco : Currency(), n, {true, true});
     NFCe_RespTecEInfCpl(v, loja, n);
     return true;
 }

@@ -240,7 +240,7 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
         icms.pICMS = v.Aliquota;
         icms.vICMS = v.vICMS;
         icms.modBCST = dfe::dbisMargemValorAgregado;
-        icms.pRedBC = v.Fator != 0 ? v.Fator * 100 : 0;
+        icms.pRedBC = nfe::Movi01Calc_IcmsReducaoPercentual(v.Fator);
     }
     // FCP by code, over the ICMS base (the ST base is 0).
     if (fcpLigado && i.TaxaFcp > 0) {

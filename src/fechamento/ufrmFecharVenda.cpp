@@ -85,12 +85,6 @@ Currency vTrocaNoCupom;
 
 namespace {
 
-// Payment documents whose installments are taken through TEF, PIX or the card terminal.
-bool TpDoc_PagamentoEletronico(int pTpDoc)
-{
-    return pTpDoc == 4 || (pTpDoc >= 101 && pTpDoc <= 103) || (pTpDoc >= 110 && pTpDoc <= 112) || pTpDoc == 121;
-}
-
 bool PerfilDistribuidor()
 {
     return shell::Empresa_PerfilEntre({"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"});
@@ -1707,7 +1701,14 @@ struct TFecharVendaSalvar {
     {
         std::vector<TFecharVendaItem> itens = f.ItensDaTela(existente);
         const bool parcelas = Confirmar_ParcelasNecessarias(f.pForm_TipoTela, f.vPedi01IsEmpty) && !f.vTmpConsignado;
-        const TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
+        TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
+        // The sale the document road takes after its save owes its NFC-e from the save on.
+        cab.DocumentoDevido =
+            f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
+            Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT) == fdfNFCe &&
+            !(frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
+                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
+                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal));
         std::vector<TFecharVendaParcela> rece01;
         if (parcelas && frmParcelasDaVenda)
             rece01 = frmParcelasDaVenda->Parcelas();

@@ -5,6 +5,7 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
+#include "nfe/uNFeConversoes.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/uNFeIntegPedido.h"
 #include "nfe/ufrmCancelaNotas.h"
@@ -15,7 +16,7 @@ namespace nfe {
 
 ESTADO_REGISTRAR("nfe", FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLogomarcaLoja, vLogomarcaDanfe,
     vPendentesNFCe, vPendentesNFe, vCertAvisoContador, vNFe_FormaEmisEstacao, vNFe_Brivalto, vNFeMensagens,
-    vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja, vNFeIntegGanchos);
+    vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja, vNFeIntegGanchos, vNFeConv_CredenciadoraAvisada);
 
 ESTADO_REGISTRAR("nfe: residentes", DmNota, FBibliotecaMovDeOlhoNoImposto, frmCancelaNotas, frmEmissaoDeNotas,
     frmPedidosDeVenda_NFe_Integracao);

@@ -69,6 +69,7 @@ int vNFe_FormaEmisEstacao = -1;
 std::shared_ptr<TNFeMensagens> vNFeMensagens;
 
 TNFeImpressoraCupom vNFeImpressoraCupom;
+TNFeCancelamentoCompletar vNFeCancelamentoCompletar;
 
 // ---------------------------------------------------------------- message sink
 
@@ -806,6 +807,8 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
                                       bool pShowAguarde)
 {
     vNF_Consulta_Autorizado = false;
+    vNF_Consulta_Cancelado = false;
+    TNFeCanceladaNaAutoridade nota;
     try {
         if (!pACBrNFe.Consultar())
             return false;
@@ -813,7 +816,18 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
         Xml_RecuperaCampos(pACBrNFe);
         // Authorised, late ("150") too; cancelled and denied documents have their final XML as well.
         vNF_Consulta_Autorizado = cStat == 100 || cStat == 150 || cStat == 101 || cStat == 110;
-        return Xml_DbNota01Status_AtualizarQ(pQuery, pPedido);
+        const int consulta = pACBrNFe.WebServices.Consulta.cStat;
+        vNF_Consulta_Cancelado = consulta == 101 || consulta == 151 || cStat == 101 || cStat == 151;
+        if (!Xml_DbNota01Status_AtualizarQ(pQuery, pPedido))
+            return false;
+        if (vNF_Consulta_Cancelado && pACBrNFe.NotasFiscais.Count() > 0) {
+            const dfe::TNFe& nfe = pACBrNFe.NotasFiscais[0].NFe;
+            nota = {pPedido, Numero6(std::to_string(nfe.ide.nNF)), NFeConv_ModeloDFParaTexto(nfe.ide.modelo),
+                    std::to_string(nfe.ide.serie), vXmlStatus,
+                    pACBrNFe.WebServices.Consulta.procEventoNFe.empty()
+                        ? std::string()
+                        : pACBrNFe.WebServices.Consulta.procEventoNFe[0]};
+        }
     } catch (const std::exception& e) {
         if (pShowAguarde) {
             NFeMensagens().Aguarde(core::Erro_TraduzirAparado(e.what()));
@@ -821,6 +835,16 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
         }
         return false;
     }
+    // Cancelled at the authority, found by a resend, a reprint or the follow-up program: the sale is cancelled
+    // here too. A cancellation of our own completes it itself.
+    if (!nota.Pedido.empty() && !m_cancelando && vNFeCancelamentoCompletar) {
+        try {
+            vNFeCancelamentoCompletar(pQuery, nota);
+        } catch (const std::exception&) {
+            // Not completed: the next query finds it again.
+        }
+    }
+    return true;
 }
 
 bool TFBibliotecaACBrNFe::NF_CancelaResolver(TForm*, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
@@ -972,6 +996,7 @@ bool TFBibliotecaACBrNFe::NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery
 namespace {
 
 constexpr const char* cHistCancelamento = "CA";  // the registered cancellation event of a document
+constexpr int cEventoDuplicado = 573;            // the authority has that event of the document already
 
 // One row of Nota01_Hist; empty texts and zero numbers stay null.
 struct THistNota01 {
@@ -1010,6 +1035,36 @@ bool Nota01_HistGravar(TIBCQuery& pQuery, const THistNota01& h)
     return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01_Hist", "ID");
 }
 
+} // namespace
+
+bool Nota01_CancelamentoHistGravar(TIBCQuery& pQuery, const std::string& pLoja, const TNFeCanceladaNaAutoridade& pNota)
+{
+    if (!core::Sql_Abrir(pQuery,
+                         "select count(*) as QT from NOTA01_HIST where TIPO = :TIPO and PEDIDO = :PEDIDO and "
+                         "NUMERO = :NUMERO",
+                         {{"TIPO", TValor(cHistCancelamento)},
+                          {"PEDIDO", TValor(pNota.Pedido)},
+                          {"NUMERO", TValor(pNota.Numero)}}))
+        return false;
+    const bool tem = !pQuery.Eof() && pQuery.FieldByName("QT").AsInteger() > 0;
+    pQuery.Close();
+    if (tem)
+        return true;
+    THistNota01 h;
+    h.Tipo = cHistCancelamento;
+    h.Loja = pLoja;
+    h.Pedido = pNota.Pedido;
+    h.Numero = pNota.Numero;
+    h.nSeq = 1;
+    h.Modelo = pNota.Modelo;
+    h.Serie = pNota.Serie;
+    h.Xml = pNota.XmlEvento;
+    h.XmlStatus = pNota.Status;
+    return Nota01_HistGravar(pQuery, h);
+}
+
+namespace {
+
 std::string StatusTexto(int cStat, const std::string& xMotivo)
 {
     return core::TextoCopia(std::to_string(cStat) + " - " + xMotivo, 1, 120);
@@ -1038,6 +1093,12 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                      const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde)
 {
     vNF_CancelaMsg.clear();
+    struct TCancelando {
+        bool& b;
+        bool antes;
+        ~TCancelando() { b = antes; }
+    } cancelando{m_cancelando, m_cancelando};
+    m_cancelando = true;
     TACBrNFe componente;
     if (!LerConfiguracao(componente, pLoja, true, false, true, 3)) {
         vNF_CancelaMsg = "A configuração do certificado da loja falhou.";
@@ -1068,12 +1129,33 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                 NFeMensagens().Aguarde_Fechar();
         }
     } fechar{pShowAguarde};
+    THistNota01 h;
+    h.Tipo = cHistCancelamento;
+    h.Loja = pLoja;
+    h.Pedido = pPedido;
+    h.Numero = pNumNota;
+    h.nSeq = 1;
+    h.Justificativa = pJustificativa;
+    // The registered event (or the query's word that the document is cancelled) is kept at once in a commit of
+    // its own: whatever fails afterwards, the cancellation is never asked of the authority twice.
+    const auto historicoGravar = [&] {
+        TIBCConnection* con = pQuery.Connection();
+        if (!con)
+            return false;
+        core::TTransacaoEscopo t(*con);
+        return t.Iniciada() && Nota01_HistGravar(t.Query(), h) && t.Confirmar();
+    };
+    bool registrado = false;
+    // The event went out and its answer was lost, or the authority has it already: only the query tells.
+    bool perguntar = false;
     try {
         core::Arquivo_GravarInteiro(arquivo, xmlDest);
         componente.NotasFiscais.Clear();
         componente.NotasFiscais.LoadFromFile(CaminhoReal(arquivo));
         const dfe::TNotaFiscal& nota = componente.NotasFiscais[0];
         componente.Configuracoes.Geral.ModeloDF = nota.NFe.ide.modelo;
+        h.Modelo = NFeConv_ModeloDFParaTexto(nota.NFe.ide.modelo);
+        h.Serie = std::to_string(nota.NFe.ide.serie);
         componente.EventoNFe.Clear();
         dfe::TInfEvento& ev = componente.EventoNFe.Add();
         ev.chNFe = dfe::NFe_Chave(nota.NFe);
@@ -1087,50 +1169,72 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                    Numero6(pNumNota) + ".");
         dfe::TNFeEnvEvento envio(componente);
         envio.idLote = std::to_string(nota.NFe.ide.cNF);
-        const bool processado = envio.Executar();
-        int cStat = 0;
-        std::string xMotivo;
-        RespostaDoEvento(envio, cStat, xMotivo);
-        vNF_CancelaMsg = StatusTexto(cStat, xMotivo);
-        if (!processado || (cStat != 135 && cStat != 155))
-            return false;
-        // The authority's cancellation is kept whatever follows: a later failure can be resumed from it.
-        TIBCConnection* con = pQuery.Connection();
-        if (!con)
-            return false;
-        core::TTransacaoEscopo t(*con);
-        THistNota01 h;
-        h.Tipo = cHistCancelamento;
-        h.Loja = pLoja;
-        h.Pedido = pPedido;
-        h.Numero = pNumNota;
-        h.nSeq = 1;
-        h.Modelo = NFeConv_ModeloDFParaTexto(nota.NFe.ide.modelo);
-        h.Serie = std::to_string(nota.NFe.ide.serie);
-        h.Justificativa = pJustificativa;
-        h.Xml = envio.ProcEvento(0);
-        h.XmlStatus = vNF_CancelaMsg;
-        if (!t.Iniciada() || !Nota01_HistGravar(t.Query(), h) || !t.Confirmar())
+        try {
+            const bool processado = envio.Executar();
+            int cStat = 0;
+            std::string xMotivo;
+            RespostaDoEvento(envio, cStat, xMotivo);
+            vNF_CancelaMsg = StatusTexto(cStat, xMotivo);
+            registrado = processado && (cStat == 135 || cStat == 155);
+            perguntar = processado && cStat == cEventoDuplicado;
+            if (registrado) {
+                h.Xml = envio.ProcEvento(0);
+                h.XmlStatus = vNF_CancelaMsg;
+            } else if (!perguntar) {
+                return false;
+            }
+        } catch (const dfe::EServicoNFe& e) {
+            vNF_CancelaMsg = core::Erro_TraduzirAparado(e.what());
+            perguntar = true;
+        }
+        if (registrado && !historicoGravar())
             return false;
     } catch (const std::exception& e) {
         vNF_CancelaMsg = core::Erro_TraduzirAparado(e.what());
         return false;
     }
+    const std::string mensagemDoEvento = vNF_CancelaMsg;
     componente.WebServices.Consulta.cStat = 0;
-    if (!NF_CancelaResolver(pChamadoPeloForm, componente, pQuery, pPedido, pNumNota, pJustificativa, xmlDest,
-                            pShowMsg, pShowAguarde))
-        return false;
-    // Only the query's word that it is cancelled confirms the cancellation.
+    const bool resolvido = NF_CancelaResolver(pChamadoPeloForm, componente, pQuery, pPedido, pNumNota,
+                                              pJustificativa, xmlDest, pShowMsg, pShowAguarde);
     const int consulta = componente.WebServices.Consulta.cStat;
-    return consulta == 101 || consulta == 151;
+    const bool cancelada = resolvido && (consulta == 101 || consulta == 151);
+    if (!registrado) {
+        // Without the event's answer only the query's word that it is cancelled counts.
+        if (!cancelada) {
+            vNF_CancelaMsg = mensagemDoEvento;
+            return false;
+        }
+        h.Xml = componente.WebServices.Consulta.procEventoNFe.empty() ? std::string()
+                                                                       : componente.WebServices.Consulta.procEventoNFe[0];
+        h.XmlStatus = vXmlStatus;
+        vNF_CancelaMsg = vXmlStatus;
+        return historicoGravar();
+    }
+    // Registered: the document is cancelled, also while the query does not say so yet; the note says it too.
+    if (!cancelada) {
+        vNF_CancelaMsg = mensagemDoEvento;
+        core::TSqlComando c;
+        c.Campo("XmlStatus", TValor(mensagemDoEvento))
+            .Condicao("Pedido", TValor(pPedido))
+            .Condicao("Numero", TValor(pNumNota));
+        return c.Executar(pQuery, core::TSqlOperacao::Update, "Nota01");
+    }
+    return true;
 }
 
 bool TFBibliotecaACBrNFe::NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido,
                                                    const std::string& pNumNota)
 {
+    // The registered event kept here, or the protocol query's word (a resend or a reprint asked it) that the
+    // document is cancelled.
     const bool achou = core::Sql_Abrir(pQuery,
-                                       "select first 1 nh.XmlStatus from nota01_hist nh\r\n"
-                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)",
+                                       "select nh.XmlStatus from nota01_hist nh\r\n"
+                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)\r\n"
+                                       "union all\r\n"
+                                       "select n.XmlStatus from nota01 n\r\n"
+                                       "where (n.Pedido=:PEDIDO) and (n.Numero=:NUMERO)\r\n"
+                                       "  and (substring(n.XmlStatus from 1 for 4) in ('101 ', '151 '))",
                                        {{"TIPO", TValor(cHistCancelamento)},
                                         {"PEDIDO", TValor(pPedido)},
                                         {"NUMERO", TValor(pNumNota)}}) &&
@@ -2430,7 +2534,8 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
             notas.Clear();
             notas.LoadFromString(Bytes(lista, "xml"));
             vXml = Bytes(lista, "xml");
-            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano))
+            // Cancelled at the authority meanwhile: never sent again.
+            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano) || vNF_Consulta_Cancelado)
                 continue;
             // Off line the document and its DANFCe are already out: it goes as it was signed.
             if (notas[0].NFe.ide.tpEmis != dfe::teOffLine) {

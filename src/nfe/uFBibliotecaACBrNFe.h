@@ -183,6 +183,7 @@ public:
     bool vThread_NF_Processando = false;
     bool vCertVencido = false;
     bool vNF_Consulta_Autorizado = false;
+    bool vNF_Consulta_Cancelado = false;    // the last protocol query answered cancelled (101, 151)
 
     // ---- configuration
 
@@ -238,13 +239,15 @@ public:
 
     // Cancels at the tax authority the authorised document stored for the order and number (NOTA01.XmlDest),
     // with the document's cNF as lot: the registered event (135, 155) is committed at once as a "CA" row of
-    // Nota01_Hist, then the status query must answer cancelled (101, 151), whose status goes to NOTA01 on pQuery.
+    // Nota01_Hist and the document is cancelled; the status query's 101 or 151 then goes to NOTA01 on pQuery, or
+    // the event's status when the query does not say so yet. An event whose answer was lost, or that the
+    // authority has already (573), counts only when the query answers cancelled (its "CA" row is then kept too).
     // Marking the order and NOTA01.Motivo is the caller's. vNF_CancelaMsg says the authority's answer or why it
     // failed.
     bool NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
                     const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde);
-    // A registered cancellation event of the order and number is stored (a marking may follow it again);
-    // vNF_CancelaMsg then holds its status.
+    // A registered cancellation event of the order and number is stored, or a protocol query found the document
+    // cancelled (status 101 or 151): a marking may follow it again; vNF_CancelaMsg then holds its status.
     bool NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota);
     // Sends the correction text of an NF-e as the next sequence of its letters and stores the "CC" row;
     // commits or rolls back pTransaction with retention. An exception of the component passes after the
@@ -388,6 +391,8 @@ private:
     void EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
                         const std::string& pLoja, TNFeImpressao pImpressao);
+    // Inside NF_Cancela: its caller completes the cancellation, a query of its own never does.
+    bool m_cancelando = false;
 };
 
 extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
@@ -419,6 +424,20 @@ struct TNFeImpressoraCupom {
     std::function<void(TForm*, const std::string& pLoja, const std::vector<std::string>& pLinhas)> Imprimir;
 };
 extern TNFeImpressoraCupom vNFeImpressoraCupom;
+
+// A document a protocol query found cancelled at the tax authority (101, 151).
+struct TNFeCanceladaNaAutoridade {
+    std::string Pedido, Numero, Modelo, Serie;
+    std::string Status;     // the query's code and reason
+    std::string XmlEvento;  // the registered cancellation event the query returned, when it did
+};
+// The sales layer sets it at its registration: the sale of the document cancelled here, whole, with its note and
+// history, inside pQuery's running transaction or in one of its own; nothing when it is cancelled already. Unset,
+// a query changes no sale.
+using TNFeCancelamentoCompletar = std::function<bool(TIBCQuery& pQuery, const TNFeCanceladaNaAutoridade& pNota)>;
+extern TNFeCancelamentoCompletar vNFeCancelamentoCompletar;
+// The document's "CA" history row of the store, with the query's status and event, unless it has one: on pQuery.
+bool Nota01_CancelamentoHistGravar(TIBCQuery& pQuery, const std::string& pLoja, const TNFeCanceladaNaAutoridade& pNota);
 
 // The simplified DANFE's receipt text of the document for the store, lines joined by "\r\n".
 std::string NF_SimplificadoTexto(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja);

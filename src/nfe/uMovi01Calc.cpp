@@ -240,6 +240,11 @@ Currency Movi01Calc_IcmsFatorReducao(std::string pCst, Currency pAliqReduzida, C
     return Razao(pAliqReduzida, pAliqCheia);
 }
 
+double Movi01Calc_IcmsReducaoPercentual(double pFator)
+{
+    return pFator == 0 ? 0 : core::Arredonda((1 - pFator) * 100, 4);
+}
+
 Currency Movi01Calc_IcmsBase(std::string pCst, Currency pBrutoPedido, Currency pDescontoPedido, Currency pFator,
                              Currency pPreco, double pQtde)
 {

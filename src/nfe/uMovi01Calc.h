@@ -51,6 +51,9 @@ Currency Movi01Calc_IcmsStBase(std::string pCst, Currency pPreco, double pQtde, 
                                Currency pDescontoPedido, Currency pBrutoPedido);
 // Reduced over full rate to four decimals for CST 20; 0 for the others.
 Currency Movi01Calc_IcmsFatorReducao(std::string pCst, Currency pAliqReduzida, Currency pAliqCheia);
+// The layout's pRedBC of a base factor: the share of the base taken off, in percent to four decimals, so that
+// vBC = vProd x (1 - pRedBC / 100) (0.6667 gives 33.33); 0 without a factor.
+double Movi01Calc_IcmsReducaoPercentual(double pFator);
 // ICMS base: 0 for the codes without base, price x quantity (x factor for CST 20), then the order's discount ratio.
 Currency Movi01Calc_IcmsBase(std::string pCst, Currency pBrutoPedido, Currency pDescontoPedido, Currency pFator,
                              Currency pPreco, double pQtde);

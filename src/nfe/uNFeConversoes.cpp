@@ -1,15 +1,24 @@
 // uNFeConversoes.cpp
 #include "nfe/uNFeConversoes.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
+#include "core/bibliotecaArquivoTexto.h"
+#include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Pastas.h"
 #include <cmath>
+#include <filesystem>
 
 namespace nfe {
 
 using namespace dfe;
+
+bool vNFeConv_CredenciadoraAvisada = false;
 
 namespace {
 
@@ -188,12 +197,16 @@ TpcnFormaPagamento NFeConv_TipoDocParaFormaPagamento(bool pNFCe, const std::stri
         forma = fpCheque;
         break;
     case 3:
-    case 4:
+    case 4: {
+        bool credito = false;
         if (Trim(pAutorizacao).empty())
             forma = fpOutro;
-        else
-            forma = aPrazo || pTipoTransacao.starts_with("C") ? fpCartaoCredito : fpCartaoDebito;
+        else {
+            NFeConv_CartaoDaResposta(pTipoTransacao, credito);
+            forma = aPrazo || credito ? fpCartaoCredito : fpCartaoDebito;
+        }
         break;
+    }
     case 101:
     case 102:
     case 103:
@@ -210,6 +223,95 @@ TpcnFormaPagamento NFeConv_TipoDocParaFormaPagamento(bool pNFCe, const std::stri
         break;
     }
     return NFeConv_FormaPagamentoVigente(forma);
+}
+
+bool NFeConv_CartaoDaResposta(const std::string& pTipoTransacao, bool& pCredito)
+{
+    const std::string t = UpperCase(Trim(pTipoTransacao));
+    if (t.empty())
+        return false;
+    if (t[0] == 'C' || t[0] == 'D') {
+        pCredito = t[0] == 'C';
+        return true;
+    }
+    // The manager's own codes: its credit transactions are 10 to 19.
+    const int codigo = StrToIntDef(t, -1);
+    if (codigo < 0)
+        return false;
+    pCredito = codigo >= 10 && codigo <= 19;
+    return true;
+}
+
+std::string NFeConv_LogArquivo()
+{
+    const TDataPartes d = DecodeDate(shell::vDataHoje != 0 ? shell::vDataHoje : Date());
+    const std::string mes = core::IntParaStrZeros(d.ano, 4) + "-" + core::IntParaStrZeros(d.mes, 2);
+    return "C:\\Mervan\\Log\\" + mes + "\\" + mes + "-" + core::IntParaStrZeros(d.dia, 2) + "_NFe.LOG";
+}
+
+void NFeConv_CartaoCredenciadora(TDetPag& pPag, const std::string& pCnpjDaResposta)
+{
+    const std::string daResposta = core::LimpaCnpj(pCnpjDaResposta);
+    std::string cnpj = daResposta.size() == 14 && core::CnpjValido(nullptr, daResposta, false)
+                           ? daResposta
+                           : core::LimpaCnpj(shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
+    if (cnpj.size() != 14)
+        cnpj.clear();
+    pPag.CNPJ = cnpj;
+    pPag.cAut = Trim(pPag.cAut);
+    if (pPag.tpIntegra == tiPagIntegrado && (cnpj.empty() || pPag.cAut.empty()))
+        pPag.tpIntegra = tiPagNaoIntegrado;
+    if (!cnpj.empty() || vNFeConv_CredenciadoraAvisada)
+        return;
+    vNFeConv_CredenciadoraAvisada = true;
+    try {
+        const std::string arquivo = NFeConv_LogArquivo();
+        std::error_code ec;
+        std::filesystem::create_directories(CaminhoReal(arquivo.substr(0, arquivo.rfind('\\'))), ec);
+        const THoraPartes h = DecodeTime(Now());
+        core::ArquivoTexto_Adicionar(
+            arquivo,
+            core::IntParaStrZeros(h.hora, 2) + ":" + core::IntParaStrZeros(h.minuto, 2) + ":" +
+                core::IntParaStrZeros(h.segundo, 2) +
+                " Aviso: o CNPJ da credenciadora dos cartões (FrenteDeCaixa_OperadoraTefCnpj) não está "
+                "configurado na loja; os pagamentos com cartão vão nas notas como não integrados.",
+            true);
+    } catch (const std::exception&) {
+        // a log that cannot be written loses the line, not the document
+    }
+}
+
+std::vector<Currency> NFeConv_PagamentosAoTotal(const std::vector<Currency>& pValores, Currency pTotal)
+{
+    Currency soma;
+    for (Currency v : pValores)
+        soma += v;
+    if (pValores.empty() || soma == pTotal)
+        return pValores;
+    std::vector<Currency> r = core::Valor_Ratear(pTotal, pValores, soma, core::TRateioResto::NoUltimo,
+                                                 [&](size_t i, Currency bruta) {
+                                                     return i + 1 < pValores.size() ? pValores[i] : bruta;
+                                                 });
+    if (r.back() > Currency())
+        return r;
+    return core::Valor_Ratear(pTotal, pValores, soma, core::TRateioResto::NoUltimo,
+                              [](size_t, Currency bruta) { return core::ArredondaCurr(bruta, 2); });
+}
+
+void NFeConv_PagamentosAoTotal(TPag& pPag, Currency pVNF)
+{
+    std::vector<TDetPag*> comValor;
+    std::vector<Currency> valores;
+    for (TDetPag& d : pPag.detPag)
+        if (d.tPag != fpSemPagamento) {
+            comValor.push_back(&d);
+            valores.push_back(d.vPag);
+        }
+    if (comValor.empty())
+        return;
+    const std::vector<Currency> r = NFeConv_PagamentosAoTotal(valores, pVNF + pPag.vTroco);
+    for (size_t i = 0; i < r.size(); ++i)
+        comValor[i]->vPag = r[i];
 }
 
 TpcnFormaPagamento NFeConv_FormaPagamentoVigente(TpcnFormaPagamento pForma)

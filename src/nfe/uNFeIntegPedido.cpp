@@ -843,7 +843,8 @@ std::string NFeInteg_EanValido(const std::string& pListaCodBarra)
 
 std::string NFeInteg_ParcelasSql()
 {
-    return "select r.PEDIDO, r.PARCELA, r.DATA, r.TEFNOMEBANDEIRACARTAO, r.RETORNO30, r.DTA_VENCI, r.VL_DEVI,\r\n"
+    return "select r.PEDIDO, r.PARCELA, r.DATA, r.TEFNOMEBANDEIRACARTAO, r.TEFTIPODATRANSACAO, r.RETORNO30,\r\n"
+           "  r.DTA_VENCI, r.VL_DEVI,\r\n"
            "  t.DESCRICAO as LKTIPODOC_DESCRICAO, t.TP_DOC\r\n"
            "from RECE01 r\r\n"
            "join TIPO_DOC t on t.CODIGO = r.TIPODOC\r\n"
@@ -1450,7 +1451,7 @@ void TNFeIntegPedido::ItemImpostos(dfe::TNFe& pNFe, TNFeIntegItem& it, dfe::TDet
 
     // ICMS group.
     dfe::TICMS& c = imp.ICMS;
-    const double pRedBC = it.Fracao != 0 ? it.Fracao * 100 : 0;
+    const double pRedBC = Movi01Calc_IcmsReducaoPercentual(it.Fracao);
     if (simples) {
         c.CSOSN = consignacao ? dfe::csosn400 : NFeConv_StrToCSOSN(it.Codigo);
         dfe::OrigemMercadoria_DeTexto(it.Origem, c.orig);
@@ -1726,10 +1727,10 @@ int TNFeIntegPedido::NFeInteg_TipoIntegracao(const std::string& pDescricao) cons
 bool TNFeIntegPedido::NFeInteg_PagamentoAdicionar(dfe::TNFe& pNFe, const std::string& pArea,
                                                   const std::string& pBandeira, const std::string& pDescricao,
                                                   Currency pValor, TDateTime pVencimento,
-                                                  const std::string& pAutorizacao)
+                                                  const std::string& pAutorizacao, const std::string& pTipoTransacao)
 {
     dfe::TDetPag p;
-    p.tPag = NFeConv_TipoDocParaFormaPagamento(false, pArea, pDescricao, pAutorizacao, pVencimento, "");
+    p.tPag = NFeConv_TipoDocParaFormaPagamento(false, pArea, pDescricao, pAutorizacao, pVencimento, pTipoTransacao);
     p.xPag = NFeConv_DescricaoOutros(p.tPag, pDescricao);
     p.indPag = p.tPag != dfe::fpDinheiro && NFeConv_AntesDe(true, pVencimento) ? dfe::ipPrazo : dfe::ipVista;
     p.vPag = p.tPag == dfe::fpSemPagamento ? Currency() : pValor;
@@ -1737,10 +1738,10 @@ bool TNFeIntegPedido::NFeInteg_PagamentoAdicionar(dfe::TNFe& pNFe, const std::st
         p.ComCard = true;
         const int integracao = NFeInteg_TipoIntegracao(pDescricao);
         p.tpIntegra = integracao == 1 ? dfe::tiPagIntegrado : dfe::tiPagNaoIntegrado;
-        p.CNPJ = core::LimpaCnpj(vLojaPar_FrenteDeCaixa_OperadoraTefCnpj);
         p.tBand = NFeConv_BandeiraCartao(pBandeira, pDescricao);
         p.ComBandeira = true;
         p.cAut = Trim(pAutorizacao);
+        NFeConv_CartaoCredenciadora(p, "");
     }
     pNFe.pag.detPag.push_back(p);
     return true;
@@ -1760,33 +1761,48 @@ bool TNFeIntegPedido::PagamentosPreencher(dfe::TNFe& pNFe, TIBCQuery& q)
     if (Venda() && vNF == Currency())
         return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", Currency(), vDataHoje, "");
 
-    int contador = 0;
-    const Currency st = pNFe.total.ICMSTot.vST;
-    if (st > Currency() && !vTotais.Csosn202)
-        if (!NFeInteg_DuplicataAdicionar(pNFe, contador, "Outros", st, vDataHoje) ||
-            !NFeInteg_PagamentoAdicionar(pNFe, area, "", "Outros", st, vDataHoje, ""))
-            return false;
     TIBCQuery parcelas(*q.Connection());
     if (!core::Sql_Abrir(parcelas, NFeInteg_ParcelasSql(), {{"PEDIDO", TValor(Trim(Campo(q, "PEDIDO")))}}))
         return false;
+    struct TLinha {
+        std::string Bandeira, Descricao, Autorizacao, TipoTransacao;
+        Currency Valor;
+        TDateTime Vencimento;
+    };
+    std::vector<TLinha> linhas;
+    const Currency st = pNFe.total.ICMSTot.vST;
     bool primeira = true;
     for (; !parcelas.Eof(); parcelas.Next()) {
         Currency valor = parcelas.FieldByName("VL_DEVI").AsCurrency();
         if (primeira && vTotais.Csosn202 && st > Currency())
             valor += st;
         primeira = false;
-        if (valor <= Currency())
-            continue;
-        const std::string descricao = Trim(Campo(parcelas, "LKTIPODOC_DESCRICAO"));
-        const TDateTime venc = parcelas.FieldByName("DTA_VENCI").AsDateTime();
-        if (!NFeInteg_DuplicataAdicionar(pNFe, contador, descricao, valor, venc) ||
-            !NFeInteg_PagamentoAdicionar(pNFe, area, Trim(Campo(parcelas, "TEFNOMEBANDEIRACARTAO")), descricao, valor,
-                                         venc, Trim(Campo(parcelas, "RETORNO30"))))
+        if (valor > Currency())
+            linhas.push_back({Trim(Campo(parcelas, "TEFNOMEBANDEIRACARTAO")),
+                              Trim(Campo(parcelas, "LKTIPODOC_DESCRICAO")), Trim(Campo(parcelas, "RETORNO30")),
+                              Trim(Campo(parcelas, "TEFTIPODATRANSACAO")), valor,
+                              parcelas.FieldByName("DTA_VENCI").AsDateTime()});
+    }
+    parcelas.Close();
+    // A sale without installments pays the document's value once, its ST with it; another order says no payment.
+    if (linhas.empty())
+        return NFeInteg_PagamentoAdicionar(pNFe, area, "", Venda() ? "Outros" : "", vNF, vDataHoje, "");
+    if (st > Currency() && !vTotais.Csosn202)
+        linhas.insert(linhas.begin(), {"", "Outros", "", "", st, vDataHoje});
+    // The installments were saved from the sale's own rounding; the document pays its total, the difference in
+    // the last one.
+    std::vector<Currency> valores;
+    for (const TLinha& l : linhas)
+        valores.push_back(l.Valor);
+    valores = NFeConv_PagamentosAoTotal(valores, vNF);
+    int contador = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const TLinha& l = linhas[i];
+        if (!NFeInteg_DuplicataAdicionar(pNFe, contador, l.Descricao, valores[i], l.Vencimento) ||
+            !NFeInteg_PagamentoAdicionar(pNFe, area, l.Bandeira, l.Descricao, valores[i], l.Vencimento, l.Autorizacao,
+                                         l.TipoTransacao))
             return false;
     }
-    // An order without installments is paid by one entry for the whole value (the layout needs one).
-    if (pNFe.pag.detPag.empty())
-        return NFeInteg_PagamentoAdicionar(pNFe, area, "", "", vNF, vDataHoje, "");
     return true;
 }
 

@@ -180,10 +180,11 @@ public:
     // A duplicate of a trade-bill installment (payment document of kind 6); other documents add nothing. True.
     bool NFeInteg_DuplicataAdicionar(dfe::TNFe& pNFe, int& pContador, const std::string& pDescricao, Currency pValor,
                                      TDateTime pVencimento);
-    // A detPag of the installment. True.
+    // A detPag of the installment; a card's kind is the one its TEF answer names (pTipoTransacao), its acquirer
+    // the store's (NFeConv_CartaoCredenciadora). True.
     bool NFeInteg_PagamentoAdicionar(dfe::TNFe& pNFe, const std::string& pArea, const std::string& pBandeira,
                                      const std::string& pDescricao, Currency pValor, TDateTime pVencimento,
-                                     const std::string& pAutorizacao);
+                                     const std::string& pAutorizacao, const std::string& pTipoTransacao = "");
     // The card's integration by its payment document: 1 integrated, 2 not; 0 not informed.
     int NFeInteg_TipoIntegracao(const std::string& pDescricao) const;
     void NFeInteg_InfAdicionais(dfe::TNFe& pNFe, TIBCQuery& pQuery, const std::string& pTextoExtra);

@@ -2,13 +2,18 @@
 // component with a certificate made as the demo database's are.
 #include "esquema/FiscalDemo.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
+#include "plataforma/sistema/DataHora.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -36,7 +41,9 @@ protected:
     {
         s_pasta = new QTemporaryDir;
         s_processo = new QProcess;
-        s_processo->setProcessChannelMode(QProcess::ForwardedChannels);
+        s_processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its log, as make run keeps it.
+        s_processo->setStandardOutputFile(s_pasta->filePath("autoridade.log"));
         s_processo->start(AUTORIDADE_DEMO_EXE, {"--porta", "0", "--arquivo-porta", s_pasta->filePath("porta"),
                                                 "--certificado", s_pasta->filePath("autoridade.pem")});
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -66,19 +73,22 @@ protected:
         c.WebServices.CertificadosCA = s_pasta->filePath("autoridade.pem").toStdString();
         c.WebServices.TimeOut = 10000;
         const std::string base = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/";
-        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo})
+        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
+                              cServicoRecepcaoEvento})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
     }
 
-    // A signed NFC-e of the store, as the till sends it.
-    std::string Assinada(int nNF)
+    // A signed NFC-e of the store, as the till sends it, changed by mudar before signing.
+    std::string Assinada(int nNF, const std::function<void(TNFe&)>& mudar = nullptr)
     {
         nfe.NotasFiscais.Clear();
         TNotaFiscal& n = nfe.NotasFiscais.Add();
         n.NFe = NotaDeTeste_NFCe(2);
         n.NFe.ide.nNF = nNF;
+        if (mudar)
+            mudar(n.NFe);
         nfe.NotasFiscais.Assinar();
         return n.XMLAssinado;
     }
@@ -183,6 +193,126 @@ TEST_F(AutoridadeDemo, RecusaAssinaturaErradaErroDeEsquemaEOutroAmbiente)
     nfe.WebServices.Consulta.NFeChave = AutoridadeFiscalFalsa::Campo(certa, "Id");
     EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
     EXPECT_EQ(nfe.WebServices.Consulta.cStat, 217);
+}
+
+// What the log says about one document, the lines that name it.
+std::vector<std::string> LinhasDe(const std::string& log, const std::string& chave)
+{
+    std::vector<std::string> r;
+    std::istringstream s(log);
+    for (std::string l; std::getline(s, l);)
+        if (l.find(chave) != std::string::npos)
+            r.push_back(l);
+    return r;
+}
+
+TEST_F(AutoridadeDemo, OLogTemUmaLinhaPorPedido)
+{
+    const std::string log = s_pasta->filePath("autoridade.log").toStdString();
+    const std::string assinada = Assinada(301);
+    const std::string chave = AutoridadeFiscalFalsa::Campo(assinada, "Id");
+    EnviarLote(assinada);
+    nfe.WebServices.Consulta.NFeChave = chave;
+    nfe.WebServices.Consulta.Executar();
+    // A cancellation and a voiding, as the till sends them.
+    TServicoDfe evento = nfe.Servico(cServicoStatus);
+    evento.Endereco = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/NFeRecepcaoEvento4.asmx";
+    evento.Namespace = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4";
+    ServicoNFe_Enviar(evento, "<envEvento versao=\"1.00\"><idLote>9</idLote><evento><infEvento><chNFe>" + chave +
+                                  "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><detEvento>"
+                                  "<descEvento>Cancelamento</descEvento></detEvento></infEvento></evento></envEvento>");
+    TServicoDfe inutilizacao = evento;
+    inutilizacao.Endereco = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/NFeInutilizacao4.asmx";
+    inutilizacao.Namespace = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4";
+    ServicoNFe_Enviar(inutilizacao, "<inutNFe versao=\"4.00\"><infInut><mod>65</mod><serie>7</serie>"
+                                    "<nNFIni>401</nNFIni><nNFFin>403</nNFFin></infInut></inutNFe>");
+
+    // Each line is on the log before its answer reaches the till.
+    const std::string texto = Ler(log);
+    const std::vector<std::string> linhas = LinhasDe(texto, chave);
+    ASSERT_EQ(linhas.size(), 3u) << texto;
+    const std::regex hora("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ");
+    for (const std::string& l : linhas)
+        EXPECT_TRUE(std::regex_search(l, hora)) << l;
+    EXPECT_NE(linhas[0].find(" NFeAutorizacao4 lote 1 (síncrono) NFe " + chave + ": 104 Lote processado; NFe " + chave +
+                             ": 100 Autorizado o uso da NF-e"),
+              std::string::npos) << linhas[0];
+    EXPECT_NE(linhas[1].find(" NFeConsultaProtocolo4 NFe " + chave + ": 100 "), std::string::npos) << linhas[1];
+    EXPECT_NE(linhas[2].find(" NFeRecepcaoEvento4 lote 9 evento 110111 (Cancelamento) NFe " + chave + ": "),
+              std::string::npos) << linhas[2];
+    EXPECT_EQ(LinhasDe(texto, " NFeInutilizacao4 modelo 65 série 7 números 401 a 403: ").size(), 1u) << texto;
+}
+
+// The payment rules a real authority applies beyond the schema, refused with its code and text: payments below the
+// total to the cent (865), a card group said integrated without its acquirer's CNPJ (392).
+TEST_F(AutoridadeDemo, RecusaPagamentosAbaixoDoTotalECartaoIntegradoSemCredenciadora)
+{
+    const auto cartao = [](TNFe& n) -> TDetPag& { return n.pag.detPag[1]; };
+    const struct {
+        const char* nome;
+        std::function<void(TNFe&)> mudar;
+        int cStat;
+        const char* motivo;
+    } casos[] = {
+        {"a cent short", [&](TNFe& n) { cartao(n).vPag -= Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"the change taken for a payment", [&](TNFe& n) { n.pag.vTroco += Currency::Ler("0,01"); }, 865,
+         "Rejeicao: Total dos pagamentos menor que o total da nota"},
+        {"integrated without acquirer", [&](TNFe& n) { cartao(n).tpIntegra = tiPagIntegrado; }, 392,
+         "Rejeicao: Nao informados os dados da operacao de pagamento por cartao de credito / debito"},
+        {"integrated with acquirer and authorisation",
+         [&](TNFe& n) {
+             cartao(n).tpIntegra = tiPagIntegrado;
+             cartao(n).CNPJ = "01027058000191";
+         },
+         100, "Autorizado o uso da NF-e"},
+        {"not integrated, a cent over with no change", [&](TNFe& n) { cartao(n).vPag += Currency::Ler("0,01"); }, 100,
+         "Autorizado o uso da NF-e"},
+    };
+    int nNF = 301;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TRetEnviNFe r = EnviarLote(Assinada(nNF++, c.mudar));
+        EXPECT_EQ(r.cStat, 104) << r.xMotivo;
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].cStat, c.cStat);
+        EXPECT_EQ(r.protNFe[0].xMotivo, c.motivo);
+        EXPECT_EQ(r.protNFe[0].nProt.empty(), c.cStat != 100);
+    }
+}
+
+TEST_F(AutoridadeDemo, CancelamentoRegistradoUmaVezEAConsultaOConfirma)
+{
+    nfe.NotasFiscais.Clear();
+    TNotaFiscal& n = nfe.NotasFiscais.Add();
+    n.NFe = NotaDeTeste_NFCe(2);
+    n.NFe.ide.nNF = 301;
+    ASSERT_TRUE(nfe.Enviar("1", false, true));
+    ASSERT_EQ(n.cStat(), 100) << n.xMotivo();
+    const std::string chave = NFe_Chave(n.NFe);
+    const auto cancelar = [&] {
+        nfe.EventoNFe.Clear();
+        TInfEvento& ev = nfe.EventoNFe.Add();
+        ev.chNFe = chave;
+        ev.tpEvento = cEventoCancelamento;
+        ev.nSeqEvento = 1;
+        ev.dhEvento = Now();
+        ev.nProt = n.nProt();
+        ev.xJust = "CLIENTE DESISTIU DA COMPRA";
+        TNFeEnvEvento envio(nfe);
+        envio.idLote = "1";
+        EXPECT_TRUE(envio.Executar());
+        return envio.retEvento.empty() ? 0 : envio.retEvento[0].cStat;
+    };
+    EXPECT_EQ(cancelar(), 135);
+    // The query of a cancelled document says so, with the cancellation's protocol.
+    nfe.WebServices.Consulta.NFeChave = chave;
+    EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
+    EXPECT_EQ(nfe.WebServices.Consulta.cStat, 101);
+    EXPECT_EQ(nfe.WebServices.Consulta.nProtEvento.size(), 15u);
+    EXPECT_NE(nfe.WebServices.Consulta.nProtEvento, n.nProt());
+    // A second cancellation of the same document is a duplicate.
+    EXPECT_EQ(cancelar(), 573);
 }
 
 } // namespace

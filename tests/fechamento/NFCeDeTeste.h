@@ -3,6 +3,7 @@
 #pragma once
 #include "VendaDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "plataforma/dfe/NotasDeTeste.h"
 #include "nfe/ServicoNFeDeTeste.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/ufrmEmissaoDeNotas.h"

@@ -1,6 +1,7 @@
 // The NFC-e of a saved sale: its content checked by the authority's total rules, its lines' tax figures in MOVI01,
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
@@ -149,7 +150,7 @@ TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
         EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
         const dfe::TICMSTot& t = n.total.ICMSTot;
-        Currency vProd, vDesc, vOutro, vBC, vICMS, vIBS, vCBS, vItem, vPag;
+        Currency vProd, vDesc, vOutro, vBC, vICMS, vIBS, vCBS, vItem;
         for (const dfe::TDetItem& d : n.det) {
             vProd += d.prod.vProd;
             vDesc += d.prod.vDesc;
@@ -178,15 +179,14 @@ TEST_F(NFCeDaVenda, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         EXPECT_EQ(n.total.IBSCBSTot.vCBS, vCBS);
         EXPECT_EQ(t.vNF, t.vProd + t.vOutro + t.vFrete - t.vDesc);
         EXPECT_EQ(t.vNF, emissao.Venda.TotalLiquido);
-        EXPECT_EQ(n.total.vNFTot, t.vNF + vIBS + vCBS);
+        // IBS and CBS on top of vNF only in the years they are charged (the document is issued today).
+        EXPECT_EQ(n.total.vNFTot, t.vNF + (dfe::NFe_IBSCBSNoTotal(n.ide.dhEmi) ? vIBS + vCBS : Currency()));
         EXPECT_EQ(vItem, n.total.vNFTot);
         // The change on the first cash row.
         ASSERT_EQ(n.pag.detPag.size(), 1u);
         EXPECT_EQ(n.pag.detPag[0].vPag, M("100"));
         EXPECT_EQ(n.pag.vTroco, M("100") - t.vNF);
-        for (const dfe::TDetPag& p : n.pag.detPag)
-            vPag += p.vPag;
-        EXPECT_EQ(vPag - n.pag.vTroco, t.vNF);
+        EXPECT_TRUE(PagamentosFecham(n));
         // The discount share is taken off the ICMS base once.
         for (const dfe::TDetItem& d : n.det)
             EXPECT_EQ(d.imposto.ICMS.vBC, d.prod.vProd - d.prod.vDesc + d.prod.vOutro - (M(c.frete) > Currency()
@@ -241,6 +241,7 @@ TEST_F(NFCeDaVenda, EmitidaDePontaAPontaNaAutoridadeFalsa)
     for (const char* grupo : {"<IBSCBS>", "<gIBSCBS>", "<IBSCBSTot>", "<vNFTot>", "<CPF>12345678909</CPF>", "<vTroco>"})
         EXPECT_NE(xml.find(grupo), std::string::npos) << grupo;
     const dfe::TNFe lida = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(lida));
     EXPECT_EQ(dfe::NFe_TotaisConferir(lida), "");
     EXPECT_NE(impresso.find("Protocolo"), std::string::npos) << impresso;
     ASSERT_FALSE(emissao.ArqDFePdf.empty());
@@ -382,7 +383,7 @@ TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
         emissao.Venda.TrocaVlr = M("4,999");
         emissao.Parcelas = {{M("10"), shell::vDataHoje, "VISA TEF", "C", "VISA", "A1B2"},
                             {M("10"), shell::vDataHoje, "POS MASTER", "", "", "777"},
-                            {M("6"), shell::vDataHoje, "DINHEIRO", "", "", ""}};
+                            {M("5,01"), shell::vDataHoje, "DINHEIRO", "", "", ""}};
         dfe::TNFe n;
         ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
         ASSERT_EQ(n.pag.detPag.size(), 4u);
@@ -398,6 +399,47 @@ TEST_F(NFCeDaVenda, PagamentosComCartaoETroca)
         EXPECT_EQ(n.pag.detPag[2].tPag, dfe::fpDinheiro);
         EXPECT_EQ(n.pag.detPag[3].tPag, dfe::fpTransfBancario);
         EXPECT_EQ(n.pag.detPag[3].vPag, M("4,99"));
+        EXPECT_TRUE(PagamentosFecham(n));
+    }
+}
+
+// A TEF card goes as the kind its answer names, by the manager's code too; its acquirer is the row's when valid,
+// else the store's; with none the group goes as not integrated, keeping its brand and authorisation.
+TEST_F(NFCeDaVenda, CartaoPeloTefECredenciadora)
+{
+    mestre->Escrever("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('7', 'VISA TEF', 4, 'A')");
+    shell::DMMaster->cdsTipo_DocAbrir();
+    shell::vCfg_TIPO_TEF = 1;
+    shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj.clear();
+    const struct {
+        const char* caso;
+        const char* tipo;
+        const char* credenciadora;
+        dfe::TpcnFormaPagamento tPag;
+        dfe::TpcnTipoIntegracaoPagamento integracao;
+        const char* cnpj;
+    } casos[] = {
+        {"credit by the manager's code, no acquirer", "10", "", dfe::fpCartaoCredito, dfe::tiPagNaoIntegrado, ""},
+        {"debit with the answer's acquirer", "20", "60.701.190/0001-04", dfe::fpCartaoDebito, dfe::tiPagIntegrado,
+         "60701190000104"},
+        {"credit kind, an acquirer of wrong digits", "CV", "11111111111111", dfe::fpCartaoCredito,
+         dfe::tiPagNaoIntegrado, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "3", "10"}}, {}, {}, M("30")));
+        emissao.Parcelas = {{M("30"), shell::vDataHoje, "VISA TEF", c.tipo, "VISA", "A1B2", c.credenciadora}};
+        dfe::TNFe n;
+        ASSERT_TRUE(NFCe_Montar(Venda_(), emissao.Venda, emissao.Itens, emissao.Parcelas, "815", n));
+        ASSERT_EQ(n.pag.detPag.size(), 1u);
+        const dfe::TDetPag& d = n.pag.detPag[0];
+        EXPECT_EQ(d.tPag, c.tPag);
+        EXPECT_TRUE(d.ComCard);
+        EXPECT_EQ(d.tpIntegra, c.integracao);
+        EXPECT_EQ(d.CNPJ, c.cnpj);
+        EXPECT_EQ(d.tBand, dfe::bcVisa);
+        EXPECT_EQ(d.cAut, "A1B2");
+        EXPECT_TRUE(PagamentosFecham(n));
     }
 }
 
@@ -415,6 +457,7 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
     EXPECT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf)) << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(Ler("select MODELO, NUMERO from NOTA01"), "55|" + emissao.Numero);
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "'"), "<null>");
+    EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(Ler("select XML from NOTA01"))));
 }
 
 // A driving-school sale: outside "DF" the notice and no document; in "DF" the order's NF-e without the item-tax
@@ -476,6 +519,7 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_TRUE(std::filesystem::exists(f->vArqDFePdf));
     const dfe::TNFe n = dfe::NFe_LerXml(Ler("select XML from NOTA01"));
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_EQ(n.pag.vTroco, M("6"));
     EXPECT_TRUE(n.dest.CPF.empty());  // the cashier said no
@@ -526,6 +570,7 @@ TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
     EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     EXPECT_EQ(dfe::NFe_TotaisConferir(dfe::NFe_LerXml(xml)), "");
+    EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(xml)));
     EXPECT_NE(xml.find("<mod>55</mod>"), std::string::npos);
 
     // Refused by the authority: not issued, and said so.
@@ -569,6 +614,7 @@ TEST_F(NFCeDaVenda, ConsignadoDeclaradoPorNFe)
     EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
     EXPECT_EQ(n.total.ICMSTot.vNF, M("25"));
     EXPECT_EQ(n.dest.CPF, "12345678909");

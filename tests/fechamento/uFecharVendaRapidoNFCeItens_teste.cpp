@@ -9,6 +9,7 @@
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include <atomic>
 #include <gtest/gtest.h>
@@ -266,8 +267,9 @@ TEST_F(ItensDaNFCe, CodigosIcmsFcpEPisCofins)
                    const char* basePis; } casos[] = {
         {"010", 0, 2, false, false, dfe::cst00, "100", 0, "18", "0", "", "100"},
         {"010", 0, 2, true, false, dfe::cst00, "100", 0, "18", "2", "", "100"},
-        {"020", 12, 0, false, false, dfe::cst20, "66,67", 66.67, "12", "0", "SP820001", "100"},
-        {"020", 12, 2.5, true, false, dfe::cst20, "66,67", 66.67, "12", "1,66", "SP820001", "100"},
+        // pRedBC is the share taken off the base: 100 x (1 - 0.6667).
+        {"020", 12, 0, false, false, dfe::cst20, "66,67", 33.33, "12", "0", "SP820001", "100"},
+        {"020", 12, 2.5, true, false, dfe::cst20, "66,67", 33.33, "12", "1,66", "SP820001", "100"},
         {"040", 0, 2, true, false, dfe::cst40, "0", 0, "0", "0", "", "100"},
         {"000", 0, 0, false, true, dfe::cst00, "100", 0, "18", "0", "", "82"},
     };
@@ -361,6 +363,7 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
         const std::string xml = Documento(regime == 1 ? dfe::crtSimplesNacional : dfe::crtRegimeNormal);
         EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
         EXPECT_EQ(dfe::NFe_TotaisConferir(dfe::NFe_LerXml(xml)), "");
+        EXPECT_TRUE(PagamentosFecham(dfe::NFe_LerXml(xml)));
         TNFCeRapidoItensTotais somas;
         Currency vItem;
         for (const dfe::TDetItem& i : nfe.det) {
@@ -400,7 +403,9 @@ TEST_F(ItensDaNFCe, DocumentoDeItensPesadosValidoEPelosTotais)
             EXPECT_NE(xml.find("<gIBSCBS>"), std::string::npos);
             EXPECT_GT(totais.vFCP, Currency());
             EXPECT_EQ(t.vFCP, totais.vFCP);
-            EXPECT_EQ(nfe.total.vNFTot, t.vNF + totais.vIBS + totais.vCBS);
+            // IBS and CBS on top of vNF only in the years they are charged (the document is issued today).
+            EXPECT_EQ(nfe.total.vNFTot,
+                      t.vNF + (dfe::NFe_IBSCBSNoTotal(nfe.ide.dhEmi) ? totais.vIBS + totais.vCBS : Currency()));
             EXPECT_EQ(vItem, nfe.total.vNFTot);
         }
     }

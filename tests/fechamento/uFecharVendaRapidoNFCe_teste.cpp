@@ -116,7 +116,7 @@ TEST_F(NFCeRapida, TotaisDeItensPesadosPelasRegrasDaAutoridade)
         ASSERT_EQ(n.det.size(), 4u);
         EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
         const dfe::TICMSTot& t = n.total.ICMSTot;
-        Currency vProd, vDesc, vOutro, vFrete, vBC, vICMS, vPIS, vCOFINS, vIBS, vCBS, vBCIBS, vItem, vPag;
+        Currency vProd, vDesc, vOutro, vFrete, vBC, vICMS, vPIS, vCOFINS, vIBS, vCBS, vBCIBS, vItem;
         for (const dfe::TDetItem& d : n.det) {
             for (Currency x : {d.prod.vProd, d.prod.vDesc, d.prod.vOutro, d.prod.vFrete, d.imposto.ICMS.vBC,
                                d.imposto.ICMS.vICMS})
@@ -153,16 +153,15 @@ TEST_F(NFCeRapida, TotaisDeItensPesadosPelasRegrasDaAutoridade)
             EXPECT_EQ(n.total.IBSCBSTot.vBCIBSCBS, vBCIBS);
             EXPECT_EQ(n.total.IBSCBSTot.vIBS, vIBS);
             EXPECT_EQ(n.total.IBSCBSTot.vCBS, vCBS);
-            EXPECT_EQ(n.total.vNFTot, t.vNF + vIBS + vCBS);
+            // IBS and CBS on top of vNF only in the years they are charged (the document is issued today).
+            EXPECT_EQ(n.total.vNFTot, t.vNF + (dfe::NFe_IBSCBSNoTotal(n.ide.dhEmi) ? vIBS + vCBS : Currency()));
         }
         if (vItem != Currency())
             EXPECT_EQ(vItem, n.total.vNFTot != Currency() ? n.total.vNFTot : t.vNF);
         // The cash row holds what was handed over; the change is told apart.
         ASSERT_EQ(n.pag.detPag.size(), 1u);
         EXPECT_EQ(n.pag.detPag[0].vPag, M("100"));
-        for (const dfe::TDetPag& p : n.pag.detPag)
-            vPag += p.vPag;
-        EXPECT_EQ(vPag - n.pag.vTroco, t.vNF);
+        EXPECT_TRUE(PagamentosFecham(n));
         EXPECT_EQ(n.ide.verProc, "Mervan");
         dfe::NFe_GerarXml(n);
         EXPECT_NE(n.ide.cNF, n.ide.nNF);
@@ -185,7 +184,7 @@ TEST_F(NFCeRapida, PagamentosTrocoCredenciadoraETroca)
     const struct { const char* caso; std::vector<TNFCeParcela> parcelas; const char* vTroco; const char* cnpj; } casos[] = {
         {"card then cash", {{M("10"), hoje, "VISA TEF", "C", "VISA", "A1", "60.701.190/0001-04"},
                             {M("25"), hoje, "DINHEIRO", "", "", ""}}, "5", "60701190000104"},
-        {"card with a bad acquirer, no cash", {{M("35"), hoje, "VISA TEF", "C", "VISA", "A1", "11111111111111"}},
+        {"card with a bad acquirer, no cash", {{M("30"), hoje, "VISA TEF", "C", "VISA", "A1", "11111111111111"}},
          "0", "01027058000191"},
     };
     for (const auto& c : casos) {
@@ -197,17 +196,20 @@ TEST_F(NFCeRapida, PagamentosTrocoCredenciadoraETroca)
         EXPECT_EQ(n.pag.detPag[0].tPag, dfe::fpCartaoCredito);
         EXPECT_EQ(n.pag.detPag[0].CNPJ, c.cnpj);
         EXPECT_EQ(n.pag.detPag[0].tpIntegra, dfe::tiPagIntegrado);
+        EXPECT_TRUE(PagamentosFecham(n));
     }
 
+    // Goods taken back pay what the cash does not.
     shell::vCfg_TROCANODESCONTO = false;
-    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "3", "10"}}, {}, {}, M("30")));
-    venda.Venda.TrocaVlr = M("30");
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "3", "10"}}, {}, {}, M("10")));
+    venda.Venda.TrocaVlr = M("20");
     dfe::TNFe n;
     ASSERT_TRUE(Montar(n));
     ASSERT_EQ(n.pag.detPag.size(), 2u);
     EXPECT_EQ(n.pag.detPag[1].tPag, dfe::fpTransfBancario);
-    EXPECT_EQ(n.pag.detPag[1].vPag, M("30"));
-    EXPECT_NE(n.infAdic.infCpl.find("Total da troca R$ 30,00"), std::string::npos) << n.infAdic.infCpl;
+    EXPECT_EQ(n.pag.detPag[1].vPag, M("20"));
+    EXPECT_TRUE(PagamentosFecham(n));
+    EXPECT_NE(n.infAdic.infCpl.find("Total da troca R$ 20,00"), std::string::npos) << n.infAdic.infCpl;
     EXPECT_EQ(n.infAdic.infCpl.rfind("PV" + venda.Venda.Pedido + ";Vendedor: ANA", 0), 0u) << n.infAdic.infCpl;
 }
 
@@ -279,6 +281,7 @@ TEST_F(NFCeRapida, EmitidaComONumeroDaSequencia)
                               "<verProc>Mervan</verProc>", "VIA DO CLIENTE"})
         EXPECT_NE(xml.find(grupo), std::string::npos) << "falta " << grupo;
     const dfe::TNFe lida = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(lida));
     EXPECT_EQ(dfe::NFe_TotaisConferir(lida), "");
     EXPECT_NE(lida.ide.cNF, lida.ide.nNF);
     ASSERT_FALSE(emissao.ArqDFePdf.empty());
@@ -358,6 +361,7 @@ TEST_F(NFCeRapida, NFeDoClienteEmpresa)
     const std::string xml = Xml();
     EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
     const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(dfe::NFe_TotaisConferir(n), "");
     EXPECT_EQ(n.dest.CNPJ, "11444777000161");
     EXPECT_NE(Ler("select VL_ICMS from MOVI01 where NROITEM = 1 and PEDIDO = '" + venda.Venda.Pedido + "'"), "<null>");
@@ -390,6 +394,7 @@ TEST_F(NFCeRapida, TelaEmiteDasSuasTabelas)
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_FALSE(f->vArqDFePdf.empty());
     const dfe::TNFe n = dfe::NFe_LerXml(Xml());
+    EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_EQ(n.pag.vTroco, M("6"));
     EXPECT_EQ(n.dest.CPF, "");  // the CPF declined

@@ -297,6 +297,7 @@ protected:
         EXPECT_TRUE(dfe::Assinatura_Verificar(assinado, motivo)) << motivo;
         doc.reset();
         EXPECT_TRUE(doc.load_string(xml.c_str()));
+        EXPECT_TRUE(PagamentosFecham(Nota0()));
         return xml;
     }
     // A field's text by a path under infNFe ("det[2]/prod/vOutro": the second det).

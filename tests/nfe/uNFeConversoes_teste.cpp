@@ -1,7 +1,12 @@
 #include "nfe/uNFeConversoes.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uLojaParametros.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace nfe;
@@ -167,6 +172,12 @@ TEST_F(NFeConvDocumentos, FormaDePagamentoPeloTipoDoDocumento)
         {true, "001", "CARTAO TEF", "123456", 10, "Debito", fpCartaoDebito},    // the limit day itself
         {true, "001", "CARTAO TEF", "123456", 11, "Debito", fpCartaoCredito},
         {true, "001", "CARTAO TEF", "123456", 0, "Credito", fpCartaoCredito},   // transaction kind
+        {true, "001", "CARTAO TEF", "123456", 0, "CP", fpCartaoCredito},
+        {false, "001", "CARTAO TEF", "123456", 0, "CV", fpCartaoCredito},
+        {true, "001", "CARTAO TEF", "123456", 0, "10", fpCartaoCredito},        // the manager's credit codes
+        {true, "001", "CARTAO TEF", "123456", 0, "11", fpCartaoCredito},
+        {true, "001", "CARTAO TEF", "123456", 0, "20", fpCartaoDebito},         // and a debit one
+        {true, "001", "CARTAO TEF", "123456", 0, "D", fpCartaoDebito},
         {true, "001", "CARTAO TEF", "", 5, "Debito", fpOutro},                  // no authorization
         {true, "001", "CARTAO TEF", "   ", 5, "Credito", fpOutro},              // blank one too
         {true, "001", "CARTAO POS", "9", 0, "", fpCartaoDebito},
@@ -199,4 +210,100 @@ TEST_F(NFeConvDocumentos, AntesDeComparaODiaDoComputador)
     EXPECT_FALSE(NFeConv_AntesDe(false, hoje + 1));
     EXPECT_FALSE(NFeConv_AntesDe(true, hoje + EncodeTime(23, 0, 0)));  // later today is not a later day
     EXPECT_FALSE(NFeConv_AntesDe(true, hoje - 1));
+}
+
+// Payments saved from the sale's own rounding come to the document's total to the cent: each stands as paid and
+// the last takes the difference; a last that would be left nothing makes every one proportional.
+TEST(NFeConv_PagamentosAoTotal, ADiferencaNaUltima)
+{
+    const auto M = [](const char* v) { return Currency::Ler(v); };
+    const struct {
+        const char* caso;
+        std::vector<Currency> valores;
+        const char* total;
+        std::vector<Currency> esperado;
+    } casos[] = {
+        {"one installment two cents short", {M("21,90")}, "21,92", {M("21,92")}},
+        {"only the last moves", {M("10,00"), M("11,90")}, "21,92", {M("10,00"), M("11,92")}},
+        {"a cent over", {M("5,00"), M("5,00"), M("5,01")}, "15,00", {M("5,00"), M("5,00"), M("5,00")}},
+        {"already equal", {M("7,50"), M("2,50")}, "10,00", {M("7,50"), M("2,50")}},
+        {"a last that would be nothing", {M("20,00"), M("0,50")}, "10,00", {M("9,76"), M("0,24")}},
+        {"none", {}, "10,00", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::vector<Currency> r = NFeConv_PagamentosAoTotal(c.valores, M(c.total));
+        EXPECT_EQ(r, c.esperado);
+        if (!r.empty()) {
+            Currency soma;
+            for (Currency v : r)
+                soma += v;
+            EXPECT_EQ(soma, M(c.total));
+        }
+    }
+}
+
+// The document's payments: the change rides on top, payments of no value stay 0 and take no share.
+TEST(NFeConv_PagamentosAoTotal, ComTrocoESemPagamento)
+{
+    TPag pag;
+    pag.detPag.resize(3);
+    pag.detPag[0].tPag = fpCartaoDebito;
+    pag.detPag[0].vPag = Currency::Ler("10,00");
+    pag.detPag[1].tPag = fpSemPagamento;
+    pag.detPag[2].tPag = fpDinheiro;
+    pag.detPag[2].vPag = Currency::Ler("20,00");  // 11.90 of the sale and 8.10 of change
+    pag.vTroco = Currency::Ler("8,10");
+    NFeConv_PagamentosAoTotal(pag, Currency::Ler("21,92"));
+    EXPECT_EQ(pag.detPag[0].vPag, Currency::Ler("10,00"));
+    EXPECT_EQ(pag.detPag[1].vPag, Currency());
+    EXPECT_EQ(pag.detPag[2].vPag, Currency::Ler("20,02"));
+    EXPECT_EQ(pag.vTroco, Currency::Ler("8,10"));
+}
+
+// A card group says integrated only with its acquirer: the TEF answer's CNPJ when valid, else the store's; with
+// none it goes as not integrated with brand and authorisation, and the day's NF-e log says so once.
+TEST(NFeConv_CartaoCredenciadora, DaRespostaDaLojaOuNaoIntegrado)
+{
+    const struct {
+        const char* caso;
+        const char* daResposta;
+        const char* daLoja;
+        const char* cAut;
+        const char* cnpj;
+        TpcnTipoIntegracaoPagamento integracao;
+    } casos[] = {
+        {"the answer's", "04.962.772/0001-65", "01.027.058/0001-91", "123", "04962772000165", tiPagIntegrado},
+        {"an invalid answer: the store's", "04962772000100", "01.027.058/0001-91", "123", "01027058000191",
+         tiPagIntegrado},
+        {"the store's", "", "01027058000191", "123", "01027058000191", tiPagIntegrado},
+        {"none", "", "", "123", "", tiPagNaoIntegrado},
+        {"no authorisation", "", "01027058000191", " ", "01027058000191", tiPagNaoIntegrado},
+    };
+    const std::string log = CaminhoReal(NFeConv_LogArquivo());
+    std::filesystem::remove(log);
+    vNFeConv_CredenciadoraAvisada = false;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj = c.daLoja;
+        TDetPag d;
+        d.tPag = fpCartaoCredito;
+        d.ComCard = d.ComBandeira = true;
+        d.tpIntegra = tiPagIntegrado;
+        d.tBand = bcVisa;
+        d.cAut = c.cAut;
+        NFeConv_CartaoCredenciadora(d, c.daResposta);
+        EXPECT_EQ(d.CNPJ, c.cnpj);
+        EXPECT_EQ(d.tpIntegra, c.integracao);
+        EXPECT_EQ(d.tBand, bcVisa);
+    }
+    // A second payment without acquirer writes no second line.
+    shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj.clear();
+    TDetPag outro;
+    outro.cAut = "9";
+    NFeConv_CartaoCredenciadora(outro, "");
+    std::ifstream f(log);
+    const std::string texto((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1) << texto;
+    EXPECT_NE(texto.find("FrenteDeCaixa_OperadoraTefCnpj"), std::string::npos) << texto;
 }

@@ -633,10 +633,17 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("total/ICMSTot/vNF"), "384.00");  // 300 + 30 of charges + 54 of II
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gIBSUF/vIBSUF"), "0.10");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/gCBS/vCBS"), "0.90");
-    EXPECT_EQ(X("det/vItem"), "129.00");  // 100 + 10 of charges + 18 of II + 0.10 of IBS + 0.90 of CBS
     EXPECT_EQ(X("total/IBSCBSTot/gIBS/vIBS"), "0.30");
     EXPECT_EQ(X("total/IBSCBSTot/gCBS/vCBS"), "2.70");
+    // Issued in 2026 the IBS and CBS are not added; from 2027 they are.
+    EXPECT_EQ(X("det/vItem"), "128.00");  // 100 + 10 of charges + 18 of II
+    EXPECT_EQ(X("total/vNFTot"), "384.00");
+    shell::vDataHoje = EncodeDate(2027, 1, 4);
+    ASSERT_TRUE(Gerar("0200000203", "02"));
+    Assinado();
+    EXPECT_EQ(X("det/vItem"), "129.00");  // and 0.10 of IBS and 0.90 of CBS
     EXPECT_EQ(X("total/vNFTot"), "387.00");
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
     // Without the check box no declaration.
     estado.vDeclImportacao.Informar = false;
     ASSERT_TRUE(Gerar("0200000203", "02"));
@@ -678,7 +685,7 @@ TEST_F(ItensNFe, DocumentosDeCadaTipoAssinadosEValidos)
     EXPECT_EQ(X("det/imposto/IBSCBS/CST"), "000");
     EXPECT_EQ(X("det/imposto/IBSCBS/cClassTrib"), "000001");
     EXPECT_EQ(X("det/imposto/IBSCBS/gIBSCBS/vBC"), "100.00");
-    EXPECT_EQ(X("total/vNFTot"), "101.00");
+    EXPECT_EQ(X("total/vNFTot"), "100.00");  // in 2026 vNF itself
 }
 
 TEST_F(ItensNFe, BasesDoIcmsDoItem)
@@ -693,9 +700,9 @@ TEST_F(ItensNFe, BasesDoIcmsDoItem)
         const char* campo;
         const char* esperado;
     } casos[] = {
-        // Reduced base: 12 of 18 is 0.6667, 66.67 of 100.00.
+        // Reduced base: 12 of 18 is 0.6667, 66.67 of 100.00; pRedBC the 33.33 % taken off.
         {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vBC", "66.67"},
-        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/pRedBC", "66.67"},
+        {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/pRedBC", "33.33"},
         {"000006", "00004", "020", "", "", "det/imposto/ICMS/ICMS20/vICMS", "12.00"},
         // ST inside the state without MVA: 1.33 x 0.7059 for a Simples recipient, 1.33 for the others.
         {"000005", "00001", "010", "", "", "det/imposto/ICMS/ICMS10/vBCST", "93.88"},
@@ -848,6 +855,47 @@ TEST_F(ItensNFe, PagamentosDuplicatasETextos)
     Assinado();
     ASSERT_EQ(Nota0().pag.detPag.size(), 1u);
     EXPECT_EQ(X("pag/detPag/vPag"), "0.00");
+}
+
+// The payments come to vNF to the cent: installments saved with the sale's own rounding take the difference in
+// the last one, its duplicate with it; a sale without installments pays vNF once, its ST in it. A card the TEF
+// answer names credit goes as credit though due today; with no acquirer at all it goes as not integrated.
+TEST_F(ItensNFe, PagamentosFechamOTotalDaNota)
+{
+    // 1.235 x 12.3456 and 2 x 3.3337 are 15.25 and 6.67 on the document, 21.92; the sale saved 21.90.
+    Pedido("0100000530", "1", "01", "000001");
+    Nota("0100000530", "000530", "55", "5102");
+    ItemN("0100000530", "01", "1", 1, "00001", "001", "1.235", "12.3456", ", CST", ", '0102'");
+    ItemN("0100000530", "01", "1", 2, "00002", "001", "2", "3.3337", ", CST", ", '0102'");
+    for (const char* r : {"('0100000530', '001', '04', '2026-03-14', 10, 'VISA', 'AUT9', 'CV')",
+                          "('0100000530', '002', '06', '2026-04-14', 11.90, null, '', null)"})
+        Escrever(std::string("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, DTA_VENCI, VL_DEVI, "
+                             "TEFNOMEBANDEIRACARTAO, RETORNO30, TEFTIPODATRANSACAO) values ") + r);
+    shell::vLojaPar_FrenteDeCaixa_OperadoraTefCnpj.clear();
+    ASSERT_TRUE(Gerar("0100000530"));
+    Assinado();
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "21.92");
+    EXPECT_EQ(X("pag/detPag/vPag"), "10.00");
+    EXPECT_EQ(X("pag/detPag/tPag"), "03");
+    EXPECT_EQ(X("pag/detPag/card/tpIntegra"), "2");
+    EXPECT_EQ(X("pag/detPag/card/CNPJ"), "<sem pag/detPag/card/CNPJ>");
+    EXPECT_EQ(X("pag/detPag/card/tBand"), "01");
+    EXPECT_EQ(X("pag/detPag/card/cAut"), "AUT9");
+    EXPECT_EQ(X("pag/detPag[2]/vPag"), "11.92");
+    EXPECT_EQ(X("cobr/dup/vDup"), "11.92");
+    EXPECT_EQ(X("cobr/fat/vLiq"), "11.92");
+
+    // The ST of 16.20 and no installment: one payment of the whole 26.20.
+    Pedido("0100000531", "1", "01", "000001");
+    Nota("0100000531", "000531", "55", "5102");
+    ItemN("0100000531", "01", "1", 1, "00001", "001", "1", "10", ", CST, VL_BC_ICMS_ST, VL_ICMS_ST, ALIQ_ST",
+          ", '0201', 100, 12.34, 18");
+    ASSERT_TRUE(Gerar("0100000531"));
+    Assinado();
+    ASSERT_EQ(Nota0().pag.detPag.size(), 1u);
+    EXPECT_EQ(X("pag/detPag/vPag"), "26.20");
+    EXPECT_EQ(X("pag/detPag/tPag"), "99");
+    EXPECT_EQ(X("total/ICMSTot/vNF"), "26.20");
 }
 
 TEST_F(ItensNFe, GravacaoDasMarcasForaDaPrevia)

@@ -1,6 +1,7 @@
 # A cashier's day on the real program, sourced by scripts/passeio-tela (its helpers and state: passo, foto,
 # esperar_*, escanear, valor_do_banco, $pasta, $app_pid ...). The part "dia" runs on a fresh demo database:
 # dia_abrir (login, the day's float), dia_venda1, dia_venda2, then the functions of tests/passeio/dia-fim.sh.
+# dia_abrir and dia_venda1 go through the README's "A first sale" (with more items, and customer 3, whose CPF is asked).
 
 dia_recibos() { find "$pasta/raiz" -name 'Recibos.prn' 2>/dev/null | head -1; }
 # Bytes the receipt printer has taken so far.
@@ -436,7 +437,7 @@ dia_responder() { return 1; }
 parte_dia() {
   local f
   [ -f "$fonte/tests/passeio/dia-fim.sh" ] && . "$fonte/tests/passeio/dia-fim.sh"
-  for f in dia_abrir dia_venda1 dia_venda2 dia_venda3 dia_fechar dia_conferir; do
+  for f in dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_fechar dia_conferir; do
     declare -F "$f" >/dev/null && "$f"
   done
   # the day's steps that leave the program running: it ends as a cashier leaves it

@@ -1,11 +1,13 @@
 #include "AutoridadeDemo.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <openssl/x509.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -23,8 +25,9 @@ std::string Agora()
     char s[40];
     std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S", &tm);
     const long minutos = std::labs(tm.tm_gmtoff) / 60;
-    char fuso[8];
-    std::snprintf(fuso, sizeof fuso, "%c%02ld:%02ld", tm.tm_gmtoff < 0 ? '-' : '+', minutos / 60, minutos % 60);
+    char fuso[16];
+    std::snprintf(fuso, sizeof fuso, "%c%02d:%02d", tm.tm_gmtoff < 0 ? '-' : '+', int(minutos / 60 % 100),
+                  int(minutos % 60));
     return std::string(s) + fuso;
 }
 
@@ -77,6 +80,39 @@ std::string CnpjDoCertificado(const std::string& nfe)
     return dois == std::string::npos ? "" : nome.substr(dois + 1);
 }
 
+// A money text of the document in cents.
+long long Centavos(const char* texto)
+{
+    return std::llround(std::strtod(texto, nullptr) * 100);
+}
+
+// The payment rules of the authority beyond the schema: 865, the payments less the change below the document's
+// total (not on adjustment or return documents, nor with a payment of no value, tPag 90); 392, a card payment
+// said integrated without the acquirer's CNPJ or the authorisation. cStat 100 when both hold.
+AutoridadeDemo::Exame Pagamentos(const std::string& nfe)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(nfe.c_str()))
+        return {100, ""};
+    const pugi::xml_node inf = doc.select_node("//infNFe").node();
+    const pugi::xml_node pag = inf.child("pag");
+    for (const pugi::xml_node& d : pag.children("detPag")) {
+        const pugi::xml_node card = d.child("card");
+        if (card && std::string(card.child_value("tpIntegra")) == "1" &&
+            (std::string(card.child_value("CNPJ")).empty() || std::string(card.child_value("cAut")).empty()))
+            return {392, "Rejeicao: Nao informados os dados da operacao de pagamento por cartao de credito / debito"};
+    }
+    const std::string fin = inf.child("ide").child_value("finNFe");
+    if (fin == "3" || fin == "4" || inf.select_node("pag/detPag[tPag='90']"))
+        return {100, ""};
+    long long pago = -Centavos(pag.child_value("vTroco"));
+    for (const pugi::xml_node& d : pag.children("detPag"))
+        pago += Centavos(d.child_value("vPag"));
+    if (pago < Centavos(inf.child("total").child("ICMSTot").child_value("vNF")))
+        return {865, "Rejeicao: Total dos pagamentos menor que o total da nota"};
+    return {100, ""};
+}
+
 std::string Cabecalho(int cStat, const std::string& cUF, const std::string& motivo = "")
 {
     return std::string("<tpAmb>2</tpAmb><verAplic>") + cVerAplic + "</verAplic><cStat>" + std::to_string(cStat) +
@@ -97,7 +133,7 @@ AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
     m_servidor.Atender(AutoridadeFiscalFalsa::cAutorizacao, [this](const Pedido& p) { return Autorizar(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cRetAutorizacao, [this](const Pedido& p) { return RetornoDoLote(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cConsulta, [this](const Pedido& p) { return Consultar(p); });
-    m_servidor.ResponderEvento(135);
+    m_servidor.Atender(AutoridadeFiscalFalsa::cEvento, [this](const Pedido& p) { return Evento(p); });
     m_servidor.ResponderInutilizacao(102);
     m_servidor.Responder(404, "servico desconhecido");
 }
@@ -113,7 +149,7 @@ AutoridadeDemo::Exame AutoridadeDemo::Examinar(const std::string& nfe)
     const std::string titular = CnpjDoCertificado(nfe);
     if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
         return {213, ""};
-    return {100, ""};
+    return Pagamentos(nfe);
 }
 
 std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, const std::string& digVal)
@@ -122,7 +158,7 @@ std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, 
     std::string nProt;
     if (autorizada) {
         char s[32];
-        std::snprintf(s, sizeof s, "135%02d%010lld", (std::time(nullptr) / 31557600 + 70) % 100, ++m_numero);
+        std::snprintf(s, sizeof s, "135%02d%010lld", int((std::time(nullptr) / 31557600 + 70) % 100), ++m_numero);
         nProt = s;
     }
     return std::string("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
@@ -215,10 +251,58 @@ Resposta AutoridadeDemo::Consultar(const Pedido& p)
         if (auto i = m_autorizadas.find(chave); i != m_autorizadas.end())
             prot = i->second;
     }
-    const int cStat = prot.empty() ? 217 : 100;
+    std::string cancelamento;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        if (auto i = m_canceladas.find(chave); i != m_canceladas.end())
+            cancelamento = i->second;
+    }
+    const int cStat = prot.empty() ? 217 : cancelamento.empty() ? 100 : 101;
+    const std::string eventos =
+        cStat == 101 ? "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"/>" + cancelamento + "</procEventoNFe>"
+                     : "";
     return Resposta{200, AutoridadeFiscalFalsa::Envelope(
                              "NFeConsultaProtocolo4",
                              "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
                                  Cabecalho(cStat, chave.size() == 44 ? chave.substr(0, 2) : "35") + "<chNFe>" + chave +
-                                 "</chNFe>" + prot + "</retConsSitNFe>")};
+                                 "</chNFe>" + prot + eventos + "</retConsSitNFe>")};
+}
+
+Resposta AutoridadeDemo::Evento(const Pedido& p)
+{
+    const std::string msg = AutoridadeFiscalFalsa::Mensagem(p.corpo);
+    const std::string chave = Texto(msg, "chNFe");
+    const std::string tpEvento = Texto(msg, "tpEvento");
+    const bool cancelamento = tpEvento == "110111";
+    int cStat = 135;
+    std::string nProt;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        if (cancelamento && m_canceladas.count(chave)) {
+            cStat = 573;
+        } else {
+            char s[32];
+            const int ano = static_cast<int>((std::time(nullptr) / 31557600 + 70) % 100);
+            std::snprintf(s, sizeof s, "135%02d%010lld", ano, ++m_numero);
+            nProt = s;
+        }
+    }
+    const std::string retEvento =
+        std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
+        "</verAplic><cOrgao>" + (chave.size() == 44 ? chave.substr(0, 2) : "35") + "</cOrgao><cStat>" +
+        std::to_string(cStat) + "</cStat><xMotivo>" + AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" +
+        chave + "</chNFe><tpEvento>" + tpEvento + "</tpEvento><xEvento>" + Texto(msg, "descEvento") +
+        "</xEvento><nSeqEvento>" + Texto(msg, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() +
+        "</dhRegEvento>" + (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+    if (cancelamento && cStat == 135) {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_canceladas[chave] = retEvento;
+    }
+    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
+                             "NFeRecepcaoEvento4",
+                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
+                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
+                                 "</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" +
+                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + retEvento +
+                                 "</retEnvEvento>")};
 }

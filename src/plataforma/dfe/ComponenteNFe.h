@@ -36,7 +36,9 @@ struct TConfiguracoesNFe {
         std::string IdCSC;          // NFC-e: the CSC's identifier ("000001")
         std::string CSC;            // NFC-e: the CSC itself, secret
         std::string VersaoQRCode = "2.00";
-        bool ValidarEsquema = true;  // Assinar and Enviar check each document against the schema
+        // Enviar and the events' sending check each message against the schema of Arquivos.PathSchemas; signing
+        // checks nothing, and NotasFiscais.Validar checks whatever this says.
+        bool ValidarEsquema = true;
     } Geral;
 
     struct TWebServices {

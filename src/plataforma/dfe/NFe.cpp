@@ -1171,8 +1171,15 @@ std::string NFe_Chave(const TNFe& nfe)
     return nfe.Id.size() >= 44 ? nfe.Id.substr(nfe.Id.size() - 44) : "";
 }
 
+bool NFe_IBSCBSNoTotal(TDateTime pEmissao)
+{
+    const int ano = DecodeDate(pEmissao).ano;
+    return ano != 2025 && ano != 2026;
+}
+
 void NFe_Totalizar(TNFe& nfe)
 {
+    const bool ibscbsNoTotal = NFe_IBSCBSNoTotal(nfe.ide.dhEmi);
     const bool simples = nfe.Emit.CRT == crtSimplesNacional || nfe.Emit.CRT == crtMEI;
     TTotal& t = nfe.total;
     TICMSTot c;
@@ -1248,8 +1255,9 @@ void NFe_Totalizar(TNFe& nfe)
             b.vIBSMun += g.vIBSMun;
             b.vIBS += g.vIBS;
             b.vCBS += g.vCBS;
-            // IBS and CBS are charged on top of the item: its share of vNFTot.
-            parte += g.vIBS + g.vCBS;
+            // IBS and CBS are charged on top of the item (its share of vNFTot), once the rule is in force.
+            if (ibscbsNoTotal)
+                parte += g.vIBS + g.vCBS;
         }
         d.vItem = parte;
     }
@@ -1260,7 +1268,7 @@ void NFe_Totalizar(TNFe& nfe)
     t.ComISSQNtot = servico;
     t.ComIBSCBSTot = ibscbs;
     t.IBSCBSTot = ibscbs ? b : TIBSCBSTot();
-    t.vNFTot = ibscbs ? c.vNF + b.vIBS + b.vCBS : Currency();
+    t.vNFTot = !ibscbs ? Currency() : ibscbsNoTotal ? c.vNF + b.vIBS + b.vCBS : c.vNF;
     // The items add up to the document's total only when every one of them tells its share.
     for (TDetItem& d : nfe.det)
         d.ComVItem = vItem;

@@ -450,8 +450,12 @@ std::string NFe_Chave(const TNFe& nfe);
 // values the items write; vNF from those totals (products, services, ST and FCP-ST, freight, insurance, other
 // expenses, II, IPI and returned IPI, less the discounts); vNFTot = vNF + IBS + CBS with IBSCBSTot, else none;
 // each item's vItem, when any item tells one, as its own share of those parts (with its IBS and CBS), so that
-// the items add up to vNFTot, or to vNF without it. The members that are not sums (dCompet, cRegTrib ...) stay.
+// the items add up to vNFTot, or to vNF without it. A document issued in 2025 or 2026 adds no IBS or CBS to
+// vItem nor to vNFTot (NFe_IBSCBSNoTotal). The members that are not sums (dCompet, cRegTrib ...) stay.
 void NFe_Totalizar(TNFe& nfe);
+// Whether a document issued on that day adds its IBS and CBS to vItem and vNFTot: the layout's rule, but for the
+// years 2025 and 2026, when the two are not charged.
+bool NFe_IBSCBSNoTotal(TDateTime pEmissao);
 // The totals of the document that differ from what its items make of them, one a line naming the total and
 // both figures; empty when every total agrees.
 std::string NFe_TotaisConferir(const TNFe& nfe);

@@ -339,6 +339,8 @@ TEST_F(ComponenteNFe, DocumentoGuardadoReassinadoEReenviado)
 TEST_F(ComponenteNFe, DocumentoComTotaisAlteradosRecusado)
 {
     TNotaFiscal& n = Nota(moNFe);
+    // Issued when IBS and CBS are part of vItem and vNFTot.
+    n.NFe.ide.dhEmi = n.NFe.ide.dhSaiEnt = EncodeDate(2027, 1, 4) + EncodeTime(9, 20, 5);
     TIBSCBS& t = n.NFe.det[0].imposto.IBSCBS;
     n.NFe.det[0].imposto.ComIBSCBS = true;
     t.CST = "000";

@@ -6,6 +6,7 @@
 #include "plataforma/dfe/NFe.h"
 #include "plataforma/sistema/DataHora.h"
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <cmath>
 
 inline constexpr const char* cSenhaDeTeste = "segredo-teste-certificado-nfe";
@@ -20,6 +21,28 @@ inline const CertificadoA1Falso& CertificadoDeTeste()
 {
     static CertificadoA1Falso c(PastaDeTeste(), cSenhaDeTeste, "12345678000195", 86400, true);
     return c;
+}
+
+// The authority's rule on the payments of a document: those less the change come to vNF to the cent, but on
+// adjustment and return documents and where a payment says none (tPag 90). Every test that builds a document
+// asserts it: EXPECT_TRUE(PagamentosFecham(nfe)).
+inline testing::AssertionResult PagamentosFecham(const dfe::TNFe& n)
+{
+    if (n.ide.finNFe == dfe::fnAjuste || n.ide.finNFe == dfe::fnDevolucao)
+        return testing::AssertionSuccess();
+    // In cents as the XML writes each value.
+    const auto centavos = [](Currency c) { return std::llround(double(c.Bruto()) / (Currency::Escala / 100)); };
+    long long pago = -centavos(n.pag.vTroco);
+    for (const dfe::TDetPag& p : n.pag.detPag) {
+        if (p.tPag == dfe::fpSemPagamento)
+            return testing::AssertionSuccess();
+        pago += centavos(p.vPag);
+    }
+    if (n.pag.detPag.empty() || pago != centavos(n.total.ICMSTot.vNF))
+        return testing::AssertionFailure() << "payments less change " << pago << " cents for a vNF of "
+                                           << centavos(n.total.ICMSTot.vNF) << " (" << n.pag.detPag.size()
+                                           << " payments)";
+    return testing::AssertionSuccess();
 }
 
 inline void NotaDeTeste_Emitente(dfe::TNFe& n, dfe::TpcnCRT crt)

@@ -1,7 +1,9 @@
 // TotaisDoXml.h - the authority's sum rules checked on a document's XML as it was written, read with XPath and
 // nothing of the program's model: every total of ICMSTot, ISSQNtot and IBSCBSTot is the sum of what the items
-// write, vNF is made of those totals, vNFTot of vNF with IBS and CBS, each vItem of its item's own parts, and the
-// items add up to vNFTot (or vNF without it).
+// write, vNF is made of those totals, vNFTot of vNF with IBS and CBS, each vItem of its item's own parts (IBS and
+// CBS not added for a document issued in 2025 or 2026), the items add up to vNFTot (or vNF without it), and the
+// payments less the change come to vNF to the cent (but where the authority does not ask: adjustment and return
+// documents, and a payment of no value, tPag 90).
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -23,6 +25,17 @@ inline std::string Texto(int64_t c)
     const int64_t a = c < 0 ? -c : c;
     const std::string f = std::to_string(a % 100);
     return (c < 0 ? "-" : "") + std::to_string(a / 100) + "." + (f.size() < 2 ? "0" : "") + f;
+}
+
+// The payments less the change against vNF of an infNFe, to the cent; empty where they agree or the authority
+// does not ask.
+inline std::string Pagamentos(const pugi::xml_node& inf)
+{
+    const std::string fin = inf.child("ide").child_value("finNFe");
+    if (fin == "3" || fin == "4" || inf.select_node("pag/detPag[tPag='90']"))
+        return "";
+    const int64_t pago = Soma(inf, "pag/detPag/vPag") - Soma(inf, "pag/vTroco"), vNF = Soma(inf, "total/ICMSTot/vNF");
+    return pago == vNF ? "" : "pagamentos menos troco: " + Texto(pago) + " na nota, " + Texto(vNF) + " esperado\n";
 }
 
 // Empty when every rule holds; otherwise one line per rule broken, with both figures.
@@ -97,9 +110,15 @@ inline std::string Conferir(const std::string& xml)
     igual("vNF", vNF,
           t("vProd") - t("vDesc") + t("vST") + t("vFCPST") + t("vFrete") + t("vSeg") + t("vOutro") + t("vII") +
               t("vIPI") + t("vIPIDevol") + Soma(inf, "total/ISSQNtot/vServ"));
+    // The years the two are not charged: they stay out of vItem and vNFTot.
+    const std::string ano = inf.child("ide").child_value("dhEmi");
+    const bool comIbsCbsNoTotal = ano.compare(0, 4, "2025") != 0 && ano.compare(0, 4, "2026") != 0;
+    const auto ibsCbs = [&](const pugi::xml_node& no, const std::string& vIBS, const std::string& vCBS) {
+        return comIbsCbsNoTotal ? Soma(no, vIBS) + Soma(no, vCBS) : 0;
+    };
     const int64_t vNFTot = Soma(inf, "total/vNFTot");
     if (comIbsCbs)
-        igual("vNFTot", vNFTot, vNF + Soma(inf, "total/IBSCBSTot/gIBS/vIBS") + Soma(inf, "total/IBSCBSTot/gCBS/vCBS"));
+        igual("vNFTot", vNFTot, vNF + ibsCbs(inf, "total/IBSCBSTot/gIBS/vIBS", "total/IBSCBSTot/gCBS/vCBS"));
 
     // vItem: all items or none; each its own parts; together the document's total.
     const size_t itens = inf.select_nodes("det").size(), comVItem = inf.select_nodes("det/vItem").size();
@@ -115,11 +134,12 @@ inline std::string Conferir(const std::string& xml)
                       Soma(det, "prod/vSeg") + Soma(det, "prod/vOutro") + Soma(det, "imposto/ICMS/*/vICMSST") +
                       Soma(det, "imposto/ICMS/*/vFCPST") + Soma(det, "imposto/II/vII") +
                       Soma(det, "imposto/IPI/IPITrib/vIPI") + Soma(det, "impostoDevol/IPI/vIPIDevol") +
-                      Soma(det, "imposto/IBSCBS/gIBSCBS/vIBS") + Soma(det, "imposto/IBSCBS/gIBSCBS/gCBS/vCBS"));
+                      ibsCbs(det, "imposto/IBSCBS/gIBSCBS/vIBS", "imposto/IBSCBS/gIBSCBS/gCBS/vCBS"));
         }
         igual(comIbsCbs ? "soma dos vItem e vNFTot" : "soma dos vItem e vNF", Soma(inf, "det/vItem"),
               comIbsCbs ? vNFTot : vNF);
     }
+    r += Pagamentos(inf);
     return r;
 }
 

@@ -217,12 +217,12 @@ TNFe SimplesSemCst()
     return n;
 }
 
-// Paid in one payment of the document's total.
+// Paid in one payment of vNF: the IBS and CBS of vNFTot are not paid in the payments.
 void Pagar(TNFe& n)
 {
     NFe_Totalizar(n);
     n.pag.detPag.resize(1);
-    n.pag.detPag[0].vPag = n.total.vNFTot != Currency() ? n.total.vNFTot : n.total.ICMSTot.vNF;
+    n.pag.detPag[0].vPag = n.total.ICMSTot.vNF;
     n.pag.vTroco = Currency();
 }
 
@@ -245,23 +245,29 @@ TEST(NFe_Totalizar, ODocumentoSomaPelasRegrasDaAutoridade)
         {"IBS and CBS on one item", IbsCbsEmParte, true},
         {"small business without an IBS/CBS code", SimplesSemCst, false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        TNFe n = c.nota();
-        Pagar(n);
-        n.total.ICMSTot.vProd = C(1);
-        n.total.ICMSTot.vNF = C(999.99);
-        n.total.ComIBSCBSTot = true;
-        n.total.vNFTot = C(5);
-        const std::string xml = Assinador().Assinar(NFe_GerarXml(n));
-        EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "nfe_v4.00.xsd", xml), "");
-        std::string motivo;
-        EXPECT_TRUE(Assinatura_Verificar(xml, motivo)) << motivo;
-        EXPECT_EQ(totais_do_xml::Conferir(xml), "");
-        EXPECT_EQ(xml.find("<IBSCBSTot>") != std::string::npos, c.comIbsCbs);
-        EXPECT_EQ(NFe_TotaisConferir(n), "");
-        EXPECT_EQ(NFe_TotaisConferir(NFe_LerXml(xml)), "");
-    }
+    // Issued in 2026, IBS and CBS stay out of vItem and vNFTot; from 2027 on they are in both.
+    for (const auto& c : casos)
+        for (const TDateTime emissao : {EncodeDate(2026, 12, 31) + EncodeTime(23, 59, 0), EncodeDate(2027, 1, 1)}) {
+            SCOPED_TRACE(std::string(c.nome) + (emissao < EncodeDate(2027, 1, 1) ? " in 2026" : " in 2027"));
+            TNFe n = c.nota();
+            n.ide.dhEmi = emissao;
+            Pagar(n);
+            n.total.ICMSTot.vProd = C(1);
+            n.total.ICMSTot.vNF = C(999.99);
+            n.total.ComIBSCBSTot = true;
+            n.total.vNFTot = C(5);
+            const std::string xml = Assinador().Assinar(NFe_GerarXml(n));
+            EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "nfe_v4.00.xsd", xml), "");
+            std::string motivo;
+            EXPECT_TRUE(Assinatura_Verificar(xml, motivo)) << motivo;
+            EXPECT_EQ(totais_do_xml::Conferir(xml), "");
+            EXPECT_EQ(xml.find("<IBSCBSTot>") != std::string::npos, c.comIbsCbs);
+            EXPECT_EQ(NFe_TotaisConferir(n), "");
+            if (c.comIbsCbs) {
+                EXPECT_EQ(n.total.vNFTot == n.total.ICMSTot.vNF, emissao < EncodeDate(2027, 1, 1));
+            }
+            EXPECT_EQ(NFe_TotaisConferir(NFe_LerXml(xml)), "");
+        }
 }
 
 // The weighed goods tell the two ways of rounding apart: the products total is the sum of what the items write.
@@ -289,7 +295,9 @@ TEST(NFe_GerarXml, OpcionaisQueArredondamAZeroFicamDeFora)
     d.prod.vSeg = C(0.0001);
     d.prod.vOutro = C(-0.0049);
     d.imposto.vTotTrib = C(0.0040);
+    // The change that reads zero as written: the card pays exactly what is left.
     n.pag.vTroco = C(0.0030);
+    n.pag.detPag[1].vPag -= Currency(5);
     const std::string xml = Assinador().Assinar(NFe_GerarXml(n));
     EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "nfe_v4.00.xsd", xml), "");
     const std::string item = xml.substr(0, xml.find("<total>")), depois = xml.substr(xml.find("<total>"));
