@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uParcelasDaVendaRegras.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -474,7 +475,9 @@ bool TFecharVendaPagamentos::Executar(std::string& pReciboCompactado)
             l->QtParcela = r.getQuantidadeDeParcelas();
             l->VlTroco = r.getTroco();
             l->VlDesc = r.getDesconto();
-            l->TefTipoDaTransacao = l->TipoTransacao = r.getTipoDaTransacao();
+            l->TipoTransacao = r.getTipoDaTransacao();
+            // The manager answers its own transaction code; the installment keeps the card kind (D, CV, CP).
+            l->TefTipoDaTransacao = TefTipoDaTransacao_De(l->TipoTransacao, l->QtParcela);
             l->TefNomeAdquirente = r.getNomeAdquirente();
             l->TefNomeBandeiraCartao = r.getNomeBandeiraCartao();
             l->TefNumeroControle = r.getNumeroControle();

@@ -16,7 +16,8 @@ namespace nfe {
 
 ESTADO_REGISTRAR("nfe", FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLogomarcaLoja, vLogomarcaDanfe,
     vPendentesNFCe, vPendentesNFe, vCertAvisoContador, vNFe_FormaEmisEstacao, vNFe_Brivalto, vNFeMensagens,
-    vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja, vNFeIntegGanchos, vNFeConv_CredenciadoraAvisada);
+    vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja, vNFeIntegGanchos, vNFeConv_CredenciadoraAvisada,
+    vNFeCancelamentoCompletar);
 
 ESTADO_REGISTRAR("nfe: residentes", DmNota, FBibliotecaMovDeOlhoNoImposto, frmCancelaNotas, frmEmissaoDeNotas,
     frmPedidosDeVenda_NFe_Integracao);

@@ -264,6 +264,11 @@ TEST_F(Pagamentos, DoisCartoesGravadosEConfirmadosPeloTipoDaPasta)
         EXPECT_EQ(p->Parcelas[1].CartaoId, 2);
         EXPECT_EQ(Linhas("select RETORNO30 from RECE01 where PEDIDO = '" + dados.Pedido + "' order by PARCELA"),
                   (std::vector<std::string>{"111", "222"}));
+        // The manager's transaction code 10 is kept as it came; the installment says the card kind.
+        EXPECT_EQ(Linhas("select coalesce(TEFTIPODATRANSACAO, '') from RECE01 where PEDIDO = '" + dados.Pedido +
+                         "' order by PARCELA"),
+                  (std::vector<std::string>{"CV", "CV"}));
+        EXPECT_EQ(p->Parcelas[0].TipoTransacao, "10");
         EXPECT_EQ(Ler("select count(*) from RECE01_CPL where PEDIDO = '" + dados.Pedido + "' and CAMPO = 'CUPOM'"),
                   "2");
     }

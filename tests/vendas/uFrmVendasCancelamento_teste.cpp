@@ -383,7 +383,8 @@ TEST_F(CanceladaNaAutoridade, ConsultaQueAchaCanceladaCancelaAVendaUmaVez)
                   retrato);
         // The sale again as it was saved, for the next road.
         for (const char* sql : {"delete from NOTA01_HIST", "delete from HISTORICO_PEDI01",
-                                "update NOTA01 set MOTIVO = null, XMLSTATUS = null", "update PEDI01 set TIPO = '1'",
+                                "update NOTA01 set MOTIVO = null, XMLSTATUS = null", "update MOVI01 set TIPO = '1'",
+                                "update PEDI01 set TIPO = '1'",
                                 "insert into RECE01 (PEDIDO, PARCELA, LOJA, VL_DEVI) values ('0000000123', '1', '01', "
                                 "20)"})
             mestre->Escrever(sql);
