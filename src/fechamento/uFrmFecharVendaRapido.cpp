@@ -669,6 +669,11 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 {
+    if (!vPedidoGravado.empty() && vPedidoGravadoVenda != vVendaSerie) {
+        // The sales screen went on to another sale: the saved one's document is the resend's.
+        vPedidoGravado.clear();
+        return false;
+    }
     if (vPedidoGravado.empty() || !shell::DMMaster)
         return false;
     bool sabido = false;

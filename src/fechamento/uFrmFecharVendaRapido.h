@@ -55,6 +55,8 @@ public:
     // The order an OK saved whose document did not come out (mrAbort): the next showing takes it up with its
     // payments as they were, at the document, while the order exists by its key.
     std::string vPedidoGravado;
+    // The sales screen's sale of this showing, and the one vPedidoGravado belongs to.
+    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
     int vPedi01IdTab = 0;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
 

@@ -157,6 +157,7 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
     case frfAbort:
         // Saved, its payments taken: the next closing of this sale goes on from its document.
         vPedidoGravado = FPedido;
+        vPedidoGravadoVenda = vVendaSerie;
         ModalResult(mrAbort);
         break;
     case frfParado:

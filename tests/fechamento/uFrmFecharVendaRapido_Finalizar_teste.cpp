@@ -136,6 +136,14 @@ TEST_F(RapidoFinalizar, VendaGravadaFechadaDeNovoNaoGravaNemCobraDeNovo)
     EXPECT_EQ(Linhas("select PEDIDO, PARCELA, VL_DEVI from RECE01 order by PARCELA"), rece);
     EXPECT_EQ(Linhas("select PEDIDO from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
               (std::vector<std::string>{pedido}));
+
+    // The sales screen went on to another sale: a new closing, nothing of the saved one's.
+    ++rapido->vVendaSerie;
+    rapido->ModalResult(mrNone);
+    rapido->FormShow(rapido.get());
+    EXPECT_TRUE(rapido->vPedidoGravado.empty());
+    EXPECT_TRUE(rapido->FPedido.empty());
+    EXPECT_EQ(rapido->cdsFormaPagamento.RecordCount(), 0);
 }
 
 } // namespace uFrmFecharVendaRapido_Finalizar_teste
