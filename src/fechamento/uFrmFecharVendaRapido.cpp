@@ -677,9 +677,7 @@ bool TFrmFecharVendaRapido::VendaGravada_Retomar()
     if (vPedidoGravado.empty() || !shell::DMMaster)
         return false;
     bool sabido = false;
-    const bool existe = Gravacao_Existe(&shell::DMMaster->IBServer,
-                                        "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and LOJA = :LOJA",
-                                        {{"PEDIDO", vPedidoGravado}, {"LOJA", shell::vCfg_LOJA}}, sabido);
+    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
     if (!existe && sabido) {
         vPedidoGravado.clear();
         return false;

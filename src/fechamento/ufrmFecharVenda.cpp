@@ -572,9 +572,7 @@ bool TfrmFecharVenda::VendaGravada_Retomar()
         return false;
     }
     bool sabido = false;
-    const bool existe = Gravacao_Existe(&shell::DMMaster->IBServer,
-                                        "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and LOJA = :LOJA",
-                                        {{"PEDIDO", vPedidoGravado}, {"LOJA", shell::vCfg_LOJA}}, sabido);
+    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
     if (!existe && sabido) {
         vPedidoGravado.clear();
         return false;

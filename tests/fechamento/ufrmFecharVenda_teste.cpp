@@ -100,6 +100,11 @@ protected:
         Item("2", "10");
         if (pMais)
             pMais();
+        return FecharEmDinheiro(pNaTela);
+    }
+    // The coupon as it stands closed in cash at the till by F10; the screen's modal result.
+    int FecharEmDinheiro(const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
+    {
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
             Preencher(f);
@@ -898,18 +903,8 @@ TEST_F(FecharVendaTela, VendaGravadaSemDocumentoFechadaDeNovoNaoGravaDeNovo)
     TImpressoraReciboEmuladorEscopo impressora;
     auto entrada = CupomEntradaDeTeste("00001001", "", "UN", M("2"), M("10"), M("10"));
     ASSERT_TRUE(form->CupomFiscal_AddListView(entrada));
-    int resultado = -1;
-    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-        Preencher(f);
-        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
-        ModalTeste::Clicar(*f.spOK);
-        resultado = f.ModalResult();
-        if (resultado == mrNone)
-            f.ModalResult(mrCancel);
-    });
     gravador.Responder(core::tmbOk).Responder(core::tmbSim);  // more products: the sale stays
-    Tecla(VK_F10);
-    ASSERT_EQ(resultado, mrAbort);
+    ASSERT_EQ(FecharEmDinheiro(), mrAbort);
     ASSERT_FALSE(form->Cupom.Vazio());
     const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
     ASSERT_EQ(pedidos.size(), 1u);
